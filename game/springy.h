@@ -6,7 +6,8 @@
 
 namespace springy {
 
-struct DrawnPart : Part {
+/// The first part record of the object (the one at +0xC0).
+struct FirstPart : Part {
     FIELD(s16, swing, 0x0C)  // the swing value, 0 at rest; the sway and the hop both move it
     FIELD(s16, hop_velocity, 0x14)
     FIELD(s16, recoil_step, 0x14)  // stage B
@@ -67,11 +68,10 @@ struct Springy : Actor {
     FIELD(s16, half_78, 0x78)           // where its role is not known
     FIELD(s16, push_direction, 0x78)    // stage D's indexed actor: PushDirection
     FIELD(s16, pulse_index, 0x7A)
-    FIELD(s16, idle_table_index, 0x7A)  // stage D's indexed actor: 0 to 7
-    FIELD(s16, half_7A, 0x7A)           // where its role is not known
-    FIELD(Ptr<DrawnPart>, drawn_part, 0xC0)
-    FIELD(Ptr<DrawnPart>, linked_record, 0xC0)  // stage D's indexed actor
-    FIELD(Ptr<DrawnPart>, first_part, 0xC0)     // stage Z's second object: its first part record
+    FIELD(s16, idle_table_index, 0x7A)          // stage D's indexed actor: 0 to 7
+    FIELD(s16, half_7A, 0x7A)                   // where its role is not known
+    FIELD(Ptr<FirstPart>, first_part, 0xC0)     // the address of the first part record
+    FIELD(Ptr<FirstPart>, linked_record, 0xC0)  // stage D's indexed actor
 };
 
 enum SwayStage { sway_idle, sway_starting, sway_swinging };
@@ -98,7 +98,7 @@ inline void reverse(Ptr<Springy> self) {
 /// RUN(first, first + 0xF8, ...). The limit in +0x48 is the limit of stages A and Z and the amplitude of stages B and
 /// D; the speed is in +0x4C, the acceleration in +0x52, and the 0 that ends the swing goes to +0x76.
 inline Answer swing_on(Ref<Springy> self) {
-    constexpr Ref<DrawnPart> drawn_part{a0};
+    constexpr Ref<FirstPart> first_part{a0};
     constexpr Var<s16> swing{a1}, limit{a2}, new_limit{v0}, speed{v1};
     constexpr Var<u16> limit_again{v1};  // read once more, for the clamp
     constexpr Var<u16> old_speed{v1}, acceleration{v0};
@@ -107,28 +107,28 @@ inline Answer swing_on(Ref<Springy> self) {
     SECTION(0x8011C394) {
         BLOCK(0x8011C394, 14);
         {
-            const Ptr<DrawnPart> moved = self->drawn_part();
+            const Ptr<FirstPart> moved = self->first_part();
             const s16 step = self->half_4C();
             moved->swing() = moved->swing() + step;
         }
-        drawn_part = self->drawn_part();
+        first_part = self->first_part();
         limit = self->half_48();
         limit_again = self->half_48();
-        swing = drawn_part->swing();
+        swing = first_part->swing();
         IF (swing < -limit, OR(0x8011C3CC, 2, swing > limit)) {
             BLOCK(0x8011C3D4, 4);
             if (self->half_4C() > 0) {
                 BLOCK(0x8011C3E4, 2);
-                drawn_part->swing() = limit;
+                first_part->swing() = limit;
             } else {
                 BLOCK(0x8011C3EC, 1);
-                drawn_part->swing() = -limit;
+                first_part->swing() = -limit;
             }
             JOIN(0x8011C3F0, 8);
             new_limit = self->half_48() -= closing_step;
             if (new_limit <= 0) {
                 BLOCK(0x8011C410, 5);
-                self->drawn_part()->swing() = 0;
+                self->first_part()->swing() = 0;
                 self->half_76() = 0;
                 return done();
             }

@@ -8,22 +8,22 @@ namespace {
 
 constexpr int velocity_step = 8, velocity_limit = -32;  // below the limit the hop ends
 
-/// Ends the hop with the swing value at rest; the drawn part's address stays in v0.
+/// Ends the hop with the swing value at rest; the first part's address stays in v0.
 void end_hop(Ref<Springy> object) {
-    constexpr Ref<DrawnPart> drawn_part{v0};
-    drawn_part = object->drawn_part();
+    constexpr Ref<FirstPart> first_part{v0};
+    first_part = object->first_part();
     object->hop_mode() = hop_none;
-    drawn_part->swing() = 0;
+    first_part->swing() = 0;
 }
 
 /// Moves the swing value by a velocity that falls off every frame; an event cuts the hop short. The exit shows the
-/// velocity as it was loaded in a0 and the event byte, or the drawn part's address, in v0.
+/// velocity as it was loaded in a0 and the event byte, or the first part's address, in v0.
 Answer hop() {
     constexpr Ref<Springy> object{a1};
     constexpr Int mode{v1}, moved{v0};
-    constexpr Ref<DrawnPart> drawn_part{v1};  // once the mode has been tested
+    constexpr Ref<FirstPart> first_part{v1};  // once the mode has been tested
     constexpr Var<u16> swing{v0}, velocity{a0}, velocity_again{v0};
-    constexpr Ref<DrawnPart> drawn_part_again{v0};
+    constexpr Ref<FirstPart> first_part_again{v0};
     constexpr Var<s16> velocity_now{v0};
     constexpr Var<u8> event{v0};
 
@@ -36,27 +36,27 @@ Answer hop() {
         SELECT(mode)
         WHEN(hop_adding) {
             BLOCK(0x8011CAC0, 6);
-            drawn_part = object->drawn_part();
-            swing = drawn_part->swing();
-            velocity = drawn_part->hop_velocity();
+            first_part = object->first_part();
+            swing = first_part->swing();
+            velocity = first_part->hop_velocity();
             moved = swing + velocity;
         }
         WHEN(hop_subtracting) {
             BLOCK(0x8011CAD8, 6);
-            drawn_part = object->drawn_part();
-            swing = drawn_part->swing();
-            velocity = drawn_part->hop_velocity();
+            first_part = object->first_part();
+            swing = first_part->swing();
+            velocity = first_part->hop_velocity();
             moved = swing - velocity;
         }
         else goto check_event;
 
         JOIN(0x8011CAF0, 14);
-        drawn_part->swing() = moved;
-        drawn_part = object->drawn_part();
-        velocity_again = drawn_part->hop_velocity();
-        drawn_part->hop_velocity() = velocity_again - velocity_step;
-        drawn_part_again = object->drawn_part();
-        velocity_now = drawn_part_again->hop_velocity();
+        first_part->swing() = moved;
+        first_part = object->first_part();
+        velocity_again = first_part->hop_velocity();
+        first_part->hop_velocity() = velocity_again - velocity_step;
+        first_part_again = object->first_part();
+        velocity_now = first_part_again->hop_velocity();
         if (velocity_now < velocity_limit) {
             BLOCK(0x8011CB28, 3);
             end_hop(object);

@@ -142,16 +142,16 @@ Answer linked_scale_behaviour() {
     }
 }
 
-/// The rest values that both set-ups write, by offset where the two stages' texts word the cells apart. The drawn
+/// The rest values that both set-ups write, by offset where the two stages' texts word the cells apart. The first
 /// part's address is read afresh three times: before the first store, for the second scale, and with the main state
 /// for the last one.
 void start_at_rest(Ptr<Springy> record) {
     {
-        const Ptr<DrawnPart> drawn_part = record->drawn_part();
+        const Ptr<FirstPart> first_part = record->first_part();
         record->half_62() = 1;
-        drawn_part->scale_x() = fixed_one;
+        first_part->scale_x() = fixed_one;
     }
-    record->drawn_part()->scale_y() = fixed_one;
+    record->first_part()->scale_y() = fixed_one;
     record->rest_scale_x() = fixed_one;
     record->rest_scale_y() = fixed_one;
     record->half_BC() = fixed_one;
@@ -159,7 +159,7 @@ void start_at_rest(Ptr<Springy> record) {
     record->half_B8() = fixed_one;
     record->half_40() = pulse_delay;
     const u8 state = record->main_state();
-    const Ptr<DrawnPart> drawn_part = record->drawn_part();
+    const Ptr<FirstPart> first_part = record->first_part();
     record->byte_00() = 1;
     record->half_6C() = 0;
     record->half_76() = 0;
@@ -170,7 +170,7 @@ void start_at_rest(Ptr<Springy> record) {
     record->byte_5E() = 0;
     record->byte_5F() = 0;
     record->main_state() = state + 1;
-    drawn_part->scale_z() = drawn_part->scale_x();
+    first_part->scale_z() = first_part->scale_x();
 }
 
 void take_start_angles(Ptr<Springy> actor) {
@@ -248,7 +248,7 @@ struct Ending {
     u8 flag_bit;
 };
 
-/// Hands its drawn part's word +0x40 to resident_80027144 at two heights; when resident_80040B48(127) answers 0 or
+/// Hands its first part's word +0x40 to resident_80027144 at two heights; when resident_80040B48(127) answers 0 or
 /// more, sets the progress bit and counts progress_800BFA31 up.
 Answer end_object(Ending ending) {
     constexpr Frame frame{32, 16, s1, s0, ra};
@@ -263,13 +263,13 @@ Answer end_object(Ending ending) {
         frame.open();
         record = a0;
         position = record->position();
-        CALL(resident_80027144(record->drawn_part()->word_40(), position, a2_value, ending.first_a3), 0x8011C9F4, 4);
+        CALL(resident_80027144(record->first_part()->word_40(), position, a2_value, ending.first_a3), 0x8011C9F4, 4);
         CALL(resident_80074590(value_12, 0, 0), 0x8011CA04, 9);
         {
             const u16 y = record->y();
-            const Ptr<DrawnPart> drawn_part = record->drawn_part();
+            const Ptr<FirstPart> first_part = record->first_part();
             record->y() = y - y_offset_150;
-            a0 = drawn_part->word_40();
+            a0 = first_part->word_40();
         }
         CALL(resident_80027144(a0, position, a2_value, 44), 0x8011CA28, 4);
         CALL(resident_80074590(value_12, 0, 0), 0x8011CA38, 2);

@@ -51,22 +51,22 @@ void begin_release() {
     object->cycle_kind() = release_cycle;
 }
 
-/// Each scale takes the drawn part's address afresh, then its step, then the scale.
+/// Each scale takes the first part's address afresh, then its step, then the scale.
 void squash(int direction) {
-    Ptr<DrawnPart> drawn_part = object->drawn_part();
+    Ptr<FirstPart> first_part = object->first_part();
     const s32 x_scale_step = object->x_scale_step();
-    drawn_part->scale_x() = drawn_part->scale_x() + direction * x_scale_step;
-    drawn_part = object->drawn_part();
+    first_part->scale_x() = first_part->scale_x() + direction * x_scale_step;
+    first_part = object->first_part();
     const s32 y_scale_step = object->y_scale_step();
-    drawn_part->scale_y() = drawn_part->scale_y() - direction * y_scale_step;
+    first_part->scale_y() = first_part->scale_y() - direction * y_scale_step;
 }
 
 /// Whether the y scale has passed the end of its swing, which it leaves in `bound`. The centre and the amplitude are
 /// read signed for the test, then again for the bound that it is clamped to.
-bool passed_bound(int direction, Ref<DrawnPart> drawn_part, Int bound) {
+bool passed_bound(int direction, Ref<FirstPart> first_part, Int bound) {
     const s16 centre = object->centre(), amplitude = object->amplitude();
-    drawn_part = object->drawn_part();
-    const s32 y = u16(drawn_part->scale_y());
+    first_part = object->first_part();
+    const s32 y = u16(first_part->scale_y());
     const u16 amplitude_again = object->amplitude(), centre_again = object->centre();
     bound = centre_again + direction * amplitude_again;
     const bool passed = direction < 0 ? y < centre - amplitude : centre + amplitude < y;
@@ -88,16 +88,16 @@ s32 y_scale_step_and_less(Var<u16> smaller) {
     return step;
 }
 
-/// Each scale takes the drawn part's address first, in v1, and the rest scale in v0.
+/// Each scale takes the first part's address first, in v1, and the rest scale in v0.
 void restore_scale() {
-    constexpr Ref<DrawnPart> drawn_part{v1};
+    constexpr Ref<FirstPart> first_part{v1};
     constexpr Var<u16> rest_scale{v0};
-    drawn_part = object->drawn_part();
+    first_part = object->first_part();
     rest_scale = object->rest_scale_x();
-    drawn_part->scale_x() = rest_scale;
-    drawn_part = object->drawn_part();
+    first_part->scale_x() = rest_scale;
+    first_part = object->first_part();
     rest_scale = object->rest_scale_y();
-    drawn_part->scale_y() = rest_scale;
+    first_part->scale_y() = rest_scale;
 }
 
 Answer rest(Steps steps, Array<PulseEntry> pulses) {
@@ -146,7 +146,7 @@ Answer rest(Steps steps, Array<PulseEntry> pulses) {
 /// Moves the two scales against each other. `at_bound` tells whether the y scale has met the end of its swing.
 Answer swing_scales(Int at_bound) {
     constexpr Int half_swing{v1}, bound{v0};
-    constexpr Ref<DrawnPart> drawn_part{a1};
+    constexpr Ref<FirstPart> first_part{a1};
 
     SECTION(0x8011C4DC) {
         half_swing = object->sub_state();
@@ -156,20 +156,20 @@ Answer swing_scales(Int at_bound) {
         WHEN(growing_x) {
             BLOCK(0x8011C4F0, 22);
             squash(1);
-            if (!passed_bound(-1, drawn_part, bound)) goto swung;
+            if (!passed_bound(-1, first_part, bound)) goto swung;
             BLOCK(0x8011C548, 2);
         }
         WHEN(growing_y) {
             BLOCK(0x8011C550, 22);
             squash(-1);
-            if (!passed_bound(1, drawn_part, bound)) goto swung;
+            if (!passed_bound(1, first_part, bound)) goto swung;
             BLOCK(0x8011C5A8, 1);
         }
         else {
             BLOCK(0x8011C4E8, 2);
             return done();
         }
-        drawn_part->scale_y() = bound;
+        first_part->scale_y() = bound;
         JOIN(0x8011C5AC, 1);
         at_bound = true;
     swung:
@@ -191,9 +191,9 @@ Answer turn_back() {
         }
         BLOCK(0x8011C5DC, 8);
         {
-            const Ptr<DrawnPart> drawn_part = object->drawn_part();
+            const Ptr<FirstPart> first_part = object->first_part();
             centre = object->centre();
-            drawn_part->scale_y() = centre;
+            first_part->scale_y() = centre;
         }
         // The way out returns with the value it stored last in v0.
         if (object->cycle_kind() != press_cycle) {

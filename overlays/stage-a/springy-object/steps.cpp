@@ -113,7 +113,7 @@ Answer choose_swing_parameters() {
 Answer contact_test() {
     constexpr Ref<Springy> object{a0};
     constexpr Int direction{v0};
-    constexpr Ref<DrawnPart> drawn_part{v1};
+    constexpr Ref<FirstPart> first_part{v1};
 
     STORES(0x8011CC90, 0x8011CC98);
     ROUTINE(0x8011CC48, 4) {
@@ -129,10 +129,10 @@ Answer contact_test() {
             PASS(0x8011CC84, 2, direction <= 0);
             PASS(0x8011CC8C, 1, direction < 0);
             if (direction != 0) {
-                drawn_part = object->drawn_part();
+                first_part = object->first_part();
                 JOIN(0x8011CC90, 3);
                 object->hop_mode() = direction > 0 ? hop_adding : hop_subtracting;
-                drawn_part->hop_velocity() = hop_start_velocity;
+                first_part->hop_velocity() = hop_start_velocity;
             }
         }
         JOIN(0x8011CC9C, 2);
@@ -146,16 +146,16 @@ enum class Half86 { doubled, plus_50 };
 /// Derives the size values +0x80 to +0x86 from the first part_record's x and y scales, and answers +0x86.
 Answer update_size_values(Half86 half_86) {
     constexpr Ref<Springy> object{a0};
-    constexpr Var<u16> y_scale{v1};  // loaded over the drawn part's address, and left there
+    constexpr Var<u16> y_scale{v1};  // loaded over the first part's address, and left there
 
     STORES(0x8011CCC0, 0x8011CCC8, 0x8011CCF0, 0x8011CCFC);
     ROUTINE(0x8011CCAC, 21) {
-        // The drawn part's address is read twice before the first store, its y scale after the first two.
-        const s32 half_80_value = u16(object->drawn_part()->scale_x()) >> 5;
-        const Ptr<DrawnPart> drawn_part = object->drawn_part();
+        // The first part's address is read twice before the first store, its y scale after the first two.
+        const s32 half_80_value = u16(object->first_part()->scale_x()) >> 5;
+        const Ptr<FirstPart> first_part = object->first_part();
         object->half_80() = half_80_value;
         object->half_82() = 2 * half_80_value;
-        y_scale = drawn_part->scale_y();
+        y_scale = first_part->scale_y();
         const s32 half_84_value = y_scale * times_275 >> 12;
         const s32 half_86_value = half_84_value + (half_86 == Half86::doubled ? half_84_value : addend_50);
         object->half_84() = half_84_value;

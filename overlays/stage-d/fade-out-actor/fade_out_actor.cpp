@@ -20,7 +20,7 @@ struct FadeOutActor : Actor {
 enum MoveSubState : u8 { moving = 0, counting_down = 1 };
 
 constexpr Table<u32> behaviours{0x80109D94};
-constexpr u32 behaviour_count = 6;
+constexpr u32 table_words = 6;  // of the jump table; the body holds five behaviours
 constexpr s32 set_up_a1 = 12, set_up_a2_base = 72;
 constexpr u8 gate_value = 22;
 constexpr s16 gate_z = 10800;
@@ -28,7 +28,7 @@ constexpr s16 count_down_y = -1614, y_step = 4;
 constexpr u8 full_level = 127, level_step = 3;
 constexpr u8 start_bit = 2, variant_0_end_bit = 4, other_end_bit = 8;
 constexpr s16 threshold_1F8000DE = 16268;
-constexpr u8 c_threshold = 31, d_threshold = 32, b_threshold = 28;
+constexpr u8 a_threshold = 23, b_threshold = 28, c_threshold = 31, d_threshold = 32;
 
 /// The three level bytes, in the order that the game stores them.
 void set_level(Ref<FadeOutActor> self, u8 level) {
@@ -117,7 +117,7 @@ Answer behaviour() {
     by_variant:
         BLOCK(0x8012D600, 4);
         variant = self->variant();
-        if (u32(variant) >= behaviour_count) goto back;
+        if (u32(variant) >= table_words) goto back;
         BLOCK(0x8012D610, 7);
         JUMP(behaviours[variant])
         CASE(0x8012D62C, 4) {  // sequenced behaviour A: +1 once the scratchpad byte is 23 or more
@@ -135,7 +135,7 @@ Answer behaviour() {
             ++self->sequence_step();
         a_flag_test:
             JOIN(0x8012D674, 6);
-            if (scratch_1F800207 < gate_value + 1) goto back;
+            if (scratch_1F800207 < a_threshold) goto back;
             BLOCK(0x8012D68C, 2);
             goto set_flag;
         }

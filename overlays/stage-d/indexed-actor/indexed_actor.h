@@ -11,7 +11,7 @@
 namespace stage_d::indexed_actor {
 
 using multi_part_actor::MultiPartActor;
-using springy::DrawnPart;
+using springy::FirstPart;
 
 struct IndexedActor : springy::Springy {
     FIELD(u8, index, 0x03)                          // the index that the spawner gives it

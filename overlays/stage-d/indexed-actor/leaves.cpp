@@ -14,7 +14,7 @@ enum Trigger { no_trigger, triggered, triggered_parent_78 };
 Answer test_trigger() {
     constexpr Ref<IndexedActor> self{a0};
     constexpr Var<s16> speed{v0};
-    constexpr Ref<DrawnPart> linked{v1};
+    constexpr Ref<FirstPart> linked{v1};
     constexpr Int direction{v0};
 
     ROUTINE(0x80133700, 4) {
@@ -60,7 +60,7 @@ constexpr s32 factor_x = 0x80, factor_y = 0x113, second_factor_x = 0x76, second_
 Answer fit_extents() {
     constexpr Ref<IndexedActor> self{a0};
     constexpr Int fx{a2}, fy{a1}, product{a2}, extent{v0};
-    constexpr Ref<DrawnPart> linked{v1};
+    constexpr Ref<FirstPart> linked{v1};
 
     ROUTINE(0x80133774, 4) {
         fy = factor_y;

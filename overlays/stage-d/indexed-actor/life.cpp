@@ -42,7 +42,7 @@ void common_set_up() {
     self->idle_value_0() = fixed_one;
     self->start_delay() = idle_start_delay;
     const u8 state = self->main_state();
-    const Ptr<DrawnPart> linked = self->linked_record();
+    const Ptr<FirstPart> linked = self->linked_record();
     self->parent_78_set() = 0;
     self->half_6C() = 0;
     self->sway_sub_state() = sub_state_idle;

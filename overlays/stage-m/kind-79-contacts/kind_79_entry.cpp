@@ -14,7 +14,7 @@ namespace stage_m::kind_79_contacts {
 namespace {
 
 /// The entry. Its bytes +0/+4/+5/+6 are its state; what it does in each belongs to its own behaviour routine.
-struct HitEntry : Actor {
+struct Kind79Entry : Actor {
     FIELD(u8, state_byte, 0x00)   // StateByte
     FIELD(u8, side_match, 0x2B)   // 1 when the last contact came from the side that `side_code` names
     FIELD(u8, hit_counter, 0x5E)  // 0: used up
@@ -47,7 +47,7 @@ constexpr Cell<u16> contact_angle_half{0x1F80009C};
 
 /// Which way the contact came from, seen from the entry: the turn direction of the reversed contact angle against
 /// the entry's heading.
-inline Call ask_contact_side(Ptr<HitEntry> entry) {
+inline Call ask_contact_side(Ptr<Kind79Entry> entry) {
     const s16 reversed_angle = s16(contact_angle_half + half_turn);
     return resident_turn_direction(reversed_angle, entry->heading_60(), turn_direction_a2);
 }
@@ -57,7 +57,7 @@ inline Call ask_contact_side(Ptr<HitEntry> entry) {
 Answer meet_kind_79_entry() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> actor{s0};
-    constexpr Ref<HitEntry> entry{s1};
+    constexpr Ref<Kind79Entry> entry{s1};
     constexpr Int radii{s2}, push_x{s3};
 
     ROUTINE(0x8010A3D0, 9) {
@@ -81,10 +81,10 @@ Answer meet_kind_79_entry() {
         store_turn_direction(actor->byte_5F(), v0);
         note_contact_direction(actor);
         CALL(resident_80022D08(actor, entry, 1, 0), 0x8010A484, 5);
-        if (entry->state_byte() != HitEntry::StateByte::active) goto finish;
+        if (entry->state_byte() != Kind79Entry::StateByte::active) goto finish;
 
         BLOCK(0x8010A498, 6);
-        entry->main_state() = HitEntry::MainState::state_1;
+        entry->main_state() = Kind79Entry::MainState::state_1;
         entry->sub_state() = 0;
         v0 = entry->hit_counter();
         if (v0 == 0) goto used_up;
@@ -94,15 +94,15 @@ Answer meet_kind_79_entry() {
         if (u8(v0) != 0) goto hits_left;
     used_up:
         BLOCK(0x8010A4C4, 5);
-        entry->main_state() = HitEntry::MainState::used_up;
-        entry->state() = HitEntry::State::used_up;
-        entry->state_byte() = HitEntry::StateByte::used_up;
+        entry->main_state() = Kind79Entry::MainState::used_up;
+        entry->state() = Kind79Entry::State::used_up;
+        entry->state_byte() = Kind79Entry::StateByte::used_up;
         goto side_check;
     hits_left:
         BLOCK(0x8010A4D8, 2);
         CALL(countdown_step_call(entry), 0x8010A4E0, 4);
-        entry->state() = HitEntry::State::state_1;
-        entry->state_byte() = HitEntry::StateByte::hit;
+        entry->state() = Kind79Entry::State::state_1;
+        entry->state_byte() = Kind79Entry::StateByte::hit;
 
     side_check:
         BLOCK(0x8010A4F0, 8);
@@ -126,7 +126,7 @@ Answer meet_kind_79_entry() {
 /// 0x8010A60C on, where some modules also enter with the frame and registers as they stand.
 Answer chain_meets_kind_79_entry() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<HitEntry> entry{s0};
+    constexpr Ref<Kind79Entry> entry{s0};
     constexpr Ref<ChainRecord> record{s1};
     constexpr Int hits{v0}, state{v0};
 
@@ -135,7 +135,7 @@ Answer chain_meets_kind_79_entry() {
         record = a0, entry = a1;
         CALL(test_actor_contact(record, entry), 0x8010A574, 7);
         if (v0 == 0) goto finish;
-        if ((entry->state_byte() & HitEntry::bit_0x02) == 0) goto call_8001DC9C;
+        if ((entry->state_byte() & Kind79Entry::bit_0x02) == 0) goto call_8001DC9C;
         BLOCK(0x8010A590, 4);
         CALL(resident_8001E860(record, entry, 0, 0), 0x8010A5A0, 2);
         goto finish;
@@ -143,15 +143,15 @@ Answer chain_meets_kind_79_entry() {
     call_8001DC9C:
         BLOCK(0x8010A5A8, 4);
         CALL(react_to_contact(record, entry), 0x8010A5B8, 5);
-        entry->main_state() = HitEntry::MainState::state_1;
+        entry->main_state() = Kind79Entry::MainState::state_1;
         entry->sub_state() = 0;
         if (record->byte_5E() != 0) goto weigh;
         BLOCK(0x8010A5CC, 4);
         if (record->kind() != uncounted_kind) goto weigh;
         // A record of kind 2 with +0x5E at 0 leaves the entry active and counts no hit.
         BLOCK(0x8010A5DC, 3);
-        entry->state() = HitEntry::State::state_1;
-        entry->state_byte() = HitEntry::StateByte::active;
+        entry->state() = Kind79Entry::State::state_1;
+        entry->state_byte() = Kind79Entry::StateByte::active;
         goto side_check;
 
     weigh:
@@ -188,22 +188,22 @@ Answer chain_meets_kind_79_entry() {
         if (entry->hit_counter() != 0) goto hits_left;
     used_up:
         BLOCK(0x8010A658, 4);
-        entry->main_state() = HitEntry::MainState::used_up;
-        entry->state() = HitEntry::State::used_up;
+        entry->main_state() = Kind79Entry::MainState::used_up;
+        entry->state() = Kind79Entry::State::used_up;
         goto store_state_byte;
     hits_left:
         BLOCK(0x8010A668, 2);
         CALL(countdown_step_call(entry), 0x8010A670, 3);
-        entry->state() = HitEntry::State::state_1;
+        entry->state() = Kind79Entry::State::state_1;
     store_state_byte:
         BLOCK(0x8010A67C, 2);
-        entry->state_byte() = HitEntry::StateByte::hit;
+        entry->state_byte() = Kind79Entry::StateByte::hit;
 
     side_check:
         BLOCK(0x8010A684, 8);
         CALL(ask_contact_side(entry), 0x8010A6A4, 4);
         if (v0 != s32(entry->side_code())) goto other_side;
-        // Unlike the pushing contact, a match here leaves the turn code alone.
+        // Unlike the pushing contact, a match here leaves the entry's turn direction +0x5F alone.
         BLOCK(0x8010A6B4, 3);
         entry->side_match() = 1;
         goto finish;

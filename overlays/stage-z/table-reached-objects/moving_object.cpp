@@ -7,7 +7,9 @@ namespace {
 
 struct MovingObject : Actor {
     FIELD(u8, routine_state_05, 0x05)  // 0 at set-up, then counted up; from `no_move_from` on it no longer moves
-    FIELD(s16, half_78, 0x78)          // above 0: the x and z steps are added, else subtracted
+    FIELD(s16, x_step_factor, 0x48)    // read only; its y step factor is Actor::y_step_factor
+    FIELD(s16, z_step_factor, 0x4C)
+    FIELD(s16, half_78, 0x78)  // above 0: the x and z steps are added, else subtracted
 };
 
 constexpr u8 set_up_state = 0, state_1 = 1, no_move_from = 4;
@@ -16,14 +18,14 @@ constexpr int y_factor_step = 48, y_factor_limit = 4096, report = 1, resident_80
 
 constexpr Ref<MovingObject> self{s0};
 
-/// The x and z steps, the speed times each factor of `motion`, added to the position or subtracted from it.
+/// The x and z steps, the speed times each step factor, added to the position or subtracted from it.
 void add_steps(s32 speed) {
-    self->fine_x() += mul(speed, self->motion_x());
-    self->fine_z() += mul(speed, self->motion_z());
+    self->fine_x() += mul(speed, self->x_step_factor());
+    self->fine_z() += mul(speed, self->z_step_factor());
 }
 void subtract_steps(s32 speed) {
-    self->fine_x() -= mul(speed, self->motion_x());
-    self->fine_z() -= mul(speed, self->motion_z());
+    self->fine_x() -= mul(speed, self->x_step_factor());
+    self->fine_z() -= mul(speed, self->z_step_factor());
 }
 
 Answer make_move() {

@@ -102,16 +102,16 @@ TEST(SpringyObject, EndsAndIsCounted) {
          });
 }
 
-// The set-up reads the drawn part's address before its first store, again for the second scale, and with the main
-// state for the last; the ending reads the height and the drawn part before it lowers the object, and both counts
+// The set-up reads the first part's address before its first store, again for the second scale, and with the main
+// state for the last; the ending reads the height and the first part before it lowers the object, and both counts
 // before it stores either.
 TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
-    constexpr Place drawn_part = object.u32(0xC0);
+    constexpr Place first_part_pointer = object.u32(0xC0);
     play({"stage-a", 0x8011C890, {object}, {linked, {main_state, 0}}},
          {{.name = "set up",
-           .accesses = {resident_80051B70, load(drawn_part), store(object.u16(0x62), 1), store(scale_x, 4096),
-                        load(drawn_part), store(scale_y, 4096), etc, store(amplitude, 20), load(main_state, 0),
-                        load(drawn_part), store(object.u8(0), 1), etc, store(main_state, 1), load(scale_x),
+           .accesses = {resident_80051B70, load(first_part_pointer), store(object.u16(0x62), 1), store(scale_x, 4096),
+                        load(first_part_pointer), store(scale_y, 4096), etc, store(amplitude, 20), load(main_state, 0),
+                        load(first_part_pointer), store(object.u8(0), 1), etc, store(main_state, 1), load(scale_x),
                         store(first_part.u16(0x3C), 4096), 0x8011CCAC, etc}}});
     play({"stage-a", 0x8011C890, {object}, {linked, {main_state, 0}}, {0x80048750, 1}},
          {{.name = "takes both angles before it stores either",
@@ -119,9 +119,10 @@ TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
                         store(object.u16(0x58)), resident_800518FC}}});
     play({"stage-a", 0x8011C9C4, {object}, {linked, {mem.u8(0x800BFA31), 3}}},
          {{.name = "ended",
-           .accesses = {etc, resident_80074590, load(object.u16(0x32)), load(drawn_part), store(object.u16(0x32), -150),
-                        load(first_part.u32(0x40)), 0x80027144, etc, load(mem.u8(0x800BF9CD)), load(mem.u8(0x800BFA31)),
-                        store(mem.u8(0x800BFA31), 4), store(mem.u8(0x800BF9CD), 2), etc}}});
+           .accesses = {etc, resident_80074590, load(object.u16(0x32)), load(first_part_pointer),
+                        store(object.u16(0x32), -150), load(first_part.u32(0x40)), 0x80027144, etc,
+                        load(mem.u8(0x800BF9CD)), load(mem.u8(0x800BFA31)), store(mem.u8(0x800BFA31), 4),
+                        store(mem.u8(0x800BF9CD), 2), etc}}});
     play({"stage-b-01", 0x8011D280, {object}, {linked, {mem.u8(0x800BFA31), 3}}},
          {{.name = "ended in stage B",
            .accesses = {etc, load(mem.u8(0x800BF9CC)), load(mem.u8(0x800BFA31)), store(mem.u8(0x800BFA31), 4),
@@ -298,10 +299,11 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
 }
 
 // The next pulse reads its index again and its last scale before it stores either; each half-swing reads the
-// drawn part's address, the step and the scale in turn, and the centre and the amplitude twice.
+// first part's address, the step and the scale in turn, and the centre and the amplitude twice.
 TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
-    constexpr Place drawn_part = object.u32(0xC0), index = object.s16(0x7A), centre = object.s16(0x74);
-    const Accesses bound{load(centre), load(amplitude), load(drawn_part), load(scale_y), load(amplitude), load(centre)};
+    constexpr Place first_part_pointer = object.u32(0xC0), index = object.s16(0x7A), centre = object.s16(0x74);
+    const Accesses bound{load(centre),  load(amplitude), load(first_part_pointer),
+                         load(scale_y), load(amplitude), load(centre)};
     for (const Copy& copy : copies) {
         play({copy.modules, copy.rest, {object}, {{sub_state, 1}, {index, 2}}},
              {{.name = "next pulse",
@@ -309,12 +311,14 @@ TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
                             store(index, 3), store(object.u16(0xBC)), etc}}});
         play({copy.modules, copy.oscillate, {object}, {linked, {state, 3}, {amplitude, 100}, {centre, 3000}}},
              {{.name = "growing x",
-               .accesses = {load(sub_state), load(drawn_part), load(object.s16(0x4E)), load(scale_x), store(scale_x),
-                            load(drawn_part), load(object.s16(0x50)), load(scale_y), store(scale_y), bound, etc}},
+               .accesses = {load(sub_state), load(first_part_pointer), load(object.s16(0x4E)), load(scale_x),
+                            store(scale_x), load(first_part_pointer), load(object.s16(0x50)), load(scale_y),
+                            store(scale_y), bound, etc}},
               {.name = "growing y",
                .given = {sub_state, 1},
-               .accesses = {load(sub_state), load(drawn_part), load(object.s16(0x4E)), load(scale_x), store(scale_x),
-                            load(drawn_part), load(object.s16(0x50)), load(scale_y), store(scale_y), bound, etc}}});
+               .accesses = {load(sub_state), load(first_part_pointer), load(object.s16(0x4E)), load(scale_x),
+                            store(scale_x), load(first_part_pointer), load(object.s16(0x50)), load(scale_y),
+                            store(scale_y), bound, etc}}});
     }
 }
 
@@ -394,7 +398,7 @@ TEST(SpringyObject, StepsReadInTheOrderOfTheirInstructions) {
                                store(object.u16(0x84)), store(object.u16(0x86))};
     play({"stage-a", 0x8011CCAC, {object}, linked}, {{.name = "size values", .accesses = size_values}});
     play({"stage-b-01", 0x8011D568, {object}, linked}, {{.name = "size values in stage B", .accesses = size_values}});
-    // A hop reads the drawn part's address before it stores its mode.
+    // A hop reads the first part's address before it stores its mode.
     play({"stage-a", 0x8011CC48, {object}, {linked, {contact, 1}, {object.s16(0x44), -1}}},
          {{.name = "a hop",
            .accesses = {load(contact), load(hop_mode), load(object.s16(0x44)), load(object.u32(0xC0)),
@@ -456,7 +460,7 @@ TEST(SpringyObject, TheEventByteStartsASway) {
 }
 
 // The sway reads its stage twice, the heading and +0x46 before the first store of the turn, +0x01 before it clears
-// the event byte, and each reversal reads both values before it stores either; a swing reads the drawn part, the speed
+// the event byte, and each reversal reads both values before it stores either; a swing reads the first part, the speed
 // and the swing value in that order, and the limit twice.
 TEST(SpringyObject, SwaysInTheOrderOfItsSteps) {
     constexpr Place stage = object.s16(0x76), speed = object.s16(0x4C), acceleration = object.s16(0x52),
@@ -514,7 +518,7 @@ TEST(SpringyObject, ASwayDiesAway) {
     EXPECT_THAT(machine, Holds({{swing, 0}, {object.u8(0x5F), 0}}));
 }
 
-// The hop leaves the velocity as it loaded it in a0, and the event byte in v0, or the drawn part once an event has
+// The hop leaves the velocity as it loaded it in a0, and the event byte in v0, or the first part once an event has
 // ended the hop.
 TEST(SpringyObject, AHopLeavesItsVelocityAndTheEvent) {
     const Rows rows{
