@@ -82,6 +82,8 @@ struct MotionRecord : Record {
     FIELD(u16, gating_half,
           0x04)               // stage G's attendant-spawning class and sequence step: the half that gates the record
     FIELD(u8, byte_04, 0x04)  // its low byte, where a routine reads it a byte wide
+    FIELD(u16, part_selection, 0x04)   // stage B's spin actor: the new part-selection value
+    FIELD(u16, status_halfword, 0x04)  // stage B's kind-13 actor: the status halfword of the current motion
 };
 
 /// Angles count 4096 to a turn, and y grows downward.
@@ -165,6 +167,8 @@ struct Actor : Record {
     FIELD(u8, sequence_step_06, 0x06)  // stage G's progress counter object
     // stage A's two-variant handler's workers: the step within sub-state 1
     FIELD(u8, variant_worker_step, 0x06)
+    // stage B's scripted event actor: the sequence stage
+    FIELD(u8, sequence_stage_06, 0x06)
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte

@@ -69,6 +69,7 @@ struct Part : Record {
     FIELD(s16, second_value, 0x3A)  // stage D's indexed actor
     FIELD(s16, factor_3A, 0x3A)     // stage E's set D
     FIELD(s16, half_3A, 0x3A)       // where its role is not known
+    FIELD(s16, fade_value, 0x3A)    // stage B's catcher, of its linked record: the value of its fade step
     FIELD(s16, scale_z, 0x3C)
     FIELD(s16, first_value_copy, 0x3C)  // stage D's indexed actor
     FIELD(s16, factor_3C, 0x3C)         // stage E's set D
