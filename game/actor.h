@@ -120,7 +120,7 @@ struct Actor : Record {
     FIELD(u8, instance, 0x03)             // stage I's actors: the instance index
     FIELD(u8, sub_type_03, 0x03)          // stage A's chain pass over object list 1: the sub-type
     FIELD(u8, kind_byte_03, 0x03)         // stage A's kind-table set-up and kind responses, stage E's sequence objects
-    FIELD(u8, kind_03, 0x03)              // stage D's kind-7 spawner: the kind
+    FIELD(u8, kind_03, 0x03)              // stage D's kind-7 spawner and composite actor: the kind
     FIELD(u8, sub_kind_03, 0x03)          // stage E's height corrections: the sub-kind of record B
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type

@@ -259,7 +259,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)   // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u8, riding, 0x16B)         // stage D's support handler: nonzero while riding
-    FIELD(u8, mode_byte_16B, 0x16B)  // stage D's main actor start set-ups: the mode byte
+    FIELD(u8, mode_byte_16B, 0x16B)  // stage D's main actor start set-ups and sloped object: the mode byte
     FIELD(u16, surface_word, 0x16C)  // 0x800E7FEC  from scratch_1F8001A8
     FIELD(u16, half_16C, 0x16C)      // where its role is not known: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
