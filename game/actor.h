@@ -82,6 +82,8 @@ struct MotionRecord : Record {
     FIELD(u16, gating_half,
           0x04)               // stage G's attendant-spawning class and sequence step: the half that gates the record
     FIELD(u8, byte_04, 0x04)  // its low byte, where a routine reads it a byte wide
+    FIELD(u16, part_selection, 0x04)   // stage B's spin actor: the new part-selection value
+    FIELD(u16, status_halfword, 0x04)  // stage B's kind-13 actor: the status halfword of the current motion
 };
 
 /// Angles count 4096 to a turn, and y grows downward.
@@ -117,8 +119,8 @@ struct Actor : Record {
     FIELD(u8, placement_mode_03, 0x03)    // stage B's scripted event actor: the placement mode
     FIELD(u8, instance, 0x03)             // stage I's actors: the instance index
     FIELD(u8, sub_type_03, 0x03)          // stage A's chain pass over object list 1: the sub-type
-    FIELD(u8, kind_byte_03, 0x03)         // stage A's kind-table set-up (the child's), stage E's sequence objects
-    FIELD(u8, kind_03, 0x03)              // stage D's kind-7 spawner: the kind
+    FIELD(u8, kind_byte_03, 0x03)         // stage A's kind-table set-up and kind responses, stage E's sequence objects
+    FIELD(u8, kind_03, 0x03)              // stage D's kind-7 spawner and composite actor: the kind
     FIELD(u8, sub_kind_03, 0x03)          // stage E's height corrections: the sub-kind of record B
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type
@@ -165,6 +167,8 @@ struct Actor : Record {
     FIELD(u8, sequence_step_06, 0x06)  // stage G's progress counter object
     // stage A's two-variant handler's workers: the step within sub-state 1
     FIELD(u8, variant_worker_step, 0x06)
+    // stage B's scripted event actor: the sequence stage
+    FIELD(u8, sequence_stage_06, 0x06)
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)            // where its role is not known
     FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte

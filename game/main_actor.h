@@ -62,6 +62,7 @@ struct MainActor : Actor {
     FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors
     FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone services: the code byte
     FIELD(u8, run_state, 0x2A)             // stage D's second swing actor: the run state of its handler
+    FIELD(u8, case_selector, 0x2A)         // stage A's tracker: the case selector of its area and entry handlers
     FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
     FIELD(u8, pose, 0x46)     // stage N: the pose id
     FIELD(u8, action_code, 0x46)  // stage M
@@ -259,7 +260,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)   // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u8, riding, 0x16B)         // stage D's support handler: nonzero while riding
-    FIELD(u8, mode_byte_16B, 0x16B)  // stage D's main actor start set-ups: the mode byte
+    FIELD(u8, mode_byte_16B, 0x16B)  // stage D's main actor start set-ups and sloped object: the mode byte
     FIELD(u16, surface_word, 0x16C)  // 0x800E7FEC  from scratch_1F8001A8
     FIELD(u16, half_16C, 0x16C)      // where its role is not known: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
@@ -285,7 +286,7 @@ struct MainActor : Actor {
     FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor routines: the flag halfword
     FIELD(s16, half_17E, 0x17E)          // where only its bits and sign are known
     FIELD(s16, flag_word, 0x17E)         // stage G: the flag word, its flags half and flag bits
-    FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers: the flag bits
+    FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers, stage A's first group: the flag bits
     FIELD(s16, mode_bits, 0x17E)         // stage F's third-list contacts: the mode bits
     FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
     FIELD(u8, byte_180, 0x180)           // where its role is not known

@@ -224,7 +224,7 @@ Answer respond_by_kind(Table<u32> cases) {
     ROUTINE(0x8010D334, 12) {
         frame.open();
         actor = a0, object = a1;
-        if ((kind = object->byte_03()) >= case_count) goto finish;
+        if ((kind = object->kind_byte_03()) >= case_count) goto finish;
         BLOCK(0x8010D364, 8);
         JUMP_OUT(cases[kind])
         CASE(0x8010D384, 5) {

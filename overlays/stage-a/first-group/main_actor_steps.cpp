@@ -106,7 +106,7 @@ Answer clear_6F_then_await() {
         SELECT(phase)
         WHEN(acting) {
             BLOCK(0x801325A0, 5);
-            if (!(main_actor_record->half_17E() & guard_bits)) {
+            if (!(main_actor_record->flag_bits() & guard_bits)) {
                 BLOCK(0x801325B4, 2);
                 finished = true;
             } else {

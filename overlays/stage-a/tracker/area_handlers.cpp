@@ -34,7 +34,7 @@ void open_routine() {
 bool find_case(const CaseTable& cases) {
     tracker->byte_72() = 0;
     tracker->flag_byte() &= ~follow_case_bit;
-    return word(case_index = main->byte_2A() - cases.base) < cases.count;
+    return word(case_index = main->case_selector() - cases.base) < cases.count;
 }
 
 void setting_case(s32 value) {
@@ -80,7 +80,7 @@ Answer preset_low_area() {
     SECTION(0x80113E14) {
         BLOCK(0x80113E14, 6);
         tracker->handler_state() = running;
-        if ((selector = main->byte_2A()) == 1) {
+        if ((selector = main->case_selector()) == 1) {
             BLOCK(0x80113E2C, 7);
             place(scratch_point, 5759, main->y() - y_offset, 8729);
         } else IF (AT(0x80113E48, 2, selector == 5)) {
@@ -167,7 +167,7 @@ Answer preset_mid_area() {
     SECTION(0x80114150) {
         BLOCK(0x80114150, 7);
         tracker->handler_state() = running;
-        if ((selector = main->byte_2A()) < 6) {
+        if ((selector = main->case_selector()) < 6) {
             BLOCK(0x8011416C, 9);
             place(scratch_point, 14432, main->y() - y_offset, 2485);
         } else IF (AT(0x80114190, 3, selector == 15)) {
@@ -273,7 +273,7 @@ Answer preset_high_area() {
     SECTION(0x8011450C) {
         BLOCK(0x8011450C, 6);
         tracker->handler_state() = running;
-        if ((selector = main->byte_2A()) == 1) {
+        if ((selector = main->case_selector()) == 1) {
             BLOCK(0x80114524, 7);
             place(scratch_point, 4828, -6083, 10794);
         } else IF (AT(0x80114540, 3, selector == 37)) {

@@ -59,7 +59,7 @@ Answer run_case_80113B20() {
         }
         JOIN(0x80113B68, 3);
         CALL(follow_target_vector(), 0x80113B74, 4);
-        selector = main->byte_2A();
+        selector = main->case_selector();
         PASS(0x80113B84, 3, selector != row_10_selector);
         PASS(0x80113B90, 1, selector == row_11_selector);
         JOIN(0x80113B94, 15);

@@ -227,7 +227,7 @@ inline Answer check_outcome(Ref<Catcher> self) {
 /// The linked record's +0x3A is the value of the fade step.
 inline void fade_step(Ptr<Catcher> self) {
     constexpr int step = 256;
-    if (u16(self->linked_record(0)->half_3A() -= step) <= step) self->main_state() = MainState::end;
+    if (u16(self->linked_record(0)->fade_value() -= step) <= step) self->main_state() = MainState::end;
 }
 
 // ---- the main actor ----

@@ -33,7 +33,7 @@ ResponseCode choose_response_code() {
 
 void start_run(Ptr<Actor> self, SequenceStage stage) {
     mark_sequence_status_2(self);
-    self->sub_state() = stage;
+    self->sequence_stage_06() = stage;
     ++self->state();
 }
 
@@ -70,13 +70,13 @@ Answer run_event_routine() {
             CALL(resident_80077E7C(self), 0x80139548, 4);
             if (!sequence_finished(self)) goto call_80041098;
             BLOCK(0x80139558, 6);
-            SELECT(self->sub_state())
+            SELECT(self->sequence_stage_06())
             WHEN(flag_run_first) {
                 BLOCK(0x80139570, 20);
                 self->response_code() = choose_response_code();
                 CALL(start_sequence_table(self, flag_run_second_sequence), 0x801395D4, 6);
                 mark_sequence_status_2(self);
-                ++self->sub_state();
+                ++self->sequence_stage_06();
             }
             WHEN(last_sequence) self->state() = waiting_for_trigger;
         }

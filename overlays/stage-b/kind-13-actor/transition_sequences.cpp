@@ -52,7 +52,7 @@ Answer launch_sequence() {
         CASE(0x80127348, 4) CALL(turn_around_to_sub_state_2(self), 0x80127358, 2);
         CASE(0x80127360, 4) {
             CALL(run_timed_motion(self, motion_3_for_40), 0x80127370, 6);
-            if (!self->motion_record()->half_04()) goto finish;
+            if (!self->motion_record()->status_halfword()) goto finish;
             BLOCK(0x80127388, 31);
             CALL(launch(), 0x80127404, 10);
             self->gate_record()->word_40() = 0;

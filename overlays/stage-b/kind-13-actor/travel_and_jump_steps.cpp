@@ -73,7 +73,7 @@ Answer start_block() {
         ++self->sub_phase();
         ease_speed(self, 1280, 6);
         CALL(routine::shared_state_step(self), 0x80126B28, 6);
-        if (!self->motion_record()->half_04()) return done();
+        if (!self->motion_record()->status_halfword()) return done();
         BLOCK(0x80126B40, 21);
         self->flag_halfword() ^= FlagHalf::mirrored;
         self->forward_speed() = 0;

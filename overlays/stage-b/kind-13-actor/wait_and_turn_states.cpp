@@ -40,7 +40,7 @@ void set_forward_speed() {
         self->forward_speed() = speed_2048;
         return;
     }
-    const u16 w = self->motion_record()->half_04();
+    const u16 w = self->motion_record()->status_halfword();
     self->forward_speed() = w;
     if (w & 1) self->step_event() = StepEvent::status_bit_0;
 }
@@ -249,7 +249,7 @@ Answer turn_around() {
             ++self->sub_phase();
         }
         JOIN(0x801265B8, 6);
-        if (!self->motion_record()->half_04()) goto frame_end;
+        if (!self->motion_record()->status_halfword()) goto frame_end;
         BLOCK(0x801265D0, 18);
         self->flag_halfword() ^= FlagHalf::mirrored;
         self->heading() += half_turn;

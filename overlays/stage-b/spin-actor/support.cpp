@@ -17,7 +17,7 @@ Answer set_parts_body() {
         frame.open();
         self = a0;
         CALL(resident_80077C40(self, table_80145770, a1), 0x801351E0, 9);
-        new_value = self->record_38()->half_04();
+        new_value = self->record_38()->part_selection();
         upper_bits = s16(new_value) >> 4;
         if ((new_value & 15) != (self->part_select() & 15)) {
             BLOCK(0x80135204, 3);

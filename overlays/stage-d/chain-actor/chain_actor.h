@@ -23,11 +23,10 @@ struct ChainPart : Part {
 };
 
 struct ChainActor : Actor {
-    FIELD(u8, scale_gate, 0x01)       // nonzero: the parts' scales are handed on at the end of a step
-    FIELD(u8, activity_gate, 0x01)    // the same, as the main behaviour and the emission read it
-    FIELD(u8, number_of_parts, 0x09)  // the set-up's copy of the part count, as the later routines read it
-    FIELD(u8, sub_state_05, 0x05)     // of main state 1
-    FIELD(u8, sub_step, 0x06)         // of the current sub-state
+    FIELD(u8, scale_gate, 0x01)     // nonzero: the parts' scales are handed on at the end of a step
+    FIELD(u8, activity_gate, 0x01)  // the same, as the main behaviour and the emission read it
+    FIELD(u8, sub_state_05, 0x05)   // of main state 1
+    FIELD(u8, sub_step, 0x06)       // of the current sub-state
     FIELD(Ptr<ChainParent>, parent_record, 0x10)
     FIELD(u8, head_flag, 0x2B)
     FIELD(u16, countdown, 0x40)    // the wait step's

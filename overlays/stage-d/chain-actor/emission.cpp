@@ -49,9 +49,9 @@ Answer emit() {
         BLOCK(0x80137C2C, 3);
         if (self->activity_gate() == 0) goto back;
         BLOCK(0x80137C38, 34);
-        point->x() = self->link(self->number_of_parts() - 1)->x() + point_dx;
-        point->y() = self->link(self->number_of_parts() - 1)->y() + point_dy;
-        point->z() = self->link(self->number_of_parts() - 1)->z() + point_dz;
+        point->x() = self->link(self->part_count_copy() - 1)->x() + point_dx;
+        point->y() = self->link(self->part_count_copy() - 1)->y() + point_dy;
+        point->z() = self->link(self->part_count_copy() - 1)->z() + point_dz;
         CALL(resident_8003116C(id_259, sp + 0x10, id_a2), 0x80137CC0, 2);
         goto back;
 
@@ -75,19 +75,19 @@ Answer emit() {
         self->direction() = r & 15;
         if (u32(r & 15) < no_turn_from) goto bit_0_test;
         BLOCK(0x80137D2C, 7);
-        self->link(self->number_of_parts() - 1)->turn_step() = 0;
+        self->link(self->part_count_copy() - 1)->turn_step() = 0;
         self->direction() = no_turn;
         goto spawn;
     bit_0_test:
         BLOCK(0x80137D48, 3);
         if ((r & 1) == 0) goto negative_turn;
         BLOCK(0x80137D54, 9);
-        self->link(self->number_of_parts() - 1)->turn_step() = turn;
+        self->link(self->part_count_copy() - 1)->turn_step() = turn;
         self->direction() = direction_1;
         goto spawn;
     negative_turn:
         BLOCK(0x80137D78, 14);
-        self->link(self->number_of_parts() - 1)->turn_step() = -turn;
+        self->link(self->part_count_copy() - 1)->turn_step() = -turn;
         self->direction() = direction_minus_1;
 
     spawn:
@@ -98,11 +98,11 @@ Answer emit() {
         if (new_actor == 0) goto back;
         BLOCK(0x80137DDC, 33);
         new_actor->behaviour() = leaping_child;
-        last_part = self->link(self->number_of_parts() - 1);
+        last_part = self->link(self->part_count_copy() - 1);
         new_actor->start_x() = last_part->x();
-        last_part = self->link(self->number_of_parts() - 1);
+        last_part = self->link(self->part_count_copy() - 1);
         new_actor->start_y() = last_part->y() + new_actor_dy;
-        last_part = self->link(self->number_of_parts() - 1);
+        last_part = self->link(self->part_count_copy() - 1);
         new_actor->start_z() = last_part->z();
     back:
         JOIN(0x80137E60, 4);

@@ -29,7 +29,7 @@ constexpr Address set_2_triangle_steps = 0x8014C63C, set_2_quad_steps = 0x8014C7
 constexpr u8 set_2_variant = 2;
 
 /// The live mesh of the chain's last part.
-u32 live_mesh(Ref<ChainActor> self) { return u32(self->link(self->number_of_parts() - 1)->mesh()); }
+u32 live_mesh(Ref<ChainActor> self) { return u32(self->link(self->part_count_copy() - 1)->mesh()); }
 
 /// The steps that carry polygon `i` from the source to the target in `n` steps, d / n each, and the source's
 /// coordinates copied into the live mesh.

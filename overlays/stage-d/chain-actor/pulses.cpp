@@ -99,23 +99,23 @@ Answer main_behaviour() {
         self->link(0)->pulse_limit() = swell_limit;
         self->link(0)->pulse_state() = swelling;
         index = 1;
-        if (s32(self->number_of_parts()) - 2 < s32(index)) goto last_part;
+        if (s32(self->part_count_copy()) - 2 < s32(index)) goto last_part;
     middle_part:
         BLOCK(0x80137220, 10);
         self->link(index)->pulse_state() = idle;
         index = index + 1;
-        if (!(s32(self->number_of_parts()) - 2 < s32(index))) goto middle_part;
+        if (!(s32(self->part_count_copy()) - 2 < s32(index))) goto middle_part;
     last_part:
         BLOCK(0x80137248, 7);
         if (self->variant() != plain_chain) goto with_head;
         BLOCK(0x80137264, 4);
-        self->link(self->number_of_parts() - 1)->pulse_state() = idle;
+        self->link(self->part_count_copy() - 1)->pulse_state() = idle;
         v1 = plain_pulses;
         goto started;
     with_head:
         BLOCK(0x80137274, 6);
-        self->link(self->number_of_parts() - 1)->pulse_state() = head;
-        self->link(self->number_of_parts() - 1)->head_state() = swaying;
+        self->link(self->part_count_copy() - 1)->pulse_state() = head;
+        self->link(self->part_count_copy() - 1)->head_state() = swaying;
         v1 = head_wait;
     started:
         JOIN(0x8013728C, 8);
@@ -127,7 +127,7 @@ Answer main_behaviour() {
 
     run_parts:
         BLOCK(0x801372AC, 6);
-        if (self->number_of_parts() == 0) goto mode_step;
+        if (self->part_count_copy() == 0) goto mode_step;
         BLOCK(0x801372B8, 3);
         index = 0;
         at_peak = peak;
@@ -189,7 +189,7 @@ Answer main_behaviour() {
             cursor->part()->scale_x() = cursor->part()->pulse_limit();
             cursor->part()->pulse_step() = 0 - step_size;
             cursor->part()->pulse_state() = shrinking;
-            if (index != s32(self->number_of_parts()) - 1) goto scaled;
+            if (index != s32(self->part_count_copy()) - 1) goto scaled;
             BLOCK(0x801374F8, 2);
             CALL(run_emit(self), 0x80137500, 2);
             goto scaled;
@@ -209,7 +209,7 @@ Answer main_behaviour() {
             BLOCK(0x8013755C, 3);
             if (self->pulses() != 0) goto next_to_last_test;
             BLOCK(0x80137568, 4);
-            if (index != s32(self->number_of_parts()) - 1) goto next_to_last_test;
+            if (index != s32(self->part_count_copy()) - 1) goto next_to_last_test;
             // The last pulse has passed the last part of a plain chain.
             BLOCK(0x80137578, 6);
             self->sub_state_05() = 0;
@@ -219,7 +219,7 @@ Answer main_behaviour() {
             goto scaled;
         next_to_last_test:
             BLOCK(0x80137590, 4);
-            if (index != s32(self->number_of_parts()) - 2) goto scaled;
+            if (index != s32(self->part_count_copy()) - 2) goto scaled;
             BLOCK(0x801375A0, 7);
             left = self->pulses() - 1;
             self->pulses() = left;
@@ -397,7 +397,7 @@ Answer main_behaviour() {
         cursor->part()->scale_z() = cursor->part()->scale_x();
         index = index + 1;
         cursor = cursor + 4;
-        if (s32(index) < s32(self->number_of_parts())) goto next_part;
+        if (s32(index) < s32(self->part_count_copy())) goto next_part;
         BLOCK(0x80137330, 4);
         goto mode_step;
 
@@ -434,7 +434,7 @@ Answer main_behaviour() {
         // A head withdraws.
         BLOCK(0x80137B94, 12);
         self->mode() = stopping;
-        self->link(self->number_of_parts() - 1)->head_state() = withdrawing;
+        self->link(self->part_count_copy() - 1)->head_state() = withdrawing;
         CALL(run_start_morph(self, steps_12, withdraw_morph), 0x80137BC4);
     back:
         BLOCK(0x80137BC4, 9);

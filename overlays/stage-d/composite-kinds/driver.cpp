@@ -71,7 +71,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8012C970, 4);
-        kind = self->variant();
+        kind = self->kind_03();
         if (kind != kind_4) goto count_sub_records;
         BLOCK(0x8012C980, 4);
         if (progress_800BF8BC != progress_255) goto count_sub_records;
@@ -80,7 +80,7 @@ Answer drive() {
         goto epilogue;
     count_sub_records:
         BLOCK(0x8012C99C, 11);
-        count = sub_record_counts[2 * u32(self->variant())];
+        count = sub_record_counts[2 * u32(self->kind_03())];
         self->part_count() = count;
         if (object_stack_count >= s32(count)) goto take_sub_records;
         BLOCK(0x8012C9C8, 3);
@@ -93,7 +93,7 @@ Answer drive() {
         self->byte_0D() = 0;
         self->byte_0B() = 0;
         resource_base = shared_resource_block;
-        entry = sub_record_lists[self->variant()];
+        entry = sub_record_lists[self->kind_03()];
         slot = self;
         index = 0;
         if (self->part_count() == 0) goto placed;
@@ -117,7 +117,7 @@ Answer drive() {
         BLOCK(0x8012CAA4, 6);
         self->half_54() = 0;
         self->half_58() = 0;
-        kind = self->variant();
+        kind = self->kind_03();
         if (kind >= kinds) goto epilogue;
         BLOCK(0x8012CABC, 19);
         JUMP_OUT(set_up_blocks[kind])
@@ -156,7 +156,7 @@ Answer drive() {
         END_JUMP
     running:
         BLOCK(0x8012CCC0, 4);
-        kind = self->variant();
+        kind = self->kind_03();
         if (kind >= kinds) goto set_byte_01;
         BLOCK(0x8012CCD0, 5);
         JUMP(running_blocks[kind])

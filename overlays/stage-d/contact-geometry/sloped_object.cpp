@@ -40,7 +40,7 @@ Answer place_on_sloped_object() {
         frame.open();
         record = a0, object = a1, link = a2;
         offset = u16(record->z()) - u16(link->z());
-        mode = record->byte_16B();
+        mode = record->mode_byte_16B();
         band_code = BandCode::inside;
         end = end_index_3;
         if (mode & SlopeMode::banded) {

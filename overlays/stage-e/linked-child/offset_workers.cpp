@@ -28,7 +28,7 @@ void raise_shake_flag() { record_800E8008->shake_flag() = 1; }
 /// stores has run out.
 bool shake_step(Ptr<LinkedChild> child) {
     const u16 halfword_17C = scratch_1F80017C;
-    child->linked_record()->half_02() = s16(((halfword_17C & 3) - 2) * 12);
+    child->linked_record()->shake_jitter() = s16(((halfword_17C & 3) - 2) * 12);
     const s16 left = s16(child->shake_countdown() - 1);
     child->shake_countdown() = left;
     return left == 0;

@@ -354,7 +354,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
 TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
     constexpr Address effect_burst = 0x8011ECE4;
     constexpr Place step_byte = self.u8(5);
-    constexpr Place burst_countdown = self.s16(0x40), raise_speed = self.s16(0x4E), raised = first_part.s16(8),
+    constexpr Place burst_countdown = self.s16(0x40), raise_speed = self.s16(0x4E), half_08 = first_part.s16(8),
                     progress_800BFA44 = mem.u8(0x800BFA44);
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
     play({"stage-a", 0x8011EE7C, {self}, {table, parts, {burst_countdown, 1}, {raise_speed, 10}}},
@@ -368,20 +368,20 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
               {{effect_burst, self, 0}},
               only({{step_byte, 2}, {burst_countdown, 0}, {raise_speed, 0}})},
              {"not below -1023",
-              {{step_byte, 2}, {raised, -1011}},
+              {{step_byte, 2}, {half_08, -1011}},
               {},
               {},
-              only({{raise_speed, 12}, {raised, -1023}, {v0, 0}, {v1, first_part}, {a0, self}})},
+              only({{raise_speed, 12}, {half_08, -1023}, {v0, 0}, {v1, first_part}, {a0, self}})},
              {"held at -1024",
-              {{step_byte, 2}, {raised, -1020}},
+              {{step_byte, 2}, {half_08, -1020}},
               {},
               {{effect_burst, self, 1}},
-              {{step_byte, 3}, {raised, -1024}, {burst_countdown, 5}}},
+              {{step_byte, 3}, {half_08, -1024}, {burst_countdown, 5}}},
              // The part is read before the raise speed is stored, and twice in all.
              {.name = "held at -1024, in order",
-              .given = {{step_byte, 2}, {raised, -1020}},
-              .accesses = {etc, load(raise_speed, 10), load(self.u32(0xC0)), store(raise_speed, 12), load(raised),
-                           store(raised, -1032), load(self.u32(0xC0)), load(raised), store(raised, -1024),
+              .given = {{step_byte, 2}, {half_08, -1020}},
+              .accesses = {etc, load(raise_speed, 10), load(self.u32(0xC0)), store(raise_speed, 12), load(half_08),
+                           store(half_08, -1032), load(self.u32(0xC0)), load(half_08), store(half_08, -1024),
                            store(burst_countdown, 5), etc}},
              {"bursts with rule 1 end",
               {{step_byte, 3}, {pacing_counter, 4}},

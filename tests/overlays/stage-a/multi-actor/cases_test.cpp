@@ -382,16 +382,16 @@ TEST(MultiActorSetUp, LeavesV1AsTheIdsCallLeftIt) {
          {{.name = "0x800BF93E at 255", .given = {mem.u8(0x800BF93E), 255}, .holds = left}});
 }
 
-// The flags and the first part's link are read before either is stored; the level is read twice as it rises; the
+// Byte +0x0D and the first part's link are read before either is stored; the level is read twice as it rises; the
 // scratchpad's y and the resource word are read before ra is saved.
 TEST(MultiActorCallbacks, ReadInTheGamesOrder) {
-    const Place flags = self.u8(0xD), first_part = self.u32(0xC0);
+    const Place byte_0D = self.u8(0xD), first_part = self.u32(0xC0);
     play_both(0x80128404, 0x80129300,
               {{.name = "id 88",
-                .accesses = {etc, load(flags), load(first_part), store(flags), store(part.u8(0x3F), 30), etc}}});
+                .accesses = {etc, load(byte_0D), load(first_part), store(byte_0D), store(part.u8(0x3F), 30), etc}}});
     play_both(0x801284E0, 0x801295C4,
               {{.name = "0x800BF93E at 255",
-                .accesses = {etc, load(flags), store(state, 10), load(first_part), store(flags),
+                .accesses = {etc, load(byte_0D), store(state, 10), load(first_part), store(byte_0D),
                              store(part.u8(0x3F), 246), etc}}},
               {mem.u8(0x800BF93E), 255});
     play_both(0x80128A1C, 0x801299A8,

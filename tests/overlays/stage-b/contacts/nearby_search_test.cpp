@@ -4,7 +4,7 @@ namespace test::contacts {
 namespace {
 
 constexpr Address resident_8002300C = 0x8002300C;
-constexpr Place mark = other.u8(0x2B);
+constexpr Place contact_mark = other.u8(0x2B);
 
 TEST(NearbySearch, LooksInTheFirstListFirst) {
     constexpr Record list = record(3), object = record(4), main_actor{0x800E7E80};
@@ -23,7 +23,7 @@ TEST(NearbySearch, LooksInTheFirstListFirst) {
                second_list = {resident_8002300C, main_actor, object, 14};
     play({"stage-b-01", 0x8010C710, {}, lists, {resident_8002300C, 1}},
          {
-             {"from the first list", {}, {}, {first_list}, only({{found_record, other}, {mark, 2}}), other},
+             {"from the first list", {}, {}, {first_list}, only({{found_record, other}, {contact_mark, 2}}), other},
              {"from the second list", {other.u8(0xC), 8}, {}, {second_list}, only({found_record, object}), object},
              {"none near",
               {},

@@ -300,7 +300,8 @@ TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
 }
 
 TEST(PlacedActor3, OrbitsAndDeparts) {
-    constexpr Place speed = self.s16(0x44), climb = self.s16(0x4A), orbit = self.s16(0x64), tick = mem.u16(0x1F80017C);
+    constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), orbit = self.s16(0x64),
+                    tick = mem.u16(0x1F80017C);
     const Calls watched = {math::atan2, math::atan2};
     const Calls calls_1297_1298 = {resident_rand,
                                    resident_rand,
@@ -348,13 +349,13 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
            .calls = {etc, {math::atan2, 1, 1, with({v1, 0x10000})}, etc},
            .holds = {z, 0}},
           {"orbit ends",
-           {{speed, 0x3FFF}, {orbit, {0, 9, 64}}, {climb, 7}},
+           {{speed, 0x3FFF}, {orbit, {0, 9, 64}}, {vertical_speed, 7}},
            {},
            {etc},
-           {{speed, 0x4000}, {flags, 2}, {climb, {0, 0x2000}}, {step_byte, 1}},
+           {{speed, 0x4000}, {flags, 2}, {vertical_speed, {0, 0x2000}}, {step_byte, 1}},
            0},
           {"departure before the z test",
-           {{step_byte, 1}, {z, 199}, {climb, {0, 512}}},
+           {{step_byte, 1}, {z, 199}, {vertical_speed, {0, 512}}},
            {resident_8003116C, {returned, 0}},
            {watched, calls_1297_1298},
            {{x, 12},
@@ -370,8 +371,13 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
            {},
            {watched, {resident_800440E4, main_actor, 196, 8}, {0x80041768, other, 13, 8}, calls_1297_1298},
            {step_byte, 2}},
-          {"y at -8999", {{step_byte, 2}, {climb, 20400}, {y, -8919}}, {}, {etc}, {{climb, 20480}, {stage, 0}}, 0},
-          {"y below -8999", {{step_byte, 2}, {climb, 20400}, {y, -8920}}, {}, {etc}, {stage, 6}, 1}});
+          {"y at -8999",
+           {{step_byte, 2}, {vertical_speed, 20400}, {y, -8919}},
+           {},
+           {etc},
+           {{vertical_speed, 20480}, {stage, 0}},
+           0},
+          {"y below -8999", {{step_byte, 2}, {vertical_speed, 20400}, {y, -8920}}, {}, {etc}, {stage, 6}, 1}});
 }
 
 TEST(PlacedActor4, TakesItsTableByTheAreaBit) {

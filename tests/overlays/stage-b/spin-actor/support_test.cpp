@@ -134,21 +134,21 @@ TEST(SpinActor, HalfTurnWholeAndCut) {
 
 TEST(SpinActor, SetsItsPartsAndShape) {
     constexpr Record record_38 = record(3);
-    constexpr Place selection = record_38.u16(4), part_select = self.u16(0x6A);
+    constexpr Place part_selection = record_38.u16(4), part_select = self.u16(0x6A);
     constexpr Address resident_80077C40 = 0x80077C40;
     play({"stage-b-24", set_parts, {self, 2}, {{self.u32(0x38), record_38}, {parts, {first_part, second_part}}}},
          {{"both",
-           {{part_select, 0xFFFF}, {selection, 0x123}},
+           {{part_select, 0xFFFF}, {part_selection, 0x123}},
            {},
            {{resident_80077C40, self, 0x80145770, 2},
             {resident_80051B04, first_part, 25, 3},
             {resident_80051B04, second_part, 25, 18}},
            only({part_select, 0x123})},
           {"the second",
-           {{part_select, 0x123}, {selection, 0xFFF3}},
+           {{part_select, 0x123}, {part_selection, 0xFFF3}},
            {},
            {resident_80077C40, {resident_80051B04, second_part, 25, -1}}},
-          {"neither", {{part_select, 0xFFF3}, {selection, 0xFFF3}}, {}, {resident_80077C40}},
+          {"neither", {{part_select, 0xFFF3}, {part_selection, 0xFFF3}}, {}, {resident_80077C40}},
           {.name = "shape",
            .given = {mem.u16(0x80141E14), {1, 2, 3, 4}},
            .holds = only({shape_values, {1, 2, 3, 4}}),

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 =
 constexpr Address resident_80074590 = 0x80074590;
 constexpr Place effect_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6), hit = self.u8(0x2B),
                 flags = self.u8(0x47), push = self.s16(0x48), push_change = self.s16(0x4E), byte_5E = self.u8(0x5E),
-                mode = self.u16(0x60), last_hit = self.s16(0x6C), word74 = self.u16(0x74), hold = self.s16(0x78),
+                mode = self.u16(0x60), last_hit = self.s16(0x6C), cleared_74 = self.u16(0x74), hold = self.s16(0x78),
                 lock = self.u16(0x7A), handle = mem.u32(0x8014A270), part1_angle = part1.s16(8);
 
 const Values parts = {{self.u32(0xC0), {part0, part1, part2, part3}}};
@@ -24,10 +24,10 @@ TEST(HitReaction, Outcomes) {
               only({{hit, 0}, {last_hit, 1}}),
               0},
              {"state two",
-              {{hit, 1}, {flags, 6}, {mode, 4}, {sub_state, 7}, {word74, 9}},
+              {{hit, 1}, {flags, 6}, {mode, 4}, {sub_state, 7}, {cleared_74, 9}},
               {},
               {},
-              only({{hit, 0}, {last_hit, 1}, {word74, 0}, {sub_state, 0}, {state, 2}}),
+              only({{hit, 0}, {last_hit, 1}, {cleared_74, 0}, {sub_state, 0}, {state, 2}}),
               1},
              {"state three, hold word set",
               {{hit, 1}, {flags, 4}, {mode, 4}, {sub_state, 7}, {hold, 1}},

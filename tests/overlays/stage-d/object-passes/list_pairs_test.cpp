@@ -144,7 +144,7 @@ TEST(ListPairs, PartsTwoAndThreeOfAListObject) {
 }
 
 TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
-    constexpr Place copied = acting.u8(0x5F);
+    constexpr Place byte_5F = acting.u8(0x5F);
     const Values given{listed(list_1, {first, second}),
                        active(first, 0),
                        active(second, 3),
@@ -164,12 +164,12 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
               {},
               {resident_80023D48, 2},
               {resident_80023D48, {resident_8002423C, acting, third}},
-              {copied, 9}},
+              {byte_5F, 9}},
              {"another contact ends list 1 without a copy",
               {},
               {resident_80023D48, 3},
               {resident_80023D48, resident_8002423C},
-              {copied, 0}},
+              {byte_5F, 0}},
              {"part 3 ends it only with 2",
               {first.u16(0x60), 2},
               {resident_80023D48, {0, 1}},
@@ -177,7 +177,7 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
                {resident_80023D48, acting, first, fourth, 0},
                {resident_8002423C, acting, second},
                resident_8002423C},
-              {copied, 0}},
+              {byte_5F, 0}},
              {"list 0 passes only its type-8 objects", {third.u8(2), 7}, {}, {resident_80023D48, resident_8002423C}},
              {"empty list 1", {mem.u8(list_1.count), 0}, {}, {{resident_8002423C, acting, third}}},
          });

@@ -561,10 +561,10 @@ TEST(PointListActor, SignalsItsRelease) {
 }
 
 TEST(PointListActor, KeepsACompanion) {
-    constexpr Record companion = child;
+    constexpr Record companion_record = child;
     constexpr Place main_2A = mem.u8(0x800E7EAA), main_29 = mem.u8(0x800E7EA9), y = mem.s16(0x1F800162),
                     main_states = mem.u16(0x800E7E84), companion_countdown = controller.u32(0x2C),
-                    link = controller.u32(0x28);
+                    companion = controller.u32(0x28);
     constexpr Address resident_8007E038 = 0x8007E038;
     const Values ready = {{main_2A, 3}, {y, -2499}, {main_states, 0x1401}};
     play({"stage-d-01", 0x8012138C, {controller}, {}},
@@ -575,9 +575,9 @@ TEST(PointListActor, KeepsACompanion) {
            only({companion_countdown, 0})},
           {"creates one",
            ready,
-           {resident_8007E038, companion},
+           {resident_8007E038, companion_record},
            {{resident_8007E038, 102, 2}},
-           only({{link, companion}, {companion_countdown, 70}})},
+           only({{companion, companion_record}, {companion_countdown, 70}})},
           {"the end of the window",
            {ready, {y, -1499}},
            {resident_8007E038, 0},
@@ -586,17 +586,21 @@ TEST(PointListActor, KeepsACompanion) {
           {"outside the window", {ready, {y, -2500}}, {}, {}, only()},
           {"not in other main actor states", {ready, {main_states, 0x1400}}, {}, {}, only()},
           {"not while the object gate byte is set", {ready, {gate, 1}}, {}, {}, only()},
-          {"counts down", {{link, companion}, {companion_countdown, 70}}, {}, {}, only({companion_countdown, 69})},
+          {"counts down",
+           {{companion, companion_record}, {companion_countdown, 70}},
+           {},
+           {},
+           only({companion_countdown, 69})},
           {"ends it once the countdown passes 0",
-           {{link, companion}, {companion_countdown, 0}},
+           {{companion, companion_record}, {companion_countdown, 0}},
            {},
            {},
-           only({{companion_countdown, -1}, {link, 0}, {companion.u8(4), 2}})},
+           only({{companion_countdown, -1}, {companion, 0}, {companion_record.u8(4), 2}})},
           {"cut short",
-           {{link, companion}, {companion_countdown, 50}, {y, -2500}},
+           {{companion, companion_record}, {companion_countdown, 50}, {y, -2500}},
            {},
            {},
-           only({{companion_countdown, -1}, {link, 0}, {companion.u8(4), 2}})}});
+           only({{companion_countdown, -1}, {companion, 0}, {companion_record.u8(4), 2}})}});
 }
 
 TEST(PointListActor, AimsByRangeAndChance) {

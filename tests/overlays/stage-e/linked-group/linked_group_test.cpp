@@ -137,7 +137,7 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
                           {self.u32(0xC8), third_part},
                           {variant, 7},
                           {self.u8(0x47), 0}};
-    constexpr Place drive = linked.s16(0x4A), turn = second_part.s16(0xC), pulse_counter = self.s16(0x60);
+    constexpr Place drive = linked.s16(0x4A), half_0C = second_part.s16(0xC), pulse_counter = self.s16(0x60);
     play({"stage-e-07", linked_state_step, {self}, group},
          {
              {"starts driving",
@@ -146,9 +146,9 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
               {},
               only({{first.u8(0x5E), 2}, {first.u8(0x46), 1}, {state, 1}})},
              {"follows its partner", {self.u8(0x5E), 2}, {}, {}, only({state, 2})},
-             {"turns by a 62nd", {{state, 1}, {drive, 62}, {turn, 10}}, {}, {}, {{turn, 11}, {pulse_counter, 1}}},
-             {"not by 61", {{state, 1}, {drive, 61}, {turn, 10}}, {}, {}, {turn, 10}},
-             {"backward", {{state, 1}, {drive, -62}, {turn, 10}, {self.u8(0x46), 1}}, {}, {}, {turn, 11}},
+             {"turns by a 62nd", {{state, 1}, {drive, 62}, {half_0C, 10}}, {}, {}, {{half_0C, 11}, {pulse_counter, 1}}},
+             {"not by 61", {{state, 1}, {drive, 61}, {half_0C, 10}}, {}, {}, {half_0C, 10}},
+             {"backward", {{state, 1}, {drive, -62}, {half_0C, 10}, {self.u8(0x46), 1}}, {}, {}, {half_0C, 11}},
              {"calls resident_80074590 every 7th step at the limit",
               {{state, 1}, {drive, 7936}, {pulse_counter, 6}},
               {},
@@ -162,7 +162,7 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
              {"not before", {{state, 1}, {drive, 1}, {pulse_counter, 66}}, {}, {}, {pulse_counter, 67}},
              {"stops", {{state, 1}, {first.u8(0x5E), 2}}, {}, {}, only({{state, 0}, {first.u8(0x5E), 0}})},
              {"+0x5E at 0 ends the following", {state, 2}, {}, {}, only({state, 0})},
-             {"still following", {{state, 2}, {self.u8(0x5E), 2}, {drive, -124}, {turn, 0}}, {}, {}, {turn, -2}},
+             {"still following", {{state, 2}, {self.u8(0x5E), 2}, {drive, -124}, {half_0C, 0}}, {}, {}, {half_0C, -2}},
          });
     play({"stage-e-07",
           linked_state_step,
