@@ -113,7 +113,7 @@ struct Actor : Record {
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
     FIELD(u8, code_03, 0x03)              // stage B's contact handlers: the code
-    FIELD(u8, type_index, 0x03)           // stage G's lifecycle and triggered-series objects: the type index
+    FIELD(u8, type_index, 0x03)           // stage G's lifecycle, placed and triggered-series objects: the type index
     FIELD(u8, placement_mode_03, 0x03)    // stage B's scripted event actor: the placement mode
     FIELD(u8, instance, 0x03)             // stage I's actors: the instance index
     FIELD(u8, sub_type_03, 0x03)          // stage A's chain pass over object list 1: the sub-type

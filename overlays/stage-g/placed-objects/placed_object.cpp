@@ -75,7 +75,7 @@ Answer placed_object_behaviour_body() {
     set_up:
         BLOCK(0x8011D520, 7);
         self->resource() = resource_word_14;
-        v1 = self->variant();
+        v1 = self->type_index();
         call_a1 = value_15;
         if (!(v1 & PlacedType::a1_16)) goto a1_chosen;
         BLOCK(0x8011D53C, 1);
@@ -106,7 +106,7 @@ Answer placed_object_behaviour_body() {
         self->byte_29() = 0;
     keep_fields:
         JOIN(0x8011D5D0, 5);
-        v1 = self->variant();
+        v1 = self->type_index();
         if (v1 & PlacedType::placed) goto placed_set_up;
         BLOCK(0x8011D5E4, 10);
         self->behaviour() = v0 = hand_over_behaviours[v1 & PlacedType::hand_over_mask];

@@ -23,7 +23,7 @@ constexpr int alloc_a0 = 3, alloc_a1 = 9;
 void place(Ref<PlacedObject> record, Ptr<PlacementEntry> entry, Int index) {
     record->behaviour() = placed_object_behaviour;
     record->kind() = kind_21;
-    record->variant() = entry->type_base() + index - 128;
+    record->type_index() = entry->type_base() + index - 128;
     record->heading() = entry->heading();
     record->parameters() = entry;
     record->mode() = entry->mode();
