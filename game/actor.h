@@ -111,11 +111,11 @@ struct Actor : Record {
     FIELD(u8, kind, 0x02)             // the key of the contact walks
     FIELD(u8, byte_02, 0x02)          // where its role is not known
     FIELD(u8, descriptor_selector, 0x02)  // stage Z's motion sequence: selects the motion descriptor
-    FIELD(u8, type_02, 0x02)              // stage A's chain pass over object list 1: the type
+    FIELD(u8, type_02, 0x02)              // stage A's chain pass over object list 1, stage O's contact passes: the type
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
     FIELD(u8, code_03, 0x03)              // stage B's contact handlers: the code
-    FIELD(u8, type_index, 0x03)           // stage G's lifecycle and triggered-series objects: the type index
+    FIELD(u8, type_index, 0x03)           // stage G's lifecycle, placed and triggered-series objects: the type index
     FIELD(u8, placement_mode_03, 0x03)    // stage B's scripted event actor: the placement mode
     FIELD(u8, instance, 0x03)             // stage I's actors: the instance index
     FIELD(u8, sub_type_03, 0x03)          // stage A's chain pass over object list 1: the sub-type
@@ -130,8 +130,9 @@ struct Actor : Record {
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, driver_state, 0x04)    // stage H's object steps and anchored timed object: the driver state
-    FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes, stage E's behaviour set F and stage D's composite and
-                                     // two-variant actors: the lifecycle byte
+    FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes, stage E's behaviour set F, stage D's composite and
+                                     // two-variant actors, and the lifecycle-driven objects of stage F, stage H,
+                                     // stage K, stage O and stage Z: the lifecycle byte
     FIELD(u8, byte_04, 0x04)         // where its role is not known
     FIELD(u8, state, 0x05)
     FIELD(u8, phase_05, 0x05)    // stage A's triggered object: the phase
@@ -476,6 +477,7 @@ struct Actor : Record {
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
+    TABLE(s16, extents, 0x80)            // stage K's objects: the four extents, +0x80 to +0x86
     FIELD(s16, half_82, 0x82)
     FIELD(s16, size_value_82, 0x82)    // the same
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A

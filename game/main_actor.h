@@ -40,7 +40,8 @@ struct VerticalMotion {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    FIELD(u8, pass_state, 0x00)         // 0x800E7E80  stage L: the state byte that the object pass switches on
+    FIELD(u8, pass_state, 0x00)         // 0x800E7E80  stage L, and the object pass of stage R, stage S, stage T and
+                                        // stage U: the state byte that the object pass switches on
     FIELD(u8, phase_index, 0x00)        // stage M's phase dispatcher: the phase index
     FIELD(u8, object_pass_state, 0x00)  // stage F's per-frame pass: the state, an index of object_pass_state_table
     FIELD(u8, stage_state, 0x00)        // stage G's five-part mover, stage K's jump: the stage's per-frame state byte
@@ -48,8 +49,9 @@ struct MainActor : Actor {
     FIELD(u8, phase_00, 0x00)           // stage H's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
     FIELD(u8, byte_00, 0x00)            // where its role is not known
-    FIELD(u8, state_byte, 0x00)         // stage A's frame phases and placement, stage E's contacts: the state byte;
-                                        // stage M's kind-85 contact: the per-frame state byte
+    FIELD(u8, state_byte, 0x00)         // stage A's frame phases and placement, stage E's contacts, stage G's and
+                                        // stage Q's step dispatchers: the state byte; stage M's kind-85 contact:
+                                        // the per-frame state byte
     FIELD(u8, step_byte_00, 0x00)       // stage Z's per-frame chain and its limits and trigger step: the step byte
     FIELD(u8, state_byte_00, 0x00)      // stage Z's carrier: the state byte
     FIELD(u8, passes_state, 0x00)       // stage D's behaviour controller: the state that picks its table entry

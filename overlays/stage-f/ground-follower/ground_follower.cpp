@@ -51,7 +51,7 @@ Answer follow_parent() {
     ROUTINE(0x8010F954, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         parent = self->parent();
         if (life == update) goto update_frame;
         BLOCK(0x8010F978, 3);
@@ -65,7 +65,7 @@ Answer follow_parent() {
         BLOCK(0x8010F9A8, 8);
         last_probe_height = 0;
         self->cleared_54() = 0;
-        self->main_state() = self->main_state() + 1;
+        self->lifecycle_byte() = self->lifecycle_byte() + 1;
         if (parent->flag_bits() < 0) {
             BLOCK(0x8010F9C8, 4);
             set_sizes(true);

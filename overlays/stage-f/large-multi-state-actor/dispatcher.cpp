@@ -27,7 +27,7 @@ Answer behave() {
     ROUTINE(0x801258E4, 8) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         v0 = 1;
         if (lifecycle == Life::running) goto run;
         RUN(0x80125904, 0x80125930, section::pass_tree_of_four(lifecycle));
@@ -63,7 +63,7 @@ Answer behave() {
             self->half_58() = 0;
             self->half_54() = 0;
             self->routine() = reached_routine;
-            self->main_state() = self->main_state() + 1;
+            self->lifecycle_byte() = self->lifecycle_byte() + 1;
             goto finish;
         }
         WHEN(Life::ending) {

@@ -20,7 +20,7 @@ struct NumberCheckObject : ClassObject {
     FIELD(s16, vertical_extent_86, 0x86)  // the contact extents' vertical extents
 };
 
-/// Values of the lifecycle byte, Actor::main_state: 2 and 4 and above do nothing, 3 runs only the end step.
+/// Values of Actor::lifecycle_byte: 2 and 4 and above do nothing, 3 runs only the end step.
 enum Lifecycle : u8 { lifecycle_set_up, lifecycle_run, lifecycle_2, lifecycle_end_step };
 
 /// NumberCheckObject::state.

@@ -32,7 +32,7 @@ Answer driver() {
     ROUTINE(0x80122030, 9) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         if (lifecycle == lifecycle_run) goto run_pass;
         BLOCK(0x80122054, 2);
         if (u32(lifecycle) >= 2) goto later_lifecycle;
@@ -124,14 +124,14 @@ Answer set_up_body() {
         self->vertical_extent_84() = extent_84;
         self->vertical_extent_86() = extent_86;
         {
-            const u8 next = self->main_state() + 1;
+            const u8 next = self->lifecycle_byte() + 1;
             self->half_54() = 0;
             self->half_58() = 0;
             self->byte_0B() = 0;
             self->event() = 0;
             self->contact_latch() = 0;
             self->idle_timer() = idle_wait_at_set_up;
-            self->main_state() = next;
+            self->lifecycle_byte() = next;
         }
         if (progress_800BF905 != progress_255) goto by_progress_800BFA1E;
         BLOCK(0x80121D6C, 2);

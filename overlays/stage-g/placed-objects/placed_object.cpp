@@ -61,7 +61,7 @@ Answer placed_object_behaviour_body() {
     ROUTINE(0x8011D4E8, 8) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         v0 = 1;
         if (lifecycle == class_running) goto run;
         v0 = s32(lifecycle) < 2;
@@ -75,7 +75,7 @@ Answer placed_object_behaviour_body() {
     set_up:
         BLOCK(0x8011D520, 7);
         self->resource() = resource_word_14;
-        v1 = self->variant();
+        v1 = self->type_index();
         call_a1 = value_15;
         if (!(v1 & PlacedType::a1_16)) goto a1_chosen;
         BLOCK(0x8011D53C, 1);
@@ -106,7 +106,7 @@ Answer placed_object_behaviour_body() {
         self->byte_29() = 0;
     keep_fields:
         JOIN(0x8011D5D0, 5);
-        v1 = self->variant();
+        v1 = self->type_index();
         if (v1 & PlacedType::placed) goto placed_set_up;
         BLOCK(0x8011D5E4, 10);
         self->behaviour() = v0 = hand_over_behaviours[v1 & PlacedType::hand_over_mask];
@@ -128,7 +128,7 @@ Answer placed_object_behaviour_body() {
              0x8011D658, 4);
         CALL(resident_80041718(self, self->stop_index(), 0), 0x8011D668, 2);
         CALL(search_ground_height(self), 0x8011D670, 5);
-        self->main_state() = self->main_state() + 1;
+        self->lifecycle_byte() = self->lifecycle_byte() + 1;
         goto leave;
 
     run:
@@ -136,7 +136,7 @@ Answer placed_object_behaviour_body() {
         v0 = class_ending;
         if (placement_request != renew_now) goto keep_running;
         BLOCK(0x8011D698, 1);
-        self->main_state() = u8(v0);
+        self->lifecycle_byte() = u8(v0);
     keep_running:
         JOIN(0x8011D69C, 5);
         if (self->mode() & ObjectMode::low_nibble) goto roams;

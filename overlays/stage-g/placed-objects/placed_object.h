@@ -22,7 +22,7 @@ inline constexpr u8 list_end = 0xFF, no_link_id = 0xFF;
 /// Its parameter record is its placement entry: `parameters().as<PlacementEntry>()`.
 using PlacedObject = ClassObject;
 
-/// Bits of Actor::variant, the type byte.
+/// Bits of Actor::type_index, the type byte.
 struct PlacedType {
     enum : u8 {
         hand_over_mask = 0x1F,    // which behaviour a handed-over record takes

@@ -23,7 +23,7 @@ constexpr int alloc_a0 = 3, alloc_a1 = 9;
 void place(Ref<PlacedObject> record, Ptr<PlacementEntry> entry, Int index) {
     record->behaviour() = placed_object_behaviour;
     record->kind() = kind_21;
-    record->variant() = entry->type_base() + index - 128;
+    record->type_index() = entry->type_base() + index - 128;
     record->heading() = entry->heading();
     record->parameters() = entry;
     record->mode() = entry->mode();
@@ -82,7 +82,7 @@ Answer manage() {
     ROUTINE(0x8011D788, 13) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         v0 = 1;
         if (life == class_running) goto run;
         v0 = s32(life) < 2;
@@ -113,7 +113,7 @@ Answer manage() {
         if (!passed()) goto leave;
     set_up_done:
         BLOCK(0x8011D8E0, 4);
-        self->main_state() = self->main_state() + 1;
+        self->lifecycle_byte() = self->lifecycle_byte() + 1;
         goto leave;
 
     run:
@@ -176,7 +176,7 @@ Answer manage() {
         record = self->tracked()[s16(k)];
         if (record == 0) goto next_slot;
         BLOCK(0x8011DB8C, 3);
-        record->main_state() = class_ending;
+        record->lifecycle_byte() = class_ending;
         self->tracked()[s16(k)] = 0;
     next_slot:
         JOIN(0x8011DB98, 3);

@@ -78,7 +78,7 @@ Answer run() {
         frame.open();
         self = a0;
         value_255 = variant_255;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         RUN(0x8011E7EC, 0x8011E818, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(class_setting_up) {
@@ -151,7 +151,7 @@ Answer run() {
 
         next_lifecycle:
             JOIN(0x8011E9D8, 5);
-            self->main_state() = self->main_state() + 1;
+            self->lifecycle_byte() = self->lifecycle_byte() + 1;
         }
         WHEN(class_running) {
             BLOCK(0x8011E9EC, 5);
@@ -479,7 +479,7 @@ Answer make_partners() {
 
     c2_failed:
         BLOCK(0x8011F0E4, 4);
-        c1->main_state() = class_ending;
+        c1->lifecycle_byte() = class_ending;
         self->partner() = 0;
     failed:
         JOIN(0x8011F0F4, 1);

@@ -32,7 +32,7 @@ Answer drive() {
     ROUTINE(0x80123470, 8) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         one = 1;
         if (lifecycle == Life::running) goto running;
         BLOCK(0x80123490, 2);
@@ -52,7 +52,7 @@ Answer drive() {
         self->byte_0B() = table_set_up_actor::set_up_17;
         table_set_up_actor::set_factors_7A(self, unit);
         set_halves_80_to_86(self, contact_extent_80, contact_extent_82, contact_extent_84, contact_extent_86);
-        self->main_state() = u8(one);
+        self->lifecycle_byte() = u8(one);
         self->flags_0D() = 0;
         self->half_5C() = 0;
         actor_presets::clear_rotation(self);
@@ -127,7 +127,7 @@ Answer drive() {
         BLOCK(0x80123680, 4);
         if (progress_800BF816 != 0) goto run_four_phase;
         BLOCK(0x80123690, 2);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::ending;
         goto leave;
     run_four_phase:
         BLOCK(0x80123698, 2);

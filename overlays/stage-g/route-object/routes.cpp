@@ -184,7 +184,7 @@ Answer six_phase_route() {
             linked_record_ptr = nullptr;  // variant 1's spawner keeps its address there
         ended:
             JOIN(0x80123254, 1);
-            self->main_state() = Life::ending;
+            self->lifecycle_byte() = Life::ending;
         shrink_step:
             JOIN(0x80123258, 9);
             self->factors_7A()->x() = s16(self->factors_7A()->x() - shrink_x);
@@ -300,7 +300,7 @@ Answer four_phase_route() {
         BLOCK(0x80123448, 4);
         self->contact_latch() = 0;
         self->vertical_speed_44() = 0;
-        self->main_state() = u8(phase);  // the phase is 3, which is also the lifecycle's end
+        self->lifecycle_byte() = u8(phase);  // the phase is 3, which is also the lifecycle's end
         v0 = self->phase_byte_05();
     advance:
         JOIN(0x80123458, 1);

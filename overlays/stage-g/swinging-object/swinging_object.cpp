@@ -288,7 +288,7 @@ Answer swing_worker_body() {
             self->timer() = v0 = s16(u16(self->timer()) - 1);
             if (s32(v0) > 0) goto call_pair;
             BLOCK(0x8011A870, 3);
-            self->main_state() = Life::ending;
+            self->lifecycle_byte() = Life::ending;
             CALL(resident_80040B48(resident_80040B48_a0), 0x8011A87C);
             goto call_pair;
         }
@@ -323,7 +323,7 @@ Answer swinging_object_driver() {
     ROUTINE(0x8011A8D4, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         a0 = 1;
         v0 = u32(life) < 2;
         RUN(0x8011A8F4, 0x8011A920, section::pass_tree_of_four(life));
@@ -331,7 +331,7 @@ Answer swinging_object_driver() {
         WHEN(Life::set_up) {
             BLOCK(0x8011A928, 5);
             variant = self->variant();
-            self->main_state() = Life::running;  // on every path, so the set-up runs once
+            self->lifecycle_byte() = Life::running;  // on every path, so the set-up runs once
             if (u32(variant) >= 3) {
                 BLOCK(0x8011A954, 3);
                 v0 = 3;
@@ -372,7 +372,7 @@ Answer swinging_object_driver() {
                 BLOCK(0x8011AA40, 4);
                 if (progress_800BF816 == 0) {
                     BLOCK(0x8011AA50, 2);
-                    self->main_state() = running_variant;  // 3: ending
+                    self->lifecycle_byte() = running_variant;  // 3: ending
                     goto finish;
                 }
                 goto swing;
@@ -386,7 +386,7 @@ Answer swinging_object_driver() {
             BLOCK(0x8011AA68, 5);
             if (progress_800BF816 == 0) {
                 BLOCK(0x8011AA7C, 3);
-                self->main_state() = Life::ending;
+                self->lifecycle_byte() = Life::ending;
                 goto finish;
             }
             v0 = 1;

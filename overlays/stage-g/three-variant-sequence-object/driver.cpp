@@ -23,7 +23,7 @@ Answer driver_body() {
     ROUTINE(0x80122728, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         one = 1;
         if (life == class_running) goto run_frame;
         BLOCK(0x80122750, 2);
@@ -103,7 +103,7 @@ Answer driver_body() {
         JOIN(0x8012288C, 2);
         CALL(search_ground_height(self), 0x80122894, 4);
         CALL(resident_80041718(self, self->byte_7B(), 0), 0x801228A4, 5);
-        self->main_state() = u8(self->main_state() + 1);
+        self->lifecycle_byte() = u8(self->lifecycle_byte() + 1);
         goto leave;
 
     run_frame:

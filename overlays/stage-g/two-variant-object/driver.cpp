@@ -34,7 +34,7 @@ Answer two_variant_driver() {
     ROUTINE(0x8011C52C, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         one = 1;
         if (life == Life::running) goto run_frame;
         BLOCK(0x8011C554, 2);
@@ -90,11 +90,11 @@ Answer two_variant_driver() {
     start_running:
         BLOCK(0x8011C678, 8);
         {
-            const u8 next = self->main_state() + 1;
+            const u8 next = self->lifecycle_byte() + 1;
             self->byte_7B() = 0x29;
             self->half_58() = 0;
             self->half_54() = 0;
-            self->main_state() = next;
+            self->lifecycle_byte() = next;
         }
         goto leave;
 
@@ -271,7 +271,7 @@ Answer hopping_handler_body() {
         v0 = handshake_3;
         if (self->step_handshake() != handshake_3) goto call_80041098;
         BLOCK(0x8011C508, 1);
-        self->main_state() = u8(v0);
+        self->lifecycle_byte() = u8(v0);
     call_80041098:
         JOIN(0x8011C50C, 2);
         CALL(resident_80041098(self), 0x8011C514, 2);

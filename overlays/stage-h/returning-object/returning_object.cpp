@@ -234,9 +234,9 @@ Answer run_state() {
         if (v0 == 0) goto anchor_check;
         BLOCK(0x8010C7EC, 6);
         {
-            const u8 life = self->main_state();  // read ahead of the store at +0, as the block's count has it
+            const u8 life = self->lifecycle_byte();  // read ahead of the store at +0, as the block's count has it
             self->kind_active_byte() = kind_active_2;
-            self->main_state() = life + 1;
+            self->lifecycle_byte() = life + 1;
         }
         goto leave;
 
@@ -248,7 +248,7 @@ Answer run_state() {
         if (v1 == state_pair_1_5) goto in_state_pair;
         BLOCK(0x8010C814, 4);
         self->kind_active_byte() = u8(v0);
-        self->main_state() = Life::ending;
+        self->lifecycle_byte() = Life::ending;
         goto leave;
     in_state_pair:
         BLOCK(0x8010C824, 5);
@@ -332,7 +332,7 @@ Answer drive() {
     ROUTINE(0x8010D738, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         v0 = 1;
         halves = self + halves_60;
         if (life == v0) goto run;
@@ -356,7 +356,7 @@ Answer drive() {
         BLOCK(0x8010D78C, 2);
         CALL(set_up_flying_object(self), 0x8010D794, 19);
         halves->launch_direction() = self->heading();
-        ++self->main_state();
+        ++self->lifecycle_byte();
         halves->mode() = 0;
         halves->pitch() = 0;
         halves->half_6C() = 0;

@@ -41,7 +41,7 @@ Answer kind_object_behaviour_body() {
     ROUTINE(0x80111744, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto frame_step;
         RUN(0x80111764, 0x80111790, section::pass_tree_of_four(life));
         SELECT(life)
@@ -56,7 +56,7 @@ Answer kind_object_behaviour_body() {
         // The state goes to running before the kind is looked at, so an unknown kind only runs.
         BLOCK(0x80111798, 5);
         kind = self->object_kind();
-        self->main_state() = Life::running;
+        self->lifecycle_byte() = Life::running;
         if (word(kind) >= kind_count) goto finish;
         BLOCK(0x801117AC, 8);
         JUMP_OUT_WITH_WORD(set_ups[kind])
@@ -104,11 +104,11 @@ Answer kind_object_behaviour_body() {
             JOIN(0x8011189C, 4);
             if (stage_k_event_step != 0) {
                 BLOCK(0x801118AC, 3);
-                self->main_state() = Life::running;
+                self->lifecycle_byte() = Life::running;
                 self->phase() = number_pending;
             } else {
                 BLOCK(0x801118B8, 2);
-                self->main_state() = Life::set_up;
+                self->lifecycle_byte() = Life::set_up;
             }
             goto finish;
         }

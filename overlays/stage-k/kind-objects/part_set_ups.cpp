@@ -73,7 +73,7 @@ Answer set_up_two_parts() {
         self = a0;
         if (stack_short(two_parts)) {
             BLOCK(0x80110818, 2);
-            self->main_state() = Life::retiring;
+            self->lifecycle_byte() = Life::retiring;
             goto finish;
         }
         BLOCK(0x80110820, 6);
@@ -97,7 +97,7 @@ Answer set_up_craft() {
         self = a0;
         if (stack_short(craft_parts)) {
             BLOCK(0x80110954, 2);
-            self->main_state() = Life::retiring;
+            self->lifecycle_byte() = Life::retiring;
             goto finish;
         }
         BLOCK(0x8011095C, 4);

@@ -49,7 +49,7 @@ Answer draw_number_label() {
         self = a0;
         if (stage_k_event_step >= 2) {
             BLOCK(0x801112D4, 3);
-            self->main_state() = Life::retiring;
+            self->lifecycle_byte() = Life::retiring;
             goto finish;
         }
         BLOCK(0x801112E0, 4);

@@ -99,10 +99,10 @@ Answer run_carrier() {
         CALL(resident_800519E0(self, set_up_a1, set_up_word, resident_800A43E8), 0x8010F5E4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
-        self->half_80() = extent_80;
-        self->half_82() = extent_82;
-        self->half_84() = extent_84;
-        self->half_86() = extent_86;
+        self->extents(0) = extent_80;
+        self->extents(1) = extent_82;
+        self->extents(2) = extent_84;
+        self->extents(3) = extent_86;
         self->resource() = resource_word_6;
         self->main_state() = u8(main_state + 1);
         progress_value = progress_800BF871;

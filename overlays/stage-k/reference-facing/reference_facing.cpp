@@ -126,10 +126,10 @@ Answer face_reference() {
         CALL(resident_object_set_state_table(self, state_table, common_table_800A3D18), 0x8010F3E8, 6);
         self->resource() = copied_resource;
         CALL(resident_80041718(self, 0, 0), 0x8010F400, 17);
-        self->half_80() = extent_80;
-        self->half_82() = extent_82;
-        self->half_84() = extent_84;
-        self->half_86() = extent_86;
+        self->extents(0) = extent_80;
+        self->extents(1) = extent_82;
+        self->extents(2) = extent_84;
+        self->extents(3) = extent_86;
         raise_flags_0B_top_bit(self);
         if (area_section != section_4) goto face;
         BLOCK(0x8010F444, 7);

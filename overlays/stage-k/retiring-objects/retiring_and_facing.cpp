@@ -44,16 +44,16 @@ constexpr Int main_state{v1};
 /// The set-up's stores after the table has started, in the order of the game's code.
 void set_up_extents_and_run(const Member& member, bool width_first = false) {
     if (width_first) {
-        self->half_82() = member.extents[1];
-        self->half_80() = member.extents[0];
+        self->extents(1) = member.extents[1];
+        self->extents(0) = member.extents[0];
     } else {
-        self->half_80() = member.extents[0];
-        self->half_82() = member.extents[1];
+        self->extents(0) = member.extents[0];
+        self->extents(1) = member.extents[1];
     }
-    self->half_84() = member.extents[2];
+    self->extents(2) = member.extents[2];
     self->main_state() = u8(self->main_state() + 1);
     raise_flags_0B_top_bit(self);
-    self->half_86() = member.extents[3];
+    self->extents(3) = member.extents[3];
 }
 
 /// a1 and a2 for heading_to_point: the reference position's x and z.

@@ -96,7 +96,7 @@ Answer move_thrown_piece() {
         BLOCK(0x80111698, 6);
         if (stage_k_event_step < retire_step) goto follow;
         BLOCK(0x801116B0, 4);
-        self->main_state() = Life::retiring;
+        self->lifecycle_byte() = Life::retiring;
         CALL(resident_8004B0D8(self), 0x801116C0, 2);
         goto finish;
 

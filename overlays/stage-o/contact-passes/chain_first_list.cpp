@@ -37,7 +37,7 @@ Answer chain_against_first_list() {
                 BLOCK(0x8010B1F0, 9);
                 if (!take_active(entry, listed)) goto next;
                 BLOCK(0x8010B214, 4);
-                type = listed->kind();
+                type = listed->type_02();
                 below_89 = s32(type) < FirstListType::type_88 + 1;
                 if (type == FirstListType::type_88) goto type_88_contact;
                 BLOCK(0x8010B224, 2);

@@ -130,7 +130,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B3F4, 9);
                 if (!take_active(entry, listed)) goto skipped;
                 BLOCK(0x8010B418, 4);
-                type = listed->kind();
+                type = listed->type_02();
                 below_18 = s32(type) < ListedType::type_18;
                 if (type == ListedType::type_17) goto type_17;
                 BLOCK(0x8010B428, 2);
@@ -161,7 +161,7 @@ Answer chain_against_second_list() {
                 goto next;
             type_1_entry:
                 BLOCK(0x8010B4A8, 4);
-                if (chain->kind() == 0) goto meet_type_1;
+                if (chain->type_02() == 0) goto meet_type_1;
                 BLOCK(0x8010B4B8, 4);
                 if (main->held() == listed) goto next;
                 BLOCK(0x8010B4C8, 1);
@@ -171,7 +171,7 @@ Answer chain_against_second_list() {
                 goto next;
             type_71:
                 BLOCK(0x8010B4E4, 4);
-                if (chain->kind() == 0) goto meet_type_71;
+                if (chain->type_02() == 0) goto meet_type_71;
                 BLOCK(0x8010B4F4, 4);
                 if (main->held() == listed) goto next;
                 BLOCK(0x8010B504, 1);

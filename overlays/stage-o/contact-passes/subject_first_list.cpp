@@ -29,7 +29,7 @@ Answer subject_against_first_list() {
             JOIN(0x8010B038, 9);
             if (!take_active(entry, listed)) goto skipped;
             BLOCK(0x8010B05C, 4);
-            type = listed->kind();
+            type = listed->type_02();
             below_89 = s32(type) < FirstListType::type_88 + 1;
             if (type == FirstListType::type_88) goto type_88_contact;
             BLOCK(0x8010B06C, 2);  // also an entry of its own, with v0 and v1 as the tree leaves them

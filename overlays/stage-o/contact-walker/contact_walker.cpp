@@ -27,7 +27,7 @@ Answer walk_contacts() {
             JOIN(0x8010BE4C, 9);
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x8010BE70, 4);
-            type = listed->kind();
+            type = listed->type_02();
             below_18 = type < ListedType::type_18;
             if (type == ListedType::type_17) goto type_17_entry;
             BLOCK(0x8010BE80, 2);

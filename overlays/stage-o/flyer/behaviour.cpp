@@ -23,14 +23,14 @@ constexpr Ref<Flyer> self{s0};
 constexpr Int life{s1}, one{s2};
 
 void take_sizes(u32 resource) {
-    const u8 state = self->main_state();
+    const u8 state = self->lifecycle_byte();
     set_halves_80_to_86(self, 80, 160, 100, 200);
     self->byte_2B() = 0;
     self->byte_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
     self->resource() = resource;
-    self->main_state() = state + 1;
+    self->lifecycle_byte() = state + 1;
 }
 
 void face_start_heading() {
@@ -58,7 +58,7 @@ void start_dashes() {
 /// Into the burst, from the start of its steps.
 void leave_active() {
     self->flags() = flags_leaving;
-    self->main_state() = bursting;
+    self->lifecycle_byte() = bursting;
     self->state() = 0;
     self->sub_state() = 0;
 }
@@ -184,7 +184,7 @@ Answer live() {
                 } else {
                     BLOCK(0x801175A0, 4);
                     self->flags() = flags_leaving;
-                    self->main_state() = bursting;
+                    self->lifecycle_byte() = bursting;
                     self->state() = 0;
                 }
                 JOIN(0x801175B4, 1);
@@ -241,7 +241,7 @@ Answer burst() {
                 CALL(resident_8003116C(resident_8003116C_a0, self + 0x2C, resident_8003116C_a2), 0x8011770C, 2);
             } else {
                 BLOCK(0x80117714, 2);
-                self->main_state() = ending;
+                self->lifecycle_byte() = ending;
             }
         } else {
             BLOCK(0x801176BC, 2);
@@ -253,7 +253,7 @@ Answer burst() {
         JOIN(0x8011771C, 7);
         if (--self->timer() < 0) {
             BLOCK(0x80117738, 1);
-            self->main_state() = ending;
+            self->lifecycle_byte() = ending;
         }
     byte_01_test:
         JOIN(0x8011773C, 4);
@@ -268,7 +268,7 @@ Answer flyer_behaviour() {
     ROUTINE(0x801172B0, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         one = 1;
         RUN(0x801172D8, 0x80117304, section::pass_tree_of_four(life));
         SELECT(life)

@@ -21,7 +21,7 @@ Answer run_held_step() {
         frame.open();
         // The held word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
         held = subject->held();
-        type = held->kind();
+        type = held->type_02();
         type_1_value = held_type_1;
         if (type == held_type_71) {
             BLOCK(0x8010CEB4, 2);

@@ -26,16 +26,16 @@ s32 along(Cell<s16> from, Cell<s16> to) {
 }
 
 void fly_along() {
-    self->x() = along(self->arc_start()->x(), self->arc_end()->x());
-    self->y() = along(self->arc_start()->y(), self->arc_end()->y());
-    self->z() = along(self->arc_start()->z(), self->arc_end()->z());
+    self->short_position()->x() = along(self->arc_start()->x(), self->arc_end()->x());
+    self->short_position()->y() = along(self->arc_start()->y(), self->arc_end()->y());
+    self->short_position()->z() = along(self->arc_start()->z(), self->arc_end()->z());
 }
 
 void arrive() {
     self->arc_progress() = path_end;
-    self->x() = self->arc_end()->x();
-    self->y() = self->arc_end()->y();
-    self->z() = self->arc_end()->z();
+    self->short_position()->x() = self->arc_end()->x();
+    self->short_position()->y() = self->arc_end()->y();
+    self->short_position()->z() = self->arc_end()->z();
 }
 
 Answer arc_flight() {
@@ -78,7 +78,7 @@ Answer arc_flight() {
         BLOCK(0x80139AC4, 33);
         fly_along();
         CALL(resident_sin(s16(progress)), 0x80139B48, 5);
-        self->y() += (-sine) >> lift_shift;
+        self->short_position()->y() += (-sine) >> lift_shift;
     pulse:
         JOIN(0x80139B5C, 4);
         if (self->arc_hold() != 0) {

@@ -111,7 +111,7 @@ Answer set_up() {
         self->byte_29() = 0;
         self->byte_5E() = 0;
         self->byte_0B() = set_up_byte_0B;
-        ++self->main_state();
+        ++self->lifecycle_byte();
         return done();
     }
 }
@@ -148,7 +148,7 @@ Answer run_sequence() {
             if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x8011453C, 4);
                 self->sub_state() = awaiting_start;
-                self->main_state() = Life::final;
+                self->lifecycle_byte() = Life::final;
             }
         }
         return done();
@@ -162,7 +162,7 @@ Answer behave() {
     ROUTINE(0x80114354, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         RUN(0x8011437C, 0x801143A8, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801143B0, 0x801143EC, set_up());

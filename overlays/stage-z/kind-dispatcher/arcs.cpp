@@ -51,7 +51,7 @@ Answer arc_with_parts() {
                 self->part(1)->angle_y() -= 16;
                 if (s16(--self->timer()) == -1) {
                     BLOCK(0x80131DEC, 1);
-                    self->main_state() = Life::release;
+                    self->lifecycle_byte() = Life::release;
                 }
             } else {
                 BLOCK(0x80131CB8, 2);
@@ -116,7 +116,7 @@ Answer arc_with_z_speed() {
                 BLOCK(0x80132394, 7);
                 if (u16(--self->timer()) == 0) {
                     BLOCK(0x801323B0, 1);
-                    self->main_state() = Life::release;
+                    self->lifecycle_byte() = Life::release;
                 }
                 JOIN(0x801323B4, 17);
                 self->x() += x_step;

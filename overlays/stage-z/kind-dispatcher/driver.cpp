@@ -57,7 +57,7 @@ Answer set_up() {
     SECTION(0x8013246C) {
         BLOCK(0x8013246C, 5);
         kind = self->object_kind();
-        self->main_state() = Life::running;
+        self->lifecycle_byte() = Life::running;
         if (word(kind) >= kind_count) return done();
         BLOCK(0x80132480, 8);
         JUMP_OUT(set_ups[kind])
@@ -131,7 +131,7 @@ Answer drive_body() {
     ROUTINE(0x80132418, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life != Life::running) {
             RUN(0x80132438, 0x80132464, section::pass_tree_of_four(life));
             SELECT(life)

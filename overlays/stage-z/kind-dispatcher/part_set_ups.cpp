@@ -31,7 +31,7 @@ constexpr Cursor<PartEntry> entry{s3};
 /// The object stack is short: the record is released when object_stack_count is below `needed`.
 bool object_stack_short(int needed) { return object_stack_count < needed; }
 
-void release_record() { self->main_state() = Life::release; }
+void release_record() { self->lifecycle_byte() = Life::release; }
 
 void start_three_parts() {
     self->part_count() = three_parts;

@@ -67,7 +67,7 @@ Answer rise_and_spread() {
                 rise_and_turn_parts();
                 if (count_down(0)) {
                     BLOCK(0x801314E0, 3);
-                    self->main_state() = Life::release;
+                    self->lifecycle_byte() = Life::release;
                 } else {
                     BLOCK(0x801314EC, 2);
                     if (frames_left == call_at) {
@@ -114,7 +114,7 @@ Answer rise_801316C4() {
                 rise_and_turn_parts();
                 if (count_down(-1)) {
                     BLOCK(0x80131800, 1);
-                    self->main_state() = Life::release;
+                    self->lifecycle_byte() = Life::release;
                 }
             } else {
                 BLOCK(0x801316F0, 2);

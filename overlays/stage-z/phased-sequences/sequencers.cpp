@@ -43,7 +43,7 @@ Answer run_phase_1(Address sequence) {
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x70, 7);
                 ++shared_counter;
-                self->main_state() = Life::ending;
+                self->lifecycle_byte() = Life::ending;
             }
         }
         JOIN(0x8C, 2);
@@ -60,7 +60,7 @@ Answer first_sequencer() {
     ROUTINE(0x801171BC, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto running;
         RUN(0x801171E0, 0x8011720C, section::pass_tree_of_four(life));
         SELECT(life)
@@ -88,7 +88,7 @@ Answer first_sequencer() {
             JOIN(0x801172F4, 5);
             self->phase_05() = first;
             self->sub_state() = 0;
-            ++self->main_state();
+            ++self->lifecycle_byte();
             goto out;
         }
         WHEN(Life::ending) {
@@ -121,7 +121,7 @@ Answer first_sequencer() {
                 CALL(resident_80041098(self), 0x801173AC, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x801173BC, 1);
-                    self->main_state() = Life::ending;
+                    self->lifecycle_byte() = Life::ending;
                 }
             }
             JOIN(0x801173C0, 2);
@@ -157,7 +157,7 @@ Answer second_sequencer() {
     ROUTINE(0x801174AC, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto running;
         RUN(0x801174D4, 0x80117500, section::pass_tree_of_four(life));
         SELECT(life)
@@ -184,7 +184,7 @@ Answer second_sequencer() {
             JOIN(0x801175E4, 5);
             self->phase_05() = first;
             self->sub_state() = 0;
-            ++self->main_state();
+            ++self->lifecycle_byte();
             goto out;
         }
         WHEN(Life::ending) {
@@ -266,7 +266,7 @@ Answer third_sequencer() {
     ROUTINE(0x80117984, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto running;
         RUN(0x801179B0, 0x801179DC, section::pass_tree_of_four(life));
         SELECT(life)
@@ -293,7 +293,7 @@ Answer third_sequencer() {
             JOIN(0x80117ABC, 5);
             self->phase_05() = first;
             self->sub_state() = 0;
-            ++self->main_state();
+            ++self->lifecycle_byte();
             goto out;
         }
         WHEN(Life::ending) {

@@ -50,11 +50,11 @@ void prepare() {
     self->half_84() = 128;
     const s16 half_84_read = self->half_84();
     self->half_82() = 128;
-    const u8 life = self->main_state();
+    const u8 life = self->lifecycle_byte();
     self->byte_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
-    self->main_state() = life + 1;
+    self->lifecycle_byte() = life + 1;
     a0 = self, a1 = half_86_read - half_84_read, a2 = 0, a3 = 0;
 }
 
@@ -66,7 +66,7 @@ Answer behave() {
     ROUTINE(0x80120160, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         RUN(0x80120180, 0x801201AC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(setting_up) {
@@ -87,7 +87,7 @@ Answer behave() {
             BLOCK(0x801201DC, 2);
             if (flags & FlagBits::no_variant_1_companion) {
                 BLOCK(0x80120218, 2);
-                self->main_state() = resident_step_only;
+                self->lifecycle_byte() = resident_step_only;
                 goto leave;
             }
             JOIN(0x801201E4, 3);
@@ -99,7 +99,7 @@ Answer behave() {
                 companion->y() = self->y();
                 companion->z() = self->z();
             }
-            self->main_state() = resident_step_only;
+            self->lifecycle_byte() = resident_step_only;
             goto leave;
         }
         WHEN(hit_test) {
@@ -119,7 +119,7 @@ Answer behave() {
             if (Ptr<Actor> companion_0 = self->variant_0_companion()) ++companion_0->variant_byte();
             CALL(resident_80027144(self->link()->word_40(), self->position(), call_80027144_a2, call_80027144_a3),
                  0x8012031C, 11);
-            self->main_state() = resident_step_only;
+            self->lifecycle_byte() = resident_step_only;
             progress_800BF9BA = progress_800BF9BA | FlagBits::hit;
             CALL(resident_80074590(call_80074590_a0, call_80074590_a1, 0), 0x80120348);
         }

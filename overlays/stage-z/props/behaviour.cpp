@@ -263,7 +263,7 @@ Answer run_case() {
         CASE(0x80130714, 5) {
             if (progress_800BF9C6 >= dormant_from_progress) {
                 BLOCK(0x80130728, 2);
-                self->main_state() = PropLife::dormant;
+                self->lifecycle_byte() = PropLife::dormant;
             }
             goto closing;
         }
@@ -307,7 +307,7 @@ Answer prop_behaviour_body() {
     ROUTINE(0x801300F4, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         v0 = word(life) < 2;
         if (life != PropLife::running) {
             BLOCK(0x80130114, 2);
@@ -320,7 +320,7 @@ Answer prop_behaviour_body() {
             }
             BLOCK(0x8013012C, 6);
             variant = self->variant();
-            self->main_state() = PropLife::running;
+            self->lifecycle_byte() = PropLife::running;
             v0 = word(variant) < variant_count;
             if (word(variant) >= variant_count) goto finish;
             BLOCK(0x80130144, 5);

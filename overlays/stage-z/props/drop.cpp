@@ -90,7 +90,7 @@ Answer run_drop_body() {
         BLOCK(0x8012F0B8, 4);
         if (!progress_800BF816) {
             BLOCK(0x8012F0C8, 1);
-            self->main_state() = PropLife::ending;
+            self->lifecycle_byte() = PropLife::ending;
         }
     closing:
         JOIN(0x8012F0CC, 2);

@@ -40,7 +40,7 @@ Answer build_five_parts_body() {
         self = a0;
         if (object_stack_count < part_total) {
             BLOCK(0x8012ECD4, 2);
-            self->main_state() = PropLife::ending;
+            self->lifecycle_byte() = PropLife::ending;
             goto finish;
         }
         BLOCK(0x8012ECDC, 12);

@@ -76,7 +76,7 @@ Answer launch_and_land_body() {
         v0 = PropLife::ending;
         if (!progress_800BF816) {
             BLOCK(0x801300DC, 1);
-            self->main_state() = PropLife::ending;
+            self->lifecycle_byte() = PropLife::ending;
         }
         JOIN(0x801300E0, 5);
         return frame.ret();

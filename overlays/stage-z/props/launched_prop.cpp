@@ -206,7 +206,7 @@ Answer bounce_sub_type_0_body() {
         BLOCK(0x8012F3E0, 4);
         if (!progress_800BF816) {
             BLOCK(0x8012F3F0, 1);
-            self->main_state() = step;
+            self->lifecycle_byte() = step;
         }
     finish:
         JOIN(0x8012F3F4, 4);
@@ -242,7 +242,7 @@ Answer bounce_sub_types_1_and_2_body() {
             BLOCK(0x8012F45C, 2);
             if (step == state_3) {
                 BLOCK(0x8012F464, 3);
-                self->main_state() = PropLife::ending;
+                self->lifecycle_byte() = PropLife::ending;
             }
             goto finish;
         }

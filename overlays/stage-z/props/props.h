@@ -12,7 +12,7 @@ namespace stage_z_props {
 
 using namespace actor_presets;
 
-/// Values of Prop::main_state. A dormant prop is left alone; an ending one is handed to resident_8007A624 on every
+/// Values of Prop::lifecycle_byte. A dormant prop is left alone; an ending one is handed to resident_8007A624 on every
 /// step.
 struct PropLife {
     enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::ending };
@@ -179,7 +179,7 @@ inline constexpr u8 spawned_variant = 5, spawned_sub_type = 1;
 inline constexpr u8 sub_state_2 = 2, sub_state_3 = 3;  // sub-states
 inline constexpr s16 start_y_11100 = -11100;
 
-inline s32 end_at_set_up(Ptr<Prop> prop) { return prop->main_state() = PropLife::ending; }
+inline s32 end_at_set_up(Ptr<Prop> prop) { return prop->lifecycle_byte() = PropLife::ending; }
 
 /// From this value of progress_800BF9C6 on, run case 0x80130714 and the routines that repeat it make the prop dormant.
 inline constexpr u8 dormant_from_progress = 21;

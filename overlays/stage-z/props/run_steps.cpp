@@ -42,7 +42,7 @@ Answer go_dormant_after_sequence() {
         self = a0;
         if (progress_800BF9C6 >= dormant_from_progress) {
             BLOCK(0x80130C20, 2);
-            self->main_state() = PropLife::dormant;
+            self->lifecycle_byte() = PropLife::dormant;
         }
         JOIN(0x80130C28, 2);
         CALL(resident_800517F8(self), 0x80130C30, 6);

@@ -180,7 +180,7 @@ Answer run_staged_sequence_body() {
         CASE(0x8012FC84, 6) {
             if (progress_800BF9C6 >= progress_end) {
                 BLOCK(0x8012FC9C, 1);
-                self->main_state() = PropLife::dormant;
+                self->lifecycle_byte() = PropLife::dormant;
             }
         }
         END_JUMP

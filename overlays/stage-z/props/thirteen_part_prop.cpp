@@ -32,7 +32,7 @@ Answer build_thirteen_parts_body() {
         self = a0;
         if (s16(v0) < part_total) {
             BLOCK(0x8012F584, 3);
-            v0 = self->main_state() = PropLife::ending;
+            v0 = self->lifecycle_byte() = PropLife::ending;
             goto finish;
         }
         BLOCK(0x8012F590, 12);

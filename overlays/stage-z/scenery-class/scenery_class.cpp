@@ -9,7 +9,7 @@ namespace {
 
 using namespace actor_presets;
 
-/// Values of Actor::main_state, as the prop class has them.
+/// Values of Actor::lifecycle_byte, as the prop class has them.
 struct SceneryLife {
     enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::ending };
 };
@@ -77,12 +77,12 @@ Answer set_up() {
         self->part_count() = count;
         if (stack_count_below_part_count()) {
             BLOCK(0x8012E9A4, 2);
-            self->main_state() = SceneryLife::ending;
+            self->lifecycle_byte() = SceneryLife::ending;
             return done();
         }
         BLOCK(0x8012E9AC, 18);
         self->second_part_count() = count;
-        ++self->main_state();
+        ++self->lifecycle_byte();
         entry = scenery_part_lists[self->variant()];
         self->byte_0D() = 0;
         self->byte_0B() = 0;
@@ -192,7 +192,7 @@ Answer behave() {
     ROUTINE(0x8012E918, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == SceneryLife::running) goto running;
         RUN(0x8012E940, 0x8012E96C, section::pass_tree_of_four(life));
         SELECT(life)

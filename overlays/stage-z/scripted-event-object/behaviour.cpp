@@ -53,7 +53,7 @@ void write_common_fields() {
     record->trigger_byte() = 0;
     record->byte_29() = 0;
     record->resource() = resource_ptr_table[data_word];
-    ++record->main_state();
+    ++record->lifecycle_byte();
 }
 
 void place(s32 x, s32 y, s32 z) {
@@ -75,7 +75,7 @@ Answer behave() {
     ROUTINE(0x80121FF4, 10) {
         frame.open();
         record = a0;
-        life = record->main_state();
+        life = record->lifecycle_byte();
         RUN(0x8012201C, 0x80122048, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
@@ -225,7 +225,7 @@ Answer behave() {
                 BLOCK(0x8012238C, 5);
                 ++record->sub_state();
                 CALL(resident_80042310(), 0x801223A0, 3);
-                record->main_state() = Life::ending;
+                record->lifecycle_byte() = Life::ending;
             }
         frame_end:
             BLOCK(0x801223B4, 4);

@@ -66,7 +66,7 @@ void prepare() {
     self->heading() = 0;
     self->half_54() = 0;
     self->resource() = resource_ptr_table[resource_word];
-    ++self->main_state();
+    ++self->lifecycle_byte();
     self->flags_0B() = (self->flags_0B() & kept_bits_0B) | top_bit_0B;
 }
 
@@ -271,7 +271,7 @@ Answer behave() {
     ROUTINE(0x8011FF44, 9) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         RUN(0x8011FF68, 0x8011FF8C, section::pass_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) {

@@ -243,7 +243,7 @@ Answer set_up(Int one) {
             self->byte_0D() = byte_0D_value | bit_1;
         }
         BLOCK(0x80115F4C, 5);
-        ++self->main_state();
+        ++self->lifecycle_byte();
         return done();
     }
 }
@@ -331,7 +331,7 @@ Answer behave() {
         frame.open();
         self = a0;
         one = 1, finished = SequenceStatus::finished;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         RUN(0x80115E2C, 0x80115E58, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x80115E60, 0x80115F4C, set_up(one));
