@@ -474,7 +474,7 @@ struct Actor : Record {
     FIELD(s16, record_size,
           0x80)                // stage F's placing beside a record: the sum of the two sizes is the placing distance
     FIELD(s16, size_80, 0x80)  // stage B's actor handlers and late routines: one of their four size values
-    FIELD(s16, record_radius, 0x80)  // stage F's actor kinds: the record's radius
+    FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
     TABLE(s16, extents, 0x80)            // stage K's objects: the four extents, +0x80 to +0x86

@@ -14,7 +14,7 @@ namespace {
 /// The kinds of the second list that the walks act on.
 enum ObjectKind : u8 { kind_19 = 19, kind_23 = 23 };
 
-/// Taken from the sum of the two records' +0x80 for the record's bind_radius.
+/// Taken from the sum of the two radii for the record's bind_radius.
 constexpr s32 bind_radius_less = 12;
 /// The value of an object's +0x47 that selects the overlay contact routine and keeps the object from binding.
 constexpr u8 selects_overlay_contact = 2;
@@ -113,9 +113,9 @@ Answer find_bind_object() {
             bind_candidate_ptr = object;
             end_walk();
             {
-                const u16 object_80 = object->half_80();
-                const u16 record_80 = record->half_80();
-                record->bind_radius() = object_80 + record_80 - bind_radius_less;
+                const u16 object_radius = object->record_radius();
+                const u16 record_radius = record->record_radius();
+                record->bind_radius() = object_radius + record_radius - bind_radius_less;
             }
         skipped:
             BLOCK(0x8010AA58, 1);
