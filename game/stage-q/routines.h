@@ -5,7 +5,7 @@
 
 using namespace psx;
 
-/// The first state table, the one that the table-dispatched object's contact-started sequence installs.
-inline constexpr Address contact_state_table = 0x8010E3B0;
-/// The same table, as the state-table step that reports its result hands it on: a state table in overlay data.
+/// A state table in overlay data, as the state-table step that reports its result hands it on.
 inline constexpr Address state_table_8010E3B0 = 0x8010E3B0;
+/// The table-dispatched object's first state table, which its contact-started sequence installs.
+inline constexpr Address first_state_table = 0x8010E3B0;  // the table-dispatched object

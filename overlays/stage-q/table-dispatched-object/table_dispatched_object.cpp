@@ -150,7 +150,7 @@ Answer contact_block() {
     start_table:
         BLOCK(0x8010C844, 7);
         self->sub_step() = running_table;
-        CALL(resident_object_set_state_table(self, 0, contact_state_table), 0x8010C860, 2);
+        CALL(resident_object_set_state_table(self, 0, first_state_table), 0x8010C860, 2);
         self->byte_70() = step;  // table_started
         goto frame_end;
 
