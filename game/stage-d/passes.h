@@ -40,9 +40,12 @@ inline constexpr int reacting = 3;  // an object's flags while it reacts
 
 /// The value that the knock-back writes to the timer +0x172.
 inline constexpr int knock_back_time = 120;
-/// The value of progress_800BF9E5 that selects the hand-over mode of a contact and makes the knock-back without its
+/// The value of progress_800BF9E5 that selects the hand-over mode of the hand-over contact and suppresses its
 /// resident_8004ED94 call.
 inline constexpr int hand_over_mode = 6;
+/// The same value as the first list's contact pass reads it: it selects the special reaction of the resident contact
+/// case, and the knock-back then makes no resident_8004ED94 call.
+inline constexpr int special_reaction_mode = 6;
 
 /// Knocks the acting record back from the last contact, in the order that the passes store it.
 inline void knock_back(Ptr<MainActor> actor) {

@@ -63,7 +63,7 @@ Answer main_actor_meets_first_list() {
                 if (answer < 0) goto next;
                 BLOCK(0x801131E8, 5);
                 end_walk();
-                if (progress_800BF9E5 != hand_over_mode) goto knock_back;
+                if (progress_800BF9E5 != special_reaction_mode) goto knock_back;
                 BLOCK(0x801131FC, 4);
                 if (actor->contact_mode() != 1) goto knock_back;
                 BLOCK(0x8011320C, 3);
@@ -83,7 +83,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x8011326C, 4);
                 if (actor->contact_kind()) goto next;
                 BLOCK(0x8011327C, 4);
-                if (progress_800BF9E5 == hand_over_mode) goto knocked;
+                if (progress_800BF9E5 == special_reaction_mode) goto knocked;
                 BLOCK(0x8011328C, 2);
                 CALL(resident_8004ED94(knock_back_call, 65), 0x80113294);
             knocked:
