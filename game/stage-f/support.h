@@ -33,8 +33,8 @@ inline constexpr Routine narrow_test{0x80130D44};
 inline constexpr Routine narrow_choice{0x80130DD8};
 /// (actor): one frame of a walk inside the rectangle of the area record at its companion word.
 inline constexpr Routine wander_home{0x8011F190};
-/// (actor): gives the actor its starting values: the flags, resource, dimensions and cleared event bytes that most of
-/// stage F's actors start with.
+/// (actor): gives the actor its starting values: the flags, resource, dimensions and cleared event bytes that the
+/// wandering actor's set-up writes too.
 inline constexpr Routine give_starting_values{0x80120004};
 /// (parent, index): makes a hopping child at the parent's first point, with the index in its byte +3; 1 when it
 /// made one, 0 when none was free.
@@ -47,13 +47,12 @@ inline constexpr Routine spawn_carried_prop{0x8012C770};
 /// it makes for the route actor.
 inline constexpr Routine two_variant_scripted_behaviour{0x8012B1B4};
 
-/// The state table that most of stage F's scripted and sequence actors run their sequences with.
+/// The table that stage F's actors hand to resident_object_set_state_table, and to resident_80077C40, as a1.
 inline constexpr Address stage_f_state_table = 0x8014005C;
 /// The overlay table that stage F's actors hand to set_up_from_table by address, with an entry number.
 inline constexpr Address stage_f_overlay_table = 0x8013FF68;
-/// A sequence table of overlay data, the plain sequence that many of stage F's gated actors start: the
-/// three-phase event actor, the four-variant scripted actor, the two-sequence, three-variant and response actors and
-/// the large multi-state actor.
+/// A sequence table of overlay data that many of stage F's gated actors start: the three-phase event actor, the
+/// four-variant scripted actor, the two-sequence, three-variant and response actors and the large multi-state actor.
 inline constexpr Address sequence_8013F730 = 0x8013F730;
 /// The sequence that the four-variant scripted actor and the large multi-state actor start when the gate query
 /// answers 0.

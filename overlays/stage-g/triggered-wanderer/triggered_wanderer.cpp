@@ -22,8 +22,8 @@ constexpr Table<u32> sequence_tables{0x8012AEFC};  // by variant
 constexpr s32 call_80051B04_a1 = 20, call_80051B04_a2 = 15;
 constexpr s32 variant_3_a1 = 19, other_a1 = 10, state_2_a1 = 0, call_a2 = 4;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 1;
-/// The value of byte +0x71 at which the sequence states act.
-constexpr u8 byte_71_to_act = 255;
+/// The value of the condition byte at which the sequence states act.
+constexpr u8 condition_to_act = 255;
 
 constexpr Routine handlers[] = {Routine{0x8011E674}, Routine{0x8011E6EC}, Routine{0x8011E76C}};
 
@@ -126,7 +126,7 @@ Answer wandering_step() {
         if (self->flag_byte() == triggered) {
             BLOCK(0x8011E694, 4);
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8011E6A4, 5);
-            self->byte_70() = 1;
+            self->marker_byte() = 1;
             CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011E6B8, 3);
             self->state() = sequence_state_1;
             goto leave;
@@ -151,7 +151,7 @@ Answer sequence_state_1_step() {
     ROUTINE(0x8011E6EC, 8) {
         frame.open();
         self = a0;
-        if (self->byte_71() != byte_71_to_act) goto leave;
+        if (self->condition_byte() != condition_to_act) goto leave;
         BLOCK(0x8011E70C, 7);
         CALL(start_sequence_table(self, sequence_tables[self->variant_byte()]), 0x8011E728, 5);
         argument = other_a1;
@@ -161,7 +161,7 @@ Answer sequence_state_1_step() {
     call_80041768:
         JOIN(0x8011E740, 3);
         CALL(resident_80041768(self, argument, call_a2), 0x8011E74C, 4);
-        self->byte_70() = 1;
+        self->marker_byte() = 1;
         self->state() = sequence_state_2;
     leave:
         JOIN(0x8011E75C, 4);
@@ -177,7 +177,7 @@ Answer sequence_state_2_step() {
     ROUTINE(0x8011E76C, 8) {
         frame.open();
         self = a0;
-        if (self->byte_71() != byte_71_to_act) goto leave;
+        if (self->condition_byte() != condition_to_act) goto leave;
         BLOCK(0x8011E78C, 4);
         if (self->variant_byte() != variant_0) goto call_80041768;
         BLOCK(0x8011E79C, 1);

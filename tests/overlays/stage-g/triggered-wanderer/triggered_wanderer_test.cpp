@@ -11,7 +11,7 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   wander = 0x8011CE8C, wandering_step = 0x8011E674, sequence_state_1_step = 0x8011E6EC,
                   sequence_state_2_step = 0x8011E76C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
-                byte_70 = self.u8(0x70), byte_71 = self.u8(0x71);
+                marker_byte = self.u8(0x70), condition_byte = self.u8(0x71);
 constexpr Place progress_800BF8C3 = mem.u8(0x800BF8C3), progress_800BF906 = mem.u8(0x800BF906),
                 progress_800BF907 = mem.u8(0x800BF907), progress_800BF908 = mem.u8(0x800BF908),
                 object_gate_byte = mem.u8(0x1F800137);
@@ -79,8 +79,8 @@ TEST(TriggeredWanderer, WandersUntilTheFlagStartsTheSequence) {
              {"the flag starts the sequence, without a wander",
               {flag, 3},
               {},
-              {{resident_80040D68, self, 0x800A3D18}, {resident_80042354, 1, 1, with({byte_70, 1})}},
-              only({{byte_70, 1}, {state, 1}})},
+              {{resident_80040D68, self, 0x800A3D18}, {resident_80042354, 1, 1, with({marker_byte, 1})}},
+              only({{marker_byte, 1}, {state, 1}})},
              {"other flag values wander", {flag, 7}, {}, {{wander, self}}, only()},
              {"a flag of 2 wanders too", {flag, 2}, {}, {{wander, self}}, only()},
              {"a nonzero gate byte: no wander", {{flag, 1}, {object_gate_byte, 2}}, {}, {}, only()},
@@ -91,21 +91,21 @@ TEST(TriggeredWanderer, RunsTheVariantsSequenceOnceByte71Reads255) {
     const Values tables = {{mem.u32(0x8012AEFC), {0x80100000, 0x80100010, 0x80100020, 0x80100030}}};
     play({"stage-g-01", 0x8011E6EC, {self}, tables},
          {
-             {"waits for byte +0x71 to read 255", {byte_71, 254}, {}, {}, only()},
+             {"waits for the condition byte to read 255", {condition_byte, 254}, {}, {}, only()},
              {"the sequence table of the variant",
-              {{byte_71, 255}, {variant, 1}},
+              {{condition_byte, 255}, {variant, 1}},
               {},
               {{resident_80040D68, self, 0x80100010}, {resident_80041768, self, 10, 4}},
-              only({{byte_70, 1}, {state, 2}})},
+              only({{marker_byte, 1}, {state, 2}})},
              {"variant 3 passes 19 instead",
-              {{byte_71, 255}, {variant, 3}},
+              {{condition_byte, 255}, {variant, 3}},
               {},
               {{resident_80040D68, self, 0x80100030}, {resident_80041768, self, 19, 4}},
-              only({{byte_70, 1}, {state, 2}})},
+              only({{marker_byte, 1}, {state, 2}})},
          });
-    play({"stage-g-01", 0x8011E76C, {self}, {{byte_71, 255}, {state, 2}, {sub, 5}}},
+    play({"stage-g-01", 0x8011E76C, {self}, {{condition_byte, 255}, {state, 2}, {sub, 5}}},
          {
-             {"waits for byte +0x71 to read 255", {byte_71, 0}, {}, {}, only()},
+             {"waits for the condition byte to read 255", {condition_byte, 0}, {}, {}, only()},
              {"variant 0 becomes 1",
               {variant, 0},
               {},
