@@ -107,7 +107,6 @@ struct MorphActor : Actor {
     FIELD(u8, animation_number, 0x07)    // stage L's orbiter: the animation that it plays
     FIELD(u8, animation_selector, 0x07)  // stage M's tail object and stage V's hovering actor
     FIELD(u16, morph_bob_phase, 0x60)
-    FIELD(u16, half_60, 0x60)        // where its role is not known: the sine's angle, stepped by 64
     FIELD(u16, bob_phase, 0x60)      // stages L, M and V
     FIELD(u16, morph_frame, 0x64)    // read signed to pick the frame
     FIELD(u16, frame_counter, 0x64)  // stages L and M

@@ -112,7 +112,7 @@ struct StateActor : Actor {
     FIELD(s16, counter_6E, 0x6E)       // 5 at set-up; the chooser takes its second list once it falls below the limit
     FIELD(s16, remaining_count, 0x6E)  // stage J's name
     FIELD(s8, wait_count, 0x70)
-    FIELD(s8, byte_70, 0x70)        // where its role is not known
+    FIELD(s8, byte_70, 0x70)        // stages J and O: 2 when the path has ended, waited on until 0 or below
     FIELD(s16, destination, 0x72)   // the warp point last chosen; -1 while none is
     FIELD(s16, spot_index, 0x72)    // stage J's name
     FIELD(u8, motion_signal, 0x79)  // stage J's name for the finish byte: 1 when the motion signals

@@ -6,8 +6,6 @@
 namespace stage_h::list_contacts {
 namespace {
 
-constexpr int half_turn_bit = 0x01;  // in a kind-211 object's +0x46: turns the heading byte half a turn
-
 /// a0: the record. v0 is left with the last count read, 0.
 Answer pass_over_list_0() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
@@ -39,7 +37,7 @@ Answer pass_over_list_0() {
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AFF0, 5);
             v0 = u16(record->half_140());
-            if ((object->byte_46() & half_turn_bit) == 0) goto no_half_turn;
+            if ((object->flag_bits() & ListedRecord::half_turn_bit) == 0) goto no_half_turn;
             BLOCK(0x8010B004, 3);
             v0 = u32(v0 + half_turn) >> 4;
             goto store_heading_byte;

@@ -151,14 +151,14 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
                 BLOCK(0x8010A398, 4);
                 kind = inner->kind();
                 RUN(0x8010A3A8, 0x8010A3CC,
-                    section::pass_split_tree_of_three_keys(kind, ListOneKind::type_24, kinds.handed_on_kind,
-                                                           ListOneKind::related));
+                    section::pass_split_tree_of_three_keys(kind, ListOneKind::kind_24, kinds.handed_on_kind,
+                                                           ListOneKind::kind_100));
                 SELECT(kind)
                 WHEN(kinds.handed_on_kind) {
                     BLOCK(0x8010A3D4, 3);
                     CALL(kinds.hand_on(outer, inner, inner->reference_record()), 0x8010A3E0, 2);
                 }
-                WHEN(ListOneKind::type_24) {
+                WHEN(ListOneKind::kind_24) {
                     BLOCK(0x8010A3E8, 4);
                     if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                     BLOCK(0x8010A3F8, 2);
@@ -168,7 +168,7 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
                     outer->byte_5E() = kind_24_mark;
                     outer->flags() = PairedFlags::flags_10;
                 }
-                WHEN(ListOneKind::related) {
+                WHEN(ListOneKind::kind_100) {
                     BLOCK(0x8010A41C, 4);
                     if (outer->kind() != kinds.relating_kind) goto next_inner;
                     BLOCK(0x8010A42C, 2);
