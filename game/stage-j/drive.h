@@ -76,7 +76,7 @@ struct DriveMember : Actor {
     // The bases of the main actor's offset: +0x80 plus the sway, or +0x82 less that, by bit 0 of its +0x147.
     FIELD(u16, offset_base_80, 0x80)
     FIELD(u16, offset_base_82, 0x82)
-    FIELD(u16, half_84, 0x84)  // from the set-up entry; lengthen and shorten add it to the extent
+    FIELD(u16, half_84, 0x84)  // from the set-up entry; +0x86 becomes the extent plus this
     FIELD(u16, half_86, 0x86)  // from the set-up entry; after every extent change, the extent plus +0x84
     NESTED(ShortVector, placement_offset, 0x88)
     NESTED(ShortVector, placement_result, 0x90)
@@ -92,7 +92,7 @@ struct EndPhase {
     enum : u8 {
         waiting,
         turning_by_speed,    // entered when the own member's speed became nonzero
-        turning_on_command,  // entered on a drive command of 2, from the other end or a member
+        turning_on_command,  // entered on the other end's command (a drive command of 2)
     };
 };
 

@@ -25,7 +25,8 @@ inline constexpr Routine warp{0x8010D1F0}, dash_state{0x8010D884}, pause_state_r
     retreat_and_spawn_state{0x8010F544}, turn_and_spawn_state{0x8010F9D8};
 /// (actor, main actor): the reactions that the machine actor's mode 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010E22C};
-/// The behaviour routine of the child that follows the machine actor on the ground.
+/// The behaviour routine of the child that the driver's set-up allocates (its parent at +0x10); stage H's ground
+/// marker, one body with it.
 inline constexpr Routine ground_marker{0x8010EF30};
 /// (list-0 entry of kind 102, kind-100 entry): the relation test that stage H's pair pass holds too.
 inline constexpr Routine relate_records{0x801092BC};

@@ -12,7 +12,8 @@ struct BallisticObject : PathActor {
     FIELD(u8, flight_phase, 0x05)  // 0 the first phase, 1 the second; any other value only spins
     FIELD(u8, touch_down, 0x29)    // the touch-down answer's low byte; once nonzero, it is no longer asked
     FIELD(s16, horizontal_speed, 0x4E)
-    FIELD(s16, vertical_speed_50, 0x50)  // the vertical speed; positive is downward; grows by vertical_acceleration
+    FIELD(s16, vertical_speed_50,
+          0x50)  // the vertical speed: y grows by it << 12, then it grows by vertical_acceleration
     FIELD(u16, spin_angle, 0x58)
     FIELD(u8, no_spawn, 0x5E)       // nonzero: its burst makes no flyer; the variant at first
     FIELD(s16, direction, 0x60)     // the direction angle of the horizontal motion
@@ -22,7 +23,7 @@ struct BallisticObject : PathActor {
     FIELD(u32, data_address, 0x78)  // an address in the overlay's data
     FIELD(u32, image_address, 0x7C)  // an address in the overlay image
 
-    /// What each step of its flight adds to its vertical speed: the gravity.
+    /// What each step of its flight adds to its vertical speed.
     static constexpr s16 vertical_acceleration = 45;
 };
 

@@ -47,9 +47,9 @@ inline constexpr Routine test_slab_end_grip{0x8010A55C};
 inline constexpr Routine touches_main_actor{0x8010DC20};
 /// (object): records the object's next move kind and the sub-state that goes with it.
 inline constexpr Routine choose_state{0x8010DD0C};
-/// (parent, variant): launches a ballistic child placed at the parent's placement record.
+/// (parent, variant): launches a ballistic child placed at the placement record in the parent's +0x100.
 inline constexpr Routine spawn_ballistic_object{0x80118268};
-/// (parent): launches a homing child placed at the parent's second placement record, and counts it in game/'s
+/// (parent): launches a homing child placed at the placement record in the parent's +0xC4, and counts it in game/'s
 /// live_record_count.
 inline constexpr Routine spawn_homing_object{0x80118A44};
 /// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
