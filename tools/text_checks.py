@@ -1128,7 +1128,7 @@ CELL_WORDS = {"byte", "bytes", "half", "halves", "word", "words", "cell", "cells
 
 def words_of(name):
     """A name's words, lower case, a plural's s taken off."""
-    words = {word.lower() for word in name.split("_") if word}
+    words = {word.lower() for word in re.split(r"[_.]", name) if word}
     return {word[:-1] if len(word) > 3 and word.endswith("s") and not word.endswith("ss") else word for word in words}
 
 
@@ -1159,9 +1159,17 @@ def shares_a_word(name, names):
     )
 
 
+# A member as the formatter may write it, over two lines.
+SPREAD_MEMBER = re.compile(
+    r"\b(FIELD|TABLE|NESTED|ARRAY)\(((?:[^,()]|\([^()]*\))+),\s*(\w+),\s*(0x[0-9A-Fa-f]+|\d+)\s*[,)]"
+)
+RECORD_SIZE = re.compile(r"\bstatic constexpr (?:psx::)?u32 size = (0x[0-9A-Fa-f]+|\d+);")
+
+
 def code_records(texts, enums):
     """The records that the code declares, by name, each a list of (path, base, [(offset, width or kind, macro,
-    type, name, stages)]): the stages that a member's comment names are those whose role the name is."""
+    type, name, stages)], size or None): the stages that a member's comment names are those whose role the name
+    is."""
     records = collections.defaultdict(list)
     for path, text in texts.items():
         if path.parts[0] not in ("game", "overlays") or path.suffix not in (".h", ".cpp"):
@@ -1169,10 +1177,10 @@ def code_records(texts, enums):
         code, lines = code_of(text), text.split("\n")
         code_lines = code.split("\n")
 
-        def stages_of(position):  # the stages whose role a member's comment, beside it or above it, says it names
-            line = code.count("\n", 0, position)
-            comment = lines[line][len(code_lines[line].rstrip()) :]
-            for below in lines[line + 1 :] if comment else ():  # its comment's lines below it
+        def stages_of(position, end):  # the stages whose role a member's comment, beside it or above it, says it names
+            line, last = code.count("\n", 0, position), code.count("\n", 0, end)  # its first line and its last
+            comment = lines[last][len(code_lines[last].rstrip()) :]
+            for below in lines[last + 1 :] if comment else ():  # its comment's lines below it
                 if not below.lstrip().startswith("//"):
                     break
                 comment += below
@@ -1189,13 +1197,14 @@ def code_records(texts, enums):
             inner = [(record.start(), closer_of(body, record.end() - 1)) for record in RECORD.finditer(body)]
             members = [
                 (int(member[4], 0), shape(member[1], member[2], enums), member[1], re.sub(r"\s|psx::", "", member[2]),
-                 member[3], stages_of(match.end() + member.start()))
-                for member in MEMBER.finditer(body)
+                 member[3], stages_of(match.end() + member.start(), match.end() + member.end()))
+                for member in SPREAD_MEMBER.finditer(body)
                 if not any(start <= member.start() <= end for start, end in inner)
             ]
-            records[match[1]].append((path, match[2].split("::")[-1], members))
+            size = RECORD_SIZE.search(re.sub(r"\bstruct \w+[^{;]*\{[^{}]*\}", "", body))
+            records[match[1]].append((path, match[2].split("::")[-1], members, size and int(size[1], 0)))
         for alias in RECORD_ALIAS.finditer(code):
-            records[alias[1]].append((path, alias[2].split("::")[-1], []))
+            records[alias[1]].append((path, alias[2].split("::")[-1], [], None))
     return records
 
 
@@ -1210,26 +1219,32 @@ def record_named(records, name, folder, seen):
     return None
 
 
-def fields_of(records, name, folder, seen, start=0, met=frozenset()):
+def fields_of(records, name, folder, seen, start=0, met=frozenset(), enums=None):
     """(offset, width, name, stages) for each cell of a record, its bases' and its nested records' too, from `start`;
-    the stages are those whose role the name is, none where it is everyone's, and "later entry" marks a table's
-    entry past its first, which may lie past the table's end."""
+    the stages are those whose role the name is, none where it is everyone's, and "later entry" marks a table's or a
+    row's entry past its first, which may lie past its end. A cell of a nested record, or of a row's entry, is named
+    by the way to it, `drift.x`."""
     record = record_named(records, name, folder, seen)
     if record is None or (record[0], name) in met:
         return []
     met = met | {(record[0], name)}
-    path, base, members = record
-    cells = fields_of(records, base, folder, seen, start, met) if base != name else []
+    path, base, members, _ = record
+    cells = fields_of(records, base, folder, seen, start, met, enums) if base != name else []
     for offset, kind, macro, type_, member, stages in members:
         if macro == "FIELD" and isinstance(kind, int):
             cells.append((start + offset, kind, member, stages))
-        elif macro == "TABLE" and type_ in WIDTHS:  # its length is not known: an entry past the first only
-            width = WIDTHS[type_]
+        elif macro == "TABLE" and isinstance(width := shape("FIELD", type_, enums or {}), int):
+            # its length is not known: an entry past the first only silences
             cells += [(start + offset + index * width, width, member, stages | ({"later entry"} if index else set()))
                       for index in range(32)]
         elif macro == "NESTED":
-            cells += [(at, width, f"{member}_{inner}", stages | own)
-                      for at, width, inner, own in fields_of(records, type_, folder, seen, start + offset, met)]
+            cells += [(at, width, f"{member}.{inner}", stages | own)
+                      for at, width, inner, own in fields_of(records, type_, folder, seen, start + offset, met, enums)]
+        elif macro == "ARRAY" and (entry := record_named(records, type_, folder, seen)) and entry[3]:
+            for index in range(32 if entry[3] <= 0x40 else 4):
+                cells += [(at, width, f"{member}.{inner}", stages | own | ({"later entry"} if index else set()))
+                          for at, width, inner, own in
+                          fields_of(records, type_, folder, seen, start + offset + index * entry[3], met, enums)]
     return cells
 
 
@@ -1295,7 +1310,7 @@ def test_names(texts):
                      if record_named(records, name, folder, seen)[0].parts[0] != "game" or name in named}
         cells, later = collections.defaultdict(set), collections.defaultdict(set)
         for name in names:
-            for offset, width, member, stages in fields_of(records, name, folder, seen):
+            for offset, width, member, stages in fields_of(records, name, folder, seen, enums=enums):
                 if not stages - {"later entry"} or stage in stages:
                     (later if "later entry" in stages else cells)[offset, width].add(member)
         return cells, later
@@ -1327,9 +1342,11 @@ def test_names(texts):
                 name, width, offset = place[1], int(place[3][1:]) // 8, int(place[4], 0)
                 cells, later = cells_seen(folder, "main" in kinds[place[2]])
                 names = cells.get((offset, width), set())
-                names = (names & read_by(folder)) or names  # those that the code reads, if it reads any
+                # those that the code reads, if it reads any: a nested record's cell, by each step of the way to it
+                names = {cell for cell in names if set(cell.split(".")) <= read_by(folder)} or names
                 if not names or neutral_name(name, offset) or shares_a_word(name, names | later[offset, width]):
                     continue
                 line = code.count("\n", 0, match.start(1) + start + len(declarator) - len(declarator.lstrip())) + 1
-                found.append((path, line, f"{name} (+0x{offset:X}, {place[3]}) vs FIELD names {', '.join(sorted(names))}"))
+                listed = ", ".join(sorted({cell.replace(".", "_") for cell in names}))
+                found.append((path, line, f"{name} (+0x{offset:X}, {place[3]}) vs FIELD names {listed}"))
     return sorted(set(found))

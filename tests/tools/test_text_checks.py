@@ -571,13 +571,18 @@ class TestNames(unittest.TestCase):
         "game/actor.h": "struct Actor : Record {\n    FIELD(u8, main_state, 0x04)\n    FIELD(u8, contact_mark, 0x2B)\n"
         "    FIELD(u8, hit_byte, 0x2B)  // stage A's sparks, where no routine of theirs reads it so\n"
         "    FIELD(s16, wait_time, 0x40)  // stage G's sentries: the wait, which\n    // stage G's sentries count down\n"
-        "    FIELD(s16, idle_time, 0x42)\n    // stage B's hoppers: the hop count\n    FIELD(u8, hop_count, 0x09)\n};\n",
+        "    FIELD(s16, idle_time, 0x42)\n    // stage B's hoppers: the hop count\n    FIELD(u8, hop_count, 0x09)\n"
+        "    FIELD(s16, half_4C, 0x4C)\n    FIELD(s16, tilt, 0x52)\n    FIELD(u32, word_74, 0x74)\n"
+        "    FIELD(s16, half_86, 0x86)\n    FIELD(u8, sentry_mark,\n          0x2C)  // stage G's sentries: the mark\n};\n",
         "game/main_actor.h": '#include "game/actor.h"\nstruct MainActor : Actor {\n    FIELD(s16, slope_input, 0x142)\n};\n',
         "overlays/stage-a/spark/spark.h": '#include "game/actor.h"\n#include "game/vector.h"\nstruct Spark : Actor {\n'
-        "    FIELD(s16, fall_speed, 0x4A)\n    NESTED(Vector, spin, 0x50)\n    TABLE(s16, path_point, 0x60)\n};\n",
+        "    FIELD(s16, fall_speed, 0x4A)\n    NESTED(Vector, spin, 0x50)\n    TABLE(s16, path_point, 0x60)\n"
+        "    FIELD(s16, rise_speed,\n          0x4C)\n    TABLE(Ptr<Actor>, held_actor, 0x70)\n"
+        "    ARRAY(Vector, corner_point, 0x80)\n};\n",
         "overlays/stage-a/spark/spark.cpp": '#include "overlays/stage-a/spark/spark.h"\n#include "game/main_actor.h"\n'
-        "Answer spark() { self->contact_mark() = 1; }\n",
-        "game/vector.h": "struct Vector : Record {\n    FIELD(s16, x, 0)\n    FIELD(s16, y, 2)\n};\n",
+        "Answer spark() { self->contact_mark() = 1; self->spin()->y() = self->tilt(); }\n",
+        "game/vector.h": "struct Vector : Record {\n    static constexpr u32 size = 4;\n    FIELD(s16, x, 0)\n"
+        "    FIELD(s16, y, 2)\n};\n",
     }
     TEST = (
         "constexpr Record self = record(0), other{0x80120000}, main_actor{0x800E7E80};\n"
@@ -595,7 +600,14 @@ class TestNames(unittest.TestCase):
             ("life = spark.u8(4)", "life (+0x4, u8) vs FIELD names main_state"),
             ("speed = self.s16(0x4A)", None),
             ("drop = self.s16(0x4A)", "drop (+0x4A, s16) vs FIELD names fall_speed"),
-            ("turn = self.s16(0x52)", "turn (+0x52, s16) vs FIELD names spin_y"),
+            ("turn = self.s16(0x52)", "turn (+0x52, s16) vs FIELD names spin_y, tilt"),
+            ("spin = self.s16(0x52)", None),  # the code reads it by the way to it, `spin()->y()`, beside `tilt`
+            ("rise = self.s16(0x4C)", None),  # a field written over two lines
+            ("flag = self.u8(0x2C)", None),  # whose role's comment is on its second line
+            ("grip = self.u32(0x70)", "grip (+0x70, u32) vs FIELD names held_actor"),  # a table of pointers
+            ("held = self.u32(0x74)", None),  # its later entry
+            ("bend = self.s16(0x82)", "bend (+0x82, s16) vs FIELD names corner_point_y"),  # a row of records
+            ("corner_y = self.s16(0x86)", None),  # its later entry
             ("lean = main_actor.s16(0x142)", "lean (+0x142, s16) vs FIELD names slope_input"),
             ("input = main_actor.s16(0x142)", None),
             ("byte_2B = self.u8(0x2B)", None),  # neutral names
