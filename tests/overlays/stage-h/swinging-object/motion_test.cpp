@@ -104,7 +104,7 @@ TEST(SwingingObject, IsCaughtAndCarried) {
     // Type 1's bounds: x from 0 to 205, z from -50 to 50.
     const Values carrying =
         standing + holding
-        + Values{{type, 1}, {self.s16(0x56), 300}, {x, 200}, {z, 0}, {mem.s16(0x80120974), {0, 205, -50, 50}}};
+        + Values{{variant, 1}, {self.s16(0x56), 300}, {x, 200}, {z, 0}, {mem.s16(0x80120974), {0, 205, -50, 50}}};
     play({"stage-h-01", swing_motion, {self}, carrying},
          {
              {"carry level 2 does not move it",

@@ -11,9 +11,10 @@ constexpr Address test_and_emit = 0x8010B09C, resident_800312D4 = 0x800312D4, re
 auto spot(s32 x, s32 y, s32 z) { return halves({any, x, any, y, any, z}); }
 
 TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
-    constexpr Place code = other.u16(0x6A), byte_145 = other.u8(0x145), y = other.s16(0x32), extent = other.s16(0x84),
-                    speed = other.s16(0x44), level_height = mem.s16(0x1F80019E), probe_height = mem.s16(0x1F8001A4);
-    const Values kind_2{{code, 0x0200}, {y, 50}, {extent, 11}};
+    constexpr Place level_code = other.u16(0x6A), byte_145 = other.u8(0x145), y = other.s16(0x32),
+                    extent = other.s16(0x84), speed = other.s16(0x44), level_height = mem.s16(0x1F80019E),
+                    probe_height = mem.s16(0x1F8001A4);
+    const Values kind_2{{level_code, 0x0200}, {y, 50}, {extent, 11}};
     const Calls effects_3846{resident_800489E4, {resident_800312D4, 3846, spot(1, 40, 3), -10}};
     const Answers moved{resident_800312D4, sets({behind(a1).s16(2), {99, 0, 98, 0, 97}}, 0)};
     const Calls pair{{resident_800312D4, 3846, spot(1, 30, 3), -10},
@@ -25,11 +26,16 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
           {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {level_height, 30}, {probe_height, 40}},
           {resident_800489E4, 1}},
          {
-             {"no kind", {code, 0x0000}, {}, {}, only(), 0},
-             {"kind 3", {code, 0x0300}, {}, {}, only(), 0},
-             {"kind 1", {code, 0x0100}, {}, {{resident_800312D4, 8, spot(1, 30, 3), -80}}, only(), 1},
-             {"kind 1 among other bits", {code, 0xF1FF}, {}, {{resident_800312D4, 8, spot(1, 30, 3), -80}}, only(), 1},
-             {"kind 1 with +0x145 set", {{code, 0x1100}, {byte_145, 1}}, {}, pair, only(), 2},
+             {"no kind", {level_code, 0x0000}, {}, {}, only(), 0},
+             {"kind 3", {level_code, 0x0300}, {}, {}, only(), 0},
+             {"kind 1", {level_code, 0x0100}, {}, {{resident_800312D4, 8, spot(1, 30, 3), -80}}, only(), 1},
+             {"kind 1 among other bits",
+              {level_code, 0xF1FF},
+              {},
+              {{resident_800312D4, 8, spot(1, 30, 3), -80}},
+              only(),
+              1},
+             {"kind 1 with +0x145 set", {{level_code, 0x1100}, {byte_145, 1}}, {}, pair, only(), 2},
              {"kind 2 without a height", kind_2, {resident_800489E4, 0}, {{resident_800489E4, self, 2}}, only(), 0},
              {"kind 2 within 20", {kind_2, {y, 49}}, {}, {resident_800489E4}, only(), 4},
              {"kind 2 beyond 20", {kind_2, {speed, 4096}}, {}, effects_3846, only(), 3},
@@ -44,7 +50,7 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
              // An effect that moves the position it was given: the pair rewrites only the y half, the second kind-2
              // effect all three.
              {"kind 1 with +0x145 set, the position moved",
-              {{code, 0x0100}, {byte_145, 1}},
+              {{level_code, 0x0100}, {byte_145, 1}},
               moved,
               {{resident_800312D4, 3846, spot(1, 30, 3), -10},
                {resident_800312D4, 3852, spot(99, 178, 97), -10},
@@ -67,7 +73,8 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
 }
 
 constexpr Place state = self.u8(5), slow = self.u8(6), timer_0E = self.u16(0x0E), counter = self.u8(0x2B),
-                latch = self.u8(0x5F), speed = other.s16(0x44), ends = other.u8(0x145), trigger = other.u8(0x181);
+                latch = self.u8(0x5F), speed = other.s16(0x44), byte_145 = other.u8(0x145),
+                trigger_byte_181 = other.u8(0x181);
 constexpr Address run_level_contact_state = 0x8010B238;
 
 const Values tables{{mem.u32(0x80108FE0), {0x8010B280, 0x8010B338, 0x8010B39C, 0x8010B338, 0x8010B338, 0x8010B3B4}},
@@ -77,8 +84,8 @@ TEST(StageLLevelContact, WaitHasTheEffectsMadeAndSetsATimer) {
     play({"stage-l-02", run_level_contact_state, {self, other}, tables},
          {
              {"beyond the states", {state, 6}, {}, {}, only()},
-             {"trigger held", {{trigger, 1}, {latch, 1}}, {}, {}, only()},
-             {"trigger new", {trigger, 3}, {}, {{test_and_emit, self, other}}, only({latch, 3})},
+             {"trigger held", {{trigger_byte_181, 1}, {latch, 1}}, {}, {}, only()},
+             {"trigger new", {trigger_byte_181, 3}, {}, {{test_and_emit, self, other}}, only({latch, 3})},
              {"no trigger", {latch, 5}, {}, {{test_and_emit, self, other}}, only({latch, 0})},
              {"result 2: timer 10", {slow, 1}, {test_and_emit, 2}, {test_and_emit}, only({{state, 2}, {timer_0E, 10}})},
              {"slow",
@@ -114,11 +121,15 @@ const Rows timed_states{
      {},
      only({{state, 0}, {timer_0E, 4}})},
     {"slow timer, +0x145 set",
-     {{state, 4}, {timer_0E, 5}, {slow, 1}, {ends, 1}},
+     {{state, 4}, {timer_0E, 5}, {slow, 1}, {byte_145, 1}},
      {},
      {},
      only({{state, 0}, {timer_0E, 4}})},
-    {"slow flag clear, +0x145 set", {{state, 1}, {timer_0E, 5}, {ends, 1}, {speed, 4000}}, {}, {}, only({timer_0E, 4})},
+    {"slow flag clear, +0x145 set",
+     {{state, 1}, {timer_0E, 5}, {byte_145, 1}, {speed, 4000}},
+     {},
+     {},
+     only({timer_0E, 4})},
     {"slow timer over", {{state, 1}, {timer_0E, 1}, {slow, 1}}, {}, {}, only({{state, 0}, {timer_0E, 0}})},
     {"slow timer wraps", {{state, 1}, {timer_0E, 0}}, {}, {}, only({timer_0E, 65535})},
     {"timer counts down", {{state, 2}, {timer_0E, 2}}, {}, {}, only({timer_0E, 1})},

@@ -13,7 +13,7 @@ constexpr Address behave = 0x80116D48, resident_80051B70 = 0x80051B70, resident_
 constexpr Place main_state = self.u8(4), state_step = self.u8(5), closing_calls_off = self.u8(1),
                 animation = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 heading = self.s16(0x56), bob_phase = self.u16(0x60), orbit_angle = self.u16(0x62),
-                base_height = self.s16(0x7C), spin = part.u16(8), progress_800BFA1A = mem.u8(0x800BFA1A),
+                base_height = self.s16(0x7C), spin_angle = part.u16(8), progress_800BFA1A = mem.u8(0x800BFA1A),
                 progress_800BF841 = mem.u8(0x800BF841), orbiter_alert_byte = mem.u8(0x1F800246),
                 object_gate_byte = mem.u8(0x1F800137), orbiter_position = mem.s16(0x1F800240);
 constexpr auto modules = "stage-l-01 stage-l-02";
@@ -104,11 +104,11 @@ TEST(Orbiter, ApproachesItsBaseHeightAndBobs) {
 
 TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
     const Values circling{{main_state, 1},  {self.u32(0xC0), part}, {base_height, -3800}, {orbit_angle, 4088},
-                          {bob_phase, 100}, {spin, 4032},           {heading, 5}};
+                          {bob_phase, 100}, {spin_angle, 4032},     {heading, 5}};
     const Values moved{{x, 10368 + 600},
                        {z, 9728 - 300},
                        {orbit_angle, 0},
-                       {spin, 0},
+                       {spin_angle, 0},
                        {y, -3800 + 50},
                        {bob_phase, 164},
                        {orbiter_position, {10968, -3750, 9428}}};

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer_72 = self.s16(0x72), created = self.u32(0x14);
+constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer_72 = self.s16(0x72),
+                spawned_object = self.u32(0x14);
 constexpr Address resident_800310F4 = 0x800310F4, resident_8006FB0C = 0x8006FB0C, spawn_post_object = 0x8011FB18,
                   spawn_prop_variant_17 = 0x801310F8;
 
@@ -61,13 +62,19 @@ TEST(StepRoutines, OneCallSteps) {
               only(),
               1},
          });
-    play({"stage-z-01", 0x8011A8D8, {self}},
-         {
-             {"spawns", {}, {spawn_prop_variant_17, other}, {{spawn_prop_variant_17, self}}, only({created, other}), 1},
-             {"no child", {}, {spawn_prop_variant_17, 0}, {{spawn_prop_variant_17, self}}, only({created, 0}), 1},
-             {"main state 3 to the child", {{timer_72, 2}, {created, other}}, {}, {}, only({other.u8(4), 3}), 1},
-             {"no child to set", {timer_72, 2}, {}, {}, only(), 1},
-         });
+    play(
+        {"stage-z-01", 0x8011A8D8, {self}},
+        {
+            {"spawns",
+             {},
+             {spawn_prop_variant_17, other},
+             {{spawn_prop_variant_17, self}},
+             only({spawned_object, other}),
+             1},
+            {"no child", {}, {spawn_prop_variant_17, 0}, {{spawn_prop_variant_17, self}}, only({spawned_object, 0}), 1},
+            {"main state 3 to the child", {{timer_72, 2}, {spawned_object, other}}, {}, {}, only({other.u8(4), 3}), 1},
+            {"no child to set", {timer_72, 2}, {}, {}, only(), 1},
+        });
     play({"stage-z-01", 0x8011A930, {self}},
          {
              {"progress_800BFB28 clear", {}, {}, {}, only({self.u8(0x7A), 13}), 1},
@@ -81,7 +88,7 @@ TEST(StepRoutines, CreatesARecord) {
                                                   {other.u8(0x5F), 0x40},
                                                   {resident_8006FB0C, other},
                                                   {{resident_8006FB0C, self, 24}},
-                                                  only({{created, other},
+                                                  only({{spawned_object, other},
                                                         {mem.u32(0x800BF844), other},
                                                         {other.u16(0x60), {0x60, 0x30}},
                                                         {other.u8(0x5E), 1},
@@ -95,13 +102,13 @@ TEST(StepRoutines, CreatesARecord) {
                                                   only({mem.u32(0x800BF844), 0}),
                                                   0},
                                                  {"heading 0xFFF from 1",
-                                                  {{step, 1}, {created, other}, {mem.u16(0x1F8000F2), 1}},
+                                                  {{step, 1}, {spawned_object, other}, {mem.u16(0x1F8000F2), 1}},
                                                   {},
                                                   {},
                                                   only({other.u16(0x56), 0xFFF}),
                                                   1},
                                                  {"heading 0 from 0x1000",
-                                                  {{step, 1}, {created, other}, {mem.u16(0x1F8000F2), 0x1000}},
+                                                  {{step, 1}, {spawned_object, other}, {mem.u16(0x1F8000F2), 0x1000}},
                                                   {},
                                                   {},
                                                   only({other.u16(0x56), 0}),
