@@ -101,7 +101,7 @@ TEST(ActorEventPhase, TheFirstTriggerPointInReachActsWhileHalf4AIsNegative) {
               {math::atan2, 0xC00},
               {{resident_80023290, actor}, {math::atan2, -50, 0}, {resident_80022C0C, actor, 1}},
               only({actor.u8(0x2B), 0xC0})},
-             // The table's x is a u16: 0x8001 less the actor's 32767 is taken in 16 bits, -2.
+             // The difference is taken in 16 bits: the actor's 32767 less the table's u16 0x8001 is -2.
              {"the x difference wraps to 16 bits",
               {{mem.u16(0x801418BC + 12), 0x8001}, {actor.s16(0x2E), 32767}},
               {math::atan2, 0x400},

@@ -40,5 +40,32 @@ TEST(BurstDrawing, PlacesFourteenPiecesByTheirOwnEntryBytes) {
          {{"the ring", {}, {}, calls, only()}});
 }
 
+TEST(BurstDrawing, EntersAfterThePhasesSineWithTheFrameAsTheRoutineLeftIt) {
+    // Piece 13 of a run already under way: the sine at v0 lifts it by (100 * 2048) >> 10, its x and z stand in the
+    // frame as the ring's two calls left them, and, odd and of i mod 4 = 1, it is turned by the negated angles and
+    // drawn with the word +0x34; then the ring ends.
+    const Values in_frame{{s2, self},
+                          {s3, self + 0x50 + 4 * 13},
+                          {s4, 13},
+                          {s5, 0x2F00},
+                          {s6, 0x800F0000},
+                          {v0, 2048},
+                          {stack.u32(0x10), 0x04030201},
+                          {stack.s16(0x18), 1234},
+                          {stack.s16(0x1C), 5678},
+                          {stack.u32(0x44), 0x80101234}};
+    const Values given{{self.u16(0x2C), {1000, 2000, 3000}},
+                       {self.u32(0x34), {model_34, model_38, model_3C}},
+                       {self.u16(0x48), {100, 0xFF38, 4000}},
+                       {ot_base_ptr, ordering_table},
+                       {self.u8(0x50 + 4 * 13), {100, 255, 128, 0xEE}}};
+    play({"stage-m-02", 0x80111670, {}, in_frame + given},
+         {{.name = "the last piece",
+           .calls = {{resident_800318A0, halves({1234, 2000 - 200, 5678}), words({0x04030201}),
+                      halves({-100, 200, -4000})},
+                     {resident_8003F698, model_34, ordering_table, 0}},
+           .exit = 0x80101234}});
+}
+
 }  // namespace
 }  // namespace test
