@@ -175,9 +175,9 @@ inline constexpr Routine progress_number_text{0x801124AC};
 inline constexpr Routine hand_on_entry_id{0x80114838};
 /// (entry): the same for an entry of the 4-byte table, whose top bit picks one of two resident routines.
 inline constexpr Routine hand_on_entry_value{0x8011318C};
-/// (record, entry): makes the record the object of an entry of the 4-byte table.
+/// (record, entry): sets the record up from an entry of the 4-byte table.
 inline constexpr Routine set_up_from_entry{0x801131E0};
-/// (record, entry): makes the record the object of an entry of the ten-byte table.
+/// (record, entry): sets the record up from an entry of the ten-byte table.
 inline constexpr Routine set_up_from_ten_byte_entry{0x80114874};
 /// (record): the takeover start, which turns the record into the multi-phase object.
 inline constexpr Routine takeover_start{0x8011C988};
@@ -185,5 +185,6 @@ inline constexpr Routine takeover_start{0x8011C988};
 inline constexpr Routine four_variant_behaviour{0x801128F0}, follower_behaviour{0x8011E870};
 
 // What the props' spawner serves to other folders.
-/// (position or 0, id): the record of the id, placed at the position when one is given, and marked.
+/// (address or 0, id): the record request by id, from one of two resident routines chosen by whether an address is
+/// given; a record that comes back gets bit 0x80 of its byte +0x28 set.
 inline constexpr Routine request_record_by_id{0x80130AA0};
