@@ -168,7 +168,8 @@ inline constexpr Routine request_record_1549{0x80139E2C};
 
 // ---- what the object classes of the model-drawing stretch call ----
 
-/// (any): the progress byte 0x800BF9CA plus one as a text, handed to the resident text routine.
+/// (any): shows the progress count: the progress byte 0x800BF9CA plus one, formatted as a text and handed to
+/// resident_80079374.
 inline constexpr Routine progress_number_text{0x801124AC};
 /// (entry): the resident answer for the id of an entry of the ten-byte table; nonzero makes the caller skip its
 /// spawn.
