@@ -11,7 +11,8 @@ namespace stage_j {
 /// (record, object, its reference record): stage B's contact and push-out, measured from the reference record.
 inline constexpr Routine meet_at_placement{0x801097FC};
 
-/// (record, reference actor, angle offset): eases the follow point toward a point at a distance from the actor.
+/// (record, reference actor, angle offset): the follow step, which moves the scratchpad point at 0x1F8000D0 toward a
+/// point at a distance from the reference actor.
 inline constexpr Routine ease_behind_target{0x8010B474};
 /// The state machine actor's two behaviour routines, which hand the record to each other through its +0x1C: the
 /// per-frame driver and the entry sequence that plays before it runs the first time.
@@ -29,7 +30,7 @@ inline constexpr Routine warp{0x8010C850}, aim_and_run{0x8010CEE4}, pause_state_
 
 /// (actor, kind-19 record, its reference record): the contact with a margined upright cylinder.
 inline constexpr Routine meet_margined_cylinder{0x80109C00};
-/// (record, object record of kind 101): the reaction of one record to an object record, stage H's routine.
+/// (moving record, object of kind 101): the contact of the moving record with a pushable object, stage H's routine.
 inline constexpr Routine react_to_object_record{0x8010944C};
 /// (actor): the main actor against the active records of the first list.
 inline constexpr Routine first_list_pass{0x8010A0C8};
@@ -57,7 +58,8 @@ inline constexpr Routine morph_step{0x8011636C};
 /// (circling object): sub-states 1 to 3 of its active main state: the step that turns it toward the reference point
 /// while it is engaged, and the two machines that work against the record at the target pointer.
 inline constexpr Routine face_step{0x80116E9C}, capture_step{0x80116FC8}, closing_step{0x8011738C};
-/// (record): the view test; 1 when it found the record in view, set its run gate and called resident_80077EBC on it.
+/// (record): the view test; 1 when it found the record in view, set its `view_latch` (+1) and called
+/// resident_80077EBC on it.
 inline constexpr Routine test_cone{0x80117864};
 
 }  // namespace stage_j
