@@ -143,9 +143,10 @@ inline constexpr Table<u8> chain_kind_classes{0x80134C08};
 
 // ---- behaviour set E ----
 
-/// The state table that every set-up of behaviour set E hands to resident_object_set_state_table.
-inline constexpr Address set_e_state_table{0x801393C0};
+/// A state table in overlay data that objects hand to resident_object_set_state_table: the summoned object and the
+/// two-variant object under this name.
 inline constexpr Address state_table_801393C0{0x801393C0};
+inline constexpr Address set_e_state_table{0x801393C0};  // behaviour set E: the table that every set-up of it hands on
 /// The code in a set E object's trigger byte that releases its waiting state; code outside the set writes it.
 inline constexpr u8 set_e_triggered = 3;
 
