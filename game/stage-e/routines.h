@@ -25,8 +25,9 @@ inline constexpr Routine set_a_behaviour{0x801156A4};
 namespace stage_e {
 inline constexpr Routine meet_at_placement{0x8010C008};
 }
-/// The table in overlay data that several kinds hand to resident_80077B38 (through set_up_from_table): the
-/// kind-switched, attached and bobbing objects and behaviour set A's type 9.
+/// The table in overlay data (a record in overlay data, as some of its users call it) that several kinds hand to
+/// resident_80077B38 (through set_up_from_table): the kind-switched, attached and bobbing objects and behaviour set A's
+/// type 9.
 inline constexpr Address stage_e_table_80139294 = 0x80139294;
 
 /// A low and a high bound, one entry per range number: behaviour set A's kinds pick theirs through range_of_kind, and
@@ -50,8 +51,9 @@ struct KindTableEntry : Record {
 inline constexpr Array<KindTableEntry> set_f_kind_table{0x80137214};
 inline constexpr Array<KindTableEntry> set_f_range_table{0x80137214};  // the range clamp's name for it
 
-/// What stage E's objects write into byte +0x70 (Actor::sequence_status) after handing over a state table; the values
-/// have no other role. A later state waits until the byte reads 255 (SequenceStatus::finished).
+/// What stage E's staged interaction object writes into byte +0x70 (Actor::sequence_status) when it starts a sequence,
+/// after handing over a state table; the value has no other role. A later step waits until the byte reads 255
+/// (SequenceStatus::finished).
 inline constexpr u8 sequence_status_1 = 1;  // and sequence_status_2, beside Actor's SequenceStatus
 
 /// (no arguments): copies one palette row within video memory as the frame is drawn.
@@ -70,7 +72,7 @@ inline constexpr Routine spawn_size_cycle_actor{0x80133574};
 inline constexpr Routine facing_object_behaviour{0x8011B91C};
 inline constexpr Routine slot_marker_behaviour{0x8011BED0};
 
-/// The slot marker: it stands where a facing object was, and carries that object's slot.
+/// The slot marker: it is made at a facing object's position, and carries that object's slot index.
 struct SlotMarker : Actor {
     FIELD(u8, hand_over_sub_state, 0x05)  // 1: spawn the facing object now
     FIELD(u8, byte_08, 0x08)
@@ -83,9 +85,10 @@ struct SlotMarker : Actor {
 
 // ---- the windowed actor's workers ----
 
-/// (actor): moves the windowed actor one frame along its heading, climb angle and speed.
+/// (actor): the travel step, which moves the windowed actor's position one frame along its target heading and climb
+/// angle at its speed, forward or reversed by the direction bit.
 inline constexpr Routine travel_step{0x80116620};
-/// (actor): the roaming actor's zone check; a nonzero low half is the main state that ends the current one.
+/// (actor): the roaming actor's zone check; the low half of the answer is a main state to switch to, or 0 for none.
 inline constexpr Routine zone_check{0x80117188};
 
 /// (subtype, parent, position triple, velocity triple): one short-lived moving child actor of kind 33, or 0.
@@ -100,21 +103,22 @@ inline constexpr s32 windowed_sub_record_offset = 0x60;
 /// The direction bit of flag_half: travel against the target heading.
 inline constexpr u16 direction_bit = 1;
 
-/// The windowed actor's linked record: the halves from which an emitted child's direction triple is built, then the
-/// position whose low halves place the children that the actor emits; its word +0x40 receives the sequence data.
+/// The windowed actor's linked record: the halves that are the source of an emitted child's vector, then the position
+/// whose low halves place the children that the actor emits; its word +0x40 receives the sequence data.
 struct WindowedLinkedRecord : Record {
-    FIELD(s16, direction_x, 0x18)  // each times 95, over 16, makes the child's direction triple
-    FIELD(s16, direction_y, 0x1E)
-    FIELD(s16, direction_z, 0x24)
+    FIELD(s16, vector_x, 0x18)  // each times 95, over 16, makes the child's vector triple
+    FIELD(s16, vector_y, 0x1E)
+    FIELD(s16, vector_z, 0x24)
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
     FIELD(s16, z, 0x34)
     FIELD(u32, sequence_data, 0x40)
 };
 
-/// The windowed actor's sequences: a set in overlay data, and a shared block of sequence data whose word +8 is the
-/// offset of the data that a started sequence hangs on the linked record.
-inline constexpr Address windowed_sequence_set = 0x80139B24;
+/// What a sequence start of the windowed actor uses: the address in overlay data that it hands to the resident sequence
+/// routine, and the pointer to a shared data block whose words are offsets into the block, of the data that a started
+/// sequence hangs on the linked record's word +0x40.
+inline constexpr Address stage_e_data_80139B24 = 0x80139B24;
 inline constexpr Cell<u32> windowed_sequence_block{resource_ptr_table.address + 27 * 4};
 
 // ---- the roaming actor's next-state pick ----
@@ -161,10 +165,11 @@ inline constexpr Routine spawn_placed_companion{0x8012B654};
 
 /// (parent): builds the linked group of five records around the parent; a failed allocation ends it quietly.
 inline constexpr Routine spawn_linked_group{0x80126608};
-/// (actor): takes the actor's part records and moves it to running, or to released when too few are free.
-inline constexpr Routine take_parts{0x80126A80};
+/// (actor): the part record set-up of a group record, its lifecycle-0 set-up: takes the two or three part records that
+/// it needs and moves it to running, or, when fewer are free, to 3, where the drivers hand it to resident_8007A624.
+inline constexpr Routine set_up_part_records{0x80126A80};
 /// (actor): the linked-state step, the lifecycle-1 step of a group record, which the first driver pair runs on.
 inline constexpr Routine linked_state_step{0x801267E8};
 
-/// (owner): a kind-switched object of kind 2, or 0.
+/// (parent): a kind-switched object of kind 2, or 0.
 inline constexpr Routine spawn_kind_2_object{0x80112948};

@@ -80,7 +80,7 @@ Answer drive_turn_and_spawn() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80126C74, 2);
-            CALL(take_parts(self), 0x80126C7C, 4);
+            CALL(set_up_part_records(self), 0x80126C7C, 4);
             RUN(0x80126C8C, 0x80126CB0, turn_by_variant());
             JOIN(0x80126CB8, 2);
             self->byte_47() = 0;
@@ -123,7 +123,7 @@ Answer drive_placed() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80126DA4, 2);
-            CALL(take_parts(self), 0x80126DAC, 53);
+            CALL(set_up_part_records(self), 0x80126DAC, 53);
             place_from_table(self);
             {
                 const u16 base = placed_bases[self->variant()];

@@ -142,7 +142,7 @@ constexpr u8 two_part_variant = 2;
 constexpr u8 last_part = 2, third_part_byte_3F = 64, resident_80051B04_a1 = 12;
 
 /// Takes two part records, or three, when object_stack_count allows; else the member ends.
-Answer take_parts() {
+Answer set_up_part_records() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Member> self{s1};
     constexpr Int index{s0}, count{v1}, more{v0};
@@ -366,4 +366,4 @@ Answer linked_state_step() {
 
 BODY(stage_e, func_801267E8, stage_e_group::linked_state_step());
 BODY(stage_e, func_80126608, stage_e_group::spawn_linked_group());
-BODY(stage_e, func_80126A80, stage_e_group::take_parts());
+BODY(stage_e, func_80126A80, stage_e_group::set_up_part_records());

@@ -93,9 +93,9 @@ Answer aim_and_emit_sequence() {
         CALL(resident_sin(emitting_climb - self->climb_angle()), 0x80117D98, 49);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
         linked = self->linked();
-        direction->x() = linked->direction_x() * direction_scale >> 4;
-        direction->y() = linked->direction_y() * direction_scale >> 4;
-        direction->z() = linked->direction_z() * direction_scale >> 4;
+        direction->x() = linked->vector_x() * direction_scale >> 4;
+        direction->y() = linked->vector_y() * direction_scale >> 4;
+        direction->z() = linked->vector_z() * direction_scale >> 4;
         position->x() = linked->x();
         position->y() = linked->y();
         position->z() = linked->z();

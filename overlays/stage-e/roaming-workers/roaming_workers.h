@@ -34,7 +34,7 @@ inline Answer start_sequence(Ptr<WindowedActor> self, u8 sequence, s32 parameter
         block = windowed_sequence_block;
         offset = at<u32>(block + sequence_data_offset);
         self->linked()->sequence_data() = block + offset;
-        return leave_to_callee(resident_80077CFC(self, windowed_sequence_set, sequence, parameter), 4 * count);
+        return leave_to_callee(resident_80077CFC(self, stage_e_data_80139B24, sequence, parameter), 4 * count);
     }
 }
 

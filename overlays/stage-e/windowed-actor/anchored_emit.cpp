@@ -44,7 +44,7 @@ Answer emit_sequence_step_body() {
         self->sequence_id() = sequence_9;
         p = windowed_sequence_block;
         self->linked()->sequence_data() = p + Table<u32>{u32(p)}[entry_1 + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, sequence_9, value_10), 0x80119194);
+        CALL(resident_80077CFC(self, stage_e_data_80139B24, sequence_9, value_10), 0x80119194);
     started:
         BLOCK(0x80119194, 5);
         self->step_countdown() = phase_steps;
@@ -61,7 +61,7 @@ Answer emit_sequence_step_body() {
         self->sequence_id() = sequence_12;
         p = windowed_sequence_block;
         self->linked()->sequence_data() = p + Table<u32>{u32(p)}[entry_1 + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, sequence_12, value_7), 0x80119208);
+        CALL(resident_80077CFC(self, stage_e_data_80139B24, sequence_12, value_7), 0x80119208);
     second_phase:
         BLOCK(0x80119208, 5);
         ++self->step();

@@ -67,7 +67,7 @@ Answer anchored_hover_body() {
     start_sequence:
         JOIN(0x80119048, 11);
         self->linked()->sequence_data() = p + Table<u32>{u32(p)}[k + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, id, value_6), 0x80119074);
+        CALL(resident_80077CFC(self, stage_e_data_80139B24, id, value_6), 0x80119074);
     countdown:
         BLOCK(0x80119074, 4);
         self->step_countdown() = u16(a2_then_y0);

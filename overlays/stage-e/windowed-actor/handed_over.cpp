@@ -186,7 +186,7 @@ Answer run_handed_over_body() {
             self->sequence_id() = glide_sequence;
             v0 = windowed_sequence_block;
             self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[entry_18 + 1];
-            CALL(resident_80077C40(self, windowed_sequence_set, glide_sequence, self->linked()), 0x80116D38);
+            CALL(resident_80077C40(self, stage_e_data_80139B24, glide_sequence, self->linked()), 0x80116D38);
         glide_sequence_started:
             BLOCK(0x80116D38, 12);
             self->half_84() = 20;
@@ -302,7 +302,7 @@ Answer run_handed_over_body() {
             self->sequence_id() = fall_sequence;
             v0 = windowed_sequence_block;
             self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[entry_18 + 1];
-            CALL(resident_80077C40(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
+            CALL(resident_80077C40(self, stage_e_data_80139B24, fall_sequence, self->linked()), 0x8011704C);
         fall_sequence_started:
             BLOCK(0x8011704C, 5);
             a0 = self->direction_byte() << 4;

@@ -51,11 +51,11 @@ Answer select_sequence() {
         self->linked()->sequence_data() = p + Table<u32>{u32(p)}[i + 1];
         if (mode & 0xFF) goto call_80077CFC;
         BLOCK(0x80119A78, 3);
-        CALL(resident_80077C40(self, windowed_sequence_set, id, mode), 0x80119A84, 2);
+        CALL(resident_80077C40(self, stage_e_data_80139B24, id, mode), 0x80119A84, 2);
         goto finish;
     call_80077CFC:
         BLOCK(0x80119A8C, 4);
-        CALL(resident_80077CFC(self, windowed_sequence_set, id, mode & 0xFF), 0x80119A9C);
+        CALL(resident_80077CFC(self, stage_e_data_80139B24, id, mode & 0xFF), 0x80119A9C);
     finish:
         BLOCK(0x80119A9C, 4);
         return frame.ret();

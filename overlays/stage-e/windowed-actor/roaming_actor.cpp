@@ -85,7 +85,7 @@ Call start_sequence(Ref<WindowedActor> self, u8 id, s32 m) {
     self->sequence_id() = id;
     v0 = windowed_sequence_block;
     self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[entry_1 + 1];
-    return resident_80077CFC(self, windowed_sequence_set, id, m);
+    return resident_80077CFC(self, stage_e_data_80139B24, id, m);
 }
 
 s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); }

@@ -107,7 +107,7 @@ Answer roaming_hover_body() {
     start_sequence:
         JOIN(0x801167FC, 11);
         self->linked()->sequence_data() = p + Table<u32>{u32(p)}[i + 1];
-        CALL(resident_80077CFC(self, windowed_sequence_set, id, value_4), 0x80116828);
+        CALL(resident_80077CFC(self, stage_e_data_80139B24, id, value_4), 0x80116828);
     countdown:
         BLOCK(0x80116828, 4);
         self->step_countdown() = u16(a2_then_bobbing_target);

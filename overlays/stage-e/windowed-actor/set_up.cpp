@@ -32,7 +32,7 @@ Answer set_up_windowed_actor() {
         if (v0) goto finish;
         BLOCK(0x801163D0, 6);
         self->resource() = resource_word_28;
-        CALL(resident_80077C40(self, windowed_sequence_set, 0), 0x801163E8, 5);
+        CALL(resident_80077C40(self, stage_e_data_80139B24, 0), 0x801163E8, 5);
         variant = self->variant();
         self->new_x() = 0;
         self->half_50() = 0;

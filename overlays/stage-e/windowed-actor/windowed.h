@@ -38,9 +38,9 @@ constexpr Routine anchored_hover{0x80118F90}, emit_sequence_step{0x80119104};
 /// halves h, each (95 x h) >> 4. The record's address is read afresh for every half.
 inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position, Ptr<ShortVector> vector) {
     const auto scaled = [](s32 half) { return (((half + half + half) << 5) - half) >> 4; };
-    vector->x() = scaled(self->linked()->direction_x());
-    vector->y() = scaled(self->linked()->direction_y());
-    vector->z() = scaled(self->linked()->direction_z());
+    vector->x() = scaled(self->linked()->vector_x());
+    vector->y() = scaled(self->linked()->vector_y());
+    vector->z() = scaled(self->linked()->vector_z());
     position->x() = self->linked()->x();
     position->y() = self->linked()->y();
     position->z() = self->linked()->z();

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1);
-constexpr Address take_parts = 0x80126A80, spawn_linked_group = 0x80126608, linked_state_step = 0x801267E8,
+constexpr Address set_up_part_records = 0x80126A80, spawn_linked_group = 0x80126608, linked_state_step = 0x801267E8,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3);
 
@@ -18,7 +18,7 @@ TEST(FirstDriverPair, TheTurnAndSpawnDriverTurnsByVariantAndSpawnsTheGroup) {
             {"variant 2",
              {variant, 2},
              {},
-             {{take_parts, self}, {spawn_linked_group, with({{self.u8(0x47), 0}})}, {resident_800517F8, self}},
+             {{set_up_part_records, self}, {spawn_linked_group, with({{self.u8(0x47), 0}})}, {resident_800517F8, self}},
              only({{self.u16(0x56), 2970}, set_up_80_82, {self.u16(0x84), {3 + 90, 3 + 220}}, {self.u16(0x32), 1175}})},
             {"variant 1", {variant, 1}, {}, {etc}, {{self.u16(0x56), 384}, {self.u16(0x84), 92}}},
             {"variant 3", {variant, 3}, {}, {etc}, {{self.u16(0x56), 160}, {self.u16(0x84), 94}}},
@@ -26,8 +26,8 @@ TEST(FirstDriverPair, TheTurnAndSpawnDriverTurnsByVariantAndSpawnsTheGroup) {
             {"variant 4 wraps its +0x84", {variant, 4}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 54}}},
             {"ended by its set-up, it still spawns",
              {},
-             {take_parts, sets({main_state, 3}, 0)},
-             {take_parts, spawn_linked_group, resident_800517F8},
+             {set_up_part_records, sets({main_state, 3}, 0)},
+             {set_up_part_records, spawn_linked_group, resident_800517F8},
              {{main_state, 3}, {self.u16(0x84), 91}}},
         });
 }
@@ -58,7 +58,7 @@ TEST(FirstDriverPair, ThePlacedDriverIsPlacedFromItsTableWithItsPartnersHeading)
     play({"stage-e-02", 0x80126D50, {self}, placed}, {{"set up",
                                                        {},
                                                        {},
-                                                       {{take_parts, self}, {resident_800517F8, self}},
+                                                       {{set_up_part_records, self}, {resident_800517F8, self}},
                                                        only({place, {self.u16(0x32), 20 + 175}})}});
     play({"stage-e-02", 0x80126F60, {self}, placed}, {{"alone", {}, {}, {}, only(place)}});
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), fourth = record(4),
                  first_part = record(5), second_part = record(6), third_part = record(7), linked = record(8);
-constexpr Address spawn_linked_group = 0x80126608, take_parts = 0x80126A80, linked_state_step = 0x801267E8,
+constexpr Address spawn_linked_group = 0x80126608, set_up_part_records = 0x80126A80, linked_state_step = 0x801267E8,
                   resident_actor_alloc_alt = 0x8007A980, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_80074590 = 0x80074590, resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8;
 constexpr Place kind = self.u8(2), variant = self.u8(3), lifecycle = self.u8(4), state = self.u8(5),
@@ -73,7 +73,7 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenTheStackCountAllows) {
     const Values table = {{mem.u16(0x801375C4), {1, 2, 3, 4, 0xFFFE, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
                           {mem.u8(0x801375E4 + 2 * 3), 7}};
     play({"stage-e-07",
-          take_parts,
+          set_up_part_records,
           {self},
           {table, {variant, 3}, {object_stack_count, 3}, {lifecycle, 0}, {self.u8(0x5E), 9}},
           {resident_8007AAE8, {first_part, second_part, third_part}}},
