@@ -1,5 +1,5 @@
 // The movie player's state: its decoder record in the scratchpad, its table of movies, the header of a streamed frame
-// and what the flow controller sees of it. The flow controller's second build plays its opening stream with a copy of
+// and what the flow controller sees of it. The flow controller's second build plays its stream sequence with a copy of
 // the same routines.
 #pragma once
 
@@ -43,8 +43,8 @@ struct StreamFrameHeader : Record {
     FIELD(u16, height, 0x12)
 };
 
-/// Set to 1 after each finished frame.
-inline constexpr Cell<u16> frame_finished{0x800E809C};
+/// A half that the movie player sets to 1 after each finished frame; no routine that names it gives it a role.
+inline constexpr Cell<u16> resident_800E809C{0x800E809C};
 
 // movie_frame_number, the number of the last frame fetched, and movie_status, what the player reports to the flow
 // controller, share their cells in scratchpad.h; movie_stop_request, which the flow controller sets to end the movie

@@ -26,8 +26,8 @@ inline constexpr Routine move_thrown_piece{0x801115A4};
 /// (record): one frame of the 2D element that the record's step byte +7 drives: it slides in, stays shown, fades out.
 inline constexpr Routine run_sliding_element{0x8010D0C0};
 
-/// (record): puts the record at the anchor's position plus its own offset +0x4E..+0x52, turned by the anchor's
-/// orientation block.
+/// (record): puts the record at the anchor's position plus its own offset +0x4E..+0x52, as resident_80084470 converts
+/// it with the data at the anchor's +0x98.
 inline constexpr Routine place_at_anchor{0x80111CFC};
 
 /// A state table in overlay data that several objects share: the rider's in its second form, the launched section
@@ -42,11 +42,12 @@ inline constexpr Routine spawn_answering{0x80111F3C};
 
 /// (env, x0, y0, x1, fifth argument y1): lays out the movie decoder's record for the movie in `mode_record` +0x69.
 inline constexpr Routine set_up_movie_decoder{0x80112AE0};
-/// Runs, with no arguments, each time the picture decoder has delivered a slice of a movie frame.
-inline constexpr Routine hand_over_slice{0x801129D4};
-/// (file record, slice routine): starts the movie's CD stream at the file's location.
+/// The slice callback: runs, with no arguments, each time the picture decoder has delivered a slice of a movie frame.
+inline constexpr Routine slice_callback{0x801129D4};
+/// (file record, slice callback): the stream start, which starts the movie's CD stream at the file's location.
 inline constexpr Routine start_movie_stream{0x80112BA0};
-/// (env, end frame): the next frame's run-length data into the other buffer; -1 when no frame came.
+/// (env, end frame): fetches the next frame and decodes its run-length data into the other buffer; -1 when no frame
+/// came. The frame fetch that it polls, 0x80112CDC, is the stream folder's own.
 inline constexpr Routine fetch_movie_frame{0x80112C40};
 
 }  // namespace stage_k

@@ -46,7 +46,7 @@ bool slices_remain() {
 
 /// Moves the slice rectangle on and starts the next slice, or ends the frame; then the slice that has just arrived
 /// goes to the rectangle it was decoded for, while the decoder fills the other buffer.
-Answer hand_over_slice() {
+Answer slice_callback() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr LocalRecord<VramRect> arrived{16};
     constexpr Int filled{s0};
@@ -74,4 +74,4 @@ Answer hand_over_slice() {
 }  // namespace stage_k::movie_decoder
 
 BODY(stage_k, func_80112AE0, stage_k::movie_decoder::set_up_movie_decoder());
-BODY(stage_k, func_801129D4, stage_k::movie_decoder::hand_over_slice());
+BODY(stage_k, func_801129D4, stage_k::movie_decoder::slice_callback());

@@ -117,7 +117,7 @@ Answer play_movie(Copy copy) {
         CASE(0x80112784, 9) {
             env = movie_env;
             CALL(moved(set_up_movie_decoder)(movie_env, 0, 0, 0, frame_rect_1_y), 0x801127A8, 4);
-            CALL(copy.start_stream(movie_file_record.address(), moved(hand_over_slice)), 0x801127B8, 9);
+            CALL(copy.start_stream(movie_file_record.address(), moved(slice_callback)), 0x801127B8, 9);
             CALL(fetch_next_frame(copy), 0x801127DC, 3);
             if (fetched == no_frame) {
                 BLOCK(0x801127E8, 3);
@@ -175,7 +175,7 @@ Answer play_movie(Copy copy) {
         BLOCK(0x80112938, 10);
         env->frame_done() = false;
         movie_status = 2;
-        frame_finished = 1;
+        resident_800E809C = 1;
         result = 0;
         goto leave;
 

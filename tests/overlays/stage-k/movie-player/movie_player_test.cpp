@@ -7,7 +7,7 @@ namespace {
 constexpr Record mode_record = record(0), movie_env{0x1F800000};
 constexpr Address work_area_base = 0x80140000, file_name = 0x80150000;
 constexpr Place movie_stop_request = mem.u8(0x1F80019D), movie_status = mem.u8(0x1F80019C),
-                frame_buffer_index = mem.u8(0x1F800135), frame_finished = mem.u16(0x800E809C),
+                frame_buffer_index = mem.u8(0x1F800135), resident_800E809C = mem.u16(0x800E809C),
                 movie_number = mode_record.u8(0x69), frame_done = movie_env.u32(0x34);
 constexpr Address resident_80089E1C = 0x80089E1C, resident_8008B8F0 = 0x8008B8F0, resident_80075A30 = 0x80075A30,
                   resident_8009A730 = 0x8009A730, resident_8009C784 = 0x8009C784, resident_8009C800 = 0x8009C800,
@@ -87,9 +87,9 @@ void plays_its_steps(const Player& p) {
                             {p.start_stream, frame(72).address + 24, p.slice_routine},
                             first_frame}
                       + frame_step,
-             .holds = only({{p.step, 4}, {frame_done, 0}, {movie_status, 2}, {frame_finished, 1}}),
+             .holds = only({{p.step, 4}, {frame_done, 0}, {movie_status, 2}, {resident_800E809C, 1}}),
              .result = 0,
-             .stores = {{p.step, 4}, {frame_done, 0}, {movie_status, 2}, {frame_finished, 1}}},
+             .stores = {{p.step, 4}, {frame_done, 0}, {movie_status, 2}, {resident_800E809C, 1}}},
             {.name = "no first frame",
              .given = {p.step, 3},
              .answers = {p.fetch_frame, -1},
@@ -100,13 +100,13 @@ void plays_its_steps(const Player& p) {
              .given = {{p.step, 4}, {frame_done, 1}},
              .answers = {p.fetch_frame, -1},
              .calls = frame_step + Calls{{resident_8009A730, p.no_next_frame}},
-             .holds = only({{p.step, 7}, {frame_done, 0}, {movie_status, 2}, {frame_finished, 1}}),
+             .holds = only({{p.step, 7}, {frame_done, 0}, {movie_status, 2}, {resident_800E809C, 1}}),
              .result = 0},
             {.name = "the decoder is done by the time the next frame is fetched",
              .given = {p.step, 4},
              .answers = {p.fetch_frame, sets({frame_done, 1}, 0)},
              .calls = frame_step,
-             .holds = only({{frame_done, 0}, {movie_status, 2}, {frame_finished, 1}}),
+             .holds = only({{frame_done, 0}, {movie_status, 2}, {resident_800E809C, 1}}),
              .result = 0},
             {.name = "a slice of negative size is halved toward zero",
              .given = {{p.step, 4}, {frame_done, 1}, {movie_env.s16(0x30), {-7, 1}}},
