@@ -1,4 +1,4 @@
-// The record at 0x800E8008, behind the main actor, and the view cells that follow it at 0x1F8000DC on. view_origin and
+// The record at 0x800E8008, main_actor +0x188 on, and the view cells that follow it at 0x1F8000DC on. view_origin and
 // view_matrix are in transform.h.
 #pragma once
 
@@ -14,8 +14,10 @@ struct Byte66 {
     enum : u8 { bit_0 = 1, bit_1 = 2, bits_0_and_1 = 3 };
 };
 
-/// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset (byte_64 is the
-/// main actor's byte +0x1EC, where scenes also store 7 and 8).
+/// The bytes from main_actor +0x188 to +0x1FE, which resident routines take as a record of its own; its fields are
+/// also found at main_actor + 0x188 + offset (byte_64 is the main actor's byte +0x1EC, where scenes also store 7 and
+/// 8). No name holds for every stage: each stage that names the record names it for its own routines (below), so the
+/// type is named by its address.
 /// Stage K's camera scripts keep their state in its cells +0x02, +0x03, +0x52, +0x58, +0x68 and +0x6A while a
 /// script runs; the follow controllers and area routines of the other stages use those words as named first. Each
 /// pair below is one word with a name for each of its users.
@@ -130,16 +132,17 @@ struct Record800E8008 : Record {
     FIELD(s16, setting_case_value, 0x8C)
 };
 
-/// The record at main_actor +0x188, by its address, where a stage reaches it by its address or as that offset of
-/// main_actor; the stages that name it use the names below.
+/// The record at main_actor +0x188, by its address, where a routine reaches it by its address or as that offset of
+/// main_actor and its stage gives it no name there; the routines whose stage names it use the names below.
 inline constexpr Ptr<Record800E8008> record_800E8008{0x800E8008};
 // The record as some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
-// name takes its stage in front.
-inline constexpr Ptr<Record800E8008> tracker_record{0x800E8008};       // stage A's tracker and main actor set-ups
-inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};        // stages B and F
-inline constexpr Ptr<Record800E8008> camera_record{0x800E8008};        // stages G and K
-inline constexpr Ptr<Record800E8008> main_actor_sequence{0x800E8008};  // stage G's main actor sequences
-inline constexpr Ptr<Record800E8008> stage_z_view_record{0x800E8008};  // stage Z
+// name takes its stage in front. Stage A's tracker names the record that its driver and area handlers take in a0
+// the tracker record, and reaches it through a0 alone.
+inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};  // stage B's follow routines; stage F's follow point
+                                                                 // and stage set-up
+inline constexpr Ptr<Record800E8008> camera_record{0x800E8008};  // stage G's camera; stage K's camera and entry
+inline constexpr Ptr<Record800E8008> main_actor_sequence{0x800E8008};  // stage G's five-variant object
+inline constexpr Ptr<Record800E8008> stage_z_view_record{0x800E8008};  // stage Z's view-limit routine and placement
 
 /// (): stage G's defaults: 1280 for the alternate distance at +0x6C and 160 for the alternate elevation at +0x6E.
 inline constexpr Routine set_alternate_defaults{0x801167A8};

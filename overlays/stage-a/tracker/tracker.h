@@ -6,9 +6,6 @@
 
 namespace stage_a_tracker {
 
-/// The `tracker_record`, whose offsets the declaration of the record at 0x800E8008 reaches.
-using TrackerRecord = Record800E8008;
-
 inline constexpr u8 follow_case_bit = 0x80;  // in its flag_byte: cleared on every run, set by every follow case
 inline constexpr int byte_66_value = 3;      // written when a target call answers nonzero, and by the entry cases
 
@@ -28,7 +25,7 @@ inline void copy_point(Ptr<Position> to, Ptr<Position> from) {
     to->z() = from->z();
 }
 
-inline Call follow_call(Ptr<TrackerRecord> tracker, Ptr<Position> point) { return resident_8006E3F4(tracker, point); }
+inline Call follow_call(Ptr<Record800E8008> tracker, Ptr<Position> point) { return resident_8006E3F4(tracker, point); }
 /// Hands the target vector with the scratch point to the resident routine, which answers zero or nonzero.
 inline Call target_call(s32 a2) { return resident_8006CEC4(scratch_point, target_vector, a2); }
 

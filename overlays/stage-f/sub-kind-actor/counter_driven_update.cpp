@@ -224,7 +224,7 @@ Answer run_counter_driven_update() {
         v0 = u16(parent->event_counter()) - jitter_from;
         if (u32(v0) > u32(jitter_until - jitter_from)) goto tail;
         BLOCK(0x80115F74, 13);
-        jitter_base = follow_record.address;  // jitter_point lies 0x3A to 0x42 above it
+        jitter_base = record_800E8008.address;  // jitter_point lies 0x3A to 0x42 above it
         jitter_base->jitter_point()->x() = parent->point_x();
         jitter_base->jitter_point()->y() = parent->point_y();
         jitter_base->jitter_point()->z() = parent->point_z();

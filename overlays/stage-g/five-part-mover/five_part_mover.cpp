@@ -205,7 +205,7 @@ Answer variant_0_worker_body() {
         self = a0;
         state = self->state();
         one = 1;
-        main_actor_base = main_actor_sequence;
+        main_actor_base = record_800E8008;
         RUN(0x8011AC6C, 0x8011AC9C, section::pass_long_tree_of_four(state));
         SELECT(state)
         WHEN(awaiting_start) {

@@ -165,7 +165,7 @@ Answer run_placement() {
             BLOCK(0x8012B530, 9);
             object_gate_byte = object_gate_2;
             progress_800BF841 = 1;
-            stage_z_view_record->byte_64() = byte_1EC_8;
+            record_800E8008->byte_64() = byte_1EC_8;
             one = 1;
             CALL(resident_8006CBA8(record->position()), 0x8012B554, 2);
             record->placement_sub_state() = one;
@@ -185,7 +185,7 @@ Answer run_placement() {
                 progress_800BF9C5 = 1;
                 object_gate_byte = 0;
                 progress_800BF841 = 0;
-                stage_z_view_record->byte_64() = 0;
+                record_800E8008->byte_64() = 0;
                 record->main_state() = BlockState::final_state;
             }
         }
