@@ -192,7 +192,7 @@ Answer variant_0_worker_body() {
 
     tail:
         JOIN(0x8011FDE4, 2);
-        CALL(resident_80041098(self), 0x8011FDEC, 2);
+        CALL(resident_80041098(self), 0x8011FDEC, 2);  // resident_object_step_state_table
         CALL(resident_8004190C(self), 0x8011FDF4);
     leave:
         BLOCK(0x8011FDF4, 5);
@@ -251,7 +251,7 @@ Answer variant_1_worker_body() {
         }
         WHEN(phase_2) {
             BLOCK(0x8011FF14, 2);
-            CALL(resident_80041098(self), 0x8011FF1C, 4);
+            CALL(resident_80041098(self), 0x8011FF1C, 4);  // resident_object_step_state_table
             if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x8011FF2C, 2);
             self->phase_06() = phase_0;
