@@ -67,12 +67,6 @@ inline constexpr Routine camera_may_go_on = resident_8006CDCC;
 /// returns its depth; the glyphs take v0's low byte.
 inline constexpr Routine project_with_view = resident_8003F7A0;
 
-/// Starts a sequence on the record: installs the sequence table at `table` and leaves +0x70 at 0. By the name of the
-/// callers that start a sequence with resident_80040D68; the other callers use its address.
-inline Call start_sequence_table(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
-/// start_sequence_table with its arguments already placed.
-inline Call start_sequence_table() { return resident_80040D68(); }
-
 // ---- contact and geometry ----
 
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
