@@ -125,9 +125,6 @@ inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
 /// The callers that start no effect with it use resident_80031220.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
-/// resident_80074590, by the name of the callers that play a sound with it; the other callers use the routine's
-/// address.
-inline Call play_sound(s32 sound, s32 second, s32 third) { return resident_80074590(sound, second, third); }
 
 // ---- drawing, loading and feedback ----
 
@@ -172,12 +169,6 @@ inline constexpr Routine cue_effect_at = resident_800315D4;
 
 // ---- sound, texts, files and showing ----
 
-/// play_sound with its arguments already placed.
-inline Call play_sound() { return resident_80074590(); }
-/// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
-inline Call play_sound(s32 sound, s32 second, s32 third, s32 in_a3) {
-    return resident_80074590(sound, second, third, in_a3);
-}
 /// distance_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
 inline Call distance_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
 /// A second text drawer, of draw_text's arguments: the card screens draw their legends' labels and some of the entry
