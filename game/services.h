@@ -130,18 +130,6 @@ inline constexpr Routine spawn_effect_at_point = resident_80031220;
 
 /// (primitive template, four vertices, depth bias): makes a quad from the template and the vertices and queues it.
 inline constexpr Routine draw_template_quad = resident_8003B320;
-/// (place, image word, resource word, image parameter block): draws an image.
-inline constexpr Routine draw_resource_image = resident_8007E6DC;
-/// Draws a text at a point of the screen, in a style, on a layer.
-template <class Text>
-Call draw_text(s32 x, s32 y, s32 style, const Text& text, s32 layer) {
-    return resident_80079374(s16(x), s16(y), style, text, layer);
-}
-/// draw_text on the layer that the caller's stack already holds at sp+0x10.
-template <class Text>
-Call draw_text(s32 x, s32 y, s32 style, const Text& text) {
-    return resident_80079374(s16(x), s16(y), style, text);
-}
 /// Draws a window box over the rectangle, in a style, on a layer.
 template <class Rectangle>
 Call draw_window(const Rectangle& box, s32 style, s32 mode, s32 layer) {
@@ -171,8 +159,8 @@ inline constexpr Routine cue_effect_at = resident_800315D4;
 
 /// distance_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
 inline Call distance_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
-/// A second text drawer, of draw_text's arguments: the card screens draw their legends' labels and some of the entry
-/// panel's texts with it.
+/// A second text drawer, of resident_80079374's arguments: the card screens draw their legends' labels and some of the
+/// entry panel's texts with it.
 inline Call draw_label_text(s32 x, s32 y, s32 style, Address text, s32 layer) {
     return resident_80079324(s16(x), s16(y), style, text, layer);
 }
