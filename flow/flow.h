@@ -30,7 +30,7 @@ enum Step80106B98 {
 // ---- resident routines ----
 
 enum MenuSound { confirm_sound = 17, back_sound = 20, cursor_sound = 21 };
-inline Call play_menu_sound(int sound) { return play_sound(sound, sound == back_sound ? -9 : 0, 0); }
+inline Call play_menu_sound(int sound) { return resident_80074590(sound, sound == back_sound ? -9 : 0, 0); }
 
 /// A fade lasts this many passes, counted down to 0.
 inline constexpr int fade_passes = 31;

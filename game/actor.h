@@ -60,7 +60,7 @@ struct SequenceStatus {
 /// texts give it no role.
 inline constexpr u8 sequence_status_2 = 2;
 
-/// An entry of an actor's sequence table, at Actor::entry_address once start_sequence_table has installed it.
+/// An entry of an actor's sequence table, at Actor::entry_address once resident_80040D68 has installed it.
 /// The step routines that carry an actor along a way read its end point and the way's turn mode. Stage G calls it the
 /// point record, with its point's x and z and a mode.
 struct WaypointRecord : Record {

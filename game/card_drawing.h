@@ -55,7 +55,7 @@ inline void dim() { text_style = dim_text, box_style = dim_box; }
 
 inline Call draw_choice_text(Ptr<Box> box) {
     const s32 x = box->x(), margin = box->width();
-    return draw_text(x + margin, box->y(), text_style, choice_text, choice_layer);
+    return resident_80079374(s16(x + margin), s16(box->y()), text_style, choice_text, choice_layer);
 }
 
 /// Draws the text and widens the box, which comes with its margin for a width. RUN(first, first + 0x14, ...).

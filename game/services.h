@@ -67,12 +67,6 @@ inline constexpr Routine camera_may_go_on = resident_8006CDCC;
 /// returns its depth; the glyphs take v0's low byte.
 inline constexpr Routine project_with_view = resident_8003F7A0;
 
-/// Starts a sequence on the record: installs the sequence table at `table` and leaves +0x70 at 0. By the name of the
-/// callers that start a sequence with resident_80040D68; the other callers use its address.
-inline Call start_sequence_table(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
-/// start_sequence_table with its arguments already placed.
-inline Call start_sequence_table() { return resident_80040D68(); }
-
 // ---- contact and geometry ----
 
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
@@ -131,26 +125,11 @@ inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
 /// The callers that start no effect with it use resident_80031220.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
-/// resident_80074590, by the name of the callers that play a sound with it; the other callers use the routine's
-/// address.
-inline Call play_sound(s32 sound, s32 second, s32 third) { return resident_80074590(sound, second, third); }
 
 // ---- drawing, loading and feedback ----
 
 /// (primitive template, four vertices, depth bias): makes a quad from the template and the vertices and queues it.
 inline constexpr Routine draw_template_quad = resident_8003B320;
-/// (place, image word, resource word, image parameter block): draws an image.
-inline constexpr Routine draw_resource_image = resident_8007E6DC;
-/// Draws a text at a point of the screen, in a style, on a layer.
-template <class Text>
-Call draw_text(s32 x, s32 y, s32 style, const Text& text, s32 layer) {
-    return resident_80079374(s16(x), s16(y), style, text, layer);
-}
-/// draw_text on the layer that the caller's stack already holds at sp+0x10.
-template <class Text>
-Call draw_text(s32 x, s32 y, s32 style, const Text& text) {
-    return resident_80079374(s16(x), s16(y), style, text);
-}
 /// Draws a window box over the rectangle, in a style, on a layer.
 template <class Rectangle>
 Call draw_window(const Rectangle& box, s32 style, s32 mode, s32 layer) {
@@ -178,16 +157,10 @@ inline constexpr Routine cue_effect_at = resident_800315D4;
 
 // ---- sound, texts, files and showing ----
 
-/// play_sound with its arguments already placed.
-inline Call play_sound() { return resident_80074590(); }
-/// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
-inline Call play_sound(s32 sound, s32 second, s32 third, s32 in_a3) {
-    return resident_80074590(sound, second, third, in_a3);
-}
 /// distance_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
 inline Call distance_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
-/// A second text drawer, of draw_text's arguments: the card screens draw their legends' labels and some of the entry
-/// panel's texts with it.
+/// A second text drawer, of resident_80079374's arguments: the card screens draw their legends' labels and some of the
+/// entry panel's texts with it.
 inline Call draw_label_text(s32 x, s32 y, s32 style, Address text, s32 layer) {
     return resident_80079324(s16(x), s16(y), style, text, layer);
 }

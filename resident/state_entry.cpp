@@ -79,7 +79,7 @@ Answer apply_entry_to_1F800214_record() {
     ROUTINE(0x8007088C, 6) {
         frame.open();
         a0 = scratch_actor_ptr;
-        CALL(start_sequence_table(), 0x800708A4, 4);
+        CALL(resident_80040D68(), 0x800708A4, 4);
         return frame.ret();
     }
 }

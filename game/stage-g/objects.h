@@ -45,7 +45,7 @@ struct ClassObject : Actor {
     FIELD(u8, mode, 0x5F)       // ObjectMode
     FIELD(u8, home_copy, 0x5F)  // stage G's class of driver 80122728: a copy of byte 0 of the home record
     FIELD(u8, request_byte,
-          0x70)  // the sequence handshake: set whenever the class hands a sequence to start_sequence_table
+          0x70)  // the sequence handshake: set whenever the class hands a sequence to resident_80040D68
     FIELD(u8, status_byte, 0x71)  // the sequence handshake: set outside the class; 255 lets a waiting handler go on
     FIELD(u8, byte_71, 0x71)      // the same, where a class gives it no role
     FIELD(u8, stop_index, 0x7B)   // handed to resident_80041718 at set-up and to resident_80041768 when walking stops

@@ -53,7 +53,7 @@ Call draw_code_image(LocalRecord<ImageRecord> image_attribute, LocalRecord<Box> 
     set_vram_rect(image_position, x, y, 0, 0);
     const u32 image = image_ptr_table[code & image_index_mask];
     const u32 resource = resource_ptr_table[0];
-    return draw_resource_image(image_position, image, resource, image_attribute);
+    return resident_8007E6DC(image_position, image, resource, image_attribute);
 }
 
 u32 modulo_shown(u32 number) { return number - divide_unsigned_by<shown_modulus>(number) * shown_modulus; }
@@ -178,7 +178,7 @@ Answer entry_panel() {
         }
         JOIN(0x8018C7E8, 9);
         CALL(resident_print_to_buffer(card_text_buffer, slot_format, entry->number() + 1), 0x8018C80C, 10);
-        CALL(draw_text(x + 4, y + 10, panel_text_style, card_text_buffer, value_5), 0x8018C834, 4);
+        CALL(resident_80079374(s16(x + 4), s16(y + 10), panel_text_style, card_text_buffer, value_5), 0x8018C834, 4);
         if (entry->existing_file() != 1) goto free_slot;
 
         BLOCK(0x8018C844, 49);
@@ -190,7 +190,7 @@ Answer entry_panel() {
         seconds = seconds - whole_minutes * 60;
         hours = modulo_shown(hours);
         CALL(resident_print_to_buffer(card_text_buffer, time_format, hours, minutes, seconds), 0x8018C908, 10);
-        CALL(draw_text(x + 24, y + 2, panel_text_style, card_text_buffer, value_5), 0x8018C930, 6);
+        CALL(resident_80079374(s16(x + 24), s16(y + 2), panel_text_style, card_text_buffer, value_5), 0x8018C930, 6);
         CALL(resident_print_to_buffer(card_text_buffer, number_format, entry->shown_number()), 0x8018C948, 10);
         CALL(draw_label_text(x + 24, y + 20, panel_text_style, card_text_buffer, value_5), 0x8018C970, 10);
         CALL(draw_label_text(x + 176, y, panel_text_style, panel_label, value_5), 0x8018C998, 34);
@@ -210,7 +210,7 @@ Answer entry_panel() {
         JOIN(0x8018CA80, 20);
         CALL(draw_code_image(image_attribute, image_position, code, x + 112, y + 8), 0x8018CAD0, 6);
         CALL(resident_print_to_buffer(card_text_buffer, count_format, entry->count_shown()), 0x8018CAE8, 10);
-        CALL(draw_text(x + 124, y + 2, panel_text_style, card_text_buffer, value_5), 0x8018CB10, 2);
+        CALL(resident_80079374(s16(x + 124), s16(y + 2), panel_text_style, card_text_buffer, value_5), 0x8018CB10, 2);
         counted = 0;
         index_28 = 0;
         do {
@@ -232,7 +232,7 @@ Answer entry_panel() {
         JOIN(0x8018CB64, 20);
         CALL(draw_code_image(image_attribute, image_position, code, x + 148, y + 8), 0x8018CBB4, 6);
         CALL(resident_print_to_buffer(card_text_buffer, count_format, s16(counted)), 0x8018CBCC, 10);
-        CALL(draw_text(x + 160, y + 2, panel_text_style, card_text_buffer, value_5), 0x8018CBF4);
+        CALL(resident_80079374(s16(x + 160), s16(y + 2), panel_text_style, card_text_buffer, value_5), 0x8018CBF4);
 
     call_80078798:
         BLOCK(0x8018CBF4, 4);
@@ -244,7 +244,7 @@ Answer entry_panel() {
 
     free_slot:
         BLOCK(0x8018CC34, 11);
-        CALL(draw_text(x + 120, y + 10, panel_text_style, free_slot_text, value_5), 0x8018CC60);
+        CALL(resident_80079374(s16(x + 120), s16(y + 10), panel_text_style, free_slot_text, value_5), 0x8018CC60);
 
     boxed:
         BLOCK(0x8018CC60, 4);

@@ -94,8 +94,8 @@ Answer tile_background() {
                 parameter_block->flags() = 0;
                 parameter_block->byte_1() = value_6;
                 parameter_block->half_2() = 0;
-                CALL(draw_resource_image(image_rectangle, image_ptr_table[background_image], resource_ptr_table[0],
-                                         parameter_block),
+                CALL(resident_8007E6DC(image_rectangle, image_ptr_table[background_image], resource_ptr_table[0],
+                                       parameter_block),
                      0x8013F3CC, 3);
             } while (++column < columns);
             BLOCK(0x8013F3D8, 4);
@@ -111,7 +111,7 @@ Answer draw_frame_body() {
     ROUTINE(0x8013F150, 17) {
         frame.open();
         record = a0;
-        CALL(draw_text(20, 18, normal_text, heading, frame_layer), 0x8013F194, 6);
+        CALL(resident_80079374(20, 18, normal_text, heading, frame_layer), 0x8013F194, 6);
         CALL(draw_window(heading_window, normal_box, frame_layer), 0x8013F1AC, 5);
         RUN(0x8013F1C0, 0x8013F2AC, draw_legend());
         dim_panel();
@@ -174,7 +174,7 @@ Answer draw_title_and_message_body() {
         record = a0;
         if (at<u8>(title = record->title_text())) {
             BLOCK(0x8013F434, 6);
-            CALL(draw_text(100, 8, normal_text, title, message_layer), 0x8013F44C, 6);
+            CALL(resident_80079374(100, 8, normal_text, title, message_layer), 0x8013F44C, 6);
             CALL(draw_window(title_window, normal_box, message_layer), 0x8013F464);
         }
         BLOCK(0x8013F464, 6);
@@ -184,7 +184,9 @@ Answer draw_title_and_message_body() {
             width = longest_line * letter_width;
             x = screen_centre - (width >> 1);
             set_vram_rect(box, x, message_y, width, line_count * line_height);
-            CALL(draw_text(x, message_y, normal_text, card_file_record->message_text(), message_layer), 0x8013F558, 5);
+            CALL(
+                resident_80079374(s16(x), s16(message_y), normal_text, card_file_record->message_text(), message_layer),
+                0x8013F558, 5);
             CALL(draw_window(box, normal_box, message_layer), 0x8013F56C);
         }
         BLOCK(0x8013F56C, 4);

@@ -54,7 +54,7 @@ inline Answer start_on_trigger(Ptr<FirstGroupObject> record, Address sequence_ta
         if (record->trigger_byte() != trigger_value) return done(false);
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
-        CALL(start_sequence_table(record, sequence_table_address), 0x18, last_count);
+        CALL(resident_80040D68(record, sequence_table_address), 0x18, last_count);
         record->sequence_status() = sequence_status_2;
         record->step_in_state() = 0;
         return done(true);

@@ -111,7 +111,7 @@ Answer state_2_sequence() {
             BLOCK(0x80131240, 5);
             if (!progress_800BF8DE) {
                 BLOCK(0x80131254, 3);
-                CALL(start_sequence_table(record, sequence_80146694), 0x80131260, 4);
+                CALL(resident_80040D68(record, sequence_80146694), 0x80131260, 4);
                 if (progress_800BFB53) return continue_at(store_step_2);
                 BLOCK(0x80131270, 2);
             } else {
@@ -120,7 +120,7 @@ Answer state_2_sequence() {
                     return sequence_table_address = sequence_801467FC, continue_at(start_then_step_2);
                 BLOCK(0x80131288, 6);
                 record->sequence_parameter() = parameter_12;
-                CALL(start_sequence_table(record, sequence_80146654), 0x801312A0, 2);
+                CALL(resident_80040D68(record, sequence_80146654), 0x801312A0, 2);
             }
             record->step_in_state() = step_1;
             return continue_at(store_status_2);
@@ -150,7 +150,7 @@ Answer state_3_step() {
         BLOCK(0x80131310, 2);
         CALL(resident_80054198(main_actor), 0x80131318, 3);
         CALL(resident_80042354(1, 2), 0x80131324, 4);
-        CALL(start_sequence_table(record, sequence_801468F4), 0x80131334, 5);
+        CALL(resident_80040D68(record, sequence_801468F4), 0x80131334, 5);
         record->sequence_status() = sequence_status_2;
         record->step_in_state() = 0;
         return enter(state_5);
@@ -194,7 +194,7 @@ Answer state_7_sequence() {
         BLOCK(0x80131490, 3);
         sequence_table_address = sequence_80146954;
         JOIN(0x8013149C, 2);  // start_then_advance
-        CALL(start_sequence_table(record, sequence_table_address), 0x801314A4, 6);
+        CALL(resident_80040D68(record, sequence_table_address), 0x801314A4, 6);
         record->sequence_status() = sequence_status_2;
         ++record->step_in_state();
         return done();
@@ -214,14 +214,14 @@ Answer state_9_sequence() {
             BLOCK(0x80131548, 4);
             if (!progress_800BF8E0) {
                 BLOCK(0x80131558, 3);
-                CALL(start_sequence_table(record, sequence_8014682C), 0x80131564, 2);
+                CALL(resident_80040D68(record, sequence_8014682C), 0x80131564, 2);
                 record->step_in_state() = step_1;
             } else {
                 BLOCK(0x8013156C, 4);
                 record->sequence_parameter() = parameter_9;
                 sequence_table_address = sequence_80146674;
                 JOIN(0x8013157C, 2);  // start_then_step_2
-                CALL(start_sequence_table(record, sequence_table_address), 0x80131584, 1);
+                CALL(resident_80040D68(record, sequence_table_address), 0x80131584, 1);
                 JOIN(0x80131588, 1);  // store_step_2
                 record->step_in_state() = step_2;
                 JOIN(0x8013158C, 1);  // store_status_2
@@ -231,7 +231,7 @@ Answer state_9_sequence() {
         }
         WHEN(step_1) {
             BLOCK(0x80131598, 4);
-            CALL(start_sequence_table(record, sequence_8014683C), 0x801315A8, 4);
+            CALL(resident_80040D68(record, sequence_8014683C), 0x801315A8, 4);
             record->sequence_status() = sequence_status_2;
             record->step_in_state() = step_2;
         }

@@ -89,7 +89,7 @@ Answer state_1_steps() {
                 sequence_table_address = sequence_801468DC;
             }
             JOIN(0x80131D60, 2);
-            CALL(start_sequence_table(record, sequence_table_address), 0x80131D68, 6);
+            CALL(resident_80040D68(record, sequence_table_address), 0x80131D68, 6);
             record->sequence_status() = sequence_status_2;
             ++record->step_in_state();
         }
@@ -134,13 +134,13 @@ Answer sequence_step_0() {
         BLOCK(0x80131E50, 5);
         if (progress_800BFB58) {
             BLOCK(0x80131E64, 3);
-            CALL(start_sequence_table(record, sequence_80146ACC), 0x80131E70, 4);
+            CALL(resident_80040D68(record, sequence_80146ACC), 0x80131E70, 4);
             record->flag_5F() = true;
             record->step_in_state() = step_2;
         } else {
             BLOCK(0x80131E80, 5);
             record->sequence_parameter() = parameter_9;
-            CALL(start_sequence_table(record, sequence_80146674), 0x80131E94, 2);
+            CALL(resident_80040D68(record, sequence_80146674), 0x80131E94, 2);
             record->step_in_state() = step_1;
         }
         JOIN(0x80131E9C, 2);

@@ -35,7 +35,7 @@ Answer start_sequence_80146684() {
         }
         JOIN(0x801321DC, 5);
         record->sequence_parameter() = parameter;
-        CALL(start_sequence_table(record, sequence_80146684), 0x801321F0, 6);
+        CALL(resident_80040D68(record, sequence_80146684), 0x801321F0, 6);
         record->sequence_status() = sequence_status_2;
         ++record->step_in_state();
         return done();

@@ -57,7 +57,7 @@ Answer shoot(Ref<SecondGroupObject> self) {
         CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, child_position), 0x801333D0, 4);
         if (self->effect_gate()) {
             BLOCK(0x801333E0, 3);
-            CALL(play_sound(sound_0x88, 29, 30), 0x801333EC, 2);
+            CALL(resident_80074590(sound_0x88, 29, 30), 0x801333EC, 2);
         }
         return done();
     }

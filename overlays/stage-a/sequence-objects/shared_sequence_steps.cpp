@@ -23,7 +23,7 @@ Answer start_sequence_table_by_5E(Table<u32> tables) {
         self = a0;
         if (table_run_over_at_71(self)) {
             BLOCK(0x8012D020, 7);
-            CALL(start_sequence_table(self, tables[self->byte_5E()]), 0x8012D03C, 5);
+            CALL(resident_80040D68(self, tables[self->byte_5E()]), 0x8012D03C, 5);
             self->byte_05() = state_2;
             self->byte_06() = 0;
             self->sequence_status() = SequenceStatus::started;

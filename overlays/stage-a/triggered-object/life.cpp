@@ -50,7 +50,7 @@ Answer run_first_phase() {
             if (!may_start) return done();
             BLOCK(0x8013D278, 2);
             CALL(resident_80042354(1, 2), 0x8013D280, 4);
-            CALL(start_sequence_table(self, first_phase_table), 0x8013D290, 4);
+            CALL(resident_80040D68(self, first_phase_table), 0x8013D290, 4);
             self->completion_byte() = completion_value_2;
             ++self->sub_phase_06();
         }
@@ -85,7 +85,7 @@ Answer run_second_phase() {
             BLOCK(0x8013D330, 3);
             CALL(spawn_companion(companion_value), 0x8013D33C, 6);
             link_companion(self);
-            CALL(start_sequence_table(self, second_phase_table), 0x8013D354, 6);
+            CALL(resident_80040D68(self, second_phase_table), 0x8013D354, 6);
             self->completion_byte() = completion_value_2;
             CALL(resident_80051B04(self->part(link_d8), call_80051B04_a1, call_80051B04_a2_6), 0x8013D36C, 4);
             ++self->sub_phase_06();

@@ -74,7 +74,7 @@ Answer four_variant_worker_0_body() {
             if (test_answer) {
                 BLOCK(0x8013B2A0, 2);
                 CALL(resident_80042354(1, 2), 0x8013B2A8, 4);
-                CALL(start_sequence_table(self, table_8014796C), 0x8013B2B8, 6);
+                CALL(resident_80040D68(self, table_8014796C), 0x8013B2B8, 6);
                 sub_state = self->worker_sub_state();
                 set_wait_byte_2(self);
                 self->worker_sub_state() = sub_state + 1;
@@ -123,11 +123,11 @@ Answer run_phases(VariantValues values) {
             BLOCK(0x30, 5);
             if (values.test_byte) {
                 BLOCK(0x44, 4);
-                CALL(start_sequence_table(self, values.own_table), 0x54, 3);
+                CALL(resident_80040D68(self, values.own_table), 0x54, 3);
                 self->worker_phase() = phase_2;
             } else {
                 BLOCK(0x60, 5);
-                CALL(start_sequence_table(self, with_selector(self, table_8014795C, values.selector_value)), 0x74, 1);
+                CALL(resident_80040D68(self, with_selector(self, table_8014795C, values.selector_value)), 0x74, 1);
                 self->worker_phase() = phase_1;
             }
             JOIN(0x78, 3);
@@ -196,7 +196,7 @@ Answer four_variant_worker_3_body() {
             WHEN(phase_0) {
                 BLOCK(0x8013BC48, 12);
                 self->sequence_selector() = progress_800BFE56 & bit_100 ? 17 : 16;
-                CALL(start_sequence_table(self, table_8014795C), 0x8013BC78, 5);
+                CALL(resident_80040D68(self, table_8014795C), 0x8013BC78, 5);
                 self->worker_phase() = phase_1;
                 set_wait_byte_2(self);
             }

@@ -115,7 +115,7 @@ Answer variant_0_trigger() {
             BLOCK(0x80139EAC, 21);
             progress_800BF841 = false;
             place_main_actor();
-            CALL(start_sequence_table(object, table_801474AC), 0x80139F00, 6);
+            CALL(resident_80040D68(object, table_801474AC), 0x80139F00, 6);
             set_wait_byte_2(object);
             enter_phases(object, phase_2);
             return done();
@@ -125,7 +125,7 @@ Answer variant_0_trigger() {
         if (object->trigger_byte() != trigger_value) return done();
         BLOCK(0x80139F28, 2);
         CALL(resident_80042354(1, 2), 0x80139F30, 4);
-        CALL(start_sequence_table(object, common_table_800A3D70), 0x80139F40, 7);
+        CALL(resident_80040D68(object, common_table_800A3D70), 0x80139F40, 7);
         {
             const u8 sub_state = object->worker_sub_state();
             set_wait_byte_2(object);
@@ -146,7 +146,7 @@ Answer run_variant_0_phase() {
         SELECT(object->worker_phase())
         WHEN(phase_0) {
             BLOCK(0x80139FB4, 10);
-            CALL(start_sequence_table(object, choose_variant_0_table()), 0x80139FE4, 6);
+            CALL(resident_80040D68(object, choose_variant_0_table()), 0x80139FE4, 6);
             {
                 const u8 phase = object->worker_phase();
                 set_wait_byte_2(object);
@@ -223,7 +223,7 @@ Answer run_variant_1_phase(Ref<Actor> self) {
                 BLOCK(0x8013A2F8, 22);
                 table = choose_code(self);
             }
-            CALL(start_sequence_table(self, table), 0x8013A350, 5);
+            CALL(resident_80040D68(self, table), 0x8013A350, 5);
             self->worker_phase() = phase_1;
             set_wait_byte_2(self);
         }

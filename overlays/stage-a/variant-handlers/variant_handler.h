@@ -64,7 +64,7 @@ inline Call set_7B_and_call_80041718(Ptr<Actor> self, s32 code) {
 /// resident_object_set_state_table; other code writes 255, for which the phase waits.
 enum WaitByte : u8 { wait_1 = 1, wait_2 = 2, wait_over = 255 };
 
-/// Goes with every start_sequence_table.
+/// Goes with every call of resident_80040D68.
 inline void set_wait_byte_2(Ptr<Actor> self) { self->wait_byte() = wait_2; }
 inline bool wait_is_over(Ptr<Actor> self) { return self->wait_byte() == wait_over; }
 
@@ -130,7 +130,7 @@ inline Answer start_on_trigger(Ptr<Actor> self, Address sequence, u32 last_count
         if (self->trigger_byte() != trigger_value) return done(false);
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
-        CALL(start_sequence_table(self, sequence), 0x18, last_count);
+        CALL(resident_80040D68(self, sequence), 0x18, last_count);
         set_wait_byte_2(self);
         return done(true);
     }

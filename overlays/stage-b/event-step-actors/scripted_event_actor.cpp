@@ -54,13 +54,13 @@ Answer run_event_routine() {
                 if (self->flag_byte() != flag_run_mark) goto call_80041098;
                 BLOCK(0x80139508, 3);
                 CALL(resident_80042354(1, 1), 0x80139514, 4);
-                CALL(start_sequence_table(self, flag_run_first_sequence), 0x80139524, 6);
+                CALL(resident_80040D68(self, flag_run_first_sequence), 0x80139524, 6);
                 start_run(self, flag_run_first);
             } else if (progress_800BFAC3) {
                 event_step = step_6;
             } else {
                 BLOCK(0x801394CC, 4);
-                CALL(start_sequence_table(self, stage_5_run_sequence), 0x801394DC, 7);
+                CALL(resident_80040D68(self, stage_5_run_sequence), 0x801394DC, 7);
                 start_run(self, last_sequence);
             }
         }
@@ -74,7 +74,7 @@ Answer run_event_routine() {
             WHEN(flag_run_first) {
                 BLOCK(0x80139570, 20);
                 self->response_code() = choose_response_code();
-                CALL(start_sequence_table(self, flag_run_second_sequence), 0x801395D4, 6);
+                CALL(resident_80040D68(self, flag_run_second_sequence), 0x801395D4, 6);
                 mark_sequence_status_2(self);
                 ++self->sequence_stage_06();
             }

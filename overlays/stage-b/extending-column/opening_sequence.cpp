@@ -91,7 +91,7 @@ Answer extension_body() {
             JOIN(0x80122720, 5);
             if ((self->counter() & 15) == 0) {
                 BLOCK(0x80122734, 3);
-                CALL(play_sound(tick_sound, 0, 0), 0x80122740);
+                CALL(resident_80074590(tick_sound, 0, 0), 0x80122740);
             }
             BLOCK(0x80122740, 5);
             ++self->counter();

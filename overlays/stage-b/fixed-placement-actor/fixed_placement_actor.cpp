@@ -58,8 +58,8 @@ Answer waiting_step() {
         WHEN(waiting_step_0) {
             BLOCK(0x80129E70, 4);
             CALL(resident_80041768(self, argument_6, 4), 0x80129E80, 10);
-            CALL(start_sequence_table(self, self->z() < placement_z ? sequence_80141A84 : sequence_80141A8C),
-                 0x80129EB0, 10);
+            CALL(resident_80040D68(self, self->z() < placement_z ? sequence_80141A84 : sequence_80141A8C), 0x80129EB0,
+                 10);
             self->half_64() = 2560;
             self->half_66() = 1;
             self->half_68() = 128;
@@ -104,13 +104,13 @@ Answer run_reaction_step() {
             if (!(flags & first_reaction_bit)) {
                 BLOCK(0x80129FEC, 4);
                 progress_800BFA07 = flags | first_reaction_bit;
-                CALL(start_sequence_table(self, sequence_8014193C), 0x80129FFC, 3);
+                CALL(resident_80040D68(self, sequence_8014193C), 0x80129FFC, 3);
                 next_step = self->step_06() + 1;
                 goto store_step;
             }
             BLOCK(0x8012A008, 8);
             if (progress_800BFAE3) {
-                CALL(start_sequence_table(self, sequence_8014199C), 0x8012A028, 2);
+                CALL(resident_80040D68(self, sequence_8014199C), 0x8012A028, 2);
                 next_step = reaction_step_3;
                 goto store_step;
             }
@@ -120,14 +120,14 @@ Answer run_reaction_step() {
         WHEN(reaction_step_1) {
             BLOCK(0x8012A038, 8);
             if (progress_800BFAE3) {
-                CALL(start_sequence_table(self, sequence_8014199C), 0x8012A058, 2);
+                CALL(resident_80040D68(self, sequence_8014199C), 0x8012A058, 2);
                 next_step = reaction_step_3;
                 goto store_step;
             }
             sequence_table = common_table_800A3E38;
         start_table:
             BLOCK(0x8012A068, 2);
-            CALL(start_sequence_table(self, sequence_table), 0x8012A070, 1);
+            CALL(resident_80040D68(self, sequence_table), 0x8012A070, 1);
             next_step = reaction_step_2;
         store_step:
             JOIN(0x8012A074, 3);
@@ -188,7 +188,7 @@ Answer variant_0_active_step_body() {
                 BLOCK(0x80129DEC, 4);
                 CALL(resident_80041768(self, self->byte_7B(), 4), 0x80129DFC, 3);
                 CALL(resident_80042354(1, 1), 0x80129E08, 4);
-                CALL(start_sequence_table(self, sequence_8014192C), 0x80129E18, 6);
+                CALL(resident_80040D68(self, sequence_8014192C), 0x80129E18, 6);
                 begin_reaction();
             } else if (test_answer) {
                 RUN(0x80129E30, 0x80129F50, waiting_step());
@@ -273,7 +273,7 @@ Answer variant_1_active_step() {
             if (!test_answer || self->event() != reaction_event) return done();
             BLOCK(0x8012A380, 2);
             CALL(resident_80042354(1, 1), 0x8012A388, 4);
-            CALL(start_sequence_table(self, sequence_800A3D90), 0x8012A398, 6);
+            CALL(resident_80040D68(self, sequence_800A3D90), 0x8012A398, 6);
             begin_reaction();
             activity = 2;
         }
@@ -292,7 +292,7 @@ Answer variant_1_active_step() {
         }
         BLOCK(0x8012A3E4, 10);
         self->byte_7A() = progress_800BF8E3 == progress_255 ? value_15 : value_14;
-        CALL(start_sequence_table(self, sequence_80141A94), 0x8012A40C, 6);
+        CALL(resident_80040D68(self, sequence_80141A94), 0x8012A40C, 6);
         {
             const u8 step = self->step_06();
             mark_sequence_status_2(self);

@@ -19,7 +19,7 @@ struct AngleTurner : NineKindActor {
 constexpr int angle_acceleration = 2, full_angle_speed = 64;
 constexpr int threshold_1792 = 1792, threshold_3840 = 3840;  // the thresholds of threshold_choice 0 and 1
 
-Call play_sound_24() { return play_sound(24, 20, -35); }
+Call play_sound_24() { return resident_80074590(24, 20, -35); }
 
 /// At each of the two thresholds.
 Answer sound_when_due(Ref<AngleTurner> self) {
@@ -181,7 +181,7 @@ Answer start_when_due() {
         BLOCK(0x8011A70C, 5);
         if (progress_800BFA00 != progress_4) return done();
         BLOCK(0x8011A720, 4);
-        CALL(play_sound(value_149, 15, 0), 0x8011A730, 16);
+        CALL(resident_80074590(value_149, 15, 0), 0x8011A730, 16);
         copy_words(word(effect_point), self->position(), Position::size);
         effect_point->x() += 50;
         effect_point->y() += 80;

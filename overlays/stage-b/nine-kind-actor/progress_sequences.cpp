@@ -136,7 +136,7 @@ Answer progress_sequence(Table<u32> state_table) {
                 BLOCK(0x8011A0A0, 6);
                 progress_800BF818 = value_0;
                 self->state() = state_6;
-                CALL(play_sound(sound_23, 0, 0), 0x8011A0B8, 1);
+                CALL(resident_80074590(sound_23, 0, 0), 0x8011A0B8, 1);
                 goto set_flag_5e;
             }
             BLOCK(0x8011A088, 4);
@@ -166,7 +166,7 @@ Answer progress_sequence(Table<u32> state_table) {
             if (!answered) goto finish;
             BLOCK(0x8011A138, 5);
             self->state() = state_3;
-            CALL(play_sound(sound_24, 0, 0), 0x8011A14C, 2);
+            CALL(resident_80074590(sound_24, 0, 0), 0x8011A14C, 2);
             progress_800BF818 = value_0;
             goto finish;
         }

@@ -75,7 +75,7 @@ Answer fall_land_and_wait(FallAndLand actor) {
             BLOCK(0x801313BC, 6);
             if (!(main_actor->contact() & awaited_contact_bit)) return done(false);
             BLOCK(0x801313D4, 3);
-            CALL(start_sequence_table(self, actor.first_sequence_table), 0x801313E0, 7);
+            CALL(resident_80040D68(self, actor.first_sequence_table), 0x801313E0, 7);
             mark_sequence_status_2(self);
             self->sequence_step() = first_sequence;
             ++self->step_06();
@@ -104,7 +104,7 @@ Answer land_placed_actor_1() {
         WHEN(first_sequence) {
             BLOCK(0x8013144C, 5);
             self->sequence_parameter() = 10;
-            CALL(start_sequence_table(self, second_sequence_table), 0x80131460, 3);
+            CALL(resident_80040D68(self, second_sequence_table), 0x80131460, 3);
             mark_sequence_status_2(self);
             goto next_sequence;
         }
@@ -118,7 +118,7 @@ Answer land_placed_actor_1() {
                 sequence_table = third_sequence_table_bit_set;
             }
             JOIN(0x80131498, 2);
-            CALL(start_sequence_table(self, sequence_table), 0x801314A0, 3);
+            CALL(resident_80040D68(self, sequence_table), 0x801314A0, 3);
             mark_sequence_status_2(self);
         next_sequence:
             JOIN(0x801314AC, 3);
@@ -153,7 +153,7 @@ Answer land_placed_actor_2() {
             sequence_table = third_sequence_table;
         next_sequence:
             JOIN(0x80131A6C, 2);
-            CALL(start_sequence_table(self, sequence_table), 0x80131A74, 5);
+            CALL(resident_80040D68(self, sequence_table), 0x80131A74, 5);
             mark_sequence_status_2(self);
             ++self->sequence_step();
         }

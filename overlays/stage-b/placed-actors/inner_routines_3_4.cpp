@@ -14,7 +14,7 @@ constexpr Int sequence_table{a1};
 Answer start_state_0_sequence(Ptr<Actor> self, Address state_0_table) {
     SECTION(0x80136634) {
         CALL(resident_80042354(1, 1), 0x80136634, 4);
-        CALL(start_sequence_table(self, state_0_table), 0x80136644, 7);
+        CALL(resident_80040D68(self, state_0_table), 0x80136644, 7);
         const u8 state = self->state();  // read again, before the stores
         mark_sequence_status_2(self);
         self->sub_state() = 0;
@@ -71,7 +71,7 @@ Answer run_sub_state_step(Int sub_state) {
                 return done();
             }
             BLOCK(0x80136710, 3);
-            CALL(start_sequence_table(actor_3, attach_table), 0x8013671C, 9);
+            CALL(resident_80040D68(actor_3, attach_table), 0x8013671C, 9);
             const u32 attached = progress_800BF844;  // both are read before the stores
             const u8 sub_state = actor_3->sub_state();
             mark_sequence_status_2(actor_3);
@@ -94,7 +94,7 @@ Answer run_sub_state_step(Int sub_state) {
         }
         END_JUMP
         JOIN(0x80136764, 2);
-        CALL(start_sequence_table(actor_3, sequence_table), 0x8013676C, 6);
+        CALL(resident_80040D68(actor_3, sequence_table), 0x8013676C, 6);
         const u8 sub_state = actor_3->sub_state();  // read before the sequence status is stored
         mark_sequence_status_2(actor_3);
         actor_3->sub_state() = u8(sub_state + 1);
@@ -205,7 +205,7 @@ Answer choose_table() {
                 sequence_table = table_bit_0x04_set;
             }
             JOIN(0x80136C00, 2);
-            CALL(start_sequence_table(actor_4, sequence_table), 0x80136C08, 2);
+            CALL(resident_80040D68(actor_4, sequence_table), 0x80136C08, 2);
             next_sub_state = second_table;
             return done();
         }
@@ -220,7 +220,7 @@ Answer choose_table() {
         }
         JOIN(0x80136C2C, 5);
         actor_4->sequence_parameter() = parameter;
-        CALL(start_sequence_table(actor_4, table_bit_0x40), 0x80136C40, 3);
+        CALL(resident_80040D68(actor_4, table_bit_0x40), 0x80136C40, 3);
         next_sub_state = actor_4->sub_state() + 1;
         return done();
     }
@@ -251,7 +251,7 @@ Answer run_sub_state_step_4() {
                 sequence_table = common_table_800A3E38;
             }
             JOIN(0x80136C7C, 2);
-            CALL(start_sequence_table(actor_4, sequence_table), 0x80136C84, 1);
+            CALL(resident_80040D68(actor_4, sequence_table), 0x80136C84, 1);
             next_sub_state = back_to_state_0;
         }
         else return done();

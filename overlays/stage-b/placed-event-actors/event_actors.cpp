@@ -89,7 +89,7 @@ Answer start_event(Ref<PlacedEventActor> self, Address table) {
     SECTION(0x8012FCD8) {
         BLOCK(0x8012FCD8, 2);
         CALL(resident_80042354(1, 1), 0x8012FCE0, 4);
-        CALL(start_sequence_table(self, table), 0x8012FCF0, 7);
+        CALL(resident_80040D68(self, table), 0x8012FCF0, 7);
         mark_sequence_status_2(self);
         self->event_step() = choose_follow_up;
         ++self->event_state();
@@ -205,7 +205,7 @@ Answer first_event_routine() {
         WHEN(event_running) {
             if (follow_up_is_due(self)) {
                 BLOCK(0x8012F8D8, 14);
-                CALL(start_sequence_table(self, first_follow_up(self)), 0x8012F91C, 7);
+                CALL(resident_80040D68(self, first_follow_up(self)), 0x8012F91C, 7);
                 note_sequence_started(self);
             }
         }
@@ -238,7 +238,7 @@ Answer second_follow_up(Ref<PlacedEventActor> self) {
             table = progress_800BFAC3 ? second_byte_table : second_plain_table;
             event_actor_flags |= second_followed_up;
         }
-        CALL(start_sequence_table(self, table), 0x8012FDB0, 7);
+        CALL(resident_80040D68(self, table), 0x8012FDB0, 7);
         note_sequence_started(self);
         return done();
     }
@@ -323,7 +323,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
             self->byte_01() = true;
             CALL(resident_80077E7C(self), 0x801301CC, 8);
             if (follow_up_is_due(self)) {
-                CALL(start_sequence_table(
+                CALL(resident_80040D68(
                          self, with_variant(self, progress_800BF8C8 == progress_255 ? 32 : 31, inline_second_sequence)),
                      0x80130228, 7);
                 note_sequence_started(self);

@@ -35,8 +35,8 @@ constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<PlacedEventActor> self{s0};
 
 Call effect_at(Address position) { return spawn_effect_at(13, position, -20); }
-Call play_effect_sound() { return play_sound(138, 11, -50); }
-Call play_sound_3() { return play_sound(3, 0, 0); }
+Call play_effect_sound() { return resident_80074590(138, 11, -50); }
+Call play_sound_3() { return resident_80074590(3, 0, 0); }
 
 /// A request for N with mode m, which the guard skips when it holds N. The caller marks the block 16 bytes after its
 /// last.
@@ -231,12 +231,12 @@ Answer closing_sequences() {
         SELECT(self->sub_step())
         WHEN(first_closing) {
             self->event_variant() = 11;
-            CALL(start_sequence_table(self, first_closing_sequence), 0x80130B00, 5);
+            CALL(resident_80040D68(self, first_closing_sequence), 0x80130B00, 5);
             start_closing_sub_step(second_closing);
         }
         WHEN(second_closing) {
-            CALL(start_sequence_table(
-                     self, progress_800BFE56_bit_0x10() ? bit_0x10_closing_sequence : second_closing_sequence),
+            CALL(resident_80040D68(self,
+                                   progress_800BFE56_bit_0x10() ? bit_0x10_closing_sequence : second_closing_sequence),
                  0x80130B40, 5);
             start_closing_sub_step(closing_end);
         }
@@ -256,7 +256,7 @@ Answer closing_routine() {
         WHEN(fall_step) RUN(0x80130944, 0x80130A24, fall());
         WHEN(main_actor_wait) {
             if (main_actor->byte_29() & main_actor_bit_80) {
-                CALL(start_sequence_table(self, main_actor_sequence), 0x80130A80, 7);
+                CALL(resident_80040D68(self, main_actor_sequence), 0x80130A80, 7);
                 start_closing_sub_step(first_closing);
                 ++self->event_step();
             }

@@ -103,7 +103,7 @@ Answer hop() {
         self->state_5E() = false;
         self->air_state() = rising;
         self->flags() |= ActorFlag::flag_0x04;
-        CALL(play_sound(hop_sound, 0, 0), 0x80134538, 2);
+        CALL(resident_80074590(hop_sound, 0, 0), 0x80134538, 2);
         return done();
     }
 }

@@ -118,7 +118,7 @@ Answer motion() {
         self->parent_record()->mode() = touched;
         self->bob_phase() = fresh_phase;
         self->bob_amplitude() = fresh_amplitude;
-        CALL(play_sound(contact_sound, contact_sound_a1, 0), 0x801355C0, 3);
+        CALL(resident_80074590(contact_sound, contact_sound_a1, 0), 0x801355C0, 3);
         self->sound_countdown() = 0;
         self->sub_state() = contact;
 
@@ -275,7 +275,7 @@ Answer motion() {
         if (s16(v0) >= 0) goto end;
         BLOCK(0x80135AF8, 6);
         self->sound_countdown() = push_sound_countdown;
-        CALL(play_sound(push_sound, 0, 0), 0x80135B10, 2);
+        CALL(resident_80074590(push_sound, 0, 0), 0x80135B10, 2);
         goto end;
 
         // Release, then the swing back: the parts' angle swings back to 0, damped, until it crosses 0 slowly.

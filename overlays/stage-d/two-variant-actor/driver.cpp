@@ -141,7 +141,7 @@ Answer drive() {
         BLOCK(0x8011D77C, 4);
         self->byte_7A() = value_20;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
-        CALL(start_sequence_table(self, action_80148D2C), 0x8011D79C, 5);
+        CALL(resident_80040D68(self, action_80148D2C), 0x8011D79C, 5);
         v0 = self->variant_1_step() + 1;
         self->action_status() = 2;
         goto store_step;

@@ -108,12 +108,12 @@ Answer variant_0_machine_body() {
         goto start_acting;
     start_for_k_1:
         BLOCK(0x8011D234, 4);
-        CALL(start_sequence_table(self, trigger_action_80149174), 0x8011D244, 2);
+        CALL(resident_80040D68(self, trigger_action_80149174), 0x8011D244, 2);
         self->action_in_progress() = trigger_action_0;
         goto store_status;
     start_for_k_2:
         BLOCK(0x8011D24C, 4);
-        CALL(start_sequence_table(self, trigger_action_8014932C), 0x8011D25C, 1);
+        CALL(resident_80040D68(self, trigger_action_8014932C), 0x8011D25C, 1);
         self->action_in_progress() = one;
     store_status:
         JOIN(0x8011D260, 2);
@@ -179,7 +179,7 @@ Answer variant_0_machine_body() {
     start_follow_up:
         JOIN(0x8011D390, 2);
         a0 = self;
-        CALL(start_sequence_table(), 0x8011D398, 5);
+        CALL(resident_80040D68(), 0x8011D398, 5);
         self->action_in_progress() = follow_up_action;
         self->action_status() = 2;
         goto closing;
@@ -188,12 +188,12 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D3AC, 5);
         if (progress_800BF9E0 != 0) goto second_start;
         BLOCK(0x8011D3C0, 3);
-        CALL(start_sequence_table(self, first_sequence_start), 0x8011D3CC, 2);
+        CALL(resident_80040D68(self, first_sequence_start), 0x8011D3CC, 2);
         v0 = first_sequence;
         goto enter_state;
     second_start:
         BLOCK(0x8011D3D4, 3);
-        CALL(start_sequence_table(self, second_sequence_start), 0x8011D3E0, 1);
+        CALL(resident_80040D68(self, second_sequence_start), 0x8011D3E0, 1);
         v0 = second_sequence;
     enter_state:
         JOIN(0x8011D3E4, 7);

@@ -59,10 +59,10 @@ Answer run_launch_sequence() {
         self->sub_state() = self->sub_state() + 1;
         CALL(resident_80027144(self->part(1)->word_40(), position, resident_80027144_a2, resident_80027144_a3),
              0x801140DC, 4);
-        CALL(play_sound(sound_12, 0, 0), 0x801140EC, 5);
+        CALL(resident_80074590(sound_12, 0, 0), 0x801140EC, 5);
         CALL(resident_80027144(self->part(1)->word_40(), position, resident_80027144_a2, resident_80027144_a3),
              0x80114100, 4);
-        CALL(play_sound(sound_12, 0, 0), 0x80114110, 4);
+        CALL(resident_80074590(sound_12, 0, 0), 0x80114110, 4);
         self->part(1)->word_40() = 0;
     shake_part:
         JOIN(0x80114120, 8);

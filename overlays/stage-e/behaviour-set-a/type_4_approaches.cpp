@@ -55,7 +55,7 @@ Answer approach_a() {
         BLOCK(0x801147DC, 5);
         if (--self->sound_countdown() != 0) goto update_speed;
         BLOCK(0x801147F0, 4);
-        CALL(play_sound(repeating_sound, 0, 0), 0x80114800, 5);
+        CALL(resident_80074590(repeating_sound, 0, 0), 0x80114800, 5);
         self->sound_countdown() = s16((12288 - self->speed()) >> 8);
     update_speed:
         JOIN(0x80114814, 9);
@@ -160,7 +160,7 @@ Answer approach_b() {
         self->fine_z() -= s32(speed) << 8;
         if (--self->sound_countdown() != 0) goto drag_parts;
         BLOCK(0x80114B08, 4);
-        CALL(play_sound(repeating_sound, 0, 0), 0x80114B18, 9);
+        CALL(resident_80074590(repeating_sound, 0, 0), 0x80114B18, 9);
         self->sound_countdown() = sound_period(speed);
     drag_parts:
         JOIN(0x80114B3C, 4);

@@ -90,7 +90,7 @@ Answer type_4_carry() {
         BLOCK(0x80114690, 7);
         if (--self->sound_countdown() != 0) goto follow;
         BLOCK(0x801146AC, 13);
-        CALL(play_sound(repeating_sound, 0, 0), 0x801146E0, 8);
+        CALL(resident_80074590(repeating_sound, 0, 0), 0x801146E0, 8);
         self->sound_countdown() = sound_period(speed);
     follow:
         JOIN(0x80114700, 6);

@@ -71,7 +71,7 @@ Answer collapse_worker_body() {
         object->link_mark() = collapse_link_mark;
         CALL(resident_8004130C(object, 0), 0x80121FE8, 7);
         object->sub_state() = object->sub_state() + 1;
-        CALL(play_sound(sound_147, 0, 0), 0x80122004, 4);
+        CALL(resident_80074590(sound_147, 0, 0), 0x80122004, 4);
         CALL(resident_80051B04(object->second_record(), value_12, value_45), 0x80122014, 6);
         {
             const u8 glow = object->glow_phase();
@@ -214,7 +214,7 @@ Answer flight_worker_body() {
         }
     end_flight:
         BLOCK(0x801222C8, 4);
-        CALL(play_sound(end_sound, 0, 0), 0x801222D8, 2);
+        CALL(resident_80074590(end_sound, 0, 0), 0x801222D8, 2);
         CALL(resident_800315D4(object.get().address + 0x2C), 0x801222E0, 2);
         object->lifecycle_byte() = Life::ending;
     finish:

@@ -95,7 +95,7 @@ Answer extend_worker_body() {
             object->frame_counter() = glow_frames;
             object->sub_state() = sub_state + 1;
         }
-        CALL(play_sound(sound_147, 0, 0), 0x80121D40, 2);
+        CALL(resident_80074590(sound_147, 0, 0), 0x80121D40, 2);
         goto finish;
 
         // Two glow steps a frame for 30 calls, then the glow grows.

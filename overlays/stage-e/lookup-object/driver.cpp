@@ -132,7 +132,7 @@ Answer sub_state_1_worker_body() {
         self = a0;
         if (self->byte_71() != value_255) goto leave;
         BLOCK(0x80120528, 7);
-        CALL(start_sequence_table(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
+        CALL(resident_80040D68(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
         self->sub_state_05() = second_follow_up;
         self->byte_70() = 1;
     leave:
@@ -165,7 +165,7 @@ Answer sub_state_2_worker_body() {
         state_table = common_table_800A3E28;
     start:
         JOIN(0x801205B8, 4);
-        CALL(start_sequence_table(self, state_table), 0x801205C8, 3);
+        CALL(resident_80040D68(self, state_table), 0x801205C8, 3);
         self->byte_70() = 1;
         self->sub_state_05() = waiting_for_trigger;
     leave:

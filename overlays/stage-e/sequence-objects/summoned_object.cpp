@@ -69,7 +69,7 @@ Answer summoned_run_step_body() {
         v0 = 1;
         if (progress_800BF9EB != 1) goto store_call_flag;
         BLOCK(0x8011A208, 4);
-        CALL(start_sequence_table(self, closing_sequence), 0x8011A218, 6);
+        CALL(resident_80040D68(self, closing_sequence), 0x8011A218, 6);
         self->sequence_status() = 2;
         ++self->state();
         goto call_flag_to_1;
@@ -133,7 +133,7 @@ Answer summoned_behaviour() {
             place(self);
             CALL(resident_800416A8(self, -1, 0), 0x8011A3A8, 4);
             CALL(resident_80041718(self, kind_0_a1, 0), 0x8011A3B8, 4);
-            CALL(start_sequence_table(self, opening_sequence), 0x8011A3C8, 2);
+            CALL(resident_80040D68(self, opening_sequence), 0x8011A3C8, 2);
             self->sequence_status() = 2;
         count_up:
             JOIN(0x8011A3D0, 5);

@@ -60,7 +60,7 @@ Answer variant_0_step() {
         BLOCK(0x801230C8, 3);
         CALL(resident_80041718(self, 1, 12), 0x801230D4, 3);
         CALL(resident_80042354(1, 1), 0x801230E0, 4);
-        CALL(start_sequence_table(self, variant_0_table), 0x801230F0, 6);
+        CALL(resident_80040D68(self, variant_0_table), 0x801230F0, 6);
         self->state_table_status() = status_2;
         self->state() = self->state() + 1;
         goto tail;
@@ -155,7 +155,7 @@ Answer variant_1_step() {
     without_companion:
         JOIN(0x801232B0, 3);
         CALL(resident_80042354(1, 1), 0x801232BC, 4);
-        CALL(start_sequence_table(self, state_0_table), 0x801232CC, 6);
+        CALL(resident_80040D68(self, state_0_table), 0x801232CC, 6);
         self->state_table_status() = status_2;
         self->state() = self->state() + 1;
         goto tail;
@@ -164,7 +164,7 @@ Answer variant_1_step() {
         BLOCK(0x801232E4, 4);
         if (self->state_table_status() != status_255) goto tail;
         BLOCK(0x801232F4, 3);
-        CALL(start_sequence_table(self, state_1_table), 0x80123300, 7);
+        CALL(resident_80040D68(self, state_1_table), 0x80123300, 7);
         self->state_table_status() = status_2;
         self->once_only_mark() = 0;
         self->state() = self->state() + 1;
@@ -176,7 +176,7 @@ Answer variant_1_step() {
         BLOCK(0x8012332C, 3);
         if (self->once_only_mark() != 0) goto make_objects;
         BLOCK(0x80123338, 4);
-        CALL(start_sequence_table(self, state_2_table), 0x80123348, 5);
+        CALL(resident_80040D68(self, state_2_table), 0x80123348, 5);
         self->state_table_status() = u8(state);
         self->once_only_mark() = u16(self->once_only_mark() + 1);
         goto byte_01_step;

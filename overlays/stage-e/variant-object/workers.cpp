@@ -41,7 +41,7 @@ Answer state_0_worker() {
         self = a0;
         if (self->flag_byte() != flag_to_act) goto leave;
         BLOCK(0x8011EA08, 2);
-        CALL(start_sequence_table(self, common_table_800A3D40), 0x8011EA10, 14);
+        CALL(resident_80040D68(self, common_table_800A3D40), 0x8011EA10, 14);
         argument = resident_80042354_a1(self->variant_byte());
         self->byte_70() = 1;
         CALL(resident_80042354(1, argument), 0x8011EA48, 2);
@@ -61,7 +61,7 @@ Answer state_1_worker() {
         if (self->byte_71() != byte_71_to_act) goto leave;
         BLOCK(0x8011EA7C, 3);
         CALL(resident_80041768(self, resident_80041768_a1, resident_80041768_a2), 0x8011EA88, 8);
-        CALL(start_sequence_table(self, state_tables_8013677C[self->variant_byte()]), 0x8011EAA8, 11);
+        CALL(resident_80040D68(self, state_tables_8013677C[self->variant_byte()]), 0x8011EAA8, 11);
         self->byte_70() = 1;
         self->state() = state_2;
         self->sub_state() = state_2_starts[self->variant_byte()];
@@ -103,11 +103,11 @@ Answer state_2_worker() {
         BLOCK(0x8011E74C, 5);
         if (progress_800BFAFA == 0) goto g_zero;
         BLOCK(0x8011E760, 6);
-        CALL(start_sequence_table(self, state_table_801365B4), 0x8011E778, 2);
+        CALL(resident_80040D68(self, state_table_801365B4), 0x8011E778, 2);
         goto at_0x8011E78C;
     g_zero:
         BLOCK(0x8011E780, 3);
-        CALL(start_sequence_table(self, common_table_800A3E58), 0x8011E78C, 1);
+        CALL(resident_80040D68(self, common_table_800A3E58), 0x8011E78C, 1);
         self->byte_70() = one;
     to_state_0:
         JOIN(0x8011E790, 3);
@@ -116,7 +116,7 @@ Answer state_2_worker() {
 
     row_80136798_step:
         BLOCK(0x8011E7A0, 6);
-        CALL(start_sequence_table(self, state_tables_80136798[self->variant_byte()]), 0x8011E7B8, 5);
+        CALL(resident_80040D68(self, state_tables_80136798[self->variant_byte()]), 0x8011E7B8, 5);
         {
             const u8 sub_state_now = self->sub_state();
             self->byte_70() = one;
@@ -125,7 +125,7 @@ Answer state_2_worker() {
         goto leave;
     row_801367B4_step:
         BLOCK(0x8011E7CC, 7);
-        CALL(start_sequence_table(self, state_tables_801367B4[self->variant_byte()]), 0x8011E7E8, 2);
+        CALL(resident_80040D68(self, state_tables_801367B4[self->variant_byte()]), 0x8011E7E8, 2);
         self->byte_70() = one;
         self->sub_state() = state_2_sub_state_0;
     leave:
@@ -178,7 +178,7 @@ Answer state_3_worker() {
         CALL(resident_80041098(self), 0x8011E8C8, 4);
         if (self->byte_71() != byte_71_to_act) goto leave;
         BLOCK(0x8011E8D8, 7);
-        CALL(start_sequence_table(self, state_tables_80136584[self->variant_byte()]), 0x8011E8F4, 7);
+        CALL(resident_80040D68(self, state_tables_80136584[self->variant_byte()]), 0x8011E8F4, 7);
         self->byte_70() = one;
         self->sub_state() = sub_states_801365AC[self->variant_byte()];
         goto leave;
@@ -198,7 +198,7 @@ Answer state_3_worker() {
         CALL(resident_80041098(self), 0x8011E99C, 4);
         if (self->byte_71() != byte_71_to_act) goto leave;
         BLOCK(0x8011E9AC, 7);
-        CALL(start_sequence_table(self, state_tables_80136598[self->variant_byte()]), 0x8011E9C8, 2);
+        CALL(resident_80040D68(self, state_tables_80136598[self->variant_byte()]), 0x8011E9C8, 2);
         self->byte_70() = one;
         self->sub_state() = two;
     leave:

@@ -231,7 +231,7 @@ Answer rest() {
         }
         ALSO(0x8012C1D0);
         CASE(0x8012C20C, 4) {
-            CALL(play_sound(rest_step_2_sound, 0, 0), 0x8012C21C, 4);
+            CALL(resident_80074590(rest_step_2_sound, 0, 0), 0x8012C21C, 4);
             self->variant_step() = self->variant_step() + 1;
             goto keyframe_step;
         }
@@ -326,7 +326,7 @@ Answer carry() {
         }
         WHEN(CarryStep::throw_it) {
             BLOCK(0x8012C414, 4);
-            CALL(play_sound(throw_sound, throw_sound_a1, 0), 0x8012C424, 13);
+            CALL(resident_80074590(throw_sound, throw_sound_a1, 0), 0x8012C424, 13);
             dz = s16(rest_z - u16(self->z()));
             dx = s16(rest_x - u16(self->x()));
             CALL(resident_atan2(dz, dx), 0x8012C458, 5);
@@ -378,7 +378,7 @@ Answer carry() {
             self->fine_y() += self->flight_vertical_speed() << 8;
             if (self->y() < landing_y) goto finish;
             BLOCK(0x8012C5D4, 4);
-            CALL(play_sound(landing_sound, landing_sound_a1, 0), 0x8012C5E4, 4);
+            CALL(resident_80074590(landing_sound, landing_sound_a1, 0), 0x8012C5E4, 4);
             self->y() = landing_y;
             self->variant_5E() = PropVariant::rest;
             self->variant_step() = CarryStep::ride;

@@ -62,7 +62,7 @@ Answer mode_0() {
         CALL(resident_8007778C(self), 0x801279FC, 4);
         if (progress_800BF9D8 != start_value) goto tail;
         BLOCK(0x80127A0C, 4);
-        CALL(start_sequence_table(self, table_8013501C), 0x80127A1C, 3);
+        CALL(resident_80040D68(self, table_8013501C), 0x80127A1C, 3);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;
         goto tail;
@@ -101,7 +101,7 @@ Answer mode_0() {
         CALL(resident_8007778C(self), 0x80127AA4, 4);
         if (Cell<u8>{progress_800BF9D8.address, base.register_mask()} != replay_value) goto tail;
         BLOCK(0x80127AB4, 3);
-        CALL(start_sequence_table(self, table_8013503C), 0x80127AC0, 4);
+        CALL(resident_80040D68(self, table_8013503C), 0x80127AC0, 4);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;
         goto tail;
@@ -152,7 +152,7 @@ Answer mode_1() {
         if (progress_800BF9D8 != mode_1_start_value) goto tail;
         BLOCK(0x80127BDC, 8);
         progress_800BF9EB = progress_800BF9EB + 1;
-        CALL(start_sequence_table(self, table_8013504C), 0x80127BFC, 5);
+        CALL(resident_80040D68(self, table_8013504C), 0x80127BFC, 5);
         self->sequence_status() = sequence_status_2;
         self->call_latch() = 0;
         self->sub_state_step() = 0;

@@ -62,7 +62,7 @@ Answer mode_0_body() {
             BLOCK(0x80126320, 5);
             if (progress_800BFA2C != table_4D00_value) goto finish;
             BLOCK(0x80126334, 3);
-            CALL(start_sequence_table(self, table_80134D00), 0x80126340, 3);
+            CALL(resident_80040D68(self, table_80134D00), 0x80126340, 3);
             self->sequence_status() = sequence_status_2;
             self->mode_state() = self->mode_state() + 1;
             goto finish;
@@ -98,7 +98,7 @@ Answer mode_0_body() {
             BLOCK(0x801263FC, 8);
             self->x() = placed_x;
             self->z() = placed_z;
-            CALL(start_sequence_table(self, table_80134D28), 0x8012641C, 3);
+            CALL(resident_80040D68(self, table_80134D28), 0x8012641C, 3);
             self->sequence_status() = sequence_status_2;
             self->mode_state() = self->mode_state() + 1;
             goto finish;

@@ -87,7 +87,7 @@ Answer mode_1() {
             BLOCK(0x801266C0, 6);
             partner_word->parent() = self;
             CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x801266D8, 4);
-            CALL(start_sequence_table(self, common_table_800A3CF0), 0x801266E8, 6);
+            CALL(resident_80040D68(self, common_table_800A3CF0), 0x801266E8, 6);
             self->sequence_status() = sequence_status_2;
             self->mode_step() = 0;
             self->mode_state() = Mode1State::handing_back;
@@ -225,7 +225,7 @@ Answer mode_1() {
             if (self->sequence_status() != status_255) goto exit;
             BLOCK(0x80126A34, 5);
             self->kind_active_byte() = kind_active_2;
-            CALL(start_sequence_table(self, table_80134D64), 0x80126A48, 5);
+            CALL(resident_80040D68(self, table_80134D64), 0x80126A48, 5);
             self->sequence_status() = sequence_status_2;
             self->mode_step() = self->mode_step() + 1;
             goto exit;

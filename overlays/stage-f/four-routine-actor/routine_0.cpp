@@ -65,13 +65,13 @@ Answer routine_0_body() {
             CALL(narrow_test(), 0x80128F1C, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80128F24, 3);
-            CALL(start_sequence_table(self, stage_f::sequence_table_80135118), 0x80128F30, 2);
+            CALL(resident_80040D68(self, stage_f::sequence_table_80135118), 0x80128F30, 2);
             self->sub_phase() = SubPhase::sub_phase_0;
             goto started;
 
         narrow_holds:
             BLOCK(0x80128F38, 3);
-            CALL(start_sequence_table(self, common_table_800A3CF0), 0x80128F44, 2);
+            CALL(resident_80040D68(self, common_table_800A3CF0), 0x80128F44, 2);
             self->step() = 0;
             self->sub_phase() = one;
         started:
@@ -122,7 +122,7 @@ Answer routine_0_body() {
                 if (progress_800BF80F != 0) goto write_scratch_record;
                 BLOCK(0x801290E8, 4);
                 main_actor->half_6A() = 0;
-                CALL(start_sequence_table(self, sub_phase_2_table), 0x801290F8, 6);
+                CALL(resident_80040D68(self, sub_phase_2_table), 0x801290F8, 6);
                 self->sequence_status() = sequence_started;
                 self->step() = 0;
                 self->sub_phase() = SubPhase::sub_phase_3;
@@ -166,7 +166,7 @@ Answer routine_0_body() {
 
         step_0:
             BLOCK(0x80129038, 2);
-            CALL(start_sequence_table(self, sub_phase_1_table), 0x80129040, 4);
+            CALL(resident_80040D68(self, sub_phase_1_table), 0x80129040, 4);
             self->sequence_status() = sequence_started;
             self->step() = one;
             goto finish;

@@ -73,7 +73,7 @@ Answer routine_1_body() {
             BLOCK(0x80129240, 2);
             self->kind_active_byte() = triggered_kind;
             CALL(narrow_choice(choice_value_1), 0x80129248, 4);
-            CALL(start_sequence_table(self, common_table_800A3D18), 0x80129258, 6);
+            CALL(resident_80040D68(self, common_table_800A3D18), 0x80129258, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = TriggeredSubPhase::sub_phase_0;
             self->phase() = Phase::sequence;
@@ -115,7 +115,7 @@ Answer routine_1_body() {
             a1 = table_8013577C;
         start:
             JOIN(0x801292FC, 5);
-            CALL(start_sequence_table(self, word(a1)), 0x80129310, 6);
+            CALL(resident_80040D68(self, word(a1)), 0x80129310, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = self->sub_phase() + 1;
             goto finish;
@@ -170,13 +170,13 @@ Answer routine_2_body() {
             CALL(narrow_test(), 0x80129558, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80129560, 3);
-            CALL(start_sequence_table(self, stage_f::sequence_table_80135118), 0x8012956C, 2);
+            CALL(resident_80040D68(self, stage_f::sequence_table_80135118), 0x8012956C, 2);
             self->sub_phase() = Routine2SubPhase::sub_phase_0;
             goto started;
 
         narrow_holds:
             BLOCK(0x80129574, 3);
-            CALL(start_sequence_table(self, common_table_800A3CF0), 0x80129580, 2);
+            CALL(resident_80040D68(self, common_table_800A3CF0), 0x80129580, 2);
             self->byte_07() = 0;
             self->sub_phase() = one;
         started:
@@ -220,7 +220,7 @@ Answer routine_2_body() {
             BLOCK(0x80129620, 4);
             if (self->sequence_status() != sequence_ended) goto counter_step;
             BLOCK(0x80129630, 3);
-            CALL(start_sequence_table(self, table_80135810), 0x8012963C, 6);
+            CALL(resident_80040D68(self, table_80135810), 0x8012963C, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = self->sub_phase() + 1;
             goto counter_step;
@@ -287,7 +287,7 @@ Answer routine_3_body() {
             BLOCK(0x80129784, 2);
             self->kind_active_byte() = triggered_kind;
             CALL(narrow_choice(choice_value_1), 0x8012978C, 4);
-            CALL(start_sequence_table(self, common_table_800A3D18), 0x8012979C, 6);
+            CALL(resident_80040D68(self, common_table_800A3D18), 0x8012979C, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = TriggeredSubPhase::sub_phase_0;
             self->phase() = Phase::sequence;
@@ -349,7 +349,7 @@ Answer routine_3_body() {
             a1 = table_80135764;
         start:
             JOIN(0x80129894, 7);
-            CALL(start_sequence_table(self, word(a1)), 0x801298B0, 6);
+            CALL(resident_80040D68(self, word(a1)), 0x801298B0, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = self->sub_phase() + 1;
             goto finish;

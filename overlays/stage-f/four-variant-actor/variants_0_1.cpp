@@ -64,13 +64,13 @@ Answer variant_0() {
         CALL(wide_test(), 0x8012109C, 2);  // the gate query
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x801210A4, 3);
-        CALL(start_sequence_table(self, sequence_8013F730), 0x801210B0, 2);
+        CALL(resident_80040D68(self, sequence_8013F730), 0x801210B0, 2);
         self->variant_step() = Step::turning_back;
         goto sequence_started;
 
     gate_query_nonzero:
         BLOCK(0x801210B8, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x801210C8, 1);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x801210C8, 1);
         self->variant_step() = event;
     sequence_started:
         JOIN(0x801210CC, 4);
@@ -103,7 +103,7 @@ Answer variant_0() {
         if (sub_step_value != 0) goto full_closing;
         BLOCK(0x80121144, 6);
         self->byte_7A() = 0;
-        CALL(start_sequence_table(self, sequence_80134020), 0x8012115C, 5);
+        CALL(resident_80040D68(self, sequence_80134020), 0x8012115C, 5);
         self->sequence_status() = two;
         self->sub_step() = self->sub_step() + 1;
         goto full_closing;
@@ -261,13 +261,13 @@ Answer variant_1() {
         a0 = self;
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x8012128C, 3);
-        CALL(start_sequence_table(self, sequence_8013F730), 0x80121298, 3);
+        CALL(resident_80040D68(self, sequence_8013F730), 0x80121298, 3);
         self->variant_step() = Step::turning_back;
         goto sequence_started;
 
     gate_query_nonzero:
         BLOCK(0x801212A4, 3);
-        CALL(start_sequence_table(self, common_table_800A3CD0), 0x801212B0, 1);
+        CALL(resident_80040D68(self, common_table_800A3CD0), 0x801212B0, 1);
         self->variant_step() = event;
     sequence_started:
         JOIN(0x801212B4, 4);
@@ -277,7 +277,7 @@ Answer variant_1() {
 
     start_sequence:
         JOIN(0x80121448, 3);
-        CALL(start_sequence_table(self, word(a1)), 0x80121454, 6);
+        CALL(resident_80040D68(self, word(a1)), 0x80121454, 6);
         self->sequence_status() = sequence_started;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;

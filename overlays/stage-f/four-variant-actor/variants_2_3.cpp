@@ -64,7 +64,7 @@ Answer variant_2() {
         a0 = self;
         if (progress_800BFA2C != closing_value) goto trigger;
         BLOCK(0x8012173C, 3);
-        CALL(start_sequence_table(self, closing_sequence), 0x80121748, 6);
+        CALL(resident_80040D68(self, closing_sequence), 0x80121748, 6);
         self->sequence_status() = sequence_started;
         self->sub_step() = 0;
         self->variant_step() = LaterStep::closing_sequence;
@@ -76,7 +76,7 @@ Answer variant_2() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121770, 2);
         CALL(wide_choice(1), 0x80121778, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x80121788, 8);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x80121788, 8);
         read = self->variant_step();
         self->kind_active_byte() = event;
         self->sequence_status() = sequence_started;
@@ -113,7 +113,7 @@ Answer variant_2() {
         a1 = sequence_80134020;
     start_second_sequence:
         JOIN(0x80121814, 4);
-        CALL(start_sequence_table(self, word(a1)), 0x80121824, 6);
+        CALL(resident_80040D68(self, word(a1)), 0x80121824, 6);
         self->sequence_status() = sequence_started;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;
@@ -199,7 +199,7 @@ Answer variant_3() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121998, 2);
         CALL(wide_choice(1), 0x801219A0, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x801219B0, 8);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x801219B0, 8);
         test = self->variant_step();
         self->kind_active_byte() = event;
         self->sequence_status() = sequence_started;
@@ -243,7 +243,7 @@ Answer variant_3() {
         a1 = stage_f::sequence_8013F780;
     start_second_sequence:
         JOIN(0x80121A4C, 4);
-        CALL(start_sequence_table(self, word(a1)), 0x80121A5C, 6);
+        CALL(resident_80040D68(self, word(a1)), 0x80121A5C, 6);
         self->sequence_status() = sequence_started;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;

@@ -114,7 +114,7 @@ Answer play_second_sequence_body() {
         a1 = second_sequence_variant_nonzero;
     start:
         JOIN(0x80120F74, 4);
-        CALL(start_sequence_table(self, a1), 0x80120F84, 4);
+        CALL(resident_80040D68(self, a1), 0x80120F84, 4);
         self->sequence_status() = sequence_started;
         self->running_sub_state() = SubState::second_sequence;
     finish:

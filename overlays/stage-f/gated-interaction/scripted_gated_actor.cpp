@@ -136,7 +136,7 @@ Answer scripted_play_second_sequence_body() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto finish;
         BLOCK(0x80122578, 7);
-        CALL(start_sequence_table(self, second_sequences[self->progress()]), 0x80122594, 4);
+        CALL(resident_80040D68(self, second_sequences[self->progress()]), 0x80122594, 4);
         self->sequence_status() = sequence_started;
         self->running_sub_state() = SubState::second_sequence;
     finish:

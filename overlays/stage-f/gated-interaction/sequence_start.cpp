@@ -18,12 +18,12 @@ Answer start_on_event(StartSequences sequences) {
         a0 = self;
         if (v0 != 0) goto answered_nonzero;
         BLOCK(0x80120EF8, 3);
-        CALL(start_sequence_table(self, sequences.answer_0), 0x80120F04, 3);
+        CALL(resident_80040D68(self, sequences.answer_0), 0x80120F04, 3);
         self->sequence_status() = sequence_started;
         goto finish;
     answered_nonzero:
         BLOCK(0x80120F10, 3);
-        CALL(start_sequence_table(self, sequences.answer_nonzero), 0x80120F1C, 3);
+        CALL(resident_80040D68(self, sequences.answer_nonzero), 0x80120F1C, 3);
         self->sequence_status() = sequence_started;
         self->running_sub_state() = SubState::first_sequence;
     finish:

@@ -231,7 +231,7 @@ Answer routine_1() {
             if (v0 != 0) goto wide_test_nonzero;
             BLOCK(0x80123AD8, 6);
             self->byte_00() = byte_00_value_3;
-            CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
+            CALL(resident_80040D68(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
             self->sequence_status() = sequence_status_2;
             self->sub_state_step() = 1;
             goto common_exit;
@@ -259,7 +259,7 @@ Answer routine_1() {
             a1 = intro_8013490C;
         start_intro:
             JOIN(0x80123B44, 2);
-            CALL(start_sequence_table(self, a1), 0x80123B4C, 4);
+            CALL(resident_80040D68(self, a1), 0x80123B4C, 4);
             self->sequence_status() = sequence_status_2;
             self->sub_state_step() = 2;
             goto common_exit;
@@ -283,7 +283,7 @@ Answer routine_1() {
             CASE(0x80123BCC, 7) {
                 self->byte_00() = 2;
                 self->event_byte() = 0;
-                CALL(start_sequence_table(self, leap_sequence), 0x80123BE8, 4);
+                CALL(resident_80040D68(self, leap_sequence), 0x80123BE8, 4);
                 self->sequence_status() = sequence_status_2;
                 self->sub_state_step() = self->sub_state_step() + 1;
                 goto leap_sequence_check;
@@ -316,7 +316,7 @@ Answer routine_1() {
                 self->x() = 0x26CA;
                 if (progress_800BF8DA != 0) goto no_landing_sequence;
                 BLOCK(0x80123D58, 4);
-                CALL(start_sequence_table(self, landing_sequence), 0x80123D68, 3);
+                CALL(resident_80040D68(self, landing_sequence), 0x80123D68, 3);
                 self->sequence_status() = sequence_status_2;
                 self->sub_state_step() = 5;
                 goto common_exit;
@@ -720,7 +720,7 @@ Answer routine_1() {
                 BLOCK(0x80124C98, 4);
                 CALL(resident_80074590(0x8A, 0, 0x3C), 0x80124CA8, 4);
                 CALL(resident_80074590(0x8A, 0, 0x3C), 0x80124CB8, 4);
-                CALL(start_sequence_table(self, finale_sequence), 0x80124CC8, 6);
+                CALL(resident_80040D68(self, finale_sequence), 0x80124CC8, 6);
                 self->sequence_status() = sequence_status_2;
                 self->sub_state_step() = 0;
                 self->sub_state_byte() = SubState::walking_off;
@@ -747,7 +747,7 @@ Answer routine_1() {
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
             progress_800BF9EB = 0;
-            CALL(start_sequence_table(self, walk_off_sequence), 0x80124D98, 12);
+            CALL(resident_80040D68(self, walk_off_sequence), 0x80124D98, 12);
             self->sequence_status() = sequence_status_2;
             self->speed() = walk_speed;
             self->half_48() = 0;
@@ -794,7 +794,7 @@ Answer routine_1() {
         BLOCK(0x80123A40, 3);
         self->byte_00() = byte_00_value_3;
         CALL(wide_choice(3), 0x80123A4C, 4);
-        CALL(start_sequence_table(self, common_table_800A3CD0), 0x80123A5C, 3);
+        CALL(resident_80040D68(self, common_table_800A3CD0), 0x80123A5C, 3);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = 0;
         self->sub_state_byte() = SubState::introducing;

@@ -63,7 +63,7 @@ Answer routine_0() {
         JOIN(0x801237FC, 4);
         if (routine_0_leave == 0) goto gate_test;
         BLOCK(0x8012380C, 4);
-        CALL(start_sequence_table(self, routine_0_leaving_sequence), 0x8012381C, 4);
+        CALL(resident_80040D68(self, routine_0_leaving_sequence), 0x8012381C, 4);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = 0;
         self->sub_state_byte() = Routine0SubState::leaving;
@@ -78,7 +78,7 @@ Answer routine_0() {
         BLOCK(0x8012384C, 3);
         self->byte_00() = byte_00_value_3;
         CALL(wide_choice(choice_3), 0x80123858, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x80123868, 5);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x80123868, 5);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = 0;
         self->sub_state_byte() = Routine0SubState::reaction;
@@ -113,7 +113,7 @@ Answer routine_0() {
         a1 = sequence_80134808;
     reaction:
         JOIN(0x801238E8, 4);
-        CALL(start_sequence_table(self, a1), 0x801238F8, 6);
+        CALL(resident_80040D68(self, a1), 0x801238F8, 6);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;
         goto finish;
@@ -177,7 +177,7 @@ Answer routine_2() {
         CALL(resident_8007778C(self), 0x80124FF4, 5);
         if (progress_800BF9D8 != second_form_value) goto trigger_test;
         BLOCK(0x80125008, 5);
-        CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012501C, 9);
+        CALL(resident_80040D68(self, common_table_800A3CD0), 0x8012501C, 9);
         self->sequence_status() = sequence_status_2;
         progress_800BF9EB = progress_800BF9EB + 1;
         self->sub_state_step() = ReactionStep::starting_80134ACC;
@@ -192,14 +192,14 @@ Answer routine_2() {
         if (v0 != 0) goto second_form;
         BLOCK(0x8012506C, 4);
         self->byte_00() = byte_00_value_3;
-        CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x8012507C, 2);
+        CALL(resident_80040D68(self, stage_f::sequence_8013F730), 0x8012507C, 2);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = ReactionStep::turning_back;
         goto advance;
 
     second_form:
         BLOCK(0x80125084, 3);
-        CALL(start_sequence_table(self, common_table_800A3CD0), 0x80125090, 5);
+        CALL(resident_80040D68(self, common_table_800A3CD0), 0x80125090, 5);
         self->sequence_status() = sequence_status_2;
         progress_800BF9EB = 0;
         progress_800BF9D8 = second_form_value;
@@ -232,7 +232,7 @@ Answer routine_2() {
 
     start_80134ACC:
         BLOCK(0x80125130, 4);
-        CALL(start_sequence_table(self, sequence_80134ACC), 0x80125140, 3);
+        CALL(resident_80040D68(self, sequence_80134ACC), 0x80125140, 3);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = ReactionStep::handing_over;
         goto finish;

@@ -77,7 +77,7 @@ Answer routine_3() {
         JOIN(0x80125230, 4);
         if (progress_800BFA2C == 0) goto progress_test;
         BLOCK(0x80125240, 4);
-        CALL(start_sequence_table(self, routine_3_leaving_sequence), 0x80125250, 7);
+        CALL(resident_80040D68(self, routine_3_leaving_sequence), 0x80125250, 7);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = 0;
         self->sub_state_byte() = Routine3SubState::leaving;
@@ -94,7 +94,7 @@ Answer routine_3() {
         if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
         CALL(wide_choice(choice_1), 0x801252BC, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x801252CC, 7);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x801252CC, 7);
         self->sequence_status() = sequence_status_2;
         self->byte_00() = byte_00_value_3;
         self->sub_state_step() = 0;
@@ -121,7 +121,7 @@ Answer routine_3() {
         a1 = sequence_801347D8;
     reaction:
         JOIN(0x8012536C, 4);
-        CALL(start_sequence_table(self, a1), 0x8012537C, 6);
+        CALL(resident_80040D68(self, a1), 0x8012537C, 6);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;
         goto common_exit;
@@ -199,7 +199,7 @@ Answer routine_4() {
         if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
         CALL(wide_choice(choice_1), 0x80125508, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x80125518, 6);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x80125518, 6);
         self->sequence_status() = sequence_status_2;
         self->byte_00() = byte_00_value_3;
         self->sub_state_step() = 0;
@@ -220,7 +220,7 @@ Answer routine_4() {
         a1 = sequence_80134820;
     reaction:
         JOIN(0x801255A0, 4);
-        CALL(start_sequence_table(self, a1), 0x801255B0, 6);
+        CALL(resident_80040D68(self, a1), 0x801255B0, 6);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;
         goto common_exit;
@@ -301,7 +301,7 @@ Answer routine_5() {
         if (e != trigger_code) goto finish;
         BLOCK(0x8012573C, 3);
         CALL(resident_80042354(1, 1), 0x80125748, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x80125758, 4);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x80125758, 4);
         self->sequence_status() = sequence_status_2;
         self->byte_00() = byte_00_value_3;
         self->sub_state_step() = 0;
@@ -367,7 +367,7 @@ Answer routine_5() {
         a1 = variant_b_sequence;
     start:
         JOIN(0x80125880, 5);
-        CALL(start_sequence_table(self, a1), 0x80125894, 6);
+        CALL(resident_80040D68(self, a1), 0x80125894, 6);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;
         goto finish;

@@ -98,13 +98,13 @@ Answer routine_0_body() {
         CALL(narrow_test(), 0x80128664, 3);
         if (v0 != 0) goto narrow_test_nonzero;
         BLOCK(0x80128670, 2);
-        CALL(start_sequence_table(self, sequence_80135118), 0x80128678, 3);
+        CALL(resident_80040D68(self, sequence_80135118), 0x80128678, 3);
         self->reaction_step() = Routine0Step::step_0;
         goto started;
 
     narrow_test_nonzero:
         BLOCK(0x80128684, 2);
-        CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012868C, 5);
+        CALL(resident_80040D68(self, common_table_800A3CD0), 0x8012868C, 5);
         self->reaction_step() = progress_800BF9D8 == 0 ? Routine0Step::step_1 : Routine0Step::step_3;
     started:
         JOIN(0x801286A0, 8);
@@ -148,7 +148,7 @@ Answer routine_0_body() {
         table = sequence_80135328;
     start_step_table:
         JOIN(0x80128760, 5);
-        CALL(start_sequence_table(self, word(table)), 0x80128774, 5);
+        CALL(resident_80040D68(self, word(table)), 0x80128774, 5);
         self->sequence_status() = sequence_status_2;
         self->reaction_step() = Routine0Step::step_2;
     finish:
@@ -186,7 +186,7 @@ Answer routine_1_body() {
         if (progress_800BF9D8 != value_10) goto event_test;
         BLOCK(0x80128840, 9);
         progress_800BF9EB = progress_800BF9EB + 1;
-        CALL(start_sequence_table(self, sequence_8013535C), 0x80128864, 6);
+        CALL(resident_80040D68(self, sequence_8013535C), 0x80128864, 6);
         self->sequence_status() = sequence_status_2;
         self->reaction_step() = Routine1Step::handing_over;
         self->phase() = Phase::reacting;
@@ -201,13 +201,13 @@ Answer routine_1_body() {
         if (v0 != 0) goto narrow_test_nonzero;
         BLOCK(0x801288A4, 4);
         self->flags() = flags_3;
-        CALL(start_sequence_table(self, sequence_80135118), 0x801288B4, 3);
+        CALL(resident_80040D68(self, sequence_80135118), 0x801288B4, 3);
         self->reaction_step() = Routine1Step::step_0;
         goto started;
 
     narrow_test_nonzero:
         BLOCK(0x801288C0, 2);
-        CALL(start_sequence_table(self, sequence_8013535C), 0x801288C8, 5);
+        CALL(resident_80040D68(self, sequence_8013535C), 0x801288C8, 5);
         progress_800BF9EB = 0;
         progress_800BF9D8 = value_10;
         self->reaction_step() = Routine1Step::handing_over;
@@ -285,7 +285,7 @@ Answer routine_2_body() {
         BLOCK(0x80128A5C, 2);
         self->flags() = flags_3;
         CALL(narrow_choice(1), 0x80128A64, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x80128A74, 5);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x80128A74, 5);
         self->sequence_status() = sequence_status_2;
         self->reaction_step() = Routine2Step::step_0;
         self->phase() = Phase::reacting;
@@ -336,7 +336,7 @@ Answer routine_2_body() {
         table = sequence_80135168;
     start_table:
         JOIN(0x80128B4C, 4);
-        CALL(start_sequence_table(self, word(table)), 0x80128B5C, 5);
+        CALL(resident_80040D68(self, word(table)), 0x80128B5C, 5);
         self->sequence_status() = sequence_status_2;
         self->reaction_step() = Routine2Step::step_1;
         goto finish;

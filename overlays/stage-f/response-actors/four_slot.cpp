@@ -94,13 +94,13 @@ Answer four_slot_state_routine_body() {
             CALL(wide_test(), 0x8012300C, 2);
             if (v0 != 0) goto wide_test_nonzero;
             BLOCK(0x80123014, 3);
-            CALL(start_sequence_table(self, sequence_8013F730), 0x80123020, 2);
+            CALL(resident_80040D68(self, sequence_8013F730), 0x80123020, 2);
             self->state() = State::heading_step;
             goto mark_started;
 
         wide_test_nonzero:
             BLOCK(0x80123028, 3);
-            CALL(start_sequence_table(self, common_table_800A3D18), 0x80123034, 2);
+            CALL(resident_80040D68(self, common_table_800A3D18), 0x80123034, 2);
             self->state() = State::slot_response;
         mark_started:
             JOIN(0x8012303C, 4);
@@ -145,7 +145,7 @@ Answer four_slot_state_routine_body() {
             a1 = sequence_801346F0.bit_clear;
         start_801346F0:
             JOIN(0x80123108, 2);
-            CALL(start_sequence_table(self, word(a1)), 0x80123110, 6);
+            CALL(resident_80040D68(self, word(a1)), 0x80123110, 6);
             self->sequence_status() = sequence_started;
             self->sub_state() = u8(self->sub_state() + 1);
             goto long_tail;
@@ -183,7 +183,7 @@ Answer four_slot_state_routine_body() {
         a1 = sequence_801346F0.bit_clear;
     start_slot:
         JOIN(0x801231B4, 6);
-        CALL(start_sequence_table(self, word(a1)), 0x801231CC, 4);
+        CALL(resident_80040D68(self, word(a1)), 0x801231CC, 4);
         self->sub_state() = SubState::sub_state_2;
         self->sequence_status() = sequence_started;
         goto long_tail;
@@ -199,7 +199,7 @@ Answer four_slot_state_routine_body() {
         a1 = sequence_80134720.bit_clear;
     start_80134720_no_slot:
         JOIN(0x80123200, 2);
-        CALL(start_sequence_table(self, word(a1)), 0x80123208, 5);
+        CALL(resident_80040D68(self, word(a1)), 0x80123208, 5);
         self->sub_state() = SubState::sub_state_3;
         self->sequence_status() = sequence_started;
         goto long_tail;
@@ -215,7 +215,7 @@ Answer four_slot_state_routine_body() {
         a1 = sequence_80134720.bit_clear;
     start_80134720:
         JOIN(0x80123240, 4);
-        CALL(start_sequence_table(self, word(a1)), 0x80123250, 5);
+        CALL(resident_80040D68(self, word(a1)), 0x80123250, 5);
         self->sequence_status() = sequence_started;
         self->sub_state() = SubState::sub_state_3;
         goto long_tail;

@@ -101,14 +101,14 @@ Answer home_placed_state_routine_body() {
         CALL(wide_test(), 0x8012347C, 2);
         if (v0 != 0) goto wide_test_nonzero;
         BLOCK(0x80123484, 3);
-        CALL(start_sequence_table(self, sequence_8013F730), 0x80123490, 3);
+        CALL(resident_80040D68(self, sequence_8013F730), 0x80123490, 3);
         self->state() = State::heading_step;
         goto mark_started;
 
     wide_test_nonzero:
         // The trigger code that started the response is itself the state that answers it.
         BLOCK(0x8012349C, 3);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x801234A8, 1);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x801234A8, 1);
         self->state() = trigger;
     mark_started:
         JOIN(0x801234AC, 4);
@@ -142,7 +142,7 @@ Answer home_placed_state_routine_body() {
             BLOCK(0x80123544, 5);
             self->result_byte() = one;
             self->sub_state() = one;
-            CALL(start_sequence_table(self, sequence_801347B8), 0x80123558, 3);
+            CALL(resident_80040D68(self, sequence_801347B8), 0x80123558, 3);
             self->sequence_status() = sequence_started;
             goto long_tail;
         }
@@ -177,7 +177,7 @@ Answer home_placed_state_routine_body() {
             a1 = sequence_801347C0;
         }
         JOIN(0x80123638, 3);
-        CALL(start_sequence_table(self, word(a1)), 0x80123644, 4);
+        CALL(resident_80040D68(self, word(a1)), 0x80123644, 4);
         self->sub_state() = SubState::sub_state_2;
         self->sequence_status() = sequence_started;
         goto long_tail;

@@ -87,7 +87,7 @@ Answer reacting_actor() {
             if (self->event() != reaction_event) goto end_of_frame;
             BLOCK(0x80129D70, 9);
             self->byte_00() = value_2;
-            CALL(start_sequence_table(self, reaction_sequence), 0x80129D94, 5);
+            CALL(resident_80040D68(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reacting;
             self->reaction_step() = ReactionStep::none;
             self->byte_70() = byte_70_value;

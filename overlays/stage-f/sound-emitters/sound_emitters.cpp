@@ -90,7 +90,7 @@ Answer play_voice() {
             CALL(resident_80074AF0(voice), 0x80113FD8);
         }
         BLOCK(0x80113FD8, 11);
-        CALL(play_sound(index == 0 ? emitter_0_code : emitter_1_code, 0, start_third_argument), 0x80114004, 2);
+        CALL(resident_80074590(index == 0 ? emitter_0_code : emitter_1_code, 0, start_third_argument), 0x80114004, 2);
         emitter->voice_handle() = v0;  // this frame's channel_pair is not applied
         return done();
 

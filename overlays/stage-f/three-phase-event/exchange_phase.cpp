@@ -72,7 +72,7 @@ Answer exchange_phase() {
             a1 = third_sequence;
         start_sequence:
             JOIN(0x80120250, 2);
-            CALL(start_sequence_table(self, a1), 0x80120258, 6);
+            CALL(resident_80040D68(self, a1), 0x80120258, 6);
             self->sequence_status() = sequence_status_2;
             self->phase_sub_state() = self->phase_sub_state() + 1;
             goto closing;

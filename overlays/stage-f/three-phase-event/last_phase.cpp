@@ -85,12 +85,12 @@ Answer last_phase() {
         a0 = self;
         if (v0 != 0) goto answered_nonzero;
         BLOCK(0x801208CC, 2);
-        CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x801208D4, 2);
+        CALL(resident_80040D68(self, stage_f::sequence_8013F730), 0x801208D4, 2);
         self->phase_sub_state() = two;
         goto started;
     answered_nonzero:
         BLOCK(0x801208DC, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x801208EC, 1);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x801208EC, 1);
         self->phase_sub_state() = event;
     started:
         JOIN(0x801208F0, 4);
@@ -144,7 +144,7 @@ Answer last_phase() {
     set_parameter:
         JOIN(0x801209AC, 3);
         self->sequence_parameter() = parameter;
-        CALL(start_sequence_table(self, a1), 0x801209B8, 7);
+        CALL(resident_80040D68(self, a1), 0x801209B8, 7);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;
 

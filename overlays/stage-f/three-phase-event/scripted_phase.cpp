@@ -90,12 +90,12 @@ Answer scripted_event_phase() {
         if (progress_800BF8D8 != progress_255) goto plain;
         BLOCK(0x80120440, 7);
         event_start_bits = event_start_bits | event_started_bit;
-        CALL(start_sequence_table(self, event_sequence), 0x8012045C, 2);
+        CALL(resident_80040D68(self, event_sequence), 0x8012045C, 2);
         self->phase_sub_state() = event;
         goto started;
     plain:
         BLOCK(0x80120464, 3);
-        CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80120470, 2);
+        CALL(resident_80040D68(self, stage_f::sequence_8013F730), 0x80120470, 2);
         self->phase_sub_state() = SubState::closing_turn;
     started:
         JOIN(0x80120478, 4);
@@ -205,7 +205,7 @@ Answer scripted_event_phase() {
             BLOCK(0x8012070C, 10);
             main_actor->x() = main_actor_x;
             main_actor->z() = main_actor_z;
-            CALL(start_sequence_table(self, sequence_80133E94), 0x80120734, 6);
+            CALL(resident_80040D68(self, sequence_80133E94), 0x80120734, 6);
             self->sequence_status() = sequence_status_2;
             goto advance;
         }

@@ -73,13 +73,13 @@ Answer waiting_variant() {
         CALL(wide_test(), 0x80122964, 2);
         if (v0 != 0) goto gate_opened;
         BLOCK(0x8012296C, 3);
-        CALL(start_sequence_table(self, sequence_8013F730), 0x80122978, 3);
+        CALL(resident_80040D68(self, sequence_8013F730), 0x80122978, 3);
         self->variant_sub_state() = SubState::gate_closed;
         goto mark_started;
 
     gate_opened:
         BLOCK(0x80122984, 3);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x80122990, 1);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x80122990, 1);
         self->variant_sub_state() = event;
     mark_started:
         JOIN(0x80122994, 4);
@@ -145,7 +145,7 @@ Answer waiting_variant() {
         self->byte_7A() = byte_7A_for_0;
     start_second:
         JOIN(0x80122A70, 3);
-        CALL(start_sequence_table(self, second_sequence), 0x80122A7C, 6);
+        CALL(resident_80040D68(self, second_sequence), 0x80122A7C, 6);
         self->sequence_status() = sequence_started;
         self->sub_state_step() = self->sub_state_step() + 1;
         goto closing_a;

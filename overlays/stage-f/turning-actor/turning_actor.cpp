@@ -159,14 +159,14 @@ Answer turn_or_wait_body() {
         BLOCK(0x8011E018, 4);
         if (turning_actor_choice == 0) goto choice_clear;
         BLOCK(0x8011E028, 2);
-        CALL(start_sequence_table(a0.as<Actor>(), sequence_80133630), 0x8011E030, 4);
+        CALL(resident_80040D68(a0.as<Actor>(), sequence_80133630), 0x8011E030, 4);
         if (self->progress() == progress_0) goto started;
         BLOCK(0x8011E040, 2);
         self->progress() = progress_2;
         goto started;
     choice_clear:
         BLOCK(0x8011E048, 4);
-        CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011E058);
+        CALL(resident_80040D68(self, common_table_800A3CC0), 0x8011E058);
     started:
         BLOCK(0x8011E058, 6);
         turning_actor_progress = 1;
@@ -218,7 +218,7 @@ Answer play_second_sequence_body() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011E334, 6);
-        CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
+        CALL(resident_80040D68(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
         self->sequence_status() = 1;
         self->sub_state_byte() = second_sequence;
     done:

@@ -67,13 +67,13 @@ Answer two_sequences_body() {
         CALL(wide_test(), 0x80121EBC, 2);
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x80121EC4, 3);
-        CALL(start_sequence_table(self, sequence_8013F730), 0x80121ED0, 2);
+        CALL(resident_80040D68(self, sequence_8013F730), 0x80121ED0, 2);
         self->sub_state_byte() = one;
         goto mark_started;
 
     gate_query_nonzero:
         BLOCK(0x80121ED8, 3);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x80121EE4, 2);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x80121EE4, 2);
         self->sub_state_byte() = SubState::second_sequence;
     mark_started:
         JOIN(0x80121EEC, 4);
@@ -121,7 +121,7 @@ Answer two_sequences_body() {
         a1 = second_sequence_80134364;
     start:
         JOIN(0x80121F94, 3);
-        CALL(start_sequence_table(self, word(a1)), 0x80121FA0, 6);
+        CALL(resident_80040D68(self, word(a1)), 0x80121FA0, 6);
         self->sequence_status() = sequence_started;
         self->sub_state_2_step() = self->sub_state_2_step() + 1;
         goto call_80041098;

@@ -78,7 +78,7 @@ Answer second_sequence_frame_body() {
         BLOCK(0x80127554, 4);
         self->byte_00() = byte_00_3;
         CALL(resident_80042354(1, 1), 0x80127564, 4);
-        CALL(start_sequence_table(self, common_table_800A3D08), 0x80127574, 5);
+        CALL(resident_80040D68(self, common_table_800A3D08), 0x80127574, 5);
         self->sequence_status() = sequence_status_2;
         self->sequence_step() = SecondStep::choosing_code;
         self->sub_state_byte() = self->sub_state_byte() + 1;
@@ -119,7 +119,7 @@ Answer second_sequence_frame_body() {
     coded_sequence:
         JOIN(0x8012762C, 5);
         self->result_byte() = code;
-        CALL(start_sequence_table(self, coded_sequence_table), 0x80127640, 5);
+        CALL(resident_80040D68(self, coded_sequence_table), 0x80127640, 5);
         self->sequence_status() = sequence_status_2;
         self->sequence_step() = self->sequence_step() + 1;
         goto call_80041098;
@@ -220,7 +220,7 @@ Answer two_sequence_response() {
         if (self->trigger_code() != accepted_trigger) goto tail;
         BLOCK(0x80127840, 3);
         CALL(resident_80042354(1, 1), 0x8012784C, 4);
-        CALL(start_sequence_table(self, first_sequence_table), 0x8012785C, 4);
+        CALL(resident_80040D68(self, first_sequence_table), 0x8012785C, 4);
         self->sequence_status() = sequence_status_2;
         self->sub_state_byte() = self->sub_state_byte() + 1;
         goto tail;

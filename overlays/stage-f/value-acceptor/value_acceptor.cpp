@@ -77,7 +77,7 @@ Answer wait_for_event() {
         sequence = offer_sequence;
     start:
         JOIN(0x8011DCAC, 8);
-        CALL(start_sequence_table(self, sequence), 0x8011DCCC, 3);
+        CALL(resident_80040D68(self, sequence), 0x8011DCCC, 3);
         self->sequence_status() = 1;
         self->sub_state_byte() = first_sequence;
     done:
@@ -96,7 +96,7 @@ Answer start_second_sequence() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011DD10, 6);
-        CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
+        CALL(resident_80040D68(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
         self->sub_state_byte() = second_sequence;
         self->sequence_status() = 1;
     done:

@@ -33,7 +33,7 @@ Answer interaction_body() {
             v0 = u16(self->heading());
             self->byte_00() = while_running;
             self->start_heading() = v0 >> 4;
-            CALL(start_sequence_table(self, common_table_800A3D18), 0x8011F06C, 2);
+            CALL(resident_80040D68(self, common_table_800A3D18), 0x8011F06C, 2);
             goto started;
         }
         CASE(0x8011F07C, 4) {
@@ -42,12 +42,12 @@ Answer interaction_body() {
             CALL(wide_test(), 0x8011F094, 2);
             if (v0 != 0) goto own_second_sequence;
             BLOCK(0x8011F09C, 3);
-            CALL(start_sequence_table(self, second_sequence_80133900), 0x8011F0A8, 2);
+            CALL(resident_80040D68(self, second_sequence_80133900), 0x8011F0A8, 2);
             goto started;
         own_second_sequence:
             BLOCK(0x8011F0B0, 5);
             entry = self->spawn_entry();
-            CALL(start_sequence_table(self, entry->sequence_table()), 0x8011F0C4, 2);
+            CALL(resident_80040D68(self, entry->sequence_table()), 0x8011F0C4, 2);
             self->byte_7A() = entry->byte_10();
         started:
             JOIN(0x8011F0CC, 5);

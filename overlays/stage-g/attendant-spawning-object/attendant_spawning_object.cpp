@@ -132,7 +132,7 @@ Answer idle_step_body() {
         if (self->flag_byte() != flag_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
         CALL(resident_80041768(self, call_a1_34, call_80041768_a2), 0x8011DE5C, 4);
-        CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011DE6C, 6);
+        CALL(resident_80040D68(self, common_table_800A3CC0), 0x8011DE6C, 6);
         self->marker_byte() = table_handed;
         self->timer() = 1;
         self->state() = variant_tables;
@@ -226,13 +226,13 @@ Answer variant_step_body() {
         table = variant_0_and_2_table;
     start_table:
         JOIN(0x8011E354, 3);
-        CALL(start_sequence_table(self, table), 0x8011E360, 2);
+        CALL(resident_80040D68(self, table), 0x8011E360, 2);
         self->timer() = 0;
         goto table_started;
 
     follow_up:
         BLOCK(0x8011E368, 8);
-        CALL(start_sequence_table(self, follow_up_tables[self->variant_byte()]), 0x8011E388, 2);
+        CALL(resident_80040D68(self, follow_up_tables[self->variant_byte()]), 0x8011E388, 2);
         self->state() = state_2;
     table_started:
         JOIN(0x8011E390, 2);

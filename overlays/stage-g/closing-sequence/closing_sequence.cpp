@@ -58,7 +58,7 @@ Answer closing_sequence() {
                 self->kind_active_byte() = started;
                 self->saved_heading() = u8(heading >> 4);
             }
-            CALL(start_sequence_table(self, common_table_800A3D18), 0x8011CD88, 4);
+            CALL(resident_80040D68(self, common_table_800A3D18), 0x8011CD88, 4);
             v0 = self->sub_state();
             self->step_handshake() = step_started;
             goto next_sub_state;
@@ -67,7 +67,7 @@ Answer closing_sequence() {
             if (self->step_handshake() != awaited_handshake) goto closing_calls;
             BLOCK(0x8011CDA8, 5);
             descriptor_record = self->descriptor_record();
-            CALL(start_sequence_table(self, Address(descriptor_record->second_descriptor())), 0x8011CDBC, 8);
+            CALL(resident_80040D68(self, Address(descriptor_record->second_descriptor())), 0x8011CDBC, 8);
             {
                 const u8 byte_10 = descriptor_record->byte_10();
                 const u8 next = self->sub_state() + 1;

@@ -152,7 +152,7 @@ Answer handler_body() {
             goto tail_1;
         restart_table:
             BLOCK(0x8011FB24, 4);
-            CALL(start_sequence_table(self, table_8012B4C0), 0x8011FB34, 3);
+            CALL(resident_80040D68(self, table_8012B4C0), 0x8011FB34, 3);
             self->marker_byte() = Marker::handed;
             goto tail_1;
         }

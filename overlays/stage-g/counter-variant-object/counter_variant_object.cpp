@@ -122,7 +122,7 @@ Answer state_0_handler_body() {
         self = a0;
         if (self->flag_byte() != flag_value) goto no_flag;
         BLOCK(0x80120584, 5);
-        CALL(start_sequence_table(self, flag_sequence), 0x80120598, 6);
+        CALL(resident_80040D68(self, flag_sequence), 0x80120598, 6);
         self->marker_byte() = sequence_started;
         CALL(resident_80041768(self, 0, 8), 0x801205B0, 3);
         CALL(resident_80042354(1, 1), 0x801205BC, 3);
@@ -134,7 +134,7 @@ Answer state_0_handler_body() {
         if (stage_g_trigger_byte != trigger_value) goto leave;
         BLOCK(0x801205DC, 3);
         stage_g_trigger_byte = 0;
-        CALL(start_sequence_table(self, trigger_sequence), 0x801205E8, 4);
+        CALL(resident_80040D68(self, trigger_sequence), 0x801205E8, 4);
         self->marker_byte() = sequence_started;
         self->variant_byte() = variant_3;
         v0 = state_2;
@@ -156,7 +156,7 @@ Answer state_1_handler_body() {
         self = a0;
         if (self->condition_byte() != condition_met) goto leave;
         BLOCK(0x80120630, 7);
-        CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x8012064C, 4);
+        CALL(resident_80040D68(self, variant_sequences[self->variant_byte()]), 0x8012064C, 4);
         CALL(resident_80041768(self, 10, 4), 0x8012065C, 4);
         self->marker_byte() = sequence_started;
         self->state() = state_2;

@@ -129,7 +129,7 @@ Answer progress_counter_object() {
                     a0 = self;
                     if (v1 == v0) {
                         BLOCK(0x801187B8, 3);
-                        CALL(start_sequence_table(self, table_80129D5C), 0x801187C4, 2);
+                        CALL(resident_80040D68(self, table_80129D5C), 0x801187C4, 2);
                         value = self->sequence_step_06();
                         self->pacing_byte() = step;  // 1, as pacing_stored
                     next_step:

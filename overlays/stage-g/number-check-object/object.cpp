@@ -186,7 +186,7 @@ Answer state_0_handler_body() {
         looked_up->byte_5E() = 0;
     start_event_2_sequence:
         JOIN(0x80121E18, 4);
-        CALL(start_sequence_table(self, event_2_sequence), 0x80121E28, 1);
+        CALL(resident_80040D68(self, event_2_sequence), 0x80121E28, 1);
         started = 1;
     start_active_phase:
         JOIN(0x80121E2C, 5);
@@ -243,7 +243,7 @@ Answer state_1_handler_body() {
             if (!finished) goto leave;
         }
         BLOCK(0x80122160, 7);
-        CALL(start_sequence_table(self, selector_sequence_table[self->selector()]), 0x8012217C, 7);
+        CALL(resident_80040D68(self, selector_sequence_table[self->selector()]), 0x8012217C, 7);
         self->request_byte() = 1;
         self->armed() = 1;
         self->state() = State::state_2;
@@ -313,7 +313,7 @@ Answer state_2_handler_body() {
         a0 = self;
     restart_sequence:
         JOIN(0x80121F88, 3);
-        CALL(start_sequence_table(self, rest_sequence), 0x80121F94, 7);
+        CALL(resident_80040D68(self, rest_sequence), 0x80121F94, 7);
         self->contact_radius() = extent_80;
         self->half_82() = extent_82;
         self->state() = State::state_0;

@@ -257,7 +257,7 @@ Answer end_sequence() {
 
     variant_0_end:
         BLOCK(0x8011EB44, 4);
-        CALL(start_sequence_table(self, variant_0_table), 0x8011EB54);
+        CALL(resident_80040D68(self, variant_0_table), 0x8011EB54);
     back_to_waiting:
         BLOCK(0x8011EB54, 3);
         self->state() = waiting_for_flag;
@@ -270,7 +270,7 @@ Answer end_sequence() {
     wandering_end:
         JOIN(0x8011EB64, 4);
         CALL(resident_80041768(self, 0, call_80041768_a2), 0x8011EB74, 4);
-        CALL(start_sequence_table(self, wandering_table), 0x8011EB84, 9);
+        CALL(resident_80040D68(self, wandering_table), 0x8011EB84, 9);
         parameters = wandering_parameters;
         self->parameters() = parameters;
         self->mode() = parameters->mode();

@@ -239,11 +239,11 @@ Answer state_0_handler_body() {
         }
         ALSO(0x801219AC);
         CASE(0x801219C4, 4) {
-            CALL(start_sequence_table(self, common_table_800A3CC0), 0x801219D4, 2);
+            CALL(resident_80040D68(self, common_table_800A3CC0), 0x801219D4, 2);
             goto to_state_1;
         }
         CASE(0x801219DC, 8) {
-            CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x801219FC, 5);
+            CALL(resident_80040D68(self, variant_sequences[self->variant_byte()]), 0x801219FC, 5);
             self->marker_byte() = u8(one);
             self->state() = state_2;
             relay = relay_2;
@@ -253,7 +253,7 @@ Answer state_0_handler_body() {
 
     sequence_8012BFC8_case:
         JOIN(0x801219AC, 4);
-        CALL(start_sequence_table(self, sequence_8012BFC8), 0x801219BC, 2);
+        CALL(resident_80040D68(self, sequence_8012BFC8), 0x801219BC, 2);
         goto to_state_1;
 
     to_state_1:
@@ -273,7 +273,7 @@ Answer state_0_handler_body() {
 
     relay_1_case:
         BLOCK(0x80121A3C, 8);
-        CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x80121A5C, 5);
+        CALL(resident_80040D68(self, variant_sequences[self->variant_byte()]), 0x80121A5C, 5);
         self->marker_byte() = u8(one);
         self->state() = state_2;
         relay = relay_2;
@@ -281,7 +281,7 @@ Answer state_0_handler_body() {
 
     relay_2_case:
         BLOCK(0x80121A70, 5);
-        CALL(start_sequence_table(self, sequence_8012BFC8), 0x80121A84, 2);
+        CALL(resident_80040D68(self, sequence_8012BFC8), 0x80121A84, 2);
         self->marker_byte() = u8(one);
         self->state() = state_1;
     leave:
@@ -300,7 +300,7 @@ Answer state_1_handler_body() {
         self = a0;
         if (self->condition_byte() != value_255) goto leave;
         BLOCK(0x80121BD4, 7);
-        CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x80121BF0, 4);
+        CALL(resident_80040D68(self, variant_sequences[self->variant_byte()]), 0x80121BF0, 4);
         self->marker_byte() = 1;
         self->state() = state_2;
     leave:

@@ -133,7 +133,7 @@ Answer driver_body() {
         goto variant_0_calls;
     start_sequence:
         BLOCK(0x80122910, 4);
-        CALL(start_sequence_table(self, variant_0_sequence), 0x80122920, 6);
+        CALL(resident_80040D68(self, variant_0_sequence), 0x80122920, 6);
         self->sequence_status() = sequence_status_2;
         self->state() = u8(self->state() + 1);
         goto variant_0_calls;

@@ -37,7 +37,7 @@ Answer timed_walk_handler() {
             CALL(resident_80053D90(self), 0x8010BB1C, 2);
             CALL(resident_80054198(self), 0x8010BB24, 4);
             CALL(resident_object_change_state(self, set_up_a_state, change_state_a2), 0x8010BB34, 4);
-            CALL(play_sound(set_up_sound, 0, 0), 0x8010BB44, 9);
+            CALL(resident_80074590(set_up_sound, 0, 0), 0x8010BB44, 9);
             {
                 const u8 next = self->sub_state() + 1;
                 self->run_countdown() = run_frames;
@@ -120,7 +120,7 @@ Answer timed_walk_handler() {
         CALL(resident_80053D90(self), 0x8010BCE4, 2);
         CALL(resident_80054198(self), 0x8010BCEC, 4);
         CALL(resident_object_change_state(self, set_up_b_state, change_state_a2), 0x8010BCFC, 4);
-        CALL(play_sound(set_up_sound, 0, 0), 0x8010BD0C, 6);
+        CALL(resident_80074590(set_up_sound, 0, 0), 0x8010BD0C, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->countdown() = ending_frames;

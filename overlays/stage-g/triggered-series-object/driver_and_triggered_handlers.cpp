@@ -29,7 +29,7 @@ Answer arm_with_table_800A3D08() {
         BLOCK(0x10, 4);
         if (self->flag_byte() != trigger_value) return done();
         BLOCK(0x20, 3);
-        CALL(start_sequence_table(self, common_table_800A3D08), 0x2C, 7);
+        CALL(resident_80040D68(self, common_table_800A3D08), 0x2C, 7);
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;
@@ -51,7 +51,7 @@ Answer arm_with_table_8012B650() {
         BLOCK(0x10, 4);
         if (self->flag_byte() != trigger_value) return done(false);
         BLOCK(0x20, 3);
-        CALL(start_sequence_table(self, table_8012B650), 0x2C, 10);
+        CALL(resident_80040D68(self, table_8012B650), 0x2C, 10);
         self->marker_byte() = Marker::handed;
         return leave_to_callee(resident_80042354(1, 3), 0x54);
     }
@@ -242,7 +242,7 @@ Answer handler_80120718_body() {
         BLOCK(0x801207BC, 4);
         if (self->step_06() != 0) goto back_to_arming;
         BLOCK(0x801207CC, 8);
-        CALL(start_sequence_table(self, table_8012B670), 0x801207EC, 6);
+        CALL(resident_80040D68(self, table_8012B670), 0x801207EC, 6);
         {
             const u8 next = self->step_06() + 1;
             self->marker_byte() = Marker::handed;
@@ -313,7 +313,7 @@ Answer selector_1_handler_body() {
         a1 = table_8012B994;
     start_chosen:
         JOIN(0x80120B2C, 2);
-        CALL(start_sequence_table(self, a1), 0x80120B34, 5);
+        CALL(resident_80040D68(self, a1), 0x80120B34, 5);
         self->marker_byte() = Marker::handed;
         self->step_06() = u8(step + 1);
         goto set_byte_01;
@@ -325,7 +325,7 @@ Answer selector_1_handler_body() {
         self->half_80() = 90;
         self->handler_selector() = selector_0;
         self->half_82() = 180;
-        CALL(start_sequence_table(self, table_8012B8A8), 0x80120B80, 7);
+        CALL(resident_80040D68(self, table_8012B8A8), 0x80120B80, 7);
         self->marker_byte() = Marker::handed;
         self->step_06() = 3;
         self->state() = state_1;
@@ -378,7 +378,7 @@ Answer handler_80120BE0_body() {
         BLOCK(0x80120C94, 4);
         if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x80120CA4, 3);
-        CALL(start_sequence_table(self, table_8012B9F8), 0x80120CB0, 7);
+        CALL(resident_80040D68(self, table_8012B9F8), 0x80120CB0, 7);
         self->marker_byte() = Marker::handed;
         self->state() = self->state() + 1;
         goto set_byte_01;
@@ -438,7 +438,7 @@ Answer handler_80121268_body() {
     store_choice:
         JOIN(0x80121330, 8);
         self->byte_7A() = u8(v0);
-        CALL(start_sequence_table(self, table_8012BFA4), 0x80121350, 6);
+        CALL(resident_80040D68(self, table_8012BFA4), 0x80121350, 6);
         {
             const u8 next = self->step_06() + 1;
             self->marker_byte() = Marker::handed;

@@ -46,7 +46,7 @@ Answer selector_0_handler_body() {
         BLOCK(0x80120890, 7);
         progress_800BFA01 = progress_800BFA01 | bit_0x02;
         CALL(resident_80042354(1, 1), 0x801208AC, 4);
-        CALL(start_sequence_table(self, common_table_800A3CF0), 0x801208BC, 7);
+        CALL(resident_80040D68(self, common_table_800A3CF0), 0x801208BC, 7);
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;
@@ -80,7 +80,7 @@ Answer selector_0_handler_body() {
         if (step != step_0) goto advance;
 
         BLOCK(0x80120940, 5);
-        CALL(start_sequence_table(self, selector_0_step_0_table), 0x80120954, 2);
+        CALL(resident_80040D68(self, selector_0_step_0_table), 0x80120954, 2);
         goto advance;
 
     place:
@@ -90,7 +90,7 @@ Answer selector_0_handler_body() {
         self->z() = placement_z;
         self->heading() = 0;
         CALL(search_ground_height(self), 0x80120980, 4);
-        CALL(start_sequence_table(self, placement_sequence_table), 0x80120990, 2);
+        CALL(resident_80040D68(self, placement_sequence_table), 0x80120990, 2);
         goto advance;
 
     choose_sequence:
@@ -99,11 +99,11 @@ Answer selector_0_handler_body() {
         BLOCK(0x801209AC, 7);
         self->half_80() = 90;
         self->half_82() = 180;
-        CALL(start_sequence_table(self, table_8012B8A8), 0x801209C8, 2);
+        CALL(resident_80040D68(self, table_8012B8A8), 0x801209C8, 2);
         goto advance;
     progress_not_255:
         BLOCK(0x801209D0, 3);
-        CALL(start_sequence_table(self, table_8012B918), 0x801209DC, 2);
+        CALL(resident_80040D68(self, table_8012B918), 0x801209DC, 2);
         goto advance;
 
     make_final_choice:
@@ -177,7 +177,7 @@ Answer handler_80120F70_body() {
         BLOCK(0x80120FC8, 4);
         if (object->flag_byte() != trigger_value) goto tail;
         BLOCK(0x80120FD8, 3);
-        CALL(start_sequence_table(object, common_table_800A3CC0), 0x80120FE4, 7);
+        CALL(resident_80040D68(object, common_table_800A3CC0), 0x80120FE4, 7);
         object->marker_byte() = Marker::handed;
         {
             const u8 next = object->state() + 1;
@@ -227,7 +227,7 @@ Answer handler_80120F70_body() {
             a1 = table_8012BE74;
         hand_sequence:
             JOIN(0x801210F0, 3);
-            CALL(start_sequence_table(object, a1), 0x801210FC, 3);
+            CALL(resident_80040D68(object, a1), 0x801210FC, 3);
             object->marker_byte() = Marker::handed;
             goto advance;
         }

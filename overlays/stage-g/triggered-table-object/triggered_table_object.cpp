@@ -112,7 +112,7 @@ Answer driver() {
         BLOCK(0x8011BA64, 4);
         if (self->sub_step() != first_table) goto back_to_waiting;
         BLOCK(0x8011BA74, 3);
-        CALL(start_sequence_table(self, second_table_address), 0x8011BA80, 6);
+        CALL(resident_80040D68(self, second_table_address), 0x8011BA80, 6);
         {
             const u8 next = self->sub_step() + 1;
             self->sequence_status() = table_started;

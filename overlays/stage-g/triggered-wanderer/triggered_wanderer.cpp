@@ -125,7 +125,7 @@ Answer wandering_step() {
         self = a0;
         if (self->flag_byte() == triggered) {
             BLOCK(0x8011E694, 4);
-            CALL(start_sequence_table(self, common_table_800A3D18), 0x8011E6A4, 5);
+            CALL(resident_80040D68(self, common_table_800A3D18), 0x8011E6A4, 5);
             self->marker_byte() = 1;
             CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011E6B8, 3);
             self->state() = sequence_state_1;
@@ -153,7 +153,7 @@ Answer sequence_state_1_step() {
         self = a0;
         if (self->condition_byte() != condition_to_act) goto leave;
         BLOCK(0x8011E70C, 7);
-        CALL(start_sequence_table(self, sequence_tables[self->variant_byte()]), 0x8011E728, 5);
+        CALL(resident_80040D68(self, sequence_tables[self->variant_byte()]), 0x8011E728, 5);
         argument = other_a1;
         if (self->variant_byte() != variant_3) goto call_80041768;
         BLOCK(0x8011E73C, 1);

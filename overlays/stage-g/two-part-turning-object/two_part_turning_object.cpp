@@ -270,7 +270,7 @@ Answer run_state_body() {
                 if (byte_8 != byte_08_2) goto sound_tail;
             }
             BLOCK(0x80127B94, 3);
-            CALL(play_sound(sound_code, case_3_sound_a1, sound_a2), 0x80127BA0, 2);
+            CALL(resident_80074590(sound_code, case_3_sound_a1, sound_a2), 0x80127BA0, 2);
             goto sound_tail;
         }
         CASE(0x80127BA8, 5) {
@@ -393,7 +393,7 @@ Answer run_state_body() {
         BLOCK(0x80127E7C, 5);
         if ((self->flag_byte() & 1) == 0) goto leave;
         BLOCK(0x80127E90, 3);
-        CALL(play_sound(sound_code, tail_sound_a1, sound_a2), 0x80127E9C, 5);
+        CALL(resident_80074590(sound_code, tail_sound_a1, sound_a2), 0x80127E9C, 5);
         self->sound_latch() = self->sound_latch() + 1;
         goto leave;
     quiet_on_clear:

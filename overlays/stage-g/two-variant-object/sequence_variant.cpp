@@ -108,7 +108,7 @@ Answer wait_for_contact_body() {
     start_sequence:
         JOIN(0x8011CB98, 2);
         CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011CBA0, 4);
-        CALL(start_sequence_table(self, common_table_800A3CD0), 0x8011CBB0, 3);
+        CALL(resident_80040D68(self, common_table_800A3CD0), 0x8011CBB0, 3);
         self->step_handshake() = step_started;
         self->phase_05() = Phase::step_sequence;
     leave:
@@ -151,20 +151,20 @@ Answer run_sequence_body() {
         BLOCK(0x8011CC30, 5);
         if (progress_800BFAFD == 0) goto by_mode;
         BLOCK(0x8011CC44, 3);
-        CALL(start_sequence_table(self, descriptor_8012A508), 0x8011CC50, 5);
+        CALL(resident_80040D68(self, descriptor_8012A508), 0x8011CC50, 5);
         self->sub_state() = u8(self->sub_state() + 1);
         goto started;
 
     by_mode:
         BLOCK(0x8011CC64, 8);
-        CALL(start_sequence_table(self, mode_descriptors[self->mode()]), 0x8011CC84, 4);
+        CALL(resident_80040D68(self, mode_descriptors[self->mode()]), 0x8011CC84, 4);
         self->phase_05() = Phase::acting_on_mode;
         self->sub_state() = 0;
         goto started;
 
     sub_state_2:
         BLOCK(0x8011CC94, 4);
-        CALL(start_sequence_table(self, descriptor_8012A538), 0x8011CCA4, 4);
+        CALL(resident_80040D68(self, descriptor_8012A538), 0x8011CCA4, 4);
         self->phase_05() = Phase::phase_3;
         self->sub_state() = 0;
         self->mode() = Mode::mode_2;
@@ -217,7 +217,7 @@ Answer act_on_mode_body() {
         a1 = s32(mode_0_descriptor);
     start_descriptor:
         JOIN(0x8011C7A4, 2);
-        CALL(start_sequence_table(self, Address(u32(a1))), 0x8011C7AC, 3);
+        CALL(resident_80040D68(self, Address(u32(a1))), 0x8011C7AC, 3);
         self->step_handshake() = step_started;
         goto turn_main_actor;
 

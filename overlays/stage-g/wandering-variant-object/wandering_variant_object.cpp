@@ -82,7 +82,7 @@ Answer handler_body() {
         a1 = table_8012B400;
     start_state_0_table:
         JOIN(0x8011F328, 4);
-        CALL(start_sequence_table(self, Address(a1)), 0x8011F338, 5);
+        CALL(resident_80040D68(self, Address(a1)), 0x8011F338, 5);
         self->marker_byte() = Marker::handed;
         self->sub_state() = step_0;
         self->state() = sequence_state;
@@ -150,13 +150,13 @@ Answer handler_body() {
         BLOCK(0x8011F468, 5);
         if (progress_800BFB47 == 0) goto table_800A3E58_step_1;
         BLOCK(0x8011F47C, 13);
-        CALL(start_sequence_table(self, table_8012B394), 0x8011F4B0, 2);
+        CALL(resident_80040D68(self, table_8012B394), 0x8011F4B0, 2);
         self->variant_byte() = variant_2;
         goto next_step;
 
     start_table:
         BLOCK(0x8011F4B8, 3);
-        CALL(start_sequence_table(self, Address(a1)), 0x8011F4C4);
+        CALL(resident_80040D68(self, Address(a1)), 0x8011F4C4);
     next_step:
         BLOCK(0x8011F4C4, 6);
         self->marker_byte() = Marker::handed;

@@ -299,7 +299,7 @@ Answer dispatch_large() {
         a0 = landing_sound;
         if (self->vertical_speed_50() <= stage_i_fall.landing_threshold) goto landed;
         BLOCK(0x8010F2DC, 3);
-        CALL(play_sound(landing_sound, 0, 0), 0x8010F2E8);
+        CALL(resident_80074590(landing_sound, 0, 0), 0x8010F2E8);
     landed:
         BLOCK(0x8010F2E8, 2);
         self->vertical_speed_50() = 0;

@@ -63,7 +63,7 @@ Call draw_entry(s32 column_x, int entry) {
     const s16 y = entry_y(entry);
     const int a2_value = menu_cursor == entry ? cursor_entry_a2 : other_entry_a2;
     const u32 text = texts[entry];
-    return draw_text(column_x, y, a2_value, text, 0);
+    return resident_80079374(s16(column_x), y, a2_value, text, 0);
 }
 
 void answer_2_writes() {

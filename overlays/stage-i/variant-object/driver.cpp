@@ -258,7 +258,7 @@ Answer variant_object_behaviour_body() {
             sound = cue_k2_a0, second = cue_k2_a1;
         cue_sound:
             JOIN(0x80114E60, 2);
-            CALL(play_sound(sound, second, 0), 0x80114E68, 2);
+            CALL(resident_80074590(sound, second, 0), 0x80114E68, 2);
             goto per_frame_steps;
         }
         CASE(0x80114E70, 2) CALL(variant_6_step(self), 0x80114E78);

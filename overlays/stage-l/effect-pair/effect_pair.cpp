@@ -31,7 +31,7 @@ Answer spawn_effect_pair() {
         CALL(spawn_effect_at_position(a0, point, effect_offset), 0x8010B52C, 7);
         point->y() = u16(point->y()) + y_step;
         CALL(spawn_effect_at_position(effect_3852, point, effect_offset), 0x8010B548, 4);
-        CALL(play_sound(pair_sound, 0, 0), 0x8010B558, 4);
+        CALL(resident_80074590(pair_sound, 0, 0), 0x8010B558, 4);
         return frame.ret();
     }
 }

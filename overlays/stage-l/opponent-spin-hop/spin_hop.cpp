@@ -191,7 +191,7 @@ Answer spin_hop() {
             self->vertical_speed() = take_off_speed;
             ++self->sub_state();
             CALL(resident_80041AC0(self), 0x8010F474, 4);
-            CALL(play_sound(take_off_sound.sound, take_off_sound.a1, take_off_sound.a2), 0x8010F484, 2);
+            CALL(resident_80074590(take_off_sound.sound, take_off_sound.a1, take_off_sound.a2), 0x8010F484, 2);
             goto finish;
         }
 
@@ -214,7 +214,7 @@ Answer spin_hop() {
             if (s16(speed) <= 0) goto rise;
             BLOCK(0x8010F5E4, 6);
             ++self->sub_state();
-            CALL(play_sound(top_sound.sound, top_sound.a1, top_sound.a2), 0x8010F5FC);
+            CALL(resident_80074590(top_sound.sound, top_sound.a1, top_sound.a2), 0x8010F5FC);
         rise:
             BLOCK(0x8010F5FC, 6);
             move_vertically(self);
@@ -275,7 +275,7 @@ Answer spin_hop() {
                 landing_y = y + (size_86 - size_84 + ground_probe_extra);
             }
             landing_z = u16(self->z());
-            CALL(play_sound(landing_sound.sound, landing_sound.a1, landing_sound.a2), 0x8010F830, 4);
+            CALL(resident_80074590(landing_sound.sound, landing_sound.a1, landing_sound.a2), 0x8010F830, 4);
             CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
         hop_ends:
             BLOCK(0x8010F840, 11);

@@ -63,7 +63,7 @@ Answer play_on_trigger(Address data, Address table) {
         goto not_ended;
     play:
         BLOCK(0x80120EF4, 2);
-        CALL(resident_80041098(self), 0x80120EFC, 4);
+        CALL(resident_80041098(self), 0x80120EFC, 4);  // resident_object_step_state_table
         if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
         BLOCK(0x80120F0C, 2);
         self->sub_state() = waiting;
@@ -131,7 +131,7 @@ Answer play_with_second_trigger() {
         goto not_ended;
     play:
         BLOCK(0x80120C24, 2);
-        CALL(resident_80041098(self), 0x80120C2C, 4);
+        CALL(resident_80041098(self), 0x80120C2C, 4);  // resident_object_step_state_table
         if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
         BLOCK(0x80120C3C, 2);
         self->sub_state() = waiting;
@@ -183,7 +183,7 @@ Answer arm_then_play() {
         }
         WHEN(lead_playing) {
             BLOCK(0x80120D10, 2);
-            CALL(resident_80041098(self), 0x80120D18, 4);
+            CALL(resident_80041098(self), 0x80120D18, 4);  // resident_object_step_state_table
             if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x80120D28, 2);
             self->sub_state() = leading;
@@ -238,7 +238,7 @@ Answer motion_then_play() {
         }
         WHEN(lead_playing) {
             BLOCK(0x80120E18, 2);
-            CALL(resident_80041098(self), 0x80120E20, 4);
+            CALL(resident_80041098(self), 0x80120E20, 4);  // resident_object_step_state_table
             if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x80120E30, 2);
             self->sub_state() = leading;

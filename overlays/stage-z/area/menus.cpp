@@ -49,7 +49,7 @@ Call measure_texts(int count) { return measure_text_starts(texts, count, text_x)
 Call draw_line(s16 x, s16 y, s32 item) {
     const int style = menu_choice_byte == item ? highlighted : plain;
     const u32 text = texts[item];
-    return draw_text(x, y, style, text);
+    return resident_80079374(x, y, style, text);
 }
 Call draw_item(s16 x, s32 item) {
     fifth_argument = 0;
@@ -66,7 +66,7 @@ Call draw_title() {
     fifth_argument = 0;
     const s16 x = low_half(text_x[0]);
     const u32 title = texts[0];
-    return draw_text(x, first_line_y, plain, title);
+    return resident_80079374(x, first_line_y, plain, title);
 }
 Call point_at_choice(s32 x) { return draw_cursor(x, text_y[menu_choice_byte] + 4, 0); }
 

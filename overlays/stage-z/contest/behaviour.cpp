@@ -42,7 +42,7 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 byte_7A_value, Address seque
         BLOCK(0x30, 2);
         CALL(resident_80042354(1, 1), 0x38, 6);
         self->byte_7A() = byte_7A_value;
-        CALL(start_sequence_table(self, sequence), 0x50, 6);
+        CALL(resident_80040D68(self, sequence), 0x50, 6);
         self->sequence_status() = sequence_status_2;
         ++self->step_06();
         return done(to_pair);
@@ -82,7 +82,7 @@ Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) 
             a1 = second;
         }
         JOIN(0x54, 2);
-        CALL(start_sequence_table(self, a1), 0x5C, 7);
+        CALL(resident_80040D68(self, a1), 0x5C, 7);
         self->part_counter() = 0;
         self->sequence_status() = sequence_status_2;
         ++self->step_06();
@@ -111,7 +111,7 @@ Answer play_closing_sequence(Ptr<ContestObject> self, Address sequence) {
         if (step != 0) return done(to_last_call);
         BLOCK(0x08, 2);
         JOIN(0x10, 4);
-        CALL(start_sequence_table(self, sequence), 0x20, 6);
+        CALL(resident_80040D68(self, sequence), 0x20, 6);
         self->sequence_status() = sequence_status_2;
         ++self->step_06();
         return done(to_last_call);
@@ -496,7 +496,7 @@ Answer third_variant() {
                     }
                     JOIN(0x80119798, 5);
                     self->byte_7A() = v0;
-                    CALL(start_sequence_table(self, 0x8013D84C), 0x801197AC, 6);
+                    CALL(resident_80040D68(self, 0x8013D84C), 0x801197AC, 6);
                     self->sequence_status() = sequence_status_2;
                     ++self->part_counter();
                 } else if (part_counter == 1) {
@@ -512,7 +512,7 @@ Answer third_variant() {
             if (step != 0) goto last_call;
             BLOCK(0x8011971C, 2);
             JOIN(0x80119724, 4);
-            CALL(start_sequence_table(self, 0x8013D81C), 0x80119734, 7);
+            CALL(resident_80040D68(self, 0x8013D81C), 0x80119734, 7);
             self->sequence_status() = sequence_status_2;
             self->part_counter() = 0;
             ++self->step_06();

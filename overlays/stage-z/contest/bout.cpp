@@ -103,7 +103,7 @@ Answer play_bout() {
             if (self->trigger_code() == trigger) {
                 BLOCK(0x80116C70, 3);
                 CALL(resident_80042354(1, 1), 0x80116C7C, 4);
-                CALL(start_sequence_table(self, common_table_800A3D40), 0x80116C8C, 7);
+                CALL(resident_80040D68(self, common_table_800A3D40), 0x80116C8C, 7);
                 self->sequence_status() = sequence_status_2;
                 self->part_counter() = 0;
                 ++self->step_06();
@@ -180,7 +180,7 @@ Answer play_bout() {
                 sequence = bout_sequence;
             start_sequence:
                 JOIN(0x80116E10, 2);
-                CALL(start_sequence_table(self, sequence), 0x80116E18, 6);
+                CALL(resident_80040D68(self, sequence), 0x80116E18, 6);
                 self->sequence_status() = sequence_status_2;
                 ++self->part_counter();
                 goto pair;
@@ -220,7 +220,7 @@ Answer play_bout() {
                 }
                 BLOCK(0x80116ECC, 3);
                 self->part_counter() = next_part_counter;
-                CALL(start_sequence_table(self, sequence), 0x80116ED8, 3);
+                CALL(resident_80040D68(self, sequence), 0x80116ED8, 3);
                 self->sequence_status() = sequence_status_2;
                 goto pair;
             }

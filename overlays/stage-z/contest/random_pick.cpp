@@ -33,7 +33,7 @@ Answer random_pick_phase() {
                 signal_byte = 0;
                 contest_choice = contest_choice | (remainder << 4);
             }
-            CALL(start_sequence_table(self, 0x8013D37C), 0x80117E14, 7);
+            CALL(resident_80040D68(self, 0x8013D37C), 0x80117E14, 7);
             self->second_sub_state() = first_playing;
             self->sequence_status() = sequence_status_2;
             ++self->sub_state();
@@ -60,7 +60,7 @@ Answer random_pick_phase() {
                     a1 = 0x8013D39C;
                 }
                 JOIN(0x80117E88, 2);
-                CALL(start_sequence_table(self, a1), 0x80117E90, 6);
+                CALL(resident_80040D68(self, a1), 0x80117E90, 6);
                 self->sequence_status() = sequence_status_2;
                 ++self->second_sub_state();
             } else if (second_sub_state == second_playing) {

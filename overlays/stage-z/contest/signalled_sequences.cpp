@@ -57,7 +57,7 @@ Answer pick_and_start(u32 column, Address second) {
     start:
         JOIN(0x58, 2);
         JOIN(0x60, 2);
-        CALL(start_sequence_table(self, second), 0x68, 6);
+        CALL(resident_80040D68(self, second), 0x68, 6);
         self->sequence_status() = sequence_status_2;
         ++self->part_counter();
         return done();
@@ -113,7 +113,7 @@ Answer first_member() {
             BLOCK(0x80117F28, 4);
             if (signal_byte == second_is_done) {
                 BLOCK(0x80117F38, 3);
-                CALL(start_sequence_table(self, 0x8013D454), 0x80117F44, 7);
+                CALL(resident_80040D68(self, 0x8013D454), 0x80117F44, 7);
                 self->sequence_status() = sequence_status_2;
                 self->part_counter() = first_playing;
                 ++self->step_06();
@@ -157,7 +157,7 @@ Answer second_member() {
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80118AE4, 3);
-            CALL(start_sequence_table(self, 0x8013D634), 0x80118AF0, 7);
+            CALL(resident_80040D68(self, 0x8013D634), 0x80118AF0, 7);
             self->sequence_status() = sequence_status_2;
             self->part_counter() = first_playing;
             ++self->step_06();
@@ -189,7 +189,7 @@ Answer third_member() {
             BLOCK(0x801191AC, 5);
             if (signal_byte == first_is_done) {
                 BLOCK(0x801191C0, 3);
-                CALL(start_sequence_table(self, 0x8013D78C), 0x801191CC, 7);
+                CALL(resident_80040D68(self, 0x8013D78C), 0x801191CC, 7);
                 self->sequence_status() = sequence_status_2;
                 self->part_counter() = first_playing;
                 ++self->step_06();
@@ -237,7 +237,7 @@ Answer third_member() {
             a1 = 0x8013D7CC;
         start:
             BLOCK(0x801192B4, 2);
-            CALL(start_sequence_table(self, a1), 0x801192BC, 6);
+            CALL(resident_80040D68(self, a1), 0x801192BC, 6);
             self->sequence_status() = sequence_status_2;
             ++self->part_counter();
         }

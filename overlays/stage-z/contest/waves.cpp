@@ -48,7 +48,7 @@ Answer lead_waves() {
         BLOCK(0x8011826C, 7);
         JUMP(step_cases[step])
         CASE(0x80118288, 4) {
-            CALL(start_sequence_table(self, 0x8013D4B4), 0x80118298, 4);
+            CALL(resident_80040D68(self, 0x8013D4B4), 0x80118298, 4);
             self->sequence_status() = sequence_status_2;
             ++self->step_06();
             goto end;
@@ -126,7 +126,7 @@ Answer lead_waves() {
             if (self->byte_79() != 1) goto end;
             BLOCK(0x801184A4, 6);
             signal_byte = closing_signal;
-            CALL(start_sequence_table(self, 0x8013CFB4), 0x801184BC, 7);
+            CALL(resident_80040D68(self, 0x8013CFB4), 0x801184BC, 7);
             self->sequence_status() = sequence_status_2;
             self->part_counter() = 0;
             ++self->step_06();
@@ -140,7 +140,7 @@ Answer lead_waves() {
             PASS(0x80118500, 2, part_counter == 0);
             if (part_counter == 0) {
                 BLOCK(0x80118508, 4);
-                CALL(start_sequence_table(self, 0x8013D50C), 0x80118518, 6);
+                CALL(resident_80040D68(self, 0x8013D50C), 0x80118518, 6);
                 self->sequence_status() = sequence_status_2;
                 ++self->part_counter();
             } else if (part_counter == 1) {
@@ -215,7 +215,7 @@ Answer follow_waves() {
             a1 = 0x8013D6B4;
         start:
             JOIN(0x80118D58, 2);
-            CALL(start_sequence_table(following, a1), 0x80118D60, 4);
+            CALL(resident_80040D68(following, a1), 0x80118D60, 4);
             following->sequence_status() = sequence_status_2;
             ++following->step_06();
             JOIN(0x80118D70, 2);
@@ -279,7 +279,7 @@ Answer follow_waves_to_the_end() {
                 a1 = 0x8013D80C;
             start:
                 JOIN(0x8011940C, 2);
-                CALL(start_sequence_table(following, a1), 0x80119414, 4);
+                CALL(resident_80040D68(following, a1), 0x80119414, 4);
                 following->sequence_status() = sequence_status_2;
                 ++following->step_06();
                 JOIN(0x80119424, 2);

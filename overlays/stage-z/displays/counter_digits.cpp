@@ -87,18 +87,18 @@ Answer draw_counter_digits() {
     next_digit:
         JOIN(0x8011231C, 17);
         position->half_0() = digit_positions[index];
-        CALL(draw_resource_image(position, image_ptr_table[digit_images[digits[index]]], resource_ptr_table[0],
-                                 attributes),
+        CALL(resident_8007E6DC(position, image_ptr_table[digit_images[digits[index]]], resource_ptr_table[0],
+                               attributes),
              0x80112360, 5);
         if (++index < digit_count) goto next_digit;
 
         BLOCK(0x80112374, 12);
         attributes->attribute() = plain_attribute;
         position->half_0() = first_image_position;
-        CALL(draw_resource_image(position, image_ptr_table[first_fixed_image], resource_ptr_table[0], attributes),
+        CALL(resident_8007E6DC(position, image_ptr_table[first_fixed_image], resource_ptr_table[0], attributes),
              0x801123A4, 7);
         position->half_0() = second_image_position;
-        CALL(draw_resource_image(position, image_ptr_table[second_fixed_image], resource_ptr_table[0], attributes),
+        CALL(resident_8007E6DC(position, image_ptr_table[second_fixed_image], resource_ptr_table[0], attributes),
              0x801123C0, 23);
         {
             const u16 scratch_17C = scratch_1F80017C;
@@ -123,7 +123,7 @@ Answer draw_counter_digits() {
         JOIN(0x80112438, 18);
         attributes->attribute() = v1;
         position->half_0() = mark_positions[index];
-        CALL(draw_resource_image(position, mark_image, resource_ptr_table[10], attributes), 0x80112480, 3);
+        CALL(resident_8007E6DC(position, mark_image, resource_ptr_table[10], attributes), 0x80112480, 3);
         if (++index < mark_count) goto next_mark;
 
         BLOCK(0x8011248C, 8);

@@ -18,7 +18,7 @@ Answer progress_number_text() {
         frame.open();
         CALL(resident_print_to_buffer(text, number_format, progress_800BF9CA + 1), 0x801124D0, 7);
         fifth_argument = fifth_argument_value;
-        CALL(draw_text(resident_80079374_a0, resident_80079374_a1, resident_80079374_a2, text), 0x801124EC, 4);
+        CALL(resident_80079374(resident_80079374_a0, resident_80079374_a1, resident_80079374_a2, text), 0x801124EC, 4);
         return frame.ret();
     }
 }

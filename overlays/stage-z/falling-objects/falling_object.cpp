@@ -152,7 +152,7 @@ Answer falling_object() {
         }
         CASE(0x8012BA64, 3) {
             CALL(place_record(self, self->byte_5E()), 0x8012BA70, 4);
-            CALL(play_sound(break_up_a0, 0, 0), 0x8012BA80, 3);
+            CALL(resident_80074590(break_up_a0, 0, 0), 0x8012BA80, 3);
             CALL(spawn_kind_3_or_5(self, first_n), 0x8012BA8C, 3);
             CALL(spawn_kind_3_or_5(self, first_n + 1), 0x8012BA98, 3);
             CALL(spawn_kind_3_or_5(self, first_n + 2), 0x8012BAA4, 3);
@@ -240,7 +240,7 @@ Answer landing_routine_body() {
         }
         BLOCK(0x8012B1F8, 2);
         a0 = landing_a0, a2 = 0;
-        CALL(play_sound(), 0x8012B200);
+        CALL(resident_80074590(), 0x8012B200);
     exit:
         BLOCK(0x8012B200, 4);
         return frame.ret();

@@ -183,7 +183,7 @@ Answer run_sub_state() {
                 self->step_sequence_state() = 0;
                 progress_800BF854 = variant;
             }
-            CALL(play_sound(touched_sound, 0, 0), 0x8012D254, 2);
+            CALL(resident_80074590(touched_sound, 0, 0), 0x8012D254, 2);
             goto finish;
         }
         BLOCK(0x8012D25C, 2);

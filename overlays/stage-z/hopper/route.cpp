@@ -67,7 +67,7 @@ Answer set_up_first_jump() {
         self->speed() = route_speed;
         self->vertical_speed() = first_jump_speed;
         self->acceleration() = route_acceleration;
-        CALL(play_sound(sound_138, 0, a2_minus_20), 0x8011DAC4, 6);
+        CALL(resident_80074590(sound_138, 0, a2_minus_20), 0x8011DAC4, 6);
         CALL(resident_80077CFC(self, stage_z_motion_table, jump_entry, 4), 0x8011DADC, 7);
         ++self->route_state();
         return done();
@@ -94,7 +94,7 @@ Answer first_landing() {
         self->y() = first_landing_y;
         self->vertical_speed() = second_jump_speed;
         self->acceleration() = route_acceleration;
-        CALL(play_sound(sound_138, 0, a2_minus_20), 0x8011DBB8, 3);
+        CALL(resident_80074590(sound_138, 0, a2_minus_20), 0x8011DBB8, 3);
         self->route_state() = to_second_point;
         return done();
     }
@@ -106,7 +106,7 @@ Answer wait_for_resident_80043108() {
     SECTION(0x8011DCA4) {
         if ((scratch_1F80017C & 7) == 0) {
             BLOCK(0x8011DCA4, 3);
-            CALL(play_sound(wait_sound, 0, a2_minus_20), 0x8011DCB0);
+            CALL(resident_80074590(wait_sound, 0, a2_minus_20), 0x8011DCB0);
         }
         BLOCK(0x8011DCB0, 2);
         CALL(resident_80043108(self), 0x8011DCB8, 2);

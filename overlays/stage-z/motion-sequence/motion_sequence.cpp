@@ -29,7 +29,7 @@ Answer run_motion_sequence() {
             if (self->byte_2B() == starts_at_once) {
                 BLOCK(0x80116A14, 3);
                 CALL(resident_80042354(1, 1), 0x80116A20, 4);
-                CALL(start_sequence_table(self, start_at_once_motion), 0x80116A30, 6);
+                CALL(resident_80040D68(self, start_at_once_motion), 0x80116A30, 6);
                 self->motion_status() = sequence_status_2;
                 self->step() = step_0;
                 self->sub_state() = run;
@@ -63,7 +63,7 @@ Answer run_motion_sequence() {
                 }
             }
             JOIN(0x80116AB8, 4);
-            CALL(start_sequence_table(self, a1), 0x80116AC8);
+            CALL(resident_80040D68(self, a1), 0x80116AC8);
         enter_run:
             BLOCK(0x80116AC8, 6);
             self->motion_status() = sequence_status_2;
@@ -103,7 +103,7 @@ Answer run_motion_sequence() {
                 }
             }
             JOIN(0x80116B78, 4);
-            CALL(start_sequence_table(self, a1), 0x80116B88);
+            CALL(resident_80040D68(self, a1), 0x80116B88);
         next_step:
             BLOCK(0x80116B88, 6);
             self->motion_status() = sequence_status_2;

@@ -33,7 +33,7 @@ Answer run_phase_1(Address sequence) {
             BLOCK(0x20, 5);
             if (shared_counter == counter_awaited) {
                 BLOCK(0x34, 3);
-                CALL(start_sequence_table(self, sequence), 0x40, 6);
+                CALL(resident_80040D68(self, sequence), 0x40, 6);
                 self->sequence_status() = sequence_status_2;
                 ++self->sub_state();
             }
@@ -111,7 +111,7 @@ Answer first_sequencer() {
                 if (shared_counter == counter_awaited) {
                     BLOCK(0x80117378, 4);
                     signal_byte = 0;
-                    CALL(start_sequence_table(self, 0x8013D174), 0x80117388, 7);
+                    CALL(resident_80040D68(self, 0x8013D174), 0x80117388, 7);
                     self->second_sub_state_07() = 0;
                     self->sequence_status() = sequence_status_2;
                     ++self->sub_state();
@@ -217,7 +217,7 @@ Answer second_sequencer() {
                 if (self->flag_byte() == trigger) {
                     BLOCK(0x80117714, 3);
                     CALL(resident_80042354(1, 1), 0x80117720, 4);
-                    CALL(start_sequence_table(self, common_table_800A3D40), 0x80117730, 6);
+                    CALL(resident_80040D68(self, common_table_800A3D40), 0x80117730, 6);
                     self->sequence_status() = sequence_status_2;
                     self->second_sub_state_07() = first_sequence;
                     ++self->sub_state();
@@ -232,7 +232,7 @@ Answer second_sequencer() {
                     if (sequence == first_sequence) {
                         BLOCK(0x80117778, 5);
                         self->byte_7A() = 12;
-                        CALL(start_sequence_table(self, 0x8013D2B4), 0x8011778C, 5);
+                        CALL(resident_80040D68(self, 0x8013D2B4), 0x8011778C, 5);
                         self->sequence_status() = sequence_status_2;
                         ++self->second_sub_state_07();
                     } else if (sequence == second_sequence) {
@@ -326,7 +326,7 @@ Answer third_sequencer() {
                 if (self->flag_byte() == trigger) {
                     BLOCK(0x80117BEC, 2);
                     CALL(resident_80042354(1, 1), 0x80117BF4, 4);
-                    CALL(start_sequence_table(self, common_table_800A3D40), 0x80117C04, 6);
+                    CALL(resident_80040D68(self, common_table_800A3D40), 0x80117C04, 6);
                     self->sequence_status() = sequence_status_2;
                     self->second_sub_state_07() = first_sequence;
                     ++self->sub_state();
@@ -342,7 +342,7 @@ Answer third_sequencer() {
                     if (sequence == first_sequence) {
                         BLOCK(0x80117C54, 5);
                         self->byte_7A() = 13;
-                        CALL(start_sequence_table(self, 0x8013D35C), 0x80117C68, 5);
+                        CALL(resident_80040D68(self, 0x8013D35C), 0x80117C68, 5);
                         self->sequence_status() = sequence_status_2;
                         ++self->second_sub_state_07();
                     } else if (sequence == second_sequence) {

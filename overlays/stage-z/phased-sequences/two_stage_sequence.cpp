@@ -31,7 +31,7 @@ Answer play_two_stages() {
                 if (counter == first_started) {
                     BLOCK(0x8011793C, 5);
                     self->byte_7A() = 12;
-                    CALL(start_sequence_table(self, 0x8013D2B4), 0x80117950, 6);
+                    CALL(resident_80040D68(self, 0x8013D2B4), 0x80117950, 6);
                     self->sequence_status() = sequence_status_2;
                     ++self->second_stage_counter();
                 } else {
@@ -55,7 +55,7 @@ Answer play_two_stages() {
             if (self->flag_byte() != trigger) goto out;
             BLOCK(0x801178D4, 3);
             CALL(resident_80042354(1, 1), 0x801178E0, 4);
-            CALL(start_sequence_table(self, common_table_800A3D40), 0x801178F0, 7);
+            CALL(resident_80040D68(self, common_table_800A3D40), 0x801178F0, 7);
             self->sequence_status() = sequence_status_2;
             self->second_stage_counter() = first_started;
             ++self->sub_state();

@@ -43,7 +43,7 @@ Answer run_five_steps() {
             goto set_up_table;
         }
         CASE(0x80120438, 2) {
-            CALL(resident_80041098(self), 0x80120440, 4);
+            CALL(resident_80041098(self), 0x80120440, 4);  // resident_object_step_state_table
             if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x80120450, 9);
             ++self->sequence_step_06();
@@ -61,7 +61,7 @@ Answer run_five_steps() {
             goto not_ended;
         }
         CASE(0x801204AC, 2) {
-            CALL(resident_80041098(self), 0x801204B4, 4);
+            CALL(resident_80041098(self), 0x801204B4, 4);  // resident_object_step_state_table
             if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x801204C4, 2);
             self->sequence_step_06() = 0;

@@ -187,7 +187,7 @@ Answer behave() {
                 }
                 WHEN(3) {
                     BLOCK(0x80120814, 2);
-                    CALL(resident_80041098(self), 0x8012081C, 4);
+                    CALL(resident_80041098(self), 0x8012081C, 4);  // resident_object_step_state_table
                     if (self->state_table_status() != SequenceStatus::finished) goto tail;
                     BLOCK(0x8012082C, 2);
                     goto end_and_advance;
@@ -279,7 +279,7 @@ Answer behave() {
                 }
                 WHEN(2) {
                     BLOCK(0x801209B8, 2);
-                    CALL(resident_80041098(self), 0x801209C0, 4);
+                    CALL(resident_80041098(self), 0x801209C0, 4);  // resident_object_step_state_table
                     if (self->state_table_status() != SequenceStatus::finished) goto tail;
                 end_and_advance:
                     BLOCK(0x801209D0, 2);
@@ -336,7 +336,7 @@ Answer behave() {
                 WHEN(2) {
                 play_to_the_end:
                     BLOCK(0x80120AB0, 2);
-                    CALL(resident_80041098(self), 0x80120AB8, 4);
+                    CALL(resident_80041098(self), 0x80120AB8, 4);  // resident_object_step_state_table
                     if (self->state_table_status() != SequenceStatus::finished) goto tail;
                     BLOCK(0x80120AC8, 2);
                     self->sub_state() = 0;

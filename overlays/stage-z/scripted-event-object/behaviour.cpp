@@ -220,7 +220,7 @@ Answer behave() {
             }
             WHEN(playing) {
                 BLOCK(0x80122374, 2);
-                CALL(resident_80041098(record), 0x8012237C, 4);
+                CALL(resident_80041098(record), 0x8012237C, 4);  // resident_object_step_state_table
                 if (record->sequence_status() != SequenceStatus::finished) goto frame_end;
                 BLOCK(0x8012238C, 5);
                 ++record->sub_state();

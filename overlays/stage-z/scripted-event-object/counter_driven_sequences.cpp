@@ -60,7 +60,7 @@ Answer run_sequence_801215BC() {
             goto set_up;
         }
         CASE(0x8012169C, 2) {
-            CALL(resident_80041098(object), 0x801216A4, 4);
+            CALL(resident_80041098(object), 0x801216A4, 4);  // resident_object_step_state_table
             answer = SequenceStatus::finished;
             if (object->state_table_status() != answer) goto leave;
             BLOCK(0x801216B4, 4);
@@ -76,7 +76,7 @@ Answer run_sequence_801215BC() {
         }
         CASE(0x801216F4, 2) {
             CALL(resident_8006CBA8(object->position()), 0x801216FC, 2);
-            CALL(resident_80041098(object), 0x80121704, 4);
+            CALL(resident_80041098(object), 0x80121704, 4);  // resident_object_step_state_table
             answer = SequenceStatus::finished;
             if (object->state_table_status() != answer) goto leave;
             BLOCK(0x80121714, 11);
@@ -107,7 +107,7 @@ Answer run_sequence_801215BC() {
             goto leave;
         }
         CASE(0x801217A8, 2) {
-            CALL(resident_80041098(object), 0x801217B0, 4);
+            CALL(resident_80041098(object), 0x801217B0, 4);  // resident_object_step_state_table
             answer = SequenceStatus::finished;
             if (object->state_table_status() != answer) goto leave;
             BLOCK(0x801217C0, 5);
@@ -167,7 +167,7 @@ Answer run_sequence_801217E8() {
             goto chosen;
         }
         CASE(0x801218E8, 2) {
-            CALL(resident_80041098(object), 0x801218F0, 4);
+            CALL(resident_80041098(object), 0x801218F0, 4);  // resident_object_step_state_table
             answer = SequenceStatus::finished;
             if (object->state_table_status() != answer) goto leave;
             BLOCK(0x80121900, 4);
@@ -178,7 +178,7 @@ Answer run_sequence_801217E8() {
             goto started;
         }
         CASE(0x8012193C, 2) {
-            CALL(resident_80041098(object), 0x80121944, 4);
+            CALL(resident_80041098(object), 0x80121944, 4);  // resident_object_step_state_table
             if (object->state_table_status() != SequenceStatus::finished) goto position_call;
             BLOCK(0x80121954, 11);
             ++object->sub_state();
@@ -213,7 +213,7 @@ Answer run_sequence_801217E8() {
             goto leave;
         }
         CASE(0x801219FC, 2) {
-            CALL(resident_80041098(object), 0x80121A04, 4);
+            CALL(resident_80041098(object), 0x80121A04, 4);  // resident_object_step_state_table
             status = object->state_table_status();
             answer = SequenceStatus::finished;
             if (status != answer) goto leave;
@@ -279,7 +279,7 @@ Answer run_sequence_80121A50() {
         }
         WHEN(2) {
             BLOCK(0x80121B14, 2);
-            CALL(resident_80041098(object), 0x80121B1C, 4);
+            CALL(resident_80041098(object), 0x80121B1C, 4);  // resident_object_step_state_table
             answer = progress_page;
             if (object->state_table_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121B2C, 4);

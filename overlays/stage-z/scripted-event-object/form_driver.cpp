@@ -64,7 +64,7 @@ Answer drive_form() {
             goto set_up;
         sequence_playing:
             BLOCK(0x80121C6C, 2);
-            CALL(resident_80041098(record), 0x80121C74, 4);
+            CALL(resident_80041098(record), 0x80121C74, 4);  // resident_object_step_state_table
             if (record->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121C84, 5);
             ++record->sub_state();
@@ -104,7 +104,7 @@ Answer drive_form() {
             }
             WHEN(playing) {
                 BLOCK(0x80121D48, 2);
-                CALL(resident_80041098(record), 0x80121D50, 4);
+                CALL(resident_80041098(record), 0x80121D50, 4);  // resident_object_step_state_table
                 if (record->sequence_status() != SequenceStatus::finished) goto leave;
                 BLOCK(0x80121D60, 4);
                 form = form_7;
@@ -131,7 +131,7 @@ Answer drive_form() {
             goto set_up;
         once_playing:
             BLOCK(0x80121DB8, 2);
-            CALL(resident_80041098(record), 0x80121DC0, 4);
+            CALL(resident_80041098(record), 0x80121DC0, 4);  // resident_object_step_state_table
             if (record->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121DD0, 5);
             ++record->sub_state();
@@ -197,7 +197,7 @@ Answer drive_form() {
             goto set_up;
         again_playing:
             BLOCK(0x80121ED8, 2);
-            CALL(resident_80041098(record), 0x80121EE0, 4);
+            CALL(resident_80041098(record), 0x80121EE0, 4);  // resident_object_step_state_table
             if (record->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121EF0, 2);
             goto end_sequence;
@@ -251,7 +251,7 @@ Answer drive_form() {
             goto leave;
         play_to_form_9:
             BLOCK(0x80121FB8, 2);
-            CALL(resident_80041098(record), 0x80121FC0, 4);
+            CALL(resident_80041098(record), 0x80121FC0, 4);  // resident_object_step_state_table
             if (record->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121FD0, 1);
             form = form_9;

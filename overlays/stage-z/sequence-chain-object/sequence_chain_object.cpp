@@ -96,7 +96,7 @@ Answer variant_0_worker_body() {
         if (self->trigger_byte() != triggered) goto tail;
         BLOCK(0x8011FBDC, 2);
         CALL(resident_80042354(1, 1), 0x8011FBE4, 4);
-        CALL(start_sequence_table(self, sequence_8013E26C), 0x8011FBF4, 7);
+        CALL(resident_80040D68(self, sequence_8013E26C), 0x8011FBF4, 7);
         self->sequence_status() = variant_0_status;
         self->step_byte_06() = step_0;
         ++self->phase_05();
@@ -119,7 +119,7 @@ Answer variant_0_worker_body() {
                     BLOCK(0x8011FC84, 2);
                     CALL(resident_800782F0(argument_5, argument_7), 0x8011FC8C, 7);
                     progress_800BF9BE = progress_800BF9BE | bit_0;
-                    CALL(start_sequence_table(self, sequence_8013E2AC), 0x8011FCA8, 2);
+                    CALL(resident_80040D68(self, sequence_8013E2AC), 0x8011FCA8, 2);
                     step = 2;
                     goto store_step;
                 }
@@ -127,7 +127,7 @@ Answer variant_0_worker_body() {
                 if (progress_800BFAD8[1]) goto play_8013E2DC;
                 BLOCK(0x8011FCC0, 5);
                 self->sequence_selector() = selector_1;
-                CALL(start_sequence_table(self, sequence_8013E294), 0x8011FCD4, 4);
+                CALL(resident_80040D68(self, sequence_8013E294), 0x8011FCD4, 4);
                 step = self->step_byte_06() + 1;
                 goto store_step;
             }
@@ -135,7 +135,7 @@ Answer variant_0_worker_body() {
             if (s8(progress_800BF937) > 0) {
                 BLOCK(0x8011FCF4, 7);
                 self->sequence_selector() = selector_5;
-                CALL(start_sequence_table(self, sequence_8013E2C4), 0x8011FD10, 2);
+                CALL(resident_80040D68(self, sequence_8013E2C4), 0x8011FD10, 2);
                 goto next_step;
             }
             BLOCK(0x8011FD18, 1);
@@ -146,7 +146,7 @@ Answer variant_0_worker_body() {
             }
             JOIN(0x8011FD30, 4);
             self->sequence_selector() = choice;
-            CALL(start_sequence_table(self, sequence_8013E294), 0x8011FD40);
+            CALL(resident_80040D68(self, sequence_8013E294), 0x8011FD40);
         next_step:
             BLOCK(0x8011FD40, 2);
             step = self->step_byte_06() + 1;
@@ -160,11 +160,11 @@ Answer variant_0_worker_body() {
             if (progress_800BFAD8[1]) {
             play_8013E2DC:
                 BLOCK(0x8011FD68, 3);
-                CALL(start_sequence_table(self, sequence_8013E2DC), 0x8011FD74, 2);
+                CALL(resident_80040D68(self, sequence_8013E2DC), 0x8011FD74, 2);
                 step = 3;
             } else {
                 BLOCK(0x8011FD7C, 3);
-                CALL(start_sequence_table(self, common_table_800A3E38), 0x8011FD88, 1);
+                CALL(resident_80040D68(self, common_table_800A3E38), 0x8011FD88, 1);
                 step = 1;
             }
             JOIN(0x8011FD8C, 4);
@@ -180,7 +180,7 @@ Answer variant_0_worker_body() {
             }
             JOIN(0x8011FDB0, 6);
             progress_800BF860 = self;
-            CALL(start_sequence_table(self, sequence_8013E384), 0x8011FDC8, 6);
+            CALL(resident_80040D68(self, sequence_8013E384), 0x8011FDC8, 6);
             self->sequence_status() = variant_0_status;
             ++self->step_byte_06();
             goto tail;
@@ -192,7 +192,7 @@ Answer variant_0_worker_body() {
 
     tail:
         JOIN(0x8011FDE4, 2);
-        CALL(resident_80041098(self), 0x8011FDEC, 2);
+        CALL(resident_80041098(self), 0x8011FDEC, 2);  // resident_object_step_state_table
         CALL(resident_8004190C(self), 0x8011FDF4);
     leave:
         BLOCK(0x8011FDF4, 5);
@@ -251,7 +251,7 @@ Answer variant_1_worker_body() {
         }
         WHEN(phase_2) {
             BLOCK(0x8011FF14, 2);
-            CALL(resident_80041098(self), 0x8011FF1C, 4);
+            CALL(resident_80041098(self), 0x8011FF1C, 4);  // resident_object_step_state_table
             if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x8011FF2C, 2);
             self->phase_06() = phase_0;

@@ -112,7 +112,7 @@ Answer slide_body() {
             if ((timer = record->phase_timer()) != 0) {
                 BLOCK(0x8012A784, 3);
                 if ((record->phase_timer() = s16(timer - 1)) == 0) {
-                    CALL(play_sound(slide_sound, 0, 0), 0x8012A790, 5);
+                    CALL(resident_80074590(slide_sound, 0, 0), 0x8012A790, 5);
                 }
             }
             JOIN(0x8012A7A4, 4);
@@ -233,7 +233,7 @@ Answer slide_body() {
                 }
                 JOIN(0x8012A9F0, 2);
                 a0 = impact_sound, a2 = 0;
-                CALL(play_sound(), 0x8012A9F8);
+                CALL(resident_80074590(), 0x8012A9F8);
             }
         impact_done:
             BLOCK(0x8012A9F8, 1);

@@ -65,7 +65,7 @@ Answer run_state_0(Int one, Int motion_started) {
         if (byte_2B == value_3) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
-            CALL(start_sequence_table(self, common_table_800A3D70), 0x80115BD8, 6);
+            CALL(resident_80040D68(self, common_table_800A3D70), 0x80115BD8, 6);
             self->motion_status() = motion_started;
             self->sub_state() = 0;
             ++self->state();
@@ -90,7 +90,7 @@ Answer run_state_0(Int one, Int motion_started) {
             found->byte_5E() = 0;
         }
         JOIN(0x80115C70, 2);
-        CALL(start_sequence_table(self, motion_8013CE04), 0x80115C78, 6);
+        CALL(resident_80040D68(self, motion_8013CE04), 0x80115C78, 6);
         main_actor->z() = self->z();
         self->sub_state() = 0;
         self->state() = state_2;
@@ -110,7 +110,7 @@ Answer run_state_1(Int one, Int finished, Int motion_started) {
         BLOCK(0x80115CAC, 3);
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
-            CALL(start_sequence_table(self, motion_8013CDD4), 0x80115CD8, 3);
+            CALL(resident_80040D68(self, motion_8013CDD4), 0x80115CD8, 3);
             self->motion_status() = motion_started;
             ++self->sub_state();
             return done();
@@ -153,11 +153,11 @@ Answer run_state_2(Int one, Int finished, Int motion_started) {
             BLOCK(0x80115D7C, 4);
             if (self->copied_selector() == mode_changing_selector) {
                 BLOCK(0x80115D8C, 4);
-                CALL(start_sequence_table(self, motion_8013CE1C), 0x80115D9C, 2);
+                CALL(resident_80040D68(self, motion_8013CE1C), 0x80115D9C, 2);
                 next_step = step_1;
             } else {
                 BLOCK(0x80115DA4, 3);
-                CALL(start_sequence_table(self, motion_8013CEA4), 0x80115DB0, 1);
+                CALL(resident_80040D68(self, motion_8013CEA4), 0x80115DB0, 1);
                 next_step = step_2;
             }
             JOIN(0x80115DB4, 3);
@@ -265,7 +265,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80115FD0, 3);
         CALL(resident_80041768(self, self->byte_7B(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
-        CALL(start_sequence_table(self, common_table_800A3D70), 0x80115FF8, 6);
+        CALL(resident_80040D68(self, common_table_800A3D70), 0x80115FF8, 6);
         self->motion_status() = sequence_status_2;
         self->sub_state() = 0;
         ++self->state();
@@ -280,7 +280,7 @@ Answer run_own_states(Int one, Int finished) {
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
             self->byte_7A() = value_7A;
-            CALL(start_sequence_table(self, motion_8013CEDC), 0x80116060, 6);
+            CALL(resident_80040D68(self, motion_8013CEDC), 0x80116060, 6);
             self->motion_status() = sequence_status_2;
             ++self->sub_state();
         } else {
