@@ -11,14 +11,15 @@ namespace stage_j {
 /// (record, object, its reference record): stage B's contact and push-out, measured from the reference record.
 inline constexpr Routine meet_at_placement{0x801097FC};
 
-/// (record, reference actor, angle offset): the follow step, which moves the scratchpad point at 0x1F8000D0 toward a
-/// point at a distance from the reference actor.
-inline constexpr Routine ease_behind_target{0x8010B474};
+/// (record, reference actor, angle offset): stage H's follow point routine, which moves the scratchpad point at
+/// 0x1F8000D0 toward a point at a distance from the reference actor.
+inline constexpr Routine move_follow_point{0x8010B474};
 /// The state machine actor's two behaviour routines, which hand the record to each other through its +0x1C: the
 /// per-frame driver and the entry sequence that plays before it runs the first time.
 inline constexpr Routine state_machine_driver{0x8010F238}, run_entry_sequence{0x8010F714};
-/// (actor): 1 when the actor overlaps the main actor, else 0.
-inline constexpr Routine touches_main_actor{0x8010BFA8};
+/// (actor): 1 when the actor overlaps the main actor, else 0: stage H's proximity test, which stage J calls the overlap
+/// test against the main actor.
+inline constexpr Routine proximity_test{0x8010BFA8};
 /// (actor): writes the next pattern, the state that runs it and a cleared sub-state.
 inline constexpr Routine choose_state{0x8010C094};
 /// (actor, main actor): the state machine actor's reactions, which its main state 2 hands every frame to.
