@@ -42,8 +42,8 @@ inline constexpr Routine animate_palettes{0x8010DF5C};
 inline constexpr Routine fill_point_shell{0x80113330};
 
 // The state actor's proximity test and next-state chooser.
-/// (actor): nonzero when the main actor touches it.
-inline constexpr Routine touches_main_actor{0x8010E550};
+/// (actor): the proximity test, nonzero when the main actor touches it.
+inline constexpr Routine proximity_test{0x8010E550};
 /// (actor): chooses the next running state from the pattern table.
 inline constexpr Routine choose_state{0x8010E63C};
 /// (actor, pattern): the index of the warp's destination in the stage's point table.

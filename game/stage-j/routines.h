@@ -11,14 +11,15 @@ namespace stage_j {
 /// (record, object, its reference record): stage B's contact and push-out, measured from the reference record.
 inline constexpr Routine meet_at_placement{0x801097FC};
 
-/// (record, reference actor, angle offset): the follow step, which moves the scratchpad point at 0x1F8000D0 toward a
-/// point at a distance from the reference actor.
-inline constexpr Routine ease_behind_target{0x8010B474};
+/// (record, reference actor, angle offset): stage H's follow point routine, which moves the scratchpad point at
+/// 0x1F8000D0 toward a point at a distance from the reference actor.
+inline constexpr Routine move_follow_point{0x8010B474};
 /// The state machine actor's two behaviour routines, which hand the record to each other through its +0x1C: the
 /// per-frame driver and the entry sequence that plays before it runs the first time.
 inline constexpr Routine state_machine_driver{0x8010F238}, run_entry_sequence{0x8010F714};
-/// (actor): 1 when the actor overlaps the main actor, else 0.
-inline constexpr Routine touches_main_actor{0x8010BFA8};
+/// (actor): 1 when the actor overlaps the main actor, else 0: stage H's proximity test, which stage J calls the overlap
+/// test against the main actor.
+inline constexpr Routine proximity_test{0x8010BFA8};
 /// (actor): writes the next pattern, the state that runs it and a cleared sub-state.
 inline constexpr Routine choose_state{0x8010C094};
 /// (actor, main actor): the state machine actor's reactions, which its main state 2 hands every frame to.
@@ -71,10 +72,11 @@ namespace stage_j::state_machine {
 /// count, spot index and motion signal have stage J's names beside stage H's there; the actor's own cells that stage J
 /// names apart from game/'s Actor are declared here, over the same offsets.
 struct StateMachineActor : stage_h::state_actor::StateActor {
-    FIELD(s16, state_timer, 0x40)           // Actor::timer
-    FIELD(s16, move_speed, 0x44)            // Actor::speed
-    FIELD(s16, move_dir_x, 0x48)            // Actor::motion_x
-    FIELD(s16, move_dir_z, 0x4C)            // Actor::motion_z
+    FIELD(s16, state_timer, 0x40)  // Actor::timer
+    FIELD(s16, move_speed, 0x44)   // Actor::speed
+    FIELD(s16, move_dir_x, 0x48)   // Actor::motion_x
+    FIELD(s16, move_dir_z, 0x4C)   // Actor::motion_z
+    // stage J's `contact_flag`: its plain name is Actor::contact_flag at +0x2B, so the offset goes with it here
     FIELD(u8, contact_flag_5E, 0x5E)        // Actor::selector
     FIELD(s16, body_radius, 0x80)           // Actor::reach
     FIELD(s16, outer_radius, 0x82)          // Actor::half_82

@@ -27,13 +27,15 @@ inline constexpr Routine spawn_table{0x8010BD38};
 inline constexpr Routine step_colour_stream{0x8010BEB0};
 /// (): fills the ring table of sixteen points.
 inline constexpr Routine build_circle{0x8011382C};
-/// (record, actor to follow, angle offset): eases the follow point toward a point behind the actor.
-inline constexpr Routine ease_behind_target{0x8010B568};
+/// (record, actor to follow, angle offset): stage H's follow point routine, which stage L calls the follow routine:
+/// eases the follow point toward a point behind the actor.
+inline constexpr Routine move_follow_point{0x8010B568};
 /// (record, direction byte): makes a type-210 record (kind 0xD2) at the record's part_record 1, with the direction
 /// byte in its +0xBE; the new record, or 0. The twin spawn timers and the opponent's spin-hop call it.
 inline constexpr Routine spawn_type_210_actor{0x80117F2C};
-/// (actor): 1 when the opponent actor touches the main actor.
-inline constexpr Routine touches_main_actor{0x8010C4AC};
+/// (actor): 1 when the opponent actor touches the main actor: stage H's proximity test, which stage L calls the
+/// contact test against the main actor.
+inline constexpr Routine proximity_test{0x8010C4AC};
 /// (actor): picks the opponent actor's next attack kind and step, and restarts its sub-state.
 inline constexpr Routine choose_state{0x8010C598};
 

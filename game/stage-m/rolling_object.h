@@ -27,17 +27,25 @@ struct RollStop {
 };
 
 /// The ground reads keep its travel direction and slope angle, and direction_flag puts it on the negative speed side.
+/// The kind-79 entries that stage M's contact passes meet are records of this kind (rolling_object_kind); the
+/// contacts name four of its cells for their own use, beside the names that its own routines give them.
 struct RollingObject : Actor {
     FIELD(u8, live_sub_state, 0x05)  // LiveSubState
     FIELD(u8, ending_step, 0x06)     // the frames of the ending, 0 to 3
     FIELD(u8, pause_flag, 0x2B)      // read when a pause begins: nonzero stops the object and kicks it on after
+    FIELD(u8, side_match, 0x2B)      // the kind-79 contacts: 1 when their last contact came from side_code's side
     FIELD(s16, pause_timer, 0x40)
-    FIELD(u8, pause_kick, 0x46)            // pause_flag as it was when the pause began
-    FIELD(s16, y_speed, 0x50)              // y grows by it << 12 each moving frame
-    FIELD(u16, spin_angle, 0x58)           // advances by the distance covered over object_height
-    FIELD(u8, countdown_5E, 0x5E)          // 4 at set-up; the object passes count it down
-    FIELD(u8, stop_flags, 0x5F)            // RollStop
+    FIELD(u8, pause_kick, 0x46)   // pause_flag as it was when the pause began
+    FIELD(s16, y_speed, 0x50)     // y grows by it << 12 each moving frame
+    FIELD(u16, spin_angle, 0x58)  // advances by the distance covered over object_height
+    // +0x5E: the set-up writes 4 there and names it no other way; the kind-79 contacts and the countdown step call
+    // name it each for their own use
+    FIELD(u8, byte_5E, 0x5E)       // Actor::byte_5E, as the set-up writes it
+    FIELD(u8, hit_counter, 0x5E)   // the kind-79 contacts: counted down toward 0, which leaves the entry used up
+    FIELD(u8, countdown_5E, 0x5E)  // the countdown step call: 1 to 255 when it hands on the word for the count
+    FIELD(u8, stop_flags, 0x5F)    // RollStop
     FIELD(s16, direction_of_travel, 0x60)  // the travel direction, 4096 to the turn
+    FIELD(s16, heading_60, 0x60)           // the kind-79 contacts: the heading that their side check hands on
     FIELD(s16, slope_angle, 0x62)
     FIELD(s16, lifetime, 0x64)  // of the free object
     FIELD(s16, saved_x, 0x66)   // the integer position of the previous frame
@@ -50,6 +58,7 @@ struct RollingObject : Actor {
     FIELD(s16, object_height, 0x84)            // divisor of the spin step; the trail effect rises by it
     FIELD(s16, double_height, 0x86)            // twice object_height
     FIELD(u8, direction_flag, 0xBE)            // 0 on the positive speed side, nonzero on the negative
+    FIELD(u8, side_code, 0xBE)                 // the kind-79 contacts: the side code that counts as a match
     FIELD(u8, byte_BF, 0xBF)                   // cleared at set-up
 };
 

@@ -15,8 +15,9 @@ inline constexpr Routine state_machine_driver{0x8010FC1C}, run_path_sequence{0x8
 /// (record): stage H's script player, one body with it; stage M calls it the path sequence's set-up, its state
 /// 0: nine sub-states that drive the main actor, then the record on the first point of the recorded path.
 inline constexpr Routine play_script{0x8010F144};
-/// (actor): 1 when the main actor touches the actor, else 0.
-inline constexpr Routine touches_main_actor{0x8010C948};
+/// (actor): 1 when the main actor touches the actor, else 0: stage H's proximity test, which stage M calls the
+/// contact test.
+inline constexpr Routine proximity_test{0x8010C948};
 /// (actor): writes the next action kind, the state that runs it and a cleared sub-state.
 inline constexpr Routine choose_state{0x8010CA34};
 /// The machine actor's states that have routines of their own, each (actor): states 1, 2 (the dash), 3, 5 and 6. The
@@ -34,8 +35,9 @@ inline constexpr Routine relate_records{0x801092BC};
 inline constexpr Routine spawn_rolling_object{0x801175B8};
 /// (owner, list index): spawns the entries of one spawn list as the owner's children.
 inline constexpr Routine spawn_table{0x8010C310};
-/// (controller, followed actor, heading offset): eases the follow record toward its point behind the actor.
-inline constexpr Routine ease_behind_target{0x8010BE80};
+/// (controller, followed actor, heading offset): stage H's follow point routine, which moves the follow record toward
+/// its point behind the actor.
+inline constexpr Routine move_follow_point{0x8010BE80};
 /// What the overlay's speed decay takes off the magnitude of an actor's speed each call, stopping at 0; the press-count
 /// release and the launch state apply the same rule inline.
 inline constexpr s32 speed_decay_step = 224;

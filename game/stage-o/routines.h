@@ -44,7 +44,7 @@ inline constexpr Routine test_slab_end_grip{0x8010A55C};
 // The multi-phase object's moves and what they call.
 /// (object) → 1 when the main actor is near enough to touch the object, else 0: the main actor proximity test of
 /// stage O, whose code stage H holds under its name.
-inline constexpr Routine touches_main_actor{0x8010DC20};
+inline constexpr Routine proximity_test{0x8010DC20};
 /// (object): records the object's next move kind and the sub-state that goes with it.
 inline constexpr Routine choose_state{0x8010DD0C};
 /// (parent, variant): launches a ballistic child placed at the placement record in the parent's +0x100.

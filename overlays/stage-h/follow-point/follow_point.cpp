@@ -47,9 +47,10 @@ Answer close_on_goal() {
     }
 }
 
-/// Eases the follow point toward the point at a range from the target along its heading turned by half a turn and
-/// by a2 (with a2 = 0, the range of the follow point itself), and its height toward the goal height.
-Answer ease_behind_target() {
+/// The follow point routine: eases the follow point toward the point at a range from the target along its heading
+/// turned by half a turn and by a2 (with a2 = 0, the range of the follow point itself), and its height toward the goal
+/// height.
+Answer move_follow_point() {
     constexpr Int angle_offset{a2}, angle{s0}, range{s2}, lead{s3}, goal_x{s1};
     constexpr Int area{v0}, height{v0}, goal{v1}, height_difference{a3};
 
@@ -177,15 +178,15 @@ Answer run_follow_step() {
 }  // namespace
 }  // namespace stage_h::follow
 
-BODY(stage_h, func_8010BA54, stage_h::follow::ease_behind_target());
-BODY(stage_h, func_8010E15C, stage_h::follow::ease_behind_target());
-BODY(stage_j, func_8010B474, stage_h::follow::ease_behind_target());
-BODY(stage_j, func_8010BBB4, stage_h::follow::ease_behind_target());
-BODY(stage_l, func_8010B568, stage_h::follow::ease_behind_target());
-BODY(stage_l, func_8010C0B8, stage_h::follow::ease_behind_target());
-BODY(stage_m, func_8010BE80, stage_h::follow::ease_behind_target());
-BODY(stage_m, func_8010C554, stage_h::follow::ease_behind_target());
-BODY(stage_o, func_8010CEE4, stage_h::follow::ease_behind_target());
-BODY(stage_o, func_8010D82C, stage_h::follow::ease_behind_target());
+BODY(stage_h, func_8010BA54, stage_h::follow::move_follow_point());
+BODY(stage_h, func_8010E15C, stage_h::follow::move_follow_point());
+BODY(stage_j, func_8010B474, stage_h::follow::move_follow_point());
+BODY(stage_j, func_8010BBB4, stage_h::follow::move_follow_point());
+BODY(stage_l, func_8010B568, stage_h::follow::move_follow_point());  // stage L: the follow routine
+BODY(stage_l, func_8010C0B8, stage_h::follow::move_follow_point());
+BODY(stage_m, func_8010BE80, stage_h::follow::move_follow_point());
+BODY(stage_m, func_8010C554, stage_h::follow::move_follow_point());
+BODY(stage_o, func_8010CEE4, stage_h::follow::move_follow_point());
+BODY(stage_o, func_8010D82C, stage_h::follow::move_follow_point());
 BODY(stage_h, func_8010BC78, stage_h::follow::run_follow_step());
 BODY(stage_o, func_8010D108, stage_h::follow::run_follow_step());

@@ -141,7 +141,7 @@ Answer aim_and_run(RunTables tables) {
         BLOCK(0x8010F4CC, 7);
         JUMP(tables.steps[u32(sub_state)])
         CASE(0x8010F4E8, 2) {
-            CALL(moved(touches_main_actor)(self), 0x8010F4F0, 2);
+            CALL(moved(proximity_test)(self), 0x8010F4F0, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010F4F8, 6);
             a1 = ref_position->x();
@@ -215,7 +215,7 @@ Answer aim_and_run(RunTables tables) {
             goto finish;
         }
         CASE(0x8010F658, 2) {
-            CALL(moved(touches_main_actor)(self), 0x8010F660, 2);
+            CALL(moved(proximity_test)(self), 0x8010F660, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010F668, 4);
             if (self->side() == 0) goto base_side_turn;
@@ -327,7 +327,7 @@ Answer aim_and_run(RunTables tables) {
             goto finish;
         }
         CASE(0x8010FC3C, 2) {
-            CALL(moved(touches_main_actor)(self), 0x8010FC44, 2);
+            CALL(moved(proximity_test)(self), 0x8010FC44, 2);
             if (v0 == 0) goto decide;
         contact:
             BLOCK(0x8010FC4C, 5);

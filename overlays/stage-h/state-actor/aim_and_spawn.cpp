@@ -145,7 +145,7 @@ Answer aim_and_spawn() {
             self->side() = v0;
             self->sub_state() = self->sub_state() + 1;
             ENTRY(0x80111458, 2);
-            CALL(touches_main_actor(self), 0x80111460, 2);
+            CALL(proximity_test(self), 0x80111460, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80111468, 4);
             theta = self->base_direction();
@@ -228,7 +228,7 @@ Answer aim_and_spawn() {
         CASE(0x80111640, 4) {
             if (self->pattern_value() == 0) goto late_contact;
             BLOCK(0x80111650, 2);
-            CALL(touches_main_actor(self), 0x80111658, 2);
+            CALL(proximity_test(self), 0x80111658, 2);
             if (v0 == 0) goto late_contact;
             BLOCK(0x80111660, 5);
             a1 = ref_position->x();
@@ -281,7 +281,7 @@ Answer aim_and_spawn() {
             BLOCK(0x80111880, 5);
             if (self->timer() >= late_contact_time) goto count_down;
             BLOCK(0x80111894, 2);
-            CALL(touches_main_actor(self), 0x8011189C, 2);
+            CALL(proximity_test(self), 0x8011189C, 2);
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x801118A4, 5);

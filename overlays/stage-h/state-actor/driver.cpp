@@ -149,7 +149,7 @@ Answer state_machine_driver_body() {
         BLOCK(0x801126AC, 7);
         JUMP(state_targets[state])
         CASE(0x801126C8, 6) {  // the approach
-            RUN(0x801126E0, 0x80112750, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
+            RUN(0x801126E0, 0x80112750, state_driver::choose_and_test_contact(self, choose_state, proximity_test));
             if (passed()) return continue_at(turn);
             goto frame_end;
         }

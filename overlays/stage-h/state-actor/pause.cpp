@@ -45,7 +45,7 @@ Answer pause_state_routine() {
         BLOCK(0x8010FD68, 5);
         if (self->timer() >= contact_from) goto count_down;
         BLOCK(0x8010FD7C, 2);
-        CALL(moved(touches_main_actor)(self), 0x8010FD84, 2);
+        CALL(moved(proximity_test)(self), 0x8010FD84, 2);
         if (v0 == 0) goto count_down;
         BLOCK(0x8010FD8C, 5);
         self->byte_00() = 2;

@@ -219,7 +219,7 @@ Answer pitched_dash() {
             goto finish;
         }
         CASE(0x80111C38, 2) {  // turn_and_launch
-            CALL(touches_main_actor(self), 0x80111C40, 2);
+            CALL(proximity_test(self), 0x80111C40, 2);
             if (v0) goto contact;
             BLOCK(0x80111C48, 4);
             RUN(0x80111C58, 0x80111C64, face_side(facing, true));

@@ -8,7 +8,7 @@ constexpr u8 contact_gate_open = 1;
 constexpr int reach_margin = 290, height_margin = 600;
 
 /// a0: the state actor. 1 when the main actor's reach and extents meet the state actor's, else 0.
-Answer touches_main_actor() {
+Answer proximity_test() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> main{s0};
     constexpr Ref<StateActor> self{s1};
@@ -138,11 +138,11 @@ Answer choose_state(PatternTables tables) {
 }  // namespace
 }  // namespace stage_h::state_actor
 
-BODY(stage_h, func_8010E550, stage_h::state_actor::touches_main_actor());
-BODY(stage_j, func_8010BFA8, stage_h::state_actor::touches_main_actor());
-BODY(stage_l, func_8010C4AC, stage_h::state_actor::touches_main_actor());
-BODY(stage_m, func_8010C948, stage_h::state_actor::touches_main_actor());
-BODY(stage_o, func_8010DC20, stage_h::state_actor::touches_main_actor());
+BODY(stage_h, func_8010E550, stage_h::state_actor::proximity_test());
+BODY(stage_j, func_8010BFA8, stage_h::state_actor::proximity_test());  // stage J: the overlap test
+BODY(stage_l, func_8010C4AC, stage_h::state_actor::proximity_test());  // stage L: the contact test
+BODY(stage_m, func_8010C948, stage_h::state_actor::proximity_test());  // stage M: the contact test
+BODY(stage_o, func_8010DC20, stage_h::state_actor::proximity_test());  // stage O: the proximity test
 BODY(stage_h, func_8010E63C, stage_h::state_actor::choose_state({{0x8011F024}, {0x8010903C}}));
 BODY(stage_l, func_8010C598, stage_h::state_actor::choose_state({{0x8011AD60}, {0x80109010}}));
 BODY(stage_o, func_8010DD0C, stage_h::state_actor::choose_state({{0x8011BF3C}, {0x80108FFC}}));

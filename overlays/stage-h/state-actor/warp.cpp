@@ -103,7 +103,7 @@ Answer warp(WarpTables tables) {
         // ---- wait for the sequence bit; a touch of the main actor meanwhile writes +0x00 and calls resident_80041768
         // ----
         ENTRY(0x8010EE58, 2);
-        CALL(moved(touches_main_actor)(self), 0x8010EE60, 2);
+        CALL(moved(proximity_test)(self), 0x8010EE60, 2);
         if (found == 0) goto check_sequence;
         BLOCK(0x8010EE68, 5);
         self->byte_00() = ActorFlag::flag_0x02;

@@ -22,7 +22,7 @@ constexpr u8 selects_overlay_contact = 2;
 /// a0: the record. Every active object of kind 19 or 23 meets it, as in the stage's own object pass.
 Answer pass_objects_for_record() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    constexpr Ref<MainActor> record{s1};  // the moving record, an actor record; MainActor declares its +0x152 to +0x164
+    constexpr Ref<Actor> record{s1};  // the moving record, an actor record, which the walk only hands on
     constexpr Entry entry{s0};
     constexpr Ref<ListedObject> object{a1};
     constexpr Int kind{v1}, value_47{v1};
@@ -80,7 +80,9 @@ Answer pass_objects_for_record() {
 Answer find_bind_object() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<ListedObject> object{s0};
-    constexpr Ref<MainActor> record{s1};  // the moving record, an actor record; MainActor declares its +0x152 to +0x164
+    // the moving record: an actor record with the main actor's extended layout, which MainActor declares (its
+    // bind_radius +0x152, +0x15C and +0x164); a layout of its own would name those cells a second time
+    constexpr Ref<MainActor> record{s1};
     constexpr Entry entry{s2};
     constexpr Int one{s4};
 

@@ -84,7 +84,7 @@ Answer run_follow_sequence() {
         BLOCK(0x8010B7B0, 3);
     follow_step:
         BLOCK(0x8010B7BC, 2);
-        CALL(ease_behind_target(self, main_actor, 0), 0x8010B7C4, 1);
+        CALL(move_follow_point(self, main_actor, 0), 0x8010B7C4, 1);
     call_8006E3F4:
         BLOCK(0x8010B7C8, 2);
         CALL(resident_8006E3F4(self, word(self) + offset_38), 0x8010B7D0, 2);

@@ -216,7 +216,7 @@ Answer launch_state() {
             BLOCK(0x8010F160, 5);
             if (s32(time) >= late_frames) goto count_down;
             BLOCK(0x8010F174, 2);
-            CALL(touches_main_actor(self), 0x8010F17C, 2);
+            CALL(proximity_test(self), 0x8010F17C, 2);
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F184, 4);
             self->flags() = two;

@@ -8,9 +8,9 @@
 
 namespace stage_j::state_machine {
 
-/// The point-follow routine (record, reference actor, angle offset), which moves the scratchpad point at 0x1F8000D0
+/// The follow point routine (record, reference actor, angle offset), which moves the scratchpad point at 0x1F8000D0
 /// after the reference actor: the overlay's second copy of the routine, whose name hides the first copy's here.
-inline constexpr Routine ease_behind_target{0x8010BBB4};
+inline constexpr Routine move_follow_point{0x8010BBB4};
 
 namespace spin {
 
@@ -121,7 +121,7 @@ inline Answer spin_reaction(Address sub_state_table) {
             }
             if (actor->hold_frames() != 0) goto followed;
             BLOCK(0x8010E05C, 5);
-            CALL(moved(ease_behind_target)(record_800E8008, actor, actor->view_offset_angle()), 0x8010E070);
+            CALL(moved(move_follow_point)(record_800E8008, actor, actor->view_offset_angle()), 0x8010E070);
         followed:
             BLOCK(0x8010E070, 4);
             if (actor->contact_flag_5E() == 0) goto not_struck;
@@ -177,7 +177,7 @@ inline Answer spin_reaction(Address sub_state_table) {
             actor->view_offset_angle() = m;
         follow_shrunk:
             JOIN(0x8010E138, 5);
-            CALL(moved(ease_behind_target)(record_800E8008, actor, actor->view_offset_angle()), 0x8010E14C, 2);
+            CALL(moved(move_follow_point)(record_800E8008, actor, actor->view_offset_angle()), 0x8010E14C, 2);
             return continue_at(frame_tail);
         }
         CASE(0x8010E154, 11) {
@@ -186,7 +186,7 @@ inline Answer spin_reaction(Address sub_state_table) {
             actor->model_scale()->x() = whole_scale;
             actor->model_scale()->y() = whole_scale;
             actor->model_scale()->z() = whole_scale;
-            CALL(moved(ease_behind_target)(record_800E8008, actor, actor->view_offset_angle()), 0x8010E180, 2);
+            CALL(moved(move_follow_point)(record_800E8008, actor, actor->view_offset_angle()), 0x8010E180, 2);
             return continue_at(frame_tail);
         }
         CASE(0x8010E188, 4) {
@@ -194,7 +194,7 @@ inline Answer spin_reaction(Address sub_state_table) {
             six = hop;
             if (actor->sub_state() != six) goto call_8006CBA8;
             BLOCK(0x8010E198, 4);
-            CALL(moved(ease_behind_target)(record_800E8008, actor, actor->view_offset_angle()), 0x8010E1A8);
+            CALL(moved(move_follow_point)(record_800E8008, actor, actor->view_offset_angle()), 0x8010E1A8);
         call_8006CBA8:
             BLOCK(0x8010E1A8, 2);
             CALL(resident_8006CBA8(actor->position()), 0x8010E1B0, 4);

@@ -66,7 +66,7 @@ Answer turn_to_point_state() {
 
         // Turn to the fixed point, at most a step a frame, until the heading meets it exactly.
         CASE(0x8010EAEC, 2) {
-            CALL(touches_main_actor(self), 0x8010EAF4, 2);
+            CALL(proximity_test(self), 0x8010EAF4, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010EAFC, 4);
             CALL(heading_to_point(self + 0x2C, fixed_point_x, fixed_point_z), 0x8010EB0C, 5);
@@ -118,7 +118,7 @@ Answer turn_to_point_state() {
 
         // Wait for the main actor; at the end, back to state 0 unless next_pattern asks for state 5 again.
         CASE(0x8010EC34, 2) {
-            CALL(touches_main_actor(self), 0x8010EC3C, 2);
+            CALL(proximity_test(self), 0x8010EC3C, 2);
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010EC44, 5);

@@ -147,7 +147,7 @@ Answer state_machine_driver_body() {
         BLOCK(0x8010F4F0, 7);
         JUMP(state_targets[state])
         CASE(0x8010F50C, 6) {  // state 0, the overlap state
-            RUN(0x8010F524, 0x8010F594, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
+            RUN(0x8010F524, 0x8010F594, state_driver::choose_and_test_contact(self, choose_state, proximity_test));
             if (passed()) return continue_at(turn);
             goto frame_tail;
         }

@@ -92,7 +92,7 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010B810, 11);
             self->byte_64() |= bit_0x80;
             ++self->phase();
-            CALL(ease_behind_target(self, main, 0), 0x8010B83C, 5);
+            CALL(move_follow_point(self, main, 0), 0x8010B83C, 5);
             if (sequence_word != floor_check_applies) goto call_8006E3F4;
             BLOCK(0x8010B850, 5);
             byte_2A = main->byte_2A();
@@ -156,7 +156,7 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010BA18, 2);
             if (mode != follow_routine) goto floor_check;
             BLOCK(0x8010BA20, 5);
-            CALL(ease_behind_target(self, main, 0), 0x8010BA34, 1);
+            CALL(move_follow_point(self, main, 0), 0x8010BA34, 1);
         floor_check:
             JOIN(0x8010BA38, 6);
             if (sequence_word != floor_check_applies) goto floor_check_done;

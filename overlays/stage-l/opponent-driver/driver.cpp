@@ -123,7 +123,7 @@ Answer opponent_driver() {
         JUMP(step_table[step])
         CASE(0x8010FC6C, 6) {
             // The idle step: the chooser clears the sub-state that its start stores again at once.
-            RUN(0x8010FC84, 0x8010FCF4, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
+            RUN(0x8010FC84, 0x8010FCF4, state_driver::choose_and_test_contact(self, choose_state, proximity_test));
             if (passed()) return continue_at(face_step);
             goto tail;
         }

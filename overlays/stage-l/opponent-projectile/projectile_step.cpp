@@ -65,7 +65,7 @@ Answer projectile_step() {
 
             // Turn to the side's angle, at most a step a frame.
             ENTRY(0x8010F064, 2);
-            CALL(touches_main_actor(self), 0x8010F06C, 2);
+            CALL(proximity_test(self), 0x8010F06C, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010F074, 4);
             target = u16(self->base_axis_angle());
@@ -108,7 +108,7 @@ Answer projectile_step() {
         }
 
         CASE(0x8010F170, 2) {
-            CALL(touches_main_actor(self), 0x8010F178, 2);
+            CALL(proximity_test(self), 0x8010F178, 2);
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010F180, 5);

@@ -120,7 +120,7 @@ Answer spin_hop() {
             self->spin_flag() = 0;
             ++self->sub_state();
             LANDING(0x8010F298, 2);
-            CALL(touches_main_actor(self), 0x8010F2A0, 2);
+            CALL(proximity_test(self), 0x8010F2A0, 2);
             if (v0 == 0) goto turning;
             BLOCK(0x8010F2A8, 5);
             self->byte_00() = contacted;

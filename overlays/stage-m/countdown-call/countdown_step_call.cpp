@@ -2,15 +2,11 @@
 // while the byte is nonzero, and it hands the id table's word for the count to the resident program with the linked
 // word.
 #include "game/services.h"
+#include "game/stage-m/rolling_object.h"
 #include "game/stage-m/routines.h"
 
 namespace stage_m::countdown_step {
 namespace {
-
-/// The record whose countdown byte is counted; only the fields that the call reads.
-struct CountedObject : Actor {
-    FIELD(u8, countdown_5E, 0x5E)  // 1 to 255 here
-};
 
 /// The word for each count, from a count of 1 upward; as long as the largest count that the callers store.
 constexpr Table<u32> countdown_id_table{0x8012460C};
@@ -20,7 +16,7 @@ constexpr s32 value_12 = 12, value_141 = 141;
 /// resident_80074590. v0 is what that call left.
 Answer countdown_step_call() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<CountedObject> self{a0};
+    constexpr Ref<RollingObject> self{a0};
     constexpr Ref<Record> linked_word{v1};
     constexpr Int count{v0};
 

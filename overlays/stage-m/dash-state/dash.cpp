@@ -158,7 +158,7 @@ Answer dash_state() {
 
         // Take the side on which the reference point lies and aim at it, unless a direction contact blocks that side.
         CASE(0x8010D8E0, 2) {
-            CALL(touches_main_actor(self), 0x8010D8E8, 2);
+            CALL(proximity_test(self), 0x8010D8E8, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010D8F0, 6);
             look_at_reference();
@@ -190,7 +190,7 @@ Answer dash_state() {
 
         // Turn to face along the side, and launch once bit 0x8000 of the status halfword is set.
         CASE(0x8010DA50, 2) {
-            CALL(touches_main_actor(self), 0x8010DA58, 2);
+            CALL(proximity_test(self), 0x8010DA58, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010DA60, 4);
             RUN(0x8010DA70, 0x8010DA7C, facing_target(self, facing, true));
@@ -289,7 +289,7 @@ Answer dash_state() {
 
         // Dash once more for an action kind of 4; else back to state 0 or on to state 4.
         CASE(0x8010E034, 2) {
-            CALL(touches_main_actor(self), 0x8010E03C, 2);
+            CALL(proximity_test(self), 0x8010E03C, 2);
             if (v0 == 0) goto decide_next;
         contact:
             BLOCK(0x8010E044, 5);

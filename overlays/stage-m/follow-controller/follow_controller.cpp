@@ -115,7 +115,7 @@ Answer run_follow_controller() {
         BLOCK(0x8010C234, 3);
     follow_step:
         JOIN(0x8010C240, 2);
-        CALL(ease_behind_target(self, main_actor, 0), 0x8010C248);
+        CALL(move_follow_point(self, main_actor, 0), 0x8010C248);
     hand_on:
         BLOCK(0x8010C248, 3);
         // a2 is whatever the code before left in it.

@@ -8,18 +8,15 @@
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
+#include "game/stage-m/rolling_object.h"
 #include "game/stage-m/routines.h"
 
 namespace stage_m::kind_79_contacts {
 namespace {
 
 /// The entry. Its bytes +0/+4/+5/+6 are its state; what it does in each belongs to its own behaviour routine.
-struct Kind79Entry : Actor {
-    FIELD(u8, state_byte, 0x00)   // StateByte
-    FIELD(u8, side_match, 0x2B)   // 1 when the last contact came from the side that `side_code` names
-    FIELD(u8, hit_counter, 0x5E)  // 0: used up
-    FIELD(s16, heading_60, 0x60)  // the heading that the side check hands to resident_turn_direction
-    FIELD(u8, side_code, 0xBE)    // the side code that counts as a match
+struct Kind79Entry : RollingObject {
+    FIELD(u8, state_byte, 0x00)  // StateByte
 
     /// Its state byte +0 while it can be hit, and the values that a hit leaves there.
     struct StateByte {

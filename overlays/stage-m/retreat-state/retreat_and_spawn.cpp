@@ -162,7 +162,7 @@ Answer retreat_and_spawn_state() {
         CASE(0x8010F930, 4) {
             if (self->timer() >= contact_window) goto count_down;
             BLOCK(0x8010F940, 3);
-            CALL(touches_main_actor(self), 0x8010F94C, 2);
+            CALL(proximity_test(self), 0x8010F94C, 2);
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F954, 5);
             self->status_byte() = contacted;

@@ -17,7 +17,7 @@ void reset_fields() {
     self->ground_contact() = 0;
     self->stop_flags() = 0;
     self->pause_flag() = 0;
-    self->countdown_5E() = byte_5E_value;
+    self->byte_5E() = byte_5E_value;
     self->pause_timer() = 0;
     self->byte_BF() = 0;
     self->half_54() = 0;

@@ -124,7 +124,7 @@ Answer state_machine_driver_body() {
         BLOCK(0x8010FEF4, 7);
         JUMP(state_jump_table[state])
         CASE(0x8010FF10, 6) {  // state 0, the choice of the next action
-            RUN(0x8010FF28, 0x8010FF98, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
+            RUN(0x8010FF28, 0x8010FF98, state_driver::choose_and_test_contact(self, choose_state, proximity_test));
             if (passed()) return continue_at(turn);
             goto frame_end;
         }

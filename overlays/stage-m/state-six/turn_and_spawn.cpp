@@ -65,7 +65,7 @@ Answer turn_and_spawn_state() {
 
         // Turn: the heading approaches the facing target, the axis heading or half a turn from it, by at most 256.
         CASE(0x8010FA94, 2) {
-            CALL(touches_main_actor(self), 0x8010FA9C, 2);
+            CALL(proximity_test(self), 0x8010FA9C, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010FAA4, 4);
             target = u16(self->axis_heading());
@@ -96,7 +96,7 @@ Answer turn_and_spawn_state() {
         }
 
         CASE(0x8010FB50, 2) {
-            CALL(touches_main_actor(self), 0x8010FB58, 2);
+            CALL(proximity_test(self), 0x8010FB58, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010FB60, 7);
             hold_timer = u16(self->hold_timer()) - 1;
@@ -110,7 +110,7 @@ Answer turn_and_spawn_state() {
         }
 
         CASE(0x8010FBA0, 2) {
-            CALL(touches_main_actor(self), 0x8010FBA8, 2);
+            CALL(proximity_test(self), 0x8010FBA8, 2);
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010FBB0, 5);

@@ -176,7 +176,7 @@ Answer multi_phase_driver() {
         BLOCK(0x80111290, 7);
         JUMP(sub_state_handlers[sub_state])
         CASE(0x801112AC, 6) {  // the move chooser
-            RUN(0x801112C4, 0x80111334, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
+            RUN(0x801112C4, 0x80111334, state_driver::choose_and_test_contact(self, choose_state, proximity_test));
             if (passed()) return continue_at(facing_step);
             goto frame_tail;
         }

@@ -71,7 +71,7 @@ Answer fire_random_repeats() {
             CALL(resident_rand(), 0x80110924, 5);
             self->repeat_count() = (v0 & repeat_bits) >> repeat_shift;
             ENTRY(0x80110930, 2);
-            CALL(touches_main_actor(self), 0x80110938, 2);
+            CALL(proximity_test(self), 0x80110938, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80110940, 6);
             a1 = ref_position->x();
@@ -119,7 +119,7 @@ Answer fire_random_repeats() {
             goto finish;
         }
         CASE(0x80110A3C, 2) {
-            CALL(touches_main_actor(self), 0x80110A44, 2);
+            CALL(proximity_test(self), 0x80110A44, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80110A4C, 7);
             {
@@ -142,7 +142,7 @@ Answer fire_random_repeats() {
             goto finish;
         }
         CASE(0x80110AAC, 2) {
-            CALL(touches_main_actor(self), 0x80110AB4, 2);
+            CALL(proximity_test(self), 0x80110AB4, 2);
             if (v0 == 0) goto final_pause;
         contact:
             BLOCK(0x80110ABC, 5);
@@ -211,7 +211,7 @@ Answer fire_homing_object() {
             JOIN(0x80110BD4, 6);
             self->handler_step() = self->handler_step() + 1;
             ENTRY(0x80110BE4, 2);
-            CALL(touches_main_actor(self), 0x80110BEC, 2);
+            CALL(proximity_test(self), 0x80110BEC, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80110BF4, 4);
             if (self->turn_side() == 0) goto face_axis;
@@ -242,7 +242,7 @@ Answer fire_homing_object() {
             goto finish;
         }
         CASE(0x80110CA0, 2) {
-            CALL(touches_main_actor(self), 0x80110CA8, 2);
+            CALL(proximity_test(self), 0x80110CA8, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80110CB0, 7);
             {
@@ -257,7 +257,7 @@ Answer fire_homing_object() {
             goto finish;
         }
         CASE(0x80110CF0, 2) {
-            CALL(touches_main_actor(self), 0x80110CF8, 2);
+            CALL(proximity_test(self), 0x80110CF8, 2);
             if (v0 == 0) goto final_pause;
         contact:
             BLOCK(0x80110D00, 5);
@@ -314,7 +314,7 @@ Answer fire_fixed_repeats() {
             self->repeat_count() = fixed_repeats;
             self->handler_step() = self->handler_step() + 1;
             ENTRY(0x80110DE0, 2);
-            CALL(touches_main_actor(self), 0x80110DE8, 2);
+            CALL(proximity_test(self), 0x80110DE8, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80110DF0, 6);
             a1 = ref_position->x();
@@ -331,7 +331,7 @@ Answer fire_fixed_repeats() {
         }
         ALSO(0x80110DE0);
         CASE(0x80110E34, 2) {
-            CALL(touches_main_actor(self), 0x80110E3C, 2);
+            CALL(proximity_test(self), 0x80110E3C, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80110E44, 4);
             if (self->turn_side() == 0) goto face_axis;
@@ -364,7 +364,7 @@ Answer fire_fixed_repeats() {
             goto finish;
         }
         CASE(0x80110EFC, 2) {
-            CALL(touches_main_actor(self), 0x80110F04, 2);
+            CALL(proximity_test(self), 0x80110F04, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80110F0C, 7);
             {
@@ -387,7 +387,7 @@ Answer fire_fixed_repeats() {
             goto finish;
         }
         CASE(0x80110F6C, 2) {
-            CALL(touches_main_actor(self), 0x80110F74, 2);
+            CALL(proximity_test(self), 0x80110F74, 2);
             if (v0 == 0) goto final_pause;
         contact:
             BLOCK(0x80110F7C, 5);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record requester = record(0), target = record(1);
-constexpr Address ease_behind_target = 0x8010BA54;
+constexpr Address move_follow_point = 0x8010BA54;
 constexpr Place area = mem.u8(0x800BF870), mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE),
                 follow_goal_height = mem.u16(0x1F8000E2), point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6),
                 point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4),
@@ -17,9 +17,9 @@ const Values scene{{target_x, 5000}, {target_z, 3000},           {point_x, 5000}
 
 // The routine and the copies of it that stand in this overlay and in others, each in a module that holds it.
 const std::pair<const char*, Address> copies[]{
-    {"stage-h-01", ease_behind_target}, {"stage-h-06", 0x8010E15C}, {"stage-j-01", 0x8010B474},
-    {"stage-j-07", 0x8010BBB4},         {"stage-l-01", 0x8010B568}, {"stage-l-02", 0x8010C0B8},
-    {"stage-o-02", 0x8010CEE4},         {"stage-o-05", 0x8010D82C}, {"stage-m-01", 0x8010BE80}};
+    {"stage-h-01", move_follow_point}, {"stage-h-06", 0x8010E15C}, {"stage-j-01", 0x8010B474},
+    {"stage-j-07", 0x8010BBB4},        {"stage-l-01", 0x8010B568}, {"stage-l-02", 0x8010C0B8},
+    {"stage-o-02", 0x8010CEE4},        {"stage-o-05", 0x8010D82C}, {"stage-m-01", 0x8010BE80}};
 
 TEST(FollowPoint, ChoosesItsGoalByModeAndAngle) {
     for (const auto& [module, entry] : copies)
@@ -52,7 +52,7 @@ TEST(FollowPoint, EasesHeightAndGround) {
     const auto height = [](const char* name, s32 half, Values holds) {
         return Row{.name = name, .given = {{point_y, half}, {fine_y, half << 16}}, .holds = holds};
     };
-    play({"stage-h-01", ease_behind_target, {requester, target, 0}, scene + Values{{heading, 2048}, {range, 0}}},
+    play({"stage-h-01", move_follow_point, {requester, target, 0}, scene + Values{{heading, 2048}, {range, 0}}},
          {
              height("a difference of 10 snaps", 610, {{point_y, 600}, {flags, 0x03}}),
              height("a difference of -10 snaps", 590, {{point_y, 600}, {flags, 0x03}}),

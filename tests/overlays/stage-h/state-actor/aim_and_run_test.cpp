@@ -8,7 +8,7 @@ constexpr Address resident_80041768 = 0x80041768, resident_80074590 = 0x80074590
                   resident_turn_direction = 0x80077768;
 constexpr Address resident_angle_approach = 0x800776F8, resident_80045CAC = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
                   resident_800455C0 = 0x800455C0;
-constexpr Address resident_800310F4 = 0x800310F4, resident_rand = 0x8009A450, touches_main_actor = 0x8010E550,
+constexpr Address resident_800310F4 = 0x800310F4, resident_rand = 0x8009A450, proximity_test = 0x8010E550,
                   choose_state = 0x8010E63C;
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_under_way = mem.u8(0x1F800250);
 constexpr Place byte_00 = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7);
@@ -51,7 +51,7 @@ TEST(AimAndRun, AimPicksTheSideAndClampsThePitch) {
                         {self.s16(0x36), 0}};
     const Answers turned{
         {resident_800782B0, 0x18000}, {resident_turn_direction, 1}, {math::cos, 4096}, {math::sin, 2048}};
-    const Calls aimed{{touches_main_actor, self},
+    const Calls aimed{{proximity_test, self},
                       {resident_800782B0, self + 0x2C, 100, 40},
                       {resident_turn_direction, -0x8000, 0xF00, 0},
                       {resident_80041768, self, 7, 2},
@@ -73,13 +73,13 @@ TEST(AimAndRun, AimPicksTheSideAndClampsThePitch) {
             {"a wall on this side is contact, the store after the call",
              {wall_flag, 3},
              {},
-             {{touches_main_actor, self},
+             {{proximity_test, self},
               resident_800782B0,
               resident_turn_direction,
               {resident_80041768, self, 3, 4, with({{byte_00, 0}})},
               {choose_state, self}},
              only(after_contact + Values{{side, 1}, {wall_flag, 3}})},
-            {"contact", {}, {touches_main_actor, 1}, Calls{{touches_main_actor, self}} + contact, only(after_contact)},
+            {"contact", {}, {proximity_test, 1}, Calls{{proximity_test, self}} + contact, only(after_contact)},
         });
 }
 
@@ -90,23 +90,23 @@ TEST(AimAndRun, TurnsUntilReadyThenStartsTheRun) {
              {"not ready",
               {},
               {},
-              {{touches_main_actor, self}, {resident_angle_approach, 0x700, 0x200, 128}},
+              {{proximity_test, self}, {resident_angle_approach, 0x700, 0x200, 128}},
               only({heading, 0x321})},
              {"side 0 turns to the base direction",
               {side, 0},
               {},
-              {touches_main_actor, {resident_angle_approach, 0xF00}},
+              {proximity_test, {resident_angle_approach, 0xF00}},
               only({heading, 0x321})},
              {"ready",
               {status, 0x8000},
               {},
-              {touches_main_actor,
+              {proximity_test,
                resident_angle_approach,
                {resident_80041768, self, 8, 5},
                {resident_800310F4, 0xABC, 0},
                {resident_80074590, 0x82, 0, 0}},
               only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {run_under_way, 1}})},
-             {"contact", {}, {touches_main_actor, 1}, Calls{{touches_main_actor, self}} + contact, only(after_contact)},
+             {"contact", {}, {proximity_test, 1}, Calls{{proximity_test, self}} + contact, only(after_contact)},
          });
 }
 
@@ -252,25 +252,25 @@ TEST(AimAndRun, DecidesWhatFollows) {
              {"a pattern of 4 runs again",
               {pattern, 4},
               {},
-              {{touches_main_actor, self}},
+              {{proximity_test, self}},
               only({{pattern, 3}, {sub_state, 0}})},
              {"then the next pass ends the move",
               {pattern, 3},
               {resident_rand, 0},
-              {touches_main_actor, resident_rand},
+              {proximity_test, resident_rand},
               only({{state, 4}, {sub_state, 0}, {pattern, 0}})},
              {"the random bit goes to state 0",
               {},
               {resident_rand, 0x40},
-              {touches_main_actor, resident_rand, {resident_80041768, self, 0, 5}},
+              {proximity_test, resident_rand, {resident_80041768, self, 0, 5}},
               only({{state, 0}, {sub_state, 0}, {pattern, 0}})},
-             {"contact", {}, {touches_main_actor, 1}, Calls{{touches_main_actor, self}} + contact, only(after_contact)},
+             {"contact", {}, {proximity_test, 1}, Calls{{proximity_test, self}} + contact, only(after_contact)},
          });
 }
 
 // Stage J's copies of the two routines that stage J's copy of the state calls.
 namespace stage_j {
-constexpr Address touches_main_actor = 0x8010BFA8, choose_state = 0x8010C094;
+constexpr Address proximity_test = 0x8010BFA8, choose_state = 0x8010C094;
 }
 
 // Stage J's copy: its own step and effect tables, its own overlap test and pattern picker; the pitch is stored as
@@ -290,7 +290,7 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
              {.name = "129 is stored, then cut to 128",
               .given = aiming,
               .answers = {math::atan2, 129},
-              .calls = {{stage_j::touches_main_actor, self},
+              .calls = {{stage_j::proximity_test, self},
                         resident_800782B0,
                         resident_turn_direction,
                         {resident_80041768, self, 7, 2},
@@ -307,7 +307,7 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
              {"ready: the area's effect",
               {{sub_state, 1}, {status, 0x8000}},
               {},
-              {{stage_j::touches_main_actor, self},
+              {{stage_j::proximity_test, self},
                resident_angle_approach,
                {resident_80041768, self, 8, 5},
                {resident_800310F4, 0xDEF, 0},
@@ -315,15 +315,15 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
               only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {run_under_way, 1}})},
              {"contact while ending",
               {{sub_state, 4}, {state, 2}},
-              {stage_j::touches_main_actor, 1},
-              {{stage_j::touches_main_actor, self},
+              {stage_j::proximity_test, 1},
+              {{stage_j::proximity_test, self},
                {resident_80041768, self, 3, 4, with({{byte_00, 2}})},
                {stage_j::choose_state, self}},
               only(after_contact)},
              {"a pattern of 4 rushes again",
               {{sub_state, 4}, {pattern, 4}},
               {},
-              {{stage_j::touches_main_actor, self}},
+              {{stage_j::proximity_test, self}},
               only({{pattern, 3}, {sub_state, 0}})},
          });
 }

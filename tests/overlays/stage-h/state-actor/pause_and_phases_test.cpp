@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), path_object = record(1);
 constexpr Address resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8;
-constexpr Address touches_main_actor = 0x8010E550, choose_state = 0x8010E63C;
+constexpr Address proximity_test = 0x8010E550, choose_state = 0x8010E63C;
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Place byte_00 = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7);
 constexpr Place timer = self.s16(0x40), heading = self.s16(0x56), pattern = self.s16(0x64);
@@ -30,17 +30,17 @@ TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
              {"late it is",
               {timer, 29},
               {},
-              Calls{{touches_main_actor, self}} + turned,
+              Calls{{proximity_test, self}} + turned,
               only({{timer, 28}, {heading, 0x345}})},
              {"contact neither counts nor turns",
               {timer, 29},
-              {touches_main_actor, 1},
-              {{touches_main_actor, self}, {resident_80041768, self, 3, 4, with({{byte_00, 2}})}, {choose_state, self}},
+              {proximity_test, 1},
+              {{proximity_test, self}, {resident_80041768, self, 3, 4, with({{byte_00, 2}})}, {choose_state, self}},
               only({{byte_00, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}})},
              {"the last frame still turns",
               {timer, 1},
               {},
-              Calls{{touches_main_actor, self}, {resident_80041768, self, 0, 10}} + turned,
+              Calls{{proximity_test, self}, {resident_80041768, self, 0, 10}} + turned,
               only({{timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}, {heading, 0x345}})},
          });
 }

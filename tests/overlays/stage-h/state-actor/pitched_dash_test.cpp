@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
 constexpr Address pitched_dash = 0x80111B34, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
-                  resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, touches_main_actor = 0x8010E550,
+                  resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, proximity_test = 0x8010E550,
                   choose_state = 0x8010E63C, resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0,
                   resident_80041AC0 = 0x80041AC0;
 constexpr Place byte_00 = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dash_count = self.u8(7),
@@ -81,15 +81,15 @@ TEST(PitchedDash, TheWallFlagIsReadOnceForBothItsTests) {
 TEST(PitchedDash, LaunchesAlongAClampedPitch) {
     const Values turning{{sub_state, 1}, {base_direction, 0}, {side, 0}, {heading, 0}};
     const Calls launch{
-        touches_main_actor, resident_angle_approach, {resident_80041768, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
+        proximity_test, resident_angle_approach, {resident_80041768, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
     const Calls sent{{0x800310F4, 0x1004, 0}, {0x80074590, 139, 0, 0}};
     play({"stage-h", pitched_dash, {self}, {steps, turning}, {math::atan2, 200}},
          {
-             {"touched", {}, {touches_main_actor, 1}, {touches_main_actor, contact}, only(contacted)},
+             {"touched", {}, {proximity_test, 1}, {proximity_test, contact}, only(contacted)},
              {"still turning",
               {},
               {resident_angle_approach, 16},
-              {touches_main_actor, {resident_angle_approach, 0, 0, 256}},
+              {proximity_test, {resident_angle_approach, 0, 0, 256}},
               only({heading, 16})},
              {.name = "launches",
               .calls = {launch, {math::atan2, 60, 490}, sent},
@@ -105,7 +105,7 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
              {"along a turned heading",
               {base_direction, 0x400},
               {{resident_angle_approach, 0x400}, {math::cos, 100}, {math::sin, 200}},
-              {touches_main_actor,
+              {proximity_test,
                resident_angle_approach,
                resident_80041768,
                {math::cos, -0x400},

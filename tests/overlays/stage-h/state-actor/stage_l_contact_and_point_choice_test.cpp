@@ -7,7 +7,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address touches_main_actor = 0x8010C4AC, choose_warp_point = 0x8010C6A8;
+constexpr Address proximity_test = 0x8010C4AC, choose_warp_point = 0x8010C6A8;
 constexpr Address resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
 constexpr Place contact_gate = main_actor.u8(0x144);
 
@@ -18,7 +18,7 @@ const Values touching{{contact_gate, 1},           {main_actor.s16(0x80), 10}, {
 
 TEST(ContactTest, ReachAcrossAndAVerticalWindow) {
     for (const char* module : {"stage-l-01", "stage-l-02"}) {
-        play({module, touches_main_actor, {self}, touching},
+        play({module, proximity_test, {self}, touching},
              {
                  {"the gate at 0", {contact_gate, 0}, {}, {}, only(), 0},
                  {"the gate at 2", {contact_gate, 2}, {}, {}, only(), 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), sequence = record(1), record_e0 = record(2), record_e8 = record(3);
-constexpr Address warp = 0x8010EDF8, resident_80041768 = 0x80041768, touches_main_actor = 0x8010E550,
+constexpr Address warp = 0x8010EDF8, resident_80041768 = 0x80041768, proximity_test = 0x8010E550,
                   resident_80074590 = 0x80074590, choose_warp_point = 0x8010E74C, resident_80048894 = 0x80048894,
                   resident_rand = 0x8009A450, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_80041AC0 = 0x80041AC0;
@@ -59,17 +59,17 @@ TEST(Warp, StartsAndWaitsForTheSequenceBit) {
              {"start runs on into the wait",
               {sub_state, 0},
               {},
-              {{resident_80041768, self, 2, 6}, {touches_main_actor, self}},
+              {{resident_80041768, self, 2, 6}, {proximity_test, self}},
               only({sub_state, 1})},
              {"touched while waiting",
               {sub_state, 1},
-              {touches_main_actor, 1},
-              {{touches_main_actor, self}, {resident_80041768, self, 3, 2}},
+              {proximity_test, 1},
+              {{proximity_test, self}, {resident_80041768, self, 3, 2}},
               only({byte_00, 2})},
              {"the bit set: fade-out starts",
               {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}, {vertical_speed, 99}},
               {},
-              {{touches_main_actor, self}, {resident_80074590, 128, 0, 0}},
+              {{proximity_test, self}, {resident_80074590, 128, 0, 0}},
               only({{byte_00, 2}, {timer, 16}, levels(128), {vertical_speed, 0}, {sub_state, 2}, {flags_0D, 0x43}})},
              {"sub-state 6 and above do nothing", {sub_state, 6}, {}, {}, only()},
              {.name = "a table word outside the routine leaves to the host",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ease_behind_target = 0x8010B474, resident_8006E3F4 = 0x8006E3F4, resident_8006EA00 = 0x8006EA00,
+constexpr Address move_follow_point = 0x8010B474, resident_8006E3F4 = 0x8006E3F4, resident_8006EA00 = 0x8006EA00,
                   main_actor = 0x800E7E80;
 constexpr Place sequence_byte = self.u8(3), heading = self.u16(0x56), byte_64 = self.u8(0x64), delay = self.u16(0x68),
                 trigger_byte = mem.u8(0x1F800246), progress_800BF821 = mem.u8(0x800BF821),
@@ -12,7 +12,7 @@ constexpr Place sequence_byte = self.u8(3), heading = self.u16(0x56), byte_64 = 
                 progress_800BF841 = mem.u8(0x800BF841);
 
 const Values primed{{progress_800BF821, 2}, {heading, 0}, {distance_word, 0xF736}};
-const Calls followed{{ease_behind_target, self, main_actor, 0}, {resident_8006E3F4, self, self + 0x38}};
+const Calls followed{{move_follow_point, self, main_actor, 0}, {resident_8006E3F4, self, self + 0x38}};
 
 TEST(FollowSequencer, PrimesWaitsFollowsAndComesBackToWaiting) {
     play({"stage-j-01", 0x8010B698, {self}, {{heading, 0x123}, {byte_64, 0x05}}},

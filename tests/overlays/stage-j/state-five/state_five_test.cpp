@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), motion = record(1), point_record = record(2);
-constexpr Address turn_to_point_state = 0x8010EA9C, touches_main_actor = 0x8010BFA8, choose_state = 0x8010C094,
+constexpr Address turn_to_point_state = 0x8010EA9C, proximity_test = 0x8010BFA8, choose_state = 0x8010C094,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, resident_80031220 = 0x80031220;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), state_timer = self.u16(0x40), heading = self.u16(0x56),
@@ -31,14 +31,14 @@ TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
              {"turns, at most a step a frame",
               {sub_state, 0},
               {{resident_800782B0, 0x7234}, {resident_angle_approach, 0x200}},
-              {{touches_main_actor, self},
+              {{proximity_test, self},
                {resident_800782B0, self + 0x2C, 4800, 4450},
                {resident_angle_approach, 0x234, 0x100, 128}},
               only({heading, 0x200})},
              {"faces the fixed point",
               {sub_state, 0},
               {{resident_800782B0, 0x7234}, {resident_angle_approach, 0x234}},
-              {touches_main_actor, resident_800782B0, resident_angle_approach, {resident_80041768, self, 12, 6}},
+              {proximity_test, resident_800782B0, resident_angle_approach, {resident_80041768, self, 12, 6}},
               only({{heading, 0x234}, {sub_state, 1}})},
              {"waits for motion word 10", {{sub_state, 1}, {motion.u16(2), 9}}, {}, {}, only()},
              {"motion word 10: two resident calls, the second with the point of the record at +0xDC",
@@ -80,17 +80,17 @@ TEST(StateFive, FacesTheReferencePointThenWaitsForTheMainActor) {
              {"waits",
               {{sub_state, 4}, {state_timer, 9}},
               {},
-              {{touches_main_actor, self}, faces_reference},
+              {{proximity_test, self}, faces_reference},
               only({faced, {state_timer, 8}})},
              {"the wait runs out: back to state 0",
               {{sub_state, 4}, {state_timer, 1}, {next_pattern, 3}},
               {},
-              {touches_main_actor, faces_reference},
+              {proximity_test, faces_reference},
               only({faced, {state_timer, 0}, {state, 0}, {sub_state, 0}, {next_pattern, 0}})},
              {"the wait runs out with next_pattern 2: this state once more",
               {{sub_state, 4}, {state_timer, 1}, {next_pattern, 2}},
               {},
-              {touches_main_actor, faces_reference},
+              {proximity_test, faces_reference},
               only({faced, {state_timer, 0}, {sub_state, 0}, {next_pattern, 0}})},
          });
 }
@@ -98,8 +98,8 @@ TEST(StateFive, FacesTheReferencePointThenWaitsForTheMainActor) {
 TEST(StateFive, ContactSendsItToStateOne) {
     const Values contact_values{{self.u8(0), 2}, {state, 1}, {sub_state, 1}, {self.u8(7), 0}};
     const Calls contact_calls{
-        {touches_main_actor, self}, {resident_80041768, self, 3, 4, with({self.u8(0), 2})}, {choose_state, self}};
-    play({"stage-j-01", turn_to_point_state, {self}, set_up + Values{{self.u8(7), 9}}, {touches_main_actor, 1}},
+        {proximity_test, self}, {resident_80041768, self, 3, 4, with({self.u8(0), 2})}, {choose_state, self}};
+    play({"stage-j-01", turn_to_point_state, {self}, set_up + Values{{self.u8(7), 9}}, {proximity_test, 1}},
          {
              {"while turning to the fixed point", {sub_state, 0}, {}, contact_calls, only(contact_values)},
              {"while waiting", {{sub_state, 4}, {state_timer, 9}}, {}, contact_calls, only(contact_values)},

@@ -10,7 +10,7 @@ constexpr Address state_machine_driver = 0x8010F238, resident_800519E0 = 0x80051
                   resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  choose_state = 0x8010C094, touches_main_actor = 0x8010BFA8, reaction_dispatch = 0x8010D88C;
+                  choose_state = 0x8010C094, proximity_test = 0x8010BFA8, reaction_dispatch = 0x8010D88C;
 constexpr Place kind_active_byte = self.u8(0), frame_update_flag = self.u8(1), main_state = self.u8(4),
                 state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7), hold_frames = self.u8(0x2B),
                 state_timer = self.u16(0x40), heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
@@ -193,12 +193,12 @@ TEST(StateMachineDriver, OverlapStateChoosesTestsTheOverlapAndTurns) {
              {"sub-state 0, no overlap",
               {sub_state, 0},
               {},
-              Calls{resident_8004190C, {choose_state, self}, {touches_main_actor, self}} + turn + tail_calls,
+              Calls{resident_8004190C, {choose_state, self}, {proximity_test, self}} + turn + tail_calls,
               {{sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
              {"overlap overrides the chosen state with state 1",
               {sub_state, 1},
-              {{choose_state, sets({state, 3}, 3)}, {touches_main_actor, 1}},
-              Calls{resident_8004190C, choose_state, touches_main_actor, {resident_80041768, self, 3, 4}} + turn
+              {{choose_state, sets({state, 3}, 3)}, {proximity_test, 1}},
+              Calls{resident_8004190C, choose_state, proximity_test, {resident_80041768, self, 3, 4}} + turn
                   + tail_calls,
               {{frame_update_flag, 1},
                {kind_active_byte, 2},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), boundary = record(1), start = record(2), main_actor{0x800E7E80};
 constexpr Address run_follow_point_sequence = 0x8010B78C, check_follow_floor = 0x8010BCC8,
-                  ease_behind_target = 0x8010B568, resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0,
+                  move_follow_point = 0x8010B568, resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0,
                   resident_8006CEC4 = 0x8006CEC4, resident_object_change_state = 0x80054D14,
                   resident_80053D90 = 0x80053D90, resident_80054198 = 0x80054198, resident_8006EA00 = 0x8006EA00;
 constexpr Place phase = self.u8(3), heading = self.u16(0x56), byte_64 = self.u8(0x64), byte_66 = self.u8(0x66),
@@ -45,13 +45,13 @@ TEST(FollowPointSequence, PreparesThenWaitsForAFollowMode) {
              {"phase 1 with a mode: marks, follows, calls resident_8006E3F4",
               {{phase, 1}, {follow_mode_byte, 2}},
               {},
-              {{ease_behind_target, self, main_actor, 0, with({{phase, 2}, {byte_64, 0x80}})},
+              {{move_follow_point, self, main_actor, 0, with({{phase, 2}, {byte_64, 0x80}})},
                {resident_8006E3F4, self, self + 0x38}},
               only({{phase, 2}, {byte_64, 0x80}})},
              {"phase 1 with a mode and the floor check",
               {{phase, 1}, {follow_mode_byte, 1}, floor_low},
               {},
-              {ease_behind_target, {resident_8006E3F4, self, self + 0x38, with(floor_held)}},
+              {move_follow_point, {resident_8006E3F4, self, self + 0x38, with(floor_held)}},
               {floor_held}},
          });
 }
@@ -77,7 +77,7 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
              {"mode 1 follows",
               {{phase, 2}, {follow_mode_byte, 1}},
               {},
-              {{ease_behind_target, self, main_actor, 0}, {resident_8006E3F4, self, self + 0x38}},
+              {{move_follow_point, self, main_actor, 0}, {resident_8006E3F4, self, self + 0x38}},
               only()},
              {"mode 2 only calls resident_8006E3F4",
               {{phase, 2}, {follow_mode_byte, 2}, floor_low},
@@ -194,7 +194,7 @@ TEST(FollowPointSequence, SecondaryEntriesFindTheFrameOpen) {
               .start = 0x8010B7D4},
              {.name = "at phase 1",
               .given = {follow_mode_byte, 1},
-              .calls = {ease_behind_target, resident_8006E3F4},
+              .calls = {move_follow_point, resident_8006E3F4},
               .start = 0x8010B7FC},
          });
 }

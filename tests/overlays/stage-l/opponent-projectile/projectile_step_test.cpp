@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), record_38 = record(1);
 constexpr Address projectile_step = 0x8010EFA0, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
-                  resident_angle_approach = 0x800776F8, touches_main_actor = 0x8010C4AC, resident_80041768 = 0x80041768,
+                  resident_angle_approach = 0x800776F8, proximity_test = 0x8010C4AC, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, spawn_type_208_actor = 0x80117960, choose_state = 0x8010C598;
 constexpr Place byte_00 = self.u8(0), step_selector = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 timer = self.u16(0x40), heading = self.u16(0x56), base_axis_angle = self.u16(0x60),
@@ -30,21 +30,21 @@ TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
              {"along the axis: on into the turn in the same frame",
               {sub_state, 0},
               {resident_angle_approach, 0x280},
-              side_taken + Calls{{touches_main_actor, self}, {resident_angle_approach, 0x300, 0x200, 256}},
+              side_taken + Calls{{proximity_test, self}, {resident_angle_approach, 0x300, 0x200, 256}},
               only({{side_flag, 0}, {sub_state, 1}, {heading, 0x280}})},
              {"against the axis: the opposite way, masked to a turn",
               {{sub_state, 0}, {base_axis_angle, 0xA00}},
               {{resident_turn_direction, 7}, {resident_angle_approach, 0x280}},
               {resident_800782B0,
                {resident_turn_direction, -4, 0xA00, 0},
-               touches_main_actor,
+               proximity_test,
                {resident_angle_approach, 0x200, 0x200, 256, with({{s0, 0x200}, {s1, self}})}},
               only({{side_flag, 1}, {sub_state, 1}, {heading, 0x280}})},
              {"on the target at once: resident_80041768 (12, 5), and the launch waits for the next frame",
               {sub_state, 0},
               {resident_angle_approach, 0x300},
               side_taken
-                  + Calls{touches_main_actor,
+                  + Calls{proximity_test,
                           resident_angle_approach,
                           {resident_80041768, self, 12, 5, with({ra, 0x8010F0D0})}},
               only({{side_flag, 0}, {sub_state, 2}, {heading, 0x300}})},
@@ -56,7 +56,7 @@ TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
              {"turning goes on from sub-state 1",
               {{sub_state, 1}, {side_flag, 1}},
               {resident_angle_approach, 0xA00},
-              {touches_main_actor, {resident_angle_approach, 0xB00, 0x200, 256}},
+              {proximity_test, {resident_angle_approach, 0xB00, 0x200, 256}},
               only({heading, 0xA00})},
          });
 }
@@ -77,11 +77,11 @@ TEST(OpponentProjectileStep, LaunchesWhenRecord38Half2Reads18AndWaitsTwice) {
               {},
               {{resident_80041768, self, 0, 6}},
               only({{sub_state, 4}, {timer, 60}})},
-             {"the final wait runs", {{sub_state, 4}, {timer, 2}}, {}, {{touches_main_actor, self}}, only({timer, 1})},
+             {"the final wait runs", {{sub_state, 4}, {timer, 2}}, {}, {{proximity_test, self}}, only({timer, 1})},
              {"the final wait ends: back to the idle step",
               {{sub_state, 4}, {timer, 1}},
               {},
-              {touches_main_actor},
+              {proximity_test},
               only({{timer, 0}, {step_selector, 0}, {sub_state, 0}, {attack_kind, 0}})},
              {"byte 0x800BF809 set: nothing changes and no timer runs",
               {{sub_state, 4}, {timer, 1}, {progress_800BF809, 1}},
@@ -93,12 +93,12 @@ TEST(OpponentProjectileStep, LaunchesWhenRecord38Half2Reads18AndWaitsTwice) {
 }
 
 TEST(OpponentProjectileStep, ContactWhileTurningOrInTheFinalWaitGoesToStepOne) {
-    const Calls contact_calls{{touches_main_actor, self},
+    const Calls contact_calls{{proximity_test, self},
                               {resident_80041768, self, 3, 4, with({byte_00, 2})},
                               {choose_state, self, with({ra, 0x8010F19C})}};
     const Values after{{byte_00, 2}, {step_selector, 1}, {sub_state, 1}, {byte_07, 0}, {attack_kind, 1}};
     const Values chosen{{step_selector, 3}, {sub_state, 0}, {attack_kind, 1}};
-    play({"stage-l-01", projectile_step, {self}, scene, {{touches_main_actor, 1}, {choose_state, sets(chosen, 0)}}},
+    play({"stage-l-01", projectile_step, {self}, scene, {{proximity_test, 1}, {choose_state, sets(chosen, 0)}}},
          {
              {"while turning", {sub_state, 1}, {}, contact_calls, only(after)},
              {"on the last frame of the final wait: contact wins",

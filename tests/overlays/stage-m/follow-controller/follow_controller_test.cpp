@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ease_behind_target = 0x8010BE80, resident_8006E3F4 = 0x8006E3F4, resident_8006EA00 = 0x8006EA00,
+constexpr Address move_follow_point = 0x8010BE80, resident_8006E3F4 = 0x8006E3F4, resident_8006EA00 = 0x8006EA00,
                   main_actor = 0x800E7E80;
 constexpr Place follow_state = self.u8(3), setting_half = self.s16(0x26), heading = self.u16(0x56),
                 flag_byte = self.u8(0x64), settle_countdown = self.u16(0x68), byte_2A = mem.u8(0x800E7EAA),
@@ -14,7 +14,7 @@ constexpr Place follow_state = self.u8(3), setting_half = self.s16(0x26), headin
 
 const Values close_setting{{progress_800BF821, 0}, {follow_distance_half, -1300}, {setting_half, -256}};
 const Values wide_setting{{progress_800BF821, 2}, {follow_distance_half, -1950}, {setting_half, -800}};
-const Calls followed{{ease_behind_target, self, main_actor, 0}, {resident_8006E3F4, self, self + 0x38}};
+const Calls followed{{move_follow_point, self, main_actor, 0}, {resident_8006E3F4, self, self + 0x38}};
 
 TEST(FollowController, ChoosesFollowsAndSettles) {
     play({"stage-m", 0x8010C0A4, {self}, {{heading, 0x123}, {flag_byte, 0x05}, {byte_2A, 14}, {progress_800BF821, 9}}},

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address touches_main_actor = 0x8010C948, choose_state = 0x8010CA34, resident_rand = 0x8009A450;
+constexpr Address proximity_test = 0x8010C948, choose_state = 0x8010CA34, resident_rand = 0x8009A450;
 constexpr Place byte_144 = main_actor.u8(0x144), area_number = mem.u8(0x800BF870);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), action_kind = self.s16(0x64),
                 pattern_index = self.u16(0x66), level = self.s16(0x6E);
@@ -16,7 +16,7 @@ const Values touching{{byte_144, 1},         {main_actor.s16(0x80), 10},
                       {self.u16(0x84), 170}, {main_actor.s16(0x86), 0}};
 
 TEST(MachineContact, RadiiAndExtentsBoundTheContact) {
-    play({"stage-m-01", touches_main_actor, {self}, touching},
+    play({"stage-m-01", proximity_test, {self}, touching},
          {
              {"no contact while the main actor's byte is 0", {byte_144, 0}, {}, {}, only(), 0},
              {"nor while it is 2", {byte_144, 2}, {}, {}, only(), 0},

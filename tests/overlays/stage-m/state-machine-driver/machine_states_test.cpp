@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address touches_main_actor = 0x8010C948, choose_state = 0x8010CA34, resident_80041768 = 0x80041768;
+constexpr Address proximity_test = 0x8010C948, choose_state = 0x8010CA34, resident_80041768 = 0x80041768;
 constexpr Place status_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work_byte = self.u8(7),
                 timer = self.s16(0x40);
 
@@ -15,8 +15,8 @@ TEST(MachineStates, StateThreeEndsOnContactThroughStageMsOwnRoutines) {
          {
              {"contact once the timer is below 30",
               {},
-              {{touches_main_actor, 1}},
-              {{touches_main_actor, self}, {resident_80041768, self, 3, 4}, {choose_state, self}},
+              {{proximity_test, 1}},
+              {{proximity_test, self}, {resident_80041768, self, 3, 4}, {choose_state, self}},
               only({{status_byte, 2}, {state, 1}, {sub_state, 1}, {work_byte, 0}})},
              {"no contact test at 30", {timer, 30}, {}, {etc}, {{timer, 29}}},
          });

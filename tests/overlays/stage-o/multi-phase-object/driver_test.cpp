@@ -10,7 +10,7 @@ constexpr Address multi_phase_driver = 0x80110FE8, resident_800519E0 = 0x800519E
                   resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  choose_state = 0x8010DD0C, touches_main_actor = 0x8010DC20, reaction_dispatch = 0x8010F504;
+                  choose_state = 0x8010DD0C, proximity_test = 0x8010DC20, reaction_dispatch = 0x8010F504;
 constexpr Place flags = self.u8(0), active_frame_flag = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), repeat_count = self.u8(7), hold_off_countdown = self.u8(0x2B),
                 timer = self.u16(0x40), heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
@@ -243,15 +243,15 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveTestsWhetherTheMainActorIsNearAndTurns) 
              {"step 0, no contact: step 1 is stored before func_8010DD0C",
               {step, 0},
               {},
-              Calls{resident_8004190C, {choose_state, self, with({{step, 1}})}, {touches_main_actor, self}} + turn
+              Calls{resident_8004190C, {choose_state, self, with({{step, 1}})}, {proximity_test, self}} + turn
                   + frame_tail_calls,
               {{step, 1}, {repeat_count, 0}, {heading, 0x180}}},
              {"the main actor is near",
               {step, 1},
-              {touches_main_actor, 1},
+              {proximity_test, 1},
               Calls{resident_8004190C,
                     choose_state,
-                    touches_main_actor,
+                    proximity_test,
                     {resident_80041768, self, 3, 4,
                      with({{flags, 2}, {sub_state, 1}, {step, 1}, {active_frame_flag, 1}})}}
                   + turn + frame_tail_calls,
