@@ -1185,15 +1185,18 @@ def code_records(texts, enums):
         def stages_of(position, end):  # the stages whose role a member's comment, beside it or above it, says it names
             line, last = code.count("\n", 0, position), code.count("\n", 0, end)  # its first line and its last
             comment = lines[last][len(code_lines[last].rstrip()) :]
-            for below in lines[last + 1 :] if comment else ():  # its comment's lines below it
-                if not below.lstrip().startswith("//"):
+            column = lines[last].find("//", len(code_lines[last].rstrip()))
+            for below in lines[last + 1 :] if comment else ():  # its comment's lines below it, in its column
+                if not below.lstrip().startswith("//") or below.find("//") != column:  # else the next member's
                     break
                 comment += below
             above = line
             while above > 0 and lines[above - 1].lstrip().startswith("//"):
                 above -= 1
             if above < line and re.match(r"\s*//\s*stages? [A-Z]\b", lines[above]):  # a role's comment above it
-                if not (above > 0 and code_lines[above - 1].strip() and "//" in lines[above - 1]):
+                over = lines[above - 1] if above > 0 else ""
+                if not (code_lines[above - 1].strip() and over.find("//", len(code_lines[above - 1].rstrip()))
+                        == lines[above].find("//")):
                     comment += " ".join(lines[above:line])  # and not the lines below another member's comment
             return frozenset(re.findall(r"\bstage ([A-Z])\b", comment))
 

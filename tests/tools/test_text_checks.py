@@ -570,12 +570,15 @@ class TestNames(unittest.TestCase):
     CODE = {
         "game/actor.h": "struct Actor : Record {\n    FIELD(u8, main_state, 0x04)\n    FIELD(u8, contact_mark, 0x2B)\n"
         "    FIELD(u8, hit_byte, 0x2B)  // stage A's sparks, where no routine of theirs reads it so\n"
-        "    FIELD(s16, wait_time, 0x40)  // stage G's sentries: the wait, which\n    // stage G's sentries count down\n"
+        "    FIELD(s16, wait_time, 0x40)  // stage G's sentries: the wait, which\n"
+        "                                 // stage G's sentries count down\n"
         "    FIELD(s16, idle_time, 0x42)\n    // stage B's hoppers: the hop count\n    FIELD(u8, hop_count, 0x09)\n"
         "    FIELD(s16, half_4C, 0x4C)\n    FIELD(s16, tilt, 0x52)\n    FIELD(u32, word_74, 0x74)\n"
         "    FIELD(s16, half_86, 0x86)\n    FIELD(u8, sentry_mark,\n          0x2C)  // stage G's sentries: the mark\n"
         "    FIELD(u8, step, 0x07)\n    FIELD(u8, rest_flag, 0x0A)\n    FIELD(u8, settle_count, 0x0A)\n"
-        "    FIELD(u8, shade, 0x0B)\n};\nstruct PathActor : Actor {\n    FIELD(s16, half_6E, 0x6E)\n};\n",
+        "    FIELD(u8, shade, 0x0B)\n    FIELD(u8, tint, 0x0C)  // its colour\n    // stage M's glows: the shine\n"
+        "    FIELD(u8, shine, 0x0C)\n    FIELD(u8, glint, 0x0D)  // bright, and on its second line\n"
+        "                            // stage G's sentries: the glint\n    FIELD(u8, byte_0D, 0x0D)\n};\nstruct PathActor : Actor {\n    FIELD(s16, half_6E, 0x6E)\n};\n",
         # another record of the same name, which an alias beside it names
         "game/path_actor.h": '#include "game/actor.h"\nnamespace stage_a {\nstruct PathActor : Actor {\n'
         "    FIELD(s16, lean, 0x6E)\n};\nusing PathFollower = PathActor;\n}\n",
@@ -636,6 +639,9 @@ class TestNames(unittest.TestCase):
             ("timer = self.u8(7)", "timer (+0x7, u8) vs FIELD names fuse, step"),
             ("glow = self.u8(0xB)", None),  # the folder's own record, whatever stage its comment names
             ("dim = self.u8(0xB)", "dim (+0xB, u8) vs FIELD names glow, shade"),
+            ("tint_value = self.u8(0xC)", None),  # the comment below it, out of its column, is the next member's
+            ("hue = self.u8(0xC)", "hue (+0xC, u8) vs FIELD names tint"),
+            ("flash = self.u8(0xD)", "flash (+0xD, u8) vs FIELD names byte_0D"),  # its second line, in its column
         ]
         for constant, listed in rows:
             with self.subTest(constant):
