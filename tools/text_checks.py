@@ -1122,6 +1122,11 @@ TEST_PLACES = re.compile(r"\b(?:constexpr|const) (?:Place|auto)\s+([^;]*);")
 MADE_RECORD = re.compile(r"(\w+)\s*=\s*(?:record\(|machine\.record\(|behind\()")
 MAIN_ACTOR_RECORD = re.compile(r"(\w+)\s*(?:=\s*Record\s*)?\{\s*0x800E7E80\s*\}")
 OFFSET_PLACE = re.compile(r"(\w+)\s*(?:=\s*|\{\s*)(\w+)\.([us](?:8|16|32))\((0x[0-9A-Fa-f]+|\d+)\)\s*\}?")
+# A function's definition, up to the brace of its body; and the words before a bracket that begin no function.
+HELPER = re.compile(r"\b(\w+)\s*\((?:[^;{}()]|\([^;{}()]*\))*\)\s*(?:const\s*)?(?:noexcept\s*)?\{")
+# A cell read as a member, `self->step()`; a call of a routine, `step(self)`, reads none.
+MEMBER_READ = re.compile(r"(?:->|\.)\s*(\w+)\(")
+NOT_HELPERS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "static_assert"}
 # Words that say only a cell's width or that it is a cell: a name of these and the offset is neutral.
 CELL_WORDS = {"byte", "bytes", "half", "halves", "word", "words", "cell", "cells", "at", "of"}
 
@@ -1180,15 +1185,18 @@ def code_records(texts, enums):
         def stages_of(position, end):  # the stages whose role a member's comment, beside it or above it, says it names
             line, last = code.count("\n", 0, position), code.count("\n", 0, end)  # its first line and its last
             comment = lines[last][len(code_lines[last].rstrip()) :]
-            for below in lines[last + 1 :] if comment else ():  # its comment's lines below it
-                if not below.lstrip().startswith("//"):
+            column = lines[last].find("//", len(code_lines[last].rstrip()))
+            for below in lines[last + 1 :] if comment else ():  # its comment's lines below it, in its column
+                if not below.lstrip().startswith("//") or below.find("//") != column:  # else the next member's
                     break
                 comment += below
             above = line
             while above > 0 and lines[above - 1].lstrip().startswith("//"):
                 above -= 1
             if above < line and re.match(r"\s*//\s*stages? [A-Z]\b", lines[above]):  # a role's comment above it
-                if not (above > 0 and code_lines[above - 1].strip() and "//" in lines[above - 1]):
+                over = lines[above - 1] if above > 0 else ""
+                if not (code_lines[above - 1].strip() and over.find("//", len(code_lines[above - 1].rstrip()))
+                        == lines[above].find("//")):
                     comment += " ".join(lines[above:line])  # and not the lines below another member's comment
             return frozenset(re.findall(r"\bstage ([A-Z])\b", comment))
 
@@ -1208,29 +1216,33 @@ def code_records(texts, enums):
     return records
 
 
-def record_named(records, name, folder, seen):
-    """The record of that name that a folder sees, `seen` being the files that its own include: its own, else an
-    included overlay header's, else game/'s; or none."""
+def record_named(records, name, folder, seen, beside=None):
+    """The record of that name that a folder sees, `seen` being the files that its own include: the one in the file
+    `beside`, where a record's base or an alias names it; else its own, else an included overlay header's, else
+    game/'s; or none."""
     found = [record for record in records.get(name, []) if record[0] in seen]
-    for near in (lambda path: path.parent == folder, lambda path: path.parts[0] != "game", lambda path: True):
+    for near in (lambda path: path == beside, lambda path: path.parent == folder, lambda path: path.parts[0] != "game",
+                 lambda path: True):
         chosen = sorted((record for record in found if near(record[0])), key=lambda record: str(record[0]))
         if chosen:
             return chosen[0]
     return None
 
 
-def fields_of(records, name, folder, seen, start=0, met=frozenset(), enums=None):
+def fields_of(records, name, folder, seen, start=0, met=frozenset(), enums=None, beside=None):
     """(offset, width, name, stages) for each cell of a record, its bases' and its nested records' too, from `start`;
     the stages are those whose role the name is, none where it is everyone's, and "later entry" marks a table's or a
     row's entry past its first, which may lie past its end. A cell of a nested record, or of a row's entry, is named
-    by the way to it, `drift.x`."""
-    record = record_named(records, name, folder, seen)
+    by the way to it, `drift.x`. A record that the folder declares itself is the folder's whatever stages its
+    comments name: where its body stands for another stage's too, a comment gives that stage's word beside it."""
+    record = record_named(records, name, folder, seen, beside)
     if record is None or (record[0], name) in met:
         return []
     met = met | {(record[0], name)}
     path, base, members, _ = record
-    cells = fields_of(records, base, folder, seen, start, met, enums) if base != name else []
+    cells = fields_of(records, base, folder, seen, start, met, enums, path) if base != name else []
     for offset, kind, macro, type_, member, stages in members:
+        stages = frozenset() if path.parent == folder else stages
         if macro == "FIELD" and isinstance(kind, int):
             cells.append((start + offset, kind, member, stages))
         elif macro == "TABLE" and isinstance(width := shape("FIELD", type_, enums or {}), int):
@@ -1270,8 +1282,10 @@ def test_names(texts):
     that the test makes, or of the main actor's, by no word of the names that the code's records give the cell at
     that offset and width, and not by a neutral name. The records that a made record may be are those that the
     folder under test declares, or that the headers it includes declare outside game/, and game/'s records that it
-    names, with their bases; of their names at the offset, those that the folder's code reads, if it reads any. A
-    cell that none of them names, a record made otherwise, and a name that says its offset, pass."""
+    names, with their bases (a base or an alias is the record of that name in its own file first); of their names
+    at the offset, those that the folder's code reads as members, if it reads any. A name that a helper of game/
+    reads, where the folder calls it, passes too. A cell that none of them names, a record made otherwise, and a
+    name that says its offset, pass."""
     whole = "\n".join(text for path, text in texts.items() if path.parts[0] in ("game", "overlays"))
     enums = dict(re.findall(r"\benum (?:class |struct )?(\w+) : (?:psx::)?(\w+)", whole))
     enums |= {name: "u8" for name in re.findall(r"\bstruct (\w+) \{\s*enum : u8\b", whole)}
@@ -1294,8 +1308,30 @@ def test_names(texts):
         return frozenset(seen)
 
     @functools.lru_cache(maxsize=None)
+    def helpers_in(path):  # each function that a header of game/ defines, by name: its signature and its body
+        code, found = code_of(texts[path]), collections.defaultdict(list)
+        for match in HELPER.finditer(code):
+            if match[1] not in NOT_HELPERS:
+                found[match[1]].append(code[match.start() : closer_of(code, match.end() - 1) + 1])
+        return found
+
+    @functools.lru_cache(maxsize=None)
+    def read_by_helpers(folder):
+        """What the helpers of game/ that the folder calls read, theirs too, and so on. Which record a helper reads
+        is not always the test's, so a name of these only silences a line."""
+        helpers = [helpers_in(path) for path in seen_by(folder) if path.parts[0] == "game"]
+        work, called, reads = ["\n".join(code_of(texts[path]) for path in folders[folder])], set(), set()
+        while work:
+            for name in set(re.findall(r"\b(\w+)\s*\(", work.pop())) - called:
+                called.add(name)
+                bodies = [body for found in helpers for body in found.get(name, ())]
+                work += bodies
+                reads |= {read for body in bodies for read in MEMBER_READ.findall(body)}
+        return frozenset(reads)
+
+    @functools.lru_cache(maxsize=None)
     def read_by(folder):
-        return frozenset(re.findall(r"\b(\w+)\(", "\n".join(code_of(texts[path]) for path in folders[folder])))
+        return frozenset(MEMBER_READ.findall("\n".join(code_of(texts[path]) for path in folders[folder])))
 
     @functools.lru_cache(maxsize=None)
     def cells_seen(folder, main):
@@ -1343,8 +1379,9 @@ def test_names(texts):
                 cells, later = cells_seen(folder, "main" in kinds[place[2]])
                 names = cells.get((offset, width), set())
                 # those that the code reads, if it reads any: a nested record's cell, by each step of the way to it
+                helped = {cell for cell in names if set(cell.split(".")) <= read_by_helpers(folder)}
                 names = {cell for cell in names if set(cell.split(".")) <= read_by(folder)} or names
-                if not names or neutral_name(name, offset) or shares_a_word(name, names | later[offset, width]):
+                if not names or neutral_name(name, offset) or shares_a_word(name, names | later[offset, width] | helped):
                     continue
                 line = code.count("\n", 0, match.start(1) + start + len(declarator) - len(declarator.lstrip())) + 1
                 listed = ", ".join(sorted({cell.replace(".", "_") for cell in names}))

@@ -570,17 +570,29 @@ class TestNames(unittest.TestCase):
     CODE = {
         "game/actor.h": "struct Actor : Record {\n    FIELD(u8, main_state, 0x04)\n    FIELD(u8, contact_mark, 0x2B)\n"
         "    FIELD(u8, hit_byte, 0x2B)  // stage A's sparks, where no routine of theirs reads it so\n"
-        "    FIELD(s16, wait_time, 0x40)  // stage G's sentries: the wait, which\n    // stage G's sentries count down\n"
+        "    FIELD(s16, wait_time, 0x40)  // stage G's sentries: the wait, which\n"
+        "                                 // stage G's sentries count down\n"
         "    FIELD(s16, idle_time, 0x42)\n    // stage B's hoppers: the hop count\n    FIELD(u8, hop_count, 0x09)\n"
         "    FIELD(s16, half_4C, 0x4C)\n    FIELD(s16, tilt, 0x52)\n    FIELD(u32, word_74, 0x74)\n"
-        "    FIELD(s16, half_86, 0x86)\n    FIELD(u8, sentry_mark,\n          0x2C)  // stage G's sentries: the mark\n};\n",
+        "    FIELD(s16, half_86, 0x86)\n    FIELD(u8, sentry_mark,\n          0x2C)  // stage G's sentries: the mark\n"
+        "    FIELD(u8, step, 0x07)\n    FIELD(u8, rest_flag, 0x0A)\n    FIELD(u8, settle_count, 0x0A)\n"
+        "    FIELD(u8, shade, 0x0B)\n    FIELD(u8, tint, 0x0C)  // its colour\n    // stage M's glows: the shine\n"
+        "    FIELD(u8, shine, 0x0C)\n    FIELD(u8, glint, 0x0D)  // bright, and on its second line\n"
+        "                            // stage G's sentries: the glint\n    FIELD(u8, byte_0D, 0x0D)\n};\nstruct PathActor : Actor {\n    FIELD(s16, half_6E, 0x6E)\n};\n",
+        # another record of the same name, which an alias beside it names
+        "game/path_actor.h": '#include "game/actor.h"\nnamespace stage_a {\nstruct PathActor : Actor {\n'
+        "    FIELD(s16, lean, 0x6E)\n};\nusing PathFollower = PathActor;\n}\n",
+        "game/settle.h": '#include "game/actor.h"\ninline void settle(Ref<Actor> self) { self->settle_count() = 0; }\n',
         "game/main_actor.h": '#include "game/actor.h"\nstruct MainActor : Actor {\n    FIELD(s16, slope_input, 0x142)\n};\n',
         "overlays/stage-a/spark/spark.h": '#include "game/actor.h"\n#include "game/vector.h"\nstruct Spark : Actor {\n'
         "    FIELD(s16, fall_speed, 0x4A)\n    NESTED(Vector, spin, 0x50)\n    TABLE(s16, path_point, 0x60)\n"
         "    FIELD(s16, rise_speed,\n          0x4C)\n    TABLE(Ptr<Actor>, held_actor, 0x70)\n"
-        "    ARRAY(Vector, corner_point, 0x80)\n};\n",
+        "    ARRAY(Vector, corner_point, 0x80)\n    FIELD(u8, fuse, 0x07)\n    FIELD(u8, glow, 0x0B)  // stage M's copy: the shine\n"
+        "};\n",
         "overlays/stage-a/spark/spark.cpp": '#include "overlays/stage-a/spark/spark.h"\n#include "game/main_actor.h"\n'
-        "Answer spark() { self->contact_mark() = 1; self->spin()->y() = self->tilt(); }\n",
+        '#include "game/path_actor.h"\n#include "game/settle.h"\nconstexpr Ref<PathFollower> path{a1};\n'
+        "Answer spark() { self->contact_mark() = 1; self->spin()->y() = self->tilt(); step(self); settle(self);\n"
+        "    self->rest_flag() = 1; }\n",
         "game/vector.h": "struct Vector : Record {\n    static constexpr u32 size = 4;\n    FIELD(s16, x, 0)\n"
         "    FIELD(s16, y, 2)\n};\n",
     }
@@ -619,6 +631,17 @@ class TestNames(unittest.TestCase):
             ("drift = self.s16(0x42)", "drift (+0x42, s16) vs FIELD names idle_time"),
             ("flag = other.u8(0x2B)", None),  # a record the test doesn't make
             ("flag = mem.u8(0x800BF82B)", None),
+            ("lean = self.s16(0x6E)", None),  # the record that the alias beside it names, not game/actor.h's
+            ("tilt_rate = self.s16(0x6E)", "tilt_rate (+0x6E, s16) vs FIELD names lean"),
+            ("count = self.u8(0xA)", None),  # the name that a helper the folder calls reads
+            ("pause = self.u8(0xA)", "pause (+0xA, u8) vs FIELD names rest_flag"),  # a helper's name only silences
+            ("fuse = self.u8(7)", None),  # `step(self)` calls a routine: it reads no cell
+            ("timer = self.u8(7)", "timer (+0x7, u8) vs FIELD names fuse, step"),
+            ("glow = self.u8(0xB)", None),  # the folder's own record, whatever stage its comment names
+            ("dim = self.u8(0xB)", "dim (+0xB, u8) vs FIELD names glow, shade"),
+            ("tint_value = self.u8(0xC)", None),  # the comment below it, out of its column, is the next member's
+            ("hue = self.u8(0xC)", "hue (+0xC, u8) vs FIELD names tint"),
+            ("flash = self.u8(0xD)", "flash (+0xD, u8) vs FIELD names byte_0D"),  # its second line, in its column
         ]
         for constant, listed in rows:
             with self.subTest(constant):

@@ -28,7 +28,7 @@ void choose_type_0_worker(Ptr<PlacedObject> object) {
     } else if ((progress_800BFA01 & type_0_ended) == 0) {
         object->worker_selector() = 2;
     } else {
-        object->main_state() = Life::ending;
+        object->lifecycle_byte() = Life::ending;
     }
 }
 
@@ -40,7 +40,7 @@ Answer placed_object_behaviour_body() {
     ROUTINE(0x8011F7CC, 11) {
         frame.open();
         object = a0;
-        L = object->main_state();
+        L = object->lifecycle_byte();
         one = 1;
         if (L == Life::running) goto running;
         BLOCK(0x8011F7F8, 2);
@@ -118,9 +118,9 @@ Answer placed_object_behaviour_body() {
         object->byte_7B() = 0;
         CALL(resident_80077C40(object, set_e_state_table, 0), 0x8011FA14, 5);
         {
-            const u8 life_now = object->main_state();
+            const u8 life_now = object->lifecycle_byte();
             object->state() = 0;
-            object->main_state() = life_now + 1;
+            object->lifecycle_byte() = life_now + 1;
         }
         goto leave;
 

@@ -178,12 +178,12 @@ Answer second_stage() {
         companion = object->companion();
         if (v0 == 0) goto at_0x8011F03C;
         BLOCK(0x8011F038, 1);
-        companion->main_state() = Life::ending;
+        companion->lifecycle_byte() = Life::ending;
         JOIN(0x8011F03C, 5);
         if (progress_800BF8BE != progress_255) goto hand_over;
         BLOCK(0x8011F050, 8);
         object->kind_byte() = kind_byte_value;
-        object->main_state() = Life::ending;
+        object->lifecycle_byte() = Life::ending;
         progress_800BFA01 |= type_0_ended;
         goto call_80077E7C;
     hand_over:
@@ -277,9 +277,9 @@ Answer third_stage() {
         companion = object->companion();
         if (v0 == 0) goto at_0x8011F254;
         BLOCK(0x8011F250, 1);
-        companion->main_state() = Life::ending;
+        companion->lifecycle_byte() = Life::ending;
         JOIN(0x8011F254, 9);
-        object->main_state() = Life::ending;
+        object->lifecycle_byte() = Life::ending;
         progress_800BFA01 |= type_0_ended;
     call_80077E7C:
         JOIN(0x8011F278, 3);

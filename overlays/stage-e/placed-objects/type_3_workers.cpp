@@ -260,7 +260,7 @@ Answer swing_stage() {
         BLOCK(0x8011F770, 4);
         if (object->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F780, 2);
-        object->main_state() = Life::ending;
+        object->lifecycle_byte() = Life::ending;
     call_80077E7C:
         JOIN(0x8011F788, 4);
         object->byte_01() = 1;

@@ -119,7 +119,7 @@ Answer staged_interaction_driver() {
     ROUTINE(0x8011A61C, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto run;
         RUN(0x8011A640, 0x8011A66C, section::pass_tree_of_four(life));
         SELECT(life)
@@ -149,7 +149,7 @@ Answer staged_interaction_driver() {
         fill_in:
             JOIN(0x8011A708, 24);
             {
-                const u8 life_now = self->main_state();
+                const u8 life_now = self->lifecycle_byte();
                 self->kind_active_byte() = kind;
                 set_halves_80_to_86(self, 150, 300, 128, 256);
                 self->heading() = staged_heading;
@@ -157,7 +157,7 @@ Answer staged_interaction_driver() {
                 self->half_58() = 0;
                 self->flag_byte() = 0;
                 self->flag_29() = 0;
-                self->main_state() = life_now + 1;
+                self->lifecycle_byte() = life_now + 1;
             }
             if (progress_800BF8E5 != progress_255) {
                 BLOCK(0x8011A768, 2);

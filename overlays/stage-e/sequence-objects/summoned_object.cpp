@@ -52,7 +52,7 @@ Answer summoned_run_step_body() {
             BLOCK(0x8011A230, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto call_flag_to_1;
             BLOCK(0x8011A240, 2);
-            self->main_state() = Life::ending;
+            self->lifecycle_byte() = Life::ending;
             goto call_flag_to_1;
         }
         else goto call_flag_to_1;
@@ -102,7 +102,7 @@ Answer summoned_behaviour() {
     ROUTINE(0x8011A27C, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto run;
         RUN(0x8011A2A0, 0x8011A2CC, section::pass_tree_of_four(life));
         SELECT(life)
@@ -137,7 +137,7 @@ Answer summoned_behaviour() {
             self->sequence_status() = 2;
         count_up:
             JOIN(0x8011A3D0, 5);
-            ++self->main_state();
+            ++self->lifecycle_byte();
             goto leave;
         }
         WHEN(Life::ending) {

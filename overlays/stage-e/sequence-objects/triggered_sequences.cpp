@@ -32,7 +32,7 @@ Answer triggered_driver() {
     ROUTINE(0x8011AB80, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto run;
         RUN(0x8011ABA8, 0x8011ABD4, section::pass_tree_of_four(life));
         SELECT(life)
@@ -48,7 +48,7 @@ Answer triggered_driver() {
             self->byte_7B() = set_up_value;
             CALL(resident_80041718(self, set_up_value, 0), 0x8011AC34, 23);
             {
-                const u8 life_now = self->main_state();
+                const u8 life_now = self->lifecycle_byte();
                 self->half_B8() = parameter_value;
                 self->half_BA() = parameter_value;
                 self->half_BC() = parameter_value;
@@ -61,7 +61,7 @@ Answer triggered_driver() {
                 self->half_58() = 0;
                 self->half_86() = 144;
                 self->flag_byte() = 0;
-                self->main_state() = life_now + 1;
+                self->lifecycle_byte() = life_now + 1;
             }
             goto leave;
         }

@@ -101,7 +101,7 @@ Answer table_switch_object() {
     ROUTINE(0x8011E324, 7) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto running;
         BLOCK(0x8011E340, 2);
         if (life < Life::state_2) goto set_up;
@@ -118,9 +118,9 @@ Answer table_switch_object() {
         CALL(resident_80051B04(self->link_word(link_number - 1), call_80051B04_a1, call_80051B04_a2), 0x8011E3A0, 5);
         CALL(resident_80077C40(self, set_e_state_table, resident_80077C40_a2), 0x8011E3B4, 4);
         {
-            const u8 life_now = self->main_state();
+            const u8 life_now = self->lifecycle_byte();
             self->trigger_byte() = 0;
-            self->main_state() = life_now + 1;
+            self->lifecycle_byte() = life_now + 1;
         }
     running:
         JOIN(0x8011E3C4, 2);

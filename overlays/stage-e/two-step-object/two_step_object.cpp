@@ -28,7 +28,7 @@ Answer two_step_object() {
     ROUTINE(0x8011EB00, 10) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         one = 1;
         if (life == Life::running) goto running;
         BLOCK(0x8011EB28, 2);
@@ -46,14 +46,14 @@ Answer two_step_object() {
         self->byte_7B() = one;
         CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011EBA8, 14);
         {
-            const u8 life_now = self->main_state();
+            const u8 life_now = self->lifecycle_byte();
             self->byte_2A() = byte_2A_value;
             self->x() = place_x;
             self->y() = place_y;
             self->z() = place_z;
             self->heading() = 0;
             self->trigger_byte() = 0;
-            self->main_state() = life_now + 1;
+            self->lifecycle_byte() = life_now + 1;
         }
         goto leave;
 

@@ -39,7 +39,7 @@ Answer variant_object() {
     ROUTINE(0x8011E404, 7) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         if (lifecycle == Life::running) goto running;
         BLOCK(0x8011E420, 2);
         if (lifecycle < Life::idle) goto set_up;
@@ -70,9 +70,9 @@ Answer variant_object() {
         CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D40), 0x8011E5CC, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011E5DC, 5);
         {
-            const u8 lifecycle_now = self->main_state();
+            const u8 lifecycle_now = self->lifecycle_byte();
             self->heading() = half_turn;
-            self->main_state() = lifecycle_now + 1;
+            self->lifecycle_byte() = lifecycle_now + 1;
         }
 
     running:

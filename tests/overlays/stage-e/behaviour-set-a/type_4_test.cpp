@@ -6,11 +6,11 @@ namespace {
 constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 = record(7), part4 = record(8),
                  main_actor = Record{0x800E7E80};
 constexpr Address approach_a = 0x80114738, type_4_carry = 0x80114500, approach_b = 0x80114A28;
-constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), sound_countdown = self.u16(0x42),
-                speed = self.s16(0x44), settle_and_wait_counter = self.u16(0x40), object_gate_byte = mem.u8(0x1F800137),
-                progress_800BF909 = mem.u8(0x800BF909), scratch_1F800190 = mem.u16(0x1F800190),
-                point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA),
-                main_1EC = mem.u8(0x800E806C);
+constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), parameter = self.s16(0x60),
+                sound_countdown = self.u16(0x42), speed = self.s16(0x44), settle_and_wait_counter = self.u16(0x40),
+                object_gate_byte = mem.u8(0x1F800137), progress_800BF909 = mem.u8(0x800BF909),
+                scratch_1F800190 = mem.u16(0x1F800190), point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6),
+                point_z = mem.s16(0x1F8000DA), main_1EC = mem.u8(0x800E806C);
 
 Values five_parts() {
     return {{self.u32(0xC0), {part0, part1, part2, part3, part4}},
@@ -64,7 +64,7 @@ TEST(TypeFourObject, RunsTheStepThatTheSelectorPicks) {
 }
 
 TEST(TypeFourObject, CarriesTheMainActorsZUpTo21000) {
-    const Values carrying{five_parts(), {state, 2}, at(1000), {target, 1100}, {sound_countdown, 5}};
+    const Values carrying{five_parts(), {state, 2}, at(1000), {parameter, 1100}, {sound_countdown, 5}};
     play({"stage-e-01", type_4_carry, {self}},
          {
              {"main actor z below 16713", {main_z, 16712}, {}, {}, only()},
@@ -100,7 +100,7 @@ TEST(TypeFourObject, CarriesTheMainActorsZUpTo21000) {
               {{resident_80074590, 141, 0, 0}, resident_8006CBA8},
               {{sound_countdown, 44}}},
              {"at 21000",
-              {carrying, at(21000), {target, 21000}},
+              {carrying, at(21000), {parameter, 21000}},
               {},
               {resident_8006CBA8},
               {{fine_z, 21000 << 16}, {speed, 1600}, {part1.u16(0x0C), 800}}},
@@ -110,13 +110,13 @@ TEST(TypeFourObject, CarriesTheMainActorsZUpTo21000) {
 
 TEST(TypeFourObject, ApproachSequenceBBringsTheMainActorsZAlong) {
     const Values states{mem.u32(0x8010978C), {0x80114A70, 0x80114AC4, 0x80114C50, 0x80114CB0, 0x80114D00, 0x80114D38}};
-    const Values near{five_parts(),         {state, 1},       at(19100),        {target, 19000},
+    const Values near{five_parts(),         {state, 1},       at(19100),        {parameter, 19000},
                       {sound_countdown, 9}, {point_x, 11640}, {point_y, -4000}, {point_z, 16540}};
     play({"stage-e-01", approach_b, {self}, states},
          {
              {"finished before", {self.u8(0x46), 1}, {}, {}, only()},
              {"starts and moves at once",
-              {target, 19000},
+              {parameter, 19000},
               {},
               {{0x8006E1C0, 7}, {resident_80074590, 141, 0, 0}, {resident_8006CBA8, self + 0x2C}},
               only({point_start,
@@ -142,12 +142,12 @@ TEST(TypeFourObject, ApproachSequenceBBringsTheMainActorsZAlong) {
                            etc}},
              {"one part only", {near, {self.u8(8), 1}}, {}, {resident_8006CBA8}, {{part1.u16(0x0C), 1000}}},
              {"arrives",
-              {at(19000), {target, 19050}, {state, 1}, {sound_countdown, 9}},
+              {at(19000), {parameter, 19050}, {state, 1}, {sound_countdown, 9}},
               {},
               {resident_8006CBA8},
               {{z, 19050}, {settle_and_wait_counter, 6}, {state, 2}, {main_z, 19050}}},
              {"settles",
-              {{state, 2}, {target, 500}, {settle_and_wait_counter, 2}},
+              {{state, 2}, {parameter, 500}, {settle_and_wait_counter, 2}},
               {resident_rand, 0x35},
               {resident_rand, resident_8006CBA8},
               only({{z, 497}, {settle_and_wait_counter, 1}, {main_z, 497}})},
@@ -178,7 +178,7 @@ TEST(TypeFourObject, ApproachSequenceBBringsTheMainActorsZAlong) {
 }
 
 TEST(TypeFourObject, TheFlowControllerEntersApproachSequenceBNearTheTarget) {
-    play({"stage-e-01", 0x80114B90, {}, {{s0, self}, {stack.u32(28), 0x80001000}, at(19100), {target, 19000}}},
+    play({"stage-e-01", 0x80114B90, {}, {{s0, self}, {stack.u32(28), 0x80001000}, at(19100), {parameter, 19000}}},
          {{"near",
            {},
            {},
@@ -196,17 +196,17 @@ TEST(TypeFourObject, ApproachSequenceAHandsOnToSelector2) {
               tail,
               only({point_start, {z, 20000}, {speed, 8192}, {state, 1}, {main_1EC, 7}, {sound_countdown, 16}})},
              {"moves at its start speed",
-              {{state, 1}, at(20000), {target, 19000}, {speed, 8192}, {sound_countdown, 1}},
+              {{state, 1}, at(20000), {parameter, 19000}, {speed, 8192}, {sound_countdown, 1}},
               {},
               {{resident_80074590, 141, 0, 0}, tail},
               only({{fine_z, (20000 << 16) - (8192 << 8)}, {sound_countdown, 16}})},
              {"slows",
-              {{state, 1}, at(19000), {target, 18900}, {speed, 8192}, {sound_countdown, 3}},
+              {{state, 1}, at(19000), {parameter, 18900}, {speed, 8192}, {sound_countdown, 3}},
               {},
               tail,
               {{speed, 2400}, {fine_z, (19000 << 16) - (2400 << 8)}}},
              {"settles",
-              {{state, 2}, {target, 500}, {settle_and_wait_counter, 1}},
+              {{state, 2}, {parameter, 500}, {settle_and_wait_counter, 1}},
               {resident_rand, 0},
               {resident_rand, {0x800521F4, 0, 0, 129, 2}, tail},
               only({{z, 492}, {settle_and_wait_counter, 40}, {state, 3}})},
