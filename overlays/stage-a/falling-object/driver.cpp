@@ -176,7 +176,7 @@ Answer set_up() {
         if (v1 == v0) {
             BLOCK(0x80120CB4, 3);
             self->main_state() = interaction_phase;
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
         } else {
             BLOCK(0x80120CC0, 9);
             resting_height = self->y();
@@ -243,7 +243,7 @@ Answer run_entry_phase() {
                 BLOCK(0x80120DD8, 7);
                 self->main_state() = interaction_phase;
                 self->phase_step() = 0;
-                self->byte_00() = 1;
+                self->kind_active_byte() = 1;
                 progress_800BFA4E = pause_end_value;
                 record_800E8008->byte_76() = false;  // main_actor +0x1FE
             }
@@ -322,7 +322,7 @@ Answer run_interaction() {
         BLOCK(0x80120E24, 7);
         JUMP(interaction_cases[step])
         CASE(0x80120E40, 7) {
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->phase_step() = 0;
             ENTRY(0x80120E4C, 4);
             if (self->event() != interaction_event) goto call_800517F8;
@@ -351,7 +351,7 @@ Answer run_interaction() {
         }
         CASE(0x80120FEC, 4) {
             next_step = self->phase_step() + 1;  // read before byte +0 is stored
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
         advance:
             JOIN(0x80120FFC, 1);
             self->phase_step() = next_step;

@@ -311,7 +311,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
         }
         JOIN(0x801206EC, 2);
         CALL(resident_80077C40(self, animation_set_8001B7B0, call_80077C40_a2), 0x801206F4, 16);
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         set_halves_80_to_86(self, 400, 800, 180, 180);
         main_state = self->main_state();  // both read before the contact and event bytes are cleared
         configuration = self->configuration();
@@ -342,7 +342,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
         WHEN(awaiting_event, ending_sub_sequence) {
             if (step == ending_sub_sequence) {
                 BLOCK(0x80120788, 4);
-                self->byte_00() = 1;
+                self->kind_active_byte() = 1;
                 self->sub_state() = awaiting_event;
                 progress_800BF809 = false;
             }
@@ -364,7 +364,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
             IF (AT(0x801207E0, 7, --self->timer() == 0)) {
                 BLOCK(0x801207FC, 4);
                 next_step = self->sub_state();  // read before byte +0 is stored
-                self->byte_00() = 2;
+                self->kind_active_byte() = 2;
                 self->sub_state() = next_step + 1;
             }
         }

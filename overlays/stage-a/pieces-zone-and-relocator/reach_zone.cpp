@@ -67,7 +67,7 @@ Answer hold_record() {
         if (!caught_record) return done(false);
         IF (AT(0x8013DF70, 8, ++self->hold_counter() >= time_to_catch)) {
             BLOCK(0x8013DF90, 7);
-            caught_record->byte_00() = 2;
+            caught_record->kind_active_byte() = 2;
             caught_record->byte_04() = 2;
             caught_record->byte_05() = 3;
             caught_record->byte_06() = 0;

@@ -186,7 +186,7 @@ Answer end_recovery() {
     SECTION(0x801344F4) {
         BLOCK(0x801344F4, 6);
         s1 = 1;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->main_state() = Life::running;
         CALL(pass_link(self, LinkArgument::value_1), 0x8013450C, 4);
         if (self->airborne_flag()) {

@@ -8,9 +8,8 @@
 
 namespace stage_a_sequence_objects {
 
-/// Values of the byte +0x00 (the sequenced object's kind/active byte): 9 at set-up, and 2 where a
-/// set-up or a phase step stores it.
-enum Byte00Value { byte_00_2 = 2, byte_00_9 = 9 };
+/// Values of the kind/active byte +0x00: 9 at set-up, and 2 where a set-up or a phase step stores it.
+enum KindActive { kind_active_2 = 2, kind_active_9 = 9 };
 
 /// Values of Actor::trigger_byte.
 enum TriggerValue { trigger_2 = 2, trigger_3 = 3 };

@@ -13,8 +13,6 @@ struct SequencedObject : Actor {
     FIELD(s16, half_60, 0x60)       // the byte 0x800BF80B as the test chain read it; -1 when the test fails
 };
 
-/// Values of the kind/active byte +0x00.
-enum KindActive { kind_active_2 = byte_00_2, kind_active_9 = byte_00_9 };
 /// The sub-state +0x05, which selects the worker.
 enum SubState { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 /// Sub-state 2 moves variants 0, 2 and 4 on to 1, 3 and 5; the set-up never chooses variant 2.

@@ -25,7 +25,7 @@ Answer set_up(Ref<Actor> self) {
         self->resource() = resource_ptr_table[shared_resource_word];
         CALL(resident_object_set_state_table(self, resident_8001B4DC, common_table_800A3D18), 0x8012BCE0, 22);
         self->byte_7B() = byte_7B_value;
-        self->byte_00() = byte_00_9;
+        self->kind_active_byte() = kind_active_9;
         set_halves_80_to_86(self, 90, 180, 80, 144);
         set_halfwords_b8_to_bc(self);
         if (!(progress_800BFA46 & variant_bit)) {

@@ -332,7 +332,7 @@ Answer set_up(Ref<Actor> self) {
             // The resource, the lifecycle state and the variant are read between the stores, as the game's code reads
             // them.
             const u32 resource = resource_ptr_table[shared_resource_word];
-            self->byte_00() = byte_00_9;
+            self->kind_active_byte() = kind_active_9;
             set_halves_80_to_86(self, 60, 120, 80, 144);
             const u8 lifecycle = self->main_state();
             set_halfwords_b8_to_bc(self);

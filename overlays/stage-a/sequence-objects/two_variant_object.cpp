@@ -111,7 +111,7 @@ Answer set_up_variant_1() {
         RUN(0x80130750, 0x801307CC, set_up_variant_1_steps(self, 3));
         if (passed()) {
             JOIN(0x801307D8, 1);
-            self->byte_00() = byte_00_2;
+            self->kind_active_byte() = kind_active_2;
         }
         JOIN(0x801307DC, 12);
         set_variant_1_halfwords_80_to_86(self);
@@ -138,7 +138,7 @@ Answer set_up(Ref<TwoVariantObject> self) {
         {
             // The resource is read before the stores, and the lifecycle byte with the variant after the first.
             const u32 word = resource_ptr_table[resource_word];
-            self->byte_00() = byte_00_9;
+            self->kind_active_byte() = kind_active_9;
             const u8 lifecycle = self->main_state();
             variant = self->variant();
             clear_bytes_2b_and_29(self);
@@ -158,7 +158,7 @@ Answer set_up(Ref<TwoVariantObject> self) {
             RUN(0x8013016C, 0x801301E8, set_up_variant_1_steps(self, 1));
             if (passed()) {
                 JOIN(0x801301EC, 1);
-                self->byte_00() = byte_00_2;
+                self->kind_active_byte() = kind_active_2;
             }
             JOIN(0x801301F0, 9);
             set_variant_1_halfwords_80_to_86(self);

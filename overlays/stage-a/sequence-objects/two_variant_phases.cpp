@@ -38,14 +38,14 @@ Answer variant_0_phase_0() {
             }
             IF (AT(0x801303D8, 4, scratch_1F800207 != value_1)) {
                 BLOCK(0x801303E8, 5);
-                self->byte_00() = byte_00_2;
+                self->kind_active_byte() = kind_active_2;
                 self->sub_state() = sub_state + 1;  // the sub-state read on entry
             }
         }
         WHEN(sub_state_1) {
             IF (AT(0x801303FC, 4, scratch_1F800207 == value_1)) {
                 BLOCK(0x8013040C, 2);
-                self->byte_00() = byte_00_9;
+                self->kind_active_byte() = kind_active_9;
                 self->sub_state() = sub_state_0;
             }
         }
@@ -158,7 +158,7 @@ Answer steps() {
     ROUTINE(0x801306DC, 3) {
         if (stage == Variant1Stage::stage_2) {
             BLOCK(0x801306E8, 8);
-            self->byte_00() = byte_00_9;
+            self->kind_active_byte() = kind_active_9;
             ENTRY(0x801306EC, 7);
             ++self->stage();
             ENTRY(0x801306FC, 3);

@@ -160,7 +160,7 @@ void start_at_rest(Ptr<Springy> record) {
     record->half_40() = pulse_delay;
     const u8 state = record->main_state();
     const Ptr<FirstPart> first_part = record->first_part();
-    record->byte_00() = 1;
+    record->kind_active_byte() = 1;
     record->half_6C() = 0;
     record->half_76() = 0;
     record->half_78() = 0;

@@ -35,7 +35,7 @@ Answer child_object_behaviour_body() {
             self->half_82() = 128;
             self->half_80() = 64;
             self->half_86() = 64;
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->half_84() = 0;
             self->half_BA() = value_2048;
             ++self->main_state();

@@ -87,7 +87,7 @@ Answer end_sequence() {
             progress_800BFA32 = bits | bit_7;
         } else {
             BLOCK(0x801224B0, 4);
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             CALL(resident_80042310(bits, flag_base), 0x801224C0);
         }
         BLOCK(0x801224C0, 2);
@@ -107,7 +107,7 @@ Answer sequence() {
         WHEN(rearming) {
             BLOCK(0x801222F8, 3);
             self->sub_state() = armed;
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             goto armed_step;
         }
         WHEN(armed) {
@@ -148,7 +148,7 @@ Answer sequence() {
             if (self->interaction_byte()) goto not_yet;
         rearm:
             BLOCK(0x8012251C, 4);
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             self->sub_state() = rearming;
         }
     not_yet:
@@ -164,7 +164,7 @@ Answer sequence() {
 void write_halfwords_80_to_86(s32 half_80, s32 half_84) {
     self->half_80() = half_80;
     self->half_82() = 2 * half_80;
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     self->half_84() = half_84;
     self->half_86() = half_84;
 }

@@ -39,7 +39,7 @@ Answer flag_gated_object() {
             self->half_80() = 160;
             self->half_82() = 320;
             self->half_84() = 32;
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->half_86() = 64;
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801228B0, 8);
             self->half_58() = 0;

@@ -44,7 +44,7 @@ u8 set_up() {
     self->half_80() = 64;
     self->half_82() = 128;
     self->half_84() = 128;
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     self->half_86() = 256;
     return ++self->main_state();
 }
@@ -78,12 +78,12 @@ Answer await_byte_2B() {
             self->sequence_step() = 0;
         }
         if (!self->byte_01()) {
-            self->byte_00() = out_of_range;
+            self->kind_active_byte() = out_of_range;
             return done();
         }
         BLOCK(0x80124330, 14);
         CALL(measure_distance_to_ref_position(self), 0x80124368, 6);
-        self->byte_00() = distance <= range ? in_range : out_of_range;
+        self->kind_active_byte() = distance <= range ? in_range : out_of_range;
         return done();
     }
 }
@@ -105,7 +105,7 @@ Answer run_sequence() {
         CASE(0x801243D0, 6) {  // step 0
             progress_800BF841 = true;
             CALL(resident_80042354(1, 1), 0x801243E8, 6);
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             self->heading() = full_turn;
         }
         CASE(0x80124400, 9) {  // step 1: the quarter turn

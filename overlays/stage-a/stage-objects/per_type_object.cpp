@@ -31,7 +31,7 @@ Answer set_up() {
     SECTION(0x80124ADC) {
         BLOCK(0x80124ADC, 40);
         self->main_state() = Life::running;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->byte_08() = 0;
         self->byte_09() = 0;
         self->byte_0B() = 0;

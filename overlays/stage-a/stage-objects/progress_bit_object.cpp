@@ -21,7 +21,7 @@ constexpr Ref<ProgressBitObject> self{s0};
 
 void set_up() {
     set_halves_80_to_86(self, 80, 160, 320, 320);
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     self->flag_2B() = 0;
     self->flag_29() = 0;
     self->rotation_x() = 0;
@@ -48,7 +48,7 @@ Answer run_step() {
 Answer back_to_state_1() {
     SECTION(0x80125C40) {
         BLOCK(0x80125C40, 6);
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->main_state() = Life::running;
         self->state() = 0;
         self->sub_state() = testing_value;

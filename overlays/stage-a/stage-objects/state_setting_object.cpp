@@ -35,7 +35,7 @@ void set_up() {
         self->state() = finished;
         self->half_54() = -quarter_turn;
     } else {
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->half_54() = 0;
     }
 }
@@ -63,7 +63,7 @@ Answer run() {
             IF (AT(0x801249D8, 4, !self->triggered_byte())) {
                 BLOCK(0x801249E8, 9);
                 if (finishes()) {
-                    self->byte_00() = 2;
+                    self->kind_active_byte() = 2;
                     self->state() = finished;
                 } else {
                     self->state() = armed;

@@ -120,7 +120,7 @@ Answer set_up() {
         BLOCK(0x80121C9C, 17);
         self->half_80() = 93;
         self->half_82() = 186;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->half_84() = 0;
         self->half_86() = 64;
         self->flag_29() = 0;

@@ -58,7 +58,7 @@ Answer set_up() {
         slider->half_86() = 256;
         slider->half_54() = 0;
         slider->half_58() = 0;
-        slider->byte_00() = 1;
+        slider->kind_active_byte() = 1;
         slider->half_84() = 0;
         slider->shake_timer() = 0;
         progress_value = progress_800BFA3F &= ~shaking_bit;

@@ -42,7 +42,7 @@ Answer prepare_as_block_80115D98(int count) {
         self->linked_record_C0(0)->half_00() -= lowered_by;
         if (!self->byte_05()) {
             BLOCK(0x34, 2);
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
         }
         JOIN(0x3C, count);
         set_halves_80_to_86(self, 100, 200, 20, 50);
@@ -63,7 +63,7 @@ Call take_table_entry(s32 entry) {
 }
 
 void prepare_as_block_80115E08() {
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     set_halves_80_to_86(self, 20, 40, 20, 40);
 }
 
@@ -71,7 +71,7 @@ void prepare_as_block_80115E68() {
     constexpr Var<u16> y{a2};
 
     self->half_68() = value_161;
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     set_halves_80_to_86(self, 40, 80, 40, 80);
     y = self->y();
     self->base_height() = y;
@@ -79,7 +79,7 @@ void prepare_as_block_80115E68() {
 
 void prepare_as_block_80115EE4() {
     self->half_68() = value_165;
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     set_halves_80_to_86(self, 40, 80, 10, 20);
 }
 
@@ -147,7 +147,7 @@ Answer move_height_by_sine(int count) {
 }
 
 Answer run() {
-    constexpr Int byte_00_value{v0};
+    constexpr Int kind_active_value{v0};
 
     SECTION(0x80115FD0) {
         BLOCK(0x80115FD0, 5);
@@ -170,10 +170,10 @@ Answer run() {
         CASE(0x8011606C, 2) CALL(resident_8007778C(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
             CALL(resident_8007778C(self), 0x80116084, 5);
-            byte_00_value = scratch_1F800207 == scratch_value_26 ? 1 : 2;
-            PASS(0x80116098, 1, byte_00_value == 1);
+            kind_active_value = scratch_1F800207 == scratch_value_26 ? 1 : 2;
+            PASS(0x80116098, 1, kind_active_value == 1);
             JOIN(0x8011609C, 2);
-            self->byte_00() = byte_00_value;
+            self->kind_active_byte() = kind_active_value;
         }
         END_JUMP_WITH_WORD
         JOIN(0x801160A4, 2);

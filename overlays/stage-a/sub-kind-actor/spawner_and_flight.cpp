@@ -59,7 +59,7 @@ Answer fly_arc() {
             BLOCK(0x80115C9C, 23);
             if (fly_one_step()) {
                 BLOCK(0x80115CF8, 2);
-                self->byte_00() = 1;
+                self->kind_active_byte() = 1;
                 self->byte_05() = false;
             }
         }

@@ -114,7 +114,7 @@ Answer check_activation() {
         } else IF (AT(0x80124EE0, 7, completion_bits & bit_of(self))) {
             BLOCK(0x80124EFC, 11);
             set_parts_1_and_2_to_2048(self);
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             start_sequence(self, pull);
         } else {
             BLOCK(0x80124F28, 3);

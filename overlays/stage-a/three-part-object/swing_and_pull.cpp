@@ -82,7 +82,7 @@ Answer swing_sequence(Table<u32> state_table) {
             CALL(resident_8006E1E4(), 0x80125154, 11);
             completion_bits |= bit_of(self);
             self->sequence() = pull;
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->state() = 0;
         }
         END_JUMP

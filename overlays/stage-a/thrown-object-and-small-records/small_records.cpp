@@ -58,7 +58,7 @@ Answer set_up() {
 }
 
 Answer mark_by_byte_207() {
-    constexpr Int byte_00_value{v0}, value{v1};
+    constexpr Int kind_active_value{v0}, value{v1};
 
     STORES(0x80116708, 0x8011670C, 0x80116730);
     ROUTINE(0x80116704, 5) {
@@ -66,13 +66,13 @@ Answer mark_by_byte_207() {
         self = a0;
         CALL(resident_8007778C(self), 0x80116718, 5);
         value = scratch_1F800207;
-        byte_00_value = 2;
+        kind_active_value = 2;
         if (value == value_26) {
             BLOCK(0x8011672C, 1);
-            byte_00_value = 1;
+            kind_active_value = 1;
         }
         JOIN(0x80116730, 4);
-        self->byte_00() = byte_00_value;
+        self->kind_active_byte() = kind_active_value;
         CALL(resident_8004B374(self, 0), 0x80116740, 4);
         return frame.ret();
     }

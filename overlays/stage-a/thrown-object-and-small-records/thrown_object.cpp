@@ -107,7 +107,7 @@ Answer thrown_object(Move move) {
                     BLOCK(0x80116804, 4);
                     // The state is read before byte +0 is stored.
                     const u8 next_state = self->state() + 1;
-                    self->byte_00() = 1;
+                    self->kind_active_byte() = 1;
                     self->state() = next_state;
                 }
             } else {

@@ -137,7 +137,7 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, own_state_table, common_table_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         lifecycle_state = self->main_state();
-        self->byte_00() = 2;
+        self->kind_active_byte() = 2;
         self->flag_byte() = 0;
         self->flag_29() = 0;
         self->half_54() = 0;

@@ -155,7 +155,7 @@ Answer hop_to_fixed_point() {
                 place(moved, fixed_point);
                 moved->sub_state_05() = sub_state_0;
                 moved->byte_03() = 2;
-                moved->byte_00() = 1;
+                moved->kind_active_byte() = 1;
                 finished = true;
                 goto finish;
             }

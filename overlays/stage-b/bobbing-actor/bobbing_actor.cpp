@@ -174,7 +174,7 @@ Answer settle_body() {
         }
         WHEN(back) {
             BLOCK(0x80138C60, 4);
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->main_state() = Life::state_1;
             self->state() = 0;
             self->handler_step() = 0;
@@ -224,7 +224,7 @@ Answer set_up() {
         self->size_80() = 100;
         self->size_82() = 100;
         self->size_84() = 110;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->size_86() = 220;
         ++self->main_state();
         CALL(resident_8004766C(self), 0x80138D7C, 2);

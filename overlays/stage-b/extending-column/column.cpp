@@ -57,7 +57,7 @@ Answer build() {
 
     SECTION(0x80122A48) {
         BLOCK(0x80122A48, 19);
-        self->byte_00() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         set_scale(self->halves_B8());
         self->byte_0D() = 0;
         self->byte_0B() = 0;

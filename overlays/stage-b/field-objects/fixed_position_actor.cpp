@@ -19,7 +19,7 @@ void take_place() {
     const u8 lifecycle = self->main_state();  // read before the rest is stored
     self->half_54() = 0;
     self->half_58() = 0;
-    self->byte_00() = ActorFlag::bit_0x01;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->size_86() = 200;
     self->main_state() = u8(lifecycle + 1);
 }

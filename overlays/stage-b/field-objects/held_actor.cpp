@@ -117,7 +117,7 @@ Answer worker_body() {
 }
 
 void start_growing() {
-    self->byte_00() = ActorFlag::bit_0x01;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->trigger_flag() = 0;
     self->target_scale() = self->parent()->size() == event_actor::size_4608 ? higher_target_scale : lower_target_scale;
     self->scale_z() = start_scale;

@@ -56,7 +56,7 @@ Answer set_up() {
         CALL(resident_8004766C(self), 0x80139984, 19);
         set_halves_80_to_86(self, 30, 60, 60, 90);
         self->vertical_acceleration() = air_acceleration;
-        self->byte_00() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->vertical_speed() = 0;
         self->motion_phase() = in_air;
         self->air_stage() = falling;

@@ -163,7 +163,7 @@ Answer set_up_variant_actor() {
         }
         JOIN(0x8011C858, 33);
         main_state = self->main_state();
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         variant = self->variant();
         self->main_state() = main_state + 1;
         take_row(variant_rows[variant]);

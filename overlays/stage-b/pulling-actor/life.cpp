@@ -66,7 +66,7 @@ Answer set_up() {
             CALL(resident_80077C40(self, motions, Motion::motion_0), 0x80128350);
         }
         BLOCK(0x80128350, 12);
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         set_halves_80_to_86(self, 80, 160, 80, 150);
         CALL(resident_8004766C(self), 0x80128380, 2);
         CALL(resident_80048894(self), 0x80128388, 30);

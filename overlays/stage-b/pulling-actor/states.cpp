@@ -253,7 +253,7 @@ Answer drop_unusable_target() {
     SECTION(0x80128904) {
         if (f || !t) return done(false);
         BLOCK(0x80128904, 13);
-        if (self->event() || (!t->event() && t->byte_00() != 2)) return done(false);
+        if (self->event() || (!t->event() && t->kind_active_byte() != 2)) return done(false);
         BLOCK(0x8012893C, 5);
         self->target() = nullptr;
         CALL(start_motion(self, Motion::motion_0, 12), 0x80128950, 9);
@@ -273,7 +273,7 @@ Answer finish_pull() {
         CALL(routine::pull(self, the_target), 0x80128A04, 3);
         if (!arrived) return done(false);
         BLOCK(0x80128A10, 14);
-        self->byte_00() = 3;
+        self->kind_active_byte() = 3;
         self->hold_asked() = true;
         CALL(start_motion(self, self->offset_index() <= offset_index_2 ? Motion::motion_16 : Motion::motion_17, 4),
              0x80128A48, 4);
@@ -323,7 +323,7 @@ Answer set_finished_mark() {
         if (v0 >= 0) {
             BLOCK(0x80128B50, 11);
             instance_counters |= counter_unit(self->instance_byte());
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->instance_byte() |= finished_mark;
         }
         JOIN(0x80128B7C, 3);

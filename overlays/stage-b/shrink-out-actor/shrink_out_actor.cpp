@@ -60,7 +60,7 @@ Answer shrink_out_body() {
         SELECT(step)
         WHEN(start) {
             BLOCK(0x80121D04, 6);
-            self->byte_00() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             CALL(resident_80074590(call_149, 15, 0), 0x80121D1C, 3);
             CALL(spawn(self, 0), 0x80121D28, 11);
             progress_800BFA07 |= shrink_out_started;
@@ -91,7 +91,7 @@ void finish_set_up() {
     self->half_84() = 1250;
     self->flag_byte() = 0;
     self->byte_29() = 0;
-    self->byte_00() = ActorFlag::bit_0x01;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->half_86() = 1400;
     ++self->main_state();
 }

@@ -70,7 +70,7 @@ Answer anchored_actor() {
             v0 = self->state();
             v1 = self->anchor_selector();
             a0 = 1;
-            self->byte_00() = a0;
+            self->kind_active_byte() = a0;
             self->state() = v0 + 1;
             if (v1 == index_3_selector) {
                 BLOCK(0x80118BA0, 5);

@@ -47,7 +47,7 @@ Answer dropping_actor() {
             if (parent->mode() == drop_mode) {
                 BLOCK(0x80118E24, 9);
                 self->state() = dropping;
-                self->byte_00() = a1;
+                self->kind_active_byte() = a1;
                 self->anchor() = parent->anchor_record(parent->current_anchor_index());
             }
         }

@@ -78,7 +78,7 @@ Answer fly() {
         BLOCK(0x8011904C, 4);
         if (self->y_speed() >= 0) {
             BLOCK(0x8011905C, 4);
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             ++self->state();
         }
     move:

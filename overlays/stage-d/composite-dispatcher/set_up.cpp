@@ -98,7 +98,7 @@ Answer set_up() {
         self->half_70() = 0;
     started:
         JOIN(0x8012EE08, 9);
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         f = self->variant_bits();
         ++self->main_state();
         block = resource_ptr_table[block_word];

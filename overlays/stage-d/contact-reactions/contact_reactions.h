@@ -30,7 +30,7 @@ inline u32 reacting_flag(Ptr<Actor> acting) { return acting->kind() == reacting_
 /// The reaction state of a record of the reacting type after a contact: its direction byte takes contact_angle, 256
 /// units a turn.
 inline void start_reaction(Ptr<Actor> acting, u8 reacting) {
-    acting->byte_00() = reacting;
+    acting->kind_active_byte() = reacting;
     const s32 angle = contact_angle;
     acting->main_state() = 2;
     acting->state() = 0;

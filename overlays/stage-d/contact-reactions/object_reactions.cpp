@@ -48,7 +48,7 @@ Answer mark_touch_side() {
 }
 
 void restart(Ptr<Actor> object) {
-    object->byte_00() = restarted;
+    object->kind_active_byte() = restarted;
     object->main_state() = restarted;
     object->state() = 0;
 }

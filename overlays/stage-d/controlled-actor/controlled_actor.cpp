@@ -45,7 +45,7 @@ enum Finishing : u8 { finishing_step_1, finishing_step_2, finishing_step_3 };
 
 constexpr Address state_table = 0x80148574;
 constexpr u8 byte_70_0xFF = 0xFF;  // the value of +0x70 that ends the third finishing step
-constexpr u8 byte_00_at_set_up = 4;
+constexpr u8 kind_active_at_set_up = 4;
 constexpr u8 finishing_bit = 1;  // bit 0 of the progress_flags byte at 0x800BF9DC, set by the finishing sequence
 constexpr s32 value_146 = 146, sub_state_1_count = 36, contact_kind_2 = 2;
 constexpr s16 sub_state_0_half_14 = 0x2800, sub_state_0_half_1A = 0x580, sub_state_1_half_14 = -10240,
@@ -191,7 +191,7 @@ Answer behave() {
         self->fine_y() = s32(0xF7E00000);
         self->fine_z() = 5546 << 16;
         set_halves_80_to_86(self, 60, 120, 80, 160);
-        self->byte_00() = byte_00_at_set_up;
+        self->kind_active_byte() = kind_active_at_set_up;
         block->half_06() = a0;
         block->half_08() = u16(self->y()) - 420;
         block->idle_timer() = 30;
@@ -202,7 +202,7 @@ Answer behave() {
 
     place_variant_1:
         BLOCK(0x80117788, 5);
-        self->byte_00() = byte_00_at_set_up;
+        self->kind_active_byte() = kind_active_at_set_up;
         self->phase_5E() = 0;
         CALL(resident_80051B70(self, 1, 0), 0x8011779C, 2);
         if (v0 != 0) goto out;
@@ -279,7 +279,7 @@ Answer behave() {
         self->z() = v1;
     end_sub_state_1:
         JOIN(0x80117A08, 3);
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         JOIN(0x80117A14, 4);
         self->phase_5E() = 2;
         JOIN(0x80117A24, 2);

@@ -7,8 +7,8 @@ namespace stage_d::fade_out_actor {
 namespace {
 
 struct FadeOutActor : Actor {
-    FIELD(u8, byte_00, 0x00)  // set to 1 when the set-up succeeds
-    FIELD(u8, flag, 0x01)     // set on many paths, never cleared here
+    FIELD(u8, kind_active_byte, 0x00)  // set to 1 when the set-up succeeds
+    FIELD(u8, flag, 0x01)              // set on many paths, never cleared here
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, sequence_step, 0x05)
     FIELD(u8, move_sub_state, 0x06)
@@ -84,7 +84,7 @@ Answer behaviour() {
         CALL(resident_80051B70(self, set_up_a1, self->variant() + set_up_a2_base), 0x8012D55C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012D564, 7);
-        self->byte_00() = one;
+        self->kind_active_byte() = one;
         ++self->lifecycle();
         if (self->variant() >= 2) goto byte_0B_two;
         BLOCK(0x8012D580, 5);

@@ -86,7 +86,7 @@ Answer set_up() {
             self->half_82() = 64;
             self->half_84() = 20;
             v0 = 40;
-            self->byte_00() = one;
+            self->kind_active_byte() = one;
             JOIN(0x80118450, 2);
             self->half_86() = v0;
             CALL(resident_8004B354(self, 0), 0x80118458);
@@ -142,10 +142,10 @@ Answer run() {
             v0 = parent_half_16_value;  // resident_80051D90 finds it
             if (v1 == v0) {
                 BLOCK(0x80118510, 2);
-                self->byte_00() = v1;
+                self->kind_active_byte() = v1;
             } else {
                 BLOCK(0x80118518, 1);
-                self->byte_00() = one;
+                self->kind_active_byte() = one;
             }
             JOIN(0x8011851C, 5);
             a0 = variant_0_parent;
@@ -163,7 +163,7 @@ Answer run() {
                 if ((v0 = self->first_frame_marker()) == 0) {
                     BLOCK(0x80118574, 3);
                     self->first_frame_marker() = one;
-                    self->byte_00() = one;
+                    self->kind_active_byte() = one;
                     return done();
                 }
                 BLOCK(0x80118564, 2);
@@ -231,10 +231,10 @@ Answer run() {
             CALL(resident_80077EFC(self), 0x80118664, 4);
             if ((v0 = variant_2_parent->half_16()) == variant) {
                 BLOCK(0x80118674, 2);
-                self->byte_00() = v0;
+                self->kind_active_byte() = v0;
             } else {
                 BLOCK(0x8011867C, 1);
-                self->byte_00() = one;
+                self->kind_active_byte() = one;
             }
             JOIN(0x80118680, 4);
             a1 = word(self->variant_2_offset());

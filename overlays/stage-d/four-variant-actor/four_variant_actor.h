@@ -9,7 +9,7 @@
 namespace four_variant_actor {
 
 struct FourVariantActor : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, byte_00, 0x00)  // set to 1 or 2 when the actor becomes active
+    FIELD(u8, kind_active_byte, 0x00)  // set to 1 or 2 when the actor becomes active
     FIELD(u8, first_frame_marker, 0x05)
     FIELD(u8, mode, 0x5E)          // of variant 1: 0 or 1, written by its spawner
     FIELD(s16, flag_number, 0x60)  // of variant 2: its two bits of progress_800BF9EA

@@ -100,7 +100,7 @@ Answer set_up() {
         if (refused) goto back;
         BLOCK(0x8013282C, 11);
         give_variant(1, form_1_first, form_1_second);
-        goto set_byte_00;
+        goto set_kind_active;
     variant_0:
         BLOCK(0x80132858, 3);
         CALL(resident_80051B70(self, resident_80051B70_a1, variant_0_a2), 0x80132864, 2);
@@ -109,9 +109,9 @@ Answer set_up() {
         give_variant(0, form_0_first, form_0_second);
     no_80051B70_call:
         JOIN(0x80132898, 1);
-    set_byte_00:
+    set_kind_active:
         JOIN(0x8013289C, 1);
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         JOIN(0x801328A0, 23);
         common_set_up();
         CALL(fit_extents(self), 0x801328FC, 2);

@@ -120,7 +120,7 @@ Answer aim_turn_and_ease() {
             n = s16(self->eased_value() - self->ease_step());
             if (self->step()) {
                 BLOCK(0x8011FB84, 2);
-                self->byte_00() = 2;
+                self->kind_active_byte() = 2;
             }
             JOIN(0x8011FB8C, 5);
             if (mul(self->eased_value(), n) > 0) {

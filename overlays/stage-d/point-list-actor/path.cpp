@@ -225,8 +225,8 @@ Answer path_follower() {
         if (u32(n) >= 16) return continue_at(0x8011E084);
         BLOCK(0x8011E054, 8);
         JUMP(byte_0_table[n])
-        CASE(0x8011E074, 2) self->byte_00() = 1;
-        CASE(0x8011E07C, 2) self->byte_00() = 2;
+        CASE(0x8011E074, 2) self->kind_active_byte() = 1;
+        CASE(0x8011E07C, 2) self->kind_active_byte() = 2;
         ALSO(0x8011E084);
         END_JUMP
         JOIN(0x8011E084, 4);

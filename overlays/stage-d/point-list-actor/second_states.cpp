@@ -91,7 +91,7 @@ Answer count_down() {
         if (!v0) return continue_at(second_set_up);
         BLOCK(first_set_up, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801207EC, 5);
-        self->byte_00() = 7;
+        self->kind_active_byte() = 7;
         self->countdown_variant() = 1;
         return continue_at(by_state);
 
@@ -137,7 +137,7 @@ Answer count_down() {
         self->half_84() = 40;
         self->half_86() = 80;
         self->state() = 3;
-        self->byte_00() = sub_state;
+        self->kind_active_byte() = sub_state;
         self->main_state() = sub_state;
         self->byte_0D() = 0;
         self->half_72() = 0;
@@ -182,7 +182,7 @@ Answer count_down() {
         if (!v0) return continue_at(closing_step);
         BLOCK(after_byte_29_test, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801209DC, 13);
-        self->byte_00() = 7;
+        self->kind_active_byte() = 7;
         self->half_84() = 40;
         self->half_86() = 80;
         self->half_58() = self->half_58() & angle_mask;

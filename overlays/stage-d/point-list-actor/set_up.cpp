@@ -27,7 +27,7 @@ Answer set_up_point_list_actor() {
             goto finish;
         }
         BLOCK(0x8011DCF0, 20);
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->half_80() = 120;
         self->half_82() = 240;
         self->half_84() = 40;
@@ -94,7 +94,7 @@ Answer set_up_point_list_actor() {
             return continue_at(0x8011DF94);
         }
         CASE(0x8011DEA0, 19) {
-            self->byte_00() = value_2;
+            self->kind_active_byte() = value_2;
             self->x() = 4160;
             self->y() = -2880;
             self->z() = 7200;
@@ -106,7 +106,7 @@ Answer set_up_point_list_actor() {
             return continue_at(0x8011DF94);
         }
         CASE(0x8011DEF4, 10) {
-            self->byte_00() = value_2;
+            self->kind_active_byte() = value_2;
             self->mark_value() = mark_value_3;
             self->x() = 4160;
             self->y() = -2748;

@@ -164,7 +164,7 @@ Answer travel() {
             CALL(run_turn_step(self), 0x8011E760, 3);
             if (u16(v0) == 0) goto finish;
             BLOCK(0x8011E76C, 4);  // on every run that finds the heading reached
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             self->speed() = speed_8192;
             a2 = 1;
             JOIN(0x8011E77C, 6);

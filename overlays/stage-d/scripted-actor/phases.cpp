@@ -16,7 +16,7 @@ enum DropStep : u8 { placing, growing_y, idle };
 
 constexpr u8 parent_start_state = 2;
 constexpr s16 arc_end_x = 14816, arc_end_y = -3420, arc_end_z = 8416;
-constexpr s16 arc_moves = 95, hold_calls = 15, count_for_byte_00 = 60;
+constexpr s16 arc_moves = 95, hold_calls = 15, count_for_kind_active = 60;
 constexpr s16 arc_start_speed = -12288, arc_top_speed = 12288, hold_top_speed = 8192, drop_top_speed = 12288;
 constexpr s16 vertical_speed_step = 256, half_58_step = 64;
 constexpr s16 drop_x = 14816, drop_y = -3450, drop_z = 8416, drop_end_y = -1375;
@@ -156,9 +156,9 @@ Answer arc() {
         self->x() = u16(self->x()) + u16(self->step_x());
         self->z() = u16(self->z()) + u16(self->step_z());
         self->y() = u16(self->y()) + u16(self->step_y());
-        if (self->call_count() == count_for_byte_00) {
+        if (self->call_count() == count_for_kind_active) {
             BLOCK(0x80116B94, 1);
-            self->byte_00() = one;
+            self->kind_active_byte() = one;
         }
         JOIN(0x80116B98, 9);
         if (s16(self->vertical_speed() = u16(self->vertical_speed()) + vertical_speed_step) > arc_top_speed) {
@@ -220,7 +220,7 @@ Answer drop() {
             self->half_B8() = value_B8_BC;
             self->half_BC() = value_B8_BC;
             self->sub_state() = a0;
-            self->byte_00() = a0;
+            self->kind_active_byte() = a0;
             self->half_58() = 0;
             self->vertical_speed() = 0;
             self->linked_record()->half_38() = value_38;

@@ -8,7 +8,7 @@
 namespace stage_d::scripted_actor {
 
 struct ScriptedActor : Actor {
-    FIELD(u8, byte_00, 0x00)
+    FIELD(u8, kind_active_byte, 0x00)
     FIELD(u8, step_number, 0x05)            // the script's: 0 to 7
     FIELD(Ptr<Actor>, target_record, 0x10)  // the script's word for the variant 1 actor's parent record
     FIELD(s16, call_count, 0x40)            // the calls that an arc or a hold still takes

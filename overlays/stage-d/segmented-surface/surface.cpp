@@ -162,7 +162,7 @@ Answer surface() {
         self->sub_state_05() = resting;
         self->x() = final_x;
         self->y() = final_y;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->z() = final_z;
         v1 = 0;
         if (self->part_count() == 0) goto draw_once;

@@ -213,7 +213,7 @@ Answer behaviour_dispatcher() {
             BLOCK(0x801251A8, 5);
             v0 = self->x();
             self->phase_06() = one;
-            self->byte_00() = one;
+            self->kind_active_byte() = one;
             self->saved_x() = v0;
             goto clear_contact;
         swinging:

@@ -47,7 +47,7 @@ Answer parent_attached_worker() {
         self->mode() = Mode::hopping;
         self->hop_phase_05() = 0;
         self->phase_06() = 0;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->z() = v0;
         goto out;
 
@@ -104,7 +104,7 @@ Answer hop() {
             BLOCK(0x8012406C, 5);
             self->hop_phase_05() = one;
             CALL(resident_80077B38(self, overlay_data_8014C808, 4), 0x80124080, 5);
-            self->byte_00() = one;
+            self->kind_active_byte() = one;
             self->half_54() = 0;
             self->heading() = 0;
             self->half_58() = 0;

@@ -51,7 +51,7 @@ Answer behave() {
         set_height_limits_and_vertical_step(self);
         v0 = self->main_state();
         v1 = u16(self->y());
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->attach_flag() = 0;
         self->vertical_motion() = 0;
         self->main_state() = v0 + 1;

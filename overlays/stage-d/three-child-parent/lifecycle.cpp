@@ -17,14 +17,14 @@ constexpr Int resources{s1};
 /// 0x800.
 void set_up_kind_0() {
     self->half_80() = 200;
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     self->half_82() = 400;
     self->byte_7B() = 1;
 }
 
 void set_up_kind_1() {
     self->heading() = 0x800;
-    self->byte_00() = 9;
+    self->kind_active_byte() = 9;
     self->half_80() = 80;
     self->half_82() = 160;
     self->byte_7B() = 0;

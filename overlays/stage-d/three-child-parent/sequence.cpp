@@ -41,7 +41,7 @@ Answer scripted_sequence() {
         BLOCK(0x8011A17C, 7);
         JUMP(steps[step], v0)
         CASE(0x8011A198, 9) {
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             self->y() = PositionTable::y(start_entry);
             CALL(resident_80040D68(self, table_80148728), 0x8011A1BC, 3);
             CALL(resident_80070888(table_801486A8), 0x8011A1C8, 8);

@@ -24,7 +24,7 @@ void set_up(Int resource) {
     self->half_58() = 0;
     self->heading() = 0;
     self->half_54() = 0;
-    self->byte_00() = one;
+    self->kind_active_byte() = one;
     self->byte_2B() = 0;
     self->half_86() = 336;
     self->phase() = 0;

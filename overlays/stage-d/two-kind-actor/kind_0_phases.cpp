@@ -14,7 +14,8 @@ constexpr Address state_table_80148924 = 0x80148924, state_table_80148974 = 0x80
                   state_table_801489A4 = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_byte = progress_800BFAD8[0];
 
-constexpr u8 trigger_gate_value = 1, trigger_value = 3, set_up_byte_00 = 9, table_801489A4_byte_00 = 2, value_6 = 6;
+constexpr u8 trigger_gate_value = 1, trigger_value = 3, set_up_kind_active = 9, table_801489A4_kind_active = 2,
+             value_6 = 6;
 constexpr u8 companion_byte_03 = 129;
 constexpr s32 value_1 = 1;  // a0 of resident_8006E1C0
 
@@ -22,7 +23,7 @@ constexpr Ref<TwoKindActor> self{s1};
 constexpr Int phase{v1}, answer{v0}, next_phase{v0}, held{s0};
 
 void place() {
-    self->byte_00() = set_up_byte_00;
+    self->kind_active_byte() = set_up_kind_active;
     self->fine_x() = 0x3A340000;
     self->fine_y() = s32(0xF5E20000);
     self->fine_z() = 0x03840000;
@@ -117,8 +118,8 @@ Answer kind_0_phases_body() {
             a2 = 139;
             set_main_actor_fields();
             CALL(resident_80070724(), 0x8011C830, 8);
-            held = table_801489A4_byte_00;
-            self->byte_00() = table_801489A4_byte_00;
+            held = table_801489A4_kind_active;
+            self->kind_active_byte() = table_801489A4_kind_active;
             CALL(install_state_table(state_table_801489A4), 0x8011C850, 3);
             next_phase = 10;
             self->byte_70() = held;
@@ -144,7 +145,7 @@ Answer kind_0_phases_body() {
             a0 = self;
             if (progress_800BFAD8_byte) {
                 BLOCK(0x8011C8BC, 7);
-                self->byte_00() = table_801489A4_byte_00;
+                self->kind_active_byte() = table_801489A4_kind_active;
                 CALL(install_state_table(state_table_801489A4), 0x8011C8D8, 4);
                 self->byte_70() = 2;
                 self->phase() = 10;

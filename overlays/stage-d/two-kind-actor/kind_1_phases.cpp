@@ -6,14 +6,14 @@ namespace stage_d::two_kind_actor {
 namespace {
 
 constexpr Address table_8014DC2C = 0x8014DC2C, state_table_80148C7C = 0x80148C7C, state_table_80148CC4 = 0x80148CC4;
-constexpr u8 trigger_value = 3, set_up_byte_00 = 9;
+constexpr u8 trigger_value = 3, set_up_kind_active = 9;
 enum Phase : u8 { set_up_phase, trigger, waiting_for_255 };
 
 constexpr Ref<TwoKindActor> self{s0};
 constexpr Int phase{v1}, one{a0}, answer{v0}, selection{v1}, byte_902{v0};
 
 void place_turned_round() {
-    self->byte_00() = set_up_byte_00;
+    self->kind_active_byte() = set_up_kind_active;
     self->fine_x() = 0x3A340000;
     self->fine_y() = s32(0xF5E20000);
     self->fine_z() = 0x03840000;

@@ -38,7 +38,7 @@ void set_up_actor(Ptr<TwoPartActor> self) {
     self->half_84() = 10;
     self->byte_09() = part_count;
     self->main_state() = Life::running;
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     self->byte_0D() = 0;
     self->byte_0B() = 0;
     self->half_86() = 70;

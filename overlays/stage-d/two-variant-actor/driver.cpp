@@ -20,7 +20,7 @@ constexpr Int life{a0}, answer{v0}, variant{v1}, step{v1}, resources{s1};
 
 void set_up_fields() {
     self->byte_0B() = 0x40;
-    self->byte_00() = 9;
+    self->kind_active_byte() = 9;
     self->half_80() = 80;
     self->half_82() = 160;
     self->half_84() = 160;

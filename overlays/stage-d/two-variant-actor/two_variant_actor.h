@@ -14,7 +14,7 @@
 namespace stage_d::two_variant_actor {
 
 struct TwoVariantActor : Actor {
-    FIELD(u8, byte_00, 0x00)
+    FIELD(u8, kind_active_byte, 0x00)
     FIELD(u8, request_flag, 0x01)    // while set, each running frame ends with resident_800518FC and func_8011D82C
     FIELD(u8, variant_1_step, 0x05)  // the driver's: 0 waiting, 1 acting; the variant-0 machine's state (Actor::state)
     FIELD(u8, action_in_progress, 0x06)  // variant 0's, during its state 1

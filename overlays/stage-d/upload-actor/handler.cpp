@@ -65,7 +65,7 @@ Answer behave() {
         state = self->main_state();
         self->byte_08() = sub_record_count;
         self->byte_09() = sub_record_count;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->byte_0D() = 0;
         self->byte_0B() = 0;
         self->main_state() = state + 1;

@@ -124,7 +124,7 @@ Answer variant_actor_behaviour() {
         common_set_up();
         if (variant >= 2) goto later_variants;
         BLOCK(0x8011C228, 3);
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         goto placed;
     later_variants:
         BLOCK(0x8011C234, 3);

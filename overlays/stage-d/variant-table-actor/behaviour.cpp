@@ -95,7 +95,7 @@ Answer behaviour() {
         self->side_flag() = placement->side_flag();
         self->size_a() = placement->size_a();
         self->half_size_a() = half(placement->size_a());
-        self->byte_00() = one;
+        self->kind_active_byte() = one;
         self->size_b() = placement->size_b();
         self->half_size_b() = half(placement->size_b());
     set_up_case:

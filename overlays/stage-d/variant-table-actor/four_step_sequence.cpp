@@ -42,7 +42,7 @@ Answer four_step_sequence() {
         goto back;
     start:
         BLOCK(0x80138B74, 6);
-        self->byte_00() = two;
+        self->kind_active_byte() = two;
         self->step_06() = one;
         self->half_50() = start_phase_50;
         CALL(resident_80072EFC(self), 0x80138B8C, 2);
@@ -52,7 +52,7 @@ Answer four_step_sequence() {
         CALL(resident_80072F14(self), 0x80138BA4, 3);
         if (v0 == 0) goto back;
         BLOCK(0x80138BB0, 6);
-        self->byte_00() = one;
+        self->kind_active_byte() = one;
         self->step_06() = self->step_06() + 1;
         progress_800BF871 = 0;
         goto back;

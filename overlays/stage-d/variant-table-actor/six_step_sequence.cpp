@@ -43,7 +43,7 @@ Answer six_step_sequence() {
         CASE(0x80138CD0, 5) {
             if (progress_800BF871 != start_871) goto no_start_phase;
             BLOCK(0x80138CE4, 9);
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             self->half_50() = start_phase_50;
             self->sequence_step() = self->sequence_step() + 1;
             CALL(resident_80072EFC(self), 0x80138D08, 3);
@@ -66,7 +66,7 @@ Answer six_step_sequence() {
             CALL(resident_80072F14(self), 0x80138D4C, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138D54, 7);
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->sequence_step() = self->sequence_step() + 1;
             progress_800BF871 = 0;
             goto animate;

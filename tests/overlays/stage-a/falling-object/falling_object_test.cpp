@@ -7,7 +7,7 @@ constexpr Record self = record(0), effect = record(1), mode = record(2), block =
 constexpr Address behaviour = 0x80120BC8, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_80077EBC = 0x80077EBC;
 constexpr Address resident_80073750 = 0x80073750, resident_80079374 = 0x80079374, resident_8005019C = 0x8005019C;
-constexpr Place byte_00 = self.u8(0), main_state = self.u8(4), phase_step = self.u8(5), sub_state = self.u8(6);
+constexpr Place kind_active_byte = self.u8(0), main_state = self.u8(4), phase_step = self.u8(5), sub_state = self.u8(6);
 constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BFA4F = mem.u8(0x800BFA4F),
                 buttons = mem.u16(0x800E7E68);
 
@@ -37,7 +37,7 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               {mem.u8(0x800BF938), 255},
               {},
               {resident_80051B70},
-              only({sizes, {main_state, 1}, {byte_00, 1}, {v1, 255}}),
+              only({sizes, {main_state, 1}, {kind_active_byte, 1}, {v1, 255}}),
               255},
              {"waits for the progress byte", {{phase_step, 1}, {progress_800BFA4E, 14}}, {}, {}, only(), 2},
              {"past its steps", {phase_step, 4}, {}, {}, only({v1, -1}), 3},
@@ -89,7 +89,7 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               {{phase_step, 3}, {main_actor_byte_1FE, 1}},
               {},
               {resident_800517F8, resident_80077EBC},
-              {{main_state, {1, 0}}, {byte_00, 1}, {progress_800BFA4E, 20}, {main_actor_byte_1FE, 0}}},
+              {{main_state, {1, 0}}, {kind_active_byte, 1}, {progress_800BFA4E, 20}, {main_actor_byte_1FE, 0}}},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -108,12 +108,12 @@ TEST(FallingObject, ShowsItsBoxesAndTakesAChoice) {
           .given = given,
           .ignore = {resident_800517F8, resident_80077EBC}},
          {
-             {"waits", {}, {}, {}, only({byte_00, 1})},
+             {"waits", {}, {}, {}, only({kind_active_byte, 1})},
              {"event 3 in step 0",
               {{event, 3}, {progress_800BFA4E, 39}},
               {},
               {},
-              only({{byte_00, 1}, {phase_step, 1}, {event, 0}, {progress_800BFA4E, 40}})},
+              only({{kind_active_byte, 1}, {phase_step, 1}, {event, 0}, {progress_800BFA4E, 40}})},
              {"event 3",
               {{phase_step, 1}, {event, 3}, {progress_800BFA4E, 41}},
               {},
@@ -154,10 +154,10 @@ TEST(FallingObject, ShowsItsBoxesAndTakesAChoice) {
               {animation_sequence, 1},
               {animation_sequence},
               only({phase_step, 5})},
-             {"the last case block", {phase_step, 5}, {}, {}, only({{phase_step, 6}, {byte_00, 2}})},
+             {"the last case block", {phase_step, 5}, {}, {}, only({{phase_step, 6}, {kind_active_byte, 2}})},
              {.name = "the last case block, in order",
               .given = {phase_step, 5},
-              .accesses = {etc, load(mem.u32(0x80109D1C + 20)), load(phase_step, 5), store(byte_00, 2),
+              .accesses = {etc, load(mem.u32(0x80109D1C + 20)), load(phase_step, 5), store(kind_active_byte, 2),
                            store(phase_step, 6), etc}},
          });
 }

@@ -125,7 +125,7 @@ constexpr Place progress_800BFA46 = mem.u8(0x800BFA46);
 constexpr Place phase = self.u8(5);  // both two-variant actors'
 
 TEST(TwoVariantActor, SetsUpAsEitherVariant) {
-    const Values common{{byte_00, 9},
+    const Values common{{kind_active_byte, 9},
                         {lifecycle, 1},
                         {self.u8(0x7B), 5},
                         {self.u32(0x3C), 12},
@@ -207,14 +207,14 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndProgressBytes) {
               {progress_800BFA4E, 2},
               {},
               {resident_800519E0, {resident_80077C40, self, resident_8001B4DC, 5}},
-              only({{byte_00, 9},
+              only({{kind_active_byte, 9},
                     {lifecycle, 1},
                     {phase, 0},
                     {heading, 2048},
                     {halves_80, {60, 120, 80, 144}},
                     {self.s16(0xB8), {2048, 2048, 2048}}})},
              {.name = "reads between its stores",
-              .accesses = {etc, load(mem.u32(0x800ECFE4)), store(byte_00, 9), etc, store(self.s16(0x86), 144),
+              .accesses = {etc, load(mem.u32(0x800ECFE4)), store(kind_active_byte, 9), etc, store(self.s16(0x86), 144),
                            load(lifecycle, 0), store(self.s16(0xB8), 2048), etc, store(self.u32(0x3C)), load(variant),
                            store(lifecycle, 1), etc}},
              {"0x800BF871 at 16", {mem.u8(0x800BF871), 16}, {}, {etc}, {heading, 3840}},

@@ -18,13 +18,13 @@ TEST(FlagBitObject, SetsUpByItsBit) {
               {{index, 1}, {bits, 0xFD}},
               {},
               {{resident_80051B70, self, 12, 62}},
-              only({{byte_00, 1}, {main_state, 1}, {halves_80, {200, 400, 256, 256}}})},
+              only({{kind_active_byte, 1}, {main_state, 1}, {halves_80, {200, 400, 256, 256}}})},
              {"bit set", {{index, 1}, {bits, 2}}, {}, {{resident_80051B70, self, 12, 63}}, only({main_state, {1, 1}})},
              {"index 2",
               {index, 2},
               {},
               {{resident_80051B70, self, 12, 64}},
-              only({index_2, {byte_00, 1}, {halves_80, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
+              only({index_2, {kind_active_byte, 1}, {halves_80, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
              {"index 2, bit set", {{index, 2}, {bits, 4}}, {}, {resident_80051B70}, only(index_2)},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
@@ -116,7 +116,7 @@ TEST(FlagBitObject, RunsItsSequence) {
               {{sub_state, 3}, {bits, 0x0F}},
               {},
               {{resident_80042310, 0x0F, 0x800BF870}},
-              only({{sub_state, 0}, {byte_00, 2}}),
+              only({{sub_state, 0}, {kind_active_byte, 2}}),
               1},
              // The test reads the byte through the base 0x800BF870, and both stay in a0 and a1 when no call follows.
              {"bits all set",
@@ -129,13 +129,13 @@ TEST(FlagBitObject, RunsItsSequence) {
               {{sub_state, 99}, {interaction_byte, 3}},
               {},
               {{0x8004ED94, 114, 65}},
-              only({{byte_00, 1}, {sub_state, 4}, {timer, 30}}),
+              only({{kind_active_byte, 1}, {sub_state, 4}, {timer, 30}}),
               0},
              {"other count over",
               {{sub_state, 4}, {timer, 1}},
               {},
               {},
-              only({{byte_00, 2}, {sub_state, 99}, {timer, 0}}),
+              only({{kind_active_byte, 2}, {sub_state, 99}, {timer, 0}}),
               0},
              {"other count over, index 2",
               {{sub_state, 4}, {timer, 1}, {index, 2}},
@@ -144,7 +144,7 @@ TEST(FlagBitObject, RunsItsSequence) {
               only({{sub_state, 5}, {timer, 0}}),
               0},
              {"interaction byte not cleared", {{sub_state, 5}, {interaction_byte, 3}}, {}, {}, only(), 0},
-             {"interaction byte cleared", {sub_state, 5}, {}, {}, only({{byte_00, 2}, {sub_state, 99}}), 0},
+             {"interaction byte cleared", {sub_state, 5}, {}, {}, only({{kind_active_byte, 2}, {sub_state, 99}}), 0},
          });
 }
 
@@ -156,7 +156,7 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
     const Calls closing_calls = {{resident_80077EBC, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {
-             {"armed", {}, {}, {{resident_80051B70, self, 12, 35}}, only({placed, {byte_00, 1}})},
+             {"armed", {}, {}, {{resident_80051B70, self, 12, 35}}, only({placed, {kind_active_byte, 1}})},
              {"finished at once",
               {progress, 255},
               {},
@@ -171,7 +171,11 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
               only({main_actor_states_set, {state, 1}, {triggered, 1}, {trigger_byte, 0}})},
              {"waits", {inside, {state, 1}, {triggered, 1}}, {}, closing_calls, only()},
              {"re-arms", {inside, {state, 1}}, {}, closing_calls, only({state, 0})},
-             {"finishes", {inside, {state, 1}, {progress, 255}}, {}, closing_calls, only({{state, 2}, {byte_00, 2}})},
+             {"finishes",
+              {inside, {state, 1}, {progress, 255}},
+              {},
+              closing_calls,
+              only({{state, 2}, {kind_active_byte, 2}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
     play({"stage-a", 0x80124A48, {other}, {{triggered, 1}, {self.u8(0x28), 1}}},

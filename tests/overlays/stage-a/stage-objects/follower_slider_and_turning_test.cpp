@@ -60,7 +60,7 @@ constexpr Place latch_sub_state = self.u8(5);  // the slider's: 0 not latched, 1
 TEST(TwoPartSlider, SetsUpAndRuns) {
     constexpr Address set_up = 0x80123BF0, append = 0x801268D8, motion_step = 0x80123E60;
     const Values ready = {
-        {byte_00, 1}, {main_state, 1}, {heading, 295}, {halves_80, {192, 384, 0, 256}}, {shake_timer, 0}};
+        {kind_active_byte, 1}, {main_state, 1}, {heading, 295}, {halves_80, {192, 384, 0, 256}}, {shake_timer, 0}};
     play({"stage-a", 0x80124074, {self}, {{object_stack_count, 3}, {shake_timer, 9}}, {set_up, runs}},
          {
              {"too few records on the object stack",
@@ -195,7 +195,7 @@ constexpr Place sequence_step = self.u8(6);  // the turning object's
 
 TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
     constexpr Place byte_2B = self.u8(0x2B);
-    const Values ready = {{byte_00, 1}, {main_state, 1}, {halves_80, {64, 128, 128, 256}}};
+    const Values ready = {{kind_active_byte, 1}, {main_state, 1}, {halves_80, {64, 128, 128, 256}}};
     const Values near = {{main_state, 1}, {byte_01, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
          {
@@ -205,17 +205,17 @@ TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
               {},
               {resident_80051B70},
               only({{main_state, 2}, {sequence_step, 10}, {heading, 3072}})},
-             {"byte +1 clear", {main_state, 1}, {}, {{resident_8007778C, self}}, only({byte_00, 3})},
+             {"byte +1 clear", {main_state, 1}, {}, {{resident_8007778C, self}}, only({kind_active_byte, 3})},
              {"distance 1101",
               near,
               {math::isqrt, 1101},
               {resident_8007778C, {math::isqrt, 250000}},
-              only({byte_00, 3})},
+              only({kind_active_byte, 3})},
              {"byte +0x2B set",
               {near, {byte_2B, 1}, {state, {7, 7}}},
               {{math::isqrt, 1100}, {resident_8007778C, 1}},
               {resident_8007778C, resident_800517F8, math::isqrt},
-              only({{byte_00, 1}, {main_state, {2, 0, 0}}})},
+              only({{kind_active_byte, 1}, {main_state, {2, 0, 0}}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
              {.name = "set-up alone", .holds = only(ready), .result = 1, .start = 0x80124600},
              {.name = "distance", .given = near, .result = 500, .start = 0x80124698},
@@ -246,7 +246,7 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
               {},
               {},
               {{resident_80042354, 1, 1}},
-              only({{mem.u8(0x800BF841), 1}, {byte_00, 2}, {heading, 4096}, {sequence_step, 1}})},
+              only({{mem.u8(0x800BF841), 1}, {kind_active_byte, 2}, {heading, 4096}, {sequence_step, 1}})},
              {"turns", {{sequence_step, 1}, {heading, 3232}}, {}, {}, only({heading, 3072})},
              {"turned",
               {{sequence_step, 1}, {heading, 3136}},

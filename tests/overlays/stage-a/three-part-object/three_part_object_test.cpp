@@ -20,7 +20,7 @@ const Copy copies[] = {
 };
 
 constexpr Address resident_80048750 = 0x80048750;
-constexpr Place byte_00 = self.u8(0), bit_number = self.u8(3), fixed_halves = self.s16(0x80);
+constexpr Place kind_active_byte = self.u8(0), bit_number = self.u8(3), fixed_halves = self.s16(0x80);
 constexpr Place sequence = self.u8(0x5E), turn_direction = self.u8(0x46), object_gate_byte = mem.u8(0x1F800137),
                 main_actor_byte_1EE = record_800E8008.u8(0x66), completion_bits = mem.u8(0x800BFA17),
                 sequence_started_bits = mem.u8(0x800BFA19);
@@ -102,7 +102,7 @@ TEST(ThreePartObject, ChoosesHowToStart) {
                   {completion_bits, 2},
                   {},
                   {build},
-                  only({parts_1_and_2_0A(2048, 2048), {byte_00, 1}, {main_state, {1, 0}}, {sequence, 1}})},
+                  only({parts_1_and_2_0A(2048, 2048), {kind_active_byte, 1}, {main_state, {1, 0}}, {sequence, 1}})},
                  {"+0x7A equal to 0x800BF871",
                   {{completion_bits, 2}, {mem.u8(0x800BF871), 12}},
                   {},
@@ -216,7 +216,7 @@ TEST(ThreePartObject, SwingsPartsOneAndTwo) {
                         {progress_800BF841, 0},
                         {completion_bits, 4},
                         {sequence, 1},
-                        {byte_00, 1},
+                        {kind_active_byte, 1},
                         {state, 0}})},
              });
     }

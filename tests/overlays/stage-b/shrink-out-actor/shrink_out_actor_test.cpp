@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address shrink_out = 0x80121CC8;
 constexpr Record linked_record = part;
-constexpr Place byte_00 = self.u8(0), running_counter = mem.u16(0x1F80017C);
+constexpr Place kind_active_byte = self.u8(0), running_counter = mem.u16(0x1F80017C);
 
 TEST(ShrinkOutActor, States) {
     constexpr Place scratch_1F800207 = mem.u8(0x1F800207), flag_byte = self.u8(0x2B);
@@ -15,7 +15,10 @@ TEST(ShrinkOutActor, States) {
               {main_state, 0},
               {},
               {{resident_80051B70, self, 12, 29}},
-              only({{linked_record.s16(0), -232}, {sizes, {250, 500, 1250, 1400}}, {byte_00, 1}, {main_state, 1}})},
+              only({{linked_record.s16(0), -232},
+                    {sizes, {250, 500, 1250, 1400}},
+                    {kind_active_byte, 1},
+                    {main_state, 1}})},
              {"a nonzero answer", {main_state, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"flag answered",
               {{flag_byte, 1}, {byte_01, 1}},
@@ -45,7 +48,7 @@ TEST(ShrinkOutActor, ShrinksOut) {
               {step, 0},
               {},
               {{resident_80074590, 149, 15, 0}, {0x80133A30, self, 0}},
-              only({{byte_00, 2}, {step, 1}, {mem.u8(0x800BFA07), 0x80}})},
+              only({{kind_active_byte, 2}, {step, 1}, {mem.u8(0x800BFA07), 0x80}})},
              {"two points",
               {},
               {resident_rand, 2},

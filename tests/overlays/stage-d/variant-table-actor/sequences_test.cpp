@@ -9,7 +9,7 @@ constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14
                   resident_800735F4 = 0x800735F4, resident_8005308C = 0x8005308C, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310;
-constexpr Place byte_00 = self.u8(0), animation = self.u8(5), step = self.u8(6), flag_29 = self.u8(0x29),
+constexpr Place kind_active_byte = self.u8(0), animation = self.u8(5), step = self.u8(6), flag_29 = self.u8(0x29),
                 progress_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress_8F9 = mem.u8(0x800BF8F9),
                 main_29 = mem.u8(0x800E7EA9), main_17B = mem.u8(0x800E7FFB), byte_174 = mem.u8(0x800E7FF4);
 
@@ -25,14 +25,14 @@ TEST(VariantTableActor, FourStepSequence) {
               {progress_871, 10},
               {},
               {{resident_80072EFC, self}},
-              only({{byte_00, 2}, {step, 1}, {self.u16(0x50), 1024}})},
+              only({{kind_active_byte, 2}, {step, 1}, {self.u16(0x50), 1024}})},
              {"no start phase", {progress_871, 9}, {}, {}, only({step, 2})},
              {"resident_80072F14 not done", {step, 1}, {}, {{resident_80072F14, self}}, only()},
              {"resident_80072F14 done",
               {{step, 1}, {progress_871, 10}},
               {resident_80072F14, 1},
               {resident_80072F14},
-              only({{byte_00, 1}, {step, 2}, {progress_871, 0}})},
+              only({{kind_active_byte, 1}, {step, 2}, {progress_871, 0}})},
              {"flags set",
               flags_set + Values{{step, 2}, {gate, 7}},
               {},
@@ -56,7 +56,7 @@ TEST(VariantTableActor, FourStepSequenceEntries) {
            {},
            {},
            {{resident_80072EFC, self}},
-           only({{byte_00, 2}, {step, 1}, {self.u16(0x50), 1024}})}});
+           only({{kind_active_byte, 2}, {step, 1}, {self.u16(0x50), 1024}})}});
     play({"stage-d-54", 0x80138B30, {}, {{s0, self}, {s1, 1}, {s2, 2}, {v1, 0}, {progress_871, 3}}},
          {{"step 0", {}, {}, {}, only({step, 2})}});
 }
@@ -74,7 +74,7 @@ TEST(VariantTableActor, SixStepSequence) {
              {progress_871, 9},
              {},
              Calls{{resident_80072EFC, self}} + closed,
-             only({{byte_00, 2}, {self.u16(0x50), 1024}, {step, 1}, {self.u16(0x40), 15}})},
+             only({{kind_active_byte, 2}, {self.u16(0x50), 1024}, {step, 1}, {self.u16(0x40), 15}})},
             {"no start phase", {progress_871, 10}, {}, closed, only({step, 3})},
             {"counting", {{step, 1}, {self.u16(0x40), 1}}, {}, closed, only({self.u16(0x40), 0})},
             {"counted out", {{step, 1}, {self.u16(0x40), 0}}, {}, closed, only({{self.u16(0x40), 0xFFFF}, {step, 2}})},
@@ -85,7 +85,7 @@ TEST(VariantTableActor, SixStepSequence) {
              {step, 2},
              {resident_80072F14, 1},
              Calls{resident_80072F14} + closed,
-             only({{byte_00, 1}, {step, 3}})},
+             only({{kind_active_byte, 1}, {step, 3}})},
             {"flags set, resident_80040B48(69)",
              {{step, 3}, {flag_29, 1}, {main_29, 1}},
              {},
