@@ -75,7 +75,7 @@ struct StateMachineActor : stage_h::state_actor::StateActor {
     FIELD(s16, move_speed, 0x44)            // Actor::speed
     FIELD(s16, move_dir_x, 0x48)            // Actor::motion_x
     FIELD(s16, move_dir_z, 0x4C)            // Actor::motion_z
-    FIELD(u8, contact_flag_5E, 0x5E)        // Actor::selector
+    FIELD(u8, stage_j_contact_flag, 0x5E)   // Actor::selector
     FIELD(s16, body_radius, 0x80)           // Actor::reach
     FIELD(s16, outer_radius, 0x82)          // Actor::half_82
     FIELD(s16, height_low, 0x84)            // Actor::vertical_offset
