@@ -251,7 +251,8 @@ struct Actor : Record {
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
-    // stages E and G and stage J's contact calls, where +0x29 and +0x2B are flag bytes; stage B's speed routines
+    // stages E and G, stage J's contact calls and its state machine actor, where +0x29 and +0x2B are flag bytes;
+    // stage B's speed routines
     FIELD(u8, flag_29, 0x29)
     // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark

@@ -47,7 +47,7 @@ inline Answer knock_up_reaction() {
             JOIN(0x8010D930, 10);
             actor->kind_active_byte() = kind_active_at_throw;
             trigger_byte = 0;
-            actor->contact_flag_5E() = 0;
+            actor->stage_j_contact_flag() = 0;
             rush_flag = 0;
             if (actor->reaction_kind() != main_actor_led_kind) goto by_hold_angle;
             BLOCK(0x8010D958, 4);

@@ -53,7 +53,7 @@ Answer reaction_dispatch(Address reaction_table, Address spin_sub_state_table) {
     frame_tail:
         JOIN(0x8010E540, 5);
         f = actor->frame_update_flag();
-        actor->contact_flag_5E() = 0;
+        actor->stage_j_contact_flag() = 0;
         actor->flag_29() = 0;
         actor->blocked_side() = 0;
         if (f != 0) goto leave;

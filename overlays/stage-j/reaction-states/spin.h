@@ -124,7 +124,7 @@ inline Answer spin_reaction(Address sub_state_table) {
             CALL(moved(move_follow_point)(record_800E8008, actor, actor->view_offset_angle()), 0x8010E070);
         followed:
             BLOCK(0x8010E070, 4);
-            if (actor->contact_flag_5E() == 0) goto not_struck;
+            if (actor->stage_j_contact_flag() == 0) goto not_struck;
             BLOCK(0x8010E080, 3);
             trigger_byte = 0;
             v0 = bounce;

@@ -68,8 +68,8 @@ Answer set_up_first_stage() {
         self->rotation_x() = 0;
         self->cleared_47() = 0;
         self->state_timer() = 0;
-        self->byte_29() = 0;
-        self->contact_flag_5E() = 0;
+        self->flag_29() = 0;
+        self->stage_j_contact_flag() = 0;
         self->frame_update_flag() = 0;
         self->tint(2) = set_up_tint;
         self->tint(1) = set_up_tint;

@@ -42,7 +42,7 @@ Answer set_up_step_0() {
         CALL(resident_800519E0(self, value_17, resource_word_800ECFA0, table_8011A634), 0x8010FCB8, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010FCC0, 27);
-        self->reach() = contact_radius;
+        self->contact_radius() = contact_radius;
         self->half_82() = extent_82;
         self->lower_vertical_extent() = lower_extent;
         self->upper_vertical_extent() = upper_extent;

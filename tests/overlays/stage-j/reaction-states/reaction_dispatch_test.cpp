@@ -7,14 +7,14 @@ constexpr Record actor = record(0), main = record(1);
 constexpr Address reaction_dispatch = 0x8010D88C, frame_tail = 0x8010E540, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place frame_update_flag = actor.u8(1), reaction_kind = actor.u8(5);
-constexpr Place contact_flag_5E = actor.u8(0x5E), flag_29 = actor.u8(0x29), blocked_side = actor.u8(0x5F);
+constexpr Place contact_flag = actor.u8(0x5E), flag_29 = actor.u8(0x29), blocked_side = actor.u8(0x5F);
 
 // Every reaction kind names a word of the table; the tail's own address shows the re-entry there.
 const Values table{mem.u32(0x801090CC),
                    {0x80120000, 0x80120004, 0x80120008, 0x8012000C, 0x80120010, 0x80120014, 0x80120018, 0x8012001C,
                     0x80120020, 0x80120024, frame_tail, 0x8012002C}};
-const Values busy{{contact_flag_5E, 1}, {flag_29, 0x81}, {blocked_side, 3}};
-const Values cleared{{contact_flag_5E, 0}, {flag_29, 0}, {blocked_side, 0}};
+const Values busy{{contact_flag, 1}, {flag_29, 0x81}, {blocked_side, 3}};
+const Values cleared{{contact_flag, 0}, {flag_29, 0}, {blocked_side, 0}};
 const Calls closing{
     {resident_80077E7C, actor}, {resident_8004190C, actor, with({frame_update_flag, 1})}, {resident_800518FC, actor}};
 
@@ -25,7 +25,7 @@ TEST(ReactionDispatch, KindsPastTheTableRunOnlyTheFrameTail) {
              {"kind 255", {reaction_kind, 255}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})},
              {.name = "the tail's stores, in order",
               .given = {reaction_kind, 12},
-              .stores = {{contact_flag_5E, 0}, {flag_29, 0}, {blocked_side, 0}, {frame_update_flag, 1}}},
+              .stores = {{contact_flag, 0}, {flag_29, 0}, {blocked_side, 0}, {frame_update_flag, 1}}},
              {"a nonzero frame_update_flag only clears",
               {{reaction_kind, 200}, {frame_update_flag, 2}},
               {},

@@ -19,7 +19,7 @@ constexpr Place kind_active_byte = actor.u8(0), frame_update_flag = actor.u8(1),
                 fine_y = actor.s32(0x30), z = actor.s16(0x36), state_timer = actor.s16(0x40),
                 move_speed = actor.s16(0x44), vertical_speed = actor.s16(0x4A), vertical_accel = actor.s16(0x50),
                 rotation_x = actor.s16(0x54), heading = actor.s16(0x56), rotation_z = actor.s16(0x58),
-                contact_flag_5E = actor.u8(0x5E), blocked_side = actor.u8(0x5F), axis_angle = actor.u16(0x60),
+                contact_flag = actor.u8(0x5E), blocked_side = actor.u8(0x5F), axis_angle = actor.u16(0x60),
                 view_offset_angle = actor.s16(0x6A), remaining_count = actor.s16(0x6E), body_radius = actor.s16(0x80),
                 outer_radius = actor.s16(0x82), height_low = actor.s16(0x84), height_high = actor.s16(0x86),
                 model_scale_x = actor.s16(0xB8), model_scale_y = actor.s16(0xBA), model_scale_z = actor.s16(0xBC),
@@ -37,19 +37,19 @@ const Values tables{{mem.u32(0x801090CC), {knock_up, capture, knock_up, spin}},
 /// With frame_update_flag set the frame tail makes no calls.
 const Values scene =
     tables + Values{{main_state, 2}, {frame_update_flag, 1}, {body_radius, 90}, {height_low, 170}, {height_high, 270}};
-const Values tail_clears{{contact_flag_5E, 0}, {flag_29, 0}, {blocked_side, 0}};
+const Values tail_clears{{contact_flag, 0}, {flag_29, 0}, {blocked_side, 0}};
 
 TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
     play({"stage-j-01",
           reaction_dispatch,
           {actor, main},
-          tables + Values{{main_state, 2}, {reaction_kind, 12}, {contact_flag_5E, 1}, {blocked_side, 3}}},
+          tables + Values{{main_state, 2}, {reaction_kind, 12}, {contact_flag, 1}, {blocked_side, 3}}},
          {
              {"frame_update_flag clear: the three tail calls",
               {},
               {},
               {{resident_80077E7C, actor}, {resident_8004190C, actor}, {resident_800518FC, actor}},
-              only({{contact_flag_5E, 0}, {blocked_side, 0}, {frame_update_flag, 1}})},
+              only({{contact_flag, 0}, {blocked_side, 0}, {frame_update_flag, 1}})},
              {"frame_update_flag set: only the clears",
               {{reaction_kind, 255}, {frame_update_flag, 2}},
               {},
@@ -60,7 +60,7 @@ TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
 
 TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
     const Values start = scene + Values{{sub_state, 0},    {progress_800BF809, 1}, {rush_flag, 1},
-                                        {trigger_byte, 1}, {contact_flag_5E, 1},   {axis_angle, 0x123}};
+                                        {trigger_byte, 1}, {contact_flag, 1},      {axis_angle, 0x123}};
     play({"stage-j-01", reaction_dispatch, {actor, main}, start},
          {
              {"kind 2 by the main actor's +0x147 at 0, the progress bytes cleared",
@@ -72,7 +72,7 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
                     {progress_800BF841, 0},
                     {trigger_byte, 0},
                     {rush_flag, 0},
-                    {contact_flag_5E, 0},
+                    {contact_flag, 0},
                     {axis_reverse, 1},
                     {move_speed, 4096},
                     {vertical_speed, -13312},
@@ -303,7 +303,7 @@ TEST(Spin, SetsUpAndWalks) {
               {resident_cos, resident_sin},
               {{x, 42}, {state_timer, 4}}},
              {"struck: the bounce, the state_timer kept",
-              {{state_timer, 5}, {contact_flag_5E, 1}, {trigger_byte, 2}, {step, 3}},
+              {{state_timer, 5}, {contact_flag, 1}, {trigger_byte, 2}, {step, 3}},
               {},
               {resident_cos, resident_sin, move_follow_point},
               {{trigger_byte, 0}, {sub_state, 4}, {step, 0}, {state_timer, 5}}},
@@ -313,7 +313,7 @@ TEST(Spin, SetsUpAndWalks) {
               {resident_cos, resident_sin, move_follow_point},
               {{kind_active_byte, 8}, {sub_state, 7}, {step, 0}}},
              {"sub-states 10 and up: only the frame end",
-              {{sub_state, 10}, {contact_flag_5E, 1}},
+              {{sub_state, 10}, {contact_flag, 1}},
               {},
               {},
               only(tail_clears)},
