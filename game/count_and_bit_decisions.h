@@ -46,11 +46,11 @@ Answer run_count_and_bit_decisions(Ref<R> self, Ref<Actor> link, Cell<u16> bit_s
             JOIN(0x98, 9);
             {
                 // Byte +0x00 is read before anything is stored.
-                const u8 byte_00 = self->byte_00();
+                const u8 flags = self->flags();
                 self->byte_07() = state_0;
                 self->half_154() = 0;
                 self->counter() = 0;
-                self->byte_00() = byte_00 | bit_0x04;
+                self->flags() = flags | bit_0x04;
             }
             CALL(resident_object_change_state(self, object_state_0x37, 0), 0xBC, 2);
             return done(to_finish);

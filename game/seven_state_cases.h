@@ -153,11 +153,11 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
                 BLOCK(0x2E0, 10);
                 {
                     // Byte +0x00 is read before anything is stored.
-                    const u8 byte_00 = self->byte_00();
+                    const u8 flags = self->flags();
                     self->byte_07() = state_0;
                     self->half_154() = 0;
                     self->counter() = 0;
-                    self->byte_00() = byte_00 | bit_0x04;
+                    self->flags() = flags | bit_0x04;
                 }
                 CALL(resident_object_change_state(self, object_state_0x37, 0), 0x308, 2);
                 return done(to_placement);

@@ -37,7 +37,6 @@ struct WordRecord : Record {
 /// names here.
 struct StateActor : Actor {
     FIELD(u8, status_byte, 0x00)        // stage M's name: the record status byte
-    FIELD(u8, byte_00, 0x00)            // where its role is not known
     FIELD(u8, frame_flag, 0x01)         // nonzero: the closing resident calls of the frame run
     FIELD(u8, frame_update_flag, 0x01)  // stage J's name
     FIELD(u8, tail_enable, 0x01)        // stage L's name

@@ -36,8 +36,8 @@ enum BurstStep : u8 { starting, running };
 constexpr u8 alternative_burst = 1;
 enum TurnState : s16 { no_turn = -1, start_turn = 0, turning = 1 };
 
-/// The value that `flags` takes when the flyer leaves its dashes; it holds 1 while it dashes.
-constexpr u8 flags_leaving = 2;
+/// The value that `kind_active_byte` takes when the flyer leaves its dashes; it holds 1 while it dashes.
+constexpr u8 kind_active_leaving = 2;
 
 /// The flyer's own routines, which only its behaviour calls.
 inline constexpr Routine test_facing{0x80117B84};      // (flyer) → 1 when it must turn to face the reference position

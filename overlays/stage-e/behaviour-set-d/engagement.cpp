@@ -81,7 +81,7 @@ Answer engagement_body() {
             CALL(draw_in_partner(self), 0x8011CDB8, 4);
             if (u16(v0) == 0) goto done;
             BLOCK(0x8011CDC8, 7);
-            self->byte_00() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
             entry = Entry::entry_16;
             {
                 const s16 aim_step = self->aim_step();
@@ -139,7 +139,7 @@ Answer engagement_body() {
                 const u8 variant = self->variant();
                 completion_counters = u8(completion_counters | (u32(status) << ((2 * variant) & 31)));
                 const u8 again = self->variant();
-                self->byte_00() = u8(status);
+                self->kind_active_byte() = u8(status);
                 self->variant() = u8(again | inert);
             }
         new_partner:

@@ -52,7 +52,7 @@ Answer set_up_object_body() {
 
     defaults:
         JOIN(0x8011C79C, 12);
-        self->byte_00() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->half_80() = 80;
         self->half_82() = 160;
         self->half_84() = 80;

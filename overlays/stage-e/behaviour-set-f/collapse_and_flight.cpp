@@ -60,7 +60,7 @@ Answer collapse_worker_body() {
     start:
         BLOCK(0x80121FA4, 4);
         link = object->link();
-        object->kind_active() = collapsing;
+        object->kind_active_byte() = collapsing;
         if (link != 0) goto collapse;
         BLOCK(0x80121FB4, 2);
         object->state() = 0;
@@ -127,7 +127,7 @@ Answer collapse_worker_body() {
         BLOCK(0x801220F0, 3);
         CALL(phase_step(object), 0x801220FC, 6);
         object->hold_counter() = 0;
-        object->kind_active() = u8(one);
+        object->kind_active_byte() = u8(one);
         object->lifecycle_byte() = u8(one);
         object->state() = 0;
         object->sub_state() = 0;

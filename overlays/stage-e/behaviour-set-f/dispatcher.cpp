@@ -28,7 +28,7 @@ void set_up_fields(Ptr<SetFObject> object) {
     object->lifecycle_byte() = life + 1;
     const Ptr<Part> second = object->second_record();
     object->set_up_kind_index() = 0;
-    object->kind_active() = 1;
+    object->kind_active_byte() = 1;
     object->byte_29() = 0;
     object->hold_counter() = 0;
     object->link_vertical_offset() = 0;
@@ -61,7 +61,7 @@ void link_up(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
 
 void back_to_running(Ptr<SetFObject> object) {
     object->hold_counter() = 0;
-    object->kind_active() = 1;
+    object->kind_active_byte() = 1;
     object->lifecycle_byte() = Life::running;
     object->state() = 0;
     object->sub_state() = 0;

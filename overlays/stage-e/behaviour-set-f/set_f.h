@@ -29,7 +29,6 @@ struct LinkedRecord : Record {
 };
 
 struct SetFObject : Actor {
-    FIELD(u8, kind_active, 0x00)
     FIELD(u8, set_up_kind_index, 0x03)  // the kind index, read by the set-up
     FIELD(u8, glow_phase, 0x03)         // after the set-up
     FIELD(u8, second_sub_state, 0x07)

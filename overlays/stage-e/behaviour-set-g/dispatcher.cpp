@@ -50,7 +50,7 @@ void apply_placement(Ptr<Placement> place, u8 group) {
     self->byte_5F() = place->byte_06();
     self->half_82() = place->half_08();
     self->half_80() = half(place->half_08());
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     self->half_86() = place->half_0A();
     self->half_84() = half(place->half_0A());
 }

@@ -115,7 +115,7 @@ Answer mode_2_sequence_body() {
             }
             BLOCK(0x801255A0, 11);
             self->countdown() = countdown_start;
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             self->half_50() = half_50_value;
             ++self->sub_state_05();
             CALL(resident_80072EFC(self), 0x801255CC, 2);
@@ -133,7 +133,7 @@ Answer mode_2_sequence_body() {
             CALL(resident_80072F14(self), 0x80125618, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80125620, 8);
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             ++self->sub_state_05();
             progress_800BF871 = set_800BF871;
             goto finish;

@@ -47,7 +47,7 @@ Answer bit_set_worker() {
             self->state() = u8(v0 + 1);
             CALL(resident_80072EFC(self), 0x80124F90, 3);
             v0 = 2;
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             goto finish;
         }
         CASE(0x80124F9C, 8) {
@@ -72,7 +72,7 @@ Answer bit_set_worker() {
             }
             BLOCK(0x80124FEC, 3);
             step = self->state();
-            self->byte_00() = u8(v1);
+            self->kind_active_byte() = u8(v1);
             goto count_step;
         }
         CASE(0x80124FF8, 7) {
@@ -93,7 +93,7 @@ Answer bit_set_worker() {
             a2 = 1;
             v0 = self->state();
             v1 = progress_flags;
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             self->state() = u8(v0 + 1);
             v0 = 0x1F800000;
             object_gate_byte = object_gate_2;

@@ -204,7 +204,7 @@ Answer swing_worker_80124A38() {
         if (limited == 0) goto finish;
         BLOCK(0x80124C8C, 12);
         self->state() = completion_80124A38;
-        self->byte_00() = 2;
+        self->kind_active_byte() = 2;
         v0 = half_40_at_limit;
         self->half_40() = half_40_at_limit;
         main->byte_04() = given_main_state;
@@ -266,7 +266,7 @@ Answer swing_worker_80124CF8() {
         }
         BLOCK(0x80124D6C, 6);
         a0 = self;
-        self->byte_00() = 2;
+        self->kind_active_byte() = 2;
         v0 = swing_preset;
         self->state() = u8(one);
         self->swing_offset() = swing_preset;
@@ -279,7 +279,7 @@ Answer swing_worker_80124CF8() {
         if (v0 == 0) goto finish;
         BLOCK(0x80124DA4, 7);
         v0 = self->state();
-        self->byte_00() = u8(one);
+        self->kind_active_byte() = u8(one);
         self->state() = u8(v0 + 1);
         v0 = progress_page;
         progress_800BF871 = set_800BF871;

@@ -14,7 +14,7 @@ constexpr u16 request_bit = 0x100;  // written alone first, then OR the actor's 
 /// Arms the request: the actor's +5 and +0 first, then the progress record's cells and object_gate_byte.
 void arm_request(Ptr<SetGActor> actor, u8 value_00) {
     actor->sub_state_05() = request_armed;
-    actor->byte_00() = value_00;
+    actor->kind_active_byte() = value_00;
     progress_800BF839 = armed_request;
     progress_800BF80F = 2;
     progress_800BF83A = request_bit;
@@ -67,7 +67,7 @@ Answer transition_80125214() {
         }
         BLOCK(0x80125268, 3);
         self->sub_state_05() = transition_arm;
-        self->byte_00() = u8(sub_state);
+        self->kind_active_byte() = u8(sub_state);
         return ret();
 
     different:
@@ -86,7 +86,7 @@ Answer transition_80125214() {
         }
         BLOCK(0x80125294, 3);
         self->sub_state_05() = transition_wait;
-        self->byte_00() = u8(v0);
+        self->kind_active_byte() = u8(v0);
         return jump_to(return_80125238);
     }
 }

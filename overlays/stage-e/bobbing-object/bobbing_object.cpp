@@ -26,7 +26,7 @@ enum Main : u8 { setting_up, bobbing, state_2, state_3 };
 enum Count : s16 { idle, counting };
 
 constexpr s32 resident_80077B38_a2 = 10;
-constexpr u8 byte_00_value = 1;
+constexpr u8 kind_active_value = 1;
 constexpr u8 byte_05_first = 2, byte_05_last = 3;
 
 constexpr s32 bob_step = 64;    // of a 4096-unit turn, on every run
@@ -85,7 +85,7 @@ Answer bobbing_object() {
             self->half_80() = 30;
             self->half_82() = 60;
             self->half_84() = 60;
-            self->byte_00() = byte_00_value;
+            self->kind_active_byte() = kind_active_value;
             self->half_86() = 90;
             self->bob_angle() = 0;
             self->byte_05() = one;

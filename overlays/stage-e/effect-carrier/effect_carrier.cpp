@@ -79,7 +79,7 @@ Answer effect_carrier() {
             const u8 state = self->main_state();
             self->byte_08() = 0;
             self->byte_09() = 0;
-            self->flags() = carrier_flags;
+            self->kind_active_byte() = carrier_flags;
             self->byte_0B() = 0;
             self->byte_29() = 0;
             self->main_state() = state + 1;
@@ -179,14 +179,14 @@ Answer effect_carrier() {
         BLOCK(0x8012391C, 7);
         JUMP(state_2_table[s32(v0)], v0)
         CASE(0x80123938, 5) {
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             self->main_state() = Life::running;
             self->sub_state_05() = sub_state_1;
             goto leave;
         }
         CASE(0x8012394C, 8) {
             type = self->type();
-            self->flags() = finish_flags;
+            self->kind_active_byte() = finish_flags;
             self->main_state() = closing;
             RUN(0x8012396C, 0x801239E8, record_finish(self, type, held));
             if (!passed()) goto leave;

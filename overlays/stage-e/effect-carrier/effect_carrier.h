@@ -66,7 +66,7 @@ inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEf
         BLOCK(0x40, 2);
         if (type != type_0) goto let_go;
         BLOCK(0x48, 9);
-        self->parent()->flags() = parent_flags_value;
+        self->parent()->kind_active_byte() = parent_flags_value;
         progress_800BFA06 |= type_0_finished;
     let_go:
         JOIN(0x6C, 4);

@@ -67,7 +67,7 @@ Answer emitted_child_behaviour_body() {
         self->half_82() = half_82_value;
         self->vertical_offset() = vertical_offset;
         self->vertical_size() = vertical_size;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->byte_0B() = byte_0B_value;
         subtype = self->subtype();
         if (subtype == growing) {
@@ -125,7 +125,7 @@ Answer emitted_child_behaviour_body() {
         CALL(resident_8004766C(self), 0x80133B54, 4);
         CALL(resident_8004951C(self, 0, stop_test_argument), 0x80133B64, 17);
         if (v0 != 0) {
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             self->main_state() = Life::state_2;
             goto leave;
         }
@@ -144,7 +144,7 @@ Answer emitted_child_behaviour_body() {
         value = self->phase();  // read once for both tests
         if (value == early) {
             if (u32(self->life()) < late_life) {
-                self->flags() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = ActorFlag::flag_0x02;
                 self->phase() = late;
             }
         } else if (value == late) {

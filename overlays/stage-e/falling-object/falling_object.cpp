@@ -27,7 +27,7 @@ Answer fall() {
         if (state != set_up) goto call_8007778C;
         BLOCK(0x801134B4, 5);
         object->fall_state() = falling;
-        object->byte_00() = 1;
+        object->kind_active_byte() = 1;
         object->y_speed() = 0;
     fall_step:
         JOIN(0x801134C8, 10);

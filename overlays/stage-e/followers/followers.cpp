@@ -31,7 +31,7 @@ Answer follow_after_sequence() {
         WHEN(setting_up) {
             BLOCK(0x80113308, 14);
             self->follow_state() = progress_800BFA06 & awaited_bit ? settled : waiting;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             CALL(resident_8004B354(self, 1), 0x80113340, 6);
             self->half_B8() = value_B8;
             self->half_BA() = value_B8;
@@ -78,7 +78,7 @@ Answer follow_plainly() {
         if (state != plain_setting_up) goto finish;
         BLOCK(0x80113424, 7);
         self->follow_state() = plain_following;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         CALL(resident_8004B354(self, 0), 0x80113440);
     follow_step:
         BLOCK(0x80113440, 11);

@@ -103,7 +103,7 @@ void set_up_halves_and_state() {
     actor->half_84() = end_half_84;
     actor->half_54() = 0;
     actor->half_58() = 0;
-    actor->byte_00() = 1;
+    actor->kind_active_byte() = 1;
     actor->contact() = 0;
     actor->byte_2B() = 0;
     actor->hold_byte() = 0;

@@ -114,7 +114,7 @@ Answer set_up() {
         BLOCK(0x801122F4, 18);
         set_fields_0B_to_3C(record, 17, true);
         CALL(resident_80077B38(record, stage_e_table_80139294, kind_2_count), 0x8011233C, 10);
-        set_byte_00_and_halves_80(record);
+        set_kind_active_byte_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112364, 2);
         return done();
 
@@ -127,7 +127,7 @@ Answer set_up() {
         BLOCK(0x8011237C, 18);
         set_fields_0B_to_3C(record, 17, true);
         CALL(resident_80077B38(record, stage_e_table_80139294, kinds_6_and_7_count), 0x801123C4, 9);
-        set_byte_00_and_halves_80(record);
+        set_kind_active_byte_and_halves_80(record);
         return done();
 
     kind_8_kind:
@@ -136,7 +136,7 @@ Answer set_up() {
         BLOCK(0x801123F8, 13);
         set_fields_0B_to_3C(record, 16, false);
         CALL(resident_80077B38(record, stage_e_table_80139294, kind_8_count), 0x8011242C, 10);
-        set_byte_00_and_halves_80(record);
+        set_kind_active_byte_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112454, 3);
         record->value() = kind_8_value;
         return done();

@@ -17,7 +17,7 @@ Answer set_up_kind_2() {
         record = a0;
         set_fields_0B_to_3C(record, 17, true);
         CALL(resident_80077B38(record, stage_e_table_80139294, kind_2_count), 0x801129E4, 11);
-        set_byte_00_and_halves_80(record);
+        set_kind_active_byte_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112A10, 4);
         return frame.ret();
     }
@@ -58,7 +58,7 @@ Answer set_up_kinds_6_and_7() {
         record = a0;
         set_fields_0B_to_3C(record, 17, true);
         CALL(resident_80077B38(record, stage_e_table_80139294, kinds_6_and_7_count), 0x80112EAC, 12);
-        set_byte_00_and_halves_80(record);
+        set_kind_active_byte_and_halves_80(record);
         v0 = value_64;
         return frame.ret();
     }
@@ -111,7 +111,7 @@ Answer set_up_kind_8() {
         BLOCK(0x80112F98, 14);
         set_fields_0B_to_3C(record, 16, false);
         CALL(resident_80077B38(record, stage_e_table_80139294, kind_8_count), 0x80112FD0, 11);
-        set_byte_00_and_halves_80(record);
+        set_kind_active_byte_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112FFC, 2);
         v0 = kind_8_value;
         record->value() = kind_8_value;

@@ -74,7 +74,7 @@ inline void set_fields_0B_to_3C(Ptr<KindSwitched> record, u8 byte_0B_value, bool
 inline constexpr int value_32 = 32, value_64 = 64;
 
 /// What those kinds set after their resident_80077B38 call: the kind/active byte and the halfwords +0x80 to +0x86.
-inline void set_byte_00_and_halves_80(Ptr<KindSwitched> record) {
+inline void set_kind_active_byte_and_halves_80(Ptr<KindSwitched> record) {
     record->kind_active_byte() = 1;
     set_halves_80_to_86(record, value_32, value_64, value_32, value_64);
 }

@@ -39,7 +39,7 @@ constexpr s16 countdown_start = 48;
 void set_up(Ptr<LinkedChild> child) {
     child->flags_0D() |= 4;
     child->linked_record()->byte_3F() = linked_byte_3F;
-    child->flags() = 1;
+    child->kind_active_byte() = 1;
     child->main_state() = u8(child->main_state() + 1);
 }
 

@@ -104,7 +104,7 @@ Answer set_up_lookup_object() {
         {
             const u8 lifecycle_read = self->lifecycle();
             self->heading() = half_turn;
-            self->byte_00() = 9;
+            self->kind_active_byte() = 9;
             self->parameter_80() = 180;
             self->parameter_82() = 360;
             self->parameter_84() = 120;

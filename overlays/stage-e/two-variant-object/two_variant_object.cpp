@@ -88,7 +88,7 @@ Answer two_variant_object() {
         if (v0 != 0) goto leave;
         BLOCK(0x80123460, 21);
         self->byte_0B() = byte_0B_value;
-        self->flags() = value_9;
+        self->kind_active_byte() = value_9;
         set_halves_80_to_86(self, 170, 340, 144, 240);
         {
             const u8 state = self->main_state();
@@ -134,7 +134,7 @@ Answer two_variant_object() {
             companion->variant() = companion_byte_03;
             companion->byte_28() = byte_28 | 0x80;
         }
-        self->flags() = flags_with_companion;
+        self->kind_active_byte() = flags_with_companion;
         place(self, variant_1_place);
         // the companion from func_8012B654, or 0 when none
         CALL(spawn_placed_companion(self, 1), 0x801235B8, 2);

@@ -139,7 +139,7 @@ Answer run_windowed_actor() {
     ending:
         BLOCK(0x80119988, 5);
         flags = self->flag_byte_1B();
-        self->byte_00() = value_2;
+        self->kind_active_byte() = value_2;
         if (flags & hold_bit) {
             BLOCK(0x8011999C, 3);
             self->flag_byte_1B() = flags & ~hold_bit;

@@ -107,7 +107,7 @@ Answer set_up_windowed_actor() {
         self->climb_angle() = 0;
         self->flag_byte_1B() = self->flag_byte_1B() & ~hold_bit;
         self->variant_copy() = self->variant();
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->half_BC() = value_B8, self->half_BA() = value_B8, self->half_B8() = value_B8;
         self->half_80() = extent_80, self->half_82() = extent_82;
         self->half_84() = extent_84, self->half_86() = extent_86;

@@ -33,7 +33,7 @@ enum SubState : u8 { first_call, running };
 void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool with_kind_active_store) {
     action_done = 0;
     actor->hand_over_pause() = hand_over_pause_value;
-    if (with_kind_active_store) actor->kind_active() = kind_active_3;
+    if (with_kind_active_store) actor->kind_active_byte() = kind_active_3;
     actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = 0;
     actor->sub_state() = 0;
@@ -50,7 +50,7 @@ void begin_release(Ptr<ActorSetActor> actor, u32 sub_state) {
 /// After the state routine, with object_gate_byte set and the state at the handler's value: the kind/active byte and
 /// action_done, before the main state 4 switch.
 void mark_for_main_state_4(Ptr<ActorSetActor> actor) {
-    actor->kind_active() = kind_active_3;
+    actor->kind_active_byte() = kind_active_3;
     action_done = 1;
 }
 
@@ -175,7 +175,7 @@ Answer dispatch_first() {
         if (!object_gate_byte) goto finish;
     kind_active_then_switch:
         BLOCK(0x80111AE0, 1);
-        self->kind_active() = kind_active_3;
+        self->kind_active_byte() = kind_active_3;
     main_state_4_switch:
         JOIN(0x80111AE4, 7);
         self->main_state() = ActorSetMode::second_dispatcher;

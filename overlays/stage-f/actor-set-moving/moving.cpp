@@ -66,7 +66,7 @@ Answer move() {
         handed = 1;
         if (answer != HandOver::partner_taken) goto stop;
         BLOCK(0x801100BC, 12);
-        self->kind_active() = 3;
+        self->kind_active_byte() = 3;
         self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;

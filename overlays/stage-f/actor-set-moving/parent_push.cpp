@@ -100,14 +100,14 @@ Answer push_parent() {
         parent->z() = self->z() + oz;
         if (parent->hand_over_code() != push_end) goto button;
         BLOCK(0x80110630, 3);
-        parent->kind_active() = push_end;
+        parent->kind_active_byte() = push_end;
         goto release;
     button:
         BLOCK(0x8011063C, 8);
         if ((pad_buttons & button_mask_174) == 0) goto leave;
         BLOCK(0x8011065C, 5);
         parent->hand_over_code() = 0;
-        parent->kind_active() = button_release;
+        parent->kind_active_byte() = button_release;
         goto release;
 
     set_up_guided_move:
@@ -144,7 +144,7 @@ Answer push_parent() {
         self->z() = parent->z() - (mul(distance, v0) >> 12);
         if (--self->countdown() != 0) goto leave;
         BLOCK(0x801107F0, 8);
-        parent->kind_active() = guided_end;
+        parent->kind_active_byte() = guided_end;
         parent->byte_5E() = guided_end_value;
         parent->hand_over_code() = 0;
         parent->sub_state() = 0;

@@ -258,7 +258,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             long_branch:
                 BLOCK(0x8010F6DC, 4);
                 self->byte_6F() = 0;
-                self->kind_active() |= 6;
+                self->kind_active_byte() |= 6;
                 progress_800BF88F = 0;
                 CALL(resident_80067EF4(self), 0x8010F6EC, 2);
                 CALL(resident_8001CF2C(), 0x8010F6F4, 5);
@@ -321,7 +321,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 JOIN(0x8010F82C, 3);
                 CALL(resident_80057FD4(self), 0x8010F838, 8);
                 self->shown_flag() = 1;
-                self->kind_active() = 3;
+                self->kind_active_byte() = 3;
                 if (object_gate_byte == object_gate_1) goto call_8004ED94;
                 BLOCK(0x8010F858, 4);
                 CALL(resident_80074F24(area_number), 0x8010F868);

@@ -69,7 +69,7 @@ Answer stand() {
         BLOCK(0x8010FD80, 3);
         if (answer != HandOver::partner_taken) goto ground;
         BLOCK(0x8010FD8C, 12);
-        self->kind_active() = 3;
+        self->kind_active_byte() = 3;
         self->main_state() = ActorSetMode::second_dispatcher;
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;

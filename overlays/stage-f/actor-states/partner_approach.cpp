@@ -237,7 +237,7 @@ Answer partner_approach(Address steps) {
             BLOCK(0x8010EDFC, 11);
             self->countdown() = hold_frames;
             ++self->sub_state();
-            partner->flags() = 3;
+            partner->kind_active_byte() = 3;
             partner->main_state() = 2;
             partner->state() = 2;
             partner->sub_state() = 0;

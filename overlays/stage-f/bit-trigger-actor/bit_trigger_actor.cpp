@@ -45,7 +45,7 @@ Answer behave() {
             if (v0 != 0) goto finish;
             BLOCK(0x8011D518, 18);
             set_halves_80_to_86(self, 80, 160, 320, 320);
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             self->byte_2B() = 0;
             self->flag_29() = 0;
             self->half_54() = 0;
@@ -95,7 +95,7 @@ Answer behave() {
         if (main_actor->number_6F() == value_21) goto trigger_sequence;
         // Any other value: the fall-back to state 1.
         BLOCK(0x8011D5DC, 6);
-        self->flags() = one;
+        self->kind_active_byte() = one;
         self->main_state() = one;
         self->byte_05() = 0;
         self->trigger_sub_state() = checking;

@@ -32,7 +32,6 @@ struct LinkedRecord : Record {
 };
 
 struct CarriedProp : Actor {
-    FIELD(u8, byte_00, 0x00)
     FIELD(u8, variant_step, 0x05)  // its step of the variant routine: a RestStep or a CarryStep
     FIELD(s16, keyframe_counter, 0x0E)
     FIELD(Ptr<PropParent>, prop_parent, 0x10)
@@ -116,7 +115,7 @@ void set_up_fields(Ptr<CarriedProp> self, Int state) {
     self->probe_distance() = 100;
     self->half_82() = 200;
     self->keyframe_counter() = 0;
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     self->half_84() = 140;  // the probe height is +0x86 less +0x84
     self->half_86() = 140;
     self->half_58() = 0;
@@ -240,7 +239,7 @@ Answer rest() {
             if (object_gate_byte != 0) goto finish;
             BLOCK(0x8012C300, 6);
             step = self->variant_step();
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->probe_control() = 0;
             self->variant_step() = step + 1;
             goto finish;

@@ -59,7 +59,7 @@ Answer behave() {
             self->resource() = set_up_word;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801259E8, 14);
             self->flags_0B() = set_up_flags_0B;
-            self->byte_00() = byte_00_value_9;
+            self->kind_active_byte() = kind_active_value_9;
             self->half_58() = 0;
             self->half_54() = 0;
             self->routine() = reached_routine;

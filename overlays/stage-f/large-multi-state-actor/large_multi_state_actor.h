@@ -37,10 +37,10 @@ inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];
 
 // Values that several routines share.
 
-inline constexpr u8 trigger_code = 3;                          // the value of the flag byte that the routines answer
-inline constexpr u8 common_set_up_code = 23;                   // each routine's set-up code
-inline constexpr s32 turn_step = 256;                          // turning back after a reaction
-inline constexpr u8 byte_00_value_3 = 3, byte_00_value_9 = 9;  // values written to +0x00
+inline constexpr u8 trigger_code = 3;         // the value of the flag byte that the routines answer
+inline constexpr u8 common_set_up_code = 23;  // each routine's set-up code
+inline constexpr s32 turn_step = 256;         // turning back after a reaction
+inline constexpr u8 kind_active_value_3 = 3, kind_active_value_9 = 9;  // values written to +0x00
 
 /// The steps of a reaction, on LargeMultiStateActor::sub_state_step.
 struct TurnStep {
@@ -89,7 +89,7 @@ inline Answer turn_back_to(Ref<LargeMultiStateActor> self, s16 angle_a, u8 waiti
         CALL(resident_80041438(self, angle_a, turn_step), 0x0C, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x14, 2);
-        self->byte_00() = byte_00_value_9;
+        self->kind_active_byte() = kind_active_value_9;
         self->sub_state_byte() = waiting_sub_state;
         return done(true);
     }

@@ -192,7 +192,7 @@ Answer routine_1() {
         BLOCK(0x801239B0, 7);
         JUMP(sub_state_table[s])
         CASE(0x801239CC, 11) {
-            self->byte_00() = byte_00_value_9;
+            self->kind_active_byte() = kind_active_value_9;
             self->heading() = set_up_heading;
             self->came_down() = 0;
             self->set_up_code() = common_set_up_code;
@@ -230,7 +230,7 @@ Answer routine_1() {
             CALL(wide_test(), 0x80123AD0, 2);
             if (v0 != 0) goto wide_test_nonzero;
             BLOCK(0x80123AD8, 6);
-            self->byte_00() = byte_00_value_3;
+            self->kind_active_byte() = kind_active_value_3;
             CALL(resident_80040D68(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
             self->sequence_status() = sequence_status_2;
             self->sub_state_step() = 1;
@@ -269,7 +269,7 @@ Answer routine_1() {
             CALL(resident_80041438(self, set_up_heading, 0x100), 0x80123B70, 2);
             if (v0 == 0) goto common_exit;
             BLOCK(0x80123B78, 5);
-            self->byte_00() = byte_00_value_9;
+            self->kind_active_byte() = kind_active_value_9;
             self->sub_state_byte() = SubState::waiting;
             goto common_exit;
         }
@@ -281,7 +281,7 @@ Answer routine_1() {
             BLOCK(0x80123BAC, 8);
             JUMP(leap_step_table[step])
             CASE(0x80123BCC, 7) {
-                self->byte_00() = 2;
+                self->kind_active_byte() = 2;
                 self->event_byte() = 0;
                 CALL(resident_80040D68(self, leap_sequence), 0x80123BE8, 4);
                 self->sequence_status() = sequence_status_2;
@@ -374,7 +374,7 @@ Answer routine_1() {
             BLOCK(0x80123ED4, 2);
             if (step != 0) goto common_exit;
             BLOCK(0x80123EDC, 9);
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->byte_0C() = 2;
             v0 = -walk_speed;
             if (self->z() > 0x2DDE) goto set_speed;
@@ -567,7 +567,7 @@ Answer routine_1() {
             if (self->event_byte() == 0) goto leap_down;
             BLOCK(0x80124664, 3);
             CALL(resident_80074590(0x89, 0, 0), 0x80124670, 11);
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             self->air_phase() = AirPhase::on_ground;
             self->byte_0C() = 9;
             self->sub_state_step() = 0;
@@ -613,7 +613,7 @@ Answer routine_1() {
             CALL(resident_80074590(0x88, 0, 0), 0x801247B0, 19);
             self->y() = -0xA90;
             self->x() = point_x;
-            self->byte_00() = byte_00_value_9;
+            self->kind_active_byte() = kind_active_value_9;
             self->byte_0C() = 9;
             self->vertical_speed() = -0x1C00;
             self->air_phase() = AirPhase::on_ground;
@@ -792,7 +792,7 @@ Answer routine_1() {
         CALL(resident_8007778C(self), 0x80123A30, 4);
         if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x80123A40, 3);
-        self->byte_00() = byte_00_value_3;
+        self->kind_active_byte() = kind_active_value_3;
         CALL(wide_choice(3), 0x80123A4C, 4);
         CALL(resident_80040D68(self, common_table_800A3CD0), 0x80123A5C, 3);
         self->sequence_status() = sequence_status_2;
@@ -805,7 +805,7 @@ Answer routine_1() {
         CALL(resident_80041098(self), 0x80123C00, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
         BLOCK(0x80123C10, 9);
-        self->byte_00() = byte_00_value_9;
+        self->kind_active_byte() = kind_active_value_9;
         self->air_phase() = AirPhase::rising;
         self->vertical_speed() = -0x3800;
         self->vertical_acceleration() = 0x280;

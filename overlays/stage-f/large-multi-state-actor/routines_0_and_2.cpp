@@ -76,7 +76,7 @@ Answer routine_0() {
         BLOCK(0x8012383C, 4);
         if (self->flag_byte() != trigger_code) goto finish;
         BLOCK(0x8012384C, 3);
-        self->byte_00() = byte_00_value_3;
+        self->kind_active_byte() = kind_active_value_3;
         CALL(wide_choice(choice_3), 0x80123858, 4);
         CALL(resident_80040D68(self, common_table_800A3D18), 0x80123868, 5);
         self->sequence_status() = sequence_status_2;
@@ -158,7 +158,7 @@ Answer routine_2() {
         }
         WHEN(Routine2SubState::set_up) {
             BLOCK(0x80124F90, 9);
-            self->byte_00() = byte_00_value_9;
+            self->kind_active_byte() = kind_active_value_9;
             self->set_up_code() = common_set_up_code;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80124FB4, 10);
             self->x() = routine_2_x;
@@ -191,7 +191,7 @@ Answer routine_2() {
         CALL(wide_test(), 0x80125064, 2);
         if (v0 != 0) goto second_form;
         BLOCK(0x8012506C, 4);
-        self->byte_00() = byte_00_value_3;
+        self->kind_active_byte() = kind_active_value_3;
         CALL(resident_80040D68(self, stage_f::sequence_8013F730), 0x8012507C, 2);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = ReactionStep::turning_back;
@@ -226,7 +226,7 @@ Answer routine_2() {
         CALL(resident_80041438(self, routine_2_heading, turn_step), 0x8012511C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80125124, 3);
-        self->byte_00() = byte_00_value_9;
+        self->kind_active_byte() = kind_active_value_9;
         self->sub_state_byte() = Routine2SubState::wait;
         goto finish;
 

@@ -59,7 +59,7 @@ Answer routine_3() {
         }
         WHEN(Routine3SubState::set_up) {
             BLOCK(0x801251D4, 11);
-            self->byte_00() = byte_00_value_9;
+            self->kind_active_byte() = kind_active_value_9;
             self->set_up_code() = common_set_up_code;
             self->byte_28() = self->byte_28() | bit_0x80;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80125200, 12);
@@ -96,7 +96,7 @@ Answer routine_3() {
         CALL(wide_choice(choice_1), 0x801252BC, 4);
         CALL(resident_80040D68(self, common_table_800A3D18), 0x801252CC, 7);
         self->sequence_status() = sequence_status_2;
-        self->byte_00() = byte_00_value_3;
+        self->kind_active_byte() = kind_active_value_3;
         self->sub_state_step() = 0;
         self->sub_state_byte() = self->sub_state_byte() + 1;
         goto common_exit;
@@ -201,7 +201,7 @@ Answer routine_4() {
         CALL(wide_choice(choice_1), 0x80125508, 4);
         CALL(resident_80040D68(self, common_table_800A3D18), 0x80125518, 6);
         self->sequence_status() = sequence_status_2;
-        self->byte_00() = byte_00_value_3;
+        self->kind_active_byte() = kind_active_value_3;
         self->sub_state_step() = 0;
         self->sub_state_byte() = self->sub_state_byte() + 1;
         goto common_exit;
@@ -291,7 +291,7 @@ Answer routine_5() {
         e = self->flag_byte();
         if ((e & bit_0x02) != 0) goto bit_02_set;
         BLOCK(0x8012571C, 5);
-        self->byte_00() = byte_00_value_3;
+        self->kind_active_byte() = kind_active_value_3;
         self->sub_state_step() = 0;
         self->sub_state_byte() = Routine5SubState::walking;
         goto finish;
@@ -303,7 +303,7 @@ Answer routine_5() {
         CALL(resident_80042354(1, 1), 0x80125748, 4);
         CALL(resident_80040D68(self, common_table_800A3D18), 0x80125758, 4);
         self->sequence_status() = sequence_status_2;
-        self->byte_00() = byte_00_value_3;
+        self->kind_active_byte() = kind_active_value_3;
         self->sub_state_step() = 0;
         self->sub_state_byte() = Routine5SubState::reaction;
         goto finish;
@@ -319,7 +319,7 @@ Answer routine_5() {
         if (object_gate_byte == 0) goto walk;
     stop:
         BLOCK(0x801257AC, 5);
-        self->byte_00() = byte_00_value_9;
+        self->kind_active_byte() = kind_active_value_9;
         CALL(resident_80041768(self, self->set_up_code(), 8), 0x801257C0, 2);
         self->sub_state_byte() = Routine5SubState::standing;
         goto finish;
@@ -377,7 +377,7 @@ Answer routine_5() {
         CALL(resident_80041438(self, self->saved_heading() << 4, turn_step), 0x801258BC, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801258C4, 3);
-        self->byte_00() = byte_00_value_9;
+        self->kind_active_byte() = kind_active_value_9;
         self->sub_state_byte() = Routine5SubState::standing;
     finish:
         JOIN(0x801258D0, 4);

@@ -91,7 +91,7 @@ Answer behave() {
         self->mode() = one;
     sized:
         JOIN(0x8011DB34, 12);
-        self->flags() = 9;
+        self->kind_active_byte() = 9;
         set_halves_80_to_86(self, 140, 280, 140, 280);
         self->main_state() = self->main_state() + 1;
         goto finish;

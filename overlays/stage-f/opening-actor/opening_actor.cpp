@@ -113,13 +113,13 @@ Answer set_up() {
         BLOCK(0x8011B6C0, 2);
         CALL(spawn_variant_actor(self), 0x8011B6C8, 4);
         self->variant_actor() = v0;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         goto halves_80_86;
 
     sequence_done:
         BLOCK(0x8011B6D8, 4);
         self->sub_state_byte() = SubState::done;
-        self->byte_00() = 2;
+        self->kind_active_byte() = 2;
     halves_80_86:
         JOIN(0x8011B6E8, 11);
         self->half_80() = 300;
@@ -188,7 +188,7 @@ Answer per_frame() {
         BLOCK(0x8011B820, 4);
         if (self->activation_byte() == 0) goto finish;
         BLOCK(0x8011B830, 8);
-        self->byte_00() = two;
+        self->kind_active_byte() = two;
         self->activation_byte() = 0;
         self->check_delay() = 0;
         self->opening_step() = 0;
@@ -220,7 +220,7 @@ Answer per_frame() {
 
     back_to_rest:
         BLOCK(0x8011B8E8, 6);
-        self->byte_00() = sub_state;
+        self->kind_active_byte() = sub_state;
         self->sub_state_byte() = SubState::at_rest;
         CALL(resident_80042310(), 0x8011B900, 2);
         goto finish;

@@ -95,7 +95,7 @@ Answer progress_bit_actor() {
     call_80077C40:
         JOIN(0x8011C120, 2);
         CALL(resident_80077C40(a0.as<Record>(), a1, a2), 0x8011C128, 15);
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->half_84() = 180;
         self->half_86() = 180;
         self->byte_29() = 0;
@@ -132,7 +132,7 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C204, 2);
         if (sub_state != Countdown::re_arming) goto tail;
         BLOCK(0x8011C20C, 2);
-        self->byte_00() = state;
+        self->kind_active_byte() = state;
         self->countdown_sub_state() = Countdown::at_rest;
     at_rest:
         JOIN(0x8011C214, 4);
@@ -156,7 +156,7 @@ Answer progress_bit_actor() {
         self->countdown() = v0;
         if (u16(v0) != 0) goto tail;
         BLOCK(0x8011C280, 5);
-        self->byte_00() = 2;
+        self->kind_active_byte() = 2;
         self->countdown_sub_state() = self->countdown_sub_state() + 1;
         CALL(resident_80042310(), 0x8011C294);
     tail:

@@ -27,7 +27,7 @@ struct Phase {
     enum : u8 { placing, waiting, reacting };
 };
 
-constexpr u8 flags_3 = 3, flags_9 = 9, starting_code = 3, sequence_ended = 0xFF;
+constexpr u8 kind_active_3 = 3, kind_active_9 = 9, starting_code = 3, sequence_ended = 0xFF;
 constexpr u8 value_10 = 10;
 constexpr s32 turn_step = 256;
 /// Routines 0 and 1 start the first when narrow_test answers 0, routine 2 the second.
@@ -82,7 +82,7 @@ Answer routine_0_body() {
         if (phase == Phase::reacting) goto reacting;
         if (phase != Phase::placing) goto finish;
         BLOCK(0x80128608, 7);
-        self->flags() = flags_9;
+        self->kind_active_byte() = kind_active_9;
         self->heading() = routine_0_heading;
         CALL(search_ground_height(self), 0x80128624, 4);
         self->reaction_step() = 0;
@@ -172,7 +172,7 @@ Answer routine_1_body() {
         if (phase == Phase::reacting) goto reacting;
         if (phase != Phase::placing) goto tail;
         BLOCK(0x801287E8, 12);
-        self->flags() = flags_9;
+        self->kind_active_byte() = kind_active_9;
         self->x() = routine_1_x;
         self->y() = routine_1_y;
         self->z() = routine_1_z;
@@ -200,7 +200,7 @@ Answer routine_1_body() {
         CALL(narrow_test(), 0x8012889C, 2);
         if (v0 != 0) goto narrow_test_nonzero;
         BLOCK(0x801288A4, 4);
-        self->flags() = flags_3;
+        self->kind_active_byte() = kind_active_3;
         CALL(resident_80040D68(self, sequence_80135118), 0x801288B4, 3);
         self->reaction_step() = Routine1Step::step_0;
         goto started;
@@ -237,7 +237,7 @@ Answer routine_1_body() {
         CALL(turn_actor_toward(self, routine_1_heading, turn_step), 0x8012893C, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80128944, 6);
-        self->flags() = flags_9;
+        self->kind_active_byte() = kind_active_9;
         self->phase() = Phase::waiting;
     tail:
         JOIN(0x8012895C, 2);
@@ -264,7 +264,7 @@ Answer routine_2_body() {
         if (phase == Phase::reacting) goto reacting;
         if (phase != Phase::placing) goto finish;
         BLOCK(0x801289DC, 16);
-        self->flags() = flags_9;
+        self->kind_active_byte() = kind_active_9;
         self->x() = routine_2_x;
         self->y() = routine_2_y;
         self->z() = routine_2_z;
@@ -283,7 +283,7 @@ Answer routine_2_body() {
         BLOCK(0x80128A4C, 4);
         if (self->event() != starting_code) goto finish;
         BLOCK(0x80128A5C, 2);
-        self->flags() = flags_3;
+        self->kind_active_byte() = kind_active_3;
         CALL(narrow_choice(1), 0x80128A64, 4);
         CALL(resident_80040D68(self, common_table_800A3D18), 0x80128A74, 5);
         self->sequence_status() = sequence_status_2;
@@ -346,7 +346,7 @@ Answer routine_2_body() {
         CALL(turn_actor_toward(self, 0, turn_step), 0x80128B80, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128B88, 2);
-        self->flags() = flags_9;
+        self->kind_active_byte() = kind_active_9;
         self->phase() = Phase::waiting;
     finish:
         JOIN(0x80128B90, 5);

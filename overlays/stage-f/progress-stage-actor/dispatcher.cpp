@@ -51,7 +51,7 @@ Answer dispatch() {
         if (answer != 0) goto done;
         BLOCK(0x8011EB84, 26);
         loaded = resource_ptr_table[14];
-        self->kind_active() = kind_active_set_up;
+        self->kind_active_byte() = kind_active_set_up;
         set_halves_80_to_86(self, extent_80, extent_82, extent_84, extent_86);
         {
             const u8 previous = self->main_state();
@@ -65,7 +65,7 @@ Answer dispatch() {
         self->sub_state_byte() = mask_wait;
         CALL(resident_80051B04(self->link()[0], resident_80051B04_a1, set_up_a2), 0x8011EBFC, 4);
         self->byte_08() = one;
-        self->kind_active() = kind_active_mask_incomplete;
+        self->kind_active_byte() = kind_active_mask_incomplete;
         goto done;
 
     choose:

@@ -17,7 +17,6 @@ enum SubState : u8 { mask_wait, program_1, program_2, program_3, program_4, mask
 
 /// The fields that the kind gives a meaning.
 struct ProgressStageActor : Actor {
-    FIELD(u8, kind_active, 0x00)     // 9 at set-up, then 2 when the progress mask is incomplete
     FIELD(u8, sub_state_byte, 0x05)  // its sub-state while active, a SubState
     FIELD(u8, program_step, 0x06)    // its step byte of the sequence programs
     FIELD(u8, byte_08, 0x08)         // set to 1 at set-up when the progress mask is incomplete

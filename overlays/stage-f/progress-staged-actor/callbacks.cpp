@@ -134,7 +134,7 @@ Answer raise_count() {
         return ret(answer_2);
     stage_9:
         BLOCK(0x8012AA58, 7);
-        self->byte_00() = v1 = 2;
+        self->kind_active_byte() = v1 = 2;
         self->turn_flag() = 0;
         self->stage() = v1 = Stage::stage_9;
         self->sub_state() = 0;

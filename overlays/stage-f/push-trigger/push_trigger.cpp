@@ -174,7 +174,7 @@ Answer push_trigger() {
         BLOCK(0x8011B400, 5);
         v0 = self->variant();
         self->main_state() = a0;
-        self->byte_00() = a0;
+        self->kind_active_byte() = a0;
         if (v0 != 0) goto frame_end;
         BLOCK(0x8011B414, 11);
         self->half_80() = 156;

@@ -62,7 +62,7 @@ Answer reacting_actor() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, table_801359FC), 0x80129CC8, 4);
             CALL(resident_80041718(self, resident_80041718_a1, 0), 0x80129CD8, 24);
             self->byte_0B() = 64;
-            self->byte_00() = value_9;
+            self->kind_active_byte() = value_9;
             self->half_80() = half_80_value;
             self->half_82() = half_82_value;
             self->half_84() = half_84_value;
@@ -86,7 +86,7 @@ Answer reacting_actor() {
             BLOCK(0x80129D60, 4);
             if (self->event() != reaction_event) goto end_of_frame;
             BLOCK(0x80129D70, 9);
-            self->byte_00() = value_2;
+            self->kind_active_byte() = value_2;
             CALL(resident_80040D68(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reacting;
             self->reaction_step() = ReactionStep::none;

@@ -47,7 +47,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x8010DCA0, 4);
-        self->flags() = 2;
+        self->kind_active_byte() = 2;
         CALL(resident_8006ACAC(self), 0x8010DCB0, 13);
         self->link()->value() = link_value;
         self->half_54() = 0;

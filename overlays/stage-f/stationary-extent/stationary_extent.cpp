@@ -40,7 +40,7 @@ Answer behaviour() {
             self->extent_82() = set_up_extent_82;
             self->extent_84() = set_up_extent_84;
             self->main_state() = one;
-            self->byte_00() = one;
+            self->kind_active_byte() = one;
             v0 = set_up_extent_86;
             self->extent_86() = set_up_extent_86;
         }

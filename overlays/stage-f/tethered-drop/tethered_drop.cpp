@@ -67,7 +67,7 @@ Answer dispatcher() {
         fresh:
             BLOCK(0x8011C6A4, 9);
             set_halves_80_to_86(self, 240, 480, 100, 200);
-            self->byte_00() = one;
+            self->kind_active_byte() = one;
             self->start_flag_2B() = 0;
         started:
             JOIN(0x8011C6C8, 4);
@@ -88,7 +88,7 @@ Answer dispatcher() {
             if (self->start_flag_2B() == 0) goto no_start;
             BLOCK(0x8011C710, 13);
             self->start_flag_2B() = 0;
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             CALL(resident_800440E4(main_actor, call_800440E4_a1, call_800440E4_a2), 0x8011C744, 3);
             self->frame_counter() = 0;
             CALL(resident_80040B48(call_80040B48_a0), 0x8011C750, 4);
@@ -98,7 +98,7 @@ Answer dispatcher() {
             BLOCK(0x8011C760, 3);
             if (progress_800BF8DB == 0) goto tail;
             BLOCK(0x8011C76C, 5);
-            self->byte_00() = 2;
+            self->kind_active_byte() = 2;
             self->release_step() = attach;
             self->waiting_sub_state() = releasing;
             goto tail;

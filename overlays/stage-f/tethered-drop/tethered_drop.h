@@ -11,7 +11,6 @@ using stage_f_rope::RopeLine;
 // progress_800BFA2C: 15 starts the tether, 18 the launch; 16 is written when the tether has arrived.
 
 struct TetheredDrop : Actor {
-    FIELD(u8, byte_00, 0x00)
     FIELD(u8, waiting_sub_state, 0x05)  // in state 1
     FIELD(u8, release_step, 0x06)
     FIELD(Ptr<Actor>, partner, 0x10)

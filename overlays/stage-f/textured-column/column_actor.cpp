@@ -46,7 +46,7 @@ Answer set_up() {
     build:
         BLOCK(0x8011AE58, 31);
         self->byte_09() = 1;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         state = self->main_state();
         self->byte_0B() = byte_0B_value;
         self->texture_page() = texture_page;

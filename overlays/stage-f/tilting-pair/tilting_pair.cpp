@@ -65,7 +65,7 @@ Answer behaviour() {
                 self->extent_80() = 80;
                 self->extent_82() = 160;
                 self->extent_84() = 300;
-                self->byte_00() = one;
+                self->kind_active_byte() = one;
                 self->extent_86() = 600;
                 self->byte_0D() = 0;
                 self->byte_0B() = 0;
@@ -97,16 +97,16 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x8011CCB4, 5);
             // While byte 0x800BF8DB is above 0 with bit 1 set, byte +0 is 3 and the start flag is cleared.
-            if (s8(progress_800BF8DB) <= 0) goto write_byte_00_1;
+            if (s8(progress_800BF8DB) <= 0) goto write_kind_active_1;
             BLOCK(0x8011CCC8, 3);
-            if ((progress_800BF8DB & bit_1) == 0) goto write_byte_00_1;
+            if ((progress_800BF8DB & bit_1) == 0) goto write_kind_active_1;
             BLOCK(0x8011CCD4, 3);
-            self->byte_00() = 3;
+            self->kind_active_byte() = 3;
             self->start_flag_2B() = 0;
             goto call_8007778C;
-        write_byte_00_1:
+        write_kind_active_1:
             BLOCK(0x8011CCE0, 1);
-            self->byte_00() = one;
+            self->kind_active_byte() = one;
         call_8007778C:
             JOIN(0x8011CCE4, 2);
             CALL(resident_8007778C(self), 0x8011CCEC, 2);
@@ -135,7 +135,7 @@ Answer behaviour() {
                 if (self->start_flag_2B() == 0) goto tail;
                 BLOCK(0x8011CD80, 3);
                 CALL(resident_80074590(tilt_start_a0, 0, 0), 0x8011CD8C, 7);
-                self->byte_00() = 3;
+                self->kind_active_byte() = 3;
                 self->tilt_speed() = start_speed;
                 self->tilt_sub_state() = tilt_forward;
                 goto tail;
@@ -187,7 +187,7 @@ Answer behaviour() {
             CASE(0x8011CE8C, 6) {
                 if (--self->shake_countdown() != 0) goto shake_back_step;
                 BLOCK(0x8011CEA4, 7);
-                self->byte_00() = ActorFlag::bit_0x01;
+                self->kind_active_byte() = ActorFlag::bit_0x01;
                 self->part(1)->angle_0C() = rest_angle;
                 self->tilt_sub_state() = rest;
                 goto tail;

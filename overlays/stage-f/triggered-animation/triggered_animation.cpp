@@ -62,7 +62,7 @@ Answer triggered_animation() {
         self->half_5A() = 0;
         self->byte_47() = 0;
         self->byte_08() = 0;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->half_86() = 200;
         self->flag_byte() = 0;
         CALL(resident_8004B354(self, 0), 0x8011B548, 5);
@@ -85,7 +85,7 @@ Answer triggered_animation() {
         BLOCK(0x8011B594, 4);
         CALL(resident_object_set_state_table(self, 0, state_table), 0x8011B5A4, 9);
         self->sequence_status() = 2;
-        self->byte_00() = 2;
+        self->kind_active_byte() = 2;
         self->flag_byte() = 0;
         // The sub-state read before the call, plus one: 1 on this path, which the constant register holds.
         self->sub_state_byte() = one;

@@ -117,7 +117,7 @@ Answer behave() {
                     goto finish;
                 }
                 BLOCK(0x80119778, 10);
-                self->byte_00() = ActorFlag::bit_0x01;
+                self->kind_active_byte() = ActorFlag::bit_0x01;
                 set_halves_80_to_86(self, 150, 300, 200, 400);
                 CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x801197A0, 3);
                 self->sub_state_byte() = armed;
@@ -167,7 +167,7 @@ Answer behave() {
                         BLOCK(0x801198F8, 4);
                         CALL(resident_object_set_state_table(self, 0, activation_table), 0x80119908, 6);
                         self->sequence_status() = sequence_status_2;
-                        self->byte_00() = 2;
+                        self->kind_active_byte() = 2;
                         ++self->activation_step();
                     }
                     JOIN(0x80119920, 2);

@@ -20,7 +20,7 @@ struct TurnStep {
 enum Progress : u8 { progress_0, progress_1, progress_2 };
 
 constexpr u8 start_event = 3;  // in `event`
-constexpr u8 resident_800519E0_a1 = 15, byte_0B_value = 64, byte_00_value = 9;
+constexpr u8 resident_800519E0_a1 = 15, byte_0B_value = 64, kind_active_value = 9;
 constexpr s16 turn_rate_value = 64, heading_mask = 0xFFF;
 constexpr s16 restart_pause = 30, pause_base = 30, turn_base = 6;
 constexpr u32 pause_spread = 63, turn_spread = 15;
@@ -132,7 +132,7 @@ Answer set_up() {
         self->half_84() = half_84_value;
         state = self->main_state();
         self->byte_0B() = byte_0B_value;
-        self->byte_00() = byte_00_value;
+        self->kind_active_byte() = kind_active_value;
         self->half_82() = half_82_value;
         actor_presets::clear_rotation(self);
         self->half_86() = half_86_value;

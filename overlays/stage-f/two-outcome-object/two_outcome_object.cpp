@@ -63,7 +63,7 @@ Answer behaviour() {
         self->half_BA() = 2048;
         self->half_BC() = 2048;
         self->heading() = 2048;
-        self->byte_00() = 9;
+        self->kind_active_byte() = 9;
         self->half_80() = 100;
         self->half_82() = 200;
         self->half_84() = 80;

@@ -35,7 +35,7 @@ Answer set_up_beside_parent_body() {
         self->half_84() = 40;
         if (variant_0_scene_step < step_at_rest) goto beside;
         BLOCK(0x8012AD38, 10);
-        self->kind_active() = 1;
+        self->kind_active_byte() = 1;
         self->x() = rest_x;
         self->y() = rest_y;
         self->z() = rest_z;
@@ -46,7 +46,7 @@ Answer set_up_beside_parent_body() {
         BLOCK(0x8012AD60, 27);
         {
             const Ptr<ParentRecord> parent = self->parent_record();
-            self->kind_active() = 2;
+            self->kind_active_byte() = 2;
             place_at_parent_placement_point(self, parent);
         }
         self->run_sub_state() = 0;
@@ -104,7 +104,7 @@ Answer two_variant_scripted_behaviour_body() {
             if (variant_1_scene_step < variant_1_at_rest) goto at_start;
             BLOCK(0x8012B28C, 10);
             self->run_sub_state() = resting;
-            self->kind_active() = 1;
+            self->kind_active_byte() = 1;
             self->heading() = rest_heading;
             self->flags_28() = self->flags_28() | 0x80;
             goto set_up_done;
@@ -112,7 +112,7 @@ Answer two_variant_scripted_behaviour_body() {
         at_start:
             BLOCK(0x8012B2B4, 11);
             self->heading() = start_heading;
-            self->kind_active() = 2;
+            self->kind_active_byte() = 2;
             self->x() = start_x;
             self->y() = start_y;
             self->z() = start_z;

@@ -43,7 +43,7 @@ Answer jump_arc(Routine probe_ground) {
             self->vertical_speed() = speed;
             if (s16(speed) <= 0) goto tail;
             BLOCK(0x8012AC2C, 4);
-            self->kind_active() = 1;
+            self->kind_active_byte() = 1;
             self->run_sub_state() = JumpSubState::fall;
         }
         WHEN(JumpSubState::fall) {

@@ -66,7 +66,7 @@ Answer run_beside_parent() {
             self->frame_counter() = count;
             if (count != 0) goto tail;
             BLOCK(0x8012AF6C, 3);
-            self->kind_active() = 1;
+            self->kind_active_byte() = 1;
             a0 = self;  // both calls find the actor in a0
             CALL(resident_8006E1E4(), 0x8012AF78, 2);
             a0 = self;
@@ -160,7 +160,7 @@ Answer run_dropping() {
             self->x() = resting_x;
             self->y() = resting_y;
             self->z() = resting_z;
-            self->kind_active() = 1;
+            self->kind_active_byte() = 1;
             self->run_sub_state() = resting;
             self->flags_28() = self->flags_28() | 0x80;
             variant_1_scene_step = variant_1_at_rest;

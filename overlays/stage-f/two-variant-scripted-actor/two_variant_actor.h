@@ -23,7 +23,6 @@ struct ParentRecord : Actor {
 };
 
 struct TwoVariantActor : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, kind_active, 0x00)                   // the set-ups write 1 or 2, the run routines and the jump arc 1
     FIELD(u8, run_sub_state, 0x05)                 // its sub-state of the run routines and of the jump arc
     FIELD(u8, finish_step, 0x06)                   // its step of variant 1's finish
     FIELD(Ptr<ParentRecord>, parent_record, 0x10)  // variant 0 keeps beside it

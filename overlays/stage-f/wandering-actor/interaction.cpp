@@ -31,7 +31,7 @@ Answer interaction_body() {
         JUMP(steps[step])
         CASE(0x8011F048, 9) {
             v0 = u16(self->heading());
-            self->byte_00() = while_running;
+            self->kind_active_byte() = while_running;
             self->start_heading() = v0 >> 4;
             CALL(resident_80040D68(self, common_table_800A3D18), 0x8011F06C, 2);
             goto started;
@@ -75,7 +75,7 @@ Answer interaction_body() {
             self->countdown() = v0 = u16(self->countdown()) - 1;
             if (s16(v0) > 0) goto tail;
             BLOCK(0x8011F158, 4);
-            self->byte_00() = after_end;
+            self->kind_active_byte() = after_end;
             v0 = 1;
             goto leave;
         }

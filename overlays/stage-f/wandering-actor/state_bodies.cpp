@@ -133,7 +133,7 @@ Answer wandering_body() {
         BLOCK(0x8011F900, 3);
         if (self->event() & stops_wandering) goto check_event_3;
         BLOCK(0x8011F90C, 4);
-        self->byte_00() = while_running;
+        self->kind_active_byte() = while_running;
         self->sub_state() = 0;
         self->behaviour_state() = wandering;
     check_event_3:
@@ -162,7 +162,7 @@ Answer wandering_body() {
         if (!object_gate_byte) goto walk;
     stop:
         BLOCK(0x8011F9D0, 6);
-        self->byte_00() = after_end;
+        self->kind_active_byte() = after_end;
         CALL(resident_80041768(self, self->set_up_code(), 8), 0x8011F9E8, 2);
         self->behaviour_state() = one;
         goto leave;

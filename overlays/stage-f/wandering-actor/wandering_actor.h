@@ -96,7 +96,7 @@ struct SpawnParameter {
 inline Answer give_starting_values(Ref<WanderingActor> self) {
     SECTION(0x00) {
         v0 = table_word_90;
-        self->byte_00() = after_end;
+        self->kind_active_byte() = after_end;
         self->half_58() = 0;
         self->half_54() = 0;
         self->byte_0B() = 128;

@@ -215,7 +215,7 @@ Answer set_up() {
 
     finish:
         JOIN(0x80118B14, 4);
-        record->byte_00() = 1;
+        record->kind_active_byte() = 1;
         v0 = record->lifecycle_byte() + 1;
     store_life:
         JOIN(0x80118B24, 11);
@@ -331,7 +331,7 @@ Answer variant_1_body() {
         if (spawned == 0) goto reload;
         BLOCK(0x80119A94, 8);
         spawned->variant() = spawned_variant;
-        spawned->byte_00() = u8(state);
+        spawned->kind_active_byte() = u8(state);
         spawned->behaviour() = Routine{stage_g_route_object_behaviour};
         spawned->flag_byte_28() |= 0x80;
     reload:

@@ -137,7 +137,7 @@ Answer set_3_driver() {
     second_half_done:
         // The state register still holds 1, which +0 and the move mode take.
         BLOCK(0x80119D14, 5);
-        record->byte_00() = u8(state_byte);
+        record->kind_active_byte() = u8(state_byte);
         record->state() = WorkerState::waiting;
         record->sub_state() = Waiting::for_key;
         record->move_mode() = s16(state_byte);

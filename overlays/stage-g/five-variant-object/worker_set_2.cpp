@@ -42,7 +42,7 @@ Answer wait_with_ramp() {
         CALL(make_handled_object_routine(record), 0x80119138, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x80119144, 5);
-        record->byte_00() = object_made;
+        record->kind_active_byte() = object_made;
         record->state() = WorkerState::entry_wait;
         record->sub_state() = 0;
         record->entry_index() = 1;
@@ -57,7 +57,7 @@ Answer wait_with_ramp() {
     cycle_done:
         BLOCK(0x80119184, 4);
         record->child_record()->byte_2B() = 0;
-        record->byte_00() = cycle_over;
+        record->kind_active_byte() = cycle_over;
     clear_sub_state:
         JOIN(0x80119194, 1);
         record->sub_state() = 0;

@@ -42,7 +42,7 @@ Answer set_3_waiting() {
         CALL(make_handled_object_routine(record), 0x8011949C, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x801194A8, 5);
-        record->byte_00() = object_made;
+        record->kind_active_byte() = object_made;
         record->state() = WorkerState::entry_wait;
         record->sub_state() = 0;
         record->entry_index() = 2;
@@ -58,7 +58,7 @@ Answer set_3_waiting() {
         BLOCK(0x801194E8, 3);
         // The record's own byte +0 is written before the child's byte +0x2B.
         child = record->child_record();
-        record->byte_00() = cycle_over;
+        record->kind_active_byte() = cycle_over;
         child->byte_2B() = 0;
     clear_sub_state:
         JOIN(0x801194F4, 1);

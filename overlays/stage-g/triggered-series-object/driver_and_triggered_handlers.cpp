@@ -96,7 +96,7 @@ Answer drive() {
         CALL(resident_80041718(self, 4, 0), 0x8012147C, 20);
         type = self->type_index();
         self->byte_0B() = 64;
-        self->byte_00() = 9;
+        self->kind_active_byte() = 9;
         self->half_80() = 170;
         self->half_82() = 340;
         self->half_84() = 224;

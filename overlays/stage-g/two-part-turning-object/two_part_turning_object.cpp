@@ -9,7 +9,6 @@ namespace stage_g::two_part_turning_object {
 namespace {
 
 struct TurningObject : ClassObject {
-    FIELD(u8, byte_00, 0x00)
     FIELD(u8, sound_latch, 0x06)         // 1 from the sound of bit 0 of the flags until they clear
     TABLE(u8, bytes_18, 0x18)            // three bytes, which the set-up fills with 255; this class reads none of them
     FIELD(s16, contact_extent_80, 0x80)  // the contact extents
@@ -92,7 +91,7 @@ Answer drive() {
         {
             const u8 old_life = self->lifecycle_byte();
             count = self->part_record_count();
-            self->byte_00() = one;
+            self->kind_active_byte() = one;
             self->contact_latch() = 0;
             self->byte_BF() = 0;
             self->lifecycle_byte() = old_life + 1;

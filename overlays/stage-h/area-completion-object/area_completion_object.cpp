@@ -139,7 +139,7 @@ Answer drive(DriverTables tables) {
         self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->half_80() = set_up_80;
         self->half_82() = set_up_82;
         self->half_84() = set_up_84;

@@ -10,7 +10,7 @@ namespace {
 
 /// The code that sets the state bytes, and the values that it gives +0x00, +0x04 and +0x05.
 constexpr u16 code_0x700 = 0x0700;
-constexpr u8 byte_00_value = 3, byte_04_value = 2, byte_05_value = 5;
+constexpr u8 kind_active_value = 3, byte_04_value = 2, byte_05_value = 5;
 
 /// a0: the record. Leaves a1 at the base of the progress cells once object_gate_byte is 0.
 Answer check_pending_end() {
@@ -41,7 +41,7 @@ Answer check_pending_end() {
         progress_800BF81E = 0;
         if (code != v0) goto finish;
         BLOCK(0x8010AD30, 8);
-        record->byte_00() = byte_00_value;
+        record->kind_active_byte() = kind_active_value;
         record->byte_04() = byte_04_value;
         record->byte_05() = byte_05_value;
         record->byte_06() = 0;

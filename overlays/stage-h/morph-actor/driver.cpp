@@ -43,7 +43,7 @@ void set_up_fields() {
     actor->sway_angle() = 0;
     actor->base_height() = start_height;
     actor->y() = start_height;
-    actor->kind_active() = 1;
+    actor->kind_active_byte() = 1;
     actor->contact_flag() = 0;
     actor->morph_bob_phase() = 0;
     actor->morph_frame() = 0;

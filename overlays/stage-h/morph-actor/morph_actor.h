@@ -23,7 +23,6 @@ enum MorphState : u8 {
 };
 
 struct MorphActor : ::MorphActor {
-    FIELD(u8, kind_active, 0x00)
     FIELD(u8, contact_steps_off, 0x01)  // 1 from late in the closing sequence: the frame's contact step is skipped
     FIELD(u8, step_05, 0x05)            // the step, a Step, within the main state
     FIELD(u8, contact_flag, 0x29)       // set by the contact tests of other code

@@ -46,7 +46,7 @@ Answer drive() {
         self->heading() = 0;
         self->pitch() = 0;
         self->half_66() = one;
-        self->flags() = end_check_activity;
+        self->activity() = end_check_activity;
         self->half_54() = set_up_half_54;
         variant = self->variant();
         self->contact_state() = ContactState::clear;
@@ -85,7 +85,7 @@ constexpr int height_share = 80;  // of each 100 of the pitch's sine goes into t
 
 void take_hold() {
     const u8 state = self->state_byte();
-    self->flags() = ActorFlag::active;
+    self->activity() = ActorFlag::active;
     self->half_54() = 0;
     self->state_byte() = state + 1;
 }
@@ -156,7 +156,7 @@ Answer turn_back() {
         variant = self->variant();
         if (variant == no_end_check_variant) goto steer;
         BLOCK(0x8010D038, 4);
-        activity = self->flags();
+        activity = self->activity();
         from_60 = self + FieldsFrom60::offset;
         if (activity != end_check_activity) return done();
         BLOCK(0x8010D048, 2);
@@ -248,7 +248,7 @@ Answer home_in() {
         if (v0 == 0) return done(false);
         BLOCK(0x8010D1C0, 6);
         v0 = self->lifecycle();
-        self->flags() = end_check_activity;
+        self->activity() = end_check_activity;
         self->lifecycle() = v0 + 1;
         return done(true);
     }
@@ -378,7 +378,7 @@ Answer state_routine_body() {
         v0 = 2;
         if (v1 == no_end_check_variant) goto flight;
         BLOCK(0x8010CF88, 4);
-        v1 = self->flags();
+        v1 = self->activity();
         if (v1 != end_check_activity) goto flight;
         BLOCK(0x8010CF98, 3);
         hand_to_driver(self);

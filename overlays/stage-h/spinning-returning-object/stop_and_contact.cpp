@@ -163,7 +163,7 @@ Answer check_contact_body() {
     marked:
         BLOCK(0x8010CD58, 7);
         variant = self->variant();
-        self->flags() = end_check_activity;
+        self->activity() = end_check_activity;
         self->contact_state() = ContactState::cut_short;
         a0 = contact_effect;
         if (variant >= past_extra_variants) goto last_effect;
@@ -187,7 +187,7 @@ Answer check_contact_body() {
         v0 = 2;
         if (variant == no_end_check_variant) goto answer_contact;
         BLOCK(0x8010CDF8, 4);
-        activity = self->flags();
+        activity = self->activity();
         v0 = 1;
         if (activity != end_check_activity) goto leave_frame;
         BLOCK(0x8010CE08, 2);

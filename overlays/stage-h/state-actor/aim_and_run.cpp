@@ -167,7 +167,7 @@ Answer aim_and_run(RunTables tables) {
             // A wall met on the side that it would take again counts as contact.
             BLOCK(0x8010F558, 3);
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F564, 4);
-            self->byte_00() = contact_value;
+            self->kind_active_byte() = contact_value;
             goto choose_after_contact;
         wall_flag_clear:
             BLOCK(0x8010F574, 1);
@@ -331,7 +331,7 @@ Answer aim_and_run(RunTables tables) {
             if (v0 == 0) goto decide;
         contact:
             BLOCK(0x8010FC4C, 5);
-            self->byte_00() = contact_value;
+            self->kind_active_byte() = contact_value;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010FC60, 1);
         choose_after_contact:
             JOIN(0x8010FC64, 2);

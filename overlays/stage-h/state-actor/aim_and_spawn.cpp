@@ -285,7 +285,7 @@ Answer aim_and_spawn() {
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x801118A4, 5);
-            self->byte_00() = contact_value;
+            self->kind_active_byte() = contact_value;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x801118B8, 2);
             CALL(choose_state(self), 0x801118C0, 5);
             self->running_state() = contact_state;

@@ -276,7 +276,7 @@ Answer first_run_sequence_body() {
         }
         WHEN(hand_back) {
             BLOCK(0x80112B00, 6);
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->behaviour() = state_machine_driver;
             self->phase_05() = second_set_up_step;
             self->step_06() = 0;

@@ -48,7 +48,7 @@ Answer pause_state_routine() {
         CALL(moved(proximity_test)(self), 0x8010FD84, 2);
         if (v0 == 0) goto count_down;
         BLOCK(0x8010FD8C, 5);
-        self->byte_00() = 2;
+        self->kind_active_byte() = 2;
         CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010FDA0, 2);
         CALL(moved(choose_state)(self), 0x8010FDA8, 4);
         // The sub-state register, 1 on this path, is what goes into both bytes.

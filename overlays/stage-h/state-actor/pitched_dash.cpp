@@ -335,7 +335,7 @@ Answer pitched_dash() {
             BLOCK(0x8011237C, 1);
         contact:
             JOIN(0x80112380, 5);
-            self->byte_00() = contact_value;
+            self->kind_active_byte() = contact_value;
             CALL(resident_80041768(self, contact_a1, contact_path_a2), 0x80112394, 2);
             CALL(choose_state(self), 0x8011239C, 5);
             self->running_state() = RunningState::state_1;

@@ -106,7 +106,7 @@ Answer warp(WarpTables tables) {
         CALL(moved(proximity_test)(self), 0x8010EE60, 2);
         if (found == 0) goto check_sequence;
         BLOCK(0x8010EE68, 5);
-        self->byte_00() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010EE7C);
     check_sequence:
         BLOCK(0x8010EE7C, 7);
@@ -114,7 +114,7 @@ Answer warp(WarpTables tables) {
         if ((sequence->status_word() & 0x8000) == 0) goto done;
         BLOCK(0x8010EE98, 3);
         CALL(resident_80074590(fade_out_argument, 0, 0), 0x8010EEA4, 16);
-        self->byte_00() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         self->timer() = fade_frames;
         self->level_1A() = full_level;
         self->level_19() = full_level;
@@ -304,7 +304,7 @@ Answer warp(WarpTables tables) {
 
         // ---- finish: the next state by the pattern ----
         BLOCK(0x8010F398, 6);
-        self->byte_00() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         CALL(resident_80041768(self, finish_a1, finish_a2), 0x8010F3B0, 5);
         pattern = self->pattern_index();
         if (u32(pattern) >= pattern_count) goto restart;

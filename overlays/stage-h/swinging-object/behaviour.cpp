@@ -80,7 +80,7 @@ Answer behaviour() {
         self->flags_0D() = 0;
         self->byte_0B() = 0;
         a0 = ActorFlag::bit_0x01;
-        self->flags() = a0;
+        self->kind_active_byte() = a0;
         self->lifecycle() = lifecycle + 1;
         if (count == 0) goto fields;
         BLOCK(0x80116CF0, 4);

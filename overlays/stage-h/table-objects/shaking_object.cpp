@@ -36,7 +36,7 @@ constexpr Cell<u32> resource_word_800ECFAC = resource_ptr_table[21], resource_wo
 constexpr Address table_8011F230 = 0x8011F230, table_80129EC8 = 0x80129EC8, table_801209E0 = 0x801209E0;
 constexpr s32 set_up_a1 = 10;  // of resident_80041718
 
-constexpr u8 set_up_byte_00 = 3, set_up_byte_7B = 3;
+constexpr u8 set_up_kind_active = 3, set_up_byte_7B = 3;
 constexpr s16 set_up_80 = 50, set_up_82 = 100, set_up_84 = 160, set_up_86 = 320;
 constexpr s16 fixed_x = 7616, fixed_y = -13645, fixed_z = 5600, fixed_heading = 1024;
 
@@ -81,7 +81,7 @@ Answer shaking_object_behaviour() {
             self->x() = fixed_x;
             self->y() = fixed_y;
             self->z() = fixed_z;
-            self->flags() = set_up_byte_00;
+            self->kind_active_byte() = set_up_kind_active;
             self->shake_mode() = no_shake;
             self->half_58() = 0;
             self->half_54() = 0;

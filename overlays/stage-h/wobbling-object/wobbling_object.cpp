@@ -131,7 +131,7 @@ Answer set_up_object() {
     fill:
         BLOCK(0x80117A9C, 30);
         self->byte_09() = 1;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         lifecycle = self->lifecycle();
         self->byte_0B() = byte_0B_value;
         for (int i = 0; i < 6; ++i) self->constants()[i] = constant_values[i];

@@ -24,7 +24,6 @@ struct LinkedModel : Part {
 enum ContactState : u8 { flag_29_clear, flag_29_found, waiting_for_flag = 0, started = 1 };
 
 struct WobblingObject : Actor {
-    FIELD(u8, byte_00, 0x00)
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, contact_state, 0x05)
     FIELD(u8, watch_state, 0x05)  // the state of the watch of flag +0x29, as the wobble steps name it

@@ -65,7 +65,7 @@ Answer item_list_behaviour() {
     set_up:
         BLOCK(0x8010FF74, 9);
         actor->main_state() = running;
-        actor->byte_00() = 1;
+        actor->kind_active_byte() = 1;
         actor->taken_mask() = 0;
         actor->list() = item_lists[actor->list_number()];
 

@@ -96,7 +96,7 @@ Answer set_up_with_halves() {
         frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, halves_set_up_a2), 0x80112234, 13);
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->half_80() = set_up_80;
         self->half_82() = set_up_82;
         self->half_84() = set_up_84;

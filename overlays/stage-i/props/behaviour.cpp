@@ -252,7 +252,7 @@ Answer prop_behaviour_body() {
         }
         CASE(0x80111958, 4) {
             CALL(resident_80051B70(self, argument_12, argument_10), 0x80111968, 10);
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->half_80() = set_up_80;
             self->half_82() = set_up_82;
             self->half_84() = set_up_84;

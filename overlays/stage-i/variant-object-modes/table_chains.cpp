@@ -11,7 +11,7 @@ constexpr Address table_8011D4F8{0x8011D4F8}, table_8011D528{0x8011D528};
 
 /// Variant 6's phases, in VariantObject::phase: phase 0 repeats its cycle, phase 1 plays its table once.
 enum Phase : u8 { phase_0, phase_1 };
-constexpr u8 byte_00_phase_1 = 2;  // the byte +0 once phase 1 begins
+constexpr u8 kind_active_phase_1 = 2;  // the byte +0 once phase 1 begins
 
 /// Phase 0's value for VariantObject::chosen_value, by the byte progress_800BF8FC: 255, 0, or any other.
 constexpr u8 chosen_value_at_255 = 14, chosen_value_at_0 = 4, chosen_value_otherwise = 10;
@@ -183,7 +183,7 @@ Answer variant_6_step() {
         if (progress_800BFA52 == 0) goto repeat;
         BLOCK(0x80114824, 5);
         self->phase() = phase_1;
-        self->byte_00() = byte_00_phase_1;
+        self->kind_active_byte() = kind_active_phase_1;
         goto leave;
     repeat:
         BLOCK(0x80114838, 4);

@@ -26,7 +26,7 @@ constexpr s32 cue_k1_a0 = 16, cue_k1_a1 = -3, cue_k2_a0 = 129, cue_k2_a1 = 6;
 enum CycleStep { awaiting_event_3, installing, running_table };
 
 /// What the shared set-up leaves in the record's byte +0.
-constexpr u8 set_up_byte_00 = 9;
+constexpr u8 set_up_kind_active = 9;
 
 constexpr Ref<VariantObject> self{s1};
 
@@ -34,7 +34,7 @@ constexpr Ref<VariantObject> self{s1};
 Call request_companion(Ptr<Record> object, u32 resource) { return resident_8003315C(object, resource); }
 
 void start_running() {
-    self->byte_00() = set_up_byte_00;
+    self->kind_active_byte() = set_up_kind_active;
     self->half_80() = 180;
     self->half_82() = 360;
     self->half_84() = 80;
@@ -73,7 +73,7 @@ Answer variant_object_behaviour_body() {
         s0 = resource_ptr_table.address;
         CALL(resident_800519E0(self, value_15, resource_800ECFA0, table_8011CBB4), 0x80114A08, 3);
         if (deferred) {
-            v0 = set_up_byte_00;  // loaded in the branch's delay slot for the store that it skips
+            v0 = set_up_kind_active;  // loaded in the branch's delay slot for the store that it skips
             goto epilogue;
         }
         BLOCK(0x80114A14, 17);

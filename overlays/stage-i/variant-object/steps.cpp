@@ -238,7 +238,7 @@ Answer variant_2_step_body() {
 // ---- variant 4 ----
 
 enum Variant4Mode { mode_0, mode_1 };
-constexpr u8 byte_00_mode_1 = 2;  // the byte +0 once mode 1 begins
+constexpr u8 kind_active_mode_1 = 2;  // the byte +0 once mode 1 begins
 
 /// Plays its table in a cycle until the byte D is not 255 and the byte H is set, then plays its last table once.
 Answer variant_4_step_body() {
@@ -263,7 +263,7 @@ Answer variant_4_step_body() {
         if (progress_800BFA52 == 0) goto cycle_step;
         BLOCK(0x80113AD8, 5);
         self->mode() = mode_1;
-        self->byte_00() = byte_00_mode_1;
+        self->kind_active_byte() = kind_active_mode_1;
         goto epilogue;
 
     cycle_step:

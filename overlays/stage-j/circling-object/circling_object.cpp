@@ -71,7 +71,7 @@ void set_up_fields() {
     self->circle_radius() = circle_radius;
     self->circle_centre_x() = circle_centre_x;
     self->circle_centre_z() = circle_centre_z;
-    self->flags() = 1;
+    self->kind_active_byte() = 1;
     self->byte_29() = 0;
     self->bob_phase() = 0;
     self->anim_frame() = 0;

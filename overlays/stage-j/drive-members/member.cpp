@@ -82,7 +82,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
 
 void write_fixed_values(Ref<DriveMember> self) {
     self->byte_09() = byte_9_value;
-    self->flags() = byte_0_set_up;
+    self->kind_active_byte() = byte_0_set_up;
     self->byte_0B() = byte_0B_value;
     self->texture_page() = texture_page;
     self->palette() = palette;
@@ -155,7 +155,7 @@ Answer set_up() {
         if (role != column_role) goto roles_0_and_1;
         BLOCK(0x801155E0, 8);
         self->link()->half_02() = u16(self->link()->extent()) >> 1;
-        self->flags() = byte_0_column;
+        self->kind_active_byte() = byte_0_column;
         goto link_common;
     roles_0_and_1:
         BLOCK(0x80115600, 3);

@@ -139,7 +139,7 @@ Answer falling_behaviour_body() {
                 CALL(resident_8007778C(self), 0x80118C3C, 7);
                 if (--self->run_counter() != 0) goto back;
                 BLOCK(0x80118C58, 3);
-                self->flags() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = ActorFlag::flag_0x02;
                 self->main_state() = Life::state_2;
             }
             goto back;
@@ -172,7 +172,7 @@ Answer place_at_main_actor_body() {
         self = a0;
         scratchpad_page = 0x1F800000;  // the probe readings are read through it
         self->run_counter() = fall_runs;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         ++self->phase();
         self->x() = main_actor->x();
         self->y() = main_actor->y() - main_actor_y_less;

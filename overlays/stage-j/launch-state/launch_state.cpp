@@ -219,7 +219,7 @@ Answer launch_state() {
             CALL(proximity_test(self), 0x8010F17C, 2);
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F184, 4);
-            self->flags() = two;
+            self->kind_active_byte() = two;
             CALL(resident_80041768(self, break_off_motion, motion_a2), 0x8010F194, 2);
             CALL(choose_state(self), 0x8010F19C, 4);
             self->state() = break_off_state;

@@ -26,7 +26,7 @@ void set_up(Ptr<TableObject> self) {
     self->set_up_value(2) = u16(set_up_table[self->table_index()]->value(2));
     self->byte_08() = 0;
     self->byte_09() = 0;
-    self->flags() = ActorFlag::bit_0x01;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->byte_0B() = 0;
     self->wobble_start_flag() = 0;
     self->main_state() = self->main_state() + 1;

@@ -66,8 +66,8 @@ Answer take_state_request() {
         main->main_state() = requested_main_state;
         main->state() = requested_state;
         {
-            const u8 byte_00 = main->byte_00();
-            main->byte_00() = byte_00 | bit_2;
+            const u8 flags = main->flags();
+            main->flags() = flags | bit_2;
         }
         main->request_word() = 0;
         main->sub_state() = 0;

@@ -72,7 +72,7 @@ Answer behave() {
         self->drawing() = draw_quad_model;
         self->half_80() = 70;
         self->half_82() = 140;
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         self->main_state() = u8(a1);
         self->state() = 0;
         self->sub_state() = 0;

@@ -108,7 +108,7 @@ Answer run_entry_sequence() {
 
         // Back to the driver, with +5 = 1 and +6 = 0.
         CASE(0x80110028, 8) {
-            self->flags() = 1;
+            self->kind_active_byte() = 1;
             self->behaviour() = sequence.driver;
             opponent->step_selector() = OpponentStep::step_1;
             self->entry_sub_step() = 0;

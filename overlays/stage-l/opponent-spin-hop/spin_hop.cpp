@@ -123,7 +123,7 @@ Answer spin_hop() {
             CALL(proximity_test(self), 0x8010F2A0, 2);
             if (v0 == 0) goto turning;
             BLOCK(0x8010F2A8, 5);
-            self->byte_00() = contacted;
+            self->kind_active_byte() = contacted;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F2BC, 2);
             CALL(choose_state(self), 0x8010F2C4, 5);
             self->step_selector() = contact_step;

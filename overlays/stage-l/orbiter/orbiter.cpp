@@ -68,7 +68,7 @@ void set_up_fields() {
     self->orbit_radius() = orbit_radius;
     self->orbit_centre_x() = orbit_centre_x;
     self->orbit_centre_z() = orbit_centre_z;
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     self->byte_29() = 0;
     self->bob_phase() = 0;
     self->frame_counter() = 0;

@@ -37,7 +37,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8011532C, 30);
-        self->byte_00() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->byte_09() = value_2;
         set_halves_80_to_86(self, 114, 228, value_84_base, 1056);
         set_scale(self->halves_B8());

@@ -48,13 +48,13 @@ Answer set_up_step() {
     SECTION(0x80117668) {
         if (self->sub_kind() != SubKind::moving) goto pulsing_kind;
         BLOCK(0x80117668, 5);
-        self->activity_byte_00() = ActorFlag::flag_0x02;
+        self->activity() = ActorFlag::flag_0x02;
         self->byte_0B() = moving_byte_0B;
         goto cleared;
     pulsing_kind:
         BLOCK(0x8011767C, 6);
         self->byte_0B() = pulsing_byte_0B;
-        self->activity_byte_00() = ActorFlag::active;
+        self->activity() = ActorFlag::active;
         self->routine_7C() = draw_quad_row;
     cleared:
         JOIN(0x80117694, 13);
@@ -194,7 +194,7 @@ Answer type_208_behaviour() {
         self->pulse_phase() = phase;
         if (s32(phase) < full_turn) goto curve;
         BLOCK(0x801178A4, 4);
-        self->activity_byte_00() = ActorFlag::flag_0x02;
+        self->activity() = ActorFlag::flag_0x02;
         self->main_state() = ended;
         goto finish;
     curve:
@@ -221,7 +221,7 @@ Answer type_208_behaviour() {
         self->life_timer() = timer;
         if (s32(timer) > 0) goto ground_code_cleared;
         BLOCK(0x80117914, 2);
-        self->activity_byte_00() = ActorFlag::flag_0x02;
+        self->activity() = ActorFlag::flag_0x02;
         self->main_state() = ended;
     ground_code_cleared:
         JOIN(0x8011791C, 2);

@@ -23,7 +23,6 @@ enum State : u8 { set_up, active, ended, refused };
 /// `speed` is the horizontal speed along the movement angle, and `probe_distance` what resident_800468AC is given.
 /// +0x86 - +0x84 is what the ground query is handed; the pulsing sub-kind sets both from its pulse curve.
 struct Type208Actor : PathActor {
-    FIELD(u8, activity_byte_00, 0x00)
     FIELD(u8, sub_kind, 0x03)
     FIELD(u8, ground_code_29, 0x29)
     FIELD(u16, pulse_phase, 0x5A)   // read signed

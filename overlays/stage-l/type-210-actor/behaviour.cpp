@@ -39,7 +39,7 @@ constexpr Ref<Type210Actor> self{s0};
 Call code_0xF01_call() { return resident_800313A0(call_code, self->position(), call_a2, self->halves_54()); }
 
 void end_by(EndCause cause) {
-    self->flags() = ActorFlag::flag_0x02;
+    self->kind_active_byte() = ActorFlag::flag_0x02;
     self->main_state() = ending;
     self->end_cause() = cause;
 }
@@ -52,7 +52,7 @@ Answer set_up() {
         BLOCK(0x80117D68, 15);
         self->half_82() = 100;
         self->half_86() = 100;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->half_54() = 0;
         self->half_58() = 0;
         self->half_80() = 50;

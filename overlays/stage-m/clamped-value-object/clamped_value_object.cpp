@@ -38,7 +38,7 @@ constexpr Ref<ClampedValueObject> self{s0};
 void set_up() {
     self->first_extent() = first_extent_start;
     self->extent_82() = extent_82_start;
-    self->byte_00() = 1;
+    self->kind_active_byte() = 1;
     self->extent_84() = extent_84_start;
     self->extent_86() = extent_86_start;
     self->byte_2B() = 0;

@@ -31,7 +31,7 @@ constexpr Ref<BallisticObject> self{s1};
 
 /// +0x00 = 2 and state 2: the burst comes next frame.
 void end_flight() {
-    self->flags() = ActorFlag::flag_0x02;
+    self->kind_active_byte() = ActorFlag::flag_0x02;
     self->main_state() = Lifecycle::burst;
 }
 

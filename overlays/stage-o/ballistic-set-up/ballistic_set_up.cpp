@@ -44,7 +44,7 @@ Answer set_up_ballistic_object() {
         self->half_82() = half_82_value;
         self->half_86() = half_86_value;
         self->byte_0D() = 1;
-        self->byte_00() = 1;
+        self->kind_active_byte() = 1;
         self->touch_down() = 0;
         self->byte_5F() = 0;
         self->byte_2B() = 0;

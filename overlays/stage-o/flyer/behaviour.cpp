@@ -57,7 +57,7 @@ void start_dashes() {
 
 /// Into the burst, from the start of its steps.
 void leave_active() {
-    self->flags() = flags_leaving;
+    self->kind_active_byte() = kind_active_leaving;
     self->lifecycle_byte() = bursting;
     self->state() = 0;
     self->sub_state() = 0;
@@ -120,7 +120,7 @@ Answer live() {
             BLOCK(0x80117418, 7);
             if (--self->timer() > 0) return done(false);
             BLOCK(0x80117434, 4);
-            self->flags() = one;  // 1 once the first wait ends
+            self->kind_active_byte() = one;  // 1 once the first wait ends
             ++self->state();
         } else {
             BLOCK(0x80117408, 2);
@@ -183,7 +183,7 @@ Answer live() {
                     self->timer() = wait_frames;
                 } else {
                     BLOCK(0x801175A0, 4);
-                    self->flags() = flags_leaving;
+                    self->kind_active_byte() = kind_active_leaving;
                     self->lifecycle_byte() = bursting;
                     self->state() = 0;
                 }
@@ -233,7 +233,7 @@ Answer burst() {
         if (sub_state == starting) {
             BLOCK(0x801176CC, 8);
             self->timer() = burst_frames;
-            self->flags() = life;  // flags_leaving, which the lifecycle state equals here
+            self->kind_active_byte() = life;  // kind_active_leaving, which the lifecycle state equals here
             ++self->sub_state();
             if (self->byte_01()) {
                 BLOCK(0x801176EC, 4);

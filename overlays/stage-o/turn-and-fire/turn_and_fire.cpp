@@ -19,7 +19,7 @@ using stage_h::state_actor::StateActor;
 enum : u8 { end_of_move = 0, contact_sub_state = 1, sub_state_7 = 7 };
 /// The step that the contact response stores.
 constexpr u8 contact_step = 1;
-constexpr u8 contact_byte_00 = 2;  // what the contact response stores at +0x00
+constexpr u8 contact_kind_active = 2;  // what the contact response stores at +0x00
 using state_driver::contact_a2, state_driver::contact_a1;
 constexpr s32 turn_step = 0x100, move_a2 = 5, recovery_move = 0, recovery_a2 = 6;
 /// The move number of each move's turn, the trigger it waits for and the id that it fires with, resident_80074590's
@@ -146,7 +146,7 @@ Answer fire_random_repeats() {
             if (v0 == 0) goto final_pause;
         contact:
             BLOCK(0x80110ABC, 5);
-            self->byte_00() = contact_byte_00;
+            self->kind_active_byte() = contact_kind_active;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x80110AD0, 2);
             CALL(choose_state(self), 0x80110AD8, 5);
             self->handler_sub_state() = contact_sub_state;
@@ -261,7 +261,7 @@ Answer fire_homing_object() {
             if (v0 == 0) goto final_pause;
         contact:
             BLOCK(0x80110D00, 5);
-            self->byte_00() = contact_byte_00;
+            self->kind_active_byte() = contact_kind_active;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x80110D14, 2);
             CALL(choose_state(self), 0x80110D1C, 5);
             self->handler_sub_state() = contact_sub_state;
@@ -391,7 +391,7 @@ Answer fire_fixed_repeats() {
             if (v0 == 0) goto final_pause;
         contact:
             BLOCK(0x80110F7C, 5);
-            self->byte_00() = contact_byte_00;
+            self->kind_active_byte() = contact_kind_active;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x80110F90, 2);
             CALL(choose_state(self), 0x80110F98, 5);
             self->handler_sub_state() = contact_sub_state;

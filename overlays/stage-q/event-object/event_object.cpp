@@ -78,7 +78,7 @@ void set_parameters() {
     self->key() = object_key;
     self->half_7C() = quarter_turn;
     const u8 sub_state = self->sub_state_05();
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     self->half_7A() = object_half_7A;
     self->sub_state_05() = sub_state + 1;
 }

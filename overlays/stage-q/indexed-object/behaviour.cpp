@@ -43,7 +43,7 @@ Answer set_up() {
         state = self->main_state();
         self->half_80() = extent_80;
         self->half_82() = extent_82;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->half_84() = extent_84;
         self->half_86() = extent_86;
         self->byte_2B() = 0;
@@ -60,7 +60,7 @@ Answer set_up() {
         if (flag_is_set(self)) {
             BLOCK(0x8010C404, 3);
             self->phase() = flag_wait_over;
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
         } else {
             BLOCK(0x8010C410, 1);
             self->phase() = awaiting_flag;
@@ -106,7 +106,7 @@ Answer run_phases() {
         if (v0 == 0) goto timed_event;
         BLOCK(0x8010C528, 5);
         self->sub_step() = 0;
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         ++self->phase();
     timed_event:
         JOIN(0x8010C53C, 4);

@@ -91,7 +91,7 @@ void apply_placement() {
     const Ptr<TypePlacementRecord> place = placement();
     self->half_80() = half(word_8);
     const u16 word_10 = place->half_10();
-    self->flags() = one;
+    self->kind_active_byte() = one;
     self->half_86() = word_10;
     self->half_84() = half(word_10);
 }
@@ -140,7 +140,7 @@ Answer run_object_step() {
         self->byte_BF() = one;
         self->half_50() = type_0_value_50;
         CALL(resident_80072EFC(self), 0x8010A7BC, 3);
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         goto finish;
 
     running:
@@ -211,7 +211,7 @@ Answer run_type_0_sequence() {
         CALL(resident_80072F14(self), 0x8010A478, 2);
         if (answer == 0) goto finish;
         BLOCK(0x8010A480, 4);
-        self->flags() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         next = self->sequence_state_05() + 1;
         goto set_step;
 

@@ -152,7 +152,7 @@ Answer held() {
         BLOCK(0x80113FE8, 5);
         if (u8(self->phase() - moving) < 2) {
             BLOCK(0x80113FFC, 8);
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             clear_flags_0B(self);
             CALL(resident_80042354(1, 3), 0x8011401C, 5);
             if ((reference_z = ref_position->z()) < ref_z_bound) {

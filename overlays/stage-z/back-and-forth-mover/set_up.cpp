@@ -35,7 +35,7 @@ Answer set_up() {
         self->half_80() = 80;
         self->half_82() = 160;
         self->half_84() = 128;
-        self->byte_00() = one;
+        self->kind_active_byte() = one;
         self->half_86() = 224;
         self->byte_2B() = 0;
         self->byte_29() = 0;

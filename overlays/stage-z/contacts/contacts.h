@@ -55,11 +55,11 @@ struct LinkedObject : Actor {
 constexpr Int answer{v0};
 
 inline bool is_active(Ptr<Actor> actor) { return actor->flags() & ActorFlag::active; }
-inline bool has_flag_0x02(Ptr<Actor> actor) { return actor->byte_00() & ActorFlag::flag_0x02; }
+inline bool has_flag_0x02(Ptr<Actor> actor) { return actor->flags() & ActorFlag::flag_0x02; }
 
 /// +0 = 2, +4 = 2, +5 = `state`, +6 = 0, in this order: the record put into state 2.
 inline void put_record_into_state_2(Ptr<Actor> actor, int state) {
-    actor->byte_00() = ActorFlag::flag_0x02;
+    actor->kind_active_byte() = ActorFlag::flag_0x02;
     actor->main_state() = Life::state_2;
     actor->state() = state;
     actor->sub_state() = 0;

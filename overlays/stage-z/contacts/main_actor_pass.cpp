@@ -10,7 +10,7 @@ using namespace stage_z_contacts;
 constexpr int kind_count = 80;
 constexpr int value_120 = 120;             // into the main actor's +0x172
 constexpr u8 step_3 = 3;                   // into the main actor's step byte
-constexpr u8 byte_00_3 = 3;                // into the entry's +0
+constexpr u8 kind_active_3 = 3;            // into the entry's +0
 constexpr u8 byte_0C_9 = 9;                // the entry's +0xC that routes it to func_8010B724
 constexpr u8 bit_value_4 = 4, mask_6 = 6;  // tested in the main actor's step byte
 constexpr int mode_1 = 1, mode_2 = 2;      // values of MainActor::mode_byte_144, tested for 1 and 2
@@ -73,7 +73,7 @@ Answer placement_worker() {
 void put_into_state_3(Ptr<Actor> entry) {
     if (has_flag_0x02(entry)) return;
     const s32 direction = contact_angle;
-    entry->byte_00() = byte_00_3;
+    entry->kind_active_byte() = kind_active_3;
     entry->main_state() = Life::state_2;
     entry->state() = 0;
     entry->sub_state() = 0;

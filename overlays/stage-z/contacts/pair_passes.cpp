@@ -9,7 +9,7 @@ using namespace stage_z_contacts;
 
 constexpr int lowest_kind = 3, kind_count = 66;  // the case table takes kinds 3 to 68
 constexpr u8 bit_0x08 = 0x08;                    // in the first-list record's state byte +0: the record is skipped
-constexpr u8 byte_00_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
+constexpr u8 kind_active_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
 constexpr int state_1 = 1, state_2 = 2;  // +5 of a record put into state 2
 constexpr s32 answer_2 = 2;  // the answer of resident_8002421C that case 8010C82C tests for; its role is the resident's
 
@@ -27,7 +27,7 @@ Answer put_into_state_2() {
         CALL(resident_800240FC(first_record, second_record), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 7);
-        first_record->byte_00() = ActorFlag::flag_0x02;
+        first_record->kind_active_byte() = ActorFlag::flag_0x02;
         first_record->main_state() = Life::state_2;
         first_record->sub_state() = 0;
         if (second_record->byte_5E() == 0) {
@@ -57,7 +57,7 @@ bool is_main_actors_parent() { return word(main_actor->parent()) == word(first_r
 bool is_past_state_2() { return first_record->main_state() >= Life::state_3; }
 
 void put_into_main_state_3() {
-    first_record->byte_00() = ActorFlag::flag_0x02;
+    first_record->kind_active_byte() = ActorFlag::flag_0x02;
     first_record->main_state() = Life::state_3;
 }
 
@@ -159,7 +159,7 @@ Answer list_pair_pass() {
             JOIN(0x8010C74C, 9);
             take_first_record(first_entry);
             IF (first_record->kind() != ListKind::kind_46,
-                AND(0x8010C770, 4, (state_byte = first_record->byte_00()) != ActorFlag::flag_0x02),
+                AND(0x8010C770, 4, (state_byte = first_record->kind_active_byte()) != ActorFlag::flag_0x02),
                 AND(0x8010C780, 2, !(state_byte & bit_0x08)), AND(0x8010C788, 8, begin_list_a(second_entry, lists_1))) {
                 BLOCK(0x8010C7A8, 2);
                 s4 = main_actor;
@@ -182,8 +182,8 @@ Answer list_pair_pass() {
 // ---- list A of the first descriptor against itself ----
 
 bool takes_part(Ptr<Actor> record) {
-    const u8 byte_00 = record->byte_00();
-    return byte_00 != ActorFlag::flag_0x02 && byte_00 != byte_00_7;
+    const u8 kind_active = record->kind_active_byte();
+    return kind_active != ActorFlag::flag_0x02 && kind_active != kind_active_7;
 }
 
 constexpr Ref<Actor> first{s1}, second{a1};
@@ -223,7 +223,7 @@ Answer kind_45_and_8_pair_step() {
         outer_entry = lists_0->list_a();
         outer_pass_cursor = count - 1;
         JOIN(0x8010D36C, 5);
-        s3 = s6 = scratchpad, s4 = ListKind::kind_45, s5 = ListKind::kind_8, s7 = byte_00_7, fp = 2;
+        s3 = s6 = scratchpad, s4 = ListKind::kind_45, s5 = ListKind::kind_8, s7 = kind_active_7, fp = 2;
         do {
             JOIN(0x8010D380, 8);
             first = outer_entry->actor();

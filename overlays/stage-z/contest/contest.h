@@ -33,7 +33,7 @@ inline void prepare_object(Ptr<Actor> actor, s16 half_86) {
     constexpr u8 value_9 = 9, bit_7 = 0x80, kept_bits = 0xC0;
     actor->flags_0B() = 0;
     const u8 kept = actor->flags_0B() & kept_bits;
-    actor->flags() = value_9;
+    actor->kind_active_byte() = value_9;
     set_halves_80_to_86(actor, 0x55, 0xAA, 0x80, half_86);
     actor->byte_2B() = 0;
     actor->byte_29() = 0;

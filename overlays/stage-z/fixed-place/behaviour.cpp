@@ -8,7 +8,7 @@
 namespace stage_z::fixed_place {
 namespace {
 
-constexpr int resident_800519E0_a1 = 15, byte_00_value = 9, resident_80041718_a1 = 2;
+constexpr int resident_800519E0_a1 = 15, kind_active_value = 9, resident_80041718_a1 = 2;
 constexpr Address data_8013B3B4 = 0x8013B3B4, data_8013B7A4 = 0x8013B7A4;  // a3 of resident_800519E0
 constexpr u16 placed_heading = 3720;
 constexpr u8 area_bit_variant = 2, value_24 = 24;
@@ -16,7 +16,7 @@ constexpr u8 area_bit_variant = 2, value_24 = 24;
 constexpr u32 x_8CD_clear = 0x32890000, z_8CD_clear = 0x40350000, x_8CD_set = 0x31FC0000, z_8CD_set = 0x40CB0000;
 constexpr u32 variant_1_x = 0x2CFD0000, variant_1_z = 0x484F0000, placed_y = 0xD0300000;
 // Variant 0's step that the set-up writes while the low four bits of the word at 0x800BF850 are 0; otherwise it
-// writes 9, the value of `byte_00_value` still in a0.
+// writes 9, the value of `kind_active_value` still in a0.
 constexpr u8 step_index_5 = 5;
 
 /// (actor): the step routines of variants 0 and 2.
@@ -81,8 +81,8 @@ Answer behave() {
         self->heading() = placed_heading;
         {
             const u8 v = self->variant();
-            nine = byte_00_value;
-            self->kind_active_byte() = byte_00_value;
+            nine = kind_active_value;
+            self->kind_active_byte() = kind_active_value;
             self->trigger_code() = 0;
             self->flag_29() = 0;
             self->half_58() = 0;

@@ -31,7 +31,7 @@ Answer byte_29_clearing_object() {
             const u8 was = self->main_state();
             self->byte_08() = 0;
             self->byte_09() = 0;
-            self->byte_00() = one;
+            self->kind_active_byte() = one;
             self->byte_0B() = 0;
             self->byte_29() = 0;
             self->half_86() = 700;

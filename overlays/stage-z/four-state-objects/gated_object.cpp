@@ -39,7 +39,7 @@ Answer gated_object() {
                 self->byte_0D() = flags | flag_0D_bit_04;
                 part->byte_3F() = part_byte_3F_value;
             }
-            self->byte_00() = one;
+            self->kind_active_byte() = one;
             set_halves_80_to_86(self, 160, 320, 160, 320);
             self->half_58() = 0;
             self->heading() = 0;

@@ -34,7 +34,7 @@ Answer set_up() {
                 BLOCK(0x80112960, 11);
                 self->half_82() = 80;
                 self->half_86() = 80;
-                self->byte_00() = 1;
+                self->kind_active_byte() = 1;
                 self->byte_47() = 0;
                 self->half_5A() = 0;
                 self->half_5C() = 0;
@@ -82,7 +82,7 @@ Answer run_variant_0() {
                 BLOCK(0x80112AA0, 39);
                 self->half_80() = 32;
                 self->one_time_flag() = 1;
-                self->byte_00() = 1;
+                self->kind_active_byte() = 1;
                 self->half_82() = 64;
                 self->half_84() = 64;
                 a1 = 64 - self->half_80();

@@ -41,7 +41,7 @@ Answer set_up_once() {
         if (self->one_time_flag() == 0) {
             BLOCK(0x80112DDC, 17);
             self->one_time_flag() = 1;
-            self->byte_00() = 1;
+            self->kind_active_byte() = 1;
             self->half_80() = 32;
             self->half_82() = 64;
             self->half_84() = 64;

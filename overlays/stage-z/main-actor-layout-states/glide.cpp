@@ -155,7 +155,7 @@ Answer brake_or_launch(s16 half_172_value) {
             self->facing_flag() = 0;
         }
         JOIN(0x8010FC58, 15);
-        self->byte_00() = byte_00_at_launch;
+        self->kind_active_byte() = kind_active_at_launch;
         self->half_172() = half_172_value;
         self->byte_16A() = 0;
         self->phase() = 0;

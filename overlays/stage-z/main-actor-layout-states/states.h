@@ -44,7 +44,7 @@ struct Change {
 };
 
 /// +0 = 3, which the launch of the glide writes.
-constexpr u8 byte_00_at_launch = 3;
+constexpr u8 kind_active_at_launch = 3;
 
 constexpr int colour_fade = 0x08;    // in +0x174: it enables the colour fade
 constexpr int flag_177_02 = 0x02;    // in flags_177: set on every call of the press-count and airborne routines

@@ -15,7 +15,7 @@ constexpr u8 main_state_4_hit = 0x80;                     // in event: a hit tha
 constexpr int flight_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_vertical_speed = -9728, fall_pull = 512, fall_cap = 0x3000, angle_58_step = 512;
 constexpr int hit_call = 14, value_139 = 139, value_minus_40 = -40, hit_a0 = 2;
-constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
+constexpr u8 byte_1EC_8 = 8, kind_active_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 
 constexpr Ref<PhaseObject> self{s1};
 constexpr Int answer{v0}, sine{v0}, cosine{v0};
@@ -128,7 +128,7 @@ Answer flight_rebound_and_fall_body() {
         }
         CASE(0x80124D44, 13) {
             self->rebound_timer() = rebound_frames;
-            self->flags() = flags_3;
+            self->kind_active_byte() = kind_active_3;
             self->speed() = rebound_speed;
             ++self->step_06();
             // The flight mode and pitch change by the current flight mode.
@@ -199,7 +199,7 @@ Answer flight_rebound_and_fall_body() {
             CALL(choose_next_action(self), 0x80124FA0, 8);
             self->driver_sub_state() = answer;
             self->step_06() = 0;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             self->angle_58() = 0;
             CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x80124FC0, 4);
             CALL(resident_8003116C(ending_a0, self->position(), ending_a2), epilogue_at);

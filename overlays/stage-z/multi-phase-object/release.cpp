@@ -15,7 +15,7 @@ struct LinkWord : Record {
 };
 
 constexpr int linked_records = 5, value_28 = 28;
-constexpr u8 flags_value = 2, first_link_byte_3F = 72, other_links_byte_3F = 48, flags_0D_value = 4;
+constexpr u8 kind_active_value = 2, first_link_byte_3F = 72, other_links_byte_3F = 48, flags_0D_value = 4;
 constexpr int fall_frames = 15, fall_pull = 512, x_step = 30, angle_step = 256;
 constexpr int value_1548 = 1548, value_1548_a2 = -50, value_16 = 16, value_3 = 3;
 
@@ -43,7 +43,7 @@ Answer release_linked_parts_body() {
                     ++link_word;
                 } while (++i < linked_records);
                 BLOCK(0x80125864, 19);
-                self->flags() = flags_value;
+                self->kind_active_byte() = kind_active_value;
                 self->fall_timer() = fall_frames;
                 self->vertical_pull() = fall_pull;
                 self->vertical_speed() = 0;

@@ -31,7 +31,7 @@ struct FlagBits {
 enum State : u8 { setting_up, live, hit_test, resident_step_only };
 enum CompanionVariant : u8 { companion_variant_0, companion_variant_1 };
 
-constexpr u8 set_up_byte_00 = 1, lowest_tested_05 = 2, highest_tested_05 = 3;
+constexpr u8 set_up_kind_active = 1, lowest_tested_05 = 2, highest_tested_05 = 3;
 constexpr int set_up_a1 = 12, set_up_a2 = 91;
 constexpr u16 step_58 = 0x200, step_32 = 0x20;
 constexpr s32 call_80027144_a2 = 2048, call_80027144_a3 = 24;
@@ -43,7 +43,7 @@ constexpr Int answer{v0};
 /// Its record once resident_80051B70 has answered 0: +0x86 and +0x84 are read back as they are stored, for their
 /// difference.
 void prepare() {
-    self->kind_active_byte() = set_up_byte_00;
+    self->kind_active_byte() = set_up_kind_active;
     self->half_80() = 64;
     self->half_86() = 128;
     const s16 half_86_read = self->half_86();

@@ -8,7 +8,7 @@
 namespace stage_z::staged_object {
 namespace {
 
-constexpr u8 byte_00_value = 9, stage_count = 8;
+constexpr u8 kind_active_value = 9, stage_count = 8;
 constexpr u16 table_bit = 0x20;
 constexpr Address set_up_table = 0x8013B5B4, bit_set_up_table = 0x8013B724;
 constexpr int set_up_value = 16, set_up_word = 15, resource_word = 14;
@@ -49,7 +49,7 @@ constexpr Int answer{v0};
 void prepare() {
     const u32 resource = resource_ptr_table[resource_word];
     const u8 life = self->life_state();
-    self->byte_00() = byte_00_value;
+    self->kind_active_byte() = kind_active_value;
     set_halves_80_to_86(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
     self->byte_29() = 0;

@@ -39,7 +39,7 @@ void hard_stop() {
     record->slide_phase() = idle;
     record->byte_06() = 0;
     record->damage() = breaking_damage_value;
-    record->byte_00() = ActorFlag::flag_0x02;
+    record->kind_active_byte() = ActorFlag::flag_0x02;
 }
 
 Answer slide_body() {

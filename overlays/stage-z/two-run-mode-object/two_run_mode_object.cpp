@@ -22,7 +22,7 @@ enum OwnState : u8 { own_state_0, own_state_1 };          // in `state`, in its 
 enum State2Step : u8 { step_0, step_1, step_2 };          // in `step`, in state 2 of the second run mode
 
 constexpr u8 value_3 = 3, value_2 = 2;  // in byte_2B
-constexpr u8 set_up_byte_00 = 9, set_up_byte_0B = 128, value_7B = 4, value_48 = 48;
+constexpr u8 set_up_kind_active = 9, set_up_byte_0B = 128, value_7B = 4, value_48 = 48;
 constexpr u8 bit_1 = 0x02;  // in byte_0D, set on the second-mode set-up
 constexpr int value_15 = 15, own_mode_a1 = 4, second_mode_a1 = 223, value_7A = 4;
 constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
@@ -219,7 +219,7 @@ Answer set_up(Int one) {
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80115EA0, 23);
         self->byte_0B() = set_up_byte_0B;
-        self->kind_active_byte() = set_up_byte_00;
+        self->kind_active_byte() = set_up_kind_active;
         set_halves_80_to_86(self, 96, 192, 192, 344);
         self->byte_7B() = value_7B;
         self->byte_2B() = 0;

@@ -41,7 +41,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
                     {byte_5F, 1},
                     {half_82, -3},
                     {half_80, -1},
-                    {byte_00, 1},
+                    {kind_active_byte, 1},
                     {half_86, 81},
                     {half_84, 40},
                     {flag_29, 0},

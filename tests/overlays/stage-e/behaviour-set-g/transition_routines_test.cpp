@@ -6,11 +6,11 @@ namespace {
 constexpr Address transition_80125214 = 0x80125214, transition_80125304 = 0x80125304;
 
 /// The request, as both transitions arm it: the actor's +0x7A OR 0x100 is written over a first 0x100.
-const Values requested = {{progress_800BF83A, 0x70E}, {sub_state_05, 3},      {byte_00, 2},
+const Values requested = {{progress_800BF83A, 0x70E}, {sub_state_05, 3},      {kind_active_byte, 2},
                           {progress_800BF839, 3},     {progress_800BF80F, 2}, {object_gate_byte, 2}};
-const Values request_stores = {
-    {sub_state_05, 3},          {byte_00, 2},          {progress_800BF839, 3},    {progress_800BF80F, 2},
-    {progress_800BF83A, 0x100}, {object_gate_byte, 2}, {progress_800BF83A, 0x70E}};
+const Values request_stores = {{sub_state_05, 3},         {kind_active_byte, 2},      {progress_800BF839, 3},
+                               {progress_800BF80F, 2},    {progress_800BF83A, 0x100}, {object_gate_byte, 2},
+                               {progress_800BF83A, 0x70E}};
 
 TEST(SetGTransitionRoutines, Transition80125214WaitsOnTheGroupBytes) {
     const Rows rows = {
@@ -18,7 +18,7 @@ TEST(SetGTransitionRoutines, Transition80125214WaitsOnTheGroupBytes) {
          {{match_for_800BF871, 7}, {progress_800BF871, 7}},
          {},
          {},
-         only({{sub_state_05, 1}, {byte_00, 2}})},
+         only({{sub_state_05, 1}, {kind_active_byte, 2}})},
         {"+0x7C differs in its high byte",
          {{match_for_800BF871, 256 + 7}, {progress_800BF871, 7}},
          {},
@@ -29,7 +29,7 @@ TEST(SetGTransitionRoutines, Transition80125214WaitsOnTheGroupBytes) {
          {{sub_state_05, 1}, {group_byte, 5}},
          {},
          {},
-         only({{sub_state_05, 2}, {byte_00, 1}})},
+         only({{sub_state_05, 2}, {kind_active_byte, 1}})},
         {.name = "they match, the main actor's +5 is 0",
          .given = {sub_state_05, 2},
          .holds = only(requested),

@@ -17,7 +17,7 @@ const Values fields_0B_to_3C = {{object.u8(0x0B), 17},         {object.u16(0x7A)
                                 {object.u16(0x5A), 0},         {object.u8(0x47), 0},
                                 {object.u16(0x5C), 0},         {object.u8(0x0D), 0},
                                 {object.u32(0x3C), 0x80170000}};
-const Values byte_00_and_halves_80 = {{object.u8(0), 1}, {object.u16(0x80), {32, 64, 32, 64}}};
+const Values kind_active_byte_and_halves_80 = {{object.u8(0), 1}, {object.u16(0x80), {32, 64, 32, 64}}};
 
 TEST(KindSwitchedObject, SetsEachKindUp) {
     const Values kind_8_fields = {{object.u8(0x0B), 16}, {object.u16(0x5A), 0}, {object.u8(0x47), 0},
@@ -76,19 +76,19 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
               {kind, 2},
               {},
               {{resident_80077B38, object, 0x80139294, 4, with(fields_0B_to_3C)}, {resident_8004B354, object, 0}},
-              only({{main_state, 1}, fields_0B_to_3C, byte_00_and_halves_80})},
+              only({{main_state, 1}, fields_0B_to_3C, kind_active_byte_and_halves_80})},
              {"kinds 3 to 5", {kind, 4}, {}, {{0x80111F94, object}}, only({main_state, 1})},
              {"kinds 131 and 132", {kind, 132}, {}, {{0x80111F94, object}}, only({main_state, 1})},
              {"kinds 6 and 7",
               {kind, 7},
               {},
               {{resident_80077B38, object, 0x80139294, 12}},
-              only({{main_state, 1}, fields_0B_to_3C, byte_00_and_halves_80})},
+              only({{main_state, 1}, fields_0B_to_3C, kind_active_byte_and_halves_80})},
              {"kind 8",
               {{kind, 8}, {mem.u8(0x800BF871), 26}},
               {},
               {{resident_80077B38, object, 0x80139294, 14}, {resident_8004B354, object, 0}},
-              only({{main_state, 1}, kind_8_fields, byte_00_and_halves_80, {object.u16(0x68), 146}})},
+              only({{main_state, 1}, kind_8_fields, kind_active_byte_and_halves_80, {object.u16(0x68), 146}})},
              {"kind 8 while byte 0x800BF871 is not 26",
               {{kind, 8}, {mem.u8(0x800BF871), 25}},
               {},

@@ -13,7 +13,7 @@ const Values fields_0B_to_3C = {{object.u8(0x0B), 17},         {object.u16(0x7A)
                                 {object.u16(0x5A), 0},         {object.u8(0x47), 0},
                                 {object.u16(0x5C), 0},         {object.u8(0x0D), 0},
                                 {object.u32(0x3C), 0x80170000}};
-const Values byte_00_and_halves_80 = {{object.u8(0), 1}, {object.u16(0x80), {32, 64, 32, 64}}};
+const Values kind_active_byte_and_halves_80 = {{object.u8(0), 1}, {object.u16(0x80), {32, 64, 32, 64}}};
 
 TEST(KindSteps, SetUpTheirKinds) {
     const Values given = {{resource_800ECF80, 0x80170000}, fill(object, 0, 0xEE)};
@@ -23,17 +23,17 @@ TEST(KindSteps, SetUpTheirKinds) {
               {},
               {},
               {{resident_80077B38, object, 0x80139294, 4, with(fields_0B_to_3C)}, {resident_8004B354, object, 0}},
-              {fields_0B_to_3C, byte_00_and_halves_80},
+              {fields_0B_to_3C, kind_active_byte_and_halves_80},
               0x55},
              {.name = "kinds 6 and 7",
               .calls = {{resident_80077B38, object, 0x80139294, 12}},
-              .holds = {fields_0B_to_3C, byte_00_and_halves_80},
+              .holds = {fields_0B_to_3C, kind_active_byte_and_halves_80},
               .result = 64,
               .start = 0x80112E58},
              {.name = "kind 8",
               .given = {mem.u8(0x800BF871), 26},
               .calls = {{resident_80077B38, object, 0x80139294, 14}, {resident_8004B354, object, 0}},
-              .holds = {byte_00_and_halves_80, {object.u8(0x0B), 16}, {object.u16(0x68), 146}},
+              .holds = {kind_active_byte_and_halves_80, {object.u8(0x0B), 16}, {object.u16(0x68), 146}},
               .result = 146,
               .start = 0x80112F6C},
              {.name = "kind 8 while byte 0x800BF871 is not 26",

@@ -13,7 +13,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), trigger_code = self.u8(0x2B),
                 mode = self.u8(0x5E), sequence_status = self.u8(0x70), placement_pending = self.u8(3),
-                byte_00 = self.u8(0), byte_01 = self.u8(1), progress_800BF9D5 = mem.u8(0x800BF9D5);
+                kind_active_byte = self.u8(0), byte_01 = self.u8(1), progress_800BF9D5 = mem.u8(0x800BF9D5);
 
 TEST(TwoSequenceResponse, SetUp) {
     const Values given = {{mem.u32(0x800ECFC8), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}};
@@ -24,7 +24,7 @@ TEST(TwoSequenceResponse, SetUp) {
         {resident_80041718, self, 53, 0, with({self.u8(0x7B), 53})}};
     const Values made = {{self.u32(0x3C), 0x80191000},
                          {self.u8(0x0B), 64},
-                         {byte_00, 9},
+                         {kind_active_byte, 9},
                          {self.u16(0x80), {128, 256, 192, 378}},
                          {placement_pending, 1},
                          {self.u16(0x54), {0, 0, 0}},
@@ -83,7 +83,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
     const Values ended = {{sub_state, 1}, {sequence_status, 255}, {step, 0}};
     const Values code_17_bytes = {
         {mem.u8(0x800BF8D8), 255}, {mem.u8(0x800BFAC5), 1}, {mem.u8(0x800BF934), 255}, {mem.u8(0x800BF8DD), 255}};
-    play({"stage-f-01", second_sequence_frame, {self}, {{trigger_code, 3}, {byte_00, 9}}},
+    play({"stage-f-01", second_sequence_frame, {self}, {{trigger_code, 3}, {kind_active_byte, 9}}},
          {
              {"placed once progress_800BF9D5 reads 3",
               {{placement_pending, 1}, {progress_800BF9D5, 3}},
@@ -94,8 +94,10 @@ TEST(TwoSequenceResponse, SecondSequence) {
              {"a trigger",
               {step, 5},
               {gate_byte_test, 1},
-              {gate_byte_test, {resident_80042354, 1, 1, with({byte_00, 3})}, {resident_80040D68, self, 0x800A3D08}},
-              only({{byte_00, 3}, {sequence_status, 2}, {step, 0}, {sub_state, 1}})},
+              {gate_byte_test,
+               {resident_80042354, 1, 1, with({kind_active_byte, 3})},
+               {resident_80040D68, self, 0x800A3D08}},
+              only({{kind_active_byte, 3}, {sequence_status, 2}, {step, 0}, {sub_state, 1}})},
              {"another trigger code", {trigger_code, 1}, {gate_byte_test, 1}, {gate_byte_test}, only()},
              {"+0x70 not yet 255",
               {{sub_state, 1}, {sequence_status, 2}},
@@ -108,10 +110,10 @@ TEST(TwoSequenceResponse, SecondSequence) {
               running + Calls{{resident_80041438, self, 0, 256}, resident_80041098},
               only({byte_01, 1})},
              {"resident_80041438 answers nonzero",
-              {{sub_state, 1}, {sequence_status, 255}, {step, 1}, {byte_00, 3}},
+              {{sub_state, 1}, {sequence_status, 255}, {step, 1}, {kind_active_byte, 3}},
               {resident_80041438, 1},
               running + Calls{resident_80041438, resident_80041098},
-              only({{byte_01, 1}, {byte_00, 9}, {sub_state, 0}})},
+              only({{byte_01, 1}, {kind_active_byte, 9}, {sub_state, 0}})},
              {"past the steps",
               {{sub_state, 1}, {sequence_status, 255}, {step, 2}},
               {},

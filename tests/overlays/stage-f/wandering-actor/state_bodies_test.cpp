@@ -10,8 +10,8 @@ constexpr Address search_ground_height = 0x80130BA4, resident_8007778C = 0x80077
                   resident_80077E7C = 0x80077E7C, resident_80040D68 = 0x80040D68, wide_test = 0x80130CF8,
                   resident_80041438 = 0x80041438, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
-constexpr Place byte_00 = self.u8(0), request_byte = self.u8(1), behaviour_state = self.u8(5), step = self.u8(6),
-                event = self.u8(0x2B), trigger = self.u8(0xBF), countdown = self.u16(0x40),
+constexpr Place kind_active_byte = self.u8(0), request_byte = self.u8(1), behaviour_state = self.u8(5),
+                step = self.u8(6), event = self.u8(0x2B), trigger = self.u8(0xBF), countdown = self.u16(0x40),
                 sequence_status = self.u8(0x70), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817), object_gate_byte = mem.u8(0x1F800137);
 
@@ -79,7 +79,7 @@ TEST(WanderingActorBodies, WanderingVariant) {
               {{behaviour_state, 1}, {event, 0}, {step, 9}},
               {},
               {resident_8007778C, resident_80076D68},
-              only({{byte_00, 3}, {step, 0}, {behaviour_state, 3}})},
+              only({{kind_active_byte, 3}, {step, 0}, {behaviour_state, 3}})},
              {"bit 1 of the event code keeps it armed",
               {{behaviour_state, 1}, {event, 2}},
               {},
@@ -99,12 +99,12 @@ TEST(WanderingActorBodies, WanderingVariant) {
               {{behaviour_state, 3}, {event, 2}, {self.u8(0x7B), 23}},
               {},
               {resident_8007778C, resident_80076D68, {resident_80041768, self, 23, 8}},
-              only({{byte_00, 9}, {behaviour_state, 1}})},
+              only({{kind_active_byte, 9}, {behaviour_state, 1}})},
              {"the object gate stops it too",
               {{behaviour_state, 3}, {object_gate_byte, 1}, {self.u8(0x7B), 5}},
               {},
               {resident_8007778C, resident_80076D68, {resident_80041768, self, 5, 8}},
-              only({{byte_00, 9}, {behaviour_state, 1}})},
+              only({{kind_active_byte, 9}, {behaviour_state, 1}})},
          });
 }
 
@@ -117,7 +117,7 @@ TEST(WanderingActorBodies, InteractionSequence) {
               {{step, 0}, {self.u16(0x56), 0x0ABC}},
               {},
               Calls{{resident_80077E7C, self, with({request_byte, 1})}, {resident_80040D68, self, 0x800A3D18}} + tail,
-              only({{request_byte, 1}, {byte_00, 3}, {self.u8(0x47), 0xAB}, {sequence_status, 2}, {step, 1}}),
+              only({{request_byte, 1}, {kind_active_byte, 3}, {self.u8(0x47), 0xAB}, {sequence_status, 2}, {step, 1}}),
               0},
              {"the first sequence still playing",
               {{step, 1}, {sequence_status, 2}},
@@ -169,7 +169,7 @@ TEST(WanderingActorBodies, InteractionSequence) {
               {{step, 4}, {countdown, 1}},
               {},
               {resident_80077E7C},
-              only({{request_byte, 1}, {countdown, 0}, {byte_00, 9}}),
+              only({{request_byte, 1}, {countdown, 0}, {kind_active_byte, 9}}),
               1},
              {"a step past the end never ends",
               {step, 5},

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   search_ground_height = 0x80126C18, spawn_hopping_object = 0x8011BF84;
-constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), lifecycle = self.u8(4),
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), lifecycle = self.u8(4),
                 set_up_wait_flag = self.u8(5), state = self.u8(5), step = self.u8(6), byte_29 = self.u8(0x29),
                 flag_byte = self.u8(0x2B), marker_byte = self.u8(0x70), handler_selector = self.u8(0xBF),
                 heading = self.u16(0x56), progress_800BF9FA = mem.u8(0x800BF9FA),
@@ -25,7 +25,7 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantOnceResident800519E0AnswersZero) {
     const Values set_up = {{self.u32(0x3C), 0x80160000},
                            {self.u8(0x7B), 4},
                            {self.u8(0x0B), 64},
-                           {byte_00, 9},
+                           {kind_active_byte, 9},
                            {self.u16(0x80), {170, 340, 224, 384}},
                            {self.u16(0x58), 0},
                            {self.u16(0x54), 0},

@@ -11,7 +11,7 @@ constexpr Address resident_angle_approach = 0x800776F8, resident_80045CAC = 0x80
 constexpr Address resident_800310F4 = 0x800310F4, resident_rand = 0x8009A450, proximity_test = 0x8010E550,
                   choose_state = 0x8010E63C;
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_under_way = mem.u8(0x1F800250);
-constexpr Place byte_00 = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7);
+constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7);
 constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place wall_flag = self.u8(0x5F), pattern = self.s16(0x64), pitch = self.s16(0x6C), side = self.u8(0xBE);
 constexpr Place status = status_record.u16(2);
@@ -32,8 +32,8 @@ Scene in_step(const Values& given, const Answers& answers = {}) {
     return {"stage-h-01", 0x8010F48C, {self}, actor + given, answers};
 }
 
-const Calls contact{{resident_80041768, self, 3, 4, with({{byte_00, 2}})}, {choose_state, self}};
-const Values after_contact{{byte_00, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}};
+const Calls contact{{resident_80041768, self, 3, 4, with({{kind_active_byte, 2}})}, {choose_state, self}};
+const Values after_contact{{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}};
 
 TEST(AimAndRun, WhileProgress800BF809IsSetOrPastItsStepsItDoesNothing) {
     play(in_step({}), {
@@ -76,7 +76,7 @@ TEST(AimAndRun, AimPicksTheSideAndClampsThePitch) {
              {{proximity_test, self},
               resident_800782B0,
               resident_turn_direction,
-              {resident_80041768, self, 3, 4, with({{byte_00, 0}})},
+              {resident_80041768, self, 3, 4, with({{kind_active_byte, 0}})},
               {choose_state, self}},
              only(after_contact + Values{{side, 1}, {wall_flag, 3}})},
             {"contact", {}, {proximity_test, 1}, Calls{{proximity_test, self}} + contact, only(after_contact)},
@@ -317,7 +317,7 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
               {{sub_state, 4}, {state, 2}},
               {stage_j::proximity_test, 1},
               {{stage_j::proximity_test, self},
-               {resident_80041768, self, 3, 4, with({{byte_00, 2}})},
+               {resident_80041768, self, 3, 4, with({{kind_active_byte, 2}})},
                {stage_j::choose_state, self}},
               only(after_contact)},
              {"a pattern of 4 rushes again",

@@ -12,7 +12,7 @@ constexpr Address state_machine_driver = 0x801123F0, resident_800519E0 = 0x80051
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_80051B04 = 0x80051B04,
                   resident_8007A624 = 0x8007A624, choose_state = 0x8010E63C, proximity_test = 0x8010E550,
                   reaction_dispatch = 0x8010FE34;
-constexpr Place byte_00 = self.u8(0), frame_flag = self.u8(1), lifecycle = self.u8(4), state = self.u8(5),
+constexpr Place kind_active_byte = self.u8(0), frame_flag = self.u8(1), lifecycle = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), byte_07 = self.u8(7), skip_countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), half_264 = mem.s16(0x1F800264), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BFA1A = mem.u8(0x800BFA1A), state_targets = mem.u32(0x801091DC);
@@ -65,7 +65,7 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
                {resident_object_set_state_table, self, 0x80129AD4, 0x8011F09C},
                {resident_80041718, self, 0, 0}},
               only(common
-                   + Values{{byte_00, 8},
+                   + Values{{kind_active_byte, 8},
                             {self.u8(0xBE), 0},
                             {self.u32(0x1C), 0x8011290C},
                             {self.u8(0x7B), 0},
@@ -127,7 +127,7 @@ TEST(StateActorDriver, SecondSetUpStepStartsRunningFacingTheReferencePoint) {
                  {byte_07, 0},
                  {self.s16(0x64), {0, 0, 0, 0, 0, 5}},
                  {self.u8(0x2A), 0},
-                 {byte_00, 2},
+                 {kind_active_byte, 2},
                  {heading, 0x2345}})}});
 }
 
@@ -189,8 +189,9 @@ TEST(StateActorDriver, ApproachTestsForTheMainActorAndTurns) {
              {"touch: on to state 1",
               {sub_state, 1},
               {proximity_test, 1},
-              Calls{resident_8004190C, choose_state, proximity_test, {resident_80041768, self, 3, 4}} + turn + closing,
-              {{frame_flag, 1}, {byte_00, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
+              Calls{resident_8004190C, choose_state, proximity_test, {resident_80041768, self, 3, 4}} + turn
+                  + closing,
+              {{frame_flag, 1}, {kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
              {"later sub-states only turn",
               {sub_state, 2},
               {},

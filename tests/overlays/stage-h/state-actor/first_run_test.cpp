@@ -11,7 +11,7 @@ constexpr Address first_run_sequence = 0x8011290C, resident_8006CBD0 = 0x8006CBD
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_object_change_state = 0x80054D14, resident_actor_alloc = 0x80072DDC,
                   resident_8004D604 = 0x8004D604;
-constexpr Place byte_00 = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
+constexpr Place kind_active_byte = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
                 timer = self.u16(0x40), path_index = self.s16(0x6A), wait_count = self.s8(0x70),
                 path_end_flag = self.u8(0x47), heading = self.u16(0x56), path_effect_ptr = mem.u32(0x1F800254),
                 progress_800BFA1A = mem.u8(0x800BFA1A), progress_800BF80E = mem.u8(0x800BF80E),
@@ -97,7 +97,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
               {{step, 3}, {path_index, -1}, {progress_800BFA1A, 0x41}, {self.u16(0x58), 9}, {frame_flag, 1}},
               {},
               {resident_8006E1E4, resident_80042310},
-              only({{byte_00, 1},
+              only({{kind_active_byte, 1},
                     {self.u32(0x1C), 0x801123F0},
                     {phase, 1},
                     {step, 0},

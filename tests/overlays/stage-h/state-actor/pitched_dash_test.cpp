@@ -8,7 +8,7 @@ constexpr Address pitched_dash = 0x80111B34, resident_800782B0 = 0x800782B0, res
                   resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, proximity_test = 0x8010E550,
                   choose_state = 0x8010E63C, resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0,
                   resident_80041AC0 = 0x80041AC0;
-constexpr Place byte_00 = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dash_count = self.u8(7),
+constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dash_count = self.u8(7),
                 floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), heading = self.s16(0x56),
                 wall_flag = self.u8(0x5F), base_direction = self.s16(0x60), pattern = self.s16(0x64),
                 pitch = self.s16(0x6C), side = self.u8(0xBE), run_under_way = mem.u8(0x1F800250);
@@ -19,7 +19,7 @@ const Values steps{{mem.u32(0x801091C4), {0x80111B90, 0x80111C38, 0x80111DA0, 0x
                    {state, 6}};
 const Calls look{{resident_800782B0, self + 0x2C, 500, -700}};
 const Calls contact{{resident_80041768, self, 3, 4}, {choose_state, self}};
-const Values contacted{{byte_00, 2}, {state, 1}, {sub_state, 1}, {dash_count, 0}};
+const Values contacted{{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {dash_count, 0}};
 
 TEST(PitchedDash, DoesNothingWhileProgress800BF809IsSetOrPastItsSteps) {
     play({"stage-h", pitched_dash, {self}, steps},

@@ -12,7 +12,7 @@ constexpr Address place_a = 0x8010EFE0, place_b = 0x8010F0C8, place_c = 0x8010F1
 constexpr Address lift_100 = 0x8010F1BC, lift_200 = 0x8010F1D0, lift_by_8 = 0x8010F19C, lift_by_9 = 0x8010F178;
 constexpr Address next_0 = 0x8010F3E0, next_2 = 0x8010F434, next_3 = 0x8010F43C, next_by_counter = 0x8010F3E8;
 
-constexpr Place byte_00 = self.u8(0), frame_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place kind_active_byte = self.u8(0), frame_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), flags_0D = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 vertical_speed = self.s16(0x4A), heading = self.s16(0x56), pattern_index = self.s16(0x64),
@@ -65,12 +65,17 @@ TEST(Warp, StartsAndWaitsForTheSequenceBit) {
               {sub_state, 1},
               {proximity_test, 1},
               {{proximity_test, self}, {resident_80041768, self, 3, 2}},
-              only({byte_00, 2})},
+              only({kind_active_byte, 2})},
              {"the bit set: fade-out starts",
               {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}, {vertical_speed, 99}},
               {},
               {{proximity_test, self}, {resident_80074590, 128, 0, 0}},
-              only({{byte_00, 2}, {timer, 16}, levels(128), {vertical_speed, 0}, {sub_state, 2}, {flags_0D, 0x43}})},
+              only({{kind_active_byte, 2},
+                    {timer, 16},
+                    levels(128),
+                    {vertical_speed, 0},
+                    {sub_state, 2},
+                    {flags_0D, 0x43}})},
              {"sub-state 6 and above do nothing", {sub_state, 6}, {}, {}, only()},
              {.name = "a table word outside the routine leaves to the host",
               .given = {{sub_state, 2}, {mem.u32(0x8010909C + 8), 0x80123456}},
@@ -118,8 +123,9 @@ TEST(Warp, TheStateAndTheFlagsAreReadAheadOfTheStoresThatShareTheirBlock) {
     play({"stage-h-01", warp, {self}, tables},
          {{.name = "the fade-out begins",
            .given = {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}},
-           .accesses = {etc, resident_80074590, store(byte_00, 2), store(timer, 16), etc, store(vertical_speed, 0),
-                        load(sub_state), load(flags_0D), store(sub_state, 2), store(flags_0D, 0x43)}},
+           .accesses = {etc, resident_80074590, store(kind_active_byte, 2), store(timer, 16), etc,
+                        store(vertical_speed, 0), load(sub_state), load(flags_0D), store(sub_state, 2),
+                        store(flags_0D, 0x43)}},
           {.name = "the rise ends",
            .given = {{sub_state, 2}, {timer, 1}},
            .accesses = {etc, store(timer, 0), store(frame_flag, 0), load(sub_state), store(timer, 40),
@@ -222,9 +228,9 @@ TEST(Warp, SinksFadesInAndTurns) {
 }
 
 TEST(Warp, FinishesWithTheNextStateOfThePattern) {
-    const Values finishing = {{sub_state, 5}, {byte_07, 9}, {state, 1}, {byte_00, 2}};
+    const Values finishing = {{sub_state, 5}, {byte_07, 9}, {state, 1}, {kind_active_byte, 2}};
     const Calls finish{{resident_80041768, self, 0, 6}, resident_800782B0, resident_angle_approach};
-    const Values done = {{byte_00, 1}, {sub_state, 0}, {byte_07, 0}, {heading, 0}};
+    const Values done = {{kind_active_byte, 1}, {sub_state, 0}, {byte_07, 0}, {heading, 0}};
     play({"stage-h-01", warp, {self}, tables + finishing},
          {
              {"pattern 0: state 0", {pattern_index, 0}, {}, finish, only(done + Values{state, 0})},

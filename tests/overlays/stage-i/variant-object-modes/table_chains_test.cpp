@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 constexpr Word resident_8001B4DC = 0x8001B4DC;
-constexpr Place byte_00 = self.u8(0), mode = self.u8(5), sub_state = self.u8(6), event_byte = self.u8(0x2B),
+constexpr Place kind_active_byte = self.u8(0), mode = self.u8(5), sub_state = self.u8(6), event_byte = self.u8(0x2B),
                 table_status = self.u8(0x70), chosen_value = self.u8(0x7A), progress_800BF80F = mem.u8(0x800BF80F),
                 modes_2_and_4_branch = mem.u8(0x800BFB07), progress_800BF8FA = mem.u8(0x800BF8FA),
                 progress_800BF8FC = mem.u8(0x800BF8FC), progress_800BFA52 = mem.u8(0x800BFA52);
@@ -124,7 +124,7 @@ TEST(Variant6, RepeatsItsCycleThenPlaysPhase1) {
               {{progress_800BF8FA, 255}, {progress_800BFA52, 1}, {sub_state, 2}},
               {},
               {},
-              only({{mode, 1}, {byte_00, 2}})},
+              only({{mode, 1}, {kind_active_byte, 2}})},
              {"phase 1 table",
               {mode, 1},
               {resident_object_set_state_table, ends_run(0)},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), other = record(1);
 constexpr Address reaction_dispatch = 0x8010FE34, choose_state = 0x8010E63C, resident_8006CBA8 = 0x8006CBA8,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
-constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), main_state = self.u8(4), state = self.u8(5),
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), main_state = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), byte_07 = self.u8(7), speed = self.s16(0x44), rotation_z = self.u16(0x58),
                 x = self.u16(0x2E), z = self.u16(0x36), table = mem.u32(0x8010912C);
 
@@ -35,7 +35,7 @@ TEST(StateActorHandOver, HeadLeavesToItsTargetsAndEveryFrameEndsAlike) {
                             {self.u16(0x40), 90},
                             {main_state, 1},
                             {state, 1},
-                            {byte_00, 2},
+                            {kind_active_byte, 2},
                             {sub_state, 3},
                             {byte_07, 0},
                             {self.u16(0x54), {0, 0, 0}}})},
@@ -46,7 +46,7 @@ TEST(StateActorHandOver, HeadLeavesToItsTargetsAndEveryFrameEndsAlike) {
                          {self.u16(0x40), 90},
                          {main_state, 1},
                          {state, 1},
-                         {byte_00, 2},
+                         {kind_active_byte, 2},
                          {sub_state, 3},
                          {byte_07, 0},
                          {self.u16(0x54), 0},
@@ -62,7 +62,7 @@ TEST(StateActorHandOver, HeadLeavesToItsTargetsAndEveryFrameEndsAlike) {
               only(frame_end_cleared
                    + Values{{mem.u8(0x1F800246), 0},
                             {byte_01, 2},
-                            {byte_00, 10},
+                            {kind_active_byte, 10},
                             {main_state, 1},
                             {state, 1},
                             {sub_state, 0},
