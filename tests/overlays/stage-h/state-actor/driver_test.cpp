@@ -189,8 +189,7 @@ TEST(StateActorDriver, ApproachTestsForTheMainActorAndTurns) {
              {"touch: on to state 1",
               {sub_state, 1},
               {proximity_test, 1},
-              Calls{resident_8004190C, choose_state, proximity_test, {resident_80041768, self, 3, 4}} + turn
-                  + closing,
+              Calls{resident_8004190C, choose_state, proximity_test, {resident_80041768, self, 3, 4}} + turn + closing,
               {{frame_flag, 1}, {kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
              {"later sub-states only turn",
               {sub_state, 2},
