@@ -54,6 +54,7 @@ struct Record800E8008 : Record {
     // 0x800E8030  where its role is not known: a height step takes it and +0x34 off the word at 0x1F800114; a
     // steering moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
+    FIELD(s32, word_34, 0x34)  // 0x800E803C  stage B's height step takes it off the word at 0x1F800114 with +0x28
     // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
     // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA
     NESTED(Position, point_38, 0x38)

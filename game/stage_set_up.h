@@ -31,7 +31,8 @@ struct StageController : Record {
     FIELD(s16, spawned_count, 0x08)
     FIELD(s16, remembered_count, 0x08)  // stage Q: the number of remembered records
     FIELD(s16, child_count, 0x08)       // stage B: the child count
-    FIELD(s16, recorded_count, 0x08)    // stage F: the count of recorded actors
+    FIELD(s16, recorded_count, 0x08)    // stage F: the count of recorded actors; stage D: of recorded children
+    FIELD(s16, listed_count, 0x08)      // stage Z: the number of listed records
     FIELD(s16, tracked_count, 0x08)     // stage A: the tracked count
     TABLE(Ptr<Actor>, child, 0x0C)
     TABLE(Ptr<Actor>, tracked, 0x0C)       // stage A: the tracked records
@@ -45,6 +46,8 @@ using StageEventObject = StageController;     // stage G: the stage event object
 using StageSetUpActor = StageController;      // stage H: the stage set-up actor
 using SpawnController = StageController;      // stage J: `spawn_controller`
 using ObjectSetController = StageController;  // stage K: the object-set controller
+using StageDirector = StageController;        // stage E: `stage_director`
+using SpawnListOwner = StageController;       // stage Z: the spawn-list owner object, the owner record of its lists
 
 // ---- the mode levels of the stage sequence ----
 

@@ -45,7 +45,9 @@ struct StateActor : Actor {
     FIELD(u8, active_frame_flag, 0x01)  // stage O's multi-phase object's name
     FIELD(u8, start_up_flag, 0x01)      // stage O's path playback's name
     FIELD(u8, level, 0x03)              // from stage_h_level, 0 when that is 9 or more
+    // stage H's name; stage L's opponent driver and stage O's multi-phase driver read it as Actor's main_state
     FIELD(u8, lifecycle, 0x04)
+    FIELD(u8, machine_mode, 0x04)       // stage M's machine actor: its mode byte
     FIELD(u8, running_state, 0x05)      // during set-up, the set-up step; in the first run, its phase
     FIELD(u8, step_selector, 0x05)      // stage L's name
     FIELD(u8, handler_sub_state, 0x05)  // stage O's name: the sub-state, which selects the handler in state 1

@@ -12,10 +12,10 @@ namespace stage_l {
 /// `step_selector` (the set-up step during set-up; `running_state`), `step_counter` (`state_count`; the spin-hop step's
 /// `hop_counter`), `ground_contact` (`floor_flag`), `hold_counter` (`skip_countdown`), `wall_marker` (`wall_flag`),
 /// `base_axis_angle` (`base_direction`), `attack_kind` (`pattern_value`), `pattern_counter` (`pattern_cursor`) and
-/// `side_flag` (`side`). `lifecycle` is the main state; `reach`, `vertical_offset` and `height` are the horizontal
-/// reach, the vertical extent and the upper bound term of the contact test; `status_record` is the record whose
-/// `status_word` the launch waits on; `timer` is the step timer. The spin-hop step names +0x40 `emitter_timer_a` and
-/// `end_of_step_timer`, +0x42 `emitter_timer_b` and +0x44, the sideways speed of a hop, `sideways_speed`.
+/// `side_flag` (`side`), and Actor's `main_state` (`lifecycle`); `reach`, `vertical_offset` and `height` are the
+/// horizontal reach, the vertical extent and the upper bound term of the contact test; `status_record` is the record
+/// whose `status_word` the launch waits on; `timer` is the step timer. The spin-hop step names +0x40 `emitter_timer_a`
+/// and `end_of_step_timer`, +0x42 `emitter_timer_b` and +0x44, the sideways speed of a hop, `sideways_speed`.
 struct OpponentActor : stage_h::state_actor::StateActor {
     FIELD(s16, spin_speed, 0x50)  // heading units a frame, while the spin-hop step spins
     FIELD(u8, spin_flag, 0xBF)    // cleared at set-up; 1 from the end of the spin-up to the last landing
@@ -24,7 +24,7 @@ struct OpponentActor : stage_h::state_actor::StateActor {
 /// To the opponent actor, scratchpad `projectile_active_flag` says whether its projectile is out: the launcher sets it
 /// to 1 and the projectile clears it as it ends, and the side-taking step skips to the launch wait while it is nonzero.
 
-/// Values of `lifecycle`: set-up, the state machine, the contact reactions and the release.
+/// Values of `main_state`: set-up, the state machine, the contact reactions and the release.
 using stage_h::state_actor::Lifecycle;
 /// The set-up steps, in `step_selector` while the lifecycle is `setting_up`.
 using stage_h::state_actor::SetUpStep;

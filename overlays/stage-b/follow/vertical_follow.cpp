@@ -133,14 +133,10 @@ Answer vertical_follow() {
 
 // ---- the per-call service ----
 
-struct FollowRecord : Record800E8008 {
-    FIELD(s32, word_34, 0x34)  // taken off the word at 0x1F800114 with +0x28
-};
-
 constexpr u8 height_snapped = 2;  // in Record800E8008::flags_66
 constexpr int highest_limit = -6450, floor_base = -8000, floor_z = 12500, near_enough = 10;
 
-constexpr Ref<FollowRecord> follow{s1};
+constexpr Ref<Record800E8008> follow{s1};
 constexpr Ref<MainActor> main{s2};
 
 /// The height step: moves the scratch y one eighth of the way toward the height target, the limit at 0x1F8000E2 or

@@ -31,7 +31,7 @@ Answer spawn_list() {
         frame.open();
         owner = a0;
         list_index = a1;
-        owner->spawned_count() = 0;
+        owner->recorded_count() = 0;
         entry = spawn_list_table[list_index];
         if ((v1 = entry->alloc_a1()) == end_of_list) goto finish;
         BLOCK(0x80115D08, 5);
@@ -40,7 +40,7 @@ Answer spawn_list() {
 
     test_entry:
         JOIN(0x80115D1C, 2);
-        IF (list_index != list_0, AND(0x80115D24, 5, owner->spawned_count() >= StageController::most_children))
+        IF (list_index != list_0, AND(0x80115D24, 5, owner->recorded_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80115D38, 5);
         if (u32(kind = entry->condition_kind()) >= condition_kind_count) goto spawn;

@@ -8,9 +8,6 @@ namespace stage_e_set_up {
 
 using namespace stage_set_up;
 
-/// The director is a stage controller: its children lie where an actor keeps its parent and its behaviour.
-using StageDirector = StageController;
-
 /// From this value of progress_800BF871 on, every walk reads the one fixed table.
 inline constexpr int fixed_table_from = 15;
 inline constexpr int spawn_table_0 = 0;  // walked at set-up: no child list and no limit

@@ -18,7 +18,7 @@ constexpr int resident_8004D8D8_a0 = 8, value_0x1FFF = 0x1FFF;
 
 constexpr Routine spawn_list{0x80111B48};
 
-constexpr Ref<StageController> self{s0};  // the owner record: the stage controller declares its fields
+constexpr Ref<SpawnListOwner> self{s0};  // the owner record
 
 Answer run_owner() {
     constexpr Frame frame{24, 16, s0, ra};

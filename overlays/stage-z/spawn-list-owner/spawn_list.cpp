@@ -18,7 +18,7 @@ constexpr Table<u32> spawn_lists{0x8013BEF4}, first_level_tests{0x801096AC}, sec
 // Progress cells that only the spawn tests read.
 constexpr u8 bit_0x80 = 0x80;  // in progress_800BF9CC
 
-constexpr Ref<StageController> owner{s1};  // the owner record: the stage controller declares its fields
+constexpr Ref<SpawnListOwner> owner{s1};  // the owner record
 constexpr Int list_number{s2};
 constexpr Cursor<SpawnEntry> entry{s0};
 
@@ -46,7 +46,7 @@ Answer spawn_list() {
             entry = spawn_lists[list_number];
         }
         JOIN(0x80111BB0, 4);
-        owner->spawned_count() = 0;
+        owner->listed_count() = 0;
         if ((v0 = entry->alloc_a1()) == end_of_list) goto finish;
 
     test_entry:
@@ -56,7 +56,7 @@ Answer spawn_list() {
         IF (AT(0x80111BF0, 3, gate == unless_progress_800BF873), AND(0x80111BFC, 5, progress_800BF873 != 0))
             goto step_past;
         IF (AT(0x80111C10, 2, list_number != base_list),
-            AND(0x80111C18, 5, owner->spawned_count() >= StageController::most_children))
+            AND(0x80111C18, 5, owner->listed_count() >= SpawnListOwner::most_children))
             goto step_past;
         BLOCK(0x80111C2C, 5);
         if ((code = entry->condition_code()) >= first_level_count) goto spawn;
