@@ -27,9 +27,6 @@ enum DriveRole : u8 {
     swaying_role_0,
     swaying_role_1,
     column_role,
-    role_0 = 0,  // as the drive actions number them
-    role_1 = 1,
-    role_2 = 2,
 };
 
 /// Values of DriveMember::drive_mode and DriveEnd::drive_mode: which of the members of roles 0 and 1 lengthens while
@@ -37,8 +34,6 @@ enum DriveRole : u8 {
 enum DriveMode : u8 {
     role_0_lengthens,
     role_1_lengthens,
-    mode_0 = 0,  // as the drive actions number them
-    mode_1 = 1,
 };
 
 /// A drive member: it changes its linked record's extent or scroll while its group runs, and can wobble.

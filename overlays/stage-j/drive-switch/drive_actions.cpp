@@ -45,26 +45,26 @@ Answer drive_action() {
         self = a0;
         mode = self->drive_mode();
         moved_main_actor = main_actor;
-        if (mode == mode_1) return leave(mode_1_dispatch());
+        if (mode == role_1_lengthens) return leave(mode_1_dispatch());
         BLOCK(0x80115718, 3);
-        if (mode == mode_0) goto mode_0_roles;
+        if (mode == role_0_lengthens) goto mode_0_roles;
         BLOCK(0x80115724, 2);
         return ret();
 
     mode_0_roles:
         BLOCK(0x8011572C, 4);
         role = self->drive_role();
-        if (role == role_1) return leave(shorten_extent());
+        if (role == swaying_role_1) return leave(shorten_extent());
         BLOCK(0x8011573C, 2);
-        if (u32(role) >= role_2) goto scroll_or_nothing;
+        if (u32(role) >= column_role) goto scroll_or_nothing;
         BLOCK(0x80115744, 2);
-        if (role == role_0) goto limit_test;
+        if (role == swaying_role_0) goto limit_test;
         BLOCK(0x8011574C, 2);  // no role takes this way
         return ret();
 
     scroll_or_nothing:
         BLOCK(0x80115754, 3);
-        if (role == role_2) return leave(scroll_offset_forward());
+        if (role == column_role) return leave(scroll_offset_forward());
         BLOCK(0x80115760, 2);
         return ret();
 
@@ -138,9 +138,9 @@ Answer mode_1_dispatch_body() {
         role = self->drive_role();
         if (role == a0) return leave(limit_b_test);
         BLOCK(0x80115894, 2);
-        if (u32(role) >= role_2) return leave(scroll_back_and_limit());
+        if (u32(role) >= column_role) return leave(scroll_back_and_limit());
         BLOCK(0x8011589C, 2);
-        if (role == role_0) return leave(shorten_extent());
+        if (role == swaying_role_0) return leave(shorten_extent());
         BLOCK(0x801158A4, 2);  // no role takes this way
         return ret();
     }
@@ -153,7 +153,7 @@ Answer scroll_back_and_limit_body() {
     constexpr Ref<DriveLink> link{a0};
 
     ROUTINE(0x801158AC, 3) {
-        if (role == role_2) goto scroll_back;
+        if (role == column_role) goto scroll_back;
         BLOCK(0x801158B8, 2);
         return ret();
 

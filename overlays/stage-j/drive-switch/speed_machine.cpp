@@ -83,18 +83,18 @@ Answer member_switch() {
         self->wobble_phase() = 0;
         self->wobble_amplitude() = s16(steps * wobble_step);
         role = self->drive_role();
-        if (role == role_1) goto by_role_1;
+        if (role == swaying_role_1) goto by_role_1;
         BLOCK(0x80115CBC, 2);
-        if (role == role_0) goto by_role_0;
+        if (role == swaying_role_0) goto by_role_0;
         BLOCK(0x80115CC4, 2);
         goto switch_call;
     by_role_1:
         BLOCK(0x80115CCC, 16);
-        command_group(self, mode_1);
+        command_group(self, role_1_lengthens);
         goto switch_call;
     by_role_0:
         BLOCK(0x80115D0C, 23);
-        command_group(self, mode_0);
+        command_group(self, role_0_lengthens);
     switch_call:
         JOIN(0x80115D68, 4);
         CALL(resident_80074590(switch_call_a0, 0, 0), 0x80115D78, 2);
@@ -105,7 +105,7 @@ Answer member_switch() {
         if (self->trigger() != 0) goto speed;
         BLOCK(0x80115D90, 5);
         self->switch_state() = switch_off;
-        if (u32(self->drive_role()) >= role_2) goto speed;
+        if (u32(self->drive_role()) >= column_role) goto speed;
         BLOCK(0x80115DA4, 13);
         self->drive_command() = drive_idle;
         self->parent().as<DriveMember>()->drive_command() = drive_idle;
