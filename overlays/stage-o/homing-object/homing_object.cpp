@@ -30,7 +30,7 @@ constexpr u16 lifetime = 300;
 constexpr u16 starting_speed = 256, speed_step = 224;
 constexpr s16 full_speed = 4096, top_speed = 6144;
 constexpr s16 byte_BE_pitch = 2048;
-constexpr s16 set_up_reach = 80, set_up_82 = 160, set_up_depth = 80, set_up_height = 160;
+constexpr s16 set_up_reach = 80, set_up_window_size = 160, set_up_depth = 80, set_up_height = 160;
 /// The first argument of resident_800310F4, which makes the companion record.
 constexpr s32 companion_argument = 3329;
 constexpr u16 timed_call_interval = 150;
@@ -183,7 +183,7 @@ Answer run_homing_object() {
     halves_80_to_86:
         JOIN(0x80118530, 9);
         self->reach() = set_up_reach;
-        self->half_82() = set_up_82;
+        self->window_size() = set_up_window_size;
         self->depth() = set_up_depth;
         self->height() = set_up_height;
         CALL(resident_800310F4(companion_argument, 0), 0x80118554, 2);

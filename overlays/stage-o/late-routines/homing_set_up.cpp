@@ -12,7 +12,7 @@ namespace {
 enum MainState : u8 { running = 1, ending = 3 };
 
 constexpr u16 companion_argument = 3329, lifetime = 300, starting_speed = 256, byte_BE_pitch = 2048;
-constexpr s16 set_up_reach = 80, set_up_82 = 160, set_up_depth = 80, set_up_height = 160;
+constexpr s16 set_up_reach = 80, set_up_window_size = 160, set_up_depth = 80, set_up_height = 160;
 
 /// Clears the record's bytes +0x29, +0x5F, +0x2B, +0x5E and +0xBF, sets its lifetime and, when resident_8004766C
 /// answers nonzero, its speed, heading, pitch and halves +0x80 to +0x86, and gives it its companion. Main state 1
@@ -66,7 +66,7 @@ Answer set_up_homing_object() {
     halves_80_to_86:
         JOIN(0x80118BE8, 9);
         self->reach() = set_up_reach;
-        self->half_82() = set_up_82;
+        self->window_size() = set_up_window_size;
         self->depth() = set_up_depth;
         self->height() = set_up_height;
         CALL(resident_800310F4(companion_argument, 0), 0x80118C0C, 2);
