@@ -488,6 +488,7 @@ struct Actor : Record {
     FIELD(s16, depth_span, 0x82)       // stage Z's contact routines: the depth span
     FIELD(s16, window_span, 0x82)      // stage F's box contacts: the actor's span of the x and z windows
     FIELD(s16, horizontal_size, 0x82)  // stage F's stage-object contacts: the object's horizontal size
+    FIELD(s16, window_size, 0x82)      // stage O: the window size
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
     FIELD(s16, vertical_extent, 0x84)        // stage L's opponent, stage D's slope handler, stages M and O

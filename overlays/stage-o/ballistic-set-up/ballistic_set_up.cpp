@@ -19,7 +19,7 @@ constexpr s32 speed_pair_count = 6;
 
 constexpr u8 byte_0B_value = 22;
 constexpr u32 image_address = 0x8011353C, data_address = 0x8011C6F4;
-constexpr s16 half_82_value = 120, half_86_value = 120, half_80_value = 60, half_84_value = 60;
+constexpr s16 set_up_window_size = 120, set_up_height = 120, set_up_reach = 60, set_up_depth = 60;
 constexpr u16 half_64_at_set_up = 300;
 /// What resident_8004766C is given as its second argument, and its answer that ends the object at once.
 constexpr s32 second_argument = 60, ending_answer = -1;
@@ -41,8 +41,8 @@ Answer set_up_ballistic_object() {
         self->byte_0B() = byte_0B_value;
         self->image_address() = image_address;
         self->data_address() = data_address;
-        self->half_82() = half_82_value;
-        self->half_86() = half_86_value;
+        self->window_size() = set_up_window_size;
+        self->height() = set_up_height;
         self->byte_0D() = 1;
         self->kind_active_byte() = 1;
         self->touch_down() = 0;
@@ -52,8 +52,8 @@ Answer set_up_ballistic_object() {
         self->half_54() = 0;
         self->heading() = 0;
         self->spin_angle() = 0;
-        self->half_80() = half_80_value;
-        self->half_84() = half_84_value;
+        self->reach() = set_up_reach;
+        self->depth() = set_up_depth;
         self->vertical_speed_50() = 0;
         self->direction() = 0;
         {

@@ -30,7 +30,7 @@ constexpr u16 lifetime = 300;
 constexpr u16 starting_speed = 256, speed_step = 224;
 constexpr s16 full_speed = 4096, top_speed = 6144;
 constexpr s16 byte_BE_pitch = 2048;
-constexpr s16 half_80_value = 80, half_82_value = 160, half_84_value = 80, half_86_value = 160;
+constexpr s16 set_up_reach = 80, set_up_window_size = 160, set_up_depth = 80, set_up_height = 160;
 /// The first argument of resident_800310F4, which makes the companion record.
 constexpr s32 companion_argument = 3329;
 constexpr u16 timed_call_interval = 150;
@@ -182,10 +182,10 @@ Answer run_homing_object() {
         self->pitch() = 0;
     halves_80_to_86:
         JOIN(0x80118530, 9);
-        self->half_80() = half_80_value;
-        self->half_82() = half_82_value;
-        self->half_84() = half_84_value;
-        self->half_86() = half_86_value;
+        self->reach() = set_up_reach;
+        self->window_size() = set_up_window_size;
+        self->depth() = set_up_depth;
+        self->height() = set_up_height;
         CALL(resident_800310F4(companion_argument, 0), 0x80118554, 2);
         self->companion_record() = Ptr<Actor>(u32(v0));
         if (v0 == 0) goto leave;

@@ -12,7 +12,7 @@ namespace {
 enum MainState : u8 { running = 1, ending = 3 };
 
 constexpr u16 companion_argument = 3329, lifetime = 300, starting_speed = 256, byte_BE_pitch = 2048;
-constexpr s16 half_80_value = 80, half_82_value = 160, half_84_value = 80, half_86_value = 160;
+constexpr s16 set_up_reach = 80, set_up_window_size = 160, set_up_depth = 80, set_up_height = 160;
 
 /// Clears the record's bytes +0x29, +0x5F, +0x2B, +0x5E and +0xBF, sets its lifetime and, when resident_8004766C
 /// answers nonzero, its speed, heading, pitch and halves +0x80 to +0x86, and gives it its companion. Main state 1
@@ -65,10 +65,10 @@ Answer set_up_homing_object() {
 
     halves_80_to_86:
         JOIN(0x80118BE8, 9);
-        self->half_80() = half_80_value;
-        self->half_82() = half_82_value;
-        self->half_84() = half_84_value;
-        self->half_86() = half_86_value;
+        self->reach() = set_up_reach;
+        self->window_size() = set_up_window_size;
+        self->depth() = set_up_depth;
+        self->height() = set_up_height;
         CALL(resident_800310F4(companion_argument, 0), 0x80118C0C, 2);
         self->companion_record() = v0;
         if (v0 == 0) goto leave;

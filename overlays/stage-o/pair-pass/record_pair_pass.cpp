@@ -87,10 +87,10 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AED8, 17);
                 {
                     const u16 y = u16(outer->y()), link_y = u16(link->y());
-                    const u16 inner_84 = u16(inner->half_84()), outer_86 = u16(outer->half_86()),
-                              outer_84 = u16(outer->half_84());
+                    const u16 inner_84 = u16(inner->vertical_extent()), outer_86 = u16(outer->vertical_extent_86()),
+                              outer_84 = u16(outer->vertical_extent());
                     const s32 t = u16(y - link_y + (inner_84 + outer_86 - outer_84));
-                    const s32 outer_span = outer->half_86(), inner_span = inner->half_86();
+                    const s32 outer_span = outer->vertical_extent_86(), inner_span = inner->vertical_extent_86();
                     if (outer_span + inner_span < t) goto next_inner;
                 }
                 BLOCK(0x8010AF1C, 2);

@@ -86,7 +86,7 @@ Answer tilted_slab_contact() {
         if (!(subject_y - band_half_thickness < link_y - offset)) goto band_test_2;
         BLOCK(0x8010ACE8, 10);
         {
-            const s32 term_86 = subject->half_86(), term_84 = subject->half_84();
+            const s32 term_86 = subject->vertical_extent_86(), term_84 = subject->vertical_extent();
             if (subject_y + (term_86 - term_84) < link_y - (offset + band_half_thickness)) goto finish;
         }
         BLOCK(0x8010AD10, 2);
@@ -94,7 +94,7 @@ Answer tilted_slab_contact() {
         goto finish;
     band_test_2:
         BLOCK(0x8010AD18, 8);
-        if (link_y - (offset - band_half_thickness) < subject_y - subject->half_84()) goto finish;
+        if (link_y - (offset - band_half_thickness) < subject_y - subject->vertical_extent()) goto finish;
         BLOCK(0x8010AD38, 1);
         subject->contact() = 1;
     finish:
