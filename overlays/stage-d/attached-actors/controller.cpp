@@ -78,7 +78,7 @@ Answer follow() {
             CALL(resident_object_change_state(self, attachment_state, state_variant), 0x8010CA28);
         }
         BLOCK(0x8010CA28, 3);
-        self->byte_07() = 0;
+        self->attachment_sub_state() = 0;
         CALL(resident_80076D68(self), 0x8010CA34, 7);
         RUN(0x8010CA50, 0x8010CA78, place_about(self, anchor, angle, 17));
         v0 = detach_value;

@@ -96,7 +96,7 @@ Answer watch() {
             }
             if (speed > slow_speed) goto end_hold;
             BLOCK(0x8010C6F4, 4);
-            if (!watched->byte_145()) goto finish;
+            if (!watched->flags_145()) goto finish;
         end_hold:
             BLOCK(0x8010C704, 2);
             self->state() = trigger_step;
@@ -130,7 +130,7 @@ Answer test_trigger() {
             vector->x() = self->x();
             vector->y() = u16(surface_level);
             vector->z() = self->z();
-            if (watched->byte_145()) {
+            if (watched->flags_145()) {
                 CALL(spawn_effect_at(effect_269, word(vector), value_minus_10), 0x8010C490, 7);
                 vector->y() += burst_y_offset;
                 CALL(spawn_effect_at(effect_263, word(vector), value_minus_10), 0x8010C4AC, 4);

@@ -40,21 +40,21 @@ Answer test_support_contact() {
         difference = u16(record->y()) - u16(link->y());
         if (in_contact_window(difference, -lowest_difference, highest_difference - lowest_difference)) {
             BLOCK(0x80111AD0, 2);
-            record->half_156() = difference;
+            record->placement_height() = difference;
         } else {
             BLOCK(0x80111AD8, 3);
             if (h(difference) >= 0) {
                 BLOCK(0x80111AE4, 2);
-                record->half_156() = highest_difference;
+                record->placement_height() = highest_difference;
             } else {
                 BLOCK(0x80111AEC, 2);
-                record->half_156() = lowest_difference;
+                record->placement_height() = lowest_difference;
             }
         }
         JOIN(0x80111AF4, 9);
         contact_part_ptr = link;
         object_pass_cursor = 1;
-        record->half_152() = u16(object->horizontal_radius()) + radius_addend;
+        record->placement_distance() = u16(object->horizontal_radius()) + radius_addend;
         v0 = 1;
         goto finish;
     unsupported:

@@ -5,7 +5,7 @@
 namespace stage_d::bounds {
 namespace {
 
-constexpr u8 y_limit_modes_end = 2, z_and_y_mode = 2, byte_16B_value = 8;
+constexpr u8 y_limit_modes_end = 2, z_and_y_mode = 2, mode_byte_value = 8;
 constexpr s16 z_limit = 6660;                               // in mode 2 with main_actor +0x16B at 8
 constexpr s16 box_trigger_y = -3700, box_trigger_z = 5201;  // the trigger needs y < box_trigger_y and z < box_trigger_z
 constexpr u16 box_trigger_value = 0x100;
@@ -35,7 +35,7 @@ Answer check_frame_end() {
                 goto box_trigger;
             }
             BLOCK(0x8010E94C, 4);
-            if (main_actor->byte_16B() != byte_16B_value) goto box_trigger;
+            if (main_actor->mode_byte_16B() != mode_byte_value) goto box_trigger;
             BLOCK(0x8010E95C, 5);
             if (self->z() <= z_limit) {
                 BLOCK(0x8010E970, 1);

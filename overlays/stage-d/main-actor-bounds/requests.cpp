@@ -28,7 +28,7 @@ constexpr int snap_effect = 263, snap_effect_value = -10, snap_effect_y_add = 13
 
 /// Bit 8 (0x100) of its +0x17E selects between the two ways of serving a request and a y snap.
 constexpr u16 way_bit = 0x0100;
-bool serves_first_way(Ptr<BoundedActor> self) { return u16(self->half_17E()) & way_bit; }
+bool serves_first_way(Ptr<BoundedActor> self) { return u16(self->flag_bits()) & way_bit; }
 
 /// a0 is the main actor.
 Answer serve_main_actor_requests() {
@@ -106,7 +106,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E57C, 3);
         self->frame_state_byte() = 5;
         code = self->code_byte_2A();
-        self->byte_147() = 0;
+        self->side() = 0;
         self->state() = 3;
         index = 0;
         if (code != snap_code_1D) {
@@ -221,7 +221,7 @@ Answer serve_main_actor_requests() {
             self->state() = 3;
             self->triple_7A() = triple_x;
             self->triple_7C() = snap_triple_y;
-            self->byte_147() = 0;
+            self->side() = 0;
             self->triple_7E() = triple_z;
             self->sub_state() = 0;
             self->byte_07() = 0;

@@ -33,7 +33,7 @@ Answer reset_actor() {
         BLOCK(0x8010AC74, 3);
         self->byte_01() = 1;
         CALL(resident_80055D5C(self), 0x8010AC80, 4);
-        self->half_142() = 0;
+        self->copied_angle() = 0;
         self->half_58() = 0;
         CALL(resident_80054198(self), 0x8010AC90, 2);
         CALL(resident_80055284(self), 0x8010AC98, 4);

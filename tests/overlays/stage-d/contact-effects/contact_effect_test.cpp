@@ -8,7 +8,7 @@ constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590
                   test_trigger = 0x8010C40C;
 constexpr Place state = self.u8(5), slow_flag = self.u8(6), hold_timer = self.u16(0xE), latch = self.u8(0x5F),
                 trigger_latch_source = watched.u8(0x181), speed = watched.s16(0x44), half_6A = watched.u16(0x6A),
-                byte_145 = watched.u8(0x145), surface_level = mem.s16(0x1F80019E),
+                flags_145 = watched.u8(0x145), surface_level = mem.s16(0x1F80019E),
                 scratch_1F8001A4 = mem.s16(0x1F8001A4);
 
 // The table's steps: the trigger step for state 0, the slow hold for 1 and 3, the timed one for the others.
@@ -61,7 +61,7 @@ TEST(ContactEffect, TriggersOnTheLatchedByteAndHolds) {
              {"ends", {{state, 4}, {hold_timer, 1}}, {}, {}, only({{hold_timer, 0}, {state, 0}})},
              {"slow hold waits", {{state, 1}, {slow_flag, 1}, {speed, -0x800}}, {}, {}, only({hold_timer, 4})},
              {"slow hold ends on the watched record's +0x145",
-              {{state, 1}, {slow_flag, 1}, {byte_145, 1}},
+              {{state, 1}, {slow_flag, 1}, {flags_145, 1}},
               {},
               {},
               only({{hold_timer, 4}, {state, 0}})},
@@ -83,7 +83,7 @@ TEST(ContactEffect, FiresEffectsByTheWatchedClass) {
              {"class 3", {half_6A, 0x300}, {}, {}, only(), 0},
              {"class 1, quiet", {half_6A, 0xF1FF}, {}, {effect_call(8, 40, -80)}, only(), 1},
              {"class 1, burst",
-              {{half_6A, 0x100}, {byte_145, 1}},
+              {{half_6A, 0x100}, {flags_145, 1}},
               {},
               {effect_call(269, 40, -10), effect_call(263, 120, -10), {resident_80074590, 7, 0, 0}},
               only(),

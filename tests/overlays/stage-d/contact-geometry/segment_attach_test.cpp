@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place half_152 = mover.s16(0x152), half_156 = mover.s16(0x156), attach_state = mover.u8(0x164),
+constexpr Place placement_distance = mover.s16(0x152), placement_height = mover.s16(0x156), attach_state = mover.u8(0x164),
                 side = mover.u8(0x147), byte_29 = object.u8(0x29), half_60 = object.s16(0x60),
                 link_angle = link.s16(0x0C);
 
@@ -19,7 +19,7 @@ Values segment(int dx, int dy, int dz) {
 const Values noted = {{contact_part_ptr, link}, {contact_object_ptr, object}, {object_pass_cursor, 0}};
 
 TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
-    const Values at_end = {noted, {byte_29, 1}, {half_60, 150}, {half_156, -32}, {half_152, -200}, {attach_state, 8}};
+    const Values at_end = {noted, {byte_29, 1}, {half_60, 150}, {placement_height, -32}, {placement_distance, -200}, {attach_state, 8}};
     play({"stage-d", 0x80110584, {mover, object, link}, {side, 1}},
          {
              {"at the end that side bit 0 selects", segment(0, 0, 150), {}, {math::cos, math::sin}, only(at_end), 1},
@@ -28,7 +28,7 @@ TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
               {segment(0, 0, -150), {side, 0}},
               {},
               {etc},
-              only({at_end, {half_60, -150}, {half_152, 200}}),
+              only({at_end, {half_60, -150}, {placement_distance, 200}}),
               1},
              {"84 from the end", segment(0, 0, 116), {}, {etc}, only({at_end, {half_60, 116}}), 1},
              {"85 from it", segment(0, 0, 115), {}, {etc}, only(), 0},
@@ -59,8 +59,8 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
     const Values along = {noted,
                           {byte_29, 1},
                           {half_60, 60},
-                          {half_152, -96},
-                          {half_156, -50},
+                          {placement_distance, -96},
+                          {placement_height, -50},
                           {mover.s16(0x48), {0, 256, 0}},
                           {attach_state, 6}};
     play({"stage-d", 0x80110584, {mover, object, link}, {{link_angle, 1024}, {y, 1950}}},
@@ -76,7 +76,7 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
               {segment(0, 0, 0), {y, 1850}},
               {},
               {etc},
-              only({along, {half_156, -100}}),
+              only({along, {placement_height, -100}}),
               1},
              {"already along it",
               {segment(0, 0, 0), {attach_state, 6}},

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place margin_word = mem.s32(0x1F800088), half_152 = mover.s16(0x152), half_156 = mover.s16(0x156);
+constexpr Place margin_word = mem.s32(0x1F800088), placement_distance = mover.s16(0x152), placement_height = mover.s16(0x156);
 
 /// The reference point at (dx, dy) from the link point (1000, 2000, 3000); the record's y at dy_record from it.
 Values support(int dx, int dy, int dy_record = 0) {
@@ -16,7 +16,7 @@ Values support(int dx, int dy, int dy_record = 0) {
 }
 
 Values supported(int height) {
-    return {{contact_part_ptr, link}, {object_pass_cursor, 1}, {half_152, 80}, {half_156, height}};
+    return {{contact_part_ptr, link}, {object_pass_cursor, 1}, {placement_distance, 80}, {placement_height, height}};
 }
 
 TEST(SupportContact, TestsTheReferencePoint) {

@@ -9,7 +9,7 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), mode_byte = mem.u8(0x800
                 object_gate_byte = mem.u8(0x1F800137), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF80D = mem.u8(0x800BF80D);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), limit_offset = self.s16(0x62), flags_145 = self.u8(0x145),
-                byte_16B = main_actor.u8(0x16B), byte_17B = self.u8(0x17B);
+                mode_byte_16B = main_actor.u8(0x16B), byte_17B = self.u8(0x17B);
 
 const Values in_mode_0 = {{progress_800BF816, 1}, {limit_q, 500}, {limit_offset, 100}};
 
@@ -20,13 +20,13 @@ TEST(FrameEnd, KeepsTheMainActorWithinTheModesLimits) {
              {"y greater than the limit", {y, 401}, {}, {resident_80022C78}, only({y, 400})},
              {"y one unit above the limit", {y, 399}, {}, {}, only()},
              {"bit 0 of +0x145 set", {{y, 450}, {flags_145, 1}}, {}, {}, only()},
-             {"at the z limit", {{mode_byte, 2}, {byte_16B, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
+             {"at the z limit", {{mode_byte, 2}, {mode_byte_16B, 8}, {z, 6660}}, {}, {}, only({z, 6660})},
              {"z under it",
-              {{mode_byte, 2}, {byte_16B, 8}, {z, 6000}, {y, 450}},
+              {{mode_byte, 2}, {mode_byte_16B, 8}, {z, 6000}, {y, 450}},
               {},
               {resident_80022C78},
               only({{z, 6660}, {y, 400}})},
-             {"z over it", {{mode_byte, 2}, {byte_16B, 8}, {z, 6661}}, {}, {}, only()},
+             {"z over it", {{mode_byte, 2}, {mode_byte_16B, 8}, {z, 6661}}, {}, {}, only()},
              {"mode 2, another +0x16B", {{mode_byte, 2}, {y, 450}}, {}, {}, only()},
              {"mode 3", {{mode_byte, 3}, {y, 450}}, {}, {}, only()},
          });
