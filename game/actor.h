@@ -252,7 +252,7 @@ struct Actor : Record {
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
     // stages E and G, stage J's contact calls and its state machine actor, where +0x29 and +0x2B are flag bytes;
-    // stage B's speed routines
+    // stage B's speed routines; stage A's frame phases, on the acting record
     FIELD(u8, flag_29, 0x29)
     // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark
@@ -274,7 +274,8 @@ struct Actor : Record {
     FIELD(u8, direction_byte, 0x2B)   // stages G, L and M: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts: the heading byte
     FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks, stage Z's floating and second objects
-    FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes: the contact mark; stage Z's record walk: marks
+    FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes, stage A's contacts on objects: the contact mark;
+                                      // stage Z's record walk: marks
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code,
@@ -464,12 +465,12 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)           // where its role is not known
-    FIELD(s16, size_value_80, 0x80)     // stage G: the four size values from +0x80, where its classes name them so
-    FIELD(s16, half_extent_a, 0x80)     // stage S's transfer actor and stage R's zone actor: extent A halved
-    FIELD(s16, contact_radius, 0x80)    // stage E's companion and third-list test, stages F and M: the contact radius
-    FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
-    FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage L's type-208 actor
+    FIELD(s16, half_80, 0x80)         // where its role is not known
+    FIELD(s16, size_value_80, 0x80)   // stage G: the four size values from +0x80, where its classes name them so
+    FIELD(s16, half_extent_a, 0x80)   // stage S's transfer actor and stage R's zone actor: extent A halved
+    FIELD(s16, contact_radius, 0x80)  // stage E's companion and third-list test, stages A, F and M: the contact radius
+    FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
+    FIELD(s16, probe_distance, 0x80)  // stage F's move along the heading and ground probe, stage L's type-208 actor
     FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
@@ -517,7 +518,7 @@ struct Actor : Record {
     FIELD(s16, half_86, 0x86)           // where its role is not known
     FIELD(s16, size_value_86, 0x86)     // the same
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor: extent B
-    FIELD(s16, band_extent, 0x86)       // stage A's list searches: the band extent
+    FIELD(s16, band_extent, 0x86)       // stage A's contacts and list searches: the band extent
     FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan: the vertical span
     FIELD(s16, vertical_length, 0x86)   // stage D's frame-end bounds: the vertical length
     FIELD(s16, size_86, 0x86)           // stage B's actor handlers and late routines: one of their size values

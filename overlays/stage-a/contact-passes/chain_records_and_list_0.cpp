@@ -10,15 +10,15 @@ using stage_a_contacts::Kind95Actor;
 
 enum Kind { kind_8 = 8, kind_80 = 80, kind_91 = 91, kind_92 = 92, kind_94 = 94, kind_95 = 95, kind_96 = 96 };
 constexpr int value_256 = 256;
-constexpr int byte_2B_value = 2;  // plus bit 0 of the chain record's +0x46
+constexpr int contact_mark_base = 2;  // plus bit 0 of the chain record's +0x46
 
 constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> list_record{s0};
 constexpr Ref<Kind95Actor> kind_95_record{list_record};
 constexpr Int gate{v0}, outcome{v0};  // gate: zero or not, it gates the call that follows
 
-void set_byte_2B_from_byte_46(Ptr<Actor> list_record, Ptr<ChainRecord> chain_record) {
-    list_record->byte_2B() = byte_2B_value + (chain_record->byte_46() & 1);
+void set_contact_mark_from_byte_46(Ptr<Actor> list_record, Ptr<ChainRecord> chain_record) {
+    list_record->contact_mark() = contact_mark_base + (chain_record->byte_46() & 1);
 }
 
 // The kind-95 reaction's second form has two halves: one on the word at +0xD4, and one on the word at +0xC0 while
@@ -86,7 +86,7 @@ Answer kind_96_reaction() {
             end_walk();
         }
         JOIN(0x8010ECE0, 6);
-        set_byte_2B_from_byte_46(list_record, chain_record);
+        set_contact_mark_from_byte_46(list_record, chain_record);
         return done(false);
     }
 }
@@ -246,7 +246,7 @@ Answer single_pair_type_96_reaction() {
             end_walk();
         }
         JOIN(0x8010F5EC, 5);
-        set_byte_2B_from_byte_46(list_record, chain_record);
+        set_contact_mark_from_byte_46(list_record, chain_record);
     finish:
         JOIN(0x8010F600, 5);
         return frame.ret();

@@ -162,7 +162,7 @@ Answer list_0_record_meets_list_1(Ptr<Actor> list_0_record) {
                 CALL(resident_80023A04(list_0_record, list_1_record, resident_80023A04_a2), 0x8010E3C4, 2);
                 if (result == result_2) {
                     BLOCK(0x8010E3CC, 2);
-                    list_0_record->byte_29() = 1;
+                    list_0_record->contact() = 1;
                 }
             loop_tail:
                 JOIN(0x8010E3D4, 1);

@@ -66,13 +66,13 @@ Call pass_on_turning_contact(Ptr<MainActor> acting_record, Ptr<PathActor> object
     return pass_on_contact_class(acting_record, object, contact_class, 1);
 }
 
-// The angle-marking contact handler: the object's +0x2B takes the contact angle, and its state bytes are set unless
-// resident_8001FF7C answers 1.
+// The angle-marking contact handler: the object's contact mark takes the contact angle, and its state bytes are set
+// unless resident_8001FF7C answers 1.
 
 constexpr int ends_handler = 1;
 
 Call mark_contact_angle(Ptr<MainActor> acting_record, Ptr<Actor> object, s32 contact_class) {
-    object->byte_2B() = to_byte_angle(contact_angle + half_turn);
+    object->contact_mark() = to_byte_angle(contact_angle + half_turn);
     return pass_on_contact_class(acting_record, object, contact_class, 1);
 }
 

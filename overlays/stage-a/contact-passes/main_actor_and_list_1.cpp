@@ -30,7 +30,7 @@ Answer reach_case() {
         RUN(0x8010E9BC, 0x8010E9D4, section::test_point_in_range(acting_record, object, reach_margins, v0, v1));
         if (!passed()) return done();
         BLOCK(0x8010EA04, 5);
-        object->byte_29() = true;
+        object->contact() = true;
         CALL(resident_8001F830(acting_record, object), 0x8010EA18, 2);
         return done();
     }

@@ -18,7 +18,7 @@ constexpr Routine test_kind_88_contact_routine{0x8010D9AC};
 
 /// The object's contact radius first, then the scratchpad margin.
 s32 widened_radius(Ptr<Actor> object) {
-    const s32 radius = object->reach();
+    const s32 radius = object->contact_radius();
     return radius + word(radius_margin);
 }
 
@@ -28,7 +28,7 @@ bool is_in_vertical_window(Ptr<MainActor> actor, Ptr<Actor> object, Ptr<Part> li
     const s32 difference = point_y - linked->y();
     const s32 offset = object->vertical_offset();
     const s32 window_offset = offset + actor->probe_half_height();
-    const s32 extent = object->height();
+    const s32 extent = object->band_extent();
     return in_contact_window(difference, window_offset, extent + 2 * actor->probe_half_height());
 }
 
@@ -68,7 +68,7 @@ Answer test_kind_88_contact() {
             actor->byte_164() = v0;
             selected_object_ptr = object;
             end_walk();
-            actor->half_152() = object->reach();
+            actor->half_152() = object->contact_radius();
             v0 = scratchpad;  // the base of the last stores, left over as the game leaves it
         }
         JOIN(0x8010DAD0, 8);
@@ -120,12 +120,12 @@ Answer search_first_list(Entry entry) {
             IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->byte_0C() == first_list_byte_0C),
                 AND(0x8010DF38, 4, candidate->kind() == first_list_kind)) {
                 BLOCK(0x8010DF48, 4);
-                CALL(range_test(main_actor_record, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
+                CALL(range_test(main_actor_record, candidate, 2 * candidate->contact_radius()), 0x8010DF58, 2);
                 if (in_reach) {
                     BLOCK(0x8010DF60, 5);
                     selected_object_ptr = candidate;
                     end_walk();
-                    candidate->byte_2B() = found_mark;
+                    candidate->contact_mark() = found_mark;
                 }
             }
             JOIN(0x8010DF74, 1);
@@ -147,12 +147,12 @@ Answer search_second_list(Entry entry) {
             BLOCK(0x8010DFE8, 4);
             if ((kind = candidate->kind()) == kind_0x32) {
                 BLOCK(0x8010DFF8, 4);
-                CALL(range_test(main_actor_record, candidate, candidate->reach()), 0x8010E008, 2);
+                CALL(range_test(main_actor_record, candidate, candidate->contact_radius()), 0x8010E008, 2);
                 if (!in_reach) goto next;
                 BLOCK(0x8010E010, 5);
                 end_walk();
                 selected_object_ptr = candidate;
-                candidate->byte_2B() = found_mark;
+                candidate->contact_mark() = found_mark;
             } else IF (AT(0x8010E024, 2, kind == kind_0x4E), AND(0x8010E02C, 4, candidate->byte_5E() == 1)) {
                 BLOCK(0x8010E03C, 2);
                 end_walk();

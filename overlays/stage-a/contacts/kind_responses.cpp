@@ -113,10 +113,10 @@ Answer cylinder_case() {
         offset_sum = band_sum_above(actor, object);
         if (is_settling()) {
             BLOCK(0x8010D444, 10);
-            limit = actor->height() + object->vertical_offset();
+            limit = actor->band_extent() + object->vertical_offset();
         } else {
             BLOCK(0x8010D46C, 8);
-            limit = actor->height() + object->height();
+            limit = actor->band_extent() + object->band_extent();
         }
         JOIN(0x8010D48C, 4);
         if (!in_contact_window(dy, offset_sum, limit)) return done();
@@ -129,7 +129,7 @@ Answer cylinder_case() {
             if (actor->byte_164()) return done();
             BLOCK(0x8010D584, 14);
             actor->speed() >>= 1;
-            target = object->y() + actor->height() - actor->vertical_offset();
+            target = object->y() + actor->band_extent() - actor->vertical_offset();
             return continue_at(settle_6);
         }
         BLOCK(0x8010D4C8, 5);

@@ -16,14 +16,14 @@ constexpr int value_256 = 256, value_512 = 512;
 
 constexpr Int touching{v0}, outcome{v0}, k{v1};  // k: A's +0x46 shifted right by 1
 
-s32 placement_height(Ptr<Actor> object) { return object->y() + object->height() - object->vertical_offset(); }
+s32 placement_height(Ptr<Actor> object) { return object->y() + object->band_extent() - object->vertical_offset(); }
 
 /// The object's placement height first, kept in `height`; then the chain record's difference from it, then its span.
 bool is_at_placement_height(Ptr<ChainRecord> chain_record, Ptr<Actor> object, Int height) {
     height = placement_height(object);
     const s32 offset = chain_record->vertical_offset();
     const s32 difference = offset + chain_record->y() - height;
-    return in_contact_window(difference, window_margin, chain_record->height() + 2 * window_margin);
+    return in_contact_window(difference, window_margin, chain_record->band_extent() + 2 * window_margin);
 }
 s32 reverse_angle(Ptr<ChainRecord> chain_record) { return chain_record->angle_68() + half_turn; }
 
@@ -36,9 +36,9 @@ Answer place_on_object(Ptr<ChainRecord> chain_record, Ptr<Actor> object, Int hei
         IF (k < centre_placement_from, AND(0x8010A724, 2, k >= 0)) {
             BLOCK(0x8010A72C, 3);
             CALL(resident_cos(reverse_angle(chain_record)), 0x8010A738, 10);
-            push_x = fixed_mul(v0, chain_record->reach() + circle_margin);
+            push_x = fixed_mul(v0, chain_record->contact_radius() + circle_margin);
             CALL(resident_sin(reverse_angle(chain_record)), 0x8010A760, 20);
-            place_beside(chain_record, object, push_x, fixed_mul(v0, chain_record->reach() + circle_margin));
+            place_beside(chain_record, object, push_x, fixed_mul(v0, chain_record->contact_radius() + circle_margin));
             chain_record->y() = placement_height(object);
         } else IF (AT(0x8010A7B0, 2, k < no_placement_from)) {
             BLOCK(0x8010A7B8, 7);
@@ -126,23 +126,23 @@ Answer widened_contact_with_placement() {
     constexpr Frame frame{40, 16, s2, s1, s3, ra, s0};
     constexpr Ref<ChainRecord> chain_record{s2};
     constexpr Ref<Actor> object{s1};
-    constexpr Var<u16> saved_height{s0};
+    constexpr Var<u16> saved_extent{s0};
 
     STORES(0x8010DAF4, 0x8010DAFC, 0x8010DB04, 0x8010DB0C, 0x8010DB10, 0x8010DB28, 0x8010DB38, 0x8010DB3C, 0x8010DBC4,
            0x8010DBD8, 0x8010DBF0, 0x8010DC04, 0x8010DC10, 0x8010DC34, 0x8010DC58, 0x8010DC60);
     ROUTINE(0x8010DAF0, 15) {
         frame.open();
         chain_record = a0, object = a1, s3 = word(chain_record) + 0x60;
-        saved_height = object->height();
-        object->height() = 2 * object->vertical_offset() + extent_widening;
+        saved_extent = object->band_extent();
+        object->band_extent() = 2 * object->vertical_offset() + extent_widening;
         CALL(test_actor_contact(chain_record, object), 0x8010DB2C, 2);
         if (!touching) {
             BLOCK(0x8010DB34, 2);
-            object->height() = saved_height;
+            object->band_extent() = saved_extent;
             goto finish;
         }
         BLOCK(0x8010DB3C, 5);
-        object->height() = saved_height;
+        object->band_extent() = saved_extent;
         if (chain_record->placement_enable() == ChainRecord::placement_enabled)
             RUN(0x8010DB50, 0x8010DC38, place_on_widened_object(chain_record, object));
         JOIN(0x8010DC3C, 4);

@@ -19,7 +19,7 @@ constexpr Int direction{a0};
 
 /// The range test leaves the direction toward the object.
 s32 away() { return contact_angle + half_turn; }
-s32 along_ring(s32 factor) { return fixed_mul(factor, main_actor_record->reach() + hold_reach); }
+s32 along_ring(s32 factor) { return fixed_mul(factor, main_actor_record->contact_radius() + hold_reach); }
 
 Answer hold_on_ring() {
     SECTION(0x8010A574) {

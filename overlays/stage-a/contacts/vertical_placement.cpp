@@ -37,8 +37,8 @@ Answer test_overlap(Ptr<Actor> object, Centre centre, Int dx, Int dz, Int dz_squ
         actor_offset = u16(main_actor_record->vertical_offset());
         object_offset = u16(object->vertical_offset());
         offset_sum = actor_offset + object_offset;
-        actor_extent = u16(main_actor_record->height());
-        object_extent = u16(object->height());
+        actor_extent = u16(main_actor_record->band_extent());
+        object_extent = u16(object->band_extent());
         const bool overlap =
             in_contact_window(s32(raised_dy) >> 16, offset_sum, s16(actor_extent) + s16(object_extent));
         return done(overlap ? Separation::none : Separation::in_height);

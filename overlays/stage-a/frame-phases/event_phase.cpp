@@ -111,7 +111,7 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
         }
         IF (AT(0x8010B494, 4, self->byte_78()), AND(0x8010B4A4, 2, s == sub_state_3)) {
             BLOCK(0x8010B4AC, 3);
-            self->byte_29() = true;
+            self->flag_29() = true;
             self->flag_181() = true;
         } else {
             BLOCK(0x8010B4B8, 4);

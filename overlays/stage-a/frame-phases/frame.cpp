@@ -20,7 +20,7 @@ constexpr Table<u32> phase_entries{0x80109450};
 constexpr int phase_entry_count = 8;
 
 constexpr int selects_height_limit = 8;  // of byte_16B, +0x16B
-constexpr int bit_0x80 = 0x80;           // of byte_29, +0x29
+constexpr int bit_0x80 = 0x80;           // of flag_29, +0x29
 
 constexpr Var<u16> limit_level{a1};
 
@@ -46,7 +46,7 @@ Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count)
             if (!y_less_than_limit(actor)) {
                 BLOCK(0x8010F0A8, 3);
                 CALL(place_on_limit(actor), 0x8010F0B4, 5);
-                actor->byte_29() |= bit_0x80;
+                actor->flag_29() |= bit_0x80;
             }
         } else {
             BLOCK(0x8010F0C8, 2);
@@ -126,7 +126,7 @@ Answer height_limit_alone() {
         IF (!byte_145_bit_0(self), AND(0x8010F23C, 8, !y_less_than_limit(self))) {
             BLOCK(0x8010F25C, 3);
             CALL(place_on_limit(self), 0x8010F268, 4);
-            self->byte_29() |= bit_0x80;
+            self->flag_29() |= bit_0x80;
         }
         JOIN(0x8010F278, 4);
         return step_frame.ret();

@@ -124,7 +124,7 @@ TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
 TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
     constexpr Address resident_80022E04 = 0x80022E04, resident_8001DC9C = 0x8001DC9C;
     constexpr Record record_d4 = record(5);
-    constexpr Place byte_2B = first.u8(0x2B), flag_47 = first.u8(0x47);
+    constexpr Place contact_mark = first.u8(0x2B), flag_47 = first.u8(0x47);
     const Values first_form{first.u8(3), 0x80}, flag_5E_set{first.u8(0x5E), 1};
     play_both(chain_records_meet_list_0, 0x8010F790, active(first, 94), {},
               {
@@ -175,13 +175,13 @@ TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
                    {},
                    {},
                    {calls(resident_80022F04), {resident_8001E860, acting, first, 0, 1024}},
-                   {stopped, {byte_2B, 2}}},
+                   {stopped, {contact_mark, 2}}},
                   {"bit 0x80, the walk goes on",
                    {acting.u8(0x46), 5},
                    {resident_8001E860, 0x80},
                    {etc},
-                   {walk_goes_on, {byte_2B, 3}}},
-                  {"ends unmarked", {}, {resident_8001E860, 0x90}, {etc}, {stopped, {byte_2B, 0}}},
+                   {walk_goes_on, {contact_mark, 3}}},
+                  {"ends unmarked", {}, {resident_8001E860, 0x90}, {etc}, {stopped, {contact_mark, 0}}},
                   {"missed", {}, {resident_80022F04, 0}, {resident_80022F04}, walk_goes_on},
               });
 }

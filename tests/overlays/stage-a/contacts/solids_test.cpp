@@ -113,12 +113,12 @@ TEST(Solids, TheDistanceCallFindsBothSquares) {
 // whose registers the console carries in from the block before: the bands of the height test, and later terms of the
 // choice. Memory holds no bands, and the saved registers hold what the console would have replaced, so a body that
 // reads either instead fails.
-const Values reaches{{acting.s16(0x80), 40},
-                     {object.s16(0x80), 60},
-                     {object.s16(0x2E), {1000, 0, -2000, 0, 3000}},
-                     {x, 1000},
-                     {y, -2000},
-                     {z, 3000}};
+const Values radii{{acting.s16(0x80), 40},
+                   {object.s16(0x80), 60},
+                   {object.s16(0x2E), {1000, 0, -2000, 0, 3000}},
+                   {x, 1000},
+                   {y, -2000},
+                   {z, 3000}};
 const Values above{{a1, -30}, {a2, 40}}, below{{a0, 150}, {a1, 200}, {a3, 50}, {t0, 20}, {v1, 50}};
 const Calls landed{{resident_80022C78, acting, with(placed(-40))}};
 
@@ -131,7 +131,7 @@ TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
     play({"stage-a",
           0x8010B598,
           {},
-          {reaches,
+          {radii,
            {s1, acting},
            {s2, object},
            {fp, linked},
@@ -170,7 +170,7 @@ TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
     play({"stage-a",
           0x8010B9FC,
           {},
-          {reaches, {s1, acting}, {s2, object}, {s0, 0}, {s7, 0}, {s6, 0}, {s4, 0}},
+          {radii, {s1, acting}, {s2, object}, {s0, 0}, {s7, 0}, {s6, 0}, {s4, 0}},
           {},
           {math::atan2, math::sin, math::cos}},
          {
@@ -204,7 +204,7 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
         {"stage-a",
          0x8010CED8,
          {},
-         {reaches, {s1, acting}, {s3, object}, {s6, 0}, {s4, 0}, {s7, 0}, {s5, 0}},
+         {radii, {s1, acting}, {s3, object}, {s6, 0}, {s4, 0}, {s7, 0}, {s5, 0}},
          {},
          {math::atan2, math::sin, math::cos}},
         {
