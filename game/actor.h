@@ -88,13 +88,17 @@ struct MotionRecord : Record {
 
 /// Angles count 4096 to a turn, and y grows downward.
 struct Actor : Record {
+    // flags: where a routine tests, sets or clears bits of the byte
     FIELD(u8, flags, 0x00)
-    // the kind/active byte; also stage Z's phased flag, placed, progress-flag, sized and two-run-mode objects
-    FIELD(u8, kind_active_byte, 0x00)  // stage G's object classes; stage A's pass-through object, reach zone, relocator
-    FIELD(u8, byte_00, 0x00)           // where its role is not known
-    // the kind byte: stage O's button choice step with move outcomes, and stage B's scripted event actor
+    // the kind/active byte: wherever a routine only stores, loads or compares values there and names it no other way
+    FIELD(u8, kind_active_byte, 0x00)
+    FIELD(u8, byte_00, 0x00)  // where the record is no actor record, though its code borrows the actor's head
+    // the kind byte: stage O's button choice step with move outcomes, stage B's scripted event actor, and stage Z's
+    // scripted event, sequence chain and three-mode objects
     FIELD(u8, kind_byte_00, 0x00)
-    FIELD(u8, activity, 0x00)  // stage A's kind-table objects: the activity byte, 2 at a claim, 1 at a flip
+    // the activity byte: stage A's kind-table objects (2 at a claim, 1 at a flip), stage H's spinning returning object,
+    // stage L's type-208 actor
+    FIELD(u8, activity, 0x00)
     // A gate that running frames set: while it is 0 the record's drawing, resident calls or later steps are skipped.
     FIELD(u8, run_gate, 0x01)
     FIELD(u8, effect_gate, 0x01)  // stage A's handler groups: no effect cue while it is 0

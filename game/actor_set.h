@@ -356,7 +356,7 @@ inline constexpr s32 landing_sound = landing_effect_code;       // stage I's lar
 /// The action check's answer 1, a partner taken: the caller switches the actor itself, over to main state 4 (stage I's
 /// large dispatcher), and clears the two substitute words. Stages G and I.
 inline void switch_on_partner_taken(Ptr<ActorSetActor> self) {
-    self->flags() = 3;
+    self->kind_active_byte() = 3;
     self->main_state() = ActorSetMode::main_state_4;
     self->state() = ActorSetState::handed_over;
     self->sub_state() = 0;

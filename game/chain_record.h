@@ -34,7 +34,7 @@ inline Call react_to_contact(Ptr<Actor> record, Ptr<Actor> object, s32 mode = 0,
 /// Both records go to main state 2, and the second takes the first as its parent: the first's +0, +4 and +5 take 2,
 /// then the second's parent word, +4 = 2 and +5 = +6 = 0.
 inline void link_second_to_first(Ptr<Actor> first, Ptr<Actor> second) {
-    first->flags() = ActorFlag::flag_0x02;
+    first->kind_active_byte() = ActorFlag::flag_0x02;
     first->main_state() = Life::state_2;
     first->state() = 2;
     second->parent() = first;

@@ -265,7 +265,7 @@ inline void note_contact_direction(Ptr<Actor> actor) { actor->byte_2B() = to_byt
 
 /// Stores 2 to byte +0 (clearing bit 0) and 2, 2, 0 to +4, +5, +6.
 inline void switch_to_state_2(Ptr<Actor> object) {
-    object->flags() = ActorFlag::flag_0x02;
+    object->kind_active_byte() = ActorFlag::flag_0x02;
     object->main_state() = Life::state_2;
     object->state() = 2;
     object->sub_state() = 0;

@@ -21,7 +21,7 @@ template <class Kind>
 concept StateActorKind = std::derived_from<Kind, StateActor>;
 
 /// The flag byte +0x00 of a record that is handed to its first sequence, and of one that runs.
-inline constexpr u8 handed_flags = 8, running_flags = 2;
+inline constexpr u8 handed_kind_active = 8, running_kind_active = 2;
 
 /// The ground marker that follows the actor: what its byte +0x0B is given.
 inline constexpr u8 marker_byte_0B = 32;
@@ -88,7 +88,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
 
     hand_over:
         BLOCK(0x40, 9);
-        self->flags() = handed_flags;
+        self->kind_active_byte() = handed_kind_active;
         self->side() = 0;
         CALL(resident_object_set_state_table(self, first.state_table, first.start), 0x64, 9);
         self->byte_7B() = 0;
@@ -116,7 +116,7 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
         self->counter_6E() = starting_count;
         self->zone() = 0;
         CALL(resident_80041718(self, 0, 0), 0x3C, 8);
-        self->flags() = running_flags;
+        self->kind_active_byte() = running_kind_active;
         a1 = ref_position->x();
         a2 = ref_position->z();
         CALL(heading_to_point(self->position(), a1, a2), 0x5C, 2);
@@ -203,7 +203,7 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
         if (v0 == 0) goto tested;
         BLOCK(0x4C, 9);
         self->frame_flag() = 1;
-        self->flags() = running_flags;
+        self->kind_active_byte() = running_kind_active;
         self->running_state() = 1;
         self->sub_state() = 1;
         CALL(resident_80041768(self, contact_a1, contact_a2), 0x70);

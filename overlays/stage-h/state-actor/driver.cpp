@@ -79,7 +79,7 @@ Answer set_up_first_step() {
 
     hand_to_first_run:
         BLOCK(0x80112594, 9);
-        self->kind_active_byte() = state_driver::handed_flags;
+        self->kind_active_byte() = state_driver::handed_kind_active;
         self->side() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, state_block), 0x801125B8, 9);
         self->behaviour() = first_run_sequence;

@@ -99,7 +99,7 @@ Answer set_up() {
 
     hand_over:
         BLOCK(0x8011116C, 12);
-        self->kind_active_byte() = state_driver::handed_flags;
+        self->kind_active_byte() = state_driver::handed_kind_active;
         self->turn_side() = 0;
         self->heading() = hand_over_heading;
         self->byte_7B() = 0;
