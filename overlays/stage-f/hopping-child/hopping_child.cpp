@@ -30,7 +30,7 @@ constexpr u8 leaving_phase = 3;                        // the parent's phase tha
 constexpr Table<u8> set_up_byte_by_index{0x80134DCC};  // by index - 1
 // resident_80074590 at the start of a long hop: a1 by the alternation flag.
 constexpr s32 resident_80074590_a0 = 15, a1_while_flag_set = 24, a1_otherwise = 17, resident_80074590_a2 = -30;
-constexpr u8 byte_00_after_set_up = 2;
+constexpr u8 kind_active_after_set_up = 2;
 
 /// (child, kind): sets up the next hop from the parent's points: its countdown, angle step, arc angle, base point and
 /// hop vector.
@@ -76,7 +76,7 @@ Answer hopping_child_behaviour() {
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, set_up_byte_by_index[self->index() - 1]),
              0x80127024, 7);
         self->byte_47() = 0;
-        self->byte_00() = byte_00_after_set_up;
+        self->kind_active_byte() = kind_active_after_set_up;
         self->alternation_flag() = self->index() & 1;
         goto finish;
 
