@@ -65,7 +65,8 @@ inline constexpr Routine scan_chain{0x8010FB64};
 /// (actor): the contact pass over list B of the third object list descriptor; 1 once a record there was met.
 inline constexpr Routine meet_third_list{0x8010EEA8};
 
-/// (parent, place): a kind-18 actor, which cycles its size, at one of the polygon renderer's places; answers it, or 0.
+/// (parent, place index): a kind-18 actor, which runs a size cycle, at the fixed place of the stage that the index
+/// picks from a position table; answers it, or 0.
 inline constexpr Routine spawn_size_cycle_actor{0x80133574};
 
 // The facing object and its slot marker create each other.

@@ -24,6 +24,7 @@ struct HopParent : Actor {
 };
 
 struct HoppingChild : table_set_up_actor::TableSetUpActor {
+    // +0x00, Actor::kind_active_byte: 2 at the end of set-up
     FIELD(u8, index, 0x03)  // 1 to 5, from the spawner
     FIELD(u8, hop_phase, 0x05)
     FIELD(Ptr<HopParent>, hop_parent, 0x10)  // the allocator records it
