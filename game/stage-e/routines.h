@@ -25,7 +25,7 @@ inline constexpr Routine set_a_behaviour{0x801156A4};
 namespace stage_e {
 inline constexpr Routine meet_at_placement{0x8010C008};
 }
-/// The table in overlay data that several kinds hand to resident_80077B38 (through set_up_from_table): the
+/// The table in overlay data that several kinds hand to resident_80077B38: the
 /// kind-switched, attached and bobbing objects and behaviour set A's type 9.
 inline constexpr Address stage_e_table_80139294 = 0x80139294;
 
