@@ -21,7 +21,7 @@ inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
-/// The id that such an object takes, and hands to look_up_record: some spawners write it with progress_800BF80A, and
+/// The id that such an object takes, and hands to resident_8006FB0C: some spawners write it with progress_800BF80A, and
 /// its readers compare it with their ids or pass it on.
 inline constexpr Cell<u8> progress_800BF80B{0x800BF80B};
 inline constexpr Cell<u8> offered_value{0x800BF80B};     // stage F's value-accepting actor
@@ -153,7 +153,7 @@ inline constexpr Cell<u8> facing_target_mark{0x800BF840};  // stage I's facing c
 /// it as they end; while it is nonzero some countdowns, pushes, sways and per-frame steps hold.
 inline constexpr Cell<u8> progress_800BF841{0x800BF841};
 inline constexpr Cell<u8> step_gate{0x800BF843};  // stage D's spawn modes: 1 lets the gated steps go on
-/// A record that one object keeps there and others find again: the answer of look_up_record, or a record that the
+/// A record that one object keeps there and others find again: the answer of resident_8006FB0C, or a record that the
 /// object made.
 inline constexpr Cell<Ptr<Actor>> progress_800BF844{0x800BF844};
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // stage G's handled object's makers and movers

@@ -5,43 +5,6 @@
 
 using namespace psx;
 
-// ---- an actor's life ----
-
-inline Call set_up_from_table(Ptr<Record> actor, Address table, s32 index) {
-    return resident_80077B38(actor, table, index);
-}
-/// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
-inline Call set_up_from_table(Ptr<Record> actor, Address table, s32 index, s32 in_a3) {
-    return resident_80077B38(actor, table, index, in_a3);
-}
-/// set_up_from_table with its arguments already placed.
-inline Call set_up_from_table() { return resident_80077B38(); }
-/// Returns a new part record, or 0 when none is free. Most callers test object_stack_count before the call and use
-/// the result untested; a few test it for 0.
-inline Call allocate_part_record() { return resident_8007AAE8(); }
-/// (8 to 512): an offset that callers add to a position half.
-inline constexpr Routine position_offset = resident_80070698;
-
-// ---- probes ----
-
-/// (actor, reach, height, direction): nonzero where a wall blocks the way.
-/// By the name of the callers that probe for a wall with it; the other callers use its address.
-inline constexpr Routine probe_wall = resident_80045CAC;
-/// (record, x, y, ground): 1 or 2 where a resting point was found below the point.
-/// By the name of the callers that look for a resting point with it; the other callers use its address.
-inline constexpr Routine probe_resting_point = resident_800492B0;
-
-// ---- held things ----
-
-/// (id, n): the record that the resident program hands out for the id, or 0.
-inline constexpr Routine request_linked_record = resident_8007E038;
-/// (three values): a record that it makes, which the caller keeps.
-inline constexpr Routine request_record = resident_8007DEF8;
-/// A behaviour routine of the resident program that spawners install in the records they make.
-inline constexpr Routine resident_record_behaviour = resident_80040558;
-/// (record, id): a record address, or 0.
-inline constexpr Routine look_up_record = resident_8006FB0C;
-
 // ---- matrices ----
 
 /// (matrix, matrix, product): the product of two rotations.

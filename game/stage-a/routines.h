@@ -30,7 +30,7 @@ inline constexpr Routine draw_four_particles{0x8011973C};
 
 // ---- tables in its data ----
 
-/// The overlay-data table whose entries the stage's set-ups hand to resident_80077B38 through set_up_from_table.
+/// The overlay-data table whose entries the stage's set-ups hand to resident_80077B38.
 inline constexpr Address stage_a_entry_table = 0x801486EC;
 /// The table that every resident_object_set_state_table call of the stage passes in a1 (and resident_80077C40 too).
 inline constexpr Address table_80148790 = 0x80148790;

@@ -28,7 +28,7 @@ inline constexpr Address entry_table_80144360 = 0x80144360;
 /// Starts the entry of that table through resident_80077B38, with the resource word 0x800ECF80.
 inline Call start_stage_entry(Ptr<Actor> actor, s32 entry) {
     actor->resource() = resource_800ECF80;
-    return set_up_from_table(actor, entry_table_80144360, entry);
+    return resident_80077B38(actor, entry_table_80144360, entry);
 }
 
 /// The whole units only.

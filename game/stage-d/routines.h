@@ -97,7 +97,7 @@ inline constexpr Cell<u32> handle_word{0x8014A270};  // the multi-part actor's h
 
 // ---- overlay tables ----
 
-/// The data block in overlay data whose address stage D's actors hand to resident_80077B38 (set_up_from_table) with
+/// The data block in overlay data whose address stage D's actors hand to resident_80077B38 with
 /// an entry number; no module holds its contents.
 inline constexpr Address overlay_data_8014C808 = 0x8014C808;
 inline constexpr Address swing_set_table = 0x8014C808;  // the composite actor's swing calls it so

@@ -26,8 +26,7 @@ namespace stage_e {
 inline constexpr Routine meet_at_placement{0x8010C008};
 }
 /// The table in overlay data (a record in overlay data, as some of its users call it) that several kinds hand to
-/// resident_80077B38 (through set_up_from_table): the kind-switched, attached and bobbing objects and behaviour set A's
-/// type 9.
+/// resident_80077B38: the kind-switched, attached and bobbing objects and behaviour set A's type 9.
 inline constexpr Address stage_e_table_80139294 = 0x80139294;
 
 /// A low and a high bound, one entry per range number: behaviour set A's kinds pick theirs through range_of_kind, and

@@ -49,7 +49,7 @@ inline constexpr Routine two_variant_scripted_behaviour{0x8012B1B4};
 
 /// The table that stage F's actors hand to resident_object_set_state_table, and to resident_80077C40, as a1.
 inline constexpr Address stage_f_state_table = 0x8014005C;
-/// The overlay table that stage F's actors hand to set_up_from_table by address, with an entry number.
+/// The overlay table that stage F's actors hand to resident_80077B38 by address, with an entry number.
 inline constexpr Address stage_f_overlay_table = 0x8013FF68;
 /// A sequence table of overlay data that many of stage F's gated actors start: the three-phase event actor, the
 /// four-variant scripted actor, the two-sequence, three-variant and response actors and the large multi-state actor.

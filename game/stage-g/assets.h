@@ -5,7 +5,7 @@
 
 using namespace psx;
 
-/// The table in overlay data that the set-ups hand to resident_80077B38 (through set_up_from_table) with an entry
+/// The table in overlay data that the set-ups hand to resident_80077B38 with an entry
 /// number.
 inline constexpr Address stage_g_table_80139100 = 0x80139100;
 

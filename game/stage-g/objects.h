@@ -74,7 +74,7 @@ enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending 
 /// The flag byte's value that starts a triggered sequence; its bit 1 alone holds a roaming object still.
 inline constexpr u8 triggered = 3, hold_still = 2;
 
-/// The record that one class has look_up_record make or find for an id and keeps in linked_record_ptr, which others
+/// The record that one class has resident_8006FB0C make or find for an id and keeps in linked_record_ptr, which others
 /// find again, mark and put down.
 struct LinkedRecord : Actor {
     FIELD(u8, marks, 0x5F)     // bit 0: it has been found again, or marked by the chained sequence

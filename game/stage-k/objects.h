@@ -52,7 +52,7 @@ struct KindObject : Actor {
 /// The behaviour word of every kind object; the spawners store it.
 inline constexpr Routine kind_object_behaviour{0x80111744};
 
-/// The kinds set up from the overlay's table through set_up_from_table, which take resource_800ECF80 as their shared
+/// The kinds set up from the overlay's table through resident_80077B38, which take resource_800ECF80 as their shared
 /// data block: the table, the entry of each, and where they are placed.
 namespace table_kinds {
 inline constexpr Address set_up_table = 0x8011A6D4;

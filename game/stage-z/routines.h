@@ -11,7 +11,7 @@ inline constexpr Table<s8> grab_step_table{0x800A4700};
 
 // ---- overlay tables ----
 
-/// The model table that stage Z's small objects hand to set_up_from_table; the swinging object and the props take their
+/// The model table that stage Z's small objects hand to resident_80077B38; the swinging object and the props take their
 /// models from it too.
 inline constexpr Address stage_z_model_table = 0x80140E40;
 /// The same address under a neutral name.

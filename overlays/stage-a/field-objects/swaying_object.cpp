@@ -23,7 +23,7 @@ Answer set_up() {
         BLOCK(0x8012D668, 8);
         self->main_state() = Life::running;
         self->resource() = resource_ptr_table[shared_resource_word];
-        CALL(set_up_from_table(self, stage_a_entry_table, table_entry), 0x8012D688, 17);
+        CALL(resident_80077B38(self, stage_a_entry_table, table_entry), 0x8012D688, 17);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->reach() = 32;
         self->half_82() = 64;

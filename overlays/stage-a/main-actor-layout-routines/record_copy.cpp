@@ -103,7 +103,7 @@ Answer make_copy() {
             do {
                 JOIN(0x80112A90, 2);
                 ++copied;
-                CALL(allocate_part_record(), 0x80112A98, 61);
+                CALL(resident_8007AAE8(), 0x80112A98, 61);
                 to->part() = v0;
                 // Should the part records run out after all, the slot keeps the 0 and nothing is written through it.
                 if (v0) copy_part(v0.as<Part>(), from);

@@ -67,7 +67,7 @@ Answer build_parts(PartSetUp kind) {
         shifted = self;
         do {
             JOIN(0x0C, 2);
-            CALL(allocate_part_record(), 0x14, 28);
+            CALL(resident_8007AAE8(), 0x14, 28);
             shifted->part(0) = new_part;
             place_new_part(shifted, new_part.as<Part>(), placement);
             ++placement;

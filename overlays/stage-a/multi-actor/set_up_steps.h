@@ -44,7 +44,7 @@ constexpr s32 graded_id(s32 count) { return Id::id_19 + (count >= id_20_from) + 
 /// With the resource word read already.
 inline Call take_table_entry(Ptr<Actor> actor, u32 resource_word, s32 index) {
     actor->resource() = resource_word;
-    return set_up_from_table(actor, stage_a_entry_table, index);
+    return resident_80077B38(actor, stage_a_entry_table, index);
 }
 inline Call take_table_entry(Ptr<Actor> actor, s32 index) { return take_table_entry(actor, resource_800ECF80, index); }
 

@@ -377,7 +377,7 @@ Answer set_up(Ref<MultiPartObject> self) {
             do {
                 JOIN(0x8011D228, 2);
                 ++taken;
-                CALL(allocate_part_record(), 0x8011D230, 29);
+                CALL(resident_8007AAE8(), 0x8011D230, 29);
                 slot->part(0) = v0;
                 // The first field goes through the new record in v0; the others take its address afresh.
                 v0.as<Part>()->half_06() = description->half_00();

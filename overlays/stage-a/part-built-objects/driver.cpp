@@ -53,7 +53,7 @@ Answer build() {
         seed = seed_lists[self->variant()], slot = self->part();
         for (made = 0; made < self->part_count(); ++made, ++slot, ++seed) {
             JOIN(0x80126178, 2);
-            CALL(allocate_part_record(), 0x80126180, 33);
+            CALL(resident_8007AAE8(), 0x80126180, 33);
             slot->part() = allocated;
             seed_part(slot->part(), seed);
             part = slot->part();  // before half 7, in this order

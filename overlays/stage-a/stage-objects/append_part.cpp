@@ -46,7 +46,7 @@ Answer append() {
             }
         } while (++i < seed_values);
         BLOCK(0x8012693C, 2);
-        CALL(allocate_part_record(), 0x80126944, 89);
+        CALL(resident_8007AAE8(), 0x80126944, 89);
         slot.cell() = allocated;
         seed_part(slot, seed);
         set_halves_38_to_3C(slot);

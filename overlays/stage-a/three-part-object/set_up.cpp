@@ -44,7 +44,7 @@ Answer build_parts_body() {
         slot = self->part(), seed = a1, s4 = fixed_one;
         for (made = 0; made < self->part_count(); ++made, ++slot, ++seed) {
             JOIN(0x80124CB4, 2);
-            CALL(allocate_part_record(), 0x80124CBC, 38);
+            CALL(resident_8007AAE8(), 0x80124CBC, 38);
             slot->part() = allocated;
             place_unturned_part(slot->part(), seed);
             set_halves_38_to_3C(slot->part());

@@ -158,7 +158,7 @@ Answer swing_step() {
 /// Nothing checks that a part record is free. RUN(first, first + 0x84, ...).
 Answer set_up_part_record() {
     SECTION(0) {
-        CALL(allocate_part_record(), 0x00, 33);
+        CALL(resident_8007AAE8(), 0x00, 33);
         self->part_record() = v0;
         self->part_record()->half_06() = -1;
         self->part_record()->half_00() = 0;

@@ -69,7 +69,7 @@ Answer build() {
         slots = self, entry = part_set_up_table, built = 0;
         do {
             JOIN(0x80122AA4, 2);
-            CALL(allocate_part_record(), 0x80122AAC, 39);
+            CALL(resident_8007AAE8(), 0x80122AAC, 39);
             slots->part(0) = fresh;
             place_part(fresh, entry);
             set_scale(fresh->scale());

@@ -94,7 +94,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
         self->part(0)->half_02() = -64;
         self->part(0)->half_0C() = -1792;
         self->part(0)->factor_3A() = factor = part_turn_base;
-        CALL(allocate_part_record(), 0x40, 33);
+        CALL(resident_8007AAE8(), 0x40, 33);
         link_part_1(self, 0, 96, -1536);
         self->part(1)->factor_3A() = factor;
         self->heading() = 3 * quarter_turn;
@@ -114,7 +114,7 @@ Answer add_part_1(Ref<NineKindActor> self) {
     SECTION(0) {
         BLOCK(0x00, 3);
         set_bytes_08_and_09(self);
-        CALL(allocate_part_record(), 0x0C, 33);
+        CALL(resident_8007AAE8(), 0x0C, 33);
         link_part_1(self, 50, 0, 0);
         self->part(1)->half_38() = value_6000;
         self->part(1)->factor_3A() = fixed_one;
@@ -341,7 +341,7 @@ Answer model_set_up_step(s32 member, void (*finish)(Ptr<NineKindActor>), u32 cou
         resource_word = resource_800ECF80;  // read between the two saves
         step_frame.save_from(1);
         self->resource() = resource_word;
-        CALL(set_up_from_table(self, entry_table_80144360, member), 0x8011B004, count);
+        CALL(resident_80077B38(self, entry_table_80144360, member), 0x8011B004, count);
         finish(self);
         return step_frame.ret();
     }

@@ -217,7 +217,7 @@ Answer build_parts() {
         do {
             JOIN(0x8011A254, 2);
             ++built;
-            CALL(allocate_part_record(), 0x8011A25C, 33);
+            CALL(resident_8007AAE8(), 0x8011A25C, 33);
             slots->part(0) = fresh;
             fresh->half_06() = descriptor->half_00();
             slots->part(0)->half_00() = descriptor->offset()->x();  // h1 to h3

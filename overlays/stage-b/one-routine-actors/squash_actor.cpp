@@ -36,7 +36,7 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_24), 0x80120F64, 2);
         if (refused) return done();
         BLOCK(0x80120F6C, 2);
-        CALL(allocate_part_record(), 0x80120F74, 2);
+        CALL(resident_8007AAE8(), 0x80120F74, 2);
         self->part(1) = sub_record;
         if (!sub_record) {
             BLOCK(0x80120F7C, 3);

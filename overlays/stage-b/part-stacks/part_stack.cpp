@@ -69,7 +69,7 @@ Answer part_step_body() {
         frame.open();
         stack = a0;
         slot = a1;
-        CALL(allocate_part_record(), 0x801195C8, 5);
+        CALL(resident_8007AAE8(), 0x801195C8, 5);
         stack->part(slot) = fresh;
         if (fresh) {
             BLOCK(0x801195DC, 42);

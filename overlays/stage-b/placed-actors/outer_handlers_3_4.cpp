@@ -93,7 +93,7 @@ Answer place_actor_3() {
         } else {
             BLOCK(0x801369A0, 2);
             self->marker_09() = marker_16;
-            CALL(allocate_part_record(), 0x801369A8, 14);
+            CALL(resident_8007AAE8(), 0x801369A8, 14);
             set_up_companion(companion);
             CALL(resident_80051B04(companion, set_up_argument_1, id_19), 0x801369E0, 10);
             self->word_7C() = state_table_80017FE8;

@@ -124,7 +124,7 @@ Answer start_step() {
 
     SECTION(0x80136384) {
         CALL(resident_800440E4(main_actor, motion_207, 0), 0x80136384, 3);
-        CALL(look_up_record(actor, value_45), 0x80136390, 5);
+        CALL(resident_8006FB0C(actor, value_45), 0x80136390, 5);
         partner_ptr = created;
         if (created) {
             BLOCK(0x801363A4, 5);

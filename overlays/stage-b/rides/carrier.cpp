@@ -311,7 +311,7 @@ Answer build(Ref<Carrier> self) {
         slots = self, entry = carrier_part_table, i = 0;
         do {
             JOIN(0x8011F4BC, 2);
-            CALL(allocate_part_record(), 0x8011F4C4, 29);
+            CALL(resident_8007AAE8(), 0x8011F4C4, 29);
             slots->part(0) = part;
             place_part(part, entry);
             CALL(resident_80051B04(part, stage_b_assets::set_up_argument, entry->half_08()), 0x8011F538, 5);

@@ -118,7 +118,7 @@ Answer build() {
         slots = self, entry = set_up_table, built = 0, s4 = fixed_one;
         do {
             JOIN(0x80120D34, 2);
-            CALL(allocate_part_record(), 0x80120D3C, 38);
+            CALL(resident_8007AAE8(), 0x80120D3C, 38);
             slots->part(0) = part;
             place_part(part, entry);
             set_scale(part->scale());

@@ -32,12 +32,12 @@ Answer call_at_points(Ref<Actor> self) {
             vector->fine_x() = self->fine_x();
             vector->fine_y() = self->fine_y();
             vector->fine_z() = self->fine_z();
-            CALL(position_offset(value_64), 0x80121DA0, 6);
+            CALL(resident_80070698(value_64), 0x80121DA0, 6);
             vector->x() += random;
             ++call_counter;
-            CALL(position_offset(value_64), 0x80121DB8, 5);
+            CALL(resident_80070698(value_64), 0x80121DB8, 5);
             vector->y() += random;
-            CALL(position_offset(value_64), 0x80121DCC, 7);
+            CALL(resident_80070698(value_64), 0x80121DCC, 7);
             vector->z() += random;
             CALL(spawn_effect_at(value_1283, word(vector), effect_value), 0x80121DE8, 3);
         } while (call_counter < call_count);

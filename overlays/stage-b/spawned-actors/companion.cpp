@@ -111,7 +111,7 @@ Answer alternate_entries() {
             entry = entry_9;
         }
         JOIN(0x8011C1D0, 2);
-        CALL(set_up_from_table(actor, entry_table_80144360, entry), 0x8011C1D8, 5);
+        CALL(resident_80077B38(actor, entry_table_80144360, entry), 0x8011C1D8, 5);
         actor->alternation_toggle() ^= 1;
         return done();
     }

@@ -109,7 +109,7 @@ Answer spawn_table_entry_body() {
         spawned_entry = allocated;
         if (spawned_entry) {
             BLOCK(0x8011F65C, 29);
-            spawned_entry->behaviour() = resident_record_behaviour;
+            spawned_entry->behaviour() = resident_80040558;
             copy_position(spawned_entry, parent);
             spawned_entry->byte_5E() = 1;
             spawned_entry->byte_2A() = parent->byte_2A();

@@ -78,7 +78,7 @@ Answer bobbing_actor_behaviour() {
         layout = part_layouts.address;
     take_part:
         JOIN(0x80135E20, 4);
-        CALL(allocate_part_record(), 0x80135E30, 25);
+        CALL(resident_8007AAE8(), 0x80135E30, 25);
         slot->part() = v0;
         slot->part()->half_06() = -1;
         slot->part()->offset_x() = layout->x();

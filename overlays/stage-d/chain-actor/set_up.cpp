@@ -51,7 +51,7 @@ Answer set_up() {
         link = word(self) + 0xC0;
     next:
         JOIN(0x80136F94, 8);
-        CALL(allocate_part_record(), 0x80136FB4, 40);
+        CALL(resident_8007AAE8(), 0x80136FB4, 40);
         part_at_link<ChainPart>(link) = part;
         part->parent_index() = index - 1;
         part_at_link<ChainPart>(link)->offset_x() = layout->offset_x();

@@ -61,7 +61,7 @@ Answer set_up_variants_0_to_2() {
         i = 0;
         do {
             JOIN(0x80129780, 2);
-            CALL(allocate_part_record(), 0x80129788, 29);
+            CALL(resident_8007AAE8(), 0x80129788, 29);
             child = v0;
             self->child(i) = child;
             child->half_06() = entry->value_06();
@@ -106,7 +106,7 @@ Answer set_up_variant_3() {
         BLOCK(0x80129898, 1);
         do {
             JOIN(0x8012989C, 2);
-            CALL(allocate_part_record(), 0x801298A4, 32);
+            CALL(resident_8007AAE8(), 0x801298A4, 32);
             child = v0;
             self->child(i) = child;
             child->half_06() = value_FFFF;
@@ -159,7 +159,7 @@ Answer set_up_variant_4() {
         output = output_triple.address;
         do {
             JOIN(0x80129A24, 2);
-            CALL(allocate_part_record(), 0x80129A2C, 41);
+            CALL(resident_8007AAE8(), 0x80129A2C, 41);
             child = v0;
             parent_child = parent->part(i);  // the parent's child i
             self->child(i) = child;

@@ -185,7 +185,7 @@ Answer behave() {
         self->half_5A() = 0;
         self->byte_0D() = 0;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, overlay_data_8014C808, 1), 0x80117710, 30);
+        CALL(resident_80077B38(self, overlay_data_8014C808, 1), 0x80117710, 30);
         self->fine_x() = 5074 << 16;
         a0 = u16(self->x());
         self->fine_y() = s32(0xF7E00000);

@@ -94,7 +94,7 @@ Answer eight_type_behaviour() {
             if (progress_800BF9DD != gate_open) goto back;
             BLOCK(0x8012DB90, 12);
             start_attaching(self);
-            CALL(set_up_from_table(self, overlay_data_8014C808, attach_on_main_actor.index), 0x8012DBC0, 6);
+            CALL(resident_80077B38(self, overlay_data_8014C808, attach_on_main_actor.index), 0x8012DBC0, 6);
             set_offset(self, attach_on_main_actor);
             goto back;
         attached_on_main_actor:
@@ -121,7 +121,7 @@ Answer eight_type_behaviour() {
         start_without_end:
             BLOCK(0x8012DC40, 9);
             start_attaching(self);
-            CALL(set_up_from_table(self, overlay_data_8014C808, attach_without_end.index), 0x8012DC64, 5);
+            CALL(resident_80077B38(self, overlay_data_8014C808, attach_without_end.index), 0x8012DC64, 5);
             set_offset(self, attach_without_end);
         attached_without_end:
             JOIN(0x8012DC78, 7);
@@ -144,7 +144,7 @@ Answer eight_type_behaviour() {
         start_until_5:
             BLOCK(0x8012DCD0, 9);
             start_attaching(self);
-            CALL(set_up_from_table(self, overlay_data_8014C808, attach_until_5.index), 0x8012DCF4, 5);
+            CALL(resident_80077B38(self, overlay_data_8014C808, attach_until_5.index), 0x8012DCF4, 5);
             set_offset(self, attach_until_5);
         attached_until_5:
             JOIN(0x8012DD08, 7);
@@ -166,7 +166,7 @@ Answer eight_type_behaviour() {
         start_until_6:
             BLOCK(0x8012DD6C, 9);
             start_attaching(self);
-            CALL(set_up_from_table(self, overlay_data_8014C808, attach_until_6.index), 0x8012DD90, 5);
+            CALL(resident_80077B38(self, overlay_data_8014C808, attach_until_6.index), 0x8012DD90, 5);
             set_offset(self, attach_until_6);
         attached_until_6:
             JOIN(0x8012DDA4, 7);

@@ -33,7 +33,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DE84, 9);
         start_attaching(self);
         // a0 still holds the actor from the entry, which the export at this block relies on.
-        CALL(set_up_from_table(a0.as<Record>(), overlay_data_8014C808, attach_on_main_actor.index), 0x8012DEA8, 6);
+        CALL(resident_80077B38(a0.as<Record>(), overlay_data_8014C808, attach_on_main_actor.index), 0x8012DEA8, 6);
         set_offset(self, attach_on_main_actor);
         goto back;
     attached_case:
@@ -87,7 +87,7 @@ Answer attach_to_parent() {
     start:
         BLOCK(0x8012DF84, 9);
         start_attaching(self);
-        CALL(set_up_from_table(self, overlay_data_8014C808, attach_without_end.index), 0x8012DFA8, 5);
+        CALL(resident_80077B38(self, overlay_data_8014C808, attach_without_end.index), 0x8012DFA8, 5);
         set_offset(self, attach_without_end);
     attached_case:
         JOIN(0x8012DFBC, 7);
@@ -180,7 +180,7 @@ Answer attach_until_progress(const AttachRow& row) {
     start:
         BLOCK(0x8012E140, 9);
         start_attaching(self);
-        CALL(set_up_from_table(self, overlay_data_8014C808, row.index), 0x8012E164, 5);
+        CALL(resident_80077B38(self, overlay_data_8014C808, row.index), 0x8012E164, 5);
         set_offset(self, row);
     attached_case:
         JOIN(0x8012E178, 7);

@@ -43,7 +43,7 @@ Answer set_up() {
         WHEN(variant_0) {
             BLOCK(0x801182E0, 13);
             variant_0_set_up_stores();
-            CALL(set_up_from_table(self, overlay_data_8014C808, 15), 0x80118314, 8);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 15), 0x80118314, 8);
             v1 = 20;
             v0 = 40;
             self->half_80() = v1;
@@ -54,7 +54,7 @@ Answer set_up() {
         WHEN(variant_1) {
             BLOCK(0x80118334, 14);
             variant_0_set_up_stores();
-            CALL(set_up_from_table(self, overlay_data_8014C808, 0), 0x8011836C, 7);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 0), 0x8011836C, 7);
             self->x() = 17260;
             self->y() = -1900;
             self->z() = 11200;
@@ -71,7 +71,7 @@ Answer set_up() {
             self->byte_0D() = 0;
             v0 = variant_2_resource;
             self->resource() = v0;
-            CALL(set_up_from_table(self, resident_80017334.address, 2), 0x801183D0, 9);
+            CALL(resident_80077B38(self, resident_80017334.address, 2), 0x801183D0, 9);
             self->half_80() = 30;
             self->half_82() = 40;
             self->half_84() = 16;
@@ -81,7 +81,7 @@ Answer set_up() {
         WHEN(variant_3) {
             BLOCK(0x801183F4, 13);
             variant_0_set_up_stores();
-            CALL(set_up_from_table(self, overlay_data_8014C808, 26), 0x80118428, 10);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 26), 0x80118428, 10);
             self->half_80() = 32;
             self->half_82() = 64;
             self->half_84() = 20;

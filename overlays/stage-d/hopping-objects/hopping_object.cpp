@@ -123,7 +123,7 @@ Answer set_up() {
         ++self->main_state();
         CALL(run_launch(self), 0x8012E6D8, 8);
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, overlay_data_8014C808, random_pick + entry_base), 0x8012E6F8, 5);
+        CALL(resident_80077B38(self, overlay_data_8014C808, random_pick + entry_base), 0x8012E6F8, 5);
         return frame.ret();
     }
 }

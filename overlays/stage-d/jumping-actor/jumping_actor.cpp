@@ -75,7 +75,7 @@ Answer behaviour() {
         self->byte_5E() = 0;
         self->variant() = one;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, overlay_data_8014C808, start_count), 0x80127DB4, 3);
+        CALL(resident_80077B38(self, overlay_data_8014C808, start_count), 0x80127DB4, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80127DC0, 20);
         self->half_80() = 30;

@@ -152,7 +152,7 @@ Answer set_up() {
         JUMP_OUT(set_up_cases[variant])
         CASE(0x801264D0, 5) {
             // At the position of the record that its parent links under its index.
-            CALL(set_up_from_table(self, overlay_data_8014C808, 22), 0x801264E4, 29);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 22), 0x801264E4, 29);
             self->walking_direction() = 0;
             // The index, then the parent, are read anew for each copy.
             v0 = self->link_index();
@@ -184,13 +184,13 @@ Answer set_up() {
             a2 = 13;
         call_80077B38:
             JOIN(0x801265A0, 3);
-            CALL(set_up_from_table(self, overlay_data_8014C808, a2), 0x801265AC, 2);
+            CALL(resident_80077B38(self, overlay_data_8014C808, a2), 0x801265AC, 2);
             v0 = 1;
             goto place;
         variant_bit_1:
             BLOCK(0x801265B4, 3);
             JOIN(0x801265C0, 2);
-            CALL(set_up_from_table(self, overlay_data_8014C808, 23), 0x801265C8, 1);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 23), 0x801265C8, 1);
             v0 = 4;
         place:
             JOIN(0x801265CC, 12);
@@ -222,7 +222,7 @@ Answer set_up() {
         }
         CASE(0x80126644, 5) {
             // At fixed position B, its z chosen by bit 0 of the side selector.
-            CALL(set_up_from_table(self, overlay_data_8014C808, 23), 0x80126658, 7);
+            CALL(resident_80077B38(self, overlay_data_8014C808, 23), 0x80126658, 7);
             self->x() = 4160;
             self->y() = -2748;
             v0 = 7121;

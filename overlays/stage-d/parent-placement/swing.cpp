@@ -36,7 +36,7 @@ Answer swing() {
         JUMP(swing_branch_table[u32(state)])
         CASE(0x80123EDC, 8) {
             ++self->swing_state();
-            CALL(set_up_from_table(self, swing_set_table, 3), 0x80123EFC, 13);
+            CALL(resident_80077B38(self, swing_set_table, 3), 0x80123EFC, 13);
             self->wait_counter() = wait_frames;
             self->swing_velocity() = swing_start_velocity;
             self->swing_acceleration() = swing_start_acceleration;

@@ -33,7 +33,7 @@ Answer set_up() {
         index = 0;
     next_subrecord:
         JOIN(0x80128364, 2);
-        CALL(allocate_part_record(), 0x8012836C, 16);
+        CALL(resident_8007AAE8(), 0x8012836C, 16);
         self->subrecord()[u32(index)] = subrecord;
         subrecord->parent_index() = index - 1;
         subrecord->half_00() = 0;

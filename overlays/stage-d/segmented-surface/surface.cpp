@@ -112,7 +112,7 @@ Answer surface() {
         angle_slot = laid_out_angles.address;
     lay_out_part:
         JOIN(0x80135090, 4);
-        CALL(allocate_part_record(), 0x801350A0, 9);
+        CALL(resident_8007AAE8(), 0x801350A0, 9);
         part_slot->part() = v0;
         part = v0;
         part->parent_index() = index - 1;

@@ -37,7 +37,7 @@ Answer set_up_in_place() {
         self->byte_0D() = 0;
         linked = self->linked();
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, overlay_data_8014C808, 1), 0x80117DCC, 31);
+        CALL(resident_80077B38(self, overlay_data_8014C808, 1), 0x80117DCC, 31);
         self->fine_x() = place_x;
         placed_x = u16(self->x());
         self->fine_y() = place_y;

@@ -149,7 +149,7 @@ Answer behave() {
         link = word(self) + 0xC0;
     next_part:
         JOIN(0x80136A08, 3);
-        CALL(allocate_part_record(), 0x80136A14, 26);
+        CALL(resident_8007AAE8(), 0x80136A14, 26);
         part_at_link<StripPart>(link) = part;
         part_at_link<StripPart>(link)->parent_index() = layout->parent_index();
         part_at_link<StripPart>(link)->offset_x() = layout->offset()->x();

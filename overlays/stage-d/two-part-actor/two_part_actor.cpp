@@ -85,7 +85,7 @@ Answer behave() {
         link = self;
         do {
             JOIN(0x80133E24, 2);
-            CALL(allocate_part_record(), 0x80133E2C, 4);
+            CALL(resident_8007AAE8(), 0x80133E2C, 4);
             link->part() = v0;
             made->half_06() = index - 1;
             if (index != 0) goto write_part_1_half_00;

@@ -72,7 +72,7 @@ Answer behave() {
         pass = 0;
         do {
             JOIN(0x80131DB4, 2);
-            CALL(allocate_part_record(), 0x80131DBC, 17);
+            CALL(resident_8007AAE8(), 0x80131DBC, 17);
             self->sub_records(pass) = v0;
             clear_sub_record(self->sub_records(pass));
             pass = pass + 1;

@@ -42,7 +42,7 @@ struct Child : TableSetUpActor {
 
 /// Starts an entry of the overlay-data table 0x8014C808 on a child, through resident_80077B38.
 inline Call start_table_entry(Ptr<Actor> child, int entry) {
-    return set_up_from_table(child, overlay_data_8014C808, entry);
+    return resident_80077B38(child, overlay_data_8014C808, entry);
 }
 
 // The workers of the variants.

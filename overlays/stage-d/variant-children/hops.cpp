@@ -99,7 +99,7 @@ Answer hop_with_floor_test() {
         a2 = landing_entry;
     call_80077B38:
         JOIN(0x8011BD78, 2);
-        CALL(set_up_from_table(), 0x8011BD80, 5);
+        CALL(resident_80077B38(), 0x8011BD80, 5);
         ++self->hop_worker_state();
         goto done;
 
@@ -173,7 +173,7 @@ Answer hop_to_floor() {
         a2 = landing_entry;
     call_80077B38:
         JOIN(0x8011BEC4, 2);
-        CALL(set_up_from_table(), 0x8011BECC, 5);
+        CALL(resident_80077B38(), 0x8011BECC, 5);
         ++self->hop_worker_state();
         goto done;
 
@@ -253,7 +253,7 @@ Answer hop_with_pauses_body() {
                 a2 = end_entry;
             call_80077B38:
                 JOIN(0x8011C028, 2);
-                CALL(set_up_from_table(), 0x8011C030, 5);
+                CALL(resident_80077B38(), 0x8011C030, 5);
                 ++self->state();
                 goto check_end;
             }

@@ -118,7 +118,7 @@ Answer set_up() {
         entry = word(entry) + Parameters::size * u32(mode);
     take_part:
         JOIN(0x80129494, 3);
-        CALL(allocate_part_record(), 0x801294A0, 40);
+        CALL(resident_8007AAE8(), 0x801294A0, 40);
         self->part_record() = v0;
         clear_part(self);
         copy_parameters(self, entry);

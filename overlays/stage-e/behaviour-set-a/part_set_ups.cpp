@@ -61,7 +61,7 @@ Answer set_up_two_parts() {
         unit_factor = unit;
     next_part:
         JOIN(0x80113DE4, 2);
-        CALL(allocate_part_record(), 0x80113DEC, 37);
+        CALL(resident_8007AAE8(), 0x80113DEC, 37);
         slot->part() = v0;
         place_unturned_part(slot->part(), placement);
         slot->part()->factor_38() = s16(unit_factor);
@@ -111,7 +111,7 @@ Answer set_up_paired_parts_body() {
         placement = paired_templates[self->type() - 1];
     next_part:
         JOIN(0x80113F60, 2);
-        CALL(allocate_part_record(), 0x80113F68, 28);
+        CALL(resident_8007AAE8(), 0x80113F68, 28);
         slot->part() = v0;
         place_unturned_part(slot->part(), placement);
         CALL(resident_80051B04(slot->part(), part_code, first_model + index), 0x80113FD8, 6);
@@ -174,7 +174,7 @@ Answer set_up_type_4_parts_body() {
     next_part:
         JOIN(0x80114440, 2);
         started = started + 1;
-        CALL(allocate_part_record(), 0x80114448, 30);
+        CALL(resident_8007AAE8(), 0x80114448, 30);
         slot->part() = v0;
         place_unturned_part(slot->part(), description);
         a0 = slot->part();  // the part is read before the model
@@ -221,7 +221,7 @@ Answer set_up_launcher_parts_body() {
     next_part:
         JOIN(0x801152EC, 2);
         started = started + 1;
-        CALL(allocate_part_record(), 0x801152F4, 35);
+        CALL(resident_8007AAE8(), 0x801152F4, 35);
         slot->part() = v0;
         place_unturned_part(slot->part(), description);
         slot->part()->factor_38() = s16(unit_factor);

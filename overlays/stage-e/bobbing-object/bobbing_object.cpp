@@ -77,7 +77,7 @@ Answer bobbing_object() {
             self->byte_03() = two;
             self->resource() = word;
         }
-        CALL(set_up_from_table(self, stage_e_table_80139294, resident_80077B38_a2), 0x80123D9C, 3);
+        CALL(resident_80077B38(self, stage_e_table_80139294, resident_80077B38_a2), 0x80123D9C, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80123DA8, 15);
         {

@@ -151,11 +151,11 @@ Answer burst_behaviour_body() {
             if (left == 0) goto burst_done;
             do {
                 BLOCK(0x8012B168, 3);
-                CALL(position_offset(x_offset_a0), 0x8012B174, 5);
+                CALL(resident_80070698(x_offset_a0), 0x8012B174, 5);
                 work_vector->x() = u16(self->x()) + (s32(v0) - bias_x);
                 CALL(resident_rand(), 0x8012B188, 7);
                 work_vector->y() = u16(self->y()) - ((v0 & 0x1FF) - bias_y);
-                CALL(position_offset(z_offset_a0), 0x8012B1A4, 5);
+                CALL(resident_80070698(z_offset_a0), 0x8012B1A4, 5);
                 left = left - 1;
                 work_vector->z() = u16(self->z()) + u32(v0);
                 CALL(resident_rand(), 0x8012B1B8, 7);

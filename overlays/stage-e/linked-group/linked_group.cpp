@@ -189,7 +189,7 @@ Answer set_up_part_records() {
         s2 = part_descriptions.address;
     take_one:
         JOIN(0x80126B44, 2);
-        CALL(allocate_part_record(), 0x80126B4C, 29);
+        CALL(resident_8007AAE8(), 0x80126B4C, 29);
         self->part(u32(index)) = Ptr<Part>(v0);
         place_unturned_part(self->part(u32(index)), part_descriptions[u32(index)]);
         a0 = self->part(u32(index));  // the part record is read before e4

@@ -54,7 +54,7 @@ Answer rise_and_fall() {
         // Step 0: the event record, and the speed at -0x4000.
         BLOCK(0x8011FF44, 6);
         self->byte_7A() = 1;
-        CALL(request_record(event_request_a0, 1, 0), 0x8011FF5C, 9);
+        CALL(resident_8007DEF8(event_request_a0, 1, 0), 0x8011FF5C, 9);
         self->event_record() = v0;
         self->vertical_speed() = start_speed;
         self->speed_increment() = speed_step;

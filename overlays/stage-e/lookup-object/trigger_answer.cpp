@@ -49,7 +49,7 @@ Answer answer_trigger() {
         }
         BLOCK(0x8011FE4C, 6);
         main_actor->z() = main_actor_z;
-        CALL(look_up_record(self, id), 0x8011FE64, 4);
+        CALL(resident_8006FB0C(self, id), 0x8011FE64, 4);
         lookup_record_ptr = found;
         if (v0 == 0) goto answer;
         BLOCK(0x8011FE74, 4);

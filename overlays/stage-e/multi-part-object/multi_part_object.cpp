@@ -62,7 +62,7 @@ Answer run_multi_part() {
             do {
                 BLOCK(0x801137F4, 4);
                 slot = word(self) + 4 * index;
-                CALL(allocate_part_record(), 0x80113804, 33);
+                CALL(resident_8007AAE8(), 0x80113804, 33);
                 slot->part(0) = part;
                 part->half_06() = entry->half_00();
                 part->offset_x() = entry->offset()->x();

@@ -88,7 +88,7 @@ Answer placed_object_behaviour_body() {
 
     place_type_3:
         BLOCK(0x8011F960, 4);
-        CALL(look_up_record(object, a1_8006FB0C), 0x8011F970, 3);
+        CALL(resident_8006FB0C(object, a1_8006FB0C), 0x8011F970, 3);
         object->companion() = companion;
         if (v0 == 0) goto at_0x8011F998;
         BLOCK(0x8011F97C, 7);

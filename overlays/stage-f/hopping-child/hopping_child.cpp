@@ -73,7 +73,7 @@ Answer hopping_child_behaviour() {
         self->half_5A() = 0;
         self->byte_08() = 0;
         self->half_5C() = 0;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, set_up_byte_by_index[self->index() - 1]),
+        CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, set_up_byte_by_index[self->index() - 1]),
              0x80127024, 7);
         self->byte_47() = 0;
         self->kind_active_byte() = kind_active_after_set_up;

@@ -107,7 +107,7 @@ Answer run_multi_part() {
         do {
             JOIN(0x80115700, 2);
             ++index;
-            CALL(allocate_part_record(), 0x80115708, 33);
+            CALL(resident_8007AAE8(), 0x80115708, 33);
             self->part()[index - 1] = v0;
             part = v0;
             part->half_06() = layout->half_00();

@@ -132,7 +132,7 @@ Answer set_up() {
         if (self->part_count() == 0) goto parts_done;
         do {
             BLOCK(0x8011B714, 2);
-            CALL(allocate_part_record(), 0x8011B71C, 28);
+            CALL(resident_8007AAE8(), 0x8011B71C, 28);
             slot.as<Actor>()->part()[0] = v0;
             slot.as<Actor>()->part()[0]->half_06() = layout->half()[0];
             slot.as<Actor>()->part()[0]->half_00() = layout->half()[1];

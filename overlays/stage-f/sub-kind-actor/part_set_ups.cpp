@@ -76,7 +76,7 @@ Answer set_up_counter_driven() {
         slots = self;
         do {
             JOIN(0x80115A9C, 2);
-            CALL(allocate_part_record(), 0x80115AA4, 28);
+            CALL(resident_8007AAE8(), 0x80115AA4, 28);
             fill_from_part_table(slots, fresh, entry);
             a2 = taken + counter_driven_first_number;
             taken = taken + 1;
@@ -139,7 +139,7 @@ Answer set_up_three_parts() {
         slots = self;
         do {
             JOIN(0x80116594, 2);
-            CALL(allocate_part_record(), 0x8011659C, 24);
+            CALL(resident_8007AAE8(), 0x8011659C, 24);
             v1 = -1;
             fill_without_table(slots, fresh);
             CALL(resident_80051B04(slots->part(0), set_up_argument, taken + three_part_first_number), 0x801165FC, 8);
@@ -191,7 +191,7 @@ Answer set_up_follower() {
         slots = self;
         do {
             JOIN(0x801166AC, 2);
-            CALL(allocate_part_record(), 0x801166B4, 28);
+            CALL(resident_8007AAE8(), 0x801166B4, 28);
             fill_from_part_table(slots, fresh, entry);
             a2 = taken + follower_first_number;
             taken = taken + 1;

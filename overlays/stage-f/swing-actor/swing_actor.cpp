@@ -71,7 +71,7 @@ Answer set_up() {
         if (self->part_count() == 0) goto parts_taken;
         do {
             BLOCK(0x8011CF74, 2);
-            CALL(allocate_part_record(), 0x8011CF7C, 37);
+            CALL(resident_8007AAE8(), 0x8011CF7C, 37);
             self->part()[index] = v0;
             place_unturned_part(self->part()[index], swing_part_layout[index]);
             self->part()[index]->byte_3F() = byte_3F_near;

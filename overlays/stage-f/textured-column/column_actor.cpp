@@ -65,7 +65,7 @@ Answer set_up() {
         self->half_7A()[2] = 0;
         self->half_7A()[0] = 0;
         self->main_state() = state + 1;
-        CALL(allocate_part_record(), 0x8011AED4, 83);
+        CALL(resident_8007AAE8(), 0x8011AED4, 83);
         self->part()[0] = v0;
         part = v0;
         part->half_06() = half_06_value;

@@ -77,7 +77,7 @@ Answer behaviour() {
             do {
                 JOIN(0x8011CC00, 3);
                 ++part_index;
-                CALL(allocate_part_record(), 0x8011CC0C, 29);
+                CALL(resident_8007AAE8(), 0x8011CC0C, 29);
                 shifted->part(0) = v0;
                 place_unturned_part(shifted->part(0), layout_entry);
                 a0 = shifted->part(0);  // the part is read back before the call

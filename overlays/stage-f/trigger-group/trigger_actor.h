@@ -32,7 +32,7 @@ inline constexpr Table<s16> linked_starts{0x801330E0};
 /// The upper half of the step tables' addresses; a sequence whose step is past its table returns with it in v0.
 inline constexpr u32 step_tables_page = 0x80110000;
 
-inline Call start_linked(s32 n) { return request_linked_record(n, linked_start_a1); }
+inline Call start_linked(s32 n) { return resident_8007E038(n, linked_start_a1); }
 
 inline bool is_group_kind(u16 code) { return (code & trigger_kind_mask) == group_trigger_kind; }
 

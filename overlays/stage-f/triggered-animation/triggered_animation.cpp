@@ -52,7 +52,7 @@ Answer triggered_animation() {
     set_up:
         BLOCK(0x8011B4CC, 11);
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, resident_80077B38_a2), 0x8011B4F8, 20);
+        CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, resident_80077B38_a2), 0x8011B4F8, 20);
         self->byte_0B() = byte_0B_value;
         self->half_80() = 170;
         self->half_82() = 340;

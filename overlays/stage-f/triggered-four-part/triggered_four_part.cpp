@@ -67,7 +67,7 @@ Answer behave() {
                 shifted = self;
                 do {
                     JOIN(0x80119628, 2);
-                    CALL(allocate_part_record(), 0x80119630, 29);
+                    CALL(resident_8007AAE8(), 0x80119630, 29);
                     shifted->part(0) = v0;
                     place_unturned_part(shifted->part(0), layout_entry);
                     a0 = shifted->part(0);  // the part is read before the id

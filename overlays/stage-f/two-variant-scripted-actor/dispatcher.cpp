@@ -24,7 +24,7 @@ Answer set_up_beside_parent_body() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, set_up_from_table_a2), 0x8012ACEC, 19);
+        CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, set_up_from_table_a2), 0x8012ACEC, 19);
         self->byte_0B() = table_set_up_actor::set_up_16;
         self->half_82() = 80;
         self->half_86() = 80;

@@ -67,7 +67,7 @@ Answer wait_for_event() {
         CALL(acceptance_check(self), 0x8011DC80, 2);
         if (answer == 0) goto done;
         BLOCK(0x8011DC88, 3);
-        CALL(look_up_record(self, offered_value), 0x8011DC94, 3);
+        CALL(resident_8006FB0C(self, offered_value), 0x8011DC94, 3);
         progress_800BF844 = answer;
         if (answer == 0) goto offer_sequence_chosen;
         BLOCK(0x8011DCA0, 1);

@@ -132,7 +132,7 @@ Answer handler_body() {
         CASE(0x8011FAA8, 5) {
             if (sequence_step_byte != step_10) goto lifecycle_2_test;
             BLOCK(0x8011FABC, 3);
-            CALL(request_record(request_a0, request_a1, 0), 0x8011FAC8, 2);
+            CALL(resident_8007DEF8(request_a0, request_a1, 0), 0x8011FAC8, 2);
             self->link() = Ptr<Companion>(v0);
             if (v0 == 0) goto lifecycle_2_test;
             BLOCK(0x8011FAD0, 4);

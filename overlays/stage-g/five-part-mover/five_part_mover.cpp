@@ -67,7 +67,7 @@ Answer five_part_mover_driver() {
             do {
                 JOIN(0x8011B680, 2);
                 index = index + 1;
-                CALL(allocate_part_record(), 0x8011B688, 18);
+                CALL(resident_8007AAE8(), 0x8011B688, 18);
                 slot->part(0) = part;
                 part->half_06() = entry->half_00();
                 part->half_00() = entry->half_02();

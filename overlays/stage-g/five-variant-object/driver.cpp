@@ -143,7 +143,7 @@ Answer set_up() {
     next_part:
         JOIN(0x80118938, 2);
         counter = counter + 1;
-        CALL(allocate_part_record(), 0x80118940, 50);
+        CALL(resident_8007AAE8(), 0x80118940, 50);
         at<u32>(link) = part;
         part_at_link(link)->half_06() = d->half_00();
         part_at_link(link)->half_00() = d->half_02();

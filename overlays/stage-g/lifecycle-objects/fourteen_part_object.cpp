@@ -75,7 +75,7 @@ Answer fourteen_part_object() {
                 do {
                     JOIN(0x8011842C, 2);
                     made = made + 1;
-                    CALL(allocate_part_record(), 0x80118434, 41);
+                    CALL(resident_8007AAE8(), 0x80118434, 41);
                     slot->part(0) = part;
                     part->half_06() = -1;
                     entry_byte_00 = entry->byte_00();

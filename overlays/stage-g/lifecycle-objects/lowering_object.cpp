@@ -60,7 +60,7 @@ Answer lowering_object() {
             self->flag_29() = 0;
             self->size_value_84() = 196;
             self->size_value_86() = 196;
-            CALL(allocate_part_record(), 0x80118074, 36);
+            CALL(resident_8007AAE8(), 0x80118074, 36);
             self->part(0) = part;
             part->half_06() = -1;
             self->part(0)->half_00() = 0;

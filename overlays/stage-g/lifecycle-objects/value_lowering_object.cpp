@@ -60,7 +60,7 @@ Answer value_lowering_object() {
                 self->size_value_86() = 196;
                 next = next + 1;
                 self->lifecycle_byte() = next;
-                CALL(allocate_part_record(), 0x80117E14, 38);
+                CALL(resident_8007AAE8(), 0x80117E14, 38);
                 self->part(0) = part;
                 part->half_06() = -1;
                 self->part(0)->half_00() = 0;

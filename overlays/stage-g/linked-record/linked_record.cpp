@@ -47,7 +47,7 @@ Answer find() {
 
     ROUTINE(0x801223B4, 5) {
         frame.open();
-        CALL(look_up_record(self, s32(self->number())), 0x801223C8, 5);
+        CALL(resident_8006FB0C(self, s32(self->number())), 0x801223C8, 5);
         found = v0;
         linked_record_ptr = found;
         v0 = 0;

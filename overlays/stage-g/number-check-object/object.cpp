@@ -179,7 +179,7 @@ Answer state_0_handler_body() {
         CALL(check_number(self), 0x80121DF8, 2);
         if (v0 == 0) goto idle;
         BLOCK(0x80121E00, 3);
-        CALL(look_up_record(self, progress_800BF80B), 0x80121E0C, 2);
+        CALL(resident_8006FB0C(self, progress_800BF80B), 0x80121E0C, 2);
         linked_record_ptr = looked_up;
         if (looked_up == 0) goto start_event_2_sequence;
         BLOCK(0x80121E14, 1);

@@ -123,7 +123,7 @@ Answer run() {
         self->contact_extent_84() = start_extent_84;
         self->contact_extent_86() = start_extent_86;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_g_table_80139100, entry_number), 0x80122BA8, 3);
+        CALL(resident_80077B38(self, stage_g_table_80139100, entry_number), 0x80122BA8, 3);
         self->z_step() = start_z_step;
         goto leave;
 

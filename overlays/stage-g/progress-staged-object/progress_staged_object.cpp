@@ -460,7 +460,7 @@ Answer make_partners() {
         c1->y() = partner_y;
         c1->z() = partner_z;
         c1->half_60() = 0;
-        CALL(look_up_record(self, call_8006FB0C_a1), 0x8011F098, 3);
+        CALL(resident_8006FB0C(self, call_8006FB0C_a1), 0x8011F098, 3);
         if (c2 == 0) goto c2_failed;
         BLOCK(0x8011F0A4, 16);
         {

@@ -94,7 +94,7 @@ Answer drive() {
     call_80077B38:
         JOIN(0x801235CC, 2);
         self->z() = s16(start_z);  // in the call's delay slot
-        CALL(set_up_from_table(self, stage_g_table_80139100, a2), 0x801235D4, 2);
+        CALL(resident_80077B38(self, stage_g_table_80139100, a2), 0x801235D4, 2);
 
     jump_steps:
         JOIN(0x801235DC, 27);

@@ -82,7 +82,7 @@ Answer drive() {
         if (self->segment_count() == 0) goto placed;
     next_segment:
         BLOCK(0x80114310, 2);
-        CALL(allocate_part_record(), 0x80114318, 29);
+        CALL(resident_8007AAE8(), 0x80114318, 29);
         slot->segment() = segment;
         segment->half_06() = entry->half_00();
         segment->half_00() = entry->half_02();

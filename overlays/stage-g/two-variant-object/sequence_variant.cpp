@@ -97,7 +97,7 @@ Answer wait_for_contact_body() {
         BLOCK(0x8011CB58, 8);
         if ((progress_word_0 & upper_half) != upper_half_8501) goto leave;
         BLOCK(0x8011CB78, 3);
-        CALL(look_up_record(self, stage_g_key_byte), 0x8011CB84, 2);
+        CALL(resident_8006FB0C(self, stage_g_key_byte), 0x8011CB84, 2);
         handled_object_ptr = looked_up;
         if (looked_up == 0) goto keep_contact_value;
         BLOCK(0x8011CB8C, 1);

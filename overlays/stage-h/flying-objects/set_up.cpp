@@ -33,7 +33,7 @@ Answer set_up_flying_object() {
             self->flags_0D() = 0;
             self->half_5C() = 0;
             self->resource() = resource_800ECF80;
-            CALL(set_up_from_table(self, case_a_table, 0), 0x8010D40C, 3);
+            CALL(resident_80077B38(self, case_a_table, 0), 0x8010D40C, 3);
             size_80_84 = size_half_80_84, size_82_86 = size_half_82_86;
             goto sizes;
         }

@@ -69,10 +69,10 @@ Answer move_along_aim() {
         direction = u32(self->base_direction());
     probe:
         JOIN(0x8010F818, 8);
-        CALL(probe_wall(self, self->reach(), a2, s16(direction)), 0x8010F838, 2);
+        CALL(resident_80045CAC(self, self->reach(), a2, s16(direction)), 0x8010F838, 2);
         if (v0 != 0) goto hit;
         BLOCK(0x8010F840, 6);
-        CALL(probe_wall(self, self->reach(), extent_e2, s16(direction)), 0x8010F858, 2);
+        CALL(resident_80045CAC(self, self->reach(), extent_e2, s16(direction)), 0x8010F858, 2);
         if (v0 == 0) goto probed;
     hit:
         BLOCK(0x8010F860, 4);

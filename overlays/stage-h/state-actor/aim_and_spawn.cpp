@@ -81,10 +81,10 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
         direction = direction + half_turn;
     wall_direction_set:
         JOIN(0xA8, 8);
-        CALL(probe_wall(self, self->reach(), half_gap, s16(direction)), 0xC8, 2);
+        CALL(resident_80045CAC(self, self->reach(), half_gap, s16(direction)), 0xC8, 2);
         if (v0 != 0) goto blocked;
         BLOCK(0xD0, 6);
-        CALL(probe_wall(self, self->reach(), s16(-half_first), s16(direction)), 0xE8, 2);
+        CALL(resident_80045CAC(self, self->reach(), s16(-half_first), s16(direction)), 0xE8, 2);
         if (v0 == 0) goto walls_done;
     blocked:
         BLOCK(0xF0, 4);

@@ -83,10 +83,10 @@ Answer mark_facing_wall() {
         reach = self->reach();
         RUN(0x80111E74, 0x80111E80, face_side(facing, false));
         JOIN(0x80111E90, 8);
-        CALL(probe_wall(self, reach, half_gap, s16(facing)), 0x80111EB0, 2);
+        CALL(resident_80045CAC(self, reach, half_gap, s16(facing)), 0x80111EB0, 2);
         if (v0) goto blocked;
         BLOCK(0x80111EB8, 6);
-        CALL(probe_wall(self, reach, s16(-half_first), s16(facing)), 0x80111ED0, 2);
+        CALL(resident_80045CAC(self, reach, s16(-half_first), s16(facing)), 0x80111ED0, 2);
         if (!v0) return done();
     blocked:
         BLOCK(0x80111ED8, 4);

@@ -90,7 +90,7 @@ Answer behaviour() {
     make_part:
         JOIN(0x80116D00, 5);
         index = index + 1;
-        CALL(allocate_part_record(), 0x80116D14, 25);
+        CALL(resident_8007AAE8(), 0x80116D14, 25);
         link_pointer->linked_model_record() = v0;
         link_pointer->linked_model_record()->parent_index() = -1;
         link_pointer->linked_model_record()->offset_x() = part_pointer->half_00();

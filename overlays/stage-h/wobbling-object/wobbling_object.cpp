@@ -145,7 +145,7 @@ Answer set_up_object() {
         self->wobble_level() = 0;
         self->half_7A() = 0;
         self->lifecycle() = lifecycle + 1;
-        CALL(allocate_part_record(), 0x80117B14, 83);
+        CALL(resident_8007AAE8(), 0x80117B14, 83);
         self->linked_model() = v0;
         // The model record just made is marked through the allocator's answer; the later stores fetch it from the
         // object.

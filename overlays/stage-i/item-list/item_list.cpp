@@ -224,7 +224,7 @@ Answer draw_items() {
         a2 = other_table_index;
     call_80077B38:
         JOIN(0x8010FD88, 2);
-        CALL(set_up_from_table(actor, stage_sprite_descriptors, a2), 0x8010FD90, 2);
+        CALL(resident_80077B38(actor, stage_sprite_descriptors, a2), 0x8010FD90, 2);
         CALL(draw_actor(actor), 0x8010FD98);
     item_done:
         BLOCK(0x8010FD98, 6);

@@ -99,7 +99,7 @@ Answer run_object() {
         BLOCK(0x80111160, 1);
         do {
             JOIN(0x80111164, 2);
-            CALL(allocate_part_record(), 0x8011116C, 32);
+            CALL(resident_8007AAE8(), 0x8011116C, 32);
             place_part();
             CALL(call_80051B04_for_part(), 0x801111EC, 8);
             self->part(index)->byte_3F() = 0;

@@ -48,7 +48,7 @@ Answer set_up_sprite(Cell<u32> resource, Address table, s32 a2_value) {
         v0 = resource;
         a2 = a2_value;
         self->resource() = v0;
-        CALL(set_up_from_table(self, table, a2_value), 0x801123C0, 9);
+        CALL(resident_80077B38(self, table, a2_value), 0x801123C0, 9);
         self->half_5C() = 0;
         self->byte_0B() = byte_0B_value;
         self->heading_copy() = 0;

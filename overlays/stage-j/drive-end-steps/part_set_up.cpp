@@ -57,7 +57,7 @@ Answer set_up_end_parts() {
     next_part:
         JOIN(0x80114A88, 2);
         counter = counter + 1;
-        CALL(allocate_part_record(), 0x80114A90, 29);
+        CALL(resident_8007AAE8(), 0x80114A90, 29);
         {
             const Cell<Ptr<Part>> end_part = part_at_link(slot_base + 0xC0);
             end_part = v0;

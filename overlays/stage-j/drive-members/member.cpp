@@ -147,7 +147,7 @@ Answer set_up() {
             const u32 r = self->drive_role();
             entry = word(list) + entry_offset(r);
         }
-        CALL(allocate_part_record(), 0x801154FC, 57);
+        CALL(resident_8007AAE8(), 0x801154FC, 57);
         self->link() = v0;
         clear_link(self);
         copy_entry(self, entry);

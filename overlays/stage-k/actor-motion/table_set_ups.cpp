@@ -1,4 +1,4 @@
-// Three set-ups of stage K's records: each gives the record the shared data block and hands it to set_up_from_table
+// Three set-ups of stage K's records: each gives the record the shared data block and hands it to resident_80077B38
 // with an entry of the overlay's table, and places it at a fixed point, at the reference point with a sway to run, or
 // where it stands.
 #include "game/stage-k/objects.h"
@@ -25,7 +25,7 @@ Answer set_up_at_fixed_point() {
             a2 = fixed_entry;
         }
         JOIN(0x80111EEC, 5);
-        CALL(set_up_from_table(self, set_up_table, a2), 0x80111F00, 15);
+        CALL(resident_80077B38(self, set_up_table, a2), 0x80111F00, 15);
         store_fixed_point(self);
         return frame.ret();
     }
@@ -47,7 +47,7 @@ Answer set_up_at_reference_point() {
             a2 = a2 + variant_entry_step;
         }
         JOIN(0x80111FE8, 5);
-        CALL(set_up_from_table(self, set_up_table, a2), 0x80111FFC, 17);
+        CALL(resident_80077B38(self, set_up_table, a2), 0x80111FFC, 17);
         clear_at_reference_point(self);
         {
             const s16 x = ref_position->x();
@@ -82,7 +82,7 @@ Answer set_up_in_place() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, set_up_table, in_place_entry), 0x8011215C, 9);
+        CALL(resident_80077B38(self, set_up_table, in_place_entry), 0x8011215C, 9);
         finish_in_place(self);
         return frame.ret();
     }

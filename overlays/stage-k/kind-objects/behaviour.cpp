@@ -122,7 +122,7 @@ Answer kind_object_behaviour_body() {
                 a2 = fixed_entry;
             }
             JOIN(0x801118FC, 2);
-            CALL(set_up_from_table(self, set_up_table, a2), 0x80111904, 12);
+            CALL(resident_80077B38(self, set_up_table, a2), 0x80111904, 12);
             store_fixed_point(self);
             goto finish;
         }
@@ -139,7 +139,7 @@ Answer kind_object_behaviour_body() {
                 a2 = a2 + variant_entry_step;
             }
             JOIN(0x80111970, 3);
-            CALL(set_up_from_table(self, set_up_table, a2), 0x8011197C, 15);
+            CALL(resident_80077B38(self, set_up_table, a2), 0x8011197C, 15);
             clear_at_reference_point(self);
             {
                 const s16 x = ref_position->x();
@@ -168,7 +168,7 @@ Answer kind_object_behaviour_body() {
         }
         CASE(0x80111A00, 8) {
             self->resource() = resource_800ECF80;
-            CALL(set_up_from_table(self, set_up_table, in_place_entry), 0x80111A20, 6);
+            CALL(resident_80077B38(self, set_up_table, in_place_entry), 0x80111A20, 6);
             finish_in_place(self);
             goto finish;
         }

@@ -55,7 +55,7 @@ Answer link_parts(Address entries) {
         entry = entries;
         do {
             JOIN(0x80110844, 2);
-            CALL(allocate_part_record(), 0x8011084C, 29);
+            CALL(resident_8007AAE8(), 0x8011084C, 29);
             slot->part() = v0;
             place_unturned_part(slot->part(), entry);  // through the link again for each field
             a0 = slot->part();

@@ -50,7 +50,7 @@ Answer set_up() {
         if (s32(built) < s32(self->part_count())) {
             do {
                 BLOCK(0x801153A4, 2);
-                CALL(allocate_part_record(), 0x801153AC, 38);
+                CALL(resident_8007AAE8(), 0x801153AC, 38);
                 links->part(0) = fresh;
                 fresh->half_06() = description->half_00();
                 fresh->offset_x() = description->offset()->x();

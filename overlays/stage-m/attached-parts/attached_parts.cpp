@@ -53,7 +53,7 @@ Answer make_one_part_body() {
         rec = a0;
         index = a1;
         // The allocator finds the record and the index still in a0 and a1.
-        CALL(allocate_part_record(), 0x80114510, 5);
+        CALL(resident_8007AAE8(), 0x80114510, 5);
         rec->part(index) = part;
         if (!part) goto no_part;
         BLOCK(0x80114524, 42);

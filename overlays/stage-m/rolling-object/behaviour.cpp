@@ -190,7 +190,7 @@ Answer rolling_object_behaviour_body() {
             a1 = s16(-self->reach());
         probe:
             JOIN(0x80117184, 4);
-            CALL(probe_wall(self, a1, 0, self->direction_of_travel()), 0x80117194, 2);
+            CALL(resident_80045CAC(self, a1, 0, self->direction_of_travel()), 0x80117194, 2);
             if (v0 == 0) goto probed;
             BLOCK(0x8011719C, 4);
             self->stop_flags() = self->direction_flag() | RollStop::wall;

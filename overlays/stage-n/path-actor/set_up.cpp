@@ -82,7 +82,7 @@ Answer set_up_path_actor() {
         part_number = 0;
     each_part:
         JOIN(0x8010BE54, 2);
-        CALL(allocate_part_record(), 0x8010BE5C, 17);
+        CALL(resident_8007AAE8(), 0x8010BE5C, 17);
         // The game uses the record without a test; an answer of 0 is left out here.
         Cell<Ptr<Part>>{u32(link)} = part;
         if (part) fill_part(part);

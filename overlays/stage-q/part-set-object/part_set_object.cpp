@@ -80,7 +80,7 @@ Answer run_object() {
     take_part:
         JOIN(0x8010A30C, 2);
         ++taken;
-        CALL(allocate_part_record(), 0x8010A314, 33);
+        CALL(resident_8007AAE8(), 0x8010A314, 33);
         slots->part(0) = part;
         a1 = resident_80051B04_a1;
         fill_part(part);

@@ -61,7 +61,7 @@ Answer build() {
         if (i < self->part_count()) {
             do {
                 BLOCK(0x80129F68, 2);
-                CALL(allocate_part_record(), 0x80129F70, 38);
+                CALL(resident_8007AAE8(), 0x80129F70, 38);
                 link->part(0) = part;
                 link->part(0)->half_06() = entry->word_0();
                 link->part(0)->half_00() = entry->word_1();

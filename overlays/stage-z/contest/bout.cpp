@@ -119,7 +119,7 @@ Answer play_bout() {
                 BLOCK(0x80116CE0, 6);
                 main_actor->z() = self->z();
                 CALL(resident_80042354(1, 1), 0x80116CF8, 3);
-                CALL(look_up_record(self, progress_800BF80B), 0x80116D04, 2);
+                CALL(resident_8006FB0C(self, progress_800BF80B), 0x80116D04, 2);
                 progress_800BF844 = found_record;
                 if (found_record) {
                     BLOCK(0x80116D0C, 1);

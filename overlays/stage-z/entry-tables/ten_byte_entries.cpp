@@ -65,7 +65,7 @@ Answer set_up_from_ten_byte_entry() {
         self->byte_0C() = record_byte_0C;
         self->byte_02() = record_byte_02;
         self->byte_5E() = entry_index_byte;
-        self->behaviour() = resident_record_behaviour;
+        self->behaviour() = resident_80040558;
         self->state() = 1;
         self->kind_active_byte() = 1;
         self->half_80() = 64;

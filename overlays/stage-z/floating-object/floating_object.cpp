@@ -235,7 +235,7 @@ Answer behave() {
             setup = part_setups;
             do {
                 JOIN(0x8012D410, 2);
-                CALL(allocate_part_record(), 0x8012D418, 38);
+                CALL(resident_8007AAE8(), 0x8012D418, 38);
                 link->part() = part;
                 link->part()->half_06() = Cell<u16>{u32(setup)};
                 link->part()->half_00() = Cell<u16>{u32(setup) + 2};

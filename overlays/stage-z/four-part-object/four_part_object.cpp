@@ -60,7 +60,7 @@ Answer set_up() {
             do {
                 JOIN(0x80128158, 2);
                 index = index + 1;  // in the call's delay slot
-                CALL(allocate_part_record(), 0x80128160, 29);
+                CALL(resident_8007AAE8(), 0x80128160, 29);
                 {
                     const s32 i = index - 1;
                     self->part(i) = part;

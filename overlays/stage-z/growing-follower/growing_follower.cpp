@@ -50,7 +50,7 @@ Answer make_part_body() {
         frame.open();
         index = a1;
         follower = a0;
-        CALL(allocate_part_record(), 0x8012E35C, 5);
+        CALL(resident_8007AAE8(), 0x8012E35C, 5);
         follower->part(index) = part;
         if (!part) {
             BLOCK(0x8012E438, 2);

@@ -80,7 +80,7 @@ void place_part_with_halves_38() {
     link->part()->half_3C() = part_halves_38_value;
 }
 
-Call take_part() { return allocate_part_record(); }
+Call take_part() { return resident_8007AAE8(); }
 /// The part's id is read before its link.
 Call give_part_id() {
     const s16 part_id = entry->part_id();

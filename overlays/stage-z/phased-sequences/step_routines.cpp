@@ -155,7 +155,7 @@ Answer create_record() {
         SELECT(step)
         WHEN(0) {
             BLOCK(0x8011A804, 3);
-            CALL(look_up_record(self, created_a1), 0x8011A810, 7);
+            CALL(resident_8006FB0C(self, created_a1), 0x8011A810, 7);
             self->spawned_object() = created;
             progress_800BF844 = created;
             created = self->spawned_object();

@@ -247,7 +247,7 @@ Answer hop_object_behaviour_body() {
         WHEN(MainState::set_up) {
             BLOCK(0x80133D1C, 8);
             record->resource() = set_up_word;
-            CALL(set_up_from_table(record, stage_z_model_table, record->kind_number() + table_number_base), 0x80133D3C,
+            CALL(resident_80077B38(record, stage_z_model_table, record->kind_number() + table_number_base), 0x80133D3C,
                  16);
             record->byte_0B() = 17;
             record->halves_7A(2) = value_6144;

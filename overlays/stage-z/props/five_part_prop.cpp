@@ -54,7 +54,7 @@ Answer build_five_parts_body() {
         entry = part_table.address;
         do {
             JOIN(0x8012ED0C, 3);
-            CALL(allocate_part_record(), 0x8012ED18, 30);
+            CALL(resident_8007AAE8(), 0x8012ED18, 30);
             link->part() = part;
             part->half_06() = -1;
             copy_part_entry(link->part(), entry);

@@ -114,11 +114,11 @@ Answer run_gated_pulse_body() {
         pulse(self, pulse_value);
     position:
         BLOCK(0x8012FE5C, 2);
-        CALL(position_offset(offset_argument), 0x8012FE64, 4);
+        CALL(resident_80070698(offset_argument), 0x8012FE64, 4);
         self->x() = v0 + point_x;
-        CALL(position_offset(offset_argument), 0x8012FE74, 4);
+        CALL(resident_80070698(offset_argument), 0x8012FE74, 4);
         self->y() = v0 + point_y;
-        CALL(position_offset(offset_argument), 0x8012FE84, 3);
+        CALL(resident_80070698(offset_argument), 0x8012FE84, 3);
         self->z() = v0 + point_z;
     end_test:
         JOIN(0x8012FE90, 5);

@@ -117,7 +117,7 @@ inline s32 make_prop(Ptr<Prop> prop, u8 variant, u8 sub_type, Ptr<Actor> parent)
 /// Stores the data pointer and binds the model: the model step of every model prop's set-up.
 inline Call bind_model(Ptr<Prop> prop, s32 model) {
     prop->resource() = model_data_pointer;
-    return set_up_from_table(prop, stage_z_model_table, model);
+    return resident_80077B38(prop, stage_z_model_table, model);
 }
 
 inline constexpr s32 model_13 = 13, model_13_scale = 6144;

@@ -31,11 +31,11 @@ Answer shake_prop_body() {
         self->shake_phase() = a0;
         CALL(resident_sin(a0), 0x8012F7F0, 9);
         self->part(shaken_part)->half_08() = mul(v0, self->shake_amplitude()) >> 12;
-        CALL(position_offset(offset_argument), 0x8012F814, 4);
+        CALL(resident_80070698(offset_argument), 0x8012F814, 4);
         self->x() = v0 + fixed_x;
-        CALL(position_offset(offset_argument), 0x8012F824, 4);
+        CALL(resident_80070698(offset_argument), 0x8012F824, 4);
         self->y() = v0 + fixed_y;
-        CALL(position_offset(offset_argument), 0x8012F834, 8);
+        CALL(resident_80070698(offset_argument), 0x8012F834, 8);
         self->z() = v0 + fixed_z;
         if (progress_800BF9C6 >= calls_below_progress) goto finish;
         BLOCK(0x8012F854, 6);

@@ -48,7 +48,7 @@ Answer build_thirteen_parts_body() {
         self->third_angle() = 0;
         do {
             JOIN(0x8012F5C0, 2);
-            CALL(allocate_part_record(), 0x8012F5C8, 14);
+            CALL(resident_8007AAE8(), 0x8012F5C8, 14);
             link->part() = part;
             part->half_06() = minus_1;
             link->part()->half_08() = 0;

@@ -91,7 +91,7 @@ Answer set_up() {
         if (self->part_count() != 0) {
             do {
                 BLOCK(0x8012E9F4, 3);
-                CALL(allocate_part_record(), 0x8012EA00, 33);
+                CALL(resident_8007AAE8(), 0x8012EA00, 33);
                 link->part() = part;
                 part->half_06() = entry->h0();
                 link->part()->half_00() = entry->h1();

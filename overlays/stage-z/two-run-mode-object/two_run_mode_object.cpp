@@ -1,5 +1,5 @@
 // An object of two run modes that starts a motion when byte_2B reads 3. In the second run mode it takes the
-// selector of progress_800BF80B as well: it stores the record pointer that look_up_record returns for it in
+// selector of progress_800BF80B as well: it stores the record pointer that resident_8006FB0C returns for it in
 // progress_800BF844, and the selector decides whether it then changes to its own run mode.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -83,7 +83,7 @@ Answer run_state_0(Int one, Int motion_started) {
         if (!passed()) return done();
         BLOCK(0x80115C40, 4);
         CALL(resident_80042354(1, 1), 0x80115C50, 3);
-        CALL(look_up_record(self, progress_800BF80B), 0x80115C5C, 4);  // a record pointer, or 0
+        CALL(resident_8006FB0C(self, progress_800BF80B), 0x80115C5C, 4);  // a record pointer, or 0
         progress_800BF844 = found;
         if (found != 0) {
             BLOCK(0x80115C6C, 1);
