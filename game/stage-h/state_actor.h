@@ -47,6 +47,7 @@ struct StateActor : Actor {
     FIELD(u8, start_up_flag, 0x01)      // stage O's path playback's name
     FIELD(u8, level, 0x03)              // from stage_h_level, 0 when that is 9 or more
     FIELD(u8, lifecycle, 0x04)
+    FIELD(u8, mode, 0x04)               // stage M's name
     FIELD(u8, running_state, 0x05)      // during set-up, the set-up step; in the first run, its phase
     FIELD(u8, step_selector, 0x05)      // stage L's name
     FIELD(u8, handler_sub_state, 0x05)  // stage O's name: the sub-state, which selects the handler in state 1

@@ -75,7 +75,7 @@ Answer opponent_driver() {
     ROUTINE(0x8010F9B4, 10) {
         frame.open();
         self = a0;
-        main_state = self->lifecycle();
+        main_state = self->main_state();
         // a0 holds the 1 of the compare tree; a1 stays in place for the hand-over of main state 2.
         a0 = 1;
         a1 = main_actor;

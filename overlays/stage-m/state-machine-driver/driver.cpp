@@ -86,7 +86,7 @@ Answer state_machine_driver_body() {
     ROUTINE(0x8010FC1C, 10) {
         frame.open();
         self = a0;
-        mode = self->lifecycle();
+        mode = self->mode();
         // a0 holds the 1 of the compare tree; a1 stays in place for the call of mode 2.
         a0 = 1;
         a1 = main_actor;

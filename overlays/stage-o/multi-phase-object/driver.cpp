@@ -121,7 +121,7 @@ Answer multi_phase_driver() {
     ROUTINE(0x80110FE8, 10) {
         frame.open();
         self = a0;
-        main_state = self->lifecycle();
+        main_state = self->main_state();
         a0 = 1;
         // The main actor stays in a1 for the two states that hand the object on.
         a1 = main_actor;
