@@ -468,7 +468,8 @@ struct Actor : Record {
     FIELD(s16, half_extent_a, 0x80)     // stage S's transfer actor and stage R's zone actor: extent A halved
     FIELD(s16, contact_radius, 0x80)    // stage E's companion and third-list test, stages F and M: the contact radius
     FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
-    FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage L's type-208 actor
+    FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground
+                                        // probe, stage L's type-208 actor
     FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
