@@ -135,7 +135,7 @@ struct Actor : Record {
                                      // objects of stage F, stage H, stage K, stage O and stage Z: the lifecycle byte
     FIELD(u8, byte_04, 0x04)         // where its role is not known
     FIELD(u8, state, 0x05)
-    FIELD(u8, phase_05, 0x05)    // stage A's triggered object: the phase
+    FIELD(u8, phase_05, 0x05)    // stage A's triggered object, stage Z's sequence-chain object: the phase
     FIELD(u8, watch_step, 0x05)  // stage A's progress watch
     // a sub-state: stage E's kind-18 actor's of state 1, stage B's part stacks' of their build and release
     FIELD(u8, sub_state_05, 0x05)
