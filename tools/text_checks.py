@@ -1354,8 +1354,11 @@ def test_names(texts):
             names = {name for name in declared
                      if record_named(records, name, folder, seen)[0].parts[0] != "game" or name in named}
         cells, later = collections.defaultdict(set), collections.defaultdict(set)
-        for name in names:
-            for offset, width, member, stages in fields_of(records, name, folder, seen, enums=enums):
+        # a record that files of the folder each declare for themselves, under one name, is read in each of them
+        views = [(name, path) for name in names for path in {record[0] for record in records[name]
+                                                             if record[0].parent == folder} or {None}]
+        for name, beside in views:
+            for offset, width, member, stages in fields_of(records, name, folder, seen, enums=enums, beside=beside):
                 if not stages - {"later entry"} or stage in stages:
                     (later if "later entry" in stages else cells)[offset, width].add(member)
         return cells, later

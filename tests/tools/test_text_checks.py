@@ -579,7 +579,9 @@ class TestNames(unittest.TestCase):
         "    FIELD(u8, shade, 0x0B)\n    FIELD(u8, tint, 0x0C)  // its colour\n    // stage M's glows: the shine\n"
         "    FIELD(u8, shine, 0x0C)\n    FIELD(u8, glint, 0x0D)  // bright, and on its second line\n"
         "                            // stage G's sentries: the glint\n    FIELD(u8, byte_0D, 0x0D)\n};\nstruct PathActor : Actor {\n    FIELD(s16, half_6E, 0x6E)\n};\n"
-        "struct Glimmer : Actor {\n    FIELD(u8, byte_0E, 0x0E)\n};\n",
+        "struct Glimmer : Actor {\n    FIELD(u8, byte_0E, 0x0E)\n    FIELD(u8, byte_0F, 0x0F)\n};\n",
+        # a second record of the folder's name, in another of its files
+        "overlays/stage-a/spark/tail.cpp": "struct Spark : Actor {\n    FIELD(u8, ember_count, 0x0F)\n};\n",
         # another record of the same name, which an alias beside it names
         "game/path_actor.h": '#include "game/actor.h"\nnamespace stage_a {\nstruct PathActor : Actor {\n'
         "    FIELD(s16, lean, 0x6E)\n};\nusing PathFollower = PathActor;\n}\n",
@@ -645,6 +647,8 @@ class TestNames(unittest.TestCase):
             ("flash = self.u8(0xD)", "flash (+0xD, u8) vs FIELD names byte_0D"),  # its second line, in its column
             ("glimmer_step = self.u8(0xE)", None),  # a record whose base is the global one of its name
             ("fade = self.u8(0xE)", "fade (+0xE, u8) vs FIELD names byte_0E, glimmer_step"),
+            ("ember_count = self.u8(0xF)", None),  # the record that the folder's second file declares
+            ("coal = self.u8(0xF)", "coal (+0xF, u8) vs FIELD names byte_0F, ember_count"),
         ]
         for constant, listed in rows:
             with self.subTest(constant):
