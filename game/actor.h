@@ -133,8 +133,8 @@ struct Actor : Record {
     FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes, stage E's behaviour sets E and F and its sequence
                                      // objects, stage D's composite and two-variant actors, stage A's first-group
                                      // life, two-variant actors and idle-and-shift actor, stage B's placed event
-                                     // actors, and the lifecycle-driven objects of stage F, stage H, stage K, stage
-                                     // O and stage Z: the lifecycle byte
+                                     // actors and progress-variant actors, and the lifecycle-driven objects of stage F,
+                                     // stage H, stage K, stage O and stage Z: the lifecycle byte
     FIELD(u8, byte_04, 0x04)         // where its role is not known
     FIELD(u8, state, 0x05)
     FIELD(u8, phase_05, 0x05)    // stage A's triggered object, stage Z's sequence-chain object: the phase
