@@ -135,11 +135,13 @@ struct Actor : Record {
     FIELD(u8, main_state, 0x04)
     FIELD(u8, driver_state, 0x04)    // stage H's object steps and anchored timed object: the driver state
     FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes, stage E's behaviour sets E and F and its sequence
-                                     // objects, stage D's composite and two-variant actors, and the lifecycle-driven
-                                     // objects of stage F, stage H, stage K, stage O and stage Z: the lifecycle byte
+                                     // objects, stage D's composite and two-variant actors, stage A's first-group
+                                     // life, two-variant actors and idle-and-shift actor, stage B's placed event
+                                     // actors and progress-variant actors, and the lifecycle-driven objects of stage F,
+                                     // stage H, stage K, stage O and stage Z: the lifecycle byte
     FIELD(u8, byte_04, 0x04)         // where its role is not known
     FIELD(u8, state, 0x05)
-    FIELD(u8, phase_05, 0x05)    // stage A's triggered object: the phase
+    FIELD(u8, phase_05, 0x05)    // stage A's triggered object, stage Z's sequence-chain object: the phase
     FIELD(u8, watch_step, 0x05)  // stage A's progress watch
     // a sub-state: stage E's kind-18 actor's of state 1, stage B's part stacks' of their build and release
     FIELD(u8, sub_state_05, 0x05)
@@ -469,12 +471,13 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)         // where its role is not known
-    FIELD(s16, size_value_80, 0x80)   // stage G: the four size values from +0x80, where its classes name them so
-    FIELD(s16, half_extent_a, 0x80)   // stage S's transfer actor and stage R's zone actor: extent A halved
-    FIELD(s16, contact_radius, 0x80)  // stage E's companion and third-list test, stages A, F and M: the contact radius
-    FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
-    FIELD(s16, probe_distance, 0x80)  // stage F's move along the heading and ground probe, stage L's type-208 actor
+    FIELD(s16, half_80, 0x80)           // where its role is not known
+    FIELD(s16, size_value_80, 0x80)     // stage G: the four size values from +0x80, where its classes name them so
+    FIELD(s16, half_extent_a, 0x80)     // stage S's transfer actor and stage R's zone actor: extent A halved
+    FIELD(s16, contact_radius, 0x80)    // stage E's companion and third-list test, stages A, F and M: the contact radius
+    FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
+    FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground
+                                        // probe, stage L's type-208 actor
     FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,

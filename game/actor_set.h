@@ -135,7 +135,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_61, 0x61)        // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
     FIELD(s16, probe_height, 0x62)  // the y offset of every ground and wall query
     FIELD(u16, surface_flags, 0x6A)     // of the plane that the last ground probe found, as the main actor's
-    FIELD(u16, ground_attribute, 0x6A)  // the same, as stage F calls it
+    FIELD(u16, ground_attribute, 0x6A)  // the same, as stage F and stage I's ground probe call it
     FIELD(u16, surface_code, 0x6A)      // the same, as stage G calls it
     FIELD(u16, half_6A, 0x6A)           // where its role is not known
     FIELD(u8, speed_table_index, 0x6D)  // the index of its entry of speed_table

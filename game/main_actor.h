@@ -164,7 +164,7 @@ struct MainActor : Actor {
     FIELD(u8, facing_side, 0x147)     // stage E's axis walk: the facing side, set from the walk's side
     FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor and stage B's speed routines: the direction flag
     FIELD(u8, airborne, 0x148)        // 0x800E7FC8
-    // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance
+    // stage D's leap and stage L's bobbing state: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)
     FIELD(u8, byte_148, 0x148)        // where its role is not known
     FIELD(u8, steering, 0x149)        // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side

@@ -1168,6 +1168,8 @@ def shares_a_word(name, names):
 SPREAD_MEMBER = re.compile(
     r"\b(FIELD|TABLE|NESTED|ARRAY)\(((?:[^,()]|\([^()]*\))+),\s*(\w+),\s*(0x[0-9A-Fa-f]+|\d+)\s*[,)]"
 )
+# A record as the names reader takes it: its base may be the global one of its own name, `::MorphActor`.
+SPREAD_RECORD = re.compile(r"\bstruct (\w+)\s*(?:final\s*)?:\s*(?:public\s+)?((?:::)?(?:\w+::)*\w+)\s*\{")
 RECORD_SIZE = re.compile(r"\bstatic constexpr (?:psx::)?u32 size = (0x[0-9A-Fa-f]+|\d+);")
 
 
@@ -1200,9 +1202,9 @@ def code_records(texts, enums):
                     comment += " ".join(lines[above:line])  # and not the lines below another member's comment
             return frozenset(re.findall(r"\bstage ([A-Z])\b", comment))
 
-        for match in RECORD.finditer(code):
+        for match in SPREAD_RECORD.finditer(code):
             body = code[match.end() : closer_of(code, match.end() - 1)]
-            inner = [(record.start(), closer_of(body, record.end() - 1)) for record in RECORD.finditer(body)]
+            inner = [(record.start(), closer_of(body, record.end() - 1)) for record in SPREAD_RECORD.finditer(body)]
             members = [
                 (int(member[4], 0), shape(member[1], member[2], enums), member[1], re.sub(r"\s|psx::", "", member[2]),
                  member[3], stages_of(match.end() + member.start(), match.end() + member.end()))
@@ -1210,7 +1212,9 @@ def code_records(texts, enums):
                 if not any(start <= member.start() <= end for start, end in inner)
             ]
             size = RECORD_SIZE.search(re.sub(r"\bstruct \w+[^{;]*\{[^{}]*\}", "", body))
-            records[match[1]].append((path, match[2].split("::")[-1], members, size and int(size[1], 0)))
+            base = match[2].split("::")[-1]
+            records[match[1]].append((path, "::" + base if match[2].startswith("::") else base, members,
+                                      size and int(size[1], 0)))
         for alias in RECORD_ALIAS.finditer(code):
             records[alias[1]].append((path, alias[2].split("::")[-1], [], None))
     return records
@@ -1221,6 +1225,8 @@ def record_named(records, name, folder, seen, beside=None):
     `beside`, where a record's base or an alias names it; else its own, else an included overlay header's, else
     game/'s; or none."""
     found = [record for record in records.get(name, []) if record[0] in seen]
+    if beside == "global":  # `::Name`: the one of game/, outside a stage's namespace
+        found = [record for record in found if record[0].parts[0] == "game"]
     for near in (lambda path: path == beside, lambda path: path.parent == folder, lambda path: path.parts[0] != "game",
                  lambda path: True):
         chosen = sorted((record for record in found if near(record[0])), key=lambda record: str(record[0]))
@@ -1240,7 +1246,10 @@ def fields_of(records, name, folder, seen, start=0, met=frozenset(), enums=None,
         return []
     met = met | {(record[0], name)}
     path, base, members, _ = record
-    cells = fields_of(records, base, folder, seen, start, met, enums, path) if base != name else []
+    if base.startswith("::"):
+        cells = fields_of(records, base[2:], folder, seen, start, met, enums, "global")
+    else:
+        cells = fields_of(records, base, folder, seen, start, met, enums, path) if base != name else []
     for offset, kind, macro, type_, member, stages in members:
         stages = frozenset() if path.parent == folder else stages
         if macro == "FIELD" and isinstance(kind, int):
@@ -1345,8 +1354,11 @@ def test_names(texts):
             names = {name for name in declared
                      if record_named(records, name, folder, seen)[0].parts[0] != "game" or name in named}
         cells, later = collections.defaultdict(set), collections.defaultdict(set)
-        for name in names:
-            for offset, width, member, stages in fields_of(records, name, folder, seen, enums=enums):
+        # a record that files of the folder each declare for themselves, under one name, is read in each of them
+        views = [(name, path) for name in names for path in {record[0] for record in records[name]
+                                                             if record[0].parent == folder} or {None}]
+        for name, beside in views:
+            for offset, width, member, stages in fields_of(records, name, folder, seen, enums=enums, beside=beside):
                 if not stages - {"later entry"} or stage in stages:
                     (later if "later entry" in stages else cells)[offset, width].add(member)
         return cells, later

@@ -578,7 +578,10 @@ class TestNames(unittest.TestCase):
         "    FIELD(u8, step, 0x07)\n    FIELD(u8, rest_flag, 0x0A)\n    FIELD(u8, settle_count, 0x0A)\n"
         "    FIELD(u8, shade, 0x0B)\n    FIELD(u8, tint, 0x0C)  // its colour\n    // stage M's glows: the shine\n"
         "    FIELD(u8, shine, 0x0C)\n    FIELD(u8, glint, 0x0D)  // bright, and on its second line\n"
-        "                            // stage G's sentries: the glint\n    FIELD(u8, byte_0D, 0x0D)\n};\nstruct PathActor : Actor {\n    FIELD(s16, half_6E, 0x6E)\n};\n",
+        "                            // stage G's sentries: the glint\n    FIELD(u8, byte_0D, 0x0D)\n};\nstruct PathActor : Actor {\n    FIELD(s16, half_6E, 0x6E)\n};\n"
+        "struct Glimmer : Actor {\n    FIELD(u8, byte_0E, 0x0E)\n    FIELD(u8, byte_0F, 0x0F)\n};\n",
+        # a second record of the folder's name, in another of its files
+        "overlays/stage-a/spark/tail.cpp": "struct Spark : Actor {\n    FIELD(u8, ember_count, 0x0F)\n};\n",
         # another record of the same name, which an alias beside it names
         "game/path_actor.h": '#include "game/actor.h"\nnamespace stage_a {\nstruct PathActor : Actor {\n'
         "    FIELD(s16, lean, 0x6E)\n};\nusing PathFollower = PathActor;\n}\n",
@@ -588,7 +591,7 @@ class TestNames(unittest.TestCase):
         "    FIELD(s16, fall_speed, 0x4A)\n    NESTED(Vector, spin, 0x50)\n    TABLE(s16, path_point, 0x60)\n"
         "    FIELD(s16, rise_speed,\n          0x4C)\n    TABLE(Ptr<Actor>, held_actor, 0x70)\n"
         "    ARRAY(Vector, corner_point, 0x80)\n    FIELD(u8, fuse, 0x07)\n    FIELD(u8, glow, 0x0B)  // stage M's copy: the shine\n"
-        "};\n",
+        "};\nstruct Glimmer : ::Glimmer {\n    FIELD(u8, glimmer_step, 0x0E)\n};\n",
         "overlays/stage-a/spark/spark.cpp": '#include "overlays/stage-a/spark/spark.h"\n#include "game/main_actor.h"\n'
         '#include "game/path_actor.h"\n#include "game/settle.h"\nconstexpr Ref<PathFollower> path{a1};\n'
         "Answer spark() { self->contact_mark() = 1; self->spin()->y() = self->tilt(); step(self); settle(self);\n"
@@ -642,6 +645,10 @@ class TestNames(unittest.TestCase):
             ("tint_value = self.u8(0xC)", None),  # the comment below it, out of its column, is the next member's
             ("hue = self.u8(0xC)", "hue (+0xC, u8) vs FIELD names tint"),
             ("flash = self.u8(0xD)", "flash (+0xD, u8) vs FIELD names byte_0D"),  # its second line, in its column
+            ("glimmer_step = self.u8(0xE)", None),  # a record whose base is the global one of its name
+            ("fade = self.u8(0xE)", "fade (+0xE, u8) vs FIELD names byte_0E, glimmer_step"),
+            ("ember_count = self.u8(0xF)", None),  # the record that the folder's second file declares
+            ("coal = self.u8(0xF)", "coal (+0xF, u8) vs FIELD names byte_0F, ember_count"),
         ]
         for constant, listed in rows:
             with self.subTest(constant):

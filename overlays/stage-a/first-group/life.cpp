@@ -87,7 +87,7 @@ Answer finish_set_up() {
         }
         JOIN(0x801323B8, 6);
         record->variant() = set_up_ended;
-        ++record->main_state();
+        ++record->lifecycle_byte();
         return done();
     }
 }
@@ -133,7 +133,7 @@ Answer first_group_driver() {
     ROUTINE(0x80132228, 8) {
         frame.open();
         record = a0;
-        life = record->main_state();
+        life = record->lifecycle_byte();
         RUN(0x80132248, 0x80132274, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {

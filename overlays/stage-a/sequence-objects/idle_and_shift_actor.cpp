@@ -42,7 +42,7 @@ Answer set_up() {
         BLOCK(0x8012B494, 8);
         self->resource() = resource_ptr_table[resource_word];
         self->byte_0B() = 0;
-        ++self->main_state();
+        ++self->lifecycle_byte();
         if (self->variant() != 0) {
             BLOCK(0x8012B4B4, 4);
             flag_bits = progress_800BF9F3 >> 4;
@@ -158,7 +158,7 @@ Answer idle_and_shift_actor() {
     ROUTINE(0x8012B414, 10) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         RUN(0x8012B43C, 0x8012B468, section::pass_tree_of_four(lifecycle));
         if (lifecycle == Life::set_up) {
             RUN(0x8012B470, 0x8012B578, set_up());

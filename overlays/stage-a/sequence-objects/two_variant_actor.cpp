@@ -42,7 +42,7 @@ Answer set_up(Ref<Actor> self) {
         }
         JOIN(0x8012BD84, 6);
         clear_bytes_2b_and_29(self);
-        ++self->main_state();
+        ++self->lifecycle_byte();
         return done();
     }
 }
@@ -127,7 +127,7 @@ Answer two_variant_actor() {
     ROUTINE(0x8012BC44, 10) {
         frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         RUN(0x8012BC6C, 0x8012BC98, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x8012BCA0, 0x8012BD84, set_up(self));

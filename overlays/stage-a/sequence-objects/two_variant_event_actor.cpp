@@ -128,7 +128,7 @@ Answer variant_0_phases_body() {
                 CALL(resident_80041098(self), 0x8012C37C, 4);
                 if (!table_run_over(self)) goto finish;
                 BLOCK(0x8012C38C, 1);
-                self->main_state() = Life::ending;
+                self->lifecycle_byte() = Life::ending;
             }
         }
     finish:
@@ -334,12 +334,12 @@ Answer set_up(Ref<Actor> self) {
             const u32 resource = resource_ptr_table[shared_resource_word];
             self->kind_active_byte() = kind_active_9;
             set_halves_80_to_86(self, 60, 120, 80, 144);
-            const u8 lifecycle = self->main_state();
+            const u8 lifecycle = self->lifecycle_byte();
             set_halfwords_b8_to_bc(self);
             clear_halfwords_54_and_58(self);
             self->resource() = resource;
             variant = self->variant();
-            self->main_state() = lifecycle + 1;
+            self->lifecycle_byte() = lifecycle + 1;
         }
         if (variant == variant_0) {
             BLOCK(0x8012C5FC, 7);
@@ -393,7 +393,7 @@ Answer event_actor() {
         frame.open();
         self = a0;
         s2 = 1;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         RUN(0x8012C54C, 0x8012C578, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x8012C580, 0x8012C740, set_up(self));

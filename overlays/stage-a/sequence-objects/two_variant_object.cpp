@@ -139,12 +139,12 @@ Answer set_up(Ref<TwoVariantObject> self) {
             // The resource is read before the stores, and the lifecycle byte with the variant after the first.
             const u32 word = resource_ptr_table[resource_word];
             self->kind_active_byte() = kind_active_9;
-            const u8 lifecycle = self->main_state();
+            const u8 lifecycle = self->lifecycle_byte();
             variant = self->variant();
             clear_bytes_2b_and_29(self);
             clear_halfwords_54_and_58(self);
             self->resource() = word;
-            self->main_state() = lifecycle + 1;
+            self->lifecycle_byte() = lifecycle + 1;
         }
         PASS(0x80130140, 3, variant != variant_0);
         PASS(0x8013014C, 2, variant > variant_1);
@@ -268,7 +268,7 @@ Answer two_variant_object() {
     ROUTINE(0x80130070, 10) {
         frame.open();
         self = a0;
-        s = self->main_state();
+        s = self->lifecycle_byte();
         PASS(0x80130098, 2, s != Life::running);
         PASS(0x801300A0, 2, s < Life::running);
         PASS(0x801300B0, 3, s > Life::running);

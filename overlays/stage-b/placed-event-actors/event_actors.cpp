@@ -278,7 +278,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
     ROUTINE(0x8012FA5C, 12) {
         frame.open();
         self = a0;
-        SELECT(self->main_state())
+        SELECT(self->lifecycle_byte())
         WHEN(Life::set_up) {
             RUN(0x8012FAD0, 0x8012FAF8, set_up_steps(self, values));
             if (!passed()) goto finish;
@@ -286,7 +286,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
             self->rest_value() = placement.rest_value;
             place(self, placement);
             CALL(resident_80041718(self, placement.rest_value, 0), 0x8012FB80, 5);
-            ++self->main_state();
+            ++self->lifecycle_byte();
         }
         WHEN(Life::running) {
             CALL(event_routine(self), 0x8012FB9C, 6);
@@ -347,7 +347,7 @@ Answer inline_behaviour() {
     ROUTINE(0x8013001C, 12) {
         frame.open();
         self = a0;
-        SELECT(self->main_state())
+        SELECT(self->lifecycle_byte())
         WHEN(Life::set_up) {
             RUN(0x80130090, 0x801300B8, set_up_steps(self, inline_actor));
             v1 = passed();  // the set-up's answer, which this copy keeps in v1
@@ -356,7 +356,7 @@ Answer inline_behaviour() {
             place(self, inline_placement);
             self->rest_value() = inline_placement.rest_value;
             CALL(resident_80041718(self, inline_placement.rest_value, 0), 0x8013013C, 5);
-            ++self->main_state();
+            ++self->lifecycle_byte();
         }
         WHEN(Life::running) RUN(0x80130150, 0x8013026C, inline_event_work(self));
         WHEN(Life::ending) CALL(resident_8007A624(self), 0x8013027C);

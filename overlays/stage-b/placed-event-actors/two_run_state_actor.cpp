@@ -156,7 +156,7 @@ Answer step_4_hand_back() {
         if (v0 == step_repeats) return done();
         RUN(0x80130714, 0x80130720, make_request(request_226, 0));
         BLOCK(0x80130730, 11);
-        self->main_state() = Life::running;
+        self->lifecycle_byte() = Life::running;
         self->event_step() = 0;
         self->event_state() = five_steps;
         progress_800BF929 |= five_steps_done;
@@ -240,7 +240,7 @@ Answer closing_sequences() {
                  0x80130B40, 5);
             start_closing_sub_step(closing_end);
         }
-        WHEN(closing_end) self->main_state() = Life::ending;
+        WHEN(closing_end) self->lifecycle_byte() = Life::ending;
         return done();
     }
 }
@@ -301,7 +301,7 @@ Answer set_up() {
         }
         RUN(0x80130CC4, 0x80130CC4, y_step());
         BLOCK(0x80130CD0, 5);
-        ++self->main_state();
+        ++self->lifecycle_byte();
         return done();
     }
 }
@@ -335,7 +335,7 @@ Answer relocate() {
         CALL(resident_8004130C(self, false), 0x80130DE0, 4);
         RUN(0x80130DF0, 0x80130DFC, make_request(request_25, 0));
         BLOCK(0x80130E0C, 8);
-        self->main_state() = Life::running;
+        self->lifecycle_byte() = Life::running;
         self->event_state() = closing;
         self->event_step() = fall_step;
         clear_flags_0B_top_bits(self);
@@ -372,7 +372,7 @@ Answer two_run_state_behaviour() {
     ROUTINE(0x80130B74, 10) {
         full_frame.open();
         self = a0;
-        lifecycle = self->main_state();
+        lifecycle = self->lifecycle_byte();
         s2 = 1;
         PASS(0x80130B9C, 2, lifecycle != Life::running);
         PASS(0x80130BA4, 2, lifecycle < Life::running);

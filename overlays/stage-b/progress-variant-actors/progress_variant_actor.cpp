@@ -19,7 +19,7 @@ Answer progress_variant_behaviour() {
         behaviour_frame.open();
         actor = a0;
         s2 = 1;
-        SELECT(life = actor->main_state())
+        SELECT(life = actor->lifecycle_byte())
         WHEN(Life::set_up) {
             BLOCK(0x80139DE4, 8);
             RUN(0x80139E04, 0x80139E28, set_up(values));

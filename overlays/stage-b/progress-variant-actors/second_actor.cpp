@@ -23,7 +23,7 @@ Answer second_behaviour() {
         behaviour_frame.open();
         actor = a0;
         s2 = 1;
-        SELECT(life = actor->main_state())
+        SELECT(life = actor->lifecycle_byte())
         WHEN(Life::set_up) {
             BLOCK(0x8013A2EC, 8);
             RUN(0x8013A30C, 0x8013A330, set_up(values));

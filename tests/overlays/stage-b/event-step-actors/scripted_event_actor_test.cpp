@@ -8,7 +8,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C;
 constexpr Address resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, event_routine = 0x8013945C;
 
-constexpr Place lifecycle = self.u8(4), event_state = self.u8(5), sequence_stage = self.u8(6),
+constexpr Place main_state = self.u8(4), event_state = self.u8(5), sequence_stage = self.u8(6),
                 flag_byte = self.u8(0x2B);
 constexpr Place sequence_status = self.u8(0x70), response_code = self.u8(0x7A), event_step = mem.u8(0x800BF9BB);
 
@@ -17,7 +17,7 @@ const Values with_area_bit = {{mem.u8(0x800BF870), 4}, {mem.u16(0x800BFE56), 0x1
 TEST(ScriptedEventActor, SetsUpAndRuns) {
     const Values given = {{mem.u32(0x800ECFD4), 31}, {mem.u32(0x800ECF90), 14}, {self.u8(0x7B), 6}, {flag_byte, 3}};
     const Values constants = {
-        {lifecycle, 1}, {self.u8(0), 9}, {flag_byte, 0}, {self.u32(0x3C), 14}, {self.s16(0x80), {85, 170, 144, 304}}};
+        {main_state, 1}, {self.u8(0), 9}, {flag_byte, 0}, {self.u32(0x3C), 14}, {self.s16(0x80), {85, 170, 144, 304}}};
     play({"stage-b-01", 0x80139614, {self}, given},
          {
              {"resident_800519E0 answers nonzero",
@@ -45,9 +45,9 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
                            resident_800519E0, etc}},
              {.name = "reads its placement mode before its constants",
               .accesses = {etc, resident_object_set_state_table, load(self.u8(3)), store(self.u8(0), 9), etc}},
-             {"runs its event routine", {lifecycle, 1}, {}, {{event_routine, self}}, only({flag_byte, 0})},
+             {"runs its event routine", {main_state, 1}, {}, {{event_routine, self}}, only({flag_byte, 0})},
              {"another placement mode, with +1 set",
-              {{lifecycle, 1}, {self.u8(3), 1}, {self.u8(1), 1}},
+              {{main_state, 1}, {self.u8(3), 1}, {self.u8(1), 1}},
               {},
               {0x800518FC},
               only({flag_byte, 0})},

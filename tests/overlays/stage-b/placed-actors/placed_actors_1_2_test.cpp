@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), life = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
-                sequence_step = self.u8(7), flags_0B = self.u8(0x0B), contact = self.u8(0x29),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5),
+                step = self.u8(6), sequence_step = self.u8(7), flags_0B = self.u8(0x0B), contact = self.u8(0x29),
                 class_byte = self.u8(0x2A), byte_2B = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), fine_y = self.s32(0x30), speed = self.s16(0x44), motion_number = self.u8(0x46),
                 vertical_speed = self.s16(0x4A), heading = self.s16(0x56), sequence_status = self.u8(0x70);
@@ -24,7 +24,7 @@ Calls starts(int number, int parameter = 0) {
 
 const Rows event_step_and_end = {
     {"event step 1",
-     {{life, 2}, {sub_state, 1}, {self.u16(0x84), 9}},
+     {{main_state, 2}, {sub_state, 1}, {self.u16(0x84), 9}},
      {zone_group_test, 1},
      {zone_group_test,
       {resident_8004190C, self},
@@ -32,13 +32,13 @@ const Rows event_step_and_end = {
       {resident_800416A8, self, 14, 0x80144404},
       {resident_80041718, self, 21, 0}},
      only({{self.u16(0x84), {0, 96}}, {step, 1}})},
-    {"event step 1 done", {{life, 2}, {sub_state, 1}, {step, 1}}, {}, {zone_group_test}, only()},
-    {"end", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-    {"no such state", {life, 4}, {}, {}, only()},
+    {"event step 1 done", {{main_state, 2}, {sub_state, 1}, {step, 1}}, {}, {zone_group_test}, only()},
+    {"end", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+    {"no such state", {main_state, 4}, {}, {}, only()},
 };
-const Values falling = {
-    {flags, 9}, {life, 1}, {step, 0}, {flags_0B, 0x3F}, {self.u8(0xBE), 1}, {vertical_speed, 0}, {self.s16(0x50), 384}};
-const Values event_step_3 = {{life, 2}, {sub_state, 3}, {step, 1}, {flags_0B, 0xFF}, {vertical_speed, 5}};
+const Values falling = {{flags, 9},          {main_state, 1},      {step, 0}, {flags_0B, 0x3F}, {self.u8(0xBE), 1},
+                        {vertical_speed, 0}, {self.s16(0x50), 384}};
+const Values event_step_3 = {{main_state, 2}, {sub_state, 3}, {step, 1}, {flags_0B, 0xFF}, {vertical_speed, 5}};
 
 TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
     constexpr Address set_up_second_actor = 0x8012FF68;
@@ -50,7 +50,7 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                      {},
                      {set_up_second_actor, starts(226), {resident_8004766C, self}},
                      only({{flags, 2},
-                           {life, {1, 0, 0}},
+                           {main_state, {1, 0, 0}},
                            {flags_0B, 0x3F},
                            {contact, {0, 21}},
                            {x, 4032},
@@ -63,7 +63,7 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                      {},
                      {set_up_second_actor, {resident_80041194, self, 96, 1, 1}, {resident_8004130C, self, 1}},
                      only({{flags, 1},
-                           {life, {1, 1}},
+                           {main_state, {1, 1}},
                            {class_byte, 19},
                            {x, 4096},
                            {y, -9335},
@@ -71,12 +71,12 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                            {heading, 1024},
                            {self.u8(0x7B), 2}})},
                     {"leaps, class 25",
-                     {{life, 1}, {current_zone, 25}, {byte_01, 1}, {contact, 1}, {byte_2B, 1}},
+                     {{main_state, 1}, {current_zone, 25}, {byte_01, 1}, {contact, 1}, {byte_2B, 1}},
                      {},
                      {{0x80130F7C, self}, {0x8007778C, self}, resident_8004190C, resident_800518FC},
                      only({{contact, 0}, {byte_2B, 0}})},
-                    {"no inner routine", {{life, {1, 1}}, {current_zone, 26}}, {}, {zone_group_test}},
-                    {"lands", {{life, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_group_test}},
+                    {"no inner routine", {{main_state, {1, 1}}, {current_zone, 26}}, {}, {zone_group_test}},
+                    {"lands", {{main_state, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_group_test}},
                     {"event step 3",
                      {event_step_3, {main_actor.u32(0x2C), {0x11112222, 0x3333, 0x01F44444}}},
                      {},
@@ -98,9 +98,9 @@ TEST(PlacedActors1And2, Actor2IsSetUpAndPutByTheMainActor) {
                      {{motion_number, 226}, {self.u8(0x7B), 7}},
                      {},
                      {set_up_inline_actor, starts(226), {resident_80041194, self, 80, 1, 0}},
-                     only({{flags, 1}, {life, 1}, {class_byte, 3}, {self.u8(0x7B), 0}})},
+                     only({{flags, 1}, {main_state, 1}, {class_byte, 3}, {self.u8(0x7B), 0}})},
                     {"lands",
-                     {{life, {1, 1}}, {byte_01, 1}, {contact, 1}, {byte_2B, 1}},
+                     {{main_state, {1, 1}}, {byte_01, 1}, {contact, 1}, {byte_2B, 1}},
                      {},
                      {zone_group_test, {0x80131848, self}, resident_8004190C, resident_800518FC},
                      only({byte_2B, 0})},
@@ -219,7 +219,7 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
                {ended, {sequence_step, 1}, {progress_800BFE56, 0x10}},
                {},
                {resident_80041098, {resident_80040D68, self, twin.third_bit_set}}},
-              {"ends", {ended, {sequence_step, 2}}, {}, {resident_80041098}, only({life, 3})}});
+              {"ends", {ended, {sequence_step, 2}}, {}, {resident_80041098}, only({main_state, 3})}});
     }
 }
 
