@@ -177,7 +177,7 @@ Answer list_0_meets_list_1() {
     constexpr Frame frame{48, 16, s3, ra, s5, s4, s2, s1, s0};
     constexpr Ref<Actor> list_0_record{s1};
     constexpr Entry entry{s3};
-    constexpr Int list_0_count{a0}, list_1_count{v0}, byte_00{v0};
+    constexpr Int list_0_count{a0}, list_1_count{v0}, flags{v0};
 
     STORES(0x8010E2AC, 0x8010E2C8, 0x8010E2CC, 0x8010E2D0, 0x8010E2D4, 0x8010E2D8, 0x8010E2DC, 0x8010E2E4, 0x8010E308,
            0x8010E338, 0x8010E354, 0x8010E3D0);
@@ -196,8 +196,8 @@ Answer list_0_meets_list_1() {
         do {
             JOIN(0x8010E2FC, 8);
             take_next(entry, list_0_record, outer_pass_cursor);
-            byte_00 = list_0_record->flags();
-            IF (byte_00 != ActorFlag::flag_0x02, AND(0x8010E31C, 3, !(byte_00 & bit_3)),
+            flags = list_0_record->flags();
+            IF (flags != ActorFlag::flag_0x02, AND(0x8010E31C, 3, !(flags & bit_3)),
                 AND(0x8010E328, 8, begin_list_a(inner_entry, lists_1)))
                 RUN(0x8010E348, 0x8010E3D8, list_0_record_meets_list_1(list_0_record));
             BLOCK(0x8010E3E8, 5);
@@ -211,7 +211,7 @@ Answer list_0_meets_list_1() {
 /// Each list-0 record with those after it: the inner count-down only, with no call.
 Answer list_0_meets_itself() {
     constexpr Entry entry{a0};
-    constexpr Int count{v1}, byte_00{v0};
+    constexpr Int count{v1}, flags{v0};
 
     STORES(0x8010E438, 0x8010E448, 0x8010E488, 0x8010E498, 0x8010E4B4);
     ROUTINE(0x8010E420, 7) {
@@ -227,9 +227,9 @@ Answer list_0_meets_itself() {
         v1 = scratchpad;
         do {
             JOIN(0x8010E460, 6);
-            byte_00 = entry->actor()->flags();
+            flags = entry->actor()->flags();
             ++entry;
-            IF (byte_00 != ActorFlag::flag_0x02, AND(0x8010E478, 2, byte_00 != value_7)) {
+            IF (flags != ActorFlag::flag_0x02, AND(0x8010E478, 2, flags != value_7)) {
                 BLOCK(0x8010E480, 3);
                 left = object_pass_cursor = outer_pass_cursor;
                 RUN(0x8010E48C, 0x8010E49C, count_through(left));

@@ -93,7 +93,7 @@ Answer bursting_object() {
             BLOCK(0x8012D440, 16);
             set_halves_80_to_86(self, 127, 254, 190, 276);
             self->flags_0B() = 0;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             self->byte_29() = 0;
             self->zone() = zone_43;
             ++self->main_state();

@@ -103,7 +103,7 @@ Answer set_up() {
 
     SECTION(0x8012E2D0) {
         BLOCK(0x8012E2D0, 4);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         if (self->variant() != variant_0) {
             BLOCK(0x8012E2E0, 15);
             self->half_82() = 50;
@@ -138,7 +138,7 @@ Answer set_up() {
 }
 
 void end_flight() {
-    self->flags() = ActorFlag::flag_0x02;
+    self->kind_active_byte() = ActorFlag::flag_0x02;
     self->main_state() = Life::ending;
 }
 

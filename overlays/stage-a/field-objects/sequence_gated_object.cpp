@@ -289,7 +289,7 @@ Answer set_up() {
         self->reach() = 70;
         self->half_82() = 140;
         self->lower_extent() = self->current_height() + lower_extent_offset;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->main_state() = Life::running;
         self->contact_mark_29() = 0;
         self->speed() = 0;

@@ -145,7 +145,7 @@ Answer set_up() {
         self->reach() = 30;
         self->half_82() = 60;
         self->vertical_offset() = 60;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->height() = 90;
         self->bob_phase() = 0;
         self->retire_watch() = watching;

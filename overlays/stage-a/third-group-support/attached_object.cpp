@@ -79,7 +79,7 @@ void set_up() {
     self->half_80() = 120;
     self->half_82() = 240;
     self->half_84() = 140;
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     self->half_86() = 160;
     self->byte_47() = false;
     self->byte_2B() = 0;
@@ -117,7 +117,7 @@ void start_hand_over() {
         parent->sub_state() = parent_sub_state_128;
         parent->main_state() = Life::state_2;
         parent->state() = ActionSelector::state_1;
-        parent->flags() = ActorFlag::flag_0x02;
+        parent->kind_active_byte() = ActorFlag::flag_0x02;
     } else {
         skip_stores(4);
     }

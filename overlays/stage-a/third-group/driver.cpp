@@ -116,7 +116,7 @@ Answer run_event_trigger() {
             return done();
         }
         BLOCK(0x80135968, 8);
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         self->sub_state() = ProximityStep::holding;
         self->handler_index() = HandlerIndex::proximity_trigger;
         self->hold_phase() = HoldPhase::released;

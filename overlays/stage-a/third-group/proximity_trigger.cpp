@@ -39,7 +39,7 @@ Answer run_sequence() {
         timer_step_ran = true;
         if (--self->timer() == 0) {
             BLOCK(0x80135E48, 6);
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             back_to_state_1(self);
             self->movement_mode() = false;
         }

@@ -81,7 +81,7 @@ Answer return_to_first_handler() {
         BLOCK(0x80136068, 7);
         if (--self->timer() != 0) return done();
         BLOCK(0x80136084, 6);
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         self->movement_mode() = true;
         CALL(probe_ground(self, self->y()), 0x8013609C, 11);
         self->state() = HandlerIndex::proximity_trigger;
@@ -189,7 +189,7 @@ Answer run_half_turn() {
         if (!half_turn_ended) return done();
         BLOCK(0x80136244, 5);
         CALL(animate(self, Animation::animation_1, 6), 0x80136258, 8);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->movement_mode() = false;
         self->timer() = timer_6;
         ++self->step();
@@ -214,7 +214,7 @@ Answer run_step_cycle() {
             JOIN(0x801361F8, 7);  // step 4
             if (--self->timer() != 0) return done();
             BLOCK(0x80136214, 6);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             self->movement_mode() = true;
             self->half_turn_state() = Turn::requested;
             self->step() = step_5;

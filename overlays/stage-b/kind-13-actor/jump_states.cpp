@@ -70,8 +70,8 @@ void store_flight_angle(s32 sine) { self->angle() = -2 * u32(sine); }
 /// In the second mode, with bit 1 of the kind byte set, the kind byte becomes 7.
 void at_landing() {
     ++self->sub_phase();
-    if (self->main_state() == MainState::second_mode && self->flags() & ActorFlag::flag_0x02) {
-        self->flags() = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
+    if (self->main_state() == MainState::second_mode && self->kind_active_byte() & ActorFlag::flag_0x02) {
+        self->kind_active_byte() = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
     }
 }
 
@@ -114,7 +114,7 @@ Answer phase_set_up() {
         self->vertical_speed_50() = set_up_vertical_speed;
         self->flight_timer() = flight_timer_start;
         self->angle() = 0;
-        if (self->flags() == (ActorFlag::active | ActorFlag::flag_0x02)) {
+        if (self->kind_active_byte() == (ActorFlag::active | ActorFlag::flag_0x02)) {
             BLOCK(0x8012503C, 5);
             CALL(resident_800331D8(self, self->linked_record_C0(1), -100, 0), 0x80125050, 4);
             self->flags_1B() |= end_postponed;

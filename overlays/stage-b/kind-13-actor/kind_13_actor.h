@@ -149,7 +149,7 @@ struct WaitEnd {
     enum : s32 { not_yet = 0, far = 1, side_contact = 3, near = 4 };
 };
 
-inline constexpr u8 blinking = 0x08;       // in flags
+inline constexpr u8 blinking = 0x08;       // in the kind/active byte
 inline constexpr u8 bit_1_0D = 0x02;       // in flags_0D
 inline constexpr u8 end_postponed = 0x40;  // in flags_1B: keeps the record in the end state for one more run
 inline constexpr Address motions = 0x80144F14;

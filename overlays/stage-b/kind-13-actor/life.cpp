@@ -53,7 +53,7 @@ void set_start_fields() {
     self->reference_heading() = scratch_1F8001A0;
     self->far_wait_countdown() = 0;
     self->flag_halfword() = 0;
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     self->contact_side() = ContactSide::none;
     self->flags_1B() &= ~end_postponed;
 }
@@ -67,13 +67,14 @@ Answer enter_first_state() {
             BLOCK(0x80124220, 19);
             set_mirrored(self, !self->facing_request());
             self->blink_countdown() = blink_runs;
-            self->flags() |= blinking;
+            self->kind_active_byte() |= blinking;
             CALL(resident_80077E20(self, 32, 48, 255), 0x8012426C, 2);
             first_state = state_word_of(MainState::active, State::state_5);
         }
         WHEN(Variant::second_mode_129, Variant::second_mode_130) {
             BLOCK(0x80124274, 21);
-            self->flags() = ActorFlag::active | (variant == Variant::second_mode_129 ? ActorFlag::flag_0x02 : 0);
+            self->kind_active_byte() =
+                ActorFlag::active | (variant == Variant::second_mode_129 ? ActorFlag::flag_0x02 : 0);
             set_mirrored(self, self->facing_request());
             self->blink_countdown() = 0;
             first_state = state_word_of(MainState::second_mode, SecondMode::second_mode_0, 1);
@@ -169,7 +170,7 @@ Answer blink() {
         self->blink_countdown() = b;
         if (b == 0) {
             BLOCK(0x80124428, 8);
-            self->flags() &= ~blinking;
+            self->kind_active_byte() &= ~blinking;
             self->flags_0D() &= ~bit_1_0D;
         } else if (b < call_77E20_below) {
             BLOCK(0x80124448, 10);
@@ -294,7 +295,7 @@ Answer state_machine_behaviour_body() {
         }
         WHEN(MainState::end) {
             BLOCK(0x80124624, 8);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             if (self->flags_1B() & end_postponed) {
                 self->flags_1B() &= ~end_postponed;
             } else {

@@ -289,7 +289,7 @@ Answer hand_over_case() {
             CALL(spawn_variant_3_catcher(self), 0x80127D3C, 2);
             if (!replaced) return done(false);
             BLOCK(0x80127D44, 3);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             self->main_state() = MainState::end;
         }
         return done(true);

@@ -520,7 +520,7 @@ Answer half_turn_step() {
 void end_circular_placement(Ptr<MainActor> self) {
     constexpr int end_angle = 3 * quarter_turn;
 
-    const u8 kind = self->kind_byte_00();  // the kind byte, read before the stores
+    const u8 kind = self->kind_active_byte();  // the kind/active byte, read before the stores
     self->byte_149() = bit_1_of_14A;
     self->byte_14A() = bit_1_of_14A;
     self->angle_56() = end_angle;
@@ -529,7 +529,7 @@ void end_circular_placement(Ptr<MainActor> self) {
     self->byte_147() = 0;
     set_state(self, main_state_4);
     self->byte_61() = 0;
-    self->kind_byte_00() = kind & kept_bits;
+    self->kind_active_byte() = kind & kept_bits;
 }
 
 /// Turns the angle +0x56 back by a step that shrinks by 32 down to 32 and places the record on the circle round its

@@ -23,7 +23,7 @@ struct TurnStep : Record {
 enum HandlerState { state_0, state_1, state_2, state_3 };
 enum Flag177 { flag_177_bit_0 = 1, flag_177_bit_1 = 2 };
 constexpr int state_count = 7, set_up_state = 222, threshold_91 = 91, threshold_111 = 111;
-constexpr int flags_bit_3 = 8;
+constexpr int kind_active_bit_3 = 8;
 
 constexpr Table<u32> state_table{0x80109C3C};
 constexpr Array<TurnStep> turn_step_table{0x80140360};
@@ -246,7 +246,7 @@ Answer handler_80112B98() {
             self->run_counter() = 0;
             self->sub_state() = next;
         }
-        IF (object_gate_byte, OR(0x80112BD8, 5, self->flags() & ActorFlag::flag_0x02)) {
+        IF (object_gate_byte, OR(0x80112BD8, 5, self->kind_active_byte() & ActorFlag::flag_0x02)) {
             BLOCK(0x80112BEC, 2);
             self->run_counter() = 0;
         } else {
@@ -293,7 +293,7 @@ Answer handler_80112B98() {
 
 Answer handler_80112DA0() {
     SECTION(0x80112DB4) {
-        IF (object_gate_byte, OR(0x80112DB4, 5, self->flags() & ActorFlag::flag_0x02)) {
+        IF (object_gate_byte, OR(0x80112DB4, 5, self->kind_active_byte() & ActorFlag::flag_0x02)) {
             BLOCK(0x80112DC8, 3);
             self->run_counter() = 0;
             self->sub_state() = state_1;
@@ -321,7 +321,7 @@ Answer handler_80112DA0() {
                 CALL(resident_80022C0C(self, 1), 0x80112EAC);
             }
             BLOCK(0x80112EAC, 5);
-            self->flags() |= flags_bit_3;
+            self->kind_active_byte() |= kind_active_bit_3;
         } else {
             RUN(0x80112EC0, 0x80112EF0, leave_path());
             CALL(resident_800538E0(self, self->position(), 0), 0x80112F00);

@@ -8,7 +8,8 @@ namespace {
 
 enum HandlerState { state_3 = 3, state_11 = 11, state_count = 16 };
 enum StateCode { code_2 = 2, code_18 = 18, code_22 = 22, code_113 = 113 };
-constexpr int flags_3 = ActorFlag::active | ActorFlag::flag_0x02, flags_bit_3 = 8;  // in its flags
+constexpr int kind_active_3 = ActorFlag::active | ActorFlag::flag_0x02,
+              kind_active_bit_3 = 8;  // in its kind/active byte
 
 constexpr Table<u32> state_table{0x80109C7C};
 constexpr Routine spawn_nine_kind_actor{0x8011B4F0}, spawn_variant_4_catcher{0x8012C724};
@@ -77,7 +78,7 @@ Answer state_5() {
         RUN(0x80113B38, 0x80113B58, vertical_step(8));
         if (speed > 0) {
             BLOCK(0x80113B78, 7);
-            self->flags() = flags_3;
+            self->kind_active_byte() = kind_active_3;
             self->byte_145() = 2;
             ++self->sub_state();
         }
@@ -127,12 +128,12 @@ Answer state_10_sub_state_2() {
         CALL(spawn_variant_4_catcher(self), 0x80113E30, 2);
         if (!v0) {
             BLOCK(0x80113E38, 8);
-            self->flags() = flags_3;
+            self->kind_active_byte() = kind_active_3;
             self->half_172() = 30;
             set_state(self, main_state_0);
         } else {
             BLOCK(0x80113E58, 8);
-            self->flags() = flags_bit_3;
+            self->kind_active_byte() = kind_active_bit_3;
             self->sub_state() = state_11;
             self->half_172() = 0;
             follow_record->mode_byte() = follow_mode;
@@ -249,15 +250,15 @@ Answer sixteen_state_routine() {
         }
         CASE(0x80113A5C, 3) {  // state 1
             CALL(resident_80022C0C(self, 1), 0x80113A68, 7);
-            {  // the flags are read before +0x172 is cleared
-                const u8 flags = self->flags();
+            {  // the kind/active byte is read before +0x172 is cleared
+                const u8 kind_active = self->kind_active_byte();
                 self->half_172() = 0;
-                self->flags() = flags | flags_bit_3;
+                self->kind_active_byte() = kind_active | kind_active_bit_3;
             }
             CALL(resident_80056D44(self, 0), 0x80113A84, 2);
         }
         CASE(0x80113A8C, 7) {  // state 2
-            self->flags() = flags_3;
+            self->kind_active_byte() = kind_active_3;
             self->half_172() = 20;
             CALL(resident_80056D44(self, 0), 0x80113AA8, 2);
         }
@@ -275,7 +276,7 @@ Answer sixteen_state_routine() {
             RUN(0x80113BB8, 0x80113C24, state_6());
             if (!passed()) goto finish;
             BLOCK(0x80113C2C, 7);
-            self->flags() = flags_3;
+            self->kind_active_byte() = kind_active_3;
             IF (progress_800BFE55, OR(0x80113C48, 4, progress_800BFAD5)) {
                 BLOCK(0x80113C84, 2);
                 self->sub_state() = state_3;

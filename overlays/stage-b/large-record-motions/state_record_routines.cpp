@@ -62,12 +62,12 @@ Answer start() {
         CALL(call_130(), 0x8011418C, 2);
         CALL(resident_80053D90(self), 0x80114194, 13);
         {
-            const u8 flags = self->flags();  // read before the stores
+            const u8 kind_active = self->kind_active_byte();  // read before the stores
             self->byte_147() = 1;
             self->byte_14A() = 1;
             self->byte_149() = 1;
             clear_bytes_145_146(self);
-            self->flags() = flags | ActorFlag::flag_0x02;
+            self->kind_active_byte() = kind_active | ActorFlag::flag_0x02;
         }
         CALL(resident_80054E24(self, 1, false), 0x801141C8, 5);
         speed = self->speed();
@@ -123,7 +123,7 @@ Answer follow_142() {
         IF (self->byte_29(), AND(0x80114370, 5, self->input_or_turn() > input_limit)) {
             BLOCK(0x80114384, 13);
             s0 = vertical_start;
-            self->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::active | ActorFlag::flag_0x02;
             self->half_172() = value_172;
             self->step() = 0;
             self->vertical_speed() = vertical_start;

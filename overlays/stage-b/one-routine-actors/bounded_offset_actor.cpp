@@ -30,7 +30,7 @@ void set_up() {
     self->push_divisor() = 423;
     self->size_82() = 846;
     self->size_84() = 62;
-    self->flags() = ActorFlag::bit_0x01;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->size_86() = 114;
     self->contact_code_2B() = 0;
     self->contact() = 0;

@@ -34,7 +34,7 @@ Answer set_up() {
         self->size_84() = value_320;
         self->size_82() = value_320;
         self->byte_2A() = value_43;
-        self->flags() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->contact_byte() = false;
         stage_b_assets::clear_rotation(self);
         self->contact() = 0;

@@ -50,7 +50,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x80121544, 15);
         set_halves_80_to_86(self, 32, 64, 680, 1300);
-        self->flags() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->trigger_flag_29() = 0;
         ++self->main_state();
         self->home_y() = self->y();

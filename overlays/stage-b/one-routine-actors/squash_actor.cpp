@@ -51,7 +51,7 @@ Answer set_up() {
         self->size_80() = 160;
         self->size_82() = 320;
         self->size_86() = value_224;
-        self->flags() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->contact() = 0;
         self->size_84() = 0;
         self->angle_54() = -96;

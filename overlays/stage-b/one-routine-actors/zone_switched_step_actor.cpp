@@ -46,7 +46,7 @@ Answer set_up() {
         self->size_82() = 300;
         self->size_86() = 120;
         self->size_84() = 120;
-        self->flags() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->contact() = 0;
         self->byte_2A() = 0;
         ++self->main_state();

@@ -103,7 +103,7 @@ Answer drop_actor() {
             CASE(0x80119378, 7) {
                 if (--self->timer() == 0) {
                     BLOCK(0x80119394, 5);
-                    self->flags() = ActorFlag::bit_0x01;
+                    self->kind_active_byte() = ActorFlag::bit_0x01;
                     ++self->state();
                     CALL(resident_8006E1E4(), 0x801193A8, 2);
                     object_gate_byte = 0;

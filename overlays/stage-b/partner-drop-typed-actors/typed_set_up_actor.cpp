@@ -43,7 +43,7 @@ constexpr Int type{v1}, set_up_answer{v0}, test_answer{v0}, first_answer{v0};
 
 void activate_block_1() {
     self->flags_0B() = block_1_flags_0B;
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     self->flags_0D() = 0;
 }
 
@@ -59,13 +59,13 @@ Call set_factors_and_start_entry(s32 entry) {
 
 void activate_block_2() {
     self->zone() = block_2_zone;
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
 }
 
 void set_halves_80_to_86(s32 half_86) { set_halves_80_to_86(self, value_32, 2 * value_32, half_86 / 2, half_86); }
 
 void activate_block_3() {
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     set_halves_80_to_86(value_64);
 }
 
@@ -138,7 +138,7 @@ Answer set_up() {
             self->type() = block_4_first_type;
             CALL(resident_8004A828(self), 0x80118C60, 10);
             self->type() = block_4_type;
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             self->zone() = 0;
             CALL(resident_80041194(self, value_32, 0, 0), 0x80118C88, 2);
         }

@@ -224,7 +224,7 @@ Answer orbit() {
         self->heading() = v0 + heading_offset - (self->speed() >> 7);
         if (self->orbit_angle() >= self->orbit_end()) {
             BLOCK(0x80135FF0, 13);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             self->vertical_speed() = 0;
             self->motion_z() = self->speed() / 2;
             ++self->step_byte();

@@ -27,7 +27,7 @@ Answer launch() {
         if (!(progress_800BF929 & second_place_bit)) return done();
         BLOCK(0x80130FE8, 6);
         record_800E8008->byte_64() = value_8;  // the byte 0x800E806C, +0x1EC of main_actor
-        self->flags() = ActorFlag::flag_0x02;
+        self->kind_active_byte() = ActorFlag::flag_0x02;
         CALL(resident_80041AC0(self), 0x80131000, 6);
         self->vertical_speed() = launch_vertical_speed;
         self->speed() = launch_speed;
@@ -114,7 +114,7 @@ Answer turn() {
         BLOCK(0x801311C4, 9);
         if ((self->heading() += turn_rate) < second_place_heading) return done();
         BLOCK(0x801311E8, 4);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         if (self->motion_number() != motion_226) {
             BLOCK(0x801311F8, 4);
             CALL(resident_800416A8(self, -1, 0), 0x80131208, 4);

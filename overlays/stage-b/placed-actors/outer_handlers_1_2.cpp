@@ -10,7 +10,7 @@ namespace {
 enum EventSubState { event_sub_state_1 = 1, event_sub_state_3 = 3 };
 constexpr int actor_2_fall_and_land = 1;  // placed actor 2's sub-state that runs its fall and landing
 
-constexpr int event_step_flags = 9, event_step_extent_84 = 128, fall_acceleration = 384;
+constexpr int event_step_kind_active = 9, event_step_extent_84 = 128, fall_acceleration = 384;
 constexpr int first_class_for_8007778C = 22, last_class_for_8007778C = 25;
 
 // The set-up routines of placed actors 1 and 2, by the names of the folder that holds them.
@@ -42,7 +42,7 @@ void place_actor_1_by_main_actor() {
     self->fine_z() = main_actor->fine_z();
     self->z() += z_offset;
     main_actor->z() -= z_offset;
-    self->flags() = event_step_flags;
+    self->kind_active_byte() = event_step_kind_active;
     self->vertical_offset() = event_step_extent_84;
     self->height() = 224;
     prepare_fall();
@@ -54,7 +54,7 @@ void place_actor_2_by_main_actor() {
     main_actor->x() = 5313;
     main_actor->z() = 14907;
     main_actor->y() = event_y;
-    self->flags() = event_step_flags;
+    self->kind_active_byte() = event_step_kind_active;
     self->x() = 5235;
     self->z() = 15142;
     self->vertical_offset() = event_step_extent_84;
@@ -138,7 +138,7 @@ Answer set_up_first() {
         if (!(progress_800BF929 & second_place_bit)) {
             BLOCK(0x80131590, 13);
             place(4032, -10116, 11550);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             self->class_byte() = 21;
             clear_flags_0B_top_bits(self);
             CALL(resident_8004766C(self), 0x801315C4, 4);
@@ -147,7 +147,7 @@ Answer set_up_first() {
         } else {
             BLOCK(0x801315D4, 13);
             place(4096, -9335, 10206);
-            self->flags() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::active;
             self->class_byte() = 19;
             CALL(resident_80041194(self, 96, 1, 1), 0x80131608, 3);
             CALL(resident_8004130C(self, 1), 0x80131614, 3);
@@ -240,7 +240,7 @@ Answer set_up_second() {
         CALL(set_up_inline_actor(self), 0x80131B04, 2);
         if (!v0) return done();
         BLOCK(0x80131B0C, 5);
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->byte_7B() = 0;
         CALL(resident_800416A8(self, -1, 0), 0x80131B20, 4);
         CALL(resident_80041718(self, motion_226, 0), 0x80131B30, 7);

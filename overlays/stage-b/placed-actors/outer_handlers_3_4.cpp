@@ -4,7 +4,7 @@
 namespace stage_b::placed {
 namespace {
 
-constexpr int value_15 = 15, flags_9 = 9, marker_16 = 16;
+constexpr int value_15 = 15, kind_active_9 = 9, marker_16 = 16;
 constexpr int resource_4 = 4, resource_14 = 14, resource_15 = 15;
 
 constexpr Routine inner_routine_3{0x801365DC}, inner_routine_4{0x80136ADC};
@@ -30,7 +30,7 @@ Answer set_up_with_table(Address data_table, int height) {
         BLOCK(0x8013691C, 7);
         self->resource() = resource_ptr_table[resource_14];
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x80136938, 18);
-        self->flags() = flags_9;
+        self->kind_active_byte() = kind_active_9;
         self->reach() = 100;
         self->half_82() = 200;
         self->vertical_offset() = 144;

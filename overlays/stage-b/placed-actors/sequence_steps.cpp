@@ -179,7 +179,7 @@ Answer arc_step() {
         partner->value_60() = 60;
         partner->value_62() = 0;
         partner->arc_angle() = 0;
-        actor->flags() = ActorFlag::flag_0x02;
+        actor->kind_active_byte() = ActorFlag::flag_0x02;
         actor->reach() = 140;
         actor->counter_40() = 0;
         ++actor->step_byte();

@@ -98,7 +98,7 @@ inline void start_running(s32 size_86, StateRead read) {
     u8 life = 0;
     if (read == state_read_first) life = actor->main_state();
     actor->flags_0B() = flags_0B_bit_6;
-    actor->flags() = kind_active_9;
+    actor->kind_active_byte() = kind_active_9;
     set_size_values(actor, 120, 240, 122, size_86);
     actor->event() = 0;
     if (read == state_read_last) life = actor->main_state();

@@ -33,7 +33,7 @@ void set_halves_54_to_58(Ptr<Actor> actor, s32 half_54) {
 }
 
 void end_flight(Ptr<Projectile> self) {
-    self->flags() = ActorFlag::flag_0x02;
+    self->kind_active_byte() = ActorFlag::flag_0x02;
     self->main_state() = Life::state_2;
 }
 
@@ -151,7 +151,7 @@ Answer arc_step() {
                 self->phase_angle() = -quarter_turn;
                 set_halves_54_to_58(self, 0);
                 self->flight_sub_state() = rising;
-                self->flags() |= arc_set_up_bit;
+                self->kind_active_byte() |= arc_set_up_bit;
             }
             JOIN(0x8013DF3C, 5);
             self->phase_angle() += phase_step;
@@ -177,7 +177,7 @@ void set_up() {
     self->half_80() = 56;
     self->half_82() = 112;
     self->half_84() = 140;
-    self->flags() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::active;
     self->flag_29() = 0;
     self->half_86() = 240;
     self->main_state() = Life::running;

@@ -64,13 +64,13 @@ Answer set_up() {
         self->resource() = resource_ptr_table[slot_800ECFC0];
         if (progress_800BFE56_bit_0x10()) {
             BLOCK(0x80133B98, 4);
-            self->flags() = flags_0x11;
+            self->kind_active_byte() = kind_active_0x11;
             CALL(set_parts(self, part_set_1), 0x80133BA8, 4);
             self->state_timer() = 0;
             self->state() = roaming;
         } else {
             BLOCK(0x80133BB8, 4);
-            self->flags() = flags_0x11 | ActorFlag::flag_0x04;
+            self->kind_active_byte() = kind_active_0x11 | ActorFlag::flag_0x04;
             CALL(set_parts(self, part_set_0), 0x80133BC8);
         }
         BLOCK(0x80133BC8, 9);

@@ -31,7 +31,7 @@ Call turn_direction_from_angle_byte(s32 heading, s32 value) {
 // ---- the recoil ----
 
 Answer set_up_recoil() {
-    constexpr int flags_3 = ActorFlag::active | ActorFlag::flag_0x02;
+    constexpr int kind_active_3 = ActorFlag::active | ActorFlag::flag_0x02;
     constexpr Int heading{v0};
 
     SECTION(0x801349E4) {
@@ -42,7 +42,7 @@ Answer set_up_recoil() {
             CALL(resident_80074590(sound_147, 0, 0), 0x80134A0C);
         }
         BLOCK(0x80134A0C, 4);
-        IF (self->flags() == flags_3, AND(0x80134A1C, 5, !(self->flags_1B() & bit_0x40))) {
+        IF (self->kind_active_byte() == kind_active_3, AND(0x80134A1C, 5, !(self->flags_1B() & bit_0x40))) {
             BLOCK(0x80134A30, 4);
             CALL(resident_800331D8(self, self->linked_record(), -50, 0), 0x80134A40, 4);
             self->flags_1B() |= bit_0x40;
@@ -179,7 +179,7 @@ Answer end_recoil() {
         self->byte_0D() = 0;
         self->flags_1B() = flags & ~bit_0x40;
         CALL(copy_shape(self, shape_1), 0x80134C9C, 2);
-        self->flags() = flags_0x11;
+        self->kind_active_byte() = kind_active_0x11;
         return done();
     }
 }

@@ -102,7 +102,7 @@ Answer hop() {
         self->spin_speed() = hop_spin;
         self->state_5E() = false;
         self->air_state() = rising;
-        self->flags() |= ActorFlag::flag_0x04;
+        self->kind_active_byte() |= ActorFlag::flag_0x04;
         CALL(resident_80074590(hop_sound, 0, 0), 0x80134538, 2);
         return done();
     }
@@ -186,7 +186,7 @@ Answer to_main_state_2() {
         BLOCK(0x801346A8, 8);
         facing = self->facing_flag();
         self->main_state() = Life::state_2;
-        self->flags() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::active;
         self->state() = 0;
         self->sub_state() = 0;
         if (facing == 1) {
@@ -332,7 +332,7 @@ Answer final_jump() {
             BLOCK(0x80134944, 3);
             self->air_state() = on_ground;
             CALL(copy_shape(self, shape_0), 0x80134950, 6);
-            self->flags() &= ~ActorFlag::flag_0x04;
+            self->kind_active_byte() &= ~ActorFlag::flag_0x04;
             CALL(set_parts(self, part_set_1), 0x80134968, 5);
             self->cool_down() = cool_down_frames;
             self->state() = roaming;

@@ -46,7 +46,7 @@ Answer check_order() {
             written = ActorFlag::bit_0x01;
         }
         JOIN(0x80120248, 1);
-        record->flags() = written;
+        record->kind_active_byte() = written;
     finish:
         JOIN(0x8012024C, 5);
         return frame.ret();

@@ -208,7 +208,7 @@ Answer set_up() {
         CALL(resident_80051B70(self, set_up_argument, per_type_table[self->variant()]), 0x8011FEB8, 2);
         if (not_set_up) return done();
         BLOCK(0x8011FEC0, 12);
-        self->flags() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->byte_29() = 0;
         ++self->main_state();
         RUN(0x8011FEF0, 0x8011FF40, write_size_values());
@@ -327,7 +327,7 @@ Answer typed_actor() {
         WHEN(active) RUN(0x8011FFB4, 0x80120128, active_state());
         WHEN(finishing) {
             BLOCK(0x80120130, 3);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             CALL(resident_8007778C(self), 0x8012013C, 4);
             if (self->byte_05() == value_5) {
                 BLOCK(0x8012014C, 2);

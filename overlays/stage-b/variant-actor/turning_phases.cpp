@@ -106,7 +106,7 @@ Answer sub_state_1_step() {
 
 void finish_phase_1() {
     self->state() = Phase1State::post_code;
-    self->flags() = ActorFlag::flag_0x02;
+    self->kind_active_byte() = ActorFlag::flag_0x02;
     self->half_40() = 15;
     set_main_actor_state_bytes(state_36);
     progress_800BF81F = 16;
@@ -211,7 +211,7 @@ Answer turn_phase_2() {
             BLOCK(0x8011DD48, 4);
             if (progress_800BF871 == value_5) {
                 BLOCK(0x8011DD58, 6);
-                self->flags() = ActorFlag::flag_0x02;
+                self->kind_active_byte() = ActorFlag::flag_0x02;
                 self->state() = Phase2State::resident_wait;
                 self->turning_offset() = quarter_turn;
                 CALL(resident_80072EFC(self), 0x8011DD70, 2);
@@ -225,7 +225,7 @@ Answer turn_phase_2() {
             CALL(resident_80072F14(self), 0x8011DD88, 2);
             if (answer) {
                 BLOCK(0x8011DD90, 7);
-                self->flags() = ActorFlag::bit_0x01;
+                self->kind_active_byte() = ActorFlag::bit_0x01;
                 ++self->state();
                 progress_800BF871 = value_1;
             }

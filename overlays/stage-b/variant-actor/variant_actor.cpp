@@ -212,7 +212,7 @@ Answer place_by_variant_record() {
         self->byte_5F() = variant_record->byte_6();
         self->half_82() = variant_record->half_8();
         self->half_80() = variant_record->half_8() / 2;
-        self->flags() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->half_86() = variant_record->half_10();
         self->half_84() = variant_record->half_10() / 2;
         return done();

@@ -121,7 +121,7 @@ Answer end_sequence() {
         JOIN(0x80121A34, 3);
         self->main_state() = Life::running;
         self->step_05() = starting;
-        self->flags() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         return done();
     }
 }
@@ -163,7 +163,7 @@ Answer driven_record_actor() {
             self->size_82() = 236;
             self->size_84() = 200;
             self->main_state() = Life::running;
-            self->flags() = ActorFlag::bit_0x01;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->size_86() = 400;
             self->contact() = 0;
             self->contact_code_2B() = 0;

@@ -87,7 +87,7 @@ Answer set_up() {
         self->size_80() = size_120;
         self->size_82() = size_240;
         self->size_86() = size_240;
-        self->flags() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         ++self->main_state();
         CALL(resident_80041194(self, size_240 - self->size_84(), 0, 0), 0x80122068,
              7);  // only +0x84 is read back
@@ -179,7 +179,7 @@ Answer fall() {
         JOIN(0x80122310, 10);
         if (drop()) {
             BLOCK(0x80122338, 4);
-            self->flags() = ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             self->main_state() = Life::state_2;
             self->sub_state_05() = release;
             self->speed() = 0;

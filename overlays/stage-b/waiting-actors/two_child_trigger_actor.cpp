@@ -27,7 +27,7 @@ void store_set_up_values() {
     self->size_84() = 64;
     self->byte_0D() = 1;
     clear_set_up_fields(self);
-    self->flags() = ActorFlag::bit_0x01;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->size_86() = 128;
 }
 

@@ -25,9 +25,8 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
               child},
              {"none allocated", {}, {}, {resident_actor_alloc_alt}, only(), 0},
          });
-    const Values arc_set_up{{flags, 1},           {main_state, 1},
-                            {flags_0B, 32},       {self.u32(0x18), 0x8011B654},
-                            {self.s16(0x42), 30}, {extents, {25, 50, 25, 50}}};
+    const Values arc_set_up{{kind_active_byte, 1},        {main_state, 1},      {flags_0B, 32},
+                            {self.u32(0x18), 0x8011B654}, {self.s16(0x42), 30}, {extents, {25, 50, 25, 50}}};
     play(
         {"stage-a",
          0x8012E274,
@@ -36,12 +35,16 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
          {{math::cos, 160}, {math::sin, 33}},
          {math::cos, math::sin}},
         {
-            {"resident_80051B70 answering nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only({flags, 1})},
+            {"resident_80051B70 answering nonzero",
+             {},
+             {resident_80051B70, 1},
+             {resident_80051B70},
+             only({kind_active_byte, 1})},
             {"variant 0",
              {},
              {},
              {{resident_80051B70, self, 21, 3}, resident_8007778C},
-             only({{flags, 1},
+             only({{kind_active_byte, 1},
                    {main_state, 1},
                    {self.u32(0x3C), 12},
                    {record_2.s16(0), -50},
@@ -72,7 +75,7 @@ TEST(LaunchedObject, FliesUntilAResidentTestEndsIt) {
     constexpr Address resident_800495DC = 0x800495DC;
     constexpr Place delay = self.u8(0x2B), counter_60 = self.u8(0x60);
     const Calls bursts{{0x800313A0, 2310, self + 0x2C, -30, self + 0x54}, {resident_80074590, 136, 25, -50}};
-    const Values ended{{flags, 2}, {main_state, 3}};
+    const Values ended{{kind_active_byte, 2}, {main_state, 3}};
     play({"stage-a",
           0x8012E274,
           {self},
@@ -126,7 +129,7 @@ TEST(SequenceGatedObject, TakesItsTurnInTheSequence) {
               {},
               {{0x80122C70, self, with({zone, 0})}},
               only({{main_state, 1},
-                    {flags, 1},
+                    {kind_active_byte, 1},
                     {flags_0B, 32},
                     {self.u32(0x18), 0x80117628},
                     {current_height, {200, 200}},

@@ -113,7 +113,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsHandlerIndex) {
               {{handler_index, 2}, {scratch_1F800207, 10}},
               {},
               {variant_limit_test, resident_80076D68, proximity_trigger_handler},
-              only({{flags, 2}, {handler_index, {0, 3}}, {hold_phase, {1, 0}}})},
+              only({{kind_active_byte, 2}, {handler_index, {0, 3}}, {hold_phase, {1, 0}}})},
              {"trigger code",
               {{handler_index, 2}, {scratch_1F800207, 10}, {half_turn_state, -1}, {ground_height, 9}},
               {},
@@ -216,8 +216,12 @@ TEST(ThirdGroupObject, RecoilsAndRevives) {
              {{main_state, {2, 4, 1, 3}}, {timer, 1}, {flags_1B, 0x41}, {half_74, 1}, {self.u8(0xD), 1}},
              {},
              {resident_8004766C, animates(1, 4)},
-             only(
-                 {{flags, 1}, {main_state, {1, 1, 0, 0}}, {timer, 0}, {flags_1B, 1}, {half_74, 0}, {self.u8(0xD), 0}})},
+             only({{kind_active_byte, 1},
+                   {main_state, {1, 1, 0, 0}},
+                   {timer, 0},
+                   {flags_1B, 1},
+                   {half_74, 0},
+                   {self.u8(0xD), 0}})},
         });
 }
 

@@ -8,7 +8,7 @@ namespace test::third_group {
 constexpr Record self = record(0), part_0 = record(1), main_part = record(2), other = record(3), record_38 = record(4),
                  main_actor_record{0x800E7E80};
 
-constexpr Place flags = self.u8(0), effect_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
+constexpr Place kind_active_byte = self.u8(0), effect_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44), hold_phase = self.u8(0x46),
                 one_frame_flag = self.u8(0x47), heading = self.s16(0x56), chose_middle_band = self.s16(0x68),

@@ -6,8 +6,8 @@
 namespace test::actor {
 
 inline constexpr Record self = record(0), gate_record = record(1), motion_record = record(2), other = record(3);
-inline constexpr Place flags = self.u8(0), variant = self.u8(3), state_word = self.u32(4), main_state = self.u8(4),
-                       state = self.u8(5), sub_state = self.u8(6), sub_phase = self.u8(7),
+inline constexpr Place kind_active_byte = self.u8(0), variant = self.u8(3), state_word = self.u32(4),
+                       main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), sub_phase = self.u8(7),
                        landing_latch = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                        first_timer = self.s16(0x40), second_timer = self.s16(0x42), motion_number = self.u8(0x46),
                        forward_speed = self.s16(0x4E), vertical_speed = self.s16(0x50), heading = self.u16(0x56),

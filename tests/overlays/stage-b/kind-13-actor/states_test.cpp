@@ -81,7 +81,7 @@ TEST(Kind13Actor, GoesFromStateToState) {
               {state_word, 0x30801},
               {spawn_variant_3_catcher, 1},
               {{spawn_variant_3_catcher, self}},
-              only({{flags, 2}, {main_state, 3}})},
+              only({{kind_active_byte, 2}, {main_state, 3}})},
              {"no record spawned", {state_word, 0x30801}, {}, {spawn_variant_3_catcher}, only({state_word, 0x101})},
              {"no such state", {state, 15}, {}, {}, only({state_word, 0x101})},
          });

@@ -4,8 +4,7 @@ namespace test::motions {
 namespace {
 
 constexpr Address resident_80062A30 = 0x80062A30, count_and_check_input = 0x801131E0, linked_record_step = 0x801133CC;
-constexpr Place turn_rate = self.s16(0x154), tick_half = mem.u16(0x1F80017C), countdown = half_40, counter = half_42,
-                kind_active_byte = flags;
+constexpr Place turn_rate = self.s16(0x154), tick_half = mem.u16(0x1F80017C), countdown = half_40, counter = half_42;
 constexpr int bit_0x10 = 0x10, bit_0x20 = 0x20, bit_0x40 = 0x40, bit_0x80 = 0x80;
 const Values masks{mem.u16(0x1F80016C), {bit_0x20, bit_0x80}},
     cleared_with_bit_4{{step, 0}, {turn_rate, 0}, {counter, 0}, {kind_active_byte, 4}};
@@ -248,9 +247,9 @@ TEST(LinkedRecordSteps, TheDriverChoosesTheDispatchByTheLinkedRecord) {
 }
 
 TEST(CircularPlacement, EndsOnceTheAnglePassesBelowMinus1023) {
-    constexpr Place angle = self.s16(0x56), kind_byte = self.u8(0), byte_147 = self.u8(0x147);
+    constexpr Place angle = self.s16(0x56), byte_147 = self.u8(0x147);
     Machine machine("stage-b-01");
-    machine.given({linked_to(), {kind_byte, 0xFF}, {byte_147, 1}, {sub_state, 1}, {self.u8(0x61), 1}})
+    machine.given({linked_to(), {kind_active_byte, 0xFF}, {byte_147, 1}, {sub_state, 1}, {self.u8(0x61), 1}})
         .answer(trigonometry());
     for (const int stored : {-224, -416, -576, -704, -800, -864, -896, -928, -960, -992}) {
         machine.call(0x80113FA4, self);
@@ -261,7 +260,7 @@ TEST(CircularPlacement, EndsOnceTheAnglePassesBelowMinus1023) {
     EXPECT_THAT(machine, Holds(round_the_parent()));
     machine.call(0x80113FA4, self);
     EXPECT_THAT(machine, Called({resident_80076D68}));
-    EXPECT_THAT(machine, Holds({{kind_byte, 3},
+    EXPECT_THAT(machine, Holds({{kind_active_byte, 3},
                                 {state, {4, 0, 0}},
                                 {angle, 3072},
                                 {self.s16(0x140), 3072},
@@ -274,18 +273,18 @@ TEST(CircularPlacement, EndsOnceTheAnglePassesBelowMinus1023) {
 // The circular placement reads +7 again at its start, takes the placement angle from the angle that it has just
 // stored, and reads the kind byte before the stores that end the motion.
 TEST(CircularPlacement, ReadsWhereItsCodeDoes) {
-    constexpr Place angle = self.s16(0x56), kind_byte = self.u8(0);
-    const Values start = {linked_to(), {kind_byte, 0xFF}, {self.u8(7), 0}};
-    play(
-        {"stage-b-01", 0x80113FA4, {self}, start, trigonometry()},
-        {
-            {.name = "starts",
-             .accesses = {etc, load(self.u8(7)), load(self.u8(7)), store(self.u16(0x154), 0x100), store(angle, 0),
-                          store(self.u8(7), 1), etc, store(angle), load(self.u32(0x10)), math::cos, etc}},
-            {.name = "ends",
-             .given = {{self.u8(7), 1}, {self.u16(0x154), 64}, {angle, -1000}},
-             .accesses = {etc, store(angle), load(kind_byte), store(self.u8(0x149), 2), etc, store(kind_byte, 3), etc}},
-        });
+    constexpr Place angle = self.s16(0x56);
+    const Values start = {linked_to(), {kind_active_byte, 0xFF}, {self.u8(7), 0}};
+    play({"stage-b-01", 0x80113FA4, {self}, start, trigonometry()},
+         {
+             {.name = "starts",
+              .accesses = {etc, load(self.u8(7)), load(self.u8(7)), store(self.u16(0x154), 0x100), store(angle, 0),
+                           store(self.u8(7), 1), etc, store(angle), load(self.u32(0x10)), math::cos, etc}},
+             {.name = "ends",
+              .given = {{self.u8(7), 1}, {self.u16(0x154), 64}, {angle, -1000}},
+              .accesses = {etc, store(angle), load(kind_active_byte), store(self.u8(0x149), 2), etc,
+                           store(kind_active_byte, 3), etc}},
+         });
 }
 
 }  // namespace

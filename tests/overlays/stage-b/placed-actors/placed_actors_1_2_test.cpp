@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5),
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), sequence_step = self.u8(7), flags_0B = self.u8(0x0B), contact = self.u8(0x29),
                 class_byte = self.u8(0x2A), byte_2B = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), fine_y = self.s32(0x30), speed = self.s16(0x44), motion_number = self.u8(0x46),
@@ -36,8 +36,8 @@ const Rows event_step_and_end = {
     {"end", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
     {"no such state", {main_state, 4}, {}, {}, only()},
 };
-const Values falling = {{flags, 9},          {main_state, 1},      {step, 0}, {flags_0B, 0x3F}, {self.u8(0xBE), 1},
-                        {vertical_speed, 0}, {self.s16(0x50), 384}};
+const Values falling = {{kind_active_byte, 9}, {main_state, 1},      {step, 0}, {flags_0B, 0x3F}, {self.u8(0xBE), 1},
+                        {vertical_speed, 0},   {self.s16(0x50), 384}};
 const Values event_step_3 = {{main_state, 2}, {sub_state, 3}, {step, 1}, {flags_0B, 0xFF}, {vertical_speed, 5}};
 
 TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
@@ -49,7 +49,7 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                      {{flags_0B, 0xFF}, {contact, 1}, {step, 1}, {sub_state, 9}},
                      {},
                      {set_up_second_actor, starts(226), {resident_8004766C, self}},
-                     only({{flags, 2},
+                     only({{kind_active_byte, 2},
                            {main_state, {1, 0, 0}},
                            {flags_0B, 0x3F},
                            {contact, {0, 21}},
@@ -62,7 +62,7 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                      {{progress_byte, 8}, {motion_number, 226}},
                      {},
                      {set_up_second_actor, {resident_80041194, self, 96, 1, 1}, {resident_8004130C, self, 1}},
-                     only({{flags, 1},
+                     only({{kind_active_byte, 1},
                            {main_state, {1, 1}},
                            {class_byte, 19},
                            {x, 4096},
@@ -98,7 +98,7 @@ TEST(PlacedActors1And2, Actor2IsSetUpAndPutByTheMainActor) {
                      {{motion_number, 226}, {self.u8(0x7B), 7}},
                      {},
                      {set_up_inline_actor, starts(226), {resident_80041194, self, 80, 1, 0}},
-                     only({{flags, 1}, {main_state, 1}, {class_byte, 3}, {self.u8(0x7B), 0}})},
+                     only({{kind_active_byte, 1}, {main_state, 1}, {class_byte, 3}, {self.u8(0x7B), 0}})},
                     {"lands",
                      {{main_state, {1, 1}}, {byte_01, 1}, {contact, 1}, {byte_2B, 1}},
                      {},
@@ -127,7 +127,7 @@ TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
            {progress_byte, 8},
            {},
            {resident_80041AC0, resident_80041AC0, starts(108)},
-           only({{flags, 2}, {step, 1}, {speed, -8192}, {vertical_speed, -2560}, {mem.u8(0x800E806C), 8}})},
+           only({{kind_active_byte, 2}, {step, 1}, {speed, -8192}, {vertical_speed, -2560}, {mem.u8(0x800E806C), 8}})},
           {"vertical speed reaches 0",
            {{step, 1}, {vertical_speed, -320}, {speed, -97}, {heading, 4000}},
            {},
@@ -166,7 +166,7 @@ TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
            {{step, 3}, {heading, 1000}},
            {},
            {starts(226), 0x8006E1E4, 0x80042310},
-           only({{flags, 1}, {sub_state, 1}, {heading, 1024}})}});
+           only({{kind_active_byte, 1}, {sub_state, 1}, {heading, 1024}})}});
 }
 
 TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), attached = record(2), other = record(3), main_actor{0x800E7E80},
                  returned = record(4);
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), sub_state = self.u8(6), markers = self.u8(8), byte_2B = self.u8(0x2B),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), counter = self.s16(0x40),
                 heading = self.s16(0x56), sequence_status = self.u8(0x70), step_byte = self.u8(0x78);
@@ -20,7 +20,9 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_rand = 0x8009A450;
 
 const Values resources = {{mem.u32(0x800ECF68), 0x68}, {mem.u32(0x800ECF90), {0x90, 0x94}}};
-Values body(int height) { return {{flags, 9}, {self.u32(0x3C), 0x90}, {self.u16(0x80), {100, 200, 144, height}}}; }
+Values body(int height) {
+    return {{kind_active_byte, 9}, {self.u32(0x3C), 0x90}, {self.u16(0x80), {100, 200, 144, height}}};
+}
 Values at(Record actor, int ax, int ay, int az) {
     return {{actor.s16(0x2E), ax}, {actor.s16(0x32), ay}, {actor.s16(0x36), az}};
 }
@@ -240,7 +242,7 @@ TEST(PlacedActor3, MovesThePartnerOnAnArc) {
             {attached.u8(5), 0},
             {attached.u8(0x5E), 3},
             {attached.u16(0x60), {60, 0}},
-            {flags, 2},
+            {kind_active_byte, 2},
             {self.u16(0x80), 140},
             {counter, 0},
             {step_byte, 4}},
@@ -352,7 +354,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
            {{speed, 0x3FFF}, {orbit, {0, 9, 64}}, {vertical_speed, 7}},
            {},
            {etc},
-           {{speed, 0x4000}, {flags, 2}, {vertical_speed, {0, 0x2000}}, {step_byte, 1}},
+           {{speed, 0x4000}, {kind_active_byte, 2}, {vertical_speed, {0, 0x2000}}, {step_byte, 1}},
            0},
           {"departure before the z test",
            {{step_byte, 1}, {z, 199}, {vertical_speed, {0, 512}}},

@@ -33,7 +33,7 @@ TEST(SpinActor, IsSetUpOnce) {
             {0x80041194, self, 0, 1, 0},
             {0x8004130C, self, 1}},
            only({cleared,
-                 {flags, 21},
+                 {kind_active_byte, 21},
                  {self.u32(0x3C), 0xC0},
                  {self.u8(0x47), 1},
                  {self.s16(0x6A), -1},
@@ -43,7 +43,7 @@ TEST(SpinActor, IsSetUpOnce) {
            {progress_800BFE56, 0x10},
            {},
            {etc, {set_parts, self, 1}, etc},
-           {{flags, 17}, {state, 1}, {state_timer, 0}}},
+           {{kind_active_byte, 17}, {state, 1}, {state_timer, 0}}},
           {"resident_800519E0 answers nonzero",
            {},
            {resident_800519E0, 1},
@@ -261,7 +261,7 @@ TEST(SpinActor, RunsUp) {
            {{sub_state, 2}, {facing_flag, 1}}},
           {.name = "the turn's case is the host's", .given = {sub_state, 1}, .exit = 0x801343C8},
           {"hops",
-           {{flags, 17}, {pause_counter, 9}, {move_speed, 9}},
+           {{kind_active_byte, 17}, {pause_counter, 9}, {move_speed, 9}},
            {},
            {must_turn,
             {ground_step, self, 1},
@@ -269,7 +269,7 @@ TEST(SpinActor, RunsUp) {
             {copy_shape, self, 1},
             {resident_80074590, 7, 0, 0}},
            only({jumping,
-                 {flags, 21},
+                 {kind_active_byte, 21},
                  {pause_counter, 0},
                  {move_speed, 0},
                  {spin_speed, 64},
@@ -301,7 +301,7 @@ TEST(SpinActor, RunsUp) {
 
 TEST(SpinActor, DashesBrakesAndJumps) {
     constexpr Place braking_step = state_timer, cool_down = state_timer, heading_byte = angle_byte;
-    const Values final_jump_step_2 = {{sub_state, {5, 2}}, {spin_speed, 256}, {air_state, 2}, {flags, 21}};
+    const Values final_jump_step_2 = {{sub_state, {5, 2}}, {spin_speed, 256}, {air_state, 2}, {kind_active_byte, 21}};
     play({"stage-b-01",
           0x80134350,
           {self},
@@ -316,7 +316,7 @@ TEST(SpinActor, DashesBrakesAndJumps) {
            {},
            {motion_step, 0xFFFF},
            {{motion_step, self, 1}},
-           only({{flags, 1}, {main_state, {2, 0, 0}}, {heading_byte, 0x0C}})},
+           only({{kind_active_byte, 1}, {main_state, {2, 0, 0}}, {heading_byte, 0x0C}})},
           {"+0x5F with the facing flag's bit 0",
            {{contact_byte_5F, 3}, {facing_flag, 1}},
            {},
@@ -367,7 +367,7 @@ TEST(SpinActor, DashesBrakesAndJumps) {
            {final_jump_step_2, {spin_angle, -200}},
            {},
            {motion_step, {copy_shape, self, 0}, {set_parts, self, 1}},
-           only({{spin_angle, 0}, {air_state, 0}, {flags, 17}, {cool_down, 120}, {state, {1, 0, 0}}})}});
+           only({{spin_angle, 0}, {air_state, 0}, {kind_active_byte, 17}, {cool_down, 120}, {state, {1, 0, 0}}})}});
 }
 
 TEST(SpinActor, Recoils) {
@@ -382,7 +382,7 @@ TEST(SpinActor, Recoils) {
            {ground_heading, 3000}},
           {motion_step, 1}},
          {{"set-up",
-           {{angle_byte, 0x81}, {heading, 7}, {flags, 3}, {flags_1B, 0x40}},
+           {{angle_byte, 0x81}, {heading, 7}, {kind_active_byte, 3}, {flags_1B, 0x40}},
            {resident_turn_direction, {1, 0}},
            {{set_parts, self, 6},
             {copy_shape, self, 2},
@@ -396,7 +396,7 @@ TEST(SpinActor, Recoils) {
            .accesses = {etc, store(spin_speed), load(state), store(angle_byte, 0), load(sub_state), store(sub_state, 1),
                         etc}},
           {"state 5, in a turn",
-           {{tail_switch, 1}, {flags, 3}, {state, 5}, {turn_phase, 1}, {facing_flag, 1}},
+           {{tail_switch, 1}, {kind_active_byte, 3}, {state, 5}, {turn_phase, 1}, {facing_flag, 1}},
            {resident_turn_direction, {0, 1}},
            {set_parts,
             copy_shape,
@@ -442,7 +442,7 @@ TEST(SpinActor, Recoils) {
            {{sub_state, {4, 9}}, {answer_76D68, 1}, {flags_1B, 0x41}, {self.u8(0x0D), 1}},
            {},
            {{copy_shape, self, 1}},
-           only({{flags, 17}, {main_state, {1, 2, 5, 0}}, {flags_1B, 1}, {self.u8(0x0D), 0}})},
+           only({{kind_active_byte, 17}, {main_state, {1, 2, 5, 0}}, {flags_1B, 1}, {self.u8(0x0D), 0}})},
           {.name = "end reads +0x1B before it stores the main state",
            .given = {{sub_state, 4}, {answer_76D68, 1}},
            .accesses = {etc, load(answer_76D68), load(flags_1B), store(main_state, 1), etc}}});
