@@ -471,13 +471,13 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)           // where its role is not known
-    FIELD(s16, size_value_80, 0x80)     // stage G: the four size values from +0x80, where its classes name them so
-    FIELD(s16, half_extent_a, 0x80)     // stage S's transfer actor and stage R's zone actor: extent A halved
-    FIELD(s16, contact_radius, 0x80)    // stage E's companion and third-list test, stages A, F and M: the contact radius
-    FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
-    FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground
-                                        // probe, stage L's type-208 actor
+    FIELD(s16, half_80, 0x80)         // where its role is not known
+    FIELD(s16, size_value_80, 0x80)   // stage G: the four size values from +0x80, where its classes name them so
+    FIELD(s16, half_extent_a, 0x80)   // stage S's transfer actor and stage R's zone actor: extent A halved
+    FIELD(s16, contact_radius, 0x80)  // stage E's companion and third-list test, stages A, F and M: the contact radius
+    FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
+    FIELD(s16, probe_distance, 0x80)  // stage F's move along the heading and ground probe, stage I's ground
+                                      // probe, stage L's type-208 actor
     FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
