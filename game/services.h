@@ -7,28 +7,9 @@ using namespace psx;
 
 // ---- matrices ----
 
-/// (matrix, matrix, product): the product of two rotations.
-inline constexpr Routine multiply_rotations = resident_80084110;
-/// (vector, result): turns a vector by the rotation that the coprocessor holds.
-inline constexpr Routine rotate_vector = resident_80084220;
-/// (matrix, vector, result): turns a vector by the matrix.
-inline constexpr Routine rotate_by_matrix = resident_800844C0;
 /// (orientation block, s16 offset, s32 result): turns an offset carried with a record by its orientation block; the
 /// callers pass scratch_offset_vector and turned_offset.
 inline constexpr Routine turn_offset = resident_80084470;
-/// (matrix): loads the coprocessor's rotation, or its translation, from the matrix.
-inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_translation = resident_80084690;
-
-// ---- the camera, as stage K's camera scripts name it ----
-// The other stages give this resident routine no role and call it by its address.
-
-/// (camera record): nonzero when a step that waits on the camera may go on.
-inline constexpr Routine camera_may_go_on = resident_8006CDCC;
-
-// Effects at points, the ground's height and projection.
-/// (vector of three halves, screen point): projects the point with the loaded view, writes its screen x and y and
-/// returns its depth; the glyphs take v0's low byte.
-inline constexpr Routine project_with_view = resident_8003F7A0;
 
 // ---- contact and geometry ----
 

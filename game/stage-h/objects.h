@@ -43,7 +43,7 @@ struct CurrentActor : Actor {
 /// Turns the offset that the caller has stored in scratch_offset_vector by the record's matrix, into
 /// scratch_rotated_vector.
 inline Call turn_scratch_offset(Ptr<CoordinateRecord> coordinates) {
-    return rotate_by_matrix(coordinates->matrix(), scratch_offset_vector, scratch_rotated_vector);
+    return resident_800844C0(coordinates->matrix(), scratch_offset_vector, scratch_rotated_vector);
 }
 
 /// One axis of a point placed from a coordinate record: the translation's half, then the turned offset's, each

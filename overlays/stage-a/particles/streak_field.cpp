@@ -255,10 +255,10 @@ Answer draw() {
         generator = field->seed();
         place_cube(field);
 
-        CALL(load_gte_rotation(view_matrix), 0x80116A34, 5);
-        CALL(rotate_vector(corner, s0 = work_matrix->translation()), 0x80116A48, 15);
+        CALL(resident_80084660(view_matrix), 0x80116A34, 5);
+        CALL(resident_80084220(corner, s0 = work_matrix->translation()), 0x80116A48, 15);
         add_view_translation();
-        CALL(load_gte_translation(s0 = work_matrix), 0x80116A84, 2);
+        CALL(resident_80084690(s0 = work_matrix), 0x80116A84, 2);
         s0 = particle_coordinates;
         do {
             RUN(0x80116A8C, 0x80116CBC, draw_streak());

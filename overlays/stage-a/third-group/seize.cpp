@@ -259,7 +259,7 @@ Answer place_held_actor() {
             input_vector->x() = input_x;
             input_vector->y() = 0;
             input_vector->z() = 0;
-            CALL(rotate_by_matrix(main_part->transform_block(), input_vector, grip), 0x801369D8, 19);
+            CALL(resident_800844C0(main_part->transform_block(), input_vector, grip), 0x801369D8, 19);
             grip_x = grip->x() += main_part->x();
             grip_y = grip->y() += main_part->y();
             grip_z = grip->z() += main_part->z();

@@ -100,10 +100,10 @@ Answer draw_dot_field() {
         if (!has_room()) goto finish;
         BLOCK(0x8013AE10, 46);
         place_cube(self);
-        CALL(load_gte_rotation(view_transform), 0x8013AEC8, 5);
-        CALL(rotate_vector(corner, scratch_1F800000->translation()), 0x8013AEDC, 15);
+        CALL(resident_80084660(view_transform), 0x8013AEC8, 5);
+        CALL(resident_80084220(corner, scratch_1F800000->translation()), 0x8013AEDC, 15);
         add_vector(scratch_1F800000->translation(), view_transform->translation());
-        CALL(load_gte_translation(scratch_1F800000), 0x8013AF18, 38);
+        CALL(resident_80084690(scratch_1F800000), 0x8013AF18, 38);
         stage(make_dot());
         step_generator();  // so the fourth number goes unused
         packet = s3;       // the calls have spoilt its follower

@@ -407,7 +407,7 @@ Answer emit_effect_1291() {
         scratch_offset_vector->x() = 70;
         scratch_offset_vector->y() = -20;
         scratch_offset_vector->z() = 0;
-        CALL(rotate_by_matrix(watched->part(block_k)->matrix(), scratch_offset_vector, scratch_results), 0x80115DF8,
+        CALL(resident_800844C0(watched->part(block_k)->matrix(), scratch_offset_vector, scratch_results), 0x80115DF8,
              19);
         {  // each axis reads block K, then the result at 0x1F8000C8
             s32 from = watched->part(block_k)->x(), offset = scratch_results->x();

@@ -8,7 +8,7 @@ namespace stage_b_child_actors {
 
 /// turned = `offset` as the part is rotated, without its translation.
 inline Call turn_with_part(Ptr<Part> part, Ptr<ShortVector> offset, Ptr<ShortVector> turned) {
-    return rotate_by_matrix(part->matrix(), offset, turned);
+    return resident_800844C0(part->matrix(), offset, turned);
 }
 
 /// The spawner of both, with its behaviour routine: takes the parent and the variant, and returns the new actor or 0.

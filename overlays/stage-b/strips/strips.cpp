@@ -120,11 +120,11 @@ Answer draw_strips(Routine draw_one) {
                 child_offset->x() = link->x();
                 child_offset->y() = link->y();
                 child_offset->z() = link->z();
-                CALL(multiply_rotations(view_matrix, link->matrix(), composed_transform), 0x8013DDE8, 3);
-                CALL(rotate_vector(child_offset, composed_transform->translation()), 0x8013DDF4, 14);
+                CALL(resident_80084110(view_matrix, link->matrix(), composed_transform), 0x8013DDE8, 3);
+                CALL(resident_80084220(child_offset, composed_transform->translation()), 0x8013DDF4, 14);
                 add_parent_translation();
-                CALL(load_gte_rotation(composed_transform), 0x8013DE2C, 2);
-                CALL(load_gte_translation(composed_transform), 0x8013DE34, 3);
+                CALL(resident_80084660(composed_transform), 0x8013DE2C, 2);
+                CALL(resident_80084690(composed_transform), 0x8013DE34, 3);
                 CALL(draw_one(owner, link), 0x8013DE40, 5);
             } while (++index < owner->link_count());
         }

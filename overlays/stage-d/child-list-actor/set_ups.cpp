@@ -179,7 +179,7 @@ Answer set_up_variant_4() {
             input_triple->x() = 0;
             input_triple->y() = variant_3_length;
             input_triple->z() = 0;
-            CALL(rotate_by_matrix(work, input, output), 0x80129B30, 23);
+            CALL(resident_800844C0(work, input, output), 0x80129B30, 23);
             // Each offset is read before the turned vector's part that is added to it.
             v0 = child->offset_x();
             child->offset_x() = v0 + output_triple->x();

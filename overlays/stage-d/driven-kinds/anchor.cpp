@@ -24,7 +24,7 @@ Answer anchor_step() {
         input_vector->x() = 0;
         input_vector->y() = anchor_y_offset;
         input_vector->z() = 0;
-        CALL(rotate_by_matrix(block->matrix(), input_vector, output_vector), 0x80122C4C, 15);
+        CALL(resident_800844C0(block->matrix(), input_vector, output_vector), 0x80122C4C, 15);
         self->anchor_x() = u16(output_vector->x()) + u16(block->x());
         self->anchor_y() = u16(output_vector->y()) + u16(block->y());
         self->anchor_z() = u16(output_vector->z()) + u16(block->z());

@@ -180,8 +180,8 @@ Answer draw_strips() {
             work_record->translation()->y() = work_record->translation()->y() + s32(a1);
             a2 = scratch_1F8000F8->translation()->z();
             work_record->translation()->z() = work_record->translation()->z() + s32(a2);
-            CALL(load_gte_rotation(work), 0x80134458, 2);
-            CALL(load_gte_translation(work), 0x80134460, 4);
+            CALL(resident_80084660(work), 0x80134458, 2);
+            CALL(resident_80084690(work), 0x80134460, 4);
             CALL(run_draw_strip(self, s16(length)), 0x80134470, 3);
         } while (s32(pass) < 4);
         BLOCK(0x8013447C, 12);

@@ -96,8 +96,8 @@ Answer draw() {
             scratch_1F800000->translation()->z() = z + added_z;
         }
         translation = scratch_1F800000.address;
-        CALL(load_gte_rotation(transform), 0x801367F0, 2);
-        CALL(load_gte_translation(translation), 0x801367F8, 3);
+        CALL(resident_80084660(transform), 0x801367F0, 2);
+        CALL(resident_80084690(translation), 0x801367F8, 3);
         CALL(run_draw_strip(self, self->strip_length()), 0x80136804, 6);
         return frame.ret();
     }

@@ -107,8 +107,8 @@ Answer draw_last_link() {
         scratch_1F8000C0->x() = link->x();
         scratch_1F8000C0->y() = link->y();
         scratch_1F8000C0->z() = link->z();
-        CALL(multiply_rotations(record_1F8000F8, link + 0x18, work), 0x8012A4D0, 3);
-        CALL(rotate_vector(vector, scratch_1F800000->translation()), 0x8012A4DC, 15);
+        CALL(resident_80084110(record_1F8000F8, link + 0x18, work), 0x8012A4D0, 3);
+        CALL(resident_80084220(vector, scratch_1F800000->translation()), 0x8012A4DC, 15);
         v0 = scratch_1F800000->translation()->x();
         scratch_1F800000->translation()->x() = v0 + scratch_1F8000F8->translation()->x();
         {
@@ -119,8 +119,8 @@ Answer draw_last_link() {
             scratch_1F800000->translation()->y() = y + added_y;
             scratch_1F800000->translation()->z() = z + added_z;
         }
-        CALL(load_gte_rotation(work), 0x8012A518, 2);
-        CALL(load_gte_translation(work), 0x8012A520, 3);
+        CALL(resident_80084660(work), 0x8012A518, 2);
+        CALL(resident_80084690(work), 0x8012A520, 3);
         CALL(draw_strip(self, link), 0x8012A52C, 8);
         return frame.ret();
     }

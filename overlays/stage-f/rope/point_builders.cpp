@@ -49,8 +49,8 @@ Answer build_hanging_rope_body() {
         frame.open();
         line = self->line();
         s0 = scratch_1F8000F8;
-        CALL(load_gte_rotation(s0), 0x80117D8C, 2);
-        CALL(load_gte_translation(s0), 0x80117D94, 25);
+        CALL(resident_80084660(s0), 0x80117D8C, 2);
+        CALL(resident_80084690(s0), 0x80117D94, 25);
         angle = 0, pass = 0;
         division_multiplier = divide_by_anchor_span;
         fp = world_point.get().address;
@@ -83,7 +83,7 @@ Answer build_hanging_rope_body() {
             v0 = column_at(v1, division_multiplier);
             world_point->z() = v1;
             Table<u8>{columns_at}[pass] = word(v0);
-            CALL(project_with_view(world_point, point_i), 0x80117E88, 3);
+            CALL(resident_8003F7A0(world_point, point_i), 0x80117E88, 3);
             a3 = sum_d2;
             depth_i->value() = v0;
             if (sum_d2 < 0) {
@@ -97,7 +97,7 @@ Answer build_hanging_rope_body() {
             world_point->z() = v1;
             a1 = word(points_at) + offset_k;
             Table<u8>{columns_at}[rope_points - 1 - pass] = word(v0);
-            CALL(project_with_view(world_point, a1), 0x80117F08, 15);
+            CALL(resident_8003F7A0(world_point, a1), 0x80117F08, 15);
             Table<s32>{depths_at}[offset_k >> 2] = v0;
             v0 = compress_depth(depth_i->value());
             depth_i->value() = v0;
@@ -145,8 +145,8 @@ Answer build_straight_rope_body() {
         if (v0 == 0) goto finish;
         BLOCK(0x8011801C, 4);
         s0 = scratch_1F8000F8;
-        CALL(load_gte_rotation(s0), 0x8011802C, 2);
-        CALL(load_gte_translation(s0), 0x80118034, 15);
+        CALL(resident_80084660(s0), 0x8011802C, 2);
+        CALL(resident_80084690(s0), 0x80118034, 15);
         pass = 0, sum_z = 0, sum_y = 0, sum_x = 0;
         {
             const s32 to_x = line->end_b()->x();
@@ -189,7 +189,7 @@ Answer build_straight_rope_body() {
             s7 = screen_points.get(), s6 = texture_columns.get();
             a1 = word(s7) + offset;
             s6.table<u8>()[pass] = u8(u32(v0) >> 4);
-            CALL(project_with_view(world_point, a1), 0x801180F4, 11);
+            CALL(resident_8003F7A0(world_point, a1), 0x801180F4, 11);
             a2 = point_depths.get();
             a0 = word(a2) + offset;
             v0 = compress_depth(v0);

@@ -28,7 +28,7 @@ Answer has_arrived() {
         current = current_actor_ptr;
         scratch_offset_vector->z() = 0;
         a0 = current->coordinates()->matrix();
-        CALL(rotate_by_matrix(a0, scratch_offset_vector, scratch_rotated_vector), 0x8010C0FC, 16);
+        CALL(resident_800844C0(a0, scratch_offset_vector, scratch_rotated_vector), 0x8010C0FC, 16);
         coordinates = current->coordinates();
         {
             const s32 point_z = placed_axis(coordinates->translation_z(), scratch_rotated_vector->z());

@@ -111,7 +111,8 @@ Answer hold_at_current_actor() {
         scratch = scratchpad;
         rotated = scratch_rotated_vector;
         scratch_offset_vector->z() = 0;
-        CALL(rotate_by_matrix(current_afresh->coordinates()->matrix(), scratch_offset_vector, rotated), 0x8010CED8, 19);
+        CALL(resident_800844C0(current_afresh->coordinates()->matrix(), scratch_offset_vector, rotated), 0x8010CED8,
+             19);
         self->x() = placed_axis(current_afresh->coordinates()->translation_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(current_afresh->coordinates()->translation_y(), scratch_rotated_vector->y());
         self->z() = placed_axis(current_afresh->coordinates()->translation_z(), scratch_rotated_vector->z());

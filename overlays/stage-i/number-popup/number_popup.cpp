@@ -123,8 +123,8 @@ Answer popup_frame_body() {
 
     lifetime_left:
         BLOCK(0x80113100, 13);
-        CALL(load_gte_rotation(view_matrix), 0x80113134, 2);
-        CALL(load_gte_translation(view_matrix), 0x8011313C, 4);
+        CALL(resident_80084660(view_matrix), 0x80113134, 2);
+        CALL(resident_80084690(view_matrix), 0x8011313C, 4);
         speed = self->popup_vertical_speed();
         if (s16(speed) <= 0) goto whole_shift;
         BLOCK(0x8011314C, 34);
@@ -155,7 +155,7 @@ Answer popup_frame_body() {
         BLOCK(0x801131F4, 11);
         self->popup_position()->y() = self->popup_position()->y() + s16(speed);
         self->popup_vertical_speed() = s16(speed) + speed_gain;
-        CALL(project_with_view(self->popup_position(), projected_xy, speed), 0x80113220, 19);
+        CALL(resident_8003F7A0(self->popup_position(), projected_xy, speed), 0x80113220, 19);
         glyph_params->byte_0() = 0;
         glyph_params->projection_low_byte() = v0;
         glyph_params->glyph_attribute() = self->popup_glyph_attribute();

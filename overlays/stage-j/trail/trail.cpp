@@ -152,7 +152,7 @@ Answer spawn_trail_object_body() {
         scratch_offset_vector->x() = launch_offset_x;
         scratch_offset_vector->y() = launch_offset_y;
         scratch_offset_vector->z() = launch_offset_z;
-        CALL(rotate_by_matrix(parent->transform_block()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+        CALL(resident_800844C0(parent->transform_block()->matrix(), scratch_offset_vector, scratch_rotated_vector),
              0x801186AC, 22);
         // The base position is read from the parent's transform block afresh for each half.
         {

@@ -51,7 +51,7 @@ Answer play_key_run() {
             goto next_step;
         }
         CASE(0x80109D8C, 2) {
-            CALL(camera_may_go_on(record), 0x80109D94, 5);
+            CALL(resident_8006CDCC(record), 0x80109D94, 5);
             if (progress_800BFA57 != 5) goto tail;
             BLOCK(0x80109DA8, 13);
             index = record->cam_key_index();
@@ -60,7 +60,7 @@ Answer play_key_run() {
             goto next_step;
         }
         CASE(0x80109DE4, 2) {
-            CALL(camera_may_go_on(record), 0x80109DEC, 5);
+            CALL(resident_8006CDCC(record), 0x80109DEC, 5);
             if (progress_800BFA57 != 6) goto tail;
             BLOCK(0x80109E00, 4);
             record->cam_timer() = wait_frames;
@@ -80,7 +80,7 @@ Answer play_key_run() {
             goto tail;
         }
         CASE(0x80109E74, 2) {
-            CALL(camera_may_go_on(record), 0x80109E7C, 5);
+            CALL(resident_8006CDCC(record), 0x80109E7C, 5);
             if (progress_800BFA57 != 14) goto tail;
             BLOCK(0x80109E90, 13);
             index = record->cam_key_index();
@@ -89,7 +89,7 @@ Answer play_key_run() {
             goto next_step;
         }
         CASE(0x80109ECC, 2) {
-            CALL(camera_may_go_on(record), 0x80109ED4, 5);
+            CALL(resident_8006CDCC(record), 0x80109ED4, 5);
             if (progress_800BFA57 != 15) goto tail;
             BLOCK(0x80109EE8, 13);
             index = record->cam_key_index();
@@ -98,7 +98,7 @@ Answer play_key_run() {
             goto next_step;
         }
         CASE(0x80109F24, 2) {
-            CALL(camera_may_go_on(record), 0x80109F2C, 5);
+            CALL(resident_8006CDCC(record), 0x80109F2C, 5);
             if (progress_800BFA57 != 24) goto tail;
             BLOCK(0x80109F40, 13);
             index = record->cam_key_index();
@@ -108,7 +108,7 @@ Answer play_key_run() {
         }
         CASE(0x80109F7C, 2) {
             // The last step waits for resident_8006CDCC to answer nonzero.
-            CALL(camera_may_go_on(record), 0x80109F84, 2);
+            CALL(resident_8006CDCC(record), 0x80109F84, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x80109F8C, 1);
         }

@@ -62,7 +62,7 @@ Answer play_key_table_run() {
             goto next_step;
         }
         CASE(0x8010A0E0, 2) {
-            CALL(camera_may_go_on(record), 0x8010A0E8, 2);
+            CALL(resident_8006CDCC(record), 0x8010A0E8, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8010A0F0, 12);
             index = record->cam_key_index();

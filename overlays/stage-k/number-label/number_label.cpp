@@ -97,14 +97,14 @@ Answer draw_number_label() {
         self->slow_counter() = self->slow_counter() + 1;
     view:
         JOIN(0x801113BC, 4);
-        CALL(load_gte_rotation(camera_matrix), 0x801113CC, 2);
-        CALL(load_gte_translation(camera_matrix), 0x801113D4, 7);
+        CALL(resident_80084660(camera_matrix), 0x801113CC, 2);
+        CALL(resident_80084690(camera_matrix), 0x801113D4, 7);
         scratchpad_point->x() = self->label_x();
         CALL(resident_sin(self->bob_angle()), 0x801113F0, 16);
         scratchpad_point->y() = self->label_y() + ((bob_height * s32(sine)) >> 12);
         scratchpad_point->z() = self->label_z();
         self->bob_angle() = (self->bob_angle() + bob_step) & angle_mask;
-        CALL(project_with_view(scratchpad_point, projected), 0x80111430, 13);
+        CALL(resident_8003F7A0(scratchpad_point, projected), 0x80111430, 13);
         attributes->projection_low_byte() = v0;
         attributes->byte_0() = 0;
         position_block->half_4() = 0;

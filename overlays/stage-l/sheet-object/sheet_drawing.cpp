@@ -150,7 +150,7 @@ Answer draw_sheet_object() {
             v_base = ((tick >> 1) << 4) & 0xC0;
         }
         CALL(resident_80085480(self->angles(), scratch_object_matrix), 0x80110D04, 6);
-        CALL(multiply_rotations(scratch_view_matrix, scratch_object_matrix, scratch_object_matrix), 0x80110D1C, 3);
+        CALL(resident_80084110(scratch_view_matrix, scratch_object_matrix, scratch_object_matrix), 0x80110D1C, 3);
         CALL(resident_80084220(self->place(), scratch_object_matrix->translation()), 0x80110D28, 40);
         add_vector(scratch_object_matrix->translation(), scratch_view_matrix->translation());
         load_matrix(scratch_object_matrix);

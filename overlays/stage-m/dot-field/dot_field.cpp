@@ -70,10 +70,10 @@ Answer draw_dot_field() {
         packet = prim_buffer_ptr;
         seed = self->seed();
         place_box(self);
-        CALL(load_gte_rotation(view_matrix), 0x8011119C, 5);
-        CALL(rotate_vector(corner, scratch_1F800000->translation()), 0x801111B0, 15);
+        CALL(resident_80084660(view_matrix), 0x8011119C, 5);
+        CALL(resident_80084220(corner, scratch_1F800000->translation()), 0x801111B0, 15);
         add_view_translation();
-        CALL(load_gte_translation(scratch_1F800000), 0x801111EC, 33);
+        CALL(resident_80084690(scratch_1F800000), 0x801111EC, 33);
         stage_dot();
         step_seed();  // so the fourth number goes unused
         dots_left = loop_counter_start;

@@ -97,20 +97,20 @@ Answer follow_parent() {
             CALL(resident_800517BC(scale_matrix, a1, a2, a3), 0x80109A84, 4);
             parent_index = part->parent_index();
             CALL(resident_80085480(part->angle_block(), angle_matrix), 0x80109A94, 4);
-            CALL(multiply_rotations(angle_matrix, scale_matrix, local_matrix), 0x80109AA4, 2);
+            CALL(resident_80084110(angle_matrix, scale_matrix, local_matrix), 0x80109AA4, 2);
             if (parent_index >= 0) goto on_a_part;
 
             BLOCK(0x80109AAC, 5);
-            CALL(multiply_rotations(self->transform(), local_matrix, part->transform()), 0x80109AC0, 3);
-            CALL(rotate_vector(part, part->translation()), 0x80109ACC, 14);
+            CALL(resident_80084110(self->transform(), local_matrix, part->transform()), 0x80109AC0, 3);
+            CALL(resident_80084220(part, part->translation()), 0x80109ACC, 14);
             add_actor_translation_to_part();
             goto next_part;
 
         on_a_part:
             BLOCK(0x80109B04, 10);
             parent_part = self->part(parent_index);
-            CALL(multiply_rotations(parent_part->transform(), local_matrix, part->transform()), 0x80109B2C, 3);
-            CALL(rotate_vector(part, part->translation()), 0x80109B38, 21);
+            CALL(resident_80084110(parent_part->transform(), local_matrix, part->transform()), 0x80109B2C, 3);
+            CALL(resident_80084220(part, part->translation()), 0x80109B38, 21);
             add_parent_part_translation();
 
         next_part:
