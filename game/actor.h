@@ -466,7 +466,7 @@ struct Actor : Record {
     // a range.
     FIELD(s16, reach, 0x80)
     FIELD(s16, half_80, 0x80)         // where its role is not known
-    FIELD(s16, size_value_80, 0x80)   // stage G: the four size values from +0x80, where its classes name them so
+    FIELD(s16, size_value_80, 0x80)   // stage G, stage A's springy object: the four size values from +0x80
     FIELD(s16, half_extent_a, 0x80)   // stage S's transfer actor and stage R's zone actor: extent A halved
     FIELD(s16, contact_radius, 0x80)  // stage E's companion and third-list test, stages A, F and M: the contact radius
     FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
