@@ -55,9 +55,9 @@ Answer request_set_up() {
 }
 
 void reset_fields() {
-    self->half_82() = 240;
+    self->twice_reach() = 240;
     self->half_84() = 100;
-    self->half_80() = 120;
+    self->reach() = 120;
     self->half_86() = 120;
     self->one_frame_flag() = false;
     self->suspend_countdown() = 0;
