@@ -472,7 +472,7 @@ struct Actor : Record {
     // a range.
     FIELD(s16, reach, 0x80)
     FIELD(s16, half_80, 0x80)         // where its role is not known
-    FIELD(s16, size_value_80, 0x80)   // stage G: the four size values from +0x80, where its classes name them so
+    FIELD(s16, size_value_80, 0x80)   // stage G, stage A's springy object: the four size values from +0x80
     FIELD(s16, half_extent_a, 0x80)   // stage S's transfer actor and stage R's zone actor: extent A halved
     FIELD(s16, contact_radius, 0x80)  // stage E's companion and third-list test, stages A, F and M: the contact radius
     FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
@@ -488,6 +488,7 @@ struct Actor : Record {
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
     TABLE(s16, extents, 0x80)            // stage K's objects: the four extents, +0x80 to +0x86
     FIELD(s16, half_82, 0x82)
+    FIELD(s16, twice_reach, 0x82)      // stage A's handler groups, relocator and reach zone: twice the reach
     FIELD(s16, size_value_82, 0x82)    // the same
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span

@@ -42,8 +42,9 @@ struct FrameTable {
     constexpr Address frames() const { return address + 4; }
 };
 
-inline constexpr FrameTable particle_frame_table{0x8009D5F8};
-inline constexpr s32 particle_frame_count = 13, particle_frame_size = 16;
+/// The resident program's frame table: its front word, then 16-byte entries from 0x8009D5FC.
+inline constexpr FrameTable resident_frame_table{0x8009D5F8};
+inline constexpr s32 resident_frame_count = 13, resident_frame_size = 16;
 
 /// Draws a frame at the projected point, and returns the frame that follows it.
 inline Call draw_image(FrameTable table, Address frame) { return resident_80027A4C(frame, table.front_word()); }
@@ -57,7 +58,7 @@ requires(!std::is_same_v<FrameWord, FrameTable>) Call
 /// draw_image with its arguments already placed.
 inline Call draw_image() { return resident_80027A4C(); }
 inline Call draw_particle(s32 age) {
-    return draw_image(particle_frame_table, particle_frame_table.frames() + age * particle_frame_size);
+    return draw_image(resident_frame_table, resident_frame_table.frames() + age * resident_frame_size);
 }
 
 inline void copy_scale_word_84_to_88() { scale_word_88 = scale_word_84; }
@@ -79,7 +80,7 @@ inline s32 draw_number(Int generator) {
 }
 
 /// The frame of a particle that lives for sixteen passes, over and over; `offset` puts it out of step with others.
-inline s32 particle_age(u32 offset) { return particle_frame_count * (((frame_counter << 8) + offset) & 0xFFF) >> 12; }
+inline s32 particle_age(u32 offset) { return resident_frame_count * (((frame_counter << 8) + offset) & 0xFFF) >> 12; }
 
 /// An actor's whole-unit position.
 inline void copy_position(Ptr<ShortVector> to, Ptr<Actor> from) {

@@ -150,6 +150,7 @@ struct MainActor : Actor {
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)              // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
     FIELD(u8, second_selector_flag, 0x146)  // stage D's flag-selected set-up
+    FIELD(u8, landing_bounce, 0x146)        // stage A's large routines: nonzero makes a landing bounce
     FIELD(u8, side, 0x147)                  // 0x800E7FC7  1: it looks against `facing`
     // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)

@@ -191,6 +191,7 @@ inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};     // stage F's stage
 inline constexpr Cell<u16> chosen_surface_flags{0x1F8001A6};  // stage A's ground probe: the chosen entry's flags
 inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's ground query
 inline constexpr Cell<u16> attribute_half{0x1F8001A6};        // stage B's heading probe
+inline constexpr Cell<u16> floor_attribute{0x1F8001A6};       // stage A's handler groups: bits 0x0F00 the ground kind
 inline constexpr Cell<u16> surface_attribute{
     0x1F8001A6};  // stage F's and stage I's ground probes: as the query leaves it
 /// A u16 surface word, which probes copy after a successful probe; contact tests read the flags that

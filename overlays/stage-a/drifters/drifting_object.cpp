@@ -338,7 +338,7 @@ Answer drift() {
 
 Answer drifting_object_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int state{v1}, byte_01_value{v0};
+    constexpr Int state{v1}, run_gate_value{v0};
 
     ROUTINE(0x8012EEC8, 9) {
         frame.open();
@@ -354,7 +354,7 @@ Answer drifting_object_behaviour() {
             IF (progress_800BF809, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
             RUN(0x8012F0C8, 0x8012F510, drift());
             JOIN(0x8012F534, 3);
-            byte_01_value = self->byte_01();
+            run_gate_value = self->run_gate();
             goto closing_call;
         }
         WHEN(Life::reaction) {
@@ -369,12 +369,12 @@ Answer drifting_object_behaviour() {
                 ++self->hold_call_made();
             }
             BLOCK(0x8012F5A0, 3);
-            byte_01_value = self->byte_01();
+            run_gate_value = self->run_gate();
             self->byte_29() = 0;
             self->byte_5F() = 0;
         closing_call:
             JOIN(0x8012F5AC, 2);
-            if (byte_01_value) {
+            if (run_gate_value) {
                 BLOCK(0x8012F5B4, 2);
                 CALL(resident_800517F8(self), 0x8012F5BC, 2);
             }

@@ -66,7 +66,7 @@ Answer test_flight_end() {
             AND(0x8012F7A0, 5, (chosen_surface_flags & flags_mask) == flags_0x0700))
             return done(true);
         BLOCK(0x8012F7B4, 4);
-        if (self->byte_01()) {
+        if (self->run_gate()) {
             BLOCK(0x8012F7C4, 3);
             CALL(resident_80074590(27, 0, 0), 0x8012F7D0, 2);
             CALL(resident_800315D4(self->position()), 0x8012F7D8, 1);

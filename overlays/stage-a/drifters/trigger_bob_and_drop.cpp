@@ -67,7 +67,7 @@ Answer bob() {
         frame.open();
         self = a0;
         phase = self->bob_phase() & angle_mask;
-        if (self->byte_01()) {
+        if (self->run_gate()) {
             IF (AT(0x8012FBE4, 2, phase == 0), OR(0x8012FBEC, 2, phase == half_turn)) {
                 BLOCK(0x8012FBF4, 7);
                 CALL(spawn_2327_record(self->position(), -10, value_p, value_q), 0x8012FC10, 3);
@@ -96,11 +96,11 @@ Answer drop_spawn() {
     constexpr Frame frame{32, 24, ra};
     constexpr LocalRecord<ShortVector> vector{16};
     constexpr Ref<DriftingObject> self{a0};
-    constexpr Int value_n{a1}, byte_01_value{v0};
+    constexpr Int value_n{a1}, run_gate_value{v0};
 
     ROUTINE(0x8012FC74, 7) {
         frame.open();
-        if ((byte_01_value = self->byte_01())) {
+        if ((run_gate_value = self->run_gate())) {
             BLOCK(0x8012FC90, 10);
             vector->x() = self->x();
             vector->z() = self->z();

@@ -69,7 +69,7 @@ Answer decay_and_scale() {
         {
             const Ptr<Factors> factors = factor_entries[self->cycle_counter()];
             for (int n = 0; n < level_count - 1; ++n) scale_output(factors, n);
-            self->byte_01() = true;
+            self->frame_flag() = true;
             scale_output(factors, level_count - 1);
         }
         return done();

@@ -117,7 +117,7 @@ Answer follow() {
             self->smoothed_value() = 0;
         }
         RUN(0x80116EAC, 0x80116F48, match_speed());
-        self->byte_01() = followed->byte_01();
+        self->frame_flag() = followed->run_gate();
         return done();
     }
 }
@@ -193,7 +193,7 @@ Answer play_frame() {
 
     SECTION(0x8011720C) {
         JOIN(0x8011720C, 5);
-        self->byte_01() = true;
+        self->frame_flag() = true;
         if (state == Life::running) {
             BLOCK(0x80117220, 12);
             ease_level_toward(full_level);
@@ -401,7 +401,7 @@ Answer run() {
                 if (!passed()) goto finish;
             }
             JOIN(0x80117170, 3);
-            self->byte_01() = parent->byte_01();
+            self->frame_flag() = parent->run_gate();
         }
         WHEN(Life::ending) {
             BLOCK(0x8011717C, 2);

@@ -258,7 +258,7 @@ Answer hold() {
         BLOCK(0x8011916C, 5);
         if (view_origin->x() >= holding_scratch_limit) {
             BLOCK(0x80119180, 2);
-            self->byte_01() = false;
+            self->frame_flag() = false;
             return done(false);
         }
         BLOCK(0x80119188, 4);
@@ -270,7 +270,7 @@ Answer hold() {
             BLOCK(0x80119198, 2);
             if (reset_step != reset_flicker) {
                 BLOCK(0x801191A0, 2);
-                self->byte_01() = true;
+                self->frame_flag() = true;
                 return done(false);
             }
         }
@@ -331,7 +331,7 @@ Answer run() {
             JOIN(0x801191E0, 1);
         mark_frame:
             JOIN(0x801191E4, 2);
-            self->byte_01() = true;
+            self->frame_flag() = true;
         }
         WHEN(releasing) {
             BLOCK(0x801191EC, 2);

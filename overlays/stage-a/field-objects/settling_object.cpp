@@ -170,14 +170,14 @@ Answer watch_for_retiring() {
         SELECT(watch)
         WHEN(watching) {
             BLOCK(0x8012DB88, 4);
-            if (self->byte_01()) return done();
+            if (self->run_gate()) return done();
             BLOCK(0x8012DB98, 4);
             self->retire_watch() = counting_down;
             self->retire_countdown() = retire_count;
         }
         WHEN(counting_down) {
             BLOCK(0x8012DBA8, 4);
-            if (self->byte_01()) {
+            if (self->run_gate()) {
                 BLOCK(0x8012DBB8, 2);
                 self->retire_watch() = watching;
                 return done();

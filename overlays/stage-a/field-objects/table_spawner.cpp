@@ -103,7 +103,7 @@ Answer common_test() {
             BLOCK(0x28, 5);
             if (!(self->byte_28() & bit_80)) return done(false);
             BLOCK(0x3C, 3);
-            self->byte_01() = true;
+            self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x48, 2);
             return done(true);
         }

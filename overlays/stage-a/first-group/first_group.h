@@ -20,7 +20,7 @@ struct FirstGroupObject : Actor {
     FIELD(u8, source_byte, 0x72)    // the low byte of the source value that the single-call steps copy
     FIELD(s16, wait_call_counter, 0x72)  // the call counter of a main actor state step's wait
     FIELD(u8, sequence_parameter, 0x7A)
-    FIELD(u8, byte_BF, 0xBF)  // while nonzero, handler 1's closing work stores 12 at +8
+    FIELD(u8, movement_mode, 0xBF)  // while nonzero, handler 1's closing work stores 12 at +8
 };
 
 /// Values of `selector`.

@@ -275,7 +275,7 @@ Answer start_set_up_by_entry_byte() {
         if (!main_actor_record->flag_181()) {
             BLOCK(0x801139DC, 6);
             set_state(main_actor_record, plain_start_state, 0);
-            main_actor_record->byte_07() = 0;
+            main_actor_record->vertical_state() = 0;
         } else {
             BLOCK(0x801139F4, 9);
             set_flag_181_path();

@@ -77,7 +77,7 @@ Answer start_timed_phase() {
         PASS(0x80112654, 1, timer_value == timer_start_gate_1);
         JOIN(0x80112658, 12);
         self->timer() = timer_value;
-        self->byte_146() = 0;
+        self->landing_bounce() = 0;
         self->motion_hold() = MotionHold::none;
         self->side() = side_flag_byte >> 4;
         ++self->sub_state();

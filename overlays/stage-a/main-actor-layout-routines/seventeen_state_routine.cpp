@@ -19,8 +19,8 @@ Answer set_up_sequence() {
 
     SECTION(0x80112C30) {
         self->byte_29() = 0;
-        self->byte_146() = 0;
-        self->byte_145() = 0;
+        self->landing_bounce() = 0;
+        self->motion_hold() = MotionHold::none;
         ++self->sub_state();
         CALL(resident_80054198(self), 0x80112C30, 2);
         CALL(resident_80053D90(self), 0x80112C38, 4);
@@ -40,7 +40,7 @@ Answer launch() {
         CALL(resident_800551C4(self), 0x80112C88, 11);
         self->speed() = forward_speed;
         self->vertical_speed() = vertical_launch_speed;
-        self->byte_145() = 2;
+        self->motion_hold() = MotionHold::state_change;
         ++self->sub_state();
         return done();
     }
@@ -79,8 +79,8 @@ Answer flight_step() {
         self->state() = landing_state;
         self->flags() = active_and_flag_0x02;
         self->sub_state() = 0;
-        self->byte_07() = 0;
-        self->byte_145() = 0;
+        self->vertical_state() = 0;
+        self->motion_hold() = MotionHold::none;
         self->half_172() = hand_over_172;
         self->byte_2B() = to_byte_angle(self->heading());
         return done(nothing_more);
@@ -92,23 +92,23 @@ Answer reset() {
 
     SECTION(0x80112DB8) {
         self->byte_61() = 0;
-        self->byte_146() = 0;
+        self->landing_bounce() = 0;
         CALL(resident_80053D90(self), 0x80112DB8, 6);
-        self->byte_145() = 0;
+        self->motion_hold() = MotionHold::none;
         self->half_58() = 0;
         CALL(resident_80054DAC(self, value_2, 0), 0x80112DD0, 9);
         self->flags() = active_and_flag_0x02;
         self->half_172() = hand_over_172;
         set_state(self, state_0, 0);
-        self->byte_07() = 0;
+        self->vertical_state() = 0;
         return done(call_800551C4_and_end);
     }
 }
 
 void enter_sub_state_1() {
     self->sub_state() = 1;
-    self->byte_07() = 0;
-    self->byte_145() = 1;
+    self->vertical_state() = 0;
+    self->motion_hold() = MotionHold::suspended;
     self->half_50() = 0;
 }
 
@@ -119,7 +119,7 @@ Answer switch_with_speed_cut() {
 
     SECTION(0x80112E00) {
         CALL(resident_80055F48(self, 0), 0x80112E00, 3);
-        self->byte_146() = 0;
+        self->landing_bounce() = 0;
         CALL(resident_80053D90(self), 0x80112E0C, 9);
         self->state() = state_23;
         self->half_58() = 0;
@@ -142,7 +142,7 @@ Answer advance() {
     SECTION(0x80112E80) {
         CALL(resident_80055E28(self, 1), 0x80112E80, 2);
         CALL(resident_80055D5C(self), 0x80112E88, 3);
-        self->byte_146() = 0;
+        self->landing_bounce() = 0;
         CALL(resident_80053D90(self), 0x80112E94, 5);
         self->half_58() = 0;
         CALL(resident_object_change_state(self, object_state_22, 3), 0x80112EA8, 2);

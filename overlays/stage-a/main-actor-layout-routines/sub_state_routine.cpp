@@ -113,10 +113,10 @@ Answer set_up() {
         self->half_50() = 0;
         self->byte_17B() = true;
         self->half_58() = 0;
-        self->byte_145() = 0;
+        self->motion_hold() = MotionHold::none;
         CALL(resident_80053D90(self), 0x8011016C, 9);
         self->flag_181() = true;
-        self->byte_146() = 0;
+        self->landing_bounce() = 0;
         self->vertical_state() = launch;
         self->sub_state() = sub_state_1;
         CALL(vertical_motion(self, every_eighth_tick), 0x80110190, 4);

@@ -103,7 +103,8 @@ Answer fall_and_land() {
         self->y() = ground_level;
         CALL(call_effect_point(effect_2313, self->position()), 0x8010FD88, 5);
         self->y() += landing_offset;
-        IF (self->byte_146(), OR(0x8010FD9C, 4, self->byte_78()), OR(0x8010FDAC, 5, self->flags_14A() & flag_bit_1)) {
+        IF (self->landing_bounce(), OR(0x8010FD9C, 4, self->byte_78()),
+            OR(0x8010FDAC, 5, self->flags_14A() & flag_bit_1)) {
             BLOCK(0x8010FDC0, 2);
             self->vertical_state() = bounce;
         } else {
@@ -134,7 +135,7 @@ Answer rest_and_trail_effect() {
                 self->vertical_speed_50() = fastest_fall;
             }
         } else {
-            IF (AT(0x8010FE88, 4, self->byte_146()), OR(0x8010FE98, 5, self->flags_14A() & flag_bit_1)) {
+            IF (AT(0x8010FE88, 4, self->landing_bounce()), OR(0x8010FE98, 5, self->flags_14A() & flag_bit_1)) {
                 BLOCK(0x8010FEAC, 1);
                 self->vertical_state() = bounce;
             }

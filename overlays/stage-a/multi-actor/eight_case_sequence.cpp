@@ -247,7 +247,7 @@ Answer run_eight_case_sequence() {
     finish:
         JOIN(0x80127390, 2);
         CALL(resident_8007778C(self), 0x80127398, 7);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_5F() = 0;
         return frame.ret();
     }

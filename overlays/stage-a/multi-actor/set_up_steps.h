@@ -167,7 +167,7 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
         CALL(append_part(self, part_record_values, set_up_argument, Id::id_78), 0x20, 13);
         self->kind_active_byte() = ActorFlag::bit_0x01;  // written 1 by some set-up cases
         preset_four_values(self, 248, 496, 544, 544);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_5F() = 0;
         CALL(resident_8004766C(self), 0x54, 2);
         CALL(resident_80048750(self), 0x5C, 5);

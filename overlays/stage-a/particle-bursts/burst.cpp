@@ -105,10 +105,10 @@ Answer choose_frame() {
     SECTION(0x8011ADF8) {
         if (params->mode() & BurstMode::bit_0x01) {
             BLOCK(0x8011ADF8, 6);
-            frame_number = particle_frame_count * age >> 13;
+            frame_number = resident_frame_count * age >> 13;
         } else {
             BLOCK(0x8011AE10, 5);
-            frame_number = particle_frame_count * age >> 12;
+            frame_number = resident_frame_count * age >> 12;
         }
         JOIN(0x8011AE24, 5);
         if (params->mode() & BurstMode::still) {
@@ -122,7 +122,7 @@ Answer choose_frame() {
             parameter_word_90 = 0;
         }
         JOIN(0x8011AE84, 6);
-        sprite_entry += frame_number * particle_frame_size;
+        sprite_entry += frame_number * resident_frame_size;
         return done();
     }
 }
@@ -183,7 +183,7 @@ Answer draw() {
     ROUTINE(0x8011AD6C, 35) {
         frame.open();
         self = a0, params = self->spawn_params();
-        sprite_entry = particle_frame_table.frames();
+        sprite_entry = resident_frame_table.frames();
         spiral_angle = self->start_angle();
         age = self->age();
         expansion = q = 5 * age >> 9;
@@ -203,7 +203,7 @@ Answer draw() {
                     const s32 scale = scale_word_84;
                     set_scale_words(mul(scale, params->size_factor()) >> 8);
                 }
-                CALL(draw_image(particle_frame_table, sprite_entry), 0x8011B0E8);
+                CALL(draw_image(resident_frame_table, sprite_entry), 0x8011B0E8);
             }
             BLOCK(0x8011B0E8, 3);
             --particles_left;

@@ -36,7 +36,7 @@ Answer count_to_36() {
             }
             JOIN(0x8011B8C8, 6);
             step_counter = self->step_counter();
-            self->byte_01() = true;
+            self->frame_flag() = true;
             v0 = step_counter + 1;  // worked out under the test, so the count that stays returns with it too
             if (step_counter < step_limit) {
                 BLOCK(0x8011B8E0, 2);
@@ -219,7 +219,7 @@ Answer draw_particle() {
         BLOCK(0x80117DF8, 14);
         parameter_word_90 = 0;
         copy_scale_word_84_to_88();
-        return leave_to_callee(draw_image(particle_frame_table, image_table + age * particle_frame_size), 0x80117E30);
+        return leave_to_callee(draw_image(resident_frame_table, image_table + age * resident_frame_size), 0x80117E30);
     }
 }
 
@@ -228,7 +228,7 @@ Answer draw() {
         JOIN(0x80117BFC, 18);
         generator = fixed_seed;
         set_dqa_6_dqb_0();
-        image_table = particle_frame_table.frames();
+        image_table = resident_frame_table.frames();
         tenth = reciprocal(emitter_count, 31), particle_address = particle;
         index = 0, even_x = 0, odd_z = 0, odd_x = 0, even_z = 0;
         do {

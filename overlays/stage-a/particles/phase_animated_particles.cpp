@@ -60,7 +60,7 @@ Answer level_step() {
                 self->level() = level + 1;
             }
             JOIN(0x8011BBC0, 3);
-            self->byte_01() = true;
+            self->frame_flag() = true;
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011BBCC, 4);
@@ -71,7 +71,7 @@ Answer level_step() {
                 self->level() = level - 1;
             }
             JOIN(0x8011BBF4, 2);
-            self->byte_01() = true;
+            self->frame_flag() = true;
         }
         WHEN(Life::ending) {
         call_8007A624:
@@ -95,7 +95,7 @@ Answer draw_path_particles() {
            0x801195BC, 0x8011966C, 0x8011967C, 0x80119690, 0x801196E8, 0x801196F0);
     ROUTINE(0x80119578, 23) {
         drawer_frame.open();
-        self = a0, end_point = self->end_point(), frame_table = particle_frame_table.frames();
+        self = a0, end_point = self->end_point(), frame_table = resident_frame_table.frames();
         set_far_colour_black_from_registers();
         CALL(resident_800329E0(6), 0x801195D4, 14);
         pass_offset = 0;
@@ -113,7 +113,7 @@ Answer draw_path_particles() {
             point->x() = self->x() + (mul(x1_minus_x0, phase) >> 10);
             point->z() = self->z() + (mul(z1_minus_z0, phase) >> 10);
             point->y() = end_point->y() + fixed_mul(v0, y0_minus_y1);
-            frame_index = particle_frame_count * phase >> 10;
+            frame_index = resident_frame_count * phase >> 10;
             load_point(point);
             CALL(resident_800317CC(test_argument), 0x801196BC, 2);
             if (!skip) {
@@ -123,7 +123,7 @@ Answer draw_path_particles() {
                 a3 = parameter_word_90.address;
                 {
                     const s32 scale = scale_word_84;
-                    a1 = particle_frame_table.front_word();
+                    a1 = resident_frame_table.front_word();
                     t0 = scale_word_88.address;
                     parameter_word_90 = 0;
                     scale_word_88 = scale;

@@ -40,7 +40,7 @@ Answer fixed_placement() {
             } else {
                 BLOCK(0x8011BD58, 10);
                 d = height_base - grandparent->y();
-                self->byte_01() = true;
+                self->frame_flag() = true;
                 self->word_50() = height_factor * d;
             }
         }

@@ -49,19 +49,19 @@ Answer drift() {
         JOIN(0x8011B404, 6);
         if (progress_800BFE56 & bit_0x100) {
             BLOCK(0x8011B41C, 2);
-            self->byte_01() = false;
+            self->frame_flag() = false;
             return done();
         }
         BLOCK(0x8011B424, 4);
         if (progress_800BF816) {
             BLOCK(0x8011B434, 5);
-            self->byte_01() = false;
+            self->frame_flag() = false;
             RUN(0x8011B448, 0x8011B448, fill_streak_screen_table(Cursor<ScreenPoint>{a1}, a0));
             BLOCK(0x8011B458, 2);
             return done();
         }
         BLOCK(0x8011B460, 12);
-        self->byte_01() = true;
+        self->frame_flag() = true;
         self->x() += drift_x;
         self->z() += drift_z;
         self->y() += drift_y;

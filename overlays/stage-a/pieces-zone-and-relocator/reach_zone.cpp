@@ -52,7 +52,7 @@ void set_up() {
         self->level() = 0;
         self->kind_active_byte() = idle_value;
     }
-    self->half_82() = 2 * self->reach();
+    self->twice_reach() = 2 * self->reach();
 }
 
 /// Passes while +0x01 is nonzero, the reach is at least least_reach and find_overlapping_kind_1_record answers a

@@ -27,7 +27,7 @@ Answer set_up() {
         if (try_again) return done();
         BLOCK(0x80140E7C, 14);
         self->reach() = 60;
-        self->half_82() = 120;
+        self->twice_reach() = 120;
         self->vertical_offset() = 160;
         self->kind_active_byte() = ActorFlag::active;
         self->vertical_extent_86() = 136;

@@ -82,7 +82,7 @@ Answer take_hit() {
 Answer land() {
     SECTION(0x80134290) {
         BLOCK(0x80134290, 5);
-        if ((scratch_1F8001A6 & ground_kind_bits) == ground_kind_7) goto finish_it;
+        if ((floor_attribute & ground_kind_bits) == ground_kind_7) goto finish_it;
         IF (AT(0x801342A4, 5, self->variant() > last_kept_variant),
             AND(0x801342B8, 6, ground_height >= finishing_height)) {
             BLOCK(0x801342D0, 4);
@@ -173,7 +173,7 @@ Answer airborne_recovery() {
         self->y() += airborne_drop;
         CALL(probe_for_contact(self), 0x80134490, 3);
         IF (r == ProbeContact::floor_contact, AND(0x8013449C, 6, self->y() >= ground_height),
-            AND(0x801344B4, 5, (scratch_1F8001A6 & ground_kind_bits) == ground_kind_1)) {
+            AND(0x801344B4, 5, (floor_attribute & ground_kind_bits) == ground_kind_1)) {
             BLOCK(0x801344C8, 4);
             self->airborne_flag() = false;
             self->floor_height() = ground_height;

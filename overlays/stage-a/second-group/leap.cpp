@@ -149,7 +149,7 @@ Answer rebound() {
 Answer land() {
     SECTION(0x80133AD8) {
         BLOCK(0x80133AD8, 5);
-        if ((scratch_1F8001A6 & ground_kind_bits) == ground_kind_7) {
+        if ((floor_attribute & ground_kind_bits) == ground_kind_7) {
             BLOCK(0x80133AEC, 3);
             self->main_state() = Life::ending;
             return done(false);

@@ -29,7 +29,7 @@ constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
 void fit_extents(Ptr<SecondGroupObject> self, s32 animation) {
     const Ptr<Extents> row = extents[extents_of_animation[animation]];
     self->reach() = row->reach();
-    self->half_82() = row->reach() * 2;
+    self->twice_reach() = row->reach() * 2;
     self->half_84() = row->value_1();
     self->half_86() = v0 = row->value_2();  // left in v0, as the game leaves it
 }

@@ -121,7 +121,7 @@ Answer rest(Steps steps, Array<PulseEntry> pulses) {
         }
         WHEN(pulsing) {
             BLOCK(0x8011C1A8, 5);
-            if (scratch_1F80017C % pulse_interval == 0) {
+            if (pacing_counter % pulse_interval == 0) {
                 BLOCK(0x8011C1BC, 26);
                 take_next_pulse(pulses);
             }

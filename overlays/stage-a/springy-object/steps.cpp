@@ -141,26 +141,26 @@ Answer contact_test() {
 }
 
 /// How the size value +0x86 is made from +0x84.
-enum class Half86 { doubled, plus_50 };
+enum class Size86Form { doubled, plus_50 };
 
 /// Derives the size values +0x80 to +0x86 from the first part_record's x and y scales, and answers +0x86.
-Answer update_size_values(Half86 half_86) {
+Answer update_size_values(Size86Form form) {
     constexpr Ref<Springy> object{a0};
     constexpr Var<u16> y_scale{v1};  // loaded over the first part's address, and left there
 
     STORES(0x8011CCC0, 0x8011CCC8, 0x8011CCF0, 0x8011CCFC);
     ROUTINE(0x8011CCAC, 21) {
         // The first part's address is read twice before the first store, its y scale after the first two.
-        const s32 half_80_value = u16(object->first_part()->scale_x()) >> 5;
+        const s32 size_80 = u16(object->first_part()->scale_x()) >> 5;
         const Ptr<FirstPart> first_part = object->first_part();
-        object->half_80() = half_80_value;
-        object->half_82() = 2 * half_80_value;
+        object->size_value_80() = size_80;
+        object->size_value_82() = 2 * size_80;
         y_scale = first_part->scale_y();
-        const s32 half_84_value = y_scale * times_275 >> 12;
-        const s32 half_86_value = half_84_value + (half_86 == Half86::doubled ? half_84_value : addend_50);
-        object->half_84() = half_84_value;
-        object->half_86() = half_86_value;
-        return ret(half_86_value);
+        const s32 size_84 = y_scale * times_275 >> 12;
+        const s32 size_86 = size_84 + (form == Size86Form::doubled ? size_84 : addend_50);
+        object->size_value_84() = size_84;
+        object->size_value_86() = size_86;
+        return ret(size_86);
     }
 }
 
@@ -175,6 +175,6 @@ BODY(stage_a, func_8011CC48, contact_test());
 BODY(stage_b, func_8011D504, contact_test());
 BODY(stage_z, func_80127F18, contact_test());
 
-BODY(stage_a, func_8011CCAC, update_size_values(Half86::doubled));
-BODY(stage_b, func_8011D568, update_size_values(Half86::plus_50));
-BODY(stage_z, func_80127F7C, update_size_values(Half86::plus_50));
+BODY(stage_a, func_8011CCAC, update_size_values(Size86Form::doubled));
+BODY(stage_b, func_8011D568, update_size_values(Size86Form::plus_50));
+BODY(stage_z, func_80127F7C, update_size_values(Size86Form::plus_50));

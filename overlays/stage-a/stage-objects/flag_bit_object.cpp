@@ -260,13 +260,13 @@ Answer run() {
         scratch_value = scratch_1F800207;
         if (scratch_value == call_choice_6 || scratch_value == call_choice_15) {
             BLOCK(0x801227CC, 4);
-            CALL(set_byte_01_and_call(self), 0x801227DC, 2);
+            CALL(set_run_gate_and_call(self), 0x801227DC, 2);
         } else {
             BLOCK(0x801227E4, 2);
             CALL(resident_8007778C(self), 0x801227EC);
         }
         BLOCK(0x801227EC, 4);
-        if (self->byte_01()) {
+        if (self->run_gate()) {
             BLOCK(0x801227FC, 2);
             CALL(resident_800517F8(self), 0x80122804);
         }

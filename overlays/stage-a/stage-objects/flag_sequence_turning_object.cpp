@@ -35,7 +35,7 @@ u8 set_up() {
     self->half_58() = 0;
     self->heading() = 0;
     self->half_54() = 0;
-    self->byte_2B() = 0;
+    self->trigger_byte() = 0;
     if (progress_800BFA42 & sequence_over_bit) {
         self->heading() = end_heading;
         self->sequence_step() = sequence_over;
@@ -72,12 +72,12 @@ Answer await_byte_2B() {
         BLOCK(0x801242E8, 2);
         RUN(0x801242F0, 0x801242F8, call_800517F8_if_8007778C(self));
         BLOCK(0x80124300, 10);
-        if (self->byte_2B()) {
+        if (self->trigger_byte()) {
             self->main_state() = sequence_state;
             self->byte_05() = 0;
             self->sequence_step() = 0;
         }
-        if (!self->byte_01()) {
+        if (!self->run_gate()) {
             self->kind_active_byte() = out_of_range;
             return done();
         }

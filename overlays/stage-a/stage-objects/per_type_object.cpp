@@ -39,7 +39,7 @@ Answer set_up() {
         self->half_82() = entry_table[self->type()]->half_2();
         self->half_84() = entry_table[self->type()]->half_4();
         self->half_86() = entry_table[self->type()]->half_6();
-        self->byte_2B() = 0;
+        self->trigger_byte() = 0;
         self->byte_2A() = byte_table[self->type()];
         CALL(resident_8004766C(self), 0x80124B7C, 2);
         if (answered) {

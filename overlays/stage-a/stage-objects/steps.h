@@ -15,9 +15,9 @@ inline constexpr int flag_0D_04 = 4;  // in flags_0D: set where the set-ups writ
 inline constexpr int trigger_value = 3;
 inline constexpr int call_12 = 12, call_26 = 26, call_136 = 136;
 
-/// Sets the object's byte +0x01 to 1 and calls resident_80077EBC on it.
-inline Call set_byte_01_and_call(Ptr<Actor> object) {
-    object->byte_01() = true;
+/// Sets the object's run gate to 1 and calls resident_80077EBC on it.
+inline Call set_run_gate_and_call(Ptr<Actor> object) {
+    object->run_gate() = true;
     return resident_80077EBC(object);
 }
 

@@ -52,13 +52,13 @@ bool copy_parent() {
     const Ptr<ThirdGroupObject> followed = take_parent_place();
     if (!followed) return false;
     copy_bytes_47_and_2B_to_parent(followed);
-    return followed->byte_01();
+    return followed->run_gate();
 }
 
 /// Answers whether there is a parent whose +0x01 is not 0, and then sets its own +0x01.
 bool follow_parent() {
     if (!copy_parent()) return false;
-    self->byte_01() = true;
+    self->run_gate() = true;
     return true;
 }
 
@@ -145,7 +145,7 @@ Answer hand_over() {
             JOIN(0x80137F70, 50);
             if (!copy_parent()) return done(false);
             BLOCK(0x80138038, 2);
-            self->byte_01() = true;
+            self->run_gate() = true;
             return done(true);
         }
         WHEN(detaching) {
@@ -180,7 +180,7 @@ Answer flight() {
         BLOCK(0x80138208, 4);
         CALL(test_flight_contact(self), 0x80138218, 6);
         if (ends) {
-            if (self->byte_01()) {
+            if (self->run_gate()) {
                 BLOCK(0x80138230, 3);
                 CALL(resident_80074590(cue_code, 0, 0), 0x8013823C, 2);
                 CALL(resident_800315D4(self->position()), 0x80138244);
@@ -291,8 +291,8 @@ Answer follow() {
         if (!followed) goto finish;
         copy_bytes_47_and_2B_to_parent(followed);
         JOIN(0x80138364, 5);
-        if (followed->byte_01()) {
-            self->byte_01() = true;
+        if (followed->run_gate()) {
+            self->run_gate() = true;
             RUN(0x80138378, 0x80138380, call_80077E7C_and_800517F8());
         }
     finish:

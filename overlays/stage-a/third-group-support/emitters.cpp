@@ -23,7 +23,7 @@ Answer record_ahead_body() {
     ROUTINE(0x801379BC, 8) {
         frame.open();
         self = a0;
-        IF (self->byte_01(), AND(0x801379DC, 6, scratch_1F80017C % 8 == 0)) {
+        IF (self->run_gate(), AND(0x801379DC, 6, scratch_1F80017C % 8 == 0)) {
             BLOCK(0x801379F4, 3);
             CALL(resident_8003116C(value_2319, self->position(), effect_value), 0x80137A00, 3);
             if ((new_record = v0)) {
@@ -54,7 +54,7 @@ Answer start_by_kind_body() {
         frame_48.open();
         self = a0;
         v0 = 1;
-        if (!self->byte_01()) goto finish;
+        if (!self->run_gate()) goto finish;
         BLOCK(0x80137B34, 7);
         SELECT(kind)
         WHEN(StartKind::kind_0) {

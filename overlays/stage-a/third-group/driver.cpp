@@ -55,9 +55,9 @@ Answer request_set_up() {
 }
 
 void reset_fields() {
-    self->half_82() = 240;
+    self->twice_reach() = 240;
     self->half_84() = 100;
-    self->half_80() = 120;
+    self->reach() = 120;
     self->half_86() = 120;
     self->one_frame_flag() = false;
     self->suspend_countdown() = 0;
@@ -66,7 +66,7 @@ void reset_fields() {
     self->half_58() = 0;
     self->half_68() = 0;
     self->half_74() = 0;
-    self->byte_2A() = variant_table[self->variant()];
+    self->ground_code() = variant_table[self->variant()];
 }
 
 Answer set_up_record() {
@@ -155,7 +155,7 @@ Answer run() {
         END_JUMP
     frame_end:
         BLOCK(0x80135A40, 4);
-        if (self->byte_01()) {
+        if (self->effect_gate()) {
             BLOCK(0x80135A50, 2);
             CALL(resident_800518FC(self), 0x80135A58, 2);
             CALL(place_held_actor(self), 0x80135A60);

@@ -277,7 +277,7 @@ Answer run_variant() {
             CALL(four_variant_worker_3(self), 0x8013BEF0);
         }
         BLOCK(0x8013BEF0, 4);
-        if (self->byte_01()) {
+        if (self->run_gate()) {
             BLOCK(0x8013BF00, 2);
             CALL(resident_800518FC(self), 0x8013BF08, 2);
         }

@@ -280,7 +280,7 @@ Answer behaviour() {
             BLOCK(0x8013AE04, 2);
             CALL(resident_800518FC(self), 0x8013AE0C, 8);
             self->trigger_byte() = 0;
-            if (progress_800BF922 != progress_255) self->byte_01() = false;
+            if (progress_800BF922 != progress_255) self->run_gate() = false;
         }
         WHEN(Life::state_3) {  // the resident step
             BLOCK(0x8013AE2C, 2);

@@ -68,7 +68,7 @@ Answer set_up() {
 Answer run() {
     SECTION(0x8013CA10) {
         BLOCK(0x8013CA10, 3);
-        self->byte_01() = true;
+        self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x8013CA1C, 2);
         CALL(resident_80041098(self), 0x8013CA24, 2);
         CALL(resident_8004190C(self), 0x8013CA2C, 8);

@@ -230,7 +230,7 @@ Answer two_variant_worker_1_body() {
             BLOCK(0x801394E8, 4);
             if (!progress_800BF816) {
                 BLOCK(0x801394F8, 3);
-                self->byte_01() = true;
+                self->run_gate() = true;
                 CALL(resident_80077E7C(self), 0x80139504);
             }
             BLOCK(0x80139504, 2);

@@ -163,7 +163,7 @@ inline Answer run_sequence(Ptr<Actor> self) {
 inline Answer run_sequence_setting_byte_01(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
-        self->byte_01() = true;
+        self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
         return done(wait_is_over(self));
@@ -184,7 +184,7 @@ inline Answer work_as(Ptr<Actor> self, Int selector, Routine worker_0, Routine w
             CALL(worker_1(self), 0x18);
         }
         BLOCK(0x18, 4);
-        if (!self->byte_01()) return done();
+        if (!self->run_gate()) return done();
         BLOCK(0x28, 2);
         return leave_to_callee(resident_800518FC(self), 0x30);
     }

@@ -45,7 +45,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                            load(other.s16(14), -7),
                            {resident_80051B04, part0, 12, -7},
                            etc}},
-             {"no such step", {main_state, 1}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
+             {"no such step", {main_state, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
@@ -110,7 +110,7 @@ TEST(PartBuiltObject, RunsItsSixSteps) {
         play({.modules = "stage-a",
               .start = start,
               .arguments = {self},
-              .given = {running(entry), table, {byte_01, 1}, {byte_BF, 1}},
+              .given = {running(entry), table, {run_gate, 1}, {byte_BF, 1}},
               .ignore = {resident_800517F8}},
              rows);
     };
@@ -132,13 +132,13 @@ TEST(PartBuiltObject, RunsItsRunBlockAndSetsByte01) {
          {
              {"lowering part", running(0x80126490), {}, {{lowering_part, self}, resident_800517F8}},
              {"flag-wait chain", running(0x80126790), {}, {{flag_wait_chain, self}, resident_800517F8}},
-             {"the common tail only", running(0x80126798), {}, {resident_800517F8}, only({byte_01, 1})},
+             {"the common tail only", running(0x80126798), {}, {resident_800517F8}, only({run_gate, 1})},
              {"conditional tail, progress byte not 255", running(0x801264A0), {}, {}, only()},
              {"conditional tail, progress byte 255",
               {running(0x801264A0), {mem.u8(0x800BF922), 255}},
               {},
               {resident_800517F8},
-              only({byte_01, 1})},
+              only({run_gate, 1})},
              {.name = "foreign step",
               .given = {running(0x80126424), {state, 0}, {mem.u32(0x80109E6C), nowhere}},
               .exit = nowhere},
@@ -185,7 +185,7 @@ TEST(PartBuiltObject, RunsItsStateTableOnce) {
         play({.modules = "stage-a",
               .start = start,
               .arguments = {self},
-              .given = {running(0x801266A4), {byte_01, 1}},
+              .given = {running(0x801266A4), {run_gate, 1}},
               .ignore = {resident_800517F8}},
              {
                  {"byte 0x800BF8F5 not 255", {}, {}, {}, only({state, 1})},

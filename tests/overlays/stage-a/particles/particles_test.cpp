@@ -10,7 +10,7 @@ constexpr Record self = record(0), parent = record(1), grandparent = record(2), 
 constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_800329E0 = 0x800329E0,
                   resident_800318A0 = 0x800318A0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C,
                   resident_800328BC = 0x800328BC, resident_80083DE0 = 0x80083DE0;
-constexpr Address particle_frames = 0x8009D5FC;
+constexpr Address resident_frames = 0x8009D5FC;
 constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), frame_counter = mem.u16(0x1F80017C),
                 scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544),
                 last_point = mem.u32(0x801485E8);
@@ -183,7 +183,7 @@ TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
                {resident_800318A0, halves({13149 + 357, -10426 + 483, 7744 - 357}), 0x800A1CD4, self + 0x48,
                 with({a3, -357})},
                resident_800317CC,
-               {resident_80027A4C, particle_frames + 16 * 7, 77, with({{scale, {1, 1}}, {level, 0}})},
+               {resident_80027A4C, resident_frames + 16 * 7, 77, with({{scale, {1, 1}}, {level, 0}})},
                {resident_800318A0, halves({13473, any, 7583})},
                etc,
                {resident_800318A0, halves({12290, any, 8172})},
@@ -220,7 +220,7 @@ TEST(Spray, DrawsEightyParticles) {
                                  {resident_800318A0, halves({9644 + 234, -3456 + 252, 5632 - 117}), 0x800A1CD4,
                                   self + 0x48, with({a3, 252})},
                                  {resident_800317CC, -40, with({gte::vxy0, xy(9878, -3204)})},
-                                 {resident_80027A4C, particle_frames + 16 * 6, 77},
+                                 {resident_80027A4C, resident_frames + 16 * 6, 77},
                                  etc,
                                  {resident_800318A0, halves({9926, any, 6197})},
                                  resident_800317CC}));
@@ -269,7 +269,7 @@ TEST(PathParticles, RunToTheirEndPoint) {
                resident_rand,
                {math::sin, 1024 + 768},
                projected(-10, 868, 200, -1236),
-               {resident_80027A4C, particle_frames + 8 * 9, 77}},
+               {resident_80027A4C, resident_frames + 8 * 9, 77}},
               only({{scale, {33, 33}}, {level, 0}})},
              {"none", {self.s16(0x4E), 0}, {}, {resident_800329E0}, only()},
              {.name = "the frame table's word is read before the scratch words are stored",

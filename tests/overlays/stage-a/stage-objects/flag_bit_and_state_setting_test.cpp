@@ -73,7 +73,7 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
               {{index, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
               {},
               {resident_80077EBC, resident_800517F8},
-              only({{byte_01, 1}, {interaction_condition, 0}})},
+              only({{run_gate, 1}, {interaction_condition, 0}})},
          });
 }
 
@@ -152,7 +152,7 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
     constexpr Place progress = mem.u8(0x800BF8F8), triggered = self.u8(0x5E);
     const Values placed = {
         {main_state, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {halves_80, {940, 1880, 128, 256}}};
-    const Values inside = {{main_state, 1}, {progress_800BF816, 1}, {byte_01, 1}};
+    const Values inside = {{main_state, 1}, {progress_800BF816, 1}, {run_gate, 1}};
     const Calls closing_calls = {{resident_80077EBC, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {

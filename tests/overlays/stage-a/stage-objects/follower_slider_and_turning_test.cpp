@@ -27,7 +27,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               {{main_state, 1}, {index, 1}, {progress_800BFA42, 4}, {drop_speed, 9}, {other.u8(1), 1}},
               {},
               {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
-              Values{{main_state, 2}, {drop_speed, 0}, {byte_01, 1}}},
+              Values{{main_state, 2}, {drop_speed, 0}, {run_gate, 1}}},
              {"drops",
               {{main_state, 2}, {y, -4993}},
               {resident_8007778C, 1},
@@ -85,12 +85,12 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {{main_state, 1}, {slide_flag, 1}},
               {},
               {resident_80077EBC, {motion_step, self}, {resident_800517F8, self}},
-              only({{byte_01, 1}, {slide_flag, 0}})},
+              only({{run_gate, 1}, {slide_flag, 0}})},
              {"scratch byte 0x1F80027A set",
               {{main_state, 1}, {slide_flag, 1}, {mem.u8(0x1F80027A), 1}},
               {},
               {resident_80077EBC},
-              only({byte_01, 1})},
+              only({run_gate, 1})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
@@ -196,7 +196,7 @@ constexpr Place sequence_step = self.u8(6);  // the turning object's
 TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
     constexpr Place byte_2B = self.u8(0x2B);
     const Values ready = {{kind_active_byte, 1}, {main_state, 1}, {halves_80, {64, 128, 128, 256}}};
-    const Values near = {{main_state, 1}, {byte_01, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
+    const Values near = {{main_state, 1}, {run_gate, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
          {
              {"set-up", {}, {}, {{resident_80051B70, self, 12, 68}}, only(ready)},

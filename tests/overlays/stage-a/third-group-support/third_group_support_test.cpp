@@ -12,7 +12,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590
                   resident_turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animation_set = 0x80149588;
 
-constexpr Place byte_01 = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
+constexpr Place run_gate = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
 constexpr Place distance = self.s16(0x70), vertical_level = self.s16(0x7A), direction_byte = self.u8(0xBE);
 constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), scratch_code_byte = mem.u8(0x1F800207);
@@ -134,7 +134,7 @@ TEST(ThirdGroupMovement, RecordAheadAndStartsByKind) {
     constexpr Address resident_8003116C = 0x8003116C, spawn_effect_record = 0x8011BD98;
     constexpr Place counter_17C = mem.u16(0x1F80017C);
     const Values placed_with_parts = {placed,
-                                      {byte_01, 1},
+                                      {run_gate, 1},
                                       {vertical_level, -7},
                                       {self.u32(0xC0), part_0},
                                       {self.u32(0xD4), part},
@@ -153,7 +153,7 @@ TEST(ThirdGroupMovement, RecordAheadAndStartsByKind) {
               only({{other.s16(0x2C), {125, 44, 4}}, {other.s32(0x54), -7}})},
              {"no record comes back", {}, {resident_8003116C, 0}, {resident_8003116C}, only()},
              {"low three bits of 0x1F80017C set", {counter_17C, 12}, {}, {}},
-             {"+1 clear", {byte_01, 0}, {}, {}},
+             {"+1 clear", {run_gate, 0}, {}, {}},
          });
     const Calls at_the_object = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self},
                                  {resident_80074590, 7, 7, -40}};
@@ -170,7 +170,7 @@ TEST(ThirdGroupMovement, RecordAheadAndStartsByKind) {
               {},
               {{spawn_effect_record, 8, halves({1, -7, 3}), 16, self}, {resident_80074590, 7, 7, -40}}},
              {"kind 4", {a2, 4}, {}, {}},
-             {"+1 clear", {{a2, 0}, {byte_01, 0}}, {}, {}},
+             {"+1 clear", {{a2, 0}, {run_gate, 0}}, {}, {}},
          });
 }
 
@@ -305,14 +305,14 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
                     {self.u32(0x3C), 24},
                     {linked_record.u8(0x3F), 0xFD},
                     {self.s16(0x80), {120, 240, 140, 160}}})},
-             {"follows its parent", attached, {}, closing_calls, only({passed_on, {byte_01, 1}, {self.u8(0x47), 0}})},
+             {"follows its parent", attached, {}, closing_calls, only({passed_on, {run_gate, 1}, {self.u8(0x47), 0}})},
              {"parent's +1 clear", {attached, {other.u8(1), 0}}, {}, {}, only({passed_on, {self.u8(0x47), 0}})},
              {"without a parent", {attached, {parent, 0}}, {}, {}, only({self.u8(0x47), 0})},
              {"sub-state 11 ends it", {main_state, {2, 11}}, {}, {}, only({main_state, 3})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
          });
     play({"stage-a", 0x8013829C, {self}, {on_parent, attached}},
-         {{"follows", {}, {}, closing_calls, only({passed_on, {byte_01, 1}})}});
+         {{"follows", {}, {}, closing_calls, only({passed_on, {run_gate, 1}})}});
 }
 
 TEST(AttachedObject, HandsItsParentOver) {
@@ -324,7 +324,7 @@ TEST(AttachedObject, HandsItsParentOver) {
               {},
               {},
               closing_calls,
-              only({handed_over, followed, {byte_01, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
+              only({handed_over, followed, {run_gate, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
              {"hand-over without a parent", {parent, 0}, {}, {}, only(handed_over)},
              {.name = "detaches",
               .given = {state_2_step, 2},
@@ -381,7 +381,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
               {etc, {resident_800495DC, self, 90, 90}},
               {{velocity_y, 4096}, {main_state, 2}}},
              {"the flight ends",
-              {flying, {flight_countdown, 0}, {byte_01, 1}},
+              {flying, {flight_countdown, 0}, {run_gate, 1}},
               {resident_800495DC, 1},
               {etc, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
               {main_state, 3}},
@@ -401,16 +401,16 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
     play({"stage-a", 0x8013829C, {self}, {on_parent, {main_state, 1}}},
          {{.name = "follows",
            .accesses = {etc, store(other.u8(0x2B), 0, marked(0x80138360)), load(other.u8(1)),
-                        store(byte_01, 1, marked(0x80138374)), etc}},
+                        store(run_gate, 1, marked(0x80138374)), etc}},
           // past the copy of +0x47 and +0x2B that only an attached object makes, to the block that shows it
           {.name = "follows while released",
            .given = {main_state, 2},
-           .accesses = {etc, load(main_state), load(other.u8(1)), store(byte_01, 1, marked(0x80138374)), etc}}});
+           .accesses = {etc, load(main_state), load(other.u8(1)), store(run_gate, 1, marked(0x80138374)), etc}}});
     play({"stage-a", attached_object_behaviour, {self}, on_parent},
          {
              {.name = "follows its parent",
               .given = {main_state, 1},
-              .accesses = {etc, store(byte_01, 1, marked(0x80137E8C)), etc,
+              .accesses = {etc, store(run_gate, 1, marked(0x80137E8C)), etc,
                            store(self.u8(0x47), 0, marked(0x80137EA4))}},
              // the finish of sub-state 11 shares the block that ends the flight
              {.name = "sub-state 11 ends it",
@@ -420,7 +420,7 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
              {.name = "hand-over",
               .given = {main_state, {2, 1}},
               .accesses = {etc, store(self.u8(0xBF), 8, marked(0x80137FFC)), load(main_state), load(other.u8(1)),
-                           store(byte_01, 1, marked(0x8013803C)), etc}},
+                           store(run_gate, 1, marked(0x8013803C)), etc}},
              // without a parent, the stores to it and from it are left out and the object's own keep their marks
              {.name = "hand-over without a parent",
               .given = {{main_state, {2, 1}}, {parent, 0}},

@@ -32,7 +32,7 @@ TEST(VariantHandlers, RunTheWorkerThatTheirSelectorNames) {
             play({"stage-a", kind.behaviour, {self}, {{main_state, 1}, {trigger_byte, 3}, {kind.selector, number++}}},
                  {{"runs the worker", {}, {}, {{worker, self}}, only({trigger_byte, kind.trigger_byte_after})}});
         }
-        play({"stage-a", kind.behaviour, {self}, {{main_state, 1}, {byte_01, 1}, {kind.selector, number}}},
+        play({"stage-a", kind.behaviour, {self}, {{main_state, 1}, {run_gate, 1}, {kind.selector, number}}},
              {{"no worker named", {}, {}, {{resident_800518FC, self}}}});
     }
 }
@@ -58,7 +58,7 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
                   table_handed(0),
                   {},
                   {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}},
-                  only({byte_01, 1})},
+                  only({run_gate, 1})},
              });
     }
 }
@@ -195,13 +195,13 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
     play({"stage-a", 0x8013924C, {self}}, {
                                               {.name = "step 1, 0x800BF8DF 255",
                                                .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
-                                               .stores = {{byte_01, 1, marked(0x801392F4)},
+                                               .stores = {{run_gate, 1, marked(0x801392F4)},
                                                           {code_byte, 12, marked(0x801393EC)},
                                                           {variant_worker_step, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
                                               {.name = "step 1, 0x800BFA3A set",
                                                .given = {ended_in(1), {mem.u8(0x800BFA3A), 1}},
-                                               .stores = {{byte_01, 1, marked(0x801392F4)},
+                                               .stores = {{run_gate, 1, marked(0x801392F4)},
                                                           {code_byte, 6, marked(0x801393C8)},
                                                           {variant_worker_step, 3, marked(0x80139420)},
                                                           {wait_byte, 2, marked(0x8013942C)}}},
@@ -211,17 +211,17 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
     play({"stage-a", 0x80139458, {self}}, {
                                               {.name = "step 2, 0x800BFAD9 set",
                                                .given = {ended_in(2), {progress_800BFAD8, {0, 1}}},
-                                               .stores = {{byte_01, 1, marked(0x801394F8)},
+                                               .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 1, marked(0x80139658)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
                                               {.name = "step 2, 0x800BFADA set",
                                                .given = {ended_in(2), {progress_800BFAD8, {0, 0, 1}}},
-                                               .stores = {{byte_01, 1, marked(0x801394F8)},
+                                               .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 2, marked(0x80139678)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
                                               {.name = "step 2, 0x800BFA46 7",
                                                .given = {ended_in(2), {mem.u8(0x800BFA46), 7}},
-                                               .stores = {{byte_01, 1, marked(0x801394F8)},
+                                               .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {variant_worker_step, 3, marked(0x801396E0)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
                                           });
@@ -377,21 +377,21 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
                          {sub_state, 1, marked(0x80139F58)}}},
              {.name = "phase 1",
               .given = ended_in(1),
-              .stores = {{byte_01, 1, marked(0x80139F60)}, {sub_state, 0, marked(0x8013A000)}}},
+              .stores = {{run_gate, 1, marked(0x80139F60)}, {sub_state, 0, marked(0x8013A000)}}},
              {.name = "phase 2",
               .given = ended_in(2),
-              .stores = {{byte_01, 1, marked(0x80139F60)}, {main_state, 3, marked(0x8013A004)}}},
+              .stores = {{run_gate, 1, marked(0x80139F60)}, {main_state, 3, marked(0x8013A004)}}},
          });
     play({"stage-a", 0x8013A208, {self}}, {
                                               {.name = "phase 0, 0x800BFA44 4",
                                                .given = {ended_in(0), {progress_800BFA44, 4}},
-                                               .stores = {{byte_01, 1, marked(0x8013A290)},
+                                               .stores = {{run_gate, 1, marked(0x8013A290)},
                                                           {progress_800BFA44, 5, marked(0x8013A2E8)},
                                                           {phase, 1, marked(0x8013A354)},
                                                           {wait_byte, 2, marked(0x8013A360)}}},
                                               {.name = "phase 0",
                                                .given = {ended_in(0), {progress_800BFA44, 1}},
-                                               .stores = {{byte_01, 1, marked(0x8013A290)},
+                                               .stores = {{run_gate, 1, marked(0x8013A290)},
                                                           {code_byte, 8, marked(0x8013A338)},
                                                           {phase, 1, marked(0x8013A354)},
                                                           {wait_byte, 2, marked(0x8013A360)}}},
@@ -528,14 +528,14 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
              {.name = "phase 2",
               .given = ended_in(2),
               .stores = {{kind_active_byte, 9, marked(0x8013B35C)},
-                         {byte_01, 1, marked(0x8013B3D4)},
+                         {run_gate, 1, marked(0x8013B3D4)},
                          {variant_record, 2, marked(0x8013B474)},
                          {byte_5E, 2, marked(0x8013B478)},
                          {sub_state, 0, marked(0x8013B47C)}}},
              {.name = "phase 1",
               .given = ended_in(1),
               .stores = {{kind_active_byte, 9, marked(0x8013B35C)},
-                         {byte_01, 1, marked(0x8013B3D4)},
+                         {run_gate, 1, marked(0x8013B3D4)},
                          {sub_state, 0, marked(0x8013B47C)}}},
          });
     play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}},
@@ -543,13 +543,13 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
              {.name = "phase 2",
               .given = ended_in(2),
               .stores = {{kind_active_byte, 9, marked(0x8013BA28)},
-                         {byte_01, 1, marked(0x8013BAA0)},
+                         {run_gate, 1, marked(0x8013BAA0)},
                          {byte_5E, 3, marked(0x8013BB40)},
                          {sub_state, 0, marked(0x8013BB44)}}},
              {.name = "phase 1",
               .given = ended_in(1),
               .stores = {{kind_active_byte, 9, marked(0x8013BA28)},
-                         {byte_01, 1, marked(0x8013BAA0)},
+                         {run_gate, 1, marked(0x8013BAA0)},
                          {sub_state, 0, marked(0x8013BB44)}}},
          });
     play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_record, 2}}},
@@ -577,7 +577,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
          {{.name = "phase 1",
            .given = ended_in(1),
            .stores = {{kind_active_byte, 9, marked(0x8013BB94)},
-                      {byte_01, 1, marked(0x8013BC0C)},
+                      {run_gate, 1, marked(0x8013BC0C)},
                       {sub_state, 0, marked(0x8013BC8C)}}}});
 }
 
@@ -636,7 +636,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
 TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
     constexpr Place progress_800BFA36 = mem.u8(0x800BFA36);
     const auto phase_1 = [](Place place, int value, Address mark) -> Values {
-        return {{byte_01, 1, marked(0x8013C3FC)},
+        return {{run_gate, 1, marked(0x8013C3FC)},
                 {place, value, marked(mark)},
                 {phase, 2, marked(0x8013C4D8)},
                 {wait_byte, 2, marked(0x8013C4E0)}};
@@ -663,11 +663,11 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
              {.name = "phase 2, resident_80041438 answering 1",
               .given = ended_in(2),
               .answers = {resident_80041438, 1},
-              .stores = {{byte_01, 1, marked(0x8013C3FC)}, {sub_state, 0, marked(0x8013C50C)}}},
+              .stores = {{run_gate, 1, marked(0x8013C3FC)}, {sub_state, 0, marked(0x8013C50C)}}},
              {.name = "phase 2, resident_80041438 answering 1, 0x800BFA36 2",
               .given = {ended_in(2), {progress_800BFA36, 2}},
               .answers = {resident_80041438, 1},
-              .stores = {{byte_01, 1, marked(0x8013C3FC)},
+              .stores = {{run_gate, 1, marked(0x8013C3FC)},
                          {byte_5E, 1, marked(0x8013C508)},
                          {sub_state, 0, marked(0x8013C50C)}}},
          });
@@ -675,13 +675,13 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
          {
              {.name = "phase 0",
               .given = ended_in(0),
-              .stores = {{byte_01, 1, marked(0x8013C5B8)},
+              .stores = {{run_gate, 1, marked(0x8013C5B8)},
                          {sequence_selector, 10, marked(0x8013C668)},
                          {wait_byte, 2, marked(0x8013C684)},
                          {phase, 1, marked(0x8013C690)}}},
              {.name = "phase 1",
               .given = ended_in(1),
-              .stores = {{byte_01, 1, marked(0x8013C5B8)}, {sub_state, 0, marked(0x8013C694)}}},
+              .stores = {{run_gate, 1, marked(0x8013C5B8)}, {sub_state, 0, marked(0x8013C694)}}},
          });
     play({"stage-a", 0x8013C6B4, {self}, {{main_state, 1}, {byte_5E, 2}}},
          {{.name = "no worker", .calls = {}, .stores = {}}});
@@ -729,16 +729,16 @@ TEST(ThreeWorkerObject, PicksItsVariantAndRunsItsWorkers) {
               {},
               {},
               {first_calls, {0x8013CAC0, self, with({trigger_byte, 3})}, {resident_800518FC, self}},
-              only({{byte_01, 1}, {trigger_byte, 0}})},
+              only({{run_gate, 1}, {trigger_byte, 0}})},
              {"sub-state 1", {sub_state, 1}, {}, {first_calls, {0x8013CB14, self}, resident_800518FC}},
              {"sub-state 2", {sub_state, 2}, {}, {first_calls, {0x8013CB70, self}, resident_800518FC}},
              {"sub-state 3", {sub_state, 3}, {}, {first_calls, resident_800518FC}, {trigger_byte, 0}},
              {.name = "marks its stores",
               .given = {sub_state, 3},
-              .stores = {{byte_01, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA60)}}},
+              .stores = {{run_gate, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA60)}}},
              {.name = "marks them after a worker",
               .given = {sub_state, 1},
-              .stores = {{byte_01, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA80)}}},
+              .stores = {{run_gate, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA80)}}},
          });
 }
 

@@ -35,7 +35,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {.name = "bit 0x200 of 0x800BF89E", .given = bit_0x200_of_89E, .holds = {sub_state, 1}},
              {.name = "bit 4 of 0x800BF881", .given = bit_4_of_881, .holds = {sub_state, 1}},
          });
-    play({"stage-a", behaviour, {self}, {{main_state, 1}, {byte_01, 1}, {trigger_byte, 1}}},
+    play({"stage-a", behaviour, {self}, {{main_state, 1}, {run_gate, 1}, {trigger_byte, 1}}},
          {
              {"resident_8007778C answers 0",
               {},
@@ -44,7 +44,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
                {resident_8004190C, self},
                {five_step_sequence, self},
                {resident_800518FC, self}},
-              only({{byte_01, 0}, {trigger_byte, 0}})},
+              only({{run_gate, 0}, {trigger_byte, 0}})},
              {.name = "0x800BF922 at 255", .given = {progress_800BF922, 255}, .holds = only({trigger_byte, 0})},
              {.name = "five-step sequence answering 2",
               .answers = {five_step_sequence, 2},
@@ -76,7 +76,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
                       {object_gate_byte, 2, marked(0x8013ACA0)},
                       {word_800BF854, 1, marked(0x8013ACAC)},
                       {trigger_byte, 0, marked(0x8013AE10)},
-                      {byte_01, 0, marked(0x8013AE28)}}}});
+                      {run_gate, 0, marked(0x8013AE28)}}}});
     play({"stage-a",
           five_step_sequence,
           {self},

@@ -18,7 +18,7 @@ constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, re
 constexpr Address resident_800312D4 = 0x800312D4, resident_800440E4 = 0x800440E4, resident_800521F4 = 0x800521F4,
                   table_80148790 = 0x80148790;
 
-constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
+constexpr Place kind_active_byte = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 sub_state = self.u8(5);
 constexpr Place phase = self.u8(6), variant_worker_step = self.u8(6) /* the two-variant handler's workers */,
                 flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
@@ -51,7 +51,7 @@ inline Calls hands_table(Address table) {
 }
 
 /// In sub-state 1, in this phase, with the wait byte +0x70 at 255.
-inline Values ended_in(int at) { return {{byte_01, 1}, {sub_state, {1, at}}, {wait_byte, 255}}; }
+inline Values ended_in(int at) { return {{run_gate, 1}, {sub_state, {1, at}}, {wait_byte, 255}}; }
 /// A table has gone to resident_80040D68 in this phase (+0x70 = 2).
 inline Values table_handed(int at) { return {{sub_state, {1, at}}, {wait_byte, 2}}; }
 
