@@ -434,11 +434,13 @@ struct Actor : Record {
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)     // stage G
     FIELD(u8, step_handshake, 0x70)  // stage G
+    FIELD(u8, status_byte_70, 0x70)  // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on
     FIELD(u8, byte_71, 0x71)         // where only its offset and values are known
     FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     FIELD(u8, condition_byte, 0x71)  // the same, as stage G's object classes call it: written outside them
     FIELD(u8, block_status, 0x71)    // the same, as stage A's block-starting sub-states call it
-    // stage A's sequenced and two-variant objects: the status byte; 255 once the running sequence or animation ended
+    // stage A's sequenced and two-variant objects, stage E's sets D, E and F: the status byte; 255 once the running
+    // sequence or animation ended
     FIELD(u8, status_byte_71, 0x71)
     FIELD(u8, end_marker, 0x71)     // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
     FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record

@@ -26,7 +26,7 @@ Answer set_up() {
         flags = progress_flags;
         if (progress_800BF816) {
             BLOCK(0x80109FB8, 4);
-            path_byte = progress_800BF817;
+            path_byte = variant_number;
             if (path_byte == path_a_byte) {
                 BLOCK(0x80109FC8, 3);
                 CALL(resident_80042354(1, 1), 0x80109FD4, 19);

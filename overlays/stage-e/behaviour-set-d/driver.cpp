@@ -16,7 +16,7 @@ Answer drive() {
     ROUTINE(0x8011C4D0, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Lifecycle::active) goto running;
         BLOCK(0x8011C4F0, 2);
         if (s32(life) < 2) goto set_up_test;

@@ -43,7 +43,7 @@ Answer end_run_body() {
         partner = self->partner();
         if (partner == 0) goto make_records;
         BLOCK(0x8011E060, 2);
-        partner->main_state() = Lifecycle::hand_off;
+        partner->lifecycle_byte() = Lifecycle::hand_off;
         self->partner() = 0;
     make_records:
         JOIN(0x8011E068, 2);
@@ -53,7 +53,7 @@ Answer end_run_body() {
             const u8 variant = self->variant() & ~inert;
             completion_counters = u8(completion_counters + (1u << ((2 * variant) & 31)));
         }
-        self->main_state() = Lifecycle::hand_off;
+        self->lifecycle_byte() = Lifecycle::hand_off;
         return frame.ret();
     }
 }

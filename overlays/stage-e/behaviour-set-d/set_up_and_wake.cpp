@@ -64,7 +64,7 @@ Answer set_up_object_body() {
             self->offset_y() = 60;
             self->slot(4) = 255;
             self->aim_step() = 255;
-            const u8 life = self->main_state();
+            const u8 life = self->lifecycle_byte();
             self->half_54() = 0;
             self->offset_x() = 0;
             self->offset_z() = 0;
@@ -77,7 +77,7 @@ Answer set_up_object_body() {
             self->y() = s16(a - y_offset_1A4);
             self->heading() = b;
             self->half_58() = c;
-            self->main_state() = u8(life + 1);
+            self->lifecycle_byte() = u8(life + 1);
         }
     done:
         JOIN(0x8011C840, 5);

@@ -85,7 +85,7 @@ Answer thrown_off_flight_body() {
         CALL(resident_800315D4(self->position()), 0x8011D280);
     contact:
         BLOCK(0x8011D280, 3);
-        self->main_state() = Lifecycle::hand_off;
+        self->lifecycle_byte() = Lifecycle::hand_off;
         goto done;
 
     no_contact:

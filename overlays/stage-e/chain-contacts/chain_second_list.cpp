@@ -69,8 +69,8 @@ Answer chain_meets_second_list() {
                     if (chain->placement_enable() == ChainRecord::placement_enabled) {
                         BLOCK(0x8010FEBC, 10);
                         chain->y() = u16(list_record->anchor_record()->y())
-                                     + (u16(list_record->half_86()) - u16(list_record->half_84()))
-                                     + u16(chain->half_84());
+                                     + (u16(list_record->vertical_span()) - u16(list_record->vertical_offset()))
+                                     + u16(chain->vertical_offset());
                     }
                     BLOCK(0x8010FEE4, 4);
                     CALL(resident_8001E860(chain, list_record, list_record->anchor_record(), value_0x1200), 0x8010FEF4,

@@ -23,7 +23,7 @@ constexpr Int answer{v0}, index{v1};
 
 /// Whether the chain record's height span meets the entry's, the entry's offset and span given.
 bool heights_meet(Ptr<Actor> chain, Ptr<Actor> entry, s32 entry_offset, s32 entry_height) {
-    const s32 span = chain->height() + entry_height;
+    const s32 span = chain->vertical_span() + entry_height;
     const u16 chain_y = chain->y();
     const u16 entry_y = entry->y();
     return !(span < s32(u16(chain_y - entry_y + entry_offset + u16(chain->vertical_offset()))));
@@ -31,8 +31,8 @@ bool heights_meet(Ptr<Actor> chain, Ptr<Actor> entry, s32 entry_offset, s32 entr
 
 /// The same with the entry's own offset and span, read where the sums take them.
 bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> entry) {
-    const s16 chain_height = chain->height();
-    const s32 span = chain_height + entry->height();
+    const s16 chain_height = chain->vertical_span();
+    const s32 span = chain_height + entry->vertical_span();
     const u16 chain_y = chain->y();
     const u16 entry_y = entry->y();
     const u16 chain_offset = chain->vertical_offset();

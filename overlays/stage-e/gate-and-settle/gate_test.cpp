@@ -33,7 +33,7 @@ Answer test_gate() {
 /// Entered by a jump with v0 = 0x1F800000.
 Answer check_byte_207() {
     ROUTINE(0x801127DC, 4) {
-        v1 = scratch_1F800207;
+        v1 = key_byte;
         v0 = scratchpad;
         if (v1 != value_207) return leave(answer_0);
         BLOCK(0x801127EC, 5);

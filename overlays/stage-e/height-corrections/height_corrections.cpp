@@ -18,7 +18,7 @@ constexpr s16 least_x = 0x19DF;  // with selector 5, an x below it is raised to 
 
 /// The reach of the snap: record A's +0x82 less its +0x80, and record B's +0x80.
 s32 snap_reach(Ptr<Actor> record_a, Ptr<Actor> record_b) {
-    return record_a->half_82() - record_a->half_80() + record_b->reach();
+    return record_a->half_82() - record_a->reach() + record_b->reach();
 }
 
 /// Record A is snapped onto the target height taken from record L, which record B links at +0xC0, when it is within

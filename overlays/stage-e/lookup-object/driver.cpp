@@ -130,11 +130,11 @@ Answer sub_state_1_worker_body() {
     ROUTINE(0x80120508, 8) {
         frame.open();
         self = a0;
-        if (self->byte_71() != value_255) goto leave;
+        if (self->status_byte_71() != value_255) goto leave;
         BLOCK(0x80120528, 7);
         CALL(resident_80040D68(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
         self->sub_state_05() = second_follow_up;
-        self->byte_70() = 1;
+        self->status_byte_70() = 1;
     leave:
         JOIN(0x80120554, 4);
         return frame.ret();
@@ -151,7 +151,7 @@ Answer sub_state_2_worker_body() {
     ROUTINE(0x80120564, 8) {
         frame.open();
         self = a0;
-        if (self->byte_71() != value_255) goto leave;
+        if (self->status_byte_71() != value_255) goto leave;
         BLOCK(0x80120584, 4);
         if (u32(variant_5E = self->variant_5E()) >= 2) goto variant_2_or_more;
         BLOCK(0x80120594, 3);
@@ -166,7 +166,7 @@ Answer sub_state_2_worker_body() {
     start:
         JOIN(0x801205B8, 4);
         CALL(resident_80040D68(self, state_table), 0x801205C8, 3);
-        self->byte_70() = 1;
+        self->status_byte_70() = 1;
         self->sub_state_05() = waiting_for_trigger;
     leave:
         JOIN(0x801205D4, 4);

@@ -64,7 +64,7 @@ Answer answer_trigger() {
         JOIN(0x8011FEA4, 10);
         state_table = (self->variant_5E() & 2) ? variant_2_3_state_table : first_state_table;
         CALL(resident_80040D68(self, state_table), 0x8011FECC, 5);
-        self->byte_70() = 1;
+        self->status_byte_70() = 1;
         one = 1;
         CALL(resident_80042354(one, one), 0x8011FEE0, 1);
         self->sub_state_05() = one;

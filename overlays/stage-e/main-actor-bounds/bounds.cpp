@@ -252,7 +252,7 @@ Answer closing_phase() {
         if (!progress_800BF816) goto byte_816_clear;
         BLOCK(0x8010C94C, 5);
         limit = u16(height_limit_800BF812);
-        byte_817 = progress_800BF817;
+        byte_817 = variant_number;
         if (byte_817 == byte_817_2) goto byte_817_2_test;
         BLOCK(0x8010C960, 5);
         if (byte_817 != byte_817_5) goto height_limit;

@@ -39,8 +39,8 @@ Answer meet_margined_cylinder() {
     margin_chosen:
         JOIN(0x8010DCB8, 19);
         dy = u16(mover->y()) - u16(anchor->y());
-        vertical_reach = u16(mover->half_84()) - margin_m + u16(entry->half_84());
-        if (mover->half_86() - 2 * margin_m + entry->half_86() < s32(u16(dy + vertical_reach))) goto finish;
+        vertical_reach = u16(mover->vertical_offset()) - margin_m + u16(entry->vertical_offset());
+        if (mover->vertical_span() - 2 * margin_m + entry->vertical_span() < s32(u16(dy + vertical_reach))) goto finish;
         BLOCK(0x8010DD04, 3);
         if (s16(dy) < 0) {
             BLOCK(0x8010DD10, 4);
@@ -48,8 +48,8 @@ Answer meet_margined_cylinder() {
             offset = -vertical_reach;
         } else {
             BLOCK(0x8010DD20, 5);
-            vertical_reach = offset = u16(entry->half_86()) - u16(entry->half_84()) + u16(mover->half_86())
-                                      - u16(mover->half_84()) - margin_m;
+            vertical_reach = offset = u16(entry->vertical_span()) - u16(entry->vertical_offset())
+                                      + u16(mover->vertical_span()) - u16(mover->vertical_offset()) - margin_m;
         }
         JOIN(0x8010DD34, 7);
         CALL(measure_direction(dx, dz), 0x8010DD50, 15);

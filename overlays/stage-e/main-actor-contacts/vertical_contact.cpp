@@ -49,30 +49,31 @@ Answer vertical_contact() {
             if (scratch_1F800094 != 0) goto finish;
             BLOCK(0x8010D984, 23);
             damp_44(actor);
-            actor->fine_y() += (s32(u16(actor->half_86()) - u16(actor->half_84()) + u16(record_b->half_86())
-                                    - u16(record_b->half_84()) + u16(record_b->y()) - u16(actor->y()))
-                                << 16)
-                               >> 4;
+            actor->fine_y() +=
+                (s32(u16(actor->vertical_span()) - u16(actor->vertical_offset()) + u16(record_b->vertical_span())
+                     - u16(record_b->vertical_offset()) + u16(record_b->y()) - u16(actor->y()))
+                 << 16)
+                >> 4;
             progress_800BF81E = 0;
             goto finish;
         }
 
         BLOCK(0x8010D9E0, 5);  // the extents widened for the test, and given back after it
-        saved_84 = u16(record_b->half_84()), saved_86 = u16(record_b->half_86());
+        saved_84 = u16(record_b->vertical_offset()), saved_86 = u16(record_b->vertical_span());
         if (actor->byte_78() == 0) {
             BLOCK(0x8010D9F4, 5);
             if (actor->half_17E() & wider_bit) {
                 BLOCK(0x8010DA08, 4);
-                record_b->half_84() = saved_84 + wide_widening;
+                record_b->vertical_offset() = saved_84 + wide_widening;
                 widened_86 = saved_86 + wide_widening;
                 goto store_86;
             }
             BLOCK(0x8010DA18, 4);
-            record_b->half_84() = saved_84 + widening;
-            widened_86 = u16(record_b->half_86()) + widening;
+            record_b->vertical_offset() = saved_84 + widening;
+            widened_86 = u16(record_b->vertical_span()) + widening;
         store_86:
             JOIN(0x8010DA28, 2);
-            record_b->half_86() = widened_86;
+            record_b->vertical_span() = widened_86;
         }
         JOIN(0x8010DA30, 2);
         CALL(test_actor_contact(actor, record_b), 0x8010DA38, 2);
@@ -80,8 +81,8 @@ Answer vertical_contact() {
         BLOCK(0x8010DA40, 14);
         progress_800BF81E = 0;
         {
-            const u16 a_84 = actor->half_84();
-            const u16 b_84 = record_b->half_84();
+            const u16 a_84 = actor->vertical_offset();
+            const u16 b_84 = record_b->vertical_offset();
             const u16 b_y = record_b->y();
             overlap = a_84 + b_84 + overlap_addend - (b_y - u16(actor->y()));
         }
@@ -152,9 +153,9 @@ Answer vertical_contact() {
         contact_flag_byte = contact_value_4;
     give_back:
         JOIN(0x8010DBC4, 1);
-        record_b->half_84() = saved_84;
+        record_b->vertical_offset() = saved_84;
         JOIN(0x8010DBC8, 1);
-        record_b->half_86() = saved_86;
+        record_b->vertical_span() = saved_86;
     finish:
         JOIN(0x8010DBCC, 8);
         return frame.ret();

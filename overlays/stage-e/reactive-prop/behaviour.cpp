@@ -96,8 +96,8 @@ Answer prop_behaviour_body() {
         set_up_done:
             BLOCK(0x8012BE08, 7);
             self->activity() = ActorFlag::active;
-            self->byte_29() = 0;
-            self->byte_2B() = 0;
+            self->flag_29() = 0;
+            self->flag_byte() = 0;
             ++self->main_state();
             goto leave;
         }
@@ -117,7 +117,7 @@ Answer prop_behaviour_body() {
         call_800517F8:
             BLOCK(0x8012BF34, 2);
             CALL(resident_800517F8(self), 0x8012BF3C, 2);
-            self->byte_2B() = 0;
+            self->flag_byte() = 0;
             goto leave;
         }
         WHEN(action) {
@@ -128,13 +128,13 @@ Answer prop_behaviour_body() {
             JUMP(prop_action_table[variant])
             CASE(0x8012BF7C, 2) {
                 CALL(variant_0_pulse(self), 0x8012BF84, 2);
-                self->byte_2B() = 0;
+                self->flag_byte() = 0;
                 goto leave;
             }
             CASE(0x8012BF8C, 4) {
                 RUN(0x8012BF9C, 0x8012C078, variant_1_collapse(self));
                 BLOCK(0x8012C080, 2);
-                self->byte_2B() = 0;
+                self->flag_byte() = 0;
                 goto leave;
             }
             CASE(0x8012C088, 4) {
@@ -154,7 +154,7 @@ Answer prop_behaviour_body() {
             END_JUMP
         clear_byte_2B:
             BLOCK(0x8012C16C, 2);
-            self->byte_2B() = 0;
+            self->flag_byte() = 0;
             goto leave;
         }
         WHEN(ending) {

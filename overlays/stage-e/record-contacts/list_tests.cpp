@@ -18,9 +18,9 @@ s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) {
     return reach_82 - reach + entry->reach();
 }
 s32 height_term(Ptr<Actor> r, Ptr<Actor> entry) {
-    const u16 entry_84 = entry->half_84();
-    const u16 r_86 = r->half_86();
-    return entry_84 + (r_86 - u16(r->half_84()));
+    const u16 entry_84 = entry->vertical_offset();
+    const u16 r_86 = r->vertical_span();
+    return entry_84 + (r_86 - u16(r->vertical_offset()));
 }
 
 Answer test_against_lists() {
@@ -58,8 +58,8 @@ Answer test_against_lists() {
                 const u16 y = r->y();
                 anchor_y = u16(anchor->y());
                 const s32 t = u16(y - anchor_y + h);
-                const s16 r_86 = r->half_86();
-                if (r_86 + listed->half_86() < t) goto next;
+                const s16 r_86 = r->vertical_span();
+                if (r_86 + listed->vertical_span() < t) goto next;
             }
             BLOCK(0x8010F0F0, 4);
             r->y() = anchor_y - h;
@@ -88,10 +88,10 @@ Answer test_against_lists() {
             if (listed->byte_03() == byte_03_passed_over) goto next_in_pass_2;
             BLOCK(0x8010F19C, 10);
             // The entry's height terms are raised for the call alone.
-            saved_84 = u16(listed->half_84());
-            saved_86 = u16(listed->half_86());
-            listed->half_84() = saved_84 + height_raise;
-            listed->half_86() = saved_86 + height_raise;
+            saved_84 = u16(listed->vertical_offset());
+            saved_86 = u16(listed->vertical_span());
+            listed->vertical_offset() = saved_84 + height_raise;
+            listed->vertical_span() = saved_86 + height_raise;
             CALL(resident_800240FC(r, listed), 0x8010F1C4, 2);
             if (!v0) goto restore;
             BLOCK(0x8010F1CC, 9);
@@ -105,8 +105,8 @@ Answer test_against_lists() {
             r->flag_29() = 1;
         restore:
             JOIN(0x8010F1FC, 2);
-            listed->half_84() = saved_84;
-            listed->half_86() = saved_86;
+            listed->vertical_offset() = saved_84;
+            listed->vertical_span() = saved_86;
         next_in_pass_2:
             JOIN(0x8010F204, 1);
             JOIN(0x8010F208, 4);

@@ -15,7 +15,7 @@ struct VariantObject : Actor {};
 enum Cycle : u8 { state_0, state_1, state_2, state_3 };
 
 /// State 0 acts only when the flag byte +0x2B reads flag_to_act; states 1 and 2 and sub-states 1 to 3 of state 3
-/// only while byte +0x71 reads byte_71_to_act.
-constexpr u8 flag_to_act = 3, byte_71_to_act = 255;
+/// only while the status byte +0x71 reads status_to_act.
+constexpr u8 flag_to_act = 3, status_to_act = 255;
 
 }  // namespace stage_e::variant_object

@@ -43,7 +43,7 @@ Answer state_0_worker() {
         BLOCK(0x8011EA08, 2);
         CALL(resident_80040D68(self, common_table_800A3D40), 0x8011EA10, 14);
         argument = resident_80042354_a1(self->variant_byte());
-        self->byte_70() = 1;
+        self->status_byte_70() = 1;
         CALL(resident_80042354(1, argument), 0x8011EA48, 2);
         self->state() = state_1;
     leave:
@@ -58,11 +58,11 @@ Answer state_1_worker() {
     ROUTINE(0x8011EA60, 7) {
         frame.open();
         self = a0;
-        if (self->byte_71() != byte_71_to_act) goto leave;
+        if (self->status_byte_71() != status_to_act) goto leave;
         BLOCK(0x8011EA7C, 3);
         CALL(resident_80041768(self, resident_80041768_a1, resident_80041768_a2), 0x8011EA88, 8);
         CALL(resident_80040D68(self, state_tables_8013677C[self->variant_byte()]), 0x8011EAA8, 11);
-        self->byte_70() = 1;
+        self->status_byte_70() = 1;
         self->state() = state_2;
         self->sub_state() = state_2_starts[self->variant_byte()];
     leave:
@@ -79,7 +79,7 @@ Answer state_2_worker() {
         frame.open();
         self = a0;
         one = 1;
-        if (self->byte_71() != byte_71_to_act) goto leave;
+        if (self->status_byte_71() != status_to_act) goto leave;
         BLOCK(0x8011E6F8, 3);
         sub_state = self->sub_state();
         if (sub_state == state_2_sub_state_1) goto row_80136798_step;
@@ -108,7 +108,7 @@ Answer state_2_worker() {
     g_zero:
         BLOCK(0x8011E780, 3);
         CALL(resident_80040D68(self, common_table_800A3E58), 0x8011E78C, 1);
-        self->byte_70() = one;
+        self->status_byte_70() = one;
     to_state_0:
         JOIN(0x8011E790, 3);
         self->state() = state_0;
@@ -119,14 +119,14 @@ Answer state_2_worker() {
         CALL(resident_80040D68(self, state_tables_80136798[self->variant_byte()]), 0x8011E7B8, 5);
         {
             const u8 sub_state_now = self->sub_state();
-            self->byte_70() = one;
+            self->status_byte_70() = one;
             self->sub_state() = sub_state_now + 1;
         }
         goto leave;
     row_801367B4_step:
         BLOCK(0x8011E7CC, 7);
         CALL(resident_80040D68(self, state_tables_801367B4[self->variant_byte()]), 0x8011E7E8, 2);
-        self->byte_70() = one;
+        self->status_byte_70() = one;
         self->sub_state() = state_2_sub_state_0;
     leave:
         JOIN(0x8011E7F0, 5);
@@ -160,7 +160,7 @@ Answer state_3_worker() {
         if (ref_position->z() >= z_bound) goto leave;
         BLOCK(0x8011E870, 5);
         variant = self->variant_byte();
-        self->byte_70() = one;
+        self->status_byte_70() = one;
         if (variant != 5) goto other_variant;
         BLOCK(0x8011E884, 3);
         self->sub_state() = two;
@@ -176,17 +176,17 @@ Answer state_3_worker() {
     table_80136584_step:
         BLOCK(0x8011E8C0, 2);
         CALL(resident_80041098(self), 0x8011E8C8, 4);
-        if (self->byte_71() != byte_71_to_act) goto leave;
+        if (self->status_byte_71() != status_to_act) goto leave;
         BLOCK(0x8011E8D8, 7);
         CALL(resident_80040D68(self, state_tables_80136584[self->variant_byte()]), 0x8011E8F4, 7);
-        self->byte_70() = one;
+        self->status_byte_70() = one;
         self->sub_state() = sub_states_801365AC[self->variant_byte()];
         goto leave;
 
     choose_variant:
         BLOCK(0x8011E910, 3);
         CALL(resident_80041098(self), 0x8011E91C, 4);
-        if (self->byte_71() != byte_71_to_act) goto leave;
+        if (self->status_byte_71() != status_to_act) goto leave;
         BLOCK(0x8011E92C, 16);
         self->variant_byte() = state_3_variant();
         self->state() = state_0;
@@ -196,10 +196,10 @@ Answer state_3_worker() {
     table_80136598_step:
         BLOCK(0x8011E990, 3);
         CALL(resident_80041098(self), 0x8011E99C, 4);
-        if (self->byte_71() != byte_71_to_act) goto leave;
+        if (self->status_byte_71() != status_to_act) goto leave;
         BLOCK(0x8011E9AC, 7);
         CALL(resident_80040D68(self, state_tables_80136598[self->variant_byte()]), 0x8011E9C8, 2);
-        self->byte_70() = one;
+        self->status_byte_70() = one;
         self->sub_state() = two;
     leave:
         JOIN(0x8011E9D0, 6);

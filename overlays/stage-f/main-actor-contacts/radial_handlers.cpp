@@ -127,7 +127,7 @@ Answer meet_kind_11_body() {
 
 /// A record whose +0x0C is 9: kind 11 is handed on; others get contact marks 1 and 2 by the two range tests, and a
 /// request is posted for them when the main actor faces them, for kind 76 only at a heading of 1536 to 2560.
-Answer meet_byte_0C_9() {
+Answer meet_contact_class_9() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int heading{v0};
 
@@ -346,7 +346,7 @@ Answer post_then_push_out() {
 BODY(stage_f, func_8010BAD0, stage_f_contacts::meet_kind_8());
 BODY(stage_g, func_80110370, stage_f_contacts::meet_kind_8());
 BODY(stage_f, func_8010A660, stage_f_contacts::meet_kind_11_body());
-BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_byte_0C_9());
+BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_contact_class_9());
 BODY(stage_f, func_8010B944, stage_f_contacts::push_out_then_post());
 BODY(stage_f, func_8010BC9C, stage_f_contacts::post_on_bits_then_push_out());
 BODY(stage_f, func_8010BE08, stage_f_contacts::post_on_touch());

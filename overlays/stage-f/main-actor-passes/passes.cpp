@@ -13,14 +13,14 @@ namespace {
 constexpr int kind_84 = 84, kind_8 = 8;
 constexpr int kind_23 = 23, kind_205 = 205, kind_50 = 50;  // the search's candidates
 constexpr int found_mark = 2;                              // in the found record's contact mark
-constexpr int byte_0C_9 = 9;  // a record with this +0x0C goes to meet_byte_0C_9 whatever its kind
+constexpr int contact_class_9 = 9;  // a record with this +0x0C goes to meet_contact_class_9 whatever its kind
 constexpr int inline_reach = 200, window_320 = 320;
 
 /// Which handler block each kind of the second list leads to, from kind 9 on.
 constexpr Table<u32> contact_kind_table{0x80108FA0};
 constexpr int tabled_kinds_from = 9, tabled_kinds = 95;
 
-constexpr Routine meet_byte_0C_9{0x8010C1C8}, meet_kind_8{0x8010BAD0};
+constexpr Routine meet_contact_class_9{0x8010C1C8}, meet_kind_8{0x8010BAD0};
 constexpr Routine push_out_then_post{0x8010B944}, push_apart{0x8010C0B8}, meet_solid_box{0x8010AFFC},
     post_on_touch{0x8010BE08}, post_then_push_out{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
     post_on_bits_then_push_out{0x8010BC9C}, meet_platform{0x8010ABE4};
@@ -42,9 +42,9 @@ Answer meet_first_list() {
             BLOCK(0x8010C5C0, 11);
             if (!take_active_counted(entry, record)) goto next;
             BLOCK(0x8010C5EC, 4);
-            if (record->byte_0C() != byte_0C_9) goto by_kind;
+            if (record->contact_class() != contact_class_9) goto by_kind;
             BLOCK(0x8010C5FC, 5);
-            CALL(meet_byte_0C_9(actor, record), 0x8010C610, 2);
+            CALL(meet_contact_class_9(actor, record), 0x8010C610, 2);
             goto next;
         by_kind:
             BLOCK(0x8010C618, 4);
@@ -186,7 +186,7 @@ Answer find_touched_record() {
             BLOCK(0x8010C408, 10);
             if (!take_active_counted(first_entry, record)) goto next_first;
             BLOCK(0x8010C430, 4);
-            if (record->byte_0C() != byte_0C_9) goto next_first;
+            if (record->contact_class() != contact_class_9) goto next_first;
             BLOCK(0x8010C440, 4);
             if ((kind = record->kind()) == kind_23) goto test_first;
             BLOCK(0x8010C450, 2);

@@ -7,13 +7,13 @@ const Values continuations{mem.u32(0x80109A14),
                            {0x8011C660, 0x8011C670, 0x8011C684, 0x8011C6A4, 0x8011C6AC, 0x8011C6AC, 0x8011C6AC}};
 
 TEST(SetDDriver, RunsTheWorkerOfTheState) {
-    const Values running{main_state, 1};
+    const Values running{lifecycle_byte, 1};
     play({"stage-e-01", drive, {self}, running},
          {
-             {"set-up", {main_state, 0}, {}, {{set_up_object, self}}, only()},
-             {"lifecycle 4", {main_state, 4}, {}, {}, only()},
-             {"lifecycle 255", {main_state, 255}, {}, {}, only()},
-             {"hand-off", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"set-up", {lifecycle_byte, 0}, {}, {{set_up_object, self}}, only()},
+             {"lifecycle 4", {lifecycle_byte, 4}, {}, {}, only()},
+             {"lifecycle 255", {lifecycle_byte, 255}, {}, {}, only()},
+             {"hand-off", {lifecycle_byte, 3}, {}, {{resident_8007A624, self}}, only()},
              {"inert",
               {{variant, 0x85}, {state, 1}},
               {step_and_sync, 7},
@@ -22,7 +22,7 @@ TEST(SetDDriver, RunsTheWorkerOfTheState) {
              {.name = "the variant read before the status word is stored",
               .given = {{variant, 0x85}, {state, 1}},
               .answers = {step_and_sync, 7},
-              .accesses = {load(main_state), resident_8007778C, step_and_sync, load(variant), store(status, 7),
+              .accesses = {load(lifecycle_byte), resident_8007778C, step_and_sync, load(variant), store(status, 7),
                            load(part_pass_gate)}},
              {"only a high half",
               {},
@@ -39,7 +39,7 @@ TEST(SetDDriver, RunsTheWorkerOfTheState) {
 }
 
 TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
-    play({"stage-e-01 stage-e-04", drive, {self}, {{main_state, 1}, {state, 1}, {mode, 1}, {sub_state, 5}}},
+    play({"stage-e-01 stage-e-04", drive, {self}, {{lifecycle_byte, 1}, {state, 1}, {mode, 1}, {sub_state, 5}}},
          {{"engages",
            {},
            {target_test, 1},
@@ -48,7 +48,7 @@ TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
 }
 
 TEST(SetDDriver, PassesThePartsAndHoldsThePartner) {
-    play({"stage-e-01", drive, {self}, {{main_state, 1}, {variant, 0x80}, {part_pass_gate, 1}}},
+    play({"stage-e-01", drive, {self}, {{lifecycle_byte, 1}, {variant, 0x80}, {part_pass_gate, 1}}},
          {
              {"parts", {}, {}, {resident_8007778C, step_and_sync, {transform_parts, self}}, only()},
              {"holding",
@@ -60,7 +60,7 @@ TEST(SetDDriver, PassesThePartsAndHoldsThePartner) {
 }
 
 TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
-    play({"stage-e-01", drive, {self}, {continuations, {main_state, 2}, {part_pass_gate, 1}, {holding, 1}}},
+    play({"stage-e-01", drive, {self}, {continuations, {lifecycle_byte, 2}, {part_pass_gate, 1}, {holding, 1}}},
          {
              {"end of run", {state, 0}, {}, {resident_8007778C, {end_run, self}, transform_parts}, only()},
              {"the status word",
@@ -80,7 +80,10 @@ TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
 }
 
 TEST(SetDDriver, LeavesForAForeignTableWord) {
-    play({"stage-e-01", drive, {self}, {continuations, {main_state, 2}, {state, 4}, {mem.u32(0x80109A24), 0x80150000}}},
+    play({"stage-e-01",
+          drive,
+          {self},
+          {continuations, {lifecycle_byte, 2}, {state, 4}, {mem.u32(0x80109A24), 0x80150000}}},
          {{.name = "foreign", .calls = {resident_8007778C}, .holds = only(), .exit = 0x80150000}});
 }
 

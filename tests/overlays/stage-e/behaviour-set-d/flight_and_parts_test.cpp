@@ -73,12 +73,12 @@ TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
               {},
               {resident_800495DC, 1},
               {resident_8004766C, resident_800495DC},
-              only({moved, {main_state, 3}})},
+              only({moved, {lifecycle_byte, 3}})},
              {"contact, with the part pass",
               {part_pass_gate, 1},
               {resident_800495DC, 1},
               {resident_8004766C, resident_800495DC, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
-              only({moved, {main_state, 3}})},
+              only({moved, {lifecycle_byte, 3}})},
          });
 }
 

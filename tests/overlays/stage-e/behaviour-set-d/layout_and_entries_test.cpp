@@ -161,14 +161,14 @@ TEST(SetDPartnerLink, EndsTheRunAndCountsTheVariant) {
     const Calls ending{{spawn_kind_6_or_7, self}, {resident_8003116C, 36, self + 0x2C, -10}};
     play({"stage-e-01", end_run, {self}, {completion_counters, 0x03}},
          {
-             {"alone", {}, {}, ending, only({{completion_counters, 0x04}, {main_state, 3}})},
+             {"alone", {}, {}, ending, only({{completion_counters, 0x04}, {lifecycle_byte, 3}})},
              {"with its partner",
               {{link, partner}, {variant, 0x81}},
               {},
               ending,
-              only({{partner.u8(4), 3}, {link, 0}, {completion_counters, 0x07}, {main_state, 3}})},
-             {"beyond the byte", {variant, 4}, {}, ending, only({main_state, 3})},
-             {"wrapped shift", {variant, 16}, {}, ending, only({{completion_counters, 0x04}, {main_state, 3}})},
+              only({{partner.u8(4), 3}, {link, 0}, {completion_counters, 0x07}, {lifecycle_byte, 3}})},
+             {"beyond the byte", {variant, 4}, {}, ending, only({lifecycle_byte, 3})},
+             {"wrapped shift", {variant, 16}, {}, ending, only({{completion_counters, 0x04}, {lifecycle_byte, 3}})},
          });
 }
 

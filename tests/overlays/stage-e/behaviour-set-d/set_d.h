@@ -20,7 +20,7 @@ inline constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8
                          resident_800519E0 = 0x800519E0, spawn_emitted_child = 0x80133CAC,
                          resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC;
 inline constexpr Address entry_table = 0x80139FE0;
-inline constexpr Place main_state = self.u8(4), variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
+inline constexpr Place lifecycle_byte = self.u8(4), variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
                        part_pass_gate = self.u8(1), mode = self.u8(0x5E), status = self.u16(0x6A),
                        counter = self.u16(0x40), holding = self.u16(0x72), link = self.u32(0x10),
                        completion_counters = mem.u8(0x800BF9EC);

@@ -21,7 +21,7 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
                          {self.u16(0x62), 60},    {self.u16(0x68), 255},
                          {self.u16(0x6C), 255},   {self.u16(0x32), 0xFFCE},
                          {self.u16(0x56), 0x123}, {self.u16(0x58), 0x45},
-                         {main_state, 1},         {self.u32(0x3C), 0xDA7}};
+                         {lifecycle_byte, 1},     {self.u32(0x3C), 0xDA7}};
     const Values dirty{{self.u16(0x54), 1}, {self.u16(0x60), 2}, {self.u16(0x64), 3}, {mode, 4},
                        {self.u8(0x2B), 5},  {self.u8(0xBF), 6},  {self.u16(0x66), 7}, {holding, 8},
                        {self.u16(0x74), 9}, {link, 0x8012}};
@@ -89,7 +89,7 @@ TEST(SetDSetUp, WritesItsDefaultsInTheirOrder) {
                       {self.u16(0x32), 0xFFCE},
                       {self.u16(0x56), 0},
                       {self.u16(0x58), 0},
-                      {main_state, 1}}}});
+                      {lifecycle_byte, 1}}}});
 }
 
 TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {

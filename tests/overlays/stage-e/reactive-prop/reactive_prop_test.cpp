@@ -15,7 +15,7 @@ constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80042354 = 0x8
 constexpr Address spawn_kind_26_chain = 0x80133900;
 
 constexpr Place activity = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
-constexpr Place byte_2B = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
+constexpr Place flag_byte = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
 constexpr Place byte_871 = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873), progress_9FA = mem.u8(0x800BF9FA);
 constexpr Place scratch_27A = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
 
@@ -27,9 +27,9 @@ const Values cases = {{mem.u32(0x80109D70), {0x8012BC28, 0x8012BC64, 0x8012BC98,
 const Values records_D0_DC = {{mem.u32(0x800E7E80 + 0xD0), at_D0}, {mem.u32(0x800E7E80 + 0xDC), at_DC}};
 
 TEST(ReactiveProp, SetsUpEachVariant) {
-    const Values finished = {{activity, 1}, {self.u8(0x29), 0}, {byte_2B, 0}, {state, 1}};
+    const Values finished = {{activity, 1}, {self.u8(0x29), 0}, {flag_byte, 0}, {state, 1}};
     play(
-        {"stage-e-20", prop_behaviour, {self}, cases + Values{{self.u8(0x29), 7}, {byte_2B, 7}}},
+        {"stage-e-20", prop_behaviour, {self}, cases + Values{{self.u8(0x29), 7}, {flag_byte, 7}}},
         {
             {"variant 0",
              {variant, 0},
@@ -83,40 +83,43 @@ TEST(ReactiveProp, Variant2PropSetsUpAtTheMidpoint) {
 TEST(ReactiveProp, IdlesAndPlacesTheVariant2Prop) {
     // The halved sum's low half becomes the integer half, as the game has it.
     const Values midpoint = {{at_D0.s32(0x2C), {0x10, 0x20, 0x30}}, {at_DC.s32(0x2C), {0x30, 0x40, 0x50}}};
-    play(
-        {"stage-e-20", prop_behaviour, {self}, cases + records_D0_DC + midpoint + Values{{state, 1}, {byte_2B, 7}}},
-        {
-            {"variant 0", {variant, 0}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}, only({byte_2B, 0})},
-            {"variant 5", {variant, 5}, {}, {{resident_800517F8, self}}, only({byte_2B, 0})},
-            {"variant-2 prop follows the midpoint",
-             {{variant, 2}, {progress_9FA, 23}},
-             {},
-             {{resident_8007778C, self}, {resident_800517F8, self}},
-             only({{activity, 2},
-                   {self.s16(0x2E), 0x20},
-                   {self.s16(0x32), 0x30},
-                   {self.s16(0x36), 0x40},
-                   {byte_2B, 0}})},
-            {"variant-2 prop goes to the fixed point",
-             {{variant, 2}, {progress_9FA, 24}},
-             {},
-             {{resident_8007778C, self}, {resident_800517F8, self}},
-             only({{activity, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {byte_2B, 0}})},
-            {"variant-2 prop with code 1",
-             {{variant, 2}, {code, 1}},
-             {},
-             {{resident_8007778C, self}, {resident_800517F8, self}},
-             only({byte_2B, 0})},
-            {"variant-2 prop with code 2",
-             {{variant, 2}, {code, 2}},
-             {},
-             {{resident_800517F8, self}},
-             only({byte_2B, 0})},
-        });
+    play({"stage-e-20", prop_behaviour, {self}, cases + records_D0_DC + midpoint + Values{{state, 1}, {flag_byte, 7}}},
+         {
+             {"variant 0",
+              {variant, 0},
+              {},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
+              only({flag_byte, 0})},
+             {"variant 5", {variant, 5}, {}, {{resident_800517F8, self}}, only({flag_byte, 0})},
+             {"variant-2 prop follows the midpoint",
+              {{variant, 2}, {progress_9FA, 23}},
+              {},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
+              only({{activity, 2},
+                    {self.s16(0x2E), 0x20},
+                    {self.s16(0x32), 0x30},
+                    {self.s16(0x36), 0x40},
+                    {flag_byte, 0}})},
+             {"variant-2 prop goes to the fixed point",
+              {{variant, 2}, {progress_9FA, 24}},
+              {},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
+              only({{activity, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {flag_byte, 0}})},
+             {"variant-2 prop with code 1",
+              {{variant, 2}, {code, 1}},
+              {},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
+              only({flag_byte, 0})},
+             {"variant-2 prop with code 2",
+              {{variant, 2}, {code, 2}},
+              {},
+              {{resident_800517F8, self}},
+              only({flag_byte, 0})},
+         });
 }
 
 TEST(ReactiveProp, Variant2IdleStepAlone) {
-    play({"stage-e-20", variant_2_idle_step, {self}, Values{{byte_2B, 7}} + records_D0_DC},
+    play({"stage-e-20", variant_2_idle_step, {self}, Values{{flag_byte, 7}} + records_D0_DC},
          {
              {"goes to the fixed point",
               {progress_9FA, 24},
@@ -128,18 +131,19 @@ TEST(ReactiveProp, Variant2IdleStepAlone) {
 }
 
 TEST(ReactiveProp, DispatchesActionsAndEnds) {
-    play({"stage-e-20", prop_behaviour, {self}, cases + Values{{state, 2}, {byte_2B, 7}}},
-         {
-             {"variant 0", {variant, 0}, {}, {{resident_8007778C, self}, {variant_0_pulse, self}}, only({byte_2B, 0})},
-             {"variant 3",
-              {variant, 3},
-              {},
-              {{resident_8007778C, self}, {variant_3_collapse, self}},
-              only({byte_2B, 0})},
-             {"variant 4", {variant, 4}, {}, {{resident_8007778C, self}, {variant_4_pulse, self}}, only({byte_2B, 0})},
-             {"variant 5", {variant, 5}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-         });
+    play(
+        {"stage-e-20", prop_behaviour, {self}, cases + Values{{state, 2}, {flag_byte, 7}}},
+        {
+            {"variant 0", {variant, 0}, {}, {{resident_8007778C, self}, {variant_0_pulse, self}}, only({flag_byte, 0})},
+            {"variant 3",
+             {variant, 3},
+             {},
+             {{resident_8007778C, self}, {variant_3_collapse, self}},
+             only({flag_byte, 0})},
+            {"variant 4", {variant, 4}, {}, {{resident_8007778C, self}, {variant_4_pulse, self}}, only({flag_byte, 0})},
+            {"variant 5", {variant, 5}, {}, {{resident_8007778C, self}}, only({flag_byte, 0})},
+            {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+        });
 }
 
 // Played on the behaviour routine, where resident_8007778C is called first, and on the routines of their own.

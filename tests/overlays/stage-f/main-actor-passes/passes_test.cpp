@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address meet_first_list = 0x8010C584, meet_second_list = 0x8010C6F4, find_touched_record = 0x8010C3C4,
                   resident_8002300C = 0x8002300C;
-constexpr Address meet_byte_0C_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, push_out_then_post = 0x8010B944,
+constexpr Address meet_contact_class_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, push_out_then_post = 0x8010B944,
                   resident_8001F830 = 0x8001F830, post_on_bits_then_push_out = 0x8010BC9C, meet_platform = 0x8010ABE4,
                   push_apart = 0x8010C0B8;
 constexpr Place found_contact_ptr = mem.u32(0x1F800080), contact_kind_table = mem.u32(0x80108FA0);
@@ -20,11 +20,11 @@ TEST(FirstList, ByByte0CThenKind) {
              {"each to its handler",
               {},
               {},
-              {{meet_byte_0C_9, actor, first}, {meet_kind_8, actor, second}, {resident_80022F04, actor, third}},
+              {{meet_contact_class_9, actor, first}, {meet_kind_8, actor, second}, {resident_80022F04, actor, third}},
               {object_pass_cursor, 0}},
              {"inactive ones are passed over", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {resident_80022F04}},
              {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, {object_pass_cursor, 0}},
-             {"ended by a handler", {}, {meet_byte_0C_9, sets({object_pass_cursor, 0})}, {meet_byte_0C_9}},
+             {"ended by a handler", {}, {meet_contact_class_9, sets({object_pass_cursor, 0})}, {meet_contact_class_9}},
          });
 }
 
