@@ -74,6 +74,7 @@ inline constexpr Cell<u8> entry_flag{0x800BF816};           // stage A: byte 0x8
 inline constexpr Cell<u8> kind_selection_flag{0x800BF816};  // stage A's kind-table objects
 inline constexpr Cell<u8> start_flag{0x800BF816};           // stage D
 inline constexpr Cell<u8> progress_gate{0x800BF816};        // stage F's area director, emitters and sub-kind actor
+inline constexpr Cell<u8> event_active{0x800BF816};         // stage F's triggers: nonzero while a progress event runs
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> grid_selector{0x800BF816};  // stage F's stage grid
 /// The entry byte, by which set-ups place the main actor and limits pick their bounds.
