@@ -7,7 +7,7 @@ constexpr Record self = record(0), created = record(1), record_38 = record(2);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768,
                   resident_8006CBA8 = 0x8006CBA8, resident_80074590 = 0x80074590;
 constexpr Place step_06 = self.u8(6), countdown = self.u16(0x40), value_index = self.u16(0x42),
-                progress_800BF844 = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6), byte_1EC = mem.u8(0x800E806C),
+                partner_ptr = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6), byte_1EC = mem.u8(0x800E806C),
                 byte_1FE = mem.u8(0x800E807E), half_D2 = mem.u16(0x1F8000D2), half_D6 = mem.u16(0x1F8000D6),
                 half_DA = mem.u16(0x1F8000DA), scratch_1F80017C = mem.u16(0x1F80017C);
 
@@ -20,7 +20,7 @@ const Values value_table{mem.u16(0x8012AD40), {1, 2, 3, 4, 5, 6, 7, 8, 9}};
 TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
     const Values gating_half_set{{self.u32(0x38), record_38}, {record_38.u16(4), 1}};
     play(
-        {"stage-g-01", 0x8011DF98, {self}, {placed, value_table, {progress_800BF844, created}}, {math::atan2, 0x1234}},
+        {"stage-g-01", 0x8011DF98, {self}, {placed, value_table, {partner_ptr, created}}, {math::atan2, 0x1234}},
         {
             {"the half at +4 of the record at +0x38 still 0",
              {{step_06, 0}, {self.u32(0x38), record_38}},
@@ -29,7 +29,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
              only(),
              0},
             {"that half set creates the object and turns the main actor to it",
-             {gating_half_set, {progress_800BF844, 0}, {created.u8(3), 9}},
+             {gating_half_set, {partner_ptr, 0}, {created.u8(3), 9}},
              {resident_actor_alloc, created},
              {{resident_actor_alloc, self, 0, 2, 32},
               {resident_800440E4, 0x800E7E80, 196, 0},
@@ -38,7 +38,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
              only({{created.u8(0), 1},
                    {created.u8(3), 1},
                    {created.u32(0x1C), 0x80123470},
-                   {progress_800BF844, created},
+                   {partner_ptr, created},
                    {heading, 0x234},
                    {countdown, 40},
                    {value_index, 0},
@@ -47,7 +47,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
              {{created.u8(0), 1},
               {created.u8(3), 1},
               {created.u32(0x1C), 0x80123470},
-              {progress_800BF844, created},
+              {partner_ptr, created},
               {heading, 0x234},
               {countdown, 40},
               {value_index, 0},
@@ -78,7 +78,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
                    {heading, 0x234}}),
              0},
             {"without an object resident_8006CBA8 is not called",
-             {{step_06, 1}, {countdown, 0}, {progress_800BF844, 0}, fill(0, 0x40, 0)},
+             {{step_06, 1}, {countdown, 0}, {partner_ptr, 0}, fill(0, 0x40, 0)},
              {},
              {math::atan2},
              only({{byte_1EC, 8},
@@ -121,7 +121,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
              only(),
              0},
             {"and hands it to resident_8006CBA8", {step_06, 3}, {}, {{resident_8006CBA8, created + 0x2C}}, only(), 0},
-            {"ends once the progress word is 0", {{step_06, 3}, {progress_800BF844, 0}}, {}, {}, only({step_06, 0}), 1},
+            {"ends once the progress word is 0", {{step_06, 3}, {partner_ptr, 0}}, {}, {}, only({step_06, 0}), 1},
             {"no step above", {step_06, 4}, {}, {}, only(), 0},
         });
 }
