@@ -249,7 +249,7 @@ struct Actor : Record {
     FIELD(u8, flag_bits_28, 0x28)     // stage A's kind-table set-up: the flag bits
     FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)          // where its role is not known
-    FIELD(u8, ground_contact, 0x29)   // stage I's ground probe and state routines: the ground contact byte
+    FIELD(u8, ground_contact, 0x29)   // the actor sets of stages F and I: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel: `ground_memo`
     FIELD(u8, ground_flag, 0x29)      // stage F's two-variant actor: the ground flag
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes

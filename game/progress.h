@@ -73,6 +73,8 @@ inline constexpr Cell<u8> progress_800BF816{0x800BF816};
 inline constexpr Cell<u8> entry_flag{0x800BF816};           // stage A: byte 0x800BF816
 inline constexpr Cell<u8> kind_selection_flag{0x800BF816};  // stage A's kind-table objects
 inline constexpr Cell<u8> start_flag{0x800BF816};           // stage D
+inline constexpr Cell<u8> progress_gate{0x800BF816};        // stage F's area director, emitters and sub-kind actor
+inline constexpr Cell<u8> event_active{0x800BF816};         // stage F's triggers: nonzero while a progress event runs
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> grid_selector{0x800BF816};  // stage F's stage grid
 /// The entry byte, by which set-ups place the main actor and limits pick their bounds.
@@ -80,7 +82,7 @@ inline constexpr Cell<u8> entry_byte{0x800BF817};     // stages A and Z
 inline constexpr Cell<u8> selected_kind{0x800BF817};  // stage A's kind-table objects
 inline constexpr Cell<u8> entry_mode{0x800BF817};     // stage D
 inline constexpr Cell<u8> progress_mode{0x800BF817};  // stage D's area trigger and floor clamp: the mode byte
-/// Stage B's progress set-ups and follow step, stage F's area director and sub-kind actor.
+/// Stage B's progress set-ups and follow step; stage F's area director, sound emitters and sub-kind actor.
 inline constexpr Cell<u8> step_number{0x800BF817};
 inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main actor set-ups and bounds
 inline constexpr Cell<u8> list_index{0x800BF817};         // stage F's start points: the list of start points

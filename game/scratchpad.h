@@ -12,7 +12,7 @@ inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B
 inline constexpr Ptr<ShortVector> staged_dot{0x1F8000C0};             // stage B's dot field: the staged dot
 inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};   // stage I's item list: the reference position's halves
 inline constexpr Ptr<ShortVector> scratch_point_a{0x1F8000C0};  // stage D's four strip actor: a strip's start
-inline constexpr Ptr<ShortVector> grid_query_offset{0x1F8000C0};  // stage F's settling and move steps
+inline constexpr Ptr<ShortVector> grid_query_offset{0x1F8000C0};  // stage F: its actor set, settling and move steps
 inline constexpr Ptr<ShortVector> probe_offset{0x1F8000C0};       // stage G's ground and wall queries and floor probe
 inline constexpr Ptr<ShortVector> scratchpad_point{0x1F8000C0};   // stage K's number label: the point that it projects
 inline constexpr Ptr<ShortVector> midpoint_vertex{0x1F8000C0};    // stage H's shaded line drawer

@@ -74,25 +74,25 @@ Answer push_parent() {
             parent->fine_x() += mx;
             parent->fine_z() -= mz;
         }
-        scratch_offset_vector->x() = 0;
+        grid_query_offset->x() = 0;
         {
             const s32 half_86 = parent->half_86();
-            scratch_offset_vector->y() = half_86 - parent->half_84();
+            grid_query_offset->y() = half_86 - parent->half_84();
         }
-        scratch_offset_vector->z() = 0;
-        CALL(stage_f::push_out(parent + 0x2C, scratch_offset_vector, 1), 0x80110554, 3);
+        grid_query_offset->z() = 0;
+        CALL(stage_f::push_out(parent + 0x2C, grid_query_offset, 1), 0x80110554, 3);
         CALL(resident_cos(parent->heading() + behind), 0x80110560, 12);
         ox = mul(distance, v0) >> 12;
         self->x() = parent->x() + ox;
         CALL(resident_sin(parent->heading() + behind), 0x80110590, 14);
         oz = mul(distance, v0) >> 12;
         self->z() = parent->z() - oz;
-        scratch_offset_vector->x() = 0;
+        grid_query_offset->x() = 0;
         if (u32(self->ground_contact() - first_wall_free_contact) < wall_free_contacts) goto place_parent;
         BLOCK(0x801105C8, 14);
-        scratch_offset_vector->z() = 0;
-        scratch_offset_vector->y() = u16(self->probe_height());
-        CALL(stage_f::push_out(self + 0x2C, scratch_offset_vector, 0), 0x80110600);
+        grid_query_offset->z() = 0;
+        grid_query_offset->y() = u16(self->probe_height());
+        CALL(stage_f::push_out(self + 0x2C, grid_query_offset, 0), 0x80110600);
 
     place_parent:
         BLOCK(0x80110600, 12);

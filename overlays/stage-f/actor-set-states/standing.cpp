@@ -53,12 +53,12 @@ Answer stand() {
         move_along_x(self, v0);
         CALL(resident_sin(self->heading()), 0x8010FCE4, 16);
         move_along_z(self, v0);
-        scratch_offset_vector->x() = 0;
+        grid_query_offset->x() = 0;
         if (u32(self->ground_contact() - first_wall_free_contact) < wall_free_contacts) goto hand_over;
         BLOCK(0x8010FD24, 10);
-        scratch_offset_vector->z() = 0;
-        scratch_offset_vector->y() = u16(self->probe_height());
-        CALL(stage_f::push_out(self + 0x2C, scratch_offset_vector, 0), 0x8010FD4C);
+        grid_query_offset->z() = 0;
+        grid_query_offset->y() = u16(self->probe_height());
+        CALL(stage_f::push_out(self + 0x2C, grid_query_offset, 0), 0x8010FD4C);
 
     hand_over:
         BLOCK(0x8010FD4C, 8);

@@ -30,7 +30,7 @@ Answer drift_or_hold() {
         SELECT(sub_state)
         WHEN(drift_start) {
             BLOCK(0x8010E4A0, 2);
-            self->byte_146() = 0;
+            self->phase() = 0;
             CALL(resident_80053D90(self), 0x8010E4A8, 2);
             CALL(resident_80054198(self), 0x8010E4B0, 4);
             CALL(resident_object_change_state(self, drift_state, change_a2), 0x8010E4C0, 4);
@@ -58,15 +58,15 @@ Answer drift_or_hold() {
         CALL(resident_sin(self->heading()), 0x8010E544, 15);
         self->fine_x() = self->fine_x() + dx;
         self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
-        scratch_offset_vector->x() = 0;
+        grid_query_offset->x() = 0;
         contact = self->ground_contact();
         if (contact == GroundContact::wall_free) goto at_0x8010E5AC;
         BLOCK(0x8010E580, 2);
         if (contact == GroundContact::wall_free_first_path) goto at_0x8010E5AC;
         BLOCK(0x8010E588, 9);
-        scratch_offset_vector->z() = 0;
-        scratch_offset_vector->y() = self->probe_height();
-        CALL(stage_f::push_out(word(self->position()), scratch_offset_vector, 0), 0x8010E5AC, 2);
+        grid_query_offset->z() = 0;
+        grid_query_offset->y() = self->probe_height();
+        CALL(stage_f::push_out(word(self->position()), grid_query_offset, 0), 0x8010E5AC, 2);
         CALL(resident_80076D68(self), 0x8010E5B4, 5);
         self->y() = self->y() + raise_y;
         CALL(probe_ground(self), 0x8010E5C8, 4);
@@ -103,7 +103,7 @@ Answer drift_or_hold() {
 
         BLOCK(0x8010E678, 5);
         action_done = 0;
-        self->byte_146() = 0;
+        self->phase() = 0;
         CALL(resident_80053D90(self), 0x8010E68C, 2);
         CALL(resident_80054198(self), 0x8010E694, 4);
         CALL(resident_object_change_state(self, hold_state, change_a2), 0x8010E6A4, 4);

@@ -34,13 +34,13 @@ Answer wait_for_gate() {
         BLOCK(0x801123A4, 9);
         parent->byte_2B() = parent_marked;
         ++self->sub_state();
-        progress_800BF80E = 1;
+        action_done = 1;
     wait:
         JOIN(0x801123C8, 3);
         CALL(resident_80076D68(self), 0x801123D4, 4);
         if ((v0 = object_gate_byte) != 0) goto finish;
         BLOCK(0x801123E4, 13);
-        progress_800BF80E = 0;
+        action_done = 0;
         self->hand_over_pause() = hand_over_pause_after_wait;
         self->main_state() = main_state_after_wait;
         self->state() = 0;

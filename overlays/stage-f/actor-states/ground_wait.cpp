@@ -41,7 +41,7 @@ Answer wait_or_hold(Twin twin) {
         SELECT(sub_state)
         WHEN(ground_wait_start) {
             BLOCK(0x8010E2A0, 2);
-            self->byte_146() = 0;
+            self->phase() = 0;
             CALL(resident_80053D90(self), 0x8010E2A8, 2);
             CALL(resident_80054198(self), 0x8010E2B0, 4);
             CALL(resident_object_change_state(self, state_number, change_a2), 0x8010E2C0, 4);
@@ -72,7 +72,7 @@ Answer wait_or_hold(Twin twin) {
         WHEN(hold_start) {
             BLOCK(0x8010E3A0, 5);
             action_done = 0;
-            self->byte_146() = 0;
+            self->phase() = 0;
             CALL(resident_80053D90(self), 0x8010E3B4, 2);
             CALL(resident_80054198(self), 0x8010E3BC, 4);
             CALL(resident_object_change_state(self, state_number, change_a2), 0x8010E3CC, 4);

@@ -55,7 +55,7 @@ Answer transition_sequence() {
             v0 = 0;
             if (sequence_phase != phase_1) goto finish;
             BLOCK(0x8011377C, 5);
-            self->spawn_list_index() = progress_800BF817 + 1;
+            self->spawn_list_index() = step_number + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
             goto advance;
         }
@@ -145,9 +145,9 @@ Answer direct_area() {
             CALL(cycle_colour_rows(reset_streams), 0x801142FC, 2);
             CALL(grey_out_colour_areas(), 0x80114304, 3);
             CALL(resident_8004D8D8(argument_8004D8D8, 0), 0x80114310, 6);
-            if (progress_800BF816) {
+            if (progress_gate) {
                 BLOCK(0x80114328, 4);
-                if (progress_800BF817 == special_progress_817) {
+                if (step_number == special_progress_817) {
                     BLOCK(0x80114338, 4);
                     self->spawn_list_index() = special_list;
                     CALL(spawn_list(self, special_list), 0x80114348, 4);

@@ -164,7 +164,7 @@ Answer follower() {
         BLOCK(0x80126C58, 7);
         self->resource() = word_3C_source;
         CALL(resident_object_set_state_table(self, state_table, common_table_800A3D18), 0x80126C74, 5);
-        self->byte_7B() = 0;
+        self->set_up_code() = 0;
         CALL(resident_80041768(self, code_0, 0), 0x80126C88, 24);
         self->kind_active_byte() = kind_active_3;
         self->record_radius() = 288;

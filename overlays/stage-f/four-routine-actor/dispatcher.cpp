@@ -48,7 +48,7 @@ Answer four_routine_actor() {
             self->half_86() = set_up_86;
             self->half_58() = 0;
             self->half_54() = 0;
-            self->byte_7B() = set_up_34;
+            self->set_up_code() = set_up_34;
             CALL(resident_80041718(self, set_up_34, 0), 0x80129A28, 5);
             // progress_800BF8DC at 0 gives routine 0, at 0xFF routine 3; otherwise progress_800BF8DB at 0xFF gives
             // routine 2, else routine 1.

@@ -102,7 +102,7 @@ Answer variant_0() {
         BLOCK(0x8012113C, 2);
         if (sub_step_value != 0) goto full_closing;
         BLOCK(0x80121144, 6);
-        self->byte_7A() = 0;
+        self->code_byte() = 0;
         CALL(resident_80040D68(self, sequence_80134020), 0x8012115C, 5);
         self->sequence_status() = two;
         self->sub_step() = self->sub_step() + 1;
@@ -128,7 +128,7 @@ Answer variant_0() {
 
 constexpr Table<u32> variant_1_steps{0x80109908};
 
-/// Variant 1: from its place it waits, while progress_800BF816 is set and progress_800BF817 is 6, for event code 3,
+/// Variant 1: from its place it waits, while event_active is set and event_number is 6, for event code 3,
 /// then either turns to 1024 or plays the script that writes 3 to progress_800BF9D7 and gives way to variant 2.
 Answer variant_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -246,9 +246,9 @@ Answer variant_1() {
 
     waiting:
         JOIN(0x8012122C, 5);
-        if (progress_800BF816 == 0) goto finish;
+        if (event_active == 0) goto finish;
         BLOCK(0x80121240, 5);
-        if (progress_800BF817 != awaited_817) goto finish;
+        if (event_number != awaited_817) goto finish;
         BLOCK(0x80121254, 2);
         CALL(resident_8007778C(self), 0x8012125C, 2);
         if (v0 == 0) goto finish;

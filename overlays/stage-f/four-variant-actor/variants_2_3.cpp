@@ -109,7 +109,7 @@ Answer variant_2() {
 
     gate_query_nonzero:
         BLOCK(0x80121804, 4);
-        self->byte_7A() = value_7A_3;
+        self->code_byte() = value_7A_3;
         a1 = sequence_80134020;
     start_second_sequence:
         JOIN(0x80121814, 4);
@@ -147,7 +147,7 @@ Answer variant_2() {
     }
 }
 
-/// Variant 3: it answers only while progress_800BF816 is set and progress_800BF817 is 6.
+/// Variant 3: it answers only while event_active is set and event_number is 6.
 Answer variant_3() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -188,9 +188,9 @@ Answer variant_3() {
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121950, 5);
-        if (progress_800BF816 == 0) goto finish;
+        if (event_active == 0) goto finish;
         BLOCK(0x80121964, 5);
-        if (progress_800BF817 != awaited_817) goto finish;
+        if (event_number != awaited_817) goto finish;
         BLOCK(0x80121978, 2);
         CALL(resident_8007778C(self), 0x80121980, 2);
         if (v0 == 0) goto finish;
@@ -234,7 +234,7 @@ Answer variant_3() {
             value_7A = value_7A_10;
         }
         JOIN(0x80121A38, 4);
-        self->byte_7A() = value_7A;
+        self->code_byte() = value_7A;
         a1 = sequence_80134020;
         goto start_second_sequence;
 

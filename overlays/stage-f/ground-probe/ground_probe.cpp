@@ -93,7 +93,7 @@ Answer probe_ground() {
     ROUTINE(0x8010DF90, 37) {
         frame.open();
         self = a0;
-        offsets = scratch_offset_vector;
+        offsets = grid_query_offset;
         self->ground_attribute() = 0;
         if (self->ground_contact() != 0) goto leave;
         distance = self->probe_distance();
@@ -121,12 +121,12 @@ Answer probe_ground() {
         CALL(stage_f::ground_query(word(self->position()), offsets, 1), 0x8010E0C0, 8);
         self->ground_contact() = u8(v0);
         if (u8(v0) != 0) goto on_ground;
-        last_probe_height = ground_height;
+        last_ground_height = ground_height;
         goto leave;
 
     on_ground:
         BLOCK(0x8010E0E0, 6);
-        last_probe_height = ground_height;
+        last_ground_height = ground_height;
         if (object_gate_byte == 1) goto keep_contact_bit;
         BLOCK(0x8010E0F8, 4);
         if (self->state() > 1) goto take_attribute;

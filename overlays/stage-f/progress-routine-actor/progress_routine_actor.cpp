@@ -311,7 +311,7 @@ Answer routine_2_body() {
         BLOCK(0x80128AF0, 4);
         if (progress_800BF8DC == progress_255) goto call_80036560;
         BLOCK(0x80128B00, 3);
-        self->byte_7A() = byte_7A_0;
+        self->result_byte() = byte_7A_0;
         goto chosen;
 
     call_80036560:
@@ -325,7 +325,7 @@ Answer routine_2_body() {
         } else {
             byte_7A_value = byte_7A_32;
         }
-        self->byte_7A() = byte_7A_value;
+        self->result_byte() = byte_7A_value;
     chosen:
         JOIN(0x80128B40, 2);
         table = sequence_801353F4;
@@ -403,7 +403,7 @@ Answer dispatcher() {
         self->half_86() = value_288;
         self->half_58() = 0;
         self->half_54() = 0;
-        self->byte_7B() = value_34;
+        self->set_up_code() = value_34;
         CALL(resident_80041718(self, value_34, 0), 0x80128CB0, 20);
         if (progress_800BF8DA != progress_255) {
             self->routine_index() = RoutineIndex::routine_0;

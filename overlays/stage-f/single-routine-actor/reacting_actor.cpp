@@ -20,7 +20,7 @@ using section::pass_short_tree_of_four;
 struct ReactingActor : Actor {
     FIELD(u8, phase, 0x05)          // Phase
     FIELD(u8, reaction_step, 0x06)  // a ReactionStep; outside steps move it from none to the one-shot write
-    FIELD(u8, byte_5E, 0x5E)        // nonzero: the reaction calls resident_8004190C every frame
+    FIELD(u8, mode_byte, 0x5E)      // nonzero: the reaction calls resident_8004190C every frame
 };
 
 struct State {
@@ -67,9 +67,9 @@ Answer reacting_actor() {
             self->half_82() = half_82_value;
             self->half_84() = half_84_value;
             self->half_86() = half_86_value;
-            self->byte_70() = byte_70_value;
+            self->sequence_status() = byte_70_value;
             self->event() = 0;
-            self->byte_5E() = 0;
+            self->mode_byte() = 0;
             self->half_54() = 0;
             self->heading() = start_heading;
             self->half_58() = 0;
@@ -90,7 +90,7 @@ Answer reacting_actor() {
             CALL(resident_80040D68(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reacting;
             self->reaction_step() = ReactionStep::none;
-            self->byte_70() = byte_70_value;
+            self->sequence_status() = byte_70_value;
             goto end_of_frame;
 
         not_waiting:
@@ -102,7 +102,7 @@ Answer reacting_actor() {
                 self->main_state() = State::ending;
             }
             JOIN(0x80129DC0, 2);
-            if (self->byte_5E() == 0) goto reaction_step;
+            if (self->mode_byte() == 0) goto reaction_step;
             BLOCK(0x80129DC8, 2);
             CALL(resident_8004190C(self), 0x80129DD0);
         reaction_step:

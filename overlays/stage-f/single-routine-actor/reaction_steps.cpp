@@ -10,7 +10,7 @@ namespace {
 
 struct StepRecord : Actor {
     FIELD(u8, reaction_step, 0x06)
-    FIELD(u8, byte_5E, 0x5E)
+    FIELD(u8, mode_byte, 0x5E)
     FIELD(u8, fall_phase, 0x78)  // FallPhase
     FIELD(s16, speed_increment, 0x50)
 };
@@ -56,11 +56,11 @@ Answer four_8004190C_calls() {
 }
 
 /// Sets +0x5E to 1: from now on the reaction calls resident_8004190C every frame.
-Answer set_byte_5E() {
+Answer set_mode_byte() {
     constexpr Ref<StepRecord> self{a0};
 
     ROUTINE(0x80129ED8, 4) {
-        self->byte_5E() = 1;
+        self->mode_byte() = 1;
         return ret(1);
     }
 }
@@ -144,7 +144,7 @@ Answer move_to_end_height() {
 }  // namespace stage_f_reacting_actor
 
 BODY(stage_f, func_80129E88, stage_f_reacting_actor::four_8004190C_calls());
-BODY(stage_f, func_80129ED8, stage_f_reacting_actor::set_byte_5E());
+BODY(stage_f, func_80129ED8, stage_f_reacting_actor::set_mode_byte());
 BODY(stage_f, func_80129EE8, stage_f_reacting_actor::change_record_and_link());
 BODY(stage_f, func_80129F1C, stage_f_reacting_actor::next_reaction_step());
 BODY(stage_f, func_80129F34, stage_f_reacting_actor::move_to_end_height());

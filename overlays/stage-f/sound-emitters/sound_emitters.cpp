@@ -156,9 +156,9 @@ Answer keep_emitters_playing() {
             JOIN(0x80113F34, 3);
             if (index != 0) goto emitter_1;
             BLOCK(0x80113F40, 4);
-            if (!progress_800BF816) goto silenced;
+            if (!progress_gate) goto silenced;
             BLOCK(0x80113F50, 6);
-            if (u32(progress_800BF817 - emitter_0_gate_value) < 2) goto gated_in;
+            if (u32(step_number - emitter_0_gate_value) < 2) goto gated_in;
             BLOCK(0x80113F68, 2);
             goto silenced;
         emitter_1:

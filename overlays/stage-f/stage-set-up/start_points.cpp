@@ -86,7 +86,7 @@ Answer set_up_stage() {
         point = start_point_by_selector(actor, 1);
         actor->x() = point->x();
         {
-            const bool lifted = actor->half_17E() < 0;
+            const bool lifted = actor->flag_bits() < 0;
             y = point->y();
             if (!lifted) goto placed;
         }
@@ -97,7 +97,7 @@ Answer set_up_stage() {
         actor->y() = y;
         actor->z() = point->z();
         scratch_1F8001C6 = 0;
-        actor->byte_01() = 0;
+        actor->shown_flag() = 0;
         follow->follow_state() = follow_state_1;
         follow->byte_03() = 0;
         actor->heading() = point->heading();
@@ -128,7 +128,7 @@ Answer set_up_at_first_row() {
         point = start_point_by_selector(actor, 0);
         actor->x() = point->x();
         y = point->y();
-        if (actor->half_17E() >= 0) goto placed;
+        if (actor->flag_bits() >= 0) goto placed;
         BLOCK(0x80112568, 1);
         y = y + start_lift;
     placed:
@@ -158,8 +158,8 @@ Answer set_up_at_first_row() {
         actor->state() = state_7;
         actor->sub_state() = sub_state_7;
         actor->byte_07() = 0;
-        actor->byte_29() = 0;
-        scratch_1F80019E = 0;
+        actor->ground_contact() = 0;
+        last_ground_height = 0;
         actor->row_selector() = 0;
         a0 = u16(actor->heading());
         set_follow_point(selector_points[list_12_point]);
@@ -207,7 +207,7 @@ Answer set_up_placing_point() {
         point = start_point_by_selector(actor, 1);
         actor->x() = point->x();
         y = point->y();
-        if (actor->half_17E() >= 0) goto placed;
+        if (actor->flag_bits() >= 0) goto placed;
         BLOCK(0x801127F8, 1);
         y = y + start_lift;
     placed:
@@ -225,8 +225,8 @@ Answer set_up_placing_point() {
         actor->sub_state() = sub_state_14;
         actor->byte_07() = 0;
         actor->row_selector() = 0;
-        actor->byte_29() = 0;
-        scratch_1F80019E = 0;
+        actor->ground_contact() = 0;
+        last_ground_height = 0;
         actor->heading_copy() = a0;
         goto place_point;
     call_80054198:
@@ -256,7 +256,7 @@ Answer place_at_start_point() {
     ROUTINE(0x80113470, 20) {
         point = start_point(actor, a1);
         {
-            const bool lifted = actor->half_17E() < 0;
+            const bool lifted = actor->flag_bits() < 0;
             actor->x() = point->x();
             y = point->y();
             if (!lifted) goto placed;

@@ -120,7 +120,7 @@ Answer sub_kind_actor_behaviour_body() {
         CASE(0x80116DDC, 6) {
             v1 = progress_flags;
             v0 = sweep_gate_value;
-            if (progress_800BF816 == 0) goto finish;
+            if (progress_gate == 0) goto finish;
             BLOCK(0x80116DF4, 4);
             v1 = step_number;
             if (v1 != sweep_gate_value) goto finish;
@@ -135,7 +135,7 @@ Answer sub_kind_actor_behaviour_body() {
         }
         CASE(0x80116EC0, 5) {
             v0 = Life::end_state;
-            if (progress_800BF816 == 0) goto end_state;
+            if (progress_gate == 0) goto end_state;
             BLOCK(0x80116ED4, 2);
             BLOCK(0x80116F2C, 2);
             CALL(resident_8007778C(self), 0x80116F34, 2);
@@ -184,7 +184,7 @@ Answer sub_kind_actor_behaviour_body() {
             goto finish;
         }
         CASE(0x80116FF8, 5) {
-            v0 = progress_800BF816;
+            v0 = progress_gate;
             if (v0 == 0) {
                 BLOCK(0x8011700C, 1);
                 v0 = Life::end_state;

@@ -109,14 +109,14 @@ Answer call_8007778C_alone() {
     }
 }
 
-/// With progress_800BF816 clear the state byte becomes 3; with it set, resident_8007778C is called.
+/// With progress_gate clear the state byte becomes 3; with it set, resident_8007778C is called.
 Answer call_8007778C_while_816_set() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> self{a0};
 
     STORES(0x8011726C, 0x80117278);
     ROUTINE(0x8011725C, 5) {
-        v0 = progress_800BF816;
+        v0 = progress_gate;
         frame.open();
         if (v0 == 0) {
             BLOCK(0x80117270, 3);

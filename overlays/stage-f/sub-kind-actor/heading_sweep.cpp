@@ -37,7 +37,7 @@ Answer run_sweep() {
     ROUTINE(0x8011709C, 9) {
         frame.open();
         v1 = progress_flags;
-        v0 = progress_800BF816;
+        v0 = progress_gate;
         self = a0;
         if (v0 == 0) goto finish;
         BLOCK(0x801170C0, 4);

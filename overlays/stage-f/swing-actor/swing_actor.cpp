@@ -30,7 +30,7 @@ constexpr s32 resident_80051B04_a1 = 12, first_a2 = 44;  // a2 is 44 plus the pa
 constexpr u8 byte_3F_near = 40;
 constexpr u32 near_range = 1000;
 
-constexpr u8 swing_start_value = 12, done_value = 13;  // of progress_800BF9D6
+constexpr u8 swing_start_value = 12, done_value = 13;  // of story_step
 constexpr s32 fold = 1024;                             // the swing's k while folded, and its end angle
 constexpr s16 swing_speed = 8;
 constexpr s16 shake_frames = 6;
@@ -81,7 +81,7 @@ Answer set_up() {
 
     parts_taken:
         BLOCK(0x8011D030, 6);
-        if (progress_800BF9D6 < done_value) {
+        if (story_step < done_value) {
             BLOCK(0x8011D048, 16);
             self->sequence_run() = 0;
             set_part_angles(self, fold);
@@ -119,7 +119,7 @@ Answer swing_frame_body() {
         SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x8011D158, 5);
-            if (progress_800BF9D6 != swing_start_value) goto common_tail;
+            if (story_step != swing_start_value) goto common_tail;
             BLOCK(0x8011D16C, 6);
             self->swing_angle() = 0;
             self->swing_sub_state() = self->swing_sub_state() + 1;
@@ -164,7 +164,7 @@ Answer swing_frame_body() {
         }
         BLOCK(0x8011D278, 4);
         self->sequence_run() = a0;
-        progress_800BF9D6 = done_value;
+        story_step = done_value;
         self->swing_angle() = 0;
         self->swing_sub_state() = done;
     shaken:

@@ -30,7 +30,7 @@ struct Phase {
 /// The bit of the flag byte +0x28 (flag_byte_28) that phase 0 clears at its set-up and sets when it ends.
 inline constexpr u8 flag_bit_0x80 = 0x80;
 
-/// The value of progress byte 0x800BF817 that, with progress_800BF816 nonzero, lets the later phases go on.
+/// The value of progress byte 0x800BF817 that, with event_active nonzero, lets the later phases go on.
 inline constexpr u8 allowing_800BF817 = 7;
 inline constexpr u8 trigger_event = 3;
 

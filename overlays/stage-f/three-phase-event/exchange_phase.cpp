@@ -37,7 +37,7 @@ Answer exchange_phase() {
             self->x() = place_x;
             self->y() = place_y;
             self->z() = place_z;
-            self->byte_7B() = set_up_80041718_a1;
+            self->set_up_code() = set_up_80041718_a1;
             self->flag_byte_28() = self->flag_byte_28() & ~flag_bit_0x80;
             CALL(resident_80041718(self, set_up_80041718_a1, 0), 0x801201A4, 4);
             self->phase_sub_state() = self->phase_sub_state() + 1;

@@ -64,16 +64,16 @@ Answer last_phase() {
     placed:
         JOIN(0x80120844, 6);
         self->heading() = place_heading;
-        self->byte_7B() = set_up_80041718_a1;
+        self->set_up_code() = set_up_80041718_a1;
         CALL(resident_80041718(self, set_up_80041718_a1, 0), 0x8012085C, 5);
         self->phase_sub_state() = self->phase_sub_state() + 1;
         goto closing;
 
     waiting:
         BLOCK(0x80120870, 4);
-        if (progress_800BF816 == 0) goto finish;
+        if (event_active == 0) goto finish;
         BLOCK(0x80120880, 4);
-        if (progress_800BF817 != allowing_800BF817) goto finish;
+        if (event_number != allowing_800BF817) goto finish;
         BLOCK(0x80120890, 2);
         CALL(resident_8007778C(self), 0x80120898, 2);
         if (v0 == 0) goto finish;

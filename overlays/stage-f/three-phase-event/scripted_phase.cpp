@@ -71,15 +71,15 @@ Answer scripted_event_phase() {
         self->y() = place_y;
         self->z() = place_z;
         self->heading() = place_heading;
-        self->byte_7B() = set_up_80041718_a1;
+        self->set_up_code() = set_up_80041718_a1;
         CALL(resident_80041718(self, set_up_80041718_a1, 0), 0x801203CC, 4);
         self->phase_sub_state() = self->phase_sub_state() + 1;
 
     waiting:
         JOIN(0x801203DC, 5);
-        if (progress_800BF816 == 0) goto finish;
+        if (event_active == 0) goto finish;
         BLOCK(0x801203F0, 5);
-        if (progress_800BF817 != allowing_800BF817) goto finish;
+        if (event_number != allowing_800BF817) goto finish;
         BLOCK(0x80120404, 2);
         CALL(resident_8007778C(self), 0x8012040C, 2);
         if (v0 == 0) goto finish;

@@ -112,7 +112,7 @@ Answer two_sequences_body() {
         choice = progress_800BF934;
         if (choice != progress_255) goto other_sequence;
         BLOCK(0x80121F80, 4);
-        self->byte_7A() = value_13;
+        self->code_byte() = value_13;
         a1 = second_sequence_80134354;
         goto start;
 

@@ -120,7 +120,7 @@ Answer manage() {
         goto leave;
     countdown_at_1:
         BLOCK(0x8011FE44, 5);
-        if (progress_800BF816) goto leave;
+        if (event_active) goto leave;
         BLOCK(0x8011FE58, 3);
         recreation_countdown = countdown_2;
         goto leave;

@@ -18,7 +18,7 @@ Answer await_trigger(Ref<WanderingActor> self, Int one) {
         self->behaviour_state() = one;
     check_progress:
         JOIN(0x14, 4);
-        if (!progress_800BF816) return done();
+        if (!event_active) return done();
         BLOCK(0x24, 5);
         if (event_number != self->trigger()) return done();
         BLOCK(0x38, 3);
@@ -36,7 +36,7 @@ Answer ready(Ref<WanderingActor> self, int rest) {
         v1 = self->trigger();
         if (v1 == always) goto test_call;
         BLOCK(0x00, 4);
-        if (!progress_800BF816) return done(false);
+        if (!event_active) return done(false);
         BLOCK(0x10, 4);
         if (event_number != v1) return done(false);
     test_call:

@@ -1,6 +1,7 @@
 // Start placement in stage G: a record put at a start point of the list that byte 0x800BF817 selects, and the two
 // set-ups that put the main actor at start point 0 or 1 and ready the camera for the first frames, at a
 // fixed point chosen by byte 0x800BF817 or around the actor.
+#include "game/actor_set.h"
 #include "game/game.h"
 #include "overlays/stage-g/camera/stage_camera.h"
 
@@ -86,7 +87,7 @@ Answer start_at_point_0() {
     store_y:
         JOIN(0x8011530C, 19);
         main->y() = y;
-        scratch_1F800184 = 0;
+        claimed_object_ptr = nullptr;
         scratch_1F8001C6 = 0;
         main->z() = start->z();
         progress_800BF816 = 1;
@@ -145,7 +146,7 @@ Answer start_at_point_1() {
         main = main_actor, record = stage_camera;
         main->byte_16B() = 0;
         progress_800BF816 = 0;
-        scratch_1F800184 = 0;
+        claimed_object_ptr = nullptr;
         start = start_point(main, 1);
         main->x() = start->x();
         y = start->y();

@@ -151,7 +151,7 @@ Answer five_part_mover_driver() {
                 CALL(resident_object_set_state_table(self, 0, state_table), 0x8011B820, 6);
                 {
                     const u8 next = self->state() + 1;
-                    self->byte_70() = table_installed;
+                    self->step_handshake() = table_installed;
                     self->sub_state() = 0;
                     self->state() = next;
                 }

@@ -44,9 +44,9 @@ Answer meet_kind_five_objects() {
             }
             BLOCK(0x801120CC, 5);
             record->touch_mark() = one;
-            if (object->byte_2B() != 0) goto next;
+            if (object->contact_mark() != 0) goto next;
             BLOCK(0x801120E0, 8);
-            object->byte_2B() = one;
+            object->contact_mark() = one;
             object->byte_08() = first_touch_byte_08;
             CALL(resident_800517F8(object), 0x80112100, 3);
             CALL(resident_8004ED94(first_touch_a0, first_touch_a1), 0x8011210C);

@@ -17,7 +17,7 @@ inline constexpr u8 byte_0C_value_9 = 9;
 
 /// An object of the lists, with the fields that the passes read beyond those of PartnerRecord.
 struct PassedObject : PartnerRecord {
-    static constexpr u8 short_path = 2;  // in byte_03: the object is met only through the resident routine
+    static constexpr u8 short_path = 2;  // in variant: the object is met only through the resident routine
 
     FIELD(u8, segment_count, 0x08)
     FIELD(u8, has_linked_point, 0x47)

@@ -64,7 +64,7 @@ Answer object_sequence() {
     ROUTINE(0x8011DF98, 13) {
         frame.open();
         self = a0;
-        created = progress_800BF844;
+        created = partner_ptr;
         step = self->step_06();
         if (step == step_1) goto step_1_run;
         RUN(0x8011DFCC, 0x8011DFF8, section::pass_tree_of_four(step));
@@ -85,7 +85,7 @@ Answer object_sequence() {
         created->kind_active_byte() = ActorFlag::active;
         created->variant() = object_variant;
         created->behaviour() = Routine{stage_g_route_object_behaviour};
-        progress_800BF844 = created;
+        partner_ptr = created;
     none_created:
         JOIN(0x8011E054, 5);
         CALL(resident_800440E4(main_actor, resident_800440E4_a1, 0), 0x8011E068, 9);

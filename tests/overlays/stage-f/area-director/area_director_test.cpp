@@ -11,7 +11,7 @@ constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_800752B4 = 0x800752B4
                   resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC, resident_80026A1C = 0x80026A1C;
 constexpr Place director_state = self.u8(4), spawn_list_index = self.u8(3), transition_step = self.u8(5),
                 byte_07 = self.u8(7);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+constexpr Place progress_gate = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817),
                 sequence_phase = mem.u8(0x800BF818), busy_byte = mem.u8(0x800BF80F),
                 progress_800BF850 = mem.u32(0x800BF850), mode_record_ptr = mem.u32(0x1F800138),
                 mode_level_4E = mode.u16(0x4E);
@@ -26,17 +26,17 @@ TEST(AreaDirector, FirstFrame) {
          {
              {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({director_state, 1})},
              {"progress byte 0x800BF817 at 12 with byte 0x800BF816 set",
-              {{progress_800BF816, 1}, {progress_800BF817, 12}},
+              {{progress_gate, 1}, {step_number, 12}},
               {},
               opening + Calls{{spawn_list, self, 13, with({spawn_list_index, 13})}} + closing,
               only({{director_state, 1}, {spawn_list_index, 13}, {transition_step, 3}, {byte_07, 2}})},
              {"another value of progress byte 0x800BF817",
-              {{progress_800BF816, 1}, {progress_800BF817, 11}},
+              {{progress_gate, 1}, {step_number, 11}},
               {},
               opening + closing,
               only({director_state, 1})},
              {"progress byte 0x800BF817 at 12 with byte 0x800BF816 clear",
-              {{progress_800BF817, 12}},
+              {{step_number, 12}},
               {},
               opening + closing,
               only({director_state, 1})},
@@ -70,7 +70,7 @@ TEST(TransitionSequence, StepsByTheTable) {
     play({"stage-f-01", transition_sequence, {self}},
          {
              {"phase 1 starts it",
-              at(0, {{sequence_phase, 1}, {progress_800BF817, 255}}),
+              at(0, {{sequence_phase, 1}, {step_number, 255}}),
               {},
               {{resident_800269BC, self, with({spawn_list_index, 0})}},
               only({{spawn_list_index, 0}, {transition_step, 1}}),

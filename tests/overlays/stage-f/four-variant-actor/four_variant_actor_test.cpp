@@ -13,11 +13,11 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   wide_choice = 0x80130D80;
 constexpr Place main_state = self.u8(4), variant_step = self.u8(5), sub_step = self.u8(6), event = self.u8(0x2B),
                 variant_byte = self.u8(0x5E), sequence_status = self.u8(0x70), flag_byte_28 = self.u8(0x28);
-constexpr Place progress_800BF9D7 = mem.u8(0x800BF9D7), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BF817 = mem.u8(0x800BF817), progress_800BF80F = mem.u8(0x800BF80F),
+constexpr Place progress_800BF9D7 = mem.u8(0x800BF9D7), event_active = mem.u8(0x800BF816),
+                event_number = mem.u8(0x800BF817), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_800BF9D9 = mem.u8(0x800BF9D9);
 
-const Values wait_allowed = {{progress_800BF816, 1}, {progress_800BF817, 6}};
+const Values wait_allowed = {{event_active, 1}, {event_number, 6}};
 const Calls short_closing = {{resident_8004190C, self}},
             full_closing = {{resident_80041098, self}, {resident_8004190C, self}};
 
@@ -157,7 +157,7 @@ TEST(FourVariantActor, Variant1WaitsAndTurns) {
     play({"stage-f-01", variant_1, {self}, variant_1_steps + wait_allowed},
          {
              {"placed with byte 0x800BF817 not 6",
-              {{progress_800BF817, 5}, {flag_byte_28, 1}},
+              {{event_number, 5}, {flag_byte_28, 1}},
               {},
               {},
               only({{self.u16(0x2E), 1816},
@@ -166,7 +166,7 @@ TEST(FourVariantActor, Variant1WaitsAndTurns) {
                     {self.u16(0x56), 1024},
                     {flag_byte_28, 0x81},
                     {variant_step, 1}})},
-             {"with byte 0x800BF816 clear", {{variant_step, 1}, {progress_800BF816, 0}, {event, 3}}, {}, {}, only()},
+             {"with byte 0x800BF816 clear", {{variant_step, 1}, {event_active, 0}, {event, 3}}, {}, {}, only()},
              {"resident_8007778C answers 0", {variant_step, 1}, {}, {{resident_8007778C, self}}, only()},
              {"gate query 0",
               {{variant_step, 1}, {event, 3}},
@@ -312,7 +312,7 @@ TEST(FourVariantActor, Variant3) {
     play({"stage-f-01", variant_3, {self}, wait_allowed},
          {
              {"placed with bit 0x80 of 0x800BFE56 set",
-              {{mem.u16(0x800BFE56), 0x80}, {progress_800BF817, 2}},
+              {{mem.u16(0x800BFE56), 0x80}, {event_number, 2}},
               {},
               {},
               only({{self.u16(0x2E), 1816},
@@ -322,7 +322,7 @@ TEST(FourVariantActor, Variant3) {
                     {flag_byte_28, 0x80},
                     {variant_step, 1}})},
              {"placed with that bit clear",
-              {{mem.u16(0x800BFE56), 0x7F}, {progress_800BF817, 2}},
+              {{mem.u16(0x800BFE56), 0x7F}, {event_number, 2}},
               {},
               {},
               only({{self.u16(0x2E), 1816},

@@ -8,15 +8,15 @@ constexpr Address keep_emitters_playing = 0x80113D58;
 constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240, resident_80074A60 = 0x80074A60,
                   resident_80074AF0 = 0x80074AF0, resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C,
                   resident_80074A38 = 0x80074A38, resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
-constexpr Place main_state = self.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BF817 = mem.u8(0x800BF817), emitter_1_gate = mem.u8(0x800BFA3C),
+constexpr Place main_state = self.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_gate = mem.u8(0x800BF816),
+                step_number = mem.u8(0x800BF817), emitter_1_gate = mem.u8(0x800BFA3C),
                 object_gate_byte = mem.u8(0x1F800137);
 
 /// Both playing with handles 0x51 and 0x52; emitter 0, 100 units off, at level 90 and weight 128, with a byte
 /// 0x800BF817 that keeps its pair.
-const Values playing{{main_state, 1},        {emitter_0.u8(14), 1},     {emitter_0.u32(16), 0x51},
-                     {emitter_1.u8(14), 1},  {emitter_1.u32(16), 0x52}, {emitter_0.s16(6), {200, 0, 190, 128}},
-                     {progress_800BF816, 1}, {progress_800BF817, 12}};
+const Values playing{{main_state, 1},       {emitter_0.u8(14), 1},     {emitter_0.u32(16), 0x51},
+                     {emitter_1.u8(14), 1}, {emitter_1.u32(16), 0x52}, {emitter_0.s16(6), {200, 0, 190, 128}},
+                     {progress_gate, 1},    {step_number, 12}};
 
 TEST(SoundEmitters, SetUpStartsBothVoices) {
     play({"stage-f-01 stage-f-02",
@@ -93,11 +93,11 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
               {},
               {etc, {resident_80075D24, 0}}},
              {"a byte 0x800BF817 that zeroes its pair",
-              {progress_800BF817, 13},
+              {step_number, 13},
               {},
               {resident_80078240, atan2, resident_80074A60, {resident_8007496C, 0x51, 0, 0}, etc}},
              {"with byte 0x800BF816 clear",
-              {progress_800BF816, 0},
+              {progress_gate, 0},
               {},
               {resident_80078240, atan2, resident_80074A60, {resident_8007496C, 0x51, 0, 0}, etc}},
              {"emitter 1's gate",

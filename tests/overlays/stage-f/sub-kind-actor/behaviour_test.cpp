@@ -13,7 +13,7 @@ constexpr Address set_up_counter_driven = 0x80115A2C, set_up_three_parts = 0x801
                   run_counter_driven_update = 0x80115B7C, run_follower = 0x80116764, run_countdown = 0x80116A0C;
 constexpr Place call_flag = self.u8(1), variant = self.u8(3), state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), heading = self.u16(0x56);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817),
+constexpr Place progress_gate = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817),
                 progress_800BFA2C = mem.u8(0x800BFA2C), progress_800BFA3C = mem.u8(0x800BFA3C),
                 resource = mem.u32(0x800ECF80);
 
@@ -96,12 +96,12 @@ TEST(SubKindActor, StatesAndSetUps) {
 }
 
 TEST(SubKindActor, Updates) {
-    const Values sweeping = update(1) + Values{{progress_800BF816, 1}, {step_number, 6}};
+    const Values sweeping = update(1) + Values{{progress_gate, 1}, {step_number, 6}};
     play({"stage-f-01", sub_kind_actor_behaviour, {self}, tables + fill(self, 0x60, 0xEE)},
          {
              // The value 6 that the gate compares 0x800BF817 with is left in v0 on both ways out.
              {"a sweep with byte 0x800BF816 clear", update(1) + Values{{step_number, 6}}, {}, {}, only(), 6},
-             {"byte 0x800BF817 not 6", update(1) + Values{{progress_800BF816, 1}, {step_number, 5}}, {}, {}, only(), 6},
+             {"byte 0x800BF817 not 6", update(1) + Values{{progress_gate, 1}, {step_number, 5}}, {}, {}, only(), 6},
              {"a sweep that waits", sweeping + Values{{step, 0}}, {}, {{resident_8007703C, self}}, only()},
              {"a sweep that starts",
               sweeping + Values{{step, 0}, {progress_800BFA2C, 1}},
@@ -122,7 +122,7 @@ TEST(SubKindActor, Updates) {
              {"the counter-driven variant", update(2), {}, {{run_counter_driven_update, self}}, only()},
              {"update 0x80116EC0 with byte 0x800BF816 clear: the end state", update(3), {}, {}, only({state, 3})},
              {"update 0x80116EC0 with byte 0x800BF816 set",
-              update(3) + Values{{progress_800BF816, 1}},
+              update(3) + Values{{progress_gate, 1}},
               {},
               {{resident_8007778C, self, with({v0, 3})}},
               only()},
@@ -139,7 +139,7 @@ TEST(SubKindActor, Updates) {
              {"the countdown", update(7), {}, {{run_countdown, self}}},
              {"update 0x80116FF8 with byte 0x800BF816 clear: the end state", update(9), {}, {}, only({state, 3})},
              {"update 0x80116FF8 with byte 0x800BF816 set",
-              update(9) + Values{{progress_800BF816, 1}},
+              update(9) + Values{{progress_gate, 1}},
               {},
               {{resident_80077B5C, self, with({call_flag, 1})}},
               only({call_flag, 1})},

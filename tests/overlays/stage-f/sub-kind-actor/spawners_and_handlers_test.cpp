@@ -10,7 +10,7 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051
                   resident_sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flag_byte = child.u8(0x28), call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5),
-                sweep_step = self.u8(6), heading = self.u16(0x56), progress_800BF816 = mem.u8(0x800BF816),
+                sweep_step = self.u8(6), heading = self.u16(0x56), progress_gate = mem.u8(0x800BF816),
                 step_number = mem.u8(0x800BF817), progress_800BFA2C = mem.u8(0x800BFA2C),
                 progress_800BFA3C = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
 
@@ -130,7 +130,7 @@ TEST(VariantHandlers, OneCallHandlers) {
     play({"stage-f-01", 0x8011725C, {self}},
          {
              {"byte 0x800BF816 clear", {}, {}, {}, only({state, 3}), 3},
-             {"byte 0x800BF816 set", {progress_800BF816, 1}, {}, {{resident_8007778C, self}}, only()},
+             {"byte 0x800BF816 set", {progress_gate, 1}, {}, {{resident_8007778C, self}}, only()},
          });
     play({"stage-f-01", 0x80117294, {self}},
          {
@@ -189,10 +189,10 @@ TEST(VariantHandlers, HeadingSweep) {
                                                      {.name = "reads the progress byte before it saves",
                                                       .accesses = {load(progress_800BFA2C), save(s0), save(ra), etc}},
                                                  });
-    const Values gate_holds{{progress_800BF816, 1}, {step_number, 6}};
+    const Values gate_holds{{progress_gate, 1}, {step_number, 6}};
     play({"stage-f-01", 0x8011709C, {self}, gate_holds},
          {
-             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
+             {"byte 0x800BF816 clear", {progress_gate, 0}, {}, {}, only(), 0},
              {"byte 0x800BF817 not 6", {step_number, 5}, {}, {}, only(), 6},
              {"waiting", {}, {}, {{resident_8007703C, self}}, only(), 0},
              {"starting, with a step read after the resident_80074590 call",

@@ -10,8 +10,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_800517F8 = 0x800517F8, resident_800781E0 = 0x800781E0, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), part_count = self.u8(8), sequence_run = self.u8(0x5E),
                 swing_angle = self.u16(0x60), shake_counter = self.u16(0x40), byte_01 = self.u8(1);
-constexpr Place stack_count = mem.s16(0x800ED098), progress_800BF9D6 = mem.u8(0x800BF9D6),
-                frame_pacing = mem.u16(0x1F80017C);
+constexpr Place stack_count = mem.s16(0x800ED098), story_step = mem.u8(0x800BF9D6), frame_pacing = mem.u16(0x1F80017C);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3}}};
 const Calls services{{resident_800779D0, self, 0, 0, -608}, {resident_800517F8, self}};
@@ -40,7 +39,7 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte800BF9D6) {
           {{resident_8007AAE8, {p0, p1, p2, p3}}}},
          {
              {"four records are enough; before the swing, folded",
-              {progress_800BF9D6, 12},
+              {story_step, 12},
               {},
               {resident_8007AAE8,
                {resident_80051B04, p0, 12, 44},
@@ -52,12 +51,12 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte800BF9D6) {
                {resident_80051B04, p3, 12, 47}},
               built + angles(1024, 0xF800, 2048, 0xF800) + Values{{sub_state, 0}, {sequence_run, 0}}},
              {"once the swing has run, flat",
-              {progress_800BF9D6, 13},
+              {story_step, 13},
               {},
               {etc},
               built + angles(0, 0, 0, 0) + Values{{sub_state, 10}, {sequence_run, 1}}},
              {"three records: not built",
-              {{stack_count, 3}, {progress_800BF9D6, 12}},
+              {{stack_count, 3}, {story_step, 12}},
               {},
               {},
               only({{part_count, 4}, {state, 3}})},
@@ -68,9 +67,9 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte800BF9D6) {
 TEST(SwingActor, SwingsOnceProgressByte800BF9D6Reads12) {
     play({"stage-f-01", swing_frame, {self}, linked + angles(1024, 0xF800, 2048, 0xF800)},
          {
-             {"waits for 12", {{sub_state, 0}, {progress_800BF9D6, 11}}, {}, services, only()},
+             {"waits for 12", {{sub_state, 0}, {story_step, 11}}, {}, services, only()},
              {"12 starts the swing, parts still folded",
-              {{sub_state, 0}, {progress_800BF9D6, 12}, {swing_angle, 77}},
+              {{sub_state, 0}, {story_step, 12}, {swing_angle, 77}},
               {},
               services,
               only({{sub_state, 1}, {swing_angle, 0}})},
@@ -93,23 +92,21 @@ TEST(SwingActor, SwingsOnceProgressByte800BF9D6Reads12) {
 }
 
 TEST(SwingActor, ShakesAndWrites13) {
-    play(
-        {"stage-f-01", swing_frame, {self}, linked + Values{{sub_state, 2}, {progress_800BF9D6, 12}}},
-        {
-            {"a shake frame",
-             {shake_counter, 0},
-             {resident_rand, 0x1234},
-             {resident_rand, services},
-             only(Values{{shake_counter, 1}, {swing_angle, 0x34}} + angles(0x34, -0x68, 0x68, -0x68))},
-            {"the sixth ends it flat",
-             {{shake_counter, 5}, {swing_angle, 9}},
-             {},
-             services,
-             only(Values{
-                      {shake_counter, 6}, {swing_angle, 0}, {sequence_run, 1}, {progress_800BF9D6, 13}, {sub_state, 10}}
-                  + angles(0, 0, 0, 0))},
-            {"done: only the services", {sub_state, 10}, {}, services, only()},
-        });
+    play({"stage-f-01", swing_frame, {self}, linked + Values{{sub_state, 2}, {story_step, 12}}},
+         {
+             {"a shake frame",
+              {shake_counter, 0},
+              {resident_rand, 0x1234},
+              {resident_rand, services},
+              only(Values{{shake_counter, 1}, {swing_angle, 0x34}} + angles(0x34, -0x68, 0x68, -0x68))},
+             {"the sixth ends it flat",
+              {{shake_counter, 5}, {swing_angle, 9}},
+              {},
+              services,
+              only(Values{{shake_counter, 6}, {swing_angle, 0}, {sequence_run, 1}, {story_step, 13}, {sub_state, 10}}
+                   + angles(0, 0, 0, 0))},
+             {"done: only the services", {sub_state, 10}, {}, services, only()},
+         });
 }
 
 TEST(SwingActor, RunsTheDistancePassWhileItsByte01IsSet) {

@@ -13,12 +13,12 @@ constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C
 constexpr Place phase_sub_state = self.u8(5), sub_state_step = self.u8(6), event_sub_step = self.u8(7),
                 request_byte = self.u8(1), event_code = self.u8(0x2B), sequence_status = self.u8(0x70),
                 event_frame_counter = self.u16(0x40), sequence_parameter = self.u8(0x7A);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+constexpr Place event_active = mem.u8(0x800BF816), event_number = mem.u8(0x800BF817),
                 progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_800BF9D6 = mem.u8(0x800BF9D6), progress_800BF850 = mem.u32(0x800BF850),
                 byte_800E806C = mem.u8(0x800E806C);
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
-const Values allowed{{progress_800BF816, 1}, {progress_800BF817, 7}};
+const Values allowed{{event_active, 1}, {event_number, 7}};
 const Values event_steps{
     {mem.u32(0x801098E8),
      {0x80120518, 0x80120570, 0x801205C4, 0x80120654, 0x8012067C, 0x8012069C, 0x801206F8, 0x8012074C}}};
@@ -34,8 +34,8 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
                     {self.u16(0x56), 1024},
                     {self.u8(0x7B), 49},
                     {phase_sub_state, 1}})},
-             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
-             {"byte 0x800BF817 other than 7", {progress_800BF817, 6}, {}, {}, only()},
+             {"byte 0x800BF816 clear", {event_active, 0}, {}, {}, only()},
+             {"byte 0x800BF817 other than 7", {event_number, 6}, {}, {}, only()},
              {"resident_8007778C answers 0", {}, {}, {{resident_8007778C, self}}, only()},
              {"a plain sequence",
               {},
@@ -186,7 +186,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
               {},
               {resident_80041718, etc},
               {self.u16(0x32), -3372}},
-             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
+             {"byte 0x800BF816 clear", {event_active, 0}, {}, {}, only()},
              {"resident_8007778C answers 0", {}, {}, {{resident_8007778C, self}}, only()},
              {"no event", {event_code, 2}, {resident_8007778C, 1}, Calls{resident_8007778C} + closing, only()},
              {"the gate query answers 0",
