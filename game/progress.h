@@ -814,9 +814,7 @@ inline constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};  // where only its addr
 inline constexpr Cell<u8> progress_800BFAB9{0x800BFAB9};
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
-inline constexpr Cell<u16> progress_800BFA24{0x800BFA24};  // where its role is not known
 inline constexpr Cell<u16> item_count{0x800BFA26};
-inline constexpr Cell<u16> progress_800BFA26{0x800BFA26};  // where it is only a counter
 /// Stage I: the event-step byte that its props wait on, 3 to 9.
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 inline constexpr Cell<u8> progress_800BFA28{0x800BFA28};  // where its role is not known

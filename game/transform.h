@@ -28,7 +28,7 @@ inline constexpr Ptr<Position> view_origin{0x1F8000D0};       // stage A's parti
 inline constexpr Ptr<Position> scratch_1F8000D0{0x1F8000D0};  // where its role is not known
 inline constexpr Ptr<Position> scratch_point{0x1F8000D0};     // A's tracker, B's closing step, E, R, S and Z
 inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};  // stage B's camera and main actor set-ups
-inline constexpr Ptr<Position> view_record{0x1F8000D0};              // B, E, I, O: the cells' views; T, U: the follower
+inline constexpr Ptr<Position> view_record{0x1F8000D0};              // B, E, I, O, V: the cells' views; T, U: follower
 inline constexpr Ptr<Position> view_position{0x1F8000D0};            // stages F, J and M
 inline constexpr Ptr<Position> follow_point{0x1F8000D0};             // the follow code of stages F, H and L
 inline constexpr Ptr<Position> camera_position{0x1F8000D0};          // stage G's camera
@@ -39,9 +39,8 @@ inline constexpr Ptr<Position> camera_point{0x1F8000D0};             // stage K'
 inline constexpr Ptr<Position> camera_block{0x1F8000D0};             // stage N
 inline constexpr Ptr<Position> aim_point{0x1F8000D0};                // stage H's rising record
 inline constexpr Ptr<Position> view_point{0x1F8000D0};               // stage Z's first routines
-inline constexpr Ptr<Position> point_p{0x1F8000D0};      // stage D's view steering, stage H's cone and wedge: P
-inline constexpr Ptr<Position> view_state{0x1F8000D0};   // stage A's view wedge
-inline constexpr Ptr<Position> view_fields{0x1F8000D0};  // stage V's view cells: view_pos_x, view_pos_z
+inline constexpr Ptr<Position> point_p{0x1F8000D0};     // stage D's view steering, stage H's cone and wedge: P
+inline constexpr Ptr<Position> view_state{0x1F8000D0};  // stage A's view wedge
 
 // ---- loading the coprocessor ----
 

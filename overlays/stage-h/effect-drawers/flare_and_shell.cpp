@@ -144,11 +144,11 @@ Answer draw_flare_and_shell(FrameTable shell) {
 
         // The shell: rings of latitude 512 apart, eight of them, swaying together; each ring's points are spaced by a
         // step from the ring's sine.
-        longitude_base = u16(scratch_1F80017C) << longitude_shift;
+        longitude_base = u16(scratchpad_counter) << longitude_shift;
         ring_base = 0;
         do {
             JOIN(0x801146FC, 3);
-            CALL(resident_cos(u16(scratch_1F80017C) << sway_counter_shift), 0x80114708, 5);
+            CALL(resident_cos(u16(scratchpad_counter) << sway_counter_shift), 0x80114708, 5);
             latitude = ring_base + ((s32(v0) << sway_shift) >> 12);
             CALL(resident_cos(latitude), 0x8011471C, 3);
             ring_cosine = v0;

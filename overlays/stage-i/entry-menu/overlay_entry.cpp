@@ -180,7 +180,7 @@ Answer entry_routine() {
         if (step == set_up_sub_state) {
             BLOCK(0x80110968, 6);
             modes->overlay_sub_state() = menu_sub_state;
-            scratch_1F800136 = 1;
+            pause_state = 1;
             menu_cursor = 0;
             goto finish;
         }
@@ -210,7 +210,7 @@ Answer entry_routine() {
         modes = mode_record_ptr;
         modes->enter_step_state() = 0;
         modes = mode_record_ptr;
-        scratch_1F800136 = 0;
+        pause_state = 0;
         modes->overlay_sub_state() = set_up_sub_state;
 
     finish:

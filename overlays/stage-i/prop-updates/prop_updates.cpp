@@ -1,5 +1,5 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
-// does: one that sets its y half from the scratchpad half at 0x1F800240, counts down and then waits for
+// does: one that sets its y half from view_y_offset (0x1F800240), counts down and then waits for
 // resident_80072F14, one that moves in y and z from event step 7 until step 8, one that calls resident_8004BD64 with
 // its parent's words +0xD8 and +0xCC, two gated ones that make that call until the event step reaches their threshold,
 // and one that counts down from event step 3 while its z falls by 10 and repeats its call of resident_80074590.
@@ -18,7 +18,7 @@ struct PropParent : Actor {
     FIELD(u32, word_D8, 0xD8)
 };
 
-// ---- the prop whose y half comes from 0x1F800240 ----
+// ---- the prop whose y half comes from view_y_offset ----
 
 enum YHalfState : u8 { y_half_state_0, y_half_state_1, y_half_state_2, y_half_state_3 };
 
@@ -27,10 +27,10 @@ constexpr u8 y_half_byte_871 = 4;
 constexpr s16 y_half_countdown = 15;
 /// Written to +0x50, the change of the speed.
 constexpr u16 y_half_change = 0x400;
-/// Taken from the scratchpad half at 0x1F800240 for the prop's y half.
+/// Taken from view_y_offset for the prop's y half.
 constexpr s32 y_half_offset = 0x5C0;
 
-Answer update_y_from_1F800240() {
+Answer update_y_from_view_y_offset() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1}, next_state{v0}, one{a1};
@@ -96,7 +96,7 @@ Answer update_y_from_1F800240() {
         self->byte_01() = one;
     closing:
         JOIN(0x801121F0, 6);
-        self->y() = scratch_1F800240 - y_half_offset;
+        self->y() = view_y_offset - y_half_offset;
         CALL(resident_800517F8(self), 0x80112208, 4);
         return frame.ret();
     }
@@ -349,7 +349,7 @@ Answer update_step_3_countdown() {
 
 using namespace stage_i::prop_updates;
 
-BODY(stage_i, func_80112120, update_y_from_1F800240());
+BODY(stage_i, func_80112120, update_y_from_view_y_offset());
 BODY(stage_i, func_80112268, update_step_7_mover());
 BODY(stage_i, func_801123E4, update_with_parent_words());
 BODY(stage_i, func_801124D8, update_gated(4, 109));

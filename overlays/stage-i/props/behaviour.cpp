@@ -28,7 +28,7 @@ constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
 /// progress_800BF871 from which the set-up that hands 11 to resident_80051B70 goes on, and which the height follower
 /// waits for.
 constexpr u8 byte_871_value = 4;
-/// What the height follower takes off the height at 0x1F800240 for its y half.
+/// What the height follower takes off view_y_offset, the height at 0x1F800240, for its y half.
 constexpr s16 height_offset = 1472;
 constexpr s16 follower_timer = 15, follower_50_value = 1024;
 
@@ -127,7 +127,7 @@ Answer follow_height() {
     tail:
         JOIN(0x80111B70, 6);
         self->byte_01() = 1;
-        self->y() = scratch_1F800240 - height_offset;
+        self->y() = view_y_offset - height_offset;
         return leave_to_callee(resident_800517F8(self), 0x80111B88);
     }
 }

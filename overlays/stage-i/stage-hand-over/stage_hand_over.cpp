@@ -83,7 +83,7 @@ Answer hand_over() {
         BLOCK(0x80113D1C, 20);
         self->sequence_step() = step_done;
         a0 = area_number.address;
-        progress_800BFA26 = 0;  // the counter
+        item_count = 0;
         {
             Ptr<ModeRecord> mode = mode_record_ptr;
             mode->mode_level_4C() = mode_level_value;

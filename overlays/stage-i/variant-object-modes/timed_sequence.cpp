@@ -164,7 +164,7 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80113FEC, 5);
         if (progress_800BF8FA == progress_255) goto leave;
         BLOCK(0x80114000, 6);
-        if (progress_800BFA26 < count_100) goto leave;
+        if (item_count < count_100) goto leave;
         BLOCK(0x80114018, 3);
         event_word = counter_outcome;
         goto leave;
@@ -215,7 +215,7 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80114128, 5);
         CALL(set_answer_2_progress(), 0x8011413C, 6);
         outcome_flag_byte = first_answer_code;
-        progress_800BFA26 = 0;
+        item_count = 0;
         goto leave;
 
     finish_by_answer_3_progress:

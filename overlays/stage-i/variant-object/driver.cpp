@@ -139,7 +139,7 @@ Answer variant_object_behaviour_body() {
             if (progress == 0) goto store_mode;
             BLOCK(0x80114BEC, 6);
             v0 = 7;
-            if (u16(progress_800BFA24) < limit_200) goto store_mode;
+            if (u16(item_count_high) < limit_200) goto store_mode;
             BLOCK(0x80114C04, 2);
             v0 = 6;
             goto store_mode;
@@ -153,7 +153,7 @@ Answer variant_object_behaviour_body() {
             if (progress == 0) goto store_mode;
             BLOCK(0x80114C28, 6);
             v0 = 7;
-            if (u16(progress_800BFA24) < limit_200) goto store_mode;
+            if (u16(item_count_high) < limit_200) goto store_mode;
             BLOCK(0x80114C40, 2);
             v0 = 6;
             goto store_mode;

@@ -42,7 +42,7 @@ Answer entry_routine() {
     prepare:
         BLOCK(0x80111890, 6);
         modes->overlay_sub_state() = choosing;
-        scratch_1F800136 = 1;
+        pause_state = 1;
         menu_cursor = 0;
         goto finish;
 
@@ -77,7 +77,7 @@ Answer entry_routine() {
         JOIN(0x80111930, 7);
         modes = mode_record_ptr;
         modes->byte_6B() = 0;
-        scratch_1F800136 = 0;
+        pause_state = 0;
         modes = mode_record_ptr;
         modes->overlay_sub_state() = preparing;
 

@@ -18,9 +18,9 @@ constexpr Routine cover_triangle{0x8011478C};
 /// The three points in the frame, in world units and then in cells.
 constexpr LocalRecord<WedgeCorner> apex{16}, first_far_corner{24}, second_far_corner{32};
 
-/// The view position's x and z, read from the base of the view fields.
-s32 view_pos_x() { return view_fields->x(); }
-s32 view_pos_z() { return view_fields->z(); }
+/// The view position's x and z, read from the view_record, the base of the view fields.
+s32 view_pos_x() { return view_record->x(); }
+s32 view_pos_z() { return view_record->z(); }
 
 /// The first far corner's angle takes the constant 455, the second's the stored half-angle; view_range is read afresh
 /// for each product.
@@ -35,7 +35,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x801144D4, 28) {
         frame.open();
         list = a0;
-        s0 = view_fields, s2 = page_800A0000;
+        s0 = view_record, s2 = page_800A0000;
         view_range = far_distance;
         view_half_angle = half_angle;
         apex->x() = view_pos_x();

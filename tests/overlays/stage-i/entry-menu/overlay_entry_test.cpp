@@ -7,28 +7,27 @@ constexpr Record modes = record(0);
 constexpr Address run_menu = 0x80110560, resident_80074590 = 0x80074590, resident_800793C4 = 0x800793C4,
                   resident_80079374 = 0x80079374, resident_8007E998 = 0x8007E998, resident_8005019C = 0x8005019C;
 constexpr Place overlay_sub_state = modes.u16(0x50), enter_step_state = modes.u8(0x6B),
-                scratch_1F800136 = mem.u8(0x1F800136), object_gate_byte = mem.u8(0x1F800137),
+                pause_state = mem.u8(0x1F800136), object_gate_byte = mem.u8(0x1F800137),
                 menu_cursor = mem.u8(0x800BF808), pad_buttons = mem.u16(0x800E7E68);
 constexpr const char* holder = "stage-i-02";
 
-const Values closing{{enter_step_state, 0}, {scratch_1F800136, 0}, {overlay_sub_state, 0}};
+const Values closing{{enter_step_state, 0}, {pause_state, 0}, {overlay_sub_state, 0}};
 
 TEST(StageIOverlayEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
-    const Values scene{
-        {mem.u32(0x1F800138), modes}, {overlay_sub_state, 1}, {enter_step_state, 6}, {scratch_1F800136, 1}};
+    const Values scene{{mem.u32(0x1F800138), modes}, {overlay_sub_state, 1}, {enter_step_state, 6}, {pause_state, 1}};
     play({holder, 0x80110938, {}, scene},
          {
              {"set-up",
               {{overlay_sub_state, 0}, {menu_cursor, 2}},
               {},
               {},
-              only({{overlay_sub_state, 1}, {scratch_1F800136, 1}, {menu_cursor, 0}})},
+              only({{overlay_sub_state, 1}, {pause_state, 1}, {menu_cursor, 0}})},
              {"another sub-state", {overlay_sub_state, 2}, {}, {}, only()},
              {"no answer yet", {}, {run_menu, 0}, {run_menu}, only()},
              {.name = "answer 1",
               .answers = {run_menu, 1},
               .holds = only(closing),
-              .stores = {{enter_step_state, 0}, {scratch_1F800136, 0}, {overlay_sub_state, 0}}},
+              .stores = {{enter_step_state, 0}, {pause_state, 0}, {overlay_sub_state, 0}}},
              {.name = "answer 2",
               .given = {mem.u16(0x800BFA26), 12},
               .answers = {run_menu, 2},

@@ -13,7 +13,7 @@ constexpr Address variant_object_behaviour = 0x80114994, resident_800519E0 = 0x8
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), outcome_flag_byte = mem.u8(0x800BF9C3), progress_800BF8FC = mem.u8(0x800BF8FC),
                 progress_800BF8FB = mem.u8(0x800BF8FB), progress_800BF8FA = mem.u8(0x800BF8FA),
-                progress_800BFA24 = mem.u16(0x800BFA24), progress_800BFA52 = mem.u8(0x800BFA52),
+                item_count_high = mem.u16(0x800BFA24), progress_800BFA52 = mem.u8(0x800BFA52),
                 countdown_word = mem.u32(0x800BF858), resource_800ECFA0 = mem.u32(0x800ECFA0),
                 resource_800ECFA4 = mem.u32(0x800ECFA4);
 
@@ -114,12 +114,12 @@ TEST(StageIVariantObject, Variant5PicksItsMode) {
              picks("flag 3, A 0", {outcome_flag_byte, 3}, 2),
              picks("flag 2, A 0", {outcome_flag_byte, 2}, 3),
              picks("other flag, A 255", {{outcome_flag_byte, 0x40}, {progress_800BF8FC, 255}}, 8),
-             picks("progress_800BFA24 below 200",
-                   {{outcome_flag_byte, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 199}}, 7),
-             picks("progress_800BFA24 at 200",
-                   {{outcome_flag_byte, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 200}}, 6),
-             picks("flag 2, progress_800BFA24 0",
-                   {{outcome_flag_byte, 2}, {progress_800BF8FC, 4}, {progress_800BFA24, 0}}, 7),
+             picks("item_count_high below 200",
+                   {{outcome_flag_byte, 1}, {progress_800BF8FC, 4}, {item_count_high, 199}}, 7),
+             picks("item_count_high at 200", {{outcome_flag_byte, 1}, {progress_800BF8FC, 4}, {item_count_high, 200}},
+                   6),
+             picks("flag 2, item_count_high 0", {{outcome_flag_byte, 2}, {progress_800BF8FC, 4}, {item_count_high, 0}},
+                   7),
          });
 }
 

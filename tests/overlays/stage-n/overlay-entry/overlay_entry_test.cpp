@@ -5,21 +5,21 @@ namespace {
 
 constexpr Record modes = record(0), moved = record(1);
 constexpr Address entry_routine = 0x8011185C, menu = 0x80111484;
-constexpr Place sub_state = modes.u16(0x50), byte_6B = modes.u8(0x6B), scratch_1F800136 = mem.u8(0x1F800136),
+constexpr Place sub_state = modes.u16(0x50), byte_6B = modes.u8(0x6B), pause_state = mem.u8(0x1F800136),
                 object_gate_byte = mem.u8(0x1F800137), menu_cursor = mem.u8(0x800BF808),
                 moved_sub_state = moved.u16(0x50);
 
-const Values closing{{byte_6B, 0}, {scratch_1F800136, 0}, {sub_state, 0}};
+const Values closing{{byte_6B, 0}, {pause_state, 0}, {sub_state, 0}};
 
 TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
-    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {byte_6B, 6}, {scratch_1F800136, 1}};
+    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {byte_6B, 6}, {pause_state, 1}};
     play(
         {"stage-n", entry_routine, {}, scene},
         {
             {.name = "preparation",
              .given = {{sub_state, 0}, {menu_cursor, 2}},
              .calls = {},
-             .stores = {{sub_state, 1}, {scratch_1F800136, 1}, {menu_cursor, 0}}},
+             .stores = {{sub_state, 1}, {pause_state, 1}, {menu_cursor, 0}}},
             {"a later sub-state", {sub_state, 2}, {}, {}, only()},
             {"no sub-state of its own", {sub_state, 0xFFFF}, {}, {}, only()},
             {"no choice yet", {}, {menu, 0}, {{menu, modes}}, only()},
@@ -42,7 +42,7 @@ TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
                               {object_gate_byte, 2},
                               {moved_sub_state, 5},
                               {moved.u8(0x6B), 0},
-                              {scratch_1F800136, 0},
+                              {pause_state, 0},
                               {moved_sub_state, 0}}},
             {.name = "choice 2",
              .answers = {menu, 2},
