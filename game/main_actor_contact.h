@@ -45,13 +45,8 @@ inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr
 inline Call report_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 in_a3) {
     return resident_80022D08(acting, object, 1, in_a3);
 }
-/// The contact comes from contact_angle; `object` may be 0.
+/// report_contact after +0x2B is set from contact_angle; `object` may be 0.
 inline Call report_contact_at_angle(Ptr<MainActor> acting, Ptr<Actor> object, s32 in_a3) {
     note_contact_direction(acting);
     return report_contact(acting, object, in_a3);
-}
-/// resident_80022D08(acting, object, 1, a3) after +0x2B is set from contact_angle; `object` may be 0.
-inline Call call_80022D08_from_contact_angle(Ptr<MainActor> acting, Ptr<Actor> object, s32 in_a3) {
-    note_contact_direction(acting);
-    return resident_80022D08(acting, object, 1, in_a3);
 }

@@ -1,5 +1,5 @@
-// Stage M's particle effect: fourteen entries that its behaviour scatters at random and ages, and that its point
-// tests place about the record's position.
+// Stage M's particle effect: fourteen 4-byte entries at +0x50 that its behaviour fills with random bytes and ages. The
+// point tests read entries of the same layout as offsets about the record's position.
 #pragma once
 
 #include "game/actor.h"

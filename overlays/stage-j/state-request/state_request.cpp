@@ -1,5 +1,5 @@
 // The main actor's state request: unless the object gate or a progress byte holds it back, a pending request puts
-// the main actor into the state that it asks for and fills the destination from a row of the stage's destination table,
+// the main actor into main state 2, state 3, and fills the destination from a row of the stage's destination table,
 // chosen by its byte +0x2A and x.
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -34,10 +34,10 @@ constexpr u8 first_pair_byte = 3;
 /// With +0x2A at 3, row 1 below this x and row 0 from it on; with any other, row 3 from this x on and row 2 below it.
 constexpr s16 first_pair_split = 3776, rows_2_and_3_split = 6622;
 
-constexpr u8 requested_main_state = 2, requested_state = 3;  // what a taken request puts the main actor into
-constexpr u8 bit_2 = 0x04;                                   // set in byte +0
-constexpr s32 request_call = 1;                              // what resident_80058304 is handed
-constexpr s32 no_request = 2;                                // v0 when nothing is pending
+constexpr u8 taken_main_state = 2, taken_state = 3;  // what a taken request puts the main actor into
+constexpr u8 bit_2 = 0x04;                           // set in byte +0
+constexpr s32 request_call = 1;                      // what resident_80058304 is handed
+constexpr s32 no_request = 2;                        // v0 when nothing is pending
 
 /// a0: the main actor. v0: the byte that held the request back, 2 when none was pending, or resident_80058304's.
 Answer take_state_request() {
@@ -63,8 +63,8 @@ Answer take_state_request() {
         }
         BLOCK(0x80109B24, 13);
         progress_800BF81E = 0;
-        main->main_state() = requested_main_state;
-        main->state() = requested_state;
+        main->main_state() = taken_main_state;
+        main->state() = taken_state;
         {
             const u8 flags = main->flags();
             main->flags() = flags | bit_2;

@@ -173,7 +173,7 @@ Answer put_other_into_state_2() {
         CALL(resident_80022F04(main, other), 0x08, 2);
         IF (!answer, OR(0x10, 5, has_mask_6(main))) return done();
         BLOCK(0x24, 8);
-        CALL(call_80022D08_from_contact_angle(main, nullptr, 1), 0x44, 3);
+        CALL(report_contact_at_angle(main, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(main, 0), 0x50, 5);
         put_record_into_state_2(other, 0);
         return done();

@@ -25,7 +25,7 @@ constexpr int shot_speed_47 = 47, shot_speed_43 = 43, shot_speed_39 = 39, timer_
 constexpr s32 horizontal_0x500 = 0x500, horizontal_0x780 = 0x780, vertical_minus_0x2000 = -0x2000,
               vertical_minus_0x2800 = -0x2800;
 constexpr s32 jump_gravity = 0x180;
-constexpr s16 rising = 1, falling = 2, speed_cap = 0x2800;
+constexpr s16 speed_cap = 0x2800;
 
 /// (actor): one step of the aimed-shots phase.
 Answer fire_shots_body() {
@@ -324,7 +324,7 @@ Answer start_jump_body() {
         vertical = a2;
         gravity = a3;
         CALL(resident_80077CFC(self, family_table_80141E14, 6, 6), 0x8011CBD8, 4);
-        self->motion_mode() = rising;
+        self->motion_mode() = MotionMode::rising;
         if (self->turn_sense() != 0) {
             BLOCK(0x8011CBE8, 3);
             self->horizontal_speed() = 0 - horizontal;
@@ -349,13 +349,13 @@ Answer vertical_speed_step_body() {
         mode = self->motion_mode();
         JOIN(0x8011CCCC, 2);
         v0 = 0;
-        if (mode != rising && mode != falling) return leave(0x8011CD28);
+        if (mode != MotionMode::rising && mode != MotionMode::falling) return leave(0x8011CD28);
         BLOCK(0x8011CCD4, 2);
-        if (mode != rising) goto add_gravity;
+        if (mode != MotionMode::rising) goto add_gravity;
         BLOCK(0x8011CCDC, 4);
         if (self->vertical_speed() < 0) goto add_gravity;
         BLOCK(0x8011CCEC, 1);
-        self->motion_mode() = falling;
+        self->motion_mode() = MotionMode::falling;
     add_gravity:
         JOIN(0x8011CCF0, 10);
         sum = u16(self->vertical_speed()) + u16(self->gravity());

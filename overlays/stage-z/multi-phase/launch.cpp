@@ -9,8 +9,6 @@ namespace {
 enum Launch : u8 { launching, flying, righting, resting };
 /// The rest's steps, in `inner_step`.
 enum Rest : u8 { standing, falling };
-/// Values of `motion_mode` during the launch.
-enum Motion : u8 { on_the_ground, motion_rising, motion_falling };
 
 constexpr int linked_call_a1 = 25, linked_call_a2 = 8, table_call_a2 = 27;
 constexpr s16 launch_rise = -0x2000, launch_gravity = 0x300, launch_speed = 0x900, spin_rate_value = 0x100;
@@ -40,7 +38,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->inner_step() = 0;
         self->byte_0D() = 0;
         self->busy_flag() = 0;
-        self->motion_mode() = on_the_ground;
+        self->motion_mode() = MotionMode::on_the_ground;
         self->phase_timer() = 1;
         self->flag_bits() = self->flag_bits() & 0xBF;
         CALL(resident_80051B04(self->linked_records()[0], linked_call_a1, 0), 0x64, 5);
@@ -91,7 +89,7 @@ Answer launch_and_bounce_body() {
                 }
             }
             JOIN(0x8011C3F4, 11);
-            self->motion_mode() = motion_rising;
+            self->motion_mode() = MotionMode::rising;
             self->vertical_speed() = launch_rise;
             self->gravity() = launch_gravity;
             CALL(resident_turn_direction(self->effect_countdown() << 4, scratch_contact_angle, 1), 0x8011C420, 2);
@@ -158,7 +156,7 @@ Answer launch_and_bounce_body() {
                 JOIN(0x8011C6F4, 7);
                 if (s16(--self->second_counter()) > 0) goto out;
                 BLOCK(0x8011C710, 6);
-                self->motion_mode() = motion_falling;
+                self->motion_mode() = MotionMode::falling;
                 self->vertical_speed() = rest_fall_speed;
                 ++self->inner_step();
             } else if (step == falling) {
@@ -173,7 +171,7 @@ Answer launch_and_bounce_body() {
                 CALL(move_step(self, 1), 0x8011C764, 2);
                 if (v0 != 0) {
                     BLOCK(0x8011C76C, 3);
-                    self->motion_mode() = on_the_ground;
+                    self->motion_mode() = MotionMode::on_the_ground;
                     self->second_counter() = unsupported_steps;
                     self->inner_step() = standing;
                 }
@@ -185,19 +183,19 @@ Answer launch_and_bounce_body() {
         BLOCK(0x8011C480, 6);
         self->spin_angle() = self->spin_angle() - self->spin_rate();
         mode = self->motion_mode();
-        if (mode == motion_rising) {
+        if (mode == MotionMode::rising) {
             BLOCK(0x8011C4B4, 4);
             if (self->vertical_speed() >= 0) {
                 BLOCK(0x8011C4C4, 1);
-                self->motion_mode() = motion_falling;
+                self->motion_mode() = MotionMode::falling;
             }
             goto gravity;
         }
         JOIN(0x8011C498, 3);
-        if (mode == on_the_ground) goto move;
+        if (mode == MotionMode::on_the_ground) goto move;
         BLOCK(0x8011C4A4, 2);
         JOIN(0x8011C4AC, 2);
-        if (mode != motion_falling) goto move;
+        if (mode != MotionMode::falling) goto move;
     gravity:
         BLOCK(0x8011C4C8, 10);
         speed = self->vertical_speed() + self->gravity();
@@ -214,12 +212,12 @@ Answer launch_and_bounce_body() {
         BLOCK(0x8011C50C, 7);
         if (--self->phase_timer() != 0) {
             BLOCK(0x8011C528, 4);
-            self->motion_mode() = motion_rising;
+            self->motion_mode() = MotionMode::rising;
             self->vertical_speed() = bounce_rise;
             goto out;
         }
         BLOCK(0x8011C538, 6);
-        self->motion_mode() = on_the_ground;
+        self->motion_mode() = MotionMode::on_the_ground;
         if (self->spin_rate() > 0) {
             BLOCK(0x8011C550, 8);
             self->phase_timer() = self->spin_angle() & 0xFFF;

@@ -5,8 +5,6 @@
 namespace stage_z::multi_phase {
 namespace {
 
-enum Motion : u8 { on_the_ground, rising, falling };
-
 constexpr int half_circle = 0x800, y_step = 8, fall_gravity = 0x180, vertical_speed_on_contact = 0x100,
               state_3_attribute = 7;
 constexpr u8 extra_contact = 1, contact_bit_7 = 0x80;  // of the contact flags
@@ -30,7 +28,7 @@ Answer move_step_body() {
             self->fine_z() += mul(speed, self->direction_z());
         }
         JOIN(0x8011C018, 7);
-        if (self->motion_mode() != on_the_ground) {
+        if (self->motion_mode() != MotionMode::on_the_ground) {
             self->y() += self->vertical_speed() >> 8;
         } else {
             BLOCK(0x8011C034, 4);
@@ -39,7 +37,7 @@ Answer move_step_body() {
         JOIN(0x8011C044, 2);
         CALL(resident_8004766C(self), 0x8011C04C, 4);
         CALL(resident_8004954C(self, self->half_80(), 0), 0x8011C05C, 4);
-        if (self->motion_mode() == rising) {
+        if (self->motion_mode() == MotionMode::rising) {
             BLOCK(0x8011C06C, 5);
             if ((self->contact_flags() & contact_bit_7) == 0) {
                 BLOCK(0x8011C080, 6);
@@ -125,7 +123,7 @@ Answer fall_start_body() {
         v0 = 0;
         if (self->listed_flag() == 0) goto out;
         BLOCK(0x8011C1FC, 4);
-        if (self->motion_mode() != on_the_ground) goto out;
+        if (self->motion_mode() != MotionMode::on_the_ground) goto out;
         BLOCK(0x8011C20C, 2);
         if (self->contact_flags() == one) goto out;
         BLOCK(0x8011C214, 4);
@@ -138,7 +136,7 @@ Answer fall_start_body() {
             goto out;
         }
         JOIN(0x8011C250, 4);
-        self->motion_mode() = falling;
+        self->motion_mode() = MotionMode::falling;
         self->gravity() = fall_gravity;
         if (mode == 0) {
             BLOCK(0x8011C260, 8);

@@ -57,6 +57,11 @@ struct MainState {
 /// The phases of main state 1, in `phase`.
 enum Phase : u8 { idling, facing, watching, aimed_shots };
 
+/// Values of `motion_mode`.
+struct MotionMode {
+    enum : u8 { on_the_ground, rising, falling };
+};
+
 /// Values of `return_mode`.
 enum Return : s16 { not_returning, returning, return_given_up };
 

@@ -4,7 +4,7 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr u8 byte_02_value = 45, falling = 2, sub_state_4 = 4, row_7 = 7;
+constexpr u8 byte_02_value = 45, sub_state_4 = 4, row_7 = 7;
 constexpr s16 gravity_value = 0x180, return_count_value = 3, shot_speed_value = 47, value_96 = 96, value_192 = 192;
 constexpr int value_140 = 140;
 
@@ -22,7 +22,7 @@ Answer takeover_start() {
         self->byte_02() = byte_02_value;
         self->phase() = aimed_shots;
         self->sub_state() = sub_state_4;
-        self->motion_mode() = falling;
+        self->motion_mode() = MotionMode::falling;
         self->gravity() = gravity_value;
         self->return_count() = return_count_value;
         self->main_state() = MainState::phases;
