@@ -14,6 +14,7 @@ constexpr int main_state_4 = 4, value_16B = 8, value_19C = 3, object_state_2 = 2
 constexpr int x_4736 = 4736, step_2_sub_state = 5;
 
 constexpr Frame full_frame{32, 16, s2, ra, s1, s0};
+constexpr Cell<s32> scratch_position_word_10{0x1F8000E0};  // scratch_position_record's word +0x10
 constexpr Int step{v1};
 
 void place(Ptr<Actor> main_actor_record, s32 value_2A, s32 x, s32 y) {
@@ -123,7 +124,7 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follo
         follow->target()->y() = main_actor_record->y();
         v0 = follow->target()->fine_y();  // read before the speed is cleared, and left for the call
         follow->vertical_speed() = 0;
-        scratch_1F8000DC->fine_y() = v0;
+        scratch_position_word_10 = v0;
         CALL(resident_8006D950(follow, follow->target()), 0x80111CE4, 2);
         CALL(resident_8006E0F0(follow), 0x80111CEC, 2);
         CALL(resident_8006E918(follow), 0x80111CF4, 3);
