@@ -111,7 +111,7 @@ struct Actor : Record {
     FIELD(u8, kind, 0x02)             // the key of the contact walks
     FIELD(u8, byte_02, 0x02)          // where its role is not known
     FIELD(u8, descriptor_selector, 0x02)  // stage Z's motion sequence: selects the motion descriptor
-    FIELD(u8, type_02, 0x02)              // stage A's chain pass over object list 1, stage O's contact passes: the type
+    FIELD(u8, type_02, 0x02)              // stage A's chain pass over list 1, the contact passes of D and O: the type
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
     FIELD(u8, code_03, 0x03)              // stage B's contact handlers: the code

@@ -140,7 +140,7 @@ Answer meet_part_0_and_react() {
         CALL(resolve_obstacle_contact(acting, object, object->part(0), a3), 0x80114BF0, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114BF8, 4);
-        if (acting->kind() != reacting) goto end_pass;
+        if (acting->type_02() != reacting) goto end_pass;
         BLOCK(0x80114C08, 4);
         if (object->byte_5F() != 1) goto end_pass;
         BLOCK(0x80114C18, 10);
