@@ -111,7 +111,7 @@ struct Actor : Record {
     FIELD(u8, kind, 0x02)             // the key of the contact walks
     FIELD(u8, byte_02, 0x02)          // where its role is not known
     FIELD(u8, descriptor_selector, 0x02)  // stage Z's motion sequence: selects the motion descriptor
-    FIELD(u8, type_02, 0x02)              // stage A's chain pass over list 1, the contact passes of D and O: the type
+    FIELD(u8, type_02, 0x02)              // stage A's chain pass over object list 1, stage O's contact passes: the type
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
     FIELD(u8, code_03, 0x03)              // stage B's contact handlers: the code
@@ -418,7 +418,7 @@ struct Actor : Record {
     FIELD(u8, motion_status, 0x70)       // stage Z's two-run-mode object: the motion status
     FIELD(u8, sequence_progress, 0x70)   // stage Z's back-and-forth mover: the sequence progress
     FIELD(u8, sequence_marker, 0x70)     // stage D's kind routines: 1 after a sequence start, 255 at its end
-    FIELD(u8, action_status, 0x70)       // stage D's two-variant and two-kind actors: 2 at a start, 255 at the end
+    FIELD(u8, action_status, 0x70)       // stage D's two-variant actor: 2 as an action starts, 255 at its end
     FIELD(u8, animation_marker, 0x70)    // stage D's variant-table actor: 1 as an animation starts, 255 at its end
     FIELD(u8, countdown_byte, 0x70)      // stage D's three-child parent: the countdown, read signed
     FIELD(u8, set_up_status, 0x70)       // stage F's staged set-up: 2 after its first step, 255 lets the second finish
