@@ -40,7 +40,7 @@ Answer control() {
             if (v0 != 0) goto out;  // resident_800519E0 answered nonzero: the set-up is tried again on the next run
             BLOCK(0x801219F4, 6);
             self->resource() = resource_word;
-            CALL(resident_80077C40(self, table_8014E4EC, 0), 0x80121A0C, 17);
+            CALL(resident_80077C40(self, driver_param_table, 0), 0x80121A0C, 17);
             v0 = self->main_state();
             fill_in_motion();
             self->main_state() = v0 + 1;

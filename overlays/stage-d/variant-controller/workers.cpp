@@ -13,7 +13,7 @@ constexpr u8 kind_9 = 9, kind_2 = 2;
 constexpr Ref<VariantActor> self{s0};
 constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
 
-Call install_table(Address table) { return resident_object_set_state_table(self, table_8014E4EC, table); }
+Call install_table(Address table) { return resident_object_set_state_table(self, driver_param_table, table); }
 
 /// The four motion parameters, with the state byte between the third and the fourth.
 void set_motion_parameters(s16 value_80, s16 value_82) {
@@ -44,7 +44,7 @@ Answer variant_97_worker() {
             self->kind_byte() = kind_9;
             set_motion_parameters(80, 160);
             self->set_up_byte() = 0;
-            CALL(resident_80077CFC(self, table_8014E4EC, 0, 4), 0x80121D90, 2);
+            CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
             goto closing;
         }
         WHEN(2) {
@@ -136,7 +136,7 @@ Answer variant_0_worker() {
             self->heading() = 0xC00;
             self->byte_2A() = 16;
             self->byte_2B() = 0;
-            CALL(resident_80077CFC(self, table_8014E4EC, 4, 4), 0x801226CC, 4);
+            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x801226CC, 4);
             self->set_up_byte() = one;
             self->byte_47() = 0;
             goto closing;
