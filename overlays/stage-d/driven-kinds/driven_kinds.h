@@ -14,7 +14,7 @@ struct DrivenActor : Actor {
     FIELD(u8, set_up_flag, 0x05)    // kind routine 1's: 0 until it is set up, then 1
     FIELD(u8, step_06, 0x06)        // the three-step sequence's step
     FIELD(u8, anchor_flag, 0x0B)    // 1: the anchor step places the anchor point
-    FIELD(u8, trigger_byte, 0x2B)        // scripts go on when it reads triggered
+    FIELD(u8, trigger_byte, 0x2B)   // scripts go on when it reads triggered
     FIELD(s16, countdown, 0x40)     // the state-4 worker's and the sequence step's countdown
     FIELD(s16, half_40, 0x40)       // where its role is not known
     FIELD(u8, line_selector, 0x47)  // LineSelector: the end of the anchor line

@@ -16,7 +16,7 @@ void fill_in_motion() {
     self->half_84() = 128;
     self->half_86() = 256;
     self->set_up_byte() = 0;
-    self->byte_2B() = 0;
+    self->flag_byte() = 0;
     self->speed() = 384;
     self->byte_47() = 0;
 }
@@ -111,7 +111,7 @@ Answer control() {
     common:
         BLOCK(0x80121B18, 2);
         CALL(anchor_step(self), 0x80121B20, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         goto out;
 
     call_8007A624:

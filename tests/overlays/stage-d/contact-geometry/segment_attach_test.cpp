@@ -3,9 +3,9 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place placement_distance = mover.s16(0x152), placement_height = mover.s16(0x156), attach_state = mover.u8(0x164),
-                side = mover.u8(0x147), byte_29 = object.u8(0x29), half_60 = object.s16(0x60),
-                link_angle = link.s16(0x0C);
+constexpr Place placement_distance = mover.s16(0x152), placement_height = mover.s16(0x156),
+                attach_state = mover.u8(0x164), side = mover.u8(0x147), byte_29 = object.u8(0x29),
+                half_60 = object.s16(0x60), link_angle = link.s16(0x0C);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the reference point at (dx, dy, dz) from it.
 Values segment(int dx, int dy, int dz) {
@@ -19,7 +19,8 @@ Values segment(int dx, int dy, int dz) {
 const Values noted = {{contact_part_ptr, link}, {contact_object_ptr, object}, {object_pass_cursor, 0}};
 
 TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
-    const Values at_end = {noted, {byte_29, 1}, {half_60, 150}, {placement_height, -32}, {placement_distance, -200}, {attach_state, 8}};
+    const Values at_end = {
+        noted, {byte_29, 1}, {half_60, 150}, {placement_height, -32}, {placement_distance, -200}, {attach_state, 8}};
     play({"stage-d", 0x80110584, {mover, object, link}, {side, 1}},
          {
              {"at the end that side bit 0 selects", segment(0, 0, 150), {}, {math::cos, math::sin}, only(at_end), 1},

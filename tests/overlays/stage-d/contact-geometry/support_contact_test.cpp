@@ -3,7 +3,8 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place margin_word = mem.s32(0x1F800088), placement_distance = mover.s16(0x152), placement_height = mover.s16(0x156);
+constexpr Place margin_word = mem.s32(0x1F800088), placement_distance = mover.s16(0x152),
+                placement_height = mover.s16(0x156);
 
 /// The reference point at (dx, dy) from the link point (1000, 2000, 3000); the record's y at dy_record from it.
 Values support(int dx, int dy, int dy_record = 0) {

@@ -537,7 +537,8 @@ TEST(PointListActor, ChoosesItsVariant) {
           {.name = "forced when the countdown runs out",
            .given = {{main_2A, 19}, {controller.u8(3), 1}, {progress_9DD, 15}, {reselection_countdown, 1}},
            .result = 1,
-           .stores = {{reselection_countdown, 0}, {reselection_countdown, 0}, {controller.u8(3), 1}, {controller.u16(8), 1}}},
+           .stores =
+               {{reselection_countdown, 0}, {reselection_countdown, 0}, {controller.u8(3), 1}, {controller.u16(8), 1}}},
           {"forced to no code", {{main_2A, 20}, {reselection_countdown, 1}}, {}, {}, takes(0xFF, 0xFFFF), 0},
           {"below 0", {{main_2A, 20}, {reselection_countdown, 0}}, {}, {}, only({reselection_countdown, -1}), 0}});
 }
