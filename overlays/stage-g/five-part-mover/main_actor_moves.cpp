@@ -10,7 +10,7 @@ namespace stage_g::five_part_mover {
 namespace {
 
 constexpr u8 taken_over_state = 0x21;  // main_actor +5 when the workers take it over
-constexpr u8 awaited_status = 0xFF;   // +0x70: sub-state 0 waits until it reads this
+constexpr u8 awaited_byte_70 = 0xFF;   // +0x70: sub-state 0 waits until it reads this
 constexpr u8 call_54DAC_25 = 25, call_54DAC_a2 = 4, call_54DAC_a2_8 = 8,
              call_54DAC_2 = 2;  // resident_80054DAC's a1, a2
 constexpr s16 arc_speed = -12800, arc_y_acceleration = 0x380;
@@ -59,7 +59,7 @@ Answer move_along_plus_x() {
             // Waits until +0x70 reads 0xFF, then takes main_actor over for its arc.
             BLOCK(0x8011AF50, 4);
             a0 = main;
-            if (self->byte_70() != awaited_status) goto each_frame;
+            if (self->byte_70() != awaited_byte_70) goto each_frame;
             BLOCK(0x8011AF60, 3);
             CALL(resident_80054DAC(main, call_54DAC_25, call_54DAC_a2), 0x8011AF6C, 10);
             main->state() = taken_over_state;
