@@ -135,7 +135,7 @@ Answer bobbing_actor_behaviour() {
         reset = ref_position->x() < box_0_x_max;
     reset_2A:
         JOIN(0x80135FBC, 5);
-        v1 = main_actor->byte_2A();
+        v1 = main_actor->zone();
         if (v1 == reset_2A_28) goto go_home;
         BLOCK(0x80135FD0, 2);
         if (v1 != reset_2A_38) goto reset_test;
@@ -160,7 +160,7 @@ Answer bobbing_actor_behaviour() {
         if (scratch_1F8000D0->z() < limit_11000) goto back;
     gate_2A:
         BLOCK(0x8013606C, 6);
-        if (!(u32(main_actor->byte_2A()) < gate_2A_from)) goto back;
+        if (!(u32(main_actor->zone()) < gate_2A_from)) goto back;
         BLOCK(0x8013609C, 3);
         CALL(resident_8007778C(self), 0x801360A8, 2);
         if (v0 == 0) goto back;

@@ -51,7 +51,7 @@ Answer chain_actor_behaviour() {
         if (self->variant() != skip_test_variant) goto call_8007778C;
         expected = skip_test_byte_2A;
         BLOCK(0x80136E20, 4);
-        if (main_actor->byte_2A() == expected) goto sub_state_dispatch;
+        if (main_actor->zone() == expected) goto sub_state_dispatch;
     call_8007778C:
         BLOCK(0x80136E30, 3);
         CALL(resident_8007778C(self), 0x80136E3C);

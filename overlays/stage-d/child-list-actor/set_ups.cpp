@@ -18,7 +18,7 @@ struct ChildEntry : Record {
 };
 
 constexpr Table<u32> entry_lists{0x80149EBC};  // by variant >> 1
-constexpr int call_80051B04_a1 = 12, byte_0B_value = 5;
+constexpr int call_80051B04_a1 = 12, set_up_value = 5;
 constexpr u16 value_FFFF = 0xFFFF;  // for the child's +6
 constexpr s16 variant_3_length = 873, variant_4_3A = 723, variant_3_offset_y = 64, variant_3_angle = 1024;
 
@@ -54,7 +54,7 @@ Answer set_up_variants_0_to_2() {
         self->count_copy() = count;
         ++self->main_state();
         self->byte_0D() = 0;
-        self->byte_0B() = 0;
+        self->set_up_byte() = 0;
         entry = u32(entry_lists[self->variant() >> 1]);
         if (count == 0) goto out;
         BLOCK(0x8012977C, 1);
@@ -98,7 +98,7 @@ Answer set_up_variant_3() {
         }
         BLOCK(0x8012986C, 11);
         self->count_copy() = 4;
-        self->byte_0B() = byte_0B_value;
+        self->set_up_byte() = set_up_value;
         self->byte_0D() = 0;
         ++self->main_state();
         i = 0;
@@ -148,7 +148,7 @@ Answer set_up_variant_4() {
         }
         BLOCK(0x801299D8, 11);
         self->count_copy() = 4;
-        self->byte_0B() = byte_0B_value;
+        self->set_up_byte() = set_up_value;
         self->byte_0D() = 0;
         ++self->main_state();
         i = 0;

@@ -79,7 +79,7 @@ Answer offset_cylinder_test() {
             goto finish;
         }
         BLOCK(0x8010E1A8, 5);
-        if (u16(mover->half_17E()) & MainStatus::stops_contacts) goto answer_3;
+        if (u16(mover->flag_bits()) & MainStatus::stops_contacts) goto answer_3;
         BLOCK(0x8010E1BC, 5);
         if (scratch_1F800098) goto answer_3;
         BLOCK(0x8010E1D0, 2);
@@ -116,7 +116,7 @@ Answer meet_offset_cylinder() {
         CALL(run_offset_cylinder_test(mover, object, 1), 0x8010E284, 2);
         if (answer >= 0) goto touched;
         BLOCK(0x8010E28C, 5);
-        if (u16(mover->half_17E()) & MainStatus::stops_contacts) goto finish;
+        if (u16(mover->flag_bits()) & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010E2A0, 5);
         if (!(object->proximity_flags() & proximity_bit)) goto finish;
         BLOCK(0x8010E2B4, 19);

@@ -17,7 +17,7 @@ Answer push_out_or_knock_back() {
     ROUTINE(0x8010EA80, 11) {
         frame.open();
         actor = a0, object = a1, s0 = scratchpad;
-        if (u16(actor->half_17E()) & MainStatus::stops_contacts) goto finish;
+        if (u16(actor->flag_bits()) & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010EAAC, 5);
         if (progress_800BF841) goto finish;
         BLOCK(0x8010EAC0, 2);
@@ -31,7 +31,7 @@ Answer push_out_or_knock_back() {
         BLOCK(0x8010EAF8, 3);
         if (contact >= 2) goto push_out;
         BLOCK(0x8010EB04, 5);
-        if (actor->half_17E() < 0) {
+        if (actor->flag_bits() < 0) {
             BLOCK(0x8010EB18, 2);
             CALL(resident_8001F830(actor, object), 0x8010EB20, 2);
         } else {

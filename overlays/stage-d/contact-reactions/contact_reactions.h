@@ -8,7 +8,7 @@ namespace stage_d::contact_reactions {
 
 /// A part record of a list object, as the handlers see it.
 struct ContactPart : Part {
-    FIELD(s16, half_16, 0x16)  // the walks stop at 2, or at any positive value
+    FIELD(s16, state_16, 0x16)  // the part record's state: the walks stop at 2, or at any positive value
 };
 
 /// A list object with the part records that the acting record is tested against.
@@ -25,7 +25,7 @@ struct PartedObject : Actor {
 inline constexpr u8 reacting_type = 3;
 
 /// The a3 flag of the part tests: whether the acting record is of the reacting type.
-inline u32 reacting_flag(Ptr<Actor> acting) { return acting->kind() == reacting_type ? 1 : 0; }
+inline u32 reacting_flag(Ptr<Actor> acting) { return acting->type_02() == reacting_type ? 1 : 0; }
 
 /// The reaction state of a record of the reacting type after a contact: its direction byte takes contact_angle, 256
 /// units a turn.

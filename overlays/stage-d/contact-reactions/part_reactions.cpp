@@ -31,13 +31,13 @@ Answer walk_parts_2_to_n_minus_2() {
         do {
             BLOCK(0x80114A2C, 6);
             part = cursor->part(0);
-            if (part->half_16() == walk_stop_16) goto out;
+            if (part->state_16() == walk_stop_16) goto out;
             BLOCK(0x80114A44, 2);
             if (index == count - 2) {
                 BLOCK(0x80114A4C, 8);
                 a0 = acting;
                 last = object->part(count - 1);
-                if (last->half_16() != 0) goto call_80023870;
+                if (last->state_16() != 0) goto call_80023870;
                 BLOCK(0x80114A6C, 5);
                 CALL(test_part_80023D48(acting, object, part, reacting_flag(acting)), 0x80114A80, 2);
                 if (v0 == 0) goto next;
@@ -140,7 +140,7 @@ Answer meet_part_0_and_react() {
         CALL(resolve_obstacle_contact(acting, object, object->part(0), a3), 0x80114BF0, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114BF8, 4);
-        if (acting->kind() != reacting) goto end_pass;
+        if (acting->type_02() != reacting) goto end_pass;
         BLOCK(0x80114C08, 4);
         if (object->byte_5F() != 1) goto end_pass;
         BLOCK(0x80114C18, 10);

@@ -62,7 +62,7 @@ Answer react_to_later_part() {
             JOIN(0x80114910, 6);
             part = cursor->part(0);
             v0 = 0;
-            if (part->half_16() > 0) goto out;
+            if (part->state_16() > 0) goto out;
             BLOCK(0x80114928, 3);
             CALL(test_contact_with_reference(acting, object, part), 0x80114934, 2);
             index = index + 1;

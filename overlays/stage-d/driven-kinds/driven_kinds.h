@@ -14,7 +14,7 @@ struct DrivenActor : Actor {
     FIELD(u8, set_up_flag, 0x05)    // kind routine 1's: 0 until it is set up, then 1
     FIELD(u8, step_06, 0x06)        // the three-step sequence's step
     FIELD(u8, anchor_flag, 0x0B)    // 1: the anchor step places the anchor point
-    FIELD(u8, trigger, 0x2B)        // scripts go on when it reads triggered
+    FIELD(u8, trigger_byte, 0x2B)   // scripts go on when it reads triggered
     FIELD(s16, countdown, 0x40)     // the state-4 worker's and the sequence step's countdown
     FIELD(s16, half_40, 0x40)       // where its role is not known
     FIELD(u8, line_selector, 0x47)  // LineSelector: the end of the anchor line
@@ -26,8 +26,8 @@ struct DrivenActor : Actor {
     FIELD(u8, first_pass_done, 0x5E)
     FIELD(s16, x_offset, 0x80)  // the line drawer's selector-2 end point: its x offset
     FIELD(s16, y_base, 0x84)    // the same end point's y base, to which 100 is added
-    // The linked block: a matrix at +0x18 and translation words at +0x2C, +0x30, +0x34, the offsets of a Part.
-    FIELD(Ptr<Part>, linked_block, 0xE8)
+    // The linked frame block: a matrix at +0x18 and translation words at +0x2C, +0x30, +0x34, the offsets of a Part.
+    FIELD(Ptr<Part>, linked_frame_block, 0xE8)
 };
 
 /// Values of DrivenActor::line_selector.

@@ -119,7 +119,7 @@ Answer state_5_worker() {
         BLOCK(0x80122000, 2);
         if (u != awaiting_trigger) goto answer_0;
         BLOCK(0x80122008, 4);
-        if (self->trigger() != triggered) goto answer_0;
+        if (self->trigger_byte() != triggered) goto answer_0;
         BLOCK(0x80122018, 6);
         self->sub_state() = starting;
         JOIN(0x80122030, 4);
@@ -224,7 +224,7 @@ Answer kind_95_routine() {
             BLOCK(0x80122268, 2);
             if (u != awaiting_trigger) goto advance;
             BLOCK(0x80122270, 4);
-            if (self->trigger() != triggered) goto advance;
+            if (self->trigger_byte() != triggered) goto advance;
             BLOCK(0x80122280, 10);
             self->sub_state() = starting;
             CALL(resident_80042354(1, 1), 0x801222A8, 2);
@@ -265,7 +265,7 @@ Answer kind_95_routine() {
             BLOCK(0x80122350, 2);
             if (u != awaiting_trigger) goto restart;
             BLOCK(0x80122358, 4);
-            if (self->trigger() != triggered) goto restart;
+            if (self->trigger_byte() != triggered) goto restart;
             BLOCK(0x80122368, 9);
             self->sub_state() = starting;
             CALL(resident_80042354(1, 1), 0x8012238C, 2);

@@ -37,7 +37,7 @@ Answer kind_96_routine() {
             self->first_pass_done() = 0;
         }
         CASE(0x80121BE8, 4) {
-            trigger = self->trigger();
+            trigger = self->trigger_byte();
             if (trigger != triggered) goto closing;
             BLOCK(0x80121BF8, 2);
             CALL(resident_80042354(1, 1), 0x80121C00, 4);

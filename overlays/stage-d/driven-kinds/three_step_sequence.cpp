@@ -26,7 +26,7 @@ Answer run_three_step_sequence() {
         BLOCK(0x80122FDC, 2);
         if (step != awaiting_trigger) goto answer_0;
         BLOCK(0x80122FE4, 4);
-        if (self->trigger() != triggered) goto answer_0;
+        if (self->trigger_byte() != triggered) goto answer_0;
         BLOCK(0x80122FF4, 10);
         self->step_06() = one;
         CALL(resident_80042354(1, 1), 0x8012301C, 3);

@@ -32,7 +32,7 @@ struct LeapingChild : Actor {
 };
 
 struct LeapParent : Actor {
-    FIELD(u8, trigger, 0x2B)  // 0 keeps the child waiting, 1 moves it to sub-state 1, 2 or more starts the leap
+    FIELD(u8, trigger_byte, 0x2B)  // 0 keeps the child waiting, 1 moves it to sub-state 1, 2 or more starts the leap
     FIELD(s8, landing_index, 0x46)
     TABLE(Ptr<Part>, frame_block, 0xC0)  // by the 1-based index at +8
 };
@@ -197,7 +197,7 @@ Answer leaping_child() {
 
     ride_until_nonzero:
         BLOCK(0x80123600, 4);
-        if (parent->trigger() != 0) {
+        if (parent->trigger_byte() != 0) {
             BLOCK(0x80123610, 2);
             self->sub_state_05() = riding_until_2;
         }
@@ -207,7 +207,7 @@ Answer leaping_child() {
 
     ride_until_2:
         RUN(0x80123810, 0x801239A8, ride_frame_block());
-        if (u32(parent->trigger()) < 2) goto draw;
+        if (u32(parent->trigger_byte()) < 2) goto draw;
         BLOCK(0x801239C8, 13);
         ++self->sub_state_05();
         self->leap_start_x() = u16(self->x());

@@ -48,7 +48,7 @@ Answer chain_meets_list_0() {
                 if (!take_active(entry, object)) goto loop_tail;
                 BLOCK(0x801137AC, 5);
                 v0 = scratchpad;
-                if (u32(type = object->kind()) >= list_0_types) goto next;
+                if (u32(type = object->type_02()) >= list_0_types) goto next;
                 BLOCK(0x801137C0, 6);
                 JUMP_OUT(list_0_cases[type])
                 CASE(0x801137D8, 4) {
@@ -145,7 +145,7 @@ Answer chain_meets_list_1() {
                 BLOCK(0x80113984, 9);
                 if (!take_active(slot, object)) goto list_step;
                 BLOCK(0x801139A8, 5);
-                if (u32(type = object->kind()) >= list_1_types) goto list_step;
+                if (u32(type = object->type_02()) >= list_1_types) goto list_step;
                 BLOCK(0x801139BC, 8);
                 JUMP_OUT(list_1_cases[type])
                 CASE(0x801139DC, 4) {

@@ -56,7 +56,7 @@ Answer run_object_passes() {
             take_next(entry, listed, outer_pass_cursor);
             if (listed->flags() & skipped) goto next;
             BLOCK(0x80113D3C, 4);
-            if ((type = listed->kind()) == type_1) goto type_1_byte_3;
+            if ((type = listed->type_02()) == type_1) goto type_1_byte_3;
             BLOCK(0x80113D4C, 2);
             if (type >= 2) goto other_types;
             BLOCK(0x80113D54, 2);

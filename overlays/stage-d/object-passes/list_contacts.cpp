@@ -60,7 +60,7 @@ Answer acting_meets_list_b() {
             JOIN(0x80113E30, 9);
             if (!take_active(entry, object)) goto next;
             BLOCK(0x80113E54, 5);
-            if (u32(type = object->kind()) >= handler_types) goto next;
+            if (u32(type = object->type_02()) >= handler_types) goto next;
             BLOCK(0x80113E68, 7);
             JUMP(handler_cases[type])
             CASE(0x80113E84, 4) {

@@ -33,10 +33,10 @@ Answer meet_parts_2_and_3() {
     ROUTINE(0x801114F4, 15) {
         frame.open();
         object = a0, object_b = a1, s3 = reacting_type;
-        flag = a3 = object->kind() == reacting_type;
+        flag = a3 = object->type_02() == reacting_type;
         CALL(resident_80023D48(object, object_b, object_b->part(2), a3), 0x80111530, 2);
         if (answer) {
-            IF (AT(0x80111538, 4, object->kind() != reacting_type)) goto end_walk;
+            IF (AT(0x80111538, 4, object->type_02() != reacting_type)) goto end_walk;
             IF (AT(0x80111548, 4, object->variant() == blocks_reaction)) goto end_walk;
             IF (AT(0x80111558, 5, object_b->byte_5E() < 2)) goto end_walk;
             BLOCK(0x8011156C, 3);
@@ -46,7 +46,7 @@ Answer meet_parts_2_and_3() {
             BLOCK(0x8011158C, 4);
             CALL(resident_80023D48(object, object_b, object_b->part(3), flag), 0x8011159C, 2);
             if (!answer) goto finish;
-            IF (AT(0x801115A4, 4, (a0 = object->kind()) != reacting_type)) goto end_walk;
+            IF (AT(0x801115A4, 4, (a0 = object->type_02()) != reacting_type)) goto end_walk;
             IF (AT(0x801115B4, 4, object->variant() == blocks_reaction)) goto end_walk;
             IF (AT(0x801115C4, 5, object_b->byte_5E() < 2)) goto end_walk;
             BLOCK(0x801115D8, 2);
@@ -96,7 +96,7 @@ Answer list_0_meets_list_1() {
                 if (!take_active(inner, other)) goto loop_tail;
                 BLOCK(0x80112CE0, 5);
                 v0 = scratchpad;
-                if (u32(type = other->kind()) > last_pair_type) goto next;
+                if (u32(type = other->type_02()) > last_pair_type) goto next;
                 BLOCK(0x80112CF4, 8);
                 JUMP_OUT(pair_cases[type])
                 CASE(0x80112D14, 3) {
@@ -115,12 +115,12 @@ Answer list_0_meets_list_1() {
                 }
                 CASE(0x80112D48, 7) {
                     CALL(resolve_obstacle_contact(object_a, other, other->part(0),
-                                                  a3 = object_a->kind() == reacting_type),
+                                                  a3 = object_a->type_02() == reacting_type),
                          0x80112D64, 2);
                     if (!answer) goto next;
                     BLOCK(0x80112D6C, 4);
                     v0 = 1;
-                    if ((a0 = object_a->kind()) != reacting_type) goto end_walk;
+                    if ((a0 = object_a->type_02()) != reacting_type) goto end_walk;
                     BLOCK(0x80112D7C, 4);
                     v0 = scratchpad;
                     if (other->byte_5F() != 1) goto end_walk;
@@ -164,7 +164,7 @@ Answer list_0_meets_list_1() {
                         last_part = other->part(parts - 1);
                         if (last_part->walk_state() != 0) goto plain_test;
                         BLOCK(0x80112E58, 5);
-                        CALL(resident_80023D48(object_a, other, part, a3 = object_a->kind() == reacting_type),
+                        CALL(resident_80023D48(object_a, other, part, a3 = object_a->type_02() == reacting_type),
                              0x80112E6C, 2);
                         if (!answer) goto next_part;
                         BLOCK(0x80112E74, 6);
@@ -222,7 +222,7 @@ Answer list_2_meets_lists() {
             JOIN(0x80112AA8, 9);
             if (!take_active(entry, object)) goto loop_tail;
             BLOCK(0x80112ACC, 4);
-            if ((type = object->kind()) == direct_call_type) {
+            if ((type = object->type_02()) == direct_call_type) {
                 BLOCK(0x80112ADC, 2);
                 CALL(resident_8002423C(listed, object), 0x80112AE4, 2);
                 v1 = scratchpad;
@@ -305,7 +305,7 @@ Answer pairs_within_list_0() {
                 v0 = scratchpad;
                 if (flags == no_pairs_flags) goto test;
                 BLOCK(0x80112FEC, 4);
-                type = outer_object->kind();
+                type = outer_object->type_02();
                 // The compiled switch tests 7 first, then sends what lies above it to the test for 8 and what lies
                 // below to the test for 3.
                 PASS(0x80112FFC, 2, type != 7);
@@ -315,7 +315,7 @@ Answer pairs_within_list_0() {
                 PASS(0x8011301C, 2, type > type_8);
                 if (type == type_3 || type == 7) {
                     BLOCK(0x80113024, 4);
-                    if (inner_object->kind() != type_8) goto next;
+                    if (inner_object->type_02() != type_8) goto next;
                     BLOCK(0x80113034, 2);
                     a0 = outer_object;
                     goto meet;
@@ -323,7 +323,7 @@ Answer pairs_within_list_0() {
                 if (type != type_8) goto next;
                 BLOCK(0x8011303C, 4);
                 a0 = inner_object;
-                if ((type = inner_object->kind()) == type_3) goto inner_as_a0;
+                if ((type = inner_object->type_02()) == type_3) goto inner_as_a0;
                 BLOCK(0x8011304C, 2);
                 if (type != 7) goto next;
                 BLOCK(0x80113054, 1);

@@ -41,13 +41,13 @@ Answer main_actor_meets_first_list() {
             BLOCK(0x80113140, 4);
             if (object->class_0C() == class_9) {
                 BLOCK(0x80113150, 5);
-                if (actor->half_17E() & MainStatus::blocks_range_tests) goto skipped;
+                if (actor->flag_bits() & MainStatus::blocks_range_tests) goto skipped;
                 BLOCK(0x80113164, 3);
                 CALL(push_out_beside(actor, object), 0x80113170, 2);
                 goto next;
             }
             BLOCK(0x80113178, 6);
-            if (u32(index = object->kind() - first_case_type) >= first_list_types) goto skipped;
+            if (u32(index = object->type_02() - first_case_type) >= first_list_types) goto skipped;
             BLOCK(0x80113190, 5);
             JUMP_OUT(first_list_cases[index])
             CASE(0x801131A4, 3) {
@@ -140,7 +140,7 @@ Answer main_actor_meets_second_list() {
             JOIN(0x801133A4, 9);
             if (!take_active(entry, object)) goto next;
             BLOCK(0x801133C8, 5);
-            if (u32(index = object->kind()) >= second_list_types) goto next;
+            if (u32(index = object->type_02()) >= second_list_types) goto next;
             BLOCK(0x801133DC, 7);
             JUMP(second_list_cases[index])
             CASE(0x801133F8, 5) {

@@ -31,7 +31,7 @@ Answer search_reach() {
             BLOCK(0x8011119C, 4);
             if (object->byte_0C() != b0_byte_0C) goto next;
             BLOCK(0x801111AC, 4);
-            if (object->kind() != b0_type_6) goto next;
+            if (object->type_02() != b0_type_6) goto next;
             BLOCK(0x801111BC, 4);
             CALL(range_test(main_actor, object, object->reach() << 2), 0x801111CC, 2);
             if (!answer) goto next;
@@ -55,7 +55,7 @@ Answer search_reach() {
             JOIN(0x80111238, 9);
             if (!take_active(b1_entry, object)) goto next_in_b1;
             BLOCK(0x8011125C, 4);
-            if ((type = object->kind()) != b1_type_16) goto other_type;
+            if ((type = object->type_02()) != b1_type_16) goto other_type;
             BLOCK(0x8011126C, 6);
             CALL(range_test(main_actor, object, 3 * object->reach()), 0x80111284, 2);
             if (!answer) goto next_in_b1;

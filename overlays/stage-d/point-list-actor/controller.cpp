@@ -26,7 +26,7 @@ Answer run_controller() {
         state = self->state();
         if (state == initialising) {
             BLOCK(0x80120F58, 25);
-            self->code() = no_code;
+            self->variant_code() = no_code;
             self->start_parameter() = 0xFFFF;
             for (int i = 0; i < cleared_words; ++i) self->words(i) = 0;
             self->state() = self->state() + 1;
@@ -169,13 +169,13 @@ Answer choose_variant() {
     decided:
         JOIN(0x801211EC, 5);
         {
-            left = controller->reselect_countdown() - 1;
-            controller->reselect_countdown() = left;
+            left = controller->reselection_countdown() - 1;
+            controller->reselection_countdown() = left;
         }
         if (left == 0) {  // the countdown forces the choice, even an unchanged one
             BLOCK(0x80121200, 8);
-            controller->reselect_countdown() = 0;
-            controller->code() = code;
+            controller->reselection_countdown() = 0;
+            controller->variant_code() = code;
             controller->start_parameter() = parameter;
             v0 = code != no_code;
             return ret();
@@ -186,15 +186,15 @@ Answer choose_variant() {
             return ret();
         }
         BLOCK(0x8012122C, 4);
-        if (code == controller->code()) {
+        if (code == controller->variant_code()) {
             v0 = 0;
             return ret();
         }
         BLOCK(0x8012123C, 6);
         {
-            controller->code() = code;
+            controller->variant_code() = code;
             controller->start_parameter() = parameter;
-            controller->reselect_countdown() = 0;
+            controller->reselection_countdown() = 0;
         }
         v0 = 1;
         return ret();
@@ -209,7 +209,7 @@ Answer decide_release() {
 
     ROUTINE(0x8012128C, 8) {
         controller->release_signal() = 0;
-        code = controller->code();
+        code = controller->variant_code();
         k = main_actor->byte_2A();
         signal = 0;
         if (code == 0) {
@@ -258,7 +258,7 @@ Answer decide_release() {
         v0 = signalled_reselect_time;
         if (controller->release_signal()) {
             BLOCK(0x80121360, 2);
-            controller->reselect_countdown() = signalled_reselect_time;
+            controller->reselection_countdown() = signalled_reselect_time;
         }
         JOIN(0x80121368, 2);
         return ret();
@@ -337,11 +337,11 @@ Answer spawn_actor() {
         if (!actor) goto finish;
         BLOCK(0x801218CC, 12);
         actor->behaviour() = run_dispatcher;
-        actor->variant() = self->code();
+        actor->variant() = self->variant_code();
         actor->point_index() = self->start_parameter();
         self->linked_actor() = actor;
-        v0 = self->code() == 3 ? short_reselect_time : reselect_time;
-        self->reselect_countdown() = v0;
+        v0 = self->variant_code() == 3 ? short_reselect_time : reselect_time;
+        self->reselection_countdown() = v0;
     finish:
         JOIN(0x801218FC, 4);
         return frame.ret();

@@ -9,12 +9,12 @@ namespace stage_d::point_list_actor {
 
 /// The controller that keeps at most one point-list actor alive, and is its parent.
 struct SpawnController : Record {
-    FIELD(u8, code, 0x03)  // the chosen variant, no_code before the first choice
+    FIELD(u8, variant_code, 0x03)  // the current variant code, no_code before the first choice
     FIELD(u8, state, 0x04)
     FIELD(u16, start_parameter, 0x08)  // copied to the actor's point index
     FIELD(s16, release_signal, 0x0A)
     FIELD(Ptr<Record>, linked_actor, 0x0C)
-    FIELD(s32, reselect_countdown, 0x10)
+    FIELD(s32, reselection_countdown, 0x10)
     FIELD(u32, flag_14, 0x14)  // kept by func_80126C00
     FIELD(u32, answer_count, 0x18)
     FIELD(u32, answer_counted, 0x1C)

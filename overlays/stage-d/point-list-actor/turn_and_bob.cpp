@@ -90,8 +90,8 @@ Answer turn_and_bob() {
             self->state() = sub_state;
             self->sub_state() = 0;
             self->step() = 1;
-            self->controller()->code() = variant_code_1;
-            self->controller()->reselect_countdown() = reselect_time;
+            self->controller()->variant_code() = variant_code_1;
+            self->controller()->reselection_countdown() = reselect_time;
         }
     finish:
         JOIN(0x8011F264, 5);

@@ -28,10 +28,10 @@ struct SlottedActor : Actor {
     FIELD(s16, y_speed, 0x4A)      // the hopping workers' word for the vertical speed
     FIELD(s16, z_speed, 0x4C)      // the hopping workers'
     FIELD(s16, drift_step, 0x4E)
-    FIELD(s16, half_50, 0x50)
-    FIELD(s16, pull, 0x50)            // the hop's word for it
-    FIELD(s16, y_acceleration, 0x50)  // the hopping workers' word for it
-    FIELD(s16, glide_step, 0x52)      // added to glide_speed on every glide step
+    FIELD(s16, vertical_acceleration, 0x50)  // as the flight step that the hop and the hopping workers share reads it
+    FIELD(s16, pull, 0x50)                   // the hop's word for it
+    FIELD(s16, y_acceleration, 0x50)         // the hopping workers' word for it
+    FIELD(s16, glide_step, 0x52)             // added to glide_speed on every glide step
     FIELD(s16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
     FIELD(u8, mode, 0x5E)  // which worker runs; progress byte 0x800BF9DD raises it
@@ -76,7 +76,7 @@ struct RiddenParent : Actor {
 inline void flight_step(Ptr<SlottedActor> self, const Int& speed) {
     speed = self->vertical_speed();
     self->fine_y() += s32(s16(speed)) << 8;
-    speed = s16(speed + self->half_50());
+    speed = s16(speed + self->vertical_acceleration());
     self->vertical_speed() = speed;
 }
 

@@ -122,7 +122,7 @@ Answer kind_0_phases_body() {
             self->kind_active_byte() = table_801489A4_kind_active;
             CALL(install_state_table(state_table_801489A4), 0x8011C850, 3);
             next_phase = 10;
-            self->byte_70() = held;
+            self->action_status() = held;
             goto set_phase;
         table_80148974:
             BLOCK(0x8011C85C, 6);
@@ -133,13 +133,13 @@ Answer kind_0_phases_body() {
         set_phase:
             JOIN(0x8011C878, 4);
             self->phase() = next_phase;
-            self->byte_70() = 2;
+            self->action_status() = 2;
             goto tail;
         }
         CASE(0x8011C888, 4) {
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C898, 4);
-            if (self->byte_70() != awaited_byte_70) goto tail;
+            if (self->action_status() != awaited_status) goto tail;
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
             a0 = self;
@@ -147,7 +147,7 @@ Answer kind_0_phases_body() {
                 BLOCK(0x8011C8BC, 7);
                 self->kind_active_byte() = table_801489A4_kind_active;
                 CALL(install_state_table(state_table_801489A4), 0x8011C8D8, 4);
-                self->byte_70() = 2;
+                self->action_status() = 2;
                 self->phase() = 10;
                 goto tail;
             }
@@ -171,7 +171,7 @@ Answer kind_0_phases_body() {
             held = 1;
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C948, 4);
-            if (self->byte_70() != awaited_byte_70) goto tail;
+            if (self->action_status() != awaited_status) goto tail;
             BLOCK(0x8011C958, 4);
             CALL(resident_actor_alloc(0, 3, 2, 3), 0x8011C968, 3);
             if (answer) {

@@ -100,13 +100,13 @@ Answer kind_1_phases_body() {
         a1 = table_8014DC2C;
         self->selection_value() = selection;
         CALL(resident_object_set_state_table(), 0x8011CB78, 4);
-        self->byte_70() = 2;
+        self->action_status() = 2;
         self->phase() = waiting_for_255;
         goto tail;
 
     waiting_for_255:
         BLOCK(0x8011CB88, 4);
-        if (self->byte_70() == awaited_byte_70) {
+        if (self->action_status() == awaited_status) {
             BLOCK(0x8011CB98, 2);
             self->phase() = one;
             goto request_switch;

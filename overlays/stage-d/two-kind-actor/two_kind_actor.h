@@ -33,6 +33,6 @@ struct Lifecycle {
     enum : u8 { waiting, running, ending, ended };
 };
 
-inline constexpr u8 awaited_byte_70 = 255;  // the value of +0x70 that the phase routines wait for
+inline constexpr u8 awaited_status = 255;  // the value of +0x70 that the phase routines wait for
 
 }  // namespace stage_d::two_kind_actor

@@ -16,7 +16,7 @@ void fill_in_motion() {
     self->half_84() = 128;
     self->half_86() = 256;
     self->set_up_byte() = 0;
-    self->byte_2B() = 0;
+    self->flag_byte() = 0;
     self->speed() = 384;
     self->byte_47() = 0;
 }
@@ -40,7 +40,7 @@ Answer control() {
             if (v0 != 0) goto out;  // resident_800519E0 answered nonzero: the set-up is tried again on the next run
             BLOCK(0x801219F4, 6);
             self->resource() = resource_word;
-            CALL(resident_80077C40(self, table_8014E4EC, 0), 0x80121A0C, 17);
+            CALL(resident_80077C40(self, driver_param_table, 0), 0x80121A0C, 17);
             v0 = self->main_state();
             fill_in_motion();
             self->main_state() = v0 + 1;
@@ -111,7 +111,7 @@ Answer control() {
     common:
         BLOCK(0x80121B18, 2);
         CALL(anchor_step(self), 0x80121B20, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         goto out;
 
     call_8007A624:

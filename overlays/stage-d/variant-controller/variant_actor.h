@@ -19,7 +19,7 @@ inline constexpr Routine run_variant_0_worker{0x801225BC}, kind_1_routine{0x8012
     variant_99_worker{0x8018BF08};
 /// (record): the step that follows every worker.
 inline constexpr Routine anchor_step{0x80122BF4};
-/// Tables in overlay data that the controller and its workers pass by address.
-inline constexpr Address table_8014C02C = 0x8014C02C, table_8014E4EC = 0x8014E4EC;
+/// A table in overlay data that the controller passes by address.
+inline constexpr Address table_8014C02C = 0x8014C02C;
 
 }  // namespace stage_d::variant_controller

@@ -13,7 +13,7 @@ constexpr u8 kind_9 = 9, kind_2 = 2;
 constexpr Ref<VariantActor> self{s0};
 constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
 
-Call install_table(Address table) { return resident_object_set_state_table(self, table_8014E4EC, table); }
+Call install_table(Address table) { return resident_object_set_state_table(self, driver_param_table, table); }
 
 /// The four motion parameters, with the state byte between the third and the fourth.
 void set_motion_parameters(s16 value_80, s16 value_82) {
@@ -44,7 +44,7 @@ Answer variant_97_worker() {
             self->kind_byte() = kind_9;
             set_motion_parameters(80, 160);
             self->set_up_byte() = 0;
-            CALL(resident_80077CFC(self, table_8014E4EC, 0, 4), 0x80121D90, 2);
+            CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
             goto closing;
         }
         WHEN(2) {
@@ -67,7 +67,7 @@ Answer variant_97_worker() {
 
     waiting:
         BLOCK(0x80121D98, 4);
-        if (self->byte_2B() != proceed_flags) goto closing;
+        if (self->flag_byte() != proceed_flags) goto closing;
         BLOCK(0x80121DA8, 4);
         self->state() = 2;
         CALL(resident_80042354(1, 1), 0x80121DB8, 2);
@@ -89,7 +89,7 @@ constexpr u8 lowest_clamped_2A = 16;                     // main_actor +0x2A at 
 constexpr s16 byte_0_limit = 4360, byte_1_limit = 4380;  // the z limits while the byte 0x800BF9DD is 0 and 1
 
 constexpr Ref<Actor> main{a0};
-constexpr Int progress{a1}, base{s2}, byte_2A{v1}, byte_2B{s1};
+constexpr Int progress{a1}, base{s2}, byte_2A{v1}, flags{s1};
 
 /// Nonzero when main_actor +0x2A is 16 or 17, where its z is clamped.
 bool main_actor_2A_clamped() {
@@ -135,8 +135,8 @@ Answer variant_0_worker() {
             self->z() = 4300;
             self->heading() = 0xC00;
             self->byte_2A() = 16;
-            self->byte_2B() = 0;
-            CALL(resident_80077CFC(self, table_8014E4EC, 4, 4), 0x801226CC, 4);
+            self->flag_byte() = 0;
+            CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x801226CC, 4);
             self->set_up_byte() = one;
             self->byte_47() = 0;
             goto closing;
@@ -251,13 +251,13 @@ Answer variant_0_worker() {
         goto closing;
     flags_test:
         BLOCK(0x80122768, 4);
-        byte_2B = self->byte_2B();
-        if (byte_2B != proceed_flags) goto closing;
+        flags = self->flag_byte();
+        if (flags != proceed_flags) goto closing;
         BLOCK(0x80122778, 4);
         if (main->byte_29() == 0) goto closing;
         BLOCK(0x80122788, 2);
         CALL(resident_80054198(main), 0x80122790, 1);
-        self->state() = byte_2B;
+        self->state() = flags;
     after_main_actor_call:
         JOIN(0x80122794, 3);
         CALL(resident_80042354(1, 1), 0x801227A0, 2);

@@ -13,7 +13,7 @@ constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
                 amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44),
                 mode = parent_record.s16(0x40), object_stack_count = mem.s16(0x800ED098),
-                scratch_1F800207 = mem.u8(0x1F800207), main_byte_2A = mem.u8(0x800E7EAA), byte_168 = mem.u8(0x800E7FE8),
+                scratch_1F800207 = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA), byte_168 = mem.u8(0x800E7FE8),
                 main_147 = mem.u8(0x800E7FC7), main_angle_58 = mem.s16(0x800E7ED8);
 
 Values linked() {
@@ -106,10 +106,10 @@ TEST(BobbingActor, RunsWhenTheStageLets) {
               {},
               step,
               only()},
-             {"+0x2A at 31", {main_byte_2A, 31}, {}, step, only()},
-             {"+0x2A at 32 returns", {main_byte_2A, 32}, {}, {}, only()},
+             {"+0x2A at 31", {main_zone, 31}, {}, step, only()},
+             {"+0x2A at 32 returns", {main_zone, 32}, {}, {}, only()},
              {"+0x2A at 28 resets to the home",
-              {{main_byte_2A, 28}, {scratch_1F800207, 0}},
+              {{main_zone, 28}, {scratch_1F800207, 0}},
               {},
               {},
               only({{x, 100}, {y, -200}, {z, 300}})},

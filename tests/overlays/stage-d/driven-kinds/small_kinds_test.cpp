@@ -9,7 +9,7 @@ constexpr Address resident_80077CFC = 0x80077CFC, resident_80042354 = 0x80042354
                   resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
                   resident_800518FC = 0x800518FC, resident_80076D68 = 0x80076D68, resident_800844C0 = 0x800844C0,
                   driver_param_table = 0x8014E4EC;
-constexpr Place step_number = self.u8(5), trigger = self.u8(0x2B), first_pass_done = self.u8(0x5E),
+constexpr Place step_number = self.u8(5), trigger_byte = self.u8(0x2B), first_pass_done = self.u8(0x5E),
                 marker = self.u8(0x70);
 const Calls closing = {resident_8004190C, resident_8007778C, resident_800518FC};
 
@@ -33,16 +33,16 @@ TEST(Kind96Actor, RunsItsFiveSteps) {
                {step_number, 1},
                {self.u16(0x56), 3072},
                {first_pass_done, 0}}},
-             {"waits for its trigger", {{step_number, 1}, {trigger, 2}}, {}, closing, only()},
+             {"waits for its trigger", {{step_number, 1}, {trigger_byte, 2}}, {}, closing, only()},
              {"the first trigger moves on to the moving step with resident_80077CFC entry 9",
-              {{step_number, 1}, {trigger, 3}},
+              {{step_number, 1}, {trigger_byte, 3}},
               {},
               Calls{{resident_80042354, 1, 1},
                     {resident_80077CFC, self, driver_param_table, 9, 4, with({step_number, 2})}}
                   + closing,
               only({{step_number, 2}, {first_pass_done, 1}})},
              {"later triggers go straight to the sequence start",
-              {{step_number, 1}, {trigger, 3}, {first_pass_done, 1}},
+              {{step_number, 1}, {trigger_byte, 3}, {first_pass_done, 1}},
               {},
               Calls{{resident_80042354, 1, 1}} + closing,
               only({step_number, 3})},

@@ -491,26 +491,26 @@ TEST(PointListActor, ControlsItsSpawns) {
 
 TEST(PointListActor, ChoosesItsVariant) {
     constexpr Place main_2A = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), progress_9F3 = mem.u8(0x800BF9F3),
-                    progress_9DD = mem.u8(0x800BF9DD), reselect_countdown = controller.s32(0x10);
+                    progress_9DD = mem.u8(0x800BF9DD), reselection_countdown = controller.s32(0x10);
     const auto takes = [](int code, int point) {
         return only({{controller.u8(3), code}, {controller.u16(8), point}, {controller.s32(0x10), 0}});
     };
-    play({"stage-d-01", 0x801210D8, {controller}, {{reselect_countdown, 5}, {controller.u8(3), 0xFF}}},
+    play({"stage-d-01", 0x801210D8, {controller}, {{reselection_countdown, 5}, {controller.u8(3), 0xFF}}},
          {{"+0x2A 1, x below 8400", {{main_2A, 1}, {x, 8399}}, {}, {}, takes(0, 13), 1},
           {"+0x2A 1, x from 8400", {{main_2A, 1}, {x, 8400}}, {}, {}, takes(0, 9), 1},
-          {"+0x2A 1, x from 11000", {{main_2A, 1}, {x, 11000}}, {}, {}, only({reselect_countdown, 4}), 0},
+          {"+0x2A 1, x from 11000", {{main_2A, 1}, {x, 11000}}, {}, {}, only({reselection_countdown, 4}), 0},
           {"+0x2A 1 with byte 0x800BF9F3 at 2",
            {{main_2A, 1}, {x, 100}, {progress_9F3, 2}},
            {},
            {},
-           only({reselect_countdown, 4}),
+           only({reselection_countdown, 4}),
            0},
           {"+0x2A 1, x past 13500", {{main_2A, 1}, {x, 13501}, {progress_9DD, 14}}, {}, {}, takes(3, 1), 1},
           {"+0x2A 1, x past 13500, byte 0x800BF9DD past 14",
            {{main_2A, 1}, {x, 13501}, {progress_9DD, 15}},
            {},
            {},
-           only({reselect_countdown, 4}),
+           only({reselection_countdown, 4}),
            0},
           {"+0x2A 10", {{main_2A, 10}, {x, 7925}}, {}, {}, takes(0, 4), 1},
           {"+0x2A 10 with byte 0x800BF9F3 at 2",
@@ -523,23 +523,24 @@ TEST(PointListActor, ChoosesItsVariant) {
            {{main_2A, 3}, {progress_9F3, 2}, {controller.u32(0x14), 1}},
            {},
            {},
-           only({reselect_countdown, 4}),
+           only({reselection_countdown, 4}),
            0},
           {"+0x2A 3", {{main_2A, 3}, {progress_9F3, 2}}, {}, {}, takes(5, 0xFFFF), 1},
           {"+0x2A 13 to 19", {{main_2A, 19}, {progress_9DD, 15}}, {}, {}, takes(1, 1), 1},
-          {"+0x2A 20", {main_2A, 20}, {}, {}, only({reselect_countdown, 4}), 0},
+          {"+0x2A 20", {main_2A, 20}, {}, {}, only({reselection_countdown, 4}), 0},
           {"unchanged",
            {{main_2A, 19}, {controller.u8(3), 1}, {progress_9DD, 15}},
            {},
            {},
-           only({reselect_countdown, 4}),
+           only({reselection_countdown, 4}),
            0},
           {.name = "forced when the countdown runs out",
-           .given = {{main_2A, 19}, {controller.u8(3), 1}, {progress_9DD, 15}, {reselect_countdown, 1}},
+           .given = {{main_2A, 19}, {controller.u8(3), 1}, {progress_9DD, 15}, {reselection_countdown, 1}},
            .result = 1,
-           .stores = {{reselect_countdown, 0}, {reselect_countdown, 0}, {controller.u8(3), 1}, {controller.u16(8), 1}}},
-          {"forced to no code", {{main_2A, 20}, {reselect_countdown, 1}}, {}, {}, takes(0xFF, 0xFFFF), 0},
-          {"below 0", {{main_2A, 20}, {reselect_countdown, 0}}, {}, {}, only({reselect_countdown, -1}), 0}});
+           .stores =
+               {{reselection_countdown, 0}, {reselection_countdown, 0}, {controller.u8(3), 1}, {controller.u16(8), 1}}},
+          {"forced to no code", {{main_2A, 20}, {reselection_countdown, 1}}, {}, {}, takes(0xFF, 0xFFFF), 0},
+          {"below 0", {{main_2A, 20}, {reselection_countdown, 0}}, {}, {}, only({reselection_countdown, -1}), 0}});
 }
 
 TEST(PointListActor, SignalsItsRelease) {

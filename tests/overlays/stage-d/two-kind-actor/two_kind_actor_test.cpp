@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Place lifecycle = self.u8(4), kind = self.u8(3), phase = self.u8(5), byte_70 = self.u8(0x70),
+constexpr Place lifecycle = self.u8(4), kind = self.u8(3), phase = self.u8(5), action_status = self.u8(0x70),
                 switch_request = self.u8(1), switch_state = self.u8(7);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80077E7C = 0x80077E7C,
                   resident_actor_alloc = 0x80072DDC, spawn_child = 0x8011C610;
@@ -50,12 +50,12 @@ TEST(TwoKindActor, Kind0Phases) {
          {
              {"no such phase", {phase, 11}, {}, tail, only()},
              {"the end without a companion",
-              {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {byte_70, 255}},
+              {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {action_status, 255}},
               {resident_actor_alloc, 0},
               {resident_80077E7C, {resident_actor_alloc, 0, 3, 2, 3}, {spawn_child, 0, 0}, {spawn_child, 0, 1}, etc},
               only({{switch_request, 1}, {mem.u8(0x800BF9E5), 2}, {mem.u8(0x800BF9EF), 1}, {lifecycle, 2}})},
              {"the end with one",
-              {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {byte_70, 255}},
+              {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {action_status, 255}},
               {resident_actor_alloc, companion},
               {resident_80077E7C, resident_actor_alloc, spawn_child, spawn_child, etc},
               {{companion.u32(0x1C), 0x80145230},
@@ -71,7 +71,7 @@ TEST(TwoKindActor, Kind0Phases) {
                {self.u8(0x2B), 3}},
               {0x8007778C, 1},
               {0x8007778C, {0x80042354, 1, 3}, {resident_object_set_state_table, self, 0x8014DC2C, 0x80148924}, etc},
-              only({{mem.u32(0x800BF860), self}, {mem.u8(0x800BF9E1), 1}, {phase, 2}, {byte_70, 2}})},
+              only({{mem.u32(0x800BF860), self}, {mem.u8(0x800BF9E1), 1}, {phase, 2}, {action_status, 2}})},
              {"+0x2B at 2: the trigger does not fire",
               {{phase, 1},
                {mem.u32(phases + 4), 0x8011C71C},
@@ -83,7 +83,7 @@ TEST(TwoKindActor, Kind0Phases) {
               {0x8007778C, 0x8004190C},
               only()},
              {"+0x70 at 255, byte 0x800BFAD8 at 0",
-              {{phase, 2}, {mem.u32(phases + 8), 0x8011C888}, {byte_70, 255}},
+              {{phase, 2}, {mem.u32(phases + 8), 0x8011C888}, {action_status, 255}},
               {},
               {{resident_80077E7C, self}, {0x8006E1E4, self}, tail},
               only({{switch_request, 1}, {mem.u8(0x800BF9EB), 2}, {phase, 3}})},
@@ -99,7 +99,7 @@ TEST(TwoKindActor, Kind1StateTables) {
               {mem.u8(0x800BF8BA), 0},
               {0x8007778C, 1},
               {0x8007778C, 0x80042354, {resident_object_set_state_table, self, 0x8014DC2C, 0x80148C7C}, 0x8004190C},
-              only({{self.u8(0x7A), 17}, {byte_70, 2}, {phase, 2}})},
+              only({{self.u8(0x7A), 17}, {action_status, 2}, {phase, 2}})},
              {"the first branch, both bytes 255",
               {{mem.u8(0x800BF8BA), 255}, {mem.u8(0x800BF8BB), 255}},
               {0x8007778C, 1},
@@ -131,7 +131,7 @@ TEST(TwoKindActor, Kind1StateTables) {
               {etc},
               {self.u8(0x7A), 2}},
              {"+0x70 at 255",
-              {{phase, 2}, {byte_70, 255}},
+              {{phase, 2}, {action_status, 255}},
               {},
               {resident_80077E7C, 0x8004190C},
               only({{phase, 1}, {switch_request, 1}})},
