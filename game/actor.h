@@ -300,6 +300,8 @@ struct Actor : Record {
     FIELD(u8, byte_2B, 0x2B)             // where its role is not known
     FIELD(u8, state_byte_2B, 0x2B)       // the resident record steps: the state byte
     FIELD(u8, facing_byte, 0x2B)         // stage A's trigger-point worker: the facing byte
+    FIELD(u8, mark_or_direction, 0x2B)   // stage Z's contact and grab code: the mark or direction byte
+    FIELD(u8, release_byte, 0x2B)        // stage Z's table sequences and set-ups: 3, written outside, releases them
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
@@ -371,7 +373,8 @@ struct Actor : Record {
     NESTED(ShortVector, halves_54, 0x54)  // stage G's variant object: +0x54, +0x56 and +0x58 as one vector
     FIELD(s16, rotation_x, 0x54)          // a roll in some kinds
     FIELD(s16, half_54, 0x54)             // where its role is not known
-    FIELD(s16, angle_54, 0x54)            // stage G's class of driver 8011B904: one of the angles cleared at set-up
+    FIELD(s16, angle_54, 0x54)            // stage G's class of driver 8011B904: one of the angles cleared at set-up;
+                                          // stage Z's objects from 8011CD24: one of their angles
     FIELD(s16, heading, 0x56)
     FIELD(s16, half_56, 0x56)          // where its role is not known
     FIELD(s16, angle_56, 0x56)         // stage B's circular placement: the angle
@@ -382,7 +385,7 @@ struct Actor : Record {
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
-    FIELD(s16, angle_58, 0x58)         // stage Z's grab test: the angle
+    FIELD(s16, angle_58, 0x58)         // stage Z's grab test: the angle; its objects from 8011CD24: one of their angles
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
     FIELD(u8, selector, 0x5E)  // where it selects the handler, worker, variant or phase
@@ -392,13 +395,15 @@ struct Actor : Record {
     // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage F's sub-kind actor, stage I's
     // props: a mode
     FIELD(u8, mode_byte, 0x5E)
-    FIELD(u8, phase_5E, 0x5E)         // stage A's phase blocks and three workers, stage D's phased actors: the phase
-    FIELD(u8, role_byte, 0x5E)        // stage D's hopping objects: 0 the emitter, 1 or 2 an object
-    FIELD(u8, motion_request, 0x5E)   // stage E's attached strip object: 0 none, 1 move, 2 arrived
-    FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
-    FIELD(u8, attach_switch, 0x5E)    // stage Z's one-record contact walk: nonzero attaches the record
-    FIELD(u8, gate_5E, 0x5E)          // stage E's pair reactions and record selection: a gate that nonzero shuts
-    FIELD(u8, turn_code, 0x5F)        // stages A and B's contact tests: the turn direction plus 2
+    FIELD(u8, phase_5E, 0x5E)          // stage A's phase blocks and three workers, stage D's phased actors: the phase
+    FIELD(u8, role_byte, 0x5E)         // stage D's hopping objects: 0 the emitter, 1 or 2 an object
+    FIELD(u8, motion_request, 0x5E)    // stage E's attached strip object: 0 none, 1 move, 2 arrived
+    FIELD(u8, spawn_parameter, 0x5E)   // stage E's: the low byte of the spawner's a1
+    FIELD(u8, attach_switch, 0x5E)     // stage Z's one-record contact walk: nonzero attaches the record
+    FIELD(u8, gate_5E, 0x5E)           // stage E's pair reactions and record selection: a gate that nonzero shuts
+    FIELD(u8, entry_number, 0x5E)      // stage Z: the entry or spawn number that callers hand its entry-table routines
+    FIELD(u8, sub_type_or_form, 0x5E)  // stage Z's objects from 8012D0C8: the sub-type or form
+    FIELD(u8, turn_code, 0x5F)         // stages A and B's contact tests: the turn direction plus 2
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, direction_code_5F, 0x5F)    // the same, as stage H's object reaction and its twins call it
     FIELD(u8, turn_byte_5F, 0x5F)         // the same, as stage L's sideways push calls it
@@ -474,7 +479,8 @@ struct Actor : Record {
     // a range.
     FIELD(s16, reach, 0x80)
     FIELD(s16, half_80, 0x80)         // where its role is not known
-    FIELD(s16, size_value_80, 0x80)   // stage G, stage A's springy object: the four size values from +0x80
+    FIELD(s16, size_value_80, 0x80)   // stage G, stage A's springy object: the four size values from +0x80;
+                                      // stage Z's swinging and fixed-size objects: their size values
     FIELD(s16, half_extent_a, 0x80)   // stage S's transfer actor and stage R's zone actor: extent A halved
     FIELD(s16, contact_radius, 0x80)  // stage E's companion and third-list test, stages A, F and M: the contact radius
     FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent

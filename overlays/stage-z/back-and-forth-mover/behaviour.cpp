@@ -79,7 +79,7 @@ Answer run_final_sequence() {
             CALL(resident_8006FB0C(self, progress_800BF80B), 0x80113F20, 10);
             if (result_record != 0) {
                 progress_800BF844 = result_record;
-                result_record->byte_5E() = 0;
+                result_record->entry_number() = 0;
                 result_record->heading() = result_record_heading;
                 ++self->phase_step();
             }
@@ -132,7 +132,7 @@ Answer run() {
             CALL(resident_800518FC(self), 0x80113FB8);
         }
         BLOCK(0x80113FB8, 4);
-        self->byte_2B() = 0;
+        self->release_byte() = 0;
         self->obstacle_bits() = 0;
         self->byte_29() = 0;
         return done();

@@ -10,7 +10,7 @@ using namespace carriers;
 namespace {
 
 constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, set_up_heading = -375;
-constexpr u8 arrival_progress = 6, arrived_progress = 5, boarding_2A = 10;
+constexpr u8 arrival_progress = 6, arrived_progress = 5, boarding_zone = 10;
 constexpr s16 place_x = 11130, place_z = 19904;
 constexpr int arrival_shift = 400, arrival_wait_timer = 8, arrival_moving_timer = 40;
 constexpr int boarding_carry_timer = 15, change_state_a1 = 2, change_state_a2 = 6, boarding_heading = 641;
@@ -158,7 +158,7 @@ Answer carry_on_arrival_body() {
             main_actor->step() = 0;
             object_gate_byte = 0;
             main_actor->state_byte_00() = main_actor->state_byte_00() | ActorFlag::bit_0x01;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             progress_800BF871 = arrived_progress;  // in the call's delay slot
             CALL(resident_80074590(arrival_end_a0, arrival_end_a1, arrival_end_a2), 0x8012C5B8);
         return_one:
@@ -200,13 +200,13 @@ Answer carry_on_boarding_body() {
         SELECT(step)
         WHEN(boarding_wait) {
             BLOCK(0x8012C68C, 4);
-            if (main->byte_2A() != boarding_2A) goto tail;
+            if (main->zone() != boarding_zone) goto tail;
             BLOCK(0x8012C69C, 5);
             if (main->z() <= place_z) goto tail;
             BLOCK(0x8012C6B0, 5);
             main->x() = place_x;
             main->z() = place_z;
-            if (!main->byte_29()) goto tail;
+            if (!main->flag_29()) goto tail;
             BLOCK(0x8012C6C4, 4);
             if (main->byte_17B()) goto tail;
             BLOCK(0x8012C6D4, 5);

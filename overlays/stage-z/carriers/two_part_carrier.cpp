@@ -104,7 +104,7 @@ Answer two_part_carrier() {
                 BLOCK(0x8012A090, 2);
                 CALL(resident_80051844(self), 0x8012A098, 2);
             }
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             goto exit;
         }
         RUN(0x80129E98, 0x80129EBC, section::pass_tree_of_three(s));

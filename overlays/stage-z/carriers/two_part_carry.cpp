@@ -88,7 +88,7 @@ Answer two_part_arrival_carry() {
             main_actor->state() = arrival_end_state;
             main_actor->step() = 0;
             object_gate_byte = 0;
-            self->byte_29() = 0;  // in the call's delay slot
+            self->flag_29() = 0;  // in the call's delay slot
             CALL(resident_80074590(arrival_end_a0, arrival_end_a1, arrival_end_a2), 0x80129B84);
         return_one:
             BLOCK(0x80129B84, 2);
@@ -135,7 +135,7 @@ Answer two_part_boarding_carry() {
         SELECT(step)
         WHEN(boarding_wait) {
             BLOCK(0x80129C58, 4);
-            if (main->byte_2A() != one) goto tail;
+            if (main->zone() != one) goto tail;
             BLOCK(0x80129C68, 7);
             {
                 const s16 main_z = main->z();
@@ -145,7 +145,7 @@ Answer two_part_boarding_carry() {
             main->z() = carrier_z;
             if (progress_800BF873) goto tail;
             BLOCK(0x80129C94, 4);
-            if (!main->byte_29()) goto tail;
+            if (!main->flag_29()) goto tail;
             BLOCK(0x80129CA4, 4);
             if (main->byte_17B()) goto tail;
             BLOCK(0x80129CB4, 5);

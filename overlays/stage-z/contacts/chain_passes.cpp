@@ -15,8 +15,8 @@ constexpr int answer_bit_4 = 0x04;  // tested in the answer of the kind-0x2D rea
 /// Kinds of a record of the chain that the code tells apart; the record-kind tables take 0 to 10.
 enum RecordKind { kind_0 = 0, kind_3 = 3, kind_9 = 9, record_kind_count = 11 };
 
-constexpr int byte_2B_10 = 10, byte_2B_2 = 2, byte_2B_1 = 1,
-              byte_2B_0x81 = 0x81;                       // values of byte_2B, whose roles are not known
+constexpr int mark_10 = 10, mark_2 = 2, mark_1 = 1,
+              mark_0x81 = 0x81;                          // values of the mark or direction byte
 constexpr int reaction_mark_1 = 1, reaction_mark_2 = 2;  // the other record's byte +7
 constexpr int byte_07_1 = 1, byte_07_2 = 2;              // the same values, where the entry's byte +7 has no role
 constexpr u8 push_direction_16 = 16;                     // of push_direction_code
@@ -62,11 +62,11 @@ Answer meet_kind_3(Ref<ChainRecord> record, Ref<LinkedObject> other) {
         } else {
             BLOCK(0x30, 4);
             CALL(resident_8001E860(record, other, other->link_record_C0(0), mode_0x400), 0x40, 10);
-            other->byte_2B() = byte_2B_1;
+            other->mark_or_direction() = mark_1;
             other->contact_direction_byte() = to_byte_angle(contact_angle);
-            if (record->byte_5E()) {
+            if (record->selector()) {
                 BLOCK(0x68, 1);
-                other->byte_2B() = byte_2B_0x81;
+                other->mark_or_direction() = mark_0x81;
             }
             JOIN(0x6C, 1);
         }
@@ -95,7 +95,7 @@ Answer meet_kind_65(Ref<ChainRecord> record, Ref<Actor> other) {
             CALL(resident_8001E860(record, other, 0, 0), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
-            if (other->byte_5E()) {
+            if (other->selector()) {
                 BLOCK(0x40, 3);
                 mode = mode_1;
             } else {
@@ -128,7 +128,7 @@ constexpr Ref<Actor> entry{s0};
 
 /// Starts the record's walk when it is active and its byte +0x2B is 0.
 bool start_walk(Entry next_word, Ptr<ObjectListDesc> list) {
-    return is_active(record) && record->byte_2B() == 0 && begin_list_a(next_word, list);
+    return is_active(record) && record->mark_or_direction() == 0 && begin_list_a(next_word, list);
 }
 
 Answer meet_list_0_entry() {
@@ -140,7 +140,7 @@ Answer meet_list_0_entry() {
             CALL(test_actor_contact(record, entry), 0x8010DC74, 7);
             if (!answer) return done();
             CALL(react_to_contact(record, entry, mode_4), 0x8010DC90, 5);
-            if (!(answer & answer_bit_4)) entry->byte_2B() = byte_2B_10;
+            if (!(answer & answer_bit_4)) entry->mark_or_direction() = mark_10;
             end_walk();
         }
         WHEN(ListKind::kind_66) {
@@ -196,8 +196,8 @@ Answer meet_kind_47() {
         JUMP_OUT(record_kind_table[kind])
         CASE(0x8010DFC0, 5) {
             CALL(react_to_contact(record, entry, mode_0), 0x8010DFD4, 6);
-            entry->byte_07() = record->byte_5E() ? byte_07_2 : byte_07_1;
-            record->byte_2B() = byte_2B_2;
+            entry->byte_07() = record->selector() ? byte_07_2 : byte_07_1;
+            record->mark_or_direction() = mark_2;
         }
         CASE(0x8010DFEC, 5) {
             CALL(react_to_contact(record, entry, mode_0), 0x8010E000, 3);
@@ -207,7 +207,7 @@ Answer meet_kind_47() {
         CASE(0x8010E028, 5) {
             CALL(react_to_contact(record, entry, mode_0), 0x8010E03C, 3);
             entry->byte_07() = byte_07_2;
-            record->byte_2B() = byte_2B_2;
+            record->mark_or_direction() = mark_2;
         }
         CASE(0x8010E048, 5) {
             CALL(react_to_contact(record, entry, mode_0), 0x8010E05C, 2);
@@ -230,7 +230,7 @@ Answer meet_kind_48() {
             CALL(react_to_contact(record, entry, mode_0), 0x8010E0CC, 4);
         } else {
             CALL(resident_8001E860(record, entry, 0, 0), 0x8010E0E4, 5);
-            entry->byte_2B() = byte_2B_1;
+            entry->mark_or_direction() = mark_1;
         }
         stop_unless_goes_on();
         return done();
@@ -307,7 +307,7 @@ Answer kind_45() {
             CALL(react_to_contact(record, other, mode_4), 0x8010EA84, 3);
             if (!(answer & answer_bit_4)) {
                 BLOCK(0x8010EA90, 3);
-                other->byte_2B() = byte_2B_10;
+                other->mark_or_direction() = mark_10;
             }
             JOIN(0x8010EA9C, 1);
             end_walk();
@@ -346,7 +346,7 @@ Answer kind_3() {
 }
 
 Answer kind_47() {
-    constexpr Int kind{v1}, byte_5E{v0};
+    constexpr Int kind{v1}, selector{v0};
 
     ROUTINE(0x8010EE08, 7) {
         take_pair();
@@ -356,11 +356,11 @@ Answer kind_47() {
         JUMP(jump_table[kind])
         CASE(0x8010EE5C, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010EE70, 4);
-            byte_5E = record->byte_5E();
-            PASS(0x8010EE80, 2, !byte_5E);
-            PASS(0x8010EE88, 1, byte_5E);
+            selector = record->selector();
+            PASS(0x8010EE80, 2, !selector);
+            PASS(0x8010EE88, 1, selector);
             JOIN(0x8010EE8C, 3);
-            other->reaction_mark() = byte_5E ? reaction_mark_2 : reaction_mark_1;
+            other->reaction_mark() = selector ? reaction_mark_2 : reaction_mark_1;
             goto mark_record;
         }
         CASE(0x8010EE98, 5) {
@@ -373,7 +373,7 @@ Answer kind_47() {
             other->reaction_mark() = reaction_mark_2;
         mark_record:
             JOIN(0x8010EEF0, 1);
-            record->byte_2B() = byte_2B_2;
+            record->mark_or_direction() = mark_2;
         }
         CASE(0x8010EF00, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010EF14, 2);

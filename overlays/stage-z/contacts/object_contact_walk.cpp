@@ -100,7 +100,7 @@ Answer test_box_range(Ref<MainActor> main, Ref<Actor> other) {
             AND(0x00, 9, in_contact_window(main->x() - other->x(), box_half_width, 2 * box_half_width)),
             AND(0x24, 14, overlaps_in_height(main, other))) {
             BLOCK(0x5C, 6);
-            other->byte_2B() = true;
+            other->mark_or_direction() = true;
             if (object_gate_byte) return done();
             BLOCK(0x74, 11);
             scratch_1F80018E = code_0xC100;
@@ -137,7 +137,7 @@ Answer interaction() {
     ROUTINE(0x8010B424, 11) {
         frame.open();
         main = a0, object = a1;
-        if (!object->byte_5E()) {
+        if (!object->selector()) {
             BLOCK(0x8010B5C0, 1);
         } else IF (AT(0x8010B450, 6, main_actor->byte_174() & bit_0x08)) {
             BLOCK(0x8010B468, 18);

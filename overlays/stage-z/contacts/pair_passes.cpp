@@ -30,7 +30,7 @@ Answer put_into_state_2() {
         first_record->kind_active_byte() = ActorFlag::flag_0x02;
         first_record->main_state() = Life::state_2;
         first_record->sub_state() = 0;
-        if (second_record->byte_5E() == 0) {
+        if (second_record->selector() == 0) {
             BLOCK(0x24, 2);
             first_record->state() = state_1;
         } else {

@@ -57,7 +57,7 @@ Answer search_first_list(Ref<MainActor> main, Entry entry) {
                 BLOCK(0x8010AE8C, 4);
                 end_walk();
                 found_object_ptr = object;
-                object->byte_2B() = accepted_mark;
+                object->mark_or_direction() = accepted_mark;
             }
         next:
             JOIN(0x8010AE9C, 4);
@@ -81,7 +81,7 @@ Answer search_second_list(Ref<MainActor> main) {
                     BLOCK(0x8010AF30, 6);
                     found_object_ptr = object;
                     end_walk();
-                    object->byte_2B() = accepted_mark;
+                    object->mark_or_direction() = accepted_mark;
                 }
             }
             JOIN(0x8010AF48, 4);
@@ -203,7 +203,7 @@ Answer test_grab_body() {
 /// The kind-0x41 attach: the object's byte +0x2B is the word in contact_range plus half a turn, shifted right by 4.
 Answer kind_41_attach(Ref<MainActor> actor, Ref<Actor> object) {
     SECTION(0) {
-        if (object->byte_5E()) return done();
+        if (object->selector()) return done();
         BLOCK(0x00, 2);
         CALL(test_pair(actor, object), 0x08, 2);
         if (!answer) return done();

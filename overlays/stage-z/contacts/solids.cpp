@@ -169,7 +169,7 @@ namespace linked {
 /// Of LinkedObject::top_contact_end: 0 after resident_80022C78, 1 or 2 after the switch to state 23.
 enum TopContactEnd { end_0, end_1, end_2 };
 constexpr int no_contact = 0, side_penetration_limit = 2, state_19_speed = 0x1A00, state_23_vertical_speed = 0x2C00;
-constexpr int byte_2B_2 = 2, byte_2B_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
+constexpr int mark_2 = 2, mark_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
 constexpr Ref<LinkedObject> object{s2};
 constexpr Ref<Part> link{s7};
@@ -208,10 +208,10 @@ Answer side_push() {
         switch_to_state_19();
         if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
             BLOCK(0x8010C2CC, 3);
-            object->byte_2B() = byte_2B_2;
+            object->mark_or_direction() = mark_2;
         } else {
             BLOCK(0x8010C2D8, 3);
-            object->byte_2B() = byte_2B_3;
+            object->mark_or_direction() = mark_3;
         }
         return done();
     }

@@ -67,7 +67,7 @@ Answer set_up_from_entry() {
         first_byte = entry->first_byte();
         one = 1;
         self->half_60() = one;
-        self->byte_5E() = first_byte & ~top_bit;
+        self->entry_number() = first_byte & ~top_bit;
         value = u16(entry->value());
         self->half_64() = half_64_value;
         self->half_62() = value;

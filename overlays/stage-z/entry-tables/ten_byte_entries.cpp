@@ -64,7 +64,7 @@ Answer set_up_from_ten_byte_entry() {
         self->half_64() = half_64_value;
         self->byte_0C() = record_byte_0C;
         self->byte_02() = record_byte_02;
-        self->byte_5E() = entry_index_byte;
+        self->entry_number() = entry_index_byte;
         self->behaviour() = resident_80040558;
         self->state() = 1;
         self->kind_active_byte() = 1;

@@ -17,7 +17,7 @@ Answer byte_29_clearing_object() {
         if (main_state == one) {
             BLOCK(0x801297C4, 2);
             CALL(resident_8007778C(self), 0x801297CC, 2);
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             goto exit;
         }
         RUN(0x80129750, 0x80129774, section::pass_tree_of_three(main_state));
@@ -33,7 +33,7 @@ Answer byte_29_clearing_object() {
             self->byte_09() = 0;
             self->kind_active_byte() = one;
             self->byte_0B() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->half_86() = 700;
             self->main_state() = was + 1;
         }

@@ -13,7 +13,7 @@ struct StateTableObject : Actor {
 enum Phase { waiting, sequence };
 enum SubState { awaiting_start, stepping_first, stepping_second };
 
-constexpr u8 starts_sequence = 3;  // in byte_2B
+constexpr u8 starts_sequence = 3;  // in the release byte
 constexpr u8 set_up_kind = 9;      // in the kind/active byte
 constexpr u8 set_up_byte_0B = 15;
 constexpr int resident_800519E0_a1 = 13, resource_entry_34 = 34, resource_entry_35 = 35;
@@ -44,17 +44,17 @@ Answer waiting_phase_body() {
         SELECT(sub_state)
         WHEN(awaiting_start) {
             BLOCK(0x80114248, 4);
-            if (self->byte_2B() != starts_sequence) goto nothing_yet;
+            if (self->release_byte() != starts_sequence) goto nothing_yet;
             BLOCK(0x80114258, 3);
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80114264, 6);
             CALL(start_table(first_table), 0x8011427C, 2);
-            self->byte_70() = one;
+            self->sequence_status() = one;
         }
         WHEN(stepping_first) {
             BLOCK(0x80114284, 2);
             CALL(resident_80041098(self), 0x8011428C, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto nothing_yet;
+            if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
             BLOCK(0x8011429C, 4);
             if (progress_800BF924 == 0) {
                 BLOCK(0x801142AC, 3);
@@ -72,13 +72,13 @@ Answer waiting_phase_body() {
             JOIN(0x801142E0, 8);
             CALL(start_table(a2), 0x80114300, 5);
             v0 = self->sub_state();  // read before the status is stored
-            self->byte_70() = one;
+            self->sequence_status() = one;
             self->sub_state() = v0 + 1;
         }
         WHEN(stepping_second) {
             BLOCK(0x80114314, 3);
             CALL(resident_80041098(self), 0x80114320, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto nothing_yet;
+            if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
             BLOCK(0x80114330, 3);
             self->sub_state() = awaiting_start;
             answer = 1;
@@ -107,9 +107,9 @@ Answer set_up() {
         CALL(resident_80077C40(self, table_80141AF8, 0), 0x801143EC, 20);
         self->kind_active_byte() = set_up_kind;
         set_halves_80_to_86(self, 150, 300, 128, 256);
-        self->byte_2B() = 0;
+        self->release_byte() = 0;
         self->byte_29() = 0;
-        self->byte_5E() = 0;
+        self->entry_number() = 0;
         self->byte_0B() = set_up_byte_0B;
         ++self->lifecycle_byte();
         return done();
@@ -129,23 +129,23 @@ Answer run_sequence() {
             BLOCK(0x801144BC, 7);
             self->sub_state() = stepping_first;
             CALL(start_table(first_table), 0x801144D8, 2);
-            self->byte_70() = SequenceStatus::started;
+            self->sequence_status() = SequenceStatus::started;
         }
         WHEN(stepping_first) {
             BLOCK(0x801144E0, 2);
             CALL(resident_80041098(self), 0x801144E8, 4);
-            if (self->byte_70() == SequenceStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x801144F8, 6);
                 CALL(start_table(second_table), 0x80114510, 5);
                 v0 = self->sub_state();
-                self->byte_70() = v0;
+                self->sequence_status() = v0;
                 self->sub_state() = v0 + 1;
             }
         }
         WHEN(stepping_second) {
             BLOCK(0x80114524, 2);
             CALL(resident_80041098(self), 0x8011452C, 4);
-            if (self->byte_70() == SequenceStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x8011453C, 4);
                 self->sub_state() = awaiting_start;
                 self->lifecycle_byte() = Life::final;

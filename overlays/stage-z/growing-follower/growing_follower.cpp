@@ -278,9 +278,9 @@ Answer growing_follower_behaviour() {
         self->x() = main->x();
         self->y() = main->y();
         self->z() = main->z();
-        self->half_54() = main->half_54();
+        self->angle_54() = main->angle_54();
         self->heading() = main->heading();
-        self->half_58() = main->half_58();
+        self->angle_58() = main->angle_58();
         CALL(resident_80051844(self), 0x8012E8DC, 3);
         self->byte_01() = main->byte_01();
     finish:

@@ -122,7 +122,7 @@ inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
         CALL(resident_rand(), 0x54, last_count);
         self->walk_direction() = r;
         self->spin() = 0;
-        self->half_54() = 0;
+        self->angle_54() = 0;
         self->heading() = (r & 0xFF) << 4;
         const Ptr<HomeSpot> home = home_table[self->variant() - first_homed_variant];
         self->x() = home->x();

@@ -58,8 +58,8 @@ Answer move_toward(int bound, int x, int z, u8 next) {
 Answer set_up_first_jump() {
     SECTION(0x8011DA88) {
         self->heading() = route_heading;
-        self->half_58() = 0;
-        self->half_54() = 0;
+        self->angle_58() = 0;
+        self->angle_54() = 0;
         CALL(resident_cos(route_heading), 0x8011DA88, 3);
         self->half_48() = v0;
         CALL(resident_sin(route_heading), 0x8011DA94, 12);

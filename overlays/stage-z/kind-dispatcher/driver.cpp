@@ -116,7 +116,7 @@ Answer release() {
             parent = self->parent();
             if (parent) {
                 BLOCK(0x801326D8, 1);
-                parent->main_state() = Life::release;
+                parent->lifecycle_byte() = Life::release;
             }
         }
         JOIN(0x801326DC, 2);

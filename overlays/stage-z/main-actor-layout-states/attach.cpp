@@ -140,7 +140,7 @@ Answer run_case() {
         CASE(0x801100C8, 2) CALL(resident_80063098(self), 0x801100D0, 2);
         CASE(0x801100D8, 2) CALL(resident_80063158(self), 0x801100E0, 2);
         CASE(0x801100E8, 6) {
-            self->byte_5E() = 0;
+            self->selector() = 0;
             self->frame_counter() = 0;
             CALL(resident_object_change_state(self, state_0x29, 4), 0x80110100, 12);
             self->countdown() = countdown_frames;

@@ -78,7 +78,7 @@ Answer glide_set_up(bool facing_read_once) {
         self->byte_148() = false;
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x8010F9CC, 8);
-        self->contact() = 0;
+        self->contact_flag_29() = 0;
         p = self->push(), v = self->speed();
         PASS(0x8010F9EC, 4, p == 0 && v == 0);
         if (p == 0 && v == 0) facing = self->facing_flag();
@@ -186,7 +186,7 @@ Answer glide(s16 half_172_value) {
         JOIN(0x8010FBA0, 10);
         limit_speed(glide_limit);
         JOIN(0x8010FBC8, 4);
-        if (!self->contact()) {
+        if (!self->contact_flag_29()) {
             BLOCK(0x8010FC9C, 2);
             CALL(resident_80056D44(self, 0), 0x8010FCA4, 2);
             return done();
@@ -224,7 +224,7 @@ Answer launch() {
         }
         JOIN(0x8010FD54, 2);
         CALL(resident_8005444C(self), 0x8010FD5C, 4);
-        if (!self->contact()) return done();
+        if (!self->contact_flag_29()) return done();
         BLOCK(0x8010FD6C, 2);
         CALL(resident_8005314C(self), 0x8010FD74, 5);
         if (self->landing_mark_144() <= 1) {
@@ -255,7 +255,7 @@ Answer brake() {
         limit_speed(brake_limit);
         JOIN(0x8010FE70, 3);
         CALL(resident_80056C00(self, 0), 0x8010FE7C, 4);
-        if (!self->contact()) return done();
+        if (!self->contact_flag_29()) return done();
         BLOCK(0x8010FE8C, 2);
         CALL(resident_80055824(), 0x8010FE94, 3);
         if (answer) {

@@ -18,8 +18,8 @@ enum Mode { one_way, other_way, hold_still, mode_count };
 enum ChangeState { change_0x14 = 0x14, change_0x18 = 0x18, change_0x40 = 0x40, change_0x41 = 0x41, change_0x43 = 0x43 };
 
 constexpr int distance_term_64 = 64, distance_term_32 = 32, y_step_16 = 16, half_40_at_end = 8;
-/// Bit 0 of the object's +0x29, which keeps mode 0 from holding the grab height at the bound.
-constexpr u8 object_29_bit_0 = 0x01;
+/// Bit 0 of the object's contact marks (+0x29), which keeps mode 0 from holding the grab height at the bound.
+constexpr u8 contact_mark_bit_0 = 0x01;
 /// The first arguments of resident_80074590 in the waiting hold, in sub-state 1 and where the grab ends.
 constexpr int waiting_hold_a0 = 4, travel_a0 = 5, grab_end_a0 = 29;
 
@@ -99,7 +99,8 @@ Answer take_height_step() {
         WHEN(one_way) {
             BLOCK(0x80110AD0, 12);
             bound = bound_term - object->height_reference();
-            IF ((actor->grab_height() += step) <= bound, AND(0x80110B00, 5, !(object->byte_29() & object_29_bit_0))) {
+            IF ((actor->grab_height() += step) <= bound,
+                AND(0x80110B00, 5, !(object->contact_marks() & contact_mark_bit_0))) {
                 BLOCK(0x80110B14, 1);
                 actor->grab_height() = bound;
             }

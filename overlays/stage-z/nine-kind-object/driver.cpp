@@ -18,7 +18,7 @@ struct KindEntry : Record {
     static constexpr u32 size = 12;
 };
 
-constexpr Table<u8> set_up_a2_table{0x8013EF58}, byte_2A_table{0x8013EF64};
+constexpr Table<u8> set_up_a2_table{0x8013EF58}, zone_table{0x8013EF64};
 constexpr Array<KindEntry> kind_entries{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
@@ -51,7 +51,7 @@ Answer set_up() {
         ++self->main_state();
         self->flag_byte_28() |= 0x80;
         v = self->kind_byte();
-        if ((t = byte_2A_table[v]) != 0) {
+        if ((t = zone_table[v]) != 0) {
             BLOCK(0x8012900C, 12);
             self->zone() = t;
             if (kind_entries[self->kind_byte()]->half_0() != 0) {
@@ -80,7 +80,7 @@ Answer set_up() {
         }
         JOIN(0x8012914C, 8);
         self->half_50() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->heading_copy() = self->heading();
         v = self->kind_byte();
         if (word(v) < kind_count) {
@@ -237,7 +237,7 @@ Answer run() {
             BLOCK(0x801294B4, 2);
             CALL(resident_800517F8(self), 0x801294BC, 2);
         }
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         return done();
     }
 }

@@ -76,9 +76,9 @@ Answer kind_f5_sequence() {
                 }
             }
             CASE(0x80128778, 4) {
-                if (!self->byte_29()) goto closing_call;
+                if (!self->flag_29()) goto closing_call;
                 BLOCK(0x80128788, 4);
-                if (!main->byte_29()) goto closing_call;
+                if (!main->flag_29()) goto closing_call;
                 BLOCK(0x80128798, 4);
                 if (main->byte_17B()) goto closing_call;
                 BLOCK(0x801287A8, 2);
@@ -111,7 +111,7 @@ Answer kind_f5_sequence() {
                     BLOCK(0x8012882C, 2);
                     if (t == step_byte_1) {
                         BLOCK(0x80128868, 4);
-                        if (self->byte_29()) goto closing_call;
+                        if (self->flag_29()) goto closing_call;
                         BLOCK(0x80128878, 6);
                         if (self->byte_5F() != (main->byte_147() & 1)) goto closing_call;
                         BLOCK(0x80128890, 3);
@@ -180,9 +180,9 @@ Answer kind_f6_sequence() {
             goto advance_when_done;
         }
         CASE(0x801289BC, 4) {
-            if (!self->byte_29()) goto finish;
+            if (!self->flag_29()) goto finish;
             BLOCK(0x801289CC, 4);
-            if (!main->byte_29()) goto finish;
+            if (!main->flag_29()) goto finish;
             BLOCK(0x801289DC, 4);
             if (main->byte_17B()) goto finish;
             BLOCK(0x801289EC, 5);

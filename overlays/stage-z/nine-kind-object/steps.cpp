@@ -37,7 +37,7 @@ Answer steps_tail() {
     ROUTINE(0x80128674, 5) {
         if (self->step_byte_06() >= clearing_step) {
             BLOCK(0x80128688, 1);
-            self->byte_29() = 0;
+            self->flag_29() = 0;
         }
         JOIN(0x8012868C, 2);
         return ret(0);

@@ -10,7 +10,7 @@ namespace {
 constexpr Ref<NineKindObject> self{s0};
 
 constexpr int gate_value = 2;
-constexpr u8 main_bit_0x80 = 0x80;  // of main_actor->byte_29(), beside the object's trigger byte
+constexpr u8 main_bit_0x80 = 0x80;  // of main_actor->flag_29(), beside the object's trigger byte
 
 /// Bits of the main actor's byte +0x174 that pick the main actor's state on the trigger, and the states they pick.
 constexpr u8 bit_174_0x02 = 0x02, bit_174_0x01 = 0x01;
@@ -56,7 +56,7 @@ Answer kind_f7_routine() {
         CASE(0x80128B00, 4) {
             if (!self->trigger_byte_29()) goto exit;
             BLOCK(0x80128B10, 5);
-            if (!(main->byte_29() & main_bit_0x80)) goto exit;
+            if (!(main->flag_29() & main_bit_0x80)) goto exit;
             BLOCK(0x80128B24, 4);
             if (main->byte_17B()) goto exit;
             BLOCK(0x80128B34, 2);
@@ -133,7 +133,7 @@ Answer kind_f7_routine() {
             BLOCK(0x80128C8C, 5);
             if (!(main->byte_174() & bit_174_0x02)) goto exit;
             BLOCK(0x80128CA0, 5);
-            if (!(main->byte_29() & main_bit_0x80)) goto exit;
+            if (!(main->flag_29() & main_bit_0x80)) goto exit;
             BLOCK(0x80128CB4, 4);
             if (main->byte_17B()) goto exit;
             BLOCK(0x80128CC4, 6);
@@ -201,7 +201,7 @@ Answer kind_f9_routine() {
         CASE(0x80128DD4, 4) {
             if (!self->trigger_byte_29()) goto exit;
             BLOCK(0x80128DE4, 4);
-            if (!main->byte_29()) goto exit;
+            if (!main->flag_29()) goto exit;
             BLOCK(0x80128DF4, 4);
             if (main->byte_17B()) goto exit;
             BLOCK(0x80128E04, 6);

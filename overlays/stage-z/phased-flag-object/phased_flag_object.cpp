@@ -43,7 +43,7 @@ Answer set_up() {
         set_halves_80_to_86(self, 100, 200, 200, 328);
         self->byte_08() = 0;
         self->kind_active_byte() = one;
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         self->half_54() = 0;
         self->heading() = set_up_heading;
         self->half_58() = 0;
@@ -126,7 +126,7 @@ Answer phased_flag_object() {
     tail:
         JOIN(0x8012C420, 2);
         CALL(resident_8007778C(self), 0x8012C428, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
     exit:
         BLOCK(0x8012C438, 5);
         return frame.ret();

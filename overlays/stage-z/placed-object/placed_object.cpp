@@ -10,13 +10,13 @@ struct PlacedObject : Actor {
 };
 
 constexpr Routine placed_object_behaviour{0x801297EC};
-constexpr u8 byte_03_after_set_up = 2;
-constexpr u8 byte_2A_value = 4;
+constexpr u8 kind_byte_after_set_up = 2;
+constexpr u8 zone_value = 4;
 constexpr s32 place_x = 0x35200000, place_y = s32(0xCEC80000), place_z = 0x35E80000;  // 13600, -12600, 13800
 
 void place(Ptr<PlacedObject> object) {
     set_halves_80_to_86(object, 140, 280, 500, 1000);
-    object->byte_2A() = byte_2A_value;
+    object->zone() = zone_value;
     object->fine_x() = place_x;
     object->fine_y() = place_y;
     object->fine_z() = place_z;
@@ -27,19 +27,19 @@ void place(Ptr<PlacedObject> object) {
 Answer spawn_placed_object(Routine behaviour) {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};
-    constexpr Var<u8> byte_03{s0};
+    constexpr Var<u8> kind_byte{s0};
     constexpr Ref<PlacedObject> child{v0};
 
     ROUTINE(0x80129924, 11) {
         frame.open();
         parent = a0;
-        byte_03 = a1;
+        kind_byte = a1;
         CALL(resident_actor_alloc(0, 1, 4, 31), 0x80129950, 2);
         if (child) {
             BLOCK(0x80129958, 11);
             const u8 byte_28 = child->byte_28();
             child->behaviour() = behaviour;
-            child->byte_03() = byte_03;
+            child->kind_byte_03() = kind_byte;
             child->half_58() = 0;
             child->heading() = 0;
             child->half_54() = 0;
@@ -58,7 +58,7 @@ Answer spawn_placed_object(Routine behaviour) {
 Answer placed_object_behaviour_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<PlacedObject> self{a0};
-    constexpr Int main_state{v1}, byte_03{v0};
+    constexpr Int main_state{v1}, kind_byte{v0};
 
     ROUTINE(0x801297EC, 6) {
         frame.open();
@@ -73,22 +73,22 @@ Answer placed_object_behaviour_body() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80129830, 11);
-            byte_03 = self->byte_03();
+            kind_byte = self->kind_byte_03();
             self->byte_08() = 0;
             self->byte_09() = 0;
             self->kind_active_byte() = 1;
             self->byte_0B() = 0;
             self->byte_5E() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->main_state() = main_state + 1;
-            if (byte_03 == 0) {
+            if (kind_byte == 0) {
                 BLOCK(0x8012985C, 16);
                 place(self);
             }
             JOIN(0x8012989C, 5);
-            byte_03 = self->byte_03();
-            self->byte_03() = byte_03_after_set_up;
-            self->half_60() = byte_03;  // in the call's delay slot
+            kind_byte = self->kind_byte_03();
+            self->kind_byte_03() = kind_byte_after_set_up;
+            self->half_60() = kind_byte;  // in the call's delay slot
             CALL(resident_800517F8(self), 0x801298B0, 2);
         }
         WHEN(Life::state_2, Life::state_3) {

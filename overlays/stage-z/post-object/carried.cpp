@@ -216,7 +216,7 @@ Answer be_carried_body() {
                 if (carry == start) {
                     BLOCK(0x8011F3DC, 7);
                     self->heading() = start_heading;
-                    self->half_58() = 0;
+                    self->angle_58() = 0;
                     CALL(resident_800440E4(main_actor, start_a1, start_a2), 0x8011F3F8, 4);
                     ++self->carry_step();
                 }

@@ -52,8 +52,8 @@ void prepare() {
     self->half_82() = 128;
     const u8 life = self->lifecycle_byte();
     self->byte_29() = 0;
-    self->half_54() = 0;
-    self->half_58() = 0;
+    self->angle_54() = 0;
+    self->angle_58() = 0;
     self->lifecycle_byte() = life + 1;
     a0 = self, a1 = half_86_read - half_84_read, a2 = 0, a3 = 0;
 }
@@ -109,7 +109,7 @@ Answer behave() {
             BLOCK(0x801202A4, 2);
             if (byte_05 < lowest_tested_05) goto live_step;
             BLOCK(0x801202AC, 7);
-            self->half_58() = self->half_58() + step_58;
+            self->angle_58() = self->angle_58() + step_58;
             self->y() = u16(self->y()) + step_32;
             CALL(resident_8004766C(self), 0x801202C8, 8);
             // The difference is taken to a halfword here, unlike the set-up's.

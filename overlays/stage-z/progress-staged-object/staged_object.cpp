@@ -53,8 +53,8 @@ void prepare() {
     set_halves_80_to_86(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
     self->byte_29() = 0;
-    self->half_54() = 0;
-    self->half_58() = 0;
+    self->angle_54() = 0;
+    self->angle_58() = 0;
     self->resource() = resource;
     self->life_state() = life + 1;
 }

@@ -78,7 +78,7 @@ Answer set_up_case_80130228() {
         self->half_BA() = 2048;
         self->half_B8() = 2048;
         self->heading() = 0;
-        self->half_54() = 0;
+        self->angle_54() = 0;
         self->half_50() = 56;
         return done();
     }
@@ -185,7 +185,7 @@ Answer set_up_case() {
             BLOCK(0x80130584, 23);
             self->heading() = 2048;
             self->third_angle() = 1024;
-            self->half_54() = 0;
+            self->angle_54() = 0;
             self->part(0)->half_02() = 64;
             self->part(0)->half_04() = -64;
         }
@@ -261,7 +261,7 @@ Answer run_case() {
             return done();
         }
         CASE(0x80130714, 5) {
-            if (progress_800BF9C6 >= dormant_from_progress) {
+            if (sequence_progress_byte >= dormant_from_progress) {
                 BLOCK(0x80130728, 2);
                 self->lifecycle_byte() = PropLife::dormant;
             }

@@ -21,7 +21,7 @@ constexpr Address state_table_8013F3A4 = 0x8013F3A4;
 constexpr u8 flag_0x02 = 0x02;  // in flags_0D: set at the end of state 0, cleared at the end of state 1
 constexpr u8 pulse_127 = 127, awaited_70 = 255;
 
-constexpr u8 pulse_from_progress = 14, pulse_until_progress = 21;  // of progress_800BF9C6
+constexpr u8 pulse_from_progress = 14, pulse_until_progress = 21;  // of sequence_progress_byte
 constexpr s16 pulse_counter_wrap = 96, pulse_middle = 48, pulse_step = 2;
 constexpr s32 offset_argument = 8, point_x = 12416, point_y = -12096, point_z = 17792;
 constexpr s32 set_part_argument = 12, part_id_44 = 44;
@@ -87,7 +87,7 @@ Answer run_gated_pulse_body() {
 
     pulse_state:
         BLOCK(0x8012FDC8, 6);
-        if (progress_800BF9C6 < pulse_from_progress) goto end_test;
+        if (sequence_progress_byte < pulse_from_progress) goto end_test;
         BLOCK(0x8012FDE0, 9);
         if ((self->pulse_counter() += pulse_step) >= pulse_counter_wrap) {
             BLOCK(0x8012FE04, 1);
@@ -122,7 +122,7 @@ Answer run_gated_pulse_body() {
         self->z() = v0 + point_z;
     end_test:
         JOIN(0x8012FE90, 5);
-        if (progress_800BF9C6 < pulse_until_progress) goto finish;
+        if (sequence_progress_byte < pulse_until_progress) goto finish;
         BLOCK(0x8012FEA4, 3);
         CALL(resident_80051B04(self->part(0), set_part_argument, part_id_44), 0x8012FEB0, 7);
         {

@@ -75,11 +75,11 @@ inline constexpr Table<u32> prop_setup_table{0x80109EE8}, prop_run_table{0x80109
 inline constexpr Cell<u32> model_data_pointer = resource_ptr_table[10];
 
 // ---- progress that the props follow ----
-// progress_800BF9C6, the sequence progress byte, a counter that several props test and advance in turn; claim_bits,
-// the sub-type claim bits, one for each of the model props that a first record claims (the first gets sub-type 0,
-// later ones 1); progress_800BF8CE, which decides whether the set-up of case 0x801301D4 gives sub-state 2 or y -11100;
-// and progress_800BF9C4, whose upper nibble plus 2 says how many of the thirteen-part prop's parts 4 to 7, from part
-// 7 down, take their second value from the part table.
+// sequence_progress_byte, the sequence progress byte, a counter that several props test and advance in turn;
+// claim_bits, the sub-type claim bits, one for each of the model props that a first record claims (the first gets
+// sub-type 0, later ones 1); progress_800BF8CE, which decides whether the set-up of case 0x801301D4 gives sub-state 2
+// or y -11100; and progress_800BF9C4, whose upper nibble plus 2 says how many of the thirteen-part prop's parts 4 to 7,
+// from part 7 down, take their second value from the part table.
 
 /// Of progress_800BF9BE: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
 inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
@@ -181,7 +181,8 @@ inline constexpr s16 start_y_11100 = -11100;
 
 inline s32 end_at_set_up(Ptr<Prop> prop) { return prop->lifecycle_byte() = PropLife::ending; }
 
-/// From this value of progress_800BF9C6 on, run case 0x80130714 and the routines that repeat it make the prop dormant.
+/// From this value of sequence_progress_byte on, run case 0x80130714 and the routines that repeat it make the prop
+/// dormant.
 inline constexpr u8 dormant_from_progress = 21;
 
 // ---- the rising gate ----

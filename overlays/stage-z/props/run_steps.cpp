@@ -32,7 +32,7 @@ Answer run_gate() {
     }
 }
 
-/// Goes dormant once progress_800BF9C6 reads 21 or more. Answers 1.
+/// Goes dormant once sequence_progress_byte reads 21 or more. Answers 1.
 Answer go_dormant_after_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -40,7 +40,7 @@ Answer go_dormant_after_sequence() {
     ROUTINE(0x80130C00, 8) {
         frame.open();
         self = a0;
-        if (progress_800BF9C6 >= dormant_from_progress) {
+        if (sequence_progress_byte >= dormant_from_progress) {
             BLOCK(0x80130C20, 2);
             self->lifecycle_byte() = PropLife::dormant;
         }

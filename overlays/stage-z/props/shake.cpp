@@ -8,7 +8,7 @@ namespace {
 constexpr int shaken_part = 12;
 constexpr s32 offset_argument = 8;
 constexpr s32 fixed_x = 12416, fixed_y = -12096, fixed_z = 17792;
-constexpr u8 calls_below_progress = 18;  // of progress_800BF9C6
+constexpr u8 calls_below_progress = 18;  // of sequence_progress_byte
 constexpr s32 call_a1 = -20;
 constexpr s32 id_1537 = 1537, id_1545 = 1545, id_1547 = 1547;
 
@@ -37,7 +37,7 @@ Answer shake_prop_body() {
         self->y() = v0 + fixed_y;
         CALL(resident_80070698(offset_argument), 0x8012F834, 8);
         self->z() = v0 + fixed_z;
-        if (progress_800BF9C6 >= calls_below_progress) goto finish;
+        if (sequence_progress_byte >= calls_below_progress) goto finish;
         BLOCK(0x8012F854, 6);
         if (counter_meets_mask(self)) goto finish;
         BLOCK(0x8012F86C, 2);

@@ -94,7 +94,7 @@ Answer run_staged_sequence_body() {
         BLOCK(0x8012FA1C, 7);
         JUMP(sequence_steps[step])
         CASE(0x8012FA38, 5) {
-            if (progress_800BF9C6 == progress_begun) {
+            if (sequence_progress_byte == progress_begun) {
                 BLOCK(0x8012FA4C, 3);
                 self->part_index() = 0;
                 ++self->sub_state();
@@ -118,10 +118,10 @@ Answer run_staged_sequence_body() {
                 ++self->sub_state();
             }
             JOIN(0x8012FB1C, 5);
-            progress_800BF9C6 = self->part_index_low() + 1;
+            sequence_progress_byte = self->part_index_low() + 1;
         }
         CASE(0x8012FB30, 5) {
-            if (progress_800BF9C6 != progress_raise) goto shake_test;
+            if (sequence_progress_byte != progress_raise) goto shake_test;
             BLOCK(0x8012FB44, 1);
             index = 0;
             do {
@@ -139,11 +139,11 @@ Answer run_staged_sequence_body() {
                 index = index + 1;
             } while (index < group_size);
             BLOCK(0x8012FBB0, 4);
-            progress_800BF9C6 = progress_raised;
+            sequence_progress_byte = progress_raised;
             ++self->sub_state();
         }
         CASE(0x8012FBC0, 5) {
-            if (progress_800BF9C6 != progress_shake) goto shake_test;
+            if (sequence_progress_byte != progress_shake) goto shake_test;
             BLOCK(0x8012FBD4, 2);
             CALL(request_record_1549(self), 0x8012FBDC, 11);
             {
@@ -175,10 +175,10 @@ Answer run_staged_sequence_body() {
             self->timer() = stage_frames;
             self->shake_mask() = mask >> 1;
             self->shake_amplitude() += amplitude_step;
-            ++progress_800BF9C6;
+            ++sequence_progress_byte;
         }
         CASE(0x8012FC84, 6) {
-            if (progress_800BF9C6 >= progress_end) {
+            if (sequence_progress_byte >= progress_end) {
                 BLOCK(0x8012FC9C, 1);
                 self->lifecycle_byte() = PropLife::dormant;
             }

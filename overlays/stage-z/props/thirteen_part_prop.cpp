@@ -43,7 +43,7 @@ Answer build_thirteen_parts_body() {
         self->part_count_copy() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->half_54() = 0;
+        self->angle_54() = 0;
         self->heading() = built_heading;
         self->third_angle() = 0;
         do {

@@ -55,7 +55,7 @@ Answer take_variant_81() {
         frame.open();
         if (progress_800BFE56 & bit_0x20) goto answer_0;
         BLOCK(0x80128058, 6);
-        if (self->byte_2A() == scratch_1F800207) {
+        if (self->zone() == scratch_1F800207) {
             BLOCK(0x80128070, 2);
             goto answer_0;
         }

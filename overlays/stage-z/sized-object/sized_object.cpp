@@ -29,12 +29,12 @@ Answer behave() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x8012E070, 10);
-            self->half_80() = size_80;
-            self->half_82() = size_82;
-            self->half_84() = size_84;
+            self->size_value_80() = size_80;
+            self->size_value_82() = size_82;
+            self->size_value_84() = size_84;
             self->main_state() = State::running;
             self->kind_active_byte() = 1;
-            self->half_86() = size_86;
+            self->size_value_86() = size_86;
             CALL(resident_800517F8(self), 0x8012E098, 2);
         }
         WHEN(State::ended) {

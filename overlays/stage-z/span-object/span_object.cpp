@@ -98,7 +98,7 @@ Answer spawn_span_body() {
         }
         BLOCK(0x801339E0, 12);
         made->behaviour() = Routine{0x80133878};
-        made->byte_03() = 0;
+        made->kind_byte_03() = 0;
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
         CALL(resident_80077B38(made, stage_z_model_table, table_entry), 0x80133A10, 6);

@@ -53,29 +53,29 @@ constexpr Ref<SwingingObject> self{s0};
 
 void set_up_form_0() {
     self->byte_0B() = set_up_16;
-    self->half_84() = 40;
+    self->size_value_84() = 40;
     self->byte_0D() = 0;
-    self->half_86() = 80;
+    self->size_value_86() = 80;
 }
 
 void set_up_form_1() {
     self->byte_0B() = form_1_byte_0B;
-    self->half_84() = 100;
-    self->half_86() = 140;
+    self->size_value_84() = 100;
+    self->size_value_86() = 140;
     self->data_cursor() = data_block;
     self->byte_0D() = 1;
     self->data_routine() = draw_cursor_frame;
 }
 
 void set_up_common(Int one) {
-    self->half_80() = 40;
-    self->half_82() = 80;
+    self->size_value_80() = 40;
+    self->size_value_82() = 80;
     self->contact_step_byte() = flag_clear_mark;
     self->half_5C() = 0;
     self->byte_47() = 0;
     self->half_5A() = 0;
     self->kind_active_byte() = one;
-    self->contact() = 0;
+    self->contact_flag_29() = 0;
     self->push_direction() = 0;
 }
 

@@ -35,7 +35,7 @@ Answer contact_step() {
 
     while_free:
         BLOCK(0x8012DE28, 4);
-        flag = self->contact();
+        flag = self->contact_flag_29();
         if (flag == 0) goto flag_clear;
         BLOCK(0x8012DE38, 7);
         {
@@ -58,7 +58,7 @@ Answer contact_step() {
     while_in_contact:
         BLOCK(0x8012DE6C, 4);
         v0 = flag_clear_mark;
-        if (self->contact() != 0) goto done_here;
+        if (self->contact_flag_29() != 0) goto done_here;
         BLOCK(0x8012DE7C, 6);
         self->contact_step_byte() = flag_clear_mark;
         self->bounce_state() = bounce_back;

@@ -37,9 +37,9 @@ Answer restore_to_form_0() {
             self->resource() = set_up_word;
             CALL(resident_80077B38(self, stage_z_model_table, form_0_index), 0x8012DED4, 4);
             CALL(resident_8003116C(value_36, word(self->position()), value_minus_10), 0x8012DEE4, 5);
-            self->half_84() = 40;
+            self->size_value_84() = 40;
             self->byte_0D() = 0;
-            self->half_86() = 80;
+            self->size_value_86() = 80;
         }
         JOIN(0x8012DEF8, 8);
         make_active(self, one);
@@ -63,9 +63,9 @@ Answer restore_to_form_1() {
             self->form() = one;
             self->resource() = set_up_word;
             CALL(resident_80077B38(self, stage_z_model_table, form_1_index), 0x8012DF64, 5);
-            self->half_84() = 100;
+            self->size_value_84() = 100;
             self->byte_0D() = one;
-            self->half_86() = 140;
+            self->size_value_86() = 140;
         }
         JOIN(0x8012DF78, 5);
         return frame.ret();

@@ -117,7 +117,7 @@ Answer swing() {
             }
             JOIN(0x8012DA18, 5);
             self->swing_state() = turn_to;
-            if (self->contact() == 0) goto closing;
+            if (self->contact_flag_29() == 0) goto closing;
             BLOCK(0x8012DA2C, 5);
             self->swing_acceleration() = u16(self->swing_acceleration()) << 1;
             goto closing;

@@ -42,7 +42,7 @@ Answer set_up() {
         self->kind_byte_00() = set_up_kind;
         set_halves_80_to_86(self, 140, 280, 128, 256);
         self->byte_0B() = 0;
-        self->byte_2B() = 0;
+        self->release_byte() = 0;
         self->byte_29() = 0;
         self->half_54() = 0;
         self->half_58() = 0;
@@ -76,13 +76,13 @@ Answer play_mode_2() {
             BLOCK(0x8011539C, 7);
             self->sub_state() = running;
             CALL(install(self, state_table_8013CAB0), 0x801153B8, 2);
-            self->byte_70() = sub_state;
+            self->sequence_status() = sub_state;
             return done();
         }
         BLOCK(0x8011534C, 2);
         if (sub_state < installing) {
             BLOCK(0x80115368, 4);
-            if (self->byte_2B() != awaited_value) return done();
+            if (self->release_byte() != awaited_value) return done();
             BLOCK(0x80115378, 7);
             self->sub_state() = installing;
             CALL(resident_80042354(1, 1), 0x80115394, 2);
@@ -95,7 +95,7 @@ Answer play_mode_2() {
         }
         BLOCK(0x801153C0, 2);
         CALL(resident_80041098(self), 0x801153C8, 4);
-        if (self->byte_70() != SequenceStatus::finished) return done();
+        if (self->sequence_status() != SequenceStatus::finished) return done();
         BLOCK(0x801153D8, 2);
         self->sub_state() = waiting;
         return leave_to_callee(resident_80042310(), 0x801153E0);
@@ -126,7 +126,7 @@ Answer run() {
         CALL(resident_8007778C(self), 0x801153E8, 2);
         CALL(resident_8004190C(self), 0x801153F0, 2);
         CALL(resident_800518FC(self), 0x801153F8, 2);
-        self->byte_2B() = 0;
+        self->release_byte() = 0;
         return done();
     }
 }

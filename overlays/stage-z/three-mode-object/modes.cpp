@@ -35,13 +35,13 @@ Answer run_mode_0() {
                 BLOCK(0x80114D6C, 8);
                 self->sub_state() = running;
                 CALL(install(self, state_table_8013CA08), 0x80114D8C, 2);
-                self->byte_70() = sub_state;
+                self->sequence_status() = sub_state;
                 goto finish;
             }
             BLOCK(0x80114D1C, 2);
             if (sub_state < installing) {
                 BLOCK(0x80114D40, 4);
-                if (self->byte_2B() != awaited_value) goto finish;
+                if (self->release_byte() != awaited_value) goto finish;
                 BLOCK(0x80114D50, 5);
                 self->sub_state() = installing;
                 CALL(resident_80042354(1, 1), 0x80114D64, 2);
@@ -54,7 +54,7 @@ Answer run_mode_0() {
             }
             BLOCK(0x80114D94, 2);
             CALL(resident_80041098(self), 0x80114D9C, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto finish;
+            if (self->sequence_status() != SequenceStatus::finished) goto finish;
             BLOCK(0x80114DAC, 6);
             self->sub_state() = waiting;
             v0 = 1;
@@ -115,13 +115,13 @@ Answer run_mode_0() {
                 BLOCK(0x80114F2C, 8);
                 self->sub_state() = running;
                 CALL(install(self, a2), 0x80114F4C, 2);
-                self->byte_70() = sub_state;
+                self->sequence_status() = sub_state;
                 goto finish;
             }
             BLOCK(0x80114EE4, 2);
             if (sub_state < installing) {
                 BLOCK(0x80114F00, 4);
-                if (self->byte_2B() != awaited_value) goto finish;
+                if (self->release_byte() != awaited_value) goto finish;
                 BLOCK(0x80114F10, 5);
                 self->sub_state() = installing;
                 CALL(resident_80042354(1, 1), 0x80114F24, 2);
@@ -134,7 +134,7 @@ Answer run_mode_0() {
             }
             BLOCK(0x80114F54, 2);
             CALL(resident_80041098(self), 0x80114F5C, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto finish;
+            if (self->sequence_status() != SequenceStatus::finished) goto finish;
             BLOCK(0x80114F6C, 2);
             self->sub_state() = waiting;
             CALL(resident_80042310(), 0x80114F74);
@@ -163,7 +163,7 @@ Answer run_mode_1() {
                 BLOCK(0x80115088, 8);
                 self->sub_state() = running;
                 CALL(install(self, state_table_8013CA80), 0x801150A8, 2);
-                self->byte_70() = sub_state;
+                self->sequence_status() = sub_state;
                 goto finish;
             }
             BLOCK(0x80115050, 2);
@@ -223,7 +223,7 @@ Answer run_mode_1() {
             BLOCK(0x8011513C, 7);
             self->sub_state() = running;
             CALL(install(self, state_table_8013CAB0), 0x80115158, 2);
-            self->byte_70() = sub_state;
+            self->sequence_status() = sub_state;
             goto finish;
         }
         BLOCK(0x801150F0, 2);
@@ -235,7 +235,7 @@ Answer run_mode_1() {
         }
     wait_step:
         BLOCK(0x80115110, 4);
-        if (self->byte_2B() != awaited_value) goto finish;
+        if (self->release_byte() != awaited_value) goto finish;
         BLOCK(0x80115120, 5);
         self->sub_state() = installing;
         CALL(resident_80042354(1, 1), 0x80115134, 2);
@@ -243,7 +243,7 @@ Answer run_mode_1() {
     run_step:
         BLOCK(0x80115160, 2);
         CALL(resident_80041098(self), 0x80115168, 4);
-        if (self->byte_70() != SequenceStatus::finished) goto finish;
+        if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80115178, 2);
         self->sub_state() = waiting;
         CALL(resident_80042310(), 0x80115180);

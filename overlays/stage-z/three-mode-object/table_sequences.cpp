@@ -22,13 +22,13 @@ Answer play_8013CA08() {
             BLOCK(0x801156DC, 8);
             self->sub_state() = running;
             CALL(install(self, state_table_8013CA08), 0x801156FC, 2);
-            self->byte_70() = sub_state;
+            self->sequence_status() = sub_state;
             goto nothing;
         }
         BLOCK(0x8011568C, 2);
         if (sub_state < installing) {
             BLOCK(0x801156B4, 4);
-            if (self->byte_2B() != awaited_value) goto nothing;
+            if (self->release_byte() != awaited_value) goto nothing;
             BLOCK(0x801156C4, 4);
             self->sub_state() = installing;
             CALL(resident_80042354(1, 1), 0x801156D4, 2);
@@ -41,7 +41,7 @@ Answer play_8013CA08() {
         }
         BLOCK(0x80115704, 2);
         CALL(resident_80041098(self), 0x8011570C, 4);
-        if (self->byte_70() == SequenceStatus::finished) {
+        if (self->sequence_status() == SequenceStatus::finished) {
             BLOCK(0x8011571C, 3);
             self->sub_state() = waiting;
             answer = 1;
@@ -68,13 +68,13 @@ Answer play_table(Address table) {
             BLOCK(0x801157B4, 8);
             self->sub_state() = running;
             CALL(install(self, table), 0x801157D4, 2);
-            self->byte_70() = sub_state;
+            self->sequence_status() = sub_state;
             goto finish;
         }
         BLOCK(0x80115764, 2);
         if (sub_state < installing) {
             BLOCK(0x8011578C, 4);
-            if (self->byte_2B() != awaited_value) goto finish;
+            if (self->release_byte() != awaited_value) goto finish;
             BLOCK(0x8011579C, 4);
             self->sub_state() = installing;
             CALL(resident_80042354(1, 1), 0x801157AC, 2);
@@ -87,7 +87,7 @@ Answer play_table(Address table) {
         }
         BLOCK(0x801157DC, 2);
         CALL(resident_80041098(self), 0x801157E4, 4);
-        if (self->byte_70() == SequenceStatus::finished) {
+        if (self->sequence_status() == SequenceStatus::finished) {
             BLOCK(0x801157F4, 2);
             self->sub_state() = waiting;
             CALL(resident_80042310(), 0x801157FC);

@@ -63,7 +63,7 @@ Answer draw_trailing_copies() {
         start_at_object();
         CALL(resident_800329E0(6), 0x80137918, 10);
         set_far_colour_black();
-        scratch_1F800090 = 0;
+        draw_param = 0;
         copy = 0;
         do {
             JOIN(0x80137940, 4);
@@ -77,7 +77,7 @@ Answer draw_trailing_copies() {
                     product = mul(running, own_factors[copy]);
                 }
                 running_factor = product >> product_shift;
-                scratch_1F800088 = product >> product_shift;
+                draw_scale_y = product >> product_shift;
                 CALL(resident_80027A4C(word_60, self->word_68(), product), 0x80137988, 2);
                 self->word_64() = v0;
                 if (copy == 0) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), other = record(1), next = record(2);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), hold_phase = self.u8(7),
-                sub_step = self.u8(7), contact = self.u8(0x29), flag_byte = self.u8(0x29), byte_29 = self.u8(0x29),
+                sub_step = self.u8(7), contact_flag = self.u8(0x29), flag_byte = self.u8(0x29), byte_29 = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), frame_counter_40 = self.s16(0x40),
                 cycle_counter = self.s16(0x40), countdown = self.s16(0x40), half_40 = self.s16(0x40),
                 speed = self.s16(0x44), vertical_speed = self.s16(0x4A), angle_58 = self.s16(0x58),
@@ -146,7 +146,7 @@ constexpr Place push = self.s16(0x142), turn_angle = self.s16(0x14C), landing_ma
                 facing_flag = self.u8(0x147), phase = self.u8(7);
 
 Rows glide_rows(const GlideSite& site) {
-    const Values gliding{{sub_state, 1}, {contact, 1}}, braking{{sub_state, 4}, {contact, 1}};
+    const Values gliding{{sub_state, 1}, {contact_flag, 1}}, braking{{sub_state, 4}, {contact_flag, 1}};
     const Calls calls_80056B48_80055D5C_80076D68{
         {resident_80056B48, self, 0}, {resident_80055D5C, self}, {resident_80076D68, self}};
     return {
@@ -174,7 +174,7 @@ Rows glide_rows(const GlideSite& site) {
           {self.s16(0x50), 0},
           {self.u8(0x148), 0},
           {y, 8},
-          {contact, 0},
+          {contact_flag, 0},
           {speed, 0x500},
           {turn_angle, 0x40},
           {self.s16(0x14E), 0x40},
@@ -278,7 +278,7 @@ Rows glide_rows(const GlideSite& site) {
          {etc, resident_8005444C, resident_800551C4},
          only({{speed, 0}, {vertical_speed, 0x3E00}, {y, 0x3E}, {landing_mark, 1}, {phase, 1}})},
         {"lands",
-         {{sub_state, 2}, {contact, 1}},
+         {{sub_state, 2}, {contact_flag, 1}},
          {},
          {etc, resident_8005314C, resident_80054198, {resident_object_change_state, self, 0x66, 4}, resident_800551C4},
          {{landing_mark, 0}, {sub_state, 3}},
@@ -292,7 +292,7 @@ Rows glide_rows(const GlideSite& site) {
           {landing_mark, 0},
           {sub_state, 3}}},
         {"lands with landing mark 2",
-         {{sub_state, 2}, {contact, 1}, {vertical_speed, 0x100}, {phase, 1}, {landing_mark, 2}},
+         {{sub_state, 2}, {contact_flag, 1}, {vertical_speed, 0x100}, {phase, 1}, {landing_mark, 2}},
          {},
          {etc},
          {landing_mark, 2}},

@@ -10,12 +10,12 @@ constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14
                   resident_80072E60 = 0x80072E60;
 constexpr Address resident_800735F4 = 0x800735F4, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590;
-constexpr Place sub_state = object.u8(5), step = object.u8(6), active_byte = object.u8(0), byte_29 = object.u8(0x29);
+constexpr Place sub_state = object.u8(5), step = object.u8(6), active_byte = object.u8(0), flag_29 = object.u8(0x29);
 constexpr Place byte_871 = mem.u8(0x800BF871), object_gate_byte = mem.u8(0x1F800137), byte_A11 = mem.u8(0x800BFA11);
 constexpr Place byte_80F = mem.u8(0x800BF80F), byte_839 = mem.u8(0x800BF839), half_83A = mem.u16(0x800BF83A);
 constexpr Place byte_80D = mem.s8(0x800BF80D);
 
-const Values conditions_met{{byte_29, 1}, {main.u8(0x29), 1}};
+const Values conditions_met{{flag_29, 1}, {main.u8(0x29), 1}};
 const Calls closing_call{{resident_800735F4, object, 87}};
 
 TEST(KindF5Sequence, RunsItsSubStates) {
@@ -46,7 +46,7 @@ TEST(KindF5Sequence, RunsItsSubStates) {
                   {resident_80072F14, 1},
                   {resident_80072F14, closing_call},
                   only({{active_byte, 1}, {sub_state, 3}, {byte_871, 7}})},
-                 {"record +0x29 clear", {{sub_state, 3}, {byte_29, 0}, {main.u8(0x29), 1}}, {}, closing_call, only()},
+                 {"record +0x29 clear", {{sub_state, 3}, {flag_29, 0}, {main.u8(0x29), 1}}, {}, closing_call, only()},
                  {"the main actor's +0x17B set",
                   {{sub_state, 3}, conditions_met, {main.u8(0x17B), 1}},
                   {},

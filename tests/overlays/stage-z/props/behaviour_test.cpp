@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2), child =
 constexpr Place shown_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
                 second_sub_state = self.u8(6), sub_type = self.u8(0x5E), y = self.s16(0x32);
 constexpr Place claim_bits = mem.u8(0x800BF9C0), progress_800BF9BE = mem.u8(0x800BF9BE),
-                progress_800BF9C6 = mem.u8(0x800BF9C6), half_800BFE56 = mem.u16(0x800BFE56),
+                sequence_progress_byte = mem.u8(0x800BF9C6), half_800BFE56 = mem.u16(0x800BFE56),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
 constexpr Address resident_8007A624 = 0x8007A624, resident_80077B38 = 0x80077B38, resident_80051B70 = 0x80051B70,
@@ -146,12 +146,12 @@ TEST(PropBehaviour, RunsItsCases) {
            only({shown_flag, 1})},
           {"of none", {cases(0, 0x801306B4), {sub_type, 3}}, {}, {{resident_800517F8, self}}, only({shown_flag, 1})},
           {"dormant once 0x800BF9C6 reads 21",
-           {cases(0, 0x80130714), {progress_800BF9C6, 21}},
+           {cases(0, 0x80130714), {sequence_progress_byte, 21}},
            {},
            {{resident_800517F8, self}},
            only({{shown_flag, 1}, {life, 2}})},
           {"not yet",
-           {cases(0, 0x80130714), {progress_800BF9C6, 20}},
+           {cases(0, 0x80130714), {sequence_progress_byte, 20}},
            {},
            {{resident_800517F8, self}},
            only({shown_flag, 1})},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), made = record(2);
 constexpr Place shown_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6), flags = self.u8(0x0D),
                 pulse = self.u8(0x18), counter = self.s16(0x60), byte_70 = self.u8(0x70);
-constexpr Place progress_800BF9EB = mem.u8(0x800BF9EB), progress_800BF9C6 = mem.u8(0x800BF9C6),
+constexpr Place progress_800BF9EB = mem.u8(0x800BF9EB), sequence_progress_byte = mem.u8(0x800BF9C6),
                 reference_x = mem.s16(0x1F800160);
 constexpr Address resident_800517F8 = 0x800517F8, resident_object_set_state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80070698 = 0x80070698, resident_80051B04 = 0x80051B04,
@@ -51,8 +51,8 @@ TEST(GatedPulse, PulsesFrom14To21) {
     play({"stage-z-02",
           0x8012FCE4,
           {self},
-          {{state, 1}, {progress_800BF9C6, 14}, {self.u32(0xC0), part}, {flags, 0x13}}},
-         {{"0x800BF9C6 at 13", {progress_800BF9C6, 13}, {}, closing, only(shown_flag_set), 1},
+          {{state, 1}, {sequence_progress_byte, 14}, {self.u32(0xC0), part}, {flags, 0x13}}},
+         {{"0x800BF9C6 at 13", {sequence_progress_byte, 13}, {}, closing, only(shown_flag_set), 1},
           {"below the middle",
            {counter, 0},
            {},
@@ -78,7 +78,7 @@ TEST(GatedPulse, PulsesFrom14To21) {
            only({shown_flag_set, placed, {counter, 0}, {pulse, {128, 128, 128}}}),
            1},
           {"0x800BF9C6 at 21",
-           {{counter, 0}, {progress_800BF9C6, 21}},
+           {{counter, 0}, {sequence_progress_byte, 21}},
            {},
            offsets + Calls{{resident_80051B04, part, 12, 44}, {resident_800517F8, self}},
            only({shown_flag_set, placed, {counter, 2}, {pulse, {126, 126, 126}}, {flags, 0x11}, {state, 2}}),

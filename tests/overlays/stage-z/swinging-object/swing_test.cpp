@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place next_speed = self.s16(0x48), swing_speed = self.s16(0x4C), swing_acceleration = self.s16(0x52),
-                swing_angle = self.s16(0x58), swing_state = self.s16(0x74), contact = self.u8(0x29);
+                swing_angle = self.s16(0x58), swing_state = self.s16(0x74), contact_flag = self.u8(0x29);
 constexpr Address resident_turn_direction = 0x80077768;
 
 const Values table{{mem.u32(0x80109E54), {0x8012D954, 0x8012DA78, 0x8012DAE8, 0x8012DA40, 0x8012DAB0}},
@@ -31,7 +31,7 @@ TEST(SwingingObjectSwing, StartsFromThePush) {
            asked,
            only({{next_speed, -24}, {swing_speed, 0}, {swing_acceleration, -2}, {swing_state, 1}})},
           {"with the contact flag set",
-           {{swing_angle, 0}, {contact, 1}},
+           {{swing_angle, 0}, {contact_flag, 1}},
            {resident_turn_direction, 0},
            asked,
            only({{swing_speed, -19}, {next_speed, 24}, {swing_acceleration, 4}, {swing_state, 4}})}});
