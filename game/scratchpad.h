@@ -79,7 +79,7 @@ inline constexpr Cell<u8> scratch_1F800207{0x1F800207};    // where only its add
 inline constexpr Cell<u8> key_byte{0x1F800207};            // stage E's key ranges, set A's range steps and strip drawer
 inline constexpr Cell<u8> zone_byte{0x1F800207};           // stage E's attached strip object
 inline constexpr Cell<u8> current_zone{0x1F800207};        // stage B
-inline constexpr Cell<u8> class_value{0x1F800207};         // stage B's placed actors: a class value
+inline constexpr Cell<u8> class_value{0x1F800207};         // stage B's placed, event and spin actors: a class value
 inline constexpr Cell<u8> zone_selector{0x1F800207};       // stage Z
 inline constexpr Cell<u8> scratch_zone_value{0x1F800207};  // stage Z's range-class test: the zone value of the stage
 inline constexpr Cell<u8> scratch_selector{0x1F800207};    // stage Z's selector test: the selector
@@ -194,6 +194,7 @@ inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's groun
 inline constexpr Cell<u16> attribute_half{0x1F8001A6};        // stage B's heading probe
 inline constexpr Cell<u16> scratch_ground_kind{0x1F8001A6};   // stage B's catcher: the ground kind
 inline constexpr Cell<u16> ground_result_half{0x1F8001A6};    // stage B's fall step: the ground result half
+inline constexpr Cell<u16> ground_attribute{0x1F8001A6};      // stage B's spin actor: the ground attribute
 inline constexpr Cell<u16> surface_attribute{
     0x1F8001A6};  // stage F's and stage I's ground probes: as the query leaves it
 /// A u16 surface word, which probes copy after a successful probe; contact tests read the flags that
