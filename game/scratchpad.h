@@ -194,7 +194,7 @@ inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's groun
 inline constexpr Cell<u16> attribute_half{0x1F8001A6};        // stage B's heading probe
 inline constexpr Cell<u16> scratch_ground_kind{0x1F8001A6};   // stage B's catcher: the ground kind
 inline constexpr Cell<u16> ground_result_half{0x1F8001A6};    // stage B's fall step: the ground result half
-inline constexpr Cell<u16> ground_attribute{0x1F8001A6};      // stage B's spin actor: the ground attribute
+inline constexpr Cell<u16> scratch_ground_attribute{0x1F8001A6};  // stage B's spin actor: the ground attribute
 inline constexpr Cell<u16> surface_attribute{
     0x1F8001A6};  // stage F's and stage I's ground probes: as the query leaves it
 /// A u16 surface word, which probes copy after a successful probe; contact tests read the flags that
