@@ -185,15 +185,15 @@ inline constexpr Cell<s16> surface_height{0x1F8001A4};      // stage I's ground 
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};
 inline constexpr Cell<u16> query_surface_code{0x1F8001A6};  // stage G's ground probe: written by the ground query
 /// The entry index and the reversed bit
-inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};       // stage F's ground probe
-inline constexpr Cell<u16> probe_code{0x1F8001A6};            // stage L's routines of its own
-inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};    // stage M's rolling objects, runners and probes
-inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};     // stage F's stage grid queries, and stage I's copies
-inline constexpr Cell<u16> chosen_surface_flags{0x1F8001A6};  // stage A's ground probe: the chosen entry's flags
-inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's ground query
-inline constexpr Cell<u16> attribute_half{0x1F8001A6};        // stage B's heading probe
-inline constexpr Cell<u16> scratch_ground_kind{0x1F8001A6};   // stage B's catcher: the ground kind
-inline constexpr Cell<u16> ground_result_half{0x1F8001A6};    // stage B's fall step: the ground result half
+inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};           // stage F's ground probe
+inline constexpr Cell<u16> probe_code{0x1F8001A6};                // stage L's routines of its own
+inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};        // stage M's rolling objects, runners and probes
+inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};         // stage F's stage grid queries, and stage I's copies
+inline constexpr Cell<u16> chosen_surface_flags{0x1F8001A6};      // stage A's ground probe: the chosen entry's flags
+inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};          // stage G's ground query
+inline constexpr Cell<u16> attribute_half{0x1F8001A6};            // stage B's heading probe
+inline constexpr Cell<u16> scratch_ground_kind{0x1F8001A6};       // stage B's catcher: the ground kind
+inline constexpr Cell<u16> ground_result_half{0x1F8001A6};        // stage B's fall step: the ground result half
 inline constexpr Cell<u16> scratch_ground_attribute{0x1F8001A6};  // stage B's spin actor: the ground attribute
 inline constexpr Cell<u16> surface_attribute{
     0x1F8001A6};  // stage F's and stage I's ground probes: as the query leaves it
