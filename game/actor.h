@@ -373,8 +373,9 @@ struct Actor : Record {
     NESTED(ShortVector, halves_54, 0x54)  // stage G's variant object: +0x54, +0x56 and +0x58 as one vector
     FIELD(s16, rotation_x, 0x54)          // a roll in some kinds
     FIELD(s16, half_54, 0x54)             // where its role is not known
-    FIELD(s16, angle_54, 0x54)            // stage G's class of driver 8011B904: one of the angles cleared at set-up;
-                                          // stage Z's objects from 8011CD24: one of their angles
+    // stage B's actor kinds: the first of the angle triple; stage G's class of driver 8011B904: one of the angles
+    // cleared at set-up; stage Z's objects from 8011CD24: one of their angles
+    FIELD(s16, angle_54, 0x54)
     FIELD(s16, heading, 0x56)
     FIELD(s16, half_56, 0x56)          // where its role is not known
     FIELD(s16, angle_56, 0x56)         // stage B's circular placement: the angle
@@ -385,7 +386,9 @@ struct Actor : Record {
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
-    FIELD(s16, angle_58, 0x58)         // stage Z's grab test: the angle; its objects from 8011CD24: one of their angles
+    // stage B's actor kinds: the last of the angle triple; stage Z's grab test: the angle; its objects from 8011CD24:
+    // one of their angles
+    FIELD(s16, angle_58, 0x58)
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
     FIELD(u8, selector, 0x5E)  // where it selects the handler, worker, variant or phase

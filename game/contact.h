@@ -32,11 +32,12 @@ inline constexpr Cell<u32> contact_range{0x1F80008C};  // stage Z's contact and 
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
 /// Stage D's contact passes and stage H's probe pass: the object that the last accepted contact marked.
 inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
-inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};     // stage M's plank grab: the plank taken hold of
-inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};   // stage F's contact search: the record found
-inline constexpr Cell<Ptr<Actor>> found_object_ptr{0x1F800080};    // stage Z: what its grabs and searches accept;
-                                                                   // stage G's touched-object query: the object found
-inline constexpr Cell<Ptr<Actor>> found_record_ptr{0x1F800080};    // stage B's nearby search: the record found
+inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
+inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
+inline constexpr Cell<Ptr<Actor>> found_object_ptr{0x1F800080};   // stage Z: what its grabs and searches accept;
+                                                                  // stage G's touched-object query: the object found
+inline constexpr Cell<Ptr<Actor>> found_record_ptr{
+    0x1F800080};  // stage B's nearby search and board catch: the record found
 inline constexpr Cell<Ptr<Actor>> hit_record_ptr{0x1F800080};      // stage O's contact routines: the record last hit;
                                                                    // stage B's list B walk: what a hit leaves there
 inline constexpr Cell<Ptr<Actor>> bind_candidate_ptr{0x1F800080};  // stage J's contact calls: the bind candidate

@@ -113,7 +113,7 @@ inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type
 inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // stage Z's carriers, stage F's state dispatchers,
                                                                // stage G's five-variant object's second and third sets,
                                                                // stage A's main actor and groups, stage B's rides,
-                                                               // variant actor and shrink-out actor, stage Q's effect
+                                                               // variant, typed and shrink-out actors, stage Q's effect
                                                                // lifecycle
 inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};      // stage H's linked object
 inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // stage F's route, triggered and swing actors

@@ -79,7 +79,7 @@ inline constexpr Cell<u8> scratch_1F800207{0x1F800207};    // where only its add
 inline constexpr Cell<u8> key_byte{0x1F800207};            // stage E's key ranges, set A's range steps and strip drawer
 inline constexpr Cell<u8> zone_byte{0x1F800207};           // stage E's attached strip object
 inline constexpr Cell<u8> current_zone{0x1F800207};        // stage B
-inline constexpr Cell<u8> class_value{0x1F800207};         // stage B's placed actors: a class value
+inline constexpr Cell<u8> class_value{0x1F800207};         // stage B's placed, event and spin actors: a class value
 inline constexpr Cell<u8> zone_selector{0x1F800207};       // stage Z
 inline constexpr Cell<u8> scratch_zone_value{0x1F800207};  // stage Z's range-class test: the zone value of the stage
 inline constexpr Cell<u8> scratch_selector{0x1F800207};    // stage Z's selector test: the selector
@@ -166,9 +166,10 @@ inline constexpr Cell<s16> query_heading{0x1F8001A0};            // stage A's se
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found, which the objects copy, where only its address is known.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
-inline constexpr Cell<s16> slope_elevation{0x1F8001A2};     // stage A's ground probe
-inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling objects
-inline constexpr Cell<s16> surface_angle_1A2{0x1F8001A2};   // stage H's ground marker: the other surface angle
+inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's ground probe
+inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects
+inline constexpr Cell<s16> surface_angle_1A2{0x1F8001A2};     // stage H's ground marker: the other surface angle
+inline constexpr Cell<s16> scratch_ground_value{0x1F8001A2};  // stage B's catcher and fall step: the ground value
 /// The height found, 0 when there is none: every stage reads it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own and stage J's
@@ -192,6 +193,9 @@ inline constexpr Cell<u16> chosen_surface_flags{0x1F8001A6};  // stage A's groun
 inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's ground query
 inline constexpr Cell<u16> attribute_half{0x1F8001A6};        // stage B's heading probe
 inline constexpr Cell<u16> floor_attribute{0x1F8001A6};       // stage A's handler groups: bits 0x0F00 the ground kind
+inline constexpr Cell<u16> scratch_ground_kind{0x1F8001A6};   // stage B's catcher: the ground kind
+inline constexpr Cell<u16> ground_result_half{0x1F8001A6};    // stage B's fall step: the ground result half
+inline constexpr Cell<u16> scratch_ground_attribute{0x1F8001A6};  // stage B's spin actor: the ground attribute
 inline constexpr Cell<u16> surface_attribute{
     0x1F8001A6};  // stage F's and stage I's ground probes: as the query leaves it
 /// A u16 surface word, which probes copy after a successful probe; contact tests read the flags that

@@ -10,7 +10,7 @@ constexpr int air_acceleration = 64, flight_speed_limit = 2560;
 constexpr u8 rising = 1,
              falling = 2;  // in the main actor's +0x145; `falling` also in the catcher's `byte_BF`
 constexpr u8 contact_found = 0x01, landing_bit = 0x80;       // in the ground-contact byte
-constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in scratch_1F8001A6
+constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in scratch_ground_kind
 
 /// Spins the main actor by the angle when its byte +0x147 equals the catcher's direction, else by its negative.
 void spin_main_actor(Ptr<Catcher> self, s32 angle) {
@@ -114,14 +114,14 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         if ((self->ground_contact() = probe_answer) == 0) return done();
         BLOCK(0x8012ADBC, 24);
         self->ground_contact() = probe_answer & contact_found;
-        if ((scratch_1F8001A6 & ground_kind) == marked_ground) self->outcome() = Outcome::marked_ground;
+        if ((scratch_ground_kind & ground_kind) == marked_ground) self->outcome() = Outcome::marked_ground;
         landed = self->ground_contact();
         if (!landed) return done();
         self->byte_BF() = false;
         post_direction_outcome(self);
         self->ground_contact() = landed | landing_bit;
         CALL(resident_80049674(self), 0x8012AE1C, 4);
-        self->ground_value() = scratch_1F8001A2;
+        self->ground_value() = scratch_ground_value;
         return done();
     }
 }

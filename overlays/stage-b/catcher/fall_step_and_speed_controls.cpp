@@ -10,7 +10,7 @@ namespace {
 /// The ground result half has bit 15 set and kind 7.
 bool ground_is_bit_15_and_kind_7() {
     constexpr u16 bit_15_and_kind_7 = 0x8700, bit_15_and_kind_bits = 0x8F00;
-    return (scratch_1F8001A6 & bit_15_and_kind_bits) == bit_15_and_kind_7;
+    return (ground_result_half & bit_15_and_kind_bits) == bit_15_and_kind_7;
 }
 
 /// Lands the catcher or lets it fall. Answers its landing latch.
@@ -44,7 +44,7 @@ Answer fall_step() {
             BLOCK(0x8012A514, 3);
             self->landing_latch() = landed | landing_bit;
             CALL(resident_80049674(self), 0x8012A520, 4);
-            self->slope_value() = scratch_1F8001A2;
+            self->slope_value() = scratch_ground_value;
         }
         JOIN(0x8012A530, 4);
         if (self->landing_latch()) {

@@ -27,7 +27,7 @@ Answer apply_floor_limit() {
         BLOCK(0x00, 3);
         record->y() = lim;
         CALL(resident_80022C78(record), 0x0C, 4);
-        record->byte_29() |= floor_limit_bit;
+        record->contact() |= floor_limit_bit;
         return done();
     }
 }

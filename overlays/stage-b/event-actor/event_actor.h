@@ -31,7 +31,7 @@ struct EventActor : PathActor {
     FIELD(Ptr<HeldRecord>, held_record, 0x10)
     FIELD(u8, hold_counter, 0x2B)
     FIELD(u8, byte_46, 0x46)
-    FIELD(s16, base_angle, 0x60)     // a1 of resident_turn_direction; from scratch_1F8001A0 after a contact step
+    FIELD(s16, base_angle, 0x60)     // a1 of resident_turn_direction; from ground_heading after a contact step
     FIELD(s16, half_62, 0x62)        // from scratch_1F8001A2, or 0
     FIELD(s16, turn_target, 0x64)    // a heading, or no_turn
     FIELD(s16, aim_result, 0x66)     // 1 or 2, from the aim
@@ -127,7 +127,7 @@ inline Answer contact_update(Ptr<EventActor> self, int y_step, u32 last_count) {
             self->half_62() = 0;
         }
         JOIN(0x8C, last_count);
-        self->base_angle() = scratch_1F8001A0;
+        self->base_angle() = ground_heading;
         return done();
     }
 }

@@ -43,7 +43,7 @@ Answer find_distance_class() {
             JOIN(0x801327A4, 1);
         }
         JOIN(0x801327A8, 4);
-        IF (self->variant() == 1, AND(0x801327B8, 5, scratch_1F800207 != self->byte_2A())) {
+        IF (self->variant() == 1, AND(0x801327B8, 5, class_value != self->byte_2A())) {
             BLOCK(0x801327CC, 1);
             distance_class = no_class;
         }

@@ -124,9 +124,9 @@ Answer set_up() {
         self->size_86() = 304;
         self->flag_byte() = 0;
         self->flag_29() = 0;
-        self->half_58() = 0;
+        self->angle_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->angle_54() = 0;
         if (placement_mode == 0) place_by_default();
         CALL(resident_80041718(self, self->byte_7B(), 0), 0x80139758, 5);
         ++self->main_state();

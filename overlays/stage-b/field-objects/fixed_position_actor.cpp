@@ -17,8 +17,8 @@ void take_place() {
     self->size_82() = 119;
     self->size_84() = 100;
     const u8 lifecycle = self->main_state();  // read before the rest is stored
-    self->half_54() = 0;
-    self->half_58() = 0;
+    self->angle_54() = 0;
+    self->angle_58() = 0;
     self->kind_active_byte() = ActorFlag::bit_0x01;
     self->size_86() = 200;
     self->main_state() = u8(lifecycle + 1);

@@ -29,8 +29,8 @@ Answer set_up() {
         self->byte_2A() = 4;
         self->kind_active_byte() = ActorFlag::active;
         self->flag_29() = 0;
-        self->half_58() = 0;
-        self->half_54() = 0;
+        self->angle_58() = 0;
+        self->angle_54() = 0;
         self->heading() = half_turn + eighth_turn;
         CALL(resident_800517F8(self), 0x8013A998, 5);
         ++self->main_state();

@@ -42,9 +42,9 @@ Answer set_up() {
         CALL(routine::place(self), 0x80132010, 13);
         self->half_64() = 135;
         self->reach_66() = 60;
-        self->lower_bound_207() = 15;
+        self->zone_window_low() = 15;
         self->half_72() = 0;
-        self->upper_bound_207() = 18;
+        self->zone_window_high() = 18;
         ++self->main_state();
         return done();
     }
@@ -186,15 +186,15 @@ Answer behave_as_variant() {
 /// Plays the chosen motion out; its one-shot call is made only while the scratchpad byte
 /// 0x1F800207 lies within +0x74 and +0x76.
 Answer play_motion() {
-    constexpr Int byte_207{v1};
+    constexpr Int zone{v1};
 
     SECTION(0x80132410) {
         IF (AT(0x80132410, 4, self->run_gate()), AND(0x80132420, 4, self->one_shot_due()),
             AND(0x80132430, 6, record_38_at_1(self))) {
             BLOCK(0x80132448, 6);
             self->one_shot_due() = 0;
-            byte_207 = scratch_1F800207;
-            IF (byte_207 >= self->lower_bound_207(), AND(0x80132460, 5, byte_207 <= self->upper_bound_207())) {
+            zone = current_zone;
+            IF (zone >= self->zone_window_low(), AND(0x80132460, 5, zone <= self->zone_window_high())) {
                 BLOCK(0x80132474, 3);
                 CALL(resident_80074590(CallCode::id_144, 0, 0), 0x80132480);
             }
@@ -241,13 +241,13 @@ Answer watch_state_body() {
 /// The reset test of the patrol: 1 when the scratchpad byte 0x1F800207 lies outside 15 to 20, or when ref_position's y
 /// is not below -10000 and byte +1 is 0.
 Answer reset_test() {
-    constexpr int lowest_byte_207 = 15, highest_byte_207 = 20, y_bound = -10000;
+    constexpr int lowest_zone = 15, highest_zone = 20, y_bound = -10000;
     constexpr Ref<Grabber> grabber{a0};
     constexpr Int base{v0}, result{v0};
 
     ROUTINE(0x8012F734, 7) {
         base = scratchpad;
-        if (!is_between(scratch_1F800207, lowest_byte_207, highest_byte_207)) {
+        if (!is_between(current_zone, lowest_zone, highest_zone)) {
             BLOCK(0x8012F750, 2);
             return ret(true);
         }

@@ -30,8 +30,8 @@ Answer set_up(Ref<Grabber> self) {
         CALL(routine::place(self), 0x8012CC74, 12);
         self->half_64() = 200;
         self->reach_66() = 90;
-        self->lower_bound_207() = 3;
-        self->upper_bound_207() = 4;
+        self->zone_window_low() = 3;
+        self->zone_window_high() = 4;
         ++self->main_state();
         return done();
     }

@@ -40,8 +40,8 @@ struct Grabber : PathActor {
     FIELD(s16, height_mark, 0x70)
     FIELD(s16, swoop_at_once, 0x72)    // nonzero sends the rise straight to the swoop
     FIELD(s16, half_72, 0x72)          // in the second variant, whose set-up clears it
-    FIELD(s16, lower_bound_207, 0x74)  // for scratchpad byte 0x1F800207
-    FIELD(s16, upper_bound_207, 0x76)
+    FIELD(s16, zone_window_low, 0x74)  // the zone window, for current_zone
+    FIELD(s16, zone_window_high, 0x76)
     FIELD(s16, half_78, 0x78)  // nonzero: the hold state does not call resident_80076D68
     FIELD(s16, sequence, 0x7A)
     FIELD(s16, motion_number, 0x7A)  // the same, in the second variant
@@ -177,9 +177,9 @@ inline bool starts_316_less(Ptr<Grabber> self) { return is_enlarged(self) && pro
 inline bool record_38_at_1(Ptr<Grabber> self) { return self->record_38()->half_04() == 1; }
 inline bool main_actor_blocks_tests() { return main_actor->status() & MainStatus::blocks_range_tests; }
 
-inline bool byte_207_in_bounds(Ptr<Grabber> self) {
+inline bool zone_in_window(Ptr<Grabber> self) {
     const u8 zone = current_zone;
-    return zone >= self->lower_bound_207() && zone <= self->upper_bound_207();
+    return zone >= self->zone_window_low() && zone <= self->zone_window_high();
 }
 
 inline void clear_contact_bytes(Ptr<Grabber> self) {

@@ -41,7 +41,7 @@ Answer reference_point_test() {
         force_flag = a1;
         if (main_actor_blocks_tests()) return four_saved.ret(false);
         BLOCK(0x8012E8A8, 22);
-        if (!byte_207_in_bounds(self) || !is_between(s16(ref_position->y() - self->y()), -band_less, band_more)) {
+        if (!zone_in_window(self) || !is_between(s16(ref_position->y() - self->y()), -band_less, band_more)) {
             return four_saved.ret(false);
         }
         BLOCK(0x8012E900, 21);

@@ -42,7 +42,7 @@ Answer count_wait() {
         BLOCK(0x8012D100, 10);
         if (self->gate() && self->counter() && record_38_at_1(self)) {
             self->counter() = 0;
-            if (byte_207_in_bounds(self)) CALL(resident_80074590(CallCode::id_144, 0, 0), 0x8012D170);
+            if (zone_in_window(self)) CALL(resident_80074590(CallCode::id_144, 0, 0), 0x8012D170);
         }
         BLOCK(0x8012D170, 8);
         if (time_is_up()) self->sub_state() = Wait::choosing;

@@ -47,6 +47,7 @@ struct Kind13Actor : Actor {
     FIELD(u8, kept_motion, 0x71)
     FIELD(u8, second_motion_number, 0x71)  // the two-motion pause's
     TABLE(u16, halves_7C, 0x7C)            // two; every motion start clears them
+    TABLE(s16, extents, 0x80)              // four: set by the set-up and by every motion start
     FIELD(Ptr<Part>, gate_record, 0xFC)    // a further record whose word +0x40 gates several states
 };
 

@@ -96,12 +96,12 @@ void fill_extents() {
     self->half_BC() = fixed_one;
     self->half_BA() = fixed_one;
     self->half_B8() = fixed_one;
-    self->half_80() = 56;  // the four extents, +0x80 to +0x86
-    self->half_82() = 112;
-    self->half_84() = 140;
+    self->extents(0) = 56;
+    self->extents(1) = 112;
+    self->extents(2) = 140;
     self->forward_speed() = 0;
     self->vertical_speed_50() = 0;
-    self->half_86() = 240;
+    self->extents(3) = 240;
     self->halves_7C(0) = 0;
     self->halves_7C(1) = 0;
     self->saved_word() = self->gate_record()->word_40();

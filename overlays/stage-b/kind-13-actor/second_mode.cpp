@@ -80,8 +80,8 @@ Answer prepare() {
         CALL(resident_80026100(8), 0x8012480C, 2);
         CALL(routine::start_motion_4(self), 0x80124814, 4);
         CALL(resident_80074590(call_139, 4, 0), 0x80124824, 11);
-        self->half_84() = 50;  // two of the four extents
-        self->half_86() = 90;
+        self->extents(2) = 50;
+        self->extents(3) = 90;
         self->flags_1B() &= ~end_postponed;
         self->sub_state() = 1;
         return done();

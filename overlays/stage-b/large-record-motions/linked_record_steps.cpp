@@ -524,9 +524,9 @@ void end_circular_placement(Ptr<MainActor> self) {
     self->byte_149() = bit_1_of_14A;
     self->byte_14A() = bit_1_of_14A;
     self->angle_56() = end_angle;
-    self->half_140() = end_angle;
+    self->base_heading() = end_angle;
     self->byte_2A() = 1;
-    self->byte_147() = 0;
+    self->direction_flag() = 0;
     set_state(self, main_state_4);
     self->byte_61() = 0;
     self->kind_active_byte() = kind & kept_bits;

@@ -61,7 +61,7 @@ Answer turn_to_step_code(Ref<SevenStateActor> self) {
         f = false;
         if (c == 1) {
             BLOCK(0x80112ADC, 3);
-            f = self->byte_147() != 0;
+            f = self->direction_flag() != 0;
         }
         JOIN(0x80112AE8, 8);
         t = c * quarter_turn + f * half_turn;

@@ -40,7 +40,7 @@ Answer state_4() {
         }
         JOIN(0x80113AFC, 3);
         CALL(resident_object_change_state(self, code_2, 4), 0x80113B08, 5);
-        self->byte_147() = 0;
+        self->direction_flag() = 0;
         self->speed() = 2560;
         CALL(resident_800551C4(self), 0x80113B1C, 4);
         step_before = self->sub_state();  // read before +0x145 is set
@@ -121,7 +121,7 @@ Answer state_10_sub_state_2() {
         self->byte_01() = true;
         self->z() = place_z;
         CALL(resident_80053D90(self), 0x80113E04, 3);
-        self->byte_147() = 1;
+        self->direction_flag() = 1;
         CALL(resident_80054198(self), 0x80113E10, 2);
         CALL(resident_80055284(self), 0x80113E18, 4);
         CALL(resident_object_change_state(self, code_2, 0), 0x80113E28, 2);
@@ -212,7 +212,7 @@ Answer state_12() {
                 reduction = 1024;
             }
             JOIN(0x80113F40, 2);
-            self->half_4A() -= reduction;
+            self->vertical_speed() -= reduction;
         }
         JOIN(0x80113F48, 3);
         CALL(resident_80074590(call_15, 0, 0), 0x80113F54, 4);
@@ -283,7 +283,7 @@ Answer sixteen_state_routine() {
                 goto finish;
             }
             BLOCK(0x80113C58, 6);
-            self->byte_2B() = u8(s32(self->half_140()) >> 4);
+            self->byte_2B() = u8(s32(self->base_heading()) >> 4);
             CALL(resident_80022C0C(self, 1), 0x80113C70, 1);
             step_before = self->sub_state();
         next:

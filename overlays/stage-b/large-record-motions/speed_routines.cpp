@@ -24,7 +24,7 @@ Answer reset_motion_fields(SpeedRoutine routine, int count) {
         CALL(resident_80053D90(self), 0x00, 4);
         CALL(call_130(), 0x10, 7);
         clear_bytes_145_146(self);
-        self->half_4A() = 0;
+        self->vertical_speed() = 0;
         CALL(resident_80054E24(self, routine.argument_80054E24, false), 0x2C, count);
         if (routine.from_input) {
             v0 = self->speed_input();

@@ -63,7 +63,7 @@ Answer start() {
         CALL(resident_80053D90(self), 0x80114194, 13);
         {
             const u8 kind_active = self->kind_active_byte();  // read before the stores
-            self->byte_147() = 1;
+            self->direction_flag() = 1;
             self->byte_14A() = 1;
             self->byte_149() = 1;
             clear_bytes_145_146(self);

@@ -45,8 +45,8 @@ void begin_sequence() {
     self->timer() = sub_state_2_runs;
     ++self->state();
     record_800E8008->byte_64() = byte_1EC_value;
-    scratch_1F8000D0->x() += self->x() - scratch_1F8000DC->x();
-    scratch_1F8000D0->z() += self->z() - scratch_1F8000DC->z();
+    view_record->x() += self->x() - scratch_1F8000DC->x();
+    view_record->z() += self->z() - scratch_1F8000DC->z();
 }
 
 Answer event_sequence() {

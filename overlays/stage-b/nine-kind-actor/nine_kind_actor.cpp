@@ -49,9 +49,9 @@ void finish_member_7(Ptr<NineKindActor> self) {
 }
 
 void finish_angle_step_19(Ptr<NineKindActor> self) {
-    self->rotation_x() = quarter_turn;
+    self->angle_54() = quarter_turn;
     self->heading() = half_turn;
-    self->half_58() = -256;
+    self->angle_58() = -256;
     self->timer() = first_emitter_delay;
 }
 
@@ -98,8 +98,8 @@ Answer build_two_parts(Ref<NineKindActor> self) {
         link_part_1(self, 0, 96, -1536);
         self->part(1)->factor_3A() = factor;
         self->heading() = 3 * quarter_turn;
-        self->rotation_x() = 0;
-        self->half_58() = 0;
+        self->angle_54() = 0;
+        self->angle_58() = 0;
         set_bytes_08_and_09(self);
         self->parts_turning_speed() = 0;
         CALL(resident_800517F8(self), 0xC4, 2);
@@ -169,7 +169,7 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
     SECTION(0) {
         copy_position(self, main_actor);
         self->heading() = main_actor->half_140();
-        self->half_58() = main_actor->half_58();
+        self->angle_58() = main_actor->angle_58();
         if (main_actor->byte_29()) {
             BLOCK(0x00, 3);
             CALL(spawn_effect_at(follower_effect, self->position(), effect_value), 0x0C, 2);

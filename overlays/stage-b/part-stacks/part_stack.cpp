@@ -291,9 +291,9 @@ Answer main_actor_stack() {
         follow:
             JOIN(0x80119AAC, 19);
             copy_position(self, followed);
-            self->rotation_x() = followed->rotation_x();
+            self->angle_54() = followed->angle_54();
             self->heading() = followed->heading();
-            self->half_58() = followed->half_58();
+            self->angle_58() = followed->angle_58();
             CALL(resident_80051844(self), 0x80119AF8, 3);
             self->byte_01() = followed->byte_01();
         }

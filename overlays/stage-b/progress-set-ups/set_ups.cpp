@@ -147,7 +147,7 @@ Answer set_up_by_step_80111C08() {
         a1 = progress_flags;  // the progress bytes' base, which the first and the last call find
         main_actor_record = main_actor, follow = follow_record;
         progress_800BF816 = false;
-        follow->byte_64() = 0;
+        follow->flag_byte() = 0;
         scratch_1F800184 = nullptr;
         step = step_number;
         main_actor_record->state() = state_36;

@@ -90,7 +90,7 @@ void finish_set_up() {
     self->half_82() = 500;
     self->half_84() = 1250;
     self->flag_byte() = 0;
-    self->byte_29() = 0;
+    self->contact() = 0;
     self->kind_active_byte() = ActorFlag::bit_0x01;
     self->half_86() = 1400;
     ++self->main_state();

@@ -20,9 +20,9 @@ void set_up(Ptr<StateMachineActor> actor) {
     actor->vector_88()->z() = 0;
     actor->half_86() = 100;
     actor->byte_29() = 0;
-    actor->half_58() = 0;
+    actor->angle_58() = 0;
     actor->heading() = 0;
-    actor->half_54() = 0;
+    actor->angle_54() = 0;
 }
 
 Answer state_machine_actor() {

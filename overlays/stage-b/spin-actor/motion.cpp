@@ -148,7 +148,7 @@ Answer ground_probe() {
             contact |= contact_bit_0;
         } else IF (AT(0x80135060, 2, answer == answer_2)) {
             BLOCK(0x80135068, 6);
-            if ((scratch_1F8001A6 >> 8 & 15) == ending_surface_class) {
+            if ((scratch_ground_attribute >> 8 & 15) == ending_surface_class) {
                 BLOCK(0x80135080, 3);
                 self->main_state() = Life::ending;
                 return done(false);

@@ -97,7 +97,7 @@ inline Call call_80049280(Ptr<SpinActor> self, s32 value) {
     return resident_80049280(self, value, shape_86_less_84(self));
 }
 /// The scratchpad half 0x1F8001A4 less y.
-inline bool height_difference_over_600(Ptr<SpinActor> self) { return scratch_1F8001A4 - self->y() > 600; }
+inline bool height_difference_over_600(Ptr<SpinActor> self) { return ground_height - self->y() > 600; }
 
 inline void start_jump(Ptr<SpinActor> self) {
     self->dir_y() = -0x3800;

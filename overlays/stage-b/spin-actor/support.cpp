@@ -47,8 +47,7 @@ Answer test_range_body() {
     constexpr Int window{a1}, byte_207{v1}, dz{v1};
 
     ROUTINE(0x80135250, 6) {
-        IF (!(main_actor->status() & MainStatus::bits_8200),
-            AND(0x80135268, 4, (byte_207 = scratch_1F800207) != byte_207_1),
+        IF (!(main_actor->status() & MainStatus::bits_8200), AND(0x80135268, 4, (byte_207 = class_value) != byte_207_1),
             AND(0x80135278, 3, !is_between(byte_207, byte_207_from, byte_207_to)),
             OR(0x80135284, 10, !in_contact_window(self->y() - ref_position->y(), y_offset, y_span - 1))) {
             BLOCK(0x801352AC, 2);

@@ -51,7 +51,7 @@ Answer finishing_mode() {
             CALL(resident_8004BEC4(), 0x80131F18, 1);
         }
         JOIN(0x80131F1C, 3);
-        CALL(spawn_state_machine_actor(scratch_1F800214), 0x80131F28, 3);
+        CALL(spawn_state_machine_actor(scratch_actor_ptr), 0x80131F28, 3);
         CALL(resident_8004D4C4(value_45, 1), 0x80131F34, 2);
         CALL(resident_8004B0D8(self), 0x80131F3C, 2);
         CALL(resident_80040B48(value_20), 0x80131F44, 3);

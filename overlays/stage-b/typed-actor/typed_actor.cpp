@@ -29,11 +29,11 @@ Call emit_start_effect(s32 offset) {
     return spawn_effect_at(effect_1286, word(effect_vector), type_6_effect_value);
 }
 
-/// m, the scratchpad u16 at 0x1F80017C, read once for the test and the place of the periodic effect.
+/// m, the running counter, read once for the test and the place of the periodic effect.
 constexpr Int m{v0};
 
 u32 read_m() {
-    m = scratch_1F80017C;
+    m = running_counter;
     return m;
 }
 
@@ -209,7 +209,7 @@ Answer set_up() {
         if (not_set_up) return done();
         BLOCK(0x8011FEC0, 12);
         self->kind_active_byte() = ActorFlag::bit_0x01;
-        self->byte_29() = 0;
+        self->contact() = 0;
         ++self->main_state();
         RUN(0x8011FEF0, 0x8011FF40, write_size_values());
         JOIN(0x8011FF48, 4);

@@ -262,7 +262,7 @@ Answer set_up_by_variant() {
                                                             : turning_phase_2;
         }
         CASE(0x8011E1E8, 2) {
-            self->byte_08() = 0;
+            self->part_count() = 0;
         }
         END_JUMP
         return done();

@@ -46,8 +46,8 @@ Answer set_up() {
         self->size_80() = 60;
         self->size_82() = 120;
         self->size_84() = 80;
-        self->half_54() = 0;
-        self->half_58() = 0;
+        self->angle_54() = 0;
+        self->angle_58() = 0;
         self->size_86() = 144;
         self->contact_code_2B() = 0;
         ++self->main_state();

@@ -91,7 +91,7 @@ Answer set_up() {
         ++self->main_state();
         CALL(resident_80041194(self, size_240 - self->size_84(), 0, 0), 0x80122068,
              7);  // only +0x84 is read back
-        self->half_54() = 0;
+        self->angle_54() = 0;
         self->spin_angle() = 0;
         self->floor_contact() = 0;
         self->byte_5F() = 0;

@@ -10,7 +10,7 @@ constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), main_state 
                 z = self.s16(0x36), fine_y = self.s32(0x30), speed = self.s16(0x44), motion_number = self.u8(0x46),
                 vertical_speed = self.s16(0x4A), heading = self.s16(0x56), sequence_status = self.u8(0x70);
 constexpr Place progress_byte = mem.u8(0x800BF929), progress_800BFE56 = mem.u16(0x800BFE56),
-                current_zone = mem.u8(0x1F800207);
+                class_value = mem.u8(0x1F800207);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004766C = 0x8004766C,
                   resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, zone_group_test = 0x80116B48,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80042354 = 0x80042354,
@@ -71,12 +71,12 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                            {heading, 1024},
                            {self.u8(0x7B), 2}})},
                     {"leaps, class 25",
-                     {{main_state, 1}, {current_zone, 25}, {byte_01, 1}, {contact, 1}, {byte_2B, 1}},
+                     {{main_state, 1}, {class_value, 25}, {byte_01, 1}, {contact, 1}, {byte_2B, 1}},
                      {},
                      {{0x80130F7C, self}, {0x8007778C, self}, resident_8004190C, resident_800518FC},
                      only({{contact, 0}, {byte_2B, 0}})},
-                    {"no inner routine", {{main_state, {1, 1}}, {current_zone, 26}}, {}, {zone_group_test}},
-                    {"lands", {{main_state, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_group_test}},
+                    {"no inner routine", {{main_state, {1, 1}}, {class_value, 26}}, {}, {zone_group_test}},
+                    {"lands", {{main_state, {1, 2}}, {class_value, 21}}, {}, {{0x80131248, self}, zone_group_test}},
                     {"event step 3",
                      {event_step_3, {main_actor.u32(0x2C), {0x11112222, 0x3333, 0x01F44444}}},
                      {},

@@ -15,7 +15,7 @@ inline constexpr Place kind_active_byte = self.u8(0), tail_switch = self.u8(1), 
                        spin_angle = self.s16(0x58), state_5F = self.u8(0x5F), contact_byte_5F = self.u8(0x5F),
                        answer_76D68 = self.s16(0x68), turn_phase = self.s16(0x6E), facing_flag = self.u8(0xBE),
                        air_state = self.u8(0xBF), parts = self.u32(0xC0), shape_values = self.s16(0x80);
-inline constexpr Place ground_heading = mem.s16(0x1F8001A0), scratch_1F8001A4 = mem.s16(0x1F8001A4),
+inline constexpr Place ground_heading = mem.s16(0x1F8001A0), ground_height = mem.s16(0x1F8001A4),
                        scratch_1F80017C = mem.u16(0x1F80017C), progress_800BFE56 = mem.u16(0x800BFE56);
 inline constexpr Address motion_step = 0x80134EBC, ground_step = 0x80135570, set_parts = 0x801351B8,
                          test_range = 0x80135250, copy_shape = 0x80135300, must_turn = 0x80135340,

@@ -81,12 +81,12 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
 }
 
 TEST(SpinActor, RangeWholeAndCut) {
-    constexpr Place byte_207 = mem.u8(0x1F800207);
+    constexpr Place class_value = mem.u8(0x1F800207);
     const auto apart = [](int mode, int dz, int answer) {
         return Row{.name = "along z", .given = {{a1, mode}, {z, -dz}}, .result = answer};
     };
     for (const char* module : {"stage-b-01", "stage-b-08"})
-        play({module, test_range, {self, 0}, {byte_207, 1}},
+        play({module, test_range, {self, 0}, {class_value, 1}},
              {apart(1, 299, 1),
               apart(1, 300, 0),
               apart(1, -300, 1),
@@ -94,11 +94,11 @@ TEST(SpinActor, RangeWholeAndCut) {
               apart(0, 500, 2),
               apart(0, -800, 2),
               apart(0, 800, 0),
-              {.name = "byte 4", .given = {byte_207, 4}, .result = 0},
-              {.name = "byte 7, y at ref_position y - 150", .given = {{byte_207, 7}, {y, -150}}, .result = 1},
-              {.name = "byte 8", .given = {byte_207, 8}, .result = 0},
+              {.name = "byte 4", .given = {class_value, 4}, .result = 0},
+              {.name = "byte 7, y at ref_position y - 150", .given = {{class_value, 7}, {y, -150}}, .result = 1},
+              {.name = "byte 8", .given = {class_value, 8}, .result = 0},
               {.name = "any byte, y at ref_position y + 450",
-               .given = {{byte_207, 8}, {main_status, 0x200}, {y, 450}},
+               .given = {{class_value, 8}, {main_status, 0x200}, {y, 450}},
                .result = 1},
               {.name = "y at ref_position y - 151", .given = {y, -151}, .result = 0},
               {.name = "y at ref_position y + 451", .given = {y, 451}, .result = 0}});

@@ -9,7 +9,7 @@ constexpr Address turn_phase_1 = 0x8011DA24, turn_phase_2 = 0x8011DCE4;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF917 = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
                 byte_BF = self.u8(0xBF), flag_29 = self.u8(0x29), half_40 = self.u16(0x40),
-                scratch_1F80017C = mem.u16(0x1F80017C), sub_state_05 = self.u8(5), sub_state_06 = self.u8(6);
+                running_counter = mem.u16(0x1F80017C), sub_state_05 = self.u8(5), sub_state_06 = self.u8(6);
 constexpr Record linked_record = record(1);  // the record that +0xC0 points to
 constexpr Place tail_flag = self.u8(1);
 
@@ -92,7 +92,7 @@ void play_step(int variant_index, Address routine, Rows rows) {
         play({"stage-b-01",
               start,
               {self},
-              {tables, {variant, {variant_index, 1}}, {scratch_1F80017C, 1}},
+              {tables, {variant, {variant_index, 1}}, {running_counter, 1}},
               {},
               {resident_8007778C, resident_80077EBC}},
              rows);
@@ -139,7 +139,7 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                 {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
                 only({sub_state_05, 1})},
                {"calls with 13 while the low four bits of 0x1F80017C are 0",
-                {{sub_state_05, 1}, {progress_800BF917, 1}, {scratch_1F80017C, 32}},
+                {{sub_state_05, 1}, {progress_800BF917, 1}, {running_counter, 32}},
                 {},
                 {resident_80074590},
                 only()},
@@ -169,7 +169,7 @@ const Values both_bytes_29 = {{flag_29, 1}, {main_actor_record.u8(0x29), 1}};
 
 TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
     const Values sub_state_1 = {sub_state_05, {1, 1}};
-    play({"stage-b-13", turn_phase_1, {self}, {{progress_800BF917, 2}, {scratch_1F80017C, 1}, {self.u16(0x5A), 1000}}},
+    play({"stage-b-13", turn_phase_1, {self}, {{progress_800BF917, 2}, {running_counter, 1}, {self.u16(0x5A), 1000}}},
          {
              {"+0x29 set on both", both_bytes_29, {}, {}, only({sub_state_05, 1})},
              {"main actor +0x17B set", {both_bytes_29, {main_actor_record.u8(0x17B), 1}}, {}, {}, only()},
@@ -195,7 +195,7 @@ TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
               {},
               {turning_offset, -16}},
              {"finish",
-              {{progress_800BF917, 3}, {direction, 1}, {turning_offset, 768}, {scratch_1F80017C, 16}},
+              {{progress_800BF917, 3}, {direction, 1}, {turning_offset, 768}, {running_counter, 16}},
               {},
               {{resident_80074590, 13, -29, 0}},
               only({{self.u16(0x56), 1768},
@@ -214,7 +214,7 @@ TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
 }
 
 TEST(TurningPhases, Phase2WaitsOnItsBytesAndTurnsOnceBothBytes29AreSet) {
-    play({"stage-b-13", turn_phase_2, {self}, {scratch_1F80017C, 1}},
+    play({"stage-b-13", turn_phase_2, {self}, {running_counter, 1}},
          {
              {"byte 0x800BF871 5",
               {progress_800BF871, 5},
