@@ -45,7 +45,7 @@ Call poll_operation_b() { return poll_operation(129, 1); }
 bool leads_back() { return status >= first_back_status && status <= last_back_status; }
 void read_cursor() { menu = menu_ptr, cursor = menu->cursor(); }
 
-void clear_choice() {
+void confirmation_tail_stores() {
     menu = menu_ptr;
     menu->operation_status() = 0;
     menu->cursor() = 0;
@@ -110,7 +110,7 @@ Answer run_menu_a() {
             }
             JOIN(0x80106640, 2);
             JOIN(0x80106648, 8);
-            clear_choice();
+            confirmation_tail_stores();
             CALL(play_menu_sound(confirm_sound), 0x80106668, 1);
         }
         JOIN(0x8010666C, 5);
@@ -155,7 +155,7 @@ Answer choose_from_menu_b() {
         }
         JOIN(0x80106770, 1);
         JOIN(0x80106774, 8);
-        clear_choice();
+        confirmation_tail_stores();
         return done();
     }
 }
