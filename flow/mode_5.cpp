@@ -16,7 +16,7 @@ constexpr Routine five_step_ramp_routine{0x80107AFC}, place_at_start_routine{0x8
 
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
-Call register_area_callback() { return register_callback(resident_800452C0, area_number, 0, 1); }
+Call call_80044BD4_with_area() { return resident_80044BD4(resident_800452C0, area_number, 0, 1); }
 Call send_falling_grey() { return resident_8007E9C8(falling_grey(mode_record_ptr->ramp_counter()), 0, 4); }
 Call send_rising_grey() { return resident_8007E9C8(rising_grey(mode_record_ptr->ramp_counter()), 1, 4); }
 
@@ -88,7 +88,7 @@ Answer place_at_start() {
             BLOCK(0x80107A20, 3);
             CALL(resident_8006CBD0(record_8008, variant_a_data), 0x80107A2C, 3);
             CALL(resident_8006E3B0(record_8008, record_8008->point_38()), 0x80107A38, 3);
-            CALL(spawn_effect(variant_a_object_argument, 0), 0x80107A44, 12);
+            CALL(resident_800310F4(variant_a_object_argument, 0), 0x80107A44, 12);
             put_at_main_actor(object, 130, 4500);
         } else {
             BLOCK(0x80107A74, 3);
@@ -101,7 +101,7 @@ Answer place_at_start() {
             }
             JOIN(0x80107A9C, 2);
             CALL(resident_8006CBD0(record_8008, data_record), 0x80107AA4, 3);
-            CALL(spawn_effect(variant_b_and_c_object_argument, 0), 0x80107AB0, 12);
+            CALL(resident_800310F4(variant_b_and_c_object_argument, 0), 0x80107AB0, 12);
             put_at_main_actor(object);
             record_8008->half_70() = start_heading;
             CALL(resident_8006EF38(object), 0x80107AE0);
@@ -134,7 +134,7 @@ Answer ramp_start_step() {
         a3 = mode_record_ptr;
         ++a3.as<ModeRecord>()->step();
         CALL(resident_8007E9C8(gpu::grey(0xFF), 0, 4), 0x80107B98, 7);
-        CALL(register_area_callback(), 0x80107BB4, 2);
+        CALL(call_80044BD4_with_area(), 0x80107BB4, 2);
         return done();
     }
 }
@@ -246,7 +246,7 @@ Answer run_sub_mode_80107D3C() {
             BLOCK(0x80107D8C, 11);
             scratch_1F800234 = true;
             ++modes->step();
-            CALL(register_area_callback(), 0x80107DB8, 2);
+            CALL(call_80044BD4_with_area(), 0x80107DB8, 2);
         }
         WHEN(middle) {
             BLOCK(0x80107DC0, 2);
@@ -286,7 +286,7 @@ Answer run_sub_mode_80107E20() {
             CALL(resident_8003E264(), 0x80107E88, 13);
             next_step();
             scratch_1F800234 = true;
-            CALL(register_area_callback(), 0x80107EBC, 2);
+            CALL(call_80044BD4_with_area(), 0x80107EBC, 2);
         }
         WHEN(middle) {
             BLOCK(0x80107EC4, 2);
@@ -328,7 +328,7 @@ Answer six_step_sub_mode() {
             scratch_1F800234 = true;
             number = scratch_s16_1F800240 + added_to_1F800240;
             next_step();
-            CALL(register_callback(resident_80044F58, number, 0, 1), 0x80107FD0, 2);
+            CALL(resident_80044BD4(resident_80044F58, number, 0, 1), 0x80107FD0, 2);
         }
         CASE(0x80107FD8, 2) {
             CALL(resident_8003E894(), 0x80107FE0, 5);
@@ -350,7 +350,7 @@ Answer six_step_sub_mode() {
             CALL(resident_80074BF8(8), 0x80108050, 2);
             CALL(resident_8003E264(), 0x80108058, 12);
             next_step();
-            CALL(register_area_callback(), 0x80108088, 2);
+            CALL(call_80044BD4_with_area(), 0x80108088, 2);
         }
         CASE(0x80108090, 2) {
             CALL(resident_8003E264(), 0x80108098, 1);

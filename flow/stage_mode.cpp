@@ -27,7 +27,7 @@ Answer stage_mode() {
             JUMP(sub_mode_table[sub_mode])
             CASE(0x80108918, 2) {
                 CALL(resident_8005245C(), 0x80108920, 7);
-                CALL(register_callback(resident_800452C0, area_number, 0, 2), 0x8010893C, 12);
+                CALL(resident_80044BD4(resident_800452C0, area_number, 0, 2), 0x8010893C, 12);
                 scratch_1F800234 = false;
                 area = area_number;
                 modes = mode_record_ptr;

@@ -51,7 +51,7 @@ Answer run_start_case(Var<u32> mode) {
         record->top_mode() = mode + 1;
         record->step() = 0;
         CALL(resident_80045080(0x80108F9C, 2), 0x801063EC, 6);
-        CALL(register_callback(resident_80044F58, number_2, 0, 0), 0x80106404, 2);
+        CALL(resident_80044BD4(resident_80044F58, number_2, 0, 0), 0x80106404, 2);
         CALL(resident_8007982C(), 0x8010640C, 2);
         CALL(resident_80075240(), 0x80106414, 2);
         return done();

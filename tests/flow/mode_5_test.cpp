@@ -144,7 +144,7 @@ TEST(SixStepSubMode, WaitsFor1F80019BAndForResident8003EBE0BeforeTheArea) {
                   only({step, 2})},
                  {"calls resident_8003EBE0", {step, 2}, {}, {resident_8003EBE0}, only()},
                  {"ends", {step, 2}, {resident_8003EBE0, 1}, {resident_8003EBE0, 0x8001CF2C}, only({step, 3})},
-                 {"registers the area",
+                 {"hands on the area",
                   {step, 3},
                   {},
                   {{resident_80074BF8, 8}, resident_8003E264, area_handed_over},

@@ -21,10 +21,10 @@ const Values playing{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, a
 const Values halfword_branch_with_count{{progress_800BF80D, 3}, {half_16E, 5}},
     carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
 
-TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
+TEST(StageMode, HandsTheAreaToResident80044BD4AndRunsItsSubMode) {
     const Values entered{{scratch_1F800234, 0}, {sub_mode, 5}};
     play({"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
-         {{.name = "registers",
+         {{.name = "hands on the area",
            .calls = {0x8005245C, {resident_80044BD4, resident_800452C0, 200, 0, 2}},
            .stores = entered},
           {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
