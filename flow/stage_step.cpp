@@ -59,7 +59,7 @@ Answer check_requests() {
 
         BLOCK(0x80108210, 6);
         if (!(state_6_request_buttons & buttons)) return done();
-        IF (AT(0x80108228, 4, !state_6_request_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::running),
+        IF (AT(0x80108228, 4, !state_6_request_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::state_1),
             OR(0x80108248, 7, state_6_request_blocked()),
             OR(0x80108264, 4, (byte_818 = progress_800BF818) == blocking_value_1),
             OR(0x80108274, 2, byte_818 == blocking_value_3))
