@@ -43,7 +43,7 @@ inline Answer prepare_area() {
 }
 inline Call finish_preparing() { return resident_80078610(); }
 
-inline void start_playing(Ptr<ModeRecord> modes) {
+inline void store_after_preparation(Ptr<ModeRecord> modes) {
     modes->step() = running_step;
     modes->stage_state() = StageState::request_check;
 }

@@ -204,7 +204,7 @@ Answer sub_mode_8010766C() {
         frame.save_from(1);
         if (modes->step() == preparation) {
             BLOCK(0x80107690, 3);
-            start_playing(modes);
+            store_after_preparation(modes);
             CALL(resident_8007B18C(), 0x8010769C, 2);
             CALL(resident_800796DC(), 0x801076A4, 2);
             CALL(resident_800263E8(), 0x801076AC, 2);
@@ -251,7 +251,7 @@ Answer prepare_80107790() {
         JOIN(0x801077D8, 2);
         RUN(0x801077E0, 0x80107808, prepare_area());
         CALL(finish_preparing(), 0x80107810, 7);
-        start_playing(mode_record_ptr);
+        store_after_preparation(mode_record_ptr);
         CALL(resident_80075024(area_number), 0x8010782C, 2);
         return done();
     }

@@ -22,7 +22,7 @@ Answer prepare() {
     SECTION(0x80106BE4) {
         RUN(0x80106BE4, 0x80106C0C, prepare_area());
         CALL(finish_preparing(), 0x80106C14, 11);
-        start_playing(mode_record_ptr);
+        store_after_preparation(mode_record_ptr);
         if (progress_800BF89C == to_result_wait) {
             BLOCK(0x80106C40, 4);
             mode_record_ptr->step() = result_wait;

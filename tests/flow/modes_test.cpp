@@ -100,7 +100,7 @@ TEST(ResetMode, LeadsBackToTheStartMode) {
           {"no such sub-mode", {sub_mode, 2}, {}, {}, only()}});
 }
 
-TEST(SequenceMode, PlaysTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
+TEST(SequenceMode, RunsTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
     constexpr Address sequence = 0x80112660;
     constexpr Place skip_request = mem.u8(0x1F80019D), sequence_count = mem.s32(0x1F800250);
     const Values rewound{{skip_request, 0}, {mem.u8(0x1F80019C), 0}, {sequence_count, 0}};

@@ -17,7 +17,7 @@ const Calls eleven_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007A904, 0x80025
 const Calls nine_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007B04C, 0x80025588, 0x8004FE84,
                        0x80026C88, 0x80022A80, 0x8006EC44, 0x8003FA44, closing};
 
-const Values playing{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, area_change = levels(1, 2, 6);
+const Values prepared{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, area_change = levels(1, 2, 6);
 const Values halfword_branch_with_count{{progress_800BF80D, 3}, {half_16E, 5}},
     carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
 
@@ -68,7 +68,7 @@ TEST(StageMode, HasStepsForOutsideCallers) {
            .stores = area_change},
           {.name = "sequences", .stores = levels(3, 0, 0), .start = 0x80108D64},
           {.name = "step 3 of 80106B98", .stores = levels(1, 2, 3), .start = 0x80108D80},
-          {.name = "prepares", .calls = preparation, .stores = playing, .start = 0x80108DF4}});
+          {.name = "prepares", .calls = preparation, .stores = prepared, .start = 0x80108DF4}});
 }
 
 TEST(SubMode80106B98, PreparesAnArea) {
@@ -76,26 +76,26 @@ TEST(SubMode80106B98, PreparesAnArea) {
          {{.name = "progress byte 0x800BF89C at 2: step 9",
            .given = {{progress_800BF89C, 2}, {area, 8}},
            .calls = {preparation, {resident_80074F24, 8}},
-           .stores = {playing, {step, 9}}},
+           .stores = {prepared, {step, 9}}},
           {.name = "area 8",
            .given = {area, 8},
            .calls = {preparation, routine_80114B90, resident_80074F24},
-           .stores = playing},
+           .stores = prepared},
           {.name = "halfword 21: step 11, no area call",
            .given = {area, 21},
            .calls = preparation,
-           .stores = {playing, {step, 11}}},
+           .stores = {prepared, {step, 11}}},
           {.name = "elsewhere in that area",
            .given = {{area, 21}, {progress_800BF871, 1}},
            .calls = {preparation, {resident_80074F24, 21}},
-           .stores = playing},
+           .stores = prepared},
           {"step 11, the sequence block", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
           {"no such step", {step, 12}, {}, {}, only()}});
 }
 
-TEST(SubMode80106B98, PlaysUntilTheHalfwordBranchOrTheProgressBranch) {
+TEST(SubMode80106B98, RunsUntilTheHalfwordBranchOrTheProgressBranch) {
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 3}}},
-         {{"plays", {}, {}, {run_eleven_call_sequence}, only()},
+         {{"runs", {}, {}, {run_eleven_call_sequence}, only()},
           {"halfword branch, 0x800BF80F set",
            {halfword_branch_with_count, {progress_800BF80F, 1}},
            {},
@@ -150,11 +150,11 @@ TEST(SubMode80106B98, ChangesTheArea) {
            .stores = {arrived, {progress_800BF839, 3}, at_once}}});
 }
 
-TEST(SubMode80106B98, TheResultWaitFadesOutOnStart) {
+TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
     constexpr Address resident_80045580 = 0x80045580;
     constexpr Place fade_counter = modes.u8(0x6E);
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {progress_800BF89C, 2}}},
-         {{"plays", {{step, 9}, {pad, cross}}, {}, {run_eleven_call_sequence}, only()},
+         {{"runs", {{step, 9}, {pad, cross}}, {}, {run_eleven_call_sequence}, only()},
           {.name = "already over", .given = {{step, 9}, {pad, start}, {progress_800BF89C, 4}}, .holds = only()},
           {.name = "skipped",
            .given = {{step, 9}, {pad, start}},
@@ -241,7 +241,7 @@ TEST(SubMode8010766C, PreparesAgainOnTheHalfwordBranchAndLeavesThroughTheAreaCha
          {{.name = "prepares",
            .given = {step, 0},
            .calls = {0x8007B18C, 0x800796DC, 0x800263E8, 0x80075240, 0x800783DC, 0x80078610, {resident_80074F24, 3}},
-           .stores = playing,
+           .stores = prepared,
            .accesses = {save(s0), load(mem.u32(0x1F800138)), save(ra), load(step), etc}},
           {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {carried, {step, 0}}},
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 0}},
@@ -257,9 +257,9 @@ TEST(SubMode80107790, PreparesAgainOnTheHalfwordBranchAndLeavesAtOnce) {
          {{.name = "prepares",
            .given = {{step, 0}, {area, 4}},
            .calls = {preparation, {0x80075024, 4}},
-           .stores = playing,
+           .stores = prepared,
            .accesses = {save(s2), load(mem.u32(0x1F800138)), save(ra), save(s1), save(s0), load(step), etc}},
-          {.name = "prepares area 5", .given = {{step, 0}, {area, 5}}, .stores = {{progress_800BF871, 3}, playing}},
+          {.name = "prepares area 5", .given = {{step, 0}, {area, 5}}, .stores = {{progress_800BF871, 3}, prepared}},
           {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {counted, carried, {step, 0}}},
           {.name = "0x800BF80F set", .given = {{progress_800BF839, 3}, {progress_800BF80F, 1}}, .stores = counted},
           {.name = "leaves",
