@@ -11,28 +11,29 @@ namespace flow {
 /// routine.
 enum StageSubMode { set_up_block, area_block, calls_80106B98 };
 
-/// The steps that routines send sub-mode 80106B98 to. Which block a step selects is the step table's, game data in
-/// the overlay; the names are those of the blocks that the blocks' own stores lead to: the preparation goes on at 1
-/// (a run), 9 (the result wait) or 11 (the sequence), the checked run moves on to 2 (leaving for mode 2), the fade to 7
-/// (the poll), the result block and the 1/2/6 exit to 6 (the area change). Every sub-mode starts with its
-/// preparation, and the small ones run at step 1 as 80106B98 does.
+/// The steps of sub-mode 80106B98 that routines store, named after its step blocks in the order in which they lie in
+/// the code, the order that the blocks' own stores expect: the preparation goes on at 1, 9 or 11, the run blocks at 2
+/// and 3 set 1, the checked run moves on to 4, the fade to 7, the result block and the 1/2/6 exit to 6.
 enum Step80106B98 {
     preparation = 0,
-    running = 1,  // the run block 0x80106D00, with the after-run checks
-    leave_to_mode_2 = 2,
-    run_80106CE0 = 3,  // taken for the run block that leads into 0x80106D00; sent by 801070B4, 80107230 and 80108D80
+    area_7_run = 1,
+    run_80106CE0 = 2,
+    run_80106D00 = 3,  // with the after-run checks; sent by 801070B4, 80107230 and 80108D80
+    leave_to_mode_2 = 4,
     area_change = 6,
     poll = 7,
     result_wait = 9,
     sequence = 11
 };
+/// Where every stage sub-mode's preparation leads: the running step of the small ones, 80106B98's area-7 run block.
+inline constexpr int running_step = 1;
 
 // ---- resident routines ----
 
 enum MenuSound { confirm_sound = 17, back_sound = 20, cursor_sound = 21 };
 inline Call play_menu_sound(int sound) { return resident_80074590(sound, sound == back_sound ? -9 : 0, 0); }
 
-/// A fade lasts this many passes, counted down to 0.
+/// A fade, and each grey ramp of mode 5, lasts this many passes, counted down to 0.
 inline constexpr int fade_passes = 31;
 constexpr u32 falling_grey(int passes_left) { return gpu::grey(u8(8 * passes_left)); }
 constexpr u32 rising_grey(int passes_left) { return gpu::grey(u8(-8 * passes_left)); }

@@ -6,10 +6,6 @@
 namespace flow {
 namespace {
 
-struct MenuRecord : ModeRecord {
-    FIELD(s16, splash_countdown, 0x5C)
-};
-
 enum MenuSubMode {
     setting_up,
     splash,
@@ -33,9 +29,8 @@ constexpr int splash_passes = 330, splash_skippable_below = 270;
 constexpr Address down_from_first_entry = 0x80106900;
 
 constexpr Table<Address> step_table{0x8010622C};
-constexpr Cell<Ptr<MenuRecord>> menu_ptr{mode_record_ptr.address};
 
-constexpr Ref<MenuRecord> menu{v1};
+constexpr Ref<ModeRecord> modes{v1};
 constexpr Int cursor{v0}, buttons{a0}, status{a1};
 
 Call splash_call() { return resident_8007E8DC(160, 112, 0, 378); }
@@ -43,40 +38,40 @@ Call poll_operation_a() { return poll_operation(0, 1); }
 Call poll_operation_b() { return poll_operation(129, 1); }
 
 bool leads_back() { return status >= first_back_status && status <= last_back_status; }
-void read_cursor() { menu = menu_ptr, cursor = menu->cursor(); }
+void read_cursor() { modes = mode_record_ptr, cursor = modes->cursor(); }
 
-void clear_choice() {
-    menu = menu_ptr;
-    menu->operation_status() = 0;
-    menu->cursor() = 0;
-    menu->overlay_sub_state() = 0;
+void confirmation_tail_stores() {
+    modes = mode_record_ptr;
+    modes->operation_status() = 0;
+    modes->cursor() = 0;
+    modes->overlay_sub_state() = 0;
 }
 
 void go_back() {
-    menu = menu_ptr;
-    menu->cursor() = 0;
-    menu->operation_status() = 0;
-    --menu->sub_mode();
+    modes = mode_record_ptr;
+    modes->cursor() = 0;
+    modes->operation_status() = 0;
+    --modes->sub_mode();
 }
 
 void return_to(MenuSubMode sub_mode, int entry) {
-    menu->sub_mode() = sub_mode;
-    menu->cursor() = entry;
+    modes->sub_mode() = sub_mode;
+    modes->cursor() = entry;
 }
 
 void open_menu_a() {
-    menu = menu_ptr;
-    menu->cursor() = second_entry;
-    menu->operation_status() = 0;
-    ++menu->sub_mode();
-    menu->overlay_sub_state() = 0;
+    modes = mode_record_ptr;
+    modes->cursor() = second_entry;
+    modes->operation_status() = 0;
+    ++modes->sub_mode();
+    modes->overlay_sub_state() = 0;
 }
 
 Answer show_splash() {
     constexpr Var<s16> time_left{v0};
 
     SECTION(0x8010653C) {
-        time_left = --menu_ptr->splash_countdown();
+        time_left = --mode_record_ptr->splash_countdown();
         IF (time_left == 0, OR(0x8010653C, 2, time_left < splash_skippable_below), AND(0x80106544, 4, pad_buttons)) {
             BLOCK(0x80106554, 4);
             next_sub_mode();
@@ -93,7 +88,7 @@ Answer show_splash() {
 
 Answer run_menu_a() {
     SECTION(0x801065D0) {
-        CALL(resident_8007ED5C(menu_ptr->cursor()), 0x801065D0, 6);
+        CALL(resident_8007ED5C(mode_record_ptr->cursor()), 0x801065D0, 6);
         if (pad_buttons & Pad::cross) {
             BLOCK(0x801065E8, 6);
             read_cursor();
@@ -102,15 +97,15 @@ Answer run_menu_a() {
             if (cursor == first_entry) {
                 BLOCK(0x80106610, 2);
                 CALL(resident_80078824(), 0x80106618, 6);
-                menu_ptr->sub_mode() = operation_b;
+                mode_record_ptr->sub_mode() = operation_b;
                 progress_800BF84A = 0;
             } else if (cursor == second_entry) {
                 BLOCK(0x80106630, 4);
-                ++menu->sub_mode();
+                ++modes->sub_mode();
             }
             JOIN(0x80106640, 2);
             JOIN(0x80106648, 8);
-            clear_choice();
+            confirmation_tail_stores();
             CALL(play_menu_sound(confirm_sound), 0x80106668, 1);
         }
         JOIN(0x8010666C, 5);
@@ -138,24 +133,24 @@ Answer choose_from_menu_b() {
         SELECT(cursor)
         WHEN(stage_entry) {
             BLOCK(0x80106728, 5);
-            menu->top_mode() = TopMode::mode_switch;
-            menu->mode() = Mode::stage;
-            menu->sub_mode() = set_up_block;
+            modes->top_mode() = TopMode::mode_switch;
+            modes->mode() = Mode::stage;
+            modes->sub_mode() = set_up_block;
             CALL(resident_8001CF2C(), 0x8010673C, 2);
         }
         WHEN(operation_a_entry) {
             BLOCK(0x80106744, 5);
-            menu->sub_mode() = operation_a;
+            modes->sub_mode() = operation_a;
             progress_800BF84A = 0;
             CALL(resident_8001CF2C(), 0x80106758, 2);
         }
         WHEN(menu_c_entry) {
             BLOCK(0x80106760, 4);
-            ++menu->sub_mode();
+            ++modes->sub_mode();
         }
         JOIN(0x80106770, 1);
         JOIN(0x80106774, 8);
-        clear_choice();
+        confirmation_tail_stores();
         return done();
     }
 }
@@ -164,7 +159,7 @@ Answer run_menu_b() {
     constexpr Int sound{a0};
 
     SECTION(0x801066D0) {
-        CALL(resident_8007EE74(menu_ptr->cursor()), 0x801066D0, 6);
+        CALL(resident_8007EE74(mode_record_ptr->cursor()), 0x801066D0, 6);
         buttons = pad_buttons;
         if (buttons & Pad::cross) {
             RUN(0x801066E8, 0x80106774, choose_from_menu_b());
@@ -202,7 +197,7 @@ Answer run_menu_b() {
 
 Answer run_menu_c() {
     SECTION(0x80106848) {
-        CALL(resident_8007EF60(menu_ptr->cursor()), 0x80106848, 6);
+        CALL(resident_8007EF60(mode_record_ptr->cursor()), 0x80106848, 6);
         buttons = pad_buttons;
         if (buttons & Pad::cross) {
             BLOCK(0x80106860, 6);
@@ -211,7 +206,7 @@ Answer run_menu_c() {
             PASS(0x80106880, 2, cursor > second_entry);
             if (cursor == first_entry) {
                 BLOCK(0x80106888, 5);
-                ++menu->sub_mode();
+                ++modes->sub_mode();
                 CALL(resident_8001CF2C(), 0x8010689C, 2);
             } else if (cursor == second_entry) {
                 BLOCK(0x801068A4, 8);
@@ -241,13 +236,13 @@ Answer run_menu_c() {
 Answer run_operation_a() {
     SECTION(0x80106958) {
         CALL(poll_operation_a(), 0x80106958, 7);
-        menu = menu_ptr;
-        status = menu->operation_status();
+        modes = mode_record_ptr;
+        status = modes->operation_status();
         if (status == operation_a_status) {
             BLOCK(0x80106974, 2);
-            CALL(resident_8007B3F4(menu), 0x8010697C, 8);
+            CALL(resident_8007B3F4(modes), 0x8010697C, 8);
             first_top_mode = TopMode::set_up_b;
-            menu_ptr->enter(Mode::stage);
+            mode_record_ptr->enter(Mode::stage);
             return done();
         }
         BLOCK(0x8010699C, 4);
@@ -262,14 +257,14 @@ Answer run_operation_a() {
 Answer run_operation_b() {
     SECTION(0x801069C0) {
         CALL(poll_operation_b(), 0x801069C0, 7);
-        menu = menu_ptr;
-        status = menu->operation_status();
+        modes = mode_record_ptr;
+        status = modes->operation_status();
         if (status == operation_b_status) {
             BLOCK(0x801069DC, 7);
-            menu->operation_status() = 0;
-            menu = menu_ptr;
+            modes->operation_status() = 0;
+            modes = mode_record_ptr;
             return_to(menu_b, stage_entry);
-            menu->overlay_sub_state() = 0;
+            modes->overlay_sub_state() = 0;
             return done();
         }
         BLOCK(0x801069F8, 4);
@@ -289,17 +284,17 @@ Answer menu_mode() {
     ROUTINE(0x80106478, 4) {
         frame.open();
         CALL(resident_80075A80(), 0x80106488, 8);
-        sub_mode = menu_ptr->sub_mode();
+        sub_mode = mode_record_ptr->sub_mode();
         if (u32(sub_mode) >= sub_mode_count) goto finish;
         BLOCK(0x801064A8, 7);
         JUMP(step_table[sub_mode])
         CASE(0x801064C4, 2) {
             CALL(resident_8001CF2C(), 0x801064CC, 2);
             CALL(resident_80075CEC(0x47FF), 0x801064D4, 10);
-            menu = menu_ptr;
-            menu->splash_countdown() = splash_passes;
-            ++menu->sub_mode();
-            CALL(resident_800750D8(44, 0, menu), 0x801064FC, 2);
+            modes = mode_record_ptr;
+            modes->splash_countdown() = splash_passes;
+            ++modes->sub_mode();
+            CALL(resident_800750D8(44, 0, modes), 0x801064FC, 2);
             CALL(resident_8004D8B0(), 0x80106504, 3);
             scratch_1F800206 = 0;
         }
@@ -322,11 +317,11 @@ Answer menu_mode() {
             if (!passed()) goto finish;
         move_cursor:
             BLOCK(0x80106914, 1);
-            menu->cursor() = cursor;
+            modes->cursor() = cursor;
             JOIN(0x80106918, 4);
             CALL(play_menu_sound(cursor_sound), 0x80106928, 2);
         }
-        CASE(0x80106930, 7) menu_ptr->enter(Mode::reset);
+        CASE(0x80106930, 7) mode_record_ptr->enter(Mode::reset);
         CASE(0x8010694C, 3) RUN(0x80106958, 0x801069AC, run_operation_a());
         CASE(0x801069B4, 3) RUN(0x801069C0, 0x80106A0C, run_operation_b());
         END_JUMP

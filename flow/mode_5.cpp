@@ -9,16 +9,16 @@ namespace {
 constexpr Table<Address> sub_mode_table{0x80106354}, ramp_steps{0x801062B4}, six_step_table{0x801062CC};
 constexpr u32 sub_mode_count = 10, ramp_step_count = 5, six_step_table_size = 7;
 
-constexpr int code_base = 26;  // added to the stored area number
+constexpr int added_to_1F800240 = 26;
 
 constexpr Routine five_step_ramp_routine{0x80107AFC}, place_at_start_routine{0x801079AC}, sub_mode_80107D3C{0x80107D3C},
     sub_mode_80107E20{0x80107E20}, six_step_sub_mode_routine{0x80107F3C};
 
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
-Call register_area_callback() { return register_callback(resident_800452C0, area_number, 0, 1); }
-Call draw_fade_in() { return resident_8007E9C8(falling_grey(mode_record_ptr->ramp_counter()), 0, 4); }
-Call draw_fade_out() { return resident_8007E9C8(rising_grey(mode_record_ptr->ramp_counter()), 1, 4); }
+Call call_80044BD4_with_area() { return resident_80044BD4(resident_800452C0, area_number, 0, 1); }
+Call send_falling_grey() { return resident_8007E9C8(falling_grey(mode_record_ptr->ramp_counter()), 0, 4); }
+Call send_rising_grey() { return resident_8007E9C8(rising_grey(mode_record_ptr->ramp_counter()), 1, 4); }
 
 /// The last step's stores, which hand the machine on to the stage mode's area block.
 void hand_on() { enter_stage_mode(mode_record_ptr, area_block); }
@@ -59,11 +59,11 @@ void put_at_main_actor(Ptr<EffectActor> object, int y_offset = 0, int z_offset =
 /// asks.
 Answer place_at_start() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> actor{s0};
+    constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Record800E8008> record_8008{s1};
     constexpr Ref<EffectActor> object{v0};
     constexpr Int variant{v1}, data_record{a1};
-    constexpr int flags_cleared_value = 2, variant_b = 3;
+    constexpr int state_0_variant = 2, variant_b = 3, other_state = 3;
     constexpr Address variant_a_data = 0x80108F78, variant_b_data = 0x80108F84, variant_c_data = 0x80108F90;
     constexpr int variant_a_object_argument = 25, variant_b_and_c_object_argument = 35, start_heading = 0xC00;
 
@@ -71,12 +71,12 @@ Answer place_at_start() {
         frame.open();
         actor = main_actor;
         record_8008 = record_800E8008;
-        if (scratch_1F800236 == flags_cleared_value) {
+        if (scratch_1F800236 == state_0_variant) {
             BLOCK(0x801079DC, 2);
-            actor->flags() = 0;
+            actor->state_byte() = 0;
         } else {
             BLOCK(0x801079E4, 2);
-            actor->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            actor->state_byte() = other_state;
         }
         JOIN(0x801079EC, 13);
         actor->x() = 1000;
@@ -88,7 +88,7 @@ Answer place_at_start() {
             BLOCK(0x80107A20, 3);
             CALL(resident_8006CBD0(record_8008, variant_a_data), 0x80107A2C, 3);
             CALL(resident_8006E3B0(record_8008, record_8008->point_38()), 0x80107A38, 3);
-            CALL(spawn_effect(variant_a_object_argument, 0), 0x80107A44, 12);
+            CALL(resident_800310F4(variant_a_object_argument, 0), 0x80107A44, 12);
             put_at_main_actor(object, 130, 4500);
         } else {
             BLOCK(0x80107A74, 3);
@@ -101,7 +101,7 @@ Answer place_at_start() {
             }
             JOIN(0x80107A9C, 2);
             CALL(resident_8006CBD0(record_8008, data_record), 0x80107AA4, 3);
-            CALL(spawn_effect(variant_b_and_c_object_argument, 0), 0x80107AB0, 12);
+            CALL(resident_800310F4(variant_b_and_c_object_argument, 0), 0x80107AB0, 12);
             put_at_main_actor(object);
             record_8008->half_70() = start_heading;
             CALL(resident_8006EF38(object), 0x80107AE0);
@@ -112,13 +112,13 @@ Answer place_at_start() {
     }
 }
 
-void start_fade() {
+void start_ramp() {
     mode_record_ptr->ramp_counter() = fade_passes;
     next_step();
 }
 
-/// Answers whether the fade is over.
-bool count_fade_down() {
+/// Answers whether the ramp is over.
+bool count_ramp_down() {
     --mode_record_ptr->ramp_counter();
     return mode_record_ptr->ramp_counter() == 0;
 }
@@ -134,7 +134,7 @@ Answer ramp_start_step() {
         a3 = mode_record_ptr;
         ++a3.as<ModeRecord>()->step();
         CALL(resident_8007E9C8(gpu::grey(0xFF), 0, 4), 0x80107B98, 7);
-        CALL(register_area_callback(), 0x80107BB4, 2);
+        CALL(call_80044BD4_with_area(), 0x80107BB4, 2);
         return done();
     }
 }
@@ -157,8 +157,8 @@ Answer five_step_ramp() {
         }
         CASE(0x80107BBC, 12) {
             s0 = scratchpad;
-            CALL(draw_fade_in(), 0x80107BEC, 12);
-            if (count_fade_down()) {
+            CALL(send_falling_grey(), 0x80107BEC, 12);
+            if (count_ramp_down()) {
                 BLOCK(0x80107C1C, 5);
                 next_step();
             }
@@ -166,14 +166,14 @@ Answer five_step_ramp() {
         CASE(0x80107C30, 5) {
             if (scratch_1F80019B) {
                 BLOCK(0x80107C44, 8);
-                start_fade();
+                start_ramp();
             }
         }
         CASE(0x80107C64, 13) {
             s0 = scratchpad;
-            CALL(draw_fade_out(), 0x80107C98, 12);
+            CALL(send_rising_grey(), 0x80107C98, 12);
             a0 = 0;
-            if (count_fade_down()) {
+            if (count_ramp_down()) {
                 BLOCK(0x80107CC8, 5);
                 next_step();
                 CALL(resident_80050894(0), 0x80107CDC);
@@ -197,23 +197,23 @@ Answer five_step_ramp() {
     }
 }
 
-// One pass of either fade, for callers outside the controller. They watch the fade's time themselves.
+// One pass of either grey ramp, for callers outside the controller. They watch the ramp counter themselves.
 
-Answer fade_in_pass() {
+Answer falling_ramp_pass() {
     ROUTINE(0x80108E58, 15) {
         one_register_frame.open();
         s0 = scratchpad;
-        CALL(draw_fade_in(), 0x80108E94, 10);
+        CALL(send_falling_grey(), 0x80108E94, 10);
         --mode_record_ptr->ramp_counter();
         return one_register_frame.ret();
     }
 }
 
-Answer fade_out_pass() {
+Answer rising_ramp_pass() {
     ROUTINE(0x80108EBC, 16) {
         one_register_frame.open();
         s0 = scratchpad;
-        CALL(draw_fade_out(), 0x80108EFC, 10);
+        CALL(send_rising_grey(), 0x80108EFC, 10);
         --mode_record_ptr->ramp_counter();
         return one_register_frame.ret();
     }
@@ -221,7 +221,7 @@ Answer fade_out_pass() {
 
 // ---- the stepped sub-modes ----
 
-enum WaitStep { starting, settling, waiting };
+enum WaitStep { starting, middle, waiting };
 
 /// The comparisons by which a stepped sub-mode of three steps picks one.
 Answer sort_step(Int step) {
@@ -246,9 +246,9 @@ Answer run_sub_mode_80107D3C() {
             BLOCK(0x80107D8C, 11);
             scratch_1F800234 = true;
             ++modes->step();
-            CALL(register_area_callback(), 0x80107DB8, 2);
+            CALL(call_80044BD4_with_area(), 0x80107DB8, 2);
         }
-        WHEN(settling) {
+        WHEN(middle) {
             BLOCK(0x80107DC0, 2);
             CALL(resident_8003FB84(), 0x80107DC8, 7);
             next_step();
@@ -286,9 +286,9 @@ Answer run_sub_mode_80107E20() {
             CALL(resident_8003E264(), 0x80107E88, 13);
             next_step();
             scratch_1F800234 = true;
-            CALL(register_area_callback(), 0x80107EBC, 2);
+            CALL(call_80044BD4_with_area(), 0x80107EBC, 2);
         }
-        WHEN(settling) {
+        WHEN(middle) {
             BLOCK(0x80107EC4, 2);
             CALL(resident_8003E264(), 0x80107ECC, 7);
             next_step();
@@ -307,13 +307,13 @@ Answer run_sub_mode_80107E20() {
     }
 }
 
-/// The six-step sub-mode: two runs of 80107E20's steps, one for its own code (the stored area number plus 26) and one
-/// for the area, with resident_8003EBE0 called between them until it answers 0.
+/// The six-step sub-mode: two runs of 80107E20's steps, one for the scratchpad halfword 0x1F800240 plus 26 and one for
+/// the area, with resident_8003EBE0 called between them until it answers nonzero.
 Answer six_step_sub_mode() {
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};
-    constexpr Var<u8> code{a1};
-    constexpr Int ended{v0};
+    constexpr Var<u8> number{a1};
+    constexpr Int answer{v0};
 
     ROUTINE(0x80107F3C, 9) {
         modes = mode_record_ptr;
@@ -326,9 +326,9 @@ Answer six_step_sub_mode() {
             CALL(resident_80074BF8(9), 0x80107F84, 2);
             CALL(resident_8003E264(), 0x80107F8C, 17);
             scratch_1F800234 = true;
-            code = stored_area_number + code_base;
+            number = scratch_s16_1F800240 + added_to_1F800240;
             next_step();
-            CALL(register_callback(resident_80044F58, code, 0, 1), 0x80107FD0, 2);
+            CALL(resident_80044BD4(resident_80044F58, number, 0, 1), 0x80107FD0, 2);
         }
         CASE(0x80107FD8, 2) {
             CALL(resident_8003E894(), 0x80107FE0, 5);
@@ -341,7 +341,7 @@ Answer six_step_sub_mode() {
         }
         CASE(0x80108028, 2) {
             CALL(resident_8003EBE0(), 0x80108030, 2);
-            if (!ended) goto finish;
+            if (!answer) goto finish;
             BLOCK(0x80108038, 2);
             CALL(resident_8001CF2C(), 0x80108040, 2);
             goto advance;
@@ -350,7 +350,7 @@ Answer six_step_sub_mode() {
             CALL(resident_80074BF8(8), 0x80108050, 2);
             CALL(resident_8003E264(), 0x80108058, 12);
             next_step();
-            CALL(register_area_callback(), 0x80108088, 2);
+            CALL(call_80044BD4_with_area(), 0x80108088, 2);
         }
         CASE(0x80108090, 2) {
             CALL(resident_8003E264(), 0x80108098, 1);
@@ -381,5 +381,5 @@ BODY(flow, func_80107D3C, run_sub_mode_80107D3C());
 BODY(flow, func_80107E20, run_sub_mode_80107E20());
 BODY(flow, func_80107F3C, six_step_sub_mode());
 BODY(flow, func_80108A60, mode_5_handler());
-BODY(flow, func_80108E58, fade_in_pass());
-BODY(flow, func_80108EBC, fade_out_pass());
+BODY(flow, func_80108E58, falling_ramp_pass());
+BODY(flow, func_80108EBC, rising_ramp_pass());

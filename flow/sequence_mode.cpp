@@ -1,4 +1,4 @@
-// The sequence mode: plays two sequences, one after the other, and then goes to the reset mode.
+// The sequence mode: runs two sequences, one after the other, and then goes to the reset mode.
 #include "flow/flow.h"
 #include "game/movie.h"
 
@@ -40,11 +40,11 @@ Answer sequence_mode() {
             CALL(resident_8001CF00(1), 0x80106A84, 12);
             clear_sequence_cells();
             pad_buttons = 0;
-            goto start_playing;
+            goto prepared;
         }
         CASE(0x80106AB4, 2) {
             CALL(sequence_routine(0), 0x80106ABC, 2);
-            if (ended) goto stop_playing;
+            if (ended) goto sequence_ended;
             IF (AT(0x80106AC4, 6, at<s32>(sequence_count.address) >= skippable_from), AND(0x80106ADC, 4, pad_buttons)) {
                 BLOCK(0x80106AEC, 3);
                 skip_request = true;
@@ -54,7 +54,7 @@ Answer sequence_mode() {
             CALL(resident_80075240(), 0x80106B00, 2);
             CALL(resident_8001CF00(1), 0x80106B08, 9);
             clear_sequence_cells();
-        start_playing:
+        prepared:
             JOIN(0x80106B2C, 4);
             modes = mode_record_ptr;
             modes->step() = 0;
@@ -63,7 +63,7 @@ Answer sequence_mode() {
         CASE(0x80106B3C, 2) {
             CALL(sequence_routine(1), 0x80106B44, 2);
             if (!ended) goto finish;
-        stop_playing:
+        sequence_ended:
             BLOCK(0x80106B4C, 7);
             next_sub_mode();
         }

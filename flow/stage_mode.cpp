@@ -27,7 +27,7 @@ Answer stage_mode() {
             JUMP(sub_mode_table[sub_mode])
             CASE(0x80108918, 2) {
                 CALL(resident_8005245C(), 0x80108920, 7);
-                CALL(register_callback(resident_800452C0, area_number, 0, 2), 0x8010893C, 12);
+                CALL(resident_80044BD4(resident_800452C0, area_number, 0, 2), 0x8010893C, 12);
                 scratch_1F800234 = false;
                 area = area_number;
                 modes = mode_record_ptr;
@@ -92,7 +92,7 @@ Answer start_sequences() {
 
 Answer enter_step_3() {
     ROUTINE(0x80108D80, 9) {
-        mode_record_ptr->enter(Mode::stage, calls_80106B98, run_80106CE0);
+        mode_record_ptr->enter(Mode::stage, calls_80106B98, run_80106D00);
         return ret();
     }
 }
@@ -115,7 +115,9 @@ Answer prepare_to_play() {
         small_frame.open();
         RUN(0x80108E04, 0x80108E2C, prepare_area());
         CALL(finish_preparing(), 0x80108E34, 9);
-        start_playing(mode_record_ptr);
+        const Ptr<ModeRecord> modes = mode_record_ptr;
+        modes->step() = 1;
+        modes->ramp_counter() = 0;
         return small_frame.ret();
     }
 }

@@ -8,23 +8,25 @@
 
 namespace flow {
 
-/// The values of `boundary_request`: any nonzero one blocks new requests.
-enum BoundaryRequest {
-    no_request = 0,
-    request_1 = 1,
-    request_2 = 2,
-    area_change_request = 3,
-    area_8_routine_request = 7,  // the area change calls the area-8 routine first, then makes it 3
-    special_request = 8
+/// The values q of the byte 0x800BF839 that the after-run checks tell apart; the stage step makes
+/// its state-6 request only while it is 0.
+enum Progress839 {
+    q_0 = 0,
+    q_1 = 1,
+    q_2 = 2,
+    q_3 = 3,
+    q_7 = 7,           // the area change calls routine_80114B90 first, then makes it 3
+    special_value = 8  // the after-run checks' special value
 };
 
 inline constexpr Routine stage_step{0x8010810C}, eleven_call_sequence{0x80108B0C}, nine_call_sequence{0x80108BE4},
     seven_call_sequence{0x80108CAC};
 /// Of the loaded overlay.
 inline constexpr Routine overlay_gated_call{0x8010B328};
-/// Areas 7 and 8 have routines of their own in the loaded overlay.
+/// Of the loaded overlay: its set-up routine, which the stage sub-modes call at area 7, and a routine that they call at
+/// area 8 and when the byte 0x800BF839 is 7.
 inline constexpr int area_7 = 7, area_8 = 8;
-inline constexpr Routine area_7_routine{0x801128BC}, area_8_routine{0x80114B90};
+inline constexpr Routine overlay_set_up_routine{0x801128BC}, routine_80114B90{0x80114B90};
 
 // ---- preparation ----
 
@@ -41,8 +43,8 @@ inline Answer prepare_area() {
 }
 inline Call finish_preparing() { return resident_80078610(); }
 
-inline void start_playing(Ptr<ModeRecord> modes) {
-    modes->step() = running;
+inline void store_after_preparation(Ptr<ModeRecord> modes) {
+    modes->step() = running_step;
     modes->stage_state() = StageState::request_check;
 }
 

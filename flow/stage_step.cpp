@@ -1,4 +1,4 @@
-// The stage step: once per pass it watches for a pause, runs the pause menus, or enters the loaded overlay.
+// The stage step: once per pass it watches for a pause, runs the stage menus, or enters the loaded overlay.
 #include "flow/flow.h"
 #include "game/stage_objects.h"
 
@@ -15,10 +15,10 @@ constexpr int blocking_value_1 = 1, blocking_value_3 = 3;  // values of progress
 constexpr u32 colour_808080 = gpu::grey(0x80);
 
 enum TwoEntryMenuEntry { reset_entry, resume_entry };
-enum PauseMenuEntry { first_entry, second_entry, third_entry };
+enum ThreeEntryMenuEntry { first_entry, second_entry, third_entry };
 enum DefaultHandlerStep { first_wait, second_wait, starting, polling };
 
-constexpr Routine pause_menu{0x801084F8}, default_area_handler{0x80108624};
+constexpr Routine three_entry_menu{0x801084F8}, default_area_handler{0x80108624};
 // Of the overlay that is loaded when they are called.
 constexpr Routine area_3_entry{0x8011185C}, area_5_entry{0x8010A704}, area_20_entry{0x80110938},
     overlay_a_entry{0x80121040};
@@ -28,8 +28,8 @@ constexpr Int buttons{a1}, cursor{v0}, sound{a0};
 
 bool state_6_request_blocked() {
     const s8 byte_80D = progress_800BF80D;
-    const u8 gate = object_gate_byte, request = boundary_request;
-    return byte_80D || gate || request;
+    const u8 gate = object_gate_byte, byte_839 = progress_800BF839;
+    return byte_80D || gate || byte_839;
 }
 
 /// Watches for the pause and for the buttons of the state-6 request. Fails when something forbids what was asked for.
@@ -59,7 +59,7 @@ Answer check_requests() {
 
         BLOCK(0x80108210, 6);
         if (!(state_6_request_buttons & buttons)) return done();
-        IF (AT(0x80108228, 4, !state_6_request_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::running),
+        IF (AT(0x80108228, 4, !state_6_request_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::state_1),
             OR(0x80108248, 7, state_6_request_blocked()),
             OR(0x80108264, 4, (byte_818 = progress_800BF818) == blocking_value_1),
             OR(0x80108274, 2, byte_818 == blocking_value_3))
@@ -164,7 +164,7 @@ Answer stage_step() {
         }
         CASE(0x8010829C, 5) {
             CALL(resident_8007E9C8(colour_808080, 0, 4), 0x801082B0, 2);
-            CALL(pause_menu(), 0x801082B8, 2);
+            CALL(three_entry_menu(), 0x801082B8, 2);
         }
         CASE(0x801082C0, 2) CALL(resident_8007B45C(), 0x801082C8, 2);
         CASE(0x801082D0, 2) {
@@ -212,7 +212,7 @@ Answer stage_step() {
 }
 
 /// Moves to the stage state of the chosen entry; the cursor starts at 0 there, at 1 in the third entry's.
-Answer choose_from_pause_menu() {
+Answer choose_from_three_entry_menu() {
     constexpr Int chosen{v0};
 
     SECTION(0x8010859C) {
@@ -242,7 +242,7 @@ Answer choose_from_pause_menu() {
     }
 }
 
-Answer run_pause_menu() {
+Answer run_three_entry_menu() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x801084F8, 4) {
@@ -268,7 +268,7 @@ Answer run_pause_menu() {
         } else {
             BLOCK(0x80108590, 3);
             if (!(buttons & Pad::cross)) goto finish;
-            RUN(0x8010859C, 0x801085F8, choose_from_pause_menu());
+            RUN(0x8010859C, 0x801085F8, choose_from_three_entry_menu());
             sound = confirm_sound;
         }
         JOIN(0x80108608, 3);
@@ -334,6 +334,6 @@ Answer resume_stage() {
 }  // namespace flow
 
 BODY(flow, func_8010810C, stage_step());
-BODY(flow, func_801084F8, run_pause_menu());
+BODY(flow, func_801084F8, run_three_entry_menu());
 BODY(flow, func_80108624, run_default_area_handler());
 BODY(flow, func_80108F24, resume_stage());

@@ -6,9 +6,9 @@
 namespace flow {
 namespace {
 
-constexpr Int half{v1}, request{v1};
+constexpr Int half{v1}, q{v1};
 
-bool no_exit_requested() { return (request = boundary_request) == no_request; }
+bool progress_gate_shut() { return (q = progress_800BF839) == q_0; }
 
 // ---- sub-mode 801070B4 ----
 
@@ -30,19 +30,19 @@ Answer halfword_branch_801070B4() {
             modes->step() = preparation;
         } else {
             BLOCK(0x8010718C, 2);
-            modes->step() = leave_to_mode_2;
+            modes->step() = run_80106CE0;
         }
         return done();
     }
 }
 
-Answer see_to_exit_801070B4() {
+Answer progress_branch_801070B4() {
     SECTION(0x80107194) {
-        IF (AT(0x80107194, 4, no_exit_requested()), OR(0x801071A4, 4, progress_800BF80F_set())) return done();
+        IF (AT(0x80107194, 4, progress_gate_shut()), OR(0x801071A4, 4, progress_800BF80F_set())) return done();
         BLOCK(0x801071B4, 2);
-        if (request == special_request) {
+        if (q == special_value) {
             BLOCK(0x801071BC, 8);
-            mode_record_ptr->enter(Mode::stage, calls_80106B98, run_80106CE0);
+            mode_record_ptr->enter(Mode::stage, calls_80106B98, run_80106D00);
         } else {
             RUN(0x801071DC, 0x801071FC, make_1_2_6_exit());
         }
@@ -60,28 +60,28 @@ Answer sub_mode_801070B4() {
         modes = mode_record_ptr;
         frame.open();
         step = modes->step();
-        a1 = running;
+        a1 = running_step;
         RUN(0x801070D4, 0x801070F8, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(preparation) {
             BLOCK(0x80107100, 2);
-            modes->step() = running;
+            modes->step() = running_step;
             CALL(resident_8006C77C(), 0x80107108, 4);
             CALL(resident_8005082C(0, 0, 0), 0x80107118);
         }
         WHEN(returning) {
             BLOCK(0x8010721C, 1);
-            modes->step() = running;
+            modes->step() = running_step;
             goto finish;
         }
-        else if (step != running) goto finish;
+        else if (step != running_step) goto finish;
 
         BLOCK(0x80107118, 2);
         CALL(nine_call_sequence(), 0x80107120, 6);
         if (halfword_branch_selected())
             RUN(0x80107138, 0x8010718C, halfword_branch_801070B4());
         else
-            RUN(0x80107194, 0x801071FC, see_to_exit_801070B4());
+            RUN(0x80107194, 0x801071FC, progress_branch_801070B4());
     finish:
         JOIN(0x80107220, 4);
         return frame.ret();
@@ -93,16 +93,16 @@ Answer sub_mode_801070B4() {
 constexpr Table<Address> steps_80107230{0x8010629C};
 constexpr u32 step_count_80107230 = 6;
 
-/// Any request but 1 goes to sub-mode 80106B98 without a change of area.
-Answer see_to_exit_80107230() {
+/// Any q but 1 goes to sub-mode 80106B98 without a change of area.
+Answer progress_branch_80107230() {
     constexpr Ref<ModeRecord> modes{v1};
     constexpr Int handed_step{v0};
 
     SECTION(0x801073B4) {
-        IF (no_exit_requested(), OR(0x801073B4, 4, progress_800BF80F_set())) return done();
+        IF (progress_gate_shut(), OR(0x801073B4, 4, progress_800BF80F_set())) return done();
         BLOCK(0x801073C4, 2);
         s0 = 1;
-        if (request == request_1) {
+        if (q == q_1) {
             BLOCK(0x801073CC, 6);
             if (adds_80050894_call()) {
                 BLOCK(0x801073E4, 2);
@@ -116,7 +116,7 @@ Answer see_to_exit_80107230() {
             BLOCK(0x80107404, 4);
             modes = mode_record_ptr;
             modes->sub_mode() = calls_80106B98;
-            handed_step = run_80106CE0;
+            handed_step = run_80106D00;
         }
         JOIN(0x80107414, 3);
         modes->mode() = Mode::stage;
@@ -152,7 +152,7 @@ Answer sub_mode_80107230() {
             count_pass(run_pass_count, pause);
             RUN(0x80107310, 0x80107394, run_eleven_calls(pause));
             CALL(finish_pass(), 0x8010739C, 6);
-            RUN(0x801073B4, 0x80107414, see_to_exit_80107230());
+            RUN(0x801073B4, 0x80107414, progress_branch_80107230());
         }
         CASE(0x80107420, 2) {
             CALL(resident_8006C77C(), 0x80107428, 19);
@@ -161,22 +161,22 @@ Answer sub_mode_80107230() {
             count_pass(run_pass_count, pause);
             RUN(0x80107474, 0x801074E8, run_nine_calls(pause));
             CALL(finish_pass(), 0x801074F0, 6);
-            IF (no_exit_requested(), OR(0x80107508, 4, progress_800BF80F_set())) goto finish;
+            IF (progress_gate_shut(), OR(0x80107508, 4, progress_800BF80F_set())) goto finish;
             RUN(0x80107518, 0x80107538, make_1_2_6_exit());
         }
         ALSO(0x80107444);
         CASE(0x80107558, 2) {
             CALL(resident_8006C7C4(), 0x80107560, 5);
-            mode_record_ptr->step() = running;
+            mode_record_ptr->step() = running_step;
         }
         CASE(0x80107574, 6) {
             if (area_number == area_7) {
                 BLOCK(0x8010758C, 2);
-                CALL(area_7_routine(), 0x80107594, 1);
+                CALL(overlay_set_up_routine(), 0x80107594, 1);
             }
             JOIN(0x80107598, 13);
             passes = run_pass_count;
-            mode_record_ptr->step() = running;
+            mode_record_ptr->step() = running_step;
             count_pass(passes, pause_after_set_up);
             RUN(0x801075CC, 0x80107650, run_eleven_calls(pause_after_set_up));
             CALL(finish_pass(), 0x80107658);
@@ -190,7 +190,7 @@ Answer sub_mode_80107230() {
 
 // ---- sub-modes 8010766C and 80107790, whose halfword branch always prepares the area again ----
 
-bool leaving_at_once() { return boundary_request == area_change_request; }
+bool q_is_3() { return progress_800BF839 == q_3; }
 
 /// Runs the seven-call sequence. It prepares without `resident_80072A78`, and leaves through the area change.
 Answer sub_mode_8010766C() {
@@ -204,7 +204,7 @@ Answer sub_mode_8010766C() {
         frame.save_from(1);
         if (modes->step() == preparation) {
             BLOCK(0x80107690, 3);
-            start_playing(modes);
+            store_after_preparation(modes);
             CALL(resident_8007B18C(), 0x8010769C, 2);
             CALL(resident_800796DC(), 0x801076A4, 2);
             CALL(resident_800263E8(), 0x801076AC, 2);
@@ -226,9 +226,9 @@ Answer sub_mode_8010766C() {
             }
             JOIN(0x8010772C, 3);
             mode_record_ptr->step() = preparation;
-        } else IF (AT(0x80107738, 4, leaving_at_once()), AND(0x80107748, 4, !progress_800BF80F_set())) {
+        } else IF (AT(0x80107738, 4, q_is_3()), AND(0x80107748, 4, !progress_800BF80F_set())) {
             BLOCK(0x80107758, 10);
-            boundary_request = request_2;
+            progress_800BF839 = q_2;
             scratch_1F800236 = 2;
             request_area_change();
         }
@@ -239,19 +239,19 @@ Answer sub_mode_8010766C() {
 }
 
 Answer prepare_80107790() {
-    constexpr int area_with_fixed_start = 5, fixed_section = 3;
+    constexpr int area_5 = 5, value_871_at_area_5 = 3;
 
     SECTION(0x801077BC) {
         BLOCK(0x801077BC, 5);
         s0 = 0x800C0000;
-        if (area_number == area_with_fixed_start) {
+        if (area_number == area_5) {
             BLOCK(0x801077D0, 2);
-            progress_800BF871 = fixed_section;
+            progress_800BF871 = value_871_at_area_5;
         }
         JOIN(0x801077D8, 2);
         RUN(0x801077E0, 0x80107808, prepare_area());
         CALL(finish_preparing(), 0x80107810, 7);
-        start_playing(mode_record_ptr);
+        store_after_preparation(mode_record_ptr);
         CALL(resident_80075024(area_number), 0x8010782C, 2);
         return done();
     }
@@ -286,7 +286,7 @@ Answer sub_mode_80107790() {
             }
             JOIN(0x80107930, 3);
             mode_record_ptr->step() = preparation;
-        } else IF (AT(0x8010793C, 4, leaving_at_once()), AND(0x8010794C, 4, !progress_800BF80F_set())) {
+        } else IF (AT(0x8010793C, 4, q_is_3()), AND(0x8010794C, 4, !progress_800BF80F_set())) {
             BLOCK(0x8010795C, 5);
             if (adds_80050894_call()) {
                 BLOCK(0x80107970, 2);

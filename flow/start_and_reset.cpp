@@ -14,8 +14,9 @@ enum StartSubMode { running, leaving };
 enum StartStep { first_call, calling_routine };
 enum ResetSubMode { first_step, clearing };
 
-/// Of the loaded overlay. The start mode goes on when that has moved the sub-mode.
-constexpr Routine start_mode_routine{0x80109450};
+/// No routine of the controller's: the overlays that hold the address hold a point inside another routine there. The
+/// start mode calls it until other code moves the sub-mode on.
+constexpr Routine routine_80109450{0x80109450};
 
 Answer start_mode() {
     constexpr Frame frame{40, 32, s0, ra};
@@ -43,7 +44,7 @@ Answer start_mode() {
                 modes->step() = step + 1;
             } else if (step == calling_routine) {
                 BLOCK(0x801088A8, 2);
-                CALL(start_mode_routine(0), 0x801088B0, 2);
+                CALL(routine_80109450(0), 0x801088B0, 2);
             }
         } else if (sub_mode == leaving) {
             BLOCK(0x801088B8, 4);
@@ -74,7 +75,7 @@ Answer reset_mode() {
             next_sub_mode();
         } else if (sub_mode == clearing) {
             BLOCK(0x80108A1C, 13);
-            modes->stream_number() = 0;
+            modes->byte_69() = 0;
             modes->byte_6A() = 0;
             modes->stage_state() = StageState::request_check;
             mode_record_ptr->enter(Mode::start);

@@ -14,7 +14,7 @@ constexpr int sequence_halfword = 21;  // area_number 21 with the byte 0x800BF87
 /// Of the overlay that is loaded when it is called.
 constexpr Routine overlay_sequence{0x8010957C};
 
-constexpr Int half{v1}, request{v1};
+constexpr Int half{v1}, q{v1};
 
 enum Outcome { settled, to_next_step, to_area_change };
 
@@ -22,13 +22,13 @@ Answer prepare() {
     SECTION(0x80106BE4) {
         RUN(0x80106BE4, 0x80106C0C, prepare_area());
         CALL(finish_preparing(), 0x80106C14, 11);
-        start_playing(mode_record_ptr);
+        store_after_preparation(mode_record_ptr);
         if (progress_800BF89C == to_result_wait) {
             BLOCK(0x80106C40, 4);
             mode_record_ptr->step() = result_wait;
         } else IF (AT(0x80106C50, 4, area_number == area_8)) {
             BLOCK(0x80106C80, 2);
-            CALL(area_8_routine(), 0x80106C88);
+            CALL(routine_80114B90(), 0x80106C88);
         } else IF (AT(0x80106C60, 4, progress_800BF870 == sequence_halfword)) {
             BLOCK(0x80106C70, 4);
             mode_record_ptr->step() = sequence;
@@ -57,10 +57,10 @@ Answer run_and_check() {
             mode_record_ptr->step() = preparation;
             return done(settled);
         }
-        IF (AT(0x80106D6C, 4, (request = boundary_request) == no_request), OR(0x80106D7C, 4, progress_800BF80F_set()))
+        IF (AT(0x80106D6C, 4, (q = progress_800BF839) == q_0), OR(0x80106D7C, 4, progress_800BF80F_set()))
             return done(settled);
         BLOCK(0x80106D8C, 2);
-        if (request == special_request) {
+        if (q == special_value) {
             BLOCK(0x80106D94, 7);
             mode_record_ptr->enter(Mode::sequence);
             return done(settled);
@@ -80,7 +80,7 @@ Answer leave_for_mode_2() {
         CALL(resident_80074BC4(), 0x80106E10, 5);
         if (area_number == area_8) {
             BLOCK(0x80106E24, 2);
-            CALL(area_8_routine(0), 0x80106E2C, 1);
+            CALL(routine_80114B90(0), 0x80106E2C, 1);
         }
         JOIN(0x80106E30, 9);
         mode_record_ptr->enter(Mode::menu);
@@ -90,8 +90,8 @@ Answer leave_for_mode_2() {
 }
 
 void take_destination() {
-    area_number = boundary_request_code >> 8 & 0x1F;
-    progress_800BF871 = at<u8>(boundary_request_code.address) & 0x3F;
+    area_number = progress_800BF83A >> 8 & 0x1F;
+    progress_800BF871 = at<u8>(progress_800BF83A.address) & 0x3F;
 }
 
 void enter_mode_5() {
@@ -112,15 +112,15 @@ Answer change_area() {
         JOIN(0x80106E80, 2);
         CALL(resident_80074BC4(), 0x80106E88, 15);
         take_destination();
-        request = boundary_request;
-        if (request == area_8_routine_request) {
+        q = progress_800BF839;
+        if (q == q_7) {
             BLOCK(0x80106EC4, 2);
-            CALL(area_8_routine(), 0x80106ECC, 4);
-            boundary_request = area_change_request;
-            request = boundary_request;
+            CALL(routine_80114B90(), 0x80106ECC, 4);
+            progress_800BF839 = q_3;
+            q = progress_800BF839;
         }
         JOIN(0x80106EDC, 2);
-        if (request == area_change_request) {
+        if (q == q_3) {
             BLOCK(0x80106F0C, 2);
             CALL(resident_8005245C(), 0x80106F14, 9);
             enter_stage_mode(mode_record_ptr, area_block);
@@ -136,8 +136,8 @@ Answer change_area() {
 void store_result() {
     progress_800BF89C = stage_step_goes_on;
     scratch_1F800236 = 0;
-    boundary_request = area_change_request;
-    boundary_request_code = 0;
+    progress_800BF839 = q_3;
+    progress_800BF83A = 0;
 }
 
 Answer wait_for_result() {
@@ -146,7 +146,7 @@ Answer wait_for_result() {
         IF (progress_800BF89C == to_result_wait, AND(0x80106FE0, 5, pad_buttons & Pad::start)) {
             BLOCK(0x80106FF4, 11);
             next_step();
-            hold_flag_byte = true;
+            progress_800BF809 = true;
             mode_record_ptr->fade_counter() = fade_passes;
         }
         return done();
@@ -188,17 +188,17 @@ Answer sub_mode_80106B98() {
         CASE(0x80106CA0, 5) {
             if (area_number == area_7) {
                 BLOCK(0x80106CB4, 2);
-                CALL(area_7_routine(), 0x80106CBC, 2);
+                CALL(overlay_set_up_routine(), 0x80106CBC, 2);
                 CALL(resident_800508A8(), 0x80106CC4, 1);
             }
             JOIN(0x80106CC8, 4);
-            mode_record_ptr->step() = running;
+            mode_record_ptr->step() = area_7_run;
             CALL(eleven_call_sequence(), 0x80106CD8, 2);
         }
         CASE(0x80106CE0, 2) {
             CALL(resident_8006C7C4(), 0x80106CE8, 2);
             CALL(resident_800508A8(), 0x80106CF0, 6);
-            mode_record_ptr->step() = running;
+            mode_record_ptr->step() = area_7_run;
             ENTRY(0x80106D00, 2);  // a step of the table, but no block of its own
             RUN(0x80106D08, 0x80106DCC, run_and_check());
             if (verdict() == to_next_step) goto advance;

@@ -38,7 +38,7 @@ void start_running(Mode mode) {
     modes->top_mode() = TopMode::mode_switch;
     modes->mode() = mode;
     modes->sub_mode() = 0;
-    modes->stream_number() = 0;
+    modes->byte_69() = 0;
 }
 
 /// The resident program calls this once. It never returns.

@@ -1,5 +1,5 @@
 // Text drawn at a point of the stage, a glyph a character, through the resident program's character routines: the
-// records that they take and the image words that the glyphs come from.
+// records that they take and the words of the glyphs.
 #pragma once
 
 #include "game/resident.h"
@@ -7,7 +7,7 @@
 
 /// One character and its end, as the resident character lookup takes it.
 struct GlyphText : Record {
-    FIELD(u8, code, 0)
+    FIELD(u8, character, 0)
     FIELD(u8, end, 1)
 };
 
@@ -33,13 +33,13 @@ struct ProjectedPoint : Record {
     FIELD(s16, y, 2)
 };
 
-/// The characters stand this far apart.
-inline constexpr s32 glyph_step = 8;
+/// The centring offset of a text grows by half of this per character (8 × h, h half the character count).
+inline constexpr s32 centring_step = 8;
 /// What resident_8009A1F0 answers for a text of one character, plus this, is the glyph number: its word in glyph_table.
 inline constexpr s32 glyph_number_offset = 105;
 inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
 
 /// (record, x, y, index): places the record's character of that index around the point; the first has its own.
 inline constexpr Routine place_first_glyph = resident_80071C48, place_next_glyph = resident_80071CF4;
-/// (rect, image word, resource, attributes)
+/// (rect, glyph word, resource, attributes)
 inline constexpr Routine draw_glyph = resident_8007E1B8;

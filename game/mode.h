@@ -36,9 +36,10 @@ struct ModeRecord : psx::Record {
     FIELD(u16, half_4E, 0x4E)            // where its role is not known
     FIELD(u16, movie_sub_state, 0x4E)    // stage K's movie stream: the movie player's sub-state
     FIELD(u16, overlay_sub_state, 0x50)  // the progress of the routine that the stage step calls; 0 before it starts
+    FIELD(s16, splash_countdown, 0x5C)   // the menu mode
     // +0x69: the set-ups and the reset mode clear it; the sequence routine stores its a0 there.
-    FIELD(u8, stream_number, 0x69)  // the flow controller; the title build picks its stream table entry by it
-    FIELD(u8, movie_number, 0x69)   // stage K's movie player, which picks its movie by it
+    FIELD(u8, byte_69, 0x69)       // the in-game flow controller, whose set-ups and reset mode clear it
+    FIELD(u8, movie_number, 0x69)  // stage K's movie player, which picks its movie by it
     // +0x6B has a user in each mode that touches it. In the stage mode it is the state of the stage step; the menu
     // mode and the title build read there what a polled resident operation reports; mode 5's ramp
     // counts down from 31 there.

@@ -287,6 +287,8 @@ inline constexpr Cell<u16> scratch_1F800240{0x1F800240};  // where only its addr
 /// An area_number that the stages store for the flow controller's transitions: stage H's area completion object and
 /// stage L's area token store it as they set the exit, and the flow controller's mode-5 sub-mode reads it.
 inline constexpr Cell<s16> stored_area_number{0x1F800240};
+/// The same halfword read signed where only its address is known: the flow controller's six-step sub-mode adds 26.
+inline constexpr Cell<s16> scratch_s16_1F800240{0x1F800240};
 /// The region kind probe reports the last region that holds the point, of any kind and height.
 inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surface map
 /// Stage H's morph actor copies its integer position here at the end of each active frame, as do the actors of stages

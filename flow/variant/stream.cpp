@@ -146,4 +146,4 @@ BODY(flow_variant, func_80107400, set_up_stream());
 BODY(flow_variant, func_801075F8, fetch_frame());
 BODY(flow_variant, func_801076B0, locate_and_call_8008CC30());
 BODY(stage_k, func_80112D98,
-     flow_variant::locate_and_call_8008CC30());  // the same code in the in-game build's movie player
+     flow_variant::locate_and_call_8008CC30());  // the same code: stage K's CD read start

@@ -33,7 +33,7 @@ Answer set_up_run() {
         CALL(resident_8007A8E0(record), 0x80106C80, 18);
         area_number = area = area_table[mode_record_ptr->run_area_index()]->area();
         progress_800BF89C = stage_step_goes_on;
-        CALL(register_callback(resident_800452C0, area, 1, 2), 0x80106CC8, 2);
+        CALL(resident_80044BD4(resident_800452C0, area, 1, 2), 0x80106CC8, 2);
         RUN(0x80106CD0, 0x80106CF8, flow::prepare_area());
         CALL(flow::finish_preparing(), 0x80106D00, 5);
         CALL(resident_80079464(mode_record_ptr->run_area_index()), 0x80106D14, 11);

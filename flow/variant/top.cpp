@@ -12,7 +12,7 @@ enum OperationStatus { status_1 = 1, status_2 = 2, status_7 = 7 };
 constexpr u32 case_count = 8;
 constexpr int rectangle_height = 512;
 constexpr int picture_sub_state = 3;  // the value of +0x50 at which the second operation case draws the menu picture
-constexpr int callback_code = 2;
+constexpr int number_2 = 2;
 
 constexpr Table<Address> case_table{0x8010622C};
 
@@ -23,7 +23,7 @@ constexpr Int result{v0};
 void clear_at_start() {
     flags_800BE0E4 = 0;
     pad_buttons = 0;
-    input_bits = 0;
+    resident_800ECF54 = 0;
     resident_800ECF56 = 0;
     scratch_1F80019A = false;
     skip_request = false;
@@ -51,7 +51,7 @@ Answer run_start_case(Var<u32> mode) {
         record->top_mode() = mode + 1;
         record->step() = 0;
         CALL(resident_80045080(0x80108F9C, 2), 0x801063EC, 6);
-        CALL(register_callback(resident_80044F58, callback_code, 0, 0), 0x80106404, 2);
+        CALL(resident_80044BD4(resident_80044F58, number_2, 0, 0), 0x80106404, 2);
         CALL(resident_8007982C(), 0x8010640C, 2);
         CALL(resident_80075240(), 0x80106414, 2);
         return done();

@@ -7,11 +7,12 @@ namespace test::controller {
 
 inline constexpr Record modes = record(0);
 inline constexpr Place top_mode = modes.u16(0x48), mode = modes.u16(0x4A), sub_mode = modes.u16(0x4C),
-                       step = modes.u16(0x4E), overlay_step = modes.u16(0x50), state = modes.u8(0x6B);
+                       step = modes.u16(0x4E), overlay_sub_state = modes.u16(0x50), state = modes.u8(0x6B);
 inline constexpr Place pad = mem.u16(0x800E7E68), area = mem.u8(0x800BF870), pause = mem.u8(0x1F800136),
-                       called_back = mem.u8(0x1F80019B), style = mem.u8(0x1F800236),
-                       scratch_1F800234 = mem.u8(0x1F800234), fading = mem.u8(0x800BF80F), request = mem.u8(0x800BF839),
-                       progress_800BF80D = mem.u8(0x800BF80D), progress_800BF89C = mem.u8(0x800BF89C);
+                       scratch_1F80019B = mem.u8(0x1F80019B), scratch_1F800236 = mem.u8(0x1F800236),
+                       scratch_1F800234 = mem.u8(0x1F800234), progress_800BF80F = mem.u8(0x800BF80F),
+                       progress_800BF839 = mem.u8(0x800BF839), progress_800BF80D = mem.u8(0x800BF80D),
+                       progress_800BF89C = mem.u8(0x800BF89C);
 
 enum Button { start = 0x8, up = 0x10, down = 0x40, circle = 0x2000, cross = 0x4000 };
 
@@ -26,7 +27,7 @@ inline Values game_data() {
          {0x801064C4, 0x80106510, 0x80106580, 0x801065B8, 0x801066B8, 0x80106830, 0x80106930, 0x8010694C, 0x801069B4}},
         {mem.u32(0x80106254), {0x80106A64, 0x80106AB4, 0x80106AF8, 0x80106B3C, 0x80106B68}},
         {mem.u32(0x8010626C),
-         {0x80106BDC, 0x80106D00, 0x80106DDC, 0x80106CE0, 0x80106CA0, 0x80106E08, 0x80106E5C, 0x80106F38, 0x80106F68,
+         {0x80106BDC, 0x80106CA0, 0x80106CE0, 0x80106D00, 0x80106DDC, 0x80106E08, 0x80106E5C, 0x80106F38, 0x80106F68,
           0x80106FC4, 0x80107020, 0x80107098}},
         {mem.u32(0x8010629C), {0x80107278, 0x801072E0, 0x80107420, 0x80107444, 0x80107558, 0x80107574}},
         {mem.u32(0x801062B4), {0x80107B40, 0x80107BBC, 0x80107C30, 0x80107C64, 0x80107D04}},

@@ -14,7 +14,7 @@ void play_menu(int first_sub_mode, const Rows& rows) {
          rows);
 }
 
-Values choice_cleared() { return {{state, 0}, {cursor, 0}, {overlay_step, 0}}; }
+Values choice_cleared() { return {{state, 0}, {cursor, 0}, {overlay_sub_state, 0}}; }
 
 TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
     play_menu(
@@ -35,7 +35,7 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
             {.name = "runs on into the first menu",
              .given = {sub_mode, 2},
              .calls = {resident_8001CF2C, {0x800750A4, 4}, {0x8007ED5C, 1}},
-             .stores = {{cursor, 1}, {state, 0}, {sub_mode, 3}, {overlay_step, 0}},
+             .stores = {{cursor, 1}, {state, 0}, {sub_mode, 3}, {overlay_sub_state, 0}},
              .accesses = {etc,
                           {0x800750A4, 4},
                           load(mem.u32(0x1F800138)),
@@ -43,7 +43,7 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
                           store(state, 0),
                           load(sub_mode),
                           store(sub_mode, 3),
-                          store(overlay_step, 0),
+                          store(overlay_sub_state, 0),
                           etc}},
             {"no such step", {sub_mode, 9}, {}, {}, only()}});
 }

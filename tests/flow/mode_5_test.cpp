@@ -24,8 +24,8 @@ TEST(Mode5Handler, RunsWhatTheSubModeSelects) {
                              {"no such sub-mode", {sub_mode, 10}, {}, {}, only()}});
 }
 
-TEST(FiveStepRamp, FadesInWaitsForTheAreaAndFadesOut) {
-    constexpr Place time = state;
+TEST(FiveStepRamp, FallingRampWaitAndRisingRamp) {
+    constexpr Place ramp_counter = state;
     const Calls each_pass{0x80059C60, 0x8006EF38, 0x8007B008, 0x8003FA1C};
     play_mode_5(
         five_step_ramp,
@@ -36,31 +36,37 @@ TEST(FiveStepRamp, FadesInWaitsForTheAreaAndFadesOut) {
                     place_at_start,
                     {resident_8007E9C8, 0xFFFFFF, 0, 4, modes},
                     area_handed_over},
-          .stores = {{scratch_1F800234, 1}, {time, 31}, {step, 1}}},
-         {"fades in", {{step, 1}, {time, 31}}, {}, {{resident_8007E9C8, 0xF8F8F8, 0, 4}, each_pass}, only({time, 30})},
-         {.name = "faded in", .given = {{step, 1}, {time, 1}}, .stores = {{time, 0}, {step, 2}}},
+          .stores = {{scratch_1F800234, 1}, {ramp_counter, 31}, {step, 1}}},
+         {"falling ramp",
+          {{step, 1}, {ramp_counter, 31}},
+          {},
+          {{resident_8007E9C8, 0xF8F8F8, 0, 4}, each_pass},
+          only({ramp_counter, 30})},
+         {.name = "falling ramp ends",
+          .given = {{step, 1}, {ramp_counter, 1}},
+          .stores = {{ramp_counter, 0}, {step, 2}}},
          {"waits", {step, 2}, {}, each_pass, only()},
          {.name = "called back",
-          .given = {{step, 2}, {called_back, 1}},
+          .given = {{step, 2}, {scratch_1F80019B, 1}},
           .calls = each_pass,
-          .stores = {{time, 31}, {step, 3}}},
-         {"the time wraps", {step, 3}, {}, {{resident_8007E9C8, 0, 1, 4}, each_pass}, only({time, 255})},
-         {"faded out",
-          {{step, 3}, {time, 1}},
+          .stores = {{ramp_counter, 31}, {step, 3}}},
+         {"the time wraps", {step, 3}, {}, {{resident_8007E9C8, 0, 1, 4}, each_pass}, only({ramp_counter, 255})},
+         {"rising ramp ends",
+          {{step, 3}, {ramp_counter, 1}},
           {},
           {{resident_8007E9C8, 0xF8F8F8, 1, 4}, {resident_80050894, 0}, each_pass},
-          only({{time, 0}, {step, 4}})},
+          only({{ramp_counter, 0}, {step, 4}})},
          {.name = "hands over", .given = {step, 4}, .calls = {resident_80074E48}, .stores = handed_over},
          {"no such step", {step, 5}, {}, {}, only()},
          {.name = "one pass in",
-          .given = {time, 1},
+          .given = {ramp_counter, 1},
           .calls = {{resident_8007E9C8, 0x080808, 0, 4}},
-          .stores = {time, 0},
+          .stores = {ramp_counter, 0},
           .start = 0x80108E58},
          {.name = "one pass out",
-          .given = {time, 31},
+          .given = {ramp_counter, 31},
           .calls = {{resident_8007E9C8, 0x080808, 1, 4}},
-          .stores = {time, 30},
+          .stores = {ramp_counter, 30},
           .start = 0x80108EBC}});
 }
 
@@ -73,19 +79,19 @@ TEST(FiveStepRamp, PlacesTheMainActorAndAnObjectRecordByTheVariant) {
                         {main_actor_record.u16(0x56), 0xC00}};
     play({"stage-z-03", place_at_start, {}, {}, {resident_800310F4, object_record}},
          {{.name = "variant A, flags cleared",
-           .given = {style, 2},
+           .given = {scratch_1F800236, 2},
            .calls = {{resident_8006CBD0, record_800E8008, 0x80108F78},
                      {0x8006E3B0, record_800E8008, 0x800E8040},
                      {resident_800310F4, 25, 0},
                      {resident_80074BF8, 8}},
            .stores = {{main_actor_record.u8(0), 0}, placed, {object_record.s16(0x2C), {1000, -870, 7500}}}},
           {"variant A",
-           {style, 1},
+           {scratch_1F800236, 1},
            {},
            {{resident_8006CBD0, record_800E8008, 0x80108F78}, etc},
            {main_actor_record.u8(0), 3}},
           {.name = "variant B",
-           .given = {style, 3},
+           .given = {scratch_1F800236, 3},
            .calls = {{resident_8006CBD0, record_800E8008, 0x80108F84},
                      {resident_800310F4, 35, 0},
                      {0x8006EF38, object_record},
@@ -95,18 +101,19 @@ TEST(FiveStepRamp, PlacesTheMainActorAndAnObjectRecordByTheVariant) {
                       {object_record.s16(0x2C), {1000, -1000, 3000}},
                       {record_800E8008.u16(0x70), 0xC00}}},
           {"variant C",
-           {style, 200},
+           {scratch_1F800236, 200},
            {},
            {{resident_8006CBD0, record_800E8008, 0x80108F90}, {resident_800310F4, 35}, etc}}});
 }
 
 TEST(SubMode80107D3C, HandsOverOnce1F80019BIsSet) {
-    play_mode_5(run_sub_mode_80107D3C,
-                {{.name = "starts", .calls = area_handed_over, .stores = {{scratch_1F800234, 1}, {step, 1}}},
-                 {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
-                 {"waits", {step, 2}, {}, {0x8003EA88}, only()},
-                 {.name = "called back", .given = {{step, 2}, {called_back, 1}}, .calls = {}, .stores = handed_over},
-                 {"no such step", {step, 3}, {}, {}, only()}});
+    play_mode_5(
+        run_sub_mode_80107D3C,
+        {{.name = "starts", .calls = area_handed_over, .stores = {{scratch_1F800234, 1}, {step, 1}}},
+         {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
+         {"waits", {step, 2}, {}, {0x8003EA88}, only()},
+         {.name = "called back", .given = {{step, 2}, {scratch_1F80019B, 1}}, .calls = {}, .stores = handed_over},
+         {"no such step", {step, 3}, {}, {}, only()}});
 }
 
 TEST(SubMode80107E20, HandsOverOnce1F80019BIsSet) {
@@ -116,28 +123,28 @@ TEST(SubMode80107E20, HandsOverOnce1F80019BIsSet) {
                                         {"settles", {step, 1}, {}, {resident_8003E264}, only({step, 2})},
                                         {"waits", {step, 2}, {}, {resident_8003E894}, only()},
                                         {.name = "called back",
-                                         .given = {{step, 2}, {called_back, 1}},
+                                         .given = {{step, 2}, {scratch_1F80019B, 1}},
                                          .calls = {resident_8003E894, resident_80074E48},
                                          .stores = handed_over},
                                         {"no such step", {step, 3}, {}, {}, only()}});
 }
 
-TEST(SixStepSubMode, WaitsForItsCodeAndForResident8003EBE0BeforeTheArea) {
+TEST(SixStepSubMode, WaitsFor1F80019BAndForResident8003EBE0BeforeTheArea) {
     constexpr Address resident_8003EBE0 = 0x8003EBE0;
     play_mode_5(six_step_sub_mode,
-                {{.name = "starts; the code is a byte",
+                {{.name = "starts; the number is a byte",
                   .given = {mem.s16(0x1F800240), 232},
                   .calls = {{resident_80074BF8, 9}, resident_8003E264, {resident_80044BD4, 0x80044F58, 2, 0, 1}},
                   .stores = {{scratch_1F800234, 1}, {step, 1}}},
                  {"waits", {step, 1}, {}, {resident_8003E894}, only()},
                  {"called back",
-                  {{step, 1}, {called_back, 1}},
+                  {{step, 1}, {scratch_1F80019B, 1}},
                   {},
                   {resident_8003E894, resident_80074E48, {0x8001D71C, 9}, 0x8003FB94},
                   only({step, 2})},
                  {"calls resident_8003EBE0", {step, 2}, {}, {resident_8003EBE0}, only()},
                  {"ends", {step, 2}, {resident_8003EBE0, 1}, {resident_8003EBE0, 0x8001CF2C}, only({step, 3})},
-                 {"registers the area",
+                 {"hands on the area",
                   {step, 3},
                   {},
                   {{resident_80074BF8, 8}, resident_8003E264, area_handed_over},
@@ -145,7 +152,7 @@ TEST(SixStepSubMode, WaitsForItsCodeAndForResident8003EBE0BeforeTheArea) {
                  {"settles", {step, 4}, {}, {resident_8003E264}, only({step, 5})},
                  {"waits for the area", {step, 6}, {}, {resident_8003E894}, only()},
                  {.name = "hands over",
-                  .given = {{step, 6}, {called_back, 1}},
+                  .given = {{step, 6}, {scratch_1F80019B, 1}},
                   .calls = {resident_8003E894, resident_80074E48},
                   .stores = handed_over},
                  {"no such step", {step, 7}, {}, {}, only()}});

@@ -7,7 +7,7 @@ constexpr Address top_loop = 0x8010637C, resident_80051F80 = 0x80051F80, mode_sw
 constexpr Place first_top_mode = mem.u8(0x1F800134), top_passes = mem.u16(0x1F800198);
 
 TEST(TopLoop, SetsUpAndThenRunsTheModes) {
-    const Values forgotten{{mem.u8(0x1F800206), 0}, {style, 0}, {scratch_1F800234, 0}};
+    const Values forgotten{{mem.u8(0x1F800206), 0}, {scratch_1F800236, 0}, {scratch_1F800234, 0}};
     const auto started = [&](int first) -> Values {
         return {forgotten,
                 {mem.u8(0x1F80019A), 2},
@@ -50,7 +50,7 @@ TEST(TopLoop, LeadsFromSetUpBToTheAreasEntry) {
                      {area, 3},
                      {mem.u8(0x80108F63), 2},
                      {progress_800BF89C, 4},
-                     {called_back, 1},
+                     {scratch_1F80019B, 1},
                      {pad, 0x100},
                      {mem.u16(0x1F800176), 0x100},
                      {mem.u8(0x800BF81E), 1},
@@ -81,9 +81,9 @@ TEST(ModeSwitch, CallsTheHandlerOfTheMode) {
           {.name = "a foreign table word", .given = {mem.u32(0x8010631C), nowhere}, .exit = nowhere}});
 }
 
-TEST(StartMode, CallsItsPassRoutineUntilOtherCodeMovesTheSubMode) {
+TEST(StartMode, CallsTheRoutineAt80109450UntilOtherCodeMovesTheSubMode) {
     play({"stage-z-03", 0x8010882C, {}, game_data()},
-         {{.name = "begins", .calls = {{0x8005082C, 0, 0, 0}}, .stores = {{overlay_step, 0}, {step, 1}}},
+         {{.name = "begins", .calls = {{0x8005082C, 0, 0, 0}}, .stores = {{overlay_sub_state, 0}, {step, 1}}},
           {"calls the overlay's routine", {step, 1}, {}, {{0x80109450, 0}}, only()},
           {.name = "leaves", .given = {sub_mode, 1}, .calls = {}, .stores = {{sub_mode, 0}, {mode, 1}}},
           {"no such step", {step, 2}, {}, {}, only()},
@@ -100,17 +100,17 @@ TEST(ResetMode, LeadsBackToTheStartMode) {
           {"no such sub-mode", {sub_mode, 2}, {}, {}, only()}});
 }
 
-TEST(SequenceMode, PlaysTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
+TEST(SequenceMode, RunsTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
     constexpr Address sequence = 0x80112660;
-    constexpr Place stop_request = mem.u8(0x1F80019D), time = mem.s32(0x1F800250);
-    const Values rewound{{stop_request, 0}, {mem.u8(0x1F80019C), 0}, {time, 0}};
-    play({"stage-z-03", 0x80106A24, {}, {game_data(), {pad, cross}, {time, 1126}}},
+    constexpr Place skip_request = mem.u8(0x1F80019D), sequence_count = mem.s32(0x1F800250);
+    const Values rewound{{skip_request, 0}, {mem.u8(0x1F80019C), 0}, {sequence_count, 0}};
+    play({"stage-z-03", 0x80106A24, {}, {game_data(), {pad, cross}, {sequence_count, 1126}}},
          {{.name = "prepares the first",
            .calls = {{resident_80050894, 0}, 0x8001CF2C, 0x80075240, {0x8001CF00, 1}},
            .stores = {rewound, {pad, 0}, {step, 0}, {sub_mode, 1}}},
-          {"too early to skip", {{sub_mode, 1}, {time, 1125}}, {}, {{sequence, 0}}, only()},
+          {"too early to skip", {{sub_mode, 1}, {sequence_count, 1125}}, {}, {{sequence, 0}}, only()},
           {.name = "no button", .given = {{sub_mode, 1}, {pad, 0}}, .holds = only()},
-          {.name = "skipped", .given = {sub_mode, 1}, .stores = {stop_request, 1}},
+          {.name = "skipped", .given = {sub_mode, 1}, .stores = {skip_request, 1}},
           {.name = "the first ends", .given = {sub_mode, 1}, .answers = {sequence, 1}, .stores = {sub_mode, 2}},
           {.name = "prepares the second",
            .given = {sub_mode, 2},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Address sub_mode_80106B98 = 0x80106B98, run_eleven_call_sequence = 0x80108B0C,
                   run_nine_call_sequence = 0x80108BE4, run_seven_call_sequence = 0x80108CAC;
-constexpr Address resident_80074F24 = 0x80074F24, resident_80074BC4 = 0x80074BC4, clean_up = 0x80114B90,
+constexpr Address resident_80074F24 = 0x80074F24, resident_80074BC4 = 0x80074BC4, routine_80114B90 = 0x80114B90,
                   set_up = 0x801128BC;
-constexpr Place half_16E = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
+constexpr Place half_16E = mem.s16(0x800E7FEE), progress_800BF871 = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
                 total = mem.u32(0x800BF878);
 
 const Calls preparation{0x8007B18C, 0x800796DC, 0x800263E8, 0x80072A78, 0x80075240, 0x800783DC, 0x80078610};
@@ -17,14 +17,14 @@ const Calls eleven_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007A904, 0x80025
 const Calls nine_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007B04C, 0x80025588, 0x8004FE84,
                        0x80026C88, 0x80022A80, 0x8006EC44, 0x8003FA44, closing};
 
-const Values playing{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, area_change = levels(1, 2, 6);
+const Values prepared{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, area_change = levels(1, 2, 6);
 const Values halfword_branch_with_count{{progress_800BF80D, 3}, {half_16E, 5}},
     carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
 
-TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
+TEST(StageMode, HandsTheAreaToResident80044BD4AndRunsItsSubMode) {
     const Values entered{{scratch_1F800234, 0}, {sub_mode, 5}};
     play({"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
-         {{.name = "registers",
+         {{.name = "hands on the area",
            .calls = {0x8005245C, {resident_80044BD4, resident_800452C0, 200, 0, 2}},
            .stores = entered},
           {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
@@ -61,95 +61,100 @@ TEST(StageMode, PassesHeedThePauseState) {
 
 TEST(StageMode, HasStepsForOutsideCallers) {
     play({"stage-z-03", 0x80108DA4, {}, game_data()},
-         {{.name = "exit", .given = {style, 4}, .calls = {}, .stores = area_change},
+         {{.name = "exit", .given = {scratch_1F800236, 4}, .calls = {}, .stores = area_change},
           {.name = "exit, with the call of resident_80050894",
-           .given = {style, 5},
+           .given = {scratch_1F800236, 5},
            .calls = {{resident_80050894, 0}},
            .stores = area_change},
           {.name = "sequences", .stores = levels(3, 0, 0), .start = 0x80108D64},
           {.name = "step 3 of 80106B98", .stores = levels(1, 2, 3), .start = 0x80108D80},
-          {.name = "prepares", .calls = preparation, .stores = playing, .start = 0x80108DF4}});
+          {.name = "prepares", .calls = preparation, .stores = prepared, .start = 0x80108DF4}});
 }
 
 TEST(SubMode80106B98, PreparesAnArea) {
-    play(
-        {"stage-z-03", sub_mode_80106B98, {}, game_data()},
-        {{.name = "progress byte 0x800BF89C at 2: step 9",
-          .given = {{progress_800BF89C, 2}, {area, 8}},
-          .calls = {preparation, {resident_80074F24, 8}},
-          .stores = {playing, {step, 9}}},
-         {.name = "area 8", .given = {area, 8}, .calls = {preparation, clean_up, resident_80074F24}, .stores = playing},
-         {.name = "halfword 21: step 11, no area call",
-          .given = {area, 21},
-          .calls = preparation,
-          .stores = {playing, {step, 11}}},
-         {.name = "elsewhere in that area",
-          .given = {{area, 21}, {section, 1}},
-          .calls = {preparation, {resident_80074F24, 21}},
-          .stores = playing},
-         {"step 11, the sequence block", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
-         {"no such step", {step, 12}, {}, {}, only()}});
+    play({"stage-z-03", sub_mode_80106B98, {}, game_data()},
+         {{.name = "progress byte 0x800BF89C at 2: step 9",
+           .given = {{progress_800BF89C, 2}, {area, 8}},
+           .calls = {preparation, {resident_80074F24, 8}},
+           .stores = {prepared, {step, 9}}},
+          {.name = "area 8",
+           .given = {area, 8},
+           .calls = {preparation, routine_80114B90, resident_80074F24},
+           .stores = prepared},
+          {.name = "halfword 21: step 11, no area call",
+           .given = {area, 21},
+           .calls = preparation,
+           .stores = {prepared, {step, 11}}},
+          {.name = "elsewhere in that area",
+           .given = {{area, 21}, {progress_800BF871, 1}},
+           .calls = {preparation, {resident_80074F24, 21}},
+           .stores = prepared},
+          {"step 11, the sequence block", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
+          {"no such step", {step, 12}, {}, {}, only()}});
 }
 
-TEST(SubMode80106B98, PlaysUntilTheHalfwordBranchOrARequest) {
-    play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 1}}},
-         {{"plays", {}, {}, {run_eleven_call_sequence}, only()},
-          {"halfword branch, still fading",
-           {halfword_branch_with_count, {fading, 1}},
+TEST(SubMode80106B98, RunsUntilTheHalfwordBranchOrTheProgressBranch) {
+    play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 3}}},
+         {{"runs", {}, {}, {run_eleven_call_sequence}, only()},
+          {"halfword branch, 0x800BF80F set",
+           {halfword_branch_with_count, {progress_800BF80F, 1}},
            {},
            {run_eleven_call_sequence},
            only()},
           {.name = "halfword branch",
-           .given = {halfword_branch_with_count, {request, 1}},
+           .given = {halfword_branch_with_count, {progress_800BF839, 1}},
            .calls = {run_eleven_call_sequence, resident_80074BC4},
            .stores = {carried, {step, 0}}},
-          {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 2}},
-          {.name = "exit, still fading", .given = {{request, 1}, {fading, 2}}, .holds = only()},
+          {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 4}},
+          {.name = "exit, 0x800BF80F set", .given = {{progress_800BF839, 1}, {progress_800BF80F, 2}}, .holds = only()},
           {.name = "exit",
-           .given = {{request, 1}, {style, 5}},
+           .given = {{progress_800BF839, 1}, {scratch_1F800236, 5}},
            .calls = {run_eleven_call_sequence, {resident_80050894, 0}},
            .stores = area_change},
-          {.name = "the last exit", .given = {request, 8}, .stores = levels(3, 0, 0)},
-          {.name = "step 3",
-           .given = {{step, 3}, {request, 1}},
+          {.name = "the last exit", .given = {progress_800BF839, 8}, .stores = levels(3, 0, 0)},
+          {.name = "step 2",
+           .given = {{step, 2}, {progress_800BF839, 1}},
            .calls = {0x8006C7C4, 0x800508A8, run_eleven_call_sequence},
            .stores = {{step, 1}, area_change}},
           {.name = "area 7 is set up, and nothing checked",
-           .given = {{step, 4}, {area, 7}, {request, 1}},
+           .given = {{step, 1}, {area, 7}, {progress_800BF839, 1}},
            .calls = {set_up, 0x800508A8, run_eleven_call_sequence},
            .stores = {step, 1}},
-          {.name = "step 2 leaves for the menu mode",
-           .given = {step, 2},
+          {.name = "step 4 leaves for the menu mode",
+           .given = {step, 4},
            .calls = {{0x80058304, 0x800E7E80, 12}, resident_80074BC4, {0x8005082C, 0, 0, 0}},
-           .stores = {{step, 3}, levels(2, 0, 0)}},
+           .stores = {{step, 5}, levels(2, 0, 0)}},
           {.name = "step 5 in area 8 leaves for the menu mode",
            .given = {{step, 5}, {area, 8}},
-           .calls = {resident_80074BC4, {clean_up, 0}, 0x8005082C},
+           .calls = {resident_80074BC4, {routine_80114B90, 0}, 0x8005082C},
            .stores = levels(2, 0, 0)}});
 }
 
 TEST(SubMode80106B98, ChangesTheArea) {
-    const Values arrived{{area, 21}, {section, 1}}, at_once{top_mode, {2, 1, 1, 0}};
-    play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 6}, {mem.u16(0x800BF83A), 0xF5C1}, {style, 4}}},
+    const Values arrived{{area, 21}, {progress_800BF871, 1}}, at_once{top_mode, {2, 1, 1, 0}};
+    play({"stage-z-03",
+          sub_mode_80106B98,
+          {},
+          {game_data(), {step, 6}, {mem.u16(0x800BF83A), 0xF5C1}, {scratch_1F800236, 4}}},
          {{.name = "through mode 5",
-           .given = {{request, 1}, {half_16E, 5}},
+           .given = {{progress_800BF839, 1}, {half_16E, 5}},
            .calls = {resident_80074BC4},
            .stores = {carried, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
           {.name = "at once",
-           .given = {request, 3},
+           .given = {progress_800BF839, 3},
            .calls = {resident_80074BC4, 0x8005245C},
            .stores = {arrived, at_once}},
           {.name = "after cleaning up",
-           .given = {request, 7},
-           .calls = {resident_80074BC4, clean_up, 0x8005245C},
-           .stores = {arrived, {request, 3}, at_once}}});
+           .given = {progress_800BF839, 7},
+           .calls = {resident_80074BC4, routine_80114B90, 0x8005245C},
+           .stores = {arrived, {progress_800BF839, 3}, at_once}}});
 }
 
-TEST(SubMode80106B98, TheResultWaitFadesOutOnStart) {
+TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
     constexpr Address resident_80045580 = 0x80045580;
     constexpr Place fade_counter = modes.u8(0x6E);
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {progress_800BF89C, 2}}},
-         {{"plays", {{step, 9}, {pad, cross}}, {}, {run_eleven_call_sequence}, only()},
+         {{"runs", {{step, 9}, {pad, cross}}, {}, {run_eleven_call_sequence}, only()},
           {.name = "already over", .given = {{step, 9}, {pad, start}, {progress_800BF89C, 4}}, .holds = only()},
           {.name = "skipped",
            .given = {{step, 9}, {pad, start}},
@@ -171,8 +176,12 @@ TEST(SubMode80106B98, TheResultWaitFadesOutOnStart) {
           {.name = "ready", .given = {step, 7}, .answers = {resident_80045580, 1}, .stores = {step, 8}},
           {"waits", {step, 8}, {}, {}, only()},
           {.name = "called back",
-           .given = {{step, 8}, {called_back, 1}},
-           .stores = {{progress_800BF89C, 4}, {style, 0}, {request, 3}, {mem.u16(0x800BF83A), 0}, area_change}}});
+           .given = {{step, 8}, {scratch_1F80019B, 1}},
+           .stores = {{progress_800BF89C, 4},
+                      {scratch_1F800236, 0},
+                      {progress_800BF839, 3},
+                      {mem.u16(0x800BF83A), 0},
+                      area_change}}});
 }
 
 TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
@@ -186,10 +195,10 @@ TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
            .calls = {run_nine_call_sequence, resident_80074BC4},
            .stores = {{sub_mode, 2}, carried, {step, 0}}},
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
-          {.name = "still fading", .given = {{request, 8}, {fading, 1}}, .holds = only()},
-          {.name = "request 8", .given = {request, 8}, .stores = levels(1, 2, 3)},
+          {.name = "0x800BF80F set", .given = {{progress_800BF839, 8}, {progress_800BF80F, 1}}, .holds = only()},
+          {.name = "special value 8", .given = {progress_800BF839, 8}, .stores = levels(1, 2, 3)},
           {.name = "out of the area",
-           .given = {{request, 1}, {style, 5}},
+           .given = {{progress_800BF839, 1}, {scratch_1F800236, 5}},
            .calls = {run_nine_call_sequence, resident_80050894},
            .stores = area_change},
           {"returns", {step, 2}, {}, {}, only({step, 1})},
@@ -197,18 +206,18 @@ TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
 }
 
 TEST(SubMode80107230, RunsBothKindsOfPassItself) {
-    play({"stage-z-03", 0x80107230, {}, {game_data(), {style, 5}, {area, 7}}},
+    play({"stage-z-03", 0x80107230, {}, {game_data(), {scratch_1F800236, 5}, {area, 7}}},
          {{.name = "prepares", .calls = {preparation, {resident_80074F24, 7}}, .stores = {{state, 0}, {step, 1}}},
           {.name = "no halfword branch",
            .given = {{step, 1}, halfword_branch_with_count},
            .calls = eleven_calls,
            .stores = counted},
           {.name = "plain exit",
-           .given = {{step, 1}, {request, 1}},
+           .given = {{step, 1}, {progress_800BF839, 1}},
            .calls = {eleven_calls, {resident_80050894, 0}},
            .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 6}}},
           {.name = "other exit",
-           .given = {{step, 1}, {request, 2}},
+           .given = {{step, 1}, {progress_800BF839, 2}},
            .calls = eleven_calls,
            .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 3}}},
           {.name = "step 2, the nine-call pass",
@@ -216,45 +225,45 @@ TEST(SubMode80107230, RunsBothKindsOfPassItself) {
            .calls = {0x8006C77C, nine_calls},
            .stores = {{step, 3}, counted}},
           {.name = "exit from the nine-call pass",
-           .given = {{step, 3}, {request, 2}},
+           .given = {{step, 3}, {progress_800BF839, 2}},
            .calls = {nine_calls, resident_80050894},
            .stores = {counted, area_change}},
           {"step 4", {step, 4}, {}, {0x8006C7C4}, only({step, 1})},
           {.name = "set up again",
-           .given = {{step, 5}, {pause, 2}, {request, 1}},
+           .given = {{step, 5}, {pause, 2}, {progress_800BF839, 1}},
            .calls = {set_up, closing},
            .stores = {{step, 1}, counted}},
           {"no such step", {step, 6}, {}, {}, only()}});
 }
 
 TEST(SubMode8010766C, PreparesAgainOnTheHalfwordBranchAndLeavesThroughTheAreaChange) {
-    play({"stage-z-03", 0x8010766C, {}, {game_data(), {step, 0xFFFF}, {area, 3}, {style, 7}}},
+    play({"stage-z-03", 0x8010766C, {}, {game_data(), {step, 0xFFFF}, {area, 3}, {scratch_1F800236, 7}}},
          {{.name = "prepares",
            .given = {step, 0},
            .calls = {0x8007B18C, 0x800796DC, 0x800263E8, 0x80075240, 0x800783DC, 0x80078610, {resident_80074F24, 3}},
-           .stores = playing,
+           .stores = prepared,
            .accesses = {save(s0), load(mem.u32(0x1F800138)), save(ra), load(step), etc}},
           {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {carried, {step, 0}}},
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 0}},
-          {.name = "another exit", .given = {request, 1}, .holds = only()},
+          {.name = "another exit", .given = {progress_800BF839, 1}, .holds = only()},
           {.name = "leaves",
-           .given = {request, 3},
+           .given = {progress_800BF839, 3},
            .calls = {run_seven_call_sequence},
-           .stores = {{request, 2}, {style, 2}, area_change}}});
+           .stores = {{progress_800BF839, 2}, {scratch_1F800236, 2}, area_change}}});
 }
 
 TEST(SubMode80107790, PreparesAgainOnTheHalfwordBranchAndLeavesAtOnce) {
-    play({"stage-z-03", 0x80107790, {}, {game_data(), {step, 1}, {style, 7}}},
+    play({"stage-z-03", 0x80107790, {}, {game_data(), {step, 1}, {scratch_1F800236, 7}}},
          {{.name = "prepares",
            .given = {{step, 0}, {area, 4}},
            .calls = {preparation, {0x80075024, 4}},
-           .stores = playing,
+           .stores = prepared,
            .accesses = {save(s2), load(mem.u32(0x1F800138)), save(ra), save(s1), save(s0), load(step), etc}},
-          {.name = "prepares area 5", .given = {{step, 0}, {area, 5}}, .stores = {{section, 3}, playing}},
+          {.name = "prepares area 5", .given = {{step, 0}, {area, 5}}, .stores = {{progress_800BF871, 3}, prepared}},
           {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {counted, carried, {step, 0}}},
-          {.name = "still fading", .given = {{request, 3}, {fading, 1}}, .stores = counted},
+          {.name = "0x800BF80F set", .given = {{progress_800BF839, 3}, {progress_800BF80F, 1}}, .stores = counted},
           {.name = "leaves",
-           .given = {request, 3},
+           .given = {progress_800BF839, 3},
            .calls = {eleven_calls, {resident_80050894, 0}},
            .stores = {counted, area_change}}});
 }

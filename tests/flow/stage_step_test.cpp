@@ -3,7 +3,8 @@
 namespace test::controller {
 namespace {
 
-constexpr Address run_pause_menu = 0x801084F8, run_default_area_handler = 0x80108624, resident_80050970 = 0x80050970;
+constexpr Address run_three_entry_menu = 0x801084F8, run_default_area_handler = 0x80108624,
+                  resident_80050970 = 0x80050970;
 constexpr Place cursor = mem.u8(0x800BF808), allowed = mem.u8(0x800BF81E);
 
 Values pass_ended(int still_allowed = 0) { return {{mem.u8(0x1F800232), 0}, {allowed, still_allowed}}; }
@@ -11,7 +12,7 @@ Values resume_stores() { return {{state, 0}, {pause, 0}, {mem.u8(0x800BF819), 8}
 
 TEST(StageStep, WatchesForThePauseAndTheState6Request) {
     const Values ready{
-        game_data(),  {progress_800BF89C, 4}, {called_back, 1}, {pad, 0x100}, {mem.u16(0x1F800176), 0x100},
+        game_data(),  {progress_800BF89C, 4}, {scratch_1F80019B, 1}, {pad, 0x100}, {mem.u16(0x1F800176), 0x100},
         {allowed, 3}, {mem.u8(0x800E7E84), 1}};
     const Values paused{{state, 1}, {pause, 1}, {cursor, 0}, {mem.u8(0x800BF84A), 0}, pass_ended(2)};
     play({"stage-z-03", stage_step, {}, ready},
@@ -23,17 +24,17 @@ TEST(StageStep, WatchesForThePauseAndTheState6Request) {
            .stores = paused},
           {.name = "state-6 request",
            .calls = {},
-           .stores = {{state, 6}, {pause, 1}, {overlay_step, 0}, pass_ended(2)}}});
+           .stores = {{state, 6}, {pause, 1}, {overlay_sub_state, 0}, pass_ended(2)}}});
 
-    for (const Values& obstacle : std::initializer_list<Values>{{fading, 1},
+    for (const Values& obstacle : std::initializer_list<Values>{{progress_800BF80F, 1},
                                                                 {mem.u8(0x800BF84C), 1},
                                                                 {progress_800BF89C, 2},
-                                                                {called_back, 0},
+                                                                {scratch_1F80019B, 0},
                                                                 {allowed, 0},
                                                                 {mem.u8(0x800E7E84), 2},
                                                                 {progress_800BF80D, -1},
                                                                 {mem.u8(0x1F800137), 1},
-                                                                {request, 1},
+                                                                {progress_800BF839, 1},
                                                                 {mem.u8(0x800BF818), 1},
                                                                 {mem.u8(0x800BF818), 3}})
         play({"stage-z-03", stage_step, {}, ready},
@@ -42,7 +43,7 @@ TEST(StageStep, WatchesForThePauseAndTheState6Request) {
 
 TEST(StageStep, RunsWhatItsStateSelects) {
     play({"stage-z-03", stage_step, {}, game_data()},
-         {{"pause menu", {state, 1}, {}, {{resident_8007E9C8, 0x808080, 0, 4}, run_pause_menu}},
+         {{"pause menu", {state, 1}, {}, {{resident_8007E9C8, 0x808080, 0, 4}, run_three_entry_menu}},
           {.name = "resumes",
            .given = {state, 2},
            .calls = {resident_80050970},
@@ -94,12 +95,12 @@ TEST(StageStep, TwoEntryMenuResetsOrResumes) {
           {"down at the bottom", {{pad, down}, {cursor, 1}}, {}, {resident_8007EF60}, only()}});
 }
 
-TEST(PauseMenu, MovesClosesAndChooses) {
+TEST(ThreeEntryMenu, MovesClosesAndChooses) {
     constexpr Address resident_8007EAE4 = 0x8007EAE4, resident_8005082C = 0x8005082C;
     const auto chosen = [](int new_state, int new_cursor) -> Values {
-        return {{state, new_state}, {overlay_step, 0}, {cursor, new_cursor}, {pause, 2}};
+        return {{state, new_state}, {overlay_sub_state, 0}, {cursor, new_cursor}, {pause, 2}};
     };
-    play({"stage-z-03", run_pause_menu, {}, game_data()},
+    play({"stage-z-03", run_three_entry_menu, {}, game_data()},
          {{"up hides down",
            {{pad, up | down}, {cursor, 1}},
            {},
@@ -127,18 +128,18 @@ TEST(PauseMenu, MovesClosesAndChooses) {
 TEST(DefaultAreaHandler, WaitsStartsAndPolls) {
     constexpr Address resident_800346BC = 0x800346BC;
     play({"stage-z-03", run_default_area_handler, {0x800BF870}, game_data()},
-         {{"waits", {overlay_step, 1}, {}, {}, only({overlay_step, 2})},
+         {{"waits", {overlay_sub_state, 1}, {}, {}, only({overlay_sub_state, 2})},
           {.name = "starts",
-           .given = {overlay_step, 2},
+           .given = {overlay_sub_state, 2},
            .calls = {{resident_80050894, 0}, {0x8007AC6C, with({pause, 2})}},
-           .stores = {{overlay_step, 3}, {pause, 2}}},
-          {"polls", {overlay_step, 3}, {}, {{resident_800346BC, 0x800BF870}}, only()},
+           .stores = {{overlay_sub_state, 3}, {pause, 2}}},
+          {"polls", {overlay_sub_state, 3}, {}, {{resident_800346BC, 0x800BF870}}, only()},
           {.name = "closes",
-           .given = {overlay_step, 3},
+           .given = {overlay_sub_state, 3},
            .answers = {resident_800346BC, 1},
            .calls = {resident_800346BC, resident_80050970},
-           .stores = {{overlay_step, 0}, resume_stores()}},
-          {"no such step", {overlay_step, 4}, {}, {}, only()}});
+           .stores = {{overlay_sub_state, 0}, resume_stores()}},
+          {"no such step", {overlay_sub_state, 4}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ Answer popup_frame_body() {
         BLOCK(0x801132A0, 11);
         glyph_rect->x() = self->glyph_x();
         glyph_rect->y() = self->glyph_y();
-        glyph_text->code() = character->code();
+        glyph_text->character() = character->code();
         glyph_text->end() = 0;
         CALL(resident_8009A1F0(glyph_text), 0x801132CC, 9);
         entry = s16(entry + glyph_number_offset);

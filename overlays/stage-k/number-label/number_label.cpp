@@ -78,12 +78,12 @@ Answer draw_number_label() {
         half = s32(count) / 2;
         if ((count & 1) == 0) goto even_count;
         BLOCK(0x80111370, 3);
-        v0 = half * glyph_step;
+        v0 = half * centring_step;
         goto store_centre;
 
     even_count:
         BLOCK(0x8011137C, 4);
-        v0 = half * glyph_step - glyph_step / 2;
+        v0 = half * centring_step - centring_step / 2;
     store_centre:
         JOIN(0x8011138C, 1);
         self->centre_offset() = v0;
@@ -134,7 +134,7 @@ Answer draw_number_label() {
         BLOCK(0x801114AC, 11);
         position_block->x() = self->glyph_x();
         position_block->y() = self->glyph_y();
-        glyph_text->code() = self->character_buffer(index);
+        glyph_text->character() = self->character_buffer(index);
         glyph_text->end() = 0;
         if (progress_800BF85C == 0) goto plain;
         BLOCK(0x801114D8, 6);

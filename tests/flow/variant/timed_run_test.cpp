@@ -7,7 +7,7 @@ constexpr Address eleven_call_sequence = 0x80106E28, seven_call_sequence = 0x801
 constexpr Place run_area_index = modes.u8(0x6E), area = mem.u8(0x800BF870), byte_1F80019A = mem.u8(0x1F80019A),
                 passes = mem.u16(0x1F80017C), pause = mem.u8(0x1F800136);
 
-TEST(TimedRun, SetsUpPlaysAndCloses) {
+TEST(TimedRun, SetsUpRunsAndCloses) {
     play({"flow-variant", 0x80106C24, {}, {mode_record(), {step, 1}, {countdown, 5}, {mem.u32(0x8010770C), {4, 6, 3}}}},
          {{.name = "set-up",
            .given = {{step, 0}, {run_area_index, 1}},
@@ -24,7 +24,7 @@ TEST(TimedRun, SetsUpPlaysAndCloses) {
           {.name = "last of three",
            .given = {{step, 0}, {run_area_index, 2}},
            .holds = {{area, 3}, {run_area_index, 0}}},
-          {.name = "plays on",
+          {.name = "runs on",
            .answers = {resident_800524B4, 0x10000},
            .calls = {eleven_call_sequence, {resident_800524B4, 0}},
            .stores = {countdown, 4}},
