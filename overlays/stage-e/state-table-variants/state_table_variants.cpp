@@ -19,7 +19,7 @@ constexpr s32 resident_80074590_a0 = 49, resident_80074590_a1 = -3, resident_800
 
 /// (any): an object of kind 29.
 constexpr Routine spawn_kind_29_object{0x8012B2D8};
-/// (parent, type): the placed object of the given type.
+/// (ignored, type): the placed object of the given type.
 constexpr Routine spawn_placed_object{0x8011FB2C};
 
 struct Record38 : Record {

@@ -24,12 +24,12 @@ struct RingState {
 
 constexpr u8 free_slot = 0xFF;
 constexpr s32 age_limit = 64, spawning_calls = 60, draining_calls = 30;
-constexpr s32 least_spawn_delay = 9;
+constexpr s32 least_spawn_timer = 9;
 constexpr s32 radius = 200, slot_angle_step = 136, rise_per_age = 16, resident_800317CC_a0 = -50;
 
-/// The ring's point pass: the 4 bytes for resident_800329E0's fifth argument, and the record for resident_80027A4C
+/// The slot pass: the 4 bytes for resident_800329E0's fifth argument, and the record for resident_80027A4C
 /// with the word before it.
-constexpr Address point_pass_argument = 0x80109500;
+constexpr Address slot_pass_argument = 0x80109500;
 constexpr FrameTable ring_pass_record{0x80132D9C};
 
 /// A slot from the register that walks the slots two bytes short of them.
@@ -111,7 +111,7 @@ Answer run_ring() {
             }
             BLOCK(0x801146D8, 2);
             CALL(resident_rand(), 0x801146E0, 4);
-            self->spawn_timer() = (random & 0xF) + least_spawn_delay;
+            self->spawn_timer() = (random & 0xF) + least_spawn_timer;
             ring_slot(slot_base) = 0;
         next_slot:
             JOIN(0x801146F0, 4);
@@ -156,7 +156,7 @@ Answer run_ring() {
 
 /// Forms a point for every live slot on a circle about the ring's centre, raised by its age, and hands it to
 /// resident_800317CC.
-Answer ring_point_pass() {
+Answer ring_slot_pass() {
     constexpr Frame frame{72, 32, s3, s5, ra, fp, s7, s6, s4, s2, s1, s0};
     constexpr Local<u32> fifth_argument{16};
     constexpr LocalRecord<ShortVector> point{24};
@@ -169,7 +169,7 @@ Answer ring_point_pass() {
         frame.open();
         self = a0;
         timers = word(self) + 0x50;
-        store_unaligned(fifth_argument.address(), load_unaligned(point_pass_argument));
+        store_unaligned(fifth_argument.address(), load_unaligned(slot_pass_argument));
         fp = scale_word_84.address, s7 = scale_word_88.address, s6 = parameter_word_90.address;
         a2 = 0, a3 = 0, t0 = 0;
         set_far_colour_black();
@@ -211,4 +211,4 @@ Answer ring_point_pass() {
 }  // namespace stage_f_effects
 
 BODY(stage_f, func_801145E0, stage_f_effects::run_ring());
-BODY(stage_f, func_80114770, stage_f_effects::ring_point_pass());
+BODY(stage_f, func_80114770, stage_f_effects::ring_slot_pass());

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record ring = record(0);
-constexpr Address run_ring = 0x801145E0, ring_point_pass = 0x80114770;
+constexpr Address run_ring = 0x801145E0, ring_slot_pass = 0x80114770;
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800329E0 = 0x800329E0,
                   resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
 constexpr Place ring_state = ring.u8(4), spawn_timer = ring.u8(0x50), phase_timer = ring.u8(0x51), byte_01 = ring.u8(1);
@@ -77,7 +77,7 @@ TEST(RingParticle, PlacesLiveSlotsOnTheCircle) {
                                   {mem.u32(0x80132D9C), 0xABCD},
                                   {mem.u32(0x1F800084), 7},
                                   {gte::control(21), 5}};
-    play({"stage-f-01", ring_point_pass, {ring}, start},
+    play({"stage-f-01", ring_slot_pass, {ring}, start},
          {
              {"all free", {}, {}, {{resident_800329E0, 6, any, 0, 0, 0x11223344, with({gte::control(21), 0})}}, {}, 0},
              {"slot 2, resident_800317CC answers 0",
