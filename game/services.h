@@ -13,9 +13,6 @@ inline constexpr Routine multiply_rotations = resident_80084110;
 inline constexpr Routine rotate_vector = resident_80084220;
 /// (matrix, vector, result): turns a vector by the matrix.
 inline constexpr Routine rotate_by_matrix = resident_800844C0;
-/// (orientation block, s16 offset, s32 result): turns an offset carried with a record by its orientation block; the
-/// callers pass scratch_offset_vector and turned_offset.
-inline constexpr Routine turn_offset = resident_80084470;
 /// (matrix): loads the coprocessor's rotation, or its translation, from the matrix.
 inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_translation = resident_80084690;
 
