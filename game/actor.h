@@ -599,7 +599,7 @@ inline void raise_flags_0B_bit_6(Ptr<Actor> actor) {
 /// Clears bits 6 and 7 of the actor's flags_0B; bits 0-5 stay.
 inline void clear_flags_0B_top_bits(Ptr<Actor> actor) { actor->flags_0B() &= ~flags_0B_kept_bits; }
 
-/// A record that others are carried with: turn_offset turns their offsets by its orientation block.
+/// A record that others are carried with: resident_80084470 turns their offsets by its orientation block.
 struct OrientedActor : Actor {
     NESTED(Matrix, orientation, 0x98)
 };

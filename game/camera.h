@@ -182,6 +182,7 @@ inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placemen
 inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // where its role is not known
 inline constexpr Cell<s16> angle_a{0x1F8000F0};            // stage Z's cell list: angle A
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
+inline constexpr Cell<s16> heading_angle{0x1F8000F2};            // stage N's view triangle: the heading angle
 inline constexpr Cell<s16> camera_heading{0x1F8000F2};           // stage K's view sector
 inline constexpr Cell<s16> view_angle_y{0x1F8000F2};             // stage J's placements
 inline constexpr Cell<s16> angle_y{0x1F8000F2};                  // stage Z's cell list: angle Y

@@ -153,7 +153,8 @@ Answer start_edges(TriangleCorner top, TriangleCorner middle, TriangleCorner bot
     }
 }
 
-inline s32 view_direction() { return -view_heading; }
+/// The direction that a wedge opens in: minus the view's heading, which each caller names as its stage does.
+inline s32 view_direction(Cell<s16> heading) { return -heading; }
 
 /// How far the wedge's corners are moved: (factor x depth x 5) >> 16, with the factor and the depth that each stage's
 /// wedge set-up passes under its own names. One timed multiply.

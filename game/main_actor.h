@@ -40,7 +40,13 @@ struct VerticalMotion {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    FIELD(u8, pass_state, 0x00)         // 0x800E7E80  stage L, and the object pass of stage R, stage S, stage T and
+    // 0x800E7E80  the state byte, which every stage's per-frame dispatcher switches on: stage A's frame phases and
+    // placement, stage B's contact root (the state that selects the entry of its state table), stage E's contacts,
+    // stage G's and stage Q's step dispatchers, stage M's kind-85 contact (the per-frame state byte), and wherever a
+    // routine only compares it with a value (stage A's three-part object, stage B's follow and range-triggered phase
+    // actor); a routine that tests or sets its bits reads it as `flags`. Each stage's own word for it follows.
+    FIELD(u8, state_byte, 0x00)
+    FIELD(u8, pass_state, 0x00)         // stage L, and the object pass of stage R, stage S, stage T and
                                         // stage U: the state byte that the object pass switches on
     FIELD(u8, phase_index, 0x00)        // stage M's phase dispatcher: the phase index
     FIELD(u8, object_pass_state, 0x00)  // stage F's per-frame pass: the state, an index of object_pass_state_table
@@ -48,10 +54,6 @@ struct MainActor : Actor {
     FIELD(u8, stage_phase, 0x00)        // stage J's phase dispatcher: the phase byte
     FIELD(u8, phase_00, 0x00)           // stage H's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
-    FIELD(u8, byte_00, 0x00)            // where its role is not known
-    FIELD(u8, state_byte, 0x00)         // stage A's frame phases and placement, stage E's contacts, stage G's and
-                                        // stage Q's step dispatchers: the state byte; stage M's kind-85 contact:
-                                        // the per-frame state byte
     FIELD(u8, step_byte_00, 0x00)       // stage Z's per-frame chain and its limits and trigger step: the step byte
     FIELD(u8, state_byte_00, 0x00)      // stage Z's carrier: the state byte
     FIELD(u8, passes_state, 0x00)       // stage D's behaviour controller: the state that picks its table entry

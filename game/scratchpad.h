@@ -37,15 +37,15 @@ inline constexpr Ptr<ShortVector> long_offset_vector{0x1F8000C8};  // stage B's 
 inline constexpr Ptr<ShortVector> output_vector{0x1F8000C8};       // stage D's anchor step: the output vector
 inline constexpr Ptr<ShortVector> output_triple{0x1F8000C8};       // stage D's child-list set-ups: the output triple
 inline constexpr Ptr<ShortVector> scratch_1F8000C8{0x1F8000C8};    // where its role is not known
-/// What turn_offset leaves for the offset at scratch_offset_vector, turned by an orientation block: three words, of
-/// which the callers read the low halves.
+/// What resident_80084470 leaves for the offset at scratch_offset_vector, turned by an orientation block: three words,
+/// of which the callers read the low halves.
 struct TurnedOffset : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 4)
     FIELD(s16, z, 8)
 };
 inline constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
-/// The block that stage H's area completion object and stage L's area token actor hand to turn_offset first.
+/// The block that stage H's area completion object and stage L's area token actor hand to resident_80084470 first.
 inline constexpr Address turn_offset_block{0x1F800118};
 
 /// Stage I's distance fade measures along these, in the words of scratch_offset_vector: minus the cosine and minus the

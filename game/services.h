@@ -5,12 +5,6 @@
 
 using namespace psx;
 
-// ---- matrices ----
-
-/// (orientation block, s16 offset, s32 result): turns an offset carried with a record by its orientation block; the
-/// callers pass scratch_offset_vector and turned_offset.
-inline constexpr Routine turn_offset = resident_80084470;
-
 // ---- contact and geometry ----
 
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
@@ -113,7 +107,5 @@ inline constexpr Routine measure_text_starts = resident_800793C4;
 /// (operation, mode): one pass of an operation under way; it leaves its status in the mode record's +0x6B: 7 or 9 once
 /// done, 1 or 2 once backed out of.
 inline Call poll_operation(s32 operation, s32 mode) { return resident_8007BF20(operation, mode); }
-/// (text): the number that the text's digits give.
-inline constexpr Routine parse_number = resident_8009A1F0;
 /// Copies a text.
 inline Call copy_text(Address to, Address from) { return resident_8009A5B0(to, from); }

@@ -17,7 +17,7 @@ struct RunningActor : MainActor {
     FIELD(u16, finish_countdown, 0x42)        // of the finish sequence's timed steps
     FIELD(s16, hop_speed, 0x4A)               // 1/256 of a height unit a frame
     FIELD(s16, hop_height, 0x84)              // along the linked path actor's second axis
-    NESTED(ShortVector, offset_vector, 0x88)  // handed to turn_offset with the transform
+    NESTED(ShortVector, offset_vector, 0x88)  // handed to resident_80084470 with the transform
     NESTED(Matrix, transform, 0x98)
 };
 

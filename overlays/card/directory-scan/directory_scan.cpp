@@ -127,7 +127,7 @@ Answer enter_file() {
     SECTION(0x8018BC48) {
         BLOCK(0x8018BC48, 2);
         CALL(resident_bios_file_close(handle), 0x8018BC50, 6);
-        CALL(parse_number(digits_of_name()), 0x8018BC68, 12);
+        CALL(resident_8009A1F0(digits_of_name()), 0x8018BC68, 12);
         // The name is the card's to choose, and past the table lie the directory entry and the saved registers.
         if (number >= entries_per_card) return done();
         entry = entries[number];

@@ -47,7 +47,7 @@ void start_wedge(Int angle) {
     list->columns() = grid->columns();
     wedge_depth = depth;
     list->rows() = grid->rows();
-    const s32 minus_a = view_direction();
+    const s32 minus_a = view_direction(view_heading);
     wedge_half_angle = half_angle;
     const s32 z = view_state->z();
     angle = (minus_a - half_angle) & angle_mask;
@@ -107,7 +107,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(angle), 0x8012AC3C, 15);
         {
             const s32 reach = fixed_mul(cosine, wedge_depth);
-            const s32 minus_a = view_direction();
+            const s32 minus_a = view_direction(view_heading);
             angle = (minus_a + wedge_half_angle) & angle_mask;
             p2->z() = p1->z() + reach;
         }
@@ -119,13 +119,13 @@ Answer list_cells_in_view() {
         CALL(resident_cos(angle), 0x8012ACA0, 12);
         {
             const s32 reach = fixed_mul(cosine, wedge_depth);
-            unmasked_angle = view_direction();
+            unmasked_angle = view_direction(view_heading);
             p3->z() = p1->z() + reach;
         }
         CALL(resident_sin(unmasked_angle), 0x8012ACD0, 12);
         {
             const s32 k = sine * p1_back_distance >> 12;
-            unmasked_angle = view_direction();
+            unmasked_angle = view_direction(view_heading);
             p1->x() -= k;
         }
         CALL(resident_cos(unmasked_angle), 0x8012AD00, 11);
@@ -135,9 +135,9 @@ Answer list_cells_in_view() {
         PASS(0x8012AD38, 1, sine < 0);
         S = abs(sine);
         JOIN(0x8012AD3C, 2);
-        CALL(resident_sin(view_direction()), 0x8012AD44, 7);
+        CALL(resident_sin(view_direction(view_heading)), 0x8012AD44, 7);
         sx = fixed_mul(sine, S);
-        CALL(resident_cos(view_direction()), 0x8012AD60, 80);
+        CALL(resident_cos(view_direction(view_heading)), 0x8012AD60, 80);
         finish_wedge(sx, fixed_mul(cosine, S));
         list->count() = 0;
         CALL(cover_triangle(list, p1, p2, p3), 0x8012AEA0, 8);

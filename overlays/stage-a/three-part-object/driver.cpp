@@ -39,7 +39,7 @@ Call call_80078240() {
 
 bool sequence_may_start() {
     constexpr int state_6 = 6;  // of the main actor's byte +0
-    return !scratch_1F80027A && main_actor->byte_00() != state_6 && !progress_800BF80D;
+    return !scratch_1F80027A && main_actor->state_byte() != state_6 && !progress_800BF80D;
 }
 
 Answer wait() {

@@ -9,10 +9,10 @@ enum ModeByte { mode_0 };
 enum Byte2A { byte_2A_1 = 1, byte_2A_2 = 2, case_table_base = 5, byte_2A_6 = 6 };  // the main actor's +0x2A
 enum Byte74 { value_0 = 0, value_2 = 2, value_4 = 4 };
 constexpr int mode_count = 23, case_count = 40;
-constexpr int target_copied_bit = 0x80;           // in Record800E8008::flag_byte
-constexpr int follow_flags_64 = 0x40;             // +0x72 while the main actor's +0x61 is nonzero; also the ramp mode's
-constexpr u8 depth_bound_applied = 1;             // in Record800E8008::flags_66
-constexpr int byte_00_value = 8, mark_value = 6;  // what three modes compare the main actor's +0x00 and mark with
+constexpr int target_copied_bit = 0x80;     // in Record800E8008::flag_byte
+constexpr int follow_flags_64 = 0x40;       // +0x72 while the main actor's +0x61 is nonzero; also the ramp mode's
+constexpr u8 depth_bound_applied = 1;       // in Record800E8008::flags_66
+constexpr int state_8 = 8, mark_value = 6;  // what three modes compare the main actor's state byte and mark with
 constexpr int half_1E_value = -1750, half_56_value = 256, ceiling_y = -6800, aim_call_a2 = 224;
 
 constexpr Table<u32> mode_table{0x80109B3C}, case_table{0x80109B9C};
@@ -275,7 +275,7 @@ Answer service_mode() {
 /// While the main actor's +0x00 is 8 and its +0x2A below 6, sets +0x26 and +0x56.
 Answer set_halves_mode() {
     SECTION(0x801125FC) {
-        if (main->byte_00() != byte_00_value) {
+        if (main->state_byte() != state_8) {
             BLOCK(0x801125FC, 2);
             follow->mode_byte() = mode_0;
             return done();
@@ -299,7 +299,7 @@ Answer y_approach_mode() {
         scratch_half_1E = -2250;
         follow->half_26() = 0;
         follow->half_56() = 0;
-        if (main->byte_00() != byte_00_value) {
+        if (main->state_byte() != state_8) {
             BLOCK(0x80112658, 3);
             follow->mode_byte() = mode_0;
             follow->byte_74() = value_0;

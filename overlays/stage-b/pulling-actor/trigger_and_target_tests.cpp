@@ -16,7 +16,7 @@ bool main_actor_gates_pass() {
     constexpr u8 bit_0x02 = 0x02;
 
     return !(main_actor->half_17E() & bits_0x8200) && !progress_800BF80D && !main_actor->byte_164()
-           && !(main_actor->byte_00() & bit_0x02);
+           && !(main_actor->flags() & bit_0x02);
 }
 
 /// The gate on S, the scratchpad byte at 0x1F800207: instance 2 passes where S is 10 to 12; the others where S is 5,

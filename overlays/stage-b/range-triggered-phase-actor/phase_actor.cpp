@@ -60,7 +60,7 @@ Answer set_up() {
             BLOCK(0x80123D9C, 12);
             CALL(call_80078240(), 0x80123DCC, 3);
             IF (range <= trigger_range, AND(0x80123DD8, 4, !scratch_1F80027A),
-                AND(0x80123DE8, 4, main_actor->byte_00() != value_6), AND(0x80123DF8, 4, !progress_800BF80D)) {
+                AND(0x80123DE8, 4, main_actor->state_byte() != value_6), AND(0x80123DF8, 4, !progress_800BF80D)) {
                 BLOCK(0x80123E08, 4);
                 self->main_state() = Life::active;
                 self->sub_state_05() = 0;

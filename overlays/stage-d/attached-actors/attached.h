@@ -60,11 +60,11 @@ inline void wait_and_go_on(Ptr<AttachedActor> self) {
 /// The writes of the sub-state-0 exit: +0x00 is read, +0x07, +0x154 and +0x42 are cleared, and the byte read goes
 /// back to +0x00 with exit_flag_bit set.
 inline void sub_state_0_exit_writes(Ptr<AttachedActor> self) {
-    const u8 byte = self->byte_00();
+    const u8 byte = self->flags();
     self->attachment_sub_state() = sub_state_0;
     self->half_154() = 0;
     self->counter() = 0;
-    self->byte_00() = byte | exit_flag_bit;
+    self->flags() = byte | exit_flag_bit;
 }
 
 /// Ends the attachment through its first sub-state, with the object state given.

@@ -117,14 +117,14 @@ Answer place_on_sloped_object() {
             AND(0x80111DAC, 2, record->side() == band_code)) {
             BLOCK(0x80111DB4, 14);
             scratch_1F800196 = record->heading_140();
-            v1 = record->byte_00();
+            v1 = record->flags();
             record->code_61() = code_0x41;
             record->main_state() = 1;
             record->state() = state_14;
             record->sub_state() = 0;
             record->byte_07() = 0;
             record->byte_146() = 0;
-            record->byte_00() = v1 | 4;
+            record->flags() = v1 | 4;
         }
     finish:
         JOIN(0x80111DEC, 11);

@@ -174,7 +174,7 @@ Answer draw_strips() {
             CALL(resident_80051794(work), 0x801343EC, 4);
             CALL(resident_80084D10(s16(angle), work), 0x801343FC, 4);
             CALL(resident_80084360(scratch_1F8000F8, work), 0x8013440C, 5);
-            CALL(turn_offset(scratch_1F8000F8, start, work_record->translation()), 0x80134420, 14);
+            CALL(resident_80084470(scratch_1F8000F8, start, work_record->translation()), 0x80134420, 14);
             work_record->translation()->x() = work_record->translation()->x() + scratch_1F8000F8->translation()->x();
             a1 = scratch_1F8000F8->translation()->y();
             work_record->translation()->y() = work_record->translation()->y() + s32(a1);

@@ -92,7 +92,7 @@ Answer ride_frame_block() {
         offset->x() = 0;
         offset->y() = y;
         offset->z() = z;
-        CALL(turn_offset(matrix, offset, turned), 0x104, 17);
+        CALL(resident_80084470(matrix, offset, turned), 0x104, 17);
         turned->x() = turned->x() + matrix->translation()->x();
         turned->y() = turned->y() + matrix->translation()->y();
         turned->z() = turned->z() + matrix->translation()->z();

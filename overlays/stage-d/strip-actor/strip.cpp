@@ -86,7 +86,7 @@ Answer draw() {
         scratch_1F8000C0->y() = self->part(strip_part)->y();
         scratch_1F8000C0->z() = self->part(strip_part)->z() + origin_z_offset;
         translation = scratch_1F800000->translation().address;
-        CALL(turn_offset(transform, scratch_1F8000C0, translation), 0x801367B0, 16);
+        CALL(resident_80084470(transform, scratch_1F8000C0, translation), 0x801367B0, 16);
         scratch_1F800000->translation()->x() =
             scratch_1F800000->translation()->x() + scratch_1F8000F8->translation()->x();
         {

@@ -9,8 +9,8 @@ namespace stage_g::range_scan {
 namespace {
 
 constexpr u8 scanned_kind = 34;
-/// An entry is considered only when its byte +0x00 is exactly this; the same value is what its partner state +0x2B
-/// receives.
+/// An entry is considered only when its kind/active byte +0x00 is exactly this; the same value is what its partner
+/// state +0x2B receives.
 constexpr u8 considered = 1;
 
 /// a0: the part, a1: a margin added to the entry's reach, a2: one that widens its vertical window at both ends.
@@ -19,7 +19,7 @@ Answer scan_for_reach() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Part> point{s2};
     constexpr Ref<Actor> entry{s0};
-    constexpr Var<u8> byte_00{s1};
+    constexpr Var<u8> kind_active{s1};
     constexpr Int horizontal_margin{s5}, vertical_margin{s3}, vertical_margins{s4}, base{a1};
     constexpr Cursor<ObjectListEntry> slot{a0};
     constexpr Var<u8> left{v1};
@@ -40,9 +40,9 @@ Answer scan_for_reach() {
         JOIN(0x8010FD84, 9);
         entry = slot->actor();
         --object_pass_cursor;
-        byte_00 = entry->byte_00();
+        kind_active = entry->kind_active_byte();
         ++slot;
-        if (byte_00 != considered) goto passed_over;
+        if (kind_active != considered) goto passed_over;
         BLOCK(0x8010FDA8, 4);
         if (entry->kind() != scanned_kind) goto passed_over;
         BLOCK(0x8010FDB8, 18);
@@ -56,7 +56,7 @@ Answer scan_for_reach() {
                 goto not_held;
         }
         BLOCK(0x8010FE48, 3);
-        entry->partner_state() = byte_00;
+        entry->partner_state() = kind_active;
         v0 = 1;
         goto finish;
     passed_over:

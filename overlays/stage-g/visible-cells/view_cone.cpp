@@ -28,7 +28,7 @@ Answer list_cells_in_view() {
         view_cone_range = far_corner_distance;
         {
             // The heading is read between the two stores, then z and x, and both go to the frame last.
-            const s32 direction = view_direction();
+            const s32 direction = view_direction(view_heading);
             view_cone_half_angle = half_angle;
             const s16 z = view_scratch->z();
             angle = (direction - half_angle) & angle_mask;
@@ -42,15 +42,15 @@ Answer list_cells_in_view() {
         corner_1->z() = corner_0->z() + fixed_mul(cosine, view_cone_range);
         {
             const s32 stored_half_angle = view_cone_half_angle;
-            angle = (stored_half_angle + view_direction()) & angle_mask;
+            angle = (stored_half_angle + view_direction(view_heading)) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80123EF0, 10);
         corner_2->x() = corner_0->x() + fixed_mul(sine, view_cone_range);
         CALL(resident_cos(angle), 0x80123F18, 12);
         corner_2->z() = corner_0->z() + fixed_mul(cosine, view_cone_range);
-        CALL(resident_sin(view_direction()), 0x80123F48, 12);
+        CALL(resident_sin(view_direction(view_heading)), 0x80123F48, 12);
         corner_0->x() -= sine * apex_behind_view >> 12;
-        CALL(resident_cos(view_direction()), 0x80123F78, 11);
+        CALL(resident_cos(view_direction(view_heading)), 0x80123F78, 11);
         corner_0->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(tilt_angle), 0x80123FA4, 3);
@@ -60,9 +60,9 @@ Answer list_cells_in_view() {
             tilt_sine = -tilt_sine;
         }
         JOIN(0x80123FB4, 2);
-        CALL(resident_sin(view_direction()), 0x80123FBC, 7);
+        CALL(resident_sin(view_direction(view_heading)), 0x80123FBC, 7);
         pull_back_x = fixed_mul(sine, tilt_sine);
-        CALL(resident_cos(view_direction()), 0x80123FD8, 80);
+        CALL(resident_cos(view_direction(view_heading)), 0x80123FD8, 80);
         finish_wedge(pull_back_x, fixed_mul(cosine, tilt_sine), view_cone_range);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80124118, 8);

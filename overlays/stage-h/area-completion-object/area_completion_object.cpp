@@ -53,8 +53,8 @@ constexpr s16 idle_y_step = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 constexpr s16 first_sequence_halves = 4096;  // +0xB8, +0xBA and +0xBC
-/// The offsets that the two sequences hand to turn_offset: the first adds the turned halves to the object's position,
-/// the second to the upper halves of the words at scratch_1F8000DC.
+/// The offsets that the two sequences hand to resident_80084470: the first adds the turned halves to the object's
+/// position, the second to the upper halves of the words at scratch_1F8000DC.
 constexpr s16 first_sequence_offset_x = -40, first_sequence_offset_y = -48, first_sequence_offset_z = 0;
 constexpr s16 second_sequence_offset_x = 0, second_sequence_offset_y = -1680, second_sequence_offset_z = 1000;
 constexpr u8 value_839 = 1, value_236 = 8;  // in progress_800BF839 and scratch_1F800236
@@ -76,7 +76,7 @@ u32 area_index() { return u32(area_number) - area_10; }
 
 Address resource_at(Table<u32> slots) { return resource_ptr_table[slots[area_index()]]; }
 
-/// Moves the object by the low halves that turn_offset leaves at turned_offset, each sum 16 bits.
+/// Moves the object by the low halves that resident_80084470 leaves at turned_offset, each sum 16 bits.
 void move_by_offset(Ref<CompletionObject> object) {
     {
         const u16 x = object->x();
@@ -339,7 +339,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         input_vector->x() = first_sequence_offset_x;
         input_vector->y() = first_sequence_offset_y;
         input_vector->z() = first_sequence_offset_z;
-        CALL(turn_offset(turn_offset_block, input_vector, turned_offset), 0x80118B10, 16);
+        CALL(resident_80084470(turn_offset_block, input_vector, turned_offset), 0x80118B10, 16);
         move_by_offset(self);
         CALL(resident_8007778C(self), 0x80118B50, 2);
         CALL(resident_800518FC(self), 0x80118B58);
@@ -371,7 +371,7 @@ Answer second_sequence_body(Table<u32> state_tables) {
         input_vector->x() = second_sequence_offset_x;
         input_vector->y() = second_sequence_offset_y;
         input_vector->z() = second_sequence_offset_z;
-        CALL(turn_offset(turn_offset_block, input_vector, turned_offset), 0x80118BEC, 26);
+        CALL(resident_80084470(turn_offset_block, input_vector, turned_offset), 0x80118BEC, 26);
         place_by_scratch_1F8000DC();
         CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);
         self->state_table_status() = SequenceStatus::started;

@@ -39,7 +39,7 @@ Answer list_cells_in_view() {
         corner_a->z() = view_record->z();
         {
             const s32 half_angle = view_half_angle;
-            angle = (view_direction() - half_angle) & angle_mask;
+            angle = (view_direction(view_heading) - half_angle) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80116C20, 10);
         {
@@ -55,7 +55,7 @@ Answer list_cells_in_view() {
         }
         {
             const s32 half_angle = view_half_angle;
-            angle = (half_angle + view_direction()) & angle_mask;
+            angle = (half_angle + view_direction(view_heading)) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80116C84, 10);
         {
@@ -77,9 +77,9 @@ Answer list_cells_in_view() {
             q = -q;
         }
         JOIN(0x80116CE4, 2);
-        CALL(resident_sin(view_direction()), 0x80116CEC, 7);
+        CALL(resident_sin(view_direction(view_heading)), 0x80116CEC, 7);
         t_x = fixed_mul(sine, q);
-        CALL(resident_cos(view_direction()), 0x80116D08, 80);
+        CALL(resident_cos(view_direction(view_heading)), 0x80116D08, 80);
         finish_wedge(t_x, fixed_mul(cosine, q), view_range);
         list->cell_count() = 0;
         CALL(cover_triangle(list, corner_a, corner_b, corner_c), 0x80116E48);

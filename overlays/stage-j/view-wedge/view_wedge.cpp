@@ -52,7 +52,7 @@ Answer list_cells_in_view() {
         s0 = view_position, s2 = s1 = page_800A0000;
         view_wedge_length = wedge_length;
         view_wedge_half_angle = half_angle;
-        angle = (view_direction() - half_angle) & angle_mask;
+        angle = (view_direction(view_heading) - half_angle) & angle_mask;
         point_0->z() = u16(view_position->z());
         point_0->x() = u16(view_position->x());
         CALL(resident_sin(angle), 0x80110A84, 10);
@@ -77,7 +77,7 @@ Answer list_cells_in_view() {
             tilt_factor = -tilt_factor;
         }
         JOIN(0x80110B48, 2);
-        angle = view_direction();
+        angle = view_direction(view_heading);
         CALL(resident_sin(angle), 0x80110B50, 7);
         ps = fixed_mul(sine, tilt_factor);
         CALL(resident_cos(angle), 0x80110B6C, 91);

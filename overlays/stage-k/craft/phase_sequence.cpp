@@ -214,7 +214,7 @@ Answer run_phase_sequence_body() {
             scratch_offset_vector->y() = boarded_main_actor->boarding_y();
             scratch_offset_vector->z() = boarded_main_actor->boarding_z();
             anchor = word(anchor_actor_ptr);
-            CALL(turn_offset(anchor->orientation(), offset, turned), 0x80110F64, 20);
+            CALL(resident_80084470(anchor->orientation(), offset, turned), 0x80110F64, 20);
             place_boarded_main_actor(anchor);
             goto copy_to_reference;
         }

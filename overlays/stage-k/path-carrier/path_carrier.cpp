@@ -243,7 +243,7 @@ Answer run_carrier() {
         scratch_offset_vector->x() = carry_offset_x;
         scratch_offset_vector->y() = carry_offset_y;
         scratch_offset_vector->z() = carry_offset_z;
-        CALL(turn_offset(self->orientation(), scratch_offset_vector, turned_offset), 0x8010F9A4, 26);
+        CALL(resident_80084470(self->orientation(), scratch_offset_vector, turned_offset), 0x8010F9A4, 26);
         {
             const u16 own = u16(self->x());
             const u16 x = u16(own + u16(turned_offset->x()));

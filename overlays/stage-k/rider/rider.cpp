@@ -110,7 +110,7 @@ Answer ride_step() {
         self = a0;
         place_riding_offset();
         anchor = anchor_actor_ptr;
-        CALL(turn_offset(anchor->orientation(), scratch_offset_vector, turned_offset), 0x8010E4B4, 26);
+        CALL(resident_80084470(anchor->orientation(), scratch_offset_vector, turned_offset), 0x8010E4B4, 26);
         anchor = anchor_actor_ptr;
         take_anchor_place(self, anchor);
         return frame.ret();
@@ -304,7 +304,7 @@ Answer rider() {
             BLOCK(0x8010E210, 14);
             place_riding_offset();
             anchor = anchor_actor_ptr;
-            CALL(turn_offset(anchor->orientation(), scratch_offset_vector, turned_offset), 0x8010E248, 19);
+            CALL(resident_80084470(anchor->orientation(), scratch_offset_vector, turned_offset), 0x8010E248, 19);
             anchor = anchor_actor_ptr;
             take_anchor_place(self, anchor);
             goto tail;

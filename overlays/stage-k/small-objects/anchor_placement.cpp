@@ -34,7 +34,7 @@ Answer place_at_anchor() {
         offset->y() = self->anchor_offset()->y();
         offset->z() = self->anchor_offset()->z();
         a0 = anchor_actor_ptr.as<OrientedActor>()->orientation();
-        CALL(turn_offset(a0, offset, converted), 0x80111D54, 23);
+        CALL(resident_80084470(a0, offset, converted), 0x80111D54, 23);
         anchor = anchor_actor_ptr;
         add_converted(self->x(), anchor->x(), converted->x());
         add_converted(self->y(), anchor->y(), converted->y());

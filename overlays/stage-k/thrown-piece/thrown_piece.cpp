@@ -102,7 +102,7 @@ Answer move_thrown_piece() {
 
     follow:
         BLOCK(0x801116C8, 5);
-        CALL(turn_offset(parent->orientation(), self->attachment_offset(), turned_offset), 0x801116DC, 17);
+        CALL(resident_80084470(parent->orientation(), self->attachment_offset(), turned_offset), 0x801116DC, 17);
         linked_record = parent->linked_record();
         {
             const s16 x = linked_record->x();

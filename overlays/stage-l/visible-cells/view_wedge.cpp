@@ -37,7 +37,7 @@ Answer list_cells_in_view() {
         {
             const s16 x = view_position->x();
             const s16 z = view_position->z();
-            angle = (view_direction() - half_angle) & angle_mask;
+            angle = (view_direction(view_heading) - half_angle) & angle_mask;
             apex->z() = z;
             apex->x() = x;
         }
@@ -81,7 +81,7 @@ Answer list_cells_in_view() {
             pitch_sine = -pitch_sine;
         }
         JOIN(0x80114BAC, 2);
-        angle = view_direction();
+        angle = view_direction(view_heading);
         CALL(resident_sin(angle), 0x80114BB4, 7);
         backward_x = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(angle), 0x80114BD0, 80);

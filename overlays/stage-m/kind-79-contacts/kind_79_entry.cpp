@@ -16,8 +16,6 @@ namespace {
 
 /// The entry. Its bytes +0/+4/+5/+6 are its state; what it does in each belongs to its own behaviour routine.
 struct Kind79Entry : RollingObject {
-    FIELD(u8, state_byte, 0x00)  // StateByte
-
     /// Its state byte +0 while it can be hit, and the values that a hit leaves there.
     struct StateByte {
         enum : u8 { active = 1, used_up = 2, hit = 3 };

@@ -82,7 +82,8 @@ Answer follow_parent() {
         CALL(resident_800517BC(scale_matrix, a1, a2, a3), 0x80109920, 4);
         CALL(resident_80084360(scale_matrix, self->transform()), 0x80109930, 57);
         position_from_parent();
-        CALL(turn_offset(self->transform(), self->offset_vector(), self->transform()->translation()), 0x80109A14, 19);
+        CALL(resident_80084470(self->transform(), self->offset_vector(), self->transform()->translation()), 0x80109A14,
+             19);
         add_own_position_to_translation();
         if (self->part_count() == 0) goto finish;
 

@@ -50,7 +50,7 @@ Answer list_cells_in_view() {
         s0 = camera_block, s1 = s2 = page_800A0000;
         view_distance = distance;
         {
-            const s32 heading = view_heading;
+            const s32 heading = heading_angle;
             view_half_angle = widened_constant(half_angle);
             apex->x() = camera_block->x();
             apex->z() = camera_block->z();
@@ -70,7 +70,7 @@ Answer list_cells_in_view() {
         }
         {
             const s32 widened = view_half_angle;
-            const s32 heading = view_heading;
+            const s32 heading = heading_angle;
             angle = (widened - heading) & angle_mask;
         }
         CALL(resident_sin(angle), 0x8010EA38, 10);
@@ -93,9 +93,9 @@ Answer list_cells_in_view() {
             tilt_sine = -tilt_sine;
         }
         JOIN(0x8010EA98, 2);
-        CALL(resident_sin(view_direction()), 0x8010EAA0, 7);
+        CALL(resident_sin(view_direction(heading_angle)), 0x8010EAA0, 7);
         bx = fixed_mul(sine, tilt_sine);
-        CALL(resident_cos(view_direction()), 0x8010EABC, 48);
+        CALL(resident_cos(view_direction(heading_angle)), 0x8010EABC, 48);
         {
             const s32 bz = fixed_mul(cosine, tilt_sine);
             const s32 stored_distance = view_distance;

@@ -40,7 +40,7 @@ Answer list_cells_in_view() {
         view_half_angle = half_angle;
         apex->x() = view_pos_x();
         apex->z() = view_pos_z();
-        angle = (view_direction() - half_angle) & angle_mask;
+        angle = (view_direction(view_heading) - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x80114544, 10);
         {
             const s32 r_sine = fixed_mul(sine, view_range);
@@ -79,7 +79,7 @@ Answer list_cells_in_view() {
         JOIN(0x80114608, 2);
         CALL(resident_sin(-s32(heading)), 0x80114610, 7);
         ox = fixed_mul(sine, pitch_sine);
-        CALL(resident_cos(view_direction()), 0x8011462C, 80);
+        CALL(resident_cos(view_direction(view_heading)), 0x8011462C, 80);
         finish_wedge_by_corner(ox, fixed_mul(cosine, pitch_sine), view_range);
         list->count() = 0;
         CALL(cover_triangle(list, apex, first_far_corner, second_far_corner), 0x8011476C, 8);

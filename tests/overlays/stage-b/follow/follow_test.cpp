@@ -135,7 +135,7 @@ TEST(FollowStep, ReadsItsFlagByteBeforeWhatItStoresFirst) {
 }
 
 TEST(FollowStep, RunsItsModes) {
-    const Values byte_00_is_8{main_actor.u8(0), 8}, service{in_mode(0x80112588), {main_byte_2A, 2}};
+    const Values state_byte_is_8{main_actor.u8(0), 8}, service{in_mode(0x80112588), {main_byte_2A, 2}};
     play({"stage-b-01", 0x80112068, {follow}, stepping},
          {
              {"no mode, final ceiling",
@@ -167,24 +167,24 @@ TEST(FollowStep, RunsItsModes) {
               {},
               only({{flag_byte, 0x80}, {mode_byte, 21}})},
              {"+0x26 and +0x56 set",
-              {in_mode(0x801125EC), byte_00_is_8, {main_byte_2A, 5}},
+              {in_mode(0x801125EC), state_byte_is_8, {main_byte_2A, 5}},
               {},
               {},
               only({{half_26, -1800}, {half_56, -576}, {half_1E, -1750}})},
-             {"nothing set from +0x2A of 6", {in_mode(0x801125EC), byte_00_is_8, {main_byte_2A, 6}}, {}, {}, only()},
+             {"nothing set from +0x2A of 6", {in_mode(0x801125EC), state_byte_is_8, {main_byte_2A, 6}}, {}, {}, only()},
              {"+0x00 not 8", in_mode(0x801125EC), {}, {}, only({mode_byte, 0})},
              {"approach toward -9900",
-              {in_mode(0x80112630), byte_00_is_8},
+              {in_mode(0x80112630), state_byte_is_8},
               {},
               {},
               only({{scratch_y, -9968}, {half_1E, -2250}, {byte_74, 4}, {a0, 0x1F8000D0}})},
              {"approach snaps from -9918",
-              {in_mode(0x80112630), byte_00_is_8, {scratch_y, -9918}},
+              {in_mode(0x80112630), state_byte_is_8, {scratch_y, -9918}},
               {},
               {},
               {scratch_y, -9900}},
              {"approach from -9867 steps 32",
-              {in_mode(0x80112630), byte_00_is_8, {scratch_y, -9867}},
+              {in_mode(0x80112630), state_byte_is_8, {scratch_y, -9867}},
               {},
               {},
               {scratch_y, -9899}},
