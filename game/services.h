@@ -7,7 +7,7 @@ using namespace psx;
 
 // ---- matrices ----
 
-/// (orientation block, s16 offset, s32 result): turns an offset carried with a record by its orientation block; the
+/// (transform block, s16 offset, s32 result): turns an offset carried with a record by its transform block; the
 /// callers pass scratch_offset_vector and turned_offset.
 inline constexpr Routine turn_offset = resident_80084470;
 
@@ -16,7 +16,8 @@ inline constexpr Routine turn_offset = resident_80084470;
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
 /// resident_80049250, by the name of the callers that test the ground with it; the other callers use its address.
-/// Zero while the actor is in the air. a2 is most often the height difference, +0x86 less +0x84.
+/// The callers read 1 (some 2 or 1) as the ground met, and other values as none. a2 is most often the height
+/// difference, +0x86 less +0x84.
 inline Call probe_for_ground(Ptr<Record> actor, s32 in_a1, s32 height_difference) {
     return resident_80049250(actor, in_a1, height_difference);
 }
