@@ -42,7 +42,7 @@ inline Call distance_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, d
 
 /// (rectangle, pixels): copies pixels into video memory.
 inline constexpr Routine write_vram = resident_80081218;
-/// Waits until the copies into video memory are done.
+/// Returns once the last copy to or from video memory is complete.
 inline Call wait_for_transfer() { return resident_80080F6C(0); }
 
 /// (record id, a second argument: 0 in most callers): the new effect_record, or 0.
