@@ -406,6 +406,7 @@ struct Actor : Record {
     FIELD(u8, gate_5E, 0x5E)           // stage E's pair reactions and record selection: a gate that nonzero shuts
     FIELD(u8, entry_number, 0x5E)      // stage Z: the entry or spawn number that callers hand its entry-table routines
     FIELD(u8, sub_type_or_form, 0x5E)  // stage Z's objects from 8012D0C8: the sub-type or form
+    FIELD(u8, mark_5E, 0x5E)           // stage L's contact and boundary reactions: a mark
     FIELD(u8, turn_code, 0x5F)         // stages A and B's contact tests: the turn direction plus 2
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, direction_code_5F, 0x5F)    // the same, as stage H's object reaction and its twins call it

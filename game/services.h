@@ -10,7 +10,8 @@ using namespace psx;
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
 /// resident_80049250, by the name of the callers that test the ground with it; the other callers use its address.
-/// Zero while the actor is in the air. a2 is most often the height difference, +0x86 less +0x84.
+/// The callers read 1 (some 2 or 1) as the ground met, and other values as none. a2 is most often the height
+/// difference, +0x86 less +0x84.
 inline Call probe_for_ground(Ptr<Record> actor, s32 in_a1, s32 height_difference) {
     return resident_80049250(actor, in_a1, height_difference);
 }
@@ -35,7 +36,7 @@ inline Call distance_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, d
 
 /// (rectangle, pixels): copies pixels into video memory.
 inline constexpr Routine write_vram = resident_80081218;
-/// Waits until the copies into video memory are done.
+/// Returns once the last copy to or from video memory is complete.
 inline Call wait_for_transfer() { return resident_80080F6C(0); }
 
 /// (record id, a second argument: 0 in most callers): the new effect_record, or 0.

@@ -43,6 +43,7 @@ inline constexpr Routine choose_state{0x8010C598};
 /// least x (plus a record's reach) that the boundary tests allow.
 struct BoundaryRecord : Record {
     FIELD(s16, x, 0x2C)
+    FIELD(s16, x_limit, 0x2C)  // the same, as the boundary tests call it
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
 };

@@ -13,12 +13,12 @@ struct BoundedObject : Actor {
 };
 
 constexpr u32 state_and_kind_mask = 0x00FF00FF, kind_105_in_state_4 = 0x00690004;
-constexpr u8 held_state = 10, held = 1;  // the state and the byte +0x5E of an object once it is held
+constexpr u8 held_state = 10, held = 1;  // the state and the mark +0x5E of an object once it is held
 constexpr Address answer_clear = 0x8010A494;
 
 /// The limit that the record's x is held at: the sum of the two sign-extended halves, not cut to 16 bits.
 s32 limit_for(Ptr<BoundaryRecord> boundary, Ptr<Actor> record) {
-    const s32 limit = boundary->x();
+    const s32 limit = boundary->x_limit();
     return limit + record->reach();
 }
 
@@ -49,10 +49,10 @@ Answer hold_at_boundary() {
             }
             BLOCK(0x80109D7C, 8);
             {
-                const u16 limit = boundary->x();
+                const u16 limit = boundary->x_limit();
                 object->x() = limit + u16(object->reach());
             }
-            object->byte_5E() = held_value;
+            object->mark_5E() = held_value;
             object->object_state() = state;
         next:
             BLOCK(0x80109D9C, 5);
@@ -76,7 +76,7 @@ Answer test_against_stage_boundary() {
 }
 
 /// The test for the record in a2 against the boundary record in a1: 1 when it was held. a0 and v1 are left with
-/// the two halves of the stored sum, on either answer.
+/// the two terms of the stored sum, the x limit and the record's reach, on either answer.
 Answer test_against_boundary() {
     constexpr Ref<BoundaryRecord> boundary{a1};
     constexpr Ref<Actor> record{a2};
@@ -85,7 +85,7 @@ Answer test_against_boundary() {
         {
             const s32 limit = limit_for(boundary, record);
             const bool clear = limit < record->x();
-            a0 = u16(boundary->x());
+            a0 = u16(boundary->x_limit());
             v1 = u16(record->reach());
             v0 = a0 + v1;
             if (clear) return leave(answer_clear);

@@ -47,7 +47,7 @@ Answer set_up_ballistic_object() {
         self->kind_active_byte() = 1;
         self->touch_down() = 0;
         self->byte_5F() = 0;
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         self->byte_BF() = 0;
         self->half_54() = 0;
         self->heading() = 0;
@@ -69,11 +69,11 @@ Answer set_up_ballistic_object() {
         CALL(resident_8004766C(self, second_argument, a2), 0x80117CA8, 3);
         if (v0 != ending_answer) goto flight;
         BLOCK(0x80117CB4, 2);
-        self->main_state() = end_state;
+        self->lifecycle_byte() = end_state;
         goto state_set;
     flight:
         BLOCK(0x80117CBC, 1);
-        self->main_state() = u8(one);
+        self->lifecycle_byte() = u8(one);
     state_set:
         JOIN(0x80117CC0, 4);
         if (self->variant() == 0) goto from_table;
