@@ -115,7 +115,8 @@ struct Actor : Record {
     FIELD(u8, kind, 0x02)             // the key of the contact walks
     FIELD(u8, byte_02, 0x02)          // where its role is not known
     FIELD(u8, descriptor_selector, 0x02)  // stage Z's motion sequence: selects the motion descriptor
-    FIELD(u8, type_02, 0x02)              // stage A's chain pass over object list 1, stage O's contact passes: the type
+    // stage A's chain pass over object list 1, the contact passes and reactions of stages D and O: the type
+    FIELD(u8, type_02, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
     FIELD(u8, code_03, 0x03)              // stage B's contact handlers: the code
@@ -262,12 +263,13 @@ struct Actor : Record {
     FIELD(u8, flag_29, 0x29)
     // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark
-    FIELD(u8, start_flag, 0x29)     // stage G
-    FIELD(u8, contact_latch, 0x29)  // stage G
-    FIELD(u8, touch_mark, 0x29)     // stage G
-    FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks: the contact marks
-    FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
-    FIELD(u8, flag_byte_29, 0x29)   // stage S's transfer actors: the flag byte, beside the one at +0x28
+    FIELD(u8, start_flag, 0x29)       // stage G
+    FIELD(u8, contact_latch, 0x29)    // stage G
+    FIELD(u8, touch_mark, 0x29)       // stage G
+    FIELD(u8, contact_marks, 0x29)    // stage Z's contact walks: the contact marks
+    FIELD(u8, zone_mark, 0x29)        // stage I's contact handlers: the zone mark
+    FIELD(u8, flag_byte_29, 0x29)     // stage S's transfer actors: the flag byte, beside the one at +0x28
+    FIELD(u8, contact_mark_29, 0x29)  // stage F's main actor contact handlers: the contact mark beside +0x2B's
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines call it: a child copies its parent's
@@ -392,6 +394,8 @@ struct Actor : Record {
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
     FIELD(u8, selector, 0x5E)  // where it selects the handler, worker, variant or phase
+    // stage D's actor at 0x80126264, its workers and its spawners: the outcome bits, bit 3 once its outcome is recorded
+    FIELD(u8, outcome_bits, 0x5E)
     // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object,
     // stage E's lookup object and the companions that stage Z's func_80112CD8 makes: the variant (index)
     FIELD(u8, variant_byte, 0x5E)
@@ -434,10 +438,11 @@ struct Actor : Record {
     FIELD(u8, motion_status, 0x70)       // stage Z's two-run-mode object: the motion status
     FIELD(u8, sequence_progress, 0x70)   // stage Z's back-and-forth mover: the sequence progress
     FIELD(u8, sequence_marker, 0x70)     // stage D's kind routines: 1 after a sequence start, 255 at its end
-    FIELD(u8, action_status, 0x70)       // stage D's two-variant actor: 2 as an action starts, 255 at its end
-    FIELD(u8, animation_marker, 0x70)    // stage D's variant-table actor: 1 as an animation starts, 255 at its end
-    FIELD(u8, countdown_byte, 0x70)      // stage D's three-child parent: the countdown, read signed
-    FIELD(u8, set_up_status, 0x70)       // stage F's staged set-up: 2 after its first step, 255 lets the second finish
+    // stage D's two-variant and two-kind actors: 2 as an action starts, 255 at its end
+    FIELD(u8, action_status, 0x70)
+    FIELD(u8, animation_marker, 0x70)  // stage D's variant-table actor: 1 as an animation starts, 255 at its end
+    FIELD(u8, countdown_byte, 0x70)    // stage D's three-child parent: the countdown, read signed
+    FIELD(u8, set_up_status, 0x70)     // stage F's staged set-up: 2 after its first step, 255 lets the second finish
     FIELD(u8, state_table_progress, 0x70)  // stage D's variant workers: 1 when a table is installed, 255 at its end
     // stage G: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
@@ -498,7 +503,9 @@ struct Actor : Record {
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
-    TABLE(s16, extents, 0x80)            // stage K's objects: the four extents, +0x80 to +0x86
+    TABLE(s16, extents, 0x80)  // stage K's objects, stage F's part-record kinds: the four extents, +0x80 to +0x86
+    // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
+    TABLE(s16, body_dimensions, 0x80)
     FIELD(s16, half_82, 0x82)
     FIELD(s16, twice_reach, 0x82)      // stage A's handler groups, relocator and reach zone: twice the reach
     FIELD(s16, size_value_82, 0x82)    // the same

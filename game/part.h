@@ -78,6 +78,7 @@ struct Part : Record {
     // The owner's to use.
     FIELD(u8, byte_3E, 0x3E)
     FIELD(u8, part_type, 0x3E)       // stage G's part routines
+    FIELD(u8, flag_byte, 0x3E)       // stage D's composite actors: a sub-record's flag byte
     FIELD(u8, byte_3F, 0x3F)         // the owner's to set
     FIELD(u32, mesh, 0x40)           // the address of its live mesh block, its polygons; 0 draws nothing
     FIELD(u32, word_40, 0x40)        // where its role is not known

@@ -212,6 +212,7 @@ inline constexpr Cell<Ptr<Actor>> parent_to_take{0x800BF860};        // stage F'
 inline constexpr Cell<Ptr<Actor>> partner_word{0x800BF860};    // stage F's follower and tethered drop: the partner
 inline constexpr Cell<Ptr<Actor>> offered_record{0x800BF860};  // stage D's strip actor: the record offered to it
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
+inline constexpr Cell<Ptr<Actor>> parked_record{0x800BF860};         // stage D's scripted actor: its script's record
 inline constexpr Cell<Ptr<Actor>> progress_800BF860{0x800BF860};     // where only its address is known
 /// A word that its users test and write, or keep a record in.
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
@@ -667,6 +668,7 @@ inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bit i (0-2): child
 // Stage D: the two-kind actor's kind-0 phase routine writes 2 at its end and the child completion worker 7; the
 // variant 1 scripted actor writes 4 as its arc starts and 6 at the hand-over, and waits for 7.
 inline constexpr Cell<u8> progress_800BF9E5{0x800BF9E5};
+inline constexpr Cell<u8> variant_1_sequence{0x800BF9E5};  // stage D's scripted actor: the variant 1 actor's sequence
 /// Stage D's variant actors: the bit that each one's +0x60 names, for variant 0 and for variants 1 and 5, set as they
 /// finish.
 inline constexpr Cell<u8> variant_0_bits{0x800BF9E7}, variant_1_5_bits{0x800BF9E8};

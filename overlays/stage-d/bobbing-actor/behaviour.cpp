@@ -152,7 +152,7 @@ Answer bobbing_actor_behaviour() {
         self->z() = home->z();
     gates:
         JOIN(0x80136014, 5);
-        v1 = scratch_1F800207;
+        v1 = actor_gate;
         if (u32(v1) <= gate_207_up_to) goto back;
         BLOCK(0x80136028, 2);
         if (v1 != gate_207_with_DA) goto gate_2A;

@@ -58,7 +58,7 @@ void fill_leading_fields(Ptr<Actor> row_slot, Ptr<SubRecordRow> row) {
     row_slot->sub_record(0)->angle_08() = 0;
     row_slot->sub_record(0)->angle_0A() = 0;
     row_slot->sub_record(0)->angle_0C() = 0;
-    row_slot->sub_record(0)->byte_3E() = 0;
+    row_slot->sub_record(0)->flag_byte() = 0;
     row_slot->sub_record(0)->byte_3F() = 0;
 }
 
@@ -282,7 +282,7 @@ Answer set_up() {
         if ((v & 3) == 0) goto call_801312CC;
         BLOCK(0x8012F3D4, 7);
         self->half_7A() = v << 4;
-        self->sub_record(v & 3)->byte_3E() = self->sub_record(v & 3)->byte_3E() | 3;
+        self->sub_record(v & 3)->flag_byte() = self->sub_record(v & 3)->flag_byte() | 3;
     call_801312CC:
         JOIN(0x8012F3F0, 2);
         CALL(condition_flags(self), 0x8012F3F8);

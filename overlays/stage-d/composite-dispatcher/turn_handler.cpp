@@ -116,10 +116,10 @@ Answer turn_handler() {
         turned_sub_record(self)->angular_speed() = -turned_sub_record(self)->angular_speed();
     flag_byte:
         JOIN(0x8012FEF0, 6);
-        f = turned_sub_record(self)->byte_3E();
+        f = turned_sub_record(self)->flag_byte();
         if ((f & TurnedSubRecordBit::calls_80127384) == 0) goto no_call_bit;
         BLOCK(0x8012FF08, 3);
-        turned_sub_record(self)->byte_3E() = u8(f | TurnedSubRecordBit::follows_up);
+        turned_sub_record(self)->flag_byte() = u8(f | TurnedSubRecordBit::follows_up);
         goto call;
     no_call_bit:
         BLOCK(0x8012FF14, 3);
@@ -131,11 +131,12 @@ Answer turn_handler() {
         BLOCK(0x8012FF88, 19);
         JOIN(0x8012FFD4, 13);
         CALL(resident_8004CBD8(self, flag_number(self) + 1), 0x80130008, 3);
-        turned_sub_record(self)->byte_3E() = u8(turned_sub_record(self)->byte_3E() | TurnedSubRecordBit::follows_up);
+        turned_sub_record(self)->flag_byte() =
+            u8(turned_sub_record(self)->flag_byte() | TurnedSubRecordBit::follows_up);
         goto call;
     block_follow_up:
         BLOCK(0x80130014, 4);
-        turned_sub_record(self)->byte_3E() = u8(f | TurnedSubRecordBit::blocks_follow_up);
+        turned_sub_record(self)->flag_byte() = u8(f | TurnedSubRecordBit::blocks_follow_up);
     call:
         JOIN(0x80130024, 4);
         if (self->call_gate() == 0) goto set_up_done;
@@ -194,14 +195,14 @@ Answer turn_handler() {
         self->mode() = 0;
         self->half_48() = 0;
         self->half_4E() = 0;
-        f = turned_sub_record(self)->byte_3E();
+        f = turned_sub_record(self)->flag_byte();
         if ((f & TurnedSubRecordBit::follows_up) == 0) goto ended;
         BLOCK(0x80130218, 4);
         if ((f & TurnedSubRecordBit::calls_80127384) != 0) goto call_80127384;
         BLOCK(0x80130228, 4);
         if ((f & TurnedSubRecordBit::blocks_follow_up) != 0) goto ended;
         BLOCK(0x80130238, 5);
-        turned_sub_record(self)->byte_3E() = u8(f | TurnedSubRecordBit::blocks_follow_up);
+        turned_sub_record(self)->flag_byte() = u8(f | TurnedSubRecordBit::blocks_follow_up);
         goto call_80131768;
     not_settled:
         BLOCK(0x8013024C, 6);
@@ -214,12 +215,13 @@ Answer turn_handler() {
         if (u16(v0) == 0) goto no_record;
         BLOCK(0x8013034C, 10);
         self->half_7A() = 0;
-        turned_sub_record(self)->byte_3E() =
-            u8(turned_sub_record(self)->byte_3E() & ~TurnedSubRecordBit::calls_80127384);
+        turned_sub_record(self)->flag_byte() =
+            u8(turned_sub_record(self)->flag_byte() & ~TurnedSubRecordBit::calls_80127384);
         goto call_80131768;
     no_record:
         BLOCK(0x80130374, 8);
-        turned_sub_record(self)->byte_3E() = u8(turned_sub_record(self)->byte_3E() & ~TurnedSubRecordBit::follows_up);
+        turned_sub_record(self)->flag_byte() =
+            u8(turned_sub_record(self)->flag_byte() & ~TurnedSubRecordBit::follows_up);
         goto ended;
     call_80131768:
         BLOCK(0x801303A4, 6);

@@ -52,19 +52,19 @@ Answer behave() {
             }
             BLOCK(0x801263A8, 4);
             a0 = no_outcome_argument;
-            if (self->outcome() != 0) {
+            if (self->outcome_bits() != 0) {
                 BLOCK(0x801263B8, 1);
                 a0 = outcome_set_argument;
             }
             JOIN(0x801263BC, 2);
             CALL(resident_8004D4C4(a0, 1), 0x801263C4, 2);
             CALL(resident_8004B0D8(self), 0x801263CC, 6);
-            outcome = self->outcome() | outcome_recorded;
+            outcome = self->outcome_bits() | outcome_recorded;
             variant = self->variant();  // read with the outcome, before it is stored
-            self->outcome() = outcome;
+            self->outcome_bits() = outcome;
             if (variant != 1) goto low_nibble;
             BLOCK(0x801263E4, 7);
-            self->outcome() = u8(outcome << 4);
+            self->outcome_bits() = u8(outcome << 4);
             progress_800BF9F2 = progress_800BF9F2 & 0x0F;
             goto merge;
         low_nibble:
@@ -73,7 +73,7 @@ Answer behave() {
         merge:
             JOIN(0x80126414, 9);
             v1 = progress_800BF9F2;
-            progress_800BF9F2 = v1 | self->outcome();
+            progress_800BF9F2 = v1 | self->outcome_bits();
             v0 = Life::ending;
         store_main_state:
             JOIN(0x80126438, 1);

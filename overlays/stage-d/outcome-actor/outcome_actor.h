@@ -13,7 +13,6 @@ struct OutcomeActor : Actor {
     FIELD(u8, walking_direction, 0x47)
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(s16, half_5A, 0x5A)
-    FIELD(u8, outcome, 0x5E)  // bit 3 once recorded
     FIELD(s16, link_index, 0x60)
     FIELD(s16, air_state, 0x64)
     FIELD(s16, side_selector, 0x68)

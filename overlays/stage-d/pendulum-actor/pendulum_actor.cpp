@@ -43,7 +43,7 @@ constexpr Int speed{s1}, angle{s2}, old_z{s3};
 /// The hold condition: the scratchpad byte at 23 or less, or the byte 0x800BF816 at 1.
 Answer holding() {
     SECTION(0x00) {
-        if (u32(scratch_1F800207) <= last_holding_value) return done(true);
+        if (u32(actor_gate) <= last_holding_value) return done(true);
         BLOCK(0x00, 5);
         return done(progress_800BF816 == 1);
     }

@@ -67,8 +67,8 @@ Answer run_steps() {
             }
             BLOCK(0x80117070, 8);
             script_progress = progress + 1;
-            self->target_record() = progress_800BF860;
-            progress_800BF860 = 0;
+            self->target_record() = parked_record;
+            parked_record = 0;
             goto advance;
         }
         CASE(0x80117090, 8) {

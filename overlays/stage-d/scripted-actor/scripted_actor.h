@@ -1,5 +1,5 @@
 // The scripted actor of two variants: variant 0 runs an eight-step script against script_progress, variant 1 moves
-// through three phases that progress_800BF9E5 follows.
+// through three phases that variant_1_sequence follows.
 #pragma once
 
 #include "game/game.h"
@@ -30,7 +30,7 @@ struct TargetOrParent : Actor {
     FIELD(Ptr<Part>, source_record, 0xE4)  // its halves +0x2C, +0x30 and +0x34 give the variant 1 actor's x, y and z
 };
 
-/// Values of progress_800BF9E5 along the variant 1 actor's sequence: 4 once the arc starts, 6 once it is handed phase
+/// Values of variant_1_sequence along the variant 1 actor's sequence: 4 once the arc starts, 6 once it is handed phase
 /// 2, 7 ends it.
 enum ArcSequence : u8 { arc_started = 4, phase_two_given = 6, phase_two_over = 7 };
 

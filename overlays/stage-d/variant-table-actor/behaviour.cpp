@@ -142,7 +142,7 @@ Answer behaviour() {
         BLOCK(0x801392B0, 4);
         if (self->variant() != head_variant) goto call_8007778C;
         BLOCK(0x801392C0, 4);
-        if (u32(scratch_1F800207) < head_byte_limit) goto call_8007778C;
+        if (u32(actor_gate) < head_byte_limit) goto call_8007778C;
         BLOCK(0x801392D0, 3);
         CALL(resident_8007703C(self), 0x801392DC, 2);
         goto run_case;

@@ -177,7 +177,7 @@ Answer state_3_worker() {
         BLOCK(0x801272C0, 5);
         a0 = self->parent();  // the arguments are read in turn
         a1 = self->side_selector() & 1;
-        a2 = self->byte_5E();
+        a2 = self->outcome_bits();
         CALL(spawn_slot_actor(a0, a1, a2), 0x801272D4, 2);
         goto end_life;
 

@@ -215,7 +215,7 @@ Answer set_up_spawner() {
             outcome = 0;
         half_5C_set:
             JOIN(0x80126F54, 1);
-            new_actor->byte_5E() = outcome;
+            new_actor->outcome_bits() = outcome;
         next:
             JOIN(0x80126F58, 6);
             slot = s16(slot + 1);
@@ -254,15 +254,15 @@ Answer spawn_by_id() {
         if (id == id_57) {
             BLOCK(0x80127584, 10);
             new_actor->half_5C() = half_5C_no_bit;
-            new_actor->byte_5E() = 0;
+            new_actor->outcome_bits() = 0;
             id_57_counter = id_57_counter + 1;
         } else {
             BLOCK(0x801275AC, 3);
             new_actor->half_5C() = half_5C_bit_4;
-            new_actor->byte_5E() = outcome_bit_4;
+            new_actor->outcome_bits() = outcome_bit_4;
         }
         JOIN(0x801275B8, 8);
-        bits = bits | new_actor->byte_5E();
+        bits = bits | new_actor->outcome_bits();
         if (progress_800BF9F3 == 0) {
             BLOCK(0x801275D8, 3);
             new_actor->slot() = 0;
@@ -310,16 +310,16 @@ Answer spawn_variant_4() {
             {
                 const u8 value = progress_800BF8F2, slots = progress_800BF9F3;
                 progress_800BF8F2 = value | 0x10;
-                new_actor->byte_5E() = slots & slot_variant;
+                new_actor->outcome_bits() = slots & slot_variant;
             }
         } else {
             BLOCK(0x801276C4, 6);
             new_actor->slot() = 1;
-            new_actor->byte_5E() = (progress_800BF9F3 >> 4) & slot_variant;
+            new_actor->outcome_bits() = (progress_800BF9F3 >> 4) & slot_variant;
         }
         JOIN(0x801276DC, 4);
         a0 = id_78_8004ED94;
-        if (new_actor->byte_5E() != 0) {
+        if (new_actor->outcome_bits() != 0) {
             BLOCK(0x801276EC, 1);
             a0 = id_77_8004ED94;
         }
@@ -388,11 +388,11 @@ Answer spawn_for_caller() {
         if (self->half_7A() & 0x40) {
             BLOCK(0x801273D8, 4);
             new_actor->half_5C() = half_5C_bit_4;
-            new_actor->byte_5E() = outcome_bit_4;
+            new_actor->outcome_bits() = outcome_bit_4;
         } else {
             BLOCK(0x801273E8, 3);
             new_actor->half_5C() = half_5C_no_bit;
-            new_actor->byte_5E() = 0;
+            new_actor->outcome_bits() = 0;
         }
         JOIN(0x801273F4, 6);
         new_actor->link_index() = (self->half_7A() >> 4) & 3;

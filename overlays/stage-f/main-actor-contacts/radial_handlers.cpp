@@ -46,7 +46,7 @@ Answer push_out_when_touching(u32 last_count) {
 // ---- the handlers of the main actor contact pass ----
 
 /// A kind-8 object: a request is posted for it while none is pending; one with the no-request bit is not pushed out,
-/// and gets +0x29 = 1 while contact_distance is not above its contact radius.
+/// and gets contact_mark_29 = 1 while contact_distance is not above its contact radius.
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
@@ -78,7 +78,7 @@ Answer meet_kind_8() {
             BLOCK(0x8010BBD0, 5);
             if (object->contact_radius() < s32(contact_distance)) goto finish;
             BLOCK(0x8010BBE4, 3);
-            object->byte_29() = 1;
+            object->contact_mark_29() = 1;
             goto finish;
         }
         BLOCK(0x8010BBF0, 7);

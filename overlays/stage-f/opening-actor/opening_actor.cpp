@@ -122,10 +122,10 @@ Answer set_up() {
         self->kind_active_byte() = 2;
     halves_80_86:
         JOIN(0x8011B6E8, 11);
-        self->half_80() = 300;
-        self->half_82() = 600;
-        self->half_84() = 450;
-        self->half_86() = 600;
+        self->extents(0) = 300;
+        self->extents(1) = 600;
+        self->extents(2) = 450;
+        self->extents(3) = 600;
         index = 0;
         slot = self;
         layout = opening_part_layout;

@@ -96,8 +96,8 @@ Answer progress_bit_actor() {
         JOIN(0x8011C120, 2);
         CALL(resident_80077C40(a0.as<Record>(), a1, a2), 0x8011C128, 15);
         self->kind_active_byte() = 1;
-        self->half_84() = 180;
-        self->half_86() = 180;
+        self->extents(2) = 180;
+        self->extents(3) = 180;
         self->byte_29() = 0;
         self->activation_byte() = 0;
         self->main_state() = self->main_state() + 1;
@@ -111,8 +111,8 @@ Answer progress_bit_actor() {
         self->main_state() = State::retired;
     spawn:
         JOIN(0x8011C174, 8);
-        self->half_80() = 240;
-        self->half_82() = 480;
+        self->extents(0) = 240;
+        self->extents(1) = 480;
         CALL(resident_actor_alloc(self, 1, 3, 16), 0x8011C194, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011C19C, 11);

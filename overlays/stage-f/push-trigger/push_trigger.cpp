@@ -177,10 +177,10 @@ Answer push_trigger() {
         self->kind_active_byte() = a0;
         if (v0 != 0) goto frame_end;
         BLOCK(0x8011B414, 11);
-        self->half_80() = 156;
-        self->half_82() = 312;
-        self->half_84() = 200;
-        self->half_86() = 300;
+        self->extents(0) = 156;
+        self->extents(1) = 312;
+        self->extents(2) = 200;
+        self->extents(3) = 300;
         goto frame_end;
 
     running:

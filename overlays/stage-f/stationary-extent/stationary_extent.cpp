@@ -6,14 +6,6 @@
 namespace stage_f_stationary_extent {
 namespace {
 
-/// The four extents, at +0x80, +0x82, +0x84 and +0x86.
-struct StationaryExtentActor : Actor {
-    FIELD(s16, extent_80, 0x80)
-    FIELD(s16, extent_82, 0x82)
-    FIELD(s16, extent_84, 0x84)
-    FIELD(s16, extent_86, 0x86)
-};
-
 /// The states, in the layout of the other actor kinds of its group.
 struct ExtentState {
     enum : u8 { set_up, active, halted, handed_to_8007A624 };
@@ -24,7 +16,7 @@ constexpr s32 set_up_extent_80 = 270, set_up_extent_82 = 500, set_up_extent_84 =
 
 Answer behaviour() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<StationaryExtentActor> self{a0};
+    constexpr Ref<Actor> self{a0};
     constexpr Int state{v1}, one{a1};
 
     ROUTINE(0x8011D410, 6) {
@@ -36,13 +28,13 @@ Answer behaviour() {
         WHEN(ExtentState::set_up) {
             // The state is set outright, not stepped on.
             BLOCK(0x8011D458, 11);
-            self->extent_80() = set_up_extent_80;
-            self->extent_82() = set_up_extent_82;
-            self->extent_84() = set_up_extent_84;
+            self->extents(0) = set_up_extent_80;
+            self->extents(1) = set_up_extent_82;
+            self->extents(2) = set_up_extent_84;
             self->main_state() = one;
             self->kind_active_byte() = one;
             v0 = set_up_extent_86;
-            self->extent_86() = set_up_extent_86;
+            self->extents(3) = set_up_extent_86;
         }
         WHEN(ExtentState::active) {
             BLOCK(0x8011D484, 2);

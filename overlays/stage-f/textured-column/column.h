@@ -17,12 +17,8 @@ struct ColumnActor : Actor {
     TABLE(u16, coordinate_pair, 0x64)
     FIELD(s16, column_width, 0x6C)
     FIELD(u16, half_6E, 0x6E)
-    FIELD(u16, half_78, 0x78)  // the part's +2, copied
-    TABLE(u16, half_7A, 0x7A)  // three, 0 at set-up
-    FIELD(s16, half_80, 0x80)  // table values 7 to 10
-    FIELD(s16, half_82, 0x82)
-    FIELD(s16, half_84, 0x84)
-    FIELD(s16, half_86, 0x86)
+    FIELD(u16, half_78, 0x78)       // the part's +2, copied
+    TABLE(u16, half_7A, 0x7A)       // three, 0 at set-up
     TABLE(u16, table_values, 0x88)  // three, from the set-up table
     FIELD(u8, byte_BF, 0xBF)
 };

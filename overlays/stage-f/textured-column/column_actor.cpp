@@ -83,10 +83,10 @@ Answer set_up() {
         self->heading() = column_setup_table[4];
         self->half_58() = column_setup_table[5];
         self->part()[0].as<ColumnPart>()->column_height() = column_setup_table[6];
-        self->half_80() = column_setup_table[7];
-        self->half_82() = column_setup_table[8];
-        self->half_84() = column_setup_table[9];
-        self->half_86() = column_setup_table[10];
+        self->extents(0) = column_setup_table[7];
+        self->extents(1) = column_setup_table[8];
+        self->extents(2) = column_setup_table[9];
+        self->extents(3) = column_setup_table[10];
         part = self->part()[0];
         part->half_02() = half_02_value;
         self->half_4A() = 0;

@@ -17,10 +17,6 @@ struct TiltingActor : Actor {
                                      // at the end of every frame
     FIELD(u16, shake_countdown, 0x40)
     FIELD(u16, tilt_speed, 0x52)
-    FIELD(s16, extent_80, 0x80)  // the four extents, written at set-up
-    FIELD(s16, extent_82, 0x82)
-    FIELD(s16, extent_84, 0x84)
-    FIELD(s16, extent_86, 0x86)
 };
 
 constexpr s32 parts = 2;
@@ -62,11 +58,11 @@ Answer behaviour() {
             {
                 const bool has_parts = self->part_count() != 0;
                 self->byte_09() = parts;
-                self->extent_80() = 80;
-                self->extent_82() = 160;
-                self->extent_84() = 300;
+                self->extents(0) = 80;
+                self->extents(1) = 160;
+                self->extents(2) = 300;
                 self->kind_active_byte() = one;
-                self->extent_86() = 600;
+                self->extents(3) = 600;
                 self->byte_0D() = 0;
                 self->byte_0B() = 0;
                 if (!has_parts) goto built_all;

@@ -64,12 +64,12 @@ Answer behaviour() {
         self->half_BC() = 2048;
         self->heading() = 2048;
         self->kind_active_byte() = 9;
-        self->half_80() = 100;
-        self->half_82() = 200;
-        self->half_84() = 80;
+        self->extents(0) = 100;
+        self->extents(1) = 200;
+        self->extents(2) = 80;
         self->half_54() = 0;
         self->half_58() = 0;
-        self->half_86() = 144;
+        self->extents(3) = 144;
         self->event() = 0;
         self->main_state() = self->main_state() + 1;
         CALL(resident_80051B04(self->link_word()[linked_EC], linked_a1, linked_EC_a2), 0x8011D820, 4);

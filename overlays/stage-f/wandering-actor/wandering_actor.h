@@ -103,21 +103,21 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         self->resource() = v0;
         if (!(progress_800BFE56 & gate_query_bit)) goto gate_bit_clear;
         BLOCK(0x00, 8);
-        self->half_82() = 256;
-        self->half_84() = 160;
+        self->body_dimensions(1) = 256;
+        self->body_dimensions(2) = 160;
         v1 = self->spawn_parameter_03();
-        self->half_80() = 128;
-        self->half_86() = 325;
+        self->body_dimensions(0) = 128;
+        self->body_dimensions(3) = 325;
         if (!(v1 & SpawnParameter::bit_40)) return done();
         BLOCK(0x20, 3);
-        self->half_86() = 320;
+        self->body_dimensions(3) = 320;
         return done();
     gate_bit_clear:
         BLOCK(0x2C, 10);
-        self->half_80() = 192;
-        self->half_82() = 384;
-        self->half_84() = 224;
-        self->half_86() = 364;
+        self->body_dimensions(0) = 192;
+        self->body_dimensions(1) = 384;
+        self->body_dimensions(2) = 224;
+        self->body_dimensions(3) = 364;
         return done();
     }
 }

@@ -13,7 +13,7 @@ constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
                 amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44),
                 mode = parent_record.s16(0x40), object_stack_count = mem.s16(0x800ED098),
-                scratch_1F800207 = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA), byte_168 = mem.u8(0x800E7FE8),
+                actor_gate = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA), byte_168 = mem.u8(0x800E7FE8),
                 main_147 = mem.u8(0x800E7FC7), main_angle_58 = mem.s16(0x800E7ED8);
 
 Values linked() {
@@ -89,27 +89,27 @@ TEST(BobbingActor, SetsUp) {
 }
 
 TEST(BobbingActor, RunsWhenTheStageLets) {
-    const Values running = homes_and_box + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_1F800207, 22}};
+    const Values running = homes_and_box + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {actor_gate, 22}};
     const Calls step = {{resident_8007778C, self}, {motion, self}, {resident_800517F8, self}};
     play({"stage-d-16", 0x80135D64, {self}, running, {resident_8007778C, 1}},
          {
              {"runs", {}, {}, step, only()},
              {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
-             {"0x1F800207 at 21", {scratch_1F800207, 21}, {}, {}, only()},
+             {"0x1F800207 at 21", {actor_gate, 21}, {}, {}, only()},
              {"0x1F800207 at 23, the half at 0x1F8000DA below 11000",
-              {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 10999}},
+              {{actor_gate, 23}, {mem.s16(0x1F8000DA), 10999}},
               {},
               {},
               only()},
              {"0x1F800207 at 23, the half at 0x1F8000DA at 11000",
-              {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 11000}},
+              {{actor_gate, 23}, {mem.s16(0x1F8000DA), 11000}},
               {},
               step,
               only()},
              {"+0x2A at 31", {main_zone, 31}, {}, step, only()},
              {"+0x2A at 32 returns", {main_zone, 32}, {}, {}, only()},
              {"+0x2A at 28 resets to the home",
-              {{main_zone, 28}, {scratch_1F800207, 0}},
+              {{main_zone, 28}, {actor_gate, 0}},
               {},
               {},
               only({{x, 100}, {y, -200}, {z, 300}})},

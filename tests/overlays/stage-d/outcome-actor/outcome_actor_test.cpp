@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2);
-constexpr Place main_state = self.u8(4), state = self.u8(5), outcome = self.u8(0x5E),
+constexpr Place main_state = self.u8(4), state = self.u8(5), outcome_bits = self.u8(0x5E),
                 progress_800BF9F2 = mem.u8(0x800BF9F2);
 constexpr Address resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_80077B38 = 0x80077B38;
 
@@ -31,21 +31,25 @@ TEST(OutcomeActor, Life) {
               {resident_8007778C},
               only()},
              {"a negative answer skips the outcome record",
-              {{main_state, 2}, {state, 2}, {outcome, 5}},
+              {{main_state, 2}, {state, 2}, {outcome_bits, 5}},
               {0x80040B48, -1},
               {{0x80040B48, 61}, resident_8007778C},
               only({main_state, 3})},
              {"recorded low",
-              {{main_state, 2}, {state, 3}, {outcome, 5}, {progress_800BF9F2, 0x72}, {mem.u8(0x800BF8F1), 1}},
+              {{main_state, 2}, {state, 3}, {outcome_bits, 5}, {progress_800BF9F2, 0x72}, {mem.u8(0x800BF8F1), 1}},
               {},
               {{0x80040C00, 60}, {0x8004D4C4, 56, 1}, {0x8004B0D8, self}, resident_8007778C},
-              only({{outcome, 0x0D}, {progress_800BF9F2, 0x7D}, {main_state, 3}})},
+              only({{outcome_bits, 0x0D}, {progress_800BF9F2, 0x7D}, {main_state, 3}})},
              {"recorded high",
-              {{main_state, 2}, {state, 2}, {outcome, 5}, {progress_800BF9F2, 0x72}, {self.u8(3), 1}},
+              {{main_state, 2}, {state, 2}, {outcome_bits, 5}, {progress_800BF9F2, 0x72}, {self.u8(3), 1}},
               {},
               {0x80040B48, etc},
-              only({{outcome, 0xD0}, {progress_800BF9F2, 0xD2}, {main_state, 3}})},
-             {"no outcome", {{main_state, 2}, {state, 2}}, {}, {0x80040B48, {0x8004D4C4, 57, 1}, etc}, {outcome, 8}},
+              only({{outcome_bits, 0xD0}, {progress_800BF9F2, 0xD2}, {main_state, 3}})},
+             {"no outcome",
+              {{main_state, 2}, {state, 2}},
+              {},
+              {0x80040B48, {0x8004D4C4, 57, 1}, etc},
+              {outcome_bits, 8}},
          });
 }
 
@@ -120,7 +124,7 @@ TEST(OutcomeActor, ReadsInTurn) {
     play({"stage-d-07", 0x80126264, {self}},
          {{.name = "recorded",
            .given = {{main_state, 2}, {state, 3}},
-           .accesses = {etc, 0x8004B0D8, load(outcome), load(self.u8(3)), store(outcome), etc}}});
+           .accesses = {etc, 0x8004B0D8, load(outcome_bits), load(self.u8(3)), store(outcome_bits), etc}}});
     const Accesses copy = {load(self.u16(0x60)), load(self.u32(0x10)), load(parent.u32(0xC0)), etc};
     play({"stage-d-44", 0x80126468, {self}, {{mem.u32(0x80109BA4), 0x801264D0}, {self.u32(0x10), parent}}},
          {{.name = "at the parent's link",

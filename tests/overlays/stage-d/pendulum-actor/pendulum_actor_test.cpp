@@ -10,7 +10,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = angle_record.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect_handle = self.u32(0x68), z = self.s16(0x36),
-                hold_byte = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_byte_2A = mem.u8(0x800E7EAA),
+                actor_gate = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_byte_2A = mem.u8(0x800E7EAA),
                 main_z = mem.s16(0x800E7EB6);
 
 TEST(PendulumActor, SetsUpAndStartsItsSwing) {
@@ -33,12 +33,12 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
               {{resident_80051B70, self, 12, 6}},
               only()},
              {"held",
-              {hold_byte, 23},
+              {actor_gate, 23},
               {},
               {{resident_80051B70, self, 12, 6}, {resident_8004766C, self}, {resident_80048750, self}},
               only(set_up + Values{{contact, 0}, {sub, 0}, {effect_handle, 0}})},
              {.name = "first swing at once",
-              .given = {hold_byte, 24},
+              .given = {actor_gate, 24},
               .answers = {resident_sin, 4096},
               .calls = {resident_80051B70,
                         resident_8004766C,
@@ -88,7 +88,7 @@ TEST(PendulumActor, Swings) {
 }
 
 TEST(PendulumActor, KeepsAnEffectWhileItsSpeedIsAbove255) {
-    const Values running_step = {{main_state, 1},    {sub, 2},        {self.u32(0xC0), angle_record}, {hold_byte, 24},
+    const Values running_step = {{main_state, 1},    {sub, 2},        {self.u32(0xC0), angle_record}, {actor_gate, 24},
                                  {main_byte_2A, 31}, {self.u8(1), 1}, {effect_handle, 0x77}};
     const Calls calls = {{resident_sin, 1}, {resident_8007703C, self}, {resident_800517F8, self}};
     play({"stage-d-16", 0x80136158, {self}, running_step, {{resident_sin, 0}, {resident_80074590, 0x99}}},
