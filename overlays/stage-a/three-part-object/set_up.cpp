@@ -76,8 +76,8 @@ Answer build_parts_body() {
 
 void set_parts_1_and_2_to_2048(Ptr<ThreePartObject> self) {
     constexpr int value_2048 = 2048;
-    self->part_1()->half_0A() = value_2048;
-    self->part_2()->half_0A() = value_2048;
+    side_part(self->part_1())->swing_angle() = value_2048;
+    side_part(self->part_2())->swing_angle() = value_2048;
 }
 
 /// (object, seeds): releases the object, starts one of its sequences, or moves it on to the waiting sub-state 2.

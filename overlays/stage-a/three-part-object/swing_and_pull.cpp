@@ -27,14 +27,14 @@ Answer find_turn_direction(Ptr<ThreePartObject> self) {
     }
 }
 
-/// Answers whether part 1's +0x0A has reached 2048 or -2048.
+/// Answers whether part 1's swing angle has reached 2048 or -2048.
 bool swing_parts(Ptr<ThreePartObject> self) {
     constexpr int swing_step = 64, limit_2048 = 2048;
     const int turn = self->turn_direction() ? swing_step : -swing_step;
-    self->part_1()->half_0A() += turn;
-    self->part_2()->half_0A() -= turn;
-    const s32 half_0A = self->part_1()->half_0A();
-    return turn > 0 ? half_0A >= limit_2048 : half_0A <= -limit_2048;
+    side_part(self->part_1())->swing_angle() += turn;
+    side_part(self->part_2())->swing_angle() -= turn;
+    const s32 swing_angle = side_part(self->part_1())->swing_angle();
+    return turn > 0 ? swing_angle >= limit_2048 : swing_angle <= -limit_2048;
 }
 
 Answer swing_sequence(Table<u32> state_table) {

@@ -5,3 +5,14 @@
 
 #include "game/three_part_object.h"
 #include "overlays/stage-a/stage-objects/steps.h"
+
+namespace three_part {
+
+/// Parts 1 and 2, the side parts: stage E names their +0x0A the swing angle, 0x800 a half turn.
+struct SidePart : Part {
+    FIELD(s16, swing_angle, 0x0A)
+};
+
+inline Ptr<SidePart> side_part(Ptr<Part> part) { return part.as<SidePart>(); }
+
+}  // namespace three_part

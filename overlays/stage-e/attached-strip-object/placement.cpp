@@ -29,7 +29,7 @@ Answer follow_reference_body() {
         reference = self->parent();
         {
             const u16 reference_heading = reference->heading();
-            const s16 b = scratch_1F8000F2;
+            const s16 b = view_heading;
             self->heading() = 0 - reference_heading - b;
         }
         CALL(resident_80085480(word(self->angles()), word(self->transform())), 0x80129260, 2);
@@ -42,7 +42,7 @@ Answer follow_reference_body() {
         BLOCK(0x8012927C, 7);
         {
             const u16 reference_heading = reference->heading();
-            const s16 b = scratch_1F8000F2;
+            const s16 b = view_heading;
             self->heading() = reference_heading + b;
         }
         transform_block = word(self->transform());
@@ -60,7 +60,7 @@ Answer follow_reference_body() {
     angle_x_from_a:
         BLOCK(0x801292E8, 6);
         {
-            const s16 a = scratch_1F8000F0;
+            const s16 a = tilt_angle;
             self->angle_x() = 0 - a;
         }
         CALL(resident_80085480(word(self->angles()), word(self->transform())), 0x80129300, 2);
@@ -68,7 +68,7 @@ Answer follow_reference_body() {
     in_mode_3:
         BLOCK(0x80129308, 6);
         {
-            const s16 b = scratch_1F8000F2;
+            const s16 b = view_heading;
             self->heading() = 0 - b;
         }
         CALL(resident_800517F8(self), 0x80129320, 2);

@@ -75,8 +75,8 @@ Answer drift() {
         goto leave;
     take_view_angles:
         BLOCK(0x8012E164, 12);
-        self->triple_48()->x() = -u16(scratch_1F8000F0);  // the view angles at view_record +0x20, +0x22 and +0x24
-        self->triple_48()->y() = -u16(scratch_1F8000F2);
+        self->triple_48()->x() = -u16(tilt_angle);  // the view angles at view_record +0x20, +0x22 and +0x24
+        self->triple_48()->y() = -u16(view_heading);
         self->triple_48()->z() = -u16(scratch_1F8000F4);
         goto leave;
     later:

@@ -19,15 +19,15 @@ struct CompanionEntry : Record {
 };
 constexpr Array<CompanionEntry> companion_entries{0x8013766C};
 
-/// The strip that the end hangs from.
+/// The parent record: the strip that the end hangs from.
 struct EndParent : HangingStrip {
     FIELD(u8, spawn_stop, 0x46)  // nonzero: no companion spawns
     FIELD(u8, end_contact, 0xBF)
 };
 
 struct StripEnd : Actor {
-    FIELD(u8, sub_state_05, 0x05)  // of the run: RunSubState
-    FIELD(Ptr<EndParent>, strip, 0x10)
+    FIELD(u8, sub_state_05, 0x05)        // of the run: RunSubState
+    FIELD(Ptr<EndParent>, parent, 0x10)  // the strip it hangs from
     FIELD(u8, hold_byte, 0x5E)
     NESTED(ShortVector, local_offset, 0x88)
     NESTED(MatrixRow, vector_90, 0x90)  // written by resident_80051D90
@@ -78,7 +78,7 @@ Ptr<CompanionEntry> entry() { return companion_entries[actor->variant()]; }
 
 /// The first half of the placement: the offset (0, length - 40, 0) from the strip's anchor.
 void set_local_offset() {
-    const Ptr<StripAnchor> anchor = actor->strip()->anchor();
+    const Ptr<StripAnchor> anchor = actor->parent()->anchor();
     actor->local_offset()->x() = 0;
     actor->local_offset()->z() = 0;
     actor->local_offset()->y() = s16(anchor->length() - offset_short_of_length);
@@ -233,14 +233,15 @@ Answer strip_end_behaviour() {
         call_80051D90:
             JOIN(0x80128164, 11);
             set_local_offset();
-            CALL(resident_80051D90(actor->strip()->anchor(), actor->local_offset(), actor->vector_90()), 0x80128190, 8);
+            CALL(resident_80051D90(actor->parent()->anchor(), actor->local_offset(), actor->vector_90()), 0x80128190,
+                 8);
             copy_vector_90();
             CALL(resident_800517F8(actor), 0x801281B0, 2);
             goto finish;
         }
         WHEN(Life::running) {
             BLOCK(0x801281B8, 5);
-            actor->vertical_speed() = actor->strip()->vertical_speed();
+            actor->vertical_speed() = actor->parent()->vertical_speed();
             sub_state = actor->sub_state_05();
             RUN(0x801281CC, 0x801281F0, section::pass_wide_tree_of_three(sub_state));
             SELECT(sub_state)
@@ -249,13 +250,13 @@ Answer strip_end_behaviour() {
                 if (actor->contact() != 0) goto in_contact;
                 BLOCK(0x80128208, 8);
                 if (actor->hold_byte() != 0) {
-                    actor->strip()->end_contact() = 1;
+                    actor->parent()->end_contact() = 1;
                     actor->sub_state_05() = RunSubState::held;
                 }
                 goto placement;
             in_contact:
                 BLOCK(0x80128228, 4);
-                actor->strip()->end_contact() = 1;
+                actor->parent()->end_contact() = 1;
                 actor->sub_state_05() = RunSubState::in_contact;
                 goto placement;
             }
@@ -263,16 +264,16 @@ Answer strip_end_behaviour() {
                 BLOCK(0x80128238, 6);
                 if (actor->contact() == 0) goto back_to_free;
                 BLOCK(0x80128250, 4);
-                actor->strip()->end_contact() = 1;
+                actor->parent()->end_contact() = 1;
                 if (actor->contact() != 1) goto placement;
                 BLOCK(0x80128260, 7);
                 if (main_actor->byte_145() != 0) goto placement;
                 BLOCK(0x8012827C, 5);
-                main_actor->fine_y() += actor->strip()->vertical_speed() << 8;
+                main_actor->fine_y() += actor->parent()->vertical_speed() << 8;
                 goto placement;
             back_to_free:
                 BLOCK(0x80128290, 8);
-                actor->strip()->end_contact() = 0;
+                actor->parent()->end_contact() = 0;
                 actor->sub_state_05() = RunSubState::free;
                 goto placement;
             }
@@ -280,14 +281,15 @@ Answer strip_end_behaviour() {
                 BLOCK(0x801282B0, 4);
                 if (actor->hold_byte() == 0) goto back_to_free;
                 BLOCK(0x801282C0, 3);
-                actor->strip()->end_contact() = 1;
+                actor->parent()->end_contact() = 1;
             }
         placement:
             JOIN(0x801282CC, 4);
             actor->contact() = 0;
             JOIN(0x801282DC, 11);
             set_local_offset();
-            CALL(resident_80051D90(actor->strip()->anchor(), actor->local_offset(), actor->vector_90()), 0x80128308, 8);
+            CALL(resident_80051D90(actor->parent()->anchor(), actor->local_offset(), actor->vector_90()), 0x80128308,
+                 8);
             copy_vector_90();
             CALL(resident_800517F8(actor), 0x80128328, 3);
             CALL(resident_800778E4(actor, a1_800778E4), 0x80128334, 2);
@@ -310,9 +312,9 @@ Answer strip_end_behaviour() {
 
             // The strip must move, and only three variants spawn, each for a bit of its own.
             BLOCK(0x80128398, 6);
-            if (actor->strip()->spawn_stop() != 0) goto finish;
+            if (actor->parent()->spawn_stop() != 0) goto finish;
             BLOCK(0x801283B0, 4);
-            if (actor->strip()->vertical_speed() == 0) goto finish;
+            if (actor->parent()->vertical_speed() == 0) goto finish;
             BLOCK(0x801283C0, 4);
             if ((variant = actor->variant()) == 2) goto variant_2_spawn;
             BLOCK(0x801283D0, 2);

@@ -123,7 +123,7 @@ Answer prop_behaviour_body() {
         WHEN(action) {
             BLOCK(0x8012BF44, 2);
             CALL(resident_8007778C(self), 0x8012BF4C, 4);
-            if (u32(variant = self->variant()) >= variant_count) goto clear_byte_2B;
+            if (u32(variant = self->variant()) >= variant_count) goto clear_flag_byte;
             BLOCK(0x8012BF5C, 5);
             JUMP(prop_action_table[variant])
             CASE(0x8012BF7C, 2) {
@@ -139,20 +139,20 @@ Answer prop_behaviour_body() {
             }
             CASE(0x8012C088, 4) {
                 RUN(0x8012C098, 0x8012C130, run_event_action(self));
-                goto clear_byte_2B;
+                goto clear_flag_byte;
                 BLOCK(0x8012C148, 3);
                 self->main_state() = ending;
-                goto clear_byte_2B;
+                goto clear_flag_byte;
             }
             CASE(0x8012C154, 2) {
                 CALL(variant_3_collapse(self), 0x8012C15C, 2);
-                goto clear_byte_2B;
+                goto clear_flag_byte;
             }
             CASE(0x8012C164, 2) {
                 CALL(variant_4_pulse(self), 0x8012C16C);
             }
             END_JUMP
-        clear_byte_2B:
+        clear_flag_byte:
             BLOCK(0x8012C16C, 2);
             self->flag_byte() = 0;
             goto leave;

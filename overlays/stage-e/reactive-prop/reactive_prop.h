@@ -36,7 +36,7 @@ struct ReactiveProp : Actor {
     FIELD(u8, action_step, 0x06)
     TABLE(u8, cleared_at_set_up, 0x18)  // three bytes, which the variant-2 prop's set-up clears, the last first
     FIELD(Ptr<PropCompanion>, prop_companion, 0x10)
-    FIELD(u8, byte_2B, 0x2B)  // cleared at the end of set-up and of every idle and action run
+    FIELD(u8, flag_byte, 0x2B)  // cleared at the end of set-up and of every idle and action run
     FIELD(u16, countdown, 0x40)
     FIELD(s16, base_extent, 0x60)     // variants 0 and 4
     FIELD(s16, prop_extent_80, 0x80)  // the prop extents, which each variant's set-up writes

@@ -25,7 +25,7 @@ constexpr Place sequence = self.u8(0x5E), turn_direction = self.u8(0x46), object
                 main_actor_byte_1EE = record_800E8008.u8(0x66), completion_bits = mem.u8(0x800BFA17),
                 sequence_started_bits = mem.u8(0x800BFA19);
 
-Values parts_1_and_2_0A(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
+Values side_swing_angles(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
 const Values positions_for_the_angle = {{x, 32000},
                                         {z, 100},
@@ -102,12 +102,12 @@ TEST(ThreePartObject, ChoosesHowToStart) {
                   {completion_bits, 2},
                   {},
                   {build},
-                  only({parts_1_and_2_0A(2048, 2048), {kind_active_byte, 1}, {main_state, {1, 0}}, {sequence, 1}})},
+                  only({side_swing_angles(2048, 2048), {kind_active_byte, 1}, {main_state, {1, 0}}, {sequence, 1}})},
                  {"+0x7A equal to 0x800BF871",
                   {{completion_bits, 2}, {mem.u8(0x800BF871), 12}},
                   {},
                   {build},
-                  only({parts_1_and_2_0A(2048, 2048), {main_state, {1, 0}}, {sequence, 2}})},
+                  only({side_swing_angles(2048, 2048), {main_state, {1, 0}}, {sequence, 2}})},
              });
     }
 }
@@ -195,17 +195,17 @@ TEST(ThreePartObject, SwingsPartsOneAndTwo) {
                   .given = {{state, 1}, {main_actor_byte_1EE, 7}, positions_for_the_angle},
                   .accesses = {etc, load(z), load(main_actor_record.s16(0x36)), load(x),
                                load(main_actor_record.s16(0x2E)), math::atan2, etc}},
-                 {"swings", {state, 2}, {}, {}, only(parts_1_and_2_0A(-64, 64))},
+                 {"swings", {state, 2}, {}, {}, only(side_swing_angles(-64, 64))},
                  {"part 1 reaches -2048",
-                  {{state, 2}, parts_1_and_2_0A(-1984, 1984)},
+                  {{state, 2}, side_swing_angles(-1984, 1984)},
                   {},
                   {},
-                  only({parts_1_and_2_0A(-2048, 2048), {state, 3}})},
+                  only({side_swing_angles(-2048, 2048), {state, 3}})},
                  {"part 1 reaches 2048",
-                  {{state, 2}, {turn_direction, 1}, parts_1_and_2_0A(1984, -1984)},
+                  {{state, 2}, {turn_direction, 1}, side_swing_angles(1984, -1984)},
                   {},
                   {},
-                  only({parts_1_and_2_0A(2048, -2048), {state, 3}})},
+                  only({side_swing_angles(2048, -2048), {state, 3}})},
                  {"starts the 30-run wait", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
                  {"the timer runs out",
                   {{state, 4}, {timer, 1}, {object_gate_byte, 2}, {progress_800BF841, 1}, {bit_number, 2}},

@@ -12,7 +12,7 @@ constexpr Address resident_80085480 = 0x80085480, resident_80051794 = 0x80051794
                   resident_80084110 = 0x80084110, resident_80084220 = 0x80084220, resident_80084660 = 0x80084660,
                   resident_80084690 = 0x80084690, draw_strip = 0x80128B08;
 constexpr Place mode = self.u8(0x47), type = self.u8(3), heading = self.u16(0x56), angle_x = self.u16(0x54);
-constexpr Place scratch_1F8000F0 = mem.u16(0x1F8000F0), scratch_1F8000F2 = mem.u16(0x1F8000F2);
+constexpr Place tilt_angle = mem.u16(0x1F8000F0), view_heading = mem.u16(0x1F8000F2);
 
 /// resident_80051D20 leaves the position that the placement copies.
 const Answers placed{resident_80051D20, sets({self.s16(0x90), {-5, 600, 7}}, 0)};
@@ -20,7 +20,7 @@ const Values position{{self.s16(0x2E), -5}, {self.s16(0x32), 600}, {self.s16(0x3
 
 TEST(AttachedObject, PlacesItselfByItsReference) {
     const Values linked{{self.u32(0x10), parent},        {self.u32(0x3C), third_linked}, {parent.u16(0x56), 0x400},
-                        {third_linked.u16(0x56), 0x400}, {scratch_1F8000F2, 0x10},       {scratch_1F8000F0, 0x20}};
+                        {third_linked.u16(0x56), 0x400}, {view_heading, 0x10},           {tilt_angle, 0x20}};
     const Calls tail_from_parent{{resident_80051D20, parent, self + 0x88, self + 0x90},
                                  {resident_80084360, parent + 0x98, self + 0x98},
                                  {resident_80051300, self}};
@@ -49,7 +49,7 @@ TEST(AttachedObject, PlacesItselfByItsReference) {
               placed,
               {resident_80085480, tail_from_third_linked},
               only(position)},
-             {"another type takes angle x from 0x1F8000F0",
+             {"another type takes angle x from the tilt angle",
               {{mode, 2}, {type, 5}},
               placed,
               {resident_80085480, tail_from_third_linked},
@@ -63,7 +63,7 @@ TEST(AttachedObject, PlacesItselfReadingEachHalfOnce) {
     play({"stage-e-20", 0x801291F4, {self}, {self.u32(0x10), parent}},
          {{.name = "on the parent",
            .answers = placed,
-           .accesses = {etc, load(parent.u16(0x56)), load(scratch_1F8000F2), store(heading), etc, resident_80051D20,
+           .accesses = {etc, load(parent.u16(0x56)), load(view_heading), store(heading), etc, resident_80051D20,
                         load(self.s16(0x90)), store(self.s16(0x2E)), load(self.s16(0x92)), store(self.s16(0x32)),
                         load(self.s16(0x94)), store(self.s16(0x36)), store(self.s32(0xAC)), store(self.s32(0xB0)),
                         store(self.s32(0xB4)), etc}}});
