@@ -300,7 +300,6 @@ struct Actor : Record {
     FIELD(u8, contact_value, 0x2B)       // stage G's two-variant object: the contact value
     FIELD(u8, contact_code_2B, 0x2B)     // stage B's actor handlers: the contact code
     FIELD(u8, byte_2B, 0x2B)             // where its role is not known
-    FIELD(u8, state_byte_2B, 0x2B)       // the resident record steps: the state byte
     FIELD(u8, facing_byte, 0x2B)         // stage A's trigger-point worker: the facing byte
     FIELD(u8, mark_or_direction, 0x2B)   // stage Z's contact and grab code: the mark or direction byte
     FIELD(u8, release_byte, 0x2B)        // stage Z's table sequences and set-ups: 3, written outside, releases them
@@ -338,17 +337,15 @@ struct Actor : Record {
     // stage G's parent push: the frame counter of its timed sequence
     FIELD(s16, sequence_frame_counter, 0x40)
     FIELD(s16, counter, 0x42)
-    FIELD(s16, press_counter, 0x42)  // stage A's sub-state routine: plus one per press
-    FIELD(s16, value_index, 0x42)    // stage G's object sequence: the index k into its value table
-    FIELD(s16, half_42, 0x42)        // where its role is not known
-    FIELD(s16, countdown_42,
-          0x42)  // stage A's kind-table objects (held against -1) and the resident record step: the countdown
+    FIELD(s16, press_counter, 0x42)    // stage A's sub-state routine: plus one per press
+    FIELD(s16, value_index, 0x42)      // stage G's object sequence: the index k into its value table
+    FIELD(s16, half_42, 0x42)          // where its role is not known
+    FIELD(s16, countdown_42, 0x42)     // stage A's kind-table objects (held against -1): the countdown
     FIELD(s16, emitter_timer_b, 0x42)  // stage L's spin-hop step: emitter timer B
     FIELD(s16, speed, 0x44)
-    FIELD(s16, half_44, 0x44)         // where its role is not known
-    FIELD(s16, signed_value, 0x44)    // the resident fragments at 0x8005659C-0x80056A5C: moved by an amount or toward 0
-    FIELD(s16, sideways_speed, 0x44)  // stage L's spin-hop step: the sideways speed of a hop
-    FIELD(s16, push_speed, 0x44)      // stage B's take-over actor: the push speed
+    FIELD(s16, half_44, 0x44)          // where its role is not known
+    FIELD(s16, sideways_speed, 0x44)   // stage L's spin-hop step: the sideways speed of a hop
+    FIELD(s16, push_speed, 0x44)       // stage B's take-over actor: the push speed
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, direction_x, 0x48)           // stage A's thrown bouncing object: the direction x

@@ -172,7 +172,6 @@ struct MainActor : Actor {
     FIELD(u8, byte_148, 0x148)        // where its role is not known
     FIELD(u8, steering, 0x149)        // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
     FIELD(u8, byte_149, 0x149)        // where it has no name; some reactions keep its bit 0 and set bit 1
-    FIELD(u8, flag_byte_149, 0x149)   // the resident fragments at 0x8005659C-0x80056A5C: the flag byte
     FIELD(u8, flags_14A, 0x14A)       // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
     FIELD(u8, byte_14A, 0x14A)        // where its role is not known
     FIELD(u32, word_148, 0x148)       // the three above at once

@@ -15,10 +15,10 @@ enum BiosFunction {
 
 /// The table's dispatcher finds the caller's arguments and return address untouched.
 Answer call_bios(BiosTable table, BiosFunction function) {
-    constexpr Int dispatcher{t2}, function_number{t1};
+    constexpr Int vector{t2}, function_number{t1};
 
     ROUTINE(0x800808C0, 3) {
-        dispatcher = table;
+        vector = table;
         function_number = function;
         return leave(table);
     }

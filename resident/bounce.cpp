@@ -12,12 +12,17 @@ struct BounceRecord : Record {
     FIELD(u8, flag, 0x3F)           // read by the flag test
 };
 
+/// The record in a0, whose state byte the flag test may set.
+struct FlagTestRecord : Record {
+    FIELD(u8, state_byte, 0x04)
+};
+
 struct StepValues {
     int gravity, floor, rebound;
 };
 
 constexpr StepValues gravity_32_step{32, 257, -192}, gravity_24_step{24, 193, -128}, gravity_16_step{16, 129, 0};
-constexpr int launch_y_speed = -256, x_speed_offset = 5;
+constexpr int launch_y_speed = -256, x_speed_offset = 5, flag_test_value = 2;
 
 constexpr Ref<BounceRecord> point{a1};
 
@@ -33,7 +38,7 @@ bool take_step(StepValues step) {
 /// answers 1 while the new y is below the floor value and the new landing count on a landing.
 Answer bounce() {
     constexpr Int x{a0}, x_speed{a2}, below_floor{v0}, landing_count{v0}, rebound{v1};
-    constexpr Ref<Actor> record_a0{a0};
+    constexpr Ref<FlagTestRecord> record_a0{a0};
 
     ROUTINE(0x8003A614, 7) {
         landing_count = point->landing_count();
@@ -78,10 +83,10 @@ Answer bounce() {
         goto store_count;
 
         BLOCK(0x8003A774, 4);
-        v0 = Life::state_2;
+        v0 = flag_test_value;
         if (!point->flag()) {
             BLOCK(0x8003A784, 1);
-            record_a0->main_state() = Life::state_2;
+            record_a0->state_byte() = flag_test_value;
         }
     finish:
         JOIN(0x8003A788, 2);

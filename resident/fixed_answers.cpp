@@ -3,6 +3,10 @@
 
 namespace {
 
+struct LeafRecord : Record {
+    FIELD(u8, byte_79, 0x79)
+};
+
 Answer always(int result) {
     ROUTINE(0x80043918, 2) {
         return ret(result);
@@ -10,7 +14,7 @@ Answer always(int result) {
 }
 
 Answer byte_79_nonzero() {
-    constexpr Ref<Actor> record{a0};
+    constexpr Ref<LeafRecord> record{a0};
 
     ROUTINE(0x8005379C, 3) {
         return ret(record->byte_79() != 0);

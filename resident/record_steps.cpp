@@ -3,7 +3,14 @@
 
 namespace {
 
-struct RecordA : Actor {
+struct RecordA : Record {
+    FIELD(u8, byte_00, 0x00)
+    FIELD(u8, byte_02, 0x02)  // compared with a2: it chooses the threshold
+    FIELD(u8, counter, 0x06)
+    FIELD(u8, byte_07, 0x07)
+    FIELD(u8, state_byte, 0x2B)
+    FIELD(s16, countdown, 0x42)
+    FIELD(s16, signed_value, 0x44)
     FIELD(u8, byte_46, 0x46)  // its bits 1-2 choose record B's new +0x0A
 };
 
@@ -43,13 +50,13 @@ Answer value_step() {
         }
         BLOCK(0x8006A358, 4);
         result = 0;
-        if (record_a->state_byte_2B()) {
+        if (record_a->state_byte()) {
         finish:
             BLOCK(0x8006A368, 5);
-            result = record_a->byte_06() + 1;
+            result = record_a->counter() + 1;
             record_a->signed_value() = 0;
             record_a->byte_00() = value_for_byte_00;
-            record_a->byte_06() = result;
+            record_a->counter() = result;
         }
         JOIN(0x8006A37C, 2);
         return ret();
@@ -61,12 +68,12 @@ Answer count_down_42() {
     constexpr Int state_value{a2}, reload_value{a3};
 
     SECTION(0x8006B2D8) {
-        if (record_a->state_byte_2B() != state_value) return done();
+        if (record_a->state_byte() != state_value) return done();
         BLOCK(0x8006B2D8, 7);
-        if (--record_a->countdown_42() == 0) {
+        if (--record_a->countdown() == 0) {
             BLOCK(0x8006B2F4, 2);
-            record_a->state_byte_2B() = 0;
-            record_a->countdown_42() = reload_value;
+            record_a->state_byte() = 0;
+            record_a->countdown() = reload_value;
         }
         return done();
     }
@@ -82,15 +89,15 @@ Answer countdown_step() {
         record_b->halfword_0A() -= halfword_0A_step;
         RUN(0x8006B2D8, 0x8006B2F4, count_down_42());
         JOIN(0x8006B2FC, 4);
-        IF (record_a->signed_value() >= 0, AND(0x8006B30C, 5, record_a->state_byte_2B() < finished_state)) {
+        IF (record_a->signed_value() >= 0, AND(0x8006B30C, 5, record_a->state_byte() < finished_state)) {
             v0 = finished_state;
             return leave(jump_8006B220);
         }
         BLOCK(0x8006B320, 12);
-        record_a->state_byte_2B() = finished_state;
+        record_a->state_byte() = finished_state;
         record_a->signed_value() = 0;
         record_a->byte_07() = 0;
-        ++record_a->byte_06();
+        ++record_a->counter();
         k = record_a->byte_46() >> 1 & 3;
         PASS(0x8006B350, 2, k != k_2);
         PASS(0x8006B358, 2, k > k_2);

@@ -3,6 +3,15 @@
 
 namespace {
 
+/// The record in a0, the resident program's own.
+struct FragmentRecord : Record {
+    FIELD(s16, signed_value, 0x44)
+    FIELD(u8, byte_5F, 0x5F)
+    FIELD(u8, byte_145, 0x145)
+    FIELD(u8, flag_byte, 0x149)
+    FIELD(s16, half_17E, 0x17E)
+};
+
 struct SecondRecord : Record {
     FIELD(u16, halfword_06, 0x06)
 };
@@ -15,11 +24,11 @@ constexpr int bits_0x60 = 0x60, step_addend = 128;
 constexpr Address jump_800561A0 = resident_800561A0.address, jump_80056994 = resident_80056994.address,
                   jump_80056A60 = resident_80056A60.address, jump_80056A58 = 0x80056A58;
 
-constexpr Ref<MainActor> record{a0};
+constexpr Ref<FragmentRecord> record{a0};
 
 Answer store_flag_byte() {
     ROUTINE(0x8005659C, 2) {
-        record->flag_byte_149() = v0;
+        record->flag_byte() = v0;
         return ret();
     }
 }
@@ -37,7 +46,7 @@ Answer step_toward_zero() {
                    AND(0x80056814, 4, record->byte_145())) {
             BLOCK(0x80056824, 2);
             step = other_step;
-            record->flag_byte_149() = mode_value & bit_0;
+            record->flag_byte() = mode_value & bit_0;
         }
         JOIN(0x8005682C, 4);
         old_value = u16(record->signed_value());
@@ -54,7 +63,7 @@ Answer step_toward_zero() {
             record->signed_value() = 0;
         }
         JOIN(0x8005686C, 1);
-        record->flag_byte_149() = new_flags;
+        record->flag_byte() = new_flags;
         JOIN(0x80056870, 2);
         return ret();
     }
@@ -65,7 +74,7 @@ Answer add_amount() {
     constexpr Int flags{a1}, amount{t0}, bit_0_value{v0}, value{v0};
 
     ROUTINE(0x80056960, 5) {
-        flags = record->flag_byte_149();
+        flags = record->flag_byte();
         bit_0_value = flags & bit_0;
         if (!(flags & bit_1)) return leave(jump_80056994);
         BLOCK(0x80056974, 2);
@@ -76,7 +85,7 @@ Answer add_amount() {
             record->signed_value() = value;
         }
         JOIN(0x8005698C, 2);
-        record->flag_byte_149() = 0;
+        record->flag_byte() = 0;
         return ret();
     }
 }
@@ -86,7 +95,7 @@ Answer subtract_amount() {
     constexpr Int new_flags{a1}, flags{a2}, amount{t0}, bit_0_value{v0}, value{v0};
 
     ROUTINE(0x80056A2C, 5) {
-        flags = record->flag_byte_149();
+        flags = record->flag_byte();
         bit_0_value = flags & bit_0;
         if (!(flags & bit_1)) return leave(jump_80056A60);
         BLOCK(0x80056A40, 2);
@@ -95,7 +104,7 @@ Answer subtract_amount() {
         value = u16(record->signed_value()) - amount;
         JOIN(0x80056A54, 3);
         record->signed_value() = value;
-        record->flag_byte_149() = new_flags;
+        record->flag_byte() = new_flags;
         return ret();
     }
 }

@@ -15,16 +15,22 @@ struct StateEntry : Record {
     NESTED(EntryExtension, extension, 0x08)  // only an extended entry has one
 };
 
+/// The object record's state bytes, as the entries leave them.
+struct EntryRecord : Actor {
+    FIELD(u8, state_byte_70, 0x70)
+    FIELD(u8, state_byte_78, 0x78)
+};
+
 enum EntryFlags { sets_2 = 0x1000, extended = 0x2000, sets_4 = 0x4000 };
-/// Values of the record's byte +0x71 (Actor::sequence_flags).
-enum Byte71Value { value_0 = 0, value_2 = 2, value_4 = 4 };
+/// Values written into the record's bytes +0x70 and +0x71, and compared with +0x70.
+enum ByteValue : u8 { value_0 = 0, value_2 = 2, value_4 = 4, value_FF = 0xFF };
 enum Result { result_minus_1 = -1, result_0 = 0, result_1 = 1 };
 constexpr int value_count = 3, extended_value_count = 4;
 
 /// Clears the state bytes +0x70 and +0x78, copies the entry in and sets the byte +0x71 from the entry's flags.
 Answer resident_80040D68_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> record{s0};
+    constexpr Ref<EntryRecord> record{s0};
     constexpr Ref<StateEntry> entry{s1};
     constexpr Int result{v0};
 
@@ -32,19 +38,19 @@ Answer resident_80040D68_body() {
         frame.open();
         record = a0;
         entry = a1;
-        record->sequence_status() = SequenceStatus::cleared;
-        record->step_byte() = 0;
+        record->state_byte_70() = value_0;
+        record->state_byte_78() = 0;
         CALL(resident_80040DE0(record, entry), 0x80040D8C, 6);
-        record->sequence_flags() = value_0;
+        record->byte_71() = value_0;
         if (entry->flags() & sets_2) {
             BLOCK(0x80040DA4, 1);
-            record->sequence_flags() = value_2;
+            record->byte_71() = value_2;
         }
         JOIN(0x80040DA8, 5);
         result = 0;
         if (entry->flags() & sets_4) {
             BLOCK(0x80040DBC, 4);
-            result = record->sequence_flags() |= value_4;
+            result = record->byte_71() |= value_4;
         }
         JOIN(0x80040DCC, 5);
         return frame.ret();
@@ -78,53 +84,53 @@ Answer apply_entry_to_1F800214_record() {
 
     ROUTINE(0x8007088C, 6) {
         frame.open();
-        a0 = scratch_actor_ptr;
+        a0 = scratch_1F800214;
         CALL(resident_80040D68(), 0x800708A4, 4);
         return frame.ret();
     }
 }
 
 /// The seven entry points that end the routine. Its head, which opens the frame and picks one, is the resident
-/// program's: nothing here leads to an entry point but the first.
+/// program's: nothing here leads to an entry point.
 Answer tail_entries() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> record{s0};
+    constexpr Ref<EntryRecord> record{s0};
     constexpr Int result{v1}, byte_71_value{v0};
 
     ROUTINE(0x80040FE0, 4) {
         // +0x70 is 2: +0x71 = 2, result 1; else +0x71 and +0x70 cleared, result 0.
-        if (record->sequence_status() == sequence_status_2) {
+        if (record->state_byte_70() == value_2) {
             BLOCK(0x80040FF0, 3);
-            record->sequence_flags() = value_2;
+            record->byte_71() = value_2;
             result = result_1;
         } else {
             BLOCK(0x80040FFC, 4);
-            record->sequence_flags() = value_0;
-            record->sequence_status() = SequenceStatus::cleared;
+            record->byte_71() = value_0;
+            record->state_byte_70() = value_0;
             result = result_0;
         }
         goto clearing_ending;
 
         // The same with 6 and 4 for +0x71.
         BLOCK(0x8004100C, 4);
-        if (record->sequence_status() == sequence_status_2) {
+        if (record->state_byte_70() == value_2) {
             BLOCK(0x8004101C, 4);
-            record->sequence_flags() = value_4 | value_2;
+            record->byte_71() = value_4 | value_2;
             result = result_1;
         } else {
             BLOCK(0x8004102C, 4);
-            record->sequence_flags() = value_4;
-            record->sequence_status() = SequenceStatus::cleared;
+            record->byte_71() = value_4;
+            record->state_byte_70() = value_0;
             result = result_0;
         }
         goto clearing_ending;
 
         // +0x70 and +0x71 = 0xFF, result 0.
         BLOCK(0x8004103C, 5);
-        record->sequence_status() = SequenceStatus::finished;
-        record->sequence_flags() = SequenceStatus::finished;
+        record->state_byte_70() = value_FF;
+        record->byte_71() = value_FF;
         result = result_0;
-        goto finish;
+        goto common_return;
 
         // +0x71 = 2, result 1.
         BLOCK(0x80041050, 3);
@@ -138,23 +144,23 @@ Answer tail_entries() {
         result = result_1;
     store_71:
         JOIN(0x80041064, 1);
-        record->sequence_flags() = byte_71_value;
+        record->byte_71() = byte_71_value;
     clearing_ending:
         JOIN(0x80041068, 2);
-        record->step_byte() = 0;
-        goto finish;
+        record->state_byte_78() = 0;
+        goto common_return;
 
         // +0x71 and +0x70 cleared, result 0.
         BLOCK(0x80041070, 4);
-        record->sequence_flags() = value_0;
-        record->sequence_status() = SequenceStatus::cleared;
+        record->byte_71() = value_0;
+        record->state_byte_70() = value_0;
         result = result_0;
         goto clearing_ending;
 
         // Result -1, no store.
         BLOCK(0x80041080, 1);
         result = result_minus_1;
-    finish:
+    common_return:
         JOIN(0x80041084, 5);
         return frame.ret(result);
     }
