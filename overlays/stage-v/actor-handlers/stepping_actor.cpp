@@ -33,7 +33,7 @@ Answer run_stepping_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SteppingActor> self{s0};
     constexpr Ref<Part> linked{v1};
-    // The compiler keeps 1 in s2 for the state test, the flag and byte +0x01.
+    // The compiler keeps 1 in s2 for the state test, the kind/active byte and byte +0x01.
     constexpr Int state{v1}, scratch{v0}, step{s1}, one{s2};
     constexpr Int speed{v0}, dividend{v0}, divisor{v1}, direction{a0};
 

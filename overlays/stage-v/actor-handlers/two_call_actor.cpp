@@ -14,7 +14,7 @@ constexpr SetUpValues set_up_values{140, 280, 203, 400};
 Answer run_two_call_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
-    // The compiler keeps 1 in s1 for the state test and for the set-up's flag store after the call.
+    // The compiler keeps 1 in s1 for the state test and for the set-up's store to the kind/active byte after the call.
     constexpr Int state{v1}, scratch{v0}, one{s1};
 
     ROUTINE(0x80115228, 9) {

@@ -161,7 +161,7 @@ Answer behave() {
     wait:
         BLOCK(0x80116BF0, 2);
         CALL(resident_8006CBA8(self->position()), 0x80116BF8, 2);
-        goto entry_tail;
+        goto main_state_0_tail;
 
     approach:
         BLOCK(0x80116C00, 11);
@@ -173,11 +173,11 @@ Answer behave() {
         CALL(resident_8006E1E4(), 0x80116C38, 2);  // a0 still holds the actor from the entry
         CALL(resident_8006EA00(), 0x80116C40, 4);
         self->sub_state_05() = self->sub_state_05() + 1;
-        goto entry_tail;
+        goto main_state_0_tail;
     still_approaching:
         BLOCK(0x80116C50, 2);
         CALL(resident_8006CBA8(self->position()), 0x80116C58, 2);
-        goto entry_tail;
+        goto main_state_0_tail;
 
     hover:
         BLOCK(0x80116C60, 5);
@@ -189,7 +189,7 @@ Answer behave() {
         JOIN(0x80116C7C, 3);
         CALL(resident_sin(s16(self->bob_phase())), 0x80116C88, 8);
         bob_around_base(self, v0);
-    entry_tail:
+    main_state_0_tail:
         JOIN(0x80116CA8, 2);
         CALL(resident_8007778C(self), 0x80116CB0, 2);
         if (answer == 0) goto out;

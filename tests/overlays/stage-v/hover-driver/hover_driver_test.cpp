@@ -211,7 +211,7 @@ TEST(HoverDriver, HandsLaterSubStatesToTheirRoutines) {
          });
 }
 
-// The entries that another module's code leaves to: each takes the frame as it stands.
+// The secondary entries: each takes the frame as it stands.
 TEST(HoverDriver, SecondEntries) {
     const Values frame_open{{s0, self}, {stack.u32(28), return_address}, {x, 1}, {y, 2}, {z, 3}};
     play({"stage-v-03", 0x80116A70, {}, frame_open},
