@@ -8,6 +8,9 @@ namespace {
 
 using namespace pass_walks;
 
+/// The walks by their bodies' names. Two of them count the scratchpad's list descriptors from 1, as stage R's code
+/// does: chain_meets_descriptor_2 walks the chain against descriptor 1 (lists_1), and descriptor_1_meets_descriptor_2
+/// descriptor 0 against descriptor 1.
 constexpr Routine test_contact_and_side{0x80109180}, chain_meets_descriptor_2{0x8010978C},
     list_2_meets_list_0{0x80109378}, descriptor_1_meets_descriptor_2{0x8010959C}, list_0_meets_itself{0x801096E0};
 

@@ -10,8 +10,9 @@ inline constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, 
 /// The addresses of the renderers' working words, scratch_test_word (0x1F800000) and scratch_depth_word (0x1F800004),
 /// stay in registers for the whole list.
 inline constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
-/// Set once a face's slot is known, drawn or not, so that a list leaves the last one there.
-inline constexpr Int tag_bits{a0};
+/// The link word's length byte, in its top byte: set once a face's slot is known, drawn or not, so that a list
+/// leaves the last one there.
+inline constexpr Int link_length{a0};
 
 // Each cursor has a second register that follows it: the face's last halfword or texture word, and the packet's last
 // word.

@@ -1,10 +1,10 @@
 // The renderers of a model part: a list of triangles and a list of quads made into GPU triangle and quad packets.
 //
-// The model-list driver calls the triangle list first and hands what it answers, the address past its last face, to
-// the quad list. The top byte of a face's second word is its depth mode, read whole: 1 takes the farthest vertex's
-// depth, 2 the nearest's, any other value the average, and every mode is linked. A face that fails a test
-// leaves the words already written where the next packet will overwrite them. Stage T holds the pair as it is; stage U
-// holds it with a near window that reaches 599 back (face_list_steps.h).
+// Their caller, 0x8010C2A4, draws a model part with them: the triangle list first, then the quad list from what the
+// triangle list answers, the address past its last face. The top byte of a face's second word is its depth mode, read
+// whole: 1 takes the farthest vertex's depth, 2 the nearest's, any other value the average, and every mode is linked. A
+// face that fails a test leaves the words already written where the next packet will overwrite them. Stage T holds the
+// pair as it is; stage U holds it with a near window that reaches 599 back (face_list_steps.h).
 #include "overlays/stage-s/renderers/face_list_steps.h"
 
 namespace stage_s::renderers {
@@ -23,7 +23,7 @@ Answer draw_triangle(NearWindow window) {
         if (!passed()) return done();
 
         RUN(0x8010BE6C, 0x8010BEB8, section::clamped_depth_slot(scratch_depth_word, window));
-        tag_bits = tag_length<TrianglePacket>;
+        link_length = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
         BLOCK(0x8010BEC8, 14);
@@ -73,7 +73,7 @@ Answer draw_quad(NearWindow window) {
         if (!passed()) return done();
 
         RUN(0x8010C1E0, 0x8010C22C, section::clamped_depth_slot(scratch_depth_word, window));
-        tag_bits = tag_length<QuadPacket>;
+        link_length = tag_length<QuadPacket>;
         if (!passed()) return done();
 
         BLOCK(0x8010C23C, 16);

@@ -33,7 +33,7 @@ Answer draw_triangle() {
             store_average_depth(gte::AVSZ3, scratch_depth_word);
         }
         RUN(0x8010C5A8, 0x8010C5F4, section::clamped_depth_slot(scratch_depth_word));
-        tag_bits = tag_length<TrianglePacket>;
+        link_length = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
         BLOCK(0x8010C604, 14);
@@ -86,7 +86,7 @@ Answer draw_quad() {
         store_average_depth(gte::AVSZ4, scratch_depth_word);
         RUN(0x8010C914, 0x8010C914, section::near_clamp(scratch_depth_word));
         RUN(0x8010C918, 0x8010C948, ::section::depth_slot(scratch_depth_word));
-        tag_bits = tag_length<QuadPacket>;
+        link_length = tag_length<QuadPacket>;
         if (!passed()) return done();
 
         BLOCK(0x8010C958, 13);

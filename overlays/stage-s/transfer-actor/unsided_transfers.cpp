@@ -29,8 +29,8 @@ struct InPlaceStep {
 /// down to -1, so it lasts one call more than this.
 constexpr s32 in_place_8004ED94_a0 = 81, in_place_80074590_a0 = 25, in_place_80074590_a2 = 15;
 constexpr s16 hold_timer_start = 8;
-/// The main actor's state byte +5 when the hold ends (main state 4, sub-state 0).
-constexpr auto state_36 = stage_objects::GivenState(36);
+/// The main actor's state bytes when the hold ends, as the arrival gives them: main state 4, state 36, sub-state 0.
+constexpr auto given_arrival_state = stage_objects::GivenState(arrival_state);
 
 constexpr Ref<TransferActor> self{s0};
 
@@ -159,7 +159,7 @@ Answer run_transfer_or_in_place() {
         if (s16(--self->timer()) != -1) goto out;
         BLOCK(0x8010B01C, 15);
         ++self->sequence_step();
-        stage_objects::set_main_actor_state_bytes(state_36);
+        stage_objects::set_main_actor_state_bytes(given_arrival_state);
         progress_800BF81F = 0;
         object_gate_byte = 0;
         goto out;

@@ -49,8 +49,8 @@ constexpr PartPair part_pairs[] = {
     {"stage-u", 0x8010AF58, 0x8010B240, 599},
 };
 
-// The lists keep their scratch words, the colour mask and two followers of the cursors in registers, and the tag's
-// length in a0.
+// The lists keep their scratch words, the colour mask and two followers of the cursors in registers, and the link
+// word's length byte in a0.
 Values held_registers(int face_size, int face_tail, int packet_size, int packet_tail) {
     return {{a0, (packet_size / 4 - 1) << 24},
             {t1, 0x1F800004},
