@@ -149,6 +149,7 @@ struct Actor : Record {
     FIELD(u8, step_index_05, 0x05)  // stage E's row spawner: the step index
     FIELD(u8, stage_05, 0x05)       // stage E's staged interaction object: the stage
     FIELD(u8, byte_05, 0x05)        // where its role is not known
+    FIELD(u8, growth_step, 0x05)    // stage B's typed actor: the type-8 growth step counter
     // the sequence state of stage D's twelve-state sequence and stage A's zone-state objects
     FIELD(u8, sequence_state_05, 0x05)
     // stage A's part-raising sequence and pass-through trigger: the step byte
@@ -282,6 +283,7 @@ struct Actor : Record {
     FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks, stage Z's floating and second objects
     FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes, stage A's contacts on objects: the contact mark;
                                       // stage Z's record walk: marks
+                                      // stage B's contacts, on list records: the contact mark
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code,
