@@ -267,6 +267,7 @@ struct Actor : Record {
     FIELD(u8, contact_latch, 0x29)  // stage G
     FIELD(u8, touch_mark, 0x29)     // stage G
     FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks: the contact marks
+                                    // stage L's solid push-out and object pairs: the contact mark
     FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
     FIELD(u8, flag_byte_29, 0x29)   // stage S's transfer actors: the flag byte, beside the one at +0x28
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
@@ -389,7 +390,7 @@ struct Actor : Record {
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
     // stage B's actor kinds: the last of the angle triple; stage Z's grab test: the angle; its objects from 8011CD24:
-    // one of their angles
+    // one of their angles; stage H's swinging object: the main actor's angle, which its parts turn by
     FIELD(s16, angle_58, 0x58)
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
@@ -409,6 +410,7 @@ struct Actor : Record {
     FIELD(u8, entry_number, 0x5E)      // stage Z: the entry or spawn number that callers hand its entry-table routines
     FIELD(u8, sub_type_or_form, 0x5E)  // stage Z's objects from 8012D0C8: the sub-type or form
     FIELD(u8, turn_code, 0x5F)         // stages A and B's contact tests: the turn direction plus 2
+                                       // stage M's kind-79 contacts: the same
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, direction_code_5F, 0x5F)    // the same, as stage H's object reaction and its twins call it
     FIELD(u8, turn_byte_5F, 0x5F)         // the same, as stage L's sideways push calls it
