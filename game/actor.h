@@ -150,6 +150,7 @@ struct Actor : Record {
     FIELD(u8, step_index_05, 0x05)  // stage E's row spawner: the step index
     FIELD(u8, stage_05, 0x05)       // stage E's staged interaction object: the stage
     FIELD(u8, byte_05, 0x05)        // where its role is not known
+    FIELD(u8, growth_step, 0x05)    // stage B's typed actor: the type-8 growth step counter
     // the sequence state of stage D's twelve-state sequence and stage A's zone-state objects
     FIELD(u8, sequence_state_05, 0x05)
     // stage A's part-raising sequence and pass-through trigger: the step byte
@@ -267,6 +268,7 @@ struct Actor : Record {
     FIELD(u8, contact_latch, 0x29)    // stage G
     FIELD(u8, touch_mark, 0x29)       // stage G
     FIELD(u8, contact_marks, 0x29)    // stage Z's contact walks: the contact marks
+                                      // stage L's solid push-out and object pairs: the contact mark
     FIELD(u8, zone_mark, 0x29)        // stage I's contact handlers: the zone mark
     FIELD(u8, flag_byte_29, 0x29)     // stage S's transfer actors: the flag byte, beside the one at +0x28
     FIELD(u8, contact_mark_29, 0x29)  // stage F's main actor contact handlers: the contact mark beside +0x2B's
@@ -284,6 +286,7 @@ struct Actor : Record {
     FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks, stage Z's floating and second objects
     FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes, stage A's contacts on objects: the contact mark;
                                       // stage Z's record walk: marks
+                                      // stage B's contacts, on list records: the contact mark
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code,
@@ -386,7 +389,7 @@ struct Actor : Record {
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
     // stage B's actor kinds: the last of the angle triple; stage Z's grab test: the angle; its objects from 8011CD24:
-    // one of their angles
+    // one of their angles; stage H's swinging object: the main actor's angle, which its parts turn by
     FIELD(s16, angle_58, 0x58)
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
@@ -409,6 +412,7 @@ struct Actor : Record {
     FIELD(u8, sub_type_or_form, 0x5E)  // stage Z's objects from 8012D0C8: the sub-type or form
     FIELD(u8, mark_5E, 0x5E)           // stage L's contact and boundary reactions: a mark
     FIELD(u8, turn_code, 0x5F)         // stages A and B's contact tests: the turn direction plus 2
+                                       // stage M's kind-79 contacts: the same
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, direction_code_5F, 0x5F)    // the same, as stage H's object reaction and its twins call it
     FIELD(u8, turn_byte_5F, 0x5F)         // the same, as stage L's sideways push calls it

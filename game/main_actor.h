@@ -99,6 +99,7 @@ struct MainActor : Actor {
     FIELD(u16, request_word, 0x6A)      // stages D, J, M and O: bit 15 a request is pending, bits 8-11 its kind or code
     FIELD(u16, pending_code, 0x6A)      // stage H's end checks: the pending-code word
     FIELD(u16, trigger_code, 0x6A)      // stage F's trigger group: bits 12-15 the trigger kind, 0-4 the trigger number
+                                        // stage B's closing trigger checks: bit 15 a flag, bits 8-11 the kind
     FIELD(u16, ground_attribute, 0x6A)  // stage F's other routines: the attribute of the ground that a probe found
     FIELD(u16, half_6A, 0x6A)           // where its role is not known
     FIELD(u16, trigger_word_6A, 0x6A)   // stage Z's main actor limits: bit 15 a trigger is pending, 8-11 its code
@@ -161,7 +162,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_147, 0x147)  // where its role is not known
     // stage O's slab end grip: bit 0 says which end of a slab may be gripped
     FIELD(u8, side_bit, 0x147)        // stage M's planks: bit 0 allows a grab at or right of the plank centre
-    FIELD(u8, facing_flag, 0x147)     // stage Z's grab test: the facing flag
+    FIELD(u8, facing_flag, 0x147)     // stage Z's grab test, stage A's held-actor placement: the facing flag
     FIELD(u8, mask_selector, 0x147)   // stage O's button choice steps: which mask belongs to which outcome
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
     FIELD(u8, facing_side, 0x147)     // stage E's axis walk: the facing side, set from the walk's side
@@ -218,6 +219,7 @@ struct MainActor : Actor {
     FIELD(s16, bind_height, 0x156)              // stage J: above the parent's y
     FIELD(s16, grab_height, 0x156)              // stage Z: the y offset from the grabbed object
     FIELD(s16, half_156, 0x156)                 // where its role is not known
+    FIELD(s16, offset_value, 0x156)             // stage D's list contact handlers: the contact offset value
     FIELD(s16, height_difference, 0x156)        // stage A's kind-88 contact test: y minus the linked record's
     FIELD(s16, y_addition, 0x156)               // stage A's placement: added to y
     FIELD(s16, placement_height, 0x156)         // stages D and E's attached actors: added to the placement centre's y

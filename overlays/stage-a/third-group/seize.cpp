@@ -70,7 +70,7 @@ Answer choose_variant(Ptr<ThirdGroupObject> self) {
 void release_main_actor(Ptr<ThirdGroupObject> self) {
     self->hold_phase() = HoldPhase::released;
     main_actor->sub_state() = released_sub_state;
-    main_actor->byte_147() = self->facing_flag();
+    main_actor->facing_flag() = self->facing_flag();
     self->kind_active_byte() = ActorFlag::active;
 }
 

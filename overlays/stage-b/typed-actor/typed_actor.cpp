@@ -257,16 +257,16 @@ Answer type_8_growth() {
 
     SECTION(0x80120070) {
         BLOCK(0x80120070, 4);
-        growth_step = self->byte_05();
+        growth_step = self->growth_step();
         if (growth_step != growing_step) {
             IF (AT(0x80120080, 2, growth_step < growing_step), AND(0x80120088, 2, growth_step >= 0)) {
                 BLOCK(0x80120090, 2);
-                self->byte_05() = growth_step + 1;
+                self->growth_step() = growth_step + 1;
             }
             return done();
         }
         BLOCK(0x80120098, 7);
-        self->byte_05() = growing_step + 1;
+        self->growth_step() = growing_step + 1;
         count = step_counter;
         if (count == 4) {
             BLOCK(0x801200B4, 9);
@@ -329,7 +329,7 @@ Answer typed_actor() {
             BLOCK(0x80120130, 3);
             self->kind_active_byte() = ActorFlag::flag_0x02;
             CALL(resident_8007778C(self), 0x8012013C, 4);
-            if (self->byte_05() == value_5) {
+            if (self->growth_step() == value_5) {
                 BLOCK(0x8012014C, 2);
                 CALL(finish_for_5(self), 0x80120154, 2);
             } else {

@@ -112,7 +112,7 @@ Answer acting_meets_list_b() {
                 part_1 = object->part(1);
                 if (part_1->world_x() - object->reach() < acting->x()) goto next;
                 BLOCK(0x80113FCC, 12);
-                acting->half_156() = handler_5_offset;
+                acting->offset_value() = handler_5_offset;
                 acting->contact_kind() = kind_2;
                 contact_object_ptr = object;
                 end_walk();
@@ -245,7 +245,7 @@ Answer meet_with_vertical_offset() {
         offset = byte_3_is_1_offset;
     write_offset:
         JOIN(0x80114358, 14);
-        acting->half_156() = offset;
+        acting->offset_value() = offset;
         acting->half_152() = u16(object->reach()) + u16(acting->reach()) - value_12;
         object->byte_5E() = 1;
         acting->contact_kind() = kind_1;

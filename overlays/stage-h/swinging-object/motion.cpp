@@ -143,7 +143,7 @@ Answer swing_motion_body() {
         flag_29_set:
             BLOCK(0x80117080, 6);
             self->swing_speed() = main_actor->speed();
-            angle = main_actor->half_58();
+            angle = main_actor->angle_58();
             if (main_actor->side() == 0) goto catch_turn;
             BLOCK(0x80117098, 1);
             angle = -angle;
@@ -179,7 +179,7 @@ Answer swing_motion_body() {
                 const s32 step = carry_step();
                 self->z() = self->z() + step;
             }
-            self->bob_phase() = main->half_58();
+            self->bob_phase() = main->angle_58();
             goto clamp;
         carry_other_side:
             BLOCK(0x801171EC, 8);
@@ -193,7 +193,7 @@ Answer swing_motion_body() {
                 const s32 step = carry_step();
                 self->z() = self->z() - step;
             }
-            self->bob_phase() = -main->half_58();
+            self->bob_phase() = -main->angle_58();
         clamp:
             JOIN(0x8011727C, 5);
             {
@@ -235,7 +235,7 @@ Answer swing_motion_body() {
             self->swing_state() = state_3;
         carry_turn:
             JOIN(0x801172FC, 6);
-            angle = main->half_58();
+            angle = main->angle_58();
             if (main->side() == 0) goto carry_parts;
             BLOCK(0x80117314, 1);
             angle = -angle;

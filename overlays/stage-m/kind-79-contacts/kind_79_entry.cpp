@@ -73,7 +73,7 @@ Answer meet_kind_79_entry() {
             actor->z() = u16(entry->z()) - push_z;
         }
         CALL(measure_turn(actor->heading_140()), 0x8010A460, 9);
-        store_turn_direction(actor->byte_5F(), v0);
+        store_turn_direction(actor->turn_code(), v0);
         note_contact_direction(actor);
         CALL(resident_80022D08(actor, entry, 1, 0), 0x8010A484, 5);
         if (entry->state_byte() != Kind79Entry::StateByte::active) goto finish;
@@ -105,7 +105,7 @@ Answer meet_kind_79_entry() {
         if (v0 != s32(entry->side_code())) goto other_side;
         BLOCK(0x8010A520, 4);
         entry->side_match() = 1;
-        store_turn_direction(entry->byte_5F(), v0);
+        store_turn_direction(entry->turn_code(), v0);
         goto finish;
     other_side:
         BLOCK(0x8010A530, 1);
