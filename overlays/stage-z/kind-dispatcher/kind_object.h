@@ -37,8 +37,8 @@ enum Kind : u8 {
 /// progress_800BFA11 = 2 on); the emitters hand resident_80051B04 the same values with their part 0.
 inline constexpr int argument_12 = 12, value_85 = 85, value_86 = 86, value_86_progress = 2;
 
-/// The first of the four table entries that the random-pose set-up picks from, and where it places the record.
-inline constexpr int first_pose_entry = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
+/// The least of the four numbers that the random-pose set-up hands resident_80077B38, and where it places the record.
+inline constexpr int first_pose_number = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
 inline constexpr Cell<u32> pose_resource = resource_800ECF80;
 
 /// What the random-pose set-up writes into byte +0x0B.

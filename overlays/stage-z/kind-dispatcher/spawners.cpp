@@ -193,7 +193,7 @@ BODY(stage_z, func_801326F4, kind_object::spawn_at_fixed_place());
 BODY(stage_z, func_801327A4, kind_object::spawn_kind_1());
 BODY(stage_z, func_801327F8, kind_object::spawn_kind_3_or_5());
 BODY(stage_z, func_80132874, kind_object::spawn_answering({3, kind_object::drive, kind_object::kind_4}));
-// Stage K: the spawner of a kind_object of kind 6.
+// Stage K's copy: the allocator's a1 0, the behaviour word 0x80111744 and the kind byte 6.
 BODY(stage_k, func_80111F3C, stage_z::kind_object::spawn_answering({0, Routine{0x80111744}, 6}));
 BODY(stage_z, func_80132A1C, kind_object::spawn_kind_5());
 BODY(stage_z, func_80132A80, kind_object::spawn_kind_8());
