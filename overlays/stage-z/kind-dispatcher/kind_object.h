@@ -7,7 +7,7 @@ namespace stage_z::kind_object {
 
 /// The kind byte picks the set-up and the per-frame step; the variant is a parameter of the kind.
 struct KindObject : Actor {
-    FIELD(u8, object_kind, 0x03)
+    FIELD(u8, kind_byte, 0x03)
     FIELD(u8, second_state_byte, 0x07)  // the emitters' second state byte
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, spread_step, 0x48)        // the spread: less from part 0's z offset and added to part 2's each frame
