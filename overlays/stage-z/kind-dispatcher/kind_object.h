@@ -94,7 +94,7 @@ inline constexpr Routine arc_with_z_speed{0x801322E0};
 
 // Their helpers.
 inline constexpr Routine emit_for_a_phase{0x80131E10};
-/// (any): a new emitted object, or 0.
+/// (any): a new record of kind 8, or 0.
 inline constexpr Routine spawn_kind_8{0x80132A80};
 
 }  // namespace stage_z::kind_object::routine
