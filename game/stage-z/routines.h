@@ -62,9 +62,9 @@ inline constexpr Routine run_motion_sequence{0x801169D0};
 /// A value from a table of the stage's data, drawn from the group that the column and the low bits of
 /// contest_choice name; the winning column of the bout draws from a table of its own.
 inline constexpr Routine pick_value_by_choice{0x801165F8};
-/// A code from 50 to 54 for a slot of shared_counter, from the slots that hold the column's value and how many
+/// A value from 50 to 54 for a slot of shared_counter, from the slots that hold the column's value and how many
 /// hold each of the two others; 54 for none.
-inline constexpr Routine pick_code_by_counts{0x801166F4};
+inline constexpr Routine pick_slot_value_by_counts{0x801166F4};
 
 // ---- spawners: each answers the new record, or 0 when none is free ----
 

@@ -49,7 +49,7 @@ Answer pick_and_start(u32 column, Address second) {
         }
         WHEN(2) {
             BLOCK(0x4C, 2);
-            CALL(pick_code_by_counts(self, column), 0x54);
+            CALL(pick_slot_value_by_counts(self, column), 0x54);
         }
         else goto start;
         BLOCK(0x54, 1);
@@ -226,7 +226,7 @@ Answer third_member() {
             }
             WHEN(2) {
                 BLOCK(0x80119288, 3);
-                CALL(pick_code_by_counts(self, 2), 0x80119294);
+                CALL(pick_slot_value_by_counts(self, 2), 0x80119294);
             }
             else goto second;
             BLOCK(0x80119294, 1);

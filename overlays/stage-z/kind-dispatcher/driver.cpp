@@ -43,7 +43,7 @@ Answer take_random_pose() {
         BLOCK(0x80132570, 4);
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132580, 6);
-        CALL(resident_80077B38(self, stage_z_model_table, first_pose_entry + (random & 3)), 0x80132598, 8);
+        CALL(resident_80077B38(self, stage_z_model_table, first_pose_number + (random & 3)), 0x80132598, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x801325B8, 9);
         take_pose(self, random);
@@ -56,7 +56,7 @@ Answer set_up() {
 
     SECTION(0x8013246C) {
         BLOCK(0x8013246C, 5);
-        kind = self->object_kind();
+        kind = self->kind_byte();
         self->lifecycle_byte() = Life::running;
         if (word(kind) >= kind_count) return done();
         BLOCK(0x80132480, 8);
@@ -79,7 +79,7 @@ Answer run_frame_step() {
 
     SECTION(0x801325DC) {
         BLOCK(0x801325DC, 5);
-        kind = self->object_kind();
+        kind = self->kind_byte();
         if (word(kind) >= kind_count) return done();
         BLOCK(0x801325F0, 7);
         JUMP(frame_steps[kind])
@@ -111,7 +111,7 @@ Answer release() {
 
     SECTION(0x801326B8) {
         BLOCK(0x801326B8, 4);
-        if (self->object_kind() == kind_7) {
+        if (self->kind_byte() == kind_7) {
             BLOCK(0x801326C8, 4);
             parent = self->parent();
             if (parent) {

@@ -7,7 +7,7 @@ namespace stage_z::kind_object {
 
 /// The kind byte picks the set-up and the per-frame step; the variant is a parameter of the kind.
 struct KindObject : Actor {
-    FIELD(u8, object_kind, 0x03)
+    FIELD(u8, kind_byte, 0x03)
     FIELD(u8, second_state_byte, 0x07)  // the emitters' second state byte
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, spread_step, 0x48)        // the spread: less from part 0's z offset and added to part 2's each frame
@@ -37,8 +37,8 @@ enum Kind : u8 {
 /// progress_800BFA11 = 2 on); the emitters hand resident_80051B04 the same values with their part 0.
 inline constexpr int argument_12 = 12, value_85 = 85, value_86 = 86, value_86_progress = 2;
 
-/// The first of the four table entries that the random-pose set-up picks from, and where it places the record.
-inline constexpr int first_pose_entry = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
+/// The least of the four numbers that the random-pose set-up hands resident_80077B38, and where it places the record.
+inline constexpr int first_pose_number = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
 inline constexpr Cell<u32> pose_resource = resource_800ECF80;
 
 /// What the random-pose set-up writes into byte +0x0B.
@@ -94,7 +94,7 @@ inline constexpr Routine arc_with_z_speed{0x801322E0};
 
 // Their helpers.
 inline constexpr Routine emit_for_a_phase{0x80131E10};
-/// (any): a new emitted object, or 0.
+/// (any): a new record of kind 8, or 0.
 inline constexpr Routine spawn_kind_8{0x80132A80};
 
 }  // namespace stage_z::kind_object::routine

@@ -51,7 +51,7 @@ Answer spawn_at_fixed_place() {
             store_constant(made->x(), fixed_x);
             store_constant(made->y(), fixed_y);
             answer = u16(fixed_z);
-            made->object_kind() = kind_0;
+            made->kind_byte() = kind_0;
             made->z() = fixed_z;
         }
         JOIN(0x80132740, 4);
@@ -72,7 +72,7 @@ Answer spawn_kind_1() {
         if (got_record(behaviour_upper_half)) {
             BLOCK(0x801327D4, 5);
             install(drive);
-            store_constant(made->object_kind(), kind_1);
+            store_constant(made->kind_byte(), kind_1);
             made->parent() = parent;
         }
         JOIN(0x801327E8, 4);
@@ -96,10 +96,10 @@ Answer spawn_kind_3_or_5() {
             install(drive);
             if (n < kind_3_variants) {
                 BLOCK(0x80132844, 2);
-                store_constant(made->object_kind(), kind_3);
+                store_constant(made->kind_byte(), kind_3);
             } else {
                 BLOCK(0x8013284C, 3);
-                store_constant(made->object_kind(), kind_5);
+                store_constant(made->kind_byte(), kind_5);
                 n = n - kind_3_variants;
             }
             JOIN(0x80132858, 2);
@@ -133,7 +133,7 @@ Answer spawn_answering(Answering spawner) {
         if (got_record(spawner.behaviour.address & 0xFFFF0000)) {
             BLOCK(0x801328AC, 6);
             install(spawner.behaviour);
-            store_constant(made->object_kind(), spawner.kind);
+            store_constant(made->kind_byte(), spawner.kind);
             made->kind_variant() = variant;
             made->parent() = parent;
         }
@@ -158,7 +158,7 @@ Answer spawn_kind_5() {
         if (got_record(behaviour_upper_half)) {
             BLOCK(0x80132A54, 6);
             install(drive);
-            store_constant(made->object_kind(), kind_5);
+            store_constant(made->kind_byte(), kind_5);
             made->kind_variant() = variant;
             made->parent() = parent;
         }
@@ -178,7 +178,7 @@ Answer spawn_kind_8() {
         if (got_record(behaviour_upper_half)) {
             BLOCK(0x80132AA8, 4);
             install(drive);
-            store_constant(made->object_kind(), kind_8);
+            store_constant(made->kind_byte(), kind_8);
         }
         JOIN(0x80132AB8, 4);
         answer = made;
@@ -193,7 +193,7 @@ BODY(stage_z, func_801326F4, kind_object::spawn_at_fixed_place());
 BODY(stage_z, func_801327A4, kind_object::spawn_kind_1());
 BODY(stage_z, func_801327F8, kind_object::spawn_kind_3_or_5());
 BODY(stage_z, func_80132874, kind_object::spawn_answering({3, kind_object::drive, kind_object::kind_4}));
-// Stage K: the spawner of a kind_object of kind 6.
+// Stage K's copy: the allocator's a1 0, the behaviour word 0x80111744 and the kind byte 6.
 BODY(stage_k, func_80111F3C, stage_z::kind_object::spawn_answering({0, Routine{0x80111744}, 6}));
 BODY(stage_z, func_80132A1C, kind_object::spawn_kind_5());
 BODY(stage_z, func_80132A80, kind_object::spawn_kind_8());

@@ -140,7 +140,7 @@ Answer be_free_body() {
         BLOCK(0x8011F098, 4);
         RUN(0x8011F0A8, 0x8011F128, keep_in_zone());
         BLOCK(0x8011F12C, 7);
-        CALL(resident_800493E8(self, 0, s16(-u16(self->half_84()))), 0x8011F148, 4);
+        CALL(resident_800493E8(self, 0, s16(-u16(self->extents(2)))), 0x8011F148, 4);
         if (self->flag()) {
             BLOCK(0x8011F158, 2);
             CALL(resident_80076D68(self), 0x8011F160, 2);

@@ -96,10 +96,10 @@ Answer set_up() {
         JOIN(0x8011F8B8, 19);
         self->motion_table() = stage_z_motion_table;
         self->kind_active_byte() = one;
-        self->half_80() = 96;
-        self->half_82() = 192;
-        self->half_84() = 64;
-        self->half_86() = 160;
+        self->extents(0) = 96;
+        self->extents(1) = 192;
+        self->extents(2) = 64;
+        self->extents(3) = 160;
         self->phase() = free;
         self->byte_1B() = 3;
         ++self->life_state();

@@ -1,5 +1,6 @@
-// Two random picks for a caller index n: a value from a group of a table, or the code of a slot, chosen by random draws
-// from what the progress bytes hold. Whether bits 4-5 of progress_800BF9BC equal n decides which of two rules applies.
+// Two random picks for a caller index n: a value from a group of a table, or the value of a slot, chosen by random
+// draws from what the progress bytes hold. Whether bits 4-5 of progress_800BF9BC equal n decides which of two rules
+// applies.
 #include "game/game.h"
 
 namespace stage_z::random_picks {
@@ -60,15 +61,15 @@ Answer pick_value_by_choice() {
     }
 }
 
-/// The codes of the four slots of progress_800BFA15, and the code for none.
-enum SlotCode : s16 { slot_3_code = 50, slot_1_code = 51, slot_2_code = 52, slot_0_code = 53, no_slot_code = 54 };
+/// The values of the four slots of progress_800BFA15, and the value for none.
+enum SlotValue : s16 { slot_3_value = 50, slot_1_value = 51, slot_2_value = 52, slot_0_value = 53, no_slot_value = 54 };
 
 constexpr u8 no_slot = 255;
 constexpr s32 slots = 4, values = 3;
 
-/// (a0 unread, n): the code of a slot chosen from list A, the slots whose field in progress_800BFA15 is n, and lists B0
-/// and B1, those whose field is (n + 1) rem 3 and (n + 2) rem 3. A slot is kept in the lists as its bit, 1 << slot.
-Answer pick_code_by_counts() {
+/// (a0 unread, n): the value of a slot chosen from list A, the slots whose field in progress_800BFA15 is n, and lists
+/// B0 and B1, those whose field is (n + 1) rem 3 and (n + 2) rem 3. A slot is kept in the lists as its bit, 1 << slot.
+Answer pick_slot_value_by_counts() {
     constexpr Frame frame{48, 40, s0, ra};
     // List A: the slots whose field is n.
     constexpr LocalTable<u8> list_a{16};
@@ -77,7 +78,7 @@ Answer pick_code_by_counts() {
     // byte of each list is read.
     constexpr LocalTable<u8> counts_c{24}, lists_b{32};
     constexpr Int n{s0}, count_a{a1}, fields{a2}, slot{v1}, t{a3}, target{t1}, count{t3}, draw{v0};
-    constexpr Int picked{a0}, code{v0};
+    constexpr Int picked{a0}, result{v0};
 
     ROUTINE(0x801166F4, 8) {
         frame.open();
@@ -143,7 +144,7 @@ Answer pick_code_by_counts() {
         BLOCK(0x80116848, 2);
         CALL(resident_rand(), 0x80116850, 6);
         picked = lists_b[(draw & 1) * 2 + 1];
-        goto to_code;
+        goto to_result;
 
     count_a_2_or_more:
         BLOCK(0x80116868, 4);
@@ -159,21 +160,21 @@ Answer pick_code_by_counts() {
         if ((draw & 3) == 0) goto none;
         BLOCK(0x801168A0, 4);
         picked = lists_b[1];
-        if (picked != no_slot) goto to_code;
+        if (picked != no_slot) goto to_result;
         BLOCK(0x801168B0, 3);
         picked = lists_b[3];
-        goto to_code;
+        goto to_result;
 
     by_c0:
         BLOCK(0x801168BC, 4);
         if (counts_c[0] != 2) goto second_of_b1;
         BLOCK(0x801168CC, 3);
         picked = lists_b[1];
-        goto to_code;
+        goto to_result;
     second_of_b1:
         BLOCK(0x801168D8, 3);
         picked = lists_b[3];
-        goto to_code;
+        goto to_result;
 
     rule_unmatched:
         BLOCK(0x801168E4, 2);
@@ -181,7 +182,7 @@ Answer pick_code_by_counts() {
         BLOCK(0x801168EC, 1);
         picked = list_a[0];
 
-    to_code:
+    to_result:
         BLOCK(0x801168F0, 3);
         if (picked == 1 << 1) goto slot_1;
         BLOCK(0x801168FC, 2);
@@ -199,26 +200,26 @@ Answer pick_code_by_counts() {
         goto none;
     slot_3:
         BLOCK(0x80116938, 2);
-        code = slot_3_code;
+        result = slot_3_value;
         goto out;
     slot_1:
         BLOCK(0x80116940, 2);
-        code = slot_1_code;
+        result = slot_1_value;
         goto out;
     slot_2:
         BLOCK(0x80116948, 2);
-        code = slot_2_code;
+        result = slot_2_value;
         goto out;
     slot_0:
         BLOCK(0x80116950, 2);
-        code = slot_0_code;
+        result = slot_0_value;
         goto out;
     none:
         BLOCK(0x80116958, 1);
-        code = no_slot_code;
+        result = no_slot_value;
     out:
         JOIN(0x8011695C, 29);
-        code = s16(code);
+        result = s16(result);
         return frame.ret();
     }
 }
@@ -227,4 +228,4 @@ Answer pick_code_by_counts() {
 }  // namespace stage_z::random_picks
 
 BODY(stage_z, func_801165F8, stage_z::random_picks::pick_value_by_choice());
-BODY(stage_z, func_801166F4, stage_z::random_picks::pick_code_by_counts());
+BODY(stage_z, func_801166F4, stage_z::random_picks::pick_slot_value_by_counts());

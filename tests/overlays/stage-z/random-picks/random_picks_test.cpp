@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address pick_value_by_choice = 0x801165F8, pick_code_by_counts = 0x801166F4, resident_rand = 0x8009A450;
+constexpr Address pick_value_by_choice = 0x801165F8, pick_slot_value_by_counts = 0x801166F4, resident_rand = 0x8009A450;
 constexpr Place byte_g = mem.u8(0x800BF9BC), fields = mem.u8(0x800BFA15);
 constexpr Address table_8013CF24 = 0x8013CF24, table_8013CEFC = 0x8013CEFC;
 
@@ -46,7 +46,7 @@ TEST(RandomPicks, ValueOtherwise) {
 /// Field j of the byte at bits 2j.
 constexpr u8 slots(int p0, int p1, int p2, int p3) { return u8(p0 | p1 << 2 | p2 << 4 | p3 << 6); }
 
-TEST(RandomPicks, CodeOfASlot) {
+TEST(RandomPicks, ValueOfASlot) {
     const Rows rows{
         // Bits 4-5 differ from n: the first slot of list A, or none.
         {"first slot of list A", {n_and_byte_g(2, 0x00), {fields, slots(0, 2, 0, 2)}}, {}, {}, only(), 51},
@@ -111,13 +111,13 @@ TEST(RandomPicks, CodeOfASlot) {
          only(),
          54},
     };
-    for (const char* module : {"stage-z-01", "stage-z-02"}) play({module, pick_code_by_counts, {self, 0}}, rows);
+    for (const char* module : {"stage-z-01", "stage-z-02"}) play({module, pick_slot_value_by_counts, {self, 0}}, rows);
 }
 
 TEST(RandomPicks, ListsStayWithinTheFrame) {
     // Four entries of B1 fill the bytes up to sp+37; the saved s0 at sp+40 and the caller's frame hold.
     const Record work = frame(48);
-    play({"stage-z-01", pick_code_by_counts, {self, 0}, {{s0, 0x1234}, fill(work + 36, 16, 0xEE)}},
+    play({"stage-z-01", pick_slot_value_by_counts, {self, 0}, {{s0, 0x1234}, fill(work + 36, 16, 0xEE)}},
          {{"four in B1",
            {n_and_byte_g(0, 0x00), {fields, slots(2, 2, 2, 2)}},
            {resident_rand, 0},
