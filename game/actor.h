@@ -232,6 +232,7 @@ struct Actor : Record {
     // four-variant object (the linked record) linked_record_14.
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor, catcher and projectile: the object spawned
+                                             // stage Z's phased sequence steps: the record that they create
     FIELD(Ptr<Actor>, child_record, 0x14)    // stage B's second progress-variant and child countdown actors
     FIELD(Ptr<Actor>, word_14, 0x14)         // where its role is not known
     FIELD(Ptr<Actor>, record_14, 0x14)       // stage F's answer steps: a record
@@ -323,7 +324,7 @@ struct Actor : Record {
     FIELD(s16, timer, 0x40)
     FIELD(s16, tick_count, 0x40)    // stage N's status display: the main actor's tick count, 30 ticks a second
     FIELD(s16, countdown, 0x40)     // where it counts down
-    FIELD(s16, wait_counter, 0x40)  // stage G's spawn-and-wait type: the wait counter
+    FIELD(s16, wait_counter, 0x40)  // stage G's spawn-and-wait type, stage Z's scenery class: the wait counter
     FIELD(s16, half_40, 0x40)       // where its role is not known
     FIELD(s16, step_timer, 0x40)    // stage D's attachment state machines: the step timer
     // stage E's lookup object and set A, stage A's arc after a wait: raised or lowered once a call

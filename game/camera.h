@@ -94,7 +94,8 @@ struct Record800E8008 : Record {
     FIELD(u8, byte_66, 0x66)             // where its role is not known; also set where a bound holds the view
     FIELD(u8, clamp_flags, 0x66)         // stage Z's view-limit states: bit 0 a z clamp, bit 1 the y bound applied
     // stage B's follow routines: bit 0 once a depth bound is applied, bit 1 once the height snaps onto its target;
-    // stage E's scratch point routines: bit 0 once a bound moves the point's x or z, 3 once they place it
+    // stage E's scratch point routines: bit 0 once a bound moves the point's x or z, 3 once they place it;
+    // stage I's follow steps: bit 1 once the followed value has arrived
     FIELD(u8, flags_66, 0x66)
     FIELD(u16, set_up_half, 0x68)    // 0x800E8070
     FIELD(u16, cleared_68, 0x68)     // stage I's view point: only cleared, at set-up

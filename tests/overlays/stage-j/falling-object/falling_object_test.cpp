@@ -9,7 +9,7 @@ constexpr Address spawn_falling_object = 0x80118C8C, falling_behaviour = 0x80118
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80048894 = 0x80048894, resident_800310F4 = 0x800310F4,
                   resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624;
-constexpr Place flags = self.u8(0), parameter = self.u8(3), main_state = self.u8(4), phase = self.u8(5),
+constexpr Place kind_active_byte = self.u8(0), parameter = self.u8(3), main_state = self.u8(4), phase = self.u8(5),
                 run_counter = self.u16(0x40), has_landed = self.u8(0x5E), y = self.s16(0x32),
                 stop_height = self.s16(0x76);
 constexpr Place hold_flag_byte = mem.u8(0x800BF809);
@@ -143,7 +143,7 @@ TEST(FallingObject, WaitsAfterLandingAndRetires) {
               {run_counter, 1},
               {},
               {{resident_8007778C, self}},
-              only({{run_counter, 0}, {flags, 2}, {main_state, 2}})},
+              only({{run_counter, 0}, {kind_active_byte, 2}, {main_state, 2}})},
              {"another phase", {phase, 3}, {}, {}, only()},
          });
     play({"stage-j-01 stage-j-04", falling_behaviour, {self}},
@@ -174,8 +174,8 @@ Values main_actor_at(s16 x, s16 y, s16 z) {
 
 // The fractional halves of the position are the object's own and stay.
 const Values fractions{{self.u16(0x2C), 0xABCD}, {self.u16(0x34), 0x1234}, {phase, 0}};
-const Values placed{{run_counter, 50},     {flags, 1},         {phase, 1},         {self.s16(0x2E), 400}, {y, -1600},
-                    {self.s16(0x36), 900}, {self.u8(0x2A), 7}, {stop_height, 2950}};
+const Values placed{{run_counter, 50}, {kind_active_byte, 1}, {phase, 1},         {self.s16(0x2E), 400},
+                    {y, -1600},        {self.s16(0x36), 900}, {self.u8(0x2A), 7}, {stop_height, 2950}};
 
 TEST(FallingObjectPlacement, StandsAtTheMainActorLess2600InYAndProbesAroundThePoint) {
     const Values companion{{companion_record.u32(0x10), self}, {companion_record.u16(0x48), 0},
@@ -200,7 +200,7 @@ TEST(FallingObjectPlacement, StandsAtTheMainActorLess2600InYAndProbesAroundThePo
               .holds = only(fractions + placed + companion
                             + Values{{self.u32(0x10), companion_record}, {companion_record.u16(0x4A), 0}, {phase, 1}}),
               .stores = {{run_counter, 50},
-                         {flags, 1},
+                         {kind_active_byte, 1},
                          {phase, 1},
                          {self.s16(0x2E), 400},
                          {y, -1600},
@@ -251,7 +251,7 @@ TEST(FallingObjectPlacement, StandsAtTheMainActorLess2600InYAndProbesAroundThePo
               .calls = {{resident_80048894, self}, {resident_800310F4, 2826, 0}},
               .holds = only(fractions + placed + Values{{self.u32(0x10), 0}}),
               .stores = {{run_counter, 50},
-                         {flags, 1},
+                         {kind_active_byte, 1},
                          {phase, 1},
                          {self.s16(0x2E), 400},
                          {y, -1600},
