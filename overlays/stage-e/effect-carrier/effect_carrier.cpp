@@ -12,7 +12,7 @@ constexpr u32 state_2_table_size = 8;
 constexpr u8 sub_state_1 = 1;  // the sub-state that the word sending it back to state 1 leaves
 
 void link_effect_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
-    effect->parent() = self;
+    effect->owner() = self;
     effect->byte_07() = 0;
 }
 
@@ -25,7 +25,7 @@ void effect_fields_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
 
 /// Effect 0x202 takes the carrier's x, its y less 48, and its z.
 void link_effect_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
-    effect->parent() = self;
+    effect->owner() = self;
     effect->x() = self->x();
     effect->y() = u16(self->y()) - effect_202_y_offset;
     effect->byte_07() = 2;

@@ -12,6 +12,7 @@ namespace stage_e::effect_carrier {
 /// The effect's record. It takes the carrier for its owner.
 struct CarriedEffect : EffectActor {
     FIELD(u8, byte_07, 0x07)  // 0 for effect 0x201, 2 for effect 0x202
+    FIELD(Ptr<Actor>, owner, 0x10)
 };
 
 struct EffectCarrier : Actor {
