@@ -37,8 +37,6 @@ enum Label {
     label_47,
     slot_1_label = label_46,  // stage A's card screen: the choices of slot 1 and slot 2
     slot_2_label = label_47,
-    first_choice_label = label_46,  // the card file overlay: the first choice (port 0) and the second (port 1)
-    second_choice_label = label_47,
 };
 
 inline constexpr int letter_width = 8, line_height = 16, screen_centre = 160;

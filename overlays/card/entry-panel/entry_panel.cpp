@@ -6,7 +6,7 @@ using namespace card_files;
 
 namespace {
 
-constexpr Layer value_5 = frame_layer;  // the 5 that every text, image and box draw is given
+constexpr int value_5 = 5;  // the 5 that every text, image and box draw is given
 constexpr int panel_width = 264, panel_height = 32;
 
 /// An image code holds the index into image_ptr_table and, in bit 15, the alternate style, which its attribute record
@@ -43,6 +43,14 @@ struct IconSlot : Record {
     FIELD(s16, dy, 2)
 };
 
+/// Stores a record of four halves, as the image position record and the box rectangle are filled, in order.
+void fill_rectangle(Ptr<Box> record, s32 x, s32 y, s32 third, s32 fourth) {
+    record->x() = x;
+    record->y() = y;
+    record->width() = third;
+    record->height() = fourth;
+}
+
 /// The image draw step: the image of a code at a place; its attribute record, then its position record, are stored
 /// first.
 Call draw_code_image(LocalRecord<ImageRecord> image_attribute, LocalRecord<Box> image_position, u32 code, s32 x,
@@ -50,7 +58,7 @@ Call draw_code_image(LocalRecord<ImageRecord> image_attribute, LocalRecord<Box> 
     image_attribute->flags() = code & alternate_style_bit ? alternate_style_flag : 0;
     image_attribute->byte_1() = value_5;
     image_attribute->half_2() = 0;
-    set_vram_rect(image_position, x, y, 0, 0);
+    fill_rectangle(image_position, x, y, 0, 0);
     const u32 image = image_ptr_table[code & image_index_mask];
     const u32 resource = resource_ptr_table[0];
     return resident_8007E6DC(image_position, image, resource, image_attribute);
@@ -192,12 +200,12 @@ Answer entry_panel() {
         CALL(resident_print_to_buffer(card_text_buffer, time_format, hours, minutes, seconds), 0x8018C908, 10);
         CALL(resident_80079374(s16(x + 24), s16(y + 2), panel_text_style, card_text_buffer, value_5), 0x8018C930, 6);
         CALL(resident_print_to_buffer(card_text_buffer, number_format, entry->shown_number()), 0x8018C948, 10);
-        CALL(draw_label_text(x + 24, y + 20, panel_text_style, card_text_buffer, value_5), 0x8018C970, 10);
-        CALL(draw_label_text(x + 176, y, panel_text_style, panel_label, value_5), 0x8018C998, 34);
+        CALL(resident_80079324(s16(x + 24), s16(y + 20), panel_text_style, card_text_buffer, value_5), 0x8018C970, 10);
+        CALL(resident_80079324(s16(x + 176), s16(y), panel_text_style, panel_label, value_5), 0x8018C998, 34);
         a2 = modulo_shown(entry->first_shown_number());
         a3 = modulo_shown(entry->second_shown_number());
         CALL(resident_print_to_buffer(card_text_buffer, two_numbers_format, a2, a3), 0x8018CA20, 10);
-        CALL(draw_label_text(x + 176, y + 8, panel_text_style, card_text_buffer, value_5), 0x8018CA48, 5);
+        CALL(resident_80079324(s16(x + 176), s16(y + 8), panel_text_style, card_text_buffer, value_5), 0x8018CA48, 5);
         CALL(draw_icon_row(entry, style, x, y), 0x8018CA5C, 4);
 
         if (entry->count_shown() == 0) goto call_80078798;
@@ -239,7 +247,7 @@ Answer entry_panel() {
         a0 = entry->header_bytes(0);
         a1 = entry->header_bytes(1);
         CALL(resident_80078798(a0, a1), 0x8018CC04, 10);
-        CALL(draw_label_text(x + 120, y + 16, panel_text_style, v0, value_5), 0x8018CC2C, 2);
+        CALL(resident_80079324(s16(x + 120), s16(y + 16), panel_text_style, v0, value_5), 0x8018CC2C, 2);
         goto boxed;
 
     free_slot:
@@ -254,8 +262,8 @@ Answer entry_panel() {
             shade = alternate_box;
         }
         JOIN(0x8018CC74, 10);
-        set_vram_rect(box, x, y, panel_width, panel_height);
-        CALL(draw_window(box, shade, value_5), 0x8018CC9C, 12);
+        fill_rectangle(box, x, y, panel_width, panel_height);
+        CALL(resident_8005019C(box, shade, 0, value_5), 0x8018CC9C, 12);
         return frame.ret();
     }
 }

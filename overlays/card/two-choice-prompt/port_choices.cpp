@@ -5,6 +5,10 @@ using namespace card_files;
 
 namespace {
 
+// The prompt's two texts, by their numbers in the text table, and its boxes' height.
+constexpr s16 first_choice_text = 0x2E, second_choice_text = 0x2F;
+constexpr int box_height = 16;
+
 /// Draws nothing while the gate byte, whose address the record holds at +0x0C, is nonzero. Stage A's card screen draws
 /// the same choices, but stores only the box's height before the loop, and saves its registers in another order.
 Answer port_choices() {
@@ -16,11 +20,11 @@ Answer port_choices() {
     ROUTINE(0x8018CCCC, 17) {
         frame.open();
         record = a0;
-        text_numbers[0] = first_choice_label;
-        text_numbers[1] = second_choice_label;
+        text_numbers[0] = first_choice_text;
+        text_numbers[1] = second_choice_text;
         if (at<u8>(card_record->gate_byte_address())) goto finish;
         BLOCK(0x8018CD10, 9);
-        box->height() = line_height;
+        box->height() = box_height;
         box->width() = 0;
         box->y() = port_choice_y;
         RUN(0x8018CD34, 0x8018CE10, draw_choices());
