@@ -20,7 +20,7 @@ struct MainState1SubState {
     enum : u8 { idle, sub_state_1_1, sub_state_1_2, sub_state_1_3 };
 };
 
-struct HoverActor : BobbingActor {
+struct HoverActor : MorphActor {
     FIELD(u8, view_test_latch, 0x01)  // nonzero: the main-state-1 tail skips the view test
     FIELD(u8, sub_state_05, 0x05)     // MainState0SubState in main state 0, MainState1SubState in main state 1
     FIELD(u16, rest_heading, 0x62)
