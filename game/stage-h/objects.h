@@ -100,8 +100,7 @@ inline constexpr Address trail_history = 0x801299D4;
 
 /// The actor whose triangle mesh morphs: its state picks the sequence that plays, and its counter the frame. It
 /// hovers, bobbing around its base height; stage L's orbiter, stage M's tail object and stage V's hovering actor are of
-/// its family, and they name its cells by the names beside stage H's. Stage V's actor has no morph: its code
-/// names the family `BobbingActor`.
+/// its family, and they name its cells by the names beside stage H's.
 struct MorphActor : Actor {
     FIELD(u8, morph_state, 0x07)         // 0 to 9; 10 and above play nothing
     FIELD(u8, animation_number, 0x07)    // stage L's orbiter: the animation that it plays
@@ -113,7 +112,6 @@ struct MorphActor : Actor {
     FIELD(u16, half_64, 0x64)        // stage V, which only clears it
     FIELD(s16, base_height, 0x7C)    // the height it bobs around
 };
-using BobbingActor = MorphActor;  // stage V
 
 /// The hover bob, 256 units either way around `base_height`, from the sine of the bob phase that the caller has just
 /// had; the next phase.

@@ -20,7 +20,7 @@ struct MainState1SubState {
     enum : u8 { idle, sub_state_1_1, sub_state_1_2, sub_state_1_3 };
 };
 
-struct HoverActor : BobbingActor {
+struct HoverActor : MorphActor {
     FIELD(u8, view_test_latch, 0x01)  // nonzero: the main-state-1 tail skips the view test
     FIELD(u8, sub_state_05, 0x05)     // MainState0SubState in main state 0, MainState1SubState in main state 1
     FIELD(u16, rest_heading, 0x62)
@@ -33,7 +33,7 @@ struct HoverActor : BobbingActor {
     FIELD(Ptr<Part>, linked_record, 0xC0)
 };
 
-constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 5;
+constexpr s32 resident_80051B70_a1 = 12, set_up_id = 5;
 
 /// The circle that the actor is placed on; it starts at a quarter turn, which puts it at x 5632, z 3600.
 constexpr s16 circle_centre_x = 5632, circle_centre_z = 4800;
@@ -140,7 +140,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80116AD0, 3);
-        CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x80116ADC, 2);
+        CALL(resident_80051B70(self, resident_80051B70_a1, set_up_id), 0x80116ADC, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80116AE4, 31);
         set_up_fields();

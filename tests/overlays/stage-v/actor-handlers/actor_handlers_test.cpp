@@ -215,7 +215,7 @@ TEST(StageVActorHandlers, SteppingActorKeepsItsStepAccumulatorWithin511) {
          });
 }
 
-TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnAChangeOfDirection) {
+TEST(StageVActorHandlers, SteppingActorKeepsANonzeroMotionByteUnlessTheDirectionChanges) {
     play({module, run_stepping_actor, {self}, stepper + Values{{speed, 768}}},
          {
              {.name = "the same way keeps the byte",
@@ -264,9 +264,9 @@ TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
 
 TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
     // The frame open as the prologue leaves it, with its saved return address.
-    const Values height_gap_frame{{s0, self}, {stack.u32(0x18), back}, {linked, linked_record}};
+    const Values s0_s1_ra_frame{{s0, self}, {stack.u32(0x18), back}, {linked, linked_record}};
     const Values stepping_frame{{s0, self}, {stack.u32(0x1C), back}, {linked, linked_record}};
-    play({module, run_height_gap_actor, {}, height_gap_frame},
+    play({module, run_height_gap_actor, {}, s0_s1_ra_frame},
          {
              {.name = "past the state tests", .calls = {}, .holds = only(), .exit = back, .start = 0x80114D48},
              {.name = "the height_gap set-up",
@@ -318,7 +318,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x80115008},
          });
-    play({module, run_aiming_actor, {}, height_gap_frame},
+    play({module, run_aiming_actor, {}, s0_s1_ra_frame},
          {
              // The state is held against what v0 holds, not against 3.
              {.name = "the test against v0",
@@ -346,7 +346,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x801151D8},
          });
-    play({module, run_two_call_actor, {}, height_gap_frame},
+    play({module, run_two_call_actor, {}, s0_s1_ra_frame},
          {
              {.name = "after the test",
               .given = {v0, 1},
