@@ -149,7 +149,7 @@ inline Answer fly(Ref<BurstActor> self, s16 end_height) {
         {
             const Ptr<Part> linked = self->linked_record();
             const u16 spin = self->spin_step();
-            linked->angle_0C() = linked->angle_0C() + spin;
+            linked->half_0C() = linked->half_0C() + spin;
         }
         if (self->y() < end_height) return done();
         BLOCK(0xBC, 2);

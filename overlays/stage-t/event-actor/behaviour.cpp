@@ -109,7 +109,7 @@ Answer run_event_actor(EventActorStage stage) {
             self->kind_active_byte() = ActorFlag::flag_0x02;
             goto out;
         }
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto out;
 
     running:
