@@ -265,14 +265,16 @@ struct Actor : Record {
     FIELD(u8, flag_29, 0x29)
     // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark
-    FIELD(u8, start_flag, 0x29)       // stage G
-    FIELD(u8, contact_latch, 0x29)    // stage G
-    FIELD(u8, touch_mark, 0x29)       // stage G
-    FIELD(u8, contact_marks, 0x29)    // stage Z's contact walks: the contact marks
-                                      // stage L's solid push-out and object pairs: the contact mark
-    FIELD(u8, zone_mark, 0x29)        // stage I's contact handlers: the zone mark
-    FIELD(u8, flag_byte_29, 0x29)     // stage S's transfer actors: the flag byte, beside the one at +0x28
-    FIELD(u8, contact_mark_29, 0x29)  // stage F's main actor contact handlers: the contact mark beside +0x2B's
+    FIELD(u8, start_flag, 0x29)     // stage G
+    FIELD(u8, contact_latch, 0x29)  // stage G
+    FIELD(u8, touch_mark, 0x29)     // stage G
+    FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks: the contact marks
+                                    // stage L's solid push-out and object pairs: the contact mark
+    FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
+    FIELD(u8, flag_byte_29, 0x29)   // stage S's transfer actors: the flag byte, beside the one at +0x28
+    // the contact mark beside +0x2B's: stage F's main actor contact handlers, stage A's sequence-gated object, stage
+    // E's size-cycle actor (set outside, cleared after every running frame)
+    FIELD(u8, contact_mark_29, 0x29)
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it
     FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines call it: a child copies its parent's

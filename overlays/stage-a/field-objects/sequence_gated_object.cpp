@@ -11,7 +11,6 @@ using namespace stage_a_objects;
 struct SequenceGatedObject : FieldObject {
     FIELD(u8, sub_state_05, 0x05)            // of states 1 and 2
     FIELD(u8, proximity_sub_state, 0x07)     // of the proximity step
-    FIELD(u8, contact_mark_29, 0x29)         // the contact mark
     FIELD(s8, signed_contact_mark_29, 0x29)  // the contact mark read as s8
     FIELD(u8, activity_selector, 0x2A)
     FIELD(u8, counter_60, 0x60)

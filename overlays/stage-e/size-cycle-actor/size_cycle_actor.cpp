@@ -9,9 +9,8 @@ namespace {
 
 struct SizeCycleActor : Actor {
     FIELD(u8, place_index, 0x03)
-    FIELD(u8, wait_countdown, 0x07)   // of the wait and hold sub-states
-    FIELD(u8, contact_mark_29, 0x29)  // set outside, cleared after every running frame
-    FIELD(u16, phase, 0x40)           // of the animation: 0 to 1280 in steps of 256
+    FIELD(u8, wait_countdown, 0x07)  // of the wait and hold sub-states
+    FIELD(u16, phase, 0x40)          // of the animation: 0 to 1280 in steps of 256
     FIELD(s16, size, 0x42)
     FIELD(s16, pulse, 0x44)
     FIELD(s16, half_54, 0x54)  // set to 0 every running frame, as +0x58
