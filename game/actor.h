@@ -285,7 +285,7 @@ struct Actor : Record {
     FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks, stage Z's floating and second objects
     FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes, stage A's contacts on objects: the contact mark;
                                       // stage Z's record walk: marks
-                                      // stage B's contacts, on list records: the contact mark
+                                      // stage B's contacts on list records, stage F's radial handlers: the contact mark
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code,
@@ -410,8 +410,7 @@ struct Actor : Record {
     FIELD(u8, gate_5E, 0x5E)           // stage E's pair reactions and record selection: a gate that nonzero shuts
     FIELD(u8, entry_number, 0x5E)      // stage Z: the entry or spawn number that callers hand its entry-table routines
     FIELD(u8, sub_type_or_form, 0x5E)  // stage Z's objects from 8012D0C8: the sub-type or form
-    FIELD(u8, turn_code, 0x5F)         // stages A and B's contact tests: the turn direction plus 2
-                                       // stage M's kind-79 contacts: the same
+    FIELD(u8, turn_code, 0x5F)         // stages A, B and M's contact tests: the turn direction plus 2
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, direction_code_5F, 0x5F)    // the same, as stage H's object reaction and its twins call it
     FIELD(u8, turn_byte_5F, 0x5F)         // the same, as stage L's sideways push calls it
