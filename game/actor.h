@@ -397,7 +397,8 @@ struct Actor : Record {
     FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
     FIELD(u8, selector, 0x5E)  // where it selects the handler, worker, variant or phase
     // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object,
-    // stage E's lookup object and the companions that stage Z's func_80112CD8 makes: the variant (index)
+    // stage E's lookup object, stage F's three-variant actor and the companions that stage Z's func_80112CD8
+    // makes: the variant (index)
     FIELD(u8, variant_byte, 0x5E)
     // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage F's sub-kind actor, stage I's
     // props: a mode
