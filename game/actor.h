@@ -84,6 +84,7 @@ struct MotionRecord : Record {
     FIELD(u8, byte_04, 0x04)  // its low byte, where a routine reads it a byte wide
     FIELD(u16, part_selection, 0x04)   // stage B's spin actor: the new part-selection value
     FIELD(u16, status_halfword, 0x04)  // stage B's kind-13 actor: the status halfword of the current motion
+    FIELD(u16, watched_half, 0x04)     // stage F's wandering actor: watched in its walk, zero or not
 };
 
 /// Angles count 4096 to a turn, and y grows downward.
