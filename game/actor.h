@@ -142,7 +142,8 @@ struct Actor : Record {
                                      // stage H, stage K, stage O and stage Z: the lifecycle byte
     FIELD(u8, byte_04, 0x04)         // where its role is not known
     FIELD(u8, state, 0x05)
-    FIELD(u8, phase_05, 0x05)    // stage A's triggered object, stage Z's sequence-chain object: the phase
+    // stage A's triggered object, stage B's squash actor, stage Z's sequence-chain object: the phase
+    FIELD(u8, phase_05, 0x05)
     FIELD(u8, watch_step, 0x05)  // stage A's progress watch
     // a sub-state: stage E's kind-18 actor's of state 1, stage B's part stacks' of their build and release
     FIELD(u8, sub_state_05, 0x05)
@@ -155,7 +156,7 @@ struct Actor : Record {
     FIELD(u8, sequence_state_05, 0x05)
     // stage A's part-raising sequence and pass-through trigger: the step byte
     FIELD(u8, step_byte_05, 0x05)
-    FIELD(u8, step_05, 0x05)       // stage K's reference-facing object: the step byte
+    FIELD(u8, step_05, 0x05)       // stage K's reference-facing object: the step byte; stage B's drop-and-reset actor
     FIELD(u8, form_05, 0x05)       // stage Z's scripted event object: the form
     FIELD(u8, trigger_step, 0x05)  // stage B's two-child trigger actor: the trigger step in state 1
     FIELD(u8, active_step, 0x05)   // stage L's squash actor: the step of its active state
