@@ -84,6 +84,7 @@ struct MotionRecord : Record {
     FIELD(u8, byte_04, 0x04)  // its low byte, where a routine reads it a byte wide
     FIELD(u16, part_selection, 0x04)   // stage B's spin actor: the new part-selection value
     FIELD(u16, status_halfword, 0x04)  // stage B's kind-13 actor: the status halfword of the current motion
+    FIELD(u16, watched_half, 0x04)     // stage F's wandering actor: watched in its walk, zero or not
 };
 
 /// Angles count 4096 to a turn, and y grows downward.
@@ -142,7 +143,8 @@ struct Actor : Record {
                                      // stage H, stage K, stage O and stage Z: the lifecycle byte
     FIELD(u8, byte_04, 0x04)         // where its role is not known
     FIELD(u8, state, 0x05)
-    FIELD(u8, phase_05, 0x05)    // stage A's triggered object, stage Z's sequence-chain object: the phase
+    // stage A's triggered object, stage B's squash actor, stage Z's sequence-chain object: the phase
+    FIELD(u8, phase_05, 0x05)
     FIELD(u8, watch_step, 0x05)  // stage A's progress watch
     // a sub-state: stage E's kind-18 actor's of state 1, stage B's part stacks' of their build and release
     FIELD(u8, sub_state_05, 0x05)
@@ -155,7 +157,7 @@ struct Actor : Record {
     FIELD(u8, sequence_state_05, 0x05)
     // stage A's part-raising sequence and pass-through trigger: the step byte
     FIELD(u8, step_byte_05, 0x05)
-    FIELD(u8, step_05, 0x05)       // stage K's reference-facing object: the step byte
+    FIELD(u8, step_05, 0x05)       // stage K's reference-facing object: the step byte; stage B's drop-and-reset actor
     FIELD(u8, form_05, 0x05)       // stage Z's scripted event object: the form
     FIELD(u8, trigger_step, 0x05)  // stage B's two-child trigger actor: the trigger step in state 1
     FIELD(u8, active_step, 0x05)   // stage L's squash actor: the step of its active state
@@ -289,7 +291,7 @@ struct Actor : Record {
     FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks, stage Z's floating and second objects
     FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes, stage A's contacts on objects: the contact mark;
                                       // stage Z's record walk: marks
-                                      // stage B's contacts, on list records: the contact mark
+                                      // stage B's contacts on list records, stage F's radial handlers: the contact mark
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code,
@@ -400,7 +402,8 @@ struct Actor : Record {
     // stage D's actor at 0x80126264, its workers and its spawners: the outcome bits, bit 3 once its outcome is recorded
     FIELD(u8, outcome_bits, 0x5E)
     // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object,
-    // stage E's lookup object and the companions that stage Z's func_80112CD8 makes: the variant (index)
+    // stage E's lookup object, stage F's three-variant actor and the companions that stage Z's func_80112CD8
+    // makes: the variant (index)
     FIELD(u8, variant_byte, 0x5E)
     // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage F's sub-kind actor, stage I's
     // props: a mode
@@ -414,8 +417,7 @@ struct Actor : Record {
     FIELD(u8, entry_number, 0x5E)      // stage Z: the entry or spawn number that callers hand its entry-table routines
     FIELD(u8, sub_type_or_form, 0x5E)  // stage Z's objects from 8012D0C8: the sub-type or form
     FIELD(u8, mark_5E, 0x5E)           // stage L's contact and boundary reactions: a mark
-    FIELD(u8, turn_code, 0x5F)         // stages A and B's contact tests: the turn direction plus 2
-                                       // stage M's kind-79 contacts: the same
+    FIELD(u8, turn_code, 0x5F)         // stages A, B and M's contact tests: the turn direction plus 2
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, direction_code_5F, 0x5F)    // the same, as stage H's object reaction and its twins call it
     FIELD(u8, turn_byte_5F, 0x5F)         // the same, as stage L's sideways push calls it

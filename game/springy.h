@@ -26,7 +26,7 @@ struct Springy : Actor {
     FIELD(s16, sway_amplitude, 0x48)         // stage D's indexed actor: the bound of the linked +0x0C in a sway
     FIELD(s16, amplitude_step, 0x4A)
     FIELD(s16, half_4C, 0x4C)      // the shared swing's name for it
-    FIELD(s16, sway_speed, 0x4C)   // stage A
+    FIELD(s16, sway_speed, 0x4C)   // stage A, and stage D's indexed actor
     FIELD(s16, swing_speed, 0x4C)  // stage Z
     FIELD(s16, x_scale_step, 0x4E)
     FIELD(s16, first_step,
@@ -34,7 +34,7 @@ struct Springy : Actor {
     FIELD(s16, y_scale_step, 0x50)
     FIELD(s16, second_step, 0x50)         // stage D's indexed actor: and of its second value
     FIELD(s16, half_52, 0x52)             // the shared swing's name for it
-    FIELD(s16, sway_acceleration, 0x52)   // stage A
+    FIELD(s16, sway_acceleration, 0x52)   // stage A, and stage D's indexed actor
     FIELD(u16, second_angle, 0x58)        // stage A: 12 bits
     FIELD(s16, swing_acceleration, 0x52)  // stage Z
     // stage A: the rebound request, nonzero during a press cycle restarts the oscillation with that strength

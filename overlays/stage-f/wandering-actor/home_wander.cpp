@@ -143,7 +143,7 @@ Answer wander_home() {
         // The walk calls resident_80074590 once each time its watched half, +4 of the record at +0x38, turns nonzero.
     walk:
         BLOCK(0x8011F4B0, 6);
-        if (self->record_38()->half_04() == 0) goto watched_down;
+        if (self->record_38()->watched_half() == 0) goto watched_down;
         BLOCK(0x8011F4C8, 3);
         if (self->byte_5F() & Byte5F::edge_memory) goto count_down;
         BLOCK(0x8011F4D4, 8);
