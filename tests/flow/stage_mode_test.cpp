@@ -85,7 +85,7 @@ TEST(SubMode80106B98, PreparesAnArea) {
            .given = {area, 21},
            .calls = preparation,
            .stores = {prepared, {step, 11}}},
-          {.name = "elsewhere in that area",
+          {.name = "halfword 0x0115: the area call",
            .given = {{area, 21}, {progress_800BF871, 1}},
            .calls = {preparation, {resident_80074F24, 21}},
            .stores = prepared},
@@ -111,7 +111,7 @@ TEST(SubMode80106B98, RunsUntilTheHalfwordBranchOrTheProgressBranch) {
            .given = {{progress_800BF839, 1}, {scratch_1F800236, 5}},
            .calls = {run_eleven_call_sequence, {resident_80050894, 0}},
            .stores = area_change},
-          {.name = "the last exit", .given = {progress_800BF839, 8}, .stores = levels(3, 0, 0)},
+          {.name = "special value 8", .given = {progress_800BF839, 8}, .stores = levels(3, 0, 0)},
           {.name = "step 2",
            .given = {{step, 2}, {progress_800BF839, 1}},
            .calls = {0x8006C7C4, 0x800508A8, run_eleven_call_sequence},
@@ -131,7 +131,7 @@ TEST(SubMode80106B98, RunsUntilTheHalfwordBranchOrTheProgressBranch) {
 }
 
 TEST(SubMode80106B98, ChangesTheArea) {
-    const Values arrived{{area, 21}, {progress_800BF871, 1}}, at_once{top_mode, {2, 1, 1, 0}};
+    const Values arrived{{area, 21}, {progress_800BF871, 1}}, to_area_block{top_mode, {2, 1, 1, 0}};
     play({"stage-z-03",
           sub_mode_80106B98,
           {},
@@ -140,14 +140,14 @@ TEST(SubMode80106B98, ChangesTheArea) {
            .given = {{progress_800BF839, 1}, {half_16E, 5}},
            .calls = {resident_80074BC4},
            .stores = {carried, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
-          {.name = "at once",
+          {.name = "0x800BF839 at 3",
            .given = {progress_800BF839, 3},
            .calls = {resident_80074BC4, 0x8005245C},
-           .stores = {arrived, at_once}},
-          {.name = "after cleaning up",
+           .stores = {arrived, to_area_block}},
+          {.name = "0x800BF839 at 7",
            .given = {progress_800BF839, 7},
            .calls = {resident_80074BC4, routine_80114B90, 0x8005245C},
-           .stores = {arrived, {progress_800BF839, 3}, at_once}}});
+           .stores = {arrived, {progress_800BF839, 3}, to_area_block}}});
 }
 
 TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
@@ -155,8 +155,8 @@ TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
     constexpr Place fade_counter = modes.u8(0x6E);
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {progress_800BF89C, 2}}},
          {{"runs", {{step, 9}, {pad, cross}}, {}, {run_eleven_call_sequence}, only()},
-          {.name = "already over", .given = {{step, 9}, {pad, start}, {progress_800BF89C, 4}}, .holds = only()},
-          {.name = "skipped",
+          {.name = "0x800BF89C at 4", .given = {{step, 9}, {pad, start}, {progress_800BF89C, 4}}, .holds = only()},
+          {.name = "Start",
            .given = {{step, 9}, {pad, start}},
            .stores = {{step, 10}, {mem.u8(0x800BF809), 1}, {fade_counter, 31}}},
           {"fades",
@@ -164,7 +164,7 @@ TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
            {},
            {run_eleven_call_sequence, {resident_8007E9C8, 0x080808, 0, 0}},
            only({fade_counter, 30})},
-          {.name = "counts from the level it drew",
+          {.name = "counts down from the fade counter it read",
            .given = {{step, 10}, {fade_counter, 5}},
            .answers = {resident_8007E9C8, sets({fade_counter, 99}, 0)},
            .stores = {{fade_counter, 4}}},
@@ -175,7 +175,7 @@ TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
           {"polls", {step, 7}, {}, {{resident_80045580, 1}}, only()},
           {.name = "ready", .given = {step, 7}, .answers = {resident_80045580, 1}, .stores = {step, 8}},
           {"waits", {step, 8}, {}, {}, only()},
-          {.name = "called back",
+          {.name = "result block, 0x1F80019B set",
            .given = {{step, 8}, {scratch_1F80019B, 1}},
            .stores = {{progress_800BF89C, 4},
                       {scratch_1F800236, 0},
