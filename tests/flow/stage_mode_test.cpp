@@ -197,11 +197,11 @@ TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
           {.name = "0x800BF80F set", .given = {{progress_800BF839, 8}, {progress_800BF80F, 1}}, .holds = only()},
           {.name = "special value 8", .given = {progress_800BF839, 8}, .stores = levels(1, 2, 3)},
-          {.name = "out of the area",
+          {.name = "the 1/2/6 exit",
            .given = {{progress_800BF839, 1}, {scratch_1F800236, 5}},
            .calls = {run_nine_call_sequence, resident_80050894},
            .stores = area_change},
-          {"returns", {step, 2}, {}, {}, only({step, 1})},
+          {"step 2 sets step 1", {step, 2}, {}, {}, only({step, 1})},
           {"no such step", {step, 3}, {}, {}, only()}});
 }
 
@@ -212,11 +212,11 @@ TEST(SubMode80107230, RunsBothKindsOfPassItself) {
            .given = {{step, 1}, halfword_branch_with_count},
            .calls = eleven_calls,
            .stores = counted},
-          {.name = "plain exit",
+          {.name = "q = 1: the 1/2/6 exit",
            .given = {{step, 1}, {progress_800BF839, 1}},
            .calls = {eleven_calls, {resident_80050894, 0}},
            .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 6}}},
-          {.name = "other exit",
+          {.name = "other q: step 3",
            .given = {{step, 1}, {progress_800BF839, 2}},
            .calls = eleven_calls,
            .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 3}}},
@@ -229,7 +229,7 @@ TEST(SubMode80107230, RunsBothKindsOfPassItself) {
            .calls = {nine_calls, resident_80050894},
            .stores = {counted, area_change}},
           {"step 4", {step, 4}, {}, {0x8006C7C4}, only({step, 1})},
-          {.name = "set up again",
+          {.name = "the area-7 run block",
            .given = {{step, 5}, {pause, 2}, {progress_800BF839, 1}},
            .calls = {set_up, closing},
            .stores = {{step, 1}, counted}},
@@ -245,14 +245,14 @@ TEST(SubMode8010766C, PreparesAgainOnTheHalfwordBranchAndLeavesThroughTheAreaCha
            .accesses = {save(s0), load(mem.u32(0x1F800138)), save(ra), load(step), etc}},
           {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {carried, {step, 0}}},
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 0}},
-          {.name = "another exit", .given = {progress_800BF839, 1}, .holds = only()},
+          {.name = "0x800BF839 not 3: stops", .given = {progress_800BF839, 1}, .holds = only()},
           {.name = "leaves",
            .given = {progress_800BF839, 3},
            .calls = {run_seven_call_sequence},
            .stores = {{progress_800BF839, 2}, {scratch_1F800236, 2}, area_change}}});
 }
 
-TEST(SubMode80107790, PreparesAgainOnTheHalfwordBranchAndLeavesAtOnce) {
+TEST(SubMode80107790, PreparesAgainOnTheHalfwordBranchAndLeavesThroughTheAreaChange) {
     play({"stage-z-03", 0x80107790, {}, {game_data(), {step, 1}, {scratch_1F800236, 7}}},
          {{.name = "prepares",
            .given = {{step, 0}, {area, 4}},
