@@ -31,7 +31,7 @@ TEST(StageMode, HandsTheAreaToResident80044BD4AndRunsItsSubMode) {
           {"sub_mode_80106B98", {sub_mode, 2}, {}, {sub_mode_80106B98}},
           {"801070B4", {sub_mode, 3}, {}, {0x801070B4}},
           {"80107230", {sub_mode, 4}, {}, {0x80107230}},
-          {"drawn by its overlay", {sub_mode, 5}, {}, {0x8010766C}},
+          {"8010766C", {sub_mode, 5}, {}, {0x8010766C}},
           {"80107790", {sub_mode, 6}, {}, {0x80107790}},
           {"no such sub-mode", {sub_mode, 7}, {}, {}, only()}});
 }
@@ -40,7 +40,7 @@ TEST(StageMode, PassesHeedThePauseState) {
     play({"stage-z-03", run_eleven_call_sequence},
          {{.name = "sub_mode_80106B98", .calls = eleven_calls, .stores = counted},
           {.name = "801070B4", .calls = nine_calls, .stores = counted, .start = run_nine_call_sequence},
-          {.name = "drawn by the overlay",
+          {.name = "seven-call, with the overlay's gated call",
            .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
                      closing},
            .stores = counted,
@@ -59,7 +59,7 @@ TEST(StageMode, PassesHeedThePauseState) {
            .calls = {etc, 0x8001CAC0, closing}}});
 }
 
-TEST(StageMode, HasStepsForOutsideCallers) {
+TEST(StageMode, HasRoutinesWithoutCallers) {
     play({"stage-z-03", 0x80108DA4, {}, game_data()},
          {{.name = "exit", .given = {scratch_1F800236, 4}, .calls = {}, .stores = area_change},
           {.name = "exit, with the call of resident_80050894",
