@@ -12,8 +12,8 @@ namespace flow {
 enum StageSubMode { set_up_block, area_block, calls_80106B98 };
 
 /// The steps of sub-mode 80106B98 that routines store, named after its step blocks in the order in which they lie in
-/// the code, the order that the blocks' own stores expect: the preparation goes on at 1, 9 or 11, the run blocks at 2
-/// and 3 set 1, the checked run moves on to 4, the fade to 7, the result block and the 1/2/6 exit to 6.
+/// the code, the order that the blocks' own stores expect: the preparation goes on at 1, 9 or 11, the run blocks at 1
+/// and 2 set 1, the checked run's zero outcome adds 1, the fade goes on at 7, the result block and the 1/2/6 exit to 6.
 enum Step80106B98 {
     preparation = 0,
     area_7_run = 1,

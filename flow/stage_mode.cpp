@@ -81,7 +81,7 @@ Answer run_seven_call_sequence() {
     }
 }
 
-// ---- steps of the sub-modes as routines of their own, for callers outside the controller ----
+// ---- routines without callers: three mode setters and the preparation list ----
 
 Answer start_sequences() {
     ROUTINE(0x80108D64, 7) {
@@ -110,7 +110,7 @@ Answer exit_1_2_6() {
     }
 }
 
-Answer prepare_to_play() {
+Answer prepare_and_reset_ramp() {
     ROUTINE(0x80108DF4, 4) {
         small_frame.open();
         RUN(0x80108E04, 0x80108E2C, prepare_area());
@@ -132,4 +132,4 @@ BODY(flow, func_80108CAC, run_seven_call_sequence());
 BODY(flow, func_80108D64, start_sequences());
 BODY(flow, func_80108D80, enter_step_3());
 BODY(flow, func_80108DA4, exit_1_2_6());
-BODY(flow, func_80108DF4, prepare_to_play());
+BODY(flow, func_80108DF4, prepare_and_reset_ramp());

@@ -16,7 +16,7 @@ enum Progress839 {
     q_2 = 2,
     q_3 = 3,
     q_7 = 7,           // the area change calls routine_80114B90 first, then makes it 3
-    special_value = 8  // the after-run checks' special value
+    special_value = 8  // the special value of the after-run checks of 801070B4 and 80106B98
 };
 
 inline constexpr Routine stage_step{0x8010810C}, eleven_call_sequence{0x80108B0C}, nine_call_sequence{0x80108BE4},

@@ -12,7 +12,7 @@ bool progress_gate_shut() { return (q = progress_800BF839) == q_0; }
 
 // ---- sub-mode 801070B4 ----
 
-/// The halfword branch: unless 0x800BF80F is set, sub-mode 80106B98 follows, preparing the area again while the main
+/// The halfword branch: unless 0x800BF80F is set, sub-mode 80106B98 follows, from its preparation step when the main
 /// actor's half_16E is nonzero, else from its step 2.
 Answer halfword_branch_801070B4() {
     constexpr Ref<ModeRecord> modes{a0};
@@ -54,7 +54,7 @@ Answer sub_mode_801070B4() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{a0};
     constexpr Int step{v1};
-    constexpr int returning = 2;
+    constexpr int step_2 = 2;
 
     ROUTINE(0x801070B4, 8) {
         modes = mode_record_ptr;
@@ -69,7 +69,7 @@ Answer sub_mode_801070B4() {
             CALL(resident_8006C77C(), 0x80107108, 4);
             CALL(resident_8005082C(0, 0, 0), 0x80107118);
         }
-        WHEN(returning) {
+        WHEN(step_2) {
             BLOCK(0x8010721C, 1);
             modes->step() = running_step;
             goto finish;

@@ -41,8 +41,8 @@ Answer prepare() {
     }
 }
 
-/// Runs a pass and sees what has come of it. The halfword branch prepares the area again while the main actor's
-/// half_16E is nonzero.
+/// Runs a pass and sees what has come of it. When the main actor's half_16E is nonzero, the halfword branch goes back
+/// to the preparation step.
 Answer run_and_check() {
     SECTION(0x80106D08) {
         CALL(eleven_call_sequence(), 0x80106D08, 6);
@@ -153,7 +153,7 @@ Answer wait_for_result() {
     }
 }
 
-/// Counts on from the level that it drew, which it keeps across the call.
+/// Stores one less than the fade counter that it read, which it keeps across the call.
 Answer fade() {
     constexpr Int passes_left{s0};
 

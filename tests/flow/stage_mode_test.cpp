@@ -31,7 +31,7 @@ TEST(StageMode, HandsTheAreaToResident80044BD4AndRunsItsSubMode) {
           {"sub_mode_80106B98", {sub_mode, 2}, {}, {sub_mode_80106B98}},
           {"801070B4", {sub_mode, 3}, {}, {0x801070B4}},
           {"80107230", {sub_mode, 4}, {}, {0x80107230}},
-          {"drawn by its overlay", {sub_mode, 5}, {}, {0x8010766C}},
+          {"8010766C", {sub_mode, 5}, {}, {0x8010766C}},
           {"80107790", {sub_mode, 6}, {}, {0x80107790}},
           {"no such sub-mode", {sub_mode, 7}, {}, {}, only()}});
 }
@@ -40,7 +40,7 @@ TEST(StageMode, PassesHeedThePauseState) {
     play({"stage-z-03", run_eleven_call_sequence},
          {{.name = "sub_mode_80106B98", .calls = eleven_calls, .stores = counted},
           {.name = "801070B4", .calls = nine_calls, .stores = counted, .start = run_nine_call_sequence},
-          {.name = "drawn by the overlay",
+          {.name = "seven-call, with the overlay's gated call",
            .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
                      closing},
            .stores = counted,
@@ -59,7 +59,7 @@ TEST(StageMode, PassesHeedThePauseState) {
            .calls = {etc, 0x8001CAC0, closing}}});
 }
 
-TEST(StageMode, HasStepsForOutsideCallers) {
+TEST(StageMode, HasRoutinesWithoutCallers) {
     play({"stage-z-03", 0x80108DA4, {}, game_data()},
          {{.name = "exit", .given = {scratch_1F800236, 4}, .calls = {}, .stores = area_change},
           {.name = "exit, with the call of resident_80050894",
@@ -85,7 +85,7 @@ TEST(SubMode80106B98, PreparesAnArea) {
            .given = {area, 21},
            .calls = preparation,
            .stores = {prepared, {step, 11}}},
-          {.name = "elsewhere in that area",
+          {.name = "halfword 0x0115: the area call",
            .given = {{area, 21}, {progress_800BF871, 1}},
            .calls = {preparation, {resident_80074F24, 21}},
            .stores = prepared},
@@ -111,7 +111,7 @@ TEST(SubMode80106B98, RunsUntilTheHalfwordBranchOrTheProgressBranch) {
            .given = {{progress_800BF839, 1}, {scratch_1F800236, 5}},
            .calls = {run_eleven_call_sequence, {resident_80050894, 0}},
            .stores = area_change},
-          {.name = "the last exit", .given = {progress_800BF839, 8}, .stores = levels(3, 0, 0)},
+          {.name = "special value 8", .given = {progress_800BF839, 8}, .stores = levels(3, 0, 0)},
           {.name = "step 2",
            .given = {{step, 2}, {progress_800BF839, 1}},
            .calls = {0x8006C7C4, 0x800508A8, run_eleven_call_sequence},
@@ -131,7 +131,7 @@ TEST(SubMode80106B98, RunsUntilTheHalfwordBranchOrTheProgressBranch) {
 }
 
 TEST(SubMode80106B98, ChangesTheArea) {
-    const Values arrived{{area, 21}, {progress_800BF871, 1}}, at_once{top_mode, {2, 1, 1, 0}};
+    const Values arrived{{area, 21}, {progress_800BF871, 1}}, to_area_block{top_mode, {2, 1, 1, 0}};
     play({"stage-z-03",
           sub_mode_80106B98,
           {},
@@ -140,14 +140,14 @@ TEST(SubMode80106B98, ChangesTheArea) {
            .given = {{progress_800BF839, 1}, {half_16E, 5}},
            .calls = {resident_80074BC4},
            .stores = {carried, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
-          {.name = "at once",
+          {.name = "0x800BF839 at 3",
            .given = {progress_800BF839, 3},
            .calls = {resident_80074BC4, 0x8005245C},
-           .stores = {arrived, at_once}},
-          {.name = "after cleaning up",
+           .stores = {arrived, to_area_block}},
+          {.name = "0x800BF839 at 7",
            .given = {progress_800BF839, 7},
            .calls = {resident_80074BC4, routine_80114B90, 0x8005245C},
-           .stores = {arrived, {progress_800BF839, 3}, at_once}}});
+           .stores = {arrived, {progress_800BF839, 3}, to_area_block}}});
 }
 
 TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
@@ -155,8 +155,8 @@ TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
     constexpr Place fade_counter = modes.u8(0x6E);
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {progress_800BF89C, 2}}},
          {{"runs", {{step, 9}, {pad, cross}}, {}, {run_eleven_call_sequence}, only()},
-          {.name = "already over", .given = {{step, 9}, {pad, start}, {progress_800BF89C, 4}}, .holds = only()},
-          {.name = "skipped",
+          {.name = "0x800BF89C at 4", .given = {{step, 9}, {pad, start}, {progress_800BF89C, 4}}, .holds = only()},
+          {.name = "Start",
            .given = {{step, 9}, {pad, start}},
            .stores = {{step, 10}, {mem.u8(0x800BF809), 1}, {fade_counter, 31}}},
           {"fades",
@@ -164,7 +164,7 @@ TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
            {},
            {run_eleven_call_sequence, {resident_8007E9C8, 0x080808, 0, 0}},
            only({fade_counter, 30})},
-          {.name = "counts from the level it drew",
+          {.name = "counts down from the fade counter it read",
            .given = {{step, 10}, {fade_counter, 5}},
            .answers = {resident_8007E9C8, sets({fade_counter, 99}, 0)},
            .stores = {{fade_counter, 4}}},
@@ -175,7 +175,7 @@ TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
           {"polls", {step, 7}, {}, {{resident_80045580, 1}}, only()},
           {.name = "ready", .given = {step, 7}, .answers = {resident_80045580, 1}, .stores = {step, 8}},
           {"waits", {step, 8}, {}, {}, only()},
-          {.name = "called back",
+          {.name = "result block, 0x1F80019B set",
            .given = {{step, 8}, {scratch_1F80019B, 1}},
            .stores = {{progress_800BF89C, 4},
                       {scratch_1F800236, 0},
@@ -197,11 +197,11 @@ TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
           {.name = "0x800BF80F set", .given = {{progress_800BF839, 8}, {progress_800BF80F, 1}}, .holds = only()},
           {.name = "special value 8", .given = {progress_800BF839, 8}, .stores = levels(1, 2, 3)},
-          {.name = "out of the area",
+          {.name = "the 1/2/6 exit",
            .given = {{progress_800BF839, 1}, {scratch_1F800236, 5}},
            .calls = {run_nine_call_sequence, resident_80050894},
            .stores = area_change},
-          {"returns", {step, 2}, {}, {}, only({step, 1})},
+          {"step 2 sets step 1", {step, 2}, {}, {}, only({step, 1})},
           {"no such step", {step, 3}, {}, {}, only()}});
 }
 
@@ -212,11 +212,11 @@ TEST(SubMode80107230, RunsBothKindsOfPassItself) {
            .given = {{step, 1}, halfword_branch_with_count},
            .calls = eleven_calls,
            .stores = counted},
-          {.name = "plain exit",
+          {.name = "q = 1: the 1/2/6 exit",
            .given = {{step, 1}, {progress_800BF839, 1}},
            .calls = {eleven_calls, {resident_80050894, 0}},
            .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 6}}},
-          {.name = "other exit",
+          {.name = "other q: step 3",
            .given = {{step, 1}, {progress_800BF839, 2}},
            .calls = eleven_calls,
            .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 3}}},
@@ -229,7 +229,7 @@ TEST(SubMode80107230, RunsBothKindsOfPassItself) {
            .calls = {nine_calls, resident_80050894},
            .stores = {counted, area_change}},
           {"step 4", {step, 4}, {}, {0x8006C7C4}, only({step, 1})},
-          {.name = "set up again",
+          {.name = "the area-7 run block",
            .given = {{step, 5}, {pause, 2}, {progress_800BF839, 1}},
            .calls = {set_up, closing},
            .stores = {{step, 1}, counted}},
@@ -245,14 +245,14 @@ TEST(SubMode8010766C, PreparesAgainOnTheHalfwordBranchAndLeavesThroughTheAreaCha
            .accesses = {save(s0), load(mem.u32(0x1F800138)), save(ra), load(step), etc}},
           {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {carried, {step, 0}}},
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 0}},
-          {.name = "another exit", .given = {progress_800BF839, 1}, .holds = only()},
+          {.name = "0x800BF839 not 3: stops", .given = {progress_800BF839, 1}, .holds = only()},
           {.name = "leaves",
            .given = {progress_800BF839, 3},
            .calls = {run_seven_call_sequence},
            .stores = {{progress_800BF839, 2}, {scratch_1F800236, 2}, area_change}}});
 }
 
-TEST(SubMode80107790, PreparesAgainOnTheHalfwordBranchAndLeavesAtOnce) {
+TEST(SubMode80107790, PreparesAgainOnTheHalfwordBranchAndLeavesThroughTheAreaChange) {
     play({"stage-z-03", 0x80107790, {}, {game_data(), {step, 1}, {scratch_1F800236, 7}}},
          {{.name = "prepares",
            .given = {{step, 0}, {area, 4}},
