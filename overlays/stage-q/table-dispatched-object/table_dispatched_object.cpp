@@ -40,7 +40,7 @@ constexpr s32 appearing_call = 56, appearing_call_second = 18;
 
 /// What the contact hands resident_80040B48 while progress_800BF8E6 is 0, and the event resident_80040C00.
 constexpr s32 value_50 = 50;
-constexpr s32 contact_start_a1 = 4;
+constexpr s32 call_80042354_a1 = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 table_started = 1;
 
@@ -99,7 +99,7 @@ Answer appearance_block() {
         CALL(appear_routine(self), 0x8010C780, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010C788, 5);
-        self->main_state() = appearance;  // Life::running
+        self->main_state() = appearance;  // 1
         self->appearance_byte() = 0;
         self->sub_step() = 0;
         self->kind_active_byte() = appearance;  // 1
@@ -143,7 +143,7 @@ Answer contact_block() {
         if (progress_800BFA40 != 0) goto frame_end;
         BLOCK(0x8010C824, 6);
         ++self->sub_step();
-        CALL(resident_80042354(1, contact_start_a1), 0x8010C83C, 2);
+        CALL(resident_80042354(1, call_80042354_a1), 0x8010C83C, 2);
         progress_800BFA40 = one;
         goto frame_end;
 
@@ -248,7 +248,7 @@ Answer event_block() {
         if (progress_800BF809 != 0) return done();
         BLOCK(0x8010CA28, 4);
         self->sub_step() = awaiting_resident_answer;
-        CALL(resident_80042354(1, contact_start_a1), 0x8010CA38, 2);
+        CALL(resident_80042354(1, call_80042354_a1), 0x8010CA38, 2);
         return done();
 
     await_resident_answer:

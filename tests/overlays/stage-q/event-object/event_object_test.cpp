@@ -12,7 +12,7 @@ constexpr Address drive_event_object = 0x8010B664, event_sequence = 0x8010B4C8, 
                   resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310;
 constexpr Address main_actor = 0x800E7E80;
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), byte_02 = self.u8(2), main_state = self.u8(4),
+constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), byte_02 = self.u8(2), main_state = self.u8(4),
                 sub_state_05 = self.u8(5), phase = self.u8(6), step = self.u8(7), byte_29 = self.u8(0x29),
                 mode = self.u8(0x5E), byte_70 = self.u8(0x70), second_half_0A = second_sub_object.u16(0x0A),
                 third_half_0A = third_sub_object.u16(0x0A), progress_800BFA41 = mem.u8(0x800BFA41),
@@ -39,7 +39,7 @@ const Rows driving{
      {{self.u8(0xBF), 240},
       {self.u16(0x7E), 28},
       {self.u16(0x7C), 1024},
-      {flags, 1},
+      {byte_00, 1},
       {self.u16(0x7A), 99},
       {sub_state_05, 1}}},
     {"checking only checks", {sub_state_05, 1}, {}, {{check_activation, self, 0x8010E26C}}, only()},

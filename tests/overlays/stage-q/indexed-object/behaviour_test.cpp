@@ -9,8 +9,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80031220 = 0x80031220
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, run_timed_event = 0x8010BE20;
 
-constexpr Place flags = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
-                sub_step = self.u8(6), companion_record = self.u32(0x10), byte_29 = self.u8(0x29),
+constexpr Place kind_active = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4),
+                phase = self.u8(5), sub_step = self.u8(6), companion_record = self.u32(0x10), byte_29 = self.u8(0x29),
                 byte_2B = self.u8(0x2B), home_y = self.u16(0x60);
 constexpr Place progress_800BFA3D = mem.u8(0x800BFA3D), progress_800BFA41 = mem.u8(0x800BFA41);
 
@@ -51,22 +51,22 @@ const Rows set_up_rows{
      {{index, 1}, tables(1, -3, 0, 0), to_be_cleared},
      {},
      {{resident_80051B70, self, 12, -3}},
-     only(extents + Values{{flags, 1}, {state, 1}, {phase, 0}, {byte_29, 0}, {byte_2B, 0}, {home_y, 0}})},
+     only(extents + Values{{kind_active, 1}, {state, 1}, {phase, 0}, {byte_29, 0}, {byte_2B, 0}, {home_y, 0}})},
     {"with progress_800BFA41 nonzero and its flag set: phase 2, +0 = 2 and a companion",
      {{index, 1}, {progress_800BFA41, 3}, tables(1, 0, 5, 0), {mem.u8(0x800BF8B9), 1}, placed},
      {resident_80031220, companion},
      {resident_80051B70, {resident_80031220, 2562, 0, 0}},
-     only(extents + companion_of(2, 3328, -1257, 3309) + Values{{flags, 2}, {state, 1}, {phase, 2}})},
+     only(extents + companion_of(2, 3328, -1257, 3309) + Values{{kind_active, 2}, {state, 1}, {phase, 2}})},
     {"index 0 gives its companion (1920, -824, 2304); a clear flag gives phase 1",
      {{index, 0}, {progress_800BFA41, 1}, tables(0, 0, 5, 0), placed},
      {resident_80031220, companion},
      {resident_80051B70, resident_80031220},
-     only(extents + companion_of(1, 1920, -824, 2304) + Values{{flags, 1}, {state, 1}, {phase, 1}})},
+     only(extents + companion_of(1, 1920, -824, 2304) + Values{{kind_active, 1}, {state, 1}, {phase, 1}})},
     {"no companion to be had keeps the old +0x10",
      {{index, 0}, {progress_800BFA41, 1}, {companion_record, old_companion}},
      {resident_80031220, 0},
      {resident_80051B70, resident_80031220},
-     only(extents + Values{{flags, 1}, {state, 1}, {phase, 1}})},
+     only(extents + Values{{kind_active, 1}, {state, 1}, {phase, 1}})},
 };
 
 /// The running frame's tail, after the phase.
@@ -84,10 +84,10 @@ const Rows running_rows{
      {resident_80077EBC, arrive, resident_800517F8},
      only({{byte_01, 1}, {sub_step, 0}, {phase, 1}})},
     {"a set flag ends phase 1, and the index-0 object runs its event",
-     {{state, 1}, {phase, 1}, {sub_step, 2}, {flags, 1}, {index, 0}},
+     {{state, 1}, {phase, 1}, {sub_step, 2}, {kind_active, 1}, {index, 0}},
      {wait_for_flag, 1},
      {resident_80077EBC, {wait_for_flag, self}, {run_timed_event, self}, resident_800517F8},
-     only({{byte_01, 1}, {sub_step, 0}, {flags, 2}, {phase, 2}})},
+     only({{byte_01, 1}, {sub_step, 0}, {kind_active, 2}, {phase, 2}})},
     {"other indices have no event",
      {{state, 1}, {phase, 1}, {index, 4}},
      {},

@@ -20,7 +20,7 @@ constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.
                 indexed_object_bits = mem.u8(0x800BFA3D), progress_800BFA40 = mem.u8(0x800BFA40),
                 progress_800BFA41 = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
 
-/// The case table in overlay data: the appearance, the contact, the event, the common sub_step and the second state
+/// The case table in overlay data: the appearance, the contact, the event, the common step and the second state
 /// table, in the order of the routine's blocks.
 const Values cases{mem.u32(0x8010905C), {0x8010C700, 0x8010C79C, 0x8010C8AC, 0x8010CA6C, 0x8010CA7C}};
 const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x36), 3000}, {half_84, 100}};
