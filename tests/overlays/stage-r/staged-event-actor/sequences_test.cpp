@@ -123,8 +123,7 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          2},
         {"beyond the sub-states", {{sub_state, 3}, {trigger, 3}, {table_progress, 255}}, {}, {}, only(), 0},
     };
-    // One progress byte clear, whichever, and the ordinary second table follows; an outcome_byte byte left over is
-    // cleared.
+    // One progress byte clear, whichever, and the ordinary second table follows; an outcome byte left over is cleared.
     const char* names[] = {"0x800BFAB6 clear", "0x800BFAB9 clear", "0x800BFABC clear",
                            "0x800BFB4F clear", "0x800BFB50 clear", "0x800BFAEB clear"};
     for (size_t i = 0; i < six_progress_bytes.size(); ++i) {
