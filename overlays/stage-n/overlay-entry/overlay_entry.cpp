@@ -1,5 +1,5 @@
 // The entry routine that the game flow controller's enter step calls for area 3: the three-entry choice runs once a
-// pass until it reports a choice, and choices 2 and 3 are recorded in progress bytes before the step is reset.
+// pass until it reports a choice, and choices 2 and 3 are recorded in progress bytes before the sub-state is reset.
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -9,7 +9,7 @@
 namespace stage_n::overlay_entry {
 namespace {
 
-enum EntryStep : u16 { preparing, choosing };
+enum SubState : u16 { preparing, choosing };
 enum Choice { no_choice_yet, choice_1, choice_2, choice_3 };
 
 /// What choice 3 writes to 0x800BF80F, 0x800BF839, 0x800BF83A and 0x800BF9FB.
@@ -24,18 +24,18 @@ constexpr Routine menu{0x80111484};
 Answer entry_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ModeRecord> modes{a0};
-    constexpr Int step{v1}, one{v0}, choice{v0};
+    constexpr Int sub_state{v1}, one{v0}, choice{v0};
 
     ROUTINE(0x8011185C, 9) {
         frame.open(1);
         s0 = scratchpad;
         modes = mode_record_ptr;
         frame.save_from(1);
-        step = modes->overlay_sub_state();
+        sub_state = modes->overlay_sub_state();
         one = 1;
-        if (step == one) goto choosing_step;
+        if (sub_state == one) goto choosing_step;
         BLOCK(0x80111880, 2);
-        if (step == preparing) goto prepare;
+        if (sub_state == preparing) goto prepare;
         BLOCK(0x80111888, 2);
         goto finish;
 
@@ -65,7 +65,7 @@ Answer entry_routine() {
             progress_800BF83A = choice_3_half_83A;
             progress_800BF9FB = choice_3_byte_9FB;
             object_gate_byte = object_gate_2;
-            // The step is counted on here and reset with the others below.
+            // The sub-state is counted on here and reset with the others below.
             modes = mode_record_ptr;
             {
                 const u16 now = modes->overlay_sub_state();

@@ -38,7 +38,7 @@ Answer store_in_cells(Int value, int word, u32 tail) {
     }
 }
 
-/// Far corner 1 turns by the game's own half angle, far corner 2 by the stored one, which the host may widen.
+/// Far corner 1 turns by the plain constant 455, far corner 2 by the stored half angle, which the host may widen.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, s2, s0, s1, ra, s3};
     constexpr Int angle{s3}, tilt_sine{s1}, bx{s0}, sine{v0}, cosine{v0};
