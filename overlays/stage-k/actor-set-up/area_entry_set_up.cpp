@@ -13,6 +13,14 @@ struct SubRecord : Record {
     FIELD(s16, start_z, 0x04)
 };
 
+/// An entry of the start table: its halves +2, +4 and +6 are a sub-record's start position; +0 is not read.
+struct StartEntry : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, start_x, 0x02)
+    FIELD(s16, start_y, 0x04)
+    FIELD(s16, start_z, 0x06)
+};
+
 /// The actor's sub-records, one entry at a time: a cursor on it moves by one word.
 struct SubRecordLink : Record {
     static constexpr u32 size = 4;
@@ -21,7 +29,7 @@ struct SubRecordLink : Record {
 
 constexpr Table<u32> variant_blocks{0x80108FA0};  // by area_entry, in overlay data
 constexpr u32 variant_count = 6;
-constexpr Address start_table = 0x801178E0;  // PartPlacement entries, one for each sub-record, in overlay data
+constexpr Address start_table = 0x801178E0;              // one entry for each sub-record, in overlay data
 constexpr u8 kind_value = 38, kind_value_when_set = 39;  // by the event step 0x800BFA58
 
 constexpr u8 byte_1_clear = 0, byte_1_set = 1;  // Actor::byte_01
@@ -34,7 +42,7 @@ constexpr u8 start_main_state = 4, start_state = 33;
 /// start table.
 /// v0 holds the event step that picks the kind value, read by the caller. Verdict false: the actor has no
 /// sub-records.
-Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacement> entry,
+Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<StartEntry> entry,
                           Cursor<SubRecordLink> link) {
     SECTION(0x00) {
         kind = kind_value;
@@ -53,16 +61,16 @@ Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<Part
             CALL(resident_80051B04(link->sub_record(), kind, index), 0x30, 17);
             // The sub-record's address is read again from the link before each store.
             {
-                const s16 x = entry->offset()->x();
+                const s16 x = entry->start_x();
                 link->sub_record()->start_x() = x;
             }
             {
-                const s16 y = entry->offset()->y();
+                const s16 y = entry->start_y();
                 link->sub_record()->start_y() = y;
             }
             index = index + 1;
             {
-                const s16 z = entry->offset()->z();
+                const s16 z = entry->start_z();
                 link->sub_record()->start_z() = z;
             }
             ++entry;
@@ -78,7 +86,7 @@ Answer set_up_by_area_entry() {
     constexpr Ref<MainActor> actor{s3};  // an actor record: the main actor's type is the one that reaches +0x142
     constexpr Ref<Record> area{s0};      // area_number, with area_entry beside it
     constexpr Int kind{s4}, index{s2}, variant{v1};
-    constexpr Cursor<PartPlacement> entry{s1};
+    constexpr Cursor<StartEntry> entry{s1};
     constexpr Cursor<SubRecordLink> link{s0};
 
     ROUTINE(0x801092E8, 12) {
@@ -149,7 +157,7 @@ Answer set_up_sub_records_alone() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s4};
     constexpr Int kind{s3}, index{s2};
-    constexpr Cursor<PartPlacement> entry{s1};
+    constexpr Cursor<StartEntry> entry{s1};
     constexpr Cursor<SubRecordLink> link{s0};
 
     ROUTINE(0x801094B8, 12) {

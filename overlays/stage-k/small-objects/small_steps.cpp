@@ -1,4 +1,4 @@
-// The smallest behaviour steps of stage K: resident_80051B70 and then resident_800517F8, or only byte +1 set.
+// Two small behaviour steps of stage K: resident_80051B70 and then resident_800517F8, or only byte +1 set.
 #include "game/actor.h"
 #include "game/services.h"
 
