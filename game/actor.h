@@ -94,8 +94,8 @@ struct Actor : Record {
     // the kind/active byte: wherever a routine only stores, loads or compares values there and names it no other way
     FIELD(u8, kind_active_byte, 0x00)
     FIELD(u8, byte_00, 0x00)  // where the record is no actor record, though its code borrows the actor's head
-    // the kind byte: stage O's button choice step with move outcomes, stage B's scripted event actor, and stage Z's
-    // scripted event, sequence chain and three-mode objects
+    // the kind byte: stage O's button choice step with move outcomes, stage B's scripted event actor, stage A's first
+    // handler group, and stage Z's scripted event, sequence chain and three-mode objects
     FIELD(u8, kind_byte_00, 0x00)
     // the activity byte: stage A's kind-table objects (2 at a claim, 1 at a flip), stage H's spinning returning object,
     // stage L's type-208 actor
@@ -246,15 +246,17 @@ struct Actor : Record {
     FIELD(Routine, drawing, 0x18)                  // the address of the drawing routine
     FIELD(Routine, word_18, 0x18)                  // where its role is not known
     FIELD(Routine, behaviour, 0x1C)
-    FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
-    FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
-    FIELD(u8, byte_28, 0x28)          // where its role is not known
-    FIELD(u8, flags_28, 0x28)         // stage F's follower: its flags byte
-    FIELD(u8, flag_byte_28, 0x28)     // the flag byte: stage G's spawners and set-ups, two of stage F's actor kinds
-    FIELD(u8, flag_bits_28, 0x28)     // stage A's kind-table set-up: the flag bits
-    FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
-    FIELD(u8, byte_29, 0x29)          // where its role is not known
-    FIELD(u8, ground_contact, 0x29)   // the actor sets of stages F and I: the ground contact byte
+    FIELD(Ptr<Actor>, next, 0x24)  // in the primary chain; 0 ends it
+    FIELD(u8, spawn_flags, 0x28)   // several spawners set bit 0x80
+    FIELD(u8, byte_28, 0x28)       // where its role is not known
+    FIELD(u8, flags_28, 0x28)      // stage F's follower: its flags byte
+    FIELD(u8, flag_byte_28, 0x28)  // the flag byte: stage G's spawners and set-ups, two of stage F's actor kinds
+    FIELD(u8, flag_bits_28, 0x28)  // stage A's kind-table set-up: the flag bits
+    FIELD(u8, contact, 0x29)       // something stands on or touches it; on a walker, it stands on something
+    FIELD(u8, byte_29, 0x29)       // where its role is not known
+    // stages F and I, stage B's catcher, stage L's opponent, stage M's ground runner and rolling object: the ground
+    // contact byte
+    FIELD(u8, ground_contact, 0x29)
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel: `ground_memo`
     FIELD(u8, ground_flag, 0x29)      // stage F's two-variant actor: the ground flag
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
@@ -270,12 +272,11 @@ struct Actor : Record {
     FIELD(u8, start_flag, 0x29)     // stage G
     FIELD(u8, contact_latch, 0x29)  // stage G
     FIELD(u8, touch_mark, 0x29)     // stage G
-    FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks: the contact marks
-                                    // stage L's solid push-out and object pairs: the contact mark
+    FIELD(u8, contact_marks, 0x29)  // stage Z's contact and grab code: the contact marks
     FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
     FIELD(u8, flag_byte_29, 0x29)   // stage S's transfer actors: the flag byte, beside the one at +0x28
     // the contact mark beside +0x2B's: stage F's main actor contact handlers, stage A's sequence-gated object, stage
-    // E's size-cycle actor (set outside, cleared after every running frame)
+    // E's size-cycle actor (set outside, cleared after every running frame), stage L's solid push-out and object pairs
     FIELD(u8, contact_mark_29, 0x29)
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it
@@ -283,15 +284,15 @@ struct Actor : Record {
     FIELD(u8, byte_2A, 0x2A)      // where its role is not known
     FIELD(u8, gate_byte, 0x2A)    // stage M's plank contacts: their test runs only while it is 1
     FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
-    FIELD(u8, selector_byte, 0x2A)    // stage E's scratch point: of its step codes; stage A's activity test
-    FIELD(u8, group_byte, 0x2A)       // stage E's set G: the group byte, compared with main_actor's
-    FIELD(u8, event, 0x2B)            // what a contact or other code did to it; the main actor: a direction
-    FIELD(u8, direction_byte, 0x2B)   // stages G, L and M: the direction byte, 256 units to a turn
-    FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts: the heading byte
-    FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks, stage Z's floating and second objects
-    FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes, stage A's contacts on objects: the contact mark;
-                                      // stage Z's record walk: marks
-                                      // stage B's contacts on list records, stage F's radial handlers: the contact mark
+    FIELD(u8, selector_byte, 0x2A)   // stage E's scratch point: of its step codes; stage A's activity test
+    FIELD(u8, group_byte, 0x2A)      // stage E's set G: the group byte, compared with main_actor's
+    FIELD(u8, event, 0x2B)           // what a contact or other code did to it; the main actor: a direction
+    FIELD(u8, direction_byte, 0x2B)  // stages G, L and M: the direction byte, 256 units to a turn
+    FIELD(u8, heading_byte, 0x2B)    // stage H's list contacts: the heading byte
+    FIELD(u8, contact_flag, 0x2B)    // stage T and U's contact walks, stage Z's floating and second objects
+    // stage R and S's object passes, stage A's contacts on objects, stage B's contacts on list records, stage F's
+    // radial handlers, the contact code of stages E, F and G: the contact mark; stage Z's record walk: marks
+    FIELD(u8, contact_mark, 0x2B)
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code,
@@ -493,14 +494,15 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)         // where its role is not known
-    FIELD(s16, size_value_80, 0x80)   // stage G, stage A's springy object: the four size values from +0x80;
-                                      // stage Z's swinging and fixed-size objects: their size values
-    FIELD(s16, half_extent_a, 0x80)   // stage S's transfer actor and stage R's zone actor: extent A halved
-    FIELD(s16, contact_radius, 0x80)  // stage E's companion and third-list test, stages A, F and M: the contact radius
-    FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
-    FIELD(s16, probe_distance, 0x80)  // stage F's move along the heading and ground probe, stage I's ground
-                                      // probe, stage L's type-208 actor
+    FIELD(s16, half_80, 0x80)        // where its role is not known
+    FIELD(s16, size_value_80, 0x80)  // stage G, stage A's springy object: the four size values from +0x80;
+                                     // stage Z's swinging and fixed-size objects: their size values
+    FIELD(s16, half_extent_a, 0x80)  // stage S's transfer actor and stage R's zone actor: extent A halved
+    // stages A, E, F and M (stage E's companion and third-list test among them): the contact radius
+    FIELD(s16, contact_radius, 0x80)
+    FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
+    FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground
+                                        // probe, stage L's type-208 actor
     FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,

@@ -59,7 +59,7 @@ Answer pair_first_list_with_second() {
                     CALL(resident_8002421C(outer, inner), 0x80109C44, 2);
                     if (v0 != marking_answer) goto next_inner;
                     BLOCK(0x80109C4C, 2);
-                    outer->contact_marks() = contact_mark;
+                    outer->contact_mark_29() = contact_mark;
                 }
                 WHEN(SecondListKind::kind_24) {
                     BLOCK(0x80109C54, 4);

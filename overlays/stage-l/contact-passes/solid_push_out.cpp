@@ -74,7 +74,7 @@ Answer push_out_of_solid_object() {
         BLOCK(0x80109A7C, 3);
         if (mover->byte_145() != 0) goto mark_2;
         BLOCK(0x80109A88, 6);
-        object->contact_marks() = contact_mark_1;
+        object->contact_mark_29() = contact_mark_1;
         if (mover->state() != state_24) goto call_80022C78;
         BLOCK(0x80109AA0, 3);
         mover->byte_29() = 1;
@@ -82,7 +82,7 @@ Answer push_out_of_solid_object() {
 
     mark_2:
         BLOCK(0x80109AAC, 5);
-        object->contact_marks() = contact_mark_2;
+        object->contact_mark_29() = contact_mark_2;
         if (mover->main_state() >= resident_call_main_state) goto call_80022C78;
         BLOCK(0x80109AC0, 4);
         if (mover->state() == state_24) goto finish;

@@ -8,7 +8,7 @@ constexpr Address resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, resi
                   resident_sin = 0x80083E80, resident_turn_direction = 0x80077768, resident_80022C78 = 0x80022C78;
 constexpr Place mover_x = mover.u16(0x2E), mover_y = mover.u16(0x32), mover_z = mover.u16(0x36),
                 whole_y = mover.u32(0x30), turn_byte = mover.u8(0x5F), byte_145 = mover.u8(0x145),
-                contact_angle = mem.u32(0x1F80009C), contact_marks = solid.u8(0x29);
+                contact_angle = mem.u32(0x1F80009C), contact_mark = solid.u8(0x29);
 
 // The solid at x 1000, y 100, z 2000; both reaches 30 (60 together), offset terms 10 and height terms 40: in contact
 // while the mover's y lies from 80 to 160, and 60 deep vertically at equal y.
@@ -101,33 +101,33 @@ TEST(StageLSolidPushOut, ADeepVerticalContactMarksTheSolid) {
               {{mover.s16(0x80), 0x4000}, {solid.s16(0x80), 0x4000}},
               {resident_isqrt, 0x8000},
               {resident_isqrt, {resident_80022C78, mover}},
-              only({{whole_y, 160 << 16}, {contact_marks, 1}})},
+              only({{whole_y, 160 << 16}, {contact_mark, 1}})},
              {"+0x145 clear: mark 1, and resident_80022C78",
               {},
               {},
               {resident_isqrt, {resident_80022C78, mover}},
-              only({{whole_y, 160 << 16}, {contact_marks, 1}})},
+              only({{whole_y, 160 << 16}, {contact_mark, 1}})},
              {"+0x145 clear in state 24: mark 1 and +0x29 set",
               {state, 24},
               {},
               {resident_isqrt},
-              only({{whole_y, 160 << 16}, {contact_marks, 1}, {mover.u8(0x29), 1}})},
+              only({{whole_y, 160 << 16}, {contact_mark, 1}, {mover.u8(0x29), 1}})},
              {"+0x145 = 2, main state 2: mark 2, and the resident call",
               {{byte_145, 2}, {main_state, 2}},
               {},
               {resident_isqrt, resident_80022C78},
-              only({{whole_y, 160 << 16}, {contact_marks, 2}})},
+              only({{whole_y, 160 << 16}, {contact_mark, 2}})},
              {"+0x145 = 2, already in state 24: mark 2 alone",
               {{byte_145, 2}, {main_state, 1}, {state, 24}},
               {},
               {resident_isqrt},
-              only({{whole_y, 160 << 16}, {contact_marks, 2}})},
+              only({{whole_y, 160 << 16}, {contact_mark, 2}})},
              {.name = "+0x145 = 2: state 24, +0x50 the negated +0x4A",
               .given =
                   {{byte_145, 2}, {mover.u16(0x4A), 0x0010}, {mover.u8(0x148), 7}, {mover.u8(6), 9}, {mover.u8(7), 9}},
               .calls = {resident_isqrt},
               .stores = {{whole_y, 160 << 16},
-                         {contact_marks, 2},
+                         {contact_mark, 2},
                          {mover.u8(0x29), 1},
                          {byte_145, 0},
                          {mover.u16(0x4A), 0},
