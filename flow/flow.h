@@ -25,7 +25,8 @@ enum Step80106B98 {
     result_wait = 9,
     sequence = 11
 };
-/// Where every stage sub-mode's preparation leads: the running step of the small ones, 80106B98's area-7 run block.
+/// Where the preparation of every stage sub-mode but 80107230 (which adds 1) leads: the running step of the small
+/// ones, 80106B98's area-7 run block.
 inline constexpr int running_step = 1;
 
 // ---- resident routines ----

@@ -16,7 +16,7 @@ constexpr u32 colour_808080 = gpu::grey(0x80);
 
 enum TwoEntryMenuEntry { reset_entry, resume_entry };
 enum ThreeEntryMenuEntry { first_entry, second_entry, third_entry };
-enum DefaultHandlerStep { first_wait, second_wait, starting, polling };
+enum DefaultHandlerSubState { first_wait, second_wait, starting, polling };
 
 constexpr Routine three_entry_menu{0x801084F8}, default_area_handler{0x80108624};
 // Of the overlay that is loaded when they are called.
@@ -32,7 +32,8 @@ bool state_6_request_blocked() {
     return byte_80D || gate || byte_839;
 }
 
-/// Watches for the pause and for the buttons of the state-6 request. Fails when something forbids what was asked for.
+/// Watches for the pause and for the buttons of the state-6 request. Fails on the exits that take the direct return,
+/// without the stage step tail.
 Answer check_requests() {
     constexpr Int byte_818{v1};
 
@@ -217,9 +218,9 @@ Answer choose_from_three_entry_menu() {
 
     SECTION(0x8010859C) {
         BLOCK(0x8010859C, 12);
-        mode_record_ptr->stage_state() = menu_cursor + word(StageState::first_pause_choice);
+        mode_record_ptr->stage_state() = menu_cursor + word(StageState::first_menu_choice);
         modes = mode_record_ptr;
-        chosen = word(modes->stage_state()) - word(StageState::first_pause_choice);
+        chosen = word(modes->stage_state()) - word(StageState::first_menu_choice);
         modes->overlay_sub_state() = 0;
         if (chosen == first_entry) {
             BLOCK(0x801085CC, 2);
@@ -262,7 +263,7 @@ Answer run_three_entry_menu() {
             menu_cursor = cursor + 1;
         } else IF (AT(0x80108568, 3, buttons & (Pad::start | Pad::circle))) {
             BLOCK(0x80108574, 5);
-            mode_record_ptr->stage_state() = StageState::resuming;
+            mode_record_ptr->stage_state() = StageState::state_2;
             CALL(resident_80074BF8(1), 0x80108588, 2);
             goto finish;
         } else {
@@ -283,27 +284,27 @@ Answer run_three_entry_menu() {
 /// resident routine until it reports that it is done.
 Answer run_default_area_handler() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int area_address{a0}, step{s0}, finished{v0};
+    constexpr Int area_address{a0}, sub_state{s0}, finished{v0};
 
     ROUTINE(0x80108624, 10) {
         frame.open();
         s1 = scratchpad;
         modes = mode_record_ptr;
-        step = modes->overlay_sub_state();
-        PASS(0x8010864C, 2, step != starting);
-        PASS(0x80108654, 2, step < starting);
-        PASS(0x80108664, 2, step > starting);
-        PASS(0x8010866C, 2, step > polling);
-        if (step < starting) {
+        sub_state = modes->overlay_sub_state();
+        PASS(0x8010864C, 2, sub_state != starting);
+        PASS(0x80108654, 2, sub_state < starting);
+        PASS(0x80108664, 2, sub_state > starting);
+        PASS(0x8010866C, 2, sub_state > polling);
+        if (sub_state < starting) {
             BLOCK(0x8010865C, 2);
-            modes->overlay_sub_state() = step + 1;
-        } else if (step == starting) {
+            modes->overlay_sub_state() = sub_state + 1;
+        } else if (sub_state == starting) {
             BLOCK(0x80108674, 4);
             modes->overlay_sub_state() = polling;
             CALL(resident_80050894(0), 0x80108684, 3);
             pause_state = all_stopped;
             CALL(resident_8007AC6C(), 0x80108690, 2);
-        } else if (step == polling) {
+        } else if (sub_state == polling) {
             BLOCK(0x80108698, 2);
             CALL(resident_800346BC(area_address), 0x801086A0, 2);
             if (finished) {

@@ -11,9 +11,9 @@ enum class Mode : u16 { start, stage, menu, sequence, reset, mode_5 };
 enum class StageState : u8 {
     request_check = 0,  // watches for the pause request and the state-6 request
     pause_menu = 1,
-    resuming = 2,
-    first_pause_choice = 3,  // and one more for each entry of the pause menu
-    area_entry = 6,          // the state-6 request: the area entry runs the overlay's entry routine
+    state_2 = 2,            // stored as Start or Circle closes the three-entry menu
+    first_menu_choice = 3,  // and one more for each entry of the three-entry menu
+    area_entry = 6,         // the state-6 request: the area entry runs the overlay's entry routine
 };
 
 /// The values of `pause_state`.

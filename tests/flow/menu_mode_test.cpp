@@ -50,7 +50,7 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
 
 TEST(MenuMode, MenuAHasTwoEntries) {
     constexpr Address resident_8007ED5C = 0x8007ED5C;
-    play_menu(3, {{.name = "entry 0 starts resident_8007BF20 B",
+    play_menu(3, {{.name = "entry 0 starts operation B",
                    .given = {pad, cross},
                    .calls = {{resident_8007ED5C, 0}, 0x80078824, {resident_80074590, 17, 0, 0}},
                    .stores = {{sub_mode, 8}, {progress_800BF84A, 0}, choice_cleared()}},
@@ -75,7 +75,7 @@ TEST(MenuMode, MenuBHasThreeEntries) {
                    .given = {pad, cross | circle},
                    .calls = {{resident_8007EE74, 0}, resident_8001CF2C, {resident_80074590, 17, 0, 0}},
                    .stores = {{top_mode, {2, 1, 0}}, choice_cleared()}},
-                  {.name = "entry 1 starts resident_8007BF20 A",
+                  {.name = "entry 1 starts operation A",
                    .given = {{pad, cross}, {cursor, 1}},
                    .calls = {{resident_8007EE74, 1}, resident_8001CF2C, resident_80074590},
                    .stores = {{sub_mode, 7}, {progress_800BF84A, 0}, choice_cleared()}},
@@ -112,20 +112,19 @@ TEST(MenuMode, MenuCGoesOnOrBack) {
 }
 
 TEST(MenuMode, PollsTheTwoOperations) {
-    play_menu(7,
-              {{"resident_8007BF20 A, status 3", {state, 3}, {}, {{resident_8007BF20, 0, 1}}, only()},
-               {.name = "resident_8007BF20 A, status 7",
-                .answers = {resident_8007BF20, sets({state, 7})},
-                .calls = {resident_8007BF20, {0x8007B3F4, modes}},
-                .stores = {{mem.u8(0x1F800134), 1}, levels(1, 0, 0)}},
-               {.name = "resident_8007BF20 A, status 2", .given = {state, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
-               {"resident_8007BF20 B, no status", {sub_mode, 8}, {}, {{resident_8007BF20, 129, 1}}, only()},
-               {.name = "resident_8007BF20 B, status 9",
-                .given = {{sub_mode, 8}, {state, 9}},
-                .stores = {{state, 0}, {sub_mode, {4, 0, 0}}}},
-               {.name = "resident_8007BF20 B, status 1",
-                .given = {{sub_mode, 8}, {state, 1}},
-                .stores = {{sub_mode, 3}, {cursor, 1}}}});
+    play_menu(7, {{"operation A, status 3", {state, 3}, {}, {{resident_8007BF20, 0, 1}}, only()},
+                  {.name = "operation A, status 7",
+                   .answers = {resident_8007BF20, sets({state, 7})},
+                   .calls = {resident_8007BF20, {0x8007B3F4, modes}},
+                   .stores = {{mem.u8(0x1F800134), 1}, levels(1, 0, 0)}},
+                  {.name = "operation A, status 2", .given = {state, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
+                  {"operation B, no status", {sub_mode, 8}, {}, {{resident_8007BF20, 129, 1}}, only()},
+                  {.name = "operation B, status 9",
+                   .given = {{sub_mode, 8}, {state, 9}},
+                   .stores = {{state, 0}, {sub_mode, {4, 0, 0}}}},
+                  {.name = "operation B, status 1",
+                   .given = {{sub_mode, 8}, {state, 1}},
+                   .stores = {{sub_mode, 3}, {cursor, 1}}}});
 }
 
 }  // namespace

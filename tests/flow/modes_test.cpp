@@ -7,9 +7,9 @@ constexpr Address top_loop = 0x8010637C, resident_80051F80 = 0x80051F80, mode_sw
 constexpr Place first_top_mode = mem.u8(0x1F800134), top_passes = mem.u16(0x1F800198);
 
 TEST(TopLoop, SetsUpAndThenRunsTheModes) {
-    const Values forgotten{{mem.u8(0x1F800206), 0}, {scratch_1F800236, 0}, {scratch_1F800234, 0}};
+    const Values cleared{{mem.u8(0x1F800206), 0}, {scratch_1F800236, 0}, {scratch_1F800234, 0}};
     const auto started = [&](int first) -> Values {
-        return {forgotten,
+        return {cleared,
                 {mem.u8(0x1F80019A), 2},
                 {top_passes, 0},
                 {mem.u8(0x800BE0E4), 0},
@@ -33,7 +33,7 @@ TEST(TopLoop, SetsUpAndThenRunsTheModes) {
                       {modes.u8(0x69), 0},
                       {mem.u8(0x1F8001FF), 0xFF},
                       {mem.u16(0x1F800278), 0},
-                      forgotten,
+                      cleared,
                       two_passes},
            .exit = resident_80051F80},
           {.name = "no such top mode",

@@ -18,7 +18,7 @@ TEST(StageStep, WatchesForThePauseAndTheState6Request) {
     play({"stage-z-03", stage_step, {}, ready},
          {{.name = "nothing asked", .given = {{pad, up}, {allowed, 0xFD}}, .calls = {}, .stores = pass_ended()},
           {.name = "start", .given = {pad, start}, .calls = {{0x8001CF78, 0}, {0x80074BF8, 0}}, .stores = paused},
-          {.name = "forced, resident_80074590 already held",
+          {.name = "byte 0x800BF4F8, without resident_8001CF78",
            .given = {{mem.u8(0x800BF4F8), 1}, {mem.u8(0x800BE0E4), 4}},
            .calls = {0x80074BF8},
            .stores = paused},
@@ -38,7 +38,7 @@ TEST(StageStep, WatchesForThePauseAndTheState6Request) {
                                                                 {mem.u8(0x800BF818), 1},
                                                                 {mem.u8(0x800BF818), 3}})
         play({"stage-z-03", stage_step, {}, ready},
-             {{.name = "forbidden", .given = obstacle, .calls = {}, .stores = {}}});
+             {{.name = "direct return", .given = obstacle, .calls = {}, .stores = {}}});
 }
 
 TEST(StageStep, RunsWhatItsStateSelects) {
@@ -139,7 +139,7 @@ TEST(DefaultAreaHandler, WaitsStartsAndPolls) {
            .answers = {resident_800346BC, 1},
            .calls = {resident_800346BC, resident_80050970},
            .stores = {{overlay_sub_state, 0}, resume_stores()}},
-          {"no such step", {overlay_sub_state, 4}, {}, {}, only()}});
+          {"no such sub-state", {overlay_sub_state, 4}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(TimedRun, SetsUpRunsAndCloses) {
            .answers = {resident_800524B4, 0x10000},
            .calls = {eleven_call_sequence, {resident_800524B4, 0}},
            .stores = {countdown, 4}},
-          {.name = "the gated call of resident_80079374, area 3",
+          {.name = "bit 0x10 of the pass count, and area 3",
            .given = {{passes, 0x10}, {area, 3}},
            .calls = {{0x80079374, 256, 32, 0, 0x8010624C, 0}, seven_call_sequence, resident_800524B4}},
           {.name = "resident_800524B4 answers nonzero", .answers = {resident_800524B4, 1}, .holds = {step, 2}},

@@ -96,7 +96,7 @@ TEST(VariantTop, OperationsRunUntilTheyReport) {
            .calls = {resident_8007BF20, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
            .holds = {{top_mode, 5}, {first_top_mode, 1}}}});
     play(one_pass(6),
-         {{.name = "step 3 draws the menu picture",
+         {{.name = "sub-state 3 draws the menu picture",
            .given = {{overlay_sub_state, 3}, {status, 7}},
            .calls = {resident_8007B45C, {0x80106824, 1, 1}, {0x80106690, 1}, resident_80075A80, resident_80051F80},
            .holds = {top_mode, 6}},
