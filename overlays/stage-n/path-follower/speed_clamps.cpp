@@ -21,10 +21,10 @@ Answer clamp_speed(s32 speed_bound) {
         block = word(block) + path_block_offset;
         speed = block->speed();
         below_bound = speed < speed_bound + 1;
-        if (speed >= start_path_speed) goto upper_bound;
+        if (speed >= reset_speed) goto upper_bound;
         BLOCK(0x8010E90C, 3);
-        v0 = start_path_speed;
-        block->speed() = start_path_speed;
+        v0 = reset_speed;
+        block->speed() = reset_speed;
         return ret();
 
     upper_bound:
