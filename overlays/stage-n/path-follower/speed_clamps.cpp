@@ -1,4 +1,4 @@
-// The path follower's speed clamps: each holds its speed between the start speed and an upper bound, the lower bound in
+// The path follower's speed clamps: each holds its speed between the reset speed and an upper bound, the lower bound in
 // one body and the upper in a second, which the first jumps to. They are the bounds that the update applies after
 // each of its two motion workers.
 #include "game/stage-n/path_actor.h"
@@ -12,7 +12,7 @@ struct PathBlock : Record {
 };
 
 /// a0: the path follower. Leaves a0 at its path block and v1 at the speed as read; v0 is the bound that the speed ends
-/// at or, when it was not below the start speed, the upper bound.
+/// at or, when it was not below the reset speed, the upper bound.
 Answer clamp_speed(s32 speed_bound) {
     constexpr Ref<PathBlock> block{a0};
     constexpr Int speed{v1}, below_bound{v0};
