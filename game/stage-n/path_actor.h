@@ -136,7 +136,7 @@ inline constexpr u8 main_state_1 = 1;
 inline constexpr u32 path_block_offset = 0x60;
 
 /// Where set-up puts a path actor: the first element, at this speed; also the least speed after a motion worker.
-inline constexpr s16 start_path_speed = 2256;
+inline constexpr s16 reset_speed = 2256;
 inline constexpr u8 path_actor_parts = 5;
 
 /// The one-shot lean and lane test, which the update also makes inline: a lean beyond this either way (a sixth of a

@@ -18,10 +18,10 @@ namespace {
 /// The companion path actor, which the follower's routines call the follower copy.
 using Companion = path_follower::FollowerCopy;
 
-enum PathLife : u8 { setting_up, running, run_aborted, state_3 };
+enum PathActorState : u8 { setting_up, state_1, run_aborted, state_3 };
 
 /// The sub-states of state 2: the companion is spawned once, and then the actor only runs its step routine.
-enum AbortedSubState : u8 { spawn_pending, running_in_state_2 };
+enum AbortedSubState : u8 { spawn_pending, running };
 
 // The run's sub-states, each an entry of the sub-state table: the start, five thresholds of z, the wait at the
 // markers for the finish, and the settling, which holds.
@@ -94,7 +94,7 @@ Answer path_actor_behaviour_body() {
         path_block = a0 + path_block_offset;
         state = self->main_state();
         one = 1;
-        if (state == running) goto run;
+        if (state == state_1) goto run;
         RUN(0x8010B3A4, 0x8010B3D4, section::pass_wide_split_tree_of_four(state));
         SELECT(state)
         WHEN(setting_up) goto set_up;
@@ -107,7 +107,7 @@ Answer path_actor_behaviour_body() {
         CALL(set_up_path_actor(self), 0x8010B3E4, 2);
         CALL(place_markers(), 0x8010B3EC, 5);
         word_8011BAE8 = word_8011BAE8_start;
-        self->main_state() = running;
+        self->main_state() = state_1;
         self->sub_state_05() = 0;
 
     run:
@@ -195,7 +195,7 @@ Answer path_actor_behaviour_body() {
         substate = self->sub_state_05();
         if (substate == spawn_pending) goto spawn;
         BLOCK(0x8010B614, 2);
-        if (substate != running_in_state_2) goto leave;
+        if (substate != running) goto leave;
         BLOCK(0x8010B61C, 2);
         goto step_routine;
     spawn:

@@ -1,4 +1,4 @@
-// The path follower's speed clamps: each holds its speed between the start speed and an upper bound, the lower bound in
+// The path follower's speed clamps: each holds its speed between the reset speed and an upper bound, the lower bound in
 // one body and the upper in a second, which the first jumps to. They are the bounds that the update applies after
 // each of its two motion workers.
 #include "game/stage-n/path_actor.h"
@@ -12,7 +12,7 @@ struct PathBlock : Record {
 };
 
 /// a0: the path follower. Leaves a0 at its path block and v1 at the speed as read; v0 is the bound that the speed ends
-/// at or, when it was not below the start speed, the upper bound.
+/// at or, when it was not below the reset speed, the upper bound.
 Answer clamp_speed(s32 speed_bound) {
     constexpr Ref<PathBlock> block{a0};
     constexpr Int speed{v1}, below_bound{v0};
@@ -21,10 +21,10 @@ Answer clamp_speed(s32 speed_bound) {
         block = word(block) + path_block_offset;
         speed = block->speed();
         below_bound = speed < speed_bound + 1;
-        if (speed >= start_path_speed) goto upper_bound;
+        if (speed >= reset_speed) goto upper_bound;
         BLOCK(0x8010E90C, 3);
-        v0 = start_path_speed;
-        block->speed() = start_path_speed;
+        v0 = reset_speed;
+        block->speed() = reset_speed;
         return ret();
 
     upper_bound:

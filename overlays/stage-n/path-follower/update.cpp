@@ -62,7 +62,7 @@ Answer run_motion_worker() {
         BLOCK(0x8010E274, 2);
         CALL(move_follower_second(self), 0x8010E27C, 6);
         speed = self->path_speed();
-        if (speed < start_path_speed) goto raise;
+        if (speed < reset_speed) goto raise;
         BLOCK(0x8010E294, 3);
         bound = move_follower_second_bound;
         if (speed <= move_follower_second_bound) goto held;
@@ -73,14 +73,14 @@ Answer run_motion_worker() {
         BLOCK(0x8010E2A8, 2);
         CALL(move_follower(self), 0x8010E2B0, 6);
         speed = self->path_speed();
-        if (speed < start_path_speed) goto raise;
+        if (speed < reset_speed) goto raise;
         BLOCK(0x8010E2C8, 3);
         if (speed <= move_follower_bound) goto held;
         BLOCK(0x8010E2D4, 1);
         bound = move_follower_bound;
         goto store;
     raise:
-        bound = start_path_speed;
+        bound = reset_speed;
     store:
         JOIN(0x8010E2D8, 2);
         self->path_speed() = bound;
@@ -135,7 +135,7 @@ Answer update_follower() {
         ++self->frame_count();
         if (u32(self->current_node()) > node_2) goto reset_done;
         BLOCK(0x8010E1B0, 7);
-        self->path_speed() = start_path_speed;
+        self->path_speed() = reset_speed;
         self->lean() = 0;
         self->lean_rate() = 0;
         self->steering() = 0;

@@ -33,7 +33,7 @@ constexpr Cursor<QuadRecord> quad{s2, s0, 6};
 constexpr Cursor<QuadPacket> quad_packet{t0};
 
 /// The four corners' depths after the projection, and the corners that a near quad is cut up by.
-constexpr LocalTable<s32> corner_depths{32};
+constexpr LocalTable<s32> quad_corner_depths{32};
 constexpr LocalArray<TerrainVertex> corner_vertices{48};
 
 /// A corner's u and v, and its colour: colour bytes hold two corners' components, the first in the high nibble.
@@ -60,7 +60,7 @@ void fill_corner(Ptr<QuadRecord> record, Ptr<TerrainVertex> vertex, int corner) 
 /// Depth-cues each corner toward the far colour by its own depth.
 void depth_cue_corners(Ptr<QuadPacket> packet) {
     for (int i = 0; i < QuadPacket::corners; ++i) {
-        const s32 factor = corner_depths[i] - depth_cue_base;
+        const s32 factor = quad_corner_depths[i] - depth_cue_base;
         gte::set(gte::IR0, factor);
         const Cell<u32> colour = packet->vertex(i)->colour();
         depth_cue(colour, colour);
@@ -89,7 +89,7 @@ Answer draw_quads() {
         depth_word_base = poly_depth_word.address;
         test_word_base = poly_test_word.address;
         colour_mask = colour_only;
-        depths_base = corner_depths.get();
+        depths_base = quad_corner_depths.get();
         quad_packet = prim_buffer_ptr;
         if (remaining == 0) goto finish;
 
@@ -115,22 +115,22 @@ Answer draw_quads() {
 
             BLOCK(0x80110444, 29);
             packet->vertex(1)->texture() = record->texture1();
-            store_depths(corner_depths, 4);
+            store_depths(quad_corner_depths, 4);
             copy_last_uvs(record.get(), packet.get());
-            farthest = corner_depths[0];
-            other = corner_depths[1];
+            farthest = quad_corner_depths[0];
+            other = quad_corner_depths[1];
             if (other > farthest) {
                 BLOCK(0x801104B8, 1);
                 farthest = other;
             }
             JOIN(0x801104BC, 5);
-            other = corner_depths[2];
+            other = quad_corner_depths[2];
             if (other > farthest) {
                 BLOCK(0x801104D0, 2);
                 farthest = other;
             }
             JOIN(0x801104D8, 2);
-            other = corner_depths[3];
+            other = quad_corner_depths[3];
             if (other > farthest) {
                 BLOCK(0x801104E0, 2);
                 farthest = other;

@@ -43,10 +43,10 @@ constexpr LocalTable<u32> derived_colour{96};
 constexpr Ref<QuadPacket> source{a1};
 constexpr Cursor<QuadPacket> packet{t0};
 constexpr Ref<TerrainQuadRecord> quad{t2};
-constexpr Int first_xy{v0}, ordering_table{t3}, depths_base{t1}, depth_cue_flag{a3};
+constexpr Int first_xy{v0}, ordering_table{t3}, quad_corner_depths{t1}, depth_cue_flag{a3};
 constexpr Int farthest{v1}, other{v0}, slot{v1}, command_byte{a1}, slot_address{a3};
 
-Table<s32> depths() { return depths_base.table<s32>(); }
+Table<s32> depths() { return quad_corner_depths.table<s32>(); }
 
 /// Depth-cues each corner's colour toward the far colour, with IR0 = depth_cue_base less its depth; the top byte
 /// passes through.
@@ -175,7 +175,7 @@ Answer split() {
         for (int i = 0; i < QuadPacket::corners; ++i) corner_uv[i] = packet->vertex(i)->uv();
         quad = a0;
         ordering_table = ot_base_ptr;
-        depths_base = a2;
+        quad_corner_depths = a2;
         if (depth_cue_flag == 0) goto split_corners;
 
         BLOCK(0x8010F9DC, 48);

@@ -20,7 +20,7 @@ constexpr Int farthest{v1}, other{v0}, farthest_23{a0}, slot{a1}, slot_address{t
 
 constexpr LocalRecord<TerrainVertex> m01{0x28}, m23{0x38}, m02{0x48}, m13{0x58}, inner{0x68};
 constexpr Local<s32> out_word{0x78}, leaf_flag{0x7C};  // the first is resident_80084730's, and never read here
-constexpr LocalTable<s32> corner_depths{0x80};
+constexpr LocalTable<s32> quad_corner_depths{0x80};
 
 /// Rounds toward minus infinity, from the fields as their width and signedness read them.
 template <class C>
@@ -123,18 +123,18 @@ Answer subdivide_quad_body() {
     in_view:
         BLOCK(0x8010F6D8, 1);
         JOIN(0x8010F6DC, 2);
-        CALL(resident_800846B0(corner_depths[0].address, corner_depths[1].address, corner_depths[2].address,
-                               corner_depths[3].address),
+        CALL(resident_800846B0(quad_corner_depths[0].address, quad_corner_depths[1].address,
+                               quad_corner_depths[2].address, quad_corner_depths[3].address),
              0x8010F6E4, 6);
-        farthest = corner_depths[0];
-        other = corner_depths[1];
+        farthest = quad_corner_depths[0];
+        other = quad_corner_depths[1];
         if (other > farthest) {
             BLOCK(0x8010F6FC, 1);
             farthest = other;
         }
         JOIN(0x8010F700, 6);
-        farthest_23 = corner_depths[2];
-        other = corner_depths[3];
+        farthest_23 = quad_corner_depths[2];
+        other = quad_corner_depths[3];
         if (other > farthest_23) {
             BLOCK(0x8010F718, 2);
             farthest_23 = other;
@@ -165,22 +165,22 @@ Answer subdivide_quad_body() {
         colour_and_texture(packet->vertex(1), corner1.get());
         colour_and_texture(packet->vertex(2), corner2.get());
         colour_and_texture(packet->vertex(3), corner3.get());
-        if (corner_depths[0] < blackened_below) {
+        if (quad_corner_depths[0] < blackened_below) {
             BLOCK(0x8010F8B0, 3);
             blacken(packet->vertex(0));
         }
         JOIN(0x8010F8BC, 5);
-        if (corner_depths[1] < blackened_below) {
+        if (quad_corner_depths[1] < blackened_below) {
             BLOCK(0x8010F8D0, 3);
             blacken(packet->vertex(1));
         }
         JOIN(0x8010F8DC, 5);
-        if (corner_depths[2] < blackened_below) {
+        if (quad_corner_depths[2] < blackened_below) {
             BLOCK(0x8010F8F0, 3);
             blacken(packet->vertex(2));
         }
         JOIN(0x8010F8FC, 5);
-        if (corner_depths[3] < blackened_below) {
+        if (quad_corner_depths[3] < blackened_below) {
             BLOCK(0x8010F910, 3);
             blacken(packet->vertex(3));
         }

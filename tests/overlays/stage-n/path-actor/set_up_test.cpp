@@ -32,7 +32,7 @@ Values part_holds(int i, Address data_address) {
             {part.u32(0x40), data_address}};
 }
 
-const Values fresh_path_block{
+const Values set_up_fields{
     {self.u8(8), 5},
     {self.u8(9), 5},
     {self.u8(0xB), 0},
@@ -53,11 +53,11 @@ const Values fresh_path_block{
 };
 
 TEST(PathActorSetUp, PreparesTheLeadActor) {
-    Values holds = fresh_path_block + Values{{path_actor_ptr, self},          {path_phase_word, 0},
-                                             {side_effect_1.s32(0x50), 2},    {side_effect_1.s32(0x54), -160},
-                                             {side_effect_1.u32(0x10), self}, {side_effect_2.s32(0x50), 4},
-                                             {side_effect_2.s32(0x54), 160},  {side_effect_2.u32(0x10), self},
-                                             {mem.u32(ring - 4), 0xEEEEEEEE}, {mem.u32(ring + 1024 + 8), 0xEEEEEEEE}};
+    Values holds = set_up_fields + Values{{path_actor_ptr, self},          {path_phase_word, 0},
+                                          {side_effect_1.s32(0x50), 2},    {side_effect_1.s32(0x54), -160},
+                                          {side_effect_1.u32(0x10), self}, {side_effect_2.s32(0x50), 4},
+                                          {side_effect_2.s32(0x54), 160},  {side_effect_2.u32(0x10), self},
+                                          {mem.u32(ring - 4), 0xEEEEEEEE}, {mem.u32(ring + 1024 + 8), 0xEEEEEEEE}};
     for (int n = 0; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0};
     holds += part_holds(0, data + 0x100);
     for (int i = 1; i < 5; ++i) holds += part_holds(i, data + 0x200);
@@ -97,7 +97,7 @@ TEST(PathActorSetUp, ChoosesPart0sDataByTwoProgressBytes) {
 }
 
 TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
-    Values holds = fresh_path_block + Values{{path_actor_ptr, 0x12345678}, {path_phase_word, 0xFF}};
+    Values holds = set_up_fields + Values{{path_actor_ptr, 0x12345678}, {path_phase_word, 0xFF}};
     for (int n = -1; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0xEEEEEEEE};
     play({"stage-n",
           set_up_path_actor,
@@ -124,7 +124,7 @@ TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramAnswersWith0) {
              {.name = "resident_8007AAE8 answers 0: nothing is written through 0",
               .given = fill(0, 0x44, 0xEE),
               .answers = {{resident_8007AAE8, 0}, {resident_800310F4, 0}},
-              .holds = fresh_path_block
+              .holds = set_up_fields
                        + Values{{self.u32(0xC0), {0, 0, 0, 0, 0}},
                                 {mem.u32(0), 0xEEEEEEEE},
                                 {mem.u32(0x40), 0xEEEEEEEE},

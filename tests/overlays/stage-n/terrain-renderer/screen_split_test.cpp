@@ -58,12 +58,12 @@ Values new_packet_stores(int k, Vertex v0, Vertex v1, Vertex v2, Vertex v3, Word
                     {table.u32(4 * 1250), at}};
 }
 
-Values corner_depths(s32 d0, s32 d1, s32 d2, s32 d3) { return {depths.s32(0), {d0, d1, d2, d3}}; }
+Values quad_corner_depths(s32 d0, s32 d1, s32 d2, s32 d3) { return {depths.s32(0), {d0, d1, d2, d3}}; }
 
 const Values scene = {
     source(c0, c1, c2, c3),
     {{quad.u16(10), 0x7A31}, {quad.u16(14), 0x0015}, {ot_base_ptr, table}, {table.u32(4 * 1250), 0x1234}},
-    corner_depths(100, 100, 100, 5000)};
+    quad_corner_depths(100, 100, 100, 5000)};
 
 TEST(TerrainScreenSplit, EmitsFourPacketsIntoOneSlot) {
     const Values new_packets = {
@@ -111,14 +111,14 @@ TEST(TerrainScreenSplit, TakesItsSlotFromTheFarthestCorner) {
                    .stores = {{split_count, 1}}};
     };
     const Rows rows = {
-        not_drawn("depth 931", corner_depths(931, 0, -5, 100)),
-        in_slot("depth 932", corner_depths(0, 932, 0, 0), 233),
-        in_slot("depth 5024", corner_depths(0, 0, 5024, 0), 1256),
+        not_drawn("depth 931", quad_corner_depths(931, 0, -5, 100)),
+        in_slot("depth 932", quad_corner_depths(0, 932, 0, 0), 233),
+        in_slot("depth 5024", quad_corner_depths(0, 0, 5024, 0), 1256),
         // One past the band's edge lands nearer.
-        in_slot("depth 5028", corner_depths(0, 0, 0, 5028), 1140),
-        in_slot("depth 14847", corner_depths(14847, 0, 0, 0), 1999),
-        not_drawn("depth 14848", corner_depths(0, 14848, 0, 0)),
-        not_drawn("negative", corner_depths(-1, -20000, -3, -4)),
+        in_slot("depth 5028", quad_corner_depths(0, 0, 0, 5028), 1140),
+        in_slot("depth 14847", quad_corner_depths(14847, 0, 0, 0), 1999),
+        not_drawn("depth 14848", quad_corner_depths(0, 14848, 0, 0)),
+        not_drawn("negative", quad_corner_depths(-1, -20000, -3, -4)),
     };
     play({"stage-n", split_quad, {quad, packet, depths, 0}, scene}, rows);
 }
@@ -140,7 +140,7 @@ TEST(TerrainScreenSplit, DepthCuesTheCornersFirstWhenAsked) {
            .commands = commands},
           // The packet's colours change even so.
           {.name = "not drawn",
-           .given = corner_depths(100, 100, 100, 900),
+           .given = quad_corner_depths(100, 100, 100, 900),
            .holds = {{packet.u32(4), {0x3C111111, any, any, 0x00222222, any, any, 0x00333333, any, any, 0x00444444}},
                      {split_count, 1}},
            .result = packet,
