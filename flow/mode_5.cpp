@@ -66,6 +66,7 @@ Answer place_at_start() {
     constexpr int state_0_variant = 2, variant_b = 3, other_state = 3;
     constexpr Address variant_a_data = 0x80108F78, variant_b_data = 0x80108F84, variant_c_data = 0x80108F90;
     constexpr int variant_a_object_argument = 25, variant_b_and_c_object_argument = 35, start_heading = 0xC00;
+    constexpr int half_70_value = 0xC00;
 
     ROUTINE(0x801079AC, 12) {
         frame.open();
@@ -103,7 +104,7 @@ Answer place_at_start() {
             CALL(resident_8006CBD0(record_8008, data_record), 0x80107AA4, 3);
             CALL(resident_800310F4(variant_b_and_c_object_argument, 0), 0x80107AB0, 12);
             put_at_main_actor(object);
-            record_8008->half_70() = start_heading;
+            record_8008->half_70() = half_70_value;
             CALL(resident_8006EF38(object), 0x80107AE0);
         }
         BLOCK(0x80107AE0, 2);
@@ -197,7 +198,7 @@ Answer five_step_ramp() {
     }
 }
 
-// One pass of either grey ramp, for callers outside the controller. They watch the ramp counter themselves.
+// One pass of either grey ramp, without callers: neither tests the counter afterwards nor touches the step counter.
 
 Answer falling_ramp_pass() {
     ROUTINE(0x80108E58, 15) {
@@ -221,7 +222,7 @@ Answer rising_ramp_pass() {
 
 // ---- the stepped sub-modes ----
 
-enum WaitStep { starting, middle, waiting };
+enum StepOfThree { starting, middle, waiting };
 
 /// The comparisons by which a stepped sub-mode of three steps picks one.
 Answer sort_step(Int step) {
@@ -268,8 +269,7 @@ Answer run_sub_mode_80107D3C() {
     }
 }
 
-/// Sub-mode 80107D3C's steps with resident_8003E264 before them and resident_8003E894 on each of their passes, as in
-/// the six-step sub-mode.
+/// Three steps picked by the comparisons of 80107D3C; the wait step calls resident_8003E894 on every pass.
 Answer run_sub_mode_80107E20() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{s0};
@@ -307,8 +307,9 @@ Answer run_sub_mode_80107E20() {
     }
 }
 
-/// The six-step sub-mode: two runs of 80107E20's steps, one for the scratchpad halfword 0x1F800240 plus 26 and one for
-/// the area, with resident_8003EBE0 called between them until it answers nonzero.
+/// The six-step sub-mode: a start step for the scratchpad halfword 0x1F800240 plus 26 and a wait step, a step that
+/// repeats until resident_8003EBE0 answers nonzero, then a second start step for the area, a middle step and the wait
+/// step that hands the machine on.
 Answer six_step_sub_mode() {
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};

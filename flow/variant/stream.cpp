@@ -27,9 +27,9 @@ struct FrameHeader : Record {
     FIELD(u16, height, 0x12)
 };
 
-constexpr u32 buffer_a_size = 0xA000, buffer_b_size = 0x2000;
+constexpr u32 buffer_a_spacing = 0xA000, buffer_b_spacing = 0x2000;
 constexpr int slice_width = 16, most_polls = 2000;
-constexpr int stream_ending = 7;  // the sequence routine's last step
+constexpr int stream_ending = 7;  // ends the sequence routine's run
 constexpr int cd_set_location = 2, argument_1C0 = 0x1C0;
 
 constexpr Array<StreamEntry> stream_table{0x80107718};
@@ -48,9 +48,9 @@ void lay_out(Ptr<StreamFrameRecord> record, s16 first_x, s16 first_y, s16 second
 
     record->buffer_a()[0] = base;
     const s32 index = record->screen_rect_index() = 1 - frame_buffer_index;
-    record->buffer_a()[1] = base + buffer_a_size;
-    record->buffer_b()[0] = base + 2 * buffer_a_size;
-    record->buffer_b()[1] = base + 2 * buffer_a_size + buffer_b_size;
+    record->buffer_a()[1] = base + buffer_a_spacing;
+    record->buffer_b()[0] = base + 2 * buffer_a_spacing;
+    record->buffer_b()[1] = base + 2 * buffer_a_spacing + buffer_b_spacing;
 
     record->slice_rect()->x() = record->screen_rect(index)->x();
     record->slice_rect()->y() = record->screen_rect(index)->y();

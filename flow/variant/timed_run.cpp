@@ -1,4 +1,5 @@
-// This build's timed run: a stage runs for a fixed count of passes, three areas in turn.
+// This build's timed run: a stage runs until its countdown of passes runs out or resident_800524B4 answers nonzero,
+// three areas in turn.
 #include "flow/stage_pass.h"
 #include "flow/variant/variant_record.h"
 #include "game/compare_tree.h"

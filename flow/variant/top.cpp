@@ -10,7 +10,7 @@ namespace {
 /// What the polled resident operations report.
 enum OperationStatus { status_1 = 1, status_2 = 2, status_7 = 7 };
 constexpr u32 case_count = 8;
-constexpr int rectangle_height = 512;
+constexpr int rectangle_width = 320, rectangle_height = 512;
 constexpr int picture_sub_state = 3;  // the value of +0x50 at which the second operation case draws the menu picture
 constexpr int number_2 = 2;
 
@@ -58,7 +58,7 @@ Answer run_start_case(Var<u32> mode) {
     }
 }
 
-/// Any button asks the sequence routine to skip to its end.
+/// Any button sets the sequence routine's skip request.
 Answer run_sequence_case() {
     constexpr Ref<VariantRecord> record{v1};
 
@@ -210,7 +210,7 @@ Answer top_routine() {
 
     ROUTINE(0x801062E4, 17) {
         frame.open();
-        set_vram_rect(rectangle, 0, 0, screen_width, rectangle_height);
+        set_vram_rect(rectangle, 0, 0, rectangle_width, rectangle_height);
         CALL(resident_800810F0(rectangle, 0, 0, 0), 0x80106328, 24);
         clear_at_start();
         CALL(resident_8005082C(0, 0, 0), 0x80106388);

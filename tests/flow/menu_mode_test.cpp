@@ -14,7 +14,7 @@ void play_menu(int first_sub_mode, const Rows& rows) {
          rows);
 }
 
-Values choice_cleared() { return {{state, 0}, {cursor, 0}, {overlay_sub_state, 0}}; }
+Values confirmation_tail_stores() { return {{state, 0}, {cursor, 0}, {overlay_sub_state, 0}}; }
 
 TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
     play_menu(
@@ -53,12 +53,12 @@ TEST(MenuMode, MenuAHasTwoEntries) {
     play_menu(3, {{.name = "entry 0 starts operation B",
                    .given = {pad, cross},
                    .calls = {{resident_8007ED5C, 0}, 0x80078824, {resident_80074590, 17, 0, 0}},
-                   .stores = {{sub_mode, 8}, {progress_800BF84A, 0}, choice_cleared()}},
+                   .stores = {{sub_mode, 8}, {progress_800BF84A, 0}, confirmation_tail_stores()}},
                   {.name = "entry 1 opens menu B, and down in the same pass",
                    .given = {{pad, cross | down}, {cursor, 1}},
                    .calls = {resident_8007ED5C, {resident_80074590, 17}, {resident_80074590, 21, 0, 0}},
-                   .stores = {{sub_mode, 4}, choice_cleared(), {cursor, 1}}},
-                  {.name = "no such entry", .given = {{pad, cross}, {cursor, 2}}, .stores = choice_cleared()},
+                   .stores = {{sub_mode, 4}, confirmation_tail_stores(), {cursor, 1}}},
+                  {.name = "no such entry", .given = {{pad, cross}, {cursor, 2}}, .stores = confirmation_tail_stores()},
                   {.name = "up", .given = {{pad, up}, {cursor, 1}}, .stores = {cursor, 0}},
                   {"up at the top hides down", {pad, up | down}, {}, {resident_8007ED5C}, only()},
                   {"down at the bottom", {{pad, down}, {cursor, 1}}, {}, {resident_8007ED5C}, only()},
@@ -74,15 +74,15 @@ TEST(MenuMode, MenuBHasThreeEntries) {
     play_menu(4, {{.name = "entry 0 goes on to the stage mode",
                    .given = {pad, cross | circle},
                    .calls = {{resident_8007EE74, 0}, resident_8001CF2C, {resident_80074590, 17, 0, 0}},
-                   .stores = {{top_mode, {2, 1, 0}}, choice_cleared()}},
+                   .stores = {{top_mode, {2, 1, 0}}, confirmation_tail_stores()}},
                   {.name = "entry 1 starts operation A",
                    .given = {{pad, cross}, {cursor, 1}},
                    .calls = {{resident_8007EE74, 1}, resident_8001CF2C, resident_80074590},
-                   .stores = {{sub_mode, 7}, {progress_800BF84A, 0}, choice_cleared()}},
+                   .stores = {{sub_mode, 7}, {progress_800BF84A, 0}, confirmation_tail_stores()}},
                   {.name = "entry 2 opens menu C",
                    .given = {{pad, cross}, {cursor, 2}},
                    .calls = {resident_8007EE74, resident_80074590},
-                   .stores = {{sub_mode, 5}, choice_cleared()}},
+                   .stores = {{sub_mode, 5}, confirmation_tail_stores()}},
                   {.name = "back, and down in the same pass",
                    .given = {{pad, circle | down}, {cursor, 2}},
                    .calls = {resident_8007EE74, {resident_80074590, 20, -9, 0}, {resident_80074590, 21}},

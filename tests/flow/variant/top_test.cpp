@@ -7,16 +7,16 @@ constexpr Address pass_start = 0x80106388, resident_80051F80 = 0x80051F80, resid
                   resident_8001CF2C = 0x8001CF2C;
 constexpr Address sequence_routine = 0x80106F80, first_menu = 0x8010696C, second_menu = 0x80106AC4;
 constexpr Place status = modes.u8(0x6B), overlay_sub_state = modes.u16(0x50), first_top_mode = mem.u8(0x1F800134),
-                stop_request = mem.u8(0x1F80019D), passes = mem.u16(0x1F800198);
+                skip_request = mem.u8(0x1F80019D), passes = mem.u16(0x1F800198);
 
-Scene one_pass(int on_screen, Address start = pass_start) {
+Scene one_pass(int mode, Address start = pass_start) {
     return {"flow-variant",
             start,
             {},
             {mode_record(),
              {mem.u32(0x8010622C),
               {0x801063C0, 0x8010641C, 0x80106464, 0x801064E8, 0x80106580, 0x801065DC, 0x801065EC, 0x80106668}},
-             {top_mode, on_screen},
+             {top_mode, mode},
              {step, 1}},
             {resident_80051F80, stops}};
 }
@@ -24,7 +24,7 @@ Scene one_pass(int on_screen, Address start = pass_start) {
 TEST(VariantTop, FirstPassRunsTheStartCaseIntoTheSequence) {
     const auto all = [](int value) {
         return Values{{mem.u8(0x800BE0E4), value}, {pad, value},          {mem.u16(0x800ECF54), {value, value}},
-                      {mem.u8(0x1F80019A), value}, {stop_request, value}, {modes.u8(0x6E), value},
+                      {mem.u8(0x1F80019A), value}, {skip_request, value}, {modes.u8(0x6E), value},
                       {selection, value},          {step, value}};
     };
     play(one_pass(5, 0x801062E4), {{.name = "start",
@@ -41,8 +41,8 @@ TEST(VariantTop, FirstPassRunsTheStartCaseIntoTheSequence) {
                                     .holds = only({all(0), {top_mode, 1}, {passes, 1}})}});
 }
 
-TEST(VariantTop, SequenceEndsOrIsAskedTo) {
-    play(one_pass(1), {{.name = "a button", .given = {pad, 0x100}, .stores = {{stop_request, 1}, {passes, 1}}},
+TEST(VariantTop, SequenceEndsOrIsAskedToSkip) {
+    play(one_pass(1), {{.name = "a button", .given = {pad, 0x100}, .stores = {{skip_request, 1}, {passes, 1}}},
                        {.name = "the end",
                         .given = {pad, 0x100},
                         .answers = {sequence_routine, 1},
@@ -85,7 +85,7 @@ TEST(VariantTop, MenusLeadOn) {
 TEST(VariantTop, OperationsRunUntilTheyReport) {
     constexpr Address resident_8007BF20 = 0x8007BF20, resident_8007B45C = 0x8007B45C;
     play(one_pass(4),
-         {{.name = "busy",
+         {{.name = "status 3",
            .given = {status, 3},
            .calls = {{resident_8007BF20, 0, 0}, resident_80075A80, resident_80051F80},
            .holds = {top_mode, 4}},
