@@ -222,9 +222,9 @@ Answer draw_chain_and_sphere() {
 
                 BLOCK(0x8010DD94, 8);
                 {
-                    const s32 size = s32(scale_word_84) >> 2;
-                    scale_word_84 = size;
-                    scale_word_88 = size;
+                    const s32 quarter = s32(scale_word_84) >> 2;
+                    scale_word_84 = quarter;
+                    scale_word_88 = quarter;
                 }
                 CALL(resident_rand(), 0x8010DDB4, 9);
                 parameter_word_90 = (v0 & point_random_mask) + point_level;

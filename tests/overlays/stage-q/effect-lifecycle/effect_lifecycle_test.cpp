@@ -94,7 +94,7 @@ TEST(ThrownPoints, EndedOrBeyondTheLifecycle) {
 // ---- the sprite chain effect ----
 
 constexpr Address run_sprite_chain_effect = 0x8010D5D8, fallback_data_word = 0x8010E548, periodic_a1_table = 0x80109070;
-constexpr Place fade_gate = self.u8(5), fading_calls = self.u8(6), scale_s1 = self.s32(0x50), scale_s2 = self.s32(0x54);
+constexpr Place fade_gate = self.u8(5), fade_calls = self.u8(6), scale_s1 = self.s32(0x50), scale_s2 = self.s32(0x54);
 
 TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
     Machine machine("stage-q-01");
@@ -147,18 +147,14 @@ TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
               {fade_gate, 0},
               {},
               {},
-              only({{fade_gate, 1}, {scale_s1, 240}, {scale_s2, 240}, {fading_calls, 1}, {run_gate, 1}})},
-             {"open",
-              {fade_gate, 1},
-              {},
-              {},
-              only({{scale_s1, 240}, {scale_s2, 240}, {fading_calls, 1}, {run_gate, 1}})},
+              only({{fade_gate, 1}, {scale_s1, 240}, {scale_s2, 240}, {fade_calls, 1}, {run_gate, 1}})},
+             {"open", {fade_gate, 1}, {}, {}, only({{scale_s1, 240}, {scale_s2, 240}, {fade_calls, 1}, {run_gate, 1}})},
              {"a gate of 2 stops the fade", {fade_gate, 2}, {}, {}, only()},
              // The first scale stops at 0; the second goes on below it.
              {"low scales", {{fade_gate, 1}, {scale_s1, 10}, {scale_s2, 10}}, {}, {}, {{scale_s1, 0}, {scale_s2, -6}}},
-             {"sixteenth call", {{fade_gate, 1}, {fading_calls, 15}}, {}, {}, {{fading_calls, 16}, {state, 2}}},
-             {"seventeenth call", {{fade_gate, 1}, {fading_calls, 16}}, {}, {}, {{fading_calls, 17}, {state, 3}}},
-             {"count wraps", {{fade_gate, 1}, {fading_calls, 255}}, {}, {}, {{fading_calls, 0}, {state, 2}}},
+             {"sixteenth call", {{fade_gate, 1}, {fade_calls, 15}}, {}, {}, {{fade_calls, 16}, {state, 2}}},
+             {"seventeenth call", {{fade_gate, 1}, {fade_calls, 16}}, {}, {}, {{fade_calls, 17}, {state, 3}}},
+             {"count wraps", {{fade_gate, 1}, {fade_calls, 255}}, {}, {}, {{fade_calls, 0}, {state, 2}}},
          });
 }
 
