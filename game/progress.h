@@ -1027,8 +1027,8 @@ inline constexpr Cell<u8> progress_800BFB06{0x800BFB06};
 /// Stage I: nonzero takes the other branch of the variant object's fifth-variant modes 2 and 4.
 inline constexpr Cell<u8> modes_2_and_4_branch{0x800BFB07};
 inline constexpr Cell<u8> progress_800BFB08{0x800BFB08};  // stage D's walking actor tests it for nonzero
-/// Stage R: the end trigger of the four-variant actor's variant 3: nonzero ends its trigger watchers, which then set
-/// the byte at 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
+/// Stage R: the end trigger of the four-variant actor's variant 3, which finishes once it is nonzero and sets the byte
+/// at 0x800BFE55. The record mark, while it is nonzero, puts its record into state 3 and sets that byte too.
 inline constexpr Cell<u8> end_trigger{0x800BFB0C};
 inline constexpr Cell<u8> progress_800BFB0C{0x800BFB0C};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // where only its address is known

@@ -5,8 +5,6 @@
 namespace stage_r::stage_library {
 namespace {
 
-using namespace stage_objects;
-
 /// What the two variants write to MainActor::byte_16B (+0x16B).
 enum Byte16BValue : u8 { byte_16B_value_0 = 0, byte_16B_value_8 = 8 };
 /// The main actor's state byte +5 that both variants set.
@@ -43,7 +41,7 @@ Answer state_36_second_variant() {
     ROUTINE(0x8010A11C, 17) {
         frame.open(0);
         progress_800BF816 = 0;
-        record_800E8008->byte_64() = record_mode_0;
+        record_800E8008->byte_64() = 0;  // main_actor +0x1EC
         frame.save_from(0, 1);
         main = main_actor;
         scratch_1F800184 = 0;
