@@ -27,14 +27,14 @@ constexpr u16 set_up_countdown = 60, step_frames = 90;
 
 /// Values of run_request.
 constexpr s8 abort_run = 1, no_run_control = 2, choice_1_request = 3;
-/// The exit request that prompt choice 2 and the end of step 5 set, with 260 in end_signal_800BF83A.
-constexpr u8 exit_requested = 3;
+/// What end_signal_800BF839 takes at prompt choice 2 and at the end of step 5, with 260 in end_signal_800BF83A.
+constexpr u8 end_signal_set = 3;
 constexpr u16 value_260 = 260;
 /// What end_signal_800BF80F and object_gate_byte take when steps 1 and 5 end.
 constexpr u8 step_ended = 2;
 constexpr u8 record_state_2 = 2;
 
-/// rule_selector_800BF907 and rule_selector_800BF909, the record-rule selectors X and Y, pick how a finished run is
+/// rule_selector_800BF907 and rule_selector_800BF909, the rule selectors X and Y, pick how a finished run is
 /// recorded, by whether each is 0xFF.
 constexpr u8 selector_FF = 0xFF;
 constexpr s16 threshold_2100 = 2100;
@@ -218,7 +218,7 @@ Answer drive_frame() {
         // ---- run control: an abort, the path's end, or the clock's frame ----
     run_control:
         BLOCK(0x80109394, 4);
-        if (exit_request != 0) goto frame_end;
+        if (end_signal_800BF839 != 0) goto frame_end;
         BLOCK(0x801093A4, 5);
         request = run_request;
         if (request >= no_run_control) goto frame_end;
@@ -238,7 +238,7 @@ Answer drive_frame() {
         CALL(path_end_reached(linked), 0x80109400, 3);
         if (u16(v0) == 0) goto clock_check;
 
-        // The finish: the run's time, then the best time and the result by the record rules.
+        // The finish: the run's time, then the best time and the result by the rule selectors.
         BLOCK(0x8010940C, 11);
         finish_flag = 1;
         prompt_cursor = 0;
@@ -356,7 +356,7 @@ Answer drive_frame() {
             BLOCK(0x801096B4, 3);
             if (v0 != 2) goto tail;
             BLOCK(0x801096C0, 8);
-            exit_request = exit_requested;
+            end_signal_800BF839 = end_signal_set;
             end_signal_800BF83A = value_260;
             result_byte = not_below_threshold;
             ++main->step_index();
@@ -393,7 +393,7 @@ Answer drive_frame() {
             object_gate_byte = step_ended;
             end_signal_800BF80F = step_ended;
             end_signal_800BF83A = value_260;
-            exit_request = exit_requested;
+            end_signal_800BF839 = end_signal_set;
             LANDING(0x801097B4, 1);  // the last step's entry: nothing
         }
         ALSO(0x801097B4);

@@ -37,7 +37,7 @@ Answer hand_on_touched_markers() {
         if (count == 0) goto finish;
         BLOCK(0x80109C0C, 4);
         CALL(resident_8004D4F4(call_8004D4F4_a0, count), 0x80109C1C, 6);
-        v0 = self->touched_markers();  // read again: the call may have changed it
+        v0 = self->touched_markers();  // read again after the call
         touched_marker_bits = u8(touched_marker_bits | u32(v0));
     finish:
         JOIN(0x80109C34, 5);

@@ -1,4 +1,4 @@
-// The status display's eight-segment gauge: a list of entries handed to draw_image, each with its lit flag in
+// The status display's eight-segment gauge: a list of entries handed to resident_80027A4C, each with its lit flag in
 // bit 0 of its byte +6.
 #pragma once
 

@@ -14,7 +14,8 @@
 namespace stage_n::status_display {
 namespace {
 
-/// A sprite's place in video memory and its size. The packet words are built from the fields as they load.
+/// A sprite's texture x and y, its width and height, and its clut. The packet words are built from the fields as they
+/// load.
 struct HudSpriteDesc : Record {
     static constexpr u32 size = 10;
     FIELD(s16, u, 0)
@@ -337,7 +338,7 @@ Answer draw_status_display() {
         if (s32(index) >= 0) goto next_segment;
 
         BLOCK(0x8010B2E8, 4);
-        CALL(effects::draw_image(hud_segment_entries, hud_segment_count), 0x8010B2F8);
+        CALL(resident_80027A4C(hud_segment_entries, hud_segment_count), 0x8010B2F8);
     finish:
         BLOCK(0x8010B2F8, 12);
         return frame.ret();
