@@ -1,4 +1,4 @@
-// The tally: an object that, set up with area_section 3, counts which of four progress bytes hold 255,
+// The tally: an object that, set up with area_section 3, counts how many of four progress bytes hold 255,
 // turns the count into a score, and then plays a grading sequence that ends in the progress values that the grade class
 // calls for. With area_section 4 and 5 it only faces the reference position.
 #include "game/compare_tree.h"
