@@ -22,9 +22,9 @@ struct Craft : KindObject {
 
 /// The main actor as the craft carries it: its offset from the craft when it boarded.
 struct BoardedMainActor : Actor {
-    FIELD(s16, boarding_x, 0x4E)
-    FIELD(s16, boarding_y, 0x50)
-    FIELD(s16, boarding_z, 0x52)
+    FIELD(s16, boarding_offset_x, 0x4E)
+    FIELD(s16, boarding_offset_y, 0x50)
+    FIELD(s16, boarding_offset_z, 0x52)
 };
 inline constexpr Ptr<BoardedMainActor> boarded_main_actor{main_actor.address};
 

@@ -37,11 +37,11 @@ void advance() { self->phase() += 1; }
 /// The offset from the craft at which the main actor rides, and the base of the shaking and hovering.
 void take_aboard() {
     const u16 main_x = boarded_main_actor->x();
-    boarded_main_actor->boarding_x() = main_x - u16(self->x());
+    boarded_main_actor->boarding_offset_x() = main_x - u16(self->x());
     const u16 main_y = boarded_main_actor->y();
-    boarded_main_actor->boarding_y() = main_y - u16(self->y());
+    boarded_main_actor->boarding_offset_y() = main_y - u16(self->y());
     const u16 main_z = boarded_main_actor->z();
-    boarded_main_actor->boarding_z() = main_z - u16(self->z());
+    boarded_main_actor->boarding_offset_z() = main_z - u16(self->z());
     self->base_x() = self->x();
     self->base_y() = self->y();
     self->base_z() = self->z();
@@ -210,9 +210,9 @@ Answer run_phase_sequence_body() {
         if (self->climb_count() < release_climb) {
             BLOCK(0x80110F2C, 14);
             offset = scratch_offset_vector.address, turned = turned_offset.address;
-            scratch_offset_vector->x() = boarded_main_actor->boarding_x();
-            scratch_offset_vector->y() = boarded_main_actor->boarding_y();
-            scratch_offset_vector->z() = boarded_main_actor->boarding_z();
+            scratch_offset_vector->x() = boarded_main_actor->boarding_offset_x();
+            scratch_offset_vector->y() = boarded_main_actor->boarding_offset_y();
+            scratch_offset_vector->z() = boarded_main_actor->boarding_offset_z();
             anchor = word(anchor_actor_ptr);
             CALL(resident_80084470(anchor->orientation(), offset, turned), 0x80110F64, 20);
             place_boarded_main_actor(anchor);

@@ -1,7 +1,7 @@
 // Objects of one skeleton: each is set up through resident_800519E0, passes a table and an index to
 // resident_80077C40 and turns toward the reference position at set-up, then either runs until byte 0x800BFA55
-// reaches 2 and retires (retiring), or keeps turning toward the reference position (facing). One member, by byte
-// 0x800BF871, retires or is switched through resident_80077CFC once byte 0x800BFA57 reaches 3.
+// reaches 2 and retires (retiring), or keeps turning toward the reference position (facing). One member, by
+// area_section, retires or is switched through resident_80077CFC once byte 0x800BFA57 reaches 3.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -34,16 +34,16 @@ constexpr u8 switching_value = 3;
 constexpr s32 turn_step = 128;
 /// What resident_80077CFC is handed with the shared state table when the member is switched.
 constexpr s32 switch_a2 = 17, switch_a3 = 4;
-/// The value of progress byte 0x800BF871 at which the two members whose index depends on it take their other index,
+/// The value of area_section at which the two members whose index depends on it take their other index,
 /// and the switching member runs the retiring rule.
 constexpr u8 retiring_rule_at = 4;
 
 constexpr Ref<RetiringObject> self{s0};
 constexpr Int main_state{v1};
 
-/// The set-up's stores after the table has started, in the order of the game's code.
-void set_up_extents_and_run(const Member& member, bool width_first = false) {
-    if (width_first) {
+/// The set-up's stores after resident_80077C40, in the order of the game's code.
+void set_up_extents_and_run(const Member& member, bool second_extent_first = false) {
+    if (second_extent_first) {
         self->extents(1) = member.extents[1];
         self->extents(0) = member.extents[0];
     } else {
@@ -110,10 +110,10 @@ Answer retiring_object(const Member& member) {
     }
 }
 
-/// a0: the object. While byte 0x800BF871 is 4 it runs the retiring rule; otherwise it runs on, only marks
+/// a0: the object. While area_section is 4 it runs the retiring rule; otherwise it runs on, only marks
 /// byte +1 and calls resident_80077E7C while the gate byte 0x800BF841 is set, and is switched once byte 0x800BFA57
 /// reaches 3.
-Answer switching_object(const Member& member) {
+Answer gated_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int index{a2};
     constexpr u8 index_at_4 = 17, other_index = 2;
@@ -131,7 +131,7 @@ Answer switching_object(const Member& member) {
             if (v0 != 0) goto out;
             BLOCK(0x8010FAC4, 8);
             self->resource() = u32(member.resource);
-            if (progress_800BF871 != retiring_rule_at) goto other_start;
+            if (area_section != retiring_rule_at) goto other_start;
             BLOCK(0x8010FAE4, 4);
             index = index_at_4;
             goto start;
@@ -148,7 +148,7 @@ Answer switching_object(const Member& member) {
         }
         WHEN(Life::running) {
             BLOCK(0x8010FB64, 6);
-            if (progress_800BF871 != retiring_rule_at) goto gated;
+            if (area_section != retiring_rule_at) goto gated;
 
             // The retiring rule. It shares +5 with the gated rule below.
             BLOCK(0x8010FB7C, 4);
@@ -253,8 +253,8 @@ Answer facing_object(const Member& member) {
 }
 
 /// a0: the object. The facing member whose index, and the order of its first two extents, differ: it takes
-/// one index while byte 0x800BF871 is 4 and another otherwise.
-Answer facing_object_by_progress_871(const Member& member) {
+/// one index while area_section is 4 and another otherwise.
+Answer facing_object_by_area_section(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int index{a2};
     constexpr u8 index_at_4 = 4, other_index = 5;
@@ -272,7 +272,7 @@ Answer facing_object_by_progress_871(const Member& member) {
             if (v0 != 0) goto out;
             BLOCK(0x80110418, 8);
             self->resource() = u32(member.resource);
-            if (progress_800BF871 != retiring_rule_at) goto other_start;
+            if (area_section != retiring_rule_at) goto other_start;
             BLOCK(0x80110438, 4);
             index = index_at_4;
             goto start;
@@ -368,7 +368,7 @@ Answer always_facing_object(const Member& member) {
 // index for resident_80077C40, the extents.
 BODY(
     stage_k, func_8010FA48,
-    retiring_objects::switching_object(
+    retiring_objects::gated_object(
         {15, resource_ptr_table[31], 0x801177F0, resource_ptr_table[14], shared_state_table, 0, {128, 256, 224, 384}}));
 BODY(stage_k, func_8010FC58,
      retiring_objects::retiring_object(
@@ -387,7 +387,7 @@ BODY(stage_k, func_80110218,
          {15, resource_ptr_table[28], 0x80117700, resource_ptr_table[14], shared_state_table, 0, {96, 192, 128, 208}}));
 BODY(
     stage_k, func_8011039C,
-    retiring_objects::facing_object_by_progress_871(
+    retiring_objects::facing_object_by_area_section(
         {15, resource_ptr_table[25], 0x80117518, resource_ptr_table[14], shared_state_table, 0, {128, 256, 128, 324}}));
 BODY(
     stage_k, func_80110548,

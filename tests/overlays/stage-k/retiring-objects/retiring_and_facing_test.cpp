@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
 constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), retired_or_switched = self.u8(5),
                 flags_0B = self.u8(0x0B), resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), progress_800BF841 = mem.u8(0x800BF841),
-                progress_800BF871 = mem.u8(0x800BF871), progress_800BFA55 = mem.u8(0x800BFA55),
+                area_section = mem.u8(0x800BF871), progress_800BFA55 = mem.u8(0x800BFA55),
                 progress_800BFA57 = mem.u8(0x800BFA57);
 
 constexpr Address shared_resource = 0x800ECF90;
@@ -19,32 +19,31 @@ struct Member {
     Address routine;
     int call_800519E0_a1;
     Address set_up_word, call_800519E0_a3, resource_word, table;
-    int index;  // while byte 0x800BF871 is not 4
+    int index;  // while area_section is not 4
     int extent[4];
 };
 
 // The table of members.
-constexpr Member switching{0x8010FA48,      15,         0x800ECFD4, 0x801177F0,
-                           shared_resource, 0x8011A738, 2,          {128, 256, 224, 384}};
+constexpr Member gated{0x8010FA48, 15, 0x800ECFD4, 0x801177F0, shared_resource, 0x8011A738, 2, {128, 256, 224, 384}};
 constexpr Member retiring[] = {
     {0x8010FC58, 17, 0x800ECFAC, 0x801174A0, 0x800ECFE4, 0x8011AEAC, 1, {128, 256, 160, 304}},
     {0x8010FDB4, 15, 0x800ECFCC, 0x80117590, shared_resource, 0x8011A738, 7, {90, 180, 128, 224}},
 };
-constexpr Member by_progress_800BF871{0x8011039C,      15,         0x800ECFBC, 0x80117518,
-                                      shared_resource, 0x8011A738, 5,          {128, 256, 128, 324}};
+constexpr Member by_area_section{0x8011039C,      15,         0x800ECFBC, 0x80117518,
+                                 shared_resource, 0x8011A738, 5,          {128, 256, 128, 324}};
 constexpr Member facing[] = {
     {0x8010FF10, 15, 0x800ECFC0, 0x80117688, shared_resource, 0x8011A738, 3, {96, 192, 128, 256}},
     {0x80110094, 15, 0x800ECFC4, 0x80117610, shared_resource, 0x8011A738, 1, {96, 192, 128, 224}},
     {0x80110218, 15, 0x800ECFC8, 0x80117700, shared_resource, 0x8011A738, 0, {96, 192, 128, 208}},
-    by_progress_800BF871,
+    by_area_section,
 };
 constexpr Member always_facing{0x80110548,      15,         0x800ECFD0, 0x80117778,
                                shared_resource, 0x8011A738, 16,         {96, 192, 128, 314}};
 
 constexpr u32 set_up_value = 0x80123450, resource_value = 0x80198760;
 
-const List<Member> every_member{switching, retiring[0], retiring[1],          facing[0],
-                                facing[1], facing[2],   by_progress_800BF871, always_facing};
+const List<Member> every_member{gated,     retiring[0], retiring[1],     facing[0],
+                                facing[1], facing[2],   by_area_section, always_facing};
 
 Values words_of(const Member& member) {
     return {{mem.u32(member.set_up_word), set_up_value}, {mem.u32(member.resource_word), resource_value}};
@@ -52,11 +51,11 @@ Values words_of(const Member& member) {
 
 const Values reference{{ref_x, -300}, {ref_z, 0x1234}};
 
-/// The set-up of one member, from resident_800519E0 to its first heading; `index` as byte 0x800BF871 makes it.
+/// The set-up of one member, from resident_800519E0 to its first heading; `index` as area_section makes it.
 Row set_up(const Member& member, int index, const char* name = "set up") {
     const int* e = member.extent;
     Values stores{{resource, resource_value}};
-    if (member.routine == by_progress_800BF871.routine) {
+    if (member.routine == by_area_section.routine) {
         stores = stores + Values{{self.u16(0x82), e[1]}, {self.u16(0x80), e[0]}};
     } else {
         stores = stores + Values{{self.u16(0x80), e[0]}, {self.u16(0x82), e[1]}};
@@ -95,21 +94,18 @@ const Rows idle_states{
 TEST(RetiringAndFacingObjects, SetUpAndTheStatesWithoutARule) {
     for (const Member& member : every_member) {
         play({"stage-k", member.routine, {self}, words_of(member) + reference}, idle_states);
-        // Values of byte 0x800BF871 on both sides of 4 take the other index.
+        // Values of area_section on both sides of 4 take the other index.
         for (int other_value : {3, 5}) {
-            play({"stage-k",
-                  member.routine,
-                  {self},
-                  words_of(member) + reference + Values{progress_800BF871, other_value}},
+            play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{area_section, other_value}},
                  {set_up(member, member.index)});
         }
     }
 }
 
-TEST(RetiringAndFacingObjects, TwoMembersTakeTheirIndexByByte871) {
-    for (auto [member, at_4] : {std::pair{switching, 17}, std::pair{by_progress_800BF871, 4}}) {
-        play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{progress_800BF871, 4}},
-             {set_up(member, at_4, "byte 0x800BF871 at 4")});
+TEST(RetiringAndFacingObjects, TwoMembersTakeTheirIndexByAreaSection) {
+    for (auto [member, at_4] : {std::pair{gated, 17}, std::pair{by_area_section, 4}}) {
+        play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{area_section, 4}},
+             {set_up(member, at_4, "area_section at 4")});
     }
 }
 
@@ -136,12 +132,12 @@ TEST(RetiringAndFacingObjects, RetiringRule) {
     for (const Member& member : retiring) {
         play({"stage-k", member.routine, {self}, reference}, retiring_rule);
     }
-    play({"stage-k", switching.routine, {self}, reference + Values{progress_800BF871, 4}}, retiring_rule);
+    play({"stage-k", gated.routine, {self}, reference + Values{area_section, 4}}, retiring_rule);
 }
 
-TEST(RetiringAndFacingObjects, GatedRuleWhileByte871IsNot4) {
+TEST(RetiringAndFacingObjects, GatedRuleWhileAreaSectionIsNot4) {
     for (int other_value : {3, 5}) {
-        play({"stage-k", switching.routine, {self}, reference + Values{progress_800BF871, other_value}},
+        play({"stage-k", gated.routine, {self}, reference + Values{area_section, other_value}},
              {
                  {"the gate holds it",
                   {{main_state, 1}, {progress_800BF841, 1}, {progress_800BFA57, 9}},
