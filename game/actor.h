@@ -291,7 +291,7 @@ struct Actor : Record {
     FIELD(u8, heading_byte, 0x2B)    // stage H's list contacts: the heading byte
     FIELD(u8, contact_flag, 0x2B)    // stage T and U's contact walks, stage Z's floating and second objects
     // stage R and S's object passes, stage A's contacts on objects, stage B's contacts on list records, stage F's
-    // radial handlers, the contact code of stages E, F and G: the contact mark; stage Z's record walk: marks
+    // radial handlers, the contact code of stages E, F and G: the contact mark
     FIELD(u8, contact_mark, 0x2B)
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
@@ -310,8 +310,9 @@ struct Actor : Record {
     FIELD(u8, contact_code_2B, 0x2B)     // stage B's actor handlers: the contact code
     FIELD(u8, byte_2B, 0x2B)             // where its role is not known
     FIELD(u8, facing_byte, 0x2B)         // stage A's trigger-point worker: the facing byte
-    FIELD(u8, mark_or_direction, 0x2B)   // stage Z's contact and grab code: the mark or direction byte
-    FIELD(u8, release_byte, 0x2B)        // stage Z's table sequences and set-ups: 3, written outside, releases them
+    // stage Z's contact and grab code: the mark or direction byte (its record walk's marks among them)
+    FIELD(u8, mark_or_direction, 0x2B)
+    FIELD(u8, release_byte, 0x2B)  // stage Z's table sequences and set-ups: 3, written outside, releases them
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)

@@ -25,7 +25,7 @@ Answer push_out_of_cylinder_body() {
         record_a = a0, record_b = a1;
         CALL(measure_offset(record_a, record_b, dx, dz), 0x8010BBBC, 28);
         if (cylinders_touch(record_a, record_b, record_b, answer)) {
-            record_a->contact_mark() = contact_mark;
+            record_a->mark_or_direction() = contact_mark;
             CALL(measure_direction(dx, dz), 0x8010BC2C, 4);
             contact_angle = answer;
             RUN(0x8010BC3C, 0x8010BC60, measure_push(record_a, record_b, 15));
@@ -53,13 +53,13 @@ Answer push_out_or_attach_body() {
             CALL(measure_direction(dx, dz), 0x8010BD90, 9);
             contact_angle = answer;
             if (record_b->attach_switch()) {
-                record_a->contact_mark() = attached_mark;
-                record_b->contact_mark() = true;
+                record_a->mark_or_direction() = attached_mark;
+                record_b->mark_or_direction() = true;
                 record_b->parent() = record_a;
             } else {
                 RUN(0x8010BDB4, 0x8010BDD8, measure_push(record_a, record_b, 18));
                 record_a->x() = link->x() + push_x;
-                record_a->contact_mark() = contact_mark;
+                record_a->mark_or_direction() = contact_mark;
                 record_a->z() = link->z() - push_z;
             }
             end_walk();
@@ -100,13 +100,13 @@ Answer walk_contact_lists() {
                 BLOCK(0x8010BF24, 16);
                 if (take_active(entry, record_b) && record_b->byte_0C() == byte_0C_9) {
                     CALL(resident_80023A04(record_a, record_b, 0), 0x8010BF64, 7);
-                    if (answer >= 0) record_a->contact_mark() |= contact_mark;
+                    if (answer >= 0) record_a->mark_or_direction() |= contact_mark;
                 }
                 JOIN(0x8010BF80, 4);
             } while (walk_goes_on());
         }
         BLOCK(0x8010BF90, 7);
-        return frame.ret(record_a->contact_mark());
+        return frame.ret(record_a->mark_or_direction());
     }
 }
 
