@@ -105,8 +105,5 @@ inline Call draw_label_text(s32 x, s32 y, s32 style, Address text, s32 layer) {
 }
 /// (texts, count, starts): measures each text and fills the table of starts with one s32 x for each.
 inline constexpr Routine measure_text_starts = resident_800793C4;
-/// (operation, mode): one pass of an operation under way; it leaves its status in the mode record's +0x6B: 7 or 9 once
-/// done, 1 or 2 once backed out of.
-inline Call poll_operation(s32 operation, s32 mode) { return resident_8007BF20(operation, mode); }
 /// Copies a text.
 inline Call copy_text(Address to, Address from) { return resident_8009A5B0(to, from); }
