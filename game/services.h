@@ -100,5 +100,3 @@ inline constexpr Routine cue_effect_at = resident_800315D4;
 inline Call distance_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
 /// (texts, count, starts): measures each text and fills the table of starts with one s32 x for each.
 inline constexpr Routine measure_text_starts = resident_800793C4;
-/// Copies a text.
-inline Call copy_text(Address to, Address from) { return resident_8009A5B0(to, from); }
