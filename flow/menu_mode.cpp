@@ -34,8 +34,8 @@ constexpr Ref<ModeRecord> modes{v1};
 constexpr Int cursor{v0}, buttons{a0}, status{a1};
 
 Call splash_call() { return resident_8007E8DC(160, 112, 0, 378); }
-Call poll_operation_a() { return poll_operation(0, 1); }
-Call poll_operation_b() { return poll_operation(129, 1); }
+Call poll_operation_a() { return resident_8007BF20(0, 1); }
+Call poll_operation_b() { return resident_8007BF20(129, 1); }
 
 bool leads_back() { return status >= first_back_status && status <= last_back_status; }
 void read_cursor() { modes = mode_record_ptr, cursor = modes->cursor(); }

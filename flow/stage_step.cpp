@@ -192,7 +192,7 @@ Answer stage_step() {
             operation = 1;
         poll_operation:
             JOIN(0x80108484, 2);
-            CALL(poll_operation(operation, 1), 0x8010848C, 2);
+            CALL(resident_8007BF20(operation, 1), 0x8010848C, 2);
         }
         CASE(0x80108494, 2) CALL(overlay_a_entry(), 0x8010849C, 2);
         CASE(0x801084A4, 9) {

@@ -98,15 +98,5 @@ inline constexpr Routine cue_effect_at = resident_800315D4;
 
 /// distance_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
 inline Call distance_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
-/// A second text drawer, of resident_80079374's arguments: the card screens draw their legends' labels and some of the
-/// entry panel's texts with it.
-inline Call draw_label_text(s32 x, s32 y, s32 style, Address text, s32 layer) {
-    return resident_80079324(s16(x), s16(y), style, text, layer);
-}
 /// (texts, count, starts): measures each text and fills the table of starts with one s32 x for each.
 inline constexpr Routine measure_text_starts = resident_800793C4;
-/// (operation, mode): one pass of an operation under way; it leaves its status in the mode record's +0x6B: 7 or 9 once
-/// done, 1 or 2 once backed out of.
-inline Call poll_operation(s32 operation, s32 mode) { return resident_8007BF20(operation, mode); }
-/// Copies a text.
-inline Call copy_text(Address to, Address from) { return resident_8009A5B0(to, from); }

@@ -148,7 +148,7 @@ Answer poll_first_operation() {
     constexpr Int status{v1};
 
     SECTION(0x8010658C) {
-        CALL(poll_operation(0, 0), 0x8010658C, 6);
+        CALL(resident_8007BF20(0, 0), 0x8010658C, 6);
         record = variant_record;
         status = modes->operation_status();
         PASS(0x801065B0, 2, status != status_1);

@@ -133,7 +133,7 @@ Answer enter_file() {
         entry = entries[number];
         entry->listed() = true;
         entry->existing_file() = true;
-        CALL(copy_text(word(entry->path()), text.get()), 0x8018BC98, 22);
+        CALL(resident_8009A5B0(word(entry->path()), text.get()), 0x8018BC98, 22);
         entry->half_24() = header->half_2E();
         entry->icon_flags() = header->byte_11();
         entry->header_bytes(0) = header->bytes_00(0);

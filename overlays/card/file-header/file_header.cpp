@@ -69,7 +69,7 @@ Call take_lowest_digit() {
     // magnitude are shown.
     const s32 lowest = value - 10 * quotient;
     value = quotient;
-    return copy_text(place, digit_texts.table<u32>()[lowest < 0 ? -lowest : lowest]);
+    return resident_8009A5B0(place, digit_texts.table<u32>()[lowest < 0 ? -lowest : lowest]);
 }
 
 /// Writes `value` into the field that s3 points at, as two-byte digits, most significant first and padded with
@@ -90,7 +90,7 @@ Answer write_padded_digits(u32 min_digits) {
         if (place - digits_start < s32(2 * min_digits)) {
             do {
                 BLOCK(0xA0, 4);
-                CALL(copy_text(place, digit_texts.table<u32>()[0]), 0xB0, 5);
+                CALL(resident_8009A5B0(place, digit_texts.table<u32>()[0]), 0xB0, 5);
                 place += 2;
             } while (place - digits_start < s32(2 * min_digits));
         }

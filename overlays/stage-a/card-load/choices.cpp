@@ -101,7 +101,7 @@ Answer offer_slots() {
             BLOCK(0x8013FB2C, 5);
             a0 = texts.record->title_text();
             a1 = message_table[Message::message_54];
-            CALL(copy_text(a0, a1), 0x8013FB40, 2);
+            CALL(resident_8009A5B0(a0, a1), 0x8013FB40, 2);
             texts.record->title_id() = Message::message_54;
         }
         return done();

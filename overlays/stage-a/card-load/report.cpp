@@ -51,7 +51,7 @@ Answer compose_report() {
         slot_info = greatest_entry(record->slot());
         a0 = record->message_text();
         a1 = message_table[Message::message_86];
-        CALL(copy_text(a0, a1), 0x80140360, 12);
+        CALL(resident_8009A5B0(a0, a1), 0x80140360, 12);
         B = record->message_text();
         record->message_id() = Message::message_86;
         at<u8>(B + space_column) = ' ';
@@ -62,7 +62,7 @@ Answer compose_report() {
         BLOCK(0x80140434, 8);
         at<u8>(d) = '\n';
         L = d + 1;
-        CALL(copy_text(L, message_table[Message::message_87]), 0x80140454, 8);
+        CALL(resident_8009A5B0(L, message_table[Message::message_87]), 0x80140454, 8);
         d = L + second_number_column;
         x = slot_info->byte_255_count();
         RUN(0x80140474, 0x801404F0, write_digits(filled_width));

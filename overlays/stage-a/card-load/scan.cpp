@@ -94,7 +94,7 @@ Answer enter_file() {
         entry = stack_table[n];
         entry->file_read() = true;
         entry->byte_02() = true;
-        CALL(copy_text(word(entry->full_name()), word(text_buffer)), 0x8013E850, 9);
+        CALL(resident_8009A5B0(word(entry->full_name()), word(text_buffer)), 0x8013E850, 9);
         entry->half_24() = block->byte_19();
         entry->word_34() = block->word_08();
         entry->word_38() = block->word_0C();

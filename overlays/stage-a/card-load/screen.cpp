@@ -22,7 +22,7 @@ constexpr Ref<CardRecord> record{s3};
 constexpr int legend_x(int column) { return 20 + 76 * column; }
 Call draw_button(int column, int button) { return resident_80033AFC(button, legend_x(column), 60, frame_layer); }
 Call draw_label(int column, Address text) {
-    return draw_label_text(legend_x(column) + 8, 56, label_text, text, frame_layer);
+    return resident_80079324(s16(legend_x(column) + 8), 56, label_text, text, frame_layer);
 }
 
 Answer draw_legend() {

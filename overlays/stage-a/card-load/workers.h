@@ -57,7 +57,7 @@ inline Answer show_message(s16 id, TextRegisters texts) {
             BLOCK(0x00, 5);
             a0 = texts.record->message_text();
             a1 = message_table[id];
-            CALL(copy_text(a0, a1), 0x14, 1);
+            CALL(resident_8009A5B0(a0, a1), 0x14, 1);
             texts.record->message_id() = id;
         }
         JOIN(0x18, 4);
