@@ -339,7 +339,7 @@ Answer aim_and_run(RunTables tables) {
             CALL(moved(choose_state)(self), 0x8010FC6C, 5);
             self->running_state() = RunningState::state_1;
             self->sub_state() = sub_state_1;
-            self->byte_07() = 0;
+            self->state_count() = 0;
             goto finish;
         decide:
             BLOCK(0x8010FC80, 4);

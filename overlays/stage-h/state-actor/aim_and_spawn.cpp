@@ -290,7 +290,7 @@ Answer aim_and_spawn() {
             CALL(choose_state(self), 0x801118C0, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_sub_state;
-            self->byte_07() = 0;
+            self->state_count() = 0;
             goto finish;
 
         count_down:

@@ -35,6 +35,8 @@ constexpr Routine play_script{0x80110D4C};
 
 constexpr int path_effect = 4099;
 constexpr u8 path_end_wait = 2;
+/// The script's last step waits while main_actor's +0x1EC holds this.
+constexpr u8 held_while = 7;
 
 /// The path object, which resident_8003116C makes: its x, y and z take the record's integer halves.
 struct PathObject : EffectActor {};
@@ -44,7 +46,7 @@ enum Phase : u8 { script_phase, path_phase };
 /// Steps of the path walk, in `step_06`.
 enum PathStep : u8 { make_path_object, follow_path_points, wait_for_count, hand_back };
 
-/// Takes point `index` of the path: its path entry, then its place.
+/// Puts the record on point `index` of the path: x, y and z take the point's integer halves.
 void place_on_point(Ref<StateActor> self, const ScriptTables& tables, s32 index) {
     const Ptr<PathPoint> point = tables.points[index];
     self->x() = point->x();
@@ -175,7 +177,7 @@ Answer play_script_body(ScriptTables tables) {
 
         // Once main_actor's byte +0x1EC is no longer 7, put the record on the first point of the path.
         CASE(0x80110FAC, 6) {
-            if (record_800E8008->byte_64() == stage_objects::record_mode_7) goto leave;
+            if (main_actor->byte_1EC() == held_while) goto leave;
             BLOCK(0x80110FC4, 7);
             self->step_06() = 0;
             self->path_index() = 0;
@@ -282,7 +284,7 @@ Answer first_run_sequence_body() {
             self->step_06() = 0;
             CALL(resident_8006E1E4(), 0x80112B18, 2);
             CALL(resident_80042310(), 0x80112B20, 7);
-            self->half_58() = 0;
+            self->rotation_z() = 0;
             progress_800BFA1A |= first_run_played;
         }
 

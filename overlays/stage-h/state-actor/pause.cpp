@@ -54,7 +54,7 @@ Answer pause_state_routine() {
         // The sub-state register, 1 on this path, is what goes into both bytes.
         self->running_state() = sub_state;
         self->sub_state() = sub_state;
-        self->byte_07() = 0;
+        self->state_count() = 0;
         goto finish;
     count_down:
         BLOCK(0x8010FDB8, 7);

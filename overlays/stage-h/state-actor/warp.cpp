@@ -342,7 +342,7 @@ Answer warp(WarpTables tables) {
     restart:
         JOIN(0x8010F444, 3);
         self->sub_state() = start;
-        self->byte_07() = 0;
+        self->state_count() = 0;
     turn:
         JOIN(0x8010F450, 5);
         CALL(heading_to_ref(self), 0x8010F464, 5);

@@ -11,7 +11,7 @@ constexpr Address resident_angle_approach = 0x800776F8, resident_80045CAC = 0x80
 constexpr Address resident_800310F4 = 0x800310F4, resident_rand = 0x8009A450, proximity_test = 0x8010E550,
                   choose_state = 0x8010E63C;
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_under_way = mem.u8(0x1F800250);
-constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7);
+constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), state_count = self.u8(7);
 constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place wall_flag = self.u8(0x5F), pattern = self.s16(0x64), pitch = self.s16(0x6C), side = self.u8(0xBE);
 constexpr Place status = status_record.u16(2);
@@ -33,7 +33,7 @@ Scene in_step(const Values& given, const Answers& answers = {}) {
 }
 
 const Calls contact{{resident_80041768, self, 3, 4, with({{kind_active_byte, 2}})}, {choose_state, self}};
-const Values after_contact{{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}};
+const Values after_contact{{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {state_count, 0}};
 
 TEST(AimAndRun, WhileProgress800BF809IsSetOrPastItsStepsItDoesNothing) {
     play(in_step({}), {

@@ -12,7 +12,7 @@ constexpr Address aim_and_spawn = 0x801113B0, apply_aiming_pose = 0x80111184, ma
                   resident_800455C0 = 0x800455C0, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_atan2 = 0x80085690, resident_isqrt = 0x80084080;
 constexpr Place kind_active_byte = self.u8(0), level = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
-                byte_07 = self.u8(7), floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44),
+                state_count = self.u8(7), floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44),
                 byte_46 = self.u8(0x46), heading = self.s16(0x56), wall_flag = self.u8(0x5F),
                 base_direction = self.u16(0x60), pattern = self.s16(0x64), side = self.u8(0xBE),
                 progress_800BF809 = mem.u8(0x800BF809), stage_h_level = mem.u8(0x800BF88C),
@@ -26,7 +26,7 @@ const Values scene{{self.u32(0x38), status_record},
                    {state, 5},
                    {base_direction, 0x300}};
 const Calls contact_path{{resident_80041768, self, 3, 4}, {choose_state, self}};
-const Values after_contact{{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}};
+const Values after_contact{{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {state_count, 0}};
 
 TEST(AimAndSpawn, DoesNothingWhileProgress800BF809IsSetOrPastItsSteps) {
     play({"stage-h-01", aim_and_spawn, {self}, scene},

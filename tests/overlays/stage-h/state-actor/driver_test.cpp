@@ -13,9 +13,10 @@ constexpr Address state_machine_driver = 0x801123F0, resident_800519E0 = 0x80051
                   resident_8007A624 = 0x8007A624, choose_state = 0x8010E63C, proximity_test = 0x8010E550,
                   reaction_dispatch = 0x8010FE34;
 constexpr Place kind_active_byte = self.u8(0), frame_flag = self.u8(1), lifecycle = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), byte_07 = self.u8(7), skip_countdown = self.u8(0x2B), timer = self.u16(0x40),
-                heading = self.u16(0x56), half_264 = mem.s16(0x1F800264), progress_800BF809 = mem.u8(0x800BF809),
-                progress_800BFA1A = mem.u8(0x800BFA1A), state_targets = mem.u32(0x801091DC);
+                sub_state = self.u8(6), state_count = self.u8(7), skip_countdown = self.u8(0x2B),
+                timer = self.u16(0x40), heading = self.u16(0x56), half_264 = mem.s16(0x1F800264),
+                progress_800BF809 = mem.u8(0x800BF809), progress_800BFA1A = mem.u8(0x800BFA1A),
+                state_targets = mem.u32(0x801091DC);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {70, 140, 140, 240}};
@@ -124,7 +125,7 @@ TEST(StateActorDriver, SecondSetUpStepStartsRunningFacingTheReferencePoint) {
            only({{lifecycle, 1},
                  {state, 0},
                  {sub_state, 0},
-                 {byte_07, 0},
+                 {state_count, 0},
                  {self.s16(0x64), {0, 0, 0, 0, 0, 5}},
                  {self.u8(0x2A), 0},
                  {kind_active_byte, 2},
@@ -172,8 +173,8 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
 }
 
 TEST(StateActorDriver, ApproachTestsForTheMainActorAndTurns) {
-    const Values given{{lifecycle, 1}, {state, 0},  {state_targets, 0x801126C8}, {heading, 0x100}, {ref_x, 40},
-                       {ref_z, -40},   {byte_07, 9}};
+    const Values given{{lifecycle, 1}, {state, 0},      {state_targets, 0x801126C8}, {heading, 0x100}, {ref_x, 40},
+                       {ref_z, -40},   {state_count, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
     play({"stage-h-01",
           state_machine_driver,
@@ -185,17 +186,17 @@ TEST(StateActorDriver, ApproachTestsForTheMainActorAndTurns) {
               {sub_state, 0},
               {},
               Calls{resident_8004190C, {choose_state, self}, {proximity_test, self}} + turn + closing,
-              {{sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
+              {{sub_state, 1}, {state_count, 0}, {heading, 0x180}}},
              {"touch: on to state 1",
               {sub_state, 1},
               {proximity_test, 1},
               Calls{resident_8004190C, choose_state, proximity_test, {resident_80041768, self, 3, 4}} + turn + closing,
-              {{frame_flag, 1}, {kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
+              {{frame_flag, 1}, {kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {state_count, 0}, {heading, 0x180}}},
              {"later sub-states only turn",
               {sub_state, 2},
               {},
               Calls{resident_8004190C} + turn + closing,
-              {{byte_07, 9}}},
+              {{state_count, 9}}},
              {"while progress_800BF80D is set",
               {{sub_state, 1}, {mem.s8(0x800BF80D), -1}},
               {},

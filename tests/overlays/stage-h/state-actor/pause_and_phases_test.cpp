@@ -8,10 +8,10 @@ constexpr Address resident_80041768 = 0x80041768, resident_80074590 = 0x80074590
                   resident_angle_approach = 0x800776F8;
 constexpr Address proximity_test = 0x8010E550, choose_state = 0x8010E63C;
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
-constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7);
+constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), state_count = self.u8(7);
 constexpr Place timer = self.s16(0x40), heading = self.s16(0x56), pattern = self.s16(0x64);
 
-const Values in_pause{{state, 4},   {sub_state, 1}, {byte_07, 9}, {heading, 0x200},
+const Values in_pause{{state, 4},   {sub_state, 1}, {state_count, 9}, {heading, 0x200},
                       {pattern, 3}, {ref_x, 500},   {ref_z, -7}};
 const Answers facing{{resident_800782B0, 0x1F123}, {resident_angle_approach, 0x345}};
 const Calls turned{{resident_800782B0, self + 0x2C, 500, -7}, {resident_angle_approach, -0xEDD, 0x200, 128}};
@@ -38,7 +38,7 @@ TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
               {{proximity_test, self},
                {resident_80041768, self, 3, 4, with({{kind_active_byte, 2}})},
                {choose_state, self}},
-              only({{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}})},
+              only({{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {state_count, 0}})},
              {"the last frame still turns",
               {timer, 1},
               {},
@@ -59,7 +59,7 @@ TEST(Pause, StageJsCopyTestsAndChoosesThroughItsOwnRoutines) {
            {timer, 29},
            {0x8010BFA8, 1},
            {{0x8010BFA8, self}, {resident_80041768, self, 3, 4, with({{kind_active_byte, 2}})}, {0x8010C094, self}},
-           only({{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}})}});
+           only({{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {state_count, 0}})}});
 }
 
 constexpr Place phase = self.u8(0x78), byte_79 = self.u8(0x79), flags_0D = self.u8(0x0D);

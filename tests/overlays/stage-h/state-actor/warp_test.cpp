@@ -13,7 +13,7 @@ constexpr Address lift_100 = 0x8010F1BC, lift_200 = 0x8010F1D0, lift_by_8 = 0x80
 constexpr Address next_0 = 0x8010F3E0, next_2 = 0x8010F434, next_3 = 0x8010F43C, next_by_counter = 0x8010F3E8;
 
 constexpr Place kind_active_byte = self.u8(0), frame_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
-                byte_07 = self.u8(7), flags_0D = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
+                state_count = self.u8(7), flags_0D = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 vertical_speed = self.s16(0x4A), heading = self.s16(0x56), pattern_index = self.s16(0x64),
                 counter_6E = self.s16(0x6E);
@@ -228,9 +228,9 @@ TEST(Warp, SinksFadesInAndTurns) {
 }
 
 TEST(Warp, FinishesWithTheNextStateOfThePattern) {
-    const Values finishing = {{sub_state, 5}, {byte_07, 9}, {state, 1}, {kind_active_byte, 2}};
+    const Values finishing = {{sub_state, 5}, {state_count, 9}, {state, 1}, {kind_active_byte, 2}};
     const Calls finish{{resident_80041768, self, 0, 6}, resident_800782B0, resident_angle_approach};
-    const Values done = {{kind_active_byte, 1}, {sub_state, 0}, {byte_07, 0}, {heading, 0}};
+    const Values done = {{kind_active_byte, 1}, {sub_state, 0}, {state_count, 0}, {heading, 0}};
     play({"stage-h-01", warp, {self}, tables + finishing},
          {
              {"pattern 0: state 0", {pattern_index, 0}, {}, finish, only(done + Values{state, 0})},
