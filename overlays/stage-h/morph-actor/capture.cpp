@@ -9,10 +9,10 @@ namespace {
 /// What the copies of the capture step in other stage overlays find at addresses of their own.
 struct CapturePlaces {
     Routine morph_step, pull;
-    Table<u32> steps;            // code address per capture sub-state: pull, carry, shake, release, wait
-    Table<u32> release_by_area;  // code address per area from area 10 on: whose word +0x40 the release clears
+    Table<u32> sub_state_table;  // code address per capture sub-state: pull, carry, shake, release, wait
+    Table<u32> release_table;    // code address per area from area 10 on: whose word +0x40 the release clears
 };
-constexpr u32 capture_step_count = 5;
+constexpr u32 capture_sub_state_count = 5;
 constexpr u32 area_10 = 10, tabled_area_count = 6;
 
 /// The pull leaves the moving record this close to the target's height, and moves it this far per call.
@@ -116,7 +116,7 @@ Answer face_step(Routine morph_step) {
     ROUTINE(0x8011919C, 9) {
         frame.open();
         actor = a0;
-        captured = captured_actor;
+        captured = captured_actor_ptr;
         if (proximity_byte != 0) goto face;
         BLOCK(0x801191C0, 9);
         actor->step_05() = roaming;
@@ -167,11 +167,11 @@ Answer capture_step(CapturePlaces places) {
     ROUTINE(0x801192C8, 12) {
         frame.open();
         actor = a0;
-        captured = captured_actor;
+        captured = captured_actor_ptr;
         sub_state = actor->sub_state();
-        if (u32(sub_state) >= capture_step_count) goto out;
+        if (u32(sub_state) >= capture_sub_state_count) goto out;
         BLOCK(0x801192F8, 8);
-        JUMP(places.steps[sub_state])
+        JUMP(places.sub_state_table[sub_state])
         ALSO(0x80119318);
         ALSO(0x80119384);
         ALSO(0x8011946C);
@@ -189,9 +189,9 @@ Answer capture_step(CapturePlaces places) {
         actor->morph_state() = morph_state_4;
         actor->sub_state() = actor->sub_state() + 1;
         captured->byte_06() = byte_06_value_3;
-        actor->saved_x() = actor->x();
-        actor->saved_y() = actor->y();
-        actor->saved_z() = actor->z();
+        actor->saved_position_x() = actor->x();
+        actor->saved_position_y() = actor->y();
+        actor->saved_position_z() = actor->z();
         actor->speed() = carry_start_speed;
         goto out;
 
@@ -222,8 +222,8 @@ Answer capture_step(CapturePlaces places) {
         BLOCK(0x80119438, 2);
         if (done != 1) goto out;
         BLOCK(0x80119440, 11);
-        actor->x() = actor->saved_x();
-        actor->z() = actor->saved_z();
+        actor->x() = actor->saved_position_x();
+        actor->z() = actor->saved_position_z();
         captured->captures_left() = captured->captures_left() - 1;
         actor->morph_state() = morph_state_6;
         actor->morph_frame() = 0;
@@ -233,7 +233,7 @@ Answer capture_step(CapturePlaces places) {
         // ---- shake it ----
         BLOCK(0x8011946C, 2);
         CALL(resident_rand(), 0x80119474, 7);
-        actor->y() = actor->saved_y() - shake_offset + (v0 & shake_spread);
+        actor->y() = actor->saved_position_y() - shake_offset + (v0 & shake_spread);
         CALL(places.morph_step(actor), 0x80119490, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80119498, 3);
@@ -253,9 +253,9 @@ Answer capture_step(CapturePlaces places) {
         actor->morph_state() = morph_state_5;
         actor->morph_frame() = 0;
         actor->sub_state() = actor->sub_state() + 1;
-        actor->x() = actor->saved_x();
-        actor->y() = actor->saved_y();
-        actor->z() = actor->saved_z();
+        actor->x() = actor->saved_position_x();
+        actor->y() = actor->saved_position_y();
+        actor->z() = actor->saved_position_z();
         goto out;
 
         // ---- let it go, clearing records' words +0x40 by area ----
@@ -277,7 +277,7 @@ Answer capture_step(CapturePlaces places) {
         area_index = u32(area_number) - area_10;
         if (u32(area_index) >= tabled_area_count) goto set_wait;
         BLOCK(0x80119570, 10);
-        JUMP(places.release_by_area[area_index])
+        JUMP(places.release_table[area_index])
         ALSO(0x80119598);
         ALSO(0x801195B0);
         ALSO(0x80119610);

@@ -12,7 +12,7 @@ namespace {
 /// What the copies of the sequence in other stage overlays find at addresses of their own.
 struct ClosingPlaces {
     Routine morph_step;
-    Table<u32> steps;                        // code address per sub-state
+    Table<u32> sub_state_table;              // code address per sub-state
     Table<u32> first_effect, second_effect;  // effect id per area from the first tabled one
     Table<s16> ramp_end_id;                  // the s16 id of sub-state 2's resident_80040C00, per area
     Address area_15_state_table;
@@ -32,6 +32,8 @@ constexpr s32 first_effect_value = -80, second_effect_value = -30;
 constexpr s32 first_effect_call = 132, second_effect_call = 133;
 constexpr s16 ramp_step = 128, set_halves = 2048;
 constexpr u8 captured_main_state = 3;
+/// The main state in which the driver hands the actor to the resident per-actor step.
+constexpr u8 per_actor_step_state = 3;
 constexpr u8 area_15_gate = 1;  // object_gate_byte once the move ends in area 15
 /// The main state and state that the main actor is given at its place, and the object state that it changes to.
 constexpr u8 placed_main_state = 4, placed_state = 33;
@@ -70,7 +72,7 @@ Answer closing_step(ClosingPlaces places) {
         sub_state = actor->sub_state();
         if (u32(sub_state) >= sub_state_count) goto out;
         BLOCK(0x801196C0, 8);
-        JUMP(places.steps[sub_state])
+        JUMP(places.sub_state_table[sub_state])
         ALSO(0x801196E0);
         ALSO(0x8011971C);
         ALSO(0x80119788);
@@ -254,7 +256,7 @@ Answer closing_step(ClosingPlaces places) {
         // ---- 7: the end ----
         BLOCK(0x80119B14, 5);
         actor->contact_steps_off() = 1;
-        actor->main_state() = Life::removal;
+        actor->main_state() = per_actor_step_state;
         goto out;
 
         // ---- 10: area 15's state table, then on to the second effect ----

@@ -161,7 +161,7 @@ Answer behave() {
         BLOCK(0x80119F30, 2);
         if (s32(step) < 2) goto below_two_active;
         BLOCK(0x80119F38, 3);
-        if (step == capturing) goto capture_frame;
+        if (step == capture) goto capture_frame;
         BLOCK(0x80119F44, 2);
         if (step == closing) goto closing_frame;
         BLOCK(0x80119F4C, 2);

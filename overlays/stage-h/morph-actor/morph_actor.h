@@ -10,7 +10,7 @@
 namespace stage_h::morph_actor {
 
 /// The driver's steps of the active life (+5), and the last capture's way on to the closing sequence.
-enum Step : u8 { roaming, facing, capturing, closing };
+enum Step : u8 { roaming, facing, capture, closing };
 
 /// The `morph_state` values that these steps store.
 enum MorphState : u8 {
@@ -28,9 +28,9 @@ struct MorphActor : ::MorphActor {
     FIELD(u8, contact_flag, 0x29)       // set by the contact tests of other code
     FIELD(u16, wait_timer, 0x40)
     FIELD(u16, roam_heading, 0x62)
-    FIELD(u16, saved_x, 0x66)  // the position at the capture
-    FIELD(u16, saved_y, 0x68)
-    FIELD(u16, saved_z, 0x6A)
+    FIELD(u16, saved_position_x, 0x66)  // the position at the capture
+    FIELD(u16, saved_position_y, 0x68)
+    FIELD(u16, saved_position_z, 0x6A)
     FIELD(u16, sway_angle, 0x76)
     FIELD(u16, sway_amplitude, 0x78)  // set up, but the sway uses its constants
     FIELD(u16, sway_centre_x, 0x7A)
@@ -49,7 +49,7 @@ struct CapturedActor : Actor {
     TABLE(Ptr<FurtherRecord>, further, 0xE0)  // nine
 };
 
-inline constexpr Cell<Ptr<CapturedActor>> captured_actor = at<Ptr<CapturedActor>>(captured_actor_ptr.address);
+inline constexpr Cell<Ptr<CapturedActor>> captured_actor_ptr = at<Ptr<CapturedActor>>(::captured_actor_ptr.address);
 
 /// How far the heading turns in a frame toward the direction to the reference point less 1024.
 inline constexpr s32 turn_step = 128;

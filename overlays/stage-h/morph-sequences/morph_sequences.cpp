@@ -1,5 +1,6 @@
 // The morph sequences of a triangle mesh: every step rewrites the vertices of all triangles of the actor's model from
 // one precomputed frame of vertices, and the frames play in fixed sequences that the actor's morph state picks.
+#include "game/faces.h"
 #include "game/stage-h/objects.h"
 
 namespace stage_h::morph_sequences {
@@ -13,7 +14,7 @@ struct FrameVertex : Record {
     FIELD(u16, z, 4)
 };
 
-/// The three vertex numbers of a triangle, in the order of the triangle records; one table serves every frame.
+/// The three vertex indices of a triangle, in the order of the triangle records; one table serves every frame.
 struct VertexIndices : Record {
     static constexpr u32 size = 6;
     FIELD(s16, vertex_0, 0)
@@ -21,29 +22,15 @@ struct VertexIndices : Record {
     FIELD(s16, vertex_2, 4)
 };
 
-/// A triangle record. Only its coordinates are rewritten; the second vertex keeps its z at +22, in front of its x and
-/// y.
-struct Triangle : Record {
-    static constexpr u32 size = 36;
-    FIELD(u16, x0, 16)
-    FIELD(u16, y0, 18)
-    FIELD(u16, z0, 20)
-    FIELD(u16, z1, 22)
-    FIELD(u16, x1, 24)
-    FIELD(u16, y1, 26)
-    FIELD(u16, x2, 28)
-    FIELD(u16, y2, 30)
-    FIELD(u16, z2, 32)
-};
-
 struct TriangleList : Record {
     FIELD(u16, count, 0)
-    ARRAY(Triangle, triangle, 16)
+    ARRAY(TriangleRecord, triangle, 16)
 };
 
-/// a0: the triangle list, a1: the frame's vertices. A leaf.
+/// a0: the triangle list, a1: the frame's vertices. A leaf. Only the triangles' coordinates are rewritten; the second
+/// vertex keeps its z at +22, in front of its x and y.
 Answer rewrite_triangle_list(Address morph_index_table) {
-    constexpr Cursor<Triangle> triangle{a0};
+    constexpr Cursor<TriangleRecord> triangle{a0};
     constexpr Cursor<VertexIndices> indices{a2};
     constexpr Ref<TriangleList> list{a0};
     constexpr Int frame_vertices{a1}, done{a3}, count{t0};
@@ -59,17 +46,17 @@ Answer rewrite_triangle_list(Address morph_index_table) {
         do {
             JOIN(0x801185A4, 48);
             vertex = word(frame_vertices) + s32(indices->vertex_0()) * FrameVertex::size;
-            triangle->x0() = vertex->x();
-            triangle->y0() = vertex->y();
-            triangle->z0() = vertex->z();
+            triangle->x(0) = vertex->x();
+            triangle->y(0) = vertex->y();
+            triangle->z(0) = vertex->z();
             vertex = word(frame_vertices) + s32(indices->vertex_1()) * FrameVertex::size;
-            triangle->x1() = vertex->x();
-            triangle->y1() = vertex->y();
-            triangle->z1() = vertex->z();
+            triangle->x(1) = vertex->x();
+            triangle->y(1) = vertex->y();
+            triangle->z(1) = vertex->z();
             vertex = word(frame_vertices) + s32(indices->vertex_2()) * FrameVertex::size;
-            triangle->x2() = vertex->x();
-            triangle->y2() = vertex->y();
-            triangle->z2() = vertex->z();
+            triangle->x(2) = vertex->x();
+            triangle->y(2) = vertex->y();
+            triangle->z(2) = vertex->z();
             ++indices;
             ++triangle;
             done = done + 1;
@@ -83,7 +70,7 @@ Answer rewrite_triangle_list(Address morph_index_table) {
 /// Where a copy finds its tables: the sequence code by morph state, and the frame tables of the sequences, each named
 /// for the code address in stage H of the sequence that reads it.
 struct MorphTables {
-    Address sequence_by_state;
+    Address sequence_table;
     Address frames_of_801186AC, frames_of_80118700, frames_of_8011875C_and_801187B0, frames_of_80118804,
         frames_of_80118858, frames_of_801188C8;
     /// Whether the table jump goes on natively at the last two sequences and the empty one.
@@ -122,7 +109,7 @@ Answer morph_step(MorphTables data) {
         v1 = self->morph_state();
         if (u32(v1) >= state_count) goto nothing;
         BLOCK(0x80118690, 7);
-        JUMP(Table<u32>{data.sequence_by_state}[v1])
+        JUMP(Table<u32>{data.sequence_table}[v1])
         CASE(0x801186AC, 10) {
             point_at_frame(data.frames_of_801186AC);
             CALL(moved(triangle_list_rewrite)(a0, a1), 0x801186D4, 7);

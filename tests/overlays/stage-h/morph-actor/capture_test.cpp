@@ -260,7 +260,7 @@ TEST(MorphActorCapture, SecondaryEntryRunsTheRest) {
 /// Where the copies in stages J, L and V find their own morph step, pull routine and tables.
 struct Copy {
     const char* module;
-    Address face, capture, morph_step, pull, steps, releases;
+    Address face, capture, morph_step, pull, sub_state_table, release_table;
 };
 
 TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
@@ -272,8 +272,8 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
         // entry.
         const Address pull_block = copy.capture + 0x50, two_freed = copy.capture + 0x2D0;
         const Values tables{
-            {mem.u32(copy.steps), {pull_block, 0, 0, copy.capture + 0x24C}},
-            {mem.u32(copy.releases), {two_freed, two_freed, two_freed, two_freed, two_freed, two_freed}}};
+            {mem.u32(copy.sub_state_table), {pull_block, 0, 0, copy.capture + 0x24C}},
+            {mem.u32(copy.release_table), {two_freed, two_freed, two_freed, two_freed, two_freed, two_freed}}};
         play({copy.module, copy.face, {morph_actor}, linked + Values{proximity_byte, 3}},
              {{"facing",
                {},

@@ -229,7 +229,7 @@ TEST(MorphActorClosing, FollowUpAndEnd) {
 /// Where the copies in stages J, L and V find their own morph step, tables and area completion driver.
 struct Copy {
     const char* module;
-    Address entry, morph_step, steps, first_effects, second_effects, ramp_end_ids, state_table, completion;
+    Address entry, morph_step, sub_state_table, first_effects, second_effects, ramp_end_ids, state_table, completion;
 };
 
 TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
@@ -241,10 +241,10 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                                   0x80126144, 0x80125F34, 0x80115A10}}) {
         // Each sub-state's block keeps its distance from the entry.
         const auto moved = [&](Address block) { return copy.entry + (block - closing_step); };
-        const Values steps{{mem.u32(copy.steps),
-                            {moved(0x801196E0), moved(0x8011971C), moved(0x80119788), moved(0x80119840),
-                             moved(0x80119970), moved(0x80119A0C), moved(0x80119A64)}}};
-        const Values given = steps
+        const Values sub_states{{mem.u32(copy.sub_state_table),
+                                 {moved(0x801196E0), moved(0x8011971C), moved(0x80119788), moved(0x80119840),
+                                  moved(0x80119970), moved(0x80119A0C), moved(0x80119A64)}}};
+        const Values given = sub_states
                              + Values{{mem.u32(0x1F80024C), captured},
                                       {mem.u32(copy.first_effects + 8), 102},
                                       {mem.u32(copy.second_effects + 8), 202},
