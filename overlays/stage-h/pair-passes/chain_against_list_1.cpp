@@ -98,7 +98,7 @@ Answer touch_swing_point_body() {
         chain->z() = swing_z;
         {
             const u16 offset = chain->vertical_offset();
-            const u16 extent = list_record->height();
+            const u16 extent = list_record->vertical_extent_86();
             const u16 list_record_offset = list_record->vertical_offset();
             chain->y() = offset + ((extent - list_record_offset) + swing_y);
         }

@@ -293,11 +293,11 @@ Answer fly() {
         share = mul(self->speed(), v0) >> 4;
         {
             const s32 x = self->fine_x();
-            self->fine_x() = x + mul(share, self->motion_x());
+            self->fine_x() = x + mul(share, self->factor_x());
         }
         {
             const s32 z = self->fine_z();
-            self->fine_z() = z + mul(share, self->motion_z());
+            self->fine_z() = z + mul(share, self->factor_z());
         }
         CALL(check_contact(self), 0x8010D2D4, 2);
         return done();

@@ -17,12 +17,14 @@ struct SpinningObject : Actor {
     FIELD(s16, counter_40, 0x40)     // the counter
     FIELD(u16, contact_countdown, 0x42)
     FIELD(u8, flag_bits, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
+    FIELD(s16, factor_x, 0x48)  // the horizontal direction factors for x and z
+    FIELD(s16, factor_z, 0x4C)
     FIELD(u16, spin, 0x58)
     FIELD(u16, half_66, 0x66)  // 1 from the set-up, cleared by the release body
     FIELD(s16, heading_copy, 0x68)
     FIELD(u16, pitch, 0x6A)
     FIELD(u16, steering_step, 0x70)
-    FIELD(s16, homing_flag, 0x72)  // nonzero: it flies along homing_heading, not along motion_x and motion_z
+    FIELD(s16, homing_flag, 0x72)  // nonzero: it flies along homing_heading, not along factor_x and factor_z
     FIELD(s16, homing_heading, 0x74)
     FIELD(u16, deceleration, 0x76)
 };

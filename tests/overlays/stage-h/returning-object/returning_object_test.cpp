@@ -113,7 +113,8 @@ TEST(ReturningObject, StopSubStatesCountDownAndSlow) {
          });
 }
 
-// States 0 to 5 select the six state bodies in order; 6 to 8 lead straight to the anchor check.
+// The state table is overlay data; here it sends states 0 to 5 to the six state bodies in order and 6 to 8 straight to
+// the anchor check.
 const Values at_current_actor{
     {mem.u32(0x1F80024C), current},
     {current.u16(4), 0x0501},

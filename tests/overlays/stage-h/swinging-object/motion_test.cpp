@@ -10,7 +10,7 @@ constexpr Place swing_state = self.u8(5), carry_flag = self.u8(0x29), pushed = s
                 main_angle = main_actor.s16(0x58), main_side = main_actor.u8(0x147), carry_level = main_actor.u8(0x168),
                 ref_x = mem.s16(0x1F800160);
 
-/// The states' continuations, as the game's table most plausibly holds them.
+/// A state table for the fixture: which state takes which continuation is the overlay data's, not fixed here.
 Values state_table() {
     return {
         mem.u32(0x80109248),
