@@ -16,7 +16,7 @@ struct FollowController : RequestingRecord {
     FIELD(u8, height_hold, 0x74)    // 2 when the height hold acted on this call, else 0
 };
 
-enum FollowState : u8 { start, wait, follow_target, timed_return };
+enum FollowState : u8 { start, wait, follow, timed_return };
 /// Values of follow_mode_byte in the follow state; 3 and above follow the target record itself.
 enum FollowMode : u8 { not_following, follow_step, mode_2 };
 
@@ -74,7 +74,7 @@ Answer run_follow_controller() {
             }
             goto step;
         }
-        WHEN(follow_target) {
+        WHEN(follow) {
             BLOCK(0x8010BF08, 5);
             mode = follow_mode_byte;
             if (mode != not_following) goto go_on_following;

@@ -9,8 +9,9 @@ namespace {
 
 /// Areas that disable the follow point routine.
 constexpr u8 disabled_area_12 = 12, disabled_area_15 = 15;
-/// Follow mode in which the routine waits for the requester's near distance.
+/// Follow mode in which the routine runs only while the requester's +0x60 is at least this.
 constexpr u8 near_mode = 2;
+constexpr s32 near_mode_least_60 = 400;
 /// The lead of the height goal over the goal height, and the goal's range, by mode.
 constexpr s32 lead_400 = 400, near_range = 600, other_mode_range = 1000, other_mode_lead = 800;
 /// The follow step's goal: this far from the target, along the main actor's heading turned by this, and the target's
@@ -68,7 +69,7 @@ Answer move_follow_point() {
         BLOCK(0x8010BAA0, 4);
         if (follow_mode_byte != near_mode) goto other_mode;
         BLOCK(0x8010BAB0, 5);
-        if (request->word_60() < near_enough) goto finish;
+        if (request->word_60() < near_mode_least_60) goto finish;
         BLOCK(0x8010BAC4, 2);
         range = near_range, lead = lead_400;
         goto turned;

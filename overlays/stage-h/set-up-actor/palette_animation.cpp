@@ -15,7 +15,7 @@ constexpr Int index{s1}, timer{a3};
 Answer step_channel(Table<s8> palette_anim_timers) {
     constexpr LocalRecord<VramRect> rectangle{16};
     constexpr Ref<StreamStep> step{a0}, current{v0};
-    constexpr Int frames{a2}, frame_block{a1};
+    constexpr Int frames{a2}, source{a1};
 
     SECTION(0x8010DFB8) {
         JOIN(0x8010DFB8, 8);
@@ -32,13 +32,13 @@ Answer step_channel(Table<s8> palette_anim_timers) {
         // The step is read again, whether a loop marker moved it or not; the rectangle's y is stored last.
         current = channel->cursor();
         frames = channel->frame_0();
-        frame_block = word(frames) + row_bytes * current->frame_number();
+        source = word(frames) + row_bytes * current->frame_number();
         palette_anim_timers[index] = current->duration();
         rectangle->x() = channel->x();
         rectangle->width() = row_halfwords;
         rectangle->height() = 1;
         rectangle->y() = channel->y();
-        CALL(write_vram(rectangle, frame_block, frames), 0x8010E044, 4);
+        CALL(write_vram(rectangle, source, frames), 0x8010E044, 4);
         channel->cursor() += StreamStep::size;
         return done();
     }

@@ -10,26 +10,27 @@ using namespace stage_set_up;
 
 constexpr u8 copy_position_mark = 1;  // in the entry's byte +10
 
-constexpr Ref<StageSetUpActor> owner{s2};
+constexpr Ref<StageSetUpActor> set_up_record{s2};
 constexpr Int table_index{s4};
 constexpr Cursor<SpawnEntry> entry{s1, s0, 12};
 
-/// Takes the owner and a table index. A nonzero index lists at most 15 of the new actors in the owner's spawned_list;
+/// Takes the set-up record and a table index. A nonzero index lists at most 15 of the new actors in its spawned_list;
 /// spawned_count is read once, for the new record's slot and for the new count.
 Answer spawn_table(Table<u32> spawn_table_list) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 
     ROUTINE(0x8010DDE4, 20) {
         frame.open();
-        owner = a0, table_index = a1;
-        owner->spawned_count() = 0;
+        set_up_record = a0, table_index = a1;
+        set_up_record->spawned_count() = 0;
         entry = spawn_table_list[table_index];
         if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x8010DE34, 2);
         s3 = progress_flags;
         do {
             JOIN(0x8010DE3C, 2);
-            IF (table_index != base_list, AND(0x8010DE44, 5, owner->spawned_count() >= StageSetUpActor::most_children))
+            IF (table_index != base_list,
+                AND(0x8010DE44, 5, set_up_record->spawned_count() >= StageSetUpActor::most_listed))
                 goto next;
             BLOCK(0x8010DE58, 4);
             if (entry->copy_position() == copy_position_mark) {
@@ -40,7 +41,8 @@ Answer spawn_table(Table<u32> spawn_table_list) {
             } else {
                 BLOCK(0x8010DE68, 2);
             }
-            RUN(0x8010DE94, 0x8010DF04, spawn_entry(owner, table_index, entry, Ref<Actor>{a0}, count_read_once));
+            RUN(0x8010DE94, 0x8010DF04,
+                spawn_entry(set_up_record, table_index, entry, Ref<Actor>{a0}, count_read_once));
         next:
             BLOCK(0x8010DF28, 5);
             ++entry;

@@ -1,13 +1,13 @@
-// The wobble as n of their own, for records laid out like the wobbling object: a start from the linked model
-// record's start value L, the watch of flag +0x29 that starts it once, and the watch of the flag byte +0x2B that starts
-// it again or else lets it decay. They open no frame and jump to each other, so every way back leads straight to the
-// caller of the first.
+// The wobble's steps as routines of their own, for records laid out like the wobbling object: a start from the linked
+// model record's start value L, the watch of flag +0x29 that starts it once, and the watch of the flag byte +0x2B that
+// starts it again or else lets it decay. They open no frame and jump to each other, so every way back leads straight to
+// the caller of the first.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 namespace stage_h::wobbling_object {
 namespace {
 
-constexpr Address watch_clear = 0x80117E8C, watch_found = 0x80117EEC, decay = 0x80117F68;
+constexpr Address wait_for_flag_29_entry = 0x80117E8C, wait_for_flag_29_clear_entry = 0x80117EEC, decay = 0x80117F68;
 /// The return of the watch of flag +0x29, which the state that finds the flag clear jumps back to.
 constexpr Address watch_return = 0x80117E84;
 
@@ -43,9 +43,9 @@ Answer watch_flag_29() {
     ROUTINE(0x80117E6C, 4) {
         state = self->watch_state();
         v0 = 1;
-        if (state == waiting_for_flag) return leave(watch_clear);
+        if (state == waiting_for_flag) return leave(wait_for_flag_29_entry);
         BLOCK(0x80117E7C, 2);
-        if (state == started) return leave(watch_found);
+        if (state == started) return leave(wait_for_flag_29_clear_entry);
         BLOCK(0x80117E84, 2);
         return ret();
     }
