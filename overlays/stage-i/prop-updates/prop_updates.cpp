@@ -1,8 +1,9 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
-// does: one that sets its y half from view_y_offset (0x1F800240), counts down and then waits for
-// resident_80072F14, one that moves in y and z from event step 7 until step 8, one that calls resident_8004BD64 with
-// its parent's words +0xD8 and +0xCC, two gated ones that make that call until the event step reaches their threshold,
-// and one that counts down from event step 3 while its z falls by 10 and repeats its call of resident_80074590.
+// does: the height follower, which sets its y half from view_y_offset (0x1F800240), counts down and then waits for
+// resident_80072F14; the falling prop, which moves in y and z from event step 7 until step 8; the follower call of
+// resident_8004BD64 with the parent's words +0xD8 and +0xCC; two gated ones that make that call until the event step
+// reaches their threshold; and the sinking prop, which counts down from event step 3 while its z falls by 10 and
+// repeats its cue.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -18,19 +19,19 @@ struct PropParent : Actor {
     FIELD(u32, word_D8, 0xD8)
 };
 
-// ---- the prop whose y half comes from view_y_offset ----
+// ---- the height follower ----
 
-enum YHalfState : u8 { y_half_state_0, y_half_state_1, y_half_state_2, y_half_state_3 };
+enum FollowerState : u8 { follower_state_0, follower_state_1, follower_state_2, follower_state_3 };
 
 /// The value of progress_800BF871 with which the countdown starts; otherwise the prop goes to state 3.
-constexpr u8 y_half_byte_871 = 4;
-constexpr s16 y_half_countdown = 15;
+constexpr u8 follower_byte_871 = 4;
+constexpr s16 follower_countdown = 15;
 /// Written to +0x50, the change of the speed.
-constexpr u16 y_half_change = 0x400;
+constexpr u16 follower_change = 0x400;
 /// Taken from view_y_offset for the prop's y half.
-constexpr s32 y_half_offset = 0x5C0;
+constexpr s32 height_offset = 0x5C0;
 
-Answer update_y_from_view_y_offset() {
+Answer update_height_follower() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1}, next_state{v0}, one{a1};
@@ -40,17 +41,17 @@ Answer update_y_from_view_y_offset() {
         self = a0;
         state = self->state();
         one = 1;
-        if (state == y_half_state_1) goto count_down;
+        if (state == follower_state_1) goto count_down;
         BLOCK(0x80112140, 2);
-        if (s32(state) >= y_half_state_2) goto late_states;
+        if (s32(state) >= follower_state_2) goto late_states;
         BLOCK(0x80112148, 2);
-        if (state == y_half_state_0) goto state_0_step;
+        if (state == follower_state_0) goto state_0_step;
         BLOCK(0x80112150, 2);
         self->byte_01() = one;
         goto closing;
     late_states:
         BLOCK(0x80112158, 2);
-        if (state == y_half_state_2) goto call_80072F14;
+        if (state == follower_state_2) goto call_80072F14;
         BLOCK(0x80112160, 2);
         self->byte_01() = one;
         goto closing;
@@ -59,13 +60,13 @@ Answer update_y_from_view_y_offset() {
         BLOCK(0x80112168, 5);
         {
             const u8 byte_871 = progress_800BF871;
-            next_state = y_half_state_3;
-            if (byte_871 != y_half_byte_871) goto store_state;
+            next_state = follower_state_3;
+            if (byte_871 != follower_byte_871) goto store_state;
         }
         BLOCK(0x8011217C, 7);
-        self->countdown() = y_half_countdown;
+        self->countdown() = follower_countdown;
         self->state() = one;
-        self->speed_change() = y_half_change;
+        self->speed_change() = follower_change;
         CALL(resident_80072EFC(self), 0x80112198, 2);
         one = 1;  // the call took a1: it is set to 1 again for +0x01
         goto set_byte_01;
@@ -96,22 +97,22 @@ Answer update_y_from_view_y_offset() {
         self->byte_01() = one;
     closing:
         JOIN(0x801121F0, 6);
-        self->y() = view_y_offset - y_half_offset;
+        self->y() = view_y_offset - height_offset;
         CALL(resident_800517F8(self), 0x80112208, 4);
         return frame.ret();
     }
 }
 
-// ---- the prop that moves from step 7 ----
+// ---- the falling prop ----
 
-enum MoverState : u8 { mover_state_0, mover_state_1 };
+enum FallingState : u8 { falling_state_0, falling_state_1 };
 
 /// The event steps at which it starts to move, and at which it is finishing.
-constexpr u8 move_step = 7, finishing_step = 8;
+constexpr u8 falling_step = 7, finishing_step = 8;
 constexpr s16 start_vertical_speed = -12288;
 constexpr u16 start_speed_change = 0x180;
 /// What it moves on each run: z 12 less, +0x54 0x80 more.
-constexpr s32 mover_z_step = 12, half_54_step = 0x80;
+constexpr s32 falling_z_step = 12, half_54_step = 0x80;
 
 /// One run of the move: y by the speed, the speed by its change, z 12 less and +0x54 0x80 more.
 inline void move_one_run(Ptr<Prop> self) {
@@ -120,7 +121,7 @@ inline void move_one_run(Ptr<Prop> self) {
     speed = self->vertical_speed();
     raw_speed = u16(self->vertical_speed());
     change = u16(self->speed_change());
-    self->z() = z - mover_z_step;
+    self->z() = z - falling_z_step;
     v0 = u16(self->half_54());
     speed = u32(speed) << 8;
     self->half_54() = v0 + half_54_step;
@@ -129,7 +130,7 @@ inline void move_one_run(Ptr<Prop> self) {
     self->fine_y() = v0 + speed;
 }
 
-Answer update_step_7_mover() {
+Answer update_falling_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1};
@@ -139,9 +140,9 @@ Answer update_step_7_mover() {
         self = a0;
         state = self->state();
         v0 = 1;
-        if (state == mover_state_0) goto state_0_step;
+        if (state == falling_state_0) goto state_0_step;
         BLOCK(0x80112288, 2);
-        if (state == mover_state_1) goto state_1_step;
+        if (state == falling_state_1) goto state_1_step;
         BLOCK(0x80112290, 2);
         a0 = self;
         goto set_byte_01;
@@ -151,10 +152,10 @@ Answer update_step_7_mover() {
         {
             const u8 step = prop_event_step;
             v0 = 1;
-            if (step < move_step) goto load_a0;
+            if (step < falling_step) goto load_a0;
         }
         BLOCK(0x801122B0, 7);
-        self->state() = mover_state_1;
+        self->state() = falling_state_1;
         self->vertical_speed() = start_vertical_speed;
         self->speed_change() = start_speed_change;
         goto set_v0_one;
@@ -187,10 +188,10 @@ Answer update_step_7_mover() {
     }
 }
 
-// ---- the calls of resident_8004BD64 with the parent's words ----
+// ---- the follower call: resident_8004BD64 with the parent's words ----
 
 /// The call of resident_8004BD64 with the parent's words +0xD8 and +0xCC, then +1 set.
-Answer call_8004BD64(int tail) {
+Answer follower_call(int tail) {
     constexpr LocalTable<u32> fifth_argument{16};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
@@ -220,7 +221,7 @@ Answer update_with_parent_words() {
         frame.open();
         self = a0;
         parent = self->parent();
-        RUN(0x8011240C, 0x8011240C, call_8004BD64(12));
+        RUN(0x8011240C, 0x8011240C, follower_call(12));
         {
             const u16 y = self->y();
             self->y() = y - yz_step;
@@ -254,26 +255,26 @@ Answer update_gated(u8 threshold, s32 a0_argument) {
         goto epilogue;
     below_threshold:
         BLOCK(0x80112520, 5);
-        RUN(0x80112534, 0x80112534, call_8004BD64(2));
+        RUN(0x80112534, 0x80112534, follower_call(2));
     epilogue:
         JOIN(0x8011253C, 4);
         return frame.ret();
     }
 }
 
-// ---- the prop that counts down from step 3 ----
+// ---- the sinking prop ----
 
-enum CountdownState : u8 { countdown_state_0, countdown_state_1 };
+enum SinkingState : u8 { sinking_state_0, sinking_state_1 };
 
 /// The event step at which it starts to count down, and for how many runs.
-constexpr u8 countdown_step = 3;
+constexpr u8 sinking_step = 3;
 constexpr s16 countdown_runs = 60;
-constexpr s32 countdown_z_step = 10;
+constexpr s32 sinking_z_step = 10;
 /// Its call of resident_80074590, made at these counts of its run counter; at 40 the counter starts again.
 constexpr s16 call_count = 14, counter_cycle = 40;
 constexpr s32 call_a0 = 28, call_a1 = -15, call_a2 = -50;
 
-Answer update_step_3_countdown() {
+Answer update_sinking_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1}, count{v1}, cycle{v0};
@@ -282,11 +283,11 @@ Answer update_step_3_countdown() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = countdown_state_1;
-        if (state == countdown_state_0) goto state_0_step;
+        v0 = sinking_state_1;
+        if (state == sinking_state_0) goto state_0_step;
         BLOCK(0x8011261C, 2);
         a0 = self;
-        if (state == countdown_state_1) goto count_down;
+        if (state == sinking_state_1) goto count_down;
         BLOCK(0x80112624, 2);
         goto closing;
 
@@ -294,10 +295,10 @@ Answer update_step_3_countdown() {
         BLOCK(0x8011262C, 6);
         {
             const u8 step = prop_event_step;
-            if (step < countdown_step) goto run_count;
+            if (step < sinking_step) goto run_count;
         }
         BLOCK(0x80112644, 3);
-        self->state() = countdown_state_1;
+        self->state() = sinking_state_1;
         self->countdown() = countdown_runs;
     run_count:
         JOIN(0x80112650, 4);
@@ -337,7 +338,7 @@ Answer update_step_3_countdown() {
         {
             const u16 z = self->z();
             self->byte_01() = 1;
-            self->z() = z - countdown_z_step;
+            self->z() = z - sinking_z_step;
         }
         CALL(resident_800517F8(self), 0x801126D0, 4);
         return frame.ret();
@@ -349,9 +350,9 @@ Answer update_step_3_countdown() {
 
 using namespace stage_i::prop_updates;
 
-BODY(stage_i, func_80112120, update_y_from_view_y_offset());
-BODY(stage_i, func_80112268, update_step_7_mover());
+BODY(stage_i, func_80112120, update_height_follower());
+BODY(stage_i, func_80112268, update_falling_prop());
 BODY(stage_i, func_801123E4, update_with_parent_words());
 BODY(stage_i, func_801124D8, update_gated(4, 109));
-BODY(stage_i, func_801125FC, update_step_3_countdown());
+BODY(stage_i, func_801125FC, update_sinking_prop());
 BODY(stage_i, func_80112810, update_gated(9, 156));
