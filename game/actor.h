@@ -703,13 +703,14 @@ struct ColourRampEffect : SequencedEffect {
     FIELD(s32, top_byte_source, 0x5C)
 };
 
-/// An effect that keeps a copy of its source word, which other code sets, and ends at the first empty one. Its phase
-/// byte rises at random each frame and is brought back below 128.
+/// An effect that keeps a copy of its source word, which other code sets, and ends at the first empty one. Its byte
+/// +7 rises at random each frame and is brought back below 128.
 struct PhaseByteEffect : EffectActor {
-    FIELD(u8, byte_06, 0x06)       // set at the set-up from a random number; not read by these routines
-    FIELD(s8, phase, 0x07)         // stage Z: the phase byte; stage W calls it the random counter
-    FIELD(u32, word_34, 0x34)      // the copy of the source word
-    FIELD(u32, source_word, 0x38)  // 0 ends the effect
+    FIELD(u8, byte_06, 0x06)         // set at the set-up from a random number; not read by these routines
+    FIELD(s8, phase, 0x07)           // stage Z: the phase byte
+    FIELD(s8, random_counter, 0x07)  // stage W
+    FIELD(u32, word_34, 0x34)        // the copy of the source word
+    FIELD(u32, source_word, 0x38)    // 0 ends the effect
 };
 
 /// The four halfwords +0x80 to +0x86, in that order, as the set-ups write them together. Stages use them apart (as

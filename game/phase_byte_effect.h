@@ -1,6 +1,7 @@
 // The two steps of a phase byte effect's frame that stages W and Z share: the state's test with the set-up, and
-// the phase and copy step. Stage Z's effect moves between the two, stage W's does not, so each body runs them at
-// its own places and keeps the hand-over and the exit, which follow at one distance from the second.
+// the step of the byte +7 and the copy. Stage Z's effect moves between the two, stage W's does not, so each body runs
+// them at its own places and keeps the hand-over and the exit, which follow at one distance from the second. Stage Z
+// calls the byte +7 the phase byte, stage W the random counter: each body hands its own name to the two steps.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -22,12 +23,13 @@ enum Way : u8 {
     hand_over,  // states 2 and 3: the record goes to resident_8007A624
 };
 
-inline constexpr s32 phase_shift = 9, phase_wrap = 128;
+/// The byte +7 rises by a random number shifted right by this, and is brought back below 128.
+inline constexpr s32 byte_07_shift = 9, byte_07_wrap = 128;
 
-/// Reads the state, passes its compare tree and, in state 0, sets the effect running: phase 0, the source word
-/// taken, and byte +6 from a random number. The read runs in the caller's entry block; RUN(first, first +
-/// 0x40, ...), where first is the tree's first block. Its verdict is the Way.
-inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, Byte06SetUp set_up) {
+/// Reads the state, passes its compare tree and, in state 0, sets the effect running: the byte +7 (`byte_07`, under
+/// the caller's name) 0, the source word taken, and byte +6 from a random number. The read runs in the caller's entry
+/// block; RUN(first, first + 0x40, ...), where first is the tree's first block. Its verdict is the Way.
+inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, Cell<s8> byte_07, Byte06SetUp set_up) {
     constexpr Int state{v1}, random{v0};
 
     SECTION(0) {
@@ -37,7 +39,7 @@ inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, Byte06SetUp set_u
         WHEN(Life::set_up) {
             BLOCK(0x2C, 5);
             self->main_state() = Life::running;
-            self->phase() = 0;
+            byte_07 = 0;
             self->word_34() = self->source_word();
             CALL(resident_rand(), 0x40, 3);
             self->byte_06() = (random >> set_up.shift) + set_up.base;
@@ -50,22 +52,22 @@ inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, Byte06SetUp set_u
     }
 }
 
-/// The running step from its last random number on: the phase rises by it, resident_8002B278 follows, and a phase
-/// found at 128 or more is brought back and ends the frame; else the source word is taken, and an empty one ends
-/// the effect, or one for which resident_8002B278 answered 0 in its low half goes to resident_80031780. The call of
-/// resident_rand ends the caller's block; RUN(first, first + 0x64, ...), where first is its return. Every way out goes
-/// on to the exit.
-inline Answer step_phase_and_copy(Ref<PhaseByteEffect> self) {
-    constexpr Int random{v0}, answer{v0}, phase{v1}, source_word{v1};
+/// The running step from its last random number on: the byte +7 (`byte_07`, under the caller's name) rises by it,
+/// resident_8002B278 follows, and a byte found at 128 or more is brought back and ends the frame; else the source word
+/// is taken, and an empty one ends the effect, or one for which resident_8002B278 answered 0 in its low half goes to
+/// resident_80031780. The call of resident_rand ends the caller's block; RUN(first, first + 0x64, ...), where first is
+/// its return. Every way out goes on to the exit.
+inline Answer step_byte_07_and_copy(Ref<PhaseByteEffect> self, Cell<s8> byte_07) {
+    constexpr Int random{v0}, answer{v0}, risen{v1}, source_word{v1};
 
     SECTION(0) {
         CALL(resident_rand(), 0x00, 6);
-        self->phase() += random >> phase_shift;
+        byte_07 += random >> byte_07_shift;
         CALL(resident_8002B278(self), 0x18, 5);
-        phase = self->phase();
-        if (phase < 0) {
+        risen = byte_07;
+        if (risen < 0) {
             BLOCK(0x2C, 2);
-            self->phase() = phase + phase_wrap;
+            byte_07 = risen + byte_07_wrap;
             return done();
         }
         BLOCK(0x34, 4);

@@ -21,12 +21,12 @@ Answer random_count_actor() {
     ROUTINE(0x801135E0, 8) {
         frame.open();
         self = a0;
-        RUN(0x80113600, 0x80113640, test_state_and_set_up(self, byte_06_at_set_up));
+        RUN(0x80113600, 0x80113640, test_state_and_set_up(self, self->random_counter(), byte_06_at_set_up));
         SELECT(verdict())
         WHEN(Way::hand_over) goto hand_over;
         WHEN(Way::rest) goto done;
         JOIN(0x8011364C, 2);
-        RUN(0x80113654, 0x801136B8, step_phase_and_copy(self));
+        RUN(0x80113654, 0x801136B8, step_byte_07_and_copy(self, self->random_counter()));
         goto done;
 
     hand_over:

@@ -21,7 +21,7 @@ Answer wandering_effect() {
     ROUTINE(0x801380EC, 8) {
         frame.open();
         self = a0;
-        RUN(0x8013810C, 0x8013814C, test_state_and_set_up(self, byte_06_at_set_up));
+        RUN(0x8013810C, 0x8013814C, test_state_and_set_up(self, self->phase(), byte_06_at_set_up));
         SELECT(verdict())
         WHEN(Way::hand_over) goto hand_over;
         WHEN(Way::rest) goto done;
@@ -31,7 +31,7 @@ Answer wandering_effect() {
         self->x() = wander(u16(self->x()));
         CALL(resident_rand(), 0x80138184, 6);
         self->z() = wander(u16(self->z()));
-        RUN(0x8013819C, 0x80138200, step_phase_and_copy(self));
+        RUN(0x8013819C, 0x80138200, step_byte_07_and_copy(self, self->phase()));
         goto done;
 
     hand_over:
