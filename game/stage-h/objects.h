@@ -131,7 +131,8 @@ inline void publish_position(Ptr<Actor> actor, Ptr<ShortVector> published = morp
     published->z() = actor->z();
 }
 
-/// The direction from the actor to the reference point; the heading that faces it is a quarter turn less.
+/// The direction from the actor to the reference point: the state actor turns its heading to it, the morph actor to
+/// a quarter turn less.
 inline Call heading_to_ref(Ptr<Actor> actor) {
     const s32 x = ref_position->x();
     const s32 z = ref_position->z();

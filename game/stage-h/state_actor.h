@@ -36,8 +36,10 @@ struct WordRecord : Record {
 /// +0x4C: the factors of the horizontal step); the flag bytes +0x29 and +0x5F and the word +0x38 have their roles'
 /// names here.
 struct StateActor : Actor {
-    FIELD(u8, status_byte, 0x00)        // stage M's name: the record status byte
-    FIELD(u8, frame_flag, 0x01)         // nonzero: the closing resident calls of the frame run
+    FIELD(u8, status_byte, 0x00)  // stage M's name: the record status byte
+    // the driver's running frame makes its closing resident calls while it is nonzero; the path walk makes them when
+    // it finds it 0
+    FIELD(u8, frame_flag, 0x01)
     FIELD(u8, frame_update_flag, 0x01)  // stage J's name
     FIELD(u8, tail_enable, 0x01)        // stage L's name
     FIELD(u8, closing_call_flag, 0x01)  // stage L's entry sequence's name
@@ -62,8 +64,9 @@ struct StateActor : Actor {
     FIELD(u8, hop_counter, 0x07)        // stage L's spin-hop step's name
     FIELD(u8, work_byte, 0x07)          // stage M's name
     FIELD(u8, repeat_count, 0x07)       // stage O's name: the repeat counter
-    FIELD(u8, level_18, 0x18)           // the three levels, full at set-up; the three-phase step raises them
-    FIELD(u8, byte_18, 0x18)            // stage O's multi-phase object: +0x18 to +0x1A set to 0x80 at set-up
+    // the three levels, full at set-up; the warp fades all three out and in, the three-phase step raises +0x18, +0x1A
+    FIELD(u8, level_18, 0x18)
+    FIELD(u8, byte_18, 0x18)  // stage O's multi-phase object: +0x18 to +0x1A set to 0x80 at set-up
     FIELD(u8, level_19, 0x19)
     FIELD(u8, byte_19, 0x19)  // stage O, as +0x18
     FIELD(u8, level_1A, 0x1A)

@@ -24,10 +24,10 @@ constexpr s16 starting_counter = 5;
 constexpr int code_a1 = 18;
 constexpr s16 counter_limit = 3;  // the +0x6E from which the hand-over calls resident_80051B04
 
-/// The scratchpad s16 at 0x1F800264 (9 written at set-up, compared with 9 by the hand-over), as the hand-over reads it
-/// from the scratchpad's base.
-struct ScratchpadHalf264 : Record {
-    FIELD(s16, half_264, 0x264)
+/// The last code sent to resident_80051B04 for the state actor (9 written at set-up, compared with 9 by the
+/// hand-over), as the hand-over reads it from the scratchpad's base.
+struct ScratchpadFromBase : Record {
+    FIELD(s16, state_actor_code, 0x264)
 };
 
 constexpr Ref<StateActor> self{s0};
@@ -97,7 +97,7 @@ Answer state_machine_driver_body() {
     /// The turn to the reference point in the wait state, where the approach goes on.
     constexpr Address turn = 0x80112828;
     /// The scratchpad as the hand-over reads it: at the entry at 0x801128BC, whatever a0 the caller left.
-    constexpr Ref<ScratchpadHalf264> scratchpad{a0};
+    constexpr Ref<ScratchpadFromBase> scratchpad{a0};
 
     ROUTINE(0x801123F0, 10) {
         frame.open();
@@ -188,12 +188,12 @@ Answer state_machine_driver_body() {
         BLOCK(0x801128B8, 5);
         scratchpad = ::scratchpad;
         ENTRY(0x801128BC, 4);
-        v1 = scratchpad->half_264();
+        v1 = scratchpad->state_actor_code();
         v0 = zero_count_code;
         a1 = code_a1;
         if (s16(v1) == s16(v0)) goto code_set;
         BLOCK(0x801128CC, 4);
-        scratchpad->half_264() = v0;
+        scratchpad->state_actor_code() = v0;
         CALL(resident_80051B04(self->word_E4(), a1, zero_count_code), 0x801128DC);
     code_set:
         BLOCK(0x801128DC, 1);

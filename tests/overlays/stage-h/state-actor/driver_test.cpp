@@ -14,7 +14,7 @@ constexpr Address state_machine_driver = 0x801123F0, resident_800519E0 = 0x80051
                   reaction_dispatch = 0x8010FE34;
 constexpr Place kind_active_byte = self.u8(0), frame_flag = self.u8(1), lifecycle = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), state_count = self.u8(7), skip_countdown = self.u8(0x2B),
-                timer = self.u16(0x40), heading = self.u16(0x56), half_264 = mem.s16(0x1F800264),
+                timer = self.u16(0x40), heading = self.u16(0x56), state_actor_code = mem.s16(0x1F800264),
                 progress_800BF809 = mem.u8(0x800BF809), progress_800BFA1A = mem.u8(0x800BFA1A),
                 state_targets = mem.u32(0x801091DC);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
@@ -27,7 +27,7 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
     const Values set_up{
         fill(self, 0x100, 0xEE),           {lifecycle, 0},       {state, 0}, {mem.u32(0x800ECFA0), 0x80140000},
         {mem.u32(0x800ECFA4), 0x80150000}, {self.u8(0x0D), 0x40}};
-    const Values common{{half_264, 9},
+    const Values common{{state_actor_code, 9},
                         {mem.u16(0x1F800266), 0},
                         {self.s16(0xB8), {3072, 3072, 3072}},
                         extents,
@@ -46,7 +46,7 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
                                {companion.u32(0x10), self},
                                {companion.u32(0x18), 0x8002AB5C},
                                {companion.u8(0x28), 0x81}};
-    play({"stage-h-01", state_machine_driver, {self}, set_up + Values{{half_264, 3}, {companion.u8(0x28), 1}}},
+    play({"stage-h-01", state_machine_driver, {self}, set_up + Values{{state_actor_code, 3}, {companion.u8(0x28), 1}}},
          {
              {"resident_800519E0 answers nonzero: nothing written",
               {},
@@ -74,7 +74,7 @@ TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheSt
              {.name = "the first step's stores, in order",
               .given = {progress_800BFA1A, 0x20},
               .answers = {resident_actor_alloc_alt, companion},
-              .stores = {{half_264, 9},
+              .stores = {{state_actor_code, 9},
                          {mem.u16(0x1F800266), 0},
                          {self.u16(0xB8), 3072},
                          {self.u16(0xBA), 3072},
@@ -239,12 +239,20 @@ TEST(StateActorDriver, HandOverWrites9OnceAndEndMakesTheLastCall) {
     play({"stage-h-01", state_machine_driver, {self}, given},
          {
              {"from +0x6E of 3",
-              {{self.s16(0x6E), 3}, {half_264, 4}},
+              {{self.s16(0x6E), 3}, {state_actor_code, 4}},
               {},
               {{resident_80051B04, record_e4, 18, 9}, {reaction_dispatch, self, main_actor}},
-              only({half_264, 9})},
-             {"already set", {{self.s16(0x6E), 7}, {half_264, 9}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
-             {"below 3", {{self.s16(0x6E), 2}, {half_264, 4}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
+              only({state_actor_code, 9})},
+             {"already set",
+              {{self.s16(0x6E), 7}, {state_actor_code, 9}},
+              {},
+              {{reaction_dispatch, self, main_actor}},
+              only()},
+             {"below 3",
+              {{self.s16(0x6E), 2}, {state_actor_code, 4}},
+              {},
+              {{reaction_dispatch, self, main_actor}},
+              only()},
              {"end", {lifecycle, 3}, {}, {{resident_8007A624, self, with({ra, 0x801128F8})}}, only()},
              {"nothing from 4", {lifecycle, 4}, {}, {}, only()},
          });
