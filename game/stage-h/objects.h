@@ -93,7 +93,7 @@ struct TrailEntry : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
-    FIELD(u16, written_by_run, 6)  // the flag: 0 when the set-up wrote the entry, 1 when a running call did
+    FIELD(u16, flag, 6)  // 0 when the set-up wrote the entry, 1 when a running call did; 0 ends the trail
 };
 inline constexpr s32 trail_length = 32;
 inline constexpr Address trail_history = 0x801299D4;

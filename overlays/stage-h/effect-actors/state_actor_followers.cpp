@@ -42,18 +42,18 @@ struct TrailState {
 constexpr s32 full_intensity = 255;
 constexpr u8 faded_intensity = 16;
 
-void record_position(Ptr<TrailEntry> entry, Ptr<FollowingEffect> effect, u16 written_by_run) {
+void record_position(Ptr<TrailEntry> entry, Ptr<FollowingEffect> effect, u16 flag) {
     entry->x() = effect->x();
     entry->y() = effect->y();
     entry->z() = effect->z();
-    entry->written_by_run() = written_by_run;
+    entry->flag() = flag;
 }
 
 void move_entry(Ptr<TrailEntry> to, Ptr<TrailEntry> from) {
     to->x() = from->x();
     to->y() = from->y();
     to->z() = from->z();
-    to->written_by_run() = from->written_by_run();
+    to->flag() = from->flag();
 }
 
 /// `history` is the overlay's own table of positions.

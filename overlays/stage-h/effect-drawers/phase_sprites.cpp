@@ -39,13 +39,13 @@ Answer draw_phase_sprites(PhaseSprites data) {
         frame.open();
         self = a0;
         for (s32 i = 0; i < t1_count; ++i) t1_words[i] = at<u32>(data.table_t1 + 4 * i);
-        // Table T2's entries lie unaligned in overlay data.
+        // Table T2 is copied with unaligned word loads and stores.
         for (s32 i = 0; i < t2_count; ++i)
             store_unaligned(t2_entries[i].address, load_unaligned(data.table_t2 + 4 * i));
         set_far_colour_black();
         parameter_word_90 = 0;
         position = self->position();
-        words_48 = self->rotation();
+        words_48 = self->triple_48();
         phase = self->phase();
         if (u32(phase) >= u32(first_pass_phases)) goto second_pass;
 

@@ -13,12 +13,6 @@ struct TrailEffect : EffectActor {
     FIELD(u8, brightness, 0x05)
 };
 
-/// One point of the trail's history, newest first.
-struct TrailPoint : Record {
-    static constexpr u32 size = 8;
-    FIELD(s16, flag, 6)  // 0 ends the trail
-};
-
 /// Where a copy finds the history and the tables that it fills.
 struct TrailTables {
     Address history, colours, bytes;
@@ -32,7 +26,7 @@ constexpr s32 newest_points = 2, newest_byte = 16;
 Answer draw_trail(TrailTables data) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TrailEffect> self{a0};
-    constexpr Cursor<TrailPoint> point{t0};
+    constexpr Cursor<TrailEntry> point{t0};
     constexpr Int brightness{t3}, index{a1}, colour{t1}, trail_byte{t2}, level{v1};
 
     ROUTINE(0x80113FDC, 12) {

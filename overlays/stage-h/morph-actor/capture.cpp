@@ -130,9 +130,9 @@ Answer face_step(Routine morph_step) {
         CALL(heading_to_ref(actor), 0x801191FC, 6);
         CALL(resident_angle_approach(s16(v0 - quarter_turn), actor->heading(), turn_step), 0x80119214, 6);
         actor->heading() = v0;
-        model = actor->model();
+        model = actor->linked_model_record(0);
         CALL(resident_angle_approach(0, model->angle_08(), turn_step), 0x8011922C, 4);
-        model = actor->model();
+        model = actor->linked_model_record(0);
         model->angle_08() = v0;
         CALL(morph_step(actor), 0x8011923C, 3);
         if (actor->contact_flag() == 0) goto bob;

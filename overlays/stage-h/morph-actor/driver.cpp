@@ -188,7 +188,7 @@ Answer behave() {
         actor->heading() = v0;
     turn_model:
         JOIN(0x8011A018, 15);
-        model = actor->model();
+        model = actor->linked_model_record(0);
         model->angle_08() = model->angle_08() + model_turn_step;
         model->angle_08() = model->angle_08() & angle_mask;
         CALL(resident_sin(s16(actor->morph_bob_phase())), 0x8011A054, 14);

@@ -35,7 +35,6 @@ struct MorphActor : ::MorphActor {
     FIELD(u16, sway_amplitude, 0x78)  // set up, but the sway uses its constants
     FIELD(u16, sway_centre_x, 0x7A)
     FIELD(u16, sway_z, 0x7E)
-    FIELD(Ptr<Part>, model, 0xC0)
 };
 
 /// One of the further records that the captured actor points to; the release may clear its word +0x40.

@@ -18,7 +18,7 @@ const Values followed = {{mem.u32(0x1F80024C), state_actor},
                          {state_actor.u16(0x36), 0x0042}};
 const Values copied = {record_a0.u16(0x2C), {0x1234, 0xFEDC, 0x0042}};
 
-Values entry(int i, u32 x, u32 y, u32 z, u32 written_by_run) { return {history.u16(8 * i), {x, y, z, written_by_run}}; }
+Values entry(int i, u32 x, u32 y, u32 z, u32 flag) { return {history.u16(8 * i), {x, y, z, flag}}; }
 
 TEST(Trail, FollowsTheStateActor) {
     play({"stage-h-01", trail, {record_a0}, {followed + Values{run_under_way, 1}}},
