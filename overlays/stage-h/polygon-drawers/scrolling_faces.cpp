@@ -34,9 +34,9 @@ constexpr s32 scroll_a_u_step = 2, scroll_b_u_step = 1;
 constexpr Int remaining{a2}, packed{t2}, staged{t3};
 constexpr Int flags{s0}, mode{s1}, ordering_table{s2};
 
-/// Three screen points: a column through the wide-screen hook and a row, each from any vertex. The first row test
-/// leaves its answer in v0, where the flow controller's fixed entry into the triangle drawer finds it. The first
-/// vertex's column is tested in the caller's block. Blocks of 5; last at 0x50.
+/// Three screen points: the x test through the wide-screen hook and the y test, each passed by any vertex. The first y
+/// test leaves its answer in v0, where the flow controller's fixed entry into the triangle drawer finds it. The first
+/// vertex's x is tested in the caller's block. Blocks of 5; last at 0x50.
 Answer touches_screen(Ref<TrianglePacket> packet) {
     SECTION(0) {
         IF (!in_columns(packet->vertex(0)->point()), AND(0x00, 5, !in_columns(packet->vertex(1)->point())),

@@ -77,7 +77,7 @@ Answer behaviour() {
         set_halves_80_to_86(self, value_80, value_82, value_84, value_86);
         lifecycle = self->lifecycle();
         count = self->part_count();
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->byte_0B() = 0;
         a0 = ActorFlag::bit_0x01;
         self->kind_active_byte() = a0;
@@ -92,10 +92,10 @@ Answer behaviour() {
         index = index + 1;
         CALL(resident_8007AAE8(), 0x80116D14, 25);
         link_pointer->linked_model_record() = v0;
-        link_pointer->linked_model_record()->parent_index() = -1;
-        link_pointer->linked_model_record()->offset_x() = part_pointer->half_00();
-        link_pointer->linked_model_record()->offset_y() = part_pointer->half_02();
-        link_pointer->linked_model_record()->offset_z() = part_pointer->half_04();
+        link_pointer->linked_model_record()->half_06() = -1;
+        link_pointer->linked_model_record()->half_00() = part_pointer->half_00();
+        link_pointer->linked_model_record()->half_02() = part_pointer->half_02();
+        link_pointer->linked_model_record()->half_04() = part_pointer->half_04();
         link_pointer->linked_model_record()->word_08() = 0;
         link_pointer->linked_model_record()->word_0C() = 0;
         a0 = link_pointer->linked_model_record();

@@ -9,7 +9,7 @@
 namespace stage_h::table_objects {
 namespace {
 
-/// Byte +0x70: 2 at set-up; 255, read after resident_80041098, ends the run.
+/// The state-table status +0x70: 2 at set-up; 255, read after resident_80041098, ends the run.
 constexpr u8 set_up_70 = 2, run_end_70 = 255;
 
 struct SpawnedObject : Actor {
@@ -50,7 +50,7 @@ Answer spawned_object_behaviour_body() {
             self->resource() = resource_word_800ECF70;
             CALL(resident_80041718(self, 0, 0), 0x8011846C, 5);
             CALL(resident_object_set_state_table(self, resident_8001B354, table_80120C20), 0x80118480, 15);
-            self->byte_70() = set_up_70;
+            self->state_table_status() = set_up_70;
             self->x() = fixed_x;
             self->y() = fixed_y;
             self->z() = fixed_z;
@@ -66,7 +66,7 @@ Answer spawned_object_behaviour_body() {
             BLOCK(0x801184CC, 3);
             self->byte_01() = 1;
             CALL(resident_80041098(self), 0x801184D8, 3);
-            if (self->byte_70() != run_end_70) goto call_8004190C;
+            if (self->state_table_status() != run_end_70) goto call_8004190C;
             BLOCK(0x801184E4, 2);
             self->lifecycle() = Life::ending;
         call_8004190C:

@@ -247,7 +247,8 @@ TEST(AreaCompletionSecondSequence, Steps) {
 }
 
 TEST(AreaCompletionObject, TwinsRunTheirOwnTables) {
-    // Stage L's and stage V's second sequences read their own tables, at their own distance from the entry.
+    // The copies at other addresses read their own overlay's tables: stage L's and stage V's second sequences, and
+    // stage J's driver.
     play({"stage-l-01", 0x80115BFC, {self}, {{area_number, 10}, {mem.u32(0x801253BC), 0x80340000}}},
          {
              {"stage L",

@@ -76,17 +76,17 @@ TEST(ScrollingFaces, DrawsTriangles) {
          rows);
 }
 
-TEST(ScrollingFaces, EntersAtTheFirstRowTest) {
-    // The flow controller's fixed entry: v0 holds the answer of the first row test, the rest stands as left.
+TEST(ScrollingFaces, EntersAtTheFirstYTest) {
+    // The flow controller's fixed entry: v0 holds the answer of the first y test, the rest stands as left.
     const Values live = {{t0, face}, {t1, packet}, {t2, 0x00ABCDEF}, {a2, 1}, {s2, table}, {ra, 0x80100000}};
     play({"stage-h-01", 0x80114B90, {}, {scene, live, {face.u16(34), 0x4433}}, {{gte::avsz3, 100}}},
          {
-             {.name = "the row passes",
+             {.name = "the y test passes",
               .given = {v0, 1},
               .holds = {in_slot(100), {packet.u32(28), 0x00B0D0F0}, {prim_buffer_ptr, packet + 40}},
               .result = face + 36,
               .exit = 0x80100000},
-             {.name = "no row passes",
+             {.name = "no y test passes",
               .given = {{v0, 0}, {packet.u32(20), xy(5, 300)}, {packet.u32(32), xy(5, 300)}},
               .holds = {dropped, {table.u32(400), 0x1234}},
               .result = face + 36,
