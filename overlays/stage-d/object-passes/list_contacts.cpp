@@ -17,7 +17,7 @@ constexpr int byte_3_is_1_offset = -88, other_offset = -30;  // the vertical off
 /// The contact kinds that the handlers write to the acting record's +0x164.
 enum ContactKind { kind_1 = 1, kind_2 = 2, kind_3 = 3, kind_5 = 5 };
 
-constexpr Routine test_support_contact{0x80111A00}, reach_swing_point{0x8011040C};
+constexpr Routine test_support_contact{0x80111A00}, test_probe_contact{0x8011040C};
 
 constexpr Int answer{v0};
 
@@ -89,7 +89,7 @@ Answer acting_meets_list_b() {
                 goto next;
             }
             CASE(0x80113F38, 4) {
-                CALL(reach_swing_point(acting, object, object->part(0)), 0x80113F48, 2);
+                CALL(test_probe_contact(acting, object, object->part(0)), 0x80113F48, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F50, 3);
                 acting->contact_kind() = kind_3;

@@ -8,7 +8,7 @@ namespace {
 /// Values of pitch_choice.
 enum PitchChoice : u8 { choice_0, choice_1, choice_2, choice_3 };
 constexpr u16 choice_2_pitch = 3648, returning_choice_3_pitch = 3088, spinning_choice_3_pitch = 3104;
-constexpr s16 variant_0_offset = -180, returning_offset = -60, spinning_offset = -200;
+constexpr s16 variant_0_offset = -180, other_variant_offset = -60, spinning_offset = -200;
 constexpr s16 counter_at_launch = 2;
 
 constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
@@ -61,7 +61,7 @@ Answer launch_returning_object() {
         goto place;
     other_variant:
         BLOCK(0x8010C25C, 1);
-        offset = returning_offset;
+        offset = other_variant_offset;
     place:
         JOIN(0x8010C260, 11);
         scratch_offset_vector->y() = offset;

@@ -6,7 +6,7 @@
 namespace stage_h::flying {
 namespace {
 
-constexpr u32 case_a_table = 0x80129EC0;
+constexpr u32 case_a_a1 = 0x80129EC0;
 constexpr s16 size_half_80_84 = 70, size_half_82_86 = 140;
 constexpr u8 variant_5 = 5;
 constexpr s16 variant_5_halves = 7168, other_halves = 6144;
@@ -33,7 +33,7 @@ Answer set_up_flying_object() {
             self->flags_0D() = 0;
             self->half_5C() = 0;
             self->resource() = resource_800ECF80;
-            CALL(resident_80077B38(self, case_a_table, 0), 0x8010D40C, 3);
+            CALL(resident_80077B38(self, case_a_a1, 0), 0x8010D40C, 3);
             size_80_84 = size_half_80_84, size_82_86 = size_half_82_86;
             goto sizes;
         }

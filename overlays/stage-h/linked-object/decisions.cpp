@@ -15,7 +15,7 @@ constexpr int count_151 = 151, progress_value = 72;
 /// progress_800BF840.
 Answer decide_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<MainActor> self{s0};  // the object record: an actor_record extended beyond +0x160
+    constexpr Ref<ObjectRecord> self{s0};
     constexpr Ref<Actor> link{s1};
 
     ROUTINE(0x8010B2F8, 14) {

@@ -23,7 +23,7 @@ constexpr Table<u32> linked_state_table{0x80108FC0};
 /// placement, else 0 after a full placement.
 Answer run_linked_state() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    constexpr Ref<MainActor> self{s1};  // the object record: an actor_record extended beyond +0x160
+    constexpr Ref<ObjectRecord> self{s1};
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<ParentRecord> parent{s2};

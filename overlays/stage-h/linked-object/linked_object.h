@@ -8,6 +8,9 @@
 
 namespace stage_h::linked_object {
 
+/// The object record: an actor_record extended beyond +0x160, with the fields of that extended layout.
+using ObjectRecord = MainActor;
+
 /// Values of the state byte +0x07, in the order of the routines that the state table leads to.
 enum LinkedState : u8 { state_0, state_1, state_2, state_3, state_4, state_5, state_6, linked_states };
 
@@ -31,7 +34,7 @@ inline bool set_in_control_bits(Cell<u16> mask) {
 
 /// The reset: back to state 0, the halves +0x154 and +0x42 cleared, and bit 0x04 set in the kind/active byte. That
 /// byte is read before anything is stored.
-inline void reset_object(Ref<MainActor> self) {
+inline void reset_object(Ref<ObjectRecord> self) {
     const u8 kind_active = self->kind_active_byte();
     self->state_byte_07() = state_0;
     self->half_154() = 0;

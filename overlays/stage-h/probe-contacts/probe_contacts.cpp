@@ -16,7 +16,7 @@ constexpr int summed_reach_less = 12;  // taken off the summed reaches of a kind
 /// The sub-kind +0x47 that excludes a kind-23 record.
 constexpr u8 excluding_sub_kind = 2;
 
-constexpr Routine reach_swing_point{0x80109AEC};  // the probe contact test
+constexpr Routine test_probe_contact{0x80109AEC};
 
 /// The stores of a kind-23 hit, in their order. The two reaches are read into the registers that each caller's code
 /// gives them; the kind-23 step's return leaves them there.
@@ -36,7 +36,7 @@ void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reac
 /// 1 when a0's probe point is within reach of the swing point of a1, whose reference record a2 is, and inside its
 /// window. A (a0) is an actor record whose fields reach +0x164, as main_actor's do: the main actor's record reaches
 /// its offsets.
-Answer reach_swing_point_body() {
+Answer test_probe_contact_body() {
     constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
     constexpr Ref<MainActor> probing{s4};
     constexpr Ref<ListedRecord> object{s3};
@@ -131,7 +131,7 @@ Answer probe_pass() {
             goto next;
         kind_7:
             BLOCK(0x8010AC28, 4);
-            CALL(reach_swing_point(probing, object, object->reference_record()), 0x8010AC38, 2);
+            CALL(test_probe_contact(probing, object, object->reference_record()), 0x8010AC38, 2);
             {
                 const bool reached = v0 != 0;
                 v1 = scratchpad;
@@ -185,7 +185,7 @@ Answer probe_pass_kind_7_step() {
     ROUTINE(0x8010AD58, 8) {
         step_frame.open();
         object = a1, probing = a0;
-        CALL(reach_swing_point(a0, a1, object->reference_record()), 0x8010AD78, 2);
+        CALL(test_probe_contact(a0, a1, object->reference_record()), 0x8010AD78, 2);
         {
             const bool reached = v0 != 0;
             v0 = 3;
@@ -234,9 +234,9 @@ Answer probe_pass_kind_23_step() {
 }  // namespace
 }  // namespace stage_h::probe_contacts
 
-BODY(stage_h, func_80109AEC, stage_h::probe_contacts::reach_swing_point_body());
+BODY(stage_h, func_80109AEC, stage_h::probe_contacts::test_probe_contact_body());
 BODY(stage_h, func_8010AB94, stage_h::probe_contacts::probe_pass());
 BODY(stage_h, func_8010AD58, stage_h::probe_contacts::probe_pass_kind_7_step());
 BODY(stage_h, func_8010ADA8, stage_h::probe_contacts::probe_pass_kind_23_step());
-BODY(stage_d, func_8011040C, stage_h::probe_contacts::reach_swing_point_body());
+BODY(stage_d, func_8011040C, stage_h::probe_contacts::test_probe_contact_body());
 BODY(stage_j, func_8010A824, stage_h::probe_contacts::probe_pass_kind_23_step());

@@ -9,6 +9,9 @@
 namespace stage_h::record_set_up {
 namespace {
 
+/// The record in a0: an actor_record, in the extended layout that reaches its +0x142.
+using SetUpRecord = MainActor;
+
 constexpr int state_number = 2, call_80042354_a1 = 5;
 constexpr u8 bit_clear_main_state = 4;
 
@@ -16,7 +19,7 @@ constexpr u8 bit_clear_main_state = 4;
 /// code leaves it: the tested bit after the early return, the stored main state after the full path.
 Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<MainActor> self{s1};  // the record; MainActor is the shared type that reaches its +0x142
+    constexpr Ref<SetUpRecord> self{s1};
     constexpr Int one{s0};
 
     STORES(0x8010B964, 0x8010B970, 0x8010B978, 0x8010B980, 0x8010B98C, 0x8010B994, 0x8010B99C, 0x8010B9EC);

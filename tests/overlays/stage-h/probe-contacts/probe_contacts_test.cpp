@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address reach_swing_point = 0x80109AEC, probe_pass = 0x8010AB94, probe_pass_kind_7_step = 0x8010AD58,
+constexpr Address test_probe_contact = 0x80109AEC, probe_pass = 0x8010AB94, probe_pass_kind_7_step = 0x8010AD58,
                   probe_pass_kind_23_step = 0x8010ADA8, resident_80024BD8 = 0x80024BD8;
 constexpr Record reference = record(5), second_reference = record(6);
 constexpr Place probe_reach = mem.s32(0x1F800088), contact_object_ptr = mem.u32(0x1F800080),
@@ -53,7 +53,7 @@ const Rows swing_rows{
 };
 
 TEST(ProbeContactTest, StoresTheReferenceOnAHit) {
-    play({"stage-h-01", reach_swing_point, {acting, first, reference}, swing}, swing_rows);
+    play({"stage-h-01", test_probe_contact, {acting, first, reference}, swing}, swing_rows);
 }
 
 TEST(ProbeContactTest, StandsInStageDToo) {
@@ -82,13 +82,13 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
              {"no hit leaves contact_object_ptr as it was",
               {},
               {},
-              {{reach_swing_point, acting, second, second_reference}, {resident_80024BD8, acting, first, reference}},
+              {{test_probe_contact, acting, second, second_reference}, {resident_80024BD8, acting, first, reference}},
               only({object_pass_cursor, 0}),
               0x80001234},
              {"a kind-23 hit",
               {},
               {resident_80024BD8, 1},
-              {reach_swing_point, resident_80024BD8},
+              {test_probe_contact, resident_80024BD8},
               only(kind_23_hit),
               first},
              {"reaches of 0",
@@ -98,8 +98,8 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
               {acting.u16(0x152), 0xFFF4}},
              {"a swing point ends the walk",
               {},
-              {reach_swing_point, 1},
-              {reach_swing_point},
+              {test_probe_contact, 1},
+              {test_probe_contact},
               only({{contact_code, 3}, {contact_object_ptr, second}, {object_pass_cursor, 0}}),
               second},
              {"inactive records use up their count",
@@ -118,11 +118,11 @@ TEST(ProbePass, StepsOnTheirOwn) {
          {
              {"a swing point",
               {},
-              {reach_swing_point, 1},
-              {{reach_swing_point, acting, first, reference}},
+              {test_probe_contact, 1},
+              {{test_probe_contact, acting, first, reference}},
               only({{contact_code, 3}, {contact_object_ptr, first}, {object_pass_cursor, 0}}),
               scratchpad_base_left},
-             {"a miss", {}, {}, {reach_swing_point}, only(), 3},
+             {"a miss", {}, {}, {test_probe_contact}, only(), 3},
          });
 }
 
