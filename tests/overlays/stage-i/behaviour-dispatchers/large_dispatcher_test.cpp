@@ -140,12 +140,12 @@ TEST(StageILargeDispatcher, TheResetWithTheMotionStep) {
 
 // The landing and the fall stand twice in the body: after the sequence with the reset and in the contact step.
 const Rows land_or_fall{
-    {"no sound call up to 0x1400",
+    {"no resident_80074590 call up to 0x1400",
      {{ground_contact, 1}, {vertical_speed_50, 0x1400}},
      {},
      {etc, probe_ground},
      only({vertical_speed_50, 0})},
-    {"the sound call above",
+    {"the resident_80074590 call above",
      {{ground_contact, 1}, {vertical_speed_50, 0x1401}},
      {},
      {etc, probe_ground, {resident_80074590, 3, 0, 0}},
