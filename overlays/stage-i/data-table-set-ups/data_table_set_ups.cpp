@@ -79,8 +79,7 @@ Answer set_up_record_range() {
 constexpr Address table_8011D5D0 = 0x8011D5D0, table_8011D774 = 0x8011D774;
 constexpr s32 value_16 = 16;
 
-/// No arguments; the s16 at 0x800BED82 is read again for the second call, so that what the first call changed reaches
-/// it.
+/// No arguments; the s16 at 0x800BED82 is read again for the second call.
 Answer set_up_fixed_tables() {
     constexpr Frame frame{24, 16, s0, ra};
 
