@@ -351,7 +351,6 @@ inline constexpr Fall stage_i_fall{
 /// resident_80074590's a0 as a fall lands fast: the landing effect.
 inline constexpr s32 landing_effect_code = 3;
 inline constexpr s32 hard_landing_sound = landing_effect_code;  // stage G's timed type handlers
-inline constexpr s32 landing_sound = landing_effect_code;       // stage I's large behaviour dispatcher
 
 /// The action check's answer 1, a partner taken: the caller switches the actor itself, over to main state 4 (stage I's
 /// large dispatcher), and clears the two substitute words. Stages G and I.
