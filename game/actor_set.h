@@ -210,7 +210,7 @@ struct PartnerRecord : Actor {
     FIELD(u8, hand_over, 0x2B)       // the hand-over byte: 2 (list 0) or 1 (list 1) while ready; 3 once taken
     FIELD(u8, partner_state, 0x2B)   // stage G: 1 or 2 offered, 3 engaged
     FIELD(u8, contact_mark, 0x2B)    // stage G's object passes: set by a contact
-    FIELD(u8, facing_mark, 0x2B)     // stage I's contact handlers: the mark, set to 1 when the mover faces it
+    FIELD(u8, facing_mark, 0x2B)     // stage I's contact handlers: the mark, set to 1 when the actor faces it
     FIELD(u8, hand_over_code, 0xBF)  // 1 once the approach has finished with it
 };
 
@@ -351,7 +351,6 @@ inline constexpr Fall stage_i_fall{
 /// resident_80074590's a0 as a fall lands fast: the landing effect.
 inline constexpr s32 landing_effect_code = 3;
 inline constexpr s32 hard_landing_sound = landing_effect_code;  // stage G's timed type handlers
-inline constexpr s32 landing_sound = landing_effect_code;       // stage I's large behaviour dispatcher
 
 /// The action check's answer 1, a partner taken: the caller switches the actor itself, over to main state 4 (stage I's
 /// large dispatcher), and clears the two substitute words. Stages G and I.

@@ -12,7 +12,7 @@ inline constexpr Routine position_clamp{0x8010F7B0};
 /// starts the effect of every item.
 inline constexpr Routine account_taken_item{0x801100E4};
 
-// The main actor's object passes and their handlers, (mover, object) unless said.
+// The main actor's object passes and their handlers, (actor, object) unless said.
 /// (actor): fires the trigger points of the third list's objects that the actor touches.
 inline constexpr Routine trigger_pass{0x8010A034};
 /// First-list objects: those of type 9, and those of kind 8.

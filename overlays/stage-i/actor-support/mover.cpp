@@ -22,7 +22,7 @@ Answer move_on_stage_body() {
     ROUTINE(0x8010C674, 6) {
         frame.open();
         self = a0;
-        if (a1 != along_heading) goto across_square;
+        if (a1 != along_heading) goto clamped_to_square;
 
         BLOCK(0x8010C68C, 3);
         CALL(resident_cos(self->heading()), 0x8010C698, 7);
@@ -39,7 +39,7 @@ Answer move_on_stage_body() {
         CALL(stage_i_collision_push_out(word(self->position()), probe_vector), 0x8010C700, 2);
         goto leave;
 
-    across_square:
+    clamped_to_square:
         BLOCK(0x8010C708, 3);
         CALL(resident_cos(self->travel_heading()), 0x8010C714, 7);
         along_x = share(self, v0);

@@ -13,7 +13,7 @@ constexpr u16 travel_count = 17;
 constexpr s16 sub_state_0_speed = 0x1000, sub_state_5_speed = 0x800;
 constexpr u8 object_state_4 = 4, object_state_2 = 2, mode_6 = 6;
 constexpr s32 call_80074590_a0 = 0, call_80074590_a1 = 5;
-constexpr s32 across_square = 1;
+constexpr s32 clamped_to_square = 1;
 
 Answer travel() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -34,7 +34,7 @@ Answer travel() {
             self->speed() = sub_state_0_speed;
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_object_change_state(a0, object_state_4, 0), 0x8010D444, 3);
-            CALL(move_on_stage(self, across_square), 0x8010D450, 2);
+            CALL(move_on_stage(self, clamped_to_square), 0x8010D450, 2);
             CALL(resident_80076D68(self), 0x8010D458, 17);
             if (modulo_by<7>(self->tick_counter()) != 0) goto at_0x8010D4A8;
             BLOCK(0x8010D49C, 3);

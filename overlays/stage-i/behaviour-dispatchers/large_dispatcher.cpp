@@ -296,10 +296,10 @@ Answer dispatch_large() {
         if (self->ground_contact() == 0) goto fall;
     land:
         BLOCK(0x8010F2C8, 5);
-        a0 = landing_sound;
+        a0 = landing_effect_code;
         if (self->vertical_speed_50() <= stage_i_fall.landing_threshold) goto landed;
         BLOCK(0x8010F2DC, 3);
-        CALL(resident_80074590(landing_sound, 0, 0), 0x8010F2E8);
+        CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010F2E8);
     landed:
         BLOCK(0x8010F2E8, 2);
         self->vertical_speed_50() = 0;

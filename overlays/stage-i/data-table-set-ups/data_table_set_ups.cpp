@@ -40,26 +40,26 @@ Answer set_up_record_range() {
             JUMP(jump_table[selector])
             CASE(0x8011740C, 4) {
                 choose({0x8011D888, 3});
-                goto request;
+                goto call_overlay_setup;
             }
             CASE(0x8011741C, 4) {
                 choose({0x8011D8A0, 19});
-                goto request;
+                goto call_overlay_setup;
             }
             CASE(0x8011742C, 4) {
                 choose({0x8011D8EC, 20});
-                goto request;
+                goto call_overlay_setup;
             }
             CASE(0x8011743C, 4) {
                 choose({0x8011D908, 10});
-                goto request;
+                goto call_overlay_setup;
             }
             CASE(0x8011744C, 3) {
                 choose({0x8011D94C, 17});
             }
             END_JUMP
 
-        request:
+        call_overlay_setup:
             JOIN(0x80117458, 18);
             entry = range_table + RecordRun::size * s16(index);
             {
@@ -79,8 +79,7 @@ Answer set_up_record_range() {
 constexpr Address table_8011D5D0 = 0x8011D5D0, table_8011D774 = 0x8011D774;
 constexpr s32 value_16 = 16;
 
-/// No arguments; the s16 at 0x800BED82 is read again for the second call, so that what the first call changed reaches
-/// it.
+/// No arguments; the s16 at 0x800BED82 is read again for the second call.
 Answer set_up_fixed_tables() {
     constexpr Frame frame{24, 16, s0, ra};
 

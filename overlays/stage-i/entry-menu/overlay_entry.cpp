@@ -24,7 +24,7 @@ struct Box : Record {
 enum EntryStep : u16 { set_up_sub_state, menu_sub_state };
 enum Choice { keep_running, answer_1, answer_2, answer_3 };
 
-/// Where each stage's three texts start in the message table.
+/// Where each stage's three text words start in the resident table at 0x800A2854.
 constexpr int stage_i_menu_texts = 90, stage_n_menu_texts = 68;
 constexpr int menu_entries = 3, last_entry = menu_entries - 1;
 constexpr int first_entry_y = 80, entry_y_step = 20, box_height = 64;

@@ -12,7 +12,7 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), further_state = self
                 fine_y = self.s32(0x30);
 constexpr Place object_gate_byte = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E);
 
-TEST(TravelState, CrossesTheSquareForSeventeenCalls) {
+TEST(TravelState, TravelsInsideTheSquareForSeventeenCalls) {
     const Calls travelled{{move_on_stage, self, 1}, {resident_80076D68, self}};
     play({"stage-i-01", travel, {self}, {{state, 9}, {further_state, 4}}},
          {

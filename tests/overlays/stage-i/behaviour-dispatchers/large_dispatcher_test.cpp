@@ -140,12 +140,12 @@ TEST(StageILargeDispatcher, TheResetWithTheMotionStep) {
 
 // The landing and the fall stand twice in the body: after the sequence with the reset and in the contact step.
 const Rows land_or_fall{
-    {"no sound call up to 0x1400",
+    {"no resident_80074590 call up to 0x1400",
      {{ground_contact, 1}, {vertical_speed_50, 0x1400}},
      {},
      {etc, probe_ground},
      only({vertical_speed_50, 0})},
-    {"the sound call above",
+    {"the resident_80074590 call above",
      {{ground_contact, 1}, {vertical_speed_50, 0x1401}},
      {},
      {etc, probe_ground, {resident_80074590, 3, 0, 0}},
@@ -339,7 +339,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {object_gate_byte, 1}}},
          {{"the cap of the fall", {}, {}, {}, only({{vertical_speed_50, 0x3E00}, {fine_y, 0x3E0000}})}});
     play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {vertical_speed_50, 7}}},
-         {{"after the sound call", {}, {}, {}, only(state_32 + Values{{vertical_speed_50, 0}})}});
+         {{"after the resident_80074590 call", {}, {}, {}, only(state_32 + Values{{vertical_speed_50, 0}})}});
     play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {object_gate_byte, 1}, {facing_target_ptr, 1}}},
          {{"resident_80076D68 answered 1",
            {},
