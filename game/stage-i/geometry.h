@@ -10,8 +10,8 @@ namespace stage_i_geometry {
 
 /// A count word, then the triangles, then the quads with no gap. Only the low byte of each count is read.
 using MeshBlock = PolyBlock;
-using TriangleSource = TriangleRecord;
-using QuadSource = QuadRecord;
+using TriangleSourceRecord = TriangleRecord;
+using QuadSourceRecord = QuadRecord;
 
 /// (records, ordering table, count): each draws a run of records and answers the address past it.
 inline constexpr Routine draw_triangles{0x80114F1C}, draw_quads{0x8011562C};

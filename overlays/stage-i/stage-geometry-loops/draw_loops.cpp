@@ -55,7 +55,7 @@ void fade_vertex(const Face& face, const Packet& packet, int corner) {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleSource> triangle{a0};
+constexpr Cursor<TriangleSourceRecord> triangle{a0};
 constexpr Cursor<TrianglePacket> triangle_packet{t1};
 constexpr Int ordering_table{a1};
 
@@ -79,15 +79,15 @@ Answer draw_triangle() {
 
         BLOCK(0x8011505C, 23);
         packet->vertex(2)->colour() = low_nibble_colour(packed_colours, colour_only);
-        store_depths(depths, TriangleSource::corners);
-        depth = greatest_depth(TriangleSource::corners) >> 2;
+        store_depths(depths, TriangleSourceRecord::corners);
+        depth = greatest_depth(TriangleSourceRecord::corners) >> 2;
         ot_depth_word = depth;
         RUN(0x801150B8, 0x801150E8, floored_slot());
         if (!passed()) return done();
 
         BLOCK(0x801150F8, 315);
         packet->vertex(2)->uv() = triangle->uv2();
-        for (int corner = 0; corner < TriangleSource::corners; ++corner) fade_vertex(triangle, packet, corner);
+        for (int corner = 0; corner < TriangleSourceRecord::corners; ++corner) fade_vertex(triangle, packet, corner);
         link_packet(packet.get(), ordering_slot(ordering_table, ot_depth_word));
         ++triangle_packet;
         return done();
@@ -115,12 +115,12 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadSource> quad{a0};
+constexpr Cursor<QuadSourceRecord> quad{a0};
 constexpr Cursor<QuadPacket> quad_packet{t1};
 constexpr Local<u32> saved_ordering_table{60};  // in the caller's argument area, reloaded for every link
 
 /// The first three corners, z0 and z1 as halves of their own.
-void load_first_corners(Ptr<QuadSource> face) {
+void load_first_corners(Ptr<QuadSourceRecord> face) {
     gte::load(gte::VXY0, face->xy0());
     gte::set(gte::VZ0, face->z(0));
     gte::set(gte::VZ1, face->z(1));
@@ -159,15 +159,15 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x801157E4, 26);
-        store_depths(depths, QuadSource::corners);
-        depth = greatest_depth(QuadSource::corners) >> 2;
+        store_depths(depths, QuadSourceRecord::corners);
+        depth = greatest_depth(QuadSourceRecord::corners) >> 2;
         ot_depth_word = depth;
         RUN(0x8011584C, 0x8011587C, floored_slot());
         if (!passed()) return done();
 
         BLOCK(0x8011588C, 402);
         copy_last_uvs(quad.get(), packet.get());
-        for (int corner = 0; corner < QuadSource::corners; ++corner) fade_vertex(quad, packet, corner);
+        for (int corner = 0; corner < QuadSourceRecord::corners; ++corner) fade_vertex(quad, packet, corner);
         {
             const u32 table = saved_ordering_table;
             const s32 slot = ot_depth_word;

@@ -89,7 +89,7 @@ Answer hand_over() {
             mode->mode_level_4C() = mode_level_value;
             mode->half_4E() = value_4E;
         }
-        progress_800BF9C3 = flag_byte_128;
+        outcome_flag_byte = flag_byte_128;
         progress_800BF871 = byte_871_value;
         progress_800BF880 = u8(one);
         scratch_1F800194 = u16(main_actor->half_16E());

@@ -8,7 +8,7 @@ constexpr Address hand_over = 0x80113C50, resident_80042310 = 0x80042310;
 constexpr Place sequence_step = self.u8(7), progress_800BF818 = mem.u8(0x800BF818),
                 progress_800BF80F = mem.u8(0x800BF80F), progress_800BF8FA = mem.u8(0x800BF8FA),
                 progress_800BF850 = mem.u32(0x800BF850), item_count = mem.u16(0x800BFA26),
-                progress_800BF9C3 = mem.u8(0x800BF9C3), progress_800BF871 = mem.u8(0x800BF871),
+                outcome_flag_byte = mem.u8(0x800BF9C3), progress_800BF871 = mem.u8(0x800BF871),
                 progress_800BF880 = mem.u8(0x800BF880), object_gate_byte = mem.u8(0x1F800137),
                 mode_record_ptr = mem.u32(0x1F800138), main_actor_half_16E = mem.u16(0x800E7FEE),
                 scratch_1F800194 = mem.u16(0x1F800194);
@@ -59,7 +59,7 @@ TEST(StageIHandOver, StepsOneACall) {
                          {item_count, 0},
                          {mode.u16(0x4C), 6},
                          {mode.u16(0x4E), 0},
-                         {progress_800BF9C3, 128},
+                         {outcome_flag_byte, 128},
                          {progress_800BF871, 4},
                          {progress_800BF880, 1},
                          {scratch_1F800194, 0x1F3}}},
