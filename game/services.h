@@ -7,8 +7,6 @@ using namespace psx;
 
 // ---- contact and geometry ----
 
-/// Nonzero: the two touch, and contact_angle holds the direction between them.
-inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
 /// resident_80049250, by the name of the callers that test the ground with it; the other callers use its address.
 /// The callers read 1 (some 2 or 1) as the ground met, and other values as none. a2 is most often the height
 /// difference, +0x86 less +0x84.

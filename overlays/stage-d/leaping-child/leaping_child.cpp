@@ -298,7 +298,7 @@ Answer leaping_child() {
         CALL(scan_for_record_contact(self), 0x80123BC0, 2);
         if (v0 != 0) goto store_phase;
         BLOCK(0x80123BC8, 3);
-        CALL(test_actor_contact(main_actor, self), 0x80123BD4, 2);
+        CALL(resident_80022F04(main_actor, self), 0x80123BD4, 2);
         if (v0 == 0) goto store_phase;
         BLOCK(0x80123BDC, 11);
         self->main_state() = Life::ending;
