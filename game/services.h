@@ -7,12 +7,6 @@ using namespace psx;
 
 // ---- contact and geometry ----
 
-/// resident_80049250, by the name of the callers that test the ground with it; the other callers use its address.
-/// The callers read 1 (some 2 or 1) as the ground met, and other values as none. a2 is most often the height
-/// difference, +0x86 less +0x84.
-inline Call probe_for_ground(Ptr<Record> actor, s32 in_a1, s32 height_difference) {
-    return resident_80049250(actor, in_a1, height_difference);
-}
 /// Nonzero once the actor's heading has reached the target.
 inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {
     return resident_80041438(actor, heading, step);

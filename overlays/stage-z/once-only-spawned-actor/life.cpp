@@ -48,7 +48,7 @@ Answer spawn_once_only_actor_body() {
 
 constexpr Ref<SpawnedActor> self{s0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))); }
+Call probe_ground() { return resident_80049250(self, 0, s16(stage_objects::half_86_less_84(self))); }
 
 /// On its parent: its y offset is minus half the parent's halfword +0x84.
 void place_on_parent(Ptr<ParentRecord> parent) {
