@@ -7,10 +7,6 @@ using namespace psx;
 
 // ---- contact and geometry ----
 
-/// Nonzero once the actor's heading has reached the target.
-inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {
-    return resident_80041438(actor, heading, step);
-}
 inline Call heading_to_point(Address position, s32 x, s32 z) { return resident_800782B0(position, x, z); }
 /// (x difference, z difference): the distance, as the callers that name it say; the others call resident_800781E0.
 inline Call distance_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }

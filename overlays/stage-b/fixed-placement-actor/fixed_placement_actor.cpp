@@ -78,7 +78,7 @@ Answer waiting_step() {
         }
         WHEN(waiting_step_2) {
             BLOCK(0x80129F28, 4);
-            CALL(turn_actor_toward(self, half_turn, 192), 0x80129F38, 6);
+            CALL(resident_80041438(self, half_turn, 192), 0x80129F38, 6);
             if (answer) ++self->step_06();
         }
         WHEN(waiting_step_3) {
