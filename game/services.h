@@ -7,7 +7,6 @@ using namespace psx;
 
 // ---- contact and geometry ----
 
-inline Call heading_to_point(Address position, s32 x, s32 z) { return resident_800782B0(position, x, z); }
 /// (x difference, z difference): the distance, as the callers that name it say; the others call resident_800781E0.
 inline Call distance_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }
 /// The same, where the game's caller has values of its own in a2 and a3 that the routine is handed too.

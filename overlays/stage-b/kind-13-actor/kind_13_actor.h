@@ -270,7 +270,7 @@ inline Range classify_range(s16 distance) {
 
 inline Call heading_to_ref_position(Ptr<Kind13Actor> self) {
     const s16 x = ref_position->x();
-    return heading_to_point(word(self->position()), x, ref_position->z());
+    return resident_800782B0(word(self->position()), x, ref_position->z());
 }
 
 // ---- motions ----

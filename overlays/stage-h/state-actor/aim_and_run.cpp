@@ -146,7 +146,7 @@ Answer aim_and_run(RunTables tables) {
             BLOCK(0x8010F4F8, 6);
             a1 = ref_position->x();
             a2 = ref_position->z();
-            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F510, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010F510, 5);
             a0 = s16(v0);
             CALL(resident_turn_direction(a0, s16(self->base_direction()), 0), 0x8010F524, 2);
             if (v0 == 0) goto base_side_aim;

@@ -57,7 +57,7 @@ Answer launch_state() {
         WHEN(side) {
             BLOCK(0x8010ED5C, 5);
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010ED70, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x8010ED70, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->axis_angle()), 0), 0x8010ED84, 2);
             if (v0 == 0) goto along_axis;
             BLOCK(0x8010ED8C, 2);

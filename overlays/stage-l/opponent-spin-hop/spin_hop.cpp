@@ -113,7 +113,7 @@ Answer spin_hop() {
         // turn at its contact test, which the choice runs into in the same frame.
         CASE(0x8010F244, 6) {
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F25C, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x8010F25C, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->base_axis_angle()), 0), 0x8010F270, 12);
             self->side_flag() = v0 != 0 ? 1 : 0;
             self->hop_counter() = 0;
@@ -175,7 +175,7 @@ Answer spin_hop() {
             JOIN(0x8010F3FC, 10);
             spin(self);
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F424, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x8010F424, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->base_axis_angle()), 0), 0x8010F438, 2);
             if (v0 == 0) goto along_axis;
             BLOCK(0x8010F440, 3);

@@ -162,7 +162,7 @@ Answer dash_state() {
             if (v0 != 0) goto contact;
             BLOCK(0x8010D8F0, 6);
             look_at_reference();
-            CALL(heading_to_point(a0, a1, a2), 0x8010D908, 5);
+            CALL(resident_800782B0(a0, a1, a2), 0x8010D908, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->axis_heading()), 0), 0x8010D91C, 2);
             if (v0 != 0) {
                 BLOCK(0x8010D924, 2);

@@ -308,7 +308,7 @@ Answer rolling_object_behaviour_body() {
             position_block = self + 0x2C;
             a1 = self->saved_x();
             a2 = self->saved_z();
-            CALL(heading_to_point(position_block, a1, a2), 0x80117490, 1);
+            CALL(resident_800782B0(position_block, a1, a2), 0x80117490, 1);
             self->heading() = v0;
         measured_saved:
             JOIN(0x80117494, 9);
