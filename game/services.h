@@ -7,10 +7,6 @@ using namespace psx;
 
 // ---- contact and geometry ----
 
-/// (x difference, z difference): the distance, as the callers that name it say; the others call resident_800781E0.
-inline Call distance_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }
-/// The same, where the game's caller has values of its own in a2 and a3 that the routine is handed too.
-inline Call distance_2d(s32 dx, s32 dz, s32 in_a2, s32 in_a3) { return resident_800781E0(dx, dz, in_a2, in_a3); }
 /// (sum of the squares, ...): the distance whose square the sum is. Some callers leave the first square in a1.
 inline constexpr Routine distance_from_square = resident_80077FB0;
 /// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.

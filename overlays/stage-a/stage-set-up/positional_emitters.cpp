@@ -35,7 +35,7 @@ Answer measure_pair() {
             CALL(distance_3d(dx, dy, dz), 0x80115770, 2);
         } else {
             BLOCK(0x80115778, 5);
-            CALL(distance_2d(dx, dz), 0x8011578C, 1);
+            CALL(resident_800781E0(dx, dz), 0x8011578C, 1);
         }
         distance = v0;
         JOIN(0x80115790, 5);

@@ -260,7 +260,7 @@ inline bool range_tests_blocked() { return main_actor->status() & MainStatus::bl
 
 inline Call measure_range(Ptr<Kind13Actor> self) {
     const s32 dx = self->x() - ref_position->x();
-    return distance_2d(dx, self->z() - ref_position->z());
+    return resident_800781E0(dx, self->z() - ref_position->z());
 }
 
 inline Range classify_range(s16 distance) {

@@ -138,7 +138,7 @@ Answer item_in_range_and_cone() {
             const u16 item_z = u16(entry->z()), reference_z = u16(reference_copy->z());
             dz = s16(u16(item_z - reference_z));
         }
-        CALL(distance_2d(dx, dz), 0x8010FE38, 4);
+        CALL(resident_800781E0(dx, dz), 0x8010FE38, 4);
         if (s32(v0) >= too_far) goto outside;
         BLOCK(0x8010FE48, 2);
         if (s32(v0) < nearest) goto outside;
