@@ -7,8 +7,6 @@ using namespace psx;
 
 // ---- contact and geometry ----
 
-/// (sum of the squares, ...): the distance whose square the sum is. Some callers leave the first square in a1.
-inline constexpr Routine distance_from_square = resident_80077FB0;
 /// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.
 /// By the name of the callers that test the ground with it; the other callers use its address.
 inline constexpr Routine query_ground_contact = resident_800455C0;

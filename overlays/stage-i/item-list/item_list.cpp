@@ -149,7 +149,7 @@ Answer item_in_range_and_cone() {
             const u32 zz = u32(mul(dz, dz));
             a0 = xx + yy + zz;
         }
-        CALL(distance_from_square(a0), 0x8010FE80, 28);
+        CALL(resident_80077FB0(a0), 0x8010FE80, 28);
         {
             const s32 distance = s32(v0 & 0xFFFF);
             const u32 along_x = u32(mul(direction_copy->x(), dx));
