@@ -7,9 +7,6 @@ using namespace psx;
 
 // ---- contact and geometry ----
 
-/// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.
-/// By the name of the callers that test the ground with it; the other callers use its address.
-inline constexpr Routine query_ground_contact = resident_800455C0;
 /// (x, y and z differences): the distance, as the callers that name it say; the others call resident_80078240.
 inline Call distance_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
 

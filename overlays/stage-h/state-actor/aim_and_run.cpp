@@ -103,7 +103,7 @@ Answer probe_floor() {
             const u16 first = u16(self->first_vertical_extent());
             a2 = s16(second - first + floor_allowance);
         }
-        CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F8E4, 4);
+        CALL(resident_800455C0(self, 0, a2, s16(a3)), 0x8010F8E4, 4);
         // The flag takes the low byte first, then its lowest bit, and only then the mark of a floor.
         self->floor_flag() = u8(v0);
         if (u8(v0) == 0) return continue_at(after_probe);

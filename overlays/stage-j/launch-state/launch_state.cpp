@@ -186,7 +186,7 @@ Answer launch_state() {
                 const u16 low = u16(self->height_low());
                 a2 = s16(high - low + ground_extra);
             }
-            CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
+            CALL(resident_800455C0(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
             // The byte takes the low byte of the answer first, then its bit 0, and only then 0x81.
             self->ground_answer() = u8(v0);
             if (u8(v0) == 0) goto await_signal;

@@ -261,7 +261,7 @@ Answer spin_hop() {
                 const u32 size_84 = u16(self->half_84());
                 a2 = s16(size_86 - size_84 + ground_probe_extra);
             }
-            CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
+            CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
             self->ground_contact() = u8(answer);
             if (u8(answer) == still_falling) goto finish;
             BLOCK(0x8010F7F4, 2);

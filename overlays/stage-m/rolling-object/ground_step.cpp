@@ -61,7 +61,7 @@ Answer ground_step() {
             const u16 height = self->object_height();
             a2 = s16(twice_height - height);
         }
-        CALL(query_ground_contact(self, 0, a2, self->direction_of_travel()), 0x80116CF4, 4);
+        CALL(resident_800455C0(self, 0, a2, self->direction_of_travel()), 0x80116CF4, 4);
         self->ground_contact() = u8(v0);
         if (u8(v0) == 0) goto contact_known;
         BLOCK(0x80116D04, 2);
