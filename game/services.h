@@ -7,8 +7,6 @@ using namespace psx;
 
 // ---- contact and geometry ----
 
-/// (x, y and z differences): the distance, as the callers that name it say; the others call resident_80078240.
-inline Call distance_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
 
 // ---- effects, sound and drawing ----
 
@@ -74,7 +72,5 @@ inline constexpr Routine cue_effect_at = resident_800315D4;
 
 // ---- sound, texts, files and showing ----
 
-/// distance_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
-inline Call distance_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
 /// (texts, count, starts): measures each text and fills the table of starts with one s32 x for each.
 inline constexpr Routine measure_text_starts = resident_800793C4;
