@@ -5,13 +5,8 @@
 
 using namespace psx;
 
-// ---- contact and geometry ----
-
-
 // ---- effects, sound and drawing ----
 
-/// (rectangle, pixels): copies pixels into video memory.
-inline constexpr Routine write_vram = resident_80081218;
 /// Returns once the last copy to or from video memory is complete.
 inline Call wait_for_transfer() { return resident_80080F6C(0); }
 

@@ -49,7 +49,7 @@ Answer grey_out_strip() {
             ++pixel;
         } while (++finished < strip_width);
         BLOCK(0x8012A764, 3);
-        CALL(write_vram(strip, buffer), 0x8012A770, 2);
+        CALL(resident_80081218(strip, buffer), 0x8012A770, 2);
         return leave_to_callee(wait_for_transfer(), 0x8012A778);
     }
 }

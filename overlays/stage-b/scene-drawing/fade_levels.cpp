@@ -104,7 +104,7 @@ Answer fade_palette_row_body() {
         BLOCK(0x80117DE4, 4);
         rectangle->x() = destination_x;
         rectangle->y() = destination_y;
-        CALL(write_vram(rectangle, row_buffer), 0x80117DF4, 2);
+        CALL(resident_80081218(rectangle, row_buffer), 0x80117DF4, 2);
         CALL(wait_for_transfer(), 0x80117DFC, 7);
         return frame.ret();
     }

@@ -91,7 +91,7 @@ Answer blend_row_body() {
         BLOCK(0x80135080, 4);
         row->x() = to_x;
         row->y() = to_y;
-        CALL(write_vram(row, buffer), 0x80135090, 2);
+        CALL(resident_80081218(row, buffer), 0x80135090, 2);
         CALL(wait_for_transfer(), 0x80135098, 7);
         return frame.ret();
     }
