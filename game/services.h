@@ -7,8 +7,6 @@ using namespace psx;
 
 // ---- effects, sound and drawing ----
 
-/// Returns once the last copy to or from video memory is complete.
-inline Call wait_for_transfer() { return resident_80080F6C(0); }
 
 /// (record id, a second argument: 0 in most callers): the new effect_record, or 0.
 /// By the name of the callers that start an effect with it; the other callers use its address.

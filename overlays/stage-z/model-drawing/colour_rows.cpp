@@ -40,7 +40,7 @@ Answer blend_row_body() {
         row->height() = 1;
         buffer = pixels;
         CALL(resident_read_vram_rect(row, buffer), 0x80134F68, 2);
-        CALL(wait_for_transfer(), 0x80134F70, 7);
+        CALL(resident_80080F6C(0), 0x80134F70, 7);
         kept = full_weight - weight;
         grey_share = ((weight * 2 + weight) << 3) + weight;
         pixel = pixels[0];
@@ -92,7 +92,7 @@ Answer blend_row_body() {
         row->x() = to_x;
         row->y() = to_y;
         CALL(resident_80081218(row, buffer), 0x80135090, 2);
-        CALL(wait_for_transfer(), 0x80135098, 7);
+        CALL(resident_80080F6C(0), 0x80135098, 7);
         return frame.ret();
     }
 }
