@@ -8,9 +8,6 @@ using namespace psx;
 // ---- effects, sound and drawing ----
 
 
-/// (record id, a second argument: 0 in most callers): the new effect_record, or 0.
-/// By the name of the callers that start an effect with it; the other callers use its address.
-inline constexpr Routine spawn_effect = resident_800310F4;
 /// By the name of the callers that start an effect with resident_8003116C; the other callers use its address.
 /// Returns the effect's record, or 0. The position is an address or a record on the caller's stack; the value in a2 is
 /// most often 0 or a small negative number, an offset in some callers, the value for the new record's +0x50 in stage

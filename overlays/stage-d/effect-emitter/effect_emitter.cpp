@@ -90,17 +90,17 @@ Answer play_timeline() {
         a0 = companion_a0;
         if (self->frame_counter() >= companion_frame) {
             BLOCK(0x80115A10, 2);
-            CALL(spawn_effect(companion_a0, companion_a1[0]), 0x80115A18, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[0]), 0x80115A18, 5);
             number_companion(1);
-            CALL(spawn_effect(companion_a0, companion_a1[1]), 0x80115A2C, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[1]), 0x80115A2C, 5);
             number_companion(2);
-            CALL(spawn_effect(companion_a0, companion_a1[2]), 0x80115A40, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[2]), 0x80115A40, 5);
             number_companion(3);
-            CALL(spawn_effect(companion_a0, companion_a1[3]), 0x80115A54, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[3]), 0x80115A54, 5);
             number_companion(4);
-            CALL(spawn_effect(companion_a0, companion_a1[4]), 0x80115A68, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[4]), 0x80115A68, 5);
             number_companion(5);
-            CALL(spawn_effect(companion_a0, companion_a1[5]), 0x80115A7C, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[5]), 0x80115A7C, 5);
             number_companion(6);
             self->main_state() = idle;
             self->emission_delay() = first_delay;

@@ -97,7 +97,7 @@ Answer rise_and_fall() {
         if (record->y() < pin_y) goto leave_with_zero;
         BLOCK(0x80120080, 7);
         record->y() = pin_y;
-        CALL(spawn_effect(placed_a0, 0), 0x8012009C, 2);
+        CALL(resident_800310F4(placed_a0, 0), 0x8012009C, 2);
         placed = v0;
         if (v0 == 0) goto at_0x8012015C;
         BLOCK(0x801200A4, 18);

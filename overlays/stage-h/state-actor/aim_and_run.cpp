@@ -236,7 +236,7 @@ Answer aim_and_run(RunTables tables) {
             ++self->sub_state();
             run_under_way = 1;
             a0 = tables.effects[u32(area_number) - first_table_area];
-            CALL(spawn_effect(a0, 0), 0x8010F710, 4);
+            CALL(resident_800310F4(a0, 0), 0x8010F710, 4);
             CALL(resident_80074590(run_argument, 0, 0), 0x8010F720, 2);
             goto finish;
         }

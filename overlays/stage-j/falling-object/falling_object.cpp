@@ -180,7 +180,7 @@ Answer place_at_main_actor_body() {
         self->byte_2A() = main_actor->byte_2A();
         CALL(resident_80048894(self), 0x80118938, 7);
         self->stop_height() = probe_height - stop_margin;
-        CALL(spawn_effect(companion_call_a0, 0), 0x80118954, 3);
+        CALL(resident_800310F4(companion_call_a0, 0), 0x80118954, 3);
         companion = v0;
         self->companion_record() = companion;
         if (!companion) goto done;

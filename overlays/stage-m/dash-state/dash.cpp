@@ -207,7 +207,7 @@ Answer dash_state() {
                 a0 = launch_effects[area - area_10];
             }
             scratch_1F800250 = 1;
-            CALL(spawn_effect(a0, 0), 0x8010DB08, 4);
+            CALL(resident_800310F4(a0, 0), 0x8010DB08, 4);
             CALL(resident_80074590(value_130, 0, 0), 0x8010DB18, 2);
             goto finish;
         }
