@@ -7,20 +7,6 @@ using namespace psx;
 
 // ---- effects, sound and drawing ----
 
-
-/// By the name of the callers that start an effect with resident_8003116C; the other callers use its address.
-/// Returns the effect's record, or 0. The position is an address or a record on the caller's stack; the value in a2 is
-/// most often 0 or a small negative number, an offset in some callers, the value for the new record's +0x50 in stage
-/// A's.
-template <class At>
-Call spawn_effect_at(s32 effect, const At& position, s32 value) {
-    return resident_8003116C(effect, position, value);
-}
-/// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
-template <class At>
-Call spawn_effect_at(s32 effect, const At& position, s32 value, s32 in_a3) {
-    return resident_8003116C(effect, position, value, in_a3);
-}
 /// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's, by the name of
 /// the callers that start an effect with it; the other callers use resident_800312D4.
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;

@@ -49,8 +49,8 @@ void set_position_vector_height_first(Ptr<Actor> record, s32 y) {
     position_vector->z() = record->z();
 }
 
-Call spawn_effect_8() { return spawn_effect_at(effect_8, word(position_vector), -80); }
-Call spawn_effect_1299() { return spawn_effect_at(effect_1299, word(position_vector), -50); }
+Call spawn_effect_8() { return resident_8003116C(effect_8, word(position_vector), -80); }
+Call spawn_effect_1299() { return resident_8003116C(effect_1299, word(position_vector), -50); }
 Call make_rare_spawn() { return spawn_item_actor(position_vector, 2, 0); }
 
 // ---- mode A ----
@@ -417,7 +417,7 @@ Answer emit_effect_1291() {
             from = watched->part(block_k)->z(), offset = scratch_results->z();
             position_vector->z() = from + offset;
         }
-        CALL(spawn_effect_at(effect_1291, word(position_vector), -20), 0x80115E44, 2);
+        CALL(resident_8003116C(effect_1291, word(position_vector), -20), 0x80115E44, 2);
         CALL(resident_rand(), 0x80115E4C, 7);
         {
             const u8 step = self->sub_state();  // read before the delay is stored

@@ -339,7 +339,7 @@ inline Call effect_call(Ptr<Kind13Actor> self) {
     effect_point->x() = self->x();
     effect_point->y() = self->y() + 80;
     effect_point->z() = self->z();
-    return spawn_effect_at(progress_800BFE56_bit_0x10() ? effect_0 : effect_1282, word(effect_point), -50);
+    return resident_8003116C(progress_800BFE56_bit_0x10() ? effect_0 : effect_1282, word(effect_point), -50);
 }
 
 /// Raises flags_0B's top bit while landing_latch is set, and clears bits 6 and 7 while it is not.

@@ -62,7 +62,7 @@ Answer play_timeline() {
                 vector->z() = entry->z();
                 a0 = entry->effect();  // the effect before the a2 value
                 a2 = entry->a2_value();
-                CALL(spawn_effect_at(a0, word(vector), a2), 0x801159A4, 3);
+                CALL(resident_8003116C(a0, word(vector), a2), 0x801159A4, 3);
                 if (v0 != 0) {
                     BLOCK(0x801159B0, 4);
                     if (entry->effect() == numbered_effect) {
@@ -133,7 +133,7 @@ Answer emit() {
         vector->y() = box_y - (v0 & 0x7F);
         CALL(resident_rand(), 0x80115B30, 8);
         vector->z() = box_z - (v0 & 0x7F);
-        CALL(spawn_effect_at(emission_effect, word(vector), emission_a2), 0x80115B50, 2);
+        CALL(resident_8003116C(emission_effect, word(vector), emission_a2), 0x80115B50, 2);
         CALL(resident_rand(), 0x80115B58, 4);
         self->emission_delay() = (v0 & 7) + 2;
         return done();

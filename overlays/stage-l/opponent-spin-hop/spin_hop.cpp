@@ -276,7 +276,7 @@ Answer spin_hop() {
             }
             landing_z = u16(self->z());
             CALL(resident_80074590(landing_sound.sound, landing_sound.a1, landing_sound.a2), 0x8010F830, 4);
-            CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
+            CALL(resident_8003116C(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
         hop_ends:
             BLOCK(0x8010F840, 11);
             self->ground_contact() = self->ground_contact() | bit_0x80;

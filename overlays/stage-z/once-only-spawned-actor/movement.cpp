@@ -153,7 +153,7 @@ Answer hop_body() {
                 effect_at->y() = y + u16(stage_objects::half_86_less_84(self));
             }
             effect_at->z() = u16(self->z());
-            CALL(spawn_effect_at(landing_effect, word(effect_at), landing_effect_value), 0x80126E38, 1);
+            CALL(resident_8003116C(landing_effect, word(effect_at), landing_effect_value), 0x80126E38, 1);
             self->sub_state_05() = starting_hop;
         }
     epilogue:
