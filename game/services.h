@@ -7,9 +7,6 @@ using namespace psx;
 
 // ---- effects, sound and drawing ----
 
-/// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's, by the name of
-/// the callers that start an effect with it; the other callers use resident_800312D4.
-inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 /// (effect, position, a2 value, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
 /// By the name of the callers that start an effect with it; the other callers use its address.
 inline constexpr Routine spawn_turned_effect = resident_800313A0;

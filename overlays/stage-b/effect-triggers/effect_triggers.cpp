@@ -60,9 +60,9 @@ Answer emit_effect_pair(int count) {
     constexpr int second_effect_y_step = 80, value_7 = 7;
 
     SECTION(0) {
-        CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x00, 7);
+        CALL(resident_800312D4(effect_1301, position_vector, -10), 0x00, 7);
         position_vector->y() += second_effect_y_step;
-        CALL(spawn_effect_at_position(effect_1300, position_vector, -10), 0x1C, 4);
+        CALL(resident_800312D4(effect_1300, position_vector, -10), 0x1C, 4);
         CALL(resident_80074590(value_7, 0, 0), 0x2C, count);
         return done();
     }
@@ -130,7 +130,7 @@ Answer kind_2_effects() {
         if (height_above_level(watched) < least_height_above_level) return done(less_than_21_above);
         BLOCK(0x801158E4, 9);
         set_position_vector_height_first(self, scratchpad_level);
-        CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x80115908, 4);
+        CALL(resident_800312D4(effect_1301, position_vector, -10), 0x80115908, 4);
         speed = watched->speed();
         PASS(0x80115918, 1, speed < 0);
         JOIN(0x8011591C, 5);
