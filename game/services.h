@@ -7,9 +7,6 @@ using namespace psx;
 
 // ---- effects, sound and drawing ----
 
-/// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
-/// The callers that start no effect with it use resident_80031220.
-inline constexpr Routine spawn_effect_at_point = resident_80031220;
 
 // ---- drawing, loading and feedback ----
 

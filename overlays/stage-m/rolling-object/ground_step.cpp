@@ -40,7 +40,7 @@ Answer leave_trail() {
             const s16 point_z = s16(point->z());
             point->z() = point_z + (mul(reach, -s32(v0)) >> 14);
         }
-        return leave_to_callee(spawn_effect_at_point(effect_3072, word(point), effect_a2), 0x80116EE8);
+        return leave_to_callee(resident_80031220(effect_3072, word(point), effect_a2), 0x80116EE8);
     }
 }
 

@@ -96,7 +96,7 @@ Answer arrive() {
         }
         BLOCK(0x8010C160, 5);
         self->y() = self->home_y();  // only the whole part: the fraction stays as the move_step left it
-        CALL(spawn_effect_at_point(companion_a0, 0, 0), 0x8010C174, 3);
+        CALL(resident_80031220(companion_a0, 0, 0), 0x8010C174, 3);
         companion = v0;
         a0 = 0;
         if (companion == 0) goto arrived;
