@@ -5,9 +5,6 @@
 
 using namespace psx;
 
-// ---- effects, sound and drawing ----
-
-
 // ---- drawing, loading and feedback ----
 
 /// (primitive template, four vertices, depth bias): makes a quad from the template and the vertices and queues it.
