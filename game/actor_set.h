@@ -374,7 +374,7 @@ inline Call spawn_at_actor_position(Ptr<ActorSetActor> self, LocalRecord<Positio
     const u16 y = self->y();  // then the offset, on every compiler
     spot->y() = y + u16(self->vertical_offset());
     spot->z() = self->z();
-    return spawn_effect_at(actor_position_effect, word(spot), actor_position_effect_value);
+    return resident_8003116C(actor_position_effect, word(spot), actor_position_effect_value);
 }
 
 namespace section {

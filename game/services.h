@@ -5,66 +5,6 @@
 
 using namespace psx;
 
-// ---- contact and geometry ----
-
-/// Nonzero: the two touch, and contact_angle holds the direction between them.
-inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
-/// resident_80049250, by the name of the callers that test the ground with it; the other callers use its address.
-/// The callers read 1 (some 2 or 1) as the ground met, and other values as none. a2 is most often the height
-/// difference, +0x86 less +0x84.
-inline Call probe_for_ground(Ptr<Record> actor, s32 in_a1, s32 height_difference) {
-    return resident_80049250(actor, in_a1, height_difference);
-}
-/// Nonzero once the actor's heading has reached the target.
-inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {
-    return resident_80041438(actor, heading, step);
-}
-inline Call heading_to_point(Address position, s32 x, s32 z) { return resident_800782B0(position, x, z); }
-/// (x difference, z difference): the distance, as the callers that name it say; the others call resident_800781E0.
-inline Call distance_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }
-/// The same, where the game's caller has values of its own in a2 and a3 that the routine is handed too.
-inline Call distance_2d(s32 dx, s32 dz, s32 in_a2, s32 in_a3) { return resident_800781E0(dx, dz, in_a2, in_a3); }
-/// (sum of the squares, ...): the distance whose square the sum is. Some callers leave the first square in a1.
-inline constexpr Routine distance_from_square = resident_80077FB0;
-/// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.
-/// By the name of the callers that test the ground with it; the other callers use its address.
-inline constexpr Routine query_ground_contact = resident_800455C0;
-/// (x, y and z differences): the distance, as the callers that name it say; the others call resident_80078240.
-inline Call distance_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
-
-// ---- effects, sound and drawing ----
-
-/// (rectangle, pixels): copies pixels into video memory.
-inline constexpr Routine write_vram = resident_80081218;
-/// Returns once the last copy to or from video memory is complete.
-inline Call wait_for_transfer() { return resident_80080F6C(0); }
-
-/// (record id, a second argument: 0 in most callers): the new effect_record, or 0.
-/// By the name of the callers that start an effect with it; the other callers use its address.
-inline constexpr Routine spawn_effect = resident_800310F4;
-/// By the name of the callers that start an effect with resident_8003116C; the other callers use its address.
-/// Returns the effect's record, or 0. The position is an address or a record on the caller's stack; the value in a2 is
-/// most often 0 or a small negative number, an offset in some callers, the value for the new record's +0x50 in stage
-/// A's.
-template <class At>
-Call spawn_effect_at(s32 effect, const At& position, s32 value) {
-    return resident_8003116C(effect, position, value);
-}
-/// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
-template <class At>
-Call spawn_effect_at(s32 effect, const At& position, s32 value, s32 in_a3) {
-    return resident_8003116C(effect, position, value, in_a3);
-}
-/// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's, by the name of
-/// the callers that start an effect with it; the other callers use resident_800312D4.
-inline constexpr Routine spawn_effect_at_position = resident_800312D4;
-/// (effect, position, a2 value, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
-/// By the name of the callers that start an effect with it; the other callers use its address.
-inline constexpr Routine spawn_turned_effect = resident_800313A0;
-/// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
-/// The callers that start no effect with it use resident_80031220.
-inline constexpr Routine spawn_effect_at_point = resident_80031220;
-
 // ---- drawing, loading and feedback ----
 
 /// (primitive template, four vertices, depth bias): makes a quad from the template and the vertices and queues it.
@@ -96,7 +36,5 @@ inline constexpr Routine cue_effect_at = resident_800315D4;
 
 // ---- sound, texts, files and showing ----
 
-/// distance_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
-inline Call distance_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
 /// (texts, count, starts): measures each text and fills the table of starts with one s32 x for each.
 inline constexpr Routine measure_text_starts = resident_800793C4;

@@ -119,7 +119,7 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
         self->kind_active_byte() = running_kind_active;
         a1 = ref_position->x();
         a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x5C, 2);
+        CALL(resident_800782B0(self->position(), a1, a2), 0x5C, 2);
         self->heading() = v0;
         return done();
     }
@@ -253,7 +253,7 @@ Answer wait_state(Ref<Kind> self) {
         JOIN(0x90, 5);
         a1 = ref_position->x();
         a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0xA4, 5);
+        CALL(resident_800782B0(self->position(), a1, a2), 0xA4, 5);
         a0 = s16(v0);
         a1 = self->heading();
         CALL(resident_angle_approach(a0, a1, turn_step), 0xB8, 2);

@@ -136,5 +136,5 @@ inline void publish_position(Ptr<Actor> actor, Ptr<ShortVector> published = morp
 inline Call heading_to_ref(Ptr<Actor> actor) {
     const s32 x = ref_position->x();
     const s32 z = ref_position->z();
-    return heading_to_point(actor->position(), x, z);
+    return resident_800782B0(actor->position(), x, z);
 }

@@ -33,7 +33,7 @@ Answer grey_out_strip() {
     SECTION(0x8012A6A4) {
         BLOCK(0x8012A6A4, 3);
         CALL(resident_read_vram_rect(strip, buffer), 0x8012A6B0, 2);
-        CALL(wait_for_transfer(), 0x8012A6B8, 2);
+        CALL(resident_80080F6C(0), 0x8012A6B8, 2);
         pixel = buffer[0];
         finished = 0;
         do {
@@ -49,8 +49,8 @@ Answer grey_out_strip() {
             ++pixel;
         } while (++finished < strip_width);
         BLOCK(0x8012A764, 3);
-        CALL(write_vram(strip, buffer), 0x8012A770, 2);
-        return leave_to_callee(wait_for_transfer(), 0x8012A778);
+        CALL(resident_80081218(strip, buffer), 0x8012A770, 2);
+        return leave_to_callee(resident_80080F6C(0), 0x8012A778);
     }
 }
 

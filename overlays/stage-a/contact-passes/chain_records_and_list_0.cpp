@@ -51,7 +51,7 @@ Answer kind_95_reaction() {
         BLOCK(0x8010EBD4, 5);
         if (kind_95_record->byte_03() & Kind95Actor::first_form) {
             BLOCK(0x8010EBE8, 2);
-            CALL(test_actor_contact(chain_record, kind_95_record), 0x8010EBF0, 2);
+            CALL(resident_80022F04(chain_record, kind_95_record), 0x8010EBF0, 2);
             if (!gate) return done(false);
             BLOCK(0x8010EBF8, 5);
             CALL(resident_8001E860(chain_record, kind_95_record, 0, 0), 0x8010EC0C, 3);
@@ -75,7 +75,7 @@ Answer kind_95_reaction() {
 Answer kind_96_reaction() {
     SECTION(0x8010EC9C) {
         BLOCK(0x8010EC9C, 3);
-        CALL(test_actor_contact(chain_record, list_record), 0x8010ECA8, 2);
+        CALL(resident_80022F04(chain_record, list_record), 0x8010ECA8, 2);
         if (!gate) return done(false);
         BLOCK(0x8010ECB0, 5);
         CALL(resident_8001E860(chain_record, list_record, 0, response_a3), 0x8010ECC4, 4);
@@ -196,7 +196,7 @@ Answer single_pair_kind_95_reaction() {
         BLOCK(0x8010F4C0, 5);
         if (kind_95_record->byte_03() & Kind95Actor::first_form) {
             BLOCK(0x8010F4D4, 2);
-            CALL(test_actor_contact(chain_record, kind_95_record), 0x8010F4DC, 2);
+            CALL(resident_80022F04(chain_record, kind_95_record), 0x8010F4DC, 2);
             if (!gate) goto finish;
             BLOCK(0x8010F4E4, 4);
             CALL(resident_8001E860(chain_record, kind_95_record, 0, 0), 0x8010F4F4, 3);
@@ -231,7 +231,7 @@ Answer single_pair_type_96_reaction() {
     ROUTINE(0x8010F590, 7) {
         frame.open();
         chain_record = a0, list_record = a1;
-        CALL(test_actor_contact(chain_record, list_record), 0x8010F5AC, 2);
+        CALL(resident_80022F04(chain_record, list_record), 0x8010F5AC, 2);
         if (!gate) goto finish;
         BLOCK(0x8010F5B4, 4);
         CALL(resident_8001E860(chain_record, list_record, 0, response_a3), 0x8010F5C4, 4);

@@ -21,7 +21,7 @@ enum RetireContact { no_touch, states_only, call_80022D08 };
 
 Answer test_retiring_contact(Ptr<MainActor> acting_record, Ptr<Actor> object) {
     SECTION(0) {
-        CALL(test_actor_contact(acting_record, object), 0x00, 2);
+        CALL(resident_80022F04(acting_record, object), 0x00, 2);
         if (!answer) return done(no_touch);
         IF (AT(0x08, 4, object->byte_03() != 0), AND(0x18, 4, progress_800BFAD7)) return done(states_only);
         return done(call_80022D08);

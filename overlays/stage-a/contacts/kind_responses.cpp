@@ -149,7 +149,7 @@ Answer cylinder_case() {
 /// Pushes A back opposite to its own heading, even a settling or immovable one.
 Answer heading_case() {
     SECTION(0x8010D5D0) {
-        RUN(0x8010D5D0, 0x8010D5E8, is_touched<test_actor_contact>());
+        RUN(0x8010D5D0, 0x8010D5E8, is_touched<resident_80022F04>());
         if (!passed()) return done();
         BLOCK(0x8010D5F0, 4);
         actor->turn_code() = s3 = 2;
@@ -189,7 +189,7 @@ Answer no_push_case() {
 
 Answer angle_case() {
     SECTION(0x8010D7D4) {
-        RUN(0x8010D7D4, 0x8010D7EC, is_touched<test_actor_contact>());
+        RUN(0x8010D7D4, 0x8010D7EC, is_touched<resident_80022F04>());
         if (!passed()) return done();
         BLOCK(0x8010D7F4, 5);
         if (!is_settling()) {

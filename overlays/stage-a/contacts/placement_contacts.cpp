@@ -135,7 +135,7 @@ Answer widened_contact_with_placement() {
         chain_record = a0, object = a1, s3 = word(chain_record) + 0x60;
         saved_extent = object->band_extent();
         object->band_extent() = 2 * object->vertical_offset() + extent_widening;
-        CALL(test_actor_contact(chain_record, object), 0x8010DB2C, 2);
+        CALL(resident_80022F04(chain_record, object), 0x8010DB2C, 2);
         if (!touching) {
             BLOCK(0x8010DB34, 2);
             object->band_extent() = saved_extent;

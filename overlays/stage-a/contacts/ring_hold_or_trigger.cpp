@@ -64,7 +64,7 @@ Answer touch_ring_or_trigger() {
             RUN(0x8010A574, 0x8010A624, hold_on_ring());
         } else {
             BLOCK(0x8010A630, 3);
-            CALL(test_actor_contact(main_actor_record, object), 0x8010A63C, 2);
+            CALL(resident_80022F04(main_actor_record, object), 0x8010A63C, 2);
             one = 1;
             if (!touching) goto finish;
             BLOCK(0x8010A644, 4);

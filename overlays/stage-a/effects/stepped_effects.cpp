@@ -76,7 +76,7 @@ Answer lead_up_to_spawn() {
             spawn_vector->x() = self->x();
             spawn_vector->y() = self->y() - spawn_height;
             spawn_vector->z() = self->z();
-            CALL(spawn_effect_at(follow_up_effect, word(spawn_vector), 0), 0x801184CC, 3);
+            CALL(resident_8003116C(follow_up_effect, word(spawn_vector), 0), 0x801184CC, 3);
             if (follow_up) {
                 BLOCK(0x801184D8, 3);
                 follow_up->byte_28() = self->byte_28();

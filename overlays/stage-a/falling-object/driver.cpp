@@ -205,7 +205,7 @@ Answer fall() {
         if (self->y() < self->resting_height()) return done();
         BLOCK(0x80120D6C, 4);
         self->y() = self->resting_height();
-        CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
+        CALL(resident_8003116C(0, word(self->position()), -50), 0x80120D7C, 7);
         // Sets bit 0x80 of the returned record's byte +0x28. An answer of 0 is left alone, so that nothing is
         // written into low memory at 0x28.
         if (effect) effect->byte_28() |= 0x80;

@@ -150,7 +150,7 @@ Answer end_flight_with_burst() {
         end_flight();
         if (self->variant() == variant_0) return done();
         BLOCK(0x14, 5);
-        CALL(spawn_turned_effect(burst_value, self->position(), -30, self->halves_54()), 0x28, 4);
+        CALL(resident_800313A0(burst_value, self->position(), -30, self->halves_54()), 0x28, 4);
         return leave_to_callee(resident_80074590(136, 25, -50), 0x38);
     }
 }

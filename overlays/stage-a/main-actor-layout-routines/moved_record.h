@@ -83,7 +83,7 @@ enum EffectNumber { effect_8 = 8, effect_2307 = 2307, effect_2313 = 2313, effect
 
 /// `effect` is an EffectNumber, or the number that another overlay's copy uses in its place.
 inline Call call_effect_point(s32 effect, Ptr<Position> where) {
-    return spawn_effect_at_position(effect, where, effect == effect_8 ? -80 : -10);
+    return resident_800312D4(effect, where, effect == effect_8 ? -80 : -10);
 }
 
 }  // namespace stage_a_main_actor

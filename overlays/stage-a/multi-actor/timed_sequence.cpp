@@ -119,7 +119,7 @@ Answer cycle_palette() {
             rect->y() = palette_y;
             a1 = palettes[palette];
         }
-        return leave_to_callee(write_vram(rect, a1), 0x801280BC);
+        return leave_to_callee(resident_80081218(rect, a1), 0x801280BC);
     }
 }
 

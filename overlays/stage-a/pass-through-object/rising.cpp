@@ -53,7 +53,7 @@ Answer spawn_burst() {
             }
             JOIN(0x801213E8, 2);
             point->z() = z;
-            CALL(spawn_effect_at(0, word(point), -20), 0x801213F0);
+            CALL(resident_8003116C(0, word(point), -20), 0x801213F0);
         next:
             BLOCK(0x801213F0, 1);
             across += effect_spacing;

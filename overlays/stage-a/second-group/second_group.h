@@ -142,7 +142,7 @@ inline constexpr Routine step_half_turn{0x80134814}, distance_band{0x80134904}, 
 inline Call pass_link(Ptr<SecondGroupObject> self, s32 value) { return resident_80051B04(self->link_c4(), 25, value); }
 inline Call bob_20_200(Ptr<SecondGroupObject> self) { return ground_line_bob(self, 20, 200); }
 inline Call bob_100_300(Ptr<SecondGroupObject> self) { return ground_line_bob(self, 100, 300); }
-inline Call probe_for_contact(Ptr<SecondGroupObject> self) { return probe_for_ground(self, 0, 80); }
+inline Call probe_for_contact(Ptr<SecondGroupObject> self) { return resident_80049250(self, 0, 80); }
 
 inline void hand_over(Ptr<SecondGroupObject> self, s32 state, s32 sub_state) {
     self->state() = state;

@@ -32,10 +32,10 @@ Answer measure_pair() {
         dz = emitter->position()->z() - ref_position->z();
         if (index != planar_emitter) {
             BLOCK(0x80115754, 7);
-            CALL(distance_3d(dx, dy, dz), 0x80115770, 2);
+            CALL(resident_80078240(dx, dy, dz), 0x80115770, 2);
         } else {
             BLOCK(0x80115778, 5);
-            CALL(distance_2d(dx, dz), 0x8011578C, 1);
+            CALL(resident_800781E0(dx, dz), 0x8011578C, 1);
         }
         distance = v0;
         JOIN(0x80115790, 5);

@@ -40,7 +40,7 @@ Answer step_stream() {
             set_vram_rect(rect, x, y, row_halfwords, 1);
         }
         bank_base = stream->base();
-        CALL(write_vram(rect, word(bank_base) + row_bytes * step->index()), 0x801153E8, 4);
+        CALL(resident_80081218(rect, word(bank_base) + row_bytes * step->index()), 0x801153E8, 4);
         stream->step() += StreamStep::size;
         return done();
     }

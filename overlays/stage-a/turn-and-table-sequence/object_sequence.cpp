@@ -39,7 +39,7 @@ Answer object_sequence() {
         }
         WHEN(turning) {
             BLOCK(0x80121B68, 3);
-            CALL(turn_actor_toward(main_actor_record, turn_a1, turn_a2), 0x80121B74, 2);
+            CALL(resident_80041438(main_actor_record, turn_a1, turn_a2), 0x80121B74, 2);
             v1 = delay_start;  // in the test's delay slot, on both paths
             if (turn_answer) {
                 BLOCK(0x80121B7C, 3);

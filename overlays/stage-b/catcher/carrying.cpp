@@ -110,7 +110,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
             }
             return done();
         }
-        CALL(probe_for_ground(self, 0, height_difference(self)), 0x8012ADAC, 4);
+        CALL(resident_80049250(self, 0, height_difference(self)), 0x8012ADAC, 4);
         if ((self->ground_contact() = probe_answer) == 0) return done();
         BLOCK(0x8012ADBC, 24);
         self->ground_contact() = probe_answer & contact_found;

@@ -128,7 +128,7 @@ inline Call spawn_effect_at_offset(Ptr<Catcher> self, int effect, int y_offset) 
     point->x() = self->x();
     point->y() = self->y() + y_offset;
     point->z() = self->z();
-    return spawn_effect_at(effect, word(point), effect_value);
+    return resident_8003116C(effect, word(point), effect_value);
 }
 
 inline Call emit_effect_1282(Ptr<Catcher> self) { return spawn_effect_at_offset(self, effect_1282, 80); }

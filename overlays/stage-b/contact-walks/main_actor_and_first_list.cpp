@@ -88,7 +88,7 @@ Answer enter_state_0(Ptr<MainActor> record_a, Ref<Actor> record_b, u32 last_coun
 Answer enter_state_19_on_contact() {
     SECTION(0x8010F4D0) {
         BLOCK(0x8010F4D0, 2);
-        CALL(test_actor_contact(main_actor_record, walked), 0x8010F4D8, 2);
+        CALL(resident_80022F04(main_actor_record, walked), 0x8010F4D8, 2);
         IF (answer, AND(0x8010F4E0, 4, main_actor_record->main_state() == main_state_1),
             AND(0x8010F4F0, 4, main_actor_record->state() != MainActorState::state_19)) {
             BLOCK(0x8010F500, 7);
@@ -103,7 +103,7 @@ Answer call_80022D08_and_mark() {
     SECTION(0x8010F53C) {
         if (contacts_stopped(main_actor_record)) return done();
         BLOCK(0x8010F53C, 3);
-        CALL(test_actor_contact(main_actor_record, walked), 0x8010F548, 2);
+        CALL(resident_80022F04(main_actor_record, walked), 0x8010F548, 2);
         if (!answer) return done();
         BLOCK(0x8010F550, 8);
         CALL(report_contact_at_angle(main_actor_record, walked, 0), 0x8010F570, 2);
@@ -118,7 +118,7 @@ Answer call_80022D08_and_deal_with() {
     SECTION(0x8010F58C) {
         if (contacts_stopped(main_actor_record)) return done();
         BLOCK(0x8010F58C, 3);
-        CALL(test_actor_contact(main_actor_record, walked), 0x8010F598, 2);
+        CALL(resident_80022F04(main_actor_record, walked), 0x8010F598, 2);
         if (!answer) return done();
         BLOCK(0x8010F5A0, 9);
         note_contact_direction(main_actor_record);

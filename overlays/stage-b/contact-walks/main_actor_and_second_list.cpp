@@ -71,7 +71,7 @@ Answer flag_or_take_larger_y() {
     SECTION(0x8010F96C) {
         if (walked->flags() & ActorFlag::dealt_with) return done();
         BLOCK(0x8010F96C, 3);
-        CALL(test_actor_contact(main_actor_record, walked), 0x8010F978, 2);
+        CALL(resident_80022F04(main_actor_record, walked), 0x8010F978, 2);
         if (!answer) return done();
         IF (AT(0x8010F980, 4, !progress_800BF816),
             OR(0x8010F990, 4, main_actor_record->contact_code() == Hold::code_4)) {
@@ -239,7 +239,7 @@ Answer flag_or_take_larger_y_handler() {
         record_a = a0, record_b = a1;
         if (record_b->flags() & ActorFlag::dealt_with) goto finish;
         BLOCK(0x80110794, 2);
-        CALL(test_actor_contact(record_a, record_b), 0x8011079C, 2);
+        CALL(resident_80022F04(record_a, record_b), 0x8011079C, 2);
         if (!answer) goto finish;
         IF (AT(0x801107A4, 4, !progress_800BF816), OR(0x801107B4, 4, record_a->contact_code() == Hold::code_4)) {
             BLOCK(0x801107C4, 3);

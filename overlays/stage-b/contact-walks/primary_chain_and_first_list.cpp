@@ -32,7 +32,7 @@ Answer meet_by_type() {
         CASE(0x8010FD10, 4) CALL(resident_80021AB0(primary, list_record, 1), 0x8010FD20, 2);
         CASE(0x8010FD28, 4) CALL(resident_8002192C(primary, list_record, 0), 0x8010FD38, 2);
         CASE(0x8010FD40, 3) {  // the primary record's type picks one of the next four cases
-            CALL(test_actor_contact(primary, list_record), 0x8010FD4C, 2);
+            CALL(resident_80022F04(primary, list_record), 0x8010FD4C, 2);
             IF (!answer, OR(0x8010FD54, 5, (index = primary->kind()) >= PrimaryRecord::kinds)) return done();
             BLOCK(0x8010FD68, 8);
             return leave(primary_type_cases[index]);
@@ -61,7 +61,7 @@ Answer meet_by_type() {
             list_record->flags() = ActorFlag::dealt_with;
         }
         CASE(0x8010FE00, 3) {  // with +0x5E set, resident_8001E860; else react_to_contact with a3 5
-            CALL(test_actor_contact(primary, list_record), 0x8010FE0C, 2);
+            CALL(resident_80022F04(primary, list_record), 0x8010FE0C, 2);
             if (!answer) return done();
             IF (AT(0x8010FE14, 4, list_record->byte_5E())) goto call_8001E860;
             BLOCK(0x8010FE24, 4);
@@ -69,7 +69,7 @@ Answer meet_by_type() {
             end_walk();
         }
         CASE(0x8010FE3C, 3) {  // with bit 0x04 of its flags, the record gets resident_8001E860 and mark 4
-            CALL(test_actor_contact(primary, list_record), 0x8010FE48, 2);
+            CALL(resident_80022F04(primary, list_record), 0x8010FE48, 2);
             if (!answer) return done();
             IF (AT(0x8010FE50, 5, list_record->flags() & ActorFlag::flag_0x04)) {
                 BLOCK(0x8010FE64, 4);
@@ -82,7 +82,7 @@ Answer meet_by_type() {
             goto stop_unless_it_goes_on;
         }
         CASE(0x8010FE98, 3) {
-            CALL(test_actor_contact(primary, list_record), 0x8010FEA4, 2);
+            CALL(resident_80022F04(primary, list_record), 0x8010FEA4, 2);
             if (!answer) return done();
             BLOCK(0x8010FEAC, 5);
             CALL(react_to_contact(primary, list_record), 0x8010FEC0, 2);

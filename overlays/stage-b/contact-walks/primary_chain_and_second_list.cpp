@@ -82,7 +82,7 @@ Answer push_and_call_8001E860() {
 /// On a contact, the reaction; with its bit 0x80 the primary record is marked.
 Answer react_and_mark_primary() {
     SECTION(0x80110224) {
-        CALL(test_actor_contact(primary, list_record), 0x80110224, 2);
+        CALL(resident_80022F04(primary, list_record), 0x80110224, 2);
         if (!answer) return done(false);
         BLOCK(0x8011022C, 5);
         CALL(react_to_contact(primary, list_record), 0x80110240, 3);
@@ -97,7 +97,7 @@ Answer react_and_mark_primary() {
 /// On a contact, a primary record of the linking class is linked to the list record.
 Answer link_by_class() {
     SECTION(0x80110260) {
-        CALL(test_actor_contact(primary, list_record), 0x80110260, 2);
+        CALL(resident_80022F04(primary, list_record), 0x80110260, 2);
         if (!answer) return done(false);
         RUN(0x80110268, 0x801102E8, test_linking_primary(primary, primary_class_cases));
         if (passed()) {
@@ -140,7 +140,7 @@ Answer meet_by_type() {
             if (passed()) goto stop;
         }
         CASE(0x80110314, 3) {
-            CALL(test_actor_contact(primary, list_record), 0x80110320, 2);
+            CALL(resident_80022F04(primary, list_record), 0x80110320, 2);
             if (!answer) return done();
             BLOCK(0x80110328, 5);
             CALL(react_to_contact(primary, list_record, reaction_a3_5), 0x8011033C);
@@ -149,7 +149,7 @@ Answer meet_by_type() {
             end_walk();
         }
         CASE(0x80110344, 3) {
-            CALL(test_actor_contact(primary, list_record), 0x80110350, 2);
+            CALL(resident_80022F04(primary, list_record), 0x80110350, 2);
             if (!answer) return done();
             BLOCK(0x80110358, 5);
             CALL(resident_8001E860(primary, list_record, 0, 0), 0x8011036C, 3);

@@ -60,7 +60,7 @@ Answer react_by_type_unless_flagged() {
     ROUTINE(0x8010E6DC, 7) {
         frame.open();
         record_a = a0, record_b = a1;
-        CALL(test_actor_contact(record_a, record_b), 0x8010E6F8, 2);
+        CALL(resident_80022F04(record_a, record_b), 0x8010E6F8, 2);
         if (!answer) goto finish;
         IF (AT(0x8010E700, 5, record_b->flags() & flag_0x08)) {
             BLOCK(0x8010E714, 4);
@@ -80,7 +80,7 @@ Answer react_by_type_on_contact() {
     ROUTINE(0x80110AC4, 7) {
         frame.open();
         record_a = a0, record_b = a1;
-        CALL(test_actor_contact(record_a, record_b), 0x80110AE0, 2);
+        CALL(resident_80022F04(record_a, record_b), 0x80110AE0, 2);
         IF (answer, AND(0x80110AE8, 5, has_reaction())) {
             BLOCK(0x80110AFC, 7);
             RUN(0x80110B18, 0x80110BB4, react({.cases = {0x80109AE0}}));
@@ -118,7 +118,7 @@ Answer respond_and_mark_object() {
     ROUTINE(0x80110950, 7) {
         frame.open();
         a_record = a0, b_record = a1;
-        CALL(test_actor_contact(a_record, b_record), 0x8011096C, 2);
+        CALL(resident_80022F04(a_record, b_record), 0x8011096C, 2);
         if (!answer) goto finish;
         BLOCK(0x80110974, 4);
         CALL(resident_8001E860(a_record, b_record, 0, 0), 0x80110984, 4);

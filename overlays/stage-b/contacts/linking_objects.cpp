@@ -190,7 +190,7 @@ Answer primary_meets_linking_object() {
         if (turned_off) goto finish;
         IF (AT(0x8010C5B4, 5, list_record->variant() & LinkingObject::variant_bit_0x80)) {
             BLOCK(0x8010C5C8, 2);
-            CALL(test_actor_contact(primary, list_record), 0x8010C5D0, 2);
+            CALL(resident_80022F04(primary, list_record), 0x8010C5D0, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C5D8, 4);
             CALL(react_to_contact(primary, list_record, reaction_a3_5), 0x8010C5E8, 2);
@@ -200,7 +200,7 @@ Answer primary_meets_linking_object() {
         CALL(test_linked_record(primary, list_record), 0x8010C604, 2);
         if (v0 < 0) {
             BLOCK(0x8010C60C, 2);
-            CALL(test_actor_contact(primary, list_record), 0x8010C614, 2);
+            CALL(resident_80022F04(primary, list_record), 0x8010C614, 2);
             if (v0 == 0) goto finish;
             r_was_negative = true;
         }

@@ -49,8 +49,8 @@ void set_position_vector_height_first(Ptr<Actor> record, s32 y) {
     position_vector->z() = record->z();
 }
 
-Call spawn_effect_8() { return spawn_effect_at(effect_8, word(position_vector), -80); }
-Call spawn_effect_1299() { return spawn_effect_at(effect_1299, word(position_vector), -50); }
+Call spawn_effect_8() { return resident_8003116C(effect_8, word(position_vector), -80); }
+Call spawn_effect_1299() { return resident_8003116C(effect_1299, word(position_vector), -50); }
 Call make_rare_spawn() { return spawn_item_actor(position_vector, 2, 0); }
 
 // ---- mode A ----
@@ -60,9 +60,9 @@ Answer emit_effect_pair(int count) {
     constexpr int second_effect_y_step = 80, value_7 = 7;
 
     SECTION(0) {
-        CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x00, 7);
+        CALL(resident_800312D4(effect_1301, position_vector, -10), 0x00, 7);
         position_vector->y() += second_effect_y_step;
-        CALL(spawn_effect_at_position(effect_1300, position_vector, -10), 0x1C, 4);
+        CALL(resident_800312D4(effect_1300, position_vector, -10), 0x1C, 4);
         CALL(resident_80074590(value_7, 0, 0), 0x2C, count);
         return done();
     }
@@ -130,7 +130,7 @@ Answer kind_2_effects() {
         if (height_above_level(watched) < least_height_above_level) return done(less_than_21_above);
         BLOCK(0x801158E4, 9);
         set_position_vector_height_first(self, scratchpad_level);
-        CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x80115908, 4);
+        CALL(resident_800312D4(effect_1301, position_vector, -10), 0x80115908, 4);
         speed = watched->speed();
         PASS(0x80115918, 1, speed < 0);
         JOIN(0x8011591C, 5);
@@ -417,7 +417,7 @@ Answer emit_effect_1291() {
             from = watched->part(block_k)->z(), offset = scratch_results->z();
             position_vector->z() = from + offset;
         }
-        CALL(spawn_effect_at(effect_1291, word(position_vector), -20), 0x80115E44, 2);
+        CALL(resident_8003116C(effect_1291, word(position_vector), -20), 0x80115E44, 2);
         CALL(resident_rand(), 0x80115E4C, 7);
         {
             const u8 step = self->sub_state();  // read before the delay is stored

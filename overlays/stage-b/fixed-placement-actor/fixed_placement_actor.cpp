@@ -78,7 +78,7 @@ Answer waiting_step() {
         }
         WHEN(waiting_step_2) {
             BLOCK(0x80129F28, 4);
-            CALL(turn_actor_toward(self, half_turn, 192), 0x80129F38, 6);
+            CALL(resident_80041438(self, half_turn, 192), 0x80129F38, 6);
             if (answer) ++self->step_06();
         }
         WHEN(waiting_step_3) {
@@ -165,7 +165,7 @@ Answer emit_effect() {
         point->y() = self->linked_record()->y();
         CALL(resident_sin(self->heading()), 0x8012A110, 14);
         point->z() = self->linked_record()->z() - (s32(distance * word(v0)) >> 12);
-        CALL(spawn_effect_at(effect_1290, word(point), -10), 0x8012A148, 2);
+        CALL(resident_8003116C(effect_1290, word(point), -10), 0x8012A148, 2);
         CALL(resident_rand(), 0x8012A150, 4);
         self->effect_countdown() = (v0 & 31) + 20;
         return done();

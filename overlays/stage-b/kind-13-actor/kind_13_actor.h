@@ -260,7 +260,7 @@ inline bool range_tests_blocked() { return main_actor->status() & MainStatus::bl
 
 inline Call measure_range(Ptr<Kind13Actor> self) {
     const s32 dx = self->x() - ref_position->x();
-    return distance_2d(dx, self->z() - ref_position->z());
+    return resident_800781E0(dx, self->z() - ref_position->z());
 }
 
 inline Range classify_range(s16 distance) {
@@ -270,7 +270,7 @@ inline Range classify_range(s16 distance) {
 
 inline Call heading_to_ref_position(Ptr<Kind13Actor> self) {
     const s16 x = ref_position->x();
-    return heading_to_point(word(self->position()), x, ref_position->z());
+    return resident_800782B0(word(self->position()), x, ref_position->z());
 }
 
 // ---- motions ----
@@ -339,7 +339,7 @@ inline Call effect_call(Ptr<Kind13Actor> self) {
     effect_point->x() = self->x();
     effect_point->y() = self->y() + 80;
     effect_point->z() = self->z();
-    return spawn_effect_at(progress_800BFE56_bit_0x10() ? effect_0 : effect_1282, word(effect_point), -50);
+    return resident_8003116C(progress_800BFE56_bit_0x10() ? effect_0 : effect_1282, word(effect_point), -50);
 }
 
 /// Raises flags_0B's top bit while landing_latch is set, and clears bits 6 and 7 while it is not.

@@ -185,7 +185,7 @@ Answer start_when_due() {
         copy_words(word(effect_point), self->position(), Position::size);
         effect_point->x() += 50;
         effect_point->y() += 80;
-        CALL(spawn_effect_at(effect_36, word(effect_point), -150), 0x8011A770, 3);
+        CALL(resident_8003116C(effect_36, word(effect_point), -150), 0x8011A770, 3);
         effect = v0;
         if (effect) {
             BLOCK(0x8011A77C, 4);
@@ -204,7 +204,7 @@ Answer turn_down() {
         BLOCK(0x8011A7A0, 6);
         if (scratch_1F80017C % 4 == 0) {
             BLOCK(0x8011A7B8, 3);
-            CALL(spawn_effect_at(effect_1283, self->position(), effect_value), 0x8011A7C4, 3);
+            CALL(resident_8003116C(effect_1283, self->position(), effect_value), 0x8011A7C4, 3);
             effect = v0;
             if (effect) {
                 BLOCK(0x8011A7D0, 4);

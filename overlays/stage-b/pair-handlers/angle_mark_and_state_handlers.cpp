@@ -94,7 +94,7 @@ Answer mark_both() {
         v0 = first->flag_word() & MainStatus::stops_contacts;
         if (!v0) {
             BLOCK(0x80111140, 2);
-            CALL(test_actor_contact(first, second), 0x80111148, 2);
+            CALL(resident_80022F04(first, second), 0x80111148, 2);
             a0 = first;  // set on either way, as the game does
             if (contact) {
                 BLOCK(0x80111150, 8);
@@ -120,7 +120,7 @@ Answer switch_to_state_19() {
         BLOCK(0x801114E8, 4);
         if (second->byte_5E()) {
             BLOCK(0x801114F8, 2);
-            CALL(test_actor_contact(first, second), 0x80111500, 2);
+            CALL(resident_80022F04(first, second), 0x80111500, 2);
             {
                 const bool met = contact;
                 v0 = 1;
@@ -179,7 +179,7 @@ Answer switch_second_to_state_2() {
         v0 = first->flag_word() & MainStatus::stops_contacts;
         if (v0) goto finish;
         BLOCK(0x8011195C, 2);
-        CALL(test_actor_contact(first, second), 0x80111964, 2);
+        CALL(resident_80022F04(first, second), 0x80111964, 2);
         {
             const bool met = contact;
             v0 = scratchpad;

@@ -19,7 +19,7 @@ Answer respond_by_bit_0x04() {
     STORES(0x80110BD4, 0x80110BDC, 0x80110BE0, 0x80110C20, 0x80110C40);
     ROUTINE(0x80110BD0, 7) {
         open_pair(first, second);
-        CALL(test_actor_contact(first, second), 0x80110BEC, 2);
+        CALL(resident_80022F04(first, second), 0x80110BEC, 2);
         if (contact) {
             BLOCK(0x80110BF4, 5);
             if (second->kind_active_byte() & ActorFlag::flag_0x04) {
@@ -47,7 +47,7 @@ Answer respond_by_flag_5E() {
     STORES(0x80110C5C, 0x80110C64, 0x80110C68, 0x80110CB8);
     ROUTINE(0x80110C58, 7) {
         open_pair(first, second);
-        CALL(test_actor_contact(first, second), 0x80110C74, 2);
+        CALL(resident_80022F04(first, second), 0x80110C74, 2);
         if (contact) {
             BLOCK(0x80110C7C, 4);
             if (second->byte_5E()) {
@@ -69,7 +69,7 @@ Answer respond_with_a3_5() {
     STORES(0x80110F8C, 0x80110F94, 0x80110F98, 0x80110FC0);
     ROUTINE(0x80110F88, 7) {
         open_pair(first, second);
-        CALL(test_actor_contact(first, second), 0x80110FA4, 2);
+        CALL(resident_80022F04(first, second), 0x80110FA4, 2);
         a0 = first;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x80110FAC, 4);
@@ -88,7 +88,7 @@ Answer respond_and_mark_first() {
     STORES(0x801110BC, 0x801110C4, 0x801110C8, 0x801110F8, 0x80111100);
     ROUTINE(0x801110B8, 7) {
         open_pair(first, second);
-        CALL(test_actor_contact(first, second), 0x801110D4, 2);
+        CALL(resident_80022F04(first, second), 0x801110D4, 2);
         a0 = first;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801110DC, 4);
@@ -114,7 +114,7 @@ Answer respond_and_mark_second() {
     STORES(0x80111190, 0x80111198, 0x8011119C, 0x801111CC, 0x801111D4);
     ROUTINE(0x8011118C, 7) {
         open_pair(first, second, own_order);
-        CALL(test_actor_contact(first, second), 0x801111A8, 2);
+        CALL(resident_80022F04(first, second), 0x801111A8, 2);
         a0 = first;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801111B0, 4);
@@ -144,7 +144,7 @@ Answer link_on_code_2() {
            0x8011109C, 0x801110A0);
     ROUTINE(0x80110FD8, 7) {
         open_pair(first, second);
-        CALL(test_actor_contact(first, second), 0x80110FF4, 2);
+        CALL(resident_80022F04(first, second), 0x80110FF4, 2);
         {
             const bool met = contact;
             v0 = code_table_page;  // readied for the table before the test is read

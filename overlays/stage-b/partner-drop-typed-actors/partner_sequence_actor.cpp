@@ -47,7 +47,7 @@ Answer sequence_worker() {
             object_gate_byte = object_gate_2;
             CALL(resident_80054198(main_record), 0x801188EC, 4);
             partner_x = partner->x();  // before the z
-            CALL(heading_to_point(main_record->position(), partner_x, partner->z()), 0x801188FC, 2);
+            CALL(resident_800782B0(main_record->position(), partner_x, partner->z()), 0x801188FC, 2);
             self->partner_angle() = angle;
             goto finish;
         }

@@ -37,7 +37,7 @@ Answer fall(FallAndLand actor) {
         if (!progress_800BFE56_bit_0x10()) {
             BLOCK(0x801312FC, 7);
             self->y() += effect_raise;
-            CALL(spawn_effect_at(landing_effect, word(self->position()), -20), 0x80131318, 7);
+            CALL(resident_8003116C(landing_effect, word(self->position()), -20), 0x80131318, 7);
             self->y() -= effect_raise;
             choose_landing_call_bit_clear();
         } else {

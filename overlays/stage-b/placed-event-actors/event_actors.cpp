@@ -158,7 +158,7 @@ Answer run_second_sequence(Ref<PlacedEventActor> self) {
         BLOCK(0x8012F938, 16);
         SELECT(self->event_step())
         WHEN(turn_to_1024) {
-            CALL(turn_actor_toward(self, quarter_turn, turn_step), 0x8012F978, 6);
+            CALL(resident_80041438(self, quarter_turn, turn_step), 0x8012F978, 6);
             if (turned) ++self->event_step();
         }
         WHEN(await_low_nibble) {
@@ -174,7 +174,7 @@ Answer run_second_sequence(Ref<PlacedEventActor> self) {
             ++self->event_step();
         }
         WHEN(turn_to_0) {
-            CALL(turn_actor_toward(self, 0, turn_step), 0x8012FA18, 7);
+            CALL(resident_80041438(self, 0, turn_step), 0x8012FA18, 7);
             if (!turned) return done();
             self->kind_active_byte() = kind_active_9;
             CALL(resident_80041768(self, self->rest_value(), 8), 0x8012FA34, 1);

@@ -34,7 +34,7 @@ constexpr Routine set_up_first_actor{0x8012FBD8}, five_step_event{0x80130344}, r
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<PlacedEventActor> self{s0};
 
-Call effect_at(Address position) { return spawn_effect_at(13, position, -20); }
+Call effect_at(Address position) { return resident_8003116C(13, position, -20); }
 Call play_effect_sound() { return resident_80074590(138, 11, -50); }
 Call play_sound_3() { return resident_80074590(3, 0, 0); }
 

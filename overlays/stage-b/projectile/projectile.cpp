@@ -240,7 +240,7 @@ Answer projectile_behaviour_body() {
         WHEN(Life::state_2, Life::ending) {
             if (main_state == Life::state_2) {
                 BLOCK(0x8013E19C, 4);
-                CALL(spawn_effect_at(end_effect, word(self->position()), end_effect_a2), 0x8013E1AC);
+                CALL(resident_8003116C(end_effect, word(self->position()), end_effect_a2), 0x8013E1AC);
             }
             BLOCK(0x8013E1AC, 4);
             parent = self->parent();

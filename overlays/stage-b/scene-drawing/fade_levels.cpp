@@ -90,7 +90,7 @@ Answer fade_palette_row_body() {
         frame.save_from(4);
         rectangle->height() = 1;
         CALL(resident_read_vram_rect(rectangle, row_buffer), 0x80117CA4, 2);
-        CALL(wait_for_transfer(), 0x80117CAC, 12);
+        CALL(resident_80080F6C(0), 0x80117CAC, 12);
         index = 0;
         do {
             JOIN(0x80117CDC, 5);
@@ -104,8 +104,8 @@ Answer fade_palette_row_body() {
         BLOCK(0x80117DE4, 4);
         rectangle->x() = destination_x;
         rectangle->y() = destination_y;
-        CALL(write_vram(rectangle, row_buffer), 0x80117DF4, 2);
-        CALL(wait_for_transfer(), 0x80117DFC, 7);
+        CALL(resident_80081218(rectangle, row_buffer), 0x80117DF4, 2);
+        CALL(resident_80080F6C(0), 0x80117DFC, 7);
         return frame.ret();
     }
 }

@@ -39,7 +39,7 @@ Answer call_at_points(Ref<Actor> self) {
             vector->y() += random;
             CALL(resident_80070698(value_64), 0x80121DCC, 7);
             vector->z() += random;
-            CALL(spawn_effect_at(value_1283, word(vector), effect_value), 0x80121DE8, 3);
+            CALL(resident_8003116C(value_1283, word(vector), effect_value), 0x80121DE8, 3);
         } while (call_counter < call_count);
         return done();
     }

@@ -60,7 +60,7 @@ Answer ground_step_body() {
         CALL(resident_8004766C(self), 0x801355A0, 4);
         CALL(resident_8004954C(self, self->shape_80(), 0), 0x801355B0, 9);
         contact_byte = self->contact();
-        CALL(probe_for_ground(self, 0, shape_86_less_84(self)), 0x801355D4, 3);
+        CALL(resident_80049250(self, 0, shape_86_less_84(self)), 0x801355D4, 3);
         probe_answered |= contact_byte;
         RUN(0x801355E0, 0x8013566C, follow_up_and_heading_update(self, keeps_spin, 5));
         JOIN(0x80135680, 6);
@@ -142,7 +142,7 @@ Answer ground_probe() {
 
     SECTION(0x80135030) {
         BLOCK(0x80135030, 7);
-        CALL(probe_for_ground(self, 0, shape_86_less_84(self)), 0x8013504C, 3);
+        CALL(resident_80049250(self, 0, shape_86_less_84(self)), 0x8013504C, 3);
         if (answer == answer_1) {
             BLOCK(0x80135058, 2);
             contact |= contact_bit_0;

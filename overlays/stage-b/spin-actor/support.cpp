@@ -213,7 +213,7 @@ Answer start_jittered_effect_body() {
             effect = effect_13;
         }
         JOIN(0x80135544, 3);
-        CALL(spawn_effect_at(effect, word(point), -50), 0x80135550, 4);
+        CALL(resident_8003116C(effect, word(point), -50), 0x80135550, 4);
         CALL(resident_80074590(effect_sound, 0, 0), 0x80135560, 4);
         return frame.ret();
     }

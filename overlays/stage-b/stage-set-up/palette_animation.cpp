@@ -36,7 +36,7 @@ Answer step_channel() {
         row->height() = 1;
         row->y() = channel->y();
         palettes = channel->palette_base();
-        CALL(write_vram(row, palettes + row_bytes * step->palette_number()), 0x801169A4, 4);
+        CALL(resident_80081218(row, palettes + row_bytes * step->palette_number()), 0x801169A4, 4);
         channel->step_cursor() += StreamStep::size;
         return done();
     }

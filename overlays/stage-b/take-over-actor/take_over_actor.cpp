@@ -99,7 +99,7 @@ Answer contact_sequence_body() {
         CASE(0x8011EAB4, 4) {
             if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto finish;
             BLOCK(0x8011EAC4, 6);
-            CALL(turn_actor_toward(main_actor, s16(main_actor->angle_140() + half_turn), value_256), 0x8011EADC, 2);
+            CALL(resident_80041438(main_actor, s16(main_actor->angle_140() + half_turn), value_256), 0x8011EADC, 2);
             if (!answer) goto finish;
             BLOCK(0x8011EAE4, 6);
             self->push_counter() = push_frames;

@@ -26,7 +26,7 @@ constexpr LocalRecord<Position> effect_vector{16};
 
 Call emit_start_effect(s32 offset) {
     effect_vector->z() = self->z() + offset;
-    return spawn_effect_at(effect_1286, word(effect_vector), type_6_effect_value);
+    return resident_8003116C(effect_1286, word(effect_vector), type_6_effect_value);
 }
 
 /// m, the running counter, read once for the test and the place of the periodic effect.
@@ -43,7 +43,7 @@ Call emit_periodic_effect(s32 spacing) {
     effect_vector->x() = self->x();
     effect_vector->y() = self->y() - periodic_effect_y_offset;
     effect_vector->z() = self->z() + place * spacing - 3 * spacing / 2;
-    return spawn_effect_at(effect_1284, word(effect_vector), type_6_effect_value);
+    return resident_8003116C(effect_1284, word(effect_vector), type_6_effect_value);
 }
 
 /// The resident_80074590 call and the effects. Answers whether it is to count the scale down; the last call, for the
@@ -75,7 +75,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
                 a1 = self->position(), a2 = -80;
             }
             JOIN(0x8011FB20, 2);
-            CALL(spawn_effect_at(effect_1286, a1, a2), 0x8011FB28);
+            CALL(resident_8003116C(effect_1286, a1, a2), 0x8011FB28);
         }
         IF (AT(0x8011FB28, 4, self->variant() == type_6), AND(0x8011FB38, 5, read_m() % 4 == 0)) {
             BLOCK(0x8011FB4C, last_count);

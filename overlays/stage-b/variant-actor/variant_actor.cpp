@@ -121,7 +121,7 @@ Answer wait_phase() {
             if (progress_800BF917 != effect_due) goto clear_tail_flag;
             BLOCK(0x8011E368, 5);
             self->state() = effect_made;
-            CALL(spawn_turned_effect(effect_number, self->position(), -32, self->rotation()), 0x8011E37C, 2);
+            CALL(resident_800313A0(effect_number, self->position(), -32, self->rotation()), 0x8011E37C, 2);
         }
         WHEN(effect_made) {
             BLOCK(0x8011E384, 5);

@@ -225,7 +225,7 @@ Answer fly_off() {
         v1 = t1 << 4;
         self->fine_z() = v0 += v1;
         CALL(resident_8004766C(self, a1, a2, a3), 0x80118AC8, 8);
-        CALL(probe_for_ground(self, 0, s16(self->half_86() - self->half_84())), 0x80118AE8, 2);
+        CALL(resident_80049250(self, 0, s16(self->half_86() - self->half_84())), 0x80118AE8, 2);
         if (v0 != 0) {
             BLOCK(0x80118AF0, 4);
             ++self->sub_state();

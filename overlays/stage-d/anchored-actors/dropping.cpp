@@ -65,7 +65,7 @@ Answer dropping_actor() {
                 self->fine_y() = v0 += a1;
                 self->vertical_speed() = v1 += a2;
                 CALL(resident_8004766C(self, a1, a2), 0x80118EE8, 8);
-                CALL(probe_for_ground(self, 0, s16(self->half_86() - self->half_84())), 0x80118F08, 2);
+                CALL(resident_80049250(self, 0, s16(self->half_86() - self->half_84())), 0x80118F08, 2);
                 if (v0 != 0) {
                     BLOCK(0x80118F10, 4);
                     ++self->sub_state();

@@ -131,15 +131,15 @@ Answer test_trigger() {
             vector->y() = u16(surface_level);
             vector->z() = self->z();
             if (watched->flags_145()) {
-                CALL(spawn_effect_at(effect_269, word(vector), value_minus_10), 0x8010C490, 7);
+                CALL(resident_8003116C(effect_269, word(vector), value_minus_10), 0x8010C490, 7);
                 vector->y() += burst_y_offset;
-                CALL(spawn_effect_at(effect_263, word(vector), value_minus_10), 0x8010C4AC, 4);
+                CALL(resident_8003116C(effect_263, word(vector), value_minus_10), 0x8010C4AC, 4);
                 CALL(resident_80074590(value_7, 0, 0), 0x8010C4BC, 2);
                 v0 = state_2;
                 goto finish;
             }
             BLOCK(0x8010C4C4, 4);
-            CALL(spawn_effect_at(effect_8, word(vector), value_minus_80), 0x8010C4D4, 2);
+            CALL(resident_8003116C(effect_8, word(vector), value_minus_80), 0x8010C4D4, 2);
             v0 = state_1;
             goto finish;
         }
@@ -156,7 +156,7 @@ Answer test_trigger() {
         vector->x() = self->x();
         vector->y() = u16(scratch_1F8001A4);
         vector->z() = self->z();
-        CALL(spawn_effect_at(effect_269, word(vector), value_minus_10), 0x8010C538, 4);
+        CALL(resident_8003116C(effect_269, word(vector), value_minus_10), 0x8010C538, 4);
         speed = watched->speed();
         if (speed < 0) {
             BLOCK(0x8010C548, 2);
@@ -167,7 +167,7 @@ Answer test_trigger() {
             vector->x() = self->x();
             vector->y() = u16(scratch_1F8001A4);
             vector->z() = self->z();
-            CALL(spawn_effect_at(effect_8, word(vector), value_minus_80), 0x8010C584);
+            CALL(resident_8003116C(effect_8, word(vector), value_minus_80), 0x8010C584);
         }
         BLOCK(0x8010C584, 2);
         v0 = state_3;
@@ -188,9 +188,9 @@ Answer burst() {
         vector->x() = self->x();
         vector->y() = u16(scratch_1F8001A4);
         vector->z() = self->z();
-        CALL(spawn_effect_at(effect_269, word(vector), value_minus_10), 0x8010CB24, 7);
+        CALL(resident_8003116C(effect_269, word(vector), value_minus_10), 0x8010CB24, 7);
         vector->y() += burst_y_offset;
-        CALL(spawn_effect_at(effect_263, word(vector), value_minus_10), 0x8010CB40, 4);
+        CALL(resident_8003116C(effect_263, word(vector), value_minus_10), 0x8010CB40, 4);
         CALL(resident_80074590(value_7, 0, 0), 0x8010CB50, 3);
         return frame.ret();
     }

@@ -18,7 +18,7 @@ Answer mark_and_hand_over() {
     ROUTINE(0x801143A4, 7) {
         frame.open();
         object = a1, acting = a0;
-        CALL(test_actor_contact(acting, object), 0x801143C0, 2);
+        CALL(resident_80022F04(acting, object), 0x801143C0, 2);
         if (!answer) goto finish;
         BLOCK(0x801143C8, 9);
         object->byte_2B() = 1;
@@ -39,7 +39,7 @@ Answer hand_over() {
     ROUTINE(0x8011479C, 7) {
         frame.open();
         acting = a0, object = a1;
-        CALL(test_actor_contact(acting, object), 0x801147B8, 2);
+        CALL(resident_80022F04(acting, object), 0x801147B8, 2);
         if (!answer) goto finish;
         BLOCK(0x801147C0, 4);
         CALL(resident_8001E860(acting, object, 0, 0), 0x801147D0, 2);

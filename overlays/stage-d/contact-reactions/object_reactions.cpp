@@ -22,7 +22,7 @@ Answer mark_touch_side() {
         frame.open();
         acting = a0;
         object = a1;
-        CALL(test_actor_contact(acting, object), 0x80114E10, 2);
+        CALL(resident_80022F04(acting, object), 0x80114E10, 2);
         if (v0 == 0) goto no_contact;
         BLOCK(0x80114E18, 4);
         CALL(resident_turn_direction(0, at<s16>(contact_angle.address), 0), 0x80114E28, 2);
@@ -67,7 +67,7 @@ Answer restart_touched() {
             if (acting->byte_147() == object->byte_47()) goto out;
         }
         BLOCK(0x80114EA4, 2);
-        CALL(test_actor_contact(a0.as<Record>(), a1.as<Record>()), 0x80114EAC, 2);
+        CALL(resident_80022F04(a0.as<Record>(), a1.as<Record>()), 0x80114EAC, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114EB4, 4);
         restart(object);
@@ -118,7 +118,7 @@ Answer restart_and_end_pass() {
     ROUTINE(0x80114F54, 5) {
         frame.open();
         object = a1;
-        CALL(test_actor_contact(a0.as<Record>(), a1.as<Record>()), 0x80114F68, 2);
+        CALL(resident_80022F04(a0.as<Record>(), a1.as<Record>()), 0x80114F68, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114F70, 5);
         restart(object);

@@ -62,7 +62,7 @@ Answer play_timeline() {
                 vector->z() = entry->z();
                 a0 = entry->effect();  // the effect before the a2 value
                 a2 = entry->a2_value();
-                CALL(spawn_effect_at(a0, word(vector), a2), 0x801159A4, 3);
+                CALL(resident_8003116C(a0, word(vector), a2), 0x801159A4, 3);
                 if (v0 != 0) {
                     BLOCK(0x801159B0, 4);
                     if (entry->effect() == numbered_effect) {
@@ -90,17 +90,17 @@ Answer play_timeline() {
         a0 = companion_a0;
         if (self->frame_counter() >= companion_frame) {
             BLOCK(0x80115A10, 2);
-            CALL(spawn_effect(companion_a0, companion_a1[0]), 0x80115A18, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[0]), 0x80115A18, 5);
             number_companion(1);
-            CALL(spawn_effect(companion_a0, companion_a1[1]), 0x80115A2C, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[1]), 0x80115A2C, 5);
             number_companion(2);
-            CALL(spawn_effect(companion_a0, companion_a1[2]), 0x80115A40, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[2]), 0x80115A40, 5);
             number_companion(3);
-            CALL(spawn_effect(companion_a0, companion_a1[3]), 0x80115A54, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[3]), 0x80115A54, 5);
             number_companion(4);
-            CALL(spawn_effect(companion_a0, companion_a1[4]), 0x80115A68, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[4]), 0x80115A68, 5);
             number_companion(5);
-            CALL(spawn_effect(companion_a0, companion_a1[5]), 0x80115A7C, 5);
+            CALL(resident_800310F4(companion_a0, companion_a1[5]), 0x80115A7C, 5);
             number_companion(6);
             self->main_state() = idle;
             self->emission_delay() = first_delay;
@@ -133,7 +133,7 @@ Answer emit() {
         vector->y() = box_y - (v0 & 0x7F);
         CALL(resident_rand(), 0x80115B30, 8);
         vector->z() = box_z - (v0 & 0x7F);
-        CALL(spawn_effect_at(emission_effect, word(vector), emission_a2), 0x80115B50, 2);
+        CALL(resident_8003116C(emission_effect, word(vector), emission_a2), 0x80115B50, 2);
         CALL(resident_rand(), 0x80115B58, 4);
         self->emission_delay() = (v0 & 7) + 2;
         return done();

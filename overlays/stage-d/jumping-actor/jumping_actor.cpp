@@ -168,7 +168,7 @@ Answer behaviour() {
         BLOCK(0x80127F58, 3);
         if (self->flag_29() != 0) goto land;
         BLOCK(0x80127F64, 7);
-        CALL(probe_for_ground(self, ground_test_a1, ground_test_a2), 0x80127F80, 2);
+        CALL(resident_80049250(self, ground_test_a1, ground_test_a2), 0x80127F80, 2);
         if (v0 != one) goto ground_test_failed;
     land:
         BLOCK(0x80127F88, 4);

@@ -287,7 +287,7 @@ Answer leaping_child() {
         phase += phase_step;
         if (s16(phase) < leap_end) goto under_way;
         BLOCK(0x80123B8C, 6);
-        CALL(spawn_effect_at(leap_end_a0, self->position(), -60), 0x80123BA4, 3);
+        CALL(resident_8003116C(leap_end_a0, self->position(), -60), 0x80123BA4, 3);
         self->main_state() = Life::ending;
         goto store_phase;
 
@@ -298,14 +298,14 @@ Answer leaping_child() {
         CALL(scan_for_record_contact(self), 0x80123BC0, 2);
         if (v0 != 0) goto store_phase;
         BLOCK(0x80123BC8, 3);
-        CALL(test_actor_contact(main_actor, self), 0x80123BD4, 2);
+        CALL(resident_80022F04(main_actor, self), 0x80123BD4, 2);
         if (v0 == 0) goto store_phase;
         BLOCK(0x80123BDC, 11);
         self->main_state() = Life::ending;
         position_vector->x() = u16(self->x());
         position_vector->y() = u16(self->y());
         position_vector->z() = u16(self->z());
-        CALL(spawn_effect_at(contact_a0, position_vector->address, -4), 0x80123C08, 2);
+        CALL(resident_8003116C(contact_a0, position_vector->address, -4), 0x80123C08, 2);
         goto draw;
 
     store_phase:
@@ -327,7 +327,7 @@ Answer leaping_child() {
         position_vector->x() = u16(self->x());
         position_vector->y() = u16(self->y());
         position_vector->z() = u16(self->z());
-        CALL(spawn_effect_at(contact_a0, position_vector->address, -4), 0x80123C74);
+        CALL(resident_8003116C(contact_a0, position_vector->address, -4), 0x80123C74);
     state_3:
         BLOCK(0x80123C74, 2);
         CALL(resident_8007A624(self), 0x80123C7C);

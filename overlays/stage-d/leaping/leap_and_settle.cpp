@@ -52,14 +52,14 @@ Answer land(bool clears_speed) {
     SECTION(0x00) {
         self->y() = surface_level;
         SELECT(area_number)
-        WHEN(area_0) CALL(spawn_effect_at(landing_id_0, self->position(), call_a2), 0x00, 2);
+        WHEN(area_0) CALL(resident_8003116C(landing_id_0, self->position(), call_a2), 0x00, 2);
         WHEN(area_6) {
             BLOCK(0x08, 5);
-            CALL(spawn_effect_at_position(landing_id_6, self->position(), call_a2), 0x2C);
+            CALL(resident_800312D4(landing_id_6, self->position(), call_a2), 0x2C);
         }
         WHEN(area_14) {
             BLOCK(0x1C, 4);
-            CALL(spawn_effect_at_position(landing_id_14, self->position(), call_a2), 0x2C);
+            CALL(resident_800312D4(landing_id_14, self->position(), call_a2), 0x2C);
         }
         BLOCK(0x2C, 5);
         if (clears_speed) self->vertical_speed_50() = 0;
@@ -116,15 +116,15 @@ Answer leap(Table<u32> steps) {
                 SELECT(area_number)
                 WHEN(area_0) {
                     BLOCK(0x8010A46C, 2);
-                    CALL(spawn_effect_at_position(apex_id_0, self->position(), call_a2), 0x8010A494);
+                    CALL(resident_800312D4(apex_id_0, self->position(), call_a2), 0x8010A494);
                 }
                 WHEN(area_6) {
                     BLOCK(0x8010A474, 4);
-                    CALL(spawn_effect_at_position(apex_id_6, self->position(), call_a2), 0x8010A494);
+                    CALL(resident_800312D4(apex_id_6, self->position(), call_a2), 0x8010A494);
                 }
                 WHEN(area_14) {
                     BLOCK(0x8010A484, 4);
-                    CALL(spawn_effect_at_position(apex_id_14, self->position(), call_a2), 0x8010A494);
+                    CALL(resident_800312D4(apex_id_14, self->position(), call_a2), 0x8010A494);
                 }
                 JOIN(0x8010A494, 4);
                 ++self->leap_state();
@@ -196,7 +196,7 @@ Answer leap(Table<u32> steps) {
                     CALL(resident_sin(angle), 0x8010A76C, 13);
                     rear_point->z() = u16(self->z()) - (s32(word(v0) * rear_point_distance) >> 12);
                     rear_point->y() = u16(surface_level) + rear_point_height;
-                    CALL(spawn_effect_at(rear_point_a0, word(rear_point), rear_point_a2), 0x8010A7A0, 2);
+                    CALL(resident_8003116C(rear_point_a0, word(rear_point), rear_point_a2), 0x8010A7A0, 2);
                 }
             }
             END_JUMP

@@ -231,7 +231,7 @@ Answer serve_main_actor_requests() {
         stack_vector->x() = self->x();
         stack_vector->y() = self->y() + snap_effect_y_add;
         stack_vector->z() = self->z();
-        CALL(spawn_effect_at(snap_effect, word(stack_vector), snap_effect_value), 0x8010E8DC, 4);
+        CALL(resident_8003116C(snap_effect, word(stack_vector), snap_effect_value), 0x8010E8DC, 4);
         CALL(resident_80074590(snap_call, 0, 0), 0x8010E8EC);
     finish:
         BLOCK(0x8010E8EC, 6);

@@ -62,7 +62,7 @@ Answer chain_meets_list_0() {
                     goto next;
                 }
                 CASE(0x80113808, 3) {
-                    CALL(test_actor_contact(chain, object), 0x80113814, 2);
+                    CALL(resident_80022F04(chain, object), 0x80113814, 2);
                     if (!answer) {
                         v0 = scratchpad;
                         goto next;
@@ -83,7 +83,7 @@ Answer chain_meets_list_0() {
                     goto next;
                 }
                 CASE(0x80113860, 3) {
-                    CALL(test_actor_contact(chain, object), 0x8011386C, 2);
+                    CALL(resident_80022F04(chain, object), 0x8011386C, 2);
                     if (!answer) {
                         v0 = scratchpad;
                         goto next;
@@ -244,7 +244,7 @@ Answer chain_meets_list_1() {
                     goto next;
                 }
                 CASE(0x80113BA8, 3) {
-                    CALL(test_actor_contact(record, object), 0x80113BB4, 2);
+                    CALL(resident_80022F04(record, object), 0x80113BB4, 2);
                     if (!answer) {
                         v0 = scratchpad;
                         goto next;

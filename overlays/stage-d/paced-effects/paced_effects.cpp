@@ -43,7 +43,7 @@ Answer emit() {
         link = self->linked_record_C0(0);
         stack_vector->y() = v0 + u16(link->half_02());
         stack_vector->z() = self->z();
-        CALL(spawn_effect_at(centre_effect_id, sp + 0x10, resident_8003116C_a2), 0x8012A5C4, 3);
+        CALL(resident_8003116C(centre_effect_id, sp + 0x10, resident_8003116C_a2), 0x8012A5C4, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A5D0, 4);
@@ -68,7 +68,7 @@ Answer emit() {
         stack_vector->y() = v0 + u16(link->half_02()) + offset_effect_dy;
         v0 = u16(self->z());
         stack_vector->z() = v0 + offsets[k]->dz();
-        CALL(spawn_effect_at(offset_effect_id, sp + 0x10, resident_8003116C_a2), 0x8012A66C, 3);
+        CALL(resident_8003116C(offset_effect_id, sp + 0x10, resident_8003116C_a2), 0x8012A66C, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A678, 4);

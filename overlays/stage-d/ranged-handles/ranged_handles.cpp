@@ -142,7 +142,7 @@ Answer run() {
             dx = s16(u16(point->x()) - u16(ref_position->x()));
             a1 = s16(u16(point->y()) - u16(ref_position->y()));
             dz = s16(u16(point->z()) - u16(ref_position->z()));
-            CALL(distance_3d(dx, a1, dz), 0x80116564, 5);
+            CALL(resident_80078240(dx, a1, dz), 0x80116564, 5);
             if (!(u32(v0) < u32(s32(point->range())))) {
                 packed = 0;
                 goto unweighed;

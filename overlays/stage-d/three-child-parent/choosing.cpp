@@ -77,7 +77,7 @@ Answer choose_pending_children() {
         BLOCK(0x8011989C, 5);
         a1 = ref_position->x();  // x before z
         a2 = ref_position->z();
-        CALL(heading_to_point(self + 0x2C, a1, a2), 0x801198B0, 2);
+        CALL(resident_800782B0(self + 0x2C, a1, a2), 0x801198B0, 2);
         self->heading() = v0;
         goto done;
 

@@ -110,7 +110,7 @@ Answer spawn_and_turn() {
             a1 = self->x();  // x and z, then the step, stored as the call is made
             a2 = self->z();
             ++self->step();
-            CALL(heading_to_point(position, a1, a2), 0x801197D0, 6);
+            CALL(resident_800782B0(position, a1, a2), 0x801197D0, 6);
             self->target_heading() = v0 & 0xFFF;
             ENTRY(0x801197D8, 4);
             CALL(resident_angle_approach(s16(self->target_heading()), main->heading(), turn_step), 0x801197E8, 6);

@@ -61,7 +61,7 @@ Answer place() {
         spot->x() = u16(base->x()) + along_x;
         spot->y() = base->y();
         spot->z() = u16(base->z()) + along_z;
-        CALL(spawn_effect_at(place_effect, sp + 0x10, effect_value), 0x8012A7D4, 3);
+        CALL(resident_8003116C(place_effect, sp + 0x10, effect_value), 0x8012A7D4, 3);
         effect = v0;
         if (effect != 0) {
             BLOCK(0x8012A7E0, 4);

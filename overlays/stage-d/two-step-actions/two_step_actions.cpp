@@ -43,7 +43,7 @@ Answer partner_heading_action() {
         BLOCK(0x8011AB34, 4);
         a1 = self->x();  // x before z
         a2 = self->z();
-        CALL(heading_to_point(partner + 0x2C, a1, a2), 0x8011AB44, 6);
+        CALL(resident_800782B0(partner + 0x2C, a1, a2), 0x8011AB44, 6);
         step = self->step_byte();  // read before the heading is stored
         self->prepared() = v0 & 0xFFF;
         self->step_byte() = step + 1;

@@ -43,7 +43,7 @@ bool on_multiple_of_5() {
 }
 bool on_even_count() { return (scratchpad_counter & 1) == 0; }
 
-Call upload(LocalRecord<VramRect> to, Address block) { return write_vram(word(to), block); }
+Call upload(LocalRecord<VramRect> to, Address block) { return resident_80081218(word(to), block); }
 Call upload_table_3_block(Cell<s16> counter) { return upload(rect_r2, block_table_3 + block_size * counter); }
 Call upload_table_4_block(Cell<s16> counter) {
     rect_r2->x() = second_rect_x;

@@ -66,7 +66,7 @@ Answer ten_phases_body() {
             a2 = s16(at<u16>(a3 + 4));
             a1 = self->x();
             self->z() = a2;  // in the call's delay slot
-            CALL(heading_to_point(main + 0x2C, a1, a2), 0x8011B7E4, 18);
+            CALL(resident_800782B0(main + 0x2C, a1, a2), 0x8011B7E4, 18);
             self->heading() = v0;
             ++self->phase_05();
             record_800E8008->byte_64() = 8;

@@ -64,7 +64,7 @@ Answer drop() {
         CALL(resident_80077B5C(self), 0x80126744, 8);
         v0 = self->y();
         self->y() = v0 + self->vertical_speed();
-        CALL(probe_for_ground(self, 0, ground_test_a2), 0x80126764, 3);
+        CALL(resident_80049250(self, 0, ground_test_a2), 0x80126764, 3);
         ground = v0;
         if (ground == 0) goto out;
         BLOCK(0x80126770, 4);

@@ -53,7 +53,7 @@ Answer motion_step() {
             goto out;
         }
         BLOCK(0x80126B94, 3);
-        CALL(probe_for_ground(self, 0, ground_test_a2), 0x80126BA0, 4);
+        CALL(resident_80049250(self, 0, ground_test_a2), 0x80126BA0, 4);
         ground = v0;
         if (ground & 1) {
             BLOCK(0x80126BB0, 2);

@@ -62,7 +62,7 @@ Answer run_sequence() {
         self->countdown() = sequence_calls;
         ++self->sequence_state_07();
         write_effect_position(self, effect_position);
-        CALL(spawn_effect_at(value_0xE, sp + 0x10, value_minus_0x50), 0x8010AB20, 2);
+        CALL(resident_8003116C(value_0xE, sp + 0x10, value_minus_0x50), 0x8010AB20, 2);
         goto finish;
     run:
         BLOCK(0x8010AB28, 2);
@@ -72,7 +72,7 @@ Answer run_sequence() {
         if (scratch_1F80017C & 3) goto call_80076D68;
         BLOCK(0x8010ABB4, 12);
         write_effect_position(self, effect_position);
-        CALL(spawn_effect_at(value_0xE, sp + 0x10, value_minus_0x50), 0x8010ABE4);
+        CALL(resident_8003116C(value_0xE, sp + 0x10, value_minus_0x50), 0x8010ABE4);
     call_80076D68:
         BLOCK(0x8010ABE4, 2);
         CALL(resident_80076D68(self), 0x8010ABEC, 2);

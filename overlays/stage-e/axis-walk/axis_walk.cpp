@@ -74,7 +74,7 @@ Answer walk() {
         BLOCK(0x801345A4, 11);
         target_angle = main->angle_140();  // read once for either side
         if (task->side() != forward) target_angle = (u16(target_angle) - half_turn) & angle_mask;
-        CALL(turn_actor_toward(main, s16(target_angle), resident_80041438_a2), 0x801345D0, 9);
+        CALL(resident_80041438(main, s16(target_angle), resident_80041438_a2), 0x801345D0, 9);
         if (v0 != 0) {
             main->facing_side() = u8(task->side());
             task->phase() = task->phase() + 1;

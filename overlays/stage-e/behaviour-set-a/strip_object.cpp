@@ -91,7 +91,7 @@ Answer run_strip_body() {
         position = self->position();
         CALL(resident_80027144(self->linked()->word_40(), position, 2048, resident_80027144_a3), 0x801151F8, 6);
         CALL(resident_80027144(self->linked()->word_40(), position, 1024, resident_80027144_a3), 0x80115210, 4);
-        CALL(spawn_effect_at(end_effect, word(position), end_effect_value), 0x80115220, 5);
+        CALL(resident_8003116C(end_effect, word(position), end_effect_value), 0x80115220, 5);
         progress_800BF9FA = value_27;
         self->main_state() = Life::ending;
     strip:

@@ -67,7 +67,7 @@ Answer collapse_worker_body() {
         goto finish;
     collapse:
         BLOCK(0x80121FBC, 6);
-        CALL(spawn_effect_at(collapse_effect, object.get().address + 0x2C, effect_value), 0x80121FD4, 5);
+        CALL(resident_8003116C(collapse_effect, object.get().address + 0x2C, effect_value), 0x80121FD4, 5);
         object->link_mark() = collapse_link_mark;
         CALL(resident_8004130C(object, 0), 0x80121FE8, 7);
         object->sub_state() = object->sub_state() + 1;

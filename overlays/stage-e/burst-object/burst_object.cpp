@@ -103,7 +103,7 @@ Answer burst_behaviour_body() {
             if (progress_800BF9FA != awaited_value) goto tail;
             BLOCK(0x8012B01C, 12);
             fill_raise_vector(self);
-            CALL(spawn_effect_at(raised_effect, word(work_vector), raised_effect_a2), 0x8012B04C, 5);
+            CALL(resident_8003116C(raised_effect, word(work_vector), raised_effect_a2), 0x8012B04C, 5);
             self->bursts() = 0;
             self->countdown() = 0;
             self->ramp() = 0;
@@ -134,7 +134,7 @@ Answer burst_behaviour_body() {
             work_vector->x() = self->x();
             work_vector->y() = u16(self->y()) - ramp_base - ramp_y_step * (ramp >> 2);
             work_vector->z() = self->z();
-            CALL(spawn_effect_at(ramp_effect, word(work_vector), effect_a2_minus_10), 0x8012B11C);
+            CALL(resident_8003116C(ramp_effect, word(work_vector), effect_a2_minus_10), 0x8012B11C);
         ramp_on:
             BLOCK(0x8012B11C, 3);
             self->ramp() = self->ramp() + 1;
@@ -162,7 +162,7 @@ Answer burst_behaviour_body() {
                 CALL(resident_80027144(self->linked_record_C0(0)->word_40(), work_vector, (v0 & 0x3FF) | 0x800,
                                        scatter_a3),
                      0x8012B1D4, 4);
-                CALL(spawn_effect_at(burst_effect, word(work_vector), effect_a2_minus_10), 0x8012B1E4, 2);
+                CALL(resident_8003116C(burst_effect, word(work_vector), effect_a2_minus_10), 0x8012B1E4, 2);
             } while (left != 0);
         burst_done:
             BLOCK(0x8012B1EC, 2);
@@ -182,7 +182,7 @@ Answer burst_behaviour_body() {
             }
             BLOCK(0x8012B250, 11);
             fill_raise_vector(self);
-            CALL(spawn_effect_at(raised_effect, word(work_vector), raised_effect_a2), 0x8012B27C, 2);
+            CALL(resident_8003116C(raised_effect, word(work_vector), raised_effect_a2), 0x8012B27C, 2);
             CALL(copy_palette_row(), 0x8012B284, 2);
             goto tail;
         }

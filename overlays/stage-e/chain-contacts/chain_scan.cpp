@@ -46,7 +46,7 @@ Answer scan_chain() {
             BLOCK(0x8010FBE4, 5);
             if (!(chain->byte_46() & class_test_bit)) goto plain;
             BLOCK(0x8010FBF8, 2);
-            CALL(test_actor_contact(chain, record_x), 0x8010FC00, 2);
+            CALL(resident_80022F04(chain, record_x), 0x8010FC00, 2);
             if (!answer) goto next_record;
             BLOCK(0x8010FC08, 7);
             cls = chain_kind_classes[kind = chain->kind()];

@@ -98,7 +98,7 @@ Answer chain_meets_second_list() {
                     goto next;
                 }
                 CASE(0x8010FF64, 3) {
-                    CALL(test_actor_contact(chain, list_record), 0x8010FF70, 2);
+                    CALL(resident_80022F04(chain, list_record), 0x8010FF70, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FF78, 5);
                     if (!(chain->byte_5F() & bit_5F_0x80)) {
@@ -118,7 +118,7 @@ Answer chain_meets_second_list() {
                 CASE(0x8010FFD0, 6) {
                     if (list_record->y() < main_actor_s4->y() - value_0x8C) goto next;
                     BLOCK(0x8010FFE8, 3);
-                    CALL(test_actor_contact(chain, list_record), 0x8010FFF4, 2);
+                    CALL(resident_80022F04(chain, list_record), 0x8010FFF4, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FFFC, 5);
                     CALL(react_to_contact(chain, list_record, handler_7_argument), 0x80110010, 3);

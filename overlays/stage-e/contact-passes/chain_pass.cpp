@@ -79,7 +79,7 @@ Answer chain_meets_first_list() {
                     goto next;
                 }
                 CASE(0x8010F988, 3) {
-                    CALL(test_actor_contact(chain, entry), 0x8010F994, 2);
+                    CALL(resident_80022F04(chain, entry), 0x8010F994, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010F99C, 13);
                     if (!heights_meet(chain, entry, fixed_extent, fixed_extent)) goto next;
@@ -91,7 +91,7 @@ Answer chain_meets_first_list() {
                 CASE(0x8010F9EC, 4) {  // only an entry whose byte_5E stays 0 through the test has the reaction
                     if (entry->byte_5E()) goto next;
                     BLOCK(0x8010F9FC, 3);
-                    CALL(test_actor_contact(chain, entry), 0x8010FA08, 2);
+                    CALL(resident_80022F04(chain, entry), 0x8010FA08, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FA10, 4);
                     if (entry->byte_5E()) goto end_walk_here;
@@ -101,7 +101,7 @@ Answer chain_meets_first_list() {
                     goto end_walk_of_record;
                 }
                 CASE(0x8010FA38, 3) {
-                    CALL(test_actor_contact(chain, entry), 0x8010FA44, 2);
+                    CALL(resident_80022F04(chain, entry), 0x8010FA44, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FA4C, 5);
                     if (entry->vertical_offset() > extent_cap) {
@@ -172,7 +172,7 @@ Answer meet_reference_or_link_body() {
         BLOCK(0x8010D40C, 5);
         if (entry->variant() & 0x80) {
             BLOCK(0x8010D420, 2);
-            CALL(test_actor_contact(chain, entry), 0x8010D428, 2);
+            CALL(resident_80022F04(chain, entry), 0x8010D428, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D430, 4);
             CALL(react_to_contact(chain, entry, 3), 0x8010D440, 2);
@@ -182,7 +182,7 @@ Answer meet_reference_or_link_body() {
         CALL(test_linked_point(chain, entry, entry->reference_record_CC(), 1), 0x8010D45C, 2);
         if (answer < 0) {
             BLOCK(0x8010D464, 2);
-            CALL(test_actor_contact(chain, entry), 0x8010D46C, 2);
+            CALL(resident_80022F04(chain, entry), 0x8010D46C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D474, 2);
             negative_test = 1;

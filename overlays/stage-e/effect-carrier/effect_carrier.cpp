@@ -105,7 +105,7 @@ Answer effect_carrier() {
 
     set_up_201:
         BLOCK(0x80123790, 3);
-        CALL(spawn_effect_at(effect_201, 0, 0), 0x8012379C, 2);
+        CALL(resident_8003116C(effect_201, 0, 0), 0x8012379C, 2);
         if (effect) {
             BLOCK(0x801237A4, 2);
             link_effect_201(self, effect);
@@ -120,7 +120,7 @@ Answer effect_carrier() {
         a0 = effect_202;
     call_202:
         JOIN(0x801237D0, 3);
-        CALL(spawn_effect_at(effect_202, 0, 0), 0x801237DC, 3);
+        CALL(resident_8003116C(effect_202, 0, 0), 0x801237DC, 3);
         if (effect) {
             BLOCK(0x801237E8, 13);
             link_effect_202(self, effect);
@@ -224,7 +224,7 @@ Answer set_up_effect_201() {
     ROUTINE(0x80123A48, 8) {
         frame.open();
         self = a0;
-        CALL(spawn_effect_at(effect_201, 0, 0), 0x80123A68, 2);
+        CALL(resident_8003116C(effect_201, 0, 0), 0x80123A68, 2);
         if (effect) {
             BLOCK(0x80123A70, 2);
             link_effect_201(self, effect);
@@ -246,7 +246,7 @@ Answer set_up_effect_202() {
     ROUTINE(0x80123AAC, 8) {
         frame.open();
         self = a0;
-        CALL(spawn_effect_at(effect_202, 0, 0), 0x80123ACC, 3);
+        CALL(resident_8003116C(effect_202, 0, 0), 0x80123ACC, 3);
         if (effect) {
             BLOCK(0x80123AD8, 13);
             link_effect_202(self, effect);

@@ -106,19 +106,19 @@ Answer play_cycle_with_effects() {
                 if (flag == 1) goto call_80074590;
             }
             BLOCK(0x8011B70C, 4);
-            CALL(spawn_effect_at(effect_id, word(self->position()), effect_a2), 0x8011B71C, 4);
+            CALL(resident_8003116C(effect_id, word(self->position()), effect_a2), 0x8011B71C, 4);
             if (self->slot_index() != one) goto call_80074590;
             BLOCK(0x8011B72C, 11);
             local_position->x() = self->x();
             local_position->y() = u16(self->y()) - effect_spacing;
             local_position->z() = self->z();
-            CALL(spawn_effect_at(effect_id, word(local_position), effect_a2), 0x8011B758, 7);
+            CALL(resident_8003116C(effect_id, word(local_position), effect_a2), 0x8011B758, 7);
             local_position->y() = u16(self->y()) - 2 * effect_spacing;
-            CALL(spawn_effect_at(effect_id, word(local_position), effect_a2), 0x8011B774, 7);
+            CALL(resident_8003116C(effect_id, word(local_position), effect_a2), 0x8011B774, 7);
             local_position->y() = u16(self->y()) - 3 * effect_spacing;
-            CALL(spawn_effect_at(effect_id, word(local_position), effect_a2), 0x8011B790, 7);
+            CALL(resident_8003116C(effect_id, word(local_position), effect_a2), 0x8011B790, 7);
             local_position->y() = u16(self->y()) - 4 * effect_spacing;
-            CALL(spawn_effect_at(effect_id, word(local_position), effect_a2), 0x8011B7AC);
+            CALL(resident_8003116C(effect_id, word(local_position), effect_a2), 0x8011B7AC);
         call_80074590:
             BLOCK(0x8011B7AC, 9);
             self->variant_flag() = one;

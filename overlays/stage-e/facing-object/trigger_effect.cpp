@@ -67,7 +67,7 @@ Answer follow_trigger() {
         BLOCK(0x8011B184, 4);
         if (self->slot_index() == id_514_slot_index) {
             BLOCK(0x8011B194, 4);
-            CALL(spawn_effect_at(effect_514, 0, 0), 0x8011B1A4, 3);
+            CALL(resident_8003116C(effect_514, 0, 0), 0x8011B1A4, 3);
             if (!effect) goto leave;
             BLOCK(0x8011B1B0, 13);
             attach(self, effect, 1);
@@ -75,7 +75,7 @@ Answer follow_trigger() {
             goto leave;
         }
         BLOCK(0x8011B1E4, 3);
-        CALL(spawn_effect_at(effect_513, 0, 0), 0x8011B1F0, 3);
+        CALL(resident_8003116C(effect_513, 0, 0), 0x8011B1F0, 3);
         if (!effect) goto leave;
         BLOCK(0x8011B1FC, 12);
         attach(self, effect, 0);
@@ -120,7 +120,7 @@ Answer attach_effect() {
         a0 = effect_513;
         if (slot != v0) goto id_513;
         BLOCK(0x8011C1D0, 4);
-        CALL(spawn_effect_at(effect_514, 0, 0), 0x8011C1E0, 3);
+        CALL(resident_8003116C(effect_514, 0, 0), 0x8011C1E0, 3);
         effect = v0;
         if (!effect) goto leave;
         BLOCK(0x8011C1EC, 11);
@@ -130,7 +130,7 @@ Answer attach_effect() {
         goto place_z;
     id_513:
         BLOCK(0x8011C218, 3);
-        CALL(spawn_effect_at(effect_513, 0, 0), 0x8011C224, 3);
+        CALL(resident_8003116C(effect_513, 0, 0), 0x8011C224, 3);
         effect = v0;
         if (!effect) goto leave;
         BLOCK(0x8011C230, 10);

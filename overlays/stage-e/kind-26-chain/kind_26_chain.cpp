@@ -117,7 +117,7 @@ Answer kind_26_behaviour_body() {
             self->effect_y() = self->effect_y() - effect_y_step;
             CALL(resident_rand(), 0x8013387C, 9);
             self->effect_z() = self->effect_z() + 64 - (v0 & 0x7F);
-            CALL(spawn_effect_at(effect_number, word(effect_position), effect_value), 0x801338A0, 10);
+            CALL(resident_8003116C(effect_number, word(effect_position), effect_value), 0x801338A0, 10);
         }
         value = self->call_countdown() - 1;
         self->call_countdown() = value;

@@ -145,7 +145,7 @@ Answer control_levels() {
             a0 = a2 - point->x();
             a1 = ref_position->z();
             a1 = a1 - point->z();
-            CALL(distance_2d(a0, a1, a2, a3), 0x8011189C, 6);
+            CALL(resident_800781E0(a0, a1, a2, a3), 0x8011189C, 6);
             distance = v0;
             best = point;
             k = 1;
@@ -161,7 +161,7 @@ Answer control_levels() {
                 a0 = a2 - point->x();
                 a1 = ref_position->z();
                 a1 = a1 - point->z();
-                CALL(distance_2d(a0, a1, a2, a3), 0x801118F4, 3);
+                CALL(resident_800781E0(a0, a1, a2, a3), 0x801118F4, 3);
                 if (s32(v0) >= distance) goto next_point;
                 BLOCK(0x80111900, 3);
                 distance = v0;

@@ -81,7 +81,7 @@ Answer rise_and_fall() {
         record->angle() = record->angle() + spin_step;
         if ((frame_tick & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);
-        CALL(spawn_effect_at(effect_kind, record->position(), value_minus_10), 0x80120000, 2);
+        CALL(resident_8003116C(effect_kind, record->position(), value_minus_10), 0x80120000, 2);
         effect = v0;
         if (v0 == 0) goto at_0x80120070;
         BLOCK(0x80120008, 10);
@@ -97,7 +97,7 @@ Answer rise_and_fall() {
         if (record->y() < pin_y) goto leave_with_zero;
         BLOCK(0x80120080, 7);
         record->y() = pin_y;
-        CALL(spawn_effect(placed_a0, 0), 0x8012009C, 2);
+        CALL(resident_800310F4(placed_a0, 0), 0x8012009C, 2);
         placed = v0;
         if (v0 == 0) goto at_0x8012015C;
         BLOCK(0x801200A4, 18);

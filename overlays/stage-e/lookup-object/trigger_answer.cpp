@@ -90,7 +90,7 @@ Answer effect_spawner() {
         BLOCK(0x80120228, 5);
         if (frame_tick & 0xF) goto leave;
         BLOCK(0x8012023C, 3);
-        CALL(spawn_effect_at(effect_kind, companion->position(), value_minus_10), 0x80120248, 2);
+        CALL(resident_8003116C(effect_kind, companion->position(), value_minus_10), 0x80120248, 2);
         effect = v0;
         if (v0 == 0) goto leave;
         BLOCK(0x80120250, 10);

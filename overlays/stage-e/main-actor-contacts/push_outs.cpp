@@ -29,7 +29,7 @@ Answer direction_by_table() {
         actor = a0, record_b = a1;
         if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010E0EC, 2);
-        CALL(test_actor_contact(actor, record_b), 0x8010E0F4, 2);
+        CALL(resident_80022F04(actor, record_b), 0x8010E0F4, 2);
         if (!answer) goto finish;
         BLOCK(0x8010E0FC, 4);
         if (record_b->byte_03() == 0) {

@@ -55,7 +55,7 @@ Answer meet_reference_point() {
         if (answer >= 0) goto met_point;
 
         BLOCK(0x8010D248, 3);  // no reference-point contact: resident_80022F04 may still find one
-        CALL(test_actor_contact(actor, record_b), 0x8010D254, 2);
+        CALL(resident_80022F04(actor, record_b), 0x8010D254, 2);
         if (!answer) goto finish;
         BLOCK(0x8010D25C, 6);
         note_contact_direction(actor);

@@ -43,7 +43,7 @@ Answer vertical_contact() {
         BLOCK(0x8010D954, 4);
         if (record_b->byte_03() == short_path_value) {
             BLOCK(0x8010D964, 2);
-            CALL(test_actor_contact(actor, record_b), 0x8010D96C, 2);
+            CALL(resident_80022F04(actor, record_b), 0x8010D96C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D974, 4);
             if (scratch_1F800094 != 0) goto finish;
@@ -76,7 +76,7 @@ Answer vertical_contact() {
             record_b->vertical_span() = widened_86;
         }
         JOIN(0x8010DA30, 2);
-        CALL(test_actor_contact(actor, record_b), 0x8010DA38, 2);
+        CALL(resident_80022F04(actor, record_b), 0x8010DA38, 2);
         if (!answer) goto give_back;
         BLOCK(0x8010DA40, 14);
         progress_800BF81E = 0;

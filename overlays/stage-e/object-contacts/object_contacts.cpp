@@ -114,7 +114,7 @@ Answer react_within_window() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(test_actor_contact(actor, object), 0x801105D4, 2);
+        CALL(resident_80022F04(actor, object), 0x801105D4, 2);
         if (!answer) goto out;
         BLOCK(0x801105DC, 13);
         {

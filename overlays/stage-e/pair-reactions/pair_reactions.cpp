@@ -27,7 +27,7 @@ Answer react_within_height() {
         frame.open();
         record_a = a0;
         record_b = a1;
-        CALL(test_actor_contact(record_a, record_b), 0x80110BD4, 2);
+        CALL(resident_80022F04(record_a, record_b), 0x80110BD4, 2);
         if (!answer) goto out;
         BLOCK(0x80110BDC, 5);
         if (record_b->height_offset() > offset_cap) goto capped;
@@ -80,7 +80,7 @@ Answer react_gated_by_5E() {
         v0 = 0;
         if (record_b->gate_5E()) goto out;
         BLOCK(0x801108F8, 3);
-        CALL(test_actor_contact(record_a, record_b), 0x80110904, 2);
+        CALL(resident_80022F04(record_a, record_b), 0x80110904, 2);
         if (answer) goto tested;
         BLOCK(0x8011090C, 2);
         v0 = 0;
@@ -125,7 +125,7 @@ Answer react_within_height_gate() {
         gate_y = gate_y - height_gate;
         if (record_b->y() < s32(gate_y)) goto out;
         BLOCK(0x80110AC4, 2);
-        CALL(test_actor_contact(record_a, record_b), 0x80110ACC, 2);
+        CALL(resident_80022F04(record_a, record_b), 0x80110ACC, 2);
         if (!answer) goto out;
         BLOCK(0x80110AD4, 4);
         CALL(react_to_contact(record_a, record_b, a3_0x80), 0x80110AE4, 3);

@@ -39,7 +39,7 @@ Answer pick_by_distance() {
         v1 = self->z();
         a1 = ref_position->z();
         a0 = a2 - v0;
-        CALL(distance_2d(a0, v1 - a1), 0x80119E90, 6);
+        CALL(resident_800781E0(a0, v1 - a1), 0x80119E90, 6);
         forbidding_bits = main_actor->half_17E();
         distance = v0;
         forbidding_bits = forbidding_bits & MainStatus::forbids_pick;

@@ -95,7 +95,7 @@ Answer cruise_step() {
         v1 = self->z();
         a1 = ref_position->z();
         a0 = a2 - v0;
-        CALL(distance_2d(a0, v1 - a1), 0x8011750C, 6);
+        CALL(resident_800781E0(a0, v1 - a1), 0x8011750C, 6);
         distance = v0;
         bits_8200 = main_actor->half_17E() & MainStatus::forbids_pick;
         {

@@ -41,7 +41,7 @@ Answer step_channel() {
         row->width() = row_halfwords;
         row->height() = 1;
         bank = channel->palette_bank();
-        CALL(write_vram(row, bank + row_bytes * pair->palette_number()), 0x801113D0, 4);
+        CALL(resident_80081218(row, bank + row_bytes * pair->palette_number()), 0x801113D0, 4);
         channel->script_pair() += PaletteScriptPair::size;
         return done();
     }

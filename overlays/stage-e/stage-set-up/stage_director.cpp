@@ -34,7 +34,7 @@ Answer step_effect_timer() {
         BLOCK(0x00, 6);
         if (--effect_timer >= 0) return done();
         BLOCK(0x18, 4);
-        CALL(spawn_effect_at(timed_effect, local_area, 0), 0x28, 2);
+        CALL(resident_8003116C(timed_effect, local_area, 0), 0x28, 2);
         CALL(resident_rand(), 0x30, 3);
         effect_timer = (s32(v0) >> timer_shift) + 1;
         return done();

@@ -101,7 +101,7 @@ Answer move() {
         effect_position->x() = self->x();
         effect_position->y() = u16(self->y()) + u16(self->effect_height());
         effect_position->z() = self->z();
-        CALL(spawn_effect_at(turnaround_effect, word(effect_position), turnaround_effect_argument), 0x80110190, 3);
+        CALL(resident_8003116C(turnaround_effect, word(effect_position), turnaround_effect_argument), 0x80110190, 3);
         if (answer != 0) {
             BLOCK(0x8011019C, 4);
             answer.as<Actor>()->byte_28() |= 0x80;

@@ -158,7 +158,7 @@ Answer partner_approach(Address steps) {
         call_800782B0:
             BLOCK(0x8010EBD0, 4);
             a1 = partner->x();  // read before z
-            CALL(heading_to_point(word(self->position()), a1, partner->z()), 0x8010EBE0, 2);
+            CALL(resident_800782B0(word(self->position()), a1, partner->z()), 0x8010EBE0, 2);
             goal = v0 & 0xFFF;
         final_turn:
             JOIN(0x8010EBE8, 9);

@@ -66,7 +66,7 @@ Answer cycle_colour_rows() {
             rect->width() = row_halfwords;
             rect->height() = 1;
             rect->y() = row->y();
-            CALL(write_vram(rect, a1), 0x80113D18, 4);
+            CALL(resident_80081218(rect, a1), 0x80113D18, 4);
             row->stream_pointer() += StreamStep::size;
         next_row:
             JOIN(0x80113D28, 5);

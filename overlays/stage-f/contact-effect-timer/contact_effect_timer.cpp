@@ -33,7 +33,7 @@ Answer time_contact_effect(Address actions) {
         if (self->ground_contact() != GroundContact::first_path) goto by_kind;
         BLOCK(0x8010D6D8, 15);
         build_effect_vector(first_path_vector, self);
-        CALL(spawn_effect_at(first_path_effect, word(first_path_vector), first_path_a2), 0x8010D714, 4);
+        CALL(resident_8003116C(first_path_effect, word(first_path_vector), first_path_a2), 0x8010D714, 4);
         CALL(resident_80074590(first_path_code, 0, 0), 0x8010D724, 7);
         self->frame_countdown() = self->kind_46() == long_first_path_kind ? long_countdown_frames : countdown_frames;
         goto leave;
@@ -57,7 +57,7 @@ Answer time_contact_effect(Address actions) {
             CALL(resident_80074590(action_2_code, 0, 0), 0x8010D7D8, 15);
             self->frame_countdown() = long_countdown_frames;
             build_effect_vector(action_3_vector, self);
-            CALL(spawn_effect_at(action_3_effect, word(action_3_vector), action_3_a2), 0x8010D814, 7);
+            CALL(resident_8003116C(action_3_effect, word(action_3_vector), action_3_a2), 0x8010D814, 7);
             if (v0 != 0) actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
         }
         CASE(0x8010D834, 2) {

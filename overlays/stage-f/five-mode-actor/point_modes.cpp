@@ -108,7 +108,7 @@ Answer mode_2() {
 
     turn_back:
         BLOCK(0x80127E74, 4);
-        CALL(turn_actor_toward(self, mode_2_point_heading, turn_step), 0x80127E84, 2);
+        CALL(resident_80041438(self, mode_2_point_heading, turn_step), 0x80127E84, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80127E8C, 2);
         self->kind_byte() = kind_9;
@@ -255,7 +255,7 @@ Answer mode_3() {
 
     turn_back:
         BLOCK(0x8012818C, 4);
-        CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x8012819C, 2);
+        CALL(resident_80041438(self, self->saved_heading() << 4, turn_step), 0x8012819C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801281A4, 2);
         self->kind_byte() = kind_9;
@@ -344,7 +344,7 @@ Answer mode_4() {
 
     turn_back:
         BLOCK(0x80128384, 4);
-        CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x80128394, 2);
+        CALL(resident_80041438(self, self->saved_heading() << 4, turn_step), 0x80128394, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012839C, 2);
         self->kind_byte() = kind_9;

@@ -171,7 +171,7 @@ Answer mode_1() {
             }
             CASE(0x801268C8, 6) {
                 CALL(atan2_of_differences(self->z(), facing_z, facing_x, self->x()), 0x801268E0, 4);
-                CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x801268F0, 2);
+                CALL(resident_80041438(self, v0 & 0xFFF, facing_turn), 0x801268F0, 2);
                 if (v0 == 0) goto exit;
                 BLOCK(0x801268F8, 3);
                 sequence_byte = 2;
@@ -254,7 +254,7 @@ Answer mode_1() {
             // +6 = 0: the turn to the point 4500, 6280
             BLOCK(0x80126AB4, 11);
             CALL(atan2_of_differences(self->z(), facing_z, facing_x, self->x()), 0x80126AE0, 4);
-            CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x80126AF0, 2);
+            CALL(resident_80041438(self, v0 & 0xFFF, facing_turn), 0x80126AF0, 2);
             if (v0 == 0) goto exit;
             BLOCK(0x80126AF8, 3);
             sequence_byte = 2;

@@ -57,7 +57,7 @@ Answer steer_toward_ref_body() {
         dx = ref_offset(ref_position->x(), self->x());
         CALL(resident_atan2(0 - s32(dz), dx), 0x80125FC4, 5);
         target = v0 & 0xFFF;
-        CALL(turn_actor_toward(self, target, turn_step), 0x80125FD8, 8);
+        CALL(resident_80041438(self, target, turn_step), 0x80125FD8, 8);
         if (heading_gap(self->heading(), target) >= facing_gap) goto not_facing;
         BLOCK(0x80125FF8, 4);
         CALL(resident_80041768(self, code_1, n_4), 0x80126008, 6);

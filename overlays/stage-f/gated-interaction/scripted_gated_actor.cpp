@@ -202,7 +202,7 @@ Answer run_scripted_event() {
         }
         ALSO(0x801223BC);
         CASE(0x80122440, 5) {
-            CALL(spawn_effect_at(linked_effect, word(self->linked_record()->position()), linked_effect_a2), 0x80122454,
+            CALL(resident_8003116C(linked_effect, word(self->linked_record()->position()), linked_effect_a2), 0x80122454,
                  2);
             goto advance;
         }

@@ -87,7 +87,7 @@ Answer follow_parent() {
         BLOCK(0x8010FA34, 5);
         if (scratch_1F80017C & effect_frame_bits) goto effect_done;
         BLOCK(0x8010FA48, 4);
-        CALL(spawn_effect_at_position(effect_code, parent + 0x2C, effect_value), 0x8010FA58);
+        CALL(resident_800312D4(effect_code, parent + 0x2C, effect_value), 0x8010FA58);
 
     effect_done:
         BLOCK(0x8010FA58, 4);

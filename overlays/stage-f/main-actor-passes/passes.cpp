@@ -52,7 +52,7 @@ Answer meet_first_list() {
             BLOCK(0x8010C628, 2);
             if (kind != kind_84) goto next;
             BLOCK(0x8010C630, 3);
-            CALL(test_actor_contact(actor, record), 0x8010C63C, 2);
+            CALL(resident_80022F04(actor, record), 0x8010C63C, 2);
             if (v0 == 0) goto next;
             BLOCK(0x8010C644, 3);
             RUN(0x8010C650, 0x8010C674, push_out(actor, record, 15));

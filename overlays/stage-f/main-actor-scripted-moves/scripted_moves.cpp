@@ -132,7 +132,7 @@ Answer walk_to_point(Address phase_table) {
             goto answer_zero;
         }
         CASE(0x801304D8, 4) {
-            CALL(turn_actor_toward(actor, self->turn_angle(), resident_80041438_a2), 0x801304E8, 2);
+            CALL(resident_80041438(actor, self->turn_angle(), resident_80041438_a2), 0x801304E8, 2);
             if (v0 == 0) goto answer_zero;
             BLOCK(0x801304F0, 5);
             self->phase_byte() = self->phase_byte() + 1;

@@ -125,7 +125,7 @@ Answer keep_out_of_obstacles() {
             BLOCK(0x8010B620, 5);
             if (!(obstacle->flags() & ActorFlag::active)) goto next;
             BLOCK(0x8010B634, 5);
-            CALL(test_actor_contact(actor, obstacle), 0x8010B648, 2);
+            CALL(resident_80022F04(actor, obstacle), 0x8010B648, 2);
             if (v0 == 0) goto next;
             BLOCK(0x8010B650, 3);
             RUN(0x8010B65C, 0x8010B680, push_out(actor, obstacle, 17));

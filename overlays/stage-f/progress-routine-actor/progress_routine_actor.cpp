@@ -132,7 +132,7 @@ Answer routine_0_body() {
 
     at_step_0:
         BLOCK(0x80128728, 4);
-        CALL(turn_actor_toward(self, routine_0_heading, turn_step), 0x80128738, 2);
+        CALL(resident_80041438(self, routine_0_heading, turn_step), 0x80128738, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128740, 2);
         self->phase() = Phase::waiting;
@@ -234,7 +234,7 @@ Answer routine_1_body() {
 
     at_step_0:
         BLOCK(0x8012892C, 4);
-        CALL(turn_actor_toward(self, routine_1_heading, turn_step), 0x8012893C, 2);
+        CALL(resident_80041438(self, routine_1_heading, turn_step), 0x8012893C, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80128944, 6);
         self->kind_active_byte() = kind_active_9;
@@ -343,7 +343,7 @@ Answer routine_2_body() {
 
     at_step_1:
         BLOCK(0x80128B70, 4);
-        CALL(turn_actor_toward(self, 0, turn_step), 0x80128B80, 2);
+        CALL(resident_80041438(self, 0, turn_step), 0x80128B80, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128B88, 2);
         self->kind_active_byte() = kind_active_9;

@@ -117,7 +117,7 @@ Answer four_slot_state_routine_body() {
         CALL(resident_80077E7C(self), 0x80123058, 4);
         if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x80123068, 3);
-        CALL(turn_actor_toward(self, four_slot_heading, resident_80041438_a2), 0x80123074, 2);
+        CALL(resident_80041438(self, four_slot_heading, resident_80041438_a2), 0x80123074, 2);
         if (v0 == 0) goto long_tail;
         BLOCK(0x8012307C, 2);
         self->state() = State::idle;

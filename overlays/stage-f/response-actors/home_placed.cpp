@@ -122,7 +122,7 @@ Answer home_placed_state_routine_body() {
         CALL(resident_80077E7C(self), 0x801234C8, 4);
         if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x801234D8, 3);
-        CALL(turn_actor_toward(self, home_placed_heading, resident_80041438_a2), 0x801234E4, 2);
+        CALL(resident_80041438(self, home_placed_heading, resident_80041438_a2), 0x801234E4, 2);
         if (v0 == 0) goto long_tail;
         BLOCK(0x801234EC, 2);
         self->state() = State::placement;
@@ -184,7 +184,7 @@ Answer home_placed_state_routine_body() {
 
     at_sub_state_2:
         BLOCK(0x80123654, 3);
-        CALL(turn_actor_toward(self, home_placed_heading, resident_80041438_a2), 0x80123660, 2);
+        CALL(resident_80041438(self, home_placed_heading, resident_80041438_a2), 0x80123660, 2);
         if (v0 == 0) goto long_tail;
         BLOCK(0x80123668, 1);
         self->state() = State::idle;

@@ -86,7 +86,7 @@ Answer run_first() {
         }
         CASE(0x801184EC, 6) {
             // Sinks to 200 below point 0, its sinking speed falling to 1024 at the least.
-            CALL(turn_actor_toward(self, sink_80041438_a1, sink_80041438_a2), 0x80118504, 8);
+            CALL(resident_80041438(self, sink_80041438_a1, sink_80041438_a2), 0x80118504, 8);
             v0 = s16(self->sinking_speed() - sink_slowing);
             self->sinking_speed() = v0;
             if (s32(v0) < sink_least) {
@@ -216,7 +216,7 @@ Answer run_first() {
         CASE(0x80118A04, 2) {
             // Under the vertical speed alone, x and z fixed, until its y reaches point 2's.
             CALL(resident_8006CBA8(self->position()), 0x80118A0C, 6);
-            CALL(turn_actor_toward(self, step_9_80041438_a1, step_9_80041438_a2), 0x80118A24, 9);
+            CALL(resident_80041438(self, step_9_80041438_a1, step_9_80041438_a2), 0x80118A24, 9);
             v0 = s16(self->jump_speed() + self->vertical_acceleration());
             self->jump_speed() = v0;
             if (s32(v0) > jump_speed_cap) {

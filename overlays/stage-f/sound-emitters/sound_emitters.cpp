@@ -34,7 +34,7 @@ Answer measure_levels() {
         dx = emitter->position()->x() - ref_position->x();
         dy = emitter->position()->y() - ref_position->y();
         dz = emitter->position()->z() - ref_position->z();
-        CALL(distance_3d(dx, dy, dz), 0x80113EAC, 5);
+        CALL(resident_80078240(dx, dy, dz), 0x80113EAC, 5);
         if (distance >= u32(s32(emitter->range()))) goto out_of_range;
 
         BLOCK(0x80113EC0, 7);

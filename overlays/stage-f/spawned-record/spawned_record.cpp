@@ -78,7 +78,7 @@ Answer behaviour() {
         effect_position->y() = self->y() + effect_y_offset;
         effect_position->z() = self->z();
         CALL(resident_80074590(0x32, 0, 0), 0x8010DD78, 4);
-        CALL(spawn_effect_at(value_0x13, word(effect_position), value_m80), 0x8010DD88, 2);
+        CALL(resident_8003116C(value_0x13, word(effect_position), value_m80), 0x8010DD88, 2);
         if (v0 == 0) goto call_80031470;
         BLOCK(0x8010DD90, 3);
         actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});

@@ -216,7 +216,7 @@ Answer dispatch() {
             a0 = ref_x - own_x;
             a1 = ref_z - own_z;
         }
-        CALL(distance_2d(a0, a1), 0x8011D374, 3);
+        CALL(resident_800781E0(a0, a1), 0x8011D374, 3);
         byte_3F_value = 0;
         if (word(v0) >= near_range) goto measured;
         BLOCK(0x8011D380, 1);

@@ -54,7 +54,7 @@ Answer effect_then_800519E0_attempts() {
     start:
         BLOCK(0x8011DE10, 8);
         self->countdown() = effect_calls;
-        CALL(spawn_effect_at_position(effect, word(self->position()), effect_a2), 0x8011DE30, 4);
+        CALL(resident_800312D4(effect, word(self->position()), effect_a2), 0x8011DE30, 4);
         ++self->phase_byte();
     count:
         JOIN(0x8011DE40, 7);

@@ -37,13 +37,13 @@ Answer four_effects() {
         point->x() = self->x() + four_effects_dx;
         point->y() = self->y() + four_effects_dy_150;
         point->z() = self->z();
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_a2), 0x8011EE08, 7);
+        CALL(resident_8003116C(four_effects_effect, word(point), four_effects_a2), 0x8011EE08, 7);
         point->y() = self->y() + four_effects_dy_250;
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_a2), 0x8011EE24, 7);
+        CALL(resident_8003116C(four_effects_effect, word(point), four_effects_a2), 0x8011EE24, 7);
         point->z() = self->z() - four_effects_dz;
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_a2), 0x8011EE40, 7);
+        CALL(resident_8003116C(four_effects_effect, word(point), four_effects_a2), 0x8011EE40, 7);
         point->z() = self->z() + four_effects_dz;
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_a2), 0x8011EE5C, 5);
+        CALL(resident_8003116C(four_effects_effect, word(point), four_effects_a2), 0x8011EE5C, 5);
         return frame.ret(1);
     }
 }

@@ -121,7 +121,7 @@ Answer scripted_event_phase() {
         goto closing;
     turn:
         BLOCK(0x801204CC, 3);
-        CALL(turn_actor_toward(self, place_heading, turn_80041438_a2), 0x801204D8, 2);
+        CALL(resident_80041438(self, place_heading, turn_80041438_a2), 0x801204D8, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x801204E0, 2);
         self->phase_sub_state() = SubState::set_up;

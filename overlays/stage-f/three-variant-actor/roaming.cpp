@@ -87,7 +87,7 @@ Answer roam(const Roaming& variant) {
         self->variant_sub_state() = self->variant_sub_state() + 1;
         // sub-state 2: the table leads here too
         JOIN(0x80122710, 4);
-        CALL(turn_actor_toward(self, self->target_heading(), turn_step), 0x80122720, 2);
+        CALL(resident_80041438(self, self->target_heading(), turn_step), 0x80122720, 2);
         if (v0 == 0) goto closing_steps;
         BLOCK(0x80122728, 2);
         CALL(resident_rand(), 0x80122730, 4);

@@ -107,7 +107,7 @@ Answer waiting_variant() {
 
     toward_facing:
         BLOCK(0x801229E8, 3);
-        CALL(turn_actor_toward(self, facing, turn_step), 0x801229F4, 2);
+        CALL(resident_80041438(self, facing, turn_step), 0x801229F4, 2);
         if (v0 == 0) goto closing_a;
         BLOCK(0x801229FC, 2);
         self->variant_sub_state() = one;

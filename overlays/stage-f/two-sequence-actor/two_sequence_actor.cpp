@@ -87,7 +87,7 @@ Answer two_sequences_body() {
         CALL(resident_80077E7C(self), 0x80121F08, 4);
         if (self->sequence_status() != sequence_ended) goto call_80041098;
         BLOCK(0x80121F18, 3);
-        CALL(turn_actor_toward(self, facing, resident_80041438_a2), 0x80121F24, 2);
+        CALL(resident_80041438(self, facing, resident_80041438_a2), 0x80121F24, 2);
         if (v0 == 0) goto call_80041098;
         BLOCK(0x80121F2C, 2);
         self->sub_state_byte() = SubState::waiting;
@@ -128,7 +128,7 @@ Answer two_sequences_body() {
 
     closing_turn_after_second:
         BLOCK(0x80121FB8, 3);
-        CALL(turn_actor_toward(self, facing, resident_80041438_a2), 0x80121FC4, 2);
+        CALL(resident_80041438(self, facing, resident_80041438_a2), 0x80121FC4, 2);
         if (v0 == 0) goto call_80041098;
         BLOCK(0x80121FCC, 1);
         self->sub_state_byte() = step;

@@ -126,7 +126,7 @@ Answer second_sequence_frame_body() {
 
     call_80041438:
         BLOCK(0x80127654, 4);
-        CALL(turn_actor_toward(self, resident_80041438_a1, resident_80041438_a2), 0x80127664, 2);
+        CALL(resident_80041438(self, resident_80041438_a1, resident_80041438_a2), 0x80127664, 2);
         if (v0 == 0) goto call_80041098;
         BLOCK(0x8012766C, 2);
         self->kind_active_byte() = kind_active_9;

@@ -144,7 +144,7 @@ Answer run_dropping() {
             if ((scratch_1F80017C & 1) != 0) goto call_8006CBA8;
             BLOCK(0x8012B0C8, 7);
             self->y() = self->y() + effect_y_offset;
-            CALL(spawn_effect_at(falling_effect, self->position(), effect_a2), 0x8012B0E4, 4);
+            CALL(resident_8003116C(falling_effect, self->position(), effect_a2), 0x8012B0E4, 4);
             self->y() = self->y() - effect_y_offset;
         call_8006CBA8:
             JOIN(0x8012B0F4, 2);

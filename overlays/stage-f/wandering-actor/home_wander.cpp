@@ -109,7 +109,7 @@ Answer wander_home() {
 
     turn:
         BLOCK(0x8011F420, 5);
-        CALL(turn_actor_toward(self, self->chosen_heading() << 7, turn_a2), 0x8011F434, 2);
+        CALL(resident_80041438(self, self->chosen_heading() << 7, turn_a2), 0x8011F434, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F43C, 5);
         v0 = self->set_up_code() - 1;

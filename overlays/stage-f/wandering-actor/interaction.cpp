@@ -62,7 +62,7 @@ Answer interaction_body() {
             goto tail;
         }
         CASE(0x8011F0FC, 5) {
-            CALL(turn_actor_toward(self, self->start_heading() << 4, turn_a2), 0x8011F110, 2);
+            CALL(resident_80041438(self, self->start_heading() << 4, turn_a2), 0x8011F110, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8011F118, 2);
             CALL(resident_8006E1E4(), 0x8011F120, 2);

@@ -154,7 +154,7 @@ Answer measure_and_turn() {
         self->phase_byte() = self->phase_byte() + 1;
     turn:
         JOIN(0x8012FE0C, 4);
-        CALL(turn_actor_toward(self, self->way_direction(), resident_80041438_a2), 0x8012FE1C, 2);
+        CALL(resident_80041438(self, self->way_direction(), resident_80041438_a2), 0x8012FE1C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x8012FE24, 3);
         self->phase_byte() = self->phase_byte() + 1;

@@ -85,7 +85,7 @@ Answer closing_sequence() {
         }
         CASE(0x8011CDF8, 5) {
             // The saved heading has lost its low four bits.
-            CALL(turn_actor_toward(self, self->saved_heading() << 4, call_80041438_a2), 0x8011CE0C, 2);
+            CALL(resident_80041438(self, self->saved_heading() << 4, call_80041438_a2), 0x8011CE0C, 2);
             if (v0 == 0) goto closing_calls;
             BLOCK(0x8011CE14, 2);
             CALL(resident_8006E1E4(), 0x8011CE1C, 2);

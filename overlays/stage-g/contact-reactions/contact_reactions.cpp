@@ -37,7 +37,7 @@ Answer mark_on_contact() {
         other = a1;
         if ((v0 = u16(record->flag_word()) & flag_bit_0x200) != 0) goto finish;
         BLOCK(0x80112838, 3);
-        CALL(test_actor_contact(record, other), 0x80112844, 2);
+        CALL(resident_80022F04(record, other), 0x80112844, 2);
         // The test's delay slot sets the answer on both ways.
         if (v0 == 0) {
             v0 = marked;

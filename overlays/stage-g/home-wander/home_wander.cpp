@@ -119,7 +119,7 @@ Answer wander() {
 
     turn:
         BLOCK(0x8011D13C, 5);
-        CALL(turn_actor_toward(self, self->direction() << 7, call_41438_a2), 0x8011D150, 2);
+        CALL(resident_80041438(self, self->direction() << 7, call_41438_a2), 0x8011D150, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D158, 6);
         index = start_index;

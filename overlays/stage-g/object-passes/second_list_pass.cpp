@@ -156,7 +156,7 @@ Answer meet_second_list() {
             CASE(0x80111CB4, 5) {  // on resident_80022F04's nonzero answer the object's bytes +0 and +4 become 2
                 if ((u16(record->flag_word()) & MainStatus::stops_contacts) != 0) goto next;
                 BLOCK(0x80111CC8, 3);
-                CALL(test_actor_contact(record, object), 0x80111CD4, 2);
+                CALL(resident_80022F04(record, object), 0x80111CD4, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80111CDC, 3);
                 object->flags() = ActorFlag::flag_0x02;

@@ -67,7 +67,7 @@ Answer place_ring() {
             ring_vector->x() = s16(self->x() + offset_x);
             ring_vector->y() = self->y();
             ring_vector->z() = s16(self->z() - (mul(v0, ring_radius) >> 12));
-            CALL(spawn_effect_at(ring_call_a0, word(ring_vector), ring_call_a2), 0x80, 3);
+            CALL(resident_8003116C(ring_call_a0, word(ring_vector), ring_call_a2), 0x80, 3);
             v0 = count < ring_size;
         } while (v0 != 0);
         return done();

@@ -153,7 +153,7 @@ Answer move_to_point() {
         }
     turn:
         JOIN(0x801263FC, 4);
-        CALL(turn_actor_toward(self, self->turn_target(), call_80041438_a2), 0x8012640C, 2);
+        CALL(resident_80041438(self, self->turn_target(), call_80041438_a2), 0x8012640C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x80126414, 5);
         self->phase_byte() = u8(self->phase_byte() + 1);

@@ -95,7 +95,7 @@ Answer keep_effects_running() {
         dx = point_x - u16(ref_position->x());
         a1 = s16(point_y - u16(ref_position->y()));
         dz = point_z - u16(ref_position->z());
-        CALL(distance_3d(dx, a1, dz), 0x8011352C, 3);
+        CALL(resident_80078240(dx, a1, dz), 0x8011352C, 3);
         v0 = s32(v0) - near_distance;
         v = s32(v0) >> 5;  // v = (d - 700) >> 5, or 0 when d - 700 is negative
         if (s32(v0) < 0) {

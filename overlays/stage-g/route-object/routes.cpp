@@ -87,7 +87,7 @@ Answer six_phase_route() {
             BLOCK(0x8012301C, 8);
             self->x() = jump_target_x;
             self->y() = jump_end_y;
-            CALL(spawn_effect_at(call_8003116C_a0, self + 0x2C, call_8003116C_a2), 0x8012303C, 4);
+            CALL(resident_8003116C(call_8003116C_a0, self + 0x2C, call_8003116C_a2), 0x8012303C, 4);
             self->byte_08() = s8(byte_08_after_jump);
             goto advance;
         }
@@ -241,7 +241,7 @@ Answer four_phase_route() {
         if (self->y() < hop_end_y) goto leave;
         BLOCK(0x80123330, 5);
         self->y() = hop_landing_y;
-        CALL(spawn_effect_at(call_8003116C_a0, self + 0x2C, call_8003116C_a2), 0x80123344, 7);
+        CALL(resident_8003116C(call_8003116C_a0, self + 0x2C, call_8003116C_a2), 0x80123344, 7);
         // The game ORs into the answer without a test; an answer of 0 would have it write into low memory.
         if (effect != 0) effect->byte_28() |= effect_bit_0x80;
         v0 = self->phase_byte_05();

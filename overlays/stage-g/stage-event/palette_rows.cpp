@@ -69,7 +69,7 @@ Answer step_palette_rows() {
             rect->height() = 1;
             rect->y() = at<u16>(word(stream_y_at));
             row_table = stream->row_table();
-            CALL(write_vram(rect, row_table + row_bytes * row_number), 0x80113348, 4);
+            CALL(resident_80081218(rect, row_table + row_bytes * row_number), 0x80113348, 4);
             stream->step() += StreamStep::size;
         next_row:
             JOIN(0x80113358, 7);

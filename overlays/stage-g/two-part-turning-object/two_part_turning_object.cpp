@@ -310,7 +310,7 @@ Answer run_state_body() {
         cosine_rounded:
             JOIN(0x80127CD0, 7);
             effect_position->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
-            CALL(spawn_effect_at(effect_id, word(effect_position), effect_a2), 0x80127CEC);
+            CALL(resident_8003116C(effect_id, word(effect_position), effect_a2), 0x80127CEC);
         back_at_start:
             BLOCK(0x80127CEC, 6);
             if (self->part(0)->angle_08() != start_angle) goto sound_tail;
@@ -332,7 +332,7 @@ Answer run_state_body() {
             BLOCK(0x80127D5C, 3);
             // The effect goes out before its place is worked out, at whatever the frame held there; the place that
             // follows is never read.
-            CALL(spawn_effect_at(effect_id, word(effect_position), effect_a2), 0x80127D68, 3);
+            CALL(resident_8003116C(effect_id, word(effect_position), effect_a2), 0x80127D68, 3);
             CALL(resident_sin(self->heading()), 0x80127D74, 6);
             {
                 const s32 product = s32(v0) * case_5_effect_scale;

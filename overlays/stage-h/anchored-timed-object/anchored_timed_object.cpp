@@ -53,7 +53,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->x() = v1;
         point->y() = u16(self->y()) + point_y_offset;
         point->z() = u16(self->z());
-        CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_a2), 0x58, 5);
+        CALL(resident_8003116C(self->variant() + effect_base, word(point), effect_a2), 0x58, 5);
         CALL(resident_80031470(call_80031470_a0, word(point), 0, self + 0x68), 0x6C, 4);
         return leave_to_callee(resident_80074590(hit_call_a0, call_a1, call_a2), 0x7C);
     }

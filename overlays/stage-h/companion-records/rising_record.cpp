@@ -42,7 +42,7 @@ constexpr Ref<MainActor> main{s2};
 Call heading_to_aim_point() {
     const s32 x = aim_point->x();
     const s32 z = aim_point->z();
-    return heading_to_point(self->position(), x, z);
+    return resident_800782B0(self->position(), x, z);
 }
 
 /// Rises by the vertical speed and answers whether byte +0x01 is still nonzero. The block's seven instructions hold

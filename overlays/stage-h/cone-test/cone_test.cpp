@@ -61,7 +61,7 @@ Answer test_cone() {
         a0 = a1 + v0;
         v0 = mul(dz, dz);
         a0 = a0 + v0;
-        CALL(distance_from_square(a0), 0x80119BF8, 4);
+        CALL(resident_80077FB0(a0), 0x80119BF8, 4);
         distance = u16(v0);
         self->inside_cone() = 0;
         if (distance < nearest) goto outside;

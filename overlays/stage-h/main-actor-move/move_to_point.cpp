@@ -125,7 +125,7 @@ Answer move_to_point() {
 
     turn:
         JOIN(0x8011A7F0, 5);
-        CALL(turn_actor_toward(main_actor, self->heading_to_target(), turn_call_a2), 0x8011A804, 2);
+        CALL(resident_80041438(main_actor, self->heading_to_target(), turn_call_a2), 0x8011A804, 2);
         if (turned == 0) goto turned_or_not;
         BLOCK(0x8011A80C, 3);
         self->move_state() = self->move_state() + 1;

@@ -103,7 +103,7 @@ Answer closing_step(ClosingPlaces places) {
         if (left != 0) goto out;
         BLOCK(0x80119734, 12);
         actor->wait_timer() = ramp_wait;
-        CALL(spawn_effect_at(places.first_effect[s32(area_number) - area_10], actor->position(), first_effect_value),
+        CALL(resident_8003116C(places.first_effect[s32(area_number) - area_10], actor->position(), first_effect_value),
              0x80119764, 7);
         actor->sub_state() = actor->sub_state() + 1;
         CALL(resident_80074590(first_effect_call, 0, 0), 0x80119780, 2);
@@ -220,7 +220,7 @@ Answer closing_step(ClosingPlaces places) {
         actor->wait_timer() = left;
         if (left != 0) goto out;
         BLOCK(0x80119A24, 6);
-        CALL(spawn_effect_at(places.second_effect[s32(area_number) - area_10], actor->position(), second_effect_value),
+        CALL(resident_8003116C(places.second_effect[s32(area_number) - area_10], actor->position(), second_effect_value),
              0x80119A3C, 4);
         CALL(resident_80074590(second_effect_call, 0, 0), 0x80119A4C, 6);
         actor->wait_timer() = spawn_wait;

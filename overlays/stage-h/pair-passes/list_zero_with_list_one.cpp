@@ -44,7 +44,7 @@ Answer relate_records_body() {
         BLOCK(0x80109354, 4);
         a1 = other->x();
         a2 = other->z();
-        CALL(heading_to_point(word(self->position()), a1, a2), 0x80109364, 5);
+        CALL(resident_800782B0(word(self->position()), a1, a2), 0x80109364, 5);
         CALL(resident_turn_direction(self->heading(), s16(v0), 0), 0x80109378, 2);
         if (v0 == 0) goto meeting_branch;
 

@@ -31,7 +31,7 @@ inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> r
     constexpr Int heading{v0};
 
     SECTION(0) {
-        CALL(test_actor_contact(actor, record), 0x00, 2);
+        CALL(resident_80022F04(actor, record), 0x00, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x08, 5);
         heading = u16(actor->half_140());

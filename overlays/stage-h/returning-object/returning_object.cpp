@@ -202,7 +202,7 @@ Answer run_state() {
         coordinates = current->coordinates();
         a1 = s16(coordinates->translation_x());
         a2 = s16(coordinates->translation_z());
-        CALL(heading_to_point(self->position(), a1, a2), 0x8010C73C, 15);
+        CALL(resident_800782B0(self->position(), a1, a2), 0x8010C73C, 15);
         halves_again = self + halves_60;
         halves->homing_heading() = v0;
         coordinates = current->coordinates();

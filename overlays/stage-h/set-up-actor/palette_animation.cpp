@@ -38,7 +38,7 @@ Answer step_channel(Table<s8> palette_anim_timers) {
         rectangle->width() = row_halfwords;
         rectangle->height() = 1;
         rectangle->y() = channel->y();
-        CALL(write_vram(rectangle, source, frames), 0x8010E044, 4);
+        CALL(resident_80081218(rectangle, source, frames), 0x8010E044, 4);
         channel->cursor() += StreamStep::size;
         return done();
     }

@@ -236,7 +236,7 @@ Answer home_in() {
             a1 = s16(coordinates->translation_x());
             a2 = s16(coordinates->translation_z());
         }
-        CALL(heading_to_point(self->position(), a1, a2), 0x8010D184, 10);
+        CALL(resident_800782B0(self->position(), a1, a2), 0x8010D184, 10);
         self->homing_heading() = v0;
         sum = self->speed() + homing_speed_step;
         self->speed() = sum;

@@ -103,7 +103,7 @@ Answer probe_floor() {
             const u16 first = u16(self->first_vertical_extent());
             a2 = s16(second - first + floor_allowance);
         }
-        CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F8E4, 4);
+        CALL(resident_800455C0(self, 0, a2, s16(a3)), 0x8010F8E4, 4);
         // The flag takes the low byte first, then its lowest bit, and only then the mark of a floor.
         self->floor_flag() = u8(v0);
         if (u8(v0) == 0) return continue_at(after_probe);
@@ -146,7 +146,7 @@ Answer aim_and_run(RunTables tables) {
             BLOCK(0x8010F4F8, 6);
             a1 = ref_position->x();
             a2 = ref_position->z();
-            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F510, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010F510, 5);
             a0 = s16(v0);
             CALL(resident_turn_direction(a0, s16(self->base_direction()), 0), 0x8010F524, 2);
             if (v0 == 0) goto base_side_aim;
@@ -236,7 +236,7 @@ Answer aim_and_run(RunTables tables) {
             ++self->sub_state();
             run_under_way = 1;
             a0 = tables.effects[u32(area_number) - first_table_area];
-            CALL(spawn_effect(a0, 0), 0x8010F710, 4);
+            CALL(resident_800310F4(a0, 0), 0x8010F710, 4);
             CALL(resident_80074590(run_argument, 0, 0), 0x8010F720, 2);
             goto finish;
         }

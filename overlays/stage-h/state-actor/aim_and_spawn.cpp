@@ -131,7 +131,7 @@ Answer aim_and_spawn() {
         JUMP(aim_handler_table[u32(sub_state)])
         CASE(0x80111408, 6) {
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80111420, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x80111420, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x80111434, 2);
             if (v0 == 0) goto face_along;
             BLOCK(0x8011143C, 2);
@@ -232,7 +232,7 @@ Answer aim_and_spawn() {
             if (v0 == 0) goto late_contact;
             BLOCK(0x80111660, 5);
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80111674, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x80111674, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x80111688, 2);
             if (v0 == 0) goto move_off_along;
             BLOCK(0x80111690, 2);

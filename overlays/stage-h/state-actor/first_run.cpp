@@ -257,7 +257,7 @@ Answer first_run_sequence_body() {
             self->frame_flag() = 1;
             a1 = ref_position->x();
             a2 = ref_position->z();
-            CALL(heading_to_point(self->position(), a1, a2), 0x80112AA8, 5);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x80112AA8, 5);
             self->heading() = v0;
             if (self->path_index() != finished) goto frame_end;
             BLOCK(0x80112ABC, 4);

@@ -68,7 +68,7 @@ Answer pause_state_routine() {
         JOIN(0x8010FDF4, 5);
         a1 = ref_position->x();
         a2 = ref_position->z();
-        CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010FE08, 5);
+        CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010FE08, 5);
         a0 = s16(v0);
         CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x8010FE1C, 1);
         self->heading() = v0;

@@ -57,7 +57,7 @@ void look_at_reference() {
 Answer choose_side_towards_reference() {
     SECTION(0x80111BA8) {
         look_at_reference();
-        CALL(heading_to_point(a0, a1, a2), 0x80111BA8, 5);
+        CALL(resident_800782B0(a0, a1, a2), 0x80111BA8, 5);
         CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x80111BBC, 2);
         if (v0) {
             BLOCK(0x80111BC4, 2);
@@ -254,7 +254,7 @@ Answer pitched_dash() {
             CALL(resident_angle_approach(facing, self->heading(), flight_turn_step), 0x80111FBC, 7);
             self->heading() = heading;
             look_at_reference();
-            CALL(heading_to_point(a0, a1, a2), 0x80111FD8, 5);
+            CALL(resident_800782B0(a0, a1, a2), 0x80111FD8, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x80111FEC, 4);
             if (u32(v0 != 0) != self->side()) {
                 BLOCK(0x80111FFC, 1);
@@ -276,7 +276,7 @@ Answer pitched_dash() {
         }
         CASE(0x80112050, 6) {  // glide
             look_at_reference();
-            CALL(heading_to_point(a0, a1, a2), 0x80112068, 5);
+            CALL(resident_800782B0(a0, a1, a2), 0x80112068, 5);
             CALL(resident_angle_approach(s16(v0), self->heading(), glide_turn_step), 0x8011207C, 3);
             self->heading() = heading;
             RUN(0x80112088, 0x801121B4, fly_step());

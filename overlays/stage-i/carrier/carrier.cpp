@@ -254,7 +254,7 @@ Answer carrier_behaviour() {
         if ((frame_counter & pace) != 0) goto leave;
         BLOCK(0x80112CEC, 27);
         place_ground_effect(self, effect_point);
-        CALL(spawn_effect_at(ground_effect, word(effect_point), ground_effect_value), 0x80112D58, 2);
+        CALL(resident_8003116C(ground_effect, word(effect_point), ground_effect_value), 0x80112D58, 2);
         goto leave;
 
     release:

@@ -15,7 +15,7 @@ Answer raise_ground_effect() {
     ROUTINE(0x80112F78, 28) {
         frame.open();
         place_ground_effect(self, effect_point);
-        CALL(spawn_effect_at(ground_effect, word(effect_point), ground_effect_value), 0x80112FE8, 4);
+        CALL(resident_8003116C(ground_effect, word(effect_point), ground_effect_value), 0x80112FE8, 4);
         return frame.ret();
     }
 }

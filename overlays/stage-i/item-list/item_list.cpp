@@ -138,7 +138,7 @@ Answer item_in_range_and_cone() {
             const u16 item_z = u16(entry->z()), reference_z = u16(reference_copy->z());
             dz = s16(u16(item_z - reference_z));
         }
-        CALL(distance_2d(dx, dz), 0x8010FE38, 4);
+        CALL(resident_800781E0(dx, dz), 0x8010FE38, 4);
         if (s32(v0) >= too_far) goto outside;
         BLOCK(0x8010FE48, 2);
         if (s32(v0) < nearest) goto outside;
@@ -149,7 +149,7 @@ Answer item_in_range_and_cone() {
             const u32 zz = u32(mul(dz, dz));
             a0 = xx + yy + zz;
         }
-        CALL(distance_from_square(a0), 0x8010FE80, 28);
+        CALL(resident_80077FB0(a0), 0x8010FE80, 28);
         {
             const s32 distance = s32(v0 & 0xFFFF);
             const u32 along_x = u32(mul(direction_copy->x(), dx));

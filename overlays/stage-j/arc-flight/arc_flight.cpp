@@ -118,7 +118,7 @@ Answer fly() {
         }
         CALL(resident_atan2(a0, a1), 0x80111E38, 6);
         self->heading() = -answer;
-        CALL(spawn_effect_at_point(set_up_effect, self->position(), 0), 0x80111E50, 3);
+        CALL(resident_80031220(set_up_effect, self->position(), 0), 0x80111E50, 3);
         if (answer == 0) goto started;
         BLOCK(0x80111E5C, 4);
         spawned->angle_48() = spawned_angle_48;
@@ -180,13 +180,13 @@ Answer fly() {
         arrival->x() = arc_target_x;
         arrival->y() = arc_target_y;
         arrival->z() = arc_target_z;
-        CALL(spawn_effect_at_point(arrival_effect, arrival, 0), 0x80111FCC, 4);
-        CALL(spawn_effect_at_point(target_effect, arrival, 0), 0x80111FDC, 2);
+        CALL(resident_80031220(arrival_effect, arrival, 0), 0x80111FCC, 4);
+        CALL(resident_80031220(target_effect, arrival, 0), 0x80111FDC, 2);
         CALL(resident_rand(), 0x80111FE4, 6);
         arrival->x() += (answer & scatter_mask) - scatter_centre;
         CALL(resident_rand(), 0x80111FFC, 9);
         arrival->z() += (answer & scatter_mask) - scatter_centre;
-        CALL(spawn_effect_at_point(scatter_effect, arrival, 0), 0x80112020, 2);
+        CALL(resident_80031220(scatter_effect, arrival, 0), 0x80112020, 2);
         CALL(spawn_falling_object(0), 0x80112028, 2);
         CALL(spawn_falling_object(1), 0x80112030, 2);
         CALL(spawn_falling_object(2), 0x80112038, 5);
@@ -211,12 +211,12 @@ Answer fly() {
         burst->x() = arc_target_x;
         burst->y() = arc_target_y;
         burst->z() = arc_target_z;
-        CALL(spawn_effect_at_point(target_effect, burst, 0), 0x8011209C, 2);
+        CALL(resident_80031220(target_effect, burst, 0), 0x8011209C, 2);
         CALL(resident_rand(), 0x801120A4, 6);
         burst->x() += (answer & scatter_mask) - scatter_centre;
         CALL(resident_rand(), 0x801120BC, 9);
         burst->z() += (answer & scatter_mask) - scatter_centre;
-        CALL(spawn_effect_at_point(scatter_effect, burst, burst_scatter_a2), 0x801120E0, 2);
+        CALL(resident_80031220(scatter_effect, burst, burst_scatter_a2), 0x801120E0, 2);
         goto leave;
 
     burst_over:

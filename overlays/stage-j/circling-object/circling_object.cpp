@@ -212,7 +212,7 @@ Answer behave() {
         self->sub_state_byte() = u8(self->sub_state_byte() + 1);
         a1 = ref_position->x();
         a2 = ref_position->z();
-        CALL(heading_to_point(self->position(), a1, a2), 0x80117D38, 6);
+        CALL(resident_800782B0(self->position(), a1, a2), 0x80117D38, 6);
         CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x80117D50, 1);
         self->heading() = v0;
     turn_linked_model:

@@ -180,7 +180,7 @@ Answer place_at_main_actor_body() {
         self->byte_2A() = main_actor->byte_2A();
         CALL(resident_80048894(self), 0x80118938, 7);
         self->stop_height() = probe_height - stop_margin;
-        CALL(spawn_effect(companion_call_a0, 0), 0x80118954, 3);
+        CALL(resident_800310F4(companion_call_a0, 0), 0x80118954, 3);
         companion = v0;
         self->companion_record() = companion;
         if (!companion) goto done;
@@ -220,10 +220,10 @@ Answer set_off_landing_effects_body() {
     ROUTINE(0x80118CE0, 8) {
         frame.open();
         position = word(a0) + 0x2C;
-        CALL(spawn_effect_at(landing_effect_2821, position, landing_a2_2821), 0x80118D00, 4);
-        CALL(spawn_effect_at(landing_effect_2821, position, landing_a2_2821), 0x80118D10, 4);
-        CALL(spawn_effect_at(landing_effect_2825, position, landing_a2_2825), 0x80118D20, 4);
-        CALL(spawn_effect_at(landing_effect_2827, position, 0), 0x80118D30, 4);
+        CALL(resident_8003116C(landing_effect_2821, position, landing_a2_2821), 0x80118D00, 4);
+        CALL(resident_8003116C(landing_effect_2821, position, landing_a2_2821), 0x80118D10, 4);
+        CALL(resident_8003116C(landing_effect_2825, position, landing_a2_2825), 0x80118D20, 4);
+        CALL(resident_8003116C(landing_effect_2827, position, 0), 0x80118D30, 4);
         return frame.ret();
     }
 }

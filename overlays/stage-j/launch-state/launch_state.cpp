@@ -57,7 +57,7 @@ Answer launch_state() {
         WHEN(side) {
             BLOCK(0x8010ED5C, 5);
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010ED70, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x8010ED70, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->axis_angle()), 0), 0x8010ED84, 2);
             if (v0 == 0) goto along_axis;
             BLOCK(0x8010ED8C, 2);
@@ -186,7 +186,7 @@ Answer launch_state() {
                 const u16 low = u16(self->height_low());
                 a2 = s16(high - low + ground_extra);
             }
-            CALL(query_ground_contact(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
+            CALL(resident_800455C0(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
             // The byte takes the low byte of the answer first, then its bit 0, and only then 0x81.
             self->ground_answer() = u8(v0);
             if (u8(v0) == 0) goto await_signal;

@@ -126,7 +126,7 @@ inline Answer capture_reaction() {
         turn:
             JOIN(0x8010DE58, 4);
             a1 = anchor_point->x();
-            CALL(heading_to_point(actor + 0x2C, a1, anchor_point->z()), 0x8010DE68, 5);
+            CALL(resident_800782B0(actor + 0x2C, a1, anchor_point->z()), 0x8010DE68, 5);
             CALL(resident_angle_approach(s16(v0), actor->heading(), turn_step), 0x8010DE7C, 10);
             actor->heading() = v0;
             main->heading() = v0;

@@ -83,7 +83,7 @@ inline Answer spin_reaction(Address sub_state_table) {
                 trigger_byte = trigger_set;
                 a2 = z;
             }
-            CALL(heading_to_point(actor + 0x2C, a1, a2), 0x8010DF40, 5);
+            CALL(resident_800782B0(actor + 0x2C, a1, a2), 0x8010DF40, 5);
             CALL(resident_angle_approach(s16(v0), actor->heading(), turn_step), 0x8010DF54, 6);
             actor->heading() = v0;
             main->heading() = v0;

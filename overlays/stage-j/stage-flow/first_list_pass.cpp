@@ -58,7 +58,7 @@ Answer first_list_pass() {
             SELECT(kind)
             WHEN(FirstListKind::kind_73) {
                 BLOCK(0x8010A17C, 3);
-                CALL(test_actor_contact(actor, object), 0x8010A188, 2);
+                CALL(resident_80022F04(actor, object), 0x8010A188, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x8010A190, 3);
                 CALL(resident_80058304(actor, touch_argument), 0x8010A19C, 4);
@@ -68,7 +68,7 @@ Answer first_list_pass() {
             }
             WHEN(FirstListKind::kind_75) {
                 BLOCK(0x8010A1B4, 3);
-                CALL(test_actor_contact(actor, object), 0x8010A1C0, 2);
+                CALL(resident_80022F04(actor, object), 0x8010A1C0, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x8010A1C8, 1);
                 goto touched;

@@ -69,7 +69,7 @@ Answer turn_to_point_state() {
             CALL(proximity_test(self), 0x8010EAF4, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x8010EAFC, 4);
-            CALL(heading_to_point(self + 0x2C, fixed_point_x, fixed_point_z), 0x8010EB0C, 5);
+            CALL(resident_800782B0(self + 0x2C, fixed_point_x, fixed_point_z), 0x8010EB0C, 5);
             target = v0 & whole_turn_mask;
             CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010EB20, 5);
             self->heading() = v0;
@@ -151,7 +151,7 @@ Answer turn_to_point_state() {
         JOIN(0x8010ECB0, 5);
         a1 = ref_position->x();
         a2 = ref_position->z();
-        CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010ECC4, 5);
+        CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010ECC4, 5);
         heading = s16(v0);
         CALL(resident_angle_approach(heading, self->heading(), turn_step), 0x8010ECD8, 1);
         self->heading() = v0;

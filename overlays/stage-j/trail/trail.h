@@ -100,7 +100,7 @@ inline Answer probe_ground(Ref<TrailRecord> self) {
     aimed:
         JOIN(0x04, 12);
         a2 = emitter_height(self);
-        return leave_to_callee(query_ground_contact(self, 0, a2, s16(angle)), 0x34);
+        return leave_to_callee(resident_800455C0(self, 0, a2, s16(angle)), 0x34);
     }
 }
 

@@ -68,11 +68,11 @@ Answer part_effects_body() {
         set_offset(part_effect_offset, part_effect_offset, part_effect_offset);
         CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x80110AC0, 19);
         place_at_part(point, self->part(1), scratch_offset_vector->y());
-        CALL(spawn_effect_at(effect, place, argument), 0x80110B0C, 9);
+        CALL(resident_8003116C(effect, place, argument), 0x80110B0C, 9);
         set_offset(-part_effect_offset, part_effect_offset, part_effect_offset);
         CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x80110B30, 19);
         place_at_part(point, self->part(2), scratch_offset_vector->y());
-        CALL(spawn_effect_at(effect, place, argument), 0x80110B7C);
+        CALL(resident_8003116C(effect, place, argument), 0x80110B7C);
     leave:
         BLOCK(0x80110B7C, 9);
         return frame.ret();
@@ -130,7 +130,7 @@ Answer run_craft() {
         set_offset(periodic_effect_x, periodic_effect_y, periodic_effect_z);
         CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x8011119C, 19);
         place_at_part(point, self->part(0), turned_offset->y());
-        CALL(spawn_effect_at(effect, word(point), effect_argument), 0x801111E8, 2);
+        CALL(resident_8003116C(effect, word(point), effect_argument), 0x801111E8, 2);
         goto set_byte_1;
 
     closing_count:

@@ -65,7 +65,7 @@ Answer slice_callback() {
             end_frame(movie_env);
         }
         JOIN(0x80112AC0, 4);
-        CALL(write_vram(arrived, movie_env->slice_buffer()[filled]), 0x80112AD0, 4);
+        CALL(resident_80081218(arrived, movie_env->slice_buffer()[filled]), 0x80112AD0, 4);
         return frame.ret();
     }
 }

@@ -128,7 +128,7 @@ Answer run_carrier() {
         CALL(resident_80077C40(self, resident_8001B354, standing_argument), 0x8010F69C, 6);
         a1 = ref_position->x();
         a2 = ref_position->z();
-        CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F6B4, 6);
+        CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010F6B4, 6);
         self->heading() = s16(v0);
         self->flags_0B() = u8((self->flags_0B() & kept_flag_bit) | set_up_flag_bit);
         goto leave;
@@ -192,7 +192,7 @@ Answer run_carrier() {
             self->y() = at->y();
             a2 = at->z();
             self->z() = s16(a2);
-            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F884, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010F884, 5);
             self->heading() = s16(v0);
             self->carrying_phase() = u8(self->carrying_phase() + 1);
             goto carry;
@@ -211,7 +211,7 @@ Answer run_carrier() {
             at = path_b + u32(s32(aimed_point) * PathPoint::size);
             a1 = at->x();
             a2 = at->z();
-            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F8EC, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010F8EC, 5);
             self->heading() = s16(v0);
             if (s32(aimed_point) < last_aimed_point) goto follow_path_b;
             BLOCK(0x8010F900, 4);

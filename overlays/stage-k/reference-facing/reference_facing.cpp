@@ -80,7 +80,7 @@ Answer turn_toward_reference_body() {
         JOIN(0x8010F2F0, 5);
         a1 = ref_position->x();
         a2 = ref_position->z();
-        CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F304, 5);
+        CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010F304, 5);
         a0 = s16(v0);
         a1 = self->heading();
         CALL(resident_angle_approach(a0, a1, turn_step), 0x8010F318, 5);
@@ -140,7 +140,7 @@ Answer face_reference() {
         JOIN(0x8010F46C, 5);
         a1 = ref_position->x();
         a2 = ref_position->z();
-        CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F480, 2);
+        CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010F480, 2);
         self->heading() = s16(v0);
         goto leave;
 

@@ -56,7 +56,7 @@ void set_up_extents_and_run(const Member& member, bool second_extent_first = fal
     self->extents(3) = member.extents[3];
 }
 
-/// a1 and a2 for heading_to_point: the reference position's x and z.
+/// a1 and a2 for resident_800782B0: the reference position's x and z.
 void load_reference_point() {
     a1 = ref_position->x();
     a2 = ref_position->z();
@@ -82,7 +82,7 @@ Answer retiring_object(const Member& member) {
             CALL(resident_80077C40(self, member.table, member.index), 0x8010FCEC, 21);
             set_up_extents_and_run(member);
             load_reference_point();
-            CALL(heading_to_point(self->position(), a1, a2), 0x8010FD40, 2);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x8010FD40, 2);
             self->heading() = v0;
         }
         WHEN(Life::running) {
@@ -143,7 +143,7 @@ Answer gated_object(const Member& member) {
             CALL(resident_80077C40(self, member.table, index), 0x8010FB08, 21);
             set_up_extents_and_run(member);
             load_reference_point();
-            CALL(heading_to_point(self->position(), a1, a2), 0x8010FB5C, 2);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x8010FB5C, 2);
             self->heading() = v0;
         }
         WHEN(Life::running) {
@@ -220,7 +220,7 @@ Answer facing_object(const Member& member) {
             CALL(resident_80077C40(self, member.table, member.index), 0x8010FFA4, 21);
             set_up_extents_and_run(member);
             load_reference_point();
-            CALL(heading_to_point(self->position(), a1, a2), 0x8010FFF8, 2);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x8010FFF8, 2);
             self->heading() = v0;
         }
         WHEN(Life::running) {
@@ -233,7 +233,7 @@ Answer facing_object(const Member& member) {
         face:
             BLOCK(0x80110028, 5);
             load_reference_point();
-            CALL(heading_to_point(self->position(), a1, a2), 0x8011003C, 5);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x8011003C, 5);
             a0 = s16(v0);
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110050, 4);
             self->heading() = v0;
@@ -284,7 +284,7 @@ Answer facing_object_by_area_section(const Member& member) {
             CALL(resident_80077C40(self, member.table, index), 0x8011045C, 20);
             set_up_extents_and_run(member, true);
             load_reference_point();
-            CALL(heading_to_point(self->position(), a1, a2), 0x801104AC, 2);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x801104AC, 2);
             self->heading() = v0;
         }
         WHEN(Life::running) {
@@ -297,7 +297,7 @@ Answer facing_object_by_area_section(const Member& member) {
         face:
             BLOCK(0x801104DC, 5);
             load_reference_point();
-            CALL(heading_to_point(self->position(), a1, a2), 0x801104F0, 5);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x801104F0, 5);
             a0 = s16(v0);
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110504, 4);
             self->heading() = v0;
@@ -336,13 +336,13 @@ Answer always_facing_object(const Member& member) {
             CALL(resident_80077C40(self, member.table, member.index), 0x801105DC, 21);
             set_up_extents_and_run(member);
             load_reference_point();
-            CALL(heading_to_point(self->position(), a1, a2), 0x80110630, 2);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x80110630, 2);
             self->heading() = v0;
         }
         WHEN(Life::running) {
             BLOCK(0x80110638, 6);
             load_reference_point();
-            CALL(heading_to_point(self->position(), a1, a2), 0x80110650, 5);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x80110650, 5);
             a0 = s16(v0);
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110664, 4);
             self->heading() = v0;

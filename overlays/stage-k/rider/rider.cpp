@@ -96,7 +96,7 @@ void place_riding_offset() {
 
 Call face_toward_reference(Ptr<Rider> self) {
     const s16 x = ref_position->x();
-    return heading_to_point(word(self->position()), x, ref_position->z());
+    return resident_800782B0(word(self->position()), x, ref_position->z());
 }
 
 /// a0: the rider. The riding placement's own step.

@@ -45,7 +45,7 @@ constexpr Routine grading_sequence{0x8010E71C};
 
 Call angle_to_ref_position(Ptr<TallyObject> self) {
     const s16 x = ref_position->x();
-    return heading_to_point(word(self->position()), x, ref_position->z());
+    return resident_800782B0(word(self->position()), x, ref_position->z());
 }
 
 void count_tallied_byte() { count_word = count_word + 1; }

@@ -39,7 +39,7 @@ Answer main_actor_contact_pass() {
             SELECT(kind)
             WHEN(FirstListKind::kind_208) {
                 BLOCK(0x80109E6C, 3);
-                CALL(test_actor_contact(actor, entry), 0x80109E78, 2);
+                CALL(resident_80022F04(actor, entry), 0x80109E78, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80109E80, 8);
                 actor->direction_byte() = to_byte_angle(contact_angle);
@@ -47,7 +47,7 @@ Answer main_actor_contact_pass() {
             }
             WHEN(FirstListKind::kind_210) {
                 BLOCK(0x80109EA8, 3);
-                CALL(test_actor_contact(actor, entry), 0x80109EB4, 2);
+                CALL(resident_80022F04(actor, entry), 0x80109EB4, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80109EBC, 4);
                 if (progress_800BFAD7 != 0) goto kind_210_marks;
@@ -81,7 +81,7 @@ Answer meet_kind_208_record() {
     ROUTINE(0x8010A4C8, 7) {
         frame.open();
         actor = a0, other = a1;
-        CALL(test_actor_contact(actor, other), 0x8010A4E4, 2);
+        CALL(resident_80022F04(actor, other), 0x8010A4E4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010A4EC, 8);
         actor->direction_byte() = to_byte_angle(contact_angle);
@@ -102,7 +102,7 @@ Answer meet_kind_210_record() {
     ROUTINE(0x8010A520, 7) {
         frame.open();
         actor = a0, other = a1;
-        CALL(test_actor_contact(actor, other), 0x8010A53C, 2);
+        CALL(resident_80022F04(actor, other), 0x8010A53C, 2);
         {
             const bool touched = v0 != 0;
             // In the delay slot: the upper half of progress_800BFAD7's address, which stays when they do not touch.

@@ -28,9 +28,9 @@ Answer spawn_effect_pair() {
             point->y() = y;
             point->z() = z;
         }
-        CALL(spawn_effect_at_position(a0, point, effect_offset), 0x8010B52C, 7);
+        CALL(resident_800312D4(a0, point, effect_offset), 0x8010B52C, 7);
         point->y() = u16(point->y()) + y_step;
-        CALL(spawn_effect_at_position(effect_3852, point, effect_offset), 0x8010B548, 4);
+        CALL(resident_800312D4(effect_3852, point, effect_offset), 0x8010B548, 4);
         CALL(resident_80074590(pair_sound, 0, 0), 0x8010B558, 4);
         return frame.ret();
     }

@@ -76,7 +76,7 @@ Answer run_entry_sequence() {
         CASE(0x8010FF90, 6) {
             a1 = ref_position->x();
             a2 = ref_position->z();
-            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010FFA8, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010FFA8, 5);
             self->heading() = v0;
             if (self->playback_index() < sub_step_0_until_index) goto closing;
             BLOCK(0x8010FFBC, 2);
@@ -87,7 +87,7 @@ Answer run_entry_sequence() {
         CASE(0x8010FFC4, 6) {
             a1 = ref_position->x();
             a2 = ref_position->z();
-            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010FFDC, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, a2), 0x8010FFDC, 5);
             self->heading() = v0;
             if (self->playback_index() != playback_over) goto closing;
             BLOCK(0x8010FFF0, 3);

@@ -50,7 +50,7 @@ Answer projectile_step() {
         // wait.
         CASE(0x8010EFF0, 6) {
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F008, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x8010F008, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->base_axis_angle()), 0), 0x8010F01C, 8);
             self->side_flag() = v0 != 0 ? 1 : 0;
             // Nonzero while the opponent's projectile is out.

@@ -113,7 +113,7 @@ Answer spin_hop() {
         // turn at its contact test, which the choice runs into in the same frame.
         CASE(0x8010F244, 6) {
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F25C, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x8010F25C, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->base_axis_angle()), 0), 0x8010F270, 12);
             self->side_flag() = v0 != 0 ? 1 : 0;
             self->hop_counter() = 0;
@@ -175,7 +175,7 @@ Answer spin_hop() {
             JOIN(0x8010F3FC, 10);
             spin(self);
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F424, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x8010F424, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->base_axis_angle()), 0), 0x8010F438, 2);
             if (v0 == 0) goto along_axis;
             BLOCK(0x8010F440, 3);
@@ -261,7 +261,7 @@ Answer spin_hop() {
                 const u32 size_84 = u16(self->half_84());
                 a2 = s16(size_86 - size_84 + ground_probe_extra);
             }
-            CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
+            CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
             self->ground_contact() = u8(answer);
             if (u8(answer) == still_falling) goto finish;
             BLOCK(0x8010F7F4, 2);
@@ -276,7 +276,7 @@ Answer spin_hop() {
             }
             landing_z = u16(self->z());
             CALL(resident_80074590(landing_sound.sound, landing_sound.a1, landing_sound.a2), 0x8010F830, 4);
-            CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
+            CALL(resident_8003116C(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
         hop_ends:
             BLOCK(0x8010F840, 11);
             self->ground_contact() = self->ground_contact() | bit_0x80;

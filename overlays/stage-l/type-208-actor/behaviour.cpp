@@ -260,7 +260,7 @@ Answer slope_and_fall_step_body() {
             const u16 value_84 = self->half_84();
             a2 = s16(value_86 - value_84);
         }
-        CALL(probe_for_ground(self, 0, a2), 0x80117520, 4);
+        CALL(resident_80049250(self, 0, a2), 0x80117520, 4);
         self->ground_code_29() = u8(v0);
         if (u8(v0) == 0) goto code_known;
         BLOCK(0x80117530, 2);

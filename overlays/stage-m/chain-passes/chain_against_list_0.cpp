@@ -55,7 +55,7 @@ Answer pair_chain_with_list_zero() {
                 }
                 WHEN(ListZeroKind::kind_102) {
                     BLOCK(0x8010AF44, 3);
-                    CALL(test_actor_contact(chain, entry_record), 0x8010AF50, 2);
+                    CALL(resident_80022F04(chain, entry_record), 0x8010AF50, 2);
                     if (v0 == 0) goto next_entry;
                     BLOCK(0x8010AF58, 5);
                     if (area_number != byte_rule_area) goto by_flag;

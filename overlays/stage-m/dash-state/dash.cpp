@@ -162,7 +162,7 @@ Answer dash_state() {
             if (v0 != 0) goto contact;
             BLOCK(0x8010D8F0, 6);
             look_at_reference();
-            CALL(heading_to_point(a0, a1, a2), 0x8010D908, 5);
+            CALL(resident_800782B0(a0, a1, a2), 0x8010D908, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->axis_heading()), 0), 0x8010D91C, 2);
             if (v0 != 0) {
                 BLOCK(0x8010D924, 2);
@@ -207,7 +207,7 @@ Answer dash_state() {
                 a0 = launch_effects[area - area_10];
             }
             scratch_1F800250 = 1;
-            CALL(spawn_effect(a0, 0), 0x8010DB08, 4);
+            CALL(resident_800310F4(a0, 0), 0x8010DB08, 4);
             CALL(resident_80074590(value_130, 0, 0), 0x8010DB18, 2);
             goto finish;
         }

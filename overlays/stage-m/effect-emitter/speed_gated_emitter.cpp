@@ -71,7 +71,7 @@ Answer emit() {
         value = u16(self->z());
         position_vector->y() = height;
         position_vector->z() = value;
-        CALL(spawn_effect_at(value_13, word(position_vector), value_minus_50), 0x8010BCD0, 11);
+        CALL(resident_8003116C(value_13, word(position_vector), value_minus_50), 0x8010BCD0, 11);
         self->state() = cooling_down;
         ENTRY(0x8010BCDC, 8);
         // A speed of -32768 has a magnitude that reads as negative here; it counts as the fastest band too, where the

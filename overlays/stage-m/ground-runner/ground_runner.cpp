@@ -227,7 +227,7 @@ Answer probe_ground() {
             heading = heading + half_turn;
         }
         BLOCK(0x80117C80, 4);
-        CALL(query_ground_contact(self, 0, 0, s16(heading)), 0x80117C90, 4);
+        CALL(resident_800455C0(self, 0, 0, s16(heading)), 0x80117C90, 4);
         self->ground_contact() = contact_flags;
         if (u8(contact_flags) == 0) return done();
         BLOCK(0x80117CA0, 5);

@@ -58,7 +58,7 @@ Answer meet_kind_79_entry() {
     ROUTINE(0x8010A3D0, 9) {
         frame.open();
         actor = a0, entry = a1;
-        CALL(test_actor_contact(actor, entry), 0x8010A3F4, 7);
+        CALL(resident_80022F04(actor, entry), 0x8010A3F4, 7);
         if (v0 == 0) goto finish;
         {
             const s32 own = actor->contact_radius();
@@ -128,7 +128,7 @@ Answer chain_meets_kind_79_entry() {
     ROUTINE(0x8010A550, 9) {
         frame.open();
         record = a0, entry = a1;
-        CALL(test_actor_contact(record, entry), 0x8010A574, 7);
+        CALL(resident_80022F04(record, entry), 0x8010A574, 7);
         if (v0 == 0) goto finish;
         if ((entry->state_byte() & Kind79Entry::bit_0x02) == 0) goto call_8001DC9C;
         BLOCK(0x8010A590, 4);

@@ -76,7 +76,7 @@ Answer meet_kind_85_entry() {
         entry->vertical_extent_86() = e2 + smaller_enlargement;
     test:
         BLOCK(0x8010A9E8, 3);
-        CALL(test_actor_contact(actor, entry), 0x8010A9F4, 18);
+        CALL(resident_80022F04(actor, entry), 0x8010A9F4, 18);
         if (v0 == 0) goto no_contact;
         progress_800BF81E = 0;
         {

@@ -184,7 +184,7 @@ Answer run_parent_emitter() {
             const s32 y = u16(self->y()) - (value & spread_mask);
             point->y() = y + y_offset_for_screen();
         }
-        CALL(spawn_effect_at_point(emitted_effect, point, emission_a2), 0x80110A14, 2);
+        CALL(resident_80031220(emitted_effect, point, emission_a2), 0x80110A14, 2);
         CALL(resident_rand(), 0x80110A1C, 3);
         self->emission_countdown() = (value & countdown_mask) + countdown_base;
 

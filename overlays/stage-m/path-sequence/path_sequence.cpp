@@ -123,7 +123,7 @@ Answer run_path_sequence() {
             self->z() = self->saved_z();
             a1 = ref_position->x();
             a2 = ref_position->z();
-            CALL(heading_to_point(self->position(), a1, a2), 0x801102E8, 4);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x801102E8, 4);
             self->heading() = v0;
             CALL(resident_cos(s16(v0)), 0x801102F8, 7);
             dx = mul(v0, self->speed()) >> 4;
@@ -172,7 +172,7 @@ Answer run_path_sequence() {
             self->saved_z() = self->z();
             a1 = ref_position->x();
             a2 = ref_position->z();
-            CALL(heading_to_point(self->position(), a1, a2), 0x8011043C, 2);
+            CALL(resident_800782B0(self->position(), a1, a2), 0x8011043C, 2);
             self->heading() = v0;
             goto frame_end;
         }

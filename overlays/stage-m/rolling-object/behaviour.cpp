@@ -302,13 +302,13 @@ Answer rolling_object_behaviour_body() {
                 trail_point->y() = y + height;
             }
             trail_point->z() = self->z();
-            CALL(spawn_effect_at(effect_3072, word(trail_point), effect_a2), 0x80117480);
+            CALL(resident_8003116C(effect_3072, word(trail_point), effect_a2), 0x80117480);
         turn:
             BLOCK(0x80117480, 4);
             position_block = self + 0x2C;
             a1 = self->saved_x();
             a2 = self->saved_z();
-            CALL(heading_to_point(position_block, a1, a2), 0x80117490, 1);
+            CALL(resident_800782B0(position_block, a1, a2), 0x80117490, 1);
             self->heading() = v0;
         measured_saved:
             JOIN(0x80117494, 9);
@@ -329,8 +329,8 @@ Answer rolling_object_behaviour_body() {
         effects:
             BLOCK(0x801174F8, 5);
             position_block = self + 0x2C;
-            CALL(spawn_effect_at(ending_effect_3073, position_block, effect_a2), 0x8011750C, 4);
-            CALL(spawn_effect_at(ending_effect_3078, position_block, effect_a2), 0x8011751C, 4);
+            CALL(resident_8003116C(ending_effect_3073, position_block, effect_a2), 0x8011750C, 4);
+            CALL(resident_8003116C(ending_effect_3078, position_block, effect_a2), 0x8011751C, 4);
             CALL(resident_80074590(ending_80074590_a0, 0, 0), 0x8011752C, 5);
             self->ending_step() = u8(self->ending_step() + 1);
             goto set_byte_01;

@@ -40,7 +40,7 @@ Answer leave_trail() {
             const s16 point_z = s16(point->z());
             point->z() = point_z + (mul(reach, -s32(v0)) >> 14);
         }
-        return leave_to_callee(spawn_effect_at_point(effect_3072, word(point), effect_a2), 0x80116EE8);
+        return leave_to_callee(resident_80031220(effect_3072, word(point), effect_a2), 0x80116EE8);
     }
 }
 
@@ -61,7 +61,7 @@ Answer ground_step() {
             const u16 height = self->object_height();
             a2 = s16(twice_height - height);
         }
-        CALL(query_ground_contact(self, 0, a2, self->direction_of_travel()), 0x80116CF4, 4);
+        CALL(resident_800455C0(self, 0, a2, self->direction_of_travel()), 0x80116CF4, 4);
         self->ground_contact() = u8(v0);
         if (u8(v0) == 0) goto contact_known;
         BLOCK(0x80116D04, 2);

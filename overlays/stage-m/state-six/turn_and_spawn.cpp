@@ -47,7 +47,7 @@ Answer turn_and_spawn_state() {
         // Aim: the side flag from resident_turn_direction of the angle toward the reference point and the axis heading.
         CASE(0x8010FA28, 6) {
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010FA40, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x8010FA40, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->axis_heading()), 0), 0x8010FA54, 5);
             self->side_flag() = v0 != 0 ? 1 : 0;
             if (spawned_child_count == 0) goto aimed;

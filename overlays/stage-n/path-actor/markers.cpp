@@ -61,7 +61,7 @@ Answer place_markers_body() {
             position_vector->y() = turned(element, 1, element->y(), x, y, z);
             position_vector->z() = turned(element, 2, element->z(), x, y, z);
         }
-        CALL(spawn_effect_at(marker_effect, position_vector.get().address, 0), 0x8010B8DC, 2);
+        CALL(resident_8003116C(marker_effect, position_vector.get().address, 0), 0x8010B8DC, 2);
         marker->effect() = v0;
         marker->touched() = 0;
     next:

@@ -118,13 +118,13 @@ Answer set_up_path_actor() {
         BLOCK(0x8010BF68, 14);
         path_actor_ptr = self;
         path_phase_word = 0;
-        CALL(spawn_effect(side_effect_a0, side_effect_a1), 0x8010BFA0, 2);
+        CALL(resident_800310F4(side_effect_a0, side_effect_a1), 0x8010BFA0, 2);
         if (!effect) goto side_effect_2;
         BLOCK(0x8010BFA8, 5);
         set_side_effect(effect, side_effect_1_word_50, side_effect_1_word_54);
     side_effect_2:
         JOIN(0x8010BFBC, 3);
-        CALL(spawn_effect(side_effect_a0, side_effect_a1), 0x8010BFC8, 2);
+        CALL(resident_800310F4(side_effect_a0, side_effect_a1), 0x8010BFC8, 2);
         if (!effect) goto clear_ring;
         BLOCK(0x8010BFD0, 5);
         set_side_effect(effect, side_effect_2_word_50, side_effect_2_word_54);

@@ -110,7 +110,7 @@ Answer follow_on_lane_a() {
             const s32 y = self->y();
             goal_y = y + (mul(self->transform()->element(1, 0), reach) >> 9);
         }
-        CALL(distance_from_square(squared_distance_to_ahead()), 0x8010CB24, 10);
+        CALL(resident_80077FB0(squared_distance_to_ahead()), 0x8010CB24, 10);
         length = v0 & 0xFFFF;
         {
             const s32 p = ahead->x();

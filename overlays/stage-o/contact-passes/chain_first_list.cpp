@@ -53,7 +53,7 @@ Answer chain_against_first_list() {
                 goto next;
             type_64_contact:
                 BLOCK(0x8010B250, 3);
-                CALL(test_actor_contact(chain, listed), 0x8010B25C, 2);
+                CALL(resident_80022F04(chain, listed), 0x8010B25C, 2);
                 if (answer == 0) goto next;
                 BLOCK(0x8010B264, 5);
                 a0 = chain, a1 = listed, a2 = 0, a3 = type_64_argument;
@@ -67,7 +67,7 @@ Answer chain_against_first_list() {
                 goto next;
             type_103_reaction:
                 BLOCK(0x8010B29C, 3);
-                CALL(test_actor_contact(chain, listed), 0x8010B2A8, 2);
+                CALL(resident_80022F04(chain, listed), 0x8010B2A8, 2);
                 if (answer == 0) goto next;
                 BLOCK(0x8010B2B0, 5);
                 if (area_number != byte_BF_area) goto by_flag;

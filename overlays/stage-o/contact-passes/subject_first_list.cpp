@@ -54,7 +54,7 @@ Answer subject_against_first_list() {
             goto next;
         type_88_contact:
             BLOCK(0x8010B0D4, 3);
-            CALL(test_actor_contact(subject, listed), 0x8010B0E0, 2);
+            CALL(resident_80022F04(subject, listed), 0x8010B0E0, 2);
             if (answer == 0) goto skipped;
             BLOCK(0x8010B0E8, 9);
             note_contact_direction(subject);
@@ -66,7 +66,7 @@ Answer subject_against_first_list() {
             goto next;
         type_209_reaction:
             BLOCK(0x8010B128, 3);
-            CALL(test_actor_contact(subject, listed), 0x8010B134, 2);
+            CALL(resident_80022F04(subject, listed), 0x8010B134, 2);
             if (answer == 0) goto skipped;
             BLOCK(0x8010B13C, 2);
             listed->flag_byte() = 1;

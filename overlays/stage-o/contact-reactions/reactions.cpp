@@ -54,7 +54,7 @@ Answer note_angle_on_hit() {
     ROUTINE(0x8010BC00, 7) {
         frame.open();
         subject = a0, other = a1;
-        CALL(test_actor_contact(subject, other), 0x8010BC1C, 2);
+        CALL(resident_80022F04(subject, other), 0x8010BC1C, 2);
         a0 = subject;
         if (v0 == 0) goto finish;
         BLOCK(0x8010BC24, 8);
@@ -95,7 +95,7 @@ Answer react_on_hit() {
     ROUTINE(0x8010BCA4, 7) {
         frame.open();
         subject = a0, other = a1;
-        CALL(test_actor_contact(subject, other), 0x8010BCC0, 2);
+        CALL(resident_80022F04(subject, other), 0x8010BCC0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCC8, 4);
         CALL(resident_8001DC9C(subject, other, 0, 0), 0x8010BCD8, 3);
@@ -120,7 +120,7 @@ Answer mark_on_hit() {
     ROUTINE(0x8010BCFC, 5) {
         frame.open();
         other = a1;
-        CALL(test_actor_contact(a0.as<Actor>(), other), 0x8010BD10, 2);
+        CALL(resident_80022F04(a0.as<Actor>(), other), 0x8010BD10, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BD18, 1);
         other->flag_byte() = 1;

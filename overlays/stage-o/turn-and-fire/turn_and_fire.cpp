@@ -75,7 +75,7 @@ Answer fire_random_repeats() {
             if (v0 != 0) goto contact;
             BLOCK(0x80110940, 6);
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80110958, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x80110958, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->axis_angle()), 0), 0x8011096C, 2);
             if (v0 == 0) goto face_along;
             BLOCK(0x80110974, 2);
@@ -198,7 +198,7 @@ Answer fire_homing_object() {
         choose_side:
             BLOCK(0x80110B94, 6);
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80110BAC, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x80110BAC, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->axis_angle()), 0), 0x80110BC0, 2);
             if (v0 == 0) goto face_along;
             BLOCK(0x80110BC8, 2);
@@ -318,7 +318,7 @@ Answer fire_fixed_repeats() {
             if (v0 != 0) goto contact;
             BLOCK(0x80110DF0, 6);
             a1 = ref_position->x();
-            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x80110E08, 5);
+            CALL(resident_800782B0(self + 0x2C, a1, ref_position->z()), 0x80110E08, 5);
             CALL(resident_turn_direction(s16(v0), s16(self->axis_angle()), 0), 0x80110E1C, 2);
             if (v0 == 0) goto face_along;
             BLOCK(0x80110E24, 2);

@@ -66,7 +66,7 @@ Answer set_up() {
             self->phase() = awaiting_flag;
         }
         JOIN(0x8010C414, 4);
-        CALL(spawn_effect_at_point(companion_a0, 0, 0), 0x8010C424, 3);
+        CALL(resident_80031220(companion_a0, 0, 0), 0x8010C424, 3);
         companion = v0;
         if (companion == 0) return done();
         RUN(0x8010C430, 0x8010C4A4, set_up_companion(self, companion));

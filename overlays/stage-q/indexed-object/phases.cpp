@@ -96,7 +96,7 @@ Answer arrive() {
         }
         BLOCK(0x8010C160, 5);
         self->y() = self->home_y();  // only the whole part: the fraction stays as the move_step left it
-        CALL(spawn_effect_at_point(companion_a0, 0, 0), 0x8010C174, 3);
+        CALL(resident_80031220(companion_a0, 0, 0), 0x8010C174, 3);
         companion = v0;
         a0 = 0;
         if (companion == 0) goto arrived;
@@ -105,11 +105,11 @@ Answer arrive() {
     arrived:
         JOIN(0x8010C200, 20);
         start_countdown(self, point);
-        CALL(spawn_effect_at(arrival_8003116C_a0, word(point), arrival_8003116C_a2), 0x8010C250, 7);
+        CALL(resident_8003116C(arrival_8003116C_a0, word(point), arrival_8003116C_a2), 0x8010C250, 7);
         point->x() = self->x() + arrival_spread;
-        CALL(spawn_effect_at(arrival_8003116C_a0, word(point), arrival_8003116C_a2), 0x8010C26C, 7);
+        CALL(resident_8003116C(arrival_8003116C_a0, word(point), arrival_8003116C_a2), 0x8010C26C, 7);
         point->x() = self->x() - arrival_spread;
-        CALL(spawn_effect_at(arrival_8003116C_a0, word(point), arrival_8003116C_a2), 0x8010C288, 4);
+        CALL(resident_8003116C(arrival_8003116C_a0, word(point), arrival_8003116C_a2), 0x8010C288, 4);
         CALL(resident_80074590(arrival_80074590_a0, arrival_80074590_a1, 0), 0x8010C298, 2);
         goto not_yet;
 
@@ -258,7 +258,7 @@ Answer run_timed_event() {
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();
-        CALL(spawn_effect_at(event_8003116C_a0, word(point), event_8003116C_a2), 0x8010BF74, 6);
+        CALL(resident_8003116C(event_8003116C_a0, word(point), event_8003116C_a2), 0x8010BF74, 6);
         CALL(resident_80027144(self->linked_record_C0(0)->word_40(), point, event_80027144_a2, event_80027144_a3),
              0x8010BF8C, 4);
         CALL(resident_80074590(event_call, 0, 0), 0x8010BF9C, 6);

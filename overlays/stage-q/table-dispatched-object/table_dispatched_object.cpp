@@ -233,7 +233,7 @@ Answer event_block() {
         point->y() = centre_point_y(self);
         point->z() = self->z();
         CALL(resident_8006CBA8(point), 0x8010C99C, 4);
-        CALL(spawn_effect_at(event_effect, word(point), event_effect_value), 0x8010C9AC, 6);
+        CALL(resident_8003116C(event_effect, word(point), event_effect_value), 0x8010C9AC, 6);
         CALL(resident_80027144(self->linked_record_C0(0)->word_40(), point, call_27144_a2, call_27144_a3), 0x8010C9C4,
              4);
         CALL(resident_80074590(after_27144_call, 0, 0), 0x8010C9D4, 6);

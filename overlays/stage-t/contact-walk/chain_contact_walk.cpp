@@ -81,7 +81,7 @@ Answer walk_primary_chain_contacts() {
                 CALL(resident_800216B4(chain, object, a2_of_800216B4), 0x801093E8);  // comes back to the test
             test:
                 BLOCK(0x801093E8, 3);
-                CALL(test_actor_contact(chain, object), 0x801093F4, 2);
+                CALL(resident_80022F04(chain, object), 0x801093F4, 2);
                 if (answer == 0) goto next_object;
                 BLOCK(0x801093FC, 4);
                 if ((kind = chain->kind()) == kind_3) goto call_8001DC9C;

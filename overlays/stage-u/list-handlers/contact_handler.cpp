@@ -28,7 +28,7 @@ Answer handle_contact() {
         frame.open();
         record_a = a0;
         record_b = a1;
-        CALL(test_actor_contact(record_a, record_b), 0x80109DB0, 2);
+        CALL(resident_80022F04(record_a, record_b), 0x80109DB0, 2);
         if (answer == 0) goto finish;
         BLOCK(0x80109DB8, 4);
         CALL(resident_8001E860(record_a, record_b, 0, a3_of_8001E860), 0x80109DC8, 3);

@@ -75,7 +75,7 @@ Answer activate() {
         effect_point->y() = effect_point_y();
         effect_point->z() = self->z();
         CALL(resident_8006CBA8(effect_point), 0x8012E29C, 4);
-        CALL(spawn_effect_at(resident_8003116C_a0, word(effect_point), resident_8003116C_a2), 0x8012E2AC, 6);
+        CALL(resident_8003116C(resident_8003116C_a0, word(effect_point), resident_8003116C_a2), 0x8012E2AC, 6);
         CALL(resident_80027144(self->part(0)->word_40(), Ptr<Record>{word(effect_point)}, resident_80027144_a2,
                                resident_80027144_a3),
              0x8012E2C4, 4);

@@ -87,7 +87,7 @@ Answer meet_kind_65(Ref<ChainRecord> record, Ref<Actor> other) {
     constexpr Int mode{a3};
 
     SECTION(0) {
-        CALL(test_actor_contact(record, other), 0x00, 2);
+        CALL(resident_80022F04(record, other), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 4);
         if (progress_800BF873) {
@@ -137,14 +137,14 @@ Answer meet_list_0_entry() {
         SELECT(entry->kind())
         WHEN(ListKind::kind_8) CALL(resident_80021394(record, entry, 256), 0x8010DC60, 2);
         WHEN(ListKind::kind_45) {
-            CALL(test_actor_contact(record, entry), 0x8010DC74, 7);
+            CALL(resident_80022F04(record, entry), 0x8010DC74, 7);
             if (!answer) return done();
             CALL(react_to_contact(record, entry, mode_4), 0x8010DC90, 5);
             if (!(answer & answer_bit_4)) entry->mark_or_direction() = mark_10;
             end_walk();
         }
         WHEN(ListKind::kind_66) {
-            CALL(test_actor_contact(record, entry), 0x8010DCB0, 4);
+            CALL(resident_80022F04(record, entry), 0x8010DCB0, 4);
             if (answer) goto touched;
         }
         WHEN(ListKind::kind_46) {
@@ -152,7 +152,7 @@ Answer meet_list_0_entry() {
                 CALL(resident_800216B4(record, entry, 0), 0x8010DD58, 2);
                 return done();
             }
-            CALL(test_actor_contact(record, entry), 0x8010DCF4, 2);
+            CALL(resident_80022F04(record, entry), 0x8010DCF4, 2);
             if (!answer) return done();
         touched:
             RUN(0x8010DCFC, 0x8010DD44, common_reaction(record, entry));
@@ -191,7 +191,7 @@ Answer meet_kind_47() {
     constexpr Int kind{v1};
 
     SECTION(0x8010DF84) {
-        CALL(test_actor_contact(record, entry), 0x8010DF84, 15);
+        CALL(resident_80022F04(record, entry), 0x8010DF84, 15);
         if (!answer || (kind = record->kind()) >= record_kind_count) return done();
         JUMP_OUT(record_kind_table[kind])
         CASE(0x8010DFC0, 5) {
@@ -222,7 +222,7 @@ Answer meet_kind_47() {
 
 Answer meet_kind_48() {
     SECTION(0x8010E070) {
-        CALL(test_actor_contact(record, entry), 0x8010E070, 10);
+        CALL(resident_80022F04(record, entry), 0x8010E070, 10);
         if (!answer) return done();
         if (progress_800BF873) {
             CALL(resident_8001E860(record, entry, 0, 0), 0x8010E098, 4);
@@ -301,7 +301,7 @@ void take_pair() {
 Answer kind_45() {
     ROUTINE(0x8010EA50, 7) {
         take_pair();
-        CALL(test_actor_contact(record, other), 0x8010EA6C, 2);
+        CALL(resident_80022F04(record, other), 0x8010EA6C, 2);
         if (answer) {
             BLOCK(0x8010EA74, 4);
             CALL(react_to_contact(record, other, mode_4), 0x8010EA84, 3);
@@ -329,7 +329,7 @@ Answer kind_65() {
 Answer kind_66() {
     ROUTINE(0x8010EC7C, 7) {
         take_pair();
-        CALL(test_actor_contact(record, other), 0x8010EC98, 2);
+        CALL(resident_80022F04(record, other), 0x8010EC98, 2);
         if (answer) RUN(0x8010ECA0, 0x8010ECE8, common_reaction(record, other));
         JOIN(0x8010ECEC, 5);
         return frame.ret();
@@ -350,7 +350,7 @@ Answer kind_47() {
 
     ROUTINE(0x8010EE08, 7) {
         take_pair();
-        CALL(test_actor_contact(record, other), 0x8010EE24, 2);
+        CALL(resident_80022F04(record, other), 0x8010EE24, 2);
         IF (!answer, OR(0x8010EE2C, 5, (kind = record->kind()) >= record_kind_count)) goto finish;
         BLOCK(0x8010EE40, 7);
         JUMP(jump_table[kind])

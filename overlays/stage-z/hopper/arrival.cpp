@@ -83,7 +83,7 @@ Answer burst(Int count, Int position, Int last) {
             JOIN(0x10, 2);
             JOIN(0x18, 2);
             JOIN(0x20, 3);
-            CALL(spawn_effect_at(effect_1539, position, a2_minus_20), 0x2C, 1);
+            CALL(resident_8003116C(effect_1539, position, a2_minus_20), 0x2C, 1);
             JOIN(0x30, 2);
             if (effect) {
                 BLOCK(0x38, 4);
@@ -95,7 +95,7 @@ Answer burst(Int count, Int position, Int last) {
         JOIN(0x5C, 2);
         JOIN(0x64, 2);
         JOIN(0x6C, 2);
-        CALL(spawn_effect_at(effect_1541, position, a2_minus_20), 0x74, 1);
+        CALL(resident_8003116C(effect_1541, position, a2_minus_20), 0x74, 1);
         JOIN(0x78, 2);
         if (effect) {
             BLOCK(0x80, 4);

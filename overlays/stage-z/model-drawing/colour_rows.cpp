@@ -40,7 +40,7 @@ Answer blend_row_body() {
         row->height() = 1;
         buffer = pixels;
         CALL(resident_read_vram_rect(row, buffer), 0x80134F68, 2);
-        CALL(wait_for_transfer(), 0x80134F70, 7);
+        CALL(resident_80080F6C(0), 0x80134F70, 7);
         kept = full_weight - weight;
         grey_share = ((weight * 2 + weight) << 3) + weight;
         pixel = pixels[0];
@@ -91,8 +91,8 @@ Answer blend_row_body() {
         BLOCK(0x80135080, 4);
         row->x() = to_x;
         row->y() = to_y;
-        CALL(write_vram(row, buffer), 0x80135090, 2);
-        CALL(wait_for_transfer(), 0x80135098, 7);
+        CALL(resident_80081218(row, buffer), 0x80135090, 2);
+        CALL(resident_80080F6C(0), 0x80135098, 7);
         return frame.ret();
     }
 }

@@ -94,7 +94,7 @@ Answer phase_dispatcher_body() {
             BLOCK(0x8011AAAC, 3);
             if (countdown == effect_at) {
                 BLOCK(0x8011AAB8, 3);
-                CALL(spawn_effect_at(value_0x602, word(self) + 0x2C, value_minus_50), 0x8011AAC4, 2);
+                CALL(resident_8003116C(value_0x602, word(self) + 0x2C, value_minus_50), 0x8011AAC4, 2);
                 if (effect) {
                     BLOCK(0x8011AACC, 1);
                     Ptr<Actor>(effect)->parent() = self;

@@ -48,7 +48,7 @@ Answer spawn_once_only_actor_body() {
 
 constexpr Ref<SpawnedActor> self{s0};
 
-Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))); }
+Call probe_ground() { return resident_80049250(self, 0, s16(stage_objects::half_86_less_84(self))); }
 
 /// On its parent: its y offset is minus half the parent's halfword +0x84.
 void place_on_parent(Ptr<ParentRecord> parent) {
@@ -178,7 +178,7 @@ Answer handler_body() {
                 CALL(probe_ground(), 0x80127068, 2);
                 if (!answer) goto common_tail;
                 BLOCK(0x80127070, 3);
-                CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x8012707C, 3);
+                CALL(resident_8003116C(landing_effect, self->position(), landing_effect_value), 0x8012707C, 3);
                 land(one);
             clear_sub_state:
                 JOIN(0x80127088, 3);
@@ -242,7 +242,7 @@ Answer mode_0_step_for_caller() {
             CALL(probe_ground(), 0x801272B0, 2);
             if (!answer) goto epilogue;
             BLOCK(0x801272B8, 3);
-            CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x801272C4, 3);
+            CALL(resident_8003116C(landing_effect, self->position(), landing_effect_value), 0x801272C4, 3);
             land(one);
         clear_sub_state:
             JOIN(0x801272D0, 2);

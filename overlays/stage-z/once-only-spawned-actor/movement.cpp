@@ -144,7 +144,7 @@ Answer hop_body() {
             self->fine_y() = y_word + a1;
             self->vertical_speed() = result;
             CALL(resident_8004766C(self, a1, a2), 0x80126DDC, 8);
-            CALL(probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))), 0x80126DFC, 2);
+            CALL(resident_80049250(self, 0, s16(stage_objects::half_86_less_84(self))), 0x80126DFC, 2);
             if (!v0) goto epilogue;
             BLOCK(0x80126E04, 13);
             effect_at->x() = u16(self->x());
@@ -153,7 +153,7 @@ Answer hop_body() {
                 effect_at->y() = y + u16(stage_objects::half_86_less_84(self));
             }
             effect_at->z() = u16(self->z());
-            CALL(spawn_effect_at(landing_effect, word(effect_at), landing_effect_value), 0x80126E38, 1);
+            CALL(resident_8003116C(landing_effect, word(effect_at), landing_effect_value), 0x80126E38, 1);
             self->sub_state_05() = starting_hop;
         }
     epilogue:

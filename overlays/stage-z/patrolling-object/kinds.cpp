@@ -18,7 +18,7 @@ enum IdleState : u8 { choose, wait, turn, hop };
 Call turn_to_goal(Ptr<PatrollingObject> self) {
     const u8 goal = self->turn_goal();
     const u8 step = self->turn_step();
-    return turn_actor_toward(self, goal << 4, step);
+    return resident_80041438(self, goal << 4, step);
 }
 
 Answer idle() {
@@ -164,7 +164,7 @@ Answer shuttle_kind_3() {
         WHEN(Kind3State::watch) {
             BLOCK(0x801331D0, 9);
             CALL(heading_to_ref(self), 0x801331F4, 4);
-            CALL(turn_actor_toward(self, v0 & angle_mask, turn_step), 0x80133204, 6);
+            CALL(resident_80041438(self, v0 & angle_mask, turn_step), 0x80133204, 6);
             if (ref_in_band()) {
                 self->count() = 0;
                 goto finish;

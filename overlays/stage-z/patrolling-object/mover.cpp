@@ -89,7 +89,7 @@ Answer walk_leg_body() {
             goto store_sub_state;
         }
         CASE(0x80132F30, 4) {
-            CALL(turn_actor_toward(self, self->goal_heading(), turn_step), 0x80132F40, 2);
+            CALL(resident_80041438(self, self->goal_heading(), turn_step), 0x80132F40, 2);
             if (!reached) goto answer_zero;
             BLOCK(0x80132F48, 4);
             CALL(call_80077C40(self, selector_2), 0x80132F58, 3);
@@ -146,7 +146,7 @@ Answer walk_leg_body() {
             goto store_sub_state;
         }
         CASE(0x801330CC, 4) {
-            CALL(turn_actor_toward(self, self->goal_heading(), turn_step), 0x801330DC, 2);
+            CALL(resident_80041438(self, self->goal_heading(), turn_step), 0x801330DC, 2);
             if (!reached) goto answer_zero;
             BLOCK(0x801330E4, 4);
             CALL(call_80077C40(self, selector_0), 0x801330F4, 2);

@@ -79,7 +79,7 @@ Answer run_drop_body() {
         CALL(resident_sin(spread_direction), 0x8012F068, 12);
         spread = spread - (draw & 0x7F);
         spot->z() = (mul(spread, 0 - v0) >> 12) + spread_z;
-        CALL(spawn_effect_at(effect_a0, word(spot), effect_a2), 0x8012F098, 3);
+        CALL(resident_8003116C(effect_a0, word(spot), effect_a2), 0x8012F098, 3);
         if (effect) {
             BLOCK(0x8012F0A4, 5);
             raise_spawn_flags_top_bit(effect);

@@ -108,7 +108,7 @@ Answer run_five_parts_body() {
         if (self->part_count() != 0) {
             do {
                 BLOCK(0x8012EE44, 3);
-                CALL(spawn_effect(part_effect, 0), 0x8012EE50, 2);
+                CALL(resident_800310F4(part_effect, 0), 0x8012EE50, 2);
                 if (effect) {
                     BLOCK(0x8012EE58, 28);
                     effect->byte_03() = 0;
