@@ -231,7 +231,7 @@ Answer pitched_dash() {
             CALL(resident_80041768(self, launch_a1, dash_a2), 0x80111CA4, 17);
             RUN(0x80111CE8, 0x80111D68, aim_pitch());
             run_under_way = 1;
-            CALL(spawn_effect(launch_a0, 0), 0x80111D80, 4);
+            CALL(resident_800310F4(launch_a0, 0), 0x80111D80, 4);
             CALL(resident_80074590(launch_argument, 0, 0), 0x80111D90, 4);
             self->timer() = flight_frames;
             goto next_step;
