@@ -63,7 +63,7 @@ inline void count_pass(int passes, Int pause) {
 /// Reads the pause state afresh, since a call of the frame list may have changed it.
 inline Answer gated_call_and_step(Routine gated_call) {
     SECTION(0) {
-        if ((v0 = pause_state < all_stopped)) {
+        if ((v0 = pause_state < both_stopped)) {
             BLOCK(0x00, 2);
             CALL(gated_call(), 0x08);
         }

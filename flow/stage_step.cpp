@@ -238,7 +238,7 @@ Answer choose_from_three_entry_menu() {
             CALL(resident_8005082C(0, 0, 0), 0x801085F8);
         }
         BLOCK(0x801085F8, 4);
-        pause_state = all_stopped;
+        pause_state = both_stopped;
         return done();
     }
 }
@@ -302,7 +302,7 @@ Answer run_default_area_handler() {
             BLOCK(0x80108674, 4);
             modes->overlay_sub_state() = polling;
             CALL(resident_80050894(0), 0x80108684, 3);
-            pause_state = all_stopped;
+            pause_state = both_stopped;
             CALL(resident_8007AC6C(), 0x80108690, 2);
         } else if (sub_state == polling) {
             BLOCK(0x80108698, 2);

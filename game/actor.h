@@ -264,8 +264,9 @@ struct Actor : Record {
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
-    // stages E and G, stage J's contact calls and its state machine actor, where +0x29 and +0x2B are flag bytes;
-    // stage B's speed routines; stage A's frame phases, on the acting record
+    // one of the record's two flag bytes (+0x29 and +0x2B), where a routine knows no other role for it: set by other
+    // code or a contact and read and cleared by the record's own routines, or marked by a placement or a hit.
+    // Stages A, B, D, E, F, G, H, J, M, O, Q, R, T, V and Z, on their own records and the main actor's.
     FIELD(u8, flag_29, 0x29)
     // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark

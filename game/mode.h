@@ -20,7 +20,7 @@ enum class StageState : u8 {
 enum PauseState : u8 {
     nothing_stopped,     // the run sequences make their frame list and their gated call
     frame_list_stopped,  // the run sequences skip their frame list but still make their gated call
-    all_stopped,         // they skip both
+    both_stopped,        // they skip both
 };
 
 /// Each of the four levels counts within the one above it, and is set along with it.

@@ -120,7 +120,7 @@ void begin_sequence() {
 /// Makes the gated call unless the pause state stops all, and then the closing calls.
 Answer end_sequence(Routine gated_call) {
     SECTION(0x80106EBC) {
-        if ((v0 = pause_state < all_stopped)) {
+        if ((v0 = pause_state < both_stopped)) {
             BLOCK(0x80106EBC, 2);
             CALL(gated_call(), 0x80106EC4);
         }

@@ -69,7 +69,7 @@ Answer finish_set_up() {
         record->kind_byte_00() = kind_value;
         record->heading() = start_heading;
         record->trigger_byte() = 0;
-        record->byte_29() = 0;
+        record->flag_29() = 0;
         record->half_58() = 0;
         record->half_54() = 0;
         if (variant == variant_1) {

@@ -31,7 +31,7 @@ Answer set_up() {
         self->vertical_offset() = 160;
         self->kind_active_byte() = ActorFlag::active;
         self->vertical_extent_86() = 136;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;

@@ -56,7 +56,7 @@ Answer set_up() {
         self->kind_active_byte() = active_9;
         set_halves_80_to_86(self, 140, 280, 80, 144);
         self->trigger_byte() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_54() = 0;
         self->heading() = half_turn;
         self->half_58() = 0;

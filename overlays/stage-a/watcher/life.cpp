@@ -27,7 +27,7 @@ void start_running() {
     self->kind_active_byte() = ActorFlag::active;
     self->half_86() = 205;
     self->flag_byte() = 0;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
     self->resource() = a3 = resource_ptr_table[resource_slot];
@@ -79,7 +79,7 @@ Answer set_up() {
 }
 
 void force_reactions() {
-    const bool forces_sub_state_3 = self->byte_29();
+    const bool forces_sub_state_3 = self->flag_29();
     if (!forces_sub_state_3 && !(self->flag_byte() & bit_1)) return;
     self->sub_state_05() = forces_sub_state_3 ? SubState::rising : SubState::snap_and_wait;
     self->phase_06() = 0;
@@ -132,7 +132,7 @@ Answer run() {
         if (!sway_suppressed) RUN(0x80138650, 0x80138694, sway());
         JOIN(0x801386CC, 6);
         self->flag_byte() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         return done(self->byte_01());
     }
 }

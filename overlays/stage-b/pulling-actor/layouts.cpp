@@ -155,7 +155,7 @@ Answer advance_motion() {
 
 Ptr<Matrix> parent_block(Ptr<PullingActor> actor, Ptr<Part> part) {
     const s16 parent = part->parent_index();
-    return parent == -1 ? actor->matrix() : actor->part(parent)->matrix();
+    return parent == -1 ? actor->transform_block() : actor->part(parent)->transform_block();
 }
 
 /// The first pass builds each part's block from its parent's block and its own values; the second passes each part's
@@ -179,14 +179,14 @@ Answer transform_parts() {
             CALL(resident_80051794(work), 0x80129674, 4);
             CALL(resident_800847F0(cursor->part(0)->own_values(), work), 0x80129684, 13);
             part = cursor->part(0);
-            CALL(resident_80084110(parent_block(actor, part), work, part->matrix()), 0x801296C4, 5);
+            CALL(resident_80084110(parent_block(actor, part), work, part->transform_block()), 0x801296C4, 5);
         }
         BLOCK(0x801296D8, 5);
         for (i = 0, cursor = actor; i < actor->part_count(); ++i, cursor += 4) {
             JOIN(0x801296EC, 7);
             part = cursor->part(0);
             CALL(resident_800517BC(work, part->half_38(), part->half_3A(), part->half_3C()), 0x80129708, 4);
-            CALL(resident_80084250(cursor->part(0)->matrix(), work), 0x80129718, 5);
+            CALL(resident_80084250(cursor->part(0)->transform_block(), work), 0x80129718, 5);
         }
         BLOCK(0x8012972C, 6);
         return frame.ret();

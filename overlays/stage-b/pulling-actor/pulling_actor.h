@@ -41,9 +41,9 @@ struct PullingActor : Actor {
     FIELD(s16, offset_index, 0x6C)   // the index last given to set_front_offset, chosen by the elevation
     FIELD(s16, height_limit, 0x6E)
     FIELD(s16, hold_asked, 0x72)
-    FIELD(s16, target_sub_state, 0x74)  // TargetSubState
-    FIELD(s16, flag_half, 0x7E)         // FlagHalf
-    NESTED(Matrix, matrix, 0x98)
+    FIELD(s16, target_sub_state, 0x74)     // TargetSubState
+    FIELD(s16, flag_half, 0x7E)            // FlagHalf
+    NESTED(Matrix, transform_block, 0x98)  // its own, the parent block of the parts whose parent index is -1
     FIELD(u8, target_ended, 0xBF)
     FIELD(Ptr<Part>, part_3, 0xCC)
 };

@@ -45,7 +45,7 @@ Answer behave() {
                 BLOCK(0x801172CC, 16);
                 set_halves_80_to_86(self, 40, 80, 75, 115);
                 actor_presets::clear_rotation(self);
-                self->byte_29() = 0;
+                self->flag_29() = 0;
                 if (variant_1_sequence == arc_started) {
                     BLOCK(0x8011730C, 1);
                     self->phase_5E() = one;

@@ -48,7 +48,7 @@ Answer call_80051844_if_8007778C(Ptr<Actor> self) {
 Answer speed_up_unless_29(Ptr<ScriptedActor> self, s16 top_speed) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        if (self->byte_29() != 0) {
+        if (self->flag_29() != 0) {
             BLOCK(0x5C, 1);
             self->vertical_speed() = 0;
             return done();
@@ -129,7 +129,7 @@ Answer arc() {
         v1 = self->call_count();
         RUN(0x80116AA8, 0x80116AC0, checked_divide(v0, v1));
         JOIN(0x80116AC4, 11);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->sub_state() = arcing;
         self->end_z() = arc_end_z;
         self->vertical_speed() = arc_start_speed;
@@ -140,7 +140,7 @@ Answer arc() {
         JOIN(0x80116AF0, 2);
         RUN(0x80116AF8, 0x80116B00, call_80051844_if_8007778C(self));
         BLOCK(0x80116B08, 4);
-        if (self->byte_29() != 0) goto arc_over;
+        if (self->flag_29() != 0) goto arc_over;
         BLOCK(0x80116B18, 4);
         if (self->call_count() != 0) goto arc_move;
     arc_over:
@@ -191,7 +191,7 @@ Answer arc() {
 
     finish:
         BLOCK(0x80116CA8, 1);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         JOIN(0x80116CAC, 6);
         return frame.ret();
     }
@@ -248,7 +248,7 @@ Answer drop() {
         ++self->sub_state();
     finish:
         JOIN(0x80116E28, 1);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         JOIN(0x80116E2C, 4);
         return frame.ret();
     }

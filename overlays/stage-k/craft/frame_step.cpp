@@ -66,11 +66,11 @@ Answer part_effects_body() {
         offset = scratch_offset_vector.address, turned = turned_offset.address, place = word(point);
         effect = part_effect, argument = effect_argument;
         set_offset(part_effect_offset, part_effect_offset, part_effect_offset);
-        CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x80110AC0, 19);
+        CALL(resident_80084470(self->part(0)->orientation(), offset, turned), 0x80110AC0, 19);
         place_at_part(point, self->part(1), scratch_offset_vector->y());
         CALL(resident_8003116C(effect, place, argument), 0x80110B0C, 9);
         set_offset(-part_effect_offset, part_effect_offset, part_effect_offset);
-        CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x80110B30, 19);
+        CALL(resident_80084470(self->part(0)->orientation(), offset, turned), 0x80110B30, 19);
         place_at_part(point, self->part(2), scratch_offset_vector->y());
         CALL(resident_8003116C(effect, place, argument), 0x80110B7C);
     leave:
@@ -128,7 +128,7 @@ Answer run_craft() {
         JOIN(0x80111164, 14);
         offset = scratch_offset_vector.address, turned = turned_offset.address;
         set_offset(periodic_effect_x, periodic_effect_y, periodic_effect_z);
-        CALL(resident_80084470(self->part(0)->matrix(), offset, turned), 0x8011119C, 19);
+        CALL(resident_80084470(self->part(0)->orientation(), offset, turned), 0x8011119C, 19);
         place_at_part(point, self->part(0), turned_offset->y());
         CALL(resident_8003116C(effect, word(point), effect_argument), 0x801111E8, 2);
         goto set_byte_1;

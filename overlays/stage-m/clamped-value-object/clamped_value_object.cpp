@@ -42,7 +42,7 @@ void set_up() {
     self->extent_84() = extent_84_start;
     self->extent_86() = extent_86_start;
     self->byte_2B() = 0;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->signed_offset() = 0;
     self->half_96() = 0;
     self->motion_byte() = 0;
@@ -111,7 +111,7 @@ Answer behave() {
         }
     offset_term:
         JOIN(0x80114BB4, 4);
-        if (self->byte_29() != 0) {
+        if (self->flag_29() != 0) {
             BLOCK(0x80114BC4, 9);
             dividend = offset_scale * s32(self->signed_offset());
             extent = self->first_extent();
@@ -172,7 +172,7 @@ Answer behave() {
     hand_over:
         JOIN(0x80114CB8, 2);
         CALL(resident_800517F8(self), 0x80114CC0, 3);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_2B() = 0;
         goto finish;
 

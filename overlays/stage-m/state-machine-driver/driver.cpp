@@ -52,7 +52,7 @@ Answer set_up_step_0() {
         self->half_54() = 0;
         self->cleared_47() = 0;
         self->timer() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_5E() = 0;
         self->tail_flag() = 0;
         self->byte_1A() = value_128;

@@ -41,7 +41,7 @@ void set_up_fields() {
     self->home_z() = home_z;
     self->z() = home_z;
     self->active_byte() = 1;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->bob_phase() = 0;
     self->frame_counter() = 0;
     self->half_54() = 0;
