@@ -565,7 +565,8 @@ struct Actor : Record {
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor
-    FIELD(s16, vertical_extent_86, 0x86)      // stage G's part routines: the mover's and the object's vertical extent
+    FIELD(s16, vertical_extent_86, 0x86)      // stage G's part routines: the mover's and the object's vertical extent;
+                                              // stage H's swing-point contact: the vertical extent
 
     NESTED(ShortVector, scale, 0xB8)      // 4096 is full size
     NESTED(ShortVector, halves_B8, 0xB8)  // where their role is not known

@@ -15,7 +15,7 @@ struct ListZeroKind {
 };
 /// Kinds of list 1.
 struct ListOneKind {
-    enum : u8 { swing_point = 7, kind_18 = 18, kind_23 = 23, kind_24 = 24, kind_100 = 100 };
+    enum : u8 { kind_7 = 7, kind_18 = 18, kind_23 = 23, kind_24 = 24, kind_100 = 100 };
 };
 
 /// A record of the lists. Its part(0) is its reference record; one whose `sub_kind` is 2 is met by the contact measured

@@ -35,8 +35,8 @@ Answer pass_over_list_1() {
             BLOCK(0x8010B0E8, 2);
             if (v0 == 0) goto above_18;
             BLOCK(0x8010B0F0, 2);
-            v0 = ListOneKind::swing_point;
-            if (kind == ListOneKind::swing_point) goto kind_7;
+            v0 = ListOneKind::kind_7;
+            if (kind == ListOneKind::kind_7) goto kind_7;
             BLOCK(0x8010B0F8, 2);
             goto skipped;
         above_18:

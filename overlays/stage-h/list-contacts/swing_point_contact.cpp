@@ -30,7 +30,7 @@ bool within_window(Ptr<MainActor> record, Ptr<ListOneRecord> object, Ptr<Referen
     py = reference_y + swing_distance_term(v0);
     dy = u16(record->y()) - py;
     const s32 record_offset = u16(record->vertical_offset()), object_offset = u16(object->vertical_offset());
-    const s32 record_extent = record->height(), object_extent = object->height();
+    const s32 record_extent = record->vertical_extent_86(), object_extent = object->vertical_extent_86();
     low = (record_offset - offset) + object_offset;
     correction = (u16(object_extent) - object_offset) + (u16(record_extent) - record_offset) - offset;
     const s32 top = record_extent - 2 * offset + object_extent;

@@ -165,12 +165,12 @@ Answer pair_chain_with_list_one() {
                 BLOCK(0x8010A6B4, 2);
                 {
                     const bool below_19 = v0;
-                    v0 = ListOneKind::swing_point;
+                    v0 = ListOneKind::kind_7;
                     if (!below_19) goto above_18;
                 }
                 BLOCK(0x8010A6BC, 2);
                 v0 = scratchpad;
-                if (kind == ListOneKind::swing_point) goto kind_7;
+                if (kind == ListOneKind::kind_7) goto kind_7;
                 BLOCK(0x8010A6C4, 2);
                 goto next;
             above_18:

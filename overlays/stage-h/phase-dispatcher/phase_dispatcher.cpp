@@ -83,14 +83,14 @@ inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
         BLOCK(0x24, 4);
         kind = record->kind();
         RUN(0x34, 0x58,
-            section::pass_split_tree_of_three_keys(kind, ListOneKind::kind_18, ListOneKind::swing_point,
+            section::pass_split_tree_of_three_keys(kind, ListOneKind::kind_18, ListOneKind::kind_7,
                                                    ListOneKind::kind_23));
         SELECT(kind)
         WHEN(ListOneKind::kind_18) {
             BLOCK(0x60, 2);
             CALL(resident_8002311C(actor, record), 0x68, 2);
         }
-        WHEN(ListOneKind::swing_point) {
+        WHEN(ListOneKind::kind_7) {
             BLOCK(0x70, 3);
             CALL(meet_swing_point(actor, record, record->reference_record()), 0x7C, 2);
         }

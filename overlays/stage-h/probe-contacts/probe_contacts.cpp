@@ -120,7 +120,7 @@ Answer probe_pass() {
             BLOCK(0x8010AC08, 4);
             kind = object->kind();
             v0 = ListOneKind::kind_23;
-            if (kind == ListOneKind::swing_point) goto kind_7;
+            if (kind == ListOneKind::kind_7) goto kind_7;
             BLOCK(0x8010AC18, 2);
             {
                 const bool kind_23_met = kind == v0;
