@@ -10,7 +10,7 @@ namespace {
 using namespace stage_set_up;
 
 constexpr Cursor<PaletteAnimEntry> channel{s0, s2, 10};
-constexpr Int index{s1}, timer{a3};
+constexpr Int channel_number{s1}, timer{a3};
 
 Answer step_channel(Table<s8> palette_anim_timers) {
     constexpr LocalRecord<VramRect> rectangle{16};
@@ -19,8 +19,8 @@ Answer step_channel(Table<s8> palette_anim_timers) {
 
     SECTION(0x8010DFB8) {
         JOIN(0x8010DFB8, 8);
-        timer = word(s3) + index;
-        if (--palette_anim_timers[index] > 0) return done();
+        timer = word(s3) + channel_number;
+        if (--palette_anim_timers[channel_number] > 0) return done();
 
         BLOCK(0x8010DFD8, 6);
         step = channel->cursor();
@@ -33,7 +33,7 @@ Answer step_channel(Table<s8> palette_anim_timers) {
         current = channel->cursor();
         frames = channel->frame_0();
         source = word(frames) + row_bytes * current->frame_number();
-        palette_anim_timers[index] = current->duration();
+        palette_anim_timers[channel_number] = current->duration();
         rectangle->x() = channel->x();
         rectangle->width() = row_halfwords;
         rectangle->height() = 1;
@@ -56,22 +56,22 @@ Answer animate_palettes(Array<PaletteAnimEntry> palette_anim_table, Table<s8> pa
         frame.open();
         if (request == palette_anim_reset) {
             BLOCK(0x8010DF78, 4);
-            index = channel_count - 1;
+            channel_number = channel_count - 1;
             timer_byte = word(palette_anim_timers) + (channel_count - 1);
             do {
                 JOIN(0x8010DF88, 4);
                 timer_byte.table<u8>()[0] = 0;
                 timer_byte -= 1;
-            } while (--index >= 0);
+            } while (--channel_number >= 0);
             BLOCK(0x8010DF98, 2);
         } else {
             BLOCK(0x8010DFA0, 6);
-            channel = palette_anim_table, index = 0, s3 = palette_anim_timers;
+            channel = palette_anim_table, channel_number = 0, s3 = palette_anim_timers;
             do {
                 RUN(0x8010DFB8, 0x8010E044, step_channel(palette_anim_timers));
                 JOIN(0x8010E054, 5);
                 ++channel;
-            } while (++index < channel_count);
+            } while (++channel_number < channel_count);
         }
         BLOCK(0x8010E068, 7);
         return frame.ret();
