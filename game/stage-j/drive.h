@@ -1,4 +1,5 @@
-// Stage J's drive group: two drive ends that each carry two end parts, and three drive members strung between them.
+// Stage J's drive group, built around two drive ends that each carry two end parts, with three drive members: member
+// 0 hangs from the lead end, member 1 from the partner end and member 2 from member 1.
 // The ends and the members find one another through the links that the lead end's spawner writes.
 #pragma once
 
@@ -96,7 +97,7 @@ struct EndRole {
     enum : u8 { lead, partner };
 };
 
-/// A model part that an end carries; the part set-up places it from end_part_table.
+/// An end part that an end carries; the part set-up fills it from end_part_table.
 struct EndPart : Part {
     FIELD(s16, turn_angle, 0x0C)  // on end part 1, what the active frames turn
 };
@@ -104,7 +105,7 @@ struct EndPart : Part {
 /// An end of the group: it turns its end part 1 while its own member drives, in a handshake with the other end.
 /// Angles count 4096 to a turn.
 struct DriveEnd : Actor {
-    FIELD(u8, end_type, 0x03)  // 0 turns the set-up heading by 216, others by 512; picks the partner's place
+    FIELD(u8, end_type, 0x03)  // 0 turns the set-up heading by 216, others by 512; picks the partner's position
     FIELD(u8, end_phase, 0x05)
     FIELD(Ptr<DriveEnd>, other_end, 0x10)
     FIELD(Ptr<DriveMember>, own_member, 0x14)  // role 0 member for the lead end, role 1 member for the partner
@@ -124,14 +125,14 @@ inline constexpr u16 type_0_heading_offset = 216, other_type_heading_offset = 51
 
 /// Two entries of five halfwords, one for each end part.
 inline constexpr Address end_part_table = 0x8011EC54;
-/// The partner end's place, by end type: x, y and z halfwords.
-struct EndPlace : Record {
+/// The partner end's position, by end type: x, y and z halfwords.
+struct EndPosition : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0x00)
     FIELD(u16, y, 0x02)
     FIELD(u16, z, 0x04)
 };
-inline constexpr Array<EndPlace> end_position_table{0x8011EC68};
+inline constexpr Array<EndPosition> end_position_table{0x8011EC68};
 
 /// (end): creates the two end parts, and moves the end to main state 1, or to 3 when the object stack holds fewer
 /// than 2 entries.

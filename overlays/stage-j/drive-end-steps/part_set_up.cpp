@@ -32,7 +32,7 @@ Answer set_up_end_parts() {
     go_ahead:
         BLOCK(0x80114A1C, 24);
         self->byte_09() = set_up_09;
-        self->flags() = 1;
+        self->kind_active_byte() = 1;
         self->half_80() = set_up_80;
         self->half_82() = set_up_82;
         self->half_84() = set_up_84;

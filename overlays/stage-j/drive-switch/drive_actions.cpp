@@ -85,7 +85,7 @@ Answer drive_action() {
 }
 
 /// From a0 = the linked record and v1 = its extent as the limit test read it. While +0x29 is nonzero, the step is
-/// added to main_actor +0x156 too.
+/// added to main_actor's bind_height (+0x156) too.
 Answer lengthen_extent_body() {
     constexpr Ref<DriveLink> link{a0};
     constexpr Int extent{v1}, step{v0};
@@ -96,7 +96,7 @@ Answer lengthen_extent_body() {
         store_extent_plus_84(self);
         if (self->trigger() == 0) return leave(return_block);
         BLOCK(0x801157F0, 7);
-        moved_main_actor->half_156() = s16(u16(moved_main_actor->half_156()) + step);
+        moved_main_actor->bind_height() = s16(u16(moved_main_actor->bind_height()) + step);
         return ret();
     }
 }

@@ -21,7 +21,8 @@ struct FallingObject : Actor {
     FIELD(s16, run_counter, 0x40)  // the delay, then 50 while falling, then 7 after landing
     FIELD(u8, has_landed, 0x5E)    // the draw routine at +0x7C draws only while it is 0
     FIELD(s16, stop_height, 0x76)
-    FIELD(u32, draw_cursor, 0x78)  // the starting value of the pointer that the draw routine at +0x7C advances
+    FIELD(u8, spawn_parameter_03, 0x03)  // the spawn parameter: picks the delay and enters the landing call's a1
+    FIELD(u32, model, 0x78)              // the model data address that the draw routine at +0x7C advances
     FIELD(Routine, draw_routine, 0x7C)
 };
 
@@ -55,8 +56,8 @@ void set_up() {
     self->byte_0B() = byte_0B_value;
     self->draw_routine() = draw_restarting_actor;
     self->flags_0D() = flags_0D_value;
-    self->draw_cursor() = effect_records::falling_object_restart_address;
-    self->run_counter() = delays[self->variant()];
+    self->model() = effect_records::falling_object_restart_address;
+    self->run_counter() = delays[self->spawn_parameter_03()];
 }
 
 /// a0: the spawn parameter, which picks the delay and the second argument of the landing's resident_80074590 call. The
@@ -75,7 +76,7 @@ Answer spawn_falling_object() {
         // The first run relies on the allocator's cleared states for its set-up.
         object->behaviour() = falling_behaviour;
         object->kind() = object_kind;
-        object->variant() = parameter;
+        object->spawn_parameter_03() = parameter;
     back:
         JOIN(0x80118CD0, 4);
         return frame.ret();
@@ -127,7 +128,7 @@ Answer falling_behaviour_body() {
                 if (s16(height) < self->stop_height()) goto back;
             land:
                 BLOCK(0x80118BF4, 7);
-                CALL(resident_80074590(landing_call_a0, landing_call_a1(self->variant()), 0), 0x80118C10, 2);
+                CALL(resident_80074590(landing_call_a0, landing_call_a1(self->spawn_parameter_03()), 0), 0x80118C10, 2);
                 CALL(set_off_landing_effects(self), 0x80118C18, 7);
                 self->run_counter() = landed_runs;
                 self->has_landed() = 1;

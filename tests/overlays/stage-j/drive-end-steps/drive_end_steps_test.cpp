@@ -115,7 +115,7 @@ TEST(DriveEndActiveFrame, WaitingHandsOverOrFollowsTheOtherEnd) {
          });
 }
 
-TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
+TEST(DriveEndActiveFrame, TurningBySpeedTurnsEndPartOneAndTicks) {
     const Values driving = linked + Values{{end_phase, 1}, {turn_angle, 100}};
     play({"stage-j-01 stage-j-05", drive_end_active_frame, {self}, driving},
          {
@@ -157,7 +157,7 @@ TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
          });
 }
 
-TEST(DriveEndActiveFrame, DrivenTurnsUntilTheCommandClears) {
+TEST(DriveEndActiveFrame, TurningOnCommandTurnsUntilTheCommandClears) {
     play({"stage-j-01 stage-j-05",
           drive_end_active_frame,
           {self},
@@ -192,7 +192,7 @@ TEST(DriveEndActiveFrame, OtherPhasesOnlyRunTheTail) {
          });
 }
 
-TEST(DriveEndActiveFrame, EntersAtTheEndOfTheDrivenPhase) {
+TEST(DriveEndActiveFrame, EntersWhereTheTurningOnCommandEnds) {
     // The other module also enters the routine where phase 2 sets end_phase back to 0.
     play({"stage-j-05", 0x801149A8, {}, linked + Values{{s0, self}, {end_phase, 2}}},
          {{"clears the phase", {}, {}, tail, only({{end_phase, 0}, {byte_29, 0}})}});

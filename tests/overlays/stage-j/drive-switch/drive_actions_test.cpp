@@ -9,7 +9,7 @@ constexpr Address drive_action = 0x80115700;
 constexpr Place member_type = member.u8(3), trigger = member.u8(0x29), drive_mode = member.u8(0x46),
                 drive_role = member.u8(0x47), drive_speed = member.s16(0x4A), drive_command = member.u8(0x5E),
                 half_84 = member.u16(0x84), half_86 = member.u16(0x86), scroll_offset = linked.u16(0x12),
-                scroll_base = linked.u16(0x16), extent = linked.u16(0x3A), main_actor_156 = mem.u16(0x800E7FD6),
+                scroll_base = linked.u16(0x16), extent = linked.u16(0x3A), bind_height = mem.u16(0x800E7FD6),
                 limit_a = mem.s16(0x8011ED0C), limit_b = mem.s16(0x8011ED0E);
 
 // Type 2 picks the limits at 0x8011ED04 + 8.
@@ -19,7 +19,7 @@ const Values group{{member.u32(0xC0), linked},
                    {member.u32(0x3C), group_member_3C},
                    {member_type, 2},
                    {half_84, 7},
-                   {main_actor_156, 100},
+                   {bind_height, 100},
                    {limit_a, 1000},
                    {limit_b, 2000}};
 const Values stop_stores{
@@ -31,7 +31,7 @@ const Rows actions{
      {{extent, 990}, {drive_speed, 0x1F00}, {trigger, 1}},
      {},
      {},
-     only({{extent, 1021}, {half_86, 1028}, {main_actor_156, 131}})},
+     only({{extent, 1021}, {half_86, 1028}, {bind_height, 131}})},
     {"at the limit the stop block", {{extent, 1000}, {drive_speed, 0x1F00}}, {}, {}, {}, any, stop_stores},
     {"a limit of 0 stops at once", {{extent, 0}, {limit_a, 0}}, {}, {}, {}, any, stop_stores},
     {"an extent of 0x8000 never lengthens", {extent, 0x8000}, {}, {}, {}, any, stop_stores},

@@ -9,8 +9,8 @@ constexpr Address spawn_falling_object = 0x80118C8C, falling_behaviour = 0x80118
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80048894 = 0x80048894, resident_800310F4 = 0x800310F4,
                   resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624;
-constexpr Place kind_active_byte = self.u8(0), parameter = self.u8(3), main_state = self.u8(4), phase = self.u8(5),
-                run_counter = self.u16(0x40), has_landed = self.u8(0x5E), y = self.s16(0x32),
+constexpr Place kind_active_byte = self.u8(0), spawn_parameter_03 = self.u8(3), main_state = self.u8(4),
+                phase = self.u8(5), run_counter = self.u16(0x40), has_landed = self.u8(0x5E), y = self.s16(0x32),
                 stop_height = self.s16(0x76);
 constexpr Place hold_flag_byte = mem.u8(0x800BF809);
 constexpr Place probe_angle = mem.s16(0x1F8001A0), probe_reading = mem.u16(0x1F8001A2),
@@ -25,19 +25,19 @@ TEST(FallingObjectSpawner, MakesAKind75RecordThatRunsTheBehaviour) {
               .given = {a0, 2},
               .calls = {{resident_actor_alloc_alt, 0, 2, 0, with({ra, 0x80118CAC})}},
               .result = self,
-              .stores = {{self.u32(0x1C), falling_behaviour}, {self.u8(2), 75}, {parameter, 2}}},
+              .stores = {{self.u32(0x1C), falling_behaviour}, {self.u8(2), 75}, {spawn_parameter_03, 2}}},
              {"only the low byte is kept",
               {a0, 0x181},
               {},
               {etc},
-              only({{self.u32(0x1C), falling_behaviour}, {self.u8(2), 75}, {parameter, 0x81}}),
+              only({{self.u32(0x1C), falling_behaviour}, {self.u8(2), 75}, {spawn_parameter_03, 0x81}}),
               self},
              {"no record", {a0, 2}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 0, 2, 0}}, only(), 0},
          });
 }
 
 TEST(FallingObject, SetUpTakesItsDelayFromTheTableAndWaits) {
-    play({"stage-j-01 stage-j-04", falling_behaviour, {self}, {{parameter, 2}, {mem.u8(0x80127172), 9}}},
+    play({"stage-j-01 stage-j-04", falling_behaviour, {self}, {{spawn_parameter_03, 2}, {mem.u8(0x80127172), 9}}},
          {{.name = "set-up",
            .calls = {},
            .stores = {{self.u16(0x80), {120, 240, 200, 340}},
@@ -74,7 +74,7 @@ TEST(FallingObject, FallsUntilTheStopHeightOrTheLastRun) {
     play({"stage-j-01 stage-j-04",
           falling_behaviour,
           {self},
-          in_phase(1) + Values{{parameter, 2}, {stop_height, 10000}}},
+          in_phase(1) + Values{{spawn_parameter_03, 2}, {stop_height, 10000}}},
          {
              {"a step",
               {{y, 1000}, {run_counter, 50}},
@@ -120,9 +120,11 @@ TEST(FallingObject, TheLandingCallsA1FollowsTheParameter) {
     };
     for (const Case c : std::vector<Case>{{2, -2}, {1, 0}, {0, 2}, {0x81, 0}, {0x40, -126}, {0x41, -128}}) {
         SCOPED_TRACE(c.parameter);
-        play(
-            {"stage-j-01", falling_behaviour, {self}, in_phase(1) + Values{{parameter, c.parameter}, {run_counter, 1}}},
-            {{"lands", {}, {}, {etc, {resident_80074590, 140, c.a1, 0}, etc}}});
+        play({"stage-j-01",
+              falling_behaviour,
+              {self},
+              in_phase(1) + Values{{spawn_parameter_03, c.parameter}, {run_counter, 1}}},
+             {{"lands", {}, {}, {etc, {resident_80074590, 140, c.a1, 0}, etc}}});
     }
 }
 
