@@ -168,7 +168,7 @@ Answer state_machine_driver_body() {
             goto frame_tail;
         }
         CASE(0x8010F6A0, 2) {
-            CALL(turn_to_point_state(self), 0x8010F6A8, 2);
+            CALL(state_5_routine(self), 0x8010F6A8, 2);
             goto frame_tail;
         }
         CASE(0x8010F6B0, 2) return leave_to_callee(launch_state(self), 0x8010F6B8);  // back into the frame tail
