@@ -41,7 +41,7 @@ constexpr u8 set_up_tint = 128;
 constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, run_entry_sequence};
 
 /// What the set-up hands resident_800310F4, whose record's +0x10 receives the actor, and the behaviour routine of the
-/// child actor that the set-up makes.
+/// child actor that the set-up makes (stage H's routine, under stage H's name).
 constexpr s32 record_call_a0 = 2817, record_call_a1 = -30;
 constexpr Routine ground_marker{0x8010E590};
 
