@@ -27,7 +27,7 @@ inline constexpr Routine reaction_dispatch{0x8010D88C};
 /// The state machine actor's states that have routines of their own, each (actor): states 1, 2 (the rush), 3, 5 and
 /// 6 (the launch). The first three are stage H's routines and go by their names there.
 inline constexpr Routine warp{0x8010C850}, aim_and_run{0x8010CEE4}, pause_state_routine{0x8010D748},
-    turn_to_point_state{0x8010EA9C}, launch_state{0x8010ECF0};
+    state_5_routine{0x8010EA9C}, launch_state{0x8010ECF0};
 
 /// (actor, kind-19 record, its reference record): the contact with a margined upright cylinder.
 inline constexpr Routine meet_margined_cylinder{0x80109C00};

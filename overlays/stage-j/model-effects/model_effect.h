@@ -1,5 +1,5 @@
 // The record of the stage's model effects: a position with a depth bias, data and model-list addresses, three angles
-// and the table of the models that the drawers pick from.
+// and the model table: the facing model drawer picks a model from it, the twelve-step effect steps it through a list.
 #pragma once
 
 #include "game/actor.h"

@@ -8,8 +8,16 @@
 namespace stage_j::model_effects {
 namespace {
 
+/// The parent's link record: its halfwords at +0x1A, +0x20 and +0x26 give the offset direction along x, y and z.
+struct LinkRecord : Record {
+    FIELD(s16, direction_x, 0x1A)
+    FIELD(s16, direction_y, 0x20)
+    FIELD(s16, direction_z, 0x26)
+};
+
 struct Parent : Actor {
     FIELD(u8, byte_18, 0x18)  // the follower's byte +0x07 is 128 minus it
+    FIELD(Ptr<LinkRecord>, link_record, 0xC0)
 };
 
 constexpr Address default_data = 0x8011BF30;
@@ -19,8 +27,11 @@ constexpr int offset_scale = 5, offset_shift = 8, byte_7_base = 128;
 /// The offset along the direction that the parent's link record holds, on one axis: 5 times its halfword, shifted
 /// right by 8. The link record is loaded afresh for every axis.
 s32 offset_along_link(Ptr<Parent> parent, int axis) {
-    const Ptr<Part> link_record = parent->link_record_C0(0);
-    return (offset_scale * s32(link_record->matrix()->element(axis, 1))) >> offset_shift;
+    const Ptr<LinkRecord> link_record = parent->link_record();
+    const s32 direction = axis == 0   ? s32(link_record->direction_x())
+                          : axis == 1 ? s32(link_record->direction_y())
+                                      : s32(link_record->direction_z());
+    return (offset_scale * direction) >> offset_shift;
 }
 
 /// a0: the effect.

@@ -20,7 +20,7 @@ inline constexpr Ref<ReactionMainActor> main{s3};
 
 /// The reactions' three tint bytes, 128 normal; a frame_update_flag of 2 skips the frame tail's calls.
 inline constexpr u8 full_tint = 128, tail_calls_skipped = 2;
-/// Bit of `flags_0D` that a falling jump sets.
+/// Bit of `flags_0D` set when a fall starts.
 inline constexpr u8 falling_mark = 2;
 /// What the reactions give back to main state 1: the actor's kind/active byte, main state and state.
 inline constexpr u8 kind_active_given_back = 2, active_main_state = 1, active_state_1 = 1;

@@ -13,7 +13,8 @@ constexpr s32 argument_1FFF = 0x1FFF;
 
 /// (owner, set number): spawns one spawn set; set 0 lists none of its actors in the owner.
 constexpr Routine spawn_table{0x8010B834};
-/// (StreamRequest): the colour-row animation, which resets or advances the colour rows.
+/// (0 or non-zero): stage H's routine, which stage J calls the colour-row animation: 0 resets the colour rows,
+/// any other value advances them.
 constexpr Routine animate_palettes{0x8010B9AC};
 /// (): clears the four bytes 0x80127974-0x80127977; (): starts the one-time effect while the first of them is 0.
 constexpr Routine arm_once_call{0x80113708}, make_once_call{0x80113724};

@@ -43,7 +43,7 @@ constexpr int turned_a1 = 12, signalled_a1 = 0, resident_80041768_a2 = 6;  // re
 constexpr int call_a0 = 134, call_a1 = 0, call_a2 = 0, point_call_a0 = 2822, point_call_a2 = 0;
 
 /// a0: the state machine actor.
-Answer turn_to_point_state() {
+Answer state_5_routine() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Ref<StateFiveActor> self{s1};
     constexpr Int target{s0}, progress_byte{v0}, sub_state{v1}, heading{v0};
@@ -164,4 +164,4 @@ Answer turn_to_point_state() {
 }  // namespace
 }  // namespace stage_j::state_five
 
-BODY(stage_j, func_8010EA9C, stage_j::state_five::turn_to_point_state());
+BODY(stage_j, func_8010EA9C, stage_j::state_five::state_5_routine());

@@ -41,7 +41,7 @@ constexpr u8 set_up_tint = 128;
 constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, run_entry_sequence};
 
 /// What the set-up hands resident_800310F4, whose record's +0x10 receives the actor, and the behaviour routine of the
-/// child actor that the set-up makes.
+/// child actor that the set-up makes (stage H's routine, under stage H's name).
 constexpr s32 record_call_a0 = 2817, record_call_a1 = -30;
 constexpr Routine ground_marker{0x8010E590};
 
@@ -168,7 +168,7 @@ Answer state_machine_driver_body() {
             goto frame_tail;
         }
         CASE(0x8010F6A0, 2) {
-            CALL(turn_to_point_state(self), 0x8010F6A8, 2);
+            CALL(state_5_routine(self), 0x8010F6A8, 2);
             goto frame_tail;
         }
         CASE(0x8010F6B0, 2) return leave_to_callee(launch_state(self), 0x8010F6B8);  // back into the frame tail

@@ -9,7 +9,7 @@ constexpr Address launch_state = 0x8010ECF0, resident_800782B0 = 0x800782B0, res
                   resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_80045CAC = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, resident_800455C0 = 0x800455C0, spawn_trail_object = 0x801185FC,
                   resident_80074590 = 0x80074590, proximity_test = 0x8010BFA8, choose_state = 0x8010C094;
-constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
+constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 ground_answer = self.u8(0x29), fine_x = self.s32(0x2C), x = self.s16(0x2E), y = self.s16(0x32),
                 fine_z = self.s32(0x34), z = self.s16(0x36), state_timer = self.s16(0x40), move_speed = self.s16(0x44),
                 heading = self.s16(0x56), rotation_z = self.s16(0x58), blocked_side = self.u8(0x5F),
@@ -139,7 +139,7 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
 }
 
 TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapInItsLastFrames) {
-    const Values recovering = scene + Values{{sub_state, 3}, {rotation_z, 300}, {flags, 1}};
+    const Values recovering = scene + Values{{sub_state, 3}, {rotation_z, 300}, {kind_active_byte, 1}};
     play({"stage-j-01", launch_state, {self}, recovering},
          {
              {"a multiple of 10 before the last 20",
@@ -152,7 +152,7 @@ TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapInItsLastFrames) {
               {{state_timer, 10}, {byte_07, 5}},
               {proximity_test, 1},
               {resident_80074590, proximity_test, {resident_80041768, self, 3, 4}, {choose_state, self}},
-              only({{flags, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}})},
+              only({{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}})},
              {"timer out, no signal yet",
               {state_timer, 0},
               {resident_angle_approach, 172},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), motion = record(1), point_record = record(2);
-constexpr Address turn_to_point_state = 0x8010EA9C, proximity_test = 0x8010BFA8, choose_state = 0x8010C094,
+constexpr Address state_5_routine = 0x8010EA9C, proximity_test = 0x8010BFA8, choose_state = 0x8010C094,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, resident_80031220 = 0x80031220;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), state_timer = self.u16(0x40), heading = self.u16(0x56),
@@ -24,7 +24,7 @@ const Values faced{heading, 0x180};
 const Answers turning{{resident_800782B0, 0x12345}, {resident_angle_approach, 0x180}};
 
 TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
-    play({"stage-j-01", turn_to_point_state, {self}, set_up},
+    play({"stage-j-01", state_5_routine, {self}, set_up},
          {
              {"while progress byte 0x800BF809 is set", {{mem.u8(0x800BF809), 1}, {sub_state, 0}}, {}, {}, only()},
              {"past the last sub-state", {sub_state, 5}, {}, {}, only()},
@@ -60,7 +60,7 @@ TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
 }
 
 TEST(StateFive, FacesTheReferencePointThenWaitsForTheMainActor) {
-    play({"stage-j-01", turn_to_point_state, {self}, set_up, turning},
+    play({"stage-j-01", state_5_routine, {self}, set_up, turning},
          {
              {"faces the reference point",
               {{sub_state, 3}, {state_timer, 4}},
@@ -99,7 +99,7 @@ TEST(StateFive, ContactSendsItToStateOne) {
     const Values contact_values{{self.u8(0), 2}, {state, 1}, {sub_state, 1}, {self.u8(7), 0}};
     const Calls contact_calls{
         {proximity_test, self}, {resident_80041768, self, 3, 4, with({self.u8(0), 2})}, {choose_state, self}};
-    play({"stage-j-01", turn_to_point_state, {self}, set_up + Values{{self.u8(7), 9}}, {proximity_test, 1}},
+    play({"stage-j-01", state_5_routine, {self}, set_up + Values{{self.u8(7), 9}}, {proximity_test, 1}},
          {
              {"while turning to the fixed point", {sub_state, 0}, {}, contact_calls, only(contact_values)},
              {"while waiting", {{sub_state, 4}, {state_timer, 9}}, {}, contact_calls, only(contact_values)},
