@@ -24,6 +24,7 @@ struct StatusRecord : Record {
     // stage O's turn-and-fire moves' name: they wait for it to read 16
     FIELD(u16, trigger_word, 0x02)
     FIELD(u16, motion_word, 0x02)  // stage J's name
+    FIELD(u16, half_02, 0x02)      // stage L's: its projectile step compares it with 18
 };
 
 /// One of the two records whose word +0x40 the warp writes in area 13.
@@ -84,6 +85,7 @@ struct StateActor : Actor {
     FIELD(Ptr<StatusRecord>, trigger_record, 0x38)
     FIELD(Ptr<StatusRecord>, status_record, 0x38)
     FIELD(Ptr<StatusRecord>, motion_ptr, 0x38)  // stage J's name
+    FIELD(Ptr<StatusRecord>, record_38, 0x38)   // stage L's: a record whose +2 the projectile step reads
     FIELD(u8, byte_46, 0x46)                    // 12: the wait for release ends with resident_80041768 (17, 5)
     FIELD(u8, path_end_flag, 0x47)              // 1 once the path walk has taken its last point
     FIELD(u8, cleared_47, 0x47)                 // stage J's and stage M's: only cleared, at set-up

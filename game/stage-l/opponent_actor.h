@@ -13,9 +13,10 @@ namespace stage_l {
 /// `hop_counter`), `ground_contact` (`floor_flag`), `hold_counter` (`skip_countdown`), `wall_marker` (`wall_flag`),
 /// `base_axis_angle` (`base_direction`), `attack_kind` (`pattern_value`), `pattern_counter` (`pattern_cursor`) and
 /// `side_flag` (`side`), and Actor's `main_state` (`lifecycle`); `reach`, `vertical_offset` and `height` are the
-/// horizontal reach, the vertical extent and the upper bound term of the contact test; `status_record` is the record
-/// whose `status_word` the launch waits on; `timer` is the step timer. The spin-hop step names +0x40 `emitter_timer_a`
-/// and `end_of_step_timer`, +0x42 `emitter_timer_b` and +0x44, the sideways speed of a hop, `sideways_speed`.
+/// horizontal reach, the vertical extent and the upper bound term of the contact test; `record_38` is a record
+/// whose `half_02` the launch waits on to read 18; `timer` is the step timer. The spin-hop step names +0x40
+/// `emitter_timer_a` and `end_of_step_timer`, +0x42 `emitter_timer_b` and +0x44, the sideways speed of a hop,
+/// `sideways_speed`.
 struct OpponentActor : stage_h::state_actor::StateActor {
     FIELD(s16, spin_speed, 0x50)  // heading units a frame, while the spin-hop step spins
     FIELD(u8, spin_flag, 0xBF)    // cleared at set-up; 1 from the end of the spin-up to the last landing
@@ -32,7 +33,7 @@ using stage_h::state_actor::SetUpStep;
 /// The steps in `step_selector` while the lifecycle is `running`, in the order of the driver's table: steps 1 to 3
 /// run routines whose code stage H holds too, step 4 is the pause step's random wait; the last runs no step.
 struct OpponentStep {
-    enum : u8 { idle, step_1, step_2, step_3, pause, projectile, spin, none };
+    enum : u8 { idle, step_1, step_2, step_3, pause, projectile, spin_hop, none };
 };
 inline constexpr u32 opponent_step_count = 8;
 

@@ -23,7 +23,8 @@ inline constexpr Routine hold_at_boundary_and_react{0x8010967C};
 
 /// (controller, list number): spawns one spawn list; list 0 lists none of its actors in the controller.
 inline constexpr Routine spawn_table{0x8010BD38};
-/// (request): resets (0) or advances (1) the stage's palette animation, by stage A's colour stream step.
+/// (request): the palette animation step: resets it (0) or steps it (nonzero); its body is stage A's colour stream
+/// step.
 inline constexpr Routine step_colour_stream{0x8010BEB0};
 /// (): fills the ring table of sixteen points.
 inline constexpr Routine build_circle{0x8011382C};
@@ -64,7 +65,7 @@ inline constexpr Routine entry_preparation{0x8010ECA8};
 /// actor's and go by their names there.
 inline constexpr Routine warp{0x8010CD54}, aim_and_run{0x8010D3E8}, pause_state_routine{0x8010DC4C},
     projectile_step{0x8010EFA0}, spin_hop{0x8010F1EC};
-/// (actor, main actor): the contact reactions that the opponent actor's main state 2 hands every frame to.
+/// (actor, main actor): the handler of the opponent actor's main state 2; its body is stage J's reaction routine.
 inline constexpr Routine reaction_dispatch{0x8010DD90};
 /// (companion record): the behaviour routine of the opponent actor's companion record, whose code is stage H's
 /// ground marker.

@@ -7,7 +7,7 @@ namespace stage_l::boundary_pass {
 namespace {
 
 /// A kind-105 object as the pass sees it: its state byte and kind are matched through one word.
-struct BoundedObject : Actor {
+struct Kind105Object : Actor {
     FIELD(u32, state_and_kind, 0x00)  // bytes +1 and +3 are masked off
     FIELD(u8, object_state, 0x00)
 };
@@ -25,7 +25,7 @@ s32 limit_for(Ptr<BoundaryRecord> boundary, Ptr<Actor> record) {
 /// The pass over list A of the first descriptor.
 Answer hold_at_boundary() {
     constexpr Entry entry{a3};
-    constexpr Ref<BoundedObject> object{a1};
+    constexpr Ref<Kind105Object> object{a1};
     constexpr Ref<BoundaryRecord> boundary{a2};
     constexpr Int mask{t2}, wanted{t1}, state{t3}, held_value{t4};
 

@@ -73,7 +73,7 @@ Answer main_actor_contact_pass() {
 }
 
 /// a0: the reacting actor, a1: a kind-208 record. v0: 0 when they do not touch, else what resident_80022D08 answers.
-Answer meet_kind_208_record() {
+Answer kind_208_reaction() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> other{s1};
@@ -94,7 +94,7 @@ Answer meet_kind_208_record() {
 
 /// a0: the reacting actor, a1: a kind-210 record. v0: 1 when they touch; else it holds what the way out
 /// loaded.
-Answer meet_kind_210_record() {
+Answer kind_210_reaction() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> other{s1};
@@ -129,5 +129,5 @@ Answer meet_kind_210_record() {
 }  // namespace stage_l::contact_passes
 
 BODY(stage_l, func_80109DB8, stage_l::contact_passes::main_actor_contact_pass());
-BODY(stage_l, func_8010A4C8, stage_l::contact_passes::meet_kind_208_record());
-BODY(stage_l, func_8010A520, stage_l::contact_passes::meet_kind_210_record());
+BODY(stage_l, func_8010A4C8, stage_l::contact_passes::kind_208_reaction());
+BODY(stage_l, func_8010A520, stage_l::contact_passes::kind_210_reaction());

@@ -110,7 +110,7 @@ Answer run_entry_sequence() {
         CASE(0x80110028, 8) {
             self->kind_active_byte() = 1;
             self->behaviour() = sequence.driver;
-            opponent->step_selector() = OpponentStep::step_1;
+            opponent->step_selector() = SetUpStep::second_set_up_step;  // set-up step 2, the arming
             self->entry_sub_step() = 0;
             CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);

@@ -87,7 +87,7 @@ Answer projectile_step() {
 
         // When the half +2 of the record at +0x38 reads 18: resident_80074590 and the projectile.
         CASE(0x8010F0E4, 6) {
-            if (self->status_record()->status_word() != launch_value) goto finish;
+            if (self->record_38()->half_02() != launch_value) goto finish;
             BLOCK(0x8010F0FC, 6);
             ++self->sub_state();
             CALL(resident_80074590(launch_call_a0, 0, 0), 0x8010F114, 4);
