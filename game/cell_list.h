@@ -37,6 +37,7 @@ struct CellList : Record {
     FIELD(Ptr<CellGrid>, cell_mesh_block, 12)  // stage F
     FIELD(Ptr<CellGrid>, cell_table, 12)       // stages E and I
     FIELD(Ptr<CellGrid>, group_base, 12)       // stage J's grid mesh: the group base
+    FIELD(Ptr<CellGrid>, stage_map, 12)        // stage L: the `stage_map`
     ARRAY(CellEntry, entry, 16)
     ARRAY(CellEntry, cell_entries, 16)  // stage I
 };

@@ -24,7 +24,7 @@ struct TriangleRecord : Record {
     FIELD(u32, colour0, 0x00)  // under the command byte
     FIELD(u32, packed, 0x04)   // colours 1 and 2 as nibbles under the flags byte
     /// The flag byte: `face_flags` (stage B), `render_flags` (stage E), `polygon_flags` (stages J and Z), the depth
-    /// mode byte (stage F).
+    /// mode byte (stages F and L).
     FIELD(u8, flags, 0x07)
     FIELD(u32, texture0, 0x08)
     FIELD(u32, texture1, 0x0C)
@@ -67,8 +67,10 @@ enum NibbleMask : u32 { colour_only = 0x00F0F0F0, colour_and_top = 0xFFF0F0F0 };
 constexpr u32 high_nibble_colour(u32 packed, NibbleMask mask) { return packed & mask; }
 constexpr u32 low_nibble_colour(u32 packed, NibbleMask mask) { return packed << 4 & mask; }
 constexpr u32 face_flags(u32 packed) { return packed >> 24; }
-constexpr u32 poly_flags_of(u32 packed) { return packed >> 24; }       // stage G's models: `poly_flags`
-constexpr u32 depth_mode_byte_of(u32 packed) { return packed >> 24; }  // stage F's mesh renderers: the depth mode byte
+constexpr u32 poly_flags_of(u32 packed) { return packed >> 24; }  // stage G's models: `poly_flags`
+constexpr u32 depth_mode_byte_of(u32 packed) {
+    return packed >> 24;
+}  // stage F's mesh renderers, stage L's map: the depth mode
 
 /// Which depth sorts a face. What the value 3 means is each drawer's own.
 enum DepthMode { by_average, by_farthest, by_nearest };

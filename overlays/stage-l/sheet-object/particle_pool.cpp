@@ -14,7 +14,7 @@ constexpr s32 gravity = 25, visibility_a0 = -50;
 constexpr s32 far_patterns_x = 9039;
 constexpr s32 near_budget = 8, far_budget = 4;
 constexpr u32 near_pattern_count = 10, far_pattern_count = 4;
-/// The near patterns start their particles this far out from the object, along the flight's heading.
+/// The near patterns start their particles this far out from the object, along the particle's angle.
 constexpr s32 start_offset = 100;
 
 /// The pattern counters of the near and the far patterns, kept between calls.
@@ -23,7 +23,7 @@ constexpr Cell<u32> particle_phase_a{0x8011CE58}, particle_phase_b{0x8011CE5C};
 constexpr Address new_particle_draw_word = 0x8011B228;
 constexpr Cell<u32> word_8011B224{0x8011B224};
 
-/// A near pattern: the heading's base, the horizontal speed's mask and base, the window on x (inclusive) and the
+/// A near pattern: the angle's base, the horizontal speed's mask and base, the window on x (inclusive) and the
 /// start. Patterns 6 to 9 add a random value to `start_z`; 7 to 9 have no upper bound.
 struct NearPattern {
     s32 angle_base, speed_mask, speed_base, low_x, high_x, start_y, start_z;
@@ -41,7 +41,7 @@ constexpr s32 random_z_mask = 1023;
 /// The counter's value as the pattern; a value that the pool never stores is taken as the last.
 const NearPattern& near_pattern_of(u32 pattern) { return near_patterns[pattern < near_pattern_count ? pattern : 9]; }
 
-/// The far patterns: the heading's base and the start z, to which patterns 2 and 3 add a random value.
+/// The far patterns: the angle's base and the start z, to which patterns 2 and 3 add a random value.
 constexpr s32 far_angle_base[far_pattern_count] = {0, 2048, -1024, -1024};
 constexpr s32 far_start_z[far_pattern_count] = {6952, 7592, 6952, 11734};
 constexpr s32 far_z_mask[far_pattern_count] = {0, 0, 511, 255};
@@ -62,7 +62,7 @@ constexpr Local<s16> slot_number{16};
 
 Cell<u32> slot_word() { return Cell<u32>{u32(slot)}; }
 
-/// Moves a near pattern's particle out along its heading; `cosine` and `sine` are 4096 to one.
+/// Moves a near pattern's particle out along its angle; `cosine` and `sine` are 4096 to one.
 void move_out(s32 cosine, s32 sine) {
     const s32 along_x = mul(cosine, offset_length) >> 12;
     position->x() = position->x() + along_x;
@@ -70,7 +70,7 @@ void move_out(s32 cosine, s32 sine) {
     position->z() = position->z() + along_z;
 }
 
-/// Gives the particle its horizontal velocity along its heading, and makes it live.
+/// Gives the particle its horizontal velocity along its angle, and makes it live.
 void set_off(s32 cosine, s32 sine) {
     velocity->x() = mul(cosine, speed) >> 12;
     velocity->z() = mul(sine, speed) >> 12;

@@ -38,7 +38,7 @@ Answer draw_stage_map() {
 
         BLOCK(0x8011434C, 41);
         map_clip_flag = u32(progress_800BF850) >= clip_from_progress;
-        map = view->grid();
+        map = view->stage_map();
         ordering_table = ot_base_ptr;
         end = view->entry(count);
         load_matrix(view_matrix);

@@ -52,7 +52,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80113C58, 8);
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-        mode = face_flags(packed);
+        mode = depth_mode_byte_of(packed);
         IF (mode == by_farthest, OR(0x80113C78, 2, mode == by_nearest)) {
             RUN(0x80113C88, 0x80113D30, section::extreme_of_three(mode));
         } else {
@@ -142,7 +142,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x80113FDC, 4);
-        mode = face_flags(packed);
+        mode = depth_mode_byte_of(packed);
         IF (mode == by_farthest, OR(0x80113FEC, 2, mode == by_nearest)) {
             RUN(0x80113FFC, 0x801140C0, section::extreme_of_four(mode));
         } else {

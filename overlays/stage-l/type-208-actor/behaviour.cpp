@@ -171,7 +171,7 @@ Answer type_208_behaviour() {
         CALL(slope_and_fall_step(self), 0x8011781C, 2);
         CALL(resident_8004766C(self), 0x80117824, 6);
         self->heading() = self->movement_angle();
-        if ((tick_half & 1) != 0) goto periodic_call;
+        if ((frame_tick & 1) != 0) goto periodic_call;
         // Drops a pulsing record where this one stands.
         BLOCK(0x8011783C, 4);
         CALL(spawn_type_208_actor(self, SubKind::pulsing, 0), 0x8011784C);

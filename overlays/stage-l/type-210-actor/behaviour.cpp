@@ -10,13 +10,8 @@ namespace {
 
 using namespace stage_objects;
 
-/// The record that resident_800310F4 hands out; its own word +0x10 gets this record's address.
-struct LinkedRecord : EffectActor {
-    FIELD(Ptr<Actor>, linked_record, 0x10)
-};
-
 struct Type210Actor : PathActor {
-    FIELD(Ptr<LinkedRecord>, linked_record, 0x10)  // or 0
+    FIELD(Ptr<EffectActor>, linked_record, 0x10)  // from resident_800310F4, or 0; its parent is this record
     FIELD(s16, life_timer, 0x42)
     FIELD(u8, end_cause, 0x05)
     FIELD(u8, obstacle_flag, 0x5F)  // cleared at set-up and tested every active tick; not set here
@@ -31,7 +26,7 @@ enum EndCause : u8 { contact, timed_out };
 constexpr int life_timer_start = 90, set_up_speed = 10240;
 constexpr int linked_record_code = 0xF00, linked_record_a1 = -20;
 constexpr int call_code = 0xF01, call_a2 = -30;
-constexpr u16 call_pass_mask = 3;  // of tick_half: the code-0xF01 call comes on every fourth tick at most
+constexpr u16 call_pass_mask = 3;  // of frame_tick: the code-0xF01 call comes on every fourth tick at most
 constexpr int end_code = 2, end_a1 = 15, end_a2 = 30;
 
 constexpr Ref<Type210Actor> self{s0};
@@ -45,7 +40,7 @@ void end_by(EndCause cause) {
 }
 
 Answer set_up() {
-    constexpr Ref<LinkedRecord> linked{v0};
+    constexpr Ref<EffectActor> linked{v0};
     constexpr Int reversed{v0};
 
     SECTION(0x80117D68) {
@@ -61,7 +56,7 @@ Answer set_up() {
         CALL(resident_800310F4(linked_record_code, linked_record_a1), 0x80117DA4, 2);
         if (linked) {
             BLOCK(0x80117DAC, 1);
-            linked->linked_record() = self;
+            linked->parent() = self;
         }
         JOIN(0x80117DB0, 4);
         self->linked_record() = linked;
@@ -95,7 +90,7 @@ Answer active_tick() {
         CALL(resident_8007778C(self), 0x80117E1C, 2);
         if (allowed) {
             BLOCK(0x80117E24, 4);
-            if ((tick_half & call_pass_mask) == 0) {
+            if ((frame_tick & call_pass_mask) == 0) {
                 BLOCK(0x80117E34, 5);
                 CALL(code_0xF01_call(), 0x80117E48);
             }

@@ -32,7 +32,7 @@ Answer spawn_type_210_actor() {
         BLOCK(0x80117F6C, 16);
         made->behaviour() = type_210_behaviour;
         made->kind() = type_210_kind;
-        made->variant() = 0;
+        made->sub_kind_03() = 0;
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
