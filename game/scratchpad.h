@@ -340,9 +340,9 @@ inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's 
 /// the flyers, the ballistic objects and the homing objects.
 inline constexpr Cell<u8> end_objects_flag{0x1F800259};
 inline constexpr Cell<u8> last_capture_byte{0x1F800259};  // stage H's morph actor: set to 1 at the last capture
-/// Stage M's name (its object_end_flag, which stage H's cell at 0x1F800266 holds as well).
-inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};  // stage M: nonzero ends every running ground runner
-inline constexpr Cell<u8> scratch_1F800259{0x1F800259};         // stage M's kind 85 entry: nonzero, it does nothing
+/// Stage M's name (its object_end_flag, which stage H's cell at 0x1F800266 holds as well): nonzero, it ends every
+/// running ground runner, and the kind-85 entry does nothing.
+inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};
 /// The number of live children of a spawning object. Stage M's machine actor's child spawners count up by one, and a
 /// ground runner or a free rolling object counts down as it is released (the measured rolling object is not counted);
 /// stage L's projectile launcher sets it while its projectile is out and the projectile clears it; stage O's flyer

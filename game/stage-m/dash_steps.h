@@ -14,9 +14,9 @@ inline constexpr u8 span_contact_set = 0x81;
 /// Added to the difference of the vertical extents that the span probe passes.
 inline constexpr s32 span_probe_addend = 80;
 
-/// The direction that the side faces: the axis, half a turn on for side 1; within a turn where `turning`, as it stands
-/// for the probes. The side's test ends the caller's block: RUN(first, first + 0x0C, ...).
-inline Answer facing_target(Ref<MachineActor> self, Int direction, bool turning) {
+/// The direction that the side faces: the axis, half a turn on for side 1; reduced to 12 bits where `reduced`, the
+/// sum as it stands for the probes. The side's test ends the caller's block: RUN(first, first + 0x0C, ...).
+inline Answer facing_target(Ref<MachineActor> self, Int direction, bool reduced) {
     SECTION(0x00) {
         if (self->side_flag() != 0) {
             BLOCK(0x00, 3);
@@ -25,25 +25,20 @@ inline Answer facing_target(Ref<MachineActor> self, Int direction, bool turning)
             BLOCK(0x0C, 4);
             direction = u32(u16(self->axis_heading()));
         }
-        if (turning) direction = direction & angle_mask;
+        if (reduced) direction = direction & angle_mask;
         return done();
     }
 }
 
-/// The two direction probes on the facing side (stage J's wall probes), at half the span between the extents and at
-/// minus half the lower one; a contact leaves the side + 2 in the direction contact byte (`direction_contact_byte`).
-/// The machine actor's family shares them with stage J's state machine, over the same fields: `lower` and `facing` hold
-/// the second probe's height and the direction, `reach` the contact radius, read again for the second probe unless
-/// `reach_held`. RUN(first, first + 0xA0, ...), where first is the block after the test of `direction_contact_byte`.
-inline Answer probe_walls_at_two_heights(Ref<MachineActor> self, Int lower, Int facing, Int reach, bool reach_held) {
-    return stage_j::state_machine::probe_walls_at_two_heights(Ref<stage_j::state_machine::StateMachineActor>{self},
-                                                              lower, facing, reach, reach_held);
-}
-
-/// The dash's direction probes: the height in s1, the radius held in s2, the direction in s3.
+/// The dash's two direction probes on the facing side, at half the span between the extents and at minus half the
+/// lower one: the height in s1, the radius held in s2, the direction in s3; a contact leaves the side + 2 in the
+/// direction contact byte (`direction_contact_byte`). The machine actor's family shares these steps with stage J's
+/// state machine, over the same fields. RUN(first, first + 0xA0, ...), where first is the block after the test of
+/// `direction_contact_byte`.
 inline Answer direction_probes(Ref<MachineActor> self) {
     constexpr Int lower{s1}, reach{s2}, facing{s3};
-    return probe_walls_at_two_heights(self, lower, facing, reach, true);
+    return stage_j::state_machine::probe_walls_at_two_heights(Ref<stage_j::state_machine::StateMachineActor>{self},
+                                                              lower, facing, reach, true);
 }
 
 /// The span probe under the facing side: the span contact byte (`span_contact_byte`) ends as span_contact_set when bit

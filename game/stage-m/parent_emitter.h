@@ -14,7 +14,6 @@ struct EmitterEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u8, phase, 0)
     FIELD(u8, stage, 1)    // read both signed and unsigned
-    FIELD(u32, word_4, 4)  // where the behaviour gives it no role
     FIELD(u32, handle, 4)  // what the drawer handed back; 0: none yet. Cleared whenever the entry starts a cycle
 };
 

@@ -24,7 +24,7 @@ inline constexpr Routine choose_state{0x8010CA34};
 /// first and third are stage H's state actor's and go by their names there.
 inline constexpr Routine warp{0x8010D1F0}, dash_state{0x8010D884}, pause_state_routine{0x8010E0E8},
     retreat_and_spawn_state{0x8010F544}, turn_and_spawn_state{0x8010F9D8};
-/// (actor, main actor): the reactions that the machine actor's mode 2 hands every frame to.
+/// (actor, main actor): the machine actor's mode-2 routine, one run of its twelve-state sequence each frame.
 inline constexpr Routine reaction_dispatch{0x8010E22C};
 /// The behaviour routine of the child that the driver's set-up allocates (its parent at +0x10); stage H's ground
 /// marker, one body with it.
@@ -87,7 +87,8 @@ inline constexpr Routine pair_list_zero_with_list_one{0x8010ACA8};
 // The plank contacts, each (record, plank: a list-1 object of kind 8, the plank's pose: its word +0xC0).
 /// The plank made solid for an actor: landing on it, hitting its lower face, pushed off a steep one's side.
 inline constexpr Routine make_plank_solid{0x80109630};
-/// A primary-chain record against the plank: the plank is pushed and the calling walk ends.
+/// A primary-chain record against the plank: the record may be pushed below it, the plank is given a speed, and the
+/// calling walk ends.
 inline constexpr Routine chain_record_meets_plank{0x80109ACC};
 /// The actor's hand against a plank's ends: 1 when it took hold (the calling walk then ends), else 0.
 inline constexpr Routine grab_plank{0x80109F7C};

@@ -16,9 +16,10 @@ namespace {
 
 /// The entry. Its bytes +0/+4/+5/+6 are its state; what it does in each belongs to its own behaviour routine.
 struct Kind79Entry : RollingObject {
-    /// Its state byte +0 while it can be hit, and the values that a hit leaves there.
+    /// Its state byte +0 while it can be hit, and the values that a hit leaves there: the pushing contact leaves
+    /// used_up or hit, the chain routine leaves 3 whether hits are left or not.
     struct StateByte {
-        enum : u8 { active = 1, used_up = 2, hit = 3 };
+        enum : u8 { active = 1, used_up = 2, hit = 3, after_chain_hit = 3 };
     };
     static constexpr u8 bit_0x02 = 0x02;  // a bit of +0: set, the pair goes to resident_8001E860
     struct MainState {
@@ -192,7 +193,7 @@ Answer chain_meets_kind_79_entry() {
         entry->state() = Kind79Entry::State::state_1;
     store_state_byte:
         BLOCK(0x8010A67C, 2);
-        entry->state_byte() = Kind79Entry::StateByte::hit;
+        entry->state_byte() = Kind79Entry::StateByte::after_chain_hit;
 
     side_check:
         BLOCK(0x8010A684, 8);

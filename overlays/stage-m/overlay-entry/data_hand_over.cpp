@@ -40,6 +40,9 @@ constexpr BlockRanges stage_w_ranges{
 /// nothing leave it in v0.
 constexpr u32 range_table_page = 0x80120000;
 
+/// The block area is counted in blocks of 32 bytes, the size of the resident set-up's records.
+constexpr u32 block_size = setup_record_size;
+
 constexpr Int selector{a0}, entry_index{a1}, table{v0}, kind{a3}, block_offset{a2};
 
 void choose(BlockRange range) {
@@ -100,11 +103,11 @@ Answer hand_over_block_range(BlockRanges ranges) {
         a0 = word(kind);
         v0 = entry->first_block();
         kind = 0;
-        a1 = word(a1) + word(v0) * setup_record_size;
-        v0 = word(block_offset) * setup_record_size;
+        a1 = word(a1) + word(v0) * block_size;
+        v0 = word(block_offset) * block_size;
         a2 = entry->extra_blocks();
         a1 = word(a1) + word(v0);
-        a2 = (word(a2) + 1) * setup_record_size;
+        a2 = (word(a2) + 1) * block_size;
         a2 = word(a2) + word(a1);
         CALL(resident_overlay_setup(a0, a1, a2, a3), 0x80117978);
     back:

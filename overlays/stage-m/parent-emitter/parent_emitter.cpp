@@ -82,7 +82,7 @@ Answer run_parent_emitter() {
             JOIN(0x80110868, 8);
             entry->phase() = phase;
             entry->stage() = 0;
-            entry->word_4() = 0;
+            entry->handle() = 0;
             phase = phase + entry_phase_spacing;
             ++entry;
         } while (s32(phase) < emitter_entry_count * entry_phase_spacing);
@@ -150,7 +150,7 @@ Answer run_parent_emitter() {
         if (self->main_state() != recycle_state) goto clear_phase;
         BLOCK(0x80110958, 6);
         entry->stage() = 0;
-        entry->word_4() = 0;
+        entry->handle() = 0;
         entry->phase() += phase_half;
         goto next_entry;
     clear_phase:

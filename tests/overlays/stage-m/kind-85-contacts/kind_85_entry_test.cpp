@@ -27,7 +27,7 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
          {
              {"progress_800BF80D negative", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
-             {"scratchpad byte 0x1F800259", {mem.u8(0x1F800259), 1}, {}, {}, only()},
+             {"object_end_flag", {mem.u8(0x1F800259), 1}, {}, {}, only()},
              {"progress_800BF809", {mem.u8(0x800BF809), 1}, {}, {}, only()},
              {"progress_800BF80A", {mem.u8(0x800BF80A), 1}, {}, {}, only()},
              {"bit 2 of the actor's +0", {state_byte, 4}, {}, {}, only()},
