@@ -37,7 +37,8 @@ constexpr s32 resident_8006CEC4_a2 = 224;
 constexpr s8 byte_70_value = 2;
 /// Where the record stands when it goes back to the driver.
 constexpr s16 hand_back_x = 2496, hand_back_y = -1400, hand_back_z = 3821;
-constexpr u8 path_sequence_done = 0x02;
+/// The intro flag of `progress_800BFA1A`, set at the hand-back: with it the driver's set-up skips the sequence.
+constexpr u8 intro_flag = 0x02;
 
 Answer run_path_sequence() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
@@ -210,7 +211,7 @@ Answer run_path_sequence() {
             self->y() = hand_back_y;
             self->z() = hand_back_z;
             self->half_58() = 0;
-            progress_800BFA1A |= path_sequence_done;
+            progress_800BFA1A |= intro_flag;
         }
         END_JUMP
 

@@ -23,8 +23,8 @@ inline constexpr Routine ground_step_routine{0x80116CB0};
 /// probe_result_angle and the slope in probe_result_slope.
 inline constexpr u16 lifetime_ends_flag = 0x8000;
 
-/// The effect id that both variants spawn as they roll, and the -80 that those calls pass with it; what both stand
-/// for lies with the resident program.
+/// The first argument of both variants' trail effect calls, and the -80 that they pass with it; what both stand for
+/// lies with the resident program.
 inline constexpr s32 effect_3072 = 3072, effect_a2 = -80;
 /// The rolling cue's argument to resident_80074590, each time the object has rolled far enough.
 inline constexpr s32 rolling_cue_id = 142;

@@ -42,7 +42,7 @@ Answer turn_to_face() {
         turned = self;
     chosen:
         JOIN(0x8010F47C, 4);
-        target = turn_target_ptr;
+        target = tail_object_ptr;
         phase = self->phase();
         if (phase == aim) goto aiming;
         BLOCK(0x8010F48C, 3);

@@ -15,7 +15,8 @@ constexpr Address state_machine_driver = 0x8010FC1C, resident_800519E0 = 0x80051
 constexpr Place status_byte = self.u8(0), tail_flag = self.u8(1), mode = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), work_byte = self.u8(7), hold_counter = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), action_kind = self.s16(0x64), hold_flag_byte = mem.u8(0x800BF809),
-                progress_800BF80D = mem.s8(0x800BF80D), intro = mem.u8(0x800BFA1A), state_table = mem.u32(0x80109190);
+                progress_800BF80D = mem.s8(0x800BF80D), progress_800BFA1A = mem.u8(0x800BFA1A),
+                state_jump_table = mem.u32(0x80109190);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
@@ -65,12 +66,12 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
               {{resident_800519E0, self, 17, 0x80140000, 0x8011A634, with({s1, 0x800ECF58})}},
               only()},
              {"path sequence played: the state table, and on to set-up step 1",
-              {intro, 0xFD | 0x02},
+              {progress_800BFA1A, 0xFD | 0x02},
               {resident_actor_alloc_alt, child},
               {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + child_set_up + Values{{self.u32(0x7C), 0x80124F20}, {state, 1}})},
              {"path sequence not played: handed to it, placed at the path's start, with machine_child_ptr set",
-              {intro, 0xFD},
+              {progress_800BFA1A, 0xFD},
               {{resident_actor_alloc_alt, child}, {spawn_rolling_object, machine_child}},
               {resident_800519E0,
                resident_actor_alloc_alt,
@@ -79,13 +80,13 @@ TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePat
                {spawn_rolling_object, self, 1, 0, with({ra, 0x8010FE1C})}},
               only(common + child_set_up + handed)},
              {"no child: the set-up goes on without it",
-              {intro, 0},
+              {progress_800BFA1A, 0},
               {{resident_actor_alloc_alt, 0}, {spawn_rolling_object, 0}},
               {resident_800519E0, resident_actor_alloc_alt, resident_object_set_state_table, resident_80041718,
                spawn_rolling_object},
               only(common + handed + Values{{mem.u32(0x1F800254), 0}})},
              {.name = "the path sequence's stores follow the position and come before the child's cell",
-              .given = {intro, 0},
+              .given = {progress_800BFA1A, 0},
               .answers = {{resident_actor_alloc_alt, 0}, {spawn_rolling_object, machine_child}},
               .stores = {{self.u16(0x80), 90},
                          {self.u16(0x82), 180},
@@ -139,7 +140,7 @@ TEST(MachineActorDriver, SetUpStep1StartsStateZeroFacingTheReferencePoint) {
 }
 
 TEST(MachineActorDriver, RunningFrameHoldsOrRunsTheStateThenTheTail) {
-    const Values table{state_table,
+    const Values table{state_jump_table,
                        {0x8010FF10, 0x8010FFA0, 0x8010FFB0, 0x8010FFC0, 0x8010FFD0, 0x801100A4, 0x801100B4}};
     play({"stage-m-01",
           state_machine_driver,
@@ -169,13 +170,13 @@ TEST(MachineActorDriver, RunningFrameHoldsOrRunsTheStateThenTheTail) {
               {resident_8004190C, 0x8010E0E8},
               tail_cleared},
              {.name = "a word of its own leaves to the host",
-              .given = {{state, 0}, {state_table, 0x80109000}},
+              .given = {{state, 0}, {state_jump_table, 0x80109000}},
               .exit = 0x80109000},
          });
 }
 
 TEST(MachineActorDriver, StateZeroChoosesTestsContactWithTheMainActorAndTurns) {
-    const Values given{{mode, 1},    {state, 0},    {state_table, 0x8010FF10}, {heading, 0x100}, {ref_x, 40},
+    const Values given{{mode, 1},    {state, 0},    {state_jump_table, 0x8010FF10}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {work_byte, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
     play({"stage-m-01",
@@ -217,7 +218,7 @@ TEST(MachineActorDriver, StateZeroChoosesTestsContactWithTheMainActorAndTurns) {
 }
 
 TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
-    const Values given{{mode, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010FFD0}}, {ref_x, 1}, {ref_z, 2}};
+    const Values given{{mode, 1}, {state, 4}, {state_jump_table, {0, 0, 0, 0, 0x8010FFD0}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls pause_start_calls{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-m-01", state_machine_driver, {self}, given},
