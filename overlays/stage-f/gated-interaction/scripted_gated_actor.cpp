@@ -202,8 +202,8 @@ Answer run_scripted_event() {
         }
         ALSO(0x801223BC);
         CASE(0x80122440, 5) {
-            CALL(resident_8003116C(linked_effect, word(self->linked_record()->position()), linked_effect_a2), 0x80122454,
-                 2);
+            CALL(resident_8003116C(linked_effect, word(self->linked_record()->position()), linked_effect_a2),
+                 0x80122454, 2);
             goto advance;
         }
         CASE(0x8012245C, 2) {

@@ -218,8 +218,9 @@ Answer closing_step(ClosingPlaces places) {
         actor->wait_timer() = left;
         if (left != 0) goto out;
         BLOCK(0x80119A24, 6);
-        CALL(resident_8003116C(places.second_effect[s32(area_number) - area_10], actor->position(), second_effect_value),
-             0x80119A3C, 4);
+        CALL(
+            resident_8003116C(places.second_effect[s32(area_number) - area_10], actor->position(), second_effect_value),
+            0x80119A3C, 4);
         CALL(resident_80074590(second_effect_call, 0, 0), 0x80119A4C, 6);
         actor->wait_timer() = spawn_wait;
         actor->sub_state() = actor->sub_state() + 1;
