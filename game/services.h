@@ -7,8 +7,6 @@ using namespace psx;
 
 // ---- drawing, loading and feedback ----
 
-/// (primitive template, four vertices, depth bias): makes a quad from the template and the vertices and queues it.
-inline constexpr Routine draw_template_quad = resident_8003B320;
 /// Draws a window box over the rectangle, in a style, on a layer.
 template <class Rectangle>
 Call draw_window(const Rectangle& box, s32 style, s32 mode, s32 layer) {
