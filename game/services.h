@@ -7,11 +7,6 @@ using namespace psx;
 
 // ---- drawing, loading and feedback ----
 
-/// Draws a window box over the rectangle, in a style, on a layer.
-template <class Rectangle>
-Call draw_window(const Rectangle& box, s32 style, s32 mode, s32 layer) {
-    return resident_8005019C(box, style, mode, layer);
-}
 /// (routine, a code such as the area, 0 or 1, 0 to 3): hands the resident program a routine that it may enter later;
 /// whether and when it does is its own affair.
 template <class Callback>

@@ -154,7 +154,7 @@ Answer menu(int first_text) {
         box->width() = ((160 - column_x) << 1) + 48;
         box->height() = box_height;
         box->y() = at<u16>(y_positions[0].address) - 4;
-        CALL(draw_window(box, 0, 1, 1), 0x80110744, 1);
+        CALL(resident_8005019C(box, 0, 1, 1), 0x80110744, 1);
         choice = keep_running;
 
     finish:
