@@ -7,8 +7,6 @@ using namespace psx;
 
 // ---- drawing, loading and feedback ----
 
-/// (value, text): writes the value's characters into the text and answers their length.
-inline constexpr Routine write_number = resident_80079634;
 /// (address of a 16.16 position): resident_800315D4, by the name of the callers that make it, with the
 /// resident_80074590 call before it, an effect cue (stage A's second group); the other callers use the routine's
 /// address. No caller reads its answer.
