@@ -7,10 +7,6 @@ using namespace psx;
 
 // ---- drawing, loading and feedback ----
 
-/// (address of a 16.16 position): resident_800315D4, by the name of the callers that make it, with the
-/// resident_80074590 call before it, an effect cue (stage A's second group); the other callers use the routine's
-/// address. No caller reads its answer.
-inline constexpr Routine cue_effect_at = resident_800315D4;
 
 // ---- sound, texts, files and showing ----
 
