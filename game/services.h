@@ -10,5 +10,3 @@ using namespace psx;
 
 // ---- sound, texts, files and showing ----
 
-/// (texts, count, starts): measures each text and fills the table of starts with one s32 x for each.
-inline constexpr Routine measure_text_starts = resident_800793C4;

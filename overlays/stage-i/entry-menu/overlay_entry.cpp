@@ -48,7 +48,7 @@ constexpr Int buttons{v1}, choice{v0}, cursor{v1};
 
 /// resident_800793C4 writes a word for each entry into entry_measures, whose minimum is the column's x; the text word
 /// of entry 1 stays in a3 from the copy.
-Call measure_entries() { return measure_text_starts(texts, menu_entries, entry_measures, a3); }
+Call measure_entries() { return resident_800793C4(texts, menu_entries, entry_measures, a3); }
 
 /// An entry's y is the low half of its word.
 s16 entry_y(int entry) { return at<s16>(y_positions[entry].address); }

@@ -44,7 +44,7 @@ constexpr Int buttons{v1}, result{v0};
 s16 low_half(const auto& word) { return at<s16>(word.address); }
 
 /// Has the measuring call fill text_x with one s32 word per text.
-Call measure_texts(int count) { return measure_text_starts(texts, count, text_x); }
+Call measure_texts(int count) { return resident_800793C4(texts, count, text_x); }
 /// The fifth argument is set before the item's place is read.
 Call draw_line(s16 x, s16 y, s32 item) {
     const int style = menu_choice_byte == item ? highlighted : plain;
