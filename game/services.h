@@ -1,12 +1,7 @@
-// Telling names for the resident routines that game logic calls most. Each places the arguments; CALL leaves to it.
+// The resident routines, for the files that take them through this header: every caller names them by address, and
+// game/resident.h gives each one's arguments and result beside it.
 #pragma once
 
 #include "game/resident.h"
 
 using namespace psx;
-
-// ---- drawing, loading and feedback ----
-
-
-// ---- sound, texts, files and showing ----
-
