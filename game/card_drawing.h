@@ -41,7 +41,6 @@ enum Label {
 
 inline constexpr int letter_width = 8, line_height = 16, screen_centre = 160;
 
-inline Call draw_window(Ptr<Box> box, s32 style, Layer layer) { return ::draw_window(box, style, 0, layer); }
 inline Call measure_text(Address text) { return resident_8009A600(text); }
 
 // ---- a choice: a text in a window that fits it ----
@@ -109,7 +108,7 @@ inline Answer draw_choices() {
             }
             JOIN(0x7C, 10);
             RUN(0xA4, 0xB8, fill_choice_box(box));
-            CALL(draw_window(box, box_style, choice_layer), 0xDC);
+            CALL(resident_8005019C(box, box_style, 0, choice_layer), 0xDC);
         next:
             BLOCK(0xDC, 4);
         } while (++index < slot_count);

@@ -52,7 +52,7 @@ struct ModeRecord : psx::Record {
     FIELD(u8, byte_6B, 0x6B)  // where its role is not known
     // +0x6E has a user in each build. The in-game flow's field sub-mode keeps its fade counter there (set to 31 when
     // the wait for a button ends, counted down by the fade); the title build keeps which of its timed run's three areas
-    // comes next; and the stages' routines handed to register_callback pass it on to resident_80045258.
+    // comes next; and the stages' routines handed to resident_80044BD4 pass it on to resident_80045258.
     FIELD(u8, fade_counter, 0x6E)
     FIELD(u8, run_area_index, 0x6E)
     FIELD(u8, byte_6E, 0x6E)  // where its role is not known

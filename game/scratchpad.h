@@ -129,8 +129,8 @@ inline constexpr Cell<u16> scratch_1F800194{0x1F800194};  // where only its addr
 inline constexpr Cell<u16> target_angle{0x1F800194};      // stage A's large routines: the target angle
 inline constexpr Cell<u16> scratch_1F800196{0x1F800196};  // where only its address is known
 
-inline constexpr Cell<u8> scratch_1F80019B{0x1F80019B};  // set by a routine handed to register_callback
-/// Where its role is not known: set-ups hold it at 3 around their call of register_callback (some around their call
+inline constexpr Cell<u8> scratch_1F80019B{0x1F80019B};  // set by a routine handed to resident_80044BD4
+/// Where its role is not known: set-ups hold it at 3 around their call of resident_80044BD4 (some around their call
 /// of resident_8001CF2C too), and clear it after.
 inline constexpr Cell<u8> scratch_1F80019C{0x1F80019C};
 /// 1 once the movie's file is found, 2 after each finished frame, 0 once the movie is over; the flow controller's

@@ -13,12 +13,12 @@ constexpr int area_class(s32 section) {
     return (section >= area_class_1_start) + (section >= area_class_2_start) + (section >= area_class_3_start);
 }
 
-/// Hands `callback` and `code` to register_callback with scratch_1F80019C at 3; the caller clears it once the
+/// Hands `callback`, `code`, 0 and 3 to resident_80044BD4 with scratch_1F80019C at 3; the caller clears it once the
 /// call returns.
-inline Call register_callback_with_19C_at_3(Routine callback, s32 code) {
+inline Call call_80044BD4_with_19C_at_3(Routine callback, s32 code) {
     constexpr int registering = 3;
     scratch_1F80019C = registering;
-    return register_callback(callback, code);
+    return resident_80044BD4(callback, code, 0, 3);
 }
 
 }  // namespace stage_a_layout

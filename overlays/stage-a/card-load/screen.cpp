@@ -112,7 +112,7 @@ Answer draw_frame_body() {
         frame.open();
         record = a0;
         CALL(resident_80079374(20, 18, normal_text, heading, frame_layer), 0x8013F194, 6);
-        CALL(draw_window(heading_window, normal_box, frame_layer), 0x8013F1AC, 5);
+        CALL(resident_8005019C(heading_window, normal_box, 0, frame_layer), 0x8013F1AC, 5);
         RUN(0x8013F1C0, 0x8013F2AC, draw_legend());
         dim_panel();
         mode_primitive = take_packet<ModePacket>();
@@ -175,7 +175,7 @@ Answer draw_title_and_message_body() {
         if (at<u8>(title = record->title_text())) {
             BLOCK(0x8013F434, 6);
             CALL(resident_80079374(100, 8, normal_text, title, message_layer), 0x8013F44C, 6);
-            CALL(draw_window(title_window, normal_box, message_layer), 0x8013F464);
+            CALL(resident_8005019C(title_window, normal_box, 0, message_layer), 0x8013F464);
         }
         BLOCK(0x8013F464, 6);
         if (at<u8>(message = record->message_text())) {
@@ -187,7 +187,7 @@ Answer draw_title_and_message_body() {
             CALL(
                 resident_80079374(s16(x), s16(message_y), normal_text, card_file_record->message_text(), message_layer),
                 0x8013F558, 5);
-            CALL(draw_window(box, normal_box, message_layer), 0x8013F56C);
+            CALL(resident_8005019C(box, normal_box, 0, message_layer), 0x8013F56C);
         }
         BLOCK(0x8013F56C, 4);
         return frame.ret();
@@ -258,9 +258,9 @@ Answer draw_screen() {
         WHEN(CardMode::two_choice_prompt) {
             BLOCK(0x8013F73C, 11);
             RUN(0x8013F768, 0x8013F7C0, fill_option_box(Choice::choice_0, 120, 0));
-            CALL(draw_window(option_box, box_style, choice_layer), 0x8013F7E4, 14);
+            CALL(resident_8005019C(option_box, box_style, 0, choice_layer), 0x8013F7E4, 14);
             RUN(0x8013F81C, 0x8013F874, fill_option_box(Choice::choice_1, 176, 4));
-            CALL(draw_window(option_box, box_style, choice_layer), 0x8013F898);
+            CALL(resident_8005019C(option_box, box_style, 0, choice_layer), 0x8013F898);
         }
         BLOCK(0x8013F898, 7);
         return frame.ret();

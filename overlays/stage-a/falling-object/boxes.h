@@ -22,7 +22,7 @@ inline constexpr LocalRecord<Box> box{24};
 /// The count that sizes the box: its magnitude gives the width, a negative count the doubled line step.
 inline Call call_80073750(Address text) { return resident_80073750(text); }
 inline Call draw_text(s32 x, s32 y, Address text) { return resident_80079374(s16(x), s16(y), 0, text, 0); }
-inline Call draw_box(s32 a3) { return ::draw_window(box, 7, 1, a3); }
+inline Call draw_box(s32 a3) { return resident_8005019C(box, 7, 1, a3); }
 
 /// Centres the box about a text, and answers its left edge.
 inline s32 centre_box(s32 count, s32 y) {

@@ -195,7 +195,7 @@ inline Answer cue_effects(Ptr<SecondGroupObject> self) {
         if (!self->effect_gate()) return done();
         BLOCK(0x00, 3);
         CALL(resident_80074590(cue_code, 0, 0), 0x0C, 2);
-        return leave_to_callee(cue_effect_at(self->position()), 0x14);
+        return leave_to_callee(resident_800315D4(self->position()), 0x14);
     }
 }
 

@@ -1,4 +1,4 @@
-// The routine whose address the stages' set-ups hand to resident_80044BD4 (through register_callback). Every stage
+// The routine whose address the stages' set-ups hand to resident_80044BD4 (with 0 and 3). Every stage
 // that hands one over carries the same code at an address of its own.
 #include "game/game.h"
 

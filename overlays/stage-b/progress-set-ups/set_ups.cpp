@@ -90,7 +90,7 @@ Answer set_up_by_step_80111A74() {
         }
         s0 = scratchpad;
         JOIN(0x80111BB4, 2);
-        CALL(register_callback(handed_over_routine, handed_a1), 0x80111BBC, 2);
+        CALL(resident_80044BD4(handed_over_routine, handed_a1, 0, 3), 0x80111BBC, 2);
         scratch_1F80019C = 0;
     finish:
         JOIN(0x80111BE4, 4);
@@ -232,7 +232,7 @@ Answer first_path() {
         set_state_33();
         scratch_1F80019C = value_19C;
         CALL(resident_8001CF2C(), 0x801128C0, 6);
-        CALL(register_callback(handed_over_routine, a1_step_1), 0x801128D8, 4);
+        CALL(resident_80044BD4(handed_over_routine, a1_step_1, 0, 3), 0x801128D8, 4);
         scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x801128E8, 2);
         return done();

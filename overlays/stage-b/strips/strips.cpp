@@ -48,7 +48,7 @@ void prepare_first_quad(Ptr<StripOwner> owner, s32 width, s32 length, s32 step) 
 }
 
 Call draw_strip_quad(Ptr<StripOwner> owner) {
-    return draw_template_quad(quad_template, quad_vertices, owner->strip_depth_arg());
+    return resident_8003B320(quad_template, quad_vertices, owner->strip_depth_arg());
 }
 
 /// Takes the owner record and the linked record. The closing quad is drawn even when its height is 0.

@@ -43,7 +43,7 @@ void prepare_first_quad(Ptr<StripActor> self) {
     for (int i = 0; i < 4; ++i) quad_template->vertex(i)->uv() = self->texture_corner(i);
 }
 
-Call draw_strip_quad() { return draw_template_quad(sp + 0x10, sp + 0x38, draw_a2); }
+Call draw_strip_quad() { return resident_8003B320(sp + 0x10, sp + 0x38, draw_a2); }
 
 /// Takes the actor and the strip's length, its low 16 bits taken as s16.
 Answer draw_strip() {

@@ -1,13 +1,13 @@
 // Ends a situation of an actor in one of two ways: while progress_800BF89C is 2 it only gets +0x01 = 0, main state 5
 // and state number 167; otherwise it is reset and, with the flag byte 0x800BF816 set in entry mode 2, also put into
-// state 36 with the mode levels 3 and 1 and the entry of func_8010C740 handed to register_callback.
+// state 36 with the mode levels 3 and 1 and the entry of func_8010C740 handed to resident_80044BD4.
 #include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
 namespace stage_d::main_actor_start {
 namespace {
 
-/// The routine that the reset hands to register_callback in entry mode 2.
+/// The routine that the reset hands to resident_80044BD4 in entry mode 2.
 constexpr Routine handed_over_routine{0x8010C740};
 
 constexpr u8 short_path_value = 2;  // of progress_800BF89C
@@ -54,7 +54,7 @@ Answer reset_actor() {
         mode->mode_level_4E() = mode_level_4E_value;
         progress_800BF818 = entry_mode_2;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
-        CALL(register_callback(handed_over_routine, mode_2_a1), 0x8010AD44, 3);
+        CALL(resident_80044BD4(handed_over_routine, mode_2_a1, 0, 3), 0x8010AD44, 3);
         scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x8010AD50);
     finish:

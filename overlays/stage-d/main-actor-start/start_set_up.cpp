@@ -1,5 +1,5 @@
 // Puts the main actor into state 36 by the entry mode: the first sets the flag byte 0x800BF816 and, in modes 1 and 2,
-// hands the entry of func_8010DA70 to register_callback; the second clears the flag byte and, in mode 2, sets the main
+// hands the entry of func_8010DA70 to resident_80044BD4; the second clears the flag byte and, in mode 2, sets the main
 // actor's halves +0x192 and +0x19A and the x and z of the scratchpad points P and Q to fixed values.
 #include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"
@@ -7,7 +7,7 @@
 namespace stage_d::main_actor_start {
 namespace {
 
-/// The routine that the first set-up hands to register_callback in modes 1 and 2.
+/// The routine that the first set-up hands to resident_80044BD4 in modes 1 and 2.
 constexpr Routine handed_over_routine{0x8010DA70};
 
 constexpr int mode_2_code_byte = 38, mode_2_code_byte_flag_byte_clear = 31;
@@ -65,7 +65,7 @@ Answer start_setting_flag_byte() {
         a1 = mode_2_a1;
     hand_over:
         BLOCK(0x8010CC80, 2);
-        CALL(register_callback(handed_over_routine, a1), 0x8010CC88, 1);
+        CALL(resident_80044BD4(handed_over_routine, a1, 0, 3), 0x8010CC88, 1);
         scratch_1F80019C = 0;
         goto call_80054198;
     plain:

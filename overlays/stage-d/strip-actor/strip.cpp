@@ -56,7 +56,7 @@ Answer draw_strip() {
         if (s32(whole_segments) <= 0) goto last_packet;
     next_packet:
         BLOCK(0x801366B4, 5);
-        CALL(draw_template_quad(sp + 0x10, sp + 0x38, 32), 0x801366C8, 15);
+        CALL(resident_8003B320(sp + 0x10, sp + 0x38, 32), 0x801366C8, 15);
         for (int i = 0; i < vertex_count; ++i) vertex_block[i]->y() = vertex_block[i]->y() - step;
         segment = segment + 1;
         if (s32(segment) < s32(whole_segments)) goto next_packet;
@@ -65,7 +65,7 @@ Answer draw_strip() {
         BLOCK(0x80136704, 10);
         vertex_block[2]->y() = vertex_block[0]->y() - rest;
         vertex_block[3]->y() = vertex_block[1]->y() - rest;
-        CALL(draw_template_quad(sp + 0x10, sp + 0x38, 32), 0x8013672C, 7);
+        CALL(resident_8003B320(sp + 0x10, sp + 0x38, 32), 0x8013672C, 7);
         return frame.ret();
     }
 }

@@ -16,7 +16,7 @@ struct StripRecord : Actor {
     TABLE(u16, corner_texture_coordinates, 0x64)  // of corners 0 to 3
     FIELD(s16, strip_width, 0x6C)
     FIELD(s16, segment_height, 0x6E)
-    FIELD(s16, value_70, 0x70)  // handed on to draw_template_quad in a2
+    FIELD(s16, value_70, 0x70)  // handed on to resident_8003B320 in a2
 };
 
 /// The linked record L that a strip is drawn for.
@@ -77,7 +77,7 @@ Answer draw() {
         do {
             BLOCK(0x8012A3D4, 5);
             drawn = drawn + 1;
-            CALL(draw_template_quad(sp + 0x10, sp + 0x38, self->value_70()), 0x8012A3E8, 14);
+            CALL(resident_8003B320(sp + 0x10, sp + 0x38, self->value_70()), 0x8012A3E8, 14);
             for (int i = 0; i < 4; ++i) corner[i]->y() = corner[i]->y() + height;
             v0 = s32(segments) < s32(drawn);
         } while (v0 == 0);

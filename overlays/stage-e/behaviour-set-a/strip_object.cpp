@@ -175,7 +175,7 @@ Answer draw_strip_quads_body() {
         side = quad_side;
     next_quad:
         BLOCK(0x80115014, 4);
-        CALL(draw_template_quad(scratch, sp + 0x10, 0), 0x80115024, 18);
+        CALL(resident_8003B320(scratch, sp + 0x10, 0), 0x80115024, 18);
         for (int i = 0; i < 4; ++i) strip_corners[i]->x() = u16(strip_corners[i]->x()) - side;
         quad_index = quad_index + 1;
         if (s16(quad_index) < s32(n)) goto next_quad;

@@ -13,7 +13,7 @@ constexpr s32 segment_height = 80, cap_span = 50, cap_z = 20;  // the cap spans 
 constexpr u8 cap_rows = 10;                                    // v2 = v0 + 10, v3 = v1 + 10
 constexpr s32 bound_over_n = 2;                                // the loop bound b = n + 2
 
-Call draw_column_quad() { return draw_template_quad(column_quad_packet, column_quad_vertices, 0); }
+Call draw_column_quad() { return resident_8003B320(column_quad_packet, column_quad_vertices, 0); }
 
 void decrease_vertex_y() {
     for (s32 i = 0; i < 4; ++i) column_quad_vertices[i]->y() = u16(column_quad_vertices[i]->y()) - segment_height;

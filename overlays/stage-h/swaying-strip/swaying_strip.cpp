@@ -35,7 +35,7 @@ constexpr s32 segment_height = 80, foot_dy = 50, foot_dz = 20;  // the foot's ve
 constexpr u8 foot_dv = 10;               // the foot's corners 2 and 3: the v of corners 0 and 1 + 10
 constexpr s32 segments_past_length = 2;  // the loop's bound beyond the length's own segments
 
-Call draw_strip_quad() { return draw_template_quad(strip_quad_packet, strip_quad_corners, 0); }
+Call draw_strip_quad() { return resident_8003B320(strip_quad_packet, strip_quad_corners, 0); }
 
 void shift_corners(s32 minus_half, s32 half, s32 offset_01, s32 offset_23) {
     strip_quad_corners[0]->x() = minus_half + offset_01;

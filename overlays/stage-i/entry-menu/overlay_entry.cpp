@@ -48,7 +48,7 @@ constexpr Int buttons{v1}, choice{v0}, cursor{v1};
 
 /// resident_800793C4 writes a word for each entry into entry_measures, whose minimum is the column's x; the text word
 /// of entry 1 stays in a3 from the copy.
-Call measure_entries() { return measure_text_starts(texts, menu_entries, entry_measures, a3); }
+Call measure_entries() { return resident_800793C4(texts, menu_entries, entry_measures, a3); }
 
 /// An entry's y is the low half of its word.
 s16 entry_y(int entry) { return at<s16>(y_positions[entry].address); }
@@ -154,7 +154,7 @@ Answer menu(int first_text) {
         box->width() = ((160 - column_x) << 1) + 48;
         box->height() = box_height;
         box->y() = at<u16>(y_positions[0].address) - 4;
-        CALL(draw_window(box, 0, 1, 1), 0x80110744, 1);
+        CALL(resident_8005019C(box, 0, 1, 1), 0x80110744, 1);
         choice = keep_running;
 
     finish:

@@ -264,7 +264,7 @@ Answer spawn_popup() {
         BLOCK(0x8011342C, 7);
         popup->behaviour() = popup_behaviour;
         popup->popup_glyph_attribute() = glyph_attribute_value;
-        CALL(write_number(value, popup->popup_text().address), 0x80113448, 10);
+        CALL(resident_80079634(value, popup->popup_text().address), 0x80113448, 10);
         popup->popup_char_count() = v0;
         popup->popup_position()->x() = point->whole_x();
         popup->popup_position()->y() = point->whole_y();

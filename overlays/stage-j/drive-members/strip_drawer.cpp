@@ -26,7 +26,7 @@ constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
 constexpr Local<s16> half_width_low{0x10};  // vertices 1 and 3 take its low halfword
 
 /// resident_8003B320 with the template, the four vertices and 0.
-Call draw_strip_quad() { return draw_template_quad(strip_quad_packet.address, strip_quad_corners.address, 0); }
+Call draw_strip_quad() { return resident_8003B320(strip_quad_packet.address, strip_quad_corners.address, 0); }
 
 u32 segments_of(u16 extent) { return (mul_unsigned_high(extent, segments_multiplier) >> 6) & 0xFFFF; }
 

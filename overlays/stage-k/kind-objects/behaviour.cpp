@@ -92,7 +92,7 @@ Answer kind_object_behaviour_body() {
             }
             JOIN(0x80111874, 2);
             a1 = self + 0x44;
-            CALL(write_number(a0, a1), 0x8011187C, 8);
+            CALL(resident_80079634(a0, a1), 0x8011187C, 8);
             self->character_count() = v0;
             {
                 const s16 x = self->x(), y = self->y(), z = self->z();

@@ -44,7 +44,7 @@ constexpr Int buttons{v1}, result{v0};
 s16 low_half(const auto& word) { return at<s16>(word.address); }
 
 /// Has the measuring call fill text_x with one s32 word per text.
-Call measure_texts(int count) { return measure_text_starts(texts, count, text_x); }
+Call measure_texts(int count) { return resident_800793C4(texts, count, text_x); }
 /// The fifth argument is set before the item's place is read.
 Call draw_line(s16 x, s16 y, s32 item) {
     const int style = menu_choice_byte == item ? highlighted : plain;
@@ -118,7 +118,7 @@ Answer draw_menu() {
         box->width() = (x_160 - left) * 2 + 48;
         box->height() = box_height;
         box->y() = at<u16>(text_y[0].address) - 4;
-        CALL(draw_window(box, 0, 1, 1), 0x8010A510, 1);
+        CALL(resident_8005019C(box, 0, 1, 1), 0x8010A510, 1);
         return done();
     }
 }
@@ -180,7 +180,7 @@ Answer draw_question() {
         BLOCK(0x8010A6A8, 8);
         CALL(point_at_choice(cursor_x), 0x8010A6C8, 7);
         box->height() = box_height;
-        CALL(draw_window(box, 0, 1, 1), 0x8010A6E4, 1);
+        CALL(resident_8005019C(box, 0, 1, 1), 0x8010A6E4, 1);
         return done();
     }
 }
