@@ -87,7 +87,7 @@ Answer launch() {
         self->z() = 10860;
         self->half_58() = -half_58_value;
         self->kind_active_byte() = 1;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         ++self->main_state();
         self->link_record()->half_38() = 4096;
         self->link_record()->half_3A() = 4096;
