@@ -49,7 +49,7 @@ Answer play_first_sequence() {
             goto advance;
         }
         CASE(0x80113B54, 4) {
-            if (main_actor->byte_29() == 0) goto finish;
+            if (main_actor->flag_29() == 0) goto finish;
             BLOCK(0x80113B64, 4);
             CALL(resident_80040D68(self, first_descriptor), 0x80113B74, 4);
             self->sequence_progress() = sequence_status_2;
