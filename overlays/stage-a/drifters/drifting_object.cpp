@@ -75,7 +75,7 @@ Answer set_up() {
         JOIN(0x8012F050, 7);
         self->kind_active_byte() = kind_value;
         self->byte_2B() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_54() = 0;
         self->tip_angle() = 0;
         CALL(resident_cos(self->heading()), 0x8012F06C, 5);
@@ -370,7 +370,7 @@ Answer drifting_object_behaviour() {
             }
             BLOCK(0x8012F5A0, 3);
             run_gate_value = self->run_gate();
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->byte_5F() = 0;
         closing_call:
             JOIN(0x8012F5AC, 2);

@@ -62,7 +62,7 @@ Answer struck_pass() {
             CALL(resident_8004766C(self), 0x8012D4D8, 2);
             if (!answer_8004766C) return done(false);
             BLOCK(0x8012D4E0, 4);
-            if (!self->byte_29()) {
+            if (!self->flag_29()) {
                 BLOCK(0x8012D4F0, 7);
                 CALL(test_extent_range(self), 0x8012D50C, 2);
                 if (!answer_80049250) return done(true);
@@ -94,7 +94,7 @@ Answer bursting_object() {
             set_halves_80_to_86(self, 127, 254, 190, 276);
             self->flags_0B() = 0;
             self->kind_active_byte() = ActorFlag::active;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->zone() = zone_43;
             ++self->main_state();
         }

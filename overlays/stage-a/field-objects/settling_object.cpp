@@ -103,7 +103,7 @@ Answer motion_worker_body() {
             goto finish;
         still_short:
             BLOCK(0x8012D9B4, 4);
-            if (!self->byte_29()) {
+            if (!self->flag_29()) {
                 BLOCK(0x8012D9C4, 4);
                 CALL(resident_80049250(self, 0, 30), 0x8012D9D4, 2);
                 if (stops != 1) goto finish;

@@ -87,7 +87,7 @@ void set_up() {
     self->half_84() = 150;
     self->half_86() = 150;
     self->byte_46() = 0;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->byte_2B() = 0;
     self->byte_5F() = 0;
     self->byte_5E() = 1;
@@ -135,7 +135,7 @@ Answer run_first_table() {
             CALL(resident_800517F8(self), 0x8012BB18);
         }
         BLOCK(0x8012BB18, 3);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_5F() = 0;
         return done();
     }

@@ -117,7 +117,7 @@ Answer set_up_speed() {
         self->motion_y() = self->timer();
         RUN(0x80110D94, 0x80110DA0, set_sided_speed(self, horizontal_speed, 5));
         CALL(resident_object_change_state(self, object_state_99, 0), 0x80110DB4, 6);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         ++self->sub_state();
         return done();
     }
@@ -159,7 +159,7 @@ Answer resident_motion_phase() {
             return done(frame_over);
         }
         BLOCK(0x80110EA8, 4);
-        if (self->byte_29()) {
+        if (self->flag_29()) {
             BLOCK(0x80110EB8, 4);
             self->byte_144() = 0;
             CALL(resident_object_change_state(self, object_state_101, 2), 0x80110EC8, 5);
@@ -310,7 +310,7 @@ Answer run_closing() {
     SECTION(0x80111328) {
         CALL(resident_8006483C(self, 1), 0x80111328, 2);
         CALL(resident_80054650(self), 0x80111330, 4);  // with whatever a1 the last call left
-        if (self->byte_29()) {
+        if (self->flag_29()) {
             BLOCK(0x80111340, 13);
             self->motion_y() = 0;
             self->state() = state_10;

@@ -233,7 +233,7 @@ Answer state_9_step() {
         self->half_58() = 0;
         RUN(0x80111C24, 0x80111C30, set_sided_speed(self, horizontal_speed, 9));
         self->half_4A() = value_4A_of_state_9;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         ++self->sub_state();
         return done();
     }
@@ -270,7 +270,7 @@ Answer back_to_sub_state_1(ObjectState next_state, s32 next_mode) {
 }
 
 /// Hands the record to state 11.
-Answer end_on_byte_29() {
+Answer end_on_flag_29() {
     SECTION(0x80111CB4) {
         BLOCK(0x80111CB4, 6);
         self->byte_144() = 0;
@@ -314,8 +314,8 @@ Answer state_10_step() {
         CALL(resident_80056B48(self, 1), 0x80111C60, 2);
         RUN(0x80111C68, 0x80111CA4, motion_calls_and_change_at_2(self, object_state_103, 8, 4));
         s2 = countdown_start;
-        if (self->byte_29()) {
-            RUN(0x80111CB4, 0x80111D9C, end_on_byte_29());
+        if (self->flag_29()) {
+            RUN(0x80111CB4, 0x80111D9C, end_on_flag_29());
             return done(frame_over);
         }
         BLOCK(0x80111DA4, 4);

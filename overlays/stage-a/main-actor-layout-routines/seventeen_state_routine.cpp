@@ -18,7 +18,7 @@ Answer set_up_sequence() {
     constexpr int value_90 = 90, bits_0x82 = 0x82;
 
     SECTION(0x80112C30) {
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->landing_bounce() = 0;
         self->motion_hold() = MotionHold::none;
         ++self->sub_state();
@@ -46,7 +46,7 @@ Answer launch() {
     }
 }
 
-/// The flight step: it lands where the flag word h has bit 15 set and kind 1 or 2, or else where byte_29 is nonzero.
+/// The flight step: it lands where the flag word h has bit 15 set and kind 1 or 2, or else where flag_29 is nonzero.
 Answer flight_step() {
     constexpr int landing_state = 2;  // the state that a landing leaves
     constexpr Int cosine_term{s0}, h{v0}, kind{v1};
@@ -71,7 +71,7 @@ Answer flight_step() {
             if (kind == Surface::kind_2) goto land;
         }
         BLOCK(0x80112D60, 4);
-        if (!self->byte_29()) return done(nothing_more);
+        if (!self->flag_29()) return done(nothing_more);
     land:
         BLOCK(0x80112D70, 1);
         JOIN(0x80112D74, 13);

@@ -39,14 +39,14 @@ Answer call_once_while_both_set() {
         PASS(0x80126EA0, 2, sub > sub_state_1);
         SELECT(sub)
         WHEN(sub_state_0) {
-            IF (AT(0x80126EA8, 4, main_actor->byte_29()), AND(0x80126EB8, 4, self->byte_5F())) {
+            IF (AT(0x80126EA8, 4, main_actor->flag_29()), AND(0x80126EB8, 4, self->byte_5F())) {
                 BLOCK(0x80126EC8, 2);
                 CALL(resident_8004ED94(call_a0, 65), 0x80126ED0, 5);
                 ++self->sub_state();
             }
         }
         WHEN(sub_state_1) {
-            IF (AT(0x80126EE4, 4, !main_actor->byte_29()), AND(0x80126EF4, 4, !self->byte_5F())) {
+            IF (AT(0x80126EE4, 4, !main_actor->flag_29()), AND(0x80126EF4, 4, !self->byte_5F())) {
                 BLOCK(0x80126F04, 2);
                 self->sub_state() = sub_state_0;
             }
@@ -62,7 +62,7 @@ Answer end_wait() {
     SECTION(0x80126F0C) {
         // The object_state is readied before the second test, so an actor whose +0x5F is clear, with the main actor's
         // +0x29 set, leaves it in a1.
-        IF (AT(0x80126F0C, 4, main_actor->byte_29()), AND(0x80126F1C, 4, (object_state = new_state, self->byte_5F()))) {
+        IF (AT(0x80126F0C, 4, main_actor->flag_29()), AND(0x80126F1C, 4, (object_state = new_state, self->byte_5F()))) {
             BLOCK(0x80126F2C, 14);
             {
                 const u8 next = self->case_index_05() + 1;

@@ -24,7 +24,7 @@ constexpr int value_15 = 15, set_up_word = 27, resource_word = 14, link_a1 = 27,
 constexpr int variant_5_a1 = 0, other_a1 = 11;  // of resident_80041718 and resident_80041768
 constexpr int starts_in_sub_state_3 = 39, value_82 = 82, repeat_period = 6;
 constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the main actor
-constexpr int byte_29_value = 129, ref_position_limit = -5500;
+constexpr int flag_29_value = 129, ref_position_limit = -5500;
 constexpr Address set_up_table = 0x8014159C, sub_state_3_sequence = 0x80145EF8;
 
 constexpr Routine sub_state_0_worker{0x8012CF20}, start_sequence_table_by_5E{0x8012D000},
@@ -376,7 +376,7 @@ Answer test_main_actor_byte_29() {
     ROUTINE(0x8012D344, 6) {
         a0 = main_actor;
         answer = answer_0;
-        IF (main_actor->byte_29() == byte_29_value, AND(0x8012D35C, 6, ref_position->y() >= ref_position_limit)) {
+        IF (main_actor->flag_29() == flag_29_value, AND(0x8012D35C, 6, ref_position->y() >= ref_position_limit)) {
             BLOCK(0x8012D374, 5);
             answer = answer_3;
             if (!(main_actor->half_17E() & MainStatus::bits_8200)) {

@@ -223,7 +223,7 @@ Answer follow_and_interact() {
         if (!self->interaction_condition()) return done();
         BLOCK(0x801226FC, 5);
         main_actor_record = main_actor;
-        IF (!main_actor_record->byte_29(), OR(0x80122710, 5, main_actor_record->byte_174() & MainByte174::bit_04),
+        IF (!main_actor_record->flag_29(), OR(0x80122710, 5, main_actor_record->byte_174() & MainByte174::bit_04),
             OR(0x80122724, 6, progress_800BF89E & blocking_bit))
             return done();
         BLOCK(0x8012273C, 2);

@@ -47,7 +47,7 @@ Answer launch() {
         const u8 next_state = self->state() + 1;
         self->vertical_component() = launch_component;
         self->speed() = launch_speed;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->state() = next_state;
         return done();
     }

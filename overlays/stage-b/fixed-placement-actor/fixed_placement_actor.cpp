@@ -236,7 +236,7 @@ Answer set_up() {
         self->kind_active_byte() = kind_active_9;
         set_halves_80_to_86(self, 85, 170, 144, 288);
         self->event() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_58() = 0;
         self->half_54() = 0;
         if (variant == variant_0) {

@@ -31,7 +31,7 @@ Answer vertical_speed_step(Ref<MainActor> self, s32 vertical_step) {
         }
         JOIN(0x80114458, 2);
         CALL(resident_8005444C(self), 0x80114460, 4);
-        if (!self->byte_29()) return done();
+        if (!self->flag_29()) return done();
         BLOCK(0x80114470, 2);
         RUN(0x80114478, 0x8011448C, after_resident_8005314C(self));
         JOIN(0x80114490, 5);
@@ -96,7 +96,7 @@ Answer follow_58() {
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x80114284, 3);
         CALL(resident_80056C00(self, 1), 0x80114290, 4);
-        IF (self->byte_29(), AND(0x801142A0, 4, self->input_or_turn() == 0)) {
+        IF (self->flag_29(), AND(0x801142A0, 4, self->input_or_turn() == 0)) {
             BLOCK(0x801142B0, 5);
             ++self->sub_state();
         }
@@ -120,7 +120,7 @@ Answer follow_142() {
         }
         JOIN(0x80114358, 2);
         CALL(resident_80056C00(self, 1), 0x80114360, 4);
-        IF (self->byte_29(), AND(0x80114370, 5, self->input_or_turn() > input_limit)) {
+        IF (self->flag_29(), AND(0x80114370, 5, self->input_or_turn() > input_limit)) {
             BLOCK(0x80114384, 13);
             s0 = vertical_start;
             self->kind_active_byte() = ActorFlag::active | ActorFlag::flag_0x02;
@@ -215,7 +215,7 @@ Answer start() {
         }
         CALL(resident_8005444C(self), 0x8011459C, 4);
         v0 = self->input_or_turn();  // for choose_start_speed, read before +0x29 is cleared
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         RUN(0x801145AC, 0x801145F4,
             choose_start_speed(self, {.with_input = 5120, .at_zero_speed = 5120, .change = 512}));
         JOIN(0x801145F8, 5);
@@ -235,7 +235,7 @@ Answer start() {
 
 /// Moves y by the speed, and takes that step back when +0x29 is 0 after resident_8005444C.
 Answer move_y_by_speed() {
-    constexpr Int speed{v0}, byte_29_set{a1}, y_half{v1};
+    constexpr Int speed{v0}, flag_29_set{a1}, y_half{v1};
 
     SECTION(0x801146A0) {
         y_half = self->y() + y_step;  // y is read before the speed
@@ -245,9 +245,9 @@ Answer move_y_by_speed() {
         self->y() = y_half;
         self->fine_y() += abs(speed) / 2 * 256u;
         CALL(resident_8005444C(self), 0x801146C8, 4);
-        if (!self->byte_29()) {
+        if (!self->flag_29()) {
             BLOCK(0x801146D8, 6);
-            byte_29_set = false;
+            flag_29_set = false;
             y_half = self->y() - y_step;
             speed = self->speed();
             PASS(0x801146F0, 1, speed < 0);
@@ -256,14 +256,14 @@ Answer move_y_by_speed() {
             self->fine_y() -= abs(speed) / 2 * 256u;
         } else {
             BLOCK(0x80114718, 9);
-            byte_29_set = true;
+            flag_29_set = true;
             {
                 const s16 vertical_speed = self->vertical_speed();  // the multiply's first operand
                 self->fine_y() += mul(vertical_speed, self->speed());
             }
         }
         JOIN(0x8011473C, 2);
-        CALL(resident_80056C00(self, byte_29_set), 0x80114744, 5);
+        CALL(resident_80056C00(self, flag_29_set), 0x80114744, 5);
         return done();
     }
 }
@@ -313,7 +313,7 @@ Answer moving_state() {
         if (self->byte_148()) {
             BLOCK(0x801147D8, 2);
             self->mark() = 0;
-        } else IF (AT(0x801147E0, 4, self->byte_29())) {
+        } else IF (AT(0x801147E0, 4, self->flag_29())) {
             BLOCK(0x801147F0, 2);
             CALL(resident_80055824(), 0x801147F8, 2);
             if (v0) {

@@ -170,7 +170,7 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
         copy_position(self, main_actor);
         self->heading() = main_actor->half_140();
         self->angle_58() = main_actor->angle_58();
-        if (main_actor->byte_29()) {
+        if (main_actor->flag_29()) {
             BLOCK(0x00, 3);
             CALL(resident_8003116C(follower_effect, self->position(), effect_value), 0x0C, 2);
             self->main_state() = MainState::handed_over;

@@ -37,7 +37,7 @@ Answer set_up_with_table(Address data_table, int height) {
         self->flags_0B() = 0;
         self->height() = height;
         self->byte_2B() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
         self->rotation_x() = 0;

@@ -255,7 +255,7 @@ Answer closing_routine() {
         SELECT(t = self->event_step())
         WHEN(fall_step) RUN(0x80130944, 0x80130A24, fall());
         WHEN(main_actor_wait) {
-            if (main_actor->byte_29() & main_actor_bit_80) {
+            if (main_actor->flag_29() & main_actor_bit_80) {
                 CALL(resident_80040D68(self, main_actor_sequence), 0x80130A80, 7);
                 start_closing_sub_step(first_closing);
                 ++self->event_step();

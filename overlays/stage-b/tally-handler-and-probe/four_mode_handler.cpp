@@ -25,7 +25,7 @@ Answer set_up() {
         self->kind_active_byte() = ActorFlag::active;
         self->half_84() = 160;
         self->half_86() = 160;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;

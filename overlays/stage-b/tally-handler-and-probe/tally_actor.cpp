@@ -30,7 +30,7 @@ Answer set_up() {
         self->linked_record_C0(0)->byte_3F() = 12;
         set_halves_80_to_86(self, 127, 254, 190, 276);
         self->kind_active_byte() = ActorFlag::active;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_2A() = 0;
         ++self->main_state();
         CALL(resident_80041194(self, range_argument(), 0, 0), 0x80135774, 2);

@@ -59,7 +59,7 @@ Answer turn_heading() {
 /// RUN(first, first + 0x20, ...)
 Answer test_bytes_29() {
     SECTION(0) {
-        IF (AT(0x00, 4, self->flag_29()), AND(0x10, 4, main_actor->byte_29()), AND(0x20, 4, !main_actor->byte_17B()))
+        IF (AT(0x00, 4, self->flag_29()), AND(0x10, 4, main_actor->flag_29()), AND(0x20, 4, !main_actor->byte_17B()))
             return done(true);
         return done(false);
     }

@@ -69,7 +69,7 @@ Answer fly() {
         self->z_speed() = v0 >> 4;
         self->y_speed() = launch_y_speed;
         self->speed_scale() = set_up_speed_scale;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         CALL(resident_8004766C(self), 0x80119038, 5);
         ++self->state();
         goto tail;

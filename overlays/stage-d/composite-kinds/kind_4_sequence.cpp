@@ -402,7 +402,7 @@ Answer kind_4_sequence() {
         CASE(0x8012BB44, 4) {
             RUN(0x8012BB54, 0x8012BB88, tick());
             JOIN(0x8012BB90, 4);
-            if (main_actor->byte_29() == 0) goto sinking;
+            if (main_actor->flag_29() == 0) goto sinking;
             BLOCK(0x8012BBA0, 5);
             CALL(change_main_state(23, 4), 0x8012BBB4);
         sinking:

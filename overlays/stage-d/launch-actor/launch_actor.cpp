@@ -32,7 +32,7 @@ enum : u8 { set_up_state, idle, active, done };
 /// Steps of the active state (+5); 4 and more act as 0.
 enum : u8 { step_0, step_1, step_2, step_3 };
 /// Sub-steps of step 3 (+6).
-enum : u8 { sub_step_0, await_byte_29, count_down, carry, place_on_target };
+enum : u8 { sub_step_0, await_flag_29, count_down, carry, place_on_target };
 
 /// Values of progress_800BF9B5: the idle state's trigger, and what sub-steps 0 and 4 store.
 constexpr u8 trigger_value = 1, sub_step_0_value = 3, sub_step_4_value = 4;
@@ -87,7 +87,7 @@ Answer launch() {
         self->z() = 10860;
         self->half_58() = -half_58_value;
         self->kind_active_byte() = 1;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         ++self->main_state();
         self->link_record()->half_38() = 4096;
         self->link_record()->half_3A() = 4096;
@@ -166,7 +166,7 @@ Answer launch() {
             goto advance;
         }
         CASE(0x801279E4, 4) {  // waits for the main actor's +0x29
-            if (main->byte_29() == 0) goto step_end;
+            if (main->flag_29() == 0) goto step_end;
             BLOCK(0x801279F4, 3);
             self->frame_counter() = count_down_frames;
             v0 = self->sub_step() + 1;
@@ -183,7 +183,7 @@ Answer launch() {
             main->main_state() = 4;
             main->state() = 33;
             main->sub_state() = 0;
-            main->byte_29() = 0;
+            main->flag_29() = 0;
             main->byte_147() = one;
             CALL(resident_80054198(main), 0x80127A48, 4);
             CALL(resident_object_change_state(main, object_state, change_state_a2), 0x80127A58, 19);
@@ -232,7 +232,7 @@ Answer launch() {
                 main->fine_x() = v1 + (self->step_x() << 8);
                 v1 = main->fine_y();
                 main->fine_y() = v1 + (self->step_y() << 8);
-                main->byte_29() = 0;
+                main->flag_29() = 0;
                 v1 = main->fine_z();
                 main->fine_z() = v1 + (self->step_z() << 8);
             }
@@ -253,7 +253,7 @@ Answer launch() {
             main->x() = target_x;
             main->y() = target_y;
             main->z() = target_z;
-            main->byte_29() = 1;
+            main->flag_29() = 1;
             main->byte_2A() = end_value;
             scratch_1F800207 = end_value;
             ++self->main_state();

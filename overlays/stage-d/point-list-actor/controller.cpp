@@ -277,7 +277,7 @@ Answer keep_companion() {
         self = a0;
         if (self->companion_countdown() > u32(companion_limit)) {
             BLOCK(0x801213AC, 5);
-            if (main_actor->byte_29() == countdown_reset_29) {
+            if (main_actor->flag_29() == countdown_reset_29) {
                 BLOCK(0x801213C0, 2);
                 self->companion_countdown() = 0;
             }
@@ -306,7 +306,7 @@ Answer keep_companion() {
             self->companion_countdown() = 0;
         }
         JOIN(0x80121458, 5);
-        if (main_actor->byte_29() == countdown_reset_29) {
+        if (main_actor->flag_29() == countdown_reset_29) {
             BLOCK(0x8012146C, 1);
             self->companion_countdown() = 0;
         }

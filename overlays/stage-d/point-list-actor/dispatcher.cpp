@@ -151,7 +151,7 @@ Answer dispatcher() {
 
         BLOCK(0x8011DC50, 4);
         tail_call_due = self->byte_01();
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         if (tail_call_due) {
             BLOCK(0x8011DC60, 2);
             CALL(resident_800518FC(self), 0x8011DC68);

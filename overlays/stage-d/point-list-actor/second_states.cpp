@@ -49,7 +49,7 @@ Answer count_down() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int sub_state{s1}, left{v0}, value_58{v1};
     constexpr Address closing_step = 0x80120A38, by_state = 0x80120844, first_set_up = 0x801207D8,
-                      second_set_up = 0x80120800, counting = 0x8012092C, after_byte_29_test = 0x801209C8;
+                      second_set_up = 0x80120800, counting = 0x8012092C, after_flag_29_test = 0x801209C8;
 
     ROUTINE(0x801206F4, 8) {
         frame.open();
@@ -85,7 +85,7 @@ Answer count_down() {
         JOIN(0x801207A4, 2);
         CALL(run_mark(self), 0x801207AC, 2);
         CALL(::resident_8004766C(self), 0x801207B4, 3);
-        if (self->byte_29()) return continue_at(first_set_up);
+        if (self->flag_29()) return continue_at(first_set_up);
         BLOCK(0x801207C0, 4);
         CALL(resident_80049250(self, 0, 150), 0x801207D0, 2);
         if (!v0) return continue_at(second_set_up);
@@ -176,11 +176,11 @@ Answer count_down() {
             }
         }
         JOIN(0x8012099C, 3);
-        if (self->byte_29()) return continue_at(after_byte_29_test);
+        if (self->flag_29()) return continue_at(after_flag_29_test);
         BLOCK(0x801209A8, 6);
         CALL(resident_80049250(self, 0, 150), 0x801209C0, 2);
         if (!v0) return continue_at(closing_step);
-        BLOCK(after_byte_29_test, 5);
+        BLOCK(after_flag_29_test, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801209DC, 13);
         self->kind_active_byte() = 7;
         self->half_84() = 40;

@@ -28,7 +28,7 @@ void set_up_fields() {
     self->fine_x() = 0x26DE0000;
     self->fine_y() = s32(0xFC040000);
     self->byte_2B() = 0;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->half_58() = 0;
     self->heading() = 0;
     self->half_54() = 0;

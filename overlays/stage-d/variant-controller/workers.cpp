@@ -236,7 +236,7 @@ Answer variant_0_worker() {
         if (main->z() <= byte_0_limit) goto closing;
         BLOCK(0x80122710, 4);
         main->z() = byte_0_limit;
-        if (main->byte_29() == 0) goto closing;
+        if (main->flag_29() == 0) goto closing;
         BLOCK(0x80122720, 2);
         CALL(resident_80054198(main), 0x80122728, 3);
         self->state() = 2;
@@ -254,7 +254,7 @@ Answer variant_0_worker() {
         flags = self->flag_byte();
         if (flags != proceed_flags) goto closing;
         BLOCK(0x80122778, 4);
-        if (main->byte_29() == 0) goto closing;
+        if (main->flag_29() == 0) goto closing;
         BLOCK(0x80122788, 2);
         CALL(resident_80054198(main), 0x80122790, 1);
         self->state() = flags;

@@ -60,7 +60,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138BC8, 4);
         if (self->flag_byte() == 0) goto back;
         BLOCK(0x80138BD8, 3);
-        if (main->byte_29() == 0) goto back;
+        if (main->flag_29() == 0) goto back;
         BLOCK(0x80138BE4, 3);
         if (main->byte_17B() != 0) goto back;
         BLOCK(0x80138BF0, 9);

@@ -74,7 +74,7 @@ Answer six_step_sequence() {
         CASE(0x80138D70, 4) {
             if (self->flag_byte() == 0) goto animate;
             BLOCK(0x80138D80, 4);
-            if (main->byte_29() == 0) goto animate;
+            if (main->flag_29() == 0) goto animate;
             BLOCK(0x80138D90, 4);
             if (main->byte_17B() != 0) goto animate;
             BLOCK(0x80138DA0, 4);

@@ -176,7 +176,7 @@ Answer set_up_part_records() {
             self->byte_0D() = 4;
             self->kind_active_byte() = ActorFlag::active;
             self->byte_0B() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->byte_2B() = 0;
             self->phase() = 0;
             self->direction_flag() = 0;
@@ -354,7 +354,7 @@ Answer linked_state_step() {
             Ptr<Part>(a1)->half_0A() = 0 - half_1F8000F2 - u16(self->heading());
         }
         CALL(resident_800517F8(self, a1.as<Part>()), 0x80126A6C, 1);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
     finish:
         JOIN(0x80126A70, 4);
         return frame.ret();

@@ -77,7 +77,7 @@ Answer phased_worker() {
         {
             const u8 byte_5F = self->byte_5F();
             self->phase_2_sub_state() = sub_state_2;
-            self->byte_29() = 1;
+            self->flag_29() = 1;
             progress_800BF81F = shifted_by_4(1 - byte_5F);
         }
     at_sub_state_2:

@@ -98,7 +98,7 @@ Answer progress_bit_actor() {
         self->kind_active_byte() = 1;
         self->extents(2) = 180;
         self->extents(3) = 180;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->activation_byte() = 0;
         self->main_state() = self->main_state() + 1;
         if (self->layout_choice() != 0) goto spawn;
@@ -165,7 +165,7 @@ Answer progress_bit_actor() {
         CALL(resident_800518FC(self), 0x8011C2A8);
     clear_bytes_29_2B:
         BLOCK(0x8011C2A8, 3);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->activation_byte() = 0;
         goto finish;
 

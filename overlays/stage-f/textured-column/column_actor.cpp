@@ -55,7 +55,7 @@ Answer set_up() {
         self->coordinate_pair()[1] = coordinate_pair_1;
         self->coordinate_pair()[2] = coordinate_pair_2;
         self->coordinate_pair()[3] = coordinate_pair_3;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;

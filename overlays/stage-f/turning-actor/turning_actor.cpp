@@ -133,7 +133,7 @@ Answer set_up() {
         actor_presets::clear_rotation(self);
         self->body_dimensions(3) = dimension_3_value;
         self->event() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->progress() = progress_copy;
         self->main_state() = state + 1;
     done:

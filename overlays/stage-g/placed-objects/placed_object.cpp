@@ -103,7 +103,7 @@ Answer placed_object_behaviour_body() {
         self->half_54() = 0;
         self->half_86() = 360;
         self->flag_byte() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
     keep_fields:
         JOIN(0x8011D5D0, 5);
         v1 = self->type_index();
@@ -158,7 +158,7 @@ Answer placed_object_behaviour_body() {
         CALL(resident_800518FC(self), 0x8011D764);
     run_end:
         BLOCK(0x8011D764, 3);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->flag_byte() = 0;
         goto leave;
 

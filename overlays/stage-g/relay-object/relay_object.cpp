@@ -206,7 +206,7 @@ Answer set_up() {
             self->half_84() = set_up_84;
             self->half_86() = set_up_86;
             self->flag_byte() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->lifecycle_byte() = u8(lifecycle + 1);
         }
     leave:

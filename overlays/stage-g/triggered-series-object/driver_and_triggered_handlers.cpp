@@ -104,7 +104,7 @@ Answer drive() {
         self->half_54() = 0;
         self->half_86() = 384;
         self->flag_byte() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         if (u32(type) >= variant_count) goto call_80126C18;
         BLOCK(0x801214CC, 7);
         JUMP_OUT(set_up_cases[type])
@@ -197,7 +197,7 @@ Answer drive() {
         CALL(resident_800518FC(self), 0x80121654);
     clear_flags:
         JOIN(0x80121654, 3);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->flag_byte() = 0;
         goto leave;
 

@@ -72,7 +72,7 @@ void set_up_fields() {
     self->circle_centre_x() = circle_centre_x;
     self->circle_centre_z() = circle_centre_z;
     self->kind_active_byte() = 1;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->bob_phase() = 0;
     self->anim_frame() = 0;
     self->rotation_x() = 0;

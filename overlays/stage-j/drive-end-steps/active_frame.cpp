@@ -110,7 +110,7 @@ Answer drive_end_active_frame() {
         CALL(resident_800517F8(self), 0x801149C4);
     finish:
         BLOCK(0x801149C4, 5);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         return frame.ret();
     }
 }

@@ -42,7 +42,7 @@ Answer set_up_end_parts() {
             v1 = self->part_count();
             self->flags_0D() = 0;
             self->byte_0B() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->byte_2B() = 0;
             self->drive_command() = 0;
             self->drive_mode() = 0;

@@ -79,7 +79,7 @@ Answer behave() {
         self->step() = 0;
         self->phase() = 0;
         self->size() = 256;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_44() = 0;
 
     run:

@@ -69,7 +69,7 @@ void set_up_fields() {
     self->orbit_centre_x() = orbit_centre_x;
     self->orbit_centre_z() = orbit_centre_z;
     self->kind_active_byte() = 1;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->bob_phase() = 0;
     self->frame_counter() = 0;
     self->half_54() = 0;

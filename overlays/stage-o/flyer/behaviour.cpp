@@ -26,7 +26,7 @@ void take_sizes(u32 resource) {
     const u8 state = self->lifecycle_byte();
     set_halves_80_to_86(self, 80, 160, 100, 200);
     self->byte_2B() = 0;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
     self->resource() = resource;
@@ -78,7 +78,7 @@ void move_by_dash() {
 void advance_phases() {
     self->bob_phase() += bob_step;
     self->byte_2B() = 0;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->drift_phase() += drift_step;
 }
 

@@ -155,7 +155,7 @@ Answer run_homing_object() {
         BLOCK(0x801184C0, 12);
         self->byte_0B() = byte_0B_value;
         self->flags_0D() = u8(stored_state);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_5F() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;

@@ -80,7 +80,7 @@ Answer set_up() {
         self->heading() = 0;
         self->half_54() = 0;
         self->timer() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_5E() = 0;
         self->active_frame_flag() = 0;
         self->byte_1A() = bytes_18_to_1A_value;

@@ -274,7 +274,7 @@ Answer drive_event_object() {
         BLOCK(0x8010B82C, 2);
         RUN(0x8010B834, 0x8010B844, common_tail());
         BLOCK(0x8010B84C, 2);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         goto finish;
 
         // ---- resident_8007A624 only ----

@@ -219,7 +219,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A490, 4);
         if (!self->flag_29()) goto finish;
         BLOCK(0x8010A4A0, 4);
-        if (!main_record->byte_29()) goto finish;
+        if (!main_record->flag_29()) goto finish;
         BLOCK(0x8010A4B0, 4);
         if (main_record->byte_17B()) goto finish;
         BLOCK(0x8010A4C0, 5);

@@ -40,7 +40,7 @@ Answer play_first_sequence() {
             self->y_speed() += self->y_acceleration();
             self->fine_y() += self->y_speed() << 8;
             CALL(resident_80041938(self, 0, difference_86_84(self)), 0x80113AF8, 4);
-            if (self->byte_29() == 0) goto finish;
+            if (self->flag_29() == 0) goto finish;
             BLOCK(0x80113B08, 5);
             self->y_speed() = 0;
             set_flags_0B(self);
@@ -49,7 +49,7 @@ Answer play_first_sequence() {
             goto advance;
         }
         CASE(0x80113B54, 4) {
-            if (main_actor->byte_29() == 0) goto finish;
+            if (main_actor->flag_29() == 0) goto finish;
             BLOCK(0x80113B64, 4);
             CALL(resident_80040D68(self, first_descriptor), 0x80113B74, 4);
             self->sequence_progress() = sequence_status_2;

@@ -38,7 +38,7 @@ Answer set_up() {
         self->kind_active_byte() = one;
         self->half_86() = 224;
         self->release_byte() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_54() = 0;
         self->current_entry() = first_entry;
         self->flags_0B() = (flags & 0xC0) | 0x80;

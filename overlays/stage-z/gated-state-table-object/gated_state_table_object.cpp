@@ -108,7 +108,7 @@ Answer set_up() {
         self->kind_active_byte() = set_up_kind;
         set_halves_80_to_86(self, 150, 300, 128, 256);
         self->release_byte() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->entry_number() = 0;
         self->byte_0B() = set_up_byte_0B;
         ++self->lifecycle_byte();

@@ -51,7 +51,7 @@ void prepare() {
     const s16 half_84_read = self->half_84();
     self->half_82() = 128;
     const u8 life = self->lifecycle_byte();
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->angle_54() = 0;
     self->angle_58() = 0;
     self->lifecycle_byte() = life + 1;

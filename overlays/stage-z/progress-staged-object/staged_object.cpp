@@ -52,7 +52,7 @@ void prepare() {
     self->kind_active_byte() = kind_active_value;
     set_halves_80_to_86(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->angle_54() = 0;
     self->angle_58() = 0;
     self->resource() = resource;

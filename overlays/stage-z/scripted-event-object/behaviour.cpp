@@ -51,7 +51,7 @@ void write_common_fields() {
     record->kind_byte_00() = set_up_kind;
     record->half_84() = 128;
     record->trigger_byte() = 0;
-    record->byte_29() = 0;
+    record->flag_29() = 0;
     record->resource() = resource_ptr_table[data_word];
     ++record->lifecycle_byte();
 }

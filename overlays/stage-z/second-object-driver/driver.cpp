@@ -115,7 +115,7 @@ Answer drive() {
     clear_29:
         BLOCK(0x80127468, 4);
         a1 = self->byte_01();
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         if (a1) {
             BLOCK(0x80127478, 2);
             CALL(resident_800518FC(self), 0x80127480, 2);
@@ -164,7 +164,7 @@ Answer start_body() {
             self->swing_phase() = 0;
             self->half_78() = 0;
             self->half_7A() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->contact_flag() = 0;
             self->byte_5E() = 0;
             self->byte_5F() = 0;

@@ -61,7 +61,7 @@ void prepare() {
     set_halves_80_to_86(self, 90, 180, 144, 288);
     self->flags_0B() = 0;
     self->trigger_byte() = 0;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->half_58() = 0;
     self->heading() = 0;
     self->half_54() = 0;

@@ -81,7 +81,7 @@ Answer behave() {
             CALL(resident_80049760(self), 0x80113008, 10);
             self->speed() = start_speed;
             self->y_step_factor() = start_y_factor;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             ++self->routine_state_05();
             goto common_tail;
         }

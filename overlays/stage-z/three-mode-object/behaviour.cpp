@@ -43,7 +43,7 @@ Answer set_up() {
         set_halves_80_to_86(self, 140, 280, 128, 256);
         self->byte_0B() = 0;
         self->release_byte() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_54() = 0;
         self->half_58() = 0;
         self->heading() = set_up_heading;

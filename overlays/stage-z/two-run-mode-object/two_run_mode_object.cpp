@@ -223,7 +223,7 @@ Answer set_up(Int one) {
         set_halves_80_to_86(self, 96, 192, 192, 344);
         self->byte_7B() = value_7B;
         self->release_byte() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
