@@ -25,7 +25,8 @@ struct OpponentActor : stage_h::state_actor::StateActor {
 /// To the opponent actor, scratchpad `projectile_active_flag` says whether its projectile is out: the launcher sets it
 /// to 1 and the projectile clears it as it ends, and the side-taking step skips to the launch wait while it is nonzero.
 
-/// Values of `main_state`: set-up, the state machine, the contact reactions and the release.
+/// Values of `main_state`: set-up, running, and two states that other routines handle (stage H's `handing_over`,
+/// the main-state-2 handler's, and `ending`, resident_8007A624's).
 using stage_h::state_actor::Lifecycle;
 /// The set-up steps, in `step_selector` while the lifecycle is `setting_up`.
 using stage_h::state_actor::SetUpStep;

@@ -52,14 +52,14 @@ Answer hold_at_boundary_and_react_body() {
         if (word(boundary) == 0) goto take_event;
         BLOCK(0x801096C4, 7);
         {
-            const s32 limit = boundary->x();
+            const s32 limit = boundary->x_limit();
             const s32 reach = self->reach();
             if (limit + reach < self->x()) goto take_event;
         }
         BLOCK(0x801096E0, 8);
         {
             const u16 reach = u16(self->reach());
-            self->x() = u16(reach + u16(boundary->x()));
+            self->x() = u16(reach + u16(boundary->x_limit()));
             if (self->byte_2A() >= unreversed_from_byte_2A) goto unreversed_heading;
         }
         BLOCK(0x80109700, 5);

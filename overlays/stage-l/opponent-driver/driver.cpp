@@ -30,7 +30,7 @@ constexpr state_driver::FirstSequence entry_sequence{0x10, 0x8012708C, 0x8011ADD
 
 constexpr Ref<OpponentActor> self{s0};
 
-/// Set-up step 1: resident_800519E0, the extents, the companion record, and the choice between the entry
+/// Set-up step 1: resident_800519E0, the body sizes, the companion record, and the choice between the entry
 /// sequence and the arming.
 Answer set_up_step_1() {
     SECTION(0x8010FA34) {

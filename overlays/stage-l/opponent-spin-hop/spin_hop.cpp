@@ -257,8 +257,8 @@ Answer spin_hop() {
         ground_facing:
             JOIN(0x8010F7BC, 10);
             {
-                const u32 size_86 = u16(self->half_86());
-                const u32 size_84 = u16(self->half_84());
+                const u32 size_86 = u16(self->upper_bound_term());
+                const u32 size_84 = u16(self->vertical_extent());
                 a2 = s16(size_86 - size_84 + ground_probe_extra);
             }
             CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
@@ -270,8 +270,8 @@ Answer spin_hop() {
             landing_x = u16(self->x());
             {
                 const u32 y = u16(self->y());
-                const u32 size_86 = u16(self->half_86());
-                const u32 size_84 = u16(self->half_84());
+                const u32 size_86 = u16(self->upper_bound_term());
+                const u32 size_84 = u16(self->vertical_extent());
                 landing_y = y + (size_86 - size_84 + ground_probe_extra);
             }
             landing_z = u16(self->z());
@@ -305,7 +305,7 @@ Answer spin_hop() {
             goto finish;
         }
 
-        // Spin down until the speed would fall below 0, then resident_80041768 (10, 6) and the closing wait.
+        // Spin down until the speed would fall below 0, then resident_80041768 (10, 6) and the end wait.
         CASE(0x8010F910, 9) {
             {
                 const u32 spun = u16(self->spin_speed());
@@ -323,7 +323,7 @@ Answer spin_hop() {
             goto finish;
         }
 
-        // The closing wait: back to the idle step, or to the start of this one for the repeating attack kind.
+        // The end wait: back to the idle step, or to the start of this one for the repeating attack kind.
         CASE(0x8010F960, 7) {
             left = u16(self->end_of_step_timer()) - 1;
             self->end_of_step_timer() = left;
