@@ -17,7 +17,7 @@ constexpr s32 quad_side = 1200, sheet_row_height = 2400;
 constexpr s32 first_row = -7200, row_end = 7201, first_column = -6000, column_end = 6000;
 
 /// The screen test reads the points back as unsigned halves: a negative coordinate counts as large.
-constexpr u32 column_end_x = 321, row_end_y = 241;
+constexpr u32 screen_x_end = 321, screen_y_end = 241;
 
 /// The progress word 0x800BF850 below this brings the whole object nearer in the ordering table, else it sends it
 /// farther.
@@ -48,11 +48,11 @@ void set_corner(int k, s32 x, s32 y, s32 z) {
     corners[k]->z() = z;
 }
 
-bool column_in(int k) { return u16(packet->vertex(k)->point()->x()) < column_end_x; }
-bool row_in(int k) { return u16(packet->vertex(k)->point()->y()) < row_end_y; }
+bool x_on_screen(int k) { return u16(packet->vertex(k)->point()->x()) < screen_x_end; }
+bool y_on_screen(int k) { return u16(packet->vertex(k)->point()->y()) < screen_y_end; }
 
 /// Projects the four staged corners into the packet and keeps it only when both projections pass and some corner
-/// lies within the screen's columns and some within its rows; then the depth is in depth_word. The first three corners
+/// has its x and some its y on the screen; then the depth is in depth_word. The first three corners
 /// are projected in the caller's block. Blocks 12, 5, 4, 4, 4, 4, 4, 4, 4, 5; last at 0xB4.
 Answer project_quad() {
     SECTION(0) {
@@ -69,9 +69,11 @@ Answer project_quad() {
 
         BLOCK(0x30, 5);
         store_point(packet->vertex(3)->point());
-        IF (!column_in(0), AND(0x44, 4, !column_in(1)), AND(0x54, 4, !column_in(2)), AND(0x64, 4, !column_in(3)))
+        IF (!x_on_screen(0), AND(0x44, 4, !x_on_screen(1)), AND(0x54, 4, !x_on_screen(2)),
+            AND(0x64, 4, !x_on_screen(3)))
             return done(false);
-        IF (AT(0x74, 4, !row_in(0)), AND(0x84, 4, !row_in(1)), AND(0x94, 4, !row_in(2)), AND(0xA4, 4, !row_in(3)))
+        IF (AT(0x74, 4, !y_on_screen(0)), AND(0x84, 4, !y_on_screen(1)), AND(0x94, 4, !y_on_screen(2)),
+            AND(0xA4, 4, !y_on_screen(3)))
             return done(false);
 
         BLOCK(0xB4, 5);

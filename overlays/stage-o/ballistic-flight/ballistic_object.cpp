@@ -12,7 +12,7 @@
 namespace stage_o::ballistic_flight {
 namespace {
 
-/// Values of Actor::main_state: the lifecycle.
+/// Values of the lifecycle byte +0x04.
 struct Lifecycle {
     enum : u8 { set_up, flight, burst, end };
 };
@@ -32,7 +32,7 @@ constexpr Ref<BallisticObject> self{s1};
 /// +0x00 = 2 and state 2: the burst comes next frame.
 void end_flight() {
     self->kind_active_byte() = ActorFlag::flag_0x02;
-    self->main_state() = Lifecycle::burst;
+    self->lifecycle_byte() = Lifecycle::burst;
 }
 
 /// The move along the direction angle, the heading and the touch-down test, alike in both phases. The caller's x step
@@ -88,7 +88,7 @@ Answer run_ballistic_object() {
     ROUTINE(0x80117DF8, 11) {
         frame.open();
         self = a0;
-        lifecycle_state = self->main_state();
+        lifecycle_state = self->lifecycle_byte();
         if (lifecycle_state == Lifecycle::flight) goto flight;
         RUN(0x80117E24, 0x80117E50, section::pass_split_tree_of_four(lifecycle_state));
         SELECT(lifecycle_state)
@@ -168,7 +168,7 @@ Answer run_ballistic_object() {
         }
         JOIN(0x80118128, 2);
         CALL(resident_8003116C(burst_a0, self + 0x2C, burst_a2), 0x80118130, 5);
-        self->main_state() = self->main_state() + 1;
+        self->lifecycle_byte() = self->lifecycle_byte() + 1;
         goto finish;
 
     call_8007A624:

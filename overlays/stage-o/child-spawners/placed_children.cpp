@@ -74,7 +74,7 @@ Answer spawn_ballistic_object() {
 
         BLOCK(0x801182A4, 17);
         child->behaviour() = ballistic_object;
-        child->kind() = ballistic_type;
+        child->type_02() = ballistic_type;
         child->variant() = u8(variant);
         s1 = s32(scratchpad);
         s0 = s32(placement_offset.address);
@@ -106,7 +106,7 @@ Answer spawn_homing_object() {
 
         BLOCK(0x80118A7C, 21);
         child->behaviour() = homing_object;
-        child->kind() = homing_type;
+        child->type_02() = homing_type;
         child->variant() = 0;
         s1 = s32(scratchpad);
         s0 = s32(placement_offset.address);
