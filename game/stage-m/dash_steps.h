@@ -1,5 +1,5 @@
 // The steps that the machine actor's dash and its retreat share: the facing target along or against its axis, the
-// direction probes on the facing side and the span probe under it.
+// direction probes on the facing side and the span probe along it.
 #pragma once
 
 #include "game/maths.h"
@@ -41,7 +41,7 @@ inline Answer direction_probes(Ref<MachineActor> self) {
                                                               lower, facing, reach, true);
 }
 
-/// The span probe under the facing side: the span contact byte (`span_contact_byte`) ends as span_contact_set when bit
+/// The span probe along the facing side: the span contact byte (`span_contact_byte`) ends as span_contact_set when bit
 /// 0 of its answer is set, else 0. RUN(first, first + 0x70, ...), where first is the block after the test of
 /// `span_contact_byte`.
 inline Answer span_probe(Ref<MachineActor> self) {

@@ -46,7 +46,8 @@ struct MachineState {
 };
 inline constexpr u32 machine_state_count = 7;
 
-/// The extents that the contact test reads, written at set-up and on every running frame.
+/// The extents that the driver writes at set-up and on every running frame: the contact test reads the radius and the
+/// lower extent, the probes of the dash and the retreat the radius and both vertical extents.
 inline constexpr s16 contact_radius = 90, extent_82 = 180, lower_extent = 170, upper_extent = 270;
 
 }  // namespace stage_m

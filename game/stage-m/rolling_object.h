@@ -30,7 +30,9 @@ struct RollStop {
 /// The kind-79 entries that stage M's contact passes meet are records of this kind (rolling_object_kind); the
 /// contacts name some of its cells for their own use, beside the names that its own routines give them.
 struct RollingObject : Actor {
-    FIELD(u8, state_byte, 0x00)      // the kind-79 contacts: the state byte, 1 while a contact may count a hit
+    // +0x00: the kind-79 contacts: the state byte; the pushing contact counts a hit only while it is 1, the chain
+    // routine tests its bit 1
+    FIELD(u8, state_byte, 0x00)
     FIELD(u8, live_sub_state, 0x05)  // LiveSubState
     FIELD(u8, ending_step, 0x06)     // the frames of the ending, 0 to 3
     FIELD(u8, pause_flag, 0x2B)      // read when a pause begins: nonzero stops the object and kicks it on after

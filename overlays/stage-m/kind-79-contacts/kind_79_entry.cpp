@@ -17,7 +17,7 @@ namespace {
 /// The entry. Its bytes +0/+4/+5/+6 are its state; what it does in each belongs to its own behaviour routine.
 struct Kind79Entry : RollingObject {
     /// Its state byte +0 while it can be hit, and the values that a hit leaves there: the pushing contact leaves
-    /// used_up or hit, the chain routine leaves 3 whether hits are left or not.
+    /// used_up or hit; the chain routine, once it counts a hit, leaves 3 whether hits are left or not.
     struct StateByte {
         enum : u8 { active = 1, used_up = 2, hit = 3, after_chain_hit = 3 };
     };
