@@ -7,7 +7,7 @@ constexpr Record subject{0x800E7E80}, slab = record(1), link = record(2);
 constexpr Address meet_tilted_slab = 0x80109E04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_80022C78 = 0x80022C78;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), velocity_x = subject.s16(0x48),
-                vertical_speed = subject.s16(0x4A), velocity_z = subject.s16(0x4C), slope = subject.u16(0x142),
+                velocity_y = subject.s16(0x4A), velocity_z = subject.s16(0x4C), slope = subject.u16(0x142),
                 byte_145 = subject.u8(0x145), sense = slab.u8(3), occupied = slab.u8(0x29),
                 subject_offset = slab.s16(0x60), scratch_1F800253 = mem.u8(0x1F800253);
 
@@ -37,20 +37,20 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
                              {velocity_x, 0},
                              {subject_offset, -20},
                              {velocity_z, -128},
-                             {vertical_speed, 64},
+                             {velocity_y, 64},
                              {slope, 0x200},
                              {occupied, 1}}),
               .stores = {{y, 438},
                          {velocity_x, 0},
                          {subject_offset, -20},
                          {velocity_z, -128},
-                         {vertical_speed, 64},
+                         {velocity_y, 64},
                          {slope, 0x200},
                          {occupied, 1}}},
              {.name = "the sense negates the rise, the offset and the velocity along z, not the vertical one",
               .given = {{sense, 1}, {y, 460}},
               .calls = {etc, {resident_sin, 0x200}, resident_80022C78, etc},
-              .holds = {{y, 458}, {subject_offset, 20}, {velocity_z, 128}, {vertical_speed, 64}}},
+              .holds = {{y, 458}, {subject_offset, 20}, {velocity_z, 128}, {velocity_y, 64}}},
              {"feet exactly on the face", {y, 438}, {}, {etc, resident_80022C78, etc}, {y, 438}},
              {.name = "one unit higher, nothing",
               .given = {y, 437},
@@ -65,20 +65,16 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
 
 TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
     // The underside lies at 534; the subject's top is 64 above its y.
-    play({"stage-o-02", meet_tilted_slab, {subject, slab, link}, placed + Values{vertical_speed, -5}, tilted},
+    play({"stage-o-02", meet_tilted_slab, {subject, slab, link}, placed + Values{velocity_y, -5}, tilted},
          {
              {.name = "a position on the underside counts as under the slab",
               .given = {y, 534},
               .calls = {resident_cos, resident_sin},
-              .holds = only({{scratch_1F800253, 4}, {y, 598}, {vertical_speed, 0}}),
-              .stores = {{scratch_1F800253, 4}, {y, 598}, {vertical_speed, 0}}},
-             {"the top just against it",
-              {y, 598},
-              {},
-              {etc},
-              only({{scratch_1F800253, 4}, {y, 598}, {vertical_speed, 0}})},
+              .holds = only({{scratch_1F800253, 4}, {y, 598}, {velocity_y, 0}}),
+              .stores = {{scratch_1F800253, 4}, {y, 598}, {velocity_y, 0}}},
+             {"the top just against it", {y, 598}, {}, {etc}, only({{scratch_1F800253, 4}, {y, 598}, {velocity_y, 0}})},
              {"a velocity y of 0 or more stays",
-              {{y, 560}, {vertical_speed, 5}},
+              {{y, 560}, {velocity_y, 5}},
               {},
               {etc},
               only({{scratch_1F800253, 4}, {y, 598}})},
@@ -104,7 +100,7 @@ TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
               .given = {{z, 390}, {y, 448}},
               .answers = {resident_sin, 0},
               .calls = {etc, resident_80022C78, etc},
-              .holds = {{y, 448}, {subject_offset, -90}, {vertical_speed, 0}}},
+              .holds = {{y, 448}, {subject_offset, -90}, {velocity_y, 0}}},
          });
 }
 
