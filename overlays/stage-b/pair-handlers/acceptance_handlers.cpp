@@ -41,7 +41,7 @@ Answer accept_by_code() {
         a0 = code_1;  // readied on either way
         if (!contact) goto finish;
         BLOCK(0x80111288, 11);
-        second->byte_29() = true;
+        second->flag_29() = true;
         set_contact_reach(first, second);
         code = second->code_03();
         if (code == code_99) {
@@ -77,7 +77,7 @@ Answer accept_with_code_0x81() {
         if (contact) {
             BLOCK(0x80111348, 15);
             progress_800BF81E = 0;
-            second->byte_29() = true;
+            second->flag_29() = true;
             first->contact_code() = code_0x81;
             accept(first, second);
             set_contact_reach(first, second, false);

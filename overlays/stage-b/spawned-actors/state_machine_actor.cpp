@@ -19,7 +19,7 @@ void set_up(Ptr<StateMachineActor> actor) {
     actor->half_84() = 150;
     actor->vector_88()->z() = 0;
     actor->half_86() = 100;
-    actor->byte_29() = 0;
+    actor->flag_29() = 0;
     actor->angle_58() = 0;
     actor->heading() = 0;
     actor->angle_54() = 0;

@@ -51,7 +51,7 @@ void set_up_place_and_halves(Ptr<LinkedChild> child, Int x) {
     child->half_86() = child_half_86;
     child->y() = set_up_y;
     child->z() = set_up_z;
-    child->byte_29() = 0;
+    child->flag_29() = 0;
     child->byte_2B() = 0;
     child->sequence_step() = 0;
     child->rise_speed() = 0;

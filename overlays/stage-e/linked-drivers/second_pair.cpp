@@ -37,7 +37,7 @@ void common_initialisation(Ptr<LinkedDriver> driver) {
     driver->flags_0D() = flags_0D_value | 4;
     part->byte_3F() = driver_part_byte_3F;
     const u8 main_state = driver->main_state();
-    driver->byte_29() = 0;
+    driver->flag_29() = 0;
     driver->byte_2B() = 0;
     driver->phase_byte_5E() = phase_stop;
     driver->drive() = 0;
