@@ -36,7 +36,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             JOIN(0x24, 9);
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x48, 4);
-            if ((type = listed->kind()) == ListedType::type_17) goto type_17;
+            if ((type = listed->type_02()) == ListedType::type_17) goto type_17;
             BLOCK(0x58, 2);
             if (s32(type) >= ListedType::type_17 + 1) goto upper_types;
             BLOCK(0x60, 2);

@@ -39,7 +39,7 @@ Answer search_hit() {
             JOIN(0x8010B8D8, 9);
             if (!take_active(entry, listed)) goto skipped;
             BLOCK(0x8010B8FC, 4);
-            type = listed->kind();
+            type = listed->type_02();
             if (type == ListedType::type_8) goto type_8_entry;
             BLOCK(0x8010B90C, 2);
             if (s32(type) >= 9) goto type_9_or_more;

@@ -54,8 +54,8 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AE04, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;
                 BLOCK(0x8010AE28, 4);
-                outer_type = outer->kind();
-                inner_type = inner->kind();
+                outer_type = outer->type_02();
+                inner_type = inner->type_02();
                 if (outer_type != OuterType::type_88) goto other_outer;
 
                 BLOCK(0x8010AE38, 4);
