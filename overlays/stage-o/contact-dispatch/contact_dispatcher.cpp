@@ -42,7 +42,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x60, 2);
             if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x68, 2);
-            if (type == ListedType::type_8) goto type_8;
+            if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x70, 2);
             goto next;
         upper_types:
@@ -62,7 +62,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             a2 = listed->link_word(0);
             CALL(meet_upright_cylinder(actor, listed, a2), 0xB0, 2);
             goto next;
-        type_8:
+        tilted_slab:
             BLOCK(0xB8, 3);
             a2 = listed->link_word(0);
             CALL(meet_tilted_slab(actor, listed, a2), 0xC4, 2);

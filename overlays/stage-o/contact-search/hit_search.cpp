@@ -40,7 +40,7 @@ Answer search_hit() {
             if (!take_active(entry, listed)) goto skipped;
             BLOCK(0x8010B8FC, 4);
             type = listed->type_02();
-            if (type == ListedType::type_8) goto type_8_entry;
+            if (type == ListedType::tilted_slab) goto tilted_slab_entry;
             BLOCK(0x8010B90C, 2);
             if (s32(type) >= 9) goto type_9_or_more;
             BLOCK(0x8010B914, 2);
@@ -64,7 +64,7 @@ Answer search_hit() {
             hit_record_ptr = listed;
             end_walk();
             goto next;
-        type_8_entry:
+        tilted_slab_entry:
             BLOCK(0x8010B96C, 4);
             CALL(test_slab_end_grip(subject, listed, listed->link_word(0)), 0x8010B97C, 2);
             goto next;

@@ -35,7 +35,7 @@ Answer walk_contacts() {
             BLOCK(0x8010BE88, 2);
             if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x8010BE90, 2);
-            if (type == ListedType::type_8) goto type_8_entry;
+            if (type == ListedType::tilted_slab) goto tilted_slab_entry;
             BLOCK(0x8010BE98, 2);
             goto next;
         type_18_or_more:
@@ -56,7 +56,7 @@ Answer walk_contacts() {
             CALL(meet_upright_cylinder(subject, listed, listed->link_word(0)), 0x8010BED8, 2);
             v1 = scratchpad;
             goto next;
-        type_8_entry:
+        tilted_slab_entry:
             BLOCK(0x8010BEE0, 3);
             CALL(meet_tilted_slab(subject, listed, listed->link_word(0)), 0x8010BEEC, 2);
             v1 = scratchpad;
