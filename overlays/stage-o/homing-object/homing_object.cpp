@@ -34,7 +34,7 @@ constexpr s16 set_up_reach = 80, set_up_window_size = 160, set_up_depth = 80, se
 /// The first argument of resident_800310F4, which makes the companion record.
 constexpr s32 companion_argument = 3329;
 constexpr u16 timed_call_interval = 150;
-/// The main actor's speed above which it is halved in the position test.
+/// The magnitude of the main actor's speed above which it is halved in the position test.
 constexpr s32 slowing_threshold = 5120;
 /// The low byte of the press counter stops here; a press counts when it is below `counting_limit`.
 constexpr u8 call_count_cap = 128, counting_limit = 10;

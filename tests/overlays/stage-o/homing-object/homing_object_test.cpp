@@ -211,9 +211,9 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
 }
 
 TEST(HomingObject, FiveCountedPressesEndTheRun) {
-    // The same counter serves both sub-states that hold the main actor.
-    for (const u8 holding : {2, 3}) {
-        const Values given = running + Values{{sub_state, holding}, {call_timer, 5}, {main_byte_164, 1}};
+    // The same counter serves both sub-states that slow the main actor.
+    for (const u8 slowing : {2, 3}) {
+        const Values given = running + Values{{sub_state, slowing}, {call_timer, 5}, {main_byte_164, 1}};
         play({"stage-o-06", homing_object, {self}, given},
              {
                  {"no press: the calls are counted",
