@@ -12,11 +12,11 @@ inline constexpr Address progress_page = 0x800C0000;
 
 /// The cursor of the menus; the pause request and their preparations clear it.
 inline constexpr Cell<u8> menu_cursor{0x800BF808};
-inline constexpr Cell<u8> menu_choice_byte{0x800BF808};   // stage Z: the highlighted item of its menus
-inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N; stage Z's timed challenge: the prompt's cursor
-inline constexpr Cell<u8> prompt_selection{0x800BF808};   // stage I's timed sequence: the prompt's selection byte
-inline constexpr Cell<u8> hold_flag_byte{0x800BF809};     // the hold flag: nonzero holds its readers' work back
-inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // where its role is not known
+inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // stage Z: the highlighted item of its menus
+inline constexpr Cell<u8> prompt_cursor{0x800BF808};     // stage N; stage Z's timed challenge: the prompt's cursor
+inline constexpr Cell<u8> prompt_selection{0x800BF808};  // stage I's timed sequence: the prompt's selection byte
+/// The hold flag: nonzero holds its readers' work back.
+inline constexpr Cell<u8> hold_flag_byte{0x800BF809};
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.

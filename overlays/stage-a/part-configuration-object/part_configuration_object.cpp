@@ -344,7 +344,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
                 BLOCK(0x80120788, 4);
                 self->kind_active_byte() = 1;
                 self->sub_state() = awaiting_event;
-                progress_800BF809 = false;
+                hold_flag_byte = false;
             }
             JOIN(0x80120798, 4);
             if (self->event() == sub_sequence_event) {
@@ -357,7 +357,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
                 PASS(0x801207C4, 1, a0_value == value_98);
                 JOIN(0x801207C8, 2);
                 CALL(resident_8004ED94(a0_value, 65), 0x801207D0, 4);
-                progress_800BF809 = true;
+                hold_flag_byte = true;
             }
         }
         WHEN(timing_sub_sequence) {

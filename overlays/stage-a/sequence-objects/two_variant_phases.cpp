@@ -163,7 +163,7 @@ Answer steps() {
             ++self->stage();
             ENTRY(0x801306FC, 3);
             if (companion) companion->trigger() = false;
-            progress_800BF809 = false;
+            hold_flag_byte = false;
         }
         JOIN(0x80130708, 3);
         self->phase_05() = ObjectPhase::awaiting_trigger;

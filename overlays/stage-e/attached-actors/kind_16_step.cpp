@@ -25,7 +25,7 @@ void end_link(Ptr<AttachedActor> self, Ptr<Actor> link) {
 
 /// Answers action_bits after the placement with a plain height offset, 0 after the one with the second offset or
 /// when the link ends.
-Answer follow_parent() {
+Answer attached_actor_step() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
     constexpr Ref<AttachedActor> self{s2};
     constexpr Ref<Actor> link{s0};
@@ -124,6 +124,7 @@ Answer step_on_kind_16_link() {
 }  // namespace
 }  // namespace stage_e::attached
 
-BODY(stage_e, func_8010A0F0, stage_e::attached::follow_parent());
-BODY(stage_j, func_8010B0FC, stage_e::attached::follow_parent());
+BODY(stage_e, func_8010A0F0, stage_e::attached::attached_actor_step());
+// Stage J: the step of an actor bound to an object of kind 22.
+BODY(stage_j, func_8010B0FC, stage_e::attached::attached_actor_step());
 BODY(stage_e, func_8010AC3C, stage_e::attached::step_on_kind_16_link());

@@ -267,7 +267,7 @@ Answer dispatch_second() {
         }
         CASE(0x80111CB4, 2) {
             CALL(resident_80061A7C(self), 0x80111CBC, 4);
-            if (progress_800BF809) goto finish;
+            if (hold_flag_byte) goto finish;
             BLOCK(0x80111CCC, 3);
             object_gate_byte = 0;
             v0 = ActorSetState::state_32;

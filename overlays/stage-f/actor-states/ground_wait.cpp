@@ -114,4 +114,5 @@ BODY(stage_g, func_8010B8B8,
                                           {.landing_threshold = 0x1E00, .tests_the_stored_speed = true},
                                           stage_f::actor_states::saves_s1_last,
                                           true}));
+// Stage I: the timed sequence.
 BODY(stage_i, func_8010C7D4, stage_f::actor_states::wait_or_hold({stage_i::probe_ground, stage_i_fall}));

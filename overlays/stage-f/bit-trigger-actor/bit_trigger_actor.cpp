@@ -131,7 +131,7 @@ Answer behave() {
 
     wait_for_progress:
         BLOCK(0x8011D6E8, 4);
-        if (progress_800BF809 != 0) goto finish;
+        if (hold_flag_byte != 0) goto finish;
         BLOCK(0x8011D6F8, 2);
         self->main_state() = Life::ending;
         CALL(resident_8006E1E4(), 0x8011D700, 2);

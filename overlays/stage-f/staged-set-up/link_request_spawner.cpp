@@ -39,4 +39,5 @@ Answer spawn_link_request_actor(FlagsRead flags_read) {
 }  // namespace
 
 BODY(stage_f, func_80115334, spawn_link_request_actor(flags_before_kind));
+// Stage I: a spawner.
 BODY(stage_i, func_80109788, spawn_link_request_actor(flags_after_kind));

@@ -179,7 +179,10 @@ Answer ground_marker() {
 }  // namespace stage_h::companion_records
 
 BODY(stage_h, func_80110B38, stage_h::companion_records::ground_marker());
+// Stage J: the behaviour routine of the child actor that its driver's set-up allocates.
 BODY(stage_j, func_8010E590, stage_h::companion_records::ground_marker());
+// Stage L: the behaviour routine of the opponent actor's companion record.
 BODY(stage_l, func_8010EA94, stage_h::companion_records::ground_marker());
+// Stage M: the behaviour routine of the child that the driver's set-up allocates.
 BODY(stage_m, func_8010EF30, stage_h::companion_records::ground_marker());
 BODY(stage_o, func_80110208, stage_h::companion_records::ground_marker());

@@ -59,6 +59,7 @@ Answer spawn_table(Table<u32> spawn_table_list) {
 BODY(stage_h, func_8010DDE4, stage_h::set_up_actor::spawn_table({0x8011AA4C}));
 BODY(stage_j, func_8010B834, stage_h::set_up_actor::spawn_table({0x80118EB8}));
 BODY(stage_k, func_8010A7E0, stage_h::set_up_actor::spawn_table({0x80115448}));  // stage K: the object-set routine
+// Stage L: the spawner.
 BODY(stage_l, func_8010BD38, stage_h::set_up_actor::spawn_table({0x8011806C}));
 BODY(stage_m, func_8010C310, stage_h::set_up_actor::spawn_table({0x801182B4}));
 BODY(stage_o, func_8010D5F4, stage_h::set_up_actor::spawn_table({0x80118C70}));

@@ -23,7 +23,7 @@ Answer pause_state_routine() {
     ROUTINE(0x8010FCF0, 8) {
         frame.open();
         self = a0;
-        if (progress_800BF809 != 0) goto finish;
+        if (hold_flag_byte != 0) goto finish;
         BLOCK(0x8010FD10, 4);
         sub_state = self->sub_state();
         if (sub_state == start_sub_state) goto start;
@@ -84,5 +84,6 @@ Answer pause_state_routine() {
 BODY(stage_h, func_8010FCF0, stage_h::state_actor::pause_state_routine());
 BODY(stage_j, func_8010D748, stage_h::state_actor::pause_state_routine());
 BODY(stage_l, func_8010DC4C, stage_h::state_actor::pause_state_routine());
+// Stage M: the machine actor's state 3 routine; its pause is state 4, which the driver runs itself.
 BODY(stage_m, func_8010E0E8, stage_h::state_actor::pause_state_routine());
 BODY(stage_o, func_8010F3C0, stage_h::state_actor::pause_state_routine());

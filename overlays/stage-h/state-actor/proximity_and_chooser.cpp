@@ -144,6 +144,7 @@ BODY(stage_l, func_8010C4AC, stage_h::state_actor::proximity_test());  // stage 
 BODY(stage_m, func_8010C948, stage_h::state_actor::proximity_test());  // stage M: the contact test
 BODY(stage_o, func_8010DC20, stage_h::state_actor::proximity_test());  // stage O: the proximity test
 BODY(stage_h, func_8010E63C, stage_h::state_actor::choose_state({{0x8011F024}, {0x8010903C}}));
+// Stage L: the opponent actor's step chooser.
 BODY(stage_l, func_8010C598, stage_h::state_actor::choose_state({{0x8011AD60}, {0x80109010}}));
 BODY(stage_o, func_8010DD0C, stage_h::state_actor::choose_state({{0x8011BF3C}, {0x80108FFC}}));
 BODY(stage_j, func_8010C094, stage_h::state_actor::choose_state({{0x8011BC80}, {0x80108FDC}}));

@@ -101,7 +101,7 @@ Answer rolling_object_behaviour_body() {
 
             // ---- the free object ----
             BLOCK(0x80116F88, 5);
-            if (progress_800BF809 != 0) goto frozen;
+            if (hold_flag_byte != 0) goto frozen;
             BLOCK(0x80116F9C, 5);
             if (main_actor->half_16E() == 0) goto frozen;
             BLOCK(0x80116FB0, 4);

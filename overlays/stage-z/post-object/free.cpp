@@ -92,7 +92,7 @@ Answer be_free_body() {
         BLOCK(0x8011EF80, 4);
         if (!self->flag()) goto limits;
         BLOCK(0x8011EF90, 4);
-        if (progress_800BF809) goto limits;
+        if (hold_flag_byte) goto limits;
         BLOCK(0x8011EFA0, 4);
         if (object_gate_byte) goto limits;
         BLOCK(0x8011EFB0, 5);

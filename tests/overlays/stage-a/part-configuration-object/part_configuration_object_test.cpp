@@ -224,7 +224,7 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
 
 TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
     constexpr Address resident_8007778C = 0x8007778C;
-    constexpr Place timer = self.s16(0x40), progress_800BF809 = mem.u8(0x800BF809);
+    constexpr Place timer = self.s16(0x40), hold_flag_byte = mem.u8(0x800BF809);
     const Calls before{resident_8007778C, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
     play({"stage-a", 0x801205F8, {self}, {main_state, 1}, {resident_8007778C, 1}},
          {
@@ -237,22 +237,22 @@ TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
               {{event, 3}, {configuration, 1}},
               {},
               {before, {resident_8004ED94, 97, 65}, after},
-              only({{event, 0}, {sub_state, 1}, {timer, 30}, {progress_800BF809, 1}})},
+              only({{event, 0}, {sub_state, 1}, {timer, 30}, {hold_flag_byte, 1}})},
              {"time is up",
               {{sub_state, 1}, {timer, 1}},
               {},
               {before, after},
               only({{sub_state, 2}, {timer, 0}, {self.u8(0), 2}})},
              {"ends",
-              {{sub_state, 2}, {progress_800BF809, 1}},
+              {{sub_state, 2}, {hold_flag_byte, 1}},
               {},
               {before, after},
-              only({{sub_state, 0}, {progress_800BF809, 0}, {self.u8(0), 1}})},
+              only({{sub_state, 0}, {hold_flag_byte, 0}, {self.u8(0), 1}})},
              {"event 3 again at once",
               {{sub_state, 2}, {event, 3}},
               {},
               {before, {resident_8004ED94, 98, 65}, after},
-              {{sub_state, 1}, {progress_800BF809, 1}}},
+              {{sub_state, 1}, {hold_flag_byte, 1}}},
              // The sub-state is read before the stores of its block.
              {.name = "event 3, in order",
               .given = {{event, 3}, {configuration, 1}},

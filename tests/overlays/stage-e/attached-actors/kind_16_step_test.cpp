@@ -3,7 +3,7 @@
 namespace test::attached {
 namespace {
 
-constexpr Address follow_parent = 0x8010A0F0, resident_8005444C = 0x8005444C, resident_800232F4 = 0x800232F4;
+constexpr Address attached_actor_step = 0x8010A0F0, resident_8005444C = 0x8005444C, resident_800232F4 = 0x800232F4;
 
 TEST(Kind16Step, RunsOnlyForItsLinkAndClears16EUnlessYIsBelowMinus0xB7B) {
     const Values linked{attached(), {link.u8(0xC), 4}, {link.u8(2), 0x16}, {self.s16(0x16E), 9}};
@@ -11,11 +11,11 @@ TEST(Kind16Step, RunsOnlyForItsLinkAndClears16EUnlessYIsBelowMinus0xB7B) {
          {
              {"its kind",
               {y, -0xB7B},
-              {{follow_parent, 0x50}},
-              {{follow_parent, self, link}, {resident_800232F4, self}},
+              {{attached_actor_step, 0x50}},
+              {{attached_actor_step, self, link}, {resident_800232F4, self}},
               only({self.s16(0x16E), 0}),
               0x50},
-             {"below -0xB7B", {y, -0xB7C}, {{follow_parent, 0x50}}, {follow_parent}, only(), 0x50},
+             {"below -0xB7B", {y, -0xB7C}, {{attached_actor_step, 0x50}}, {attached_actor_step}, only(), 0x50},
              {"the other kind", {link.u8(2), 0x17}, {}, {}, only(), 0},
              {"another category", {link.u8(0xC), 3}, {}, {}, only(), 0},
          });
