@@ -4,7 +4,7 @@
 namespace stage_a_main_actor {
 namespace {
 
-constexpr int linked_byte_0C = 4, linked_kind = 88, linked_byte_29 = 2;  // values of its +0x0C, +0x02 and +0x29
+constexpr int linked_byte_0C = 4, linked_kind = 88, linked_flag_29 = 2;  // values of its +0x0C, +0x02 and +0x29
 
 constexpr Routine place_by_parent_routine{0x80112F84};
 
@@ -71,7 +71,7 @@ Answer place_by_parent() {
         frame.open();
         self = a0;
         parent = self->parent_record();
-        linked->byte_29() = linked_byte_29;
+        linked->flag_29() = linked_flag_29;
         CALL(resident_800635D4(self, 3), 0x80112FB4, 2);
         CALL(resident_80076D68(self), 0x80112FBC, 4);
         IF (!self->forces_mode_b(), AND(0x80112FCC, 7, resident_800ECF54 & (scratch_1F800172 | bits_0x50))) {

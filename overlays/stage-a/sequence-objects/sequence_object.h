@@ -37,9 +37,9 @@ inline void place(Ptr<Actor> actor, s32 x, s32 y, s32 z) {
     actor->z() = z;
 }
 
-inline void clear_bytes_2b_and_29(Ptr<Actor> actor) {
+inline void clear_trigger_byte_and_flag_29(Ptr<Actor> actor) {
     actor->trigger_byte() = 0;
-    actor->byte_29() = 0;
+    actor->flag_29() = 0;
 }
 
 inline void clear_halfwords_54_and_58(Ptr<Actor> actor) {

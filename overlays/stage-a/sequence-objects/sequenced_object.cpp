@@ -89,7 +89,7 @@ Answer set_up(Ref<SequencedObject> self) {
             self->kind_active_byte() = kind_active_9;
             set_halves_80_to_86(self, 140, 280, 120, 240);
             self->heading() = 1746;
-            clear_bytes_2b_and_29(self);
+            clear_trigger_byte_and_flag_29(self);
             clear_halfwords_54_and_58(self);
             self->main_state() = main_state + 1;
         }
@@ -370,7 +370,7 @@ Answer call_8004ED0C_with_82() {
 
 /// Answers 0 unless the main actor's +0x29 is 129 and ref_position's second halfword is -5500 or more; then 3 when any
 /// of the bits 0x8200 of the main actor's +0x17E is set, else 2.
-Answer test_main_actor_byte_29() {
+Answer test_main_actor_flag_29() {
     constexpr Int answer{v0};
 
     ROUTINE(0x8012D344, 6) {
@@ -400,4 +400,4 @@ BODY(stage_a, func_8012D1EC, run_test_chain());
 BODY(stage_a, func_8012D298, store_companion());
 BODY(stage_a, func_8012D2DC, advance_step());
 BODY(stage_a, func_8012D320, call_8004ED0C_with_82());
-BODY(stage_a, func_8012D344, test_main_actor_byte_29());
+BODY(stage_a, func_8012D344, test_main_actor_flag_29());

@@ -41,7 +41,7 @@ Answer set_up(Ref<Actor> self) {
             self->variant() = variant_1;
         }
         JOIN(0x8012BD84, 6);
-        clear_bytes_2b_and_29(self);
+        clear_trigger_byte_and_flag_29(self);
         ++self->lifecycle_byte();
         return done();
     }

@@ -379,7 +379,7 @@ Answer set_up(Ref<Actor> self) {
     call_80077C40:
         JOIN(0x8012C738, 2);
         CALL(resident_80077C40(self, resident_8001B4DC, a2_value), 0x8012C740, 3);
-        clear_bytes_2b_and_29(self);
+        clear_trigger_byte_and_flag_29(self);
         return done();
     }
 }

@@ -141,7 +141,7 @@ Answer set_up(Ref<TwoVariantObject> self) {
             self->kind_active_byte() = kind_active_9;
             const u8 lifecycle = self->lifecycle_byte();
             variant = self->variant();
-            clear_bytes_2b_and_29(self);
+            clear_trigger_byte_and_flag_29(self);
             clear_halfwords_54_and_58(self);
             self->resource() = word;
             self->lifecycle_byte() = lifecycle + 1;

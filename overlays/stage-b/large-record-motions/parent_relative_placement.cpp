@@ -94,7 +94,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
 
     SECTION(0x80116154) {
         parent = self->parent();
-        second->byte_29() = true;
+        second->flag_29() = true;
         second->half_60() = -self->local_offset_u();
         CALL(resident_800635D4(self, 1), 0x80116154, 2);
         CALL(resident_80076D68(self), 0x8011615C, 4);

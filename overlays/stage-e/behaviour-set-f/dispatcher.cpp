@@ -29,7 +29,7 @@ void set_up_fields(Ptr<SetFObject> object) {
     const Ptr<Part> second = object->second_record();
     object->set_up_kind_index() = 0;
     object->kind_active_byte() = 1;
-    object->byte_29() = 0;
+    object->flag_29() = 0;
     object->hold_counter() = 0;
     object->link_vertical_offset() = 0;
     object->kind_index() = kind;
@@ -250,7 +250,7 @@ Answer behaviour() {
         place_link(link, object);
     followed:
         JOIN(0x801226DC, 3);
-        object->byte_29() = 0;
+        object->flag_29() = 0;
         goto finish;
 
     pushed_or_thrown:
@@ -328,7 +328,7 @@ Answer behaviour() {
         main_actor->byte_2A() = object->byte_2A();
         object->y() = u16(object->y()) + 8;
         CALL(resident_80041938(object, 0, 0), 0x801228A4, 3);
-        if (object->byte_29() == 0) goto falling;
+        if (object->flag_29() == 0) goto falling;
         BLOCK(0x801228B0, 2);
         object->fall_speed() = 0;
         goto push_glow;
@@ -395,7 +395,7 @@ Answer behaviour() {
         BLOCK(0x801229BC, 4);
         {
             const u8 value_01 = object->byte_01();
-            object->byte_29() = 0;
+            object->flag_29() = 0;
             if (value_01 == 0) goto finish;
         }
         BLOCK(0x801229CC, 2);

@@ -54,7 +54,7 @@ Answer set_up_flying_object() {
         JOIN(0x8010D454, 7);
         self->homing_flag() = 0;
         variant = self->variant();
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->half_54() = 0;
         self->pitch_58() = 0;
         if (variant != variant_5) goto other_variant;

@@ -75,7 +75,7 @@ Answer relate_records_body() {
             if (shifted_angle > 2 * angle_window) goto finish;
         }
         BLOCK(0x8010941C, 10);
-        other->byte_29() = 1;
+        other->flag_29() = 1;
         self->flags() = PairedFlags::flags_10;
         self->main_state() = met_main_state;
         self->sub_state() = met_sub_state;

@@ -22,7 +22,7 @@ constexpr Routine test_probe_contact{0x80109AEC};
 /// gives them; the kind-23 step's return leaves them there.
 void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reach, Int own_reach) {
     reach = u16(object->reach());
-    object->byte_29() = 1;
+    object->flag_29() = 1;
     own_reach = u16(probing->reach());
     probing->contact_code() = kind_23_hit;
     probing->byte_15C() = 0;

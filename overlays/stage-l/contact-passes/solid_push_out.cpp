@@ -77,7 +77,7 @@ Answer push_out_of_solid_object() {
         object->contact_mark_29() = contact_mark_1;
         if (mover->state() != state_24) goto call_80022C78;
         BLOCK(0x80109AA0, 3);
-        mover->byte_29() = 1;
+        mover->flag_29() = 1;
         goto finish;
 
     mark_2:
@@ -89,7 +89,7 @@ Answer push_out_of_solid_object() {
         BLOCK(0x80109AD0, 15);
         {
             const u16 q = u16(mover->half_4A());
-            mover->byte_29() = 1;
+            mover->flag_29() = 1;
             mover->byte_145() = 0;
             mover->half_4A() = 0;
             mover->byte_148() = 0;

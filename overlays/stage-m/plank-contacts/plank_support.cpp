@@ -80,7 +80,7 @@ Answer support_on_plank() {
         BLOCK(0x8010A870, 6);
         if (line < point - entry->first_vertical_extent()) goto finish;
         BLOCK(0x8010A888, 9);
-        entry->byte_29() = 1;
+        entry->flag_29() = 1;
         {
             const s32 offset = height_offset, centre_y = u16(pose->y()),
                       first_extent = u16(entry->first_vertical_extent());
@@ -95,7 +95,7 @@ Answer support_on_plank() {
             if (second_extent - first_extent + point < offset - face_distance + centre_y) goto finish;
         }
         BLOCK(0x8010A8D0, 18);
-        entry->byte_29() = 1;
+        entry->flag_29() = 1;
         {
             const s32 offset = height_offset, centre_y = u16(pose->y()),
                       second_extent = u16(entry->second_vertical_extent()),
