@@ -10,6 +10,9 @@ struct SourceRecord : Actor {
     FIELD(u8, byte_62, 0x62)  // bit 0 becomes the catcher's direction
 };
 
+/// The calling record of the variant-4 spawner, handed in a0: a large record, in the main actor's layout.
+using CallingRecord = MainActor;
+
 constexpr u8 catcher_kind = 27;
 
 constexpr Ref<Catcher> made{v0};
@@ -48,19 +51,19 @@ Answer spawn_variant_3_catcher() {
 
 Answer spawn_variant_4_catcher() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MainActor> source{s0};  // the calling actor's record; the main actor's layout reaches its +0x140
+    constexpr Ref<CallingRecord> caller{s0};
 
     ROUTINE(0x8012C724, 8) {
         frame.open();
-        source = a0;
+        caller = a0;
         CALL(allocate(), 0x8012C744, 7);
         if (!made) return frame.ret(false);
         BLOCK(0x8012C760, 27);
-        place_at(source, Variant::variant_4, 0);
+        place_at(caller, Variant::variant_4, 0);
         made->hold_distance() = 0;
-        made->angle() = source->half_140();
-        made->heading() = source->half_140();
-        made->direction() = source->byte_147();
+        made->angle() = caller->half_140();
+        made->heading() = caller->half_140();
+        made->direction() = caller->byte_147();
         return frame.ret(true);
     }
 }

@@ -18,6 +18,9 @@ struct Controller : Actor {
 
 enum ContactKind { kind_0, kind_1, kind_2, kind_3, kind_5 = 5, kind_6 };
 enum Effect { effect_8 = 8, effect_1291 = 1291, effect_1299 = 1299, effect_1300 = 1300, effect_1301 = 1301 };
+/// O, the second record that R watches. The main actor's layout reaches its offsets (+0x145).
+using WatchedRecord = MainActor;
+
 /// The answer of `mode_a_trigger_test`, and so the controller's state in mode A.
 enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, less_than_21_above };
 
@@ -28,9 +31,9 @@ constexpr Routine mode_a_trigger_test{0x80115708}, mode_b_trigger_test{0x8011597
 
 constexpr LocalRecord<Position> position_vector{16};
 
-s32 contact_kind_of(Ptr<MainActor> watched) { return watched->half_6A() >> 8 & 0xF; }
+s32 contact_kind_of(Ptr<WatchedRecord> watched) { return watched->half_6A() >> 8 & 0xF; }
 /// Reads O's y, then its +0x84, then the level at 0x1F8001A4.
-s32 height_above_level(Ptr<MainActor> watched) {
+s32 height_above_level(Ptr<WatchedRecord> watched) {
     const s32 y = watched->y(), half_84 = watched->half_84();
     return y + half_84 - scratchpad_level;
 }
@@ -82,7 +85,7 @@ Answer effect_pair() {
 
 namespace mode_a {
 
-constexpr Ref<MainActor> watched{s0};  // O, the record R watches; the main actor's record reaches its offsets
+constexpr Ref<WatchedRecord> watched{s0};  // O, the record R watches
 constexpr Ref<Controller> self{s1};
 constexpr Int result{v0}, speed{v0};
 
@@ -190,7 +193,7 @@ Answer trigger_test() {
 namespace mode_b {
 
 constexpr Ref<Controller> self{s0};
-constexpr Ref<MainActor> watched{s1};  // O, as in mode A
+constexpr Ref<WatchedRecord> watched{s1};  // O, as in mode A
 
 /// Answers whether it has placed effect 1299, which needs O at least 21 above the level. The rare spawn follows when
 /// rand AND 7, O +0x61 and object_gate_byte are all 0.
@@ -270,8 +273,8 @@ constexpr int slow_speed = 2048, speed_clamp = 14336, speed_step_shift = 11;
 constexpr Table<u8> mode_b_holds{0x80140370}, mode_a_holds{0x80140378};  // by speed
 
 constexpr Ref<Controller> self{s2};
-constexpr Ref<MainActor> watched{s3};  // O, as in the trigger tests
-constexpr Int abs_speed{s1};           // |speed|, whole; its tests and its index take the low half
+constexpr Ref<WatchedRecord> watched{s3};  // O, as in the trigger tests
+constexpr Int abs_speed{s1};               // |speed|, whole; its tests and its index take the low half
 
 /// A section that answers true has left this for the routine to store at +0x06: the slow flag in mode A, the
 /// emitter's sub-state in mode B.

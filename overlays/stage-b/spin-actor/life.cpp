@@ -160,7 +160,7 @@ Answer turn_about() {
             self->flags_1B() &= ~bit_0x40;
             CALL(set_parts(self, part_set_7), 0x80133DB0, 2);
             CALL(resident_80026100(8), 0x80133DB8, 4);
-            CALL(resident_80074590(sound_147, 0, 0), 0x80133DC8, 4);
+            CALL(resident_80074590(code_147, 0, 0), 0x80133DC8, 4);
             ++self->sub_state();
         }
         JOIN(0x80133DD8, 7);

@@ -39,7 +39,7 @@ Answer set_up_recoil() {
         CALL(copy_shape(self, shape_2), 0x801349F0, 4);
         if (self->tail_switch()) {
             BLOCK(0x80134A00, 3);
-            CALL(resident_80074590(sound_147, 0, 0), 0x80134A0C);
+            CALL(resident_80074590(code_147, 0, 0), 0x80134A0C);
         }
         BLOCK(0x80134A0C, 4);
         IF (self->kind_active_byte() == kind_active_3, AND(0x80134A1C, 5, !(self->flags_1B() & bit_0x40))) {
@@ -234,7 +234,7 @@ Answer set_up_launch() {
         self->flags_1B() &= ~bit_0x40;
         if (tail_switch) {
             BLOCK(0x80134CF8, 4);
-            CALL(resident_80074590(sound_147, 0, 0), 0x80134D08);
+            CALL(resident_80074590(code_147, 0, 0), 0x80134D08);
         }
         BLOCK(0x80134D08, 4);
         CALL(resident_80051B04(self->linked_record(), value_25, value_7), 0x80134D18, 3);
@@ -282,7 +282,7 @@ void flight_step() {
 }
 
 Answer flight() {
-    constexpr int dir_y_step = 48, dir_y_limit = 4096, value_128 = 128, sound_27 = 27;
+    constexpr int dir_y_step = 48, dir_y_limit = 4096, value_128 = 128, code_27 = 27;
 
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);
@@ -293,7 +293,7 @@ Answer flight() {
             BLOCK(0x80134E54, 4);
             if (self->tail_switch()) {
                 BLOCK(0x80134E64, 3);
-                CALL(resident_80074590(sound_27, 0, 0), 0x80134E70, 2);
+                CALL(resident_80074590(code_27, 0, 0), 0x80134E70, 2);
                 CALL(resident_800315D4(self->position()), 0x80134E78);
             }
             BLOCK(0x80134E78, 3);

@@ -72,7 +72,7 @@ enum Range { out_of_range, answer_1, answer_2 };  // answer 2 only in mode 0
 constexpr int lowest_z = 6653;          // the z limit
 constexpr int bit_0x40 = 0x40;          // in flags_1B: in main state 3 a set bit suppresses one call, and is cleared
 constexpr int kind_active_0x11 = 0x11;  // with ActorFlag::flag_0x04: 21
-constexpr int gravity_0x400 = 0x400, value_25 = 25, sound_147 = 147;
+constexpr int gravity_0x400 = 0x400, value_25 = 25, code_147 = 147;
 
 /// With `keep_spin` the ground step does not set spin_angle from the scratchpad.
 constexpr int set_spin_angle = 0, keep_spin = 1;

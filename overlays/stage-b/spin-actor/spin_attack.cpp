@@ -89,7 +89,7 @@ Answer facing_check_and_spin_up() {
 }
 
 Answer hop() {
-    constexpr int hop_spin = 64, hop_sound = 7;
+    constexpr int hop_spin = 64, hop_code = 7;
 
     SECTION(0x801344D4) {
         BLOCK(0x801344D4, 2);
@@ -103,7 +103,7 @@ Answer hop() {
         self->state_5E() = false;
         self->air_state() = rising;
         self->kind_active_byte() |= ActorFlag::flag_0x04;
-        CALL(resident_80074590(hop_sound, 0, 0), 0x80134538, 2);
+        CALL(resident_80074590(hop_code, 0, 0), 0x80134538, 2);
         return done();
     }
 }

@@ -6,6 +6,9 @@
 namespace stage_e::actor_set_up {
 namespace {
 
+/// The actor that the set-up is handed in a0. Its fields reach +0x16B, as far as the main actor's layout does.
+using SetUpActor = MainActor;
+
 constexpr int path_a_byte = 2, state_number = 2;
 constexpr int level_4C = 3, level_4E = 1, value_16B = 8, value_140 = 0x400;
 constexpr int first_gated = 7, gated_span = 7;  // 7 to 13, and 15 to 21
@@ -14,7 +17,7 @@ constexpr u8 flag_main_state = 4, flag_state = 0x21, gate_value = 2;
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Ref<MainActor> self{s0};  // the actor: fields up to +0x16B, of the extended size of main_actor
+    constexpr Ref<SetUpActor> self{s0};
     constexpr Int flags{s1}, path_byte{s2}, after_area{v0};
     constexpr Ref<ModeRecord> mode{v0};
 

@@ -27,6 +27,9 @@ struct SubRecordLink : Record {
     FIELD(Ptr<SubRecord>, sub_record, 0xC0)
 };
 
+/// The actor record that the set-up is handed in a0. The main actor's layout is the one that reaches its +0x142.
+using SetUpActor = MainActor;
+
 constexpr Table<u32> variant_blocks{0x80108FA0};  // by area_entry, in overlay data
 constexpr u32 variant_count = 6;
 constexpr Address start_table = 0x801178E0;              // one entry for each sub-record, in overlay data
@@ -42,7 +45,7 @@ constexpr u8 start_main_state = 4, start_state = 33;
 /// start table.
 /// v0 holds the event step that picks the kind value, read by the caller. Verdict false: the actor has no
 /// sub-records.
-Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<StartEntry> entry,
+Answer set_up_sub_records(Ref<SetUpActor> actor, Int kind, Int index, Cursor<StartEntry> entry,
                           Cursor<SubRecordLink> link) {
     SECTION(0x00) {
         kind = kind_value;
@@ -83,8 +86,8 @@ Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<Star
 /// a0: the actor. The result is whatever the last call left in v0.
 Answer set_up_by_area_entry() {
     constexpr Frame frame{40, 16, s3, s0, ra, s4, s2, s1};
-    constexpr Ref<MainActor> actor{s3};  // an actor record: the main actor's type is the one that reaches +0x142
-    constexpr Ref<Record> area{s0};      // area_number, with area_entry beside it
+    constexpr Ref<SetUpActor> actor{s3};
+    constexpr Ref<Record> area{s0};  // area_number, with area_entry beside it
     constexpr Int kind{s4}, index{s2}, variant{v1};
     constexpr Cursor<StartEntry> entry{s1};
     constexpr Cursor<SubRecordLink> link{s0};
@@ -155,7 +158,7 @@ Answer set_up_by_area_entry() {
 /// a0: the actor. Variant 4's sub-record set-up on its own, for the stage's own routines.
 Answer set_up_sub_records_alone() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<MainActor> actor{s4};
+    constexpr Ref<SetUpActor> actor{s4};
     constexpr Int kind{s3}, index{s2};
     constexpr Cursor<StartEntry> entry{s1};
     constexpr Cursor<SubRecordLink> link{s0};

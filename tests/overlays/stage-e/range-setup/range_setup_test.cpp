@@ -7,7 +7,7 @@ constexpr Address request_range = 0x801342C8, resident_overlay_setup = 0x8001D2A
 constexpr Record units = record(0);
 constexpr Place selectors = mem.u32(0x80109F48);
 
-/// The selector table as the game could hold it: each selector names its own block.
+/// The fixture's selector table (the overlay's data holds the real words): each selector names its own block.
 const Values blocks{{selectors,
                      {0x80134300, 0x80134314, 0x80134328, 0x8013433C, 0x80134350, 0x80134364, 0x80134378, 0x8013438C,
                       0x801343A0, 0x801343B4, 0x801343C8, 0x801343DC, 0x801343F0}},

@@ -43,7 +43,7 @@ TEST(Approach, HorizontalArrivalAt400) {
 }
 
 TEST(Approach, HorizontalStepIsASixteenth) {
-    // Its place lies 1600 further in x; the game's root of the square sum is a sixteenth of the gap, as answered here.
+    // Its place lies 1600 further in x; resident_isqrt is answered 100 here, a sixteenth of the gap.
     Machine machine("stage-f-01");
     machine.given({{distance_base, -1600}}).answer(math::isqrt, 100);
     machine.call(horizontal_approach, follow_record, trailed, 0);
