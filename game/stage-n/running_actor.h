@@ -16,7 +16,7 @@ struct RunningActor : MainActor {
     FIELD(u16, run_clock, 0x40)               // frames, compared as s16
     FIELD(u16, finish_countdown, 0x42)        // of the finish sequence's timed steps
     FIELD(s16, hop_speed, 0x4A)               // 1/256 of a height unit a frame
-    FIELD(s16, hop_height, 0x84)              // along the linked path actor's second axis
+    FIELD(s16, hop_height, 0x84)              // along its own second axis, its rotation's second column
     NESTED(ShortVector, offset_vector, 0x88)  // handed to resident_80084470 with the transform
     NESTED(Matrix, transform, 0x98)
 };

@@ -10,11 +10,11 @@
 namespace stage_n::path_follower {
 namespace {
 
-constexpr s32 look_ahead = 1000;  // path units past the follower where the target lies
-constexpr s32 look_behind = -1500;
-constexpr s32 goal_reach = -200;   // the factor of the follower's first column in the goal
-constexpr s32 away_reach = -1000;  // the point B that the goal is averaged with, away from the target
-constexpr u32 ring_mask = 7;       // the ring holds the last eight positions
+constexpr s32 look_ahead = 1000;           // path units past the follower where the target lies
+constexpr s32 second_walk_offset = -1500;  // of the second lane A walk, whose results go unread
+constexpr s32 goal_reach = -200;           // the factor of the follower's first column in the goal
+constexpr s32 away_reach = -1000;          // the point B that the goal is averaged with, away from the target
+constexpr u32 ring_mask = 7;               // the ring holds the last eight positions
 
 // Slow stretches of lane A, by node address (both ends held): the camera blend is 1/16 instead of 1/8, and the
 // target is pulled toward the goal.
@@ -28,8 +28,8 @@ constexpr Int path_block{s7}, base{fp}, reach{s2}, slot{s0};
 constexpr Ref<Record800E8008> target_base{s1};
 constexpr Int goal_x{s4}, goal_y{s3}, goal_z{s6};
 constexpr Int speed_step{t3}, node{v1}, length{v1}, dividend{v0}, away_x{t0}, away_y{t1}, away_z{t2};
-constexpr LocalRecord<ShortVector> ahead{56}, behind{16};
-constexpr LocalRecord<Matrix> ahead_transform{64}, behind_transform{24};
+constexpr LocalRecord<ShortVector> ahead{56}, second_walk_point{16};
+constexpr LocalRecord<Matrix> ahead_transform{64}, second_walk_transform{24};
 constexpr Local<s32> lift_goal{96};
 
 Ptr<Position> camera_target() { return target_base->point_38(); }
@@ -102,7 +102,7 @@ Answer follow_on_lane_a() {
             const s32 current = camera_target()->y();
             camera_target()->y() = drawn_toward(current, self->y(), 1);
         }
-        goto look_behind_walk;
+        goto second_walk;
 
     average_with_away_point:
         BLOCK(0x8010CAB8, 27);
@@ -146,11 +146,12 @@ Answer follow_on_lane_a() {
             goal_z = (goal_z + z + away_z) >> 1;
         }
 
-    look_behind_walk:
+    second_walk:
         JOIN(0x8010CC28, 5);
         // Nothing that this walk leaves is read; it is still made.
-        CALL(query_path_first_timing(self->current_node(), base + look_behind, behind, behind_transform), 0x8010CC3C,
-             37);
+        CALL(query_path_first_timing(self->current_node(), base + second_walk_offset, second_walk_point,
+                                     second_walk_transform),
+             0x8010CC3C, 37);
         slot = follow_history_index;
         {
             const Ptr<FollowSlot> earlier = follow_history[slot];
@@ -165,10 +166,10 @@ Answer follow_on_lane_a() {
             goal_y = goal_y + reach;
         }
         JOIN(0x8010CCD4, 3);
-        if (u32(node) < slow_stretch_1_from) goto test_stretch_2_behind;
+        if (u32(node) < slow_stretch_1_from) goto test_stretch_2_again;
         BLOCK(0x8010CCE0, 4);
         if (u32(node) <= slow_stretch_1_to) goto slow_follow;
-    test_stretch_2_behind:
+    test_stretch_2_again:
         BLOCK(0x8010CCF0, 3);
         if (u32(node) < slow_stretch_2_from) goto follow;
         BLOCK(0x8010CCFC, 3);

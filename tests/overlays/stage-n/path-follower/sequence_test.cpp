@@ -79,7 +79,7 @@ TEST(PathFollowerSequence, Stage3SetsMainState2OnceTheTestHasDecided) {
     play({"stage-n", run_sequence, {self}, {{stage, 3}, {main_state, 1}, {zone_code_word, 5}}},
          {
              {.name = "undecided", .given = {one_shot_test, 0}, .calls = driver, .holds = only()},
-             {.name = "one_shot_test", .given = {one_shot_test, 1}, .calls = driver, .holds = only({main_state, 2})},
+             {.name = "decided", .given = {one_shot_test, 1}, .calls = driver, .holds = only({main_state, 2})},
              {.name = "read as signed", .given = {one_shot_test, -1}, .calls = driver, .holds = only({main_state, 2})},
              {.name = "stage 4 does nothing", .given = {stage, 4}, .calls = {}, .holds = only()},
              {.name = "nor does 255", .given = {stage, 255}, .calls = {}, .holds = only()},

@@ -23,7 +23,7 @@ const Values parts = {{self.u32(0xC0), part0},
                       {self.u32(0xC8), part2},
                       {self.u32(0xCC), part3},
                       {self.u32(0xD0), part4}};
-// Main state 1, past node 2, the one-shot test already one_shot_test.
+// Main state 1, past node 2, the one-shot test already decided.
 const Values in_main_state_1 =
     parts + Values{{main_state, 1}, {current_node, node3}, {path_speed, 3000}, {one_shot_test, 1}, {frame_count, 41}};
 // What the routine keeps in its saved registers while it runs.
@@ -131,7 +131,7 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
              {"-682 is within", {lean, -682}, {}, no_walk, {{outcome, 0xEE}, {one_shot_test, 0}}},
              {"683 leans too far", {lean, 683}, {}, no_walk, {{outcome, 0}, {one_shot_test, 1}}},
              {"-683 too", {lean, -683}, {}, no_walk, {{outcome, 0}, {one_shot_test, 1}}},
-             {"one_shot_test: no test", {{lean, 2000}, {one_shot_test, 1}}, {}, no_walk, {outcome, 0xEE}},
+             {"decided: no test", {{lean, 2000}, {one_shot_test, 1}}, {}, no_walk, {outcome, 0xEE}},
              {"lane B is not tested",
               {{path_flags, 0}, {node_flags, 0x8000}},
               {},
