@@ -29,7 +29,7 @@ TEST(FloatActor, SetsUpAndFinishes) {
                                 {self.u8(8), {2, 2}},
                                 {part.s16(0), {0, 0, 0, -1, 0, 1024, 0}},
                                 {part.s16(0x38), {4096, 4096, 4096}}};
-    const Values halves_80 = {{main_state, 1}, {self.s16(0x80), {60, 120, 110, 124}}, {self.s16(0x54), {0, 77, 0}}};
+    const Values set_up_values = {{main_state, 1}, {self.s16(0x80), {60, 120, 110, 124}}, {self.s16(0x54), {0, 77, 0}}};
     const Calls finishing_calls = {{0x8004D4C4, 46, 1}, {0x8004B0D8, self}, {0x80040C00, 23}};
     const Values given = {tables, fill(part, 0x40, 0xEE), {x, 1}, {y, 2}, {z, 3}, {mem.s16(0x1F8001A0), 77}};
     play({"stage-b-01", 0x80138140, {self}, given, {resident_8007AAE8, part}},
@@ -39,12 +39,12 @@ TEST(FloatActor, SetsUpAndFinishes) {
               {sub_type, 1},
               {},
               {{resident_80051B70, self, 12, 16}, part_record_calls, resident_8004766C, resident_80049760},
-              only({halves_80, part_record, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
+              only({set_up_values, part_record, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
              {"sub-type 2",
               {sub_type, 2},
               {},
               {resident_80051B70, resident_8004766C, resident_80049760},
-              only(halves_80)},
+              only(set_up_values)},
              {"climbs", {main_state, 1}, {}, {{0x80137870, self}}},
              {"swings", {{main_state, 1}, {sub_type, 1}}, {}, {0x801379F0}},
              {"runs sub-type 2's worker", {{main_state, 1}, {sub_type, 2}}, {}, {0x80137BDC}},
