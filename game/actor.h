@@ -411,7 +411,7 @@ struct Actor : Record {
     // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage F's sub-kind actor, stage I's
     // props: a mode
     FIELD(u8, mode_byte, 0x5E)
-    FIELD(u8, phase_5E, 0x5E)          // stage A's phase blocks and three workers, stage D's phased actors: the phase
+    FIELD(u8, phase_5E, 0x5E)          // stage A's phase blocks and workers, stage B's and D's phased actors: the phase
     FIELD(u8, role_byte, 0x5E)         // stage D's hopping objects: 0 the emitter, 1 or 2 an object
     FIELD(u8, motion_request, 0x5E)    // stage E's attached strip object: 0 none, 1 move, 2 arrived
     FIELD(u8, spawn_parameter, 0x5E)   // stage E's: the low byte of the spawner's a1

@@ -37,6 +37,10 @@ struct EventActor : PathActor {
     FIELD(s16, aim_result, 0x66)     // 1 or 2, from the aim
     FIELD(s16, shrink_target, 0x66)  // while it shrinks
     FIELD(u32, word_7C, 0x7C)
+    FIELD(s16, length_80, 0x80)  // the derived lengths +0x80 to +0x86, from the size
+    FIELD(s16, length_82, 0x82)
+    FIELD(s16, length_84, 0x84)
+    FIELD(s16, length_86, 0x86)
     FIELD(u16, size, 0xB8)  // 4096 is unit size
     FIELD(u8, held_flag, 0xBF)
 };
@@ -75,7 +79,7 @@ inline void copy_size(Ptr<EventActor> self) {
 constexpr int factor_80 = 144, factor_84 = 320, factor_86 = 272;
 
 /// The +0x86 length before it is cut to 16 bits: (size x 272) / 4096 + (size x 320) / 4096.
-inline s32 length_86(s16 size) { return size * factor_86 / fixed_one + size * factor_84 / fixed_one; }
+inline s32 derived_length_86(s16 size) { return size * factor_86 / fixed_one + size * factor_84 / fixed_one; }
 
 /// Derives the lengths +0x80 to +0x86 from the size, and leaves the size in a0. RUN(first, first + 0x44, ...); its last
 /// block has `last_count` instructions.
@@ -86,13 +90,13 @@ inline Answer derive_lengths(Ptr<EventActor> self, u32 last_count) {
         size = self->size();
         PASS(0x00, 1, size < 0);
         JOIN(0x04, 8);
-        self->half_82() = 2 * (self->half_80() = size * factor_80 / fixed_one);
+        self->length_82() = 2 * (self->length_80() = size * factor_80 / fixed_one);
         PASS(0x24, 1, size < 0);
         JOIN(0x28, 6);
-        self->half_84() = size * factor_84 / fixed_one;
+        self->length_84() = size * factor_84 / fixed_one;
         PASS(0x40, 1, size < 0);
         JOIN(0x44, last_count);
-        self->half_86() = length_86(size);
+        self->length_86() = derived_length_86(size);
         return done();
     }
 }
@@ -110,7 +114,7 @@ inline Answer contact_update(Ptr<EventActor> self, int y_step, u32 last_count) {
         BLOCK(0x08, 4);
         if (!self->contact()) {
             BLOCK(0x18, 7);
-            CALL(resident_80049250(self, 0, s16(self->half_86() - self->half_84())), 0x34, 4);
+            CALL(resident_80049250(self, 0, s16(self->length_86() - self->length_84())), 0x34, 4);
             IF (self->contact() = result, AND(0x44, 3, result & bit_0)) {
                 BLOCK(0x50, 1);
                 self->contact() = result | bit_0x80;

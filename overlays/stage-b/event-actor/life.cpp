@@ -129,7 +129,7 @@ Answer set_up_state_body() {
         copy_size(self);
         RUN(0x8013261C, 0x80132660, derive_lengths(self, 9));
         // The +0x86 value before its cut to 16 bits, less +0x84 as it reads back.
-        a1_value = length_86(s16(size)) - self->half_84();
+        a1_value = derived_length_86(s16(size)) - self->length_84();
         CALL(resident_80041194(self, a1_value, entry->half_0A(), 1), 0x80132684, 3);
         CALL(resident_8004130C(self, 1), 0x80132690, 9);
         new_state = self->main_state() + 1;  // read before the stores

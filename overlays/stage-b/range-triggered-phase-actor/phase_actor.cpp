@@ -64,7 +64,7 @@ Answer set_up() {
                 BLOCK(0x80123E08, 4);
                 self->main_state() = Life::active;
                 self->sub_state_05() = 0;
-                self->selector() = phase_0;
+                self->phase_5E() = phase_0;
             }
         }
         return done();
@@ -83,7 +83,7 @@ Answer run() {
             CALL(resident_80051844(self), 0x80123E38);
         }
         BLOCK(0x80123E38, 4);
-        phase = self->selector();
+        phase = self->phase_5E();
         RUN(0x80123E48, 0x80123E6C, section::pass_tree_of_three(phase));
         SELECT(phase)
         WHEN(phase_0) {

@@ -27,7 +27,7 @@ inline constexpr Place kind_active_byte = self.u8(0), run_gate = self.u8(1), var
                        interaction_byte = self.u8(0x2B);
 inline constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                        rotation = self.s16(0x54), heading = self.s16(0x56), status = self.u8(0x70),
-                       extents = self.s16(0x80), halves_80 = self.s16(0x80);
+                       halves_80 = self.s16(0x80);
 inline constexpr Place tick_counter = mem.u16(0x1F80017C), object_stack_count = mem.s16(0x800ED098),
                        progress_800BF816 = mem.u8(0x800BF816);
 

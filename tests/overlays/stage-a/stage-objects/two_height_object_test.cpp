@@ -14,7 +14,7 @@ const Calls make_first_companion = {{resident_actor_alloc, 0, 1, 2, 206}},
             arrival_call = {{resident_80074590, 26, -8, 0}};
 
 TEST(TwoHeightObject, SetsUpByItsProgressByte) {
-    const Values ready = {{kind_active_byte, 1}, {main_state, 1}, {extents, {93, 186, 0, 64}}};
+    const Values ready = {{kind_active_byte, 1}, {main_state, 1}, {halves_80, {93, 186, 0, 64}}};
     play({"stage-a", behaviour, {self}},
          {
              {"resident_80051B70 answering nonzero",

@@ -72,7 +72,7 @@ TEST(VariantHandlers, ReadTheirStateBeforeClearingTheTriggerByte) {
 }
 
 TEST(TwoVariantHandler, TakesItsHeadingFromItsVariant) {
-    const Values after_set_up = {set_up, {flags_0B, 0x80}, {byte_7B, 1}, {set_up_values, {140, 280, 192, 384}}};
+    const Values after_set_up = {set_up, {flags_0B, 0x80}, {byte_7B, 1}, {halves_80, {140, 280, 192, 384}}};
     play({"stage-a", 0x80139710, {self}, fresh},
          {
              {"variant 0",
@@ -232,7 +232,7 @@ TEST(SpawningVariants, SetUpByTheirVariant) {
                                 {resident_80051B04, record_2, 30, 15},
                                 {resident_80051B04, record_3, 30, 16},
                                 state_tables_and_call(0)};
-    const Values after_set_up = {set_up, {byte_7B, 0}, {set_up_values, {140, 280, 192, 342}}};
+    const Values after_set_up = {set_up, {byte_7B, 0}, {halves_80, {140, 280, 192, 342}}};
     play({"stage-a", 0x8013A398, {self}, {fresh, {self.u32(0xC0), record_2}, {self.u32(0xE0), record_3}}},
          {
              {"variant 0",
@@ -405,7 +405,7 @@ constexpr Place variant_record = mem.u8(0x800BFA43), scratch_code_byte = mem.u8(
 TEST(FourVariantObject, PlacesItselfByTheVariantRecord) {
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
     const Values after_set_up = {
-        set_up, {byte_7B, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {set_up_values, {140, 280, 192, 384}}};
+        set_up, {byte_7B, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {halves_80, {140, 280, 192, 384}}};
     const Values at_variant_2_point = {
         after_set_up, {kind_active_byte, 2}, at_point(self, 14129, -8988, 8200), {heading, 1322}};
     play(
@@ -595,7 +595,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
                     {byte_7B, 2},
                     {flags_0B, 0x80},
                     {heading, 1746},
-                    {set_up_values, {128, 256, 160, 310}},
+                    {halves_80, {128, 256, 160, 310}},
                     {byte_5E, 0}})},
              {.name = "0x800BFA36 is 2", .given = {progress_800BFA36, 2}, .holds = {byte_5E, 1}},
          });
@@ -713,7 +713,7 @@ TEST(ThreeWorkerObject, PicksItsVariantAndRunsItsWorkers) {
               {{progress_800BF93D, 0xBF}, {progress_800BFB59, 1}},
               {},
               set_up_calls,
-              only({set_up, {byte_5E, 0}, {self.u8(0x29), 0}, {heading, 2048}, {set_up_values, {140, 280, 80, 144}}})},
+              only({set_up, {byte_5E, 0}, {self.u8(0x29), 0}, {heading, 2048}, {halves_80, {140, 280, 80, 144}}})},
              {"variant 1", {progress_800BF93D, 0x40}, {}, set_up_calls, {byte_5E, 1}},
              {"variant 2", {{progress_800BF93D, 0x40}, {progress_800BFB59, 1}}, {}, set_up_calls, {byte_5E, 2}},
              {"variant 3",

@@ -16,7 +16,7 @@ Values ended(int at) { return {{phase, at}, {wait_byte, 255}}; }
 Values started(int at) { return {{phase, at}, {wait_byte, 1}}; }
 
 TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
-    const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {set_up_values, {80, 160, 192, 342}}};
+    const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {halves_80, {80, 160, 192, 342}}};
     play({"stage-a",
           behaviour,
           {self},
@@ -55,7 +55,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
 
 TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
     const Values set_up_stores = {{self.u32(0x3C), 14, marked(0x8013AA8C)},  {kind_active_byte, 9, marked(0x8013AA94)},
-                                  {set_up_values, 80, marked(0x8013AA9C)},   {self.s16(0x82), 160, marked(0x8013AAA4)},
+                                  {halves_80, 80, marked(0x8013AA9C)},       {self.s16(0x82), 160, marked(0x8013AAA4)},
                                   {self.s16(0x84), 192, marked(0x8013AAAC)}, {self.s16(0x86), 342, marked(0x8013AAB4)},
                                   {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
                                   {self.s16(0x58), 0, marked(0x8013AAD0)},   {trigger_byte, 0, marked(0x8013AAD4)},

@@ -25,7 +25,7 @@ constexpr Place phase = self.u8(6), variant_worker_step = self.u8(6) /* the two-
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), byte_5E = self.u8(0x5E);
 constexpr Place wait_byte = self.u8(0x70), step = self.u8(0x78), finish_byte = self.u8(0x79), code_byte = self.u8(0x7A);
 constexpr Place sequence_selector = self.u8(0x7A);  // +0x7A as the four-variant and two-worker handlers write it
-constexpr Place byte_7B = self.u8(0x7B), set_up_values = self.s16(0x80), progress_800BF80F = mem.u8(0x800BF80F);
+constexpr Place byte_7B = self.u8(0x7B), halves_80 = self.s16(0x80), progress_800BF80F = mem.u8(0x800BF80F);
 
 /// A record before its set-up, and what every set-up leaves in it.
 inline const Values fresh = {{mem.u32(0x800ECF90), {14, 15}},

@@ -9,14 +9,14 @@ constexpr Address projectile_behaviour = 0x8013DFE4, arc_step = 0x8013DECC, resi
                   resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C, resident_8007A624 = 0x8007A624,
                   resident_sin = 0x80083E80, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), flight_timer = self.s16(0x40),
-                velocity = self.s16(0x4E), place = self.s32(0x2C), object_gate_byte = mem.u8(0x1F800137);
+                velocity = self.s16(0x4E), fine_position = self.s32(0x2C), object_gate_byte = mem.u8(0x1F800137);
 
 const Values ended = {{self.u8(0), 2}, {main_state, 2}};
 
 TEST(Projectile, FliesStraightForThirtySteps) {
-    const Values moved = {place, {1 + 50 * 256, 2 - 65536, 3 - 100 * 256}};
+    const Values moved = {fine_position, {1 + 50 * 256, 2 - 65536, 3 - 100 * 256}};
     for (const Address start : {projectile_behaviour, Address{0x8013E1DC}}) {
-        play({"stage-b-01", start, {self}, {{main_state, 1}, {place, {1, 2, 3}}, {velocity, {50, -256, -100}}}},
+        play({"stage-b-01", start, {self}, {{main_state, 1}, {fine_position, {1, 2, 3}}, {velocity, {50, -256, -100}}}},
              {
                  {.name = "set-up",
                   .stores =
@@ -107,7 +107,7 @@ TEST(Projectile, IsSpawned) {
                            {self.u32(0x10), parent},
                            {self.u8(2), {0x43, 1}},
                            {self.u8(0x2A), 7},
-                           {place, {11, 12, 13}}};
+                           {fine_position, {11, 12, 13}}};
     play({"stage-b-01",
           0x8013E284,
           {0x101, parent, position, direction},
