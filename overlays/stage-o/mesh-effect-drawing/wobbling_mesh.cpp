@@ -35,9 +35,9 @@ constexpr Int y_00{s0}, y_10{s1}, y_01{s2};
 
 constexpr Cell<s32> quad_slot = point_depth_word;
 
-// Frame words. The counter is the stirring's entry, then the column i of the mesh (-3 to 3); row is the row j.
+// Frame words. The loop counter is the stirring's entry, then the column i of the mesh (-3 to 3); row is the row j.
 constexpr Local<u32> next_packet{0x30}, U{0x34}, V{0x38};
-constexpr Local<s32> column{0x3C}, row{0x40}, angle_11{0x44};
+constexpr Local<s32> loop_counter{0x3C}, row{0x40}, angle_11{0x44};
 constexpr Local<s32> sixteen_i{0x48}, two_i{0x4C};
 constexpr Local<s32> sixty_four_j_plus_4{0x50}, sixty_four_j_plus_3{0x54};
 constexpr Local<s32> two_j_plus{0x58}, sixteen_j_plus{0x5C}, two_j_minus{0x60};
@@ -53,12 +53,12 @@ s32 wobble(s32 factor, s32 trig, Local<s32> line, s32 line_shift = 0) {
 }
 
 void stir(s32 change) {
-    const s32 entry = column;
+    const s32 entry = loop_counter;
     mesh_angle_table[entry] += change;
 }
 
 void start_columns() {
-    column = first_line;
+    loop_counter = first_line;
     sixty_four_i_plus_4 = texture_cell;
     sixty_four_i_plus_3 = 0;
     two_i_plus = 2 * first_line + 1;
@@ -66,7 +66,7 @@ void start_columns() {
 }
 
 void step_column() {
-    column += 1;
+    loop_counter += 1;
     sixty_four_i_plus_4 += texture_cell;
     sixty_four_i_plus_3 += texture_cell;
     two_i_plus += 2;
@@ -84,8 +84,8 @@ void start_rows() {
     lower_offset = mesh_side * first_line + 31;
     right_offset = mesh_side * first_line + 25;
     own_offset = mesh_side * first_line + 24;
-    sixteen_i = grid_step * column;
-    two_i = 2 * column;
+    sixteen_i = grid_step * loop_counter;
+    two_i = 2 * loop_counter;
     packet_plus_49 = next_packet + 49;
 }
 
@@ -105,7 +105,7 @@ s32 step_row() {
 }
 
 Cell<s32> grid_angle(Local<s32> offset) {
-    const s32 i = column;
+    const s32 i = loop_counter;
     return mesh_angle_table[i + offset];
 }
 
@@ -186,7 +186,7 @@ Answer draw_wobbling_mesh() {
         {
             const s32 S = scale_word_84;
             const s32 S_prime = s32(mul(self->size(), S)) >> 8;
-            column = 0;
+            loop_counter = 0;
             parameter_word_90 = self->fade();
             scale_word_88 = S_prime;
             scale_word_84 = S_prime;
@@ -194,7 +194,7 @@ Answer draw_wobbling_mesh() {
         // Odd entries gain 68 plus the random value shifted right by 9, even ones lose as much.
         do {
             JOIN(0x80111F04, 5);
-            if ((column & 1) == 0) goto even_entry;
+            if ((loop_counter & 1) == 0) goto even_entry;
             BLOCK(0x80111F18, 2);
             CALL(resident_rand(), 0x80111F20, 5);
             stir(stir_base + (s32(random) >> stir_shift));
@@ -205,7 +205,7 @@ Answer draw_wobbling_mesh() {
             stir(-(stir_base + (s32(random) >> stir_shift)));
         stirred:
             JOIN(0x80111F4C, 7);
-        } while ((column += 1) < stirred_angles);
+        } while ((loop_counter += 1) < stirred_angles);
 
         BLOCK(0x80111F68, 13);
         start_columns();
@@ -239,7 +239,7 @@ Answer draw_wobbling_mesh() {
             } while (step_row() < line_after_last);
             BLOCK(0x80112508, 17);
             step_column();
-        } while (column < line_after_last);
+        } while (loop_counter < line_after_last);
 
         BLOCK(0x8011254C, 11);
         prim_buffer_ptr = next_packet;

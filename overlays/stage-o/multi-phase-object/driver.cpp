@@ -25,7 +25,8 @@ constexpr u32 handler_count = 8;
 /// resident_object_set_state_table on the hand-over path.
 constexpr int resident_800519E0_a1 = 18;
 constexpr Cell<u32> resident_800519E0_a2 = resource_ptr_table[18];
-constexpr Address resident_800519E0_a3 = 0x8011C0AC, state_table_80126CD8 = 0x80126CD8, hand_over_table = 0x8011BFC4;
+constexpr Address resident_800519E0_a3 = 0x8011C0AC, state_table_80126CD8 = 0x80126CD8,
+                  state_table_8011BFC4 = 0x8011BFC4;
 
 /// The reach and extents at +0x80 to +0x86, which the proximity test reads.
 constexpr s16 reach_value = 90, extent_82_value = 180, extent_84_value = 170, extent_86_value = 270;
@@ -103,7 +104,7 @@ Answer set_up() {
         self->turn_side() = 0;
         self->heading() = hand_over_heading;
         self->byte_7B() = 0;
-        CALL(resident_object_set_state_table(self, state_table_80126CD8, hand_over_table), 0x8011119C, 8);
+        CALL(resident_object_set_state_table(self, state_table_80126CD8, state_table_8011BFC4), 0x8011119C, 8);
         self->behaviour() = play_path;
         self->handler_sub_state() = 0;
         CALL(resident_80041718(self, 0, 0), 0x801111BC, 2);

@@ -11,11 +11,11 @@ constexpr Address multi_phase_driver = 0x80110FE8, resident_800519E0 = 0x800519E
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   choose_state = 0x8010DD0C, proximity_test = 0x8010DC20, reaction_dispatch = 0x8010F504;
-constexpr Place flags = self.u8(0), active_frame_flag = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5),
-                step = self.u8(6), repeat_count = self.u8(7), hold_off_countdown = self.u8(0x2B),
-                timer = self.u16(0x40), heading = self.u16(0x56), hold_flag_byte = mem.u8(0x800BF809),
-                progress_800BF80D = mem.s8(0x800BF80D), progress_800BFA1A = mem.u8(0x800BFA1A),
-                handlers = mem.u32(0x801091B4);
+constexpr Place kind_active_byte = self.u8(0), active_frame_flag = self.u8(1), main_state = self.u8(4),
+                sub_state = self.u8(5), step = self.u8(6), repeat_count = self.u8(7),
+                hold_off_countdown = self.u8(0x2B), timer = self.u16(0x40), heading = self.u16(0x56),
+                hold_flag_byte = mem.u8(0x800BF809), progress_800BF80D = mem.s8(0x800BF80D),
+                progress_800BFA1A = mem.u8(0x800BFA1A), handlers = mem.u32(0x801091B4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
@@ -84,7 +84,7 @@ TEST(MultiPhaseDriver, SetUpRetriesResident800519E0ThenActivatesOrHandsToThePath
                {resident_object_set_state_table, self, 0x80126CD8, 0x8011BFC4},
                {resident_80041718, self, 0, 0}},
               only(common
-                   + Values{{flags, 8},
+                   + Values{{kind_active_byte, 8},
                             {self.u8(0xBE), 0},
                             {heading, 0x5B4},
                             {self.u8(0x7B), 0},
@@ -120,30 +120,14 @@ TEST(MultiPhaseDriver, SetUpRetriesResident800519E0ThenActivatesOrHandsToThePath
                          {sub_state, 1}}},
              {.name = "the hand-over's stores, in order",
               .answers = {resident_actor_alloc_alt, 0},
-              .stores = {{self.u16(0x80), 90},
-                         {self.u16(0x82), 180},
-                         {self.u16(0x84), 170},
-                         {self.u16(0x86), 270},
-                         {self.u8(0x1B), 0},
-                         {self.u16(0x58), 0},
-                         {self.u16(0x56), 0},
-                         {self.u16(0x54), 0},
-                         {self.u16(0x40), 0},
-                         {self.u8(0x29), 0},
-                         {self.u8(0x5E), 0},
-                         {active_frame_flag, 0},
-                         {self.u8(0x1A), 0x80},
-                         {self.u8(0x19), 0x80},
-                         {self.u8(0x18), 0x80},
-                         {self.u8(0x0D), 0x41},
-                         {self.u32(0x3C), 0x80150000},
-                         {mem.u32(0x1F80024C), self},
-                         {flags, 8},
-                         {self.u8(0xBE), 0},
-                         {heading, 0x5B4},
-                         {self.u8(0x7B), 0},
-                         {self.u32(0x1C), 0x801114C4},
-                         {sub_state, 0}}},
+              .stores = {{self.u16(0x80), 90},  {self.u16(0x82), 180},        {self.u16(0x84), 170},
+                         {self.u16(0x86), 270}, {self.u8(0x1B), 0},           {self.u16(0x58), 0},
+                         {self.u16(0x56), 0},   {self.u16(0x54), 0},          {self.u16(0x40), 0},
+                         {self.u8(0x29), 0},    {self.u8(0x5E), 0},           {active_frame_flag, 0},
+                         {self.u8(0x1A), 0x80}, {self.u8(0x19), 0x80},        {self.u8(0x18), 0x80},
+                         {self.u8(0x0D), 0x41}, {self.u32(0x3C), 0x80150000}, {mem.u32(0x1F80024C), self},
+                         {kind_active_byte, 8}, {self.u8(0xBE), 0},           {heading, 0x5B4},
+                         {self.u8(0x7B), 0},    {self.u32(0x1C), 0x801114C4}, {sub_state, 0}}},
          });
 }
 
@@ -154,13 +138,14 @@ TEST(MultiPhaseDriver, ActivationSetsState1FacingRefPosition) {
           {fill(self, 0x100, 0xEE), {main_state, 0}, {sub_state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{.name = "active",
            .answers = {resident_800782B0, 0x12345},
-           .calls = {{resident_80041718, self, 0, 0, with({{main_state, 1}, {self.u16(0x6E), 3}, {flags, 0xEE}})},
-                     {resident_800782B0, self + 0x2C, -300, 500, with({{flags, 2}})}},
+           .calls = {{resident_80041718, self, 0, 0,
+                      with({{main_state, 1}, {self.u16(0x6E), 3}, {kind_active_byte, 0xEE}})},
+                     {resident_800782B0, self + 0x2C, -300, 500, with({{kind_active_byte, 2}})}},
            .holds = only({{main_state, 1},
                           {sub_state, {0, 0, 0}},
                           {self.s16(0x64), {0, 0, 0, 0, 0, 3}},
                           {self.u8(0x2A), 0},
-                          {flags, 2},
+                          {kind_active_byte, 2},
                           {heading, 0x2345}})}});
 }
 
@@ -250,9 +235,14 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveTestsWhetherTheMainActorIsNearAndTurns) 
                     choose_state,
                     proximity_test,
                     {resident_80041768, self, 3, 4,
-                     with({{flags, 2}, {sub_state, 1}, {step, 1}, {active_frame_flag, 1}})}}
+                     with({{kind_active_byte, 2}, {sub_state, 1}, {step, 1}, {active_frame_flag, 1}})}}
                   + turn + frame_tail_calls,
-              {{active_frame_flag, 1}, {flags, 2}, {sub_state, 1}, {step, 1}, {repeat_count, 0}, {heading, 0x180}}},
+              {{active_frame_flag, 1},
+               {kind_active_byte, 2},
+               {sub_state, 1},
+               {step, 1},
+               {repeat_count, 0},
+               {heading, 0x180}}},
              {"later steps only turn",
               {step, 2},
               {},
