@@ -14,8 +14,9 @@ namespace stage_n {
 /// Bits of PathActor::path_flags.
 struct PathFlag {
     enum : u8 {
-        on_lane_a = 0x01,      // clear: on lane B
-        first_timing = 0x01,   // the path actor's routines' name: clear, it walks by the second timing
+        on_lane_a = 0x01,     // clear: on lane B
+        first_timing = 0x01,  // the path actor's routines' name: clear, it walks by the second timing
+        bit_0x01 = 0x01,
         positive_lean = 0x02,  // the side of an excessive lean this run; both are raised by the action
         negative_lean = 0x04,
         action = 0x08,      // an action button is held this run
@@ -81,6 +82,7 @@ struct PathPoint : Record {
 /// follower's routines read the same bit as the node's mark.
 inline constexpr u16 no_orientation = 0x8000;
 inline constexpr u16 node_mark = no_orientation;
+inline constexpr u16 bit_0x8000 = no_orientation;
 
 /// An actor record that rides the element chain, with a path block from +0x60 and a transform from +0x98. Not
 /// game's ::PathActor, which follows the ground's paths and keeps other words at +0x60.
@@ -163,7 +165,9 @@ struct FollowSlot : Record {
     FIELD(u16, z, 4)
 };
 inline constexpr Array<FollowSlot> follow_history{0x8011BCD8};  // 1024 bytes, cleared by the set-up
+inline constexpr Array<FollowSlot> ring_8011BCD8{0x8011BCD8};   // the set-up's name: the overlay's ring
 inline constexpr s32 follow_history_slots = 128;
+inline constexpr s32 ring_entries = 128;
 inline constexpr Cell<u32> follow_history_index{0x8011C0D8};  // the ring slot of this run, 0..7
 inline constexpr Cell<u32> word_8011C0D8{0x8011C0D8};         // where a routine gives it no role of its own
 inline constexpr Cell<s32> target_lift{0x8011C0DC};           // smoothed height added to the camera target
