@@ -166,7 +166,7 @@ struct SpritePacket : FixedSpritePacket {
 };
 
 /// 12 bytes, whose two words after the link resident_80083DE0 fills.
-struct ModePacket : Packet {
+struct DrawModePacket : Packet {
     static constexpr u32 size = 12;
     FIELD(u32, mode, 4)
     FIELD(u32, window, 8)
@@ -232,7 +232,7 @@ void emit(Cursor<P> packet, Cell<u32> slot) {
     ++packet;
 }
 
-/// The same for a register that walks over packets of several kinds: emit_as<ModePacket>(next, slot).
+/// The same for a register that walks over packets of several kinds: emit_as<DrawModePacket>(next, slot).
 template <class P, class Register>
 void emit_as(const Register& next, Cell<u32> slot) {
     link_packet(Ptr<P>{word(next)}, slot);

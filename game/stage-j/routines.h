@@ -85,7 +85,7 @@ struct StateMachineActor : stage_h::state_actor::StateActor {
     NESTED(ShortVector, model_scale, 0xB8)  // Actor::scale; 4096 is the normal size
     FIELD(s16, vertical_accel, 0x50)
     FIELD(s16, tilt_target, 0x62)
-    FIELD(s16, jump_elevation, 0x70)
+    FIELD(s16, jump_elevation, 0x70)  // the entry sequence reads its low byte as StateActor::byte_70, 2 down to 0
     /// The three tint bytes from +0x18 (StateActor's levels), 128 normal.
     Cell<u8> tint(int i) const { return Cell<u8>{address + 0x18 + i, base_mask}; }
 };

@@ -211,8 +211,8 @@ Answer draw_gradient() {
         BLOCK(0x80118590, 9);
         prim_buffer_ptr = packet;
         CALL(resident_80083DE0(packet, 0, 1, 0, 0), 0x801185B4, 15);
-        link_packet(packet.as<ModePacket>(), ordering_slot(farthest_slot));
-        prim_buffer_ptr = word(packet) + ModePacket::size;
+        link_packet(packet.as<DrawModePacket>(), ordering_slot(farthest_slot));
+        prim_buffer_ptr = word(packet) + DrawModePacket::size;
         return frame.ret();
     }
 }

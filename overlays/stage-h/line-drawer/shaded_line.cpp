@@ -114,8 +114,8 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
             packet = second_line.address + PolylinePacket::size;
         }
         CALL(resident_80083DE0(packet, 0, 1, mode_a3, 0), 0x80113010, 11);
-        link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(work));
-        packet = word(packet) + ModePacket::size;
+        link_packet(Ptr<DrawModePacket>{word(packet)}, ordering_slot(work));
+        packet = word(packet) + DrawModePacket::size;
         prim_buffer_ptr = word(packet);
     finish:
         JOIN(0x8011303C, 11);

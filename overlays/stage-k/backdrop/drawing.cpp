@@ -85,7 +85,7 @@ Answer draw_three_bands_body() {
     constexpr Frame frame{40, 24, ra, s1, s0};
     constexpr Int base{v1}, left{s1};
     constexpr Cursor<ShadedQuadPacket> quad{s0};
-    constexpr Ref<ModePacket> mode{s0};
+    constexpr Ref<DrawModePacket> mode{s0};
 
     ROUTINE(0x8010BCA8, 58) {
         frame.open();
@@ -103,7 +103,7 @@ Answer draw_three_bands_body() {
         prim_buffer_ptr = mode;
         CALL(resident_80083DE0(mode, 0, 1, 0, 0), 0x8010BDF4, 15);
         link_packet(mode.get(), ordering_slot(slot_2046));
-        prim_buffer_ptr = word(mode) + ModePacket::size;
+        prim_buffer_ptr = word(mode) + DrawModePacket::size;
         return frame.ret();
     }
 }
@@ -140,7 +140,7 @@ Answer draw_backdrop() {
     constexpr Int screen_base_x{t5}, screen_base_y{t6}, start_x{t9}, start_y{t8};
     constexpr Int x{t0}, x_end{t3}, y{a1}, screen_y{t7}, tile{a2};
     constexpr Cursor<FixedSpritePacket> sprite{s7};
-    constexpr Ref<ModePacket> mode{s7};
+    constexpr Ref<DrawModePacket> mode{s7};
 
     ROUTINE(0x8010BE30, 27) {
         frame.open();
@@ -221,9 +221,9 @@ Answer draw_backdrop() {
             last->tag() = length | ordering_slot(farthest_slot);
         }
         CALL(resident_80083DE0(mode, 0, 0, self->texture_page(), 0), 0x8010C180, 10);
-        mode->tag() = tag_length<ModePacket> | first_sprite;
+        mode->tag() = tag_length<DrawModePacket> | first_sprite;
         ordering_slot(farthest_slot) = mode;
-        prim_buffer_ptr = word(mode) + ModePacket::size;
+        prim_buffer_ptr = word(mode) + DrawModePacket::size;
 
     finish:
         BLOCK(0x8010C1A8, 12);
