@@ -260,7 +260,7 @@ struct Actor : Record {
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel: `ground_memo`
     FIELD(u8, ground_flag, 0x29)      // stage F's two-variant actor: the ground flag
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
-    FIELD(u8, contact_flag_29, 0x29)  // stage G's object set: the contact flag
+    FIELD(u8, contact_flag_29, 0x29)  // stage G's object set, stage D's segmented surface: the contact flag
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
@@ -277,7 +277,8 @@ struct Actor : Record {
     FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
     FIELD(u8, flag_byte_29, 0x29)   // stage S's transfer actors: the flag byte, beside the one at +0x28
     // the contact mark beside +0x2B's: stage F's main actor contact handlers, stage A's sequence-gated object, stage
-    // E's size-cycle actor (set outside, cleared after every running frame), stage L's solid push-out and object pairs
+    // E's size-cycle actor (set outside, cleared after every running frame), stage L's solid push-out and object pairs,
+    // stage D's contact geometry and contact reactions (the mark that they leave on a record)
     FIELD(u8, contact_mark_29, 0x29)
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it

@@ -42,7 +42,7 @@ Answer walk_parts_2_to_n_minus_2() {
                 CALL(test_part_80023D48(acting, object, part, reacting_flag(acting)), 0x80114A80, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80114A88, 6);
-                object->contact() = 1;
+                object->contact_mark_29() = 1;
                 CALL(resident_turn_direction(at<s16>(contact_angle.address), acting->heading(), 1), 0x80114AA0, 2);
                 object->byte_47() = v0;  // the turn answer
                 goto out;

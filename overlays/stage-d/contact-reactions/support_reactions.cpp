@@ -22,7 +22,7 @@ Answer support_handler() {
         frame.open();
         acting = a0;
         object = a1;
-        object->contact() = 0;
+        object->contact_mark_29() = 0;
         if (acting->riding() != 0) {
             BLOCK(0x80114FC0, 4);
             if (support_object_ptr != object) goto out;
@@ -34,7 +34,7 @@ Answer support_handler() {
         CALL(resolve_platform_contact(acting, object, object->part(2)), 0x80114FF4, 3);
         if (v0 == resting) {
             BLOCK(0x80115000, 2);
-            object->contact() = on_part_2;
+            object->contact_mark_29() = on_part_2;
             JOIN(0x80115008, 6);
             if (at<s16>(support_part_code.address) != 0) {
                 BLOCK(0x80115020, 2);
@@ -48,7 +48,7 @@ Answer support_handler() {
         CALL(resolve_platform_contact(acting, object, object->part(3)), 0x80115048, 3);
         if (v0 != resting) goto out;
         BLOCK(0x80115054, 6);
-        object->contact() = on_part_3;
+        object->contact_mark_29() = on_part_3;
         if (at<s16>(support_part_code.address) != 0) {
             BLOCK(0x8011506C, 1);
             support_part_code = part_3_code;
@@ -105,7 +105,7 @@ Answer slope_handler() {
         BLOCK(0x80115194, 4);
         if (object->half_78() != 0) goto answer_contact;
         BLOCK(0x801151A4, 6);
-        object->contact() = slope_mark;
+        object->contact_mark_29() = slope_mark;
         push = smaller_push;
         if (acting->byte_5E() != 0) {
             BLOCK(0x801151BC, 1);

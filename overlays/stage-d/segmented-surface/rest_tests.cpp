@@ -90,7 +90,7 @@ Answer test_surface_contact() {
         if (s32(v0) < 0) goto back;
         BLOCK(0x80134D90, 16);
         record->byte_2B() = contact_mark;
-        surface->contact() = contact_mark;
+        surface->contact_flag_29() = contact_mark;
         a1 = word(record) + 0x2C;
         a2 = record->byte_5E();
         a3 = word(record) + 0x68;

@@ -12,7 +12,7 @@ constexpr Address resident_80024BD8 = 0x80024BD8, resident_80023D48 = 0x80023D48
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), contact_object_ptr = mem.u32(0x1F800080),
                 contact_angle = mem.u32(0x1F80009C), support_object_ptr = mem.u32(0x1F800184),
                 support_part_code = mem.u16(0x1F80018E);
-constexpr Place part_count = object.u8(8), contact = object.u8(0x29);
+constexpr Place part_count = object.u8(8), contact_mark = object.u8(0x29);
 
 const Values parts = {{object.u32(0xC0), {part0, part1, part2, part3, part4}}, {object_pass_cursor, 5}};
 
@@ -71,7 +71,7 @@ TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
           .given = {acting.u8(2), 3},
           .answers = {{resident_80023D48, 1}, {resident_turn_direction, 7}},
           .calls = {{resident_80023D48, acting, object, part2, 1}, {resident_turn_direction, 0x0300, 0x0100, 1}},
-          .holds = only({{contact, 1}, {object.u8(0x47), 7}}),
+          .holds = only({{contact_mark, 1}, {object.u8(0x47), 7}}),
           // the part_count is read once before the walk, not again for the last part's tests
           .accesses = {etc, load(part_count), load(object.u32(0xC8)), load(part2.u16(0x16)), load(object.u32(0xCC)),
                        load(part3.u16(0x16)), load(acting.u8(2)), resident_80023D48, etc}},
@@ -203,40 +203,40 @@ TEST(ObjectReactions, PartsZeroAndOneEndThePassAtTheFirstContact) {
 }
 
 TEST(SupportReactions, RidingAndResting) {
-    const Values placed = {parts, {contact, 0xEE}, {support_part_code, 1}};
+    const Values placed = {parts, {contact_mark, 0xEE}, {support_part_code, 1}};
     play({"stage-d-12", 0x80114F94, {acting, object}, placed},
          {{"rides its support",
            {{acting.u8(0x16B), 1}, {support_object_ptr, object}},
            {},
            {{place_on_sloped_object, acting, object, part1}},
-           only({contact, 0})},
-          {"rides another", {acting.u8(0x16B), 1}, {}, {}, only({contact, 0})},
+           only({contact_mark, 0})},
+          {"rides another", {acting.u8(0x16B), 1}, {}, {}, only({contact_mark, 0})},
           {"rests on part 2",
            {},
            {resolve_platform_contact, 2},
            {{resolve_platform_contact, acting, object, part2}},
-           only({{contact, 1}, {support_part_code, 16}})},
+           only({{contact_mark, 1}, {support_part_code, 16}})},
           {"rests with no support recorded",
            {support_part_code, 0},
            {resolve_platform_contact, 2},
            {{resolve_platform_contact}},
-           only({contact, 1})},
+           only({contact_mark, 1})},
           {"another contact with part 2",
            {object.u16(0x60), 2},
            {resolve_platform_contact, 1},
            {{resolve_platform_contact}},
-           only({contact, 0})},
-          {"no part 3", {}, {}, {{resolve_platform_contact}}, only({contact, 0})},
+           only({contact_mark, 0})},
+          {"no part 3", {}, {}, {{resolve_platform_contact}}, only({contact_mark, 0})},
           {"rests on part 3",
            {object.u16(0x60), 2},
            {resolve_platform_contact, {0, 2}},
            {{resolve_platform_contact}, {resolve_platform_contact, acting, object, part3}},
-           only({{contact, 0x81}, {support_part_code, 32}})},
+           only({{contact_mark, 0x81}, {support_part_code, 32}})},
           {"another contact with part 3",
            {object.u16(0x60), 2},
            {resolve_platform_contact, {0, 3}},
            {{resolve_platform_contact}, {resolve_platform_contact}},
-           only({contact, 0})}});
+           only({contact_mark, 0})}});
 }
 
 TEST(SupportReactions, SlopesPushAgainstTheZOffset) {
@@ -247,12 +247,12 @@ TEST(SupportReactions, SlopesPushAgainstTheZOffset) {
     const Answers near = {{resident_isqrt, 600}, {resident_sin, 2048}};
     const Call measures = {resident_isqrt, 2500}, slope = {resident_sin, 0x400};
     play({"stage-d-12", 0x801150CC, {acting, object, part0}, placed, near},
-         {{"pushes against dz", {}, {}, {measures, slope}, only({{contact, 4}, {object.s16(0x48), -2048}}), 1},
+         {{"pushes against dz", {}, {}, {measures, slope}, only({{contact_mark, 4}, {object.s16(0x48), -2048}}), 1},
           {"the larger push, the other way",
            {{acting.s16(0x36), 100}, {acting.u8(0x5E), 1}},
            {},
            {etc},
-           only({{contact, 4}, {object.s16(0x48), 4608}}),
+           only({{contact_mark, 4}, {object.s16(0x48), 4608}}),
            1},
           {"+0x78 set", {object.s16(0x78), 1}, {}, {etc}, only(), 1},
           {"out of reach", {}, {resident_isqrt, 601}, {measures}, only(), 0},
@@ -260,10 +260,10 @@ TEST(SupportReactions, SlopesPushAgainstTheZOffset) {
            {},
            {resident_isqrt, 0x10064},
            {etc},
-           only({{contact, 4}, {object.s16(0x48), -2048}}),
+           only({{contact_mark, 4}, {object.s16(0x48), -2048}}),
            1},
           {"above the top", {acting.s16(0x32), 579}, {}, {etc}, only(), 0},
-          {"at the top", {acting.s16(0x32), 580}, {}, {etc}, {{contact, 4}}, 1}});
+          {"at the top", {acting.s16(0x32), 580}, {}, {etc}, {{contact_mark, 4}}, 1}});
 }
 
 }  // namespace
