@@ -31,8 +31,10 @@ inline constexpr int running_step = 1;
 
 // ---- resident routines ----
 
-enum MenuSound { confirm_sound = 17, back_sound = 20, cursor_sound = 21 };
-inline Call play_menu_sound(int sound) { return resident_80074590(sound, sound == back_sound ? -9 : 0, 0); }
+/// The menus' resident_80074590 codes: the confirmation tail's, the back tail's and a cursor move's (the flow
+/// variant's menu screens call the same calls their sounds).
+enum MenuCode { confirmation_code = 17, back_code = 20, cursor_move_code = 21 };
+inline Call menu_code_call(int code) { return resident_80074590(code, code == back_code ? -9 : 0, 0); }
 
 /// A fade, and each grey ramp of mode 5, lasts this many passes, counted down to 0.
 inline constexpr int fade_passes = 31;

@@ -106,7 +106,7 @@ Answer run_menu_a() {
             JOIN(0x80106640, 2);
             JOIN(0x80106648, 8);
             confirmation_tail_stores();
-            CALL(play_menu_sound(confirm_sound), 0x80106668, 1);
+            CALL(menu_code_call(confirmation_code), 0x80106668, 1);
         }
         JOIN(0x8010666C, 5);
         buttons = pad_buttons;
@@ -156,23 +156,23 @@ Answer choose_from_menu_b() {
 }
 
 Answer run_menu_b() {
-    constexpr Int sound{a0};
+    constexpr Int code{a0};
 
     SECTION(0x801066D0) {
         CALL(resident_8007EE74(mode_record_ptr->cursor()), 0x801066D0, 6);
         buttons = pad_buttons;
         if (buttons & Pad::cross) {
             RUN(0x801066E8, 0x80106774, choose_from_menu_b());
-            sound = confirm_sound;
+            code = confirmation_code;
         } else {
             BLOCK(0x80106794, 3);
             if (!(buttons & Pad::circle)) goto move_cursor;
             BLOCK(0x801067A0, 8);
             go_back();
-            sound = back_sound;
+            code = back_code;
         }
         JOIN(0x801067C0, 2);
-        CALL(play_menu_sound(sound), 0x801067C8);
+        CALL(menu_code_call(code), 0x801067C8);
     move_cursor:
         BLOCK(0x801067C8, 6);
         buttons = pad_buttons;
@@ -211,7 +211,7 @@ Answer run_menu_c() {
             } else if (cursor == second_entry) {
                 BLOCK(0x801068A4, 8);
                 go_back();
-                CALL(play_menu_sound(back_sound), 0x801068C4, 2);
+                CALL(menu_code_call(back_code), 0x801068C4, 2);
             }
             return done(false);
         }
@@ -319,7 +319,7 @@ Answer menu_mode() {
             BLOCK(0x80106914, 1);
             modes->cursor() = cursor;
             JOIN(0x80106918, 4);
-            CALL(play_menu_sound(cursor_sound), 0x80106928, 2);
+            CALL(menu_code_call(cursor_move_code), 0x80106928, 2);
         }
         CASE(0x80106930, 7) mode_record_ptr->enter(Mode::reset);
         CASE(0x8010694C, 3) RUN(0x80106958, 0x801069AC, run_operation_a());

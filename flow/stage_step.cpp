@@ -24,7 +24,7 @@ constexpr Routine area_3_entry{0x8011185C}, area_5_entry{0x8010A704}, area_20_en
     overlay_a_entry{0x80121040};
 
 constexpr Ref<ModeRecord> modes{v1};
-constexpr Int buttons{a1}, cursor{v0}, sound{a0};
+constexpr Int buttons{a1}, cursor{v0}, code{a0};
 
 bool state_6_request_blocked() {
     const s8 byte_80D = progress_800BF80D;
@@ -95,7 +95,7 @@ Answer run_two_entry_menu() {
             BLOCK(0x8010833C, 9);
             store_resume(mode_record_ptr);
             CALL(resident_80050970(), 0x80108360, 2);
-            sound = confirm_sound;
+            code = confirmation_code;
         } else {
             BLOCK(0x80108368, 2);
             if (buttons & Pad::up) {
@@ -110,10 +110,10 @@ Answer run_two_entry_menu() {
                 menu_cursor = resume_entry;
             }
             JOIN(0x801083A4, 1);
-            sound = cursor_sound;
+            code = cursor_move_code;
         }
         JOIN(0x801083A8, 3);
-        CALL(play_menu_sound(sound), 0x801083B4, 2);
+        CALL(menu_code_call(code), 0x801083B4, 2);
         return done(false);
     }
 }
@@ -250,7 +250,7 @@ Answer run_three_entry_menu() {
         frame.open();
         CALL(resident_8007EAE4(), 0x80108508, 6);
         buttons = pad_buttons;
-        sound = cursor_sound;
+        code = cursor_move_code;
         if (buttons & Pad::up) {
             BLOCK(0x80108520, 5);
             if ((cursor = menu_cursor) == first_entry) goto finish;
@@ -270,10 +270,10 @@ Answer run_three_entry_menu() {
             BLOCK(0x80108590, 3);
             if (!(buttons & Pad::cross)) goto finish;
             RUN(0x8010859C, 0x801085F8, choose_from_three_entry_menu());
-            sound = confirm_sound;
+            code = confirmation_code;
         }
         JOIN(0x80108608, 3);
-        CALL(play_menu_sound(sound), 0x80108614);
+        CALL(menu_code_call(code), 0x80108614);
     finish:
         BLOCK(0x80108614, 4);
         return frame.ret();

@@ -62,7 +62,7 @@ Answer first_menu() {
             BLOCK(0x80106A28, 4);
             if (record->selection() != item_1) {
                 BLOCK(0x80106A38, 3);
-                CALL(flow::play_menu_sound(flow::cursor_sound), 0x80106A44);
+                CALL(flow::menu_code_call(flow::cursor_move_code), 0x80106A44);
             }
             BLOCK(0x80106A44, 3);
             variant_record->selection() = item_1;
@@ -71,7 +71,7 @@ Answer first_menu() {
             BLOCK(0x80106A5C, 4);
             if (record->selection() != item_0) {
                 BLOCK(0x80106A6C, 3);
-                CALL(flow::play_menu_sound(flow::cursor_sound), 0x80106A78);
+                CALL(flow::menu_code_call(flow::cursor_move_code), 0x80106A78);
             }
             BLOCK(0x80106A78, 3);
             variant_record->selection() = item_0;
@@ -80,7 +80,7 @@ Answer first_menu() {
             variant_record->step() = arming;
         } else IF (AT(0x80106A90, 2, buttons & confirm_buttons)) {
             BLOCK(0x80106A98, 3);
-            CALL(flow::play_menu_sound(flow::confirm_sound), 0x80106AA4, 2);
+            CALL(flow::menu_code_call(flow::confirmation_code), 0x80106AA4, 2);
             result = confirmed;
             goto finish;
         }
@@ -117,19 +117,19 @@ Answer second_menu() {
             JOIN(0x80106B9C, 3);
             if (selection != new_selection) {
                 BLOCK(0x80106BA8, 3);
-                CALL(flow::play_menu_sound(flow::cursor_sound), 0x80106BB4);
+                CALL(flow::menu_code_call(flow::cursor_move_code), 0x80106BB4);
             }
             BLOCK(0x80106BB4, 6);
             variant_record->selection() = new_selection;
             variant_record->step() = arming;
         } else IF (AT(0x80106BCC, 3, buttons & confirm_buttons)) {
             BLOCK(0x80106BD8, 3);
-            CALL(flow::play_menu_sound(flow::confirm_sound), 0x80106BE4, 2);
+            CALL(flow::menu_code_call(flow::confirmation_code), 0x80106BE4, 2);
             result = confirmed;
             goto finish;
         } else IF (AT(0x80106BEC, 3, buttons & Pad::circle)) {
             BLOCK(0x80106BF8, 3);
-            CALL(flow::play_menu_sound(flow::back_sound), 0x80106C04, 2);
+            CALL(flow::menu_code_call(flow::back_code), 0x80106C04, 2);
             result = backed_out;
             goto finish;
         }

@@ -1,8 +1,8 @@
 // The plain renderers of the stage mesh: runs of triangles and of quads become sorted, textured packets.
 //
 // Each takes the first record, the ordering table and a count, and answers the address past the last one. One that
-// fails a test leaves the words already written where the next packet will overwrite them. The screen's columns are
-// tested with the host's wide-screen margin.
+// fails a test leaves the words already written where the next packet will overwrite them. The x test takes the
+// host's wide-screen margin.
 #include "overlays/stage-f/mesh-renderers/mesh_polygons.h"
 
 namespace stage_f::mesh_renderers {

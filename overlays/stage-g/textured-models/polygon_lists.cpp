@@ -3,8 +3,8 @@
 //
 // Each takes the first polygon, the ordering table and a count, and answers the address past the last one. One that
 // fails a test leaves the words already written where the next packet will overwrite them. Every colour keeps its top
-// byte, depth rules 2 and 3 both take the smallest vertex depth, and the screen's columns are tested with the host's
-// wide-screen margin.
+// byte, depth rules 2 and 3 both take the smallest vertex depth, and the x test takes the host's wide-screen
+// margin.
 #include "overlays/stage-g/textured-models/textured_models.h"
 
 namespace stage_g::textured_models {

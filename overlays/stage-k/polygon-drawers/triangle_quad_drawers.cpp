@@ -3,7 +3,7 @@
 //
 // Each takes the first source record, the ordering table and a count, and answers the address past its last record,
 // where the quad records of the same part begin. A polygon that fails a test leaves the words already written where
-// the next packet will overwrite them. The screen's columns are tested with the host's wide-screen margin.
+// the next packet will overwrite them. The x test takes the host's wide-screen margin.
 //
 // A record's depth mode picks its depth: 0 and 3 the average, 1 and 2 the farthest vertex over 4. One of the two
 // farthest modes adds 100: mode 1 for a triangle, mode 2 for a quad.

@@ -46,7 +46,7 @@ Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
          {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
          {},
          dropped},
-        {"column and row from different vertices",
+        {"the x and the y test pass on different vertices",
          {},
          points(xy(400, 100), xy(10, 300), xy(500, 500)),
          {},

@@ -52,7 +52,7 @@ Rows common_rows(u32 average, int record_size, int packet_size) {
          {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
          {},
          dropped},
-        {"last row", {}, points(xy(9, 240), xy(9, 239), xy(9, 300)), {}, in_slot(100)},
+        {"y 239 passes the y test", {}, points(xy(9, 240), xy(9, 239), xy(9, 300)), {}, in_slot(100)},
         {"the first slot", {}, {average, 4}, {}, in_slot(4)},
         {"a depth too small", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
         {"compressed", {}, {average, 3072}, {}, in_slot(1920)},

@@ -7,8 +7,8 @@ using namespace face_lists;
 
 constexpr Address draw_triangles = 0x8010AA4C, draw_quads = 0x8010AD40;
 
-/// A quad's fourth vertex that passes no test of the rows; the triangle drawer makes no RTPS.
-const Answers off_the_rows = {gte::rtps, sets({gte::sxy2, xy(9, -5)})};
+/// A quad's fourth vertex that passes no y test; the triangle drawer makes no RTPS.
+const Answers no_y_test = {gte::rtps, sets({gte::sxy2, xy(9, -5)})};
 
 /// What holds for both drawers: the tests that drop a polygon, the depth's compression and the run of several records.
 Rows common_rows(u32 average, int face_size, int packet_size) {
@@ -28,14 +28,14 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
         {"flags below the error summary", {}, {gte::rtpt, sets({gte::flag, 0x7FFFF000})}, {}, in_slot(100)},
         {"edge on", {}, {gte::nclip, 0}, {}, dropped},
         {"faces away", {}, {gte::nclip, -5}, {}, dropped},
-        {"off the columns", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
-        {"one column in", {}, points(xy(320, 9), xy(400, 9), xy(319, 9)), {}, in_slot(100)},
+        {"no x test passes", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
+        {"one x test passes", {}, points(xy(320, 9), xy(400, 9), xy(319, 9)), {}, in_slot(100)},
         {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(100)},
         {"past the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-17, 9)), {}, dropped},
-        {"off the rows", {}, {points(xy(9, 240), xy(9, 241), xy(9, -16)), off_the_rows}, {}, dropped},
-        {"only vertex 1's row", {}, {points(xy(9, 300), xy(9, 239), xy(9, -1)), off_the_rows}, {}, in_slot(100)},
-        {"only vertex 2's row", {}, {points(xy(9, 300), xy(9, -1), xy(9, 0)), off_the_rows}, {}, in_slot(100)},
-        {"column and row from different vertices",
+        {"no y test passes", {}, {points(xy(9, 240), xy(9, 241), xy(9, -16)), no_y_test}, {}, dropped},
+        {"only vertex 1's y test", {}, {points(xy(9, 300), xy(9, 239), xy(9, -1)), no_y_test}, {}, in_slot(100)},
+        {"only vertex 2's y test", {}, {points(xy(9, 300), xy(9, -1), xy(9, 0)), no_y_test}, {}, in_slot(100)},
+        {"the x and the y test pass on different vertices",
          {},
          points(xy(400, 100), xy(10, 300), xy(500, 500)),
          {},
