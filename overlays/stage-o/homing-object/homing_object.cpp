@@ -18,10 +18,6 @@ namespace {
 
 /// Values of the sub-state +5 while the object runs.
 enum SubState : u8 { accelerating, homing, position_test, holding };
-/// Values of the main state +4.
-struct HomingState {
-    enum : u8 { set_up, run, release_companion, end };
-};
 /// The kind/active byte +0 once the run ends.
 constexpr u8 run_ended = 2;
 
@@ -154,7 +150,7 @@ Answer run_homing_object() {
     set_up:
         BLOCK(0x801184C0, 12);
         self->byte_0B() = byte_0B_value;
-        self->flags_0D() = u8(stored_state);
+        self->byte_0D() = u8(stored_state);
         self->flag_29() = 0;
         self->byte_5F() = 0;
         self->byte_2B() = 0;
@@ -190,7 +186,7 @@ Answer run_homing_object() {
         self->companion_record() = Ptr<Actor>(u32(v0));
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 2);
-        v0.as<HomingObject>()->companion_record() = self;
+        v0.as<Actor>()->parent() = self;
         goto leave;
 
     run:
