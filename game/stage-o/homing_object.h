@@ -19,7 +19,6 @@ struct HomingObject : Actor {
     FIELD(Ptr<Actor>, companion_record, 0x10)  // made at set-up; its own +0x10 links back
     FIELD(u16, call_timer, 0x40)               // calls to the next timed call, in the position test and the hold
     FIELD(u16, press_counter, 0x42)  // low byte: calls since the last counted press or clearing; high byte: the count
-    FIELD(u16, speed_bits, 0x44)     // `speed` as stored
     FIELD(s16, factor_x, 0x48)       // the x factor of the move step
     FIELD(s16, factor_z, 0x4C)       // the z factor of the move step
     FIELD(s16, heading_copy, 0x60)   // the second copy of the same scratchpad value

@@ -165,7 +165,7 @@ Answer run_homing_object() {
         CALL(resident_80049760(self), 0x80118500, 8);
         {
             const u16 heading = u16(scratch_1F8001A0);
-            self->speed_bits() = starting_speed;
+            self->speed() = starting_speed;
             self->heading_copy() = heading;
             self->heading() = s16(heading);
         }
@@ -226,8 +226,8 @@ Answer run_homing_object() {
     accelerate:
         BLOCK(0x80118608, 9);
         {
-            const u16 faster = u16(self->speed_bits() + speed_step);
-            self->speed_bits() = faster;
+            const u16 faster = u16(self->speed() + speed_step);
+            self->speed() = s16(faster);
             if (s16(faster) <= full_speed) goto move_step;
         }
         BLOCK(0x8011862C, 5);
@@ -370,8 +370,8 @@ Answer turn_toward_reference_body() {
         CALL(resident_angle_approach(a0, object->pitch(), turn_step), 0x80118414, 9);
         object->pitch() = s16(v0);
         {
-            const u16 faster = u16(object->speed_bits() + speed_step);
-            object->speed_bits() = faster;
+            const u16 faster = u16(object->speed() + speed_step);
+            object->speed() = s16(faster);
             v0 = top_speed;
             if (s16(faster) <= top_speed) goto leave;
         }
