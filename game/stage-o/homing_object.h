@@ -7,14 +7,18 @@
 
 namespace stage_o {
 
+/// Values of the homing object's main state +4.
+struct HomingState {
+    enum : u8 { set_up, run, release_companion, end };
+};
+
 /// Its heading follows the scratchpad value at 0x1F8001A0, copied to `heading_copy` too; a nonzero `byte_BE` starts its
 /// pitch at 2048.
 struct HomingObject : Actor {
     FIELD(u8, run_sub_state, 0x05)             // the sub-state of state 1 (run)
-    FIELD(Ptr<Actor>, companion_record, 0x10)  // and the companion record's link back
+    FIELD(Ptr<Actor>, companion_record, 0x10)  // made at set-up; its own +0x10 links back
     FIELD(u16, call_timer, 0x40)               // calls to the next timed call, in the position test and the hold
     FIELD(u16, press_counter, 0x42)  // low byte: calls since the last counted press or clearing; high byte: the count
-    FIELD(u16, speed_bits, 0x44)     // `speed` as stored
     FIELD(s16, factor_x, 0x48)       // the x factor of the move step
     FIELD(s16, factor_z, 0x4C)       // the z factor of the move step
     FIELD(s16, heading_copy, 0x60)   // the second copy of the same scratchpad value

@@ -18,10 +18,6 @@ namespace {
 
 /// Values of the sub-state +5 while the object runs.
 enum SubState : u8 { accelerating, homing, position_test, holding };
-/// Values of the main state +4.
-struct HomingState {
-    enum : u8 { set_up, run, release_companion, end };
-};
 /// The kind/active byte +0 once the run ends.
 constexpr u8 run_ended = 2;
 
@@ -154,7 +150,7 @@ Answer run_homing_object() {
     set_up:
         BLOCK(0x801184C0, 12);
         self->byte_0B() = byte_0B_value;
-        self->flags_0D() = u8(stored_state);
+        self->byte_0D() = u8(stored_state);
         self->flag_29() = 0;
         self->byte_5F() = 0;
         self->byte_2B() = 0;
@@ -169,7 +165,7 @@ Answer run_homing_object() {
         CALL(resident_80049760(self), 0x80118500, 8);
         {
             const u16 heading = u16(scratch_1F8001A0);
-            self->speed_bits() = starting_speed;
+            self->speed() = starting_speed;
             self->heading_copy() = heading;
             self->heading() = s16(heading);
         }
@@ -190,7 +186,7 @@ Answer run_homing_object() {
         self->companion_record() = Ptr<Actor>(u32(v0));
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 2);
-        v0.as<HomingObject>()->companion_record() = self;
+        v0.as<Actor>()->parent() = self;
         goto leave;
 
     run:
@@ -230,8 +226,8 @@ Answer run_homing_object() {
     accelerate:
         BLOCK(0x80118608, 9);
         {
-            const u16 faster = u16(self->speed_bits() + speed_step);
-            self->speed_bits() = faster;
+            const u16 faster = u16(self->speed() + speed_step);
+            self->speed() = s16(faster);
             if (s16(faster) <= full_speed) goto move_step;
         }
         BLOCK(0x8011862C, 5);
@@ -374,8 +370,8 @@ Answer turn_toward_reference_body() {
         CALL(resident_angle_approach(a0, object->pitch(), turn_step), 0x80118414, 9);
         object->pitch() = s16(v0);
         {
-            const u16 faster = u16(object->speed_bits() + speed_step);
-            object->speed_bits() = faster;
+            const u16 faster = u16(object->speed() + speed_step);
+            object->speed() = s16(faster);
             v0 = top_speed;
             if (s16(faster) <= top_speed) goto leave;
         }

@@ -9,8 +9,6 @@
 namespace stage_o::late_routines {
 namespace {
 
-enum MainState : u8 { running = 1, ending = 3 };
-
 constexpr u16 companion_argument = 3329, lifetime = 300, starting_speed = 256, byte_BE_pitch = 2048;
 constexpr s16 set_up_reach = 80, set_up_window_size = 160, set_up_depth = 80, set_up_height = 160;
 
@@ -28,7 +26,7 @@ Answer set_up_homing_object() {
         one = 1;
         self->byte_0B() = 0xFF;
         self->byte_0D() = one;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_5F() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;
@@ -40,8 +38,8 @@ Answer set_up_homing_object() {
         if (v0 != 0) goto nonzero_answer;
 
         BLOCK(0x80118BA4, 3);
-        v0 = ending;
-        self->main_state() = ending;
+        v0 = HomingState::end;
+        self->main_state() = HomingState::end;
         goto leave;
 
     nonzero_answer:

@@ -1,10 +1,8 @@
 // The latched flag query: while a record's flag byte +0x29 is 0 it is filled from resident_800495DC, and a nonzero
-// answer while bit 15 of the scratchpad half 0x1F8001A6 is set also sets byte +0x5E to 1. The record is read through
-// the ballistic object's layout.
+// answer while bit 15 of the scratchpad half 0x1F8001A6 is set also sets byte +0x5E to 1.
 #include "game/actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage-o/ballistic_object.h"
 
 namespace stage_o::late_routines {
 namespace {
@@ -12,7 +10,7 @@ namespace {
 /// The flag byte: asked for while it is 0, else given back as it stands.
 Answer query_latched_flag() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<BallisticObject> self{s0};
+    constexpr Ref<Actor> self{s0};
 
     ROUTINE(0x80118168, 8) {
         frame.open();
