@@ -7,7 +7,7 @@ using namespace second_group;
 
 namespace {
 
-constexpr int effect_entry = 9, trail_distance = 64, value_7 = 7, value_136 = 136;
+constexpr int parameter_row = 9, trail_distance = 64, value_7 = 7, value_136 = 136;
 
 constexpr Routine spawn_fixed_effect_record{0x8011C0C0};
 
@@ -73,7 +73,7 @@ Answer effect_cue_body() {
         WHEN(Cue::cue_0) {
             BLOCK(0x80134B8C, 10);
             put_at_floor_height(short_position);
-            CALL(spawn_effect_record(effect_entry, short_position, g), 0x80134BB4, 4);
+            CALL(spawn_effect_record(parameter_row, short_position, g), 0x80134BB4, 4);
             value_a0 = value_7, value_a1 = 7, value_a2 = -40;
         }
         WHEN(Cue::cue_1, Cue::cue_2) {

@@ -246,7 +246,7 @@ Answer leap() {
             --self->timer();
             if (!sink_step(self)) goto finish;
             BLOCK(0x801337C0, 5);
-            self->y() = self->floor_height() + dive_offset;
+            self->y() = self->floor_height() + sunk_offset;
             goto animate_and_advance;
         }
         CASE(0x801337D4, 4) {

@@ -15,7 +15,7 @@ struct Extents : Record {
 };
 
 constexpr Address animation_set = 0x80149190;
-constexpr Table<s16> extents_of_animation{0x80146E5C};
+constexpr Table<s16> extents_row_index{0x80146E5C};
 constexpr Array<Extents> extents{0x80146E88};
 constexpr Table<u16> bob_masks{0x80146E44};  // by rate
 
@@ -27,7 +27,7 @@ constexpr int bob_period = 64, half_period = 32;
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
 
 void fit_extents(Ptr<SecondGroupObject> self, s32 animation) {
-    const Ptr<Extents> row = extents[extents_of_animation[animation]];
+    const Ptr<Extents> row = extents[extents_row_index[animation]];
     self->reach() = row->reach();
     self->twice_reach() = row->reach() * 2;
     self->half_84() = row->value_1();

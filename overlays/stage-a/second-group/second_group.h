@@ -20,8 +20,7 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(u8, one_frame_flags, 0x5F)  // cleared by the driver's end step; bits 0x02 and 0x01 feed the facing-side test
     FIELD(s16, aim_pose, 0x72)
     FIELD(s16, half_78, 0x78)
-    FIELD(s16, way_home, 0x78)     // set to 1 when the way home is measured
-    FIELD(s16, return_flag, 0x78)  // the surfacing handler's: nonzero sends it back to state 0
+    FIELD(s16, return_flag, 0x78)  // set when the way home is measured; the surfacing then hands over to state 0
     FIELD(Ptr<Part>, link_c4, 0xC4)
 };
 
@@ -103,15 +102,15 @@ struct LinkArgument {
     enum : s32 { value_1 = 1, value_15 = 15, value_16 = 16 };
 };
 
-/// The last argument of effect_cue: cue 0 spawns the effect of entry 9, cues 1 and 2 the trail 64 units along the path
-/// direction or against it, and cue 3 spawns through func_8011B344.
+/// The last argument of effect_cue: cue 0 spawns the effect of parameter row 9, cues 1 and 2 the trail 64 units along
+/// the path direction or against it, and cue 3 spawns through func_8011B344.
 struct Cue {
     enum : s32 { cue_0, cue_1, cue_2, cue_3 };
 };
 
 /// What distance_band answers.
 struct Range {
-    enum : s32 { none, far, band_2, near };
+    enum : s32 { out_of_range, far, band_2, near };
 };
 
 /// What probe_for_contact answers.
@@ -120,8 +119,8 @@ struct ProbeContact {
 };
 
 // Offsets below the home height, floor_height (y grows downward): the resting height, the 140 within which the
-// surfacing effect plays and the leap leaves the ground, and the dive's depth.
-inline constexpr int resting_offset = 40, offset_140 = 140, dive_offset = 200;
+// surfacing effect plays and the leap leaves the ground, and the depth at which a sinking step stops.
+inline constexpr int resting_offset = 40, offset_140 = 140, sunk_offset = 200;
 inline constexpr int rise_and_sink_step = 20;  // units a call, sinking as well as rising
 
 inline constexpr int re_hop_ground_code = 28, re_hop_y = -7500;
@@ -166,10 +165,10 @@ inline bool rise_step(Ptr<SecondGroupObject> self) {
     return y <= self->floor_height() + resting_offset;
 }
 
-/// One sinking step. True once it has reached the dive's depth.
+/// One sinking step. True once it has reached sunk_offset.
 inline bool sink_step(Ptr<SecondGroupObject> self) {
     const s16 y = self->y() += rise_and_sink_step;
-    return y >= self->floor_height() + dive_offset;
+    return y >= self->floor_height() + sunk_offset;
 }
 
 /// ORs the facing-side test into `stop`: 0 while bit 0x02 of the one-frame flags is clear, else (facing flag XOR bit 0

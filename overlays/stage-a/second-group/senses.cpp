@@ -89,7 +89,7 @@ Answer distance_band_body() {
         if (distance > far_limit) {
         out_of_range:
             BLOCK(0x80134934, 2);
-            band = Range::none;
+            band = Range::out_of_range;
         } else {
             BLOCK(0x801349A0, 2);
             PASS(0x801349A8, 2, distance <= band_2_limit);

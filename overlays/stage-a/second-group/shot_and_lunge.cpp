@@ -7,7 +7,7 @@ using namespace second_group;
 
 namespace {
 
-constexpr int effect_time = 45, aiming_time = 15;
+constexpr int time_to_aim = 45, aiming_time = 15;
 constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, sound_0x88 = 0x88;
 // Where the shot starts, by aim pose.
 constexpr Table<u16> shot_heights{0x80146E4C};
@@ -25,7 +25,7 @@ Answer start_effect(Ref<SecondGroupObject> self) {
     SECTION(0x8013321C) {
         BLOCK(0x8013321C, 3);
         CALL(set_animation(self, Animation::animation_7, 6), 0x80133228, 7);
-        self->countdown() = effect_time;
+        self->countdown() = time_to_aim;
         ++self->sub_state();
         CALL(resident_cos(self->heading()), 0x80133244, 16);
         effect_position->x() = self->x() + (effect_reach * c >> 12);

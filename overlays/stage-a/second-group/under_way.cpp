@@ -115,7 +115,7 @@ Answer run_swim() {
             BLOCK(0x80133118, 5);
             RUN(0x8013312C, 0x8013312C, facing_side_test(self, stop, 5));
         }
-        RUN(0x80133140, 0x8013317C, move_on(dive_offset));
+        RUN(0x80133140, 0x8013317C, move_on(sunk_offset));
         if (passed()) {
             BLOCK(0x80133184, 2);
             hand_over(self, State::surfacing, Surfacing::starting);
@@ -149,7 +149,7 @@ Answer dive() {
             BLOCK(0x80133034, 11);
             if (!sink_step(self)) goto finish;
             BLOCK(0x80133060, 9);
-            self->y() = self->floor_height() + dive_offset;
+            self->y() = self->floor_height() + sunk_offset;
             self->speed() = diving_speed;
             self->near_countdown() = near_countdown_start;
             CALL(set_animation(self, Animation::animation_4, 6), 0x80133084, 5);

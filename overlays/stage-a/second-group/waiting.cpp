@@ -38,14 +38,14 @@ Answer wait_for_band() {
         SELECT(step)
         WHEN(waiting_for_band) {
             BLOCK(0x80134EC0, 2);
-            if (b <= Range::none) goto finish;
+            if (b <= Range::out_of_range) goto finish;
             BLOCK(0x80134EC8, 3);
             self->sub_state() = counting_down;
             self->timer() = in_range_time;
         }
         WHEN(counting_down) {
             BLOCK(0x80134ED4, 2);
-            if (b <= Range::none) goto restart;
+            if (b <= Range::out_of_range) goto restart;
             BLOCK(0x80134EDC, 7);
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80134EF8, 5);
@@ -84,7 +84,7 @@ Answer choose_state(Ref<SecondGroupObject> self, Int b) {
             return done();
         }
         BLOCK(0x80132D00, 2);
-        if (b == Range::none) {
+        if (b == Range::out_of_range) {
             BLOCK(0x80132D08, 7);
             if (--self->timer() != 0) return done();
             BLOCK(0x80132D24, 4);
@@ -246,7 +246,7 @@ Answer plan_way_home(Ref<SecondGroupObject> self) {
         BLOCK(0x80133F54, 19);
         dx = self->home_x() - self->x();
         dz = self->home_z() - self->z();
-        self->way_home() = true;
+        self->return_flag() = true;
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80133FA0, 11);
         self->timer() = divide_by<home_distance_divisor>(d);
         CALL(resident_atan2(dx, dz), 0x80133FCC, 6);
@@ -283,7 +283,7 @@ Answer rest() {
         WHEN(Rest::watching) {
             BLOCK(0x80133F28, 2);
             CALL(distance_band(self), 0x80133F30, 2);
-            if (measured != Range::none) {
+            if (measured != Range::out_of_range) {
                 BLOCK(0x80134008, 4);
                 hand_over(self, State::wait_and_choose, WaitAndChoose::settling);
                 self->timer() = settling_time;

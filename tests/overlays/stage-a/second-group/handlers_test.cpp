@@ -132,8 +132,8 @@ TEST(SecondGroupHandlers, RestAndReturn) {
                {math::isqrt, 2500},
                {math::atan2, 30, -40},
                {resident_turn_direction, -100, 5, 0}},
-              only({in(3, 0), {timer, 2}, {way_home, 1}})},
-             {"turns first", due, {}, {etc}, only({at_sub_state(3, 2), {way_home, 1}, {half_turn_state, 0}})},
+              only({in(3, 0), {timer, 2}, {return_flag, 1}})},
+             {"turns first", due, {}, {etc}, only({at_sub_state(3, 2), {return_flag, 1}, {half_turn_state, 0}})},
              {"turned", {sub_state, 3}, {step_half_turn, 1}, {etc}, only(in(3, 0))},
          });
 }
