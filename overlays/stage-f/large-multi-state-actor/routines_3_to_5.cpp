@@ -19,9 +19,9 @@ struct Routine5SubState {
     enum : u8 { set_up, standing, walking, reaction };
 };
 
-constexpr u8 routine_3_entry_value = 6;  // in progress_800BF817, while progress_800BF816 is set
-constexpr u8 bit_0x02 = 0x02;            // of the flag byte: while it is set routine 5 keeps standing, or stops walking
-constexpr u8 bit_0x80 = 0x80;            // of +0x28: set by routine 3, cleared by routine 4
+constexpr u8 routine_3_allowing_value = 6;  // in progress_800BF817, while progress_800BF816 is set
+constexpr u8 bit_0x02 = 0x02;  // of the flag byte: while it is set routine 5 keeps standing, or stops walking
+constexpr u8 bit_0x80 = 0x80;  // of +0x28: set by routine 3, cleared by routine 4
 
 constexpr Address routine_3_leaving_sequence{0x80134CBC}, sequence_801347D8{0x801347D8}, sequence_80134820{0x80134820},
     variant_b_sequence{0x801347F0};
@@ -88,7 +88,7 @@ Answer routine_3() {
         BLOCK(0x80125274, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80125288, 4);
-        if (progress_800BF817 != routine_3_entry_value) goto finish;
+        if (progress_800BF817 != routine_3_allowing_value) goto finish;
         BLOCK(0x80125298, 3);
         CALL(resident_8007778C(self), 0x801252A4, 4);
         if (self->flag_byte() != trigger_code) goto common_exit;
