@@ -9,8 +9,8 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_800519E
                   spawn_placed_companion = 0x8012B654, resident_80041718 = 0x80041718, variant_0_step = 0x80123078,
                   variant_1_step = 0x8012322C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address two_variant_object = 0x801233A8;
-constexpr Place main_state = self.u8(4), variant = self.u8(3), kind_active_byte = self.u8(0), position = self.s32(0x2C),
-                heading = self.s16(0x56), companion_word = self.u32(0x14);
+constexpr Place main_state = self.u8(4), variant = self.u8(3), kind_active_byte = self.u8(0),
+                fine_position = self.s32(0x2C), heading = self.s16(0x56), companion_word = self.u32(0x14);
 
 const Values resources{{mem.u32(0x800ECF90), 0x80200000}, {mem.u32(0x800ECFB4), 0x80210000}};
 const Values common_set_up{{self.u8(0xB), 0x40}, {self.s16(0x80), {170, 340, 144, 240}}, {self.u32(0x3C), 0x80200000}};
@@ -30,7 +30,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
                            {kind_active_byte, 9},
                            {self.u8(0x7B), 1},
                            {self.u8(0x2A), 15},
-                           {position, {0x316A0000, s32(0xEF520000), 0x3D540000}},
+                           {fine_position, {0x316A0000, s32(0xEF520000), 0x3D540000}},
                            {heading, 1024}}},
              {"resident_800519E0 answers nonzero",
               {variant, 1},
@@ -50,7 +50,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
                   + Values{{main_state, 1},
                            {kind_active_byte, 2},
                            {self.u8(0x7B), 0},
-                           {position, {0x30700000, s32(0xEF520000), 0x3A340000}},
+                           {fine_position, {0x30700000, s32(0xEF520000), 0x3A340000}},
                            {heading, 3072},
                            {companion_word, returned_companion},
                            {companion.u8(2), 3},
@@ -67,12 +67,12 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
                resident_800519E0,
                resident_actor_alloc_alt,
                {resident_80041718, self, 0, 0}},
-              {{main_state, 2}, {kind_active_byte, 9}, {position, {0, 0, 0}}}},
+              {{main_state, 2}, {kind_active_byte, 9}, {fine_position, {0, 0, 0}}}},
              {"another variant is only set up",
               {variant, 2},
               {},
               {resident_object_set_state_table, resident_800519E0, resident_80041718},
-              {{main_state, 1}, {position, 0}}},
+              {{main_state, 1}, {fine_position, 0}}},
          });
 }
 

@@ -10,9 +10,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_80084470 = 0x80084470, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), carrying_phase = self.u8(5), flags_0B = self.u8(0x0B),
-                position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                resource = self.u32(0x3C), next_point = self.s16(0x42), heading = self.u16(0x56),
-                extents = self.u16(0x80);
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), resource = self.u32(0x3C),
+                next_point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place progress_800BF871 = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
                 progress_800BFA55 = mem.u8(0x800BFA55);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
@@ -91,7 +90,7 @@ const auto derived_values = sets({mem.u32(0x1F8000A0), {0x00010003, 0xFFFF0004, 
 const Values carrying{{main_state, 1},
                       {progress_800BF871, 1},
                       {mem.u32(0x801090E0), {0x8010F750, 0x8010F7CC, 0x8010F850, 0x8010F898, 0x8010F8C0, 0x8010F910}},
-                      {position, {100, 0, -200, 0, 0x7FF8}},
+                      {x, {100, 0, -200, 0, 0x7FF8}},
                       {heading, 0x0321}};
 const Calls carry_calls{{resident_80084470, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({carry_offset, {-5, -110, 0}})},
                         {resident_80077E7C, self},
