@@ -260,6 +260,7 @@ struct PendingEvent {
 /// its object passes claim a target with.
 using RequestCode = PendingEvent;
 using ClaimWordCode = PendingEvent;
+using FacingTargetCode = PendingEvent;  // stage I's contact handlers: the values they write to facing_target_code
 
 /// main_actor +0x7E, whose role is not known: one handler of each actor set sets it to 1 once its ground probe answers
 /// nonzero.

@@ -125,6 +125,7 @@ struct TurnedPartDescription : PartPlacement {
     FIELD(s16, half_0E, 14)  // where its role is not known
 };
 using PartInitRecord = TurnedPartDescription;  // stage Q: the part_init_record
+using PartListEntry = TurnedPartDescription;  // stage I's multi-part object: a part's eight s16 values in its part list
 
 /// The part that the owner's link word at address `link` names, read afresh at each use.
 template <class P = Part>

@@ -56,7 +56,7 @@ Answer meet_kind_8() {
         JOIN(0x80109854, 3);
         if (turn > ahead_window) goto zone_test;
         BLOCK(0x80109860, 4);
-        note_facing_target(PendingEvent::code_1400, object, facing_mark_75);
+        note_facing_target(FacingTargetCode::code_1400, object, facing_mark_75);
     zone_test:
         JOIN(0x80109870, 4);
         if ((object->flags() & zone_object) == 0) goto push_out;
@@ -110,7 +110,7 @@ Answer meet_kind_75() {
         JOIN(0x801099E8, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801099F4, 4);
-        note_facing_target(PendingEvent::code_1200, object, facing_mark_75);
+        note_facing_target(FacingTargetCode::code_1200, object, facing_mark_75);
     push_out:
         JOIN(0x80109A04, 8);
         if (reach_sum(actor, object) < s32(contact_distance)) goto finish;
@@ -161,10 +161,10 @@ Answer meet_kinds_14_and_15() {
         BLOCK(0x80109B9C, 3);
         if (object->kind() != kind_14) goto at_0x80109BB0;
         BLOCK(0x80109BA8, 2);
-        code = PendingEvent::code_4400;
+        code = FacingTargetCode::code_4400;
         goto note_target;
         BLOCK(0x80109BB0, 1);
-        code = PendingEvent::code_4800;
+        code = FacingTargetCode::code_4800;
     note_target:
         JOIN(0x80109BB4, 9);
         facing_target_code = code;

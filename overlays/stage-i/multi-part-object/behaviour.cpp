@@ -26,7 +26,7 @@ constexpr u8 change_parts_at = 0xFF;
 
 constexpr Ref<MultiPartObject> self{s2};
 constexpr Int main_state{s1}, index{s3};
-constexpr Cursor<TurnedPartDescription> list_cursor{s0};  // the part list: eight s16 values per part
+constexpr Cursor<PartListEntry> list_cursor{s0};  // the part list: eight s16 values per part
 constexpr Ref<Part> part{v0};
 
 /// List values 0 to 6 go to the part's +6, +0, +2, +4, +8, +0xA and +0xC.
