@@ -2,7 +2,7 @@
 // point built from a record's x and z and a level of the scratchpad.
 #include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
 /// The record whose state the machine keeps.
@@ -249,10 +249,10 @@ Answer effect_state_machine() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_80113190, stage_a_main_actor::test_and_emit());
+BODY(stage_a, func_80113190, stage_a_large_routines::test_and_emit());
 // Stage L's copy meets the levels of its own two kinds in the same way, with its own effect numbers.
-BODY(stage_l, func_8010B09C, stage_a_main_actor::test_and_emit({.first = 3846, .second = 3852}));
-BODY(stage_a, func_8011332C, stage_a_main_actor::effect_state_machine());
-BODY(stage_a, func_8011370C, stage_a_main_actor::fixed_emission());
+BODY(stage_l, func_8010B09C, stage_a_large_routines::test_and_emit({.first = 3846, .second = 3852}));
+BODY(stage_a, func_8011332C, stage_a_large_routines::effect_state_machine());
+BODY(stage_a, func_8011370C, stage_a_large_routines::fixed_emission());

@@ -4,7 +4,7 @@
 #include "game/transform.h"
 #include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
 using stage_a_layout::call_80044BD4_with_19C_at_3;
@@ -292,8 +292,8 @@ Answer start_set_up_by_entry_byte() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_80112238, stage_a_main_actor::set_up_by_progress_byte());
-BODY(stage_a, func_80113780, stage_a_main_actor::place_main_actor());
-BODY(stage_a, func_8011399C, stage_a_main_actor::start_set_up_by_entry_byte());
+BODY(stage_a, func_80112238, stage_a_large_routines::set_up_by_progress_byte());
+BODY(stage_a, func_80113780, stage_a_large_routines::place_main_actor());
+BODY(stage_a, func_8011399C, stage_a_large_routines::start_set_up_by_entry_byte());

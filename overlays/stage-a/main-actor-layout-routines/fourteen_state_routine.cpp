@@ -4,7 +4,7 @@
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
 enum SubState { sub_state_1 = 1, sub_state_6 = 6, sub_state_11 = 11, sub_state_12, sub_states = 14 };
@@ -370,6 +370,6 @@ Answer fourteen_state_routine() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_801114B8, stage_a_main_actor::fourteen_state_routine());
+BODY(stage_a, func_801114B8, stage_a_large_routines::fourteen_state_routine());

@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
 enum SubState { sub_state_0, sub_state_1, sub_state_2 };
@@ -151,7 +151,7 @@ Answer timed_hand_over() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_80112418, stage_a_main_actor::turn_and_hand_over());
-BODY(stage_a, func_801125E4, stage_a_main_actor::timed_hand_over());
+BODY(stage_a, func_80112418, stage_a_large_routines::turn_and_hand_over());
+BODY(stage_a, func_801125E4, stage_a_large_routines::timed_hand_over());

@@ -1,14 +1,15 @@
-// What the main actor's moves in stage overlay A share.
+// What the large routines of stage overlay A share, on their moved records.
 #pragma once
 
 #include "game/game.h"
 #include "game/maths.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 
 struct MovedRecord : MainActor {
     FIELD(u8, behaviour_number, 0x05)  // the surface contact switch's word for the state
     FIELD(u8, vertical_state, 0x07)    // of the vertical motion
+    FIELD(s16, direction_y, 0x4A)      // of the direction vector, between direction_x and direction_z
     FIELD(s16, second_angle, 0x58)     // the placement's, in mode B
     FIELD(s16, second_length, 0x64)    // along the second angle, in the placement's mode B
     FIELD(s16, reach_addition, 0x80)   // added to the reach in the placement's mode A
@@ -19,8 +20,8 @@ struct MotionHold {
     enum : u8 { none, suspended, state_change };
 };
 
-/// Values of the main actor's `state`.
-enum MainActorState {
+/// Values of the moved record's `state`.
+enum RecordState {
     state_0 = 0,
     state_10 = 10,
     state_11 = 11,
@@ -55,8 +56,7 @@ enum ObjectState {
 /// Of `surface_flags`.
 struct Surface {
     enum : u16 {
-        to_state_43 = 0x0010,     // a take-over on it hands the record to state 43
-        bit_0x10 = 0x0010,        // the same bit, where it only ends a step or picks a sub-state
+        bit_0x10 = 0x0010,
         side_0 = 0x0020,          // the fourteen-state routine's side flag is 0 on it
         to_sub_state_6 = 0x0040,  // the fourteen-state routine starts at its sub-state 6 on it
         kind_mask = 0x0F00,
@@ -86,4 +86,4 @@ inline Call call_effect_point(s32 effect, Ptr<Position> where) {
     return resident_800312D4(effect, where, effect == effect_8 ? -80 : -10);
 }
 
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines

@@ -1,7 +1,7 @@
 // The placement of an actor relative to its parent record, behind a check of the record that it links to.
 #include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
 constexpr int linked_byte_0C = 4, linked_kind = 88, linked_flag_29 = 2;  // values of its +0x0C, +0x02 and +0x29
@@ -105,7 +105,7 @@ Answer check_linked_and_place() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_80112F84, stage_a_main_actor::place_by_parent());
-BODY(stage_a, func_801136C4, stage_a_main_actor::check_linked_and_place());
+BODY(stage_a, func_80112F84, stage_a_large_routines::place_by_parent());
+BODY(stage_a, func_801136C4, stage_a_large_routines::check_linked_and_place());

@@ -2,7 +2,7 @@
 // fixed states.
 #include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
 struct CopyRecord : Actor {
@@ -140,7 +140,7 @@ Answer copy_or_set_states() {
         if ((copy = v0)) {
             BLOCK(0x80113658, 3);
             self->byte_78() = v0 = byte_78_with_copy;  // v0 keeps each path's last constant, as the game leaves it
-            self->parent() = copy;
+            self->parent_record() = copy;
         } else {
             BLOCK(0x80113664, 8);
             set_p_states(p, no_copy_state);
@@ -148,7 +148,7 @@ Answer copy_or_set_states() {
             self->motion_hold() = MotionHold::suspended;
             self->vertical_state() = 1;
             self->sub_state() = sub_state_7;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->byte_144() = 0;
             self->airborne() = 0;
             self->half_4A() = 0;
@@ -160,7 +160,7 @@ Answer copy_or_set_states() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_80112970, stage_a_main_actor::make_copy());
-BODY(stage_a, func_80113628, stage_a_main_actor::copy_or_set_states());
+BODY(stage_a, func_80112970, stage_a_large_routines::make_copy());
+BODY(stage_a, func_80113628, stage_a_large_routines::copy_or_set_states());

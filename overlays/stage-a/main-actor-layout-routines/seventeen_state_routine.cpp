@@ -2,7 +2,7 @@
 // forward and vertical speed, moves it along its heading until it lands, resets it, or switches it to state 23.
 #include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
 constexpr int sub_states = 17;
@@ -220,6 +220,6 @@ Answer seventeen_state_routine() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_80112BCC, stage_a_main_actor::seventeen_state_routine());
+BODY(stage_a, func_80112BCC, stage_a_large_routines::seventeen_state_routine());

@@ -3,7 +3,7 @@
 // Modules cut this routine at several of its blocks, so what one block hands to the next must stay in these registers.
 #include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
 enum SlideMode {
@@ -133,6 +133,6 @@ Answer regulate_slide_speed() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_8010FF9C, stage_a_main_actor::regulate_slide_speed());
+BODY(stage_a, func_8010FF9C, stage_a_large_routines::regulate_slide_speed());

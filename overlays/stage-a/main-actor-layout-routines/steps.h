@@ -6,7 +6,7 @@
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/main-actor-layout-routines/moved_record.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 
 /// The vertical state, `step`, of vertical_motion.
 enum VerticalState { launch, rise, apex, fall, fall_4, bounce, rest, vertical_states };
@@ -291,7 +291,7 @@ inline Answer enter_state_43(Ref<MovedRecord> self) {
     constexpr Int entered{v0};
 
     SECTION(0) {
-        if (self->surface_flags() & Surface::to_state_43) {
+        if (self->surface_flags() & Surface::bit_0x10) {
             BLOCK(0x00, 4);
             set_state(self, state_43, 0);
             entered = true;
@@ -343,4 +343,4 @@ inline Answer motion_calls_and_change_at_2(Ref<MovedRecord> self, ObjectState st
     }
 }
 
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines

@@ -3,10 +3,10 @@
 #include "game/compare_tree.h"
 #include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
-enum SubState { setting_up, sub_state_1 = hand_over_sub_state, sub_state_2, sub_state_3 };
+enum SubState { setting_up, sub_state_1, sub_state_2, sub_state_3 };
 enum SpeedStepState { speed_step_state_2 = 2, speed_step_state_6 = 6 };  // a take-over runs the speed step in these
 
 constexpr int press_countdown = 8, change_mode = 6;
@@ -23,9 +23,9 @@ Call call_56878(s32 presses) { return resident_80056878(self, self->flags_14A(),
 
 void move_by_slide_speed() {
     const s32 k = self->slide_speed();
-    self->fine_x() += mul(self->motion_x(), k);
-    self->fine_z() += mul(self->motion_z(), k);
-    self->fine_y() += mul(self->motion_y(), k);
+    self->fine_x() += mul(self->direction_x(), k);
+    self->fine_z() += mul(self->direction_z(), k);
+    self->fine_y() += mul(self->direction_y(), k);
 }
 
 /// The actor step up to its vertical motion. RUN(first, first + 0xA8, ...).
@@ -121,7 +121,7 @@ Answer set_up() {
         self->sub_state() = sub_state_1;
         CALL(vertical_motion(self, every_eighth_tick), 0x80110190, 4);
         CALL(resident_object_change_state(self, object_state_220, 4), 0x801101A0, 1);
-        self->motion_y() = 0;
+        self->direction_y() = 0;
         return done();
     }
 }
@@ -277,7 +277,7 @@ Answer actor_step_alone() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_801100F4, stage_a_main_actor::sub_state_routine());
-BODY(stage_a, func_801120C4, stage_a_main_actor::actor_step_alone());
+BODY(stage_a, func_801100F4, stage_a_large_routines::sub_state_routine());
+BODY(stage_a, func_801120C4, stage_a_large_routines::actor_step_alone());

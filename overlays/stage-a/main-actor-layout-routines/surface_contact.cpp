@@ -3,7 +3,7 @@
 #include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
 // The bits of the flag word that cases 1 and 3 ask for.
@@ -14,12 +14,13 @@ constexpr Ref<MovedRecord> self{s0};
 bool flag_word_has(u32 bits) { return (self->flag_word_148() & bits) == bits; }
 
 /// Where +0x05 already holds the behaviour number, neither byte is written. Block 3: RUN(first, first, ...).
-Answer switch_to(MainActorState behaviour, ContactCase fired) {
+Answer switch_to(RecordState behaviour, ContactCase fired) {
     SECTION(0) {
         v0 = fired;
         if (self->behaviour_number() != behaviour) {
             BLOCK(0x00, 3);
-            set_state(self, behaviour, 0);
+            self->behaviour_number() = behaviour;
+            self->sub_state() = 0;
         }
         return done();
     }
@@ -73,6 +74,6 @@ Answer surface_contact_switch_body() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_8010F98C, stage_a_main_actor::surface_contact_switch_body());
+BODY(stage_a, func_8010F98C, stage_a_large_routines::surface_contact_switch_body());

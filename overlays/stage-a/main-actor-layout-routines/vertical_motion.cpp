@@ -3,7 +3,7 @@
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
-namespace stage_a_main_actor {
+namespace stage_a_large_routines {
 namespace {
 
 constexpr int launch_speed = 5120, launch_measure_base = 12800, d_cap = 3072, short_launch_drop = 20 << 16;
@@ -26,7 +26,8 @@ void move_up() { self->fine_y() += self->vertical_speed_50() * 256; }
 void move_down() { self->fine_y() -= self->vertical_speed_50() * 256; }
 
 Answer choose_landing_offset() {
-    constexpr int offset_base = 100, offset_for_17E_not_negative = -20, offset_for_17E_negative = -10;
+    constexpr int offset_base = 100, offset_for_17E_not_negative = -20, offset_for_17E_negative = -10,
+                  sign_bit = 0x8000;
 
     SECTION(0x8010FB6C) {
         BLOCK(0x8010FB6C, 4);
@@ -37,7 +38,7 @@ Answer choose_landing_offset() {
         }
         BLOCK(0x8010FB88, 4);
         landing_offset = offset_for_17E_not_negative;
-        if (self->half_17E() & MainStatus::bit_8000) {
+        if (self->half_17E() & sign_bit) {
             BLOCK(0x8010FB98, 1);
             landing_offset = offset_for_17E_negative;
         }
@@ -222,6 +223,6 @@ Answer vertical_motion_body() {
 }
 
 }  // namespace
-}  // namespace stage_a_main_actor
+}  // namespace stage_a_large_routines
 
-BODY(stage_a, func_8010FB44, stage_a_main_actor::vertical_motion_body());
+BODY(stage_a, func_8010FB44, stage_a_large_routines::vertical_motion_body());

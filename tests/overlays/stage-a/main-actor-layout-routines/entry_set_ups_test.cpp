@@ -1,6 +1,6 @@
 #include "tests/overlays/stage-a/main-actor-layout-routines/record.h"
 
-namespace test::stage_a_main_actor {
+namespace test::stage_a_large_routines {
 namespace {
 
 constexpr Record main_actor{0x800E7E80}, mode = record(1);
@@ -135,4 +135,4 @@ TEST(EntrySetUps, StartSetUpByTheEntryByte) {
 }
 
 }  // namespace
-}  // namespace test::stage_a_main_actor
+}  // namespace test::stage_a_large_routines

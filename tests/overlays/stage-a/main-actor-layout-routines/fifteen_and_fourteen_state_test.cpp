@@ -1,12 +1,12 @@
 #include "tests/overlays/stage-a/main-actor-layout-routines/record.h"
 
-namespace test::stage_a_main_actor {
+namespace test::stage_a_large_routines {
 namespace {
 
 constexpr Address fifteen_state_routine = 0x80110AA0, fourteen_state_routine = 0x801114B8,
                   resident_800574E0 = 0x800574E0;
-// +0x40 is the fourteen-state routine's countdown; +0x4A the fifteen-state routine's motion_y; +0x145 the motion hold.
-constexpr Place countdown = timer, motion_y = half_4A, motion_hold = byte_145;
+// +0x40 is the fourteen-state routine's countdown; +0x4A the y of the direction vector; +0x145 the motion hold.
+constexpr Place countdown = timer, direction_y = half_4A, motion_hold = byte_145;
 
 const Values fifteen_table{
     mem.u32(0x80109490),
@@ -149,7 +149,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                                    {resident_80054650, self, 1},
                                    resident_80055D5C,
                                    {resident_800574E0, self, 17}};
-    play({"stage-a", fifteen_state_routine, {self}, {fifteen_table, {sub_state, 7}, {motion_y, -5120}}},
+    play({"stage-a", fifteen_state_routine, {self}, {fifteen_table, {sub_state, 7}, {direction_y, -5120}}},
          {
              {"speed set-up",
               {{sub_state, 6},
@@ -160,7 +160,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                {flag_181, 1},
                {slide_speed, 1},
                {half_58, 1},
-               {byte_29, 1}},
+               {flag_29, 1}},
               {},
               {{resident_object_change_state, self, 99, 0}, motion_phase_calls},
               only({{vertical_state, 0},
@@ -168,9 +168,9 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                     {flag_181, 0},
                     {slide_speed, 0},
                     {half_58, 0},
-                    {motion_y, -10240},
+                    {direction_y, -10240},
                     {speed, -5120},
-                    {byte_29, 0},
+                    {flag_29, 0},
                     {sub_state, 7}})},
              {"+0x145 is 2",
               {{byte_144, 1}, {motion_hold, 2}},
@@ -178,7 +178,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
               {motion_phase_calls, {resident_object_change_state, self, 100, 3}},
               only({byte_144, 2})},
              {"attach",
-              {{motion_y, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {motion_hold, 1}, {byte_144, 1}},
+              {{direction_y, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {motion_hold, 1}, {byte_144, 1}},
               {resident_80024548, record(1)},
               {motion_phase_calls,
                {resident_80024548, self, 1},
@@ -192,7 +192,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                     {sub_state, 11},
                     {timer, 3}})},
              {"+0x29 set",
-              {{byte_29, 1}, {speed, 9}},
+              {{flag_29, 1}, {speed, 9}},
               {},
               {motion_phase_calls, {resident_object_change_state, self, 101, 2}},
               only({{speed, 0}, {state, 10}, {sub_state, 8}})},
@@ -211,9 +211,9 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
 
 TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
     constexpr Address resident_80046A44 = 0x80046A44, resident_8005314C = 0x8005314C;
-    const Values closing_before{{sub_state, 13},     {motion_y, 1},       {byte_144, 1}, {self.u32(0x158), 1},
+    const Values closing_before{{sub_state, 13},     {direction_y, 1},    {byte_144, 1}, {self.u32(0x158), 1},
                                 {self.u8(0x164), 1}, {vertical_state, 1}, {speed, 1},    {motion_hold, 1}};
-    const Values closing_after{{sub_state, 14},     {motion_y, 0},       {byte_144, 0}, {self.u32(0x158), 0},
+    const Values closing_after{{sub_state, 14},     {direction_y, 0},    {byte_144, 0}, {self.u32(0x158), 0},
                                {self.u8(0x164), 0}, {vertical_state, 0}, {speed, 0},    {motion_hold, 0}};
     play({"stage-a",
           fifteen_state_routine,
@@ -245,7 +245,7 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
               {{vertical_state, 0}, {sub_state, 13}}},
              {"closing, +0x29 clear", closing_before, {}, {{0x8006483C, self, 1}, resident_80054650}, only()},
              {"closing, +0x29 set",
-              {closing_before, {byte_29, 1}},
+              {closing_before, {flag_29, 1}},
               {},
               {etc, resident_8005314C, {resident_object_change_state, self, 22, 6}},
               only({closing_after, {state, 10}})},
@@ -390,7 +390,7 @@ TEST(FourteenStateRoutine, States9And10) {
     play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {sub_state, 10}}},
          {
              {"sub-state 9",
-              {{sub_state, 9}, {surface_flags, 1}, {flag_181, 1}, {vertical_state, 1}, {half_58, 1}, {byte_29, 1}},
+              {{sub_state, 9}, {surface_flags, 1}, {flag_181, 1}, {vertical_state, 1}, {half_58, 1}, {flag_29, 1}},
               {},
               state_10_calls,
               only({{surface_flags, 0},
@@ -399,7 +399,7 @@ TEST(FourteenStateRoutine, States9And10) {
                     {half_58, 0},
                     {speed, 4096},
                     {half_4A, -12288},
-                    {byte_29, 0},
+                    {flag_29, 0},
                     {sub_state, 10}})},
              {"+0x145 is 2",
               {motion_hold, 2},
@@ -407,17 +407,17 @@ TEST(FourteenStateRoutine, States9And10) {
               {state_10_calls, {resident_object_change_state, self, 103, 8}},
               only()},
              {"+0x29 set, surface word unmarked",
-              {{byte_29, 1}, {byte_144, 1}, {side, 1}},
+              {{flag_29, 1}, {byte_144, 1}, {side, 1}},
               {},
               {state_10_calls, {resident_object_change_state, self, 23, 2}, {resident_object_change_state, self, 4, 4}},
               only({{byte_144, 0}, {state, 11}, {speed, -4096}, {sub_state, 1}, {countdown, 2}})},
              {"+0x29 set, marked",
-              {marked, {byte_29, 1}},
+              {marked, {flag_29, 1}},
               {},
               {state_10_calls, resident_object_change_state, resident_80047B5C, {resident_8004960C, self, 0}},
               {target_taken, {state, 11}}},
              {"+0x29 set, bit 8 clear",
-              {marked, {byte_29, 1}, {scratch_1F8001A8, 0}},
+              {marked, {flag_29, 1}, {scratch_1F8001A8, 0}},
               {},
               {state_10_calls, resident_object_change_state, resident_80047B5C},
               {{sub_state, 11}, {countdown, 0}}},
@@ -438,4 +438,4 @@ TEST(FourteenStateRoutine, States9And10) {
 }
 
 }  // namespace
-}  // namespace test::stage_a_main_actor
+}  // namespace test::stage_a_large_routines

@@ -1,6 +1,6 @@
 #include "tests/overlays/stage-a/main-actor-layout-routines/record.h"
 
-namespace test::stage_a_main_actor {
+namespace test::stage_a_large_routines {
 namespace {
 
 constexpr Record other = record(1), copy = record(2), part = record(3), new_part = record(4), last_part = record(5);
@@ -74,7 +74,7 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
               only({{self.u8(0x78), 3}, {self.u32(0x10), copy}}),
               3},
              {"no copy",
-              {{byte_29, 1}, {byte_144, 1}, {self.u8(0x148), 1}, {half_4A, 1}},
+              {{flag_29, 1}, {byte_144, 1}, {self.u8(0x148), 1}, {half_4A, 1}},
               {},
               {make_copy, {resident_object_change_state, self, 38, 0}},
               only({{self.u8(0x78), 0},
@@ -82,7 +82,7 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
                     {byte_145, 1},
                     {vertical_state, 1},
                     {sub_state, 7},
-                    {byte_29, 0},
+                    {flag_29, 0},
                     {byte_144, 0},
                     {self.u8(0x148), 0},
                     {half_4A, 0},
@@ -108,10 +108,10 @@ TEST(SeventeenStateRoutine, EachSubState) {
         {"stage-a", 0x80112BCC, {self}, table},
         {
             {"set-up",
-             {{byte_29, 1}, {byte_146, 1}, {byte_145, 1}, {self.u8(0x0D), 1}},
+             {{flag_29, 1}, {byte_146, 1}, {byte_145, 1}, {self.u8(0x0D), 1}},
              {},
              {resident_80054198, resident_80053D90, {resident_object_change_state, self, 113, 4}, 0x8006625C},
-             only({{byte_29, 0}, {byte_146, 0}, {byte_145, 0}, {sub_state, 1}, {half_172, 90}, {self.u8(0x0D), 0x83}})},
+             only({{flag_29, 0}, {byte_146, 0}, {byte_145, 0}, {sub_state, 1}, {half_172, 90}, {self.u8(0x0D), 0x83}})},
             {"resident step only", {sub_state, 1}, {}, {resident_80076D68}, only()},
             {"launch",
              {sub_state, 2},
@@ -121,7 +121,7 @@ TEST(SeventeenStateRoutine, EachSubState) {
              only({{speed, 0x3000}, {half_4A, 0x1000}, {byte_145, 2}, {sub_state, 3}, {x, 48}, {y, 16}, {z, 24}})},
             {"lands on kind 1", {flight_step, {surface_flags, 0x8100}}, {}, {etc}, only(landed)},
             {"lands on kind 2", {flight_step, {surface_flags, 0x8200}}, {}, {etc}, only(landed)},
-            {"lands on +0x29", {flight_step, {byte_29, 1}}, {}, {etc}, only(landed)},
+            {"lands on +0x29", {flight_step, {flag_29, 1}}, {}, {etc}, only(landed)},
             {"other kinds go on", {flight_step, {surface_flags, 0x8300}}, {}, {etc}, only()},
             {"kind 1 without bit 15", {flight_step, {surface_flags, 0x0100}}, {}, {etc}, only()},
             {"reset",
@@ -315,4 +315,4 @@ TEST(EffectStateMachine, CountsDownBySpeed) {
 }
 
 }  // namespace
-}  // namespace test::stage_a_main_actor
+}  // namespace test::stage_a_large_routines

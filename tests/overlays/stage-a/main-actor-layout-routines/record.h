@@ -1,13 +1,13 @@
-// The cells and callees that the tests of the main actor's moves share.
+// The cells and callees that the tests of the large routines share.
 #pragma once
 
 #include "tests/support/machine.h"
 
-namespace test::stage_a_main_actor {
+namespace test::stage_a_large_routines {
 
 inline constexpr Record self = record(0);
 inline constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), vertical_state = self.u8(7),
-                       byte_29 = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                       flag_29 = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                        timer = self.s16(0x40), speed = self.s16(0x44), half_4A = self.s16(0x4A),
                        half_50 = self.s16(0x50), heading = self.s16(0x56), half_58 = self.s16(0x58),
                        byte_61 = self.u8(0x61), surface_flags = self.u16(0x6A), angle_140 = self.s16(0x140),
@@ -64,4 +64,4 @@ inline void expect_surface_followed(Address routine, Values given, ProbeOrder or
          });
 }
 
-}  // namespace test::stage_a_main_actor
+}  // namespace test::stage_a_large_routines

@@ -1,6 +1,6 @@
 #include "tests/overlays/stage-a/main-actor-layout-routines/record.h"
 
-namespace test::stage_a_main_actor {
+namespace test::stage_a_large_routines {
 namespace {
 
 constexpr Address sub_state_routine = 0x801100F4, actor_step_alone = 0x801120C4, turn_and_hand_over = 0x80112418,
@@ -8,7 +8,7 @@ constexpr Address sub_state_routine = 0x801100F4, actor_step_alone = 0x801120C4,
 constexpr Address resident_80056878 = 0x80056878, resident_80055284 = 0x80055284, resident_80056D44 = 0x80056D44,
                   resident_80055390 = 0x80055390, resident_800552B8 = 0x800552B8;
 constexpr Place countdown = self.s16(0x40), press_counter = self.s16(0x42), progress_800BF80E = mem.u8(0x800BF80E);
-constexpr Place motion_y = half_4A,
+constexpr Place direction_y = half_4A,
                 motion_hold = byte_145;  // as the sub-state routine and the timed hand-over name them
 
 Calls actor_step(int pace) {
@@ -55,7 +55,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
                {slide_speed, 0},
                {half_50, 0},
                {half_58, 0},
-               {motion_y, 0},
+               {direction_y, 0},
                {byte_145, 0},
                {byte_146, 0},
                {self.u8(0x17B), 1},
@@ -277,4 +277,4 @@ TEST(HandOvers, TheTimedPhase) {
 }
 
 }  // namespace
-}  // namespace test::stage_a_main_actor
+}  // namespace test::stage_a_large_routines

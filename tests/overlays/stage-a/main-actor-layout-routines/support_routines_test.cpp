@@ -1,6 +1,6 @@
 #include "tests/overlays/stage-a/main-actor-layout-routines/record.h"
 
-namespace test::stage_a_main_actor {
+namespace test::stage_a_large_routines {
 namespace {
 
 constexpr Place fine_y = self.s32(0x30), airborne = self.u8(0x148), byte_78 = self.u8(0x78);
@@ -207,4 +207,4 @@ TEST(SlideSpeedRegulator, EachCutTakesItsValuesInRegisters) {
 }
 
 }  // namespace
-}  // namespace test::stage_a_main_actor
+}  // namespace test::stage_a_large_routines
