@@ -1,5 +1,5 @@
 // A tilted slab of the second object list: a straight ramp 600 units wide in x, whose centre line runs through its
-// link record's position and rises or falls along z at the link record's tilt angle. It is 64 units thick. Its
+// link record's reference point and rises or falls along z at the link record's tilt angle. It is 64 units thick. Its
 // contact routines share the test of a point against it.
 #pragma once
 
@@ -24,7 +24,7 @@ struct TiltedSlab : Actor {
 /// A 16-bit value's magnitude, compared as a signed half, so that 32768 counts as negative.
 constexpr s16 magnitude(s32 value) { return s16(s16(value) < 0 ? 0 - value : value); }
 
-/// The link record: its position is a point of the slab's centre line.
+/// The link record: its reference point is a point of the slab's centre line.
 struct SlabLink : Part {
     FIELD(s16, tilt, 0x0C)
 };

@@ -366,5 +366,28 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
          });
 }
 
+TEST(ProgressWatch, ThreeProgressBytesMakeTheSeries) {
+    constexpr Address resident_80040C00 = 0x80040C00, resident_8004D4C4 = 0x8004D4C4, resident_8004D650 = 0x8004D650;
+    constexpr Place bytes = mem.u8(0x800BFB54), half_68 = self.s16(0x68);
+    const Calls call_8004D4C4{{resident_8004D4C4, 161, 1}};
+    play({"stage-a", 0x80115AEC, {self}, {half_68, 161}},
+         {
+             {"two set", {bytes, {2, 0, 1, 0}}, {}, call_8004D4C4},
+             {"three set",
+              {bytes, {2, 0, 1, 1}},
+              {},
+              {{resident_80040C00, 44},
+               call_8004D4C4,
+               {resident_8004D650, 160, 1},
+               {resident_8004D650, 161, 1},
+               {resident_8004D650, 162, 1},
+               {resident_8004D650, 163, 1},
+               {0x8004D4F4, 164, 1},
+               {0x8004ED94, 113, 65}}},
+             {"resident_80040C00 answers -1", {bytes, {0, 1, 1, 1}}, {resident_80040C00, -1}, {resident_80040C00}},
+             {"four set", {bytes, {1, 1, 1, 1}}, {}, call_8004D4C4},
+         });
+}
+
 }  // namespace
 }  // namespace test

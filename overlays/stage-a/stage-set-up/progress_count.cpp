@@ -1,16 +1,17 @@
 // The progress-byte count: it counts the progress bytes 0x800BFB54 to 0x800BFB57 that are set, and with exactly three
 // makes a fixed series of resident calls; otherwise it makes only the first of the series.
+#include "game/game.h"
 #include "game/stage_objects.h"
 #include "game/state_2_or_3.h"
-#include "overlays/stage-a/sub-kind-actor/sub_kind_actor.h"
 
-namespace stage_a_sub_kind {
 namespace {
 
 /// The a0 values of the series' resident_8004D650 and resident_8004D4F4 calls.
 enum SeriesA0 { number_160 = 160, number_161, number_162, number_163, number_164 };
 
 constexpr int three_set = 3, value_44 = 44, call_8004ED94_a0 = 113, call_8004ED94_a1 = 65;
+
+constexpr Frame frame{24, 16, s0, ra};
 
 /// The actor record that the routine is entered with.
 struct CountingRecord : Actor {
@@ -22,7 +23,7 @@ Answer count_progress_bytes() {
     constexpr Int n{v1};
 
     ROUTINE(0x80115AEC, 12) {
-        sub_kind_frame.open();
+        frame.open();
         record = a0;
         n = progress_800BFB54[0] != 0;
         if (progress_800BFB54[1]) {
@@ -58,11 +59,10 @@ Answer count_progress_bytes() {
         }
     finish:
         BLOCK(0x80115BD0, 4);
-        return sub_kind_frame.ret();
+        return frame.ret();
     }
 }
 
 }  // namespace
-}  // namespace stage_a_sub_kind
 
-BODY(stage_a, func_80115AEC, stage_a_sub_kind::count_progress_bytes());
+BODY(stage_a, func_80115AEC, count_progress_bytes());
