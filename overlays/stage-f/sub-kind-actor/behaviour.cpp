@@ -44,10 +44,10 @@ Answer sub_kind_actor_behaviour_body() {
                 v0 = sweep_step_10;
                 if (progress_800BFA2C != 0) {
                     BLOCK(0x80116C2C, 2);
-                    self->update_step() = sweep_step_10;
+                    self->sweep_step() = sweep_step_10;
                 } else {
                     BLOCK(0x80116C34, 1);
-                    self->update_step() = sweep_waiting;
+                    self->sweep_step() = sweep_waiting;
                 }
                 JOIN(0x80116C38, 4);
                 CALL(resident_80051B70(self, set_up_argument, sweep_set_up_a2), 0x80116C48, 3);
