@@ -14,7 +14,7 @@ inline constexpr Address sequence_8013D8AC = 0x8013D8AC, sequence_8013D8C4 = 0x8
 
 struct FixedPlace : Actor {
     FIELD(u8, request_flag, 0x01)
-    FIELD(u8, step_index, 0x05)      // the variant's step; in variant 0 an index into its step table
+    FIELD(u8, step_index, 0x05)      // the variant's step; in variant 0 an index into its handler table
     FIELD(u8, event_step, 0x06)      // the worker's step
     FIELD(u8, sub_step, 0x06)        // the sub-step of a sequence step
     FIELD(u8, spawn_sub_step, 0x07)  // the sub-step of the worker's spawn-and-wait step

@@ -14,7 +14,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr u32 models = 0x80180000, resource = 0x80181000;
+constexpr u32 entry_15 = 0x80180000, resource = 0x80181000;
 
 const Values fields{{self.u32(0x3C), resource}, {self.s16(0x80), 120},  {self.s16(0x82), 240}, {self.s16(0x84), 144},
                     {self.s16(0x86), 340},      {self.u16(0x56), 3720}, {self.u8(0), 9},       {flags_0B, 0x80},
@@ -22,7 +22,7 @@ const Values fields{{self.u32(0x3C), resource}, {self.s16(0x80), 120},  {self.s1
                     {self.u16(0x58), 0},        {self.u16(0x54), 0}};
 
 TEST(FixedPlace, IsSetDown) {
-    const Values tables{{mem.u32(0x800ECF94), models}, {mem.u32(0x800ECF90), resource}, {area, 3}};
+    const Values tables{{mem.u32(0x800ECF94), entry_15}, {mem.u32(0x800ECF90), resource}, {area, 3}};
     const Values written_fields{
         {trigger_code, 7}, {self.u8(0x29), 7}, {self.u16(0x58), 7}, {self.u16(0x54), 7}, {flags_0B, 0x7F}};
     play({"stage-z-01", 0x8011A260, {self}, tables + written_fields},
@@ -30,12 +30,12 @@ TEST(FixedPlace, IsSetDown) {
              {"resident_800519E0 answering nonzero",
               {},
               {resident_800519E0, 1},
-              {{resident_800519E0, self, 15, models, 0x8013B3B4}},
+              {{resident_800519E0, self, 15, entry_15, 0x8013B3B4}},
               only()},
              {"resident_800519E0 answering nonzero, with the area bit",
               {area_bits, 0x8},
               {resident_800519E0, 1},
-              {{resident_800519E0, self, 15, models, 0x8013B7A4}},
+              {{resident_800519E0, self, 15, entry_15, 0x8013B7A4}},
               only({variant, 2})},
              {.name = "the area bit sets it down as variant 2",
               .given = {area_bits, 0x8},
