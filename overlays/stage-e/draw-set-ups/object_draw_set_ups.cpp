@@ -197,12 +197,12 @@ Answer sprite_at_offset_point() {
         self = a0;
         if (progress_800BF873 != 0) goto leave;
         BLOCK(0x8012E4CC, 52);
-        point->x() = self->x() - (self->part(0)->matrix()->element(0, 2) >> 5);
-        point->y() = self->y() - (self->part(0)->matrix()->element(1, 2) >> 5);
-        point->z() = self->z() - (self->part(0)->matrix()->element(2, 2) >> 5);
-        point->x() = point->x() + (self->part(0)->matrix()->element(0, 1) >> 5);
-        point->y() = point->y() + (self->part(0)->matrix()->element(1, 1) >> 5);
-        z = point->z() + (self->part(0)->matrix()->element(2, 1) >> 5);
+        point->x() = self->x() - (self->part(0)->transform_block()->element(0, 2) >> 5);
+        point->y() = self->y() - (self->part(0)->transform_block()->element(1, 2) >> 5);
+        point->z() = self->z() - (self->part(0)->transform_block()->element(2, 2) >> 5);
+        point->x() = point->x() + (self->part(0)->transform_block()->element(0, 1) >> 5);
+        point->y() = point->y() + (self->part(0)->transform_block()->element(1, 1) >> 5);
+        z = point->z() + (self->part(0)->transform_block()->element(2, 1) >> 5);
         point->z() = z;
         CALL(resident_800329E0(6), 0x8012E59C, 5);
         gte::load(gte::VXY0, point->xy_word());
