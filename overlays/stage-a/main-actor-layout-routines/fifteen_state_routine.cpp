@@ -32,7 +32,7 @@ Answer turn_to_target() {
 }
 
 Answer take_odd_case() {
-    constexpr int case_1_progress = 128, case_3_progress = 129, sub_state_9_timer = 10;
+    constexpr int case_1_progress = 128, case_3_progress = 129, sub_state_9_timer = 10, bit_0x100 = 0x100;
     constexpr Int q{s0}, selector{s0}, speed_y_value{v0};
 
     SECTION(0x80110BF8) {
@@ -40,7 +40,7 @@ Answer take_odd_case() {
         self->flags() |= ActorFlag::flag_0x04;
         RUN(0x80110C20, 0x80110C34, take_side_from_angles(self, 2));
         CALL(resident_8004766C(self), 0x80110C3C, 6);
-        CALL(resident_8004960C(self, (scratch_1F80018E & (case_3_word - case_1_word)) != 0), 0x80110C54, 3);
+        CALL(resident_8004960C(self, (scratch_1F80018E & bit_0x100) != 0), 0x80110C54, 3);
         if (q == case_1) {
             BLOCK(0x80110C60, 8);
             self->byte_61() = byte_61_16 + 1;
@@ -256,7 +256,7 @@ Answer count_down_after_attach() {
 
 Answer move_and_contact_test() {
     constexpr int k_for_17E_not_negative = 74, k_for_17E_negative = 37, r_2 = 2, r_3 = 3;
-    constexpr int value_4 = 4, value_5 = 5;
+    constexpr int value_4 = 4, value_5 = 5, sign_bit = 0x8000;
     constexpr Int r{s0}, k{a3};
 
     SECTION(0x80111224) {
@@ -268,7 +268,7 @@ Answer move_and_contact_test() {
         CALL(resident_sin(self->heading()), 0x80111240, 7);
         self->z() -= v0 << 1 >> 12;
         CALL(resident_80076D68(self), 0x8011125C, 4);
-        k = self->half_17E() & MainStatus::bit_8000 ? k_for_17E_negative : k_for_17E_not_negative;
+        k = self->half_17E() & sign_bit ? k_for_17E_negative : k_for_17E_not_negative;
         PASS(0x8011126C, 1, k == k_for_17E_not_negative);
         JOIN(0x80111270, 7);
         CALL(resident_80046A44(self, k, s16(-self->half_68()), k), 0x8011128C, 3);

@@ -9,8 +9,9 @@ namespace {
 
 enum SubState { sub_state_1 = 1, sub_state_6 = 6, sub_state_11 = 11, sub_state_12, sub_states = 14 };
 
-constexpr int change_mode = 6, countdown_start = 2;
-constexpr bool base_in_a2 = true;  // every probe here leaves the scratchpad's address in a2, found or not
+constexpr int change_mode = 6, countdown_start = 2, target_set_up_word = 8192;
+constexpr u16 contact_bit_0x8 = 0x8;  // of the contact result flags in scratch_1F8001A8
+constexpr bool base_in_a2 = true;     // every probe here leaves the scratchpad's address in a2, found or not
 
 constexpr Table<Address> sub_state_cases{0x801094D0};
 
@@ -21,6 +22,9 @@ constexpr Int object_state{a1}, mode{a2};
 constexpr Address change_and_finish_start = 0x80111AEC, finish_start = 0x80111AF4;
 
 // scratch_1F800196 is the second angle here.
+
+/// The target set-up: the parameter word 8192 and the two 12-bit angles.
+void set_up_target() { note_case(ParameterWord(target_set_up_word)); }
 Call call_55C9C_with_second_angle() { return resident_80055C9C(self, s16(scratch_1F800196)); }
 
 /// Blocks 2, 1, 3, `count`: RUN(first, first + 0x18, ...).
@@ -86,9 +90,9 @@ Answer state_1_step() {
         }
         BLOCK(0x80111718, 3);
         CALL(run_contact_routine(self, 0), 0x80111724, 6);
-        if (scratch_1F8001A8 & ContactFlags::case_2_flag) {
+        if (scratch_1F8001A8 & contact_bit_0x8) {
             BLOCK(0x8011173C, 17);
-            note_case(case_2_word);
+            set_up_target();
             ++self->sub_state();
         }
         return done(frame_over);
@@ -246,9 +250,9 @@ Answer set_up_target_on_contact_flag() {
 
     SECTION(0) {
         CALL(run_contact_routine(self, 0), 0x00, 6);
-        if (!(scratch_1F8001A8 & ContactFlags::case_2_flag)) return done();
+        if (!(scratch_1F8001A8 & contact_bit_0x8)) return done();
         BLOCK(0x18, 15);
-        note_case(case_2_word);
+        set_up_target();
         CALL(resident_8004960C(self, 0), 0x54, 6);
         self->byte_61() = byte_61_32;
         self->countdown() = countdown_value;

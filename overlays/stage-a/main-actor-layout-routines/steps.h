@@ -40,7 +40,8 @@ inline bool is_on_marked_surface(Ptr<MovedRecord> self) {
     return (self->surface_word() & ContactFlags::marked) == ContactFlags::marked;
 }
 
-/// The parameter word and the two 12-bit angles of a case.
+/// The parameter word and the two 12-bit angles: a case's of the surface contact switch, or the fourteen-state
+/// routine's target set-up.
 inline void note_case(ParameterWord word) {
     scratch_1F80018E = word;
     target_angle = scratch_1F8001A2 & angle_mask;
