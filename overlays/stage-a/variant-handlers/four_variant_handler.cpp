@@ -30,7 +30,7 @@ constexpr Routine four_variant_worker_0{0x8013B1DC}, four_variant_worker_1{0x801
     four_variant_worker_2{0x8013B9F8};
 constexpr Routine four_variant_worker_3{0x8013BB64};
 
-/// The four workers save s0, ra, s1 in that order, unlike the other handlers' workers.
+/// The four workers save s0, ra, s1 in that order.
 constexpr Frame worker_frame{32, 16, s0, ra, s1};
 constexpr Ref<Actor> self{s0};
 constexpr Int sub_state{s1};
@@ -81,7 +81,7 @@ Answer four_variant_worker_0_body() {
             }
         }
         WHEN(sub_state_2) {
-            RUN(0x8013B2D0, 0x8013B2D8, run_sequence(self));
+            RUN(0x8013B2D0, 0x8013B2D8, call_80041098_and_wait(self));
             if (passed()) {
                 BLOCK(0x8013B2E8, 10);
                 hand_over_to_variant_1();
@@ -107,7 +107,7 @@ Answer run_sub_states(int code) {
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x70, 0x80, run_sequence_setting_byte_01(self));
+            RUN(0x70, 0x80, call_80041098_setting_run_gate(self));
             return done(passed());
         }
         return done(false);

@@ -6,7 +6,16 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-constexpr Ref<SpawningObject> step_record{s0};  // R: SpawningObject is the declaration that reaches its +0x48 to +0x7C
+/// The record R of these steps: an actor record that holds its own step byte.
+struct MovingStepRecord : Actor {
+    FIELD(s16, x_factor, 0x48)
+    FIELD(s16, z_factor, 0x4C)
+    FIELD(s16, gravity, 0x50)
+    FIELD(u8, placement_byte, 0x5F)
+    FIELD(u32, word_7C, 0x7C)
+};
+
+constexpr Ref<MovingStepRecord> step_record{s0};
 constexpr Int step{v1};
 
 /// Turns toward the point. Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last
@@ -169,6 +178,7 @@ enum PoseStep { step_0, waiting };
 
 Answer pose() {
     constexpr int code_10 = 10;
+    constexpr s16 pose_y = -5772;
 
     STORES(0x8013A57C, 0x8013A584, 0x8013A5C0, 0x8013A5CC, 0x8013A5E8, 0x8013A5F0, 0x8013A5FC, 0x8013A60C, 0x8013A618);
     ROUTINE(0x8013A578, 10) {
@@ -187,7 +197,7 @@ Answer pose() {
             if (step_record->finish_byte() == 1) {
                 BLOCK(0x8013A5E0, 15);
                 step_record->x() = 13413;
-                step_record->y() = placement_y;
+                step_record->y() = pose_y;
                 {
                     const u8 flags_0B_value = step_record->flags_0B();
                     step_record->heading() = 1300;
@@ -206,7 +216,7 @@ Answer pose() {
 }
 
 Answer placement_handshake() {
-    constexpr Ref<SpawningObject> record{a0};  // R: SpawningObject is the declaration that reaches +0x5F
+    constexpr Ref<MovingStepRecord> record{a0};
 
     STORES(0x8013A634, 0x8013A660, 0x8013A66C);
     ROUTINE(0x8013A630, 8) {

@@ -198,7 +198,7 @@ Answer run_sub_state(Ref<Actor> self) {
             SELECT(self->phase_06())
             WHEN(phase_0) RUN(0x8013ACD4, 0x8013AD0C, start_table_801478E4(self));
             WHEN(phase_1) {
-                RUN(0x8013AD14, 0x8013AD1C, run_sequence(self));
+                RUN(0x8013AD14, 0x8013AD1C, call_80041098_and_wait(self));
                 if (!passed()) return done();
                 BLOCK(0x8013AD2C, 2);
                 CALL(write_6_as_0_and_call_80042310(self), 0x8013AD34, 10);
@@ -217,7 +217,7 @@ Answer run_sub_state(Ref<Actor> self) {
                 set_wait_byte_1(self);
             }
             WHEN(phase_1) {
-                RUN(0x8013ADE4, 0x8013ADEC, run_sequence(self));
+                RUN(0x8013ADE4, 0x8013ADEC, call_80041098_and_wait(self));
                 if (!passed()) return done();
                 BLOCK(0x8013ADFC, 2);
                 return leave_to_callee(write_6_as_0_and_call_80042310(self), 0x8013AE04);
@@ -334,7 +334,7 @@ Answer play_sequence_and_answer() {
         SELECT(self->sub_state())
         WHEN(start) RUN(0x8013B090, 0x8013B0C8, start_table_801478E4(self, 3));
         WHEN(wait) {
-            RUN(0x8013B0D4, 0x8013B0DC, run_sequence(self));
+            RUN(0x8013B0D4, 0x8013B0DC, call_80041098_and_wait(self));
             if (passed()) {
                 BLOCK(0x8013B0EC, 2);
                 CALL(write_6_as_0_and_call_80042310(self), 0x8013B0F4, 2);
@@ -366,7 +366,7 @@ Answer play_sequence_on_trigger() {
             set_wait_byte_1(self);
         }
         WHEN(wait) {
-            RUN(0x8013B1AC, 0x8013B1B4, run_sequence(self));
+            RUN(0x8013B1AC, 0x8013B1B4, call_80041098_and_wait(self));
             if (!passed()) goto finish;
             BLOCK(0x8013B1C4, 2);
             CALL(write_6_as_0_and_call_80042310(self), 0x8013B1CC);

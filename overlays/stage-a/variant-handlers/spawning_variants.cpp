@@ -28,7 +28,8 @@ constexpr Ref<Actor> companion{s2};  // 0 if its spawn failed; the placement the
 
 void place_main_actor() {
     constexpr u8 main_state_4 = 4, state_24 = 24;
-    place(main_actor, {13637, placement_y, 4160});
+    constexpr s16 main_actor_y = -5772;
+    place(main_actor, {13637, main_actor_y, 4160});
     main_actor->byte_2A() = 33;
     main_actor->main_state() = main_state_4;
     main_actor->state() = state_24;
@@ -182,7 +183,7 @@ Answer spawning_variant_worker_0_body() {
         SELECT(sub_state)
         WHEN(WorkerSubState::trigger) RUN(0x80139E90, 0x80139F40, variant_0_trigger());
         WHEN(WorkerSubState::phases) {
-            RUN(0x80139F5C, 0x80139F6C, run_sequence_setting_byte_01(object));
+            RUN(0x80139F5C, 0x80139F6C, call_80041098_setting_run_gate(object));
             if (passed()) RUN(0x80139F7C, 0x8013A004, run_variant_0_phase());
         }
         RUN(0x8013A008, 0x8013A1CC, place_companion());
@@ -252,7 +253,7 @@ Answer spawning_variant_worker_1_body() {
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x8013A28C, 0x8013A29C, run_sequence_setting_byte_01(self));
+            RUN(0x8013A28C, 0x8013A29C, call_80041098_setting_run_gate(self));
             if (passed()) RUN(0x8013A2AC, 0x8013A370, run_variant_1_phase(self));
         }
         BLOCK(0x8013A37C, 2);

@@ -107,7 +107,7 @@ Answer two_variant_worker_0_body() {
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::steps) {
-            RUN(0x801392F0, 0x80139300, run_sequence_setting_byte_01(self));
+            RUN(0x801392F0, 0x80139300, call_80041098_setting_run_gate(self));
             if (passed()) RUN(0x80139310, 0x80139430, run_variant_0_step(self));
         }
         JOIN(0x80139434, 2);

@@ -98,7 +98,7 @@ Answer worker_0_body() {
             }
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x8013C3F8, 0x8013C408, run_sequence_setting_byte_01(self));
+            RUN(0x8013C3F8, 0x8013C408, call_80041098_setting_run_gate(self));
             if (passed()) RUN(0x8013C418, 0x8013C50C, run_worker_0_phase(self));
         }
         JOIN(0x8013C510, 2);
@@ -134,7 +134,7 @@ Answer worker_1_body() {
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x8013C5B4, 0x8013C5C4, run_sequence_setting_byte_01(self));
+            RUN(0x8013C5B4, 0x8013C5C4, call_80041098_setting_run_gate(self));
             if (passed()) {
                 BLOCK(0x8013C5D4, 6);
                 SELECT(self->worker_phase())

@@ -151,7 +151,7 @@ inline Answer start_on_trigger_if_tested(Ptr<Actor> self, Address sequence, u32 
 }
 
 /// Calls resident_80041098. Passes when the wait byte then reads 0xFF: RUN(first, first + 8, ...).
-inline Answer run_sequence(Ptr<Actor> self) {
+inline Answer call_80041098_and_wait(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_80041098(self), 0x08, 4);
@@ -159,8 +159,9 @@ inline Answer run_sequence(Ptr<Actor> self) {
     }
 }
 
-/// The same, with +1 set so that the handler calls `resident_800518FC` after it: RUN(first, first + 0x10, ...).
-inline Answer run_sequence_setting_byte_01(Ptr<Actor> self) {
+/// The same after writing +1 = 1 (so that the handler calls `resident_800518FC` after it) and calling
+/// resident_80077E7C: RUN(first, first + 0x10, ...).
+inline Answer call_80041098_setting_run_gate(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         self->run_gate() = true;

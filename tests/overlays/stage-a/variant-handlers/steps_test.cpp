@@ -152,15 +152,15 @@ TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
                       {x, 12500, marked(0x80139E34)},
                       {z, 4567, marked(0x80139E40)}}}});
     play({"stage-a", 0x8013A578, {self}},
-         {{.name = "step 0 writes mode 1",
+         {{.name = "step 0 writes placement byte 1",
            .stores = {{self.u8(0x5F), 1, marked(0x8013A5C0)}, {step, 1, marked(0x8013A5CC)}}}});
     play({"stage-a", 0x8013A630, {self}},
-         {{.name = "step 0 writes mode 2",
+         {{.name = "step 0 writes placement byte 2",
            .stores = {{self.u8(0x5F), 2, marked(0x8013A660)}, {step, 1, marked(0x8013A66C)}}}});
 }
 
 TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
-    constexpr Place gravity = self.s16(0x50), mode = self.u8(0x5F), x_factor = self.s16(0x48),
+    constexpr Place gravity = self.s16(0x50), placement_byte = self.u8(0x5F), x_factor = self.s16(0x48),
                     z_factor = self.s16(0x4C);
     constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34);
     play({"stage-a", 0x80139A9C, {self}},
@@ -177,21 +177,22 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
          {{.name = "starts", .accesses = {etc, math::sin, store(z_factor), load(step), store(speed), store(step, 1)}}});
     play({"stage-a", 0x8013A578, {self}},
          {
-             {.name = "step 0 writes mode 1",
-              .accesses = {load(step), resident_80041718, load(step), store(mode, 1), store(step, 1)}},
+             {.name = "step 0 writes placement byte 1",
+              .accesses = {load(step), resident_80041718, load(step), store(placement_byte, 1), store(step, 1)}},
              {.name = "step 1 places it",
               .given = {step, {1, 1}},
               .accesses = {etc, store(y), load(flags_0B), store(heading, 1300), store(flags_0B), etc}},
          });
     play({"stage-a", 0x8013A630, {self}},
-         {{.name = "step 0 writes mode 2", .accesses = {load(step), load(step), store(mode, 2), store(step, 1)}}});
+         {{.name = "step 0 writes placement byte 2",
+           .accesses = {load(step), load(step), store(placement_byte, 2), store(step, 1)}}});
 }
 
 TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
-    constexpr Place mode = self.u8(0x5F);
+    constexpr Place placement_byte = self.u8(0x5F);
     play({"stage-a", 0x8013A578, {self}, {flags_0B, 0x7F}},
          {
-             {"poses", {}, {}, {{resident_80041718, self, 10, 0}}, only({{mode, 1}, {step, 1}}), 0},
+             {"poses", {}, {}, {{resident_80041718, self, 10, 0}}, only({{placement_byte, 1}, {step, 1}}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"placed",
               {step, {1, 1}},
@@ -202,9 +203,9 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
          });
     play({"stage-a", 0x8013A630, {self}},
          {
-             {"step 0 writes mode 2", {}, {}, {}, only({{mode, 2}, {step, 1}}), 0},
-             {"mode 2 waits", {{step, 1}, {mode, 2}}, {}, {}, only(), 0},
-             {"mode 3", {{step, 1}, {mode, 3}}, {}, {{resident_80041718, self, 0, 0}}, only(), 1},
+             {"step 0 writes placement byte 2", {}, {}, {}, only({{placement_byte, 2}, {step, 1}}), 0},
+             {"placement byte 2 waits", {{step, 1}, {placement_byte, 2}}, {}, {}, only(), 0},
+             {"placement byte 3", {{step, 1}, {placement_byte, 3}}, {}, {{resident_80041718, self, 0, 0}}, only(), 1},
          });
 }
 
