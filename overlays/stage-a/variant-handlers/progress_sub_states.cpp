@@ -35,12 +35,12 @@ Address choose_table_by_800BF928() { return progress_800BF928 == progress_255 ? 
 void set_wait_byte_1(Ptr<Actor> self) { self->wait_byte() = wait_1; }
 
 Call write_6_as_1_and_call_80042354(Ptr<Actor> self) {
-    self->byte_06() = phase_1;
+    self->byte_06() = 1;
     return resident_80042354(1, 2);
 }
 
 Call write_6_as_0_and_call_80042310(Ptr<Actor> self) {
-    self->byte_06() = phase_0;
+    self->byte_06() = 0;
     return resident_80042310();
 }
 
