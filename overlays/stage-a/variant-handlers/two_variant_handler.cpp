@@ -10,8 +10,7 @@ namespace {
 
 struct VariantOneActor : Actor {
     FIELD(u8, byte_46, 0x46)
-    FIELD(u8, chosen_by, 0x47)   // which of the three progress bytes chose the table
-    FIELD(u8, bit_number, 0x47)  // func_801398E0 reads it as a bit number
+    FIELD(u8, chosen_by, 0x47)  // which of the three progress bytes chose the table
 };
 
 enum Variant { variant_0, variant_1 };
@@ -250,10 +249,14 @@ Answer two_variant_worker_1_body() {
     }
 }
 
+/// The record that the progress-bit cue is given: only its +0x47 is read.
+struct BitNumberRecord : Actor {
+    FIELD(u8, bit_number, 0x47)
+};
+
 /// Sets the bit of progress_800BFA46 that +0x47 numbers and clears bit 0x10.
 Answer cue_progress_bit() {
-    constexpr Ref<VariantOneActor> record{
-        a0};  // the record in a0: VariantOneActor is the declaration that reaches +0x47
+    constexpr Ref<BitNumberRecord> record{a0};
 
     STORES(0x801398F4, 0x80139910);
     ROUTINE(0x801398E0, 15) {
