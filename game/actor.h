@@ -168,7 +168,7 @@ struct Actor : Record {
     FIELD(u8, sub_phase_06, 0x06)      // stage A's triggered object: the sub-phase within phases 1 and 2
     FIELD(u8, worker_phase, 0x06)      // stage A's handlers with variant workers: the phase within sub-state 1
     FIELD(u8, once_flag, 0x06)         // stage A's relocation handler: the once-flag of sub-state 1
-    FIELD(u8, handshake_step, 0x06)    // stage A's kind-2 handshakes: the step of the handshake sequence
+    FIELD(u8, handshake_step, 0x06)    // stage A's handshake sequence and kind-2 handshakes: the step
     FIELD(u8, shrink_out_step, 0x06)   // stage B's shrink-out actor
     FIELD(u8, finishing_step, 0x06)    // stage B's typed actor
     FIELD(u8, cycle_step, 0x06)        // stage D's sequence cycle

@@ -82,7 +82,7 @@ Answer kind_set_up() {
         v0 = v0 < needed_stack_count;  // the test's answer stays in v0 for the calls
         if (v0) {
             BLOCK(0x801200CC, 3);
-            v0 = Life::ending;
+            v0 = Life::state_3;
             object->main_state() = v0;
         } else {
             RUN(0x801200D8, 0x801201A4, build_two_parts(object, 4));
@@ -157,7 +157,7 @@ Answer move_apart() {
             move_parts_apart(self, part_step);
         }
         JOIN(0x8011EA5C, 6);
-        // Both are read before either is stored; the height stays in v1.
+        // Both are read before either is stored; the point's y stays in v1.
         v0 = record_800E8008->half_6E();
         v1 = record_800E8008->point_38()->y();
         v0 = v0 - 8, v1 = v1 - 10;

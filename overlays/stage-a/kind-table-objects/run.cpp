@@ -264,7 +264,7 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
         CASE(0x8011FA54, 2) CALL(claim_handshake(self), 0x8011FA5C, 2);
         CASE(0x8011FA64, 6) {
             v1 = progress_flags;  // the selection test's base, which stays when the flag is clear
-            RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, z_offset, 8, v0));
+            RUN(0x8011FA7C, 0x8011FAA0, place_z(self, z_offset, 8, v0));
             RUN(0x8011FAC0, 0x8011FACC, run_resident_step_while_bit_04(self, z_placing_number));
             BLOCK(0x8011FAD4, 2);
         }
@@ -369,7 +369,7 @@ Answer kind_routine_8011FF10() {
     ROUTINE(0x8011FF10, 9) {
         enter(ra_saved_first);
         v1 = progress_flags;  // the selection test's base, which stays when the flag is clear
-        RUN(0x8011FF34, 0x8011FF58, place_in_depth(object, z_offset, 8, v0));
+        RUN(0x8011FF34, 0x8011FF58, place_z(object, z_offset, 8, v0));
         RUN(0x8011FF78, 0x8011FF84, run_resident_step_while_bit_04(object, z_placing_number));
         BLOCK(0x8011FF8C, 4);
         return ra_saved_first.ret();

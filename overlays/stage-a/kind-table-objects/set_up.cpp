@@ -67,7 +67,7 @@ bool kind_selected_readying_2(Ptr<KindTableObject> object) {
 bool stack_count_short_readying_state_3() {
     v0 = object_stack_count;
     const bool few = v0 < needed_stack_count;
-    v0 = Life::ending;
+    v0 = Life::state_3;
     return few;
 }
 
@@ -120,7 +120,7 @@ Answer take_placement_entry(Ref<KindTableObject> self) {
         }
         JOIN(0x8011F2D4, 45);
         self->offset_y() = placement_entry_of(self)->dy();
-        self->byte_5F() = placement_entry_of(self)->byte_06();
+        self->sequence_parameter() = placement_entry_of(self)->byte_06();
         self->half_extent_a() = (self->extent_a() = placement_entry_of(self)->extent_a()) / 2;
         self->activity() = ActorFlag::active;
         self->half_extent_b() = (self->extent_b() = placement_entry_of(self)->extent_b()) / 2;
@@ -142,7 +142,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
             self->offset_y() = second_variant_dy;
             self->zone() = second_variant_zone;
             first_part = self->part(0);
-            self->byte_5F() = 0;
+            self->sequence_parameter() = 0;
             self->offset_x() = second_variant_x - self->x();
             self->offset_z() = second_variant_z - self->z();
             a1 = set_up_argument, a2 = second_variant_id;
@@ -304,7 +304,7 @@ Answer set_up(Ref<KindTableObject> self) {
         v1 = 1;  // the flag's value, which stays
         self->half_50() = 0;
         self->claim_call() = true;
-        self->base_heading() = v0;
+        self->heading_copy() = v0;
         v0 = case_tables_page;
         if (kind < kind_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, kind));
         return done();

@@ -208,7 +208,7 @@ Answer zone_sequence() {
     ROUTINE(0x8011E438, 12) {
         frame.open();
         self = a0, s1 = main_actor;
-        RUN(0x8011E468, 0x8011E48C, place_in_depth(self, selected_z_shift, 6, v1));
+        RUN(0x8011E468, 0x8011E48C, place_z(self, selected_z_shift, 6, v1));
         state = self->state();
         a1 = ZoneStates::publishing;  // the first value compared, and the one stored on entry
         RUN(0x8011E4A4, 0x8011E4D0, section::pass_tree_of_four(state));

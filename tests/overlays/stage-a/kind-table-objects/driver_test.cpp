@@ -41,7 +41,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
                     {self.u16(0x5A), 9},
                     {claim_call, 1},
                     {byte_46, 1}})},
-             {"a placement entry at another depth",
+             {"a placement entry with a z and no x",
               {mem.s16(0x80145348 + 24), {0, 0, 450}},
               {},
               {etc},
