@@ -64,10 +64,10 @@ Answer set_up_index_9() {
     }
 }
 
-Answer set_up_table_entry(s32 id_or_index) {
+Answer set_up_table_entry(s32 index) {
     ROUTINE(0x80129508, 11) {
         begin_with_resource();
-        CALL(take_table_entry(self, v0, id_or_index), 0x80129534, 10);
+        CALL(take_table_entry(self, v0, index), 0x80129534, 10);
         return frame.ret(preset_after_table_entry(table_actor));
     }
 }
