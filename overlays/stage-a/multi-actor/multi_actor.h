@@ -69,7 +69,8 @@ struct Flag3F {
 
 // The second part record, whose +0x08 the lowering steps take down.
 inline constexpr int lowered_part = 1, lowering_step = 64, lowest_half_08 = -1792;
-inline constexpr int not_lowered = 0, lowering = 1, lowered = 2;  // states of the two-part set-up
+// The lowering's sub-states in +5; the part set-up 0x801279DC may leave it at lowered.
+inline constexpr int not_lowered = 0, lowering = 1, lowered = 2;
 
 struct FixedPoint {
     s32 x, y, z;

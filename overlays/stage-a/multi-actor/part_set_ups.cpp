@@ -1,4 +1,4 @@
-// The part set-up of two variants: each links two part records to the actor and fills them from a table.
+// The two part set-ups of the set-up cases: each links two part records to the actor and fills them from a table.
 #include "game/maths.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 

@@ -32,7 +32,7 @@ struct Id {
     };
 };
 
-/// The indices into the table at 0x801486EC that the set-up cases hand to resident_80077B38.
+/// The indices that the set-up cases hand to resident_80077B38 beside the table at 0x801486EC.
 struct TableIndex {
     enum : s32 { index_5 = 5, index_9 = 9, index_12 = 12 };
 };
@@ -40,7 +40,7 @@ struct TableIndex {
 // Three ids, graded by progress_800BFA31: 19 below 4, 20 below 7, 21 from 7 on.
 inline constexpr int id_20_from = 4, id_21_from = 7;
 
-constexpr s32 graded_id(s32 count) { return Id::id_19 + (count >= id_20_from) + (count >= id_21_from); }
+constexpr s32 graded_id(s32 flag) { return Id::id_19 + (flag >= id_20_from) + (flag >= id_21_from); }
 
 /// With the resource word read already.
 inline Call take_table_entry(Ptr<Actor> actor, u32 resource_word, s32 index) {
