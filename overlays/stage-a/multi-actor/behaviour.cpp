@@ -33,20 +33,20 @@ Answer run_on_linked_records() {
     }
 }
 
-Answer run_y_rise() {
+Answer run_climb() {
     SECTION(0x80128750) {
-        RUN(0x80128750, 0x80128780, run_y_when_due(self));
+        RUN(0x80128750, 0x80128780, climb_when_due(self));
         SELECT(verdict())
-        WHEN(YRun::under_way) {
+        WHEN(Climb::under_way) {
             return continue_at(short_notify_tail);
         }
-        WHEN(YRun::other_state) {
+        WHEN(Climb::other_state) {
             self->notify_byte() = true;
             return continue_at(call_800517F8_tail);
         }
-        WHEN(YRun::ended) {
+        WHEN(Climb::ended) {
             BLOCK(0x801287A4, 6);
-            finish_y_rise(self);
+            finish_climb(self);
         }
         return continue_at(notify_tail);
     }
@@ -135,7 +135,7 @@ Answer run_variant() {
             CALL(run_lift(self), 0x80128738, 2);
         }
         CASE(0x80128740, 4) {
-            RUN(0x80128750, 0x801287A4, run_y_rise());
+            RUN(0x80128750, 0x801287A4, run_climb());
         }
         CASE(0x801287BC, 4) {
             RUN(0x801287CC, 0x801287FC, await_3A_at_11(self));

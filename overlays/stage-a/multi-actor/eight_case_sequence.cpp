@@ -1,5 +1,5 @@
 // The eight-case sequence with a push on the main actor: a wait that ends in a new state of the main actor, call pairs
-// on the second and the first part, the push, the parent's hand-over to main state 2, a spawn, a progress wait and the
+// on the second and the first part, the push, the parent put into main state 2, a spawn, a progress wait and the
 // end.
 #include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"

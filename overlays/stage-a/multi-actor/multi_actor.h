@@ -31,6 +31,8 @@ inline void preset_four_values(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 h
 
 inline constexpr u32 variant_count = 28;
 inline constexpr s32 set_up_argument = 12;
+/// The a1 of resident_80051B04 when a part record is added (func_801268D8 takes it in a3 and hands it on).
+inline constexpr s32 part_argument = 12;
 inline constexpr int bit_0x04 = 4;     // of byte_0D, set beside the first part's +0x3F
 inline constexpr int value_246 = 246;  // for the first part's +0x3F
 
@@ -67,7 +69,8 @@ struct Flag3F {
 
 // The second part record, whose +0x08 the lowering steps take down.
 inline constexpr int lowered_part = 1, lowering_step = 64, lowest_half_08 = -1792;
-inline constexpr int not_lowered = 0, lowering = 1, lowered = 2;  // states of the two-part set-up
+// The lowering's sub-states in +5; the part set-up 0x801279DC may leave it at lowered.
+inline constexpr int not_lowered = 0, lowering = 1, lowered = 2;
 
 struct FixedPoint {
     s32 x, y, z;
@@ -79,7 +82,8 @@ inline s32 place(Ptr<Actor> actor, FixedPoint point) {
     return actor->z() = point.z;
 }
 
-/// The fixed point of variant id 87's record.
+/// The fixed point of the id-87 set-up, at which run case 0x8012884C and the callbacks 0x80129394 and 0x80129424
+/// put a record too.
 inline constexpr FixedPoint fixed_point_87{16585, -3768, 4333};
 
 inline s32 set_main_state_3(Ptr<Actor> actor) { return actor->main_state() = Life::ending; }

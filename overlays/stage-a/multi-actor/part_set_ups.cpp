@@ -1,4 +1,4 @@
-// The part set-up of two variants: each links two part records to the actor and fills them from a table.
+// The two part set-ups of the set-up cases: each links two part records to the actor and fills them from a table.
 #include "game/maths.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
@@ -7,8 +7,8 @@ namespace {
 
 struct PartSetUp {
     Array<PartPlacement> placements;
-    s32 part_0_id;
-    u8 byte_3F;  // for each part's +0x3F, with bit 0x04 of +0x0D; 0: neither
+    s32 first_part_a2;  // resident_80051B04's a2 for the first part, one more for each next
+    u8 byte_3F;         // for each part's +0x3F, with bit 0x04 of +0x0D; 0: neither
 };
 
 constexpr PartSetUp set_up_801459C4{{0x801459C4}, 85, 8}, set_up_801459D4{{0x801459D4}, 100, 0};
@@ -71,7 +71,7 @@ Answer build_parts(PartSetUp kind) {
             shifted->part(0) = new_part;
             place_new_part(shifted, new_part.as<Part>(), placement);
             ++placement;
-            CALL(resident_80051B04(shifted->part(0), set_up_argument, kind.part_0_id + built++), 0x84,
+            CALL(resident_80051B04(shifted->part(0), part_argument, kind.first_part_a2 + built++), 0x84,
                  kind.byte_3F ? 8 : 5);
             if (kind.byte_3F) shifted->part(0)->byte_3F() = kind.byte_3F;
             shifted += width<Ptr<Part>>;

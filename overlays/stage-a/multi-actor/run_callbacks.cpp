@@ -44,17 +44,17 @@ Answer run_on_parent_records() {
     }
 }
 
-Answer run_y_rise() {
+Answer run_climb() {
     ROUTINE(0x80128F08, 6) {
         short_frame.open();
-        RUN(0x80128F20, 0x80128F50, run_y_when_due(given));
+        RUN(0x80128F20, 0x80128F50, climb_when_due(given));
         SELECT(verdict())
-        WHEN(YRun::ended) {
+        WHEN(Climb::ended) {
             BLOCK(0x80128F74, 5);
-            finish_y_rise(given);
+            finish_climb(given);
             goto changed;
         }
-        WHEN(YRun::begun) {
+        WHEN(Climb::begun) {
         changed:
             JOIN(0x80128F88, 1);
         }
@@ -267,7 +267,7 @@ using namespace multi_actor;
 BODY(stage_a, func_80128C40, pass_y_difference());
 BODY(stage_a, func_80128CE4, pass_y_difference());
 BODY(stage_a, func_80128DB8, run_on_parent_records());
-BODY(stage_a, func_80128F08, run_y_rise());
+BODY(stage_a, func_80128F08, run_climb());
 BODY(stage_a, func_80128FF0, notify_after_3A_at_11());
 BODY(stage_a, func_80129268, run_while_800BF816_set());
 BODY(stage_a, func_801292F4, set_notify_byte());

@@ -24,10 +24,10 @@ inline Call pass_records_at_D8_and_CC(Ptr<Actor> actor, Ptr<Actor> holder) {
 
 // ---- the climb of y on progress_800BFA3B ----
 
-enum class YRun { other_state, under_way, begun, ended };
+enum class Climb { other_state, under_way, begun, ended };
 
 /// Blocks 2, 2, 5, 3, 9; last at 0x30.
-inline Answer run_y_when_due(Ref<MultiActor> self) {
+inline Answer climb_when_due(Ref<MultiActor> self) {
     constexpr int waiting = 0, running = 1, y_step = 16, last_y = 500;
     constexpr Int state{v1};
 
@@ -37,18 +37,18 @@ inline Answer run_y_when_due(Ref<MultiActor> self) {
         PASS(0x08, 2, state > running);
         if (state == waiting) {
             BLOCK(0x10, 5);
-            if (progress_800BFA3B != LiftStage::climb_start) return done(YRun::under_way);
+            if (progress_800BFA3B != LiftStage::climb_start) return done(Climb::under_way);
             BLOCK(0x24, 3);
             self->state() = running;
-            return done(YRun::begun);
+            return done(Climb::begun);
         }
-        if (state != running) return done(YRun::other_state);
+        if (state != running) return done(Climb::other_state);
         BLOCK(0x30, 9);
-        return done((self->y() += y_step) < last_y ? YRun::under_way : YRun::ended);
+        return done((self->y() += y_step) < last_y ? Climb::under_way : Climb::ended);
     }
 }
 
-inline void finish_y_rise(Ptr<Actor> actor) {
+inline void finish_climb(Ptr<Actor> actor) {
     progress_800BFA3B = LiftStage::climb_end;
     set_main_state_3(actor);
 }

@@ -1,5 +1,5 @@
-// The behaviour routine's first run: each variant takes its id and its place, or is put into main state 3 where a
-// progress byte says so.
+// The behaviour routine's first run: the set-up case of the variant, most of them around resident_80051B70, some
+// putting the actor into main state 3 where a progress byte says so.
 #include "overlays/stage-a/multi-actor/set_up_steps.h"
 
 namespace multi_actor {
@@ -13,16 +13,16 @@ constexpr Ref<table_set_up_actor::TableSetUpActor> table_actor{s0};
 constexpr Int nonzero_answer{v0};
 
 Answer set_up_graded_id() {
-    constexpr Int count{v1};
+    constexpr Int flag{v1};
 
     SECTION(0x801281A0) {
-        count = progress_800BFA31;
-        PASS(0x801281A0, 3, count < id_20_from);
-        PASS(0x801281AC, 3, count >= id_20_from);
-        PASS(0x801281B8, 2, count >= id_20_from && count < id_21_from);
-        PASS(0x801281C0, 2, count >= id_21_from);
+        flag = progress_800BFA31;
+        PASS(0x801281A0, 3, flag < id_20_from);
+        PASS(0x801281AC, 3, flag >= id_20_from);
+        PASS(0x801281B8, 2, flag >= id_20_from && flag < id_21_from);
+        PASS(0x801281C0, 2, flag >= id_21_from);
         JOIN(0x801281C8, 2);
-        CALL(set_up_with_id(self, graded_id(count)), 0x801281D0, 2);
+        CALL(set_up_with_id(self, graded_id(flag)), 0x801281D0, 2);
         return continue_at(call_800517F8_tail);
     }
 }

@@ -40,17 +40,15 @@ Answer set_up_listed_id() {
 }
 
 Answer set_up_graded_id() {
-    constexpr Int count{v1};
-
     ROUTINE(0x80128C78, 8) {
-        count = progress_800BFA31;
+        flag = progress_800BFA31;
         begin();
-        PASS(0x80128C98, 3, count < id_20_from);
-        PASS(0x80128CA4, 3, count >= id_20_from);
-        PASS(0x80128CB0, 3, count >= id_20_from && count < id_21_from);
-        PASS(0x80128CBC, 2, count >= id_21_from);
+        PASS(0x80128C98, 3, flag < id_20_from);
+        PASS(0x80128CA4, 3, flag >= id_20_from);
+        PASS(0x80128CB0, 3, flag >= id_20_from && flag < id_21_from);
+        PASS(0x80128CBC, 2, flag >= id_21_from);
         JOIN(0x80128CC4, 2);
-        CALL(set_up_with_id(self, graded_id(count)), 0x80128CCC, 2);
+        CALL(set_up_with_id(self, graded_id(flag)), 0x80128CCC, 2);
         CALL(resident_800517F8(self), 0x80128CD4, 4);
         return frame.ret();
     }
@@ -64,10 +62,10 @@ Answer set_up_index_9() {
     }
 }
 
-Answer set_up_table_entry(s32 id_or_index) {
+Answer set_up_table_entry(s32 index) {
     ROUTINE(0x80129508, 11) {
         begin_with_resource();
-        CALL(take_table_entry(self, v0, id_or_index), 0x80129534, 10);
+        CALL(take_table_entry(self, v0, index), 0x80129534, 10);
         return frame.ret(preset_after_table_entry(table_actor));
     }
 }

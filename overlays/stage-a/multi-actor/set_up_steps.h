@@ -10,6 +10,8 @@ namespace multi_actor {
 
 inline constexpr Table<s16> listed_ids{0x801459AC};  // by variant
 inline constexpr Ptr<PartPlacement> part_record_values{0x801459BC};
+/// The fifth argument of the part record's addition, which resident_80051B04 is handed in a2.
+inline constexpr s32 part_fifth_argument = 78;
 
 /// The ids that the set-up cases hand to resident_80051B70.
 struct Id {
@@ -21,7 +23,6 @@ struct Id {
         id_34 = 34,
         id_43 = 43,
         id_77 = 77,
-        id_78 = 78,
         id_87 = 87,
         id_88 = 88,
         id_107 = 107,
@@ -31,7 +32,7 @@ struct Id {
     };
 };
 
-/// The indices into the table at 0x801486EC that the set-up cases hand to resident_80077B38.
+/// The indices that the set-up cases hand to resident_80077B38 beside the table at 0x801486EC.
 struct TableIndex {
     enum : s32 { index_5 = 5, index_9 = 9, index_12 = 12 };
 };
@@ -39,7 +40,7 @@ struct TableIndex {
 // Three ids, graded by progress_800BFA31: 19 below 4, 20 below 7, 21 from 7 on.
 inline constexpr int id_20_from = 4, id_21_from = 7;
 
-constexpr s32 graded_id(s32 count) { return Id::id_19 + (count >= id_20_from) + (count >= id_21_from); }
+constexpr s32 graded_id(s32 flag) { return Id::id_19 + (flag >= id_20_from) + (flag >= id_21_from); }
 
 /// With the resource word read already.
 inline Call take_table_entry(Ptr<Actor> actor, u32 resource_word, s32 index) {
@@ -164,7 +165,7 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
 
     SECTION(0) {
         CALL(set_up_with_id(self, Id::id_77), 0x00, 8);
-        CALL(append_part(self, part_record_values, set_up_argument, Id::id_78), 0x20, 13);
+        CALL(append_part(self, part_record_values, part_argument, part_fifth_argument), 0x20, 13);
         self->kind_active_byte() = ActorFlag::bit_0x01;  // written 1 by some set-up cases
         preset_four_values(self, 248, 496, 544, 544);
         self->flag_29() = 0;

@@ -6,7 +6,7 @@
 namespace multi_actor {
 namespace {
 
-struct LinkedRecord : EffectActor {
+struct LinkedRecord : Record {
     NESTED(ShortVector, point_50, 0x50)
 };
 
