@@ -148,7 +148,7 @@ Answer copy_or_set_states() {
             self->motion_hold() = MotionHold::suspended;
             self->vertical_state() = 1;
             self->sub_state() = sub_state_7;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->byte_144() = 0;
             self->airborne() = 0;
             self->half_4A() = 0;

@@ -28,7 +28,7 @@ Answer set_up_homing_object() {
         one = 1;
         self->byte_0B() = 0xFF;
         self->byte_0D() = one;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_5F() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;
