@@ -160,7 +160,7 @@ inline Answer end_step(Ptr<HandlerGroupActor> self) {
 
     SECTION(0) {
         gate = self->effect_gate();
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->one_frame_flags() = 0;
         if (gate) {
             BLOCK(0x00, 2);

@@ -61,7 +61,7 @@ void reset_fields() {
     self->half_86() = 120;
     self->one_frame_flag() = false;
     self->suspend_countdown() = 0;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
     self->half_68() = 0;

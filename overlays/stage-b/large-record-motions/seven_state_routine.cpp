@@ -278,7 +278,7 @@ Answer handler_80112B98() {
         }
     finish:
         BLOCK(0x80112D58, 5);
-        if (self->byte_29() & bit_7_of_29) {
+        if (self->flag_29() & bit_7_of_29) {
             RUN(0x80112D6C, 0x80112D7C, check_tail_test());
             if (passed()) {
                 BLOCK(0x80112D84, 2);
@@ -328,7 +328,7 @@ Answer handler_80112DA0() {
         }
     finish:
         BLOCK(0x80112F00, 5);
-        IF (self->byte_29() & bit_7_of_29, AND(0x80112F14, 4, self->sub_state() != state_3)) {
+        IF (self->flag_29() & bit_7_of_29, AND(0x80112F14, 4, self->sub_state() != state_3)) {
             RUN(0x80112F24, 0x80112F34, check_tail_test());
             if (passed()) {
                 BLOCK(0x80112F3C, 2);
@@ -421,14 +421,14 @@ Answer handler_801130B8() {
 }
 
 Answer handler_80113168() {
-    constexpr Int byte_29{v0};
+    constexpr Int flag_29{v0};
 
     SECTION(0x80113188) {
         count_run();
         CALL(resident_80066538(self), 0x80113188, 4);
-        byte_29 = self->byte_29();  // read before the store
+        flag_29 = self->flag_29();  // read before the store
         self->byte_144() = 0;
-        if (byte_29) {
+        if (flag_29) {
             BLOCK(0x80113198, 2);
             CALL(resident_8005314C(self), 0x801131A0, 9);
             const u16 value_58 = self->half_58();  // read before the stores
@@ -447,7 +447,7 @@ Answer handler_80113168() {
 
 Answer seven_state_routine() {
     constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    constexpr Int sub_state{v1}, argument_80056C00{a1}, byte_29{v1};
+    constexpr Int sub_state{v1}, argument_80056C00{a1}, flag_29{v1};
 
     STORES(0x80112B54, 0x80112B5C, 0x80112B60, 0x80112BA8, 0x80112BB0, 0x80112BB4, 0x80112BB8, 0x80112BC0, 0x80112BF0,
            0x80112C00, 0x80112C40, 0x80112CC4, 0x80112CE8, 0x80112CF4, 0x80112CF8, 0x80112D00, 0x80112D14, 0x80112D1C,
@@ -481,10 +481,10 @@ Answer seven_state_routine() {
             JOIN(0x80113060, 5);
             {
                 const u16 y = self->y();
-                byte_29 = self->byte_29();  // read before y is stored
+                flag_29 = self->flag_29();  // read before y is stored
                 self->y() = y + y_step;
             }
-            if (!byte_29) {
+            if (!flag_29) {
                 BLOCK(0x80113074, 2);
                 CALL(resident_8005444C(self), 0x8011307C);
             }
@@ -508,7 +508,7 @@ Answer seven_state_routine() {
         END_JUMP
         JOIN(0x80113084, 2);
         CALL(resident_80056C00(self, argument_80056C00), 0x8011308C, 4);
-        IF (self->state() == main_state_0, AND(0x8011309C, 4, self->byte_29())) {
+        IF (self->state() == main_state_0, AND(0x8011309C, 4, self->flag_29())) {
             BLOCK(0x801130AC, 3);
             progress_800BF81E = 1;
         }

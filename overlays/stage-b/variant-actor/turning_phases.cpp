@@ -57,7 +57,7 @@ Answer turn_heading() {
 
 /// Answers whether the actor's and the main actor's +0x29 are set while main_actor +0x17B is 0.
 /// RUN(first, first + 0x20, ...)
-Answer test_bytes_29() {
+Answer test_flags_29() {
     SECTION(0) {
         IF (AT(0x00, 4, self->flag_29()), AND(0x10, 4, main_actor->flag_29()), AND(0x20, 4, !main_actor->byte_17B()))
             return done(true);
@@ -68,7 +68,7 @@ Answer test_bytes_29() {
 // ---- turning phase 1: it turns once the progress byte 0x800BF917 is 3 or more ----
 
 struct Phase1State {
-    enum : u8 { byte_29_test, bytes_29_set, post_code, final };
+    enum : u8 { flag_29_test, flags_29_set, post_code, final };
 };
 
 /// Calls resident_8004ED94 once. Answers whether +0x29 is clear with main_actor +0x147's bit 0 equal to +0x5F.
@@ -119,13 +119,13 @@ Answer turn_phase_1() {
         state = self->state();
         RUN(0x8011DA50, 0x8011DA78, section::pass_long_tree_of_three(state));
         SELECT(state)
-        WHEN(Phase1State::byte_29_test) {
+        WHEN(Phase1State::flag_29_test) {
             BLOCK(0x8011DA80, 5);
             if (progress_800BF917 < progress_value_3) {
-                RUN(0x8011DAE0, 0x8011DB00, test_bytes_29());
+                RUN(0x8011DAE0, 0x8011DB00, test_flags_29());
                 if (!passed()) goto finish;
                 BLOCK(0x8011DB10, 2);
-                self->state() = Phase1State::bytes_29_set;
+                self->state() = Phase1State::flags_29_set;
                 goto finish;
             }
             BLOCK(0x8011DA94, 4);
@@ -134,11 +134,11 @@ Answer turn_phase_1() {
             PASS(0x8011DAAC, 2, direction > increase);
             if (direction == decrease) RUN(0x8011DAB4, 0x8011DAD8, turn_by(-turning_step));
         }
-        WHEN(Phase1State::bytes_29_set) {
+        WHEN(Phase1State::flags_29_set) {
             RUN(0x8011DB18, 0x8011DB88, sub_state_1_step());
             if (passed()) {
                 BLOCK(0x8011DB90, 2);
-                self->state() = Phase1State::byte_29_test;
+                self->state() = Phase1State::flag_29_test;
                 goto finish;
             }
             BLOCK(0x8011DB98, 5);
@@ -173,7 +173,7 @@ Answer turn_phase_1() {
 // ---- turning phase 2: it waits on byte 0x800BF871 and resident_80072F14, and turns once both +0x29 are set ----
 
 struct Phase2State {
-    enum : u8 { byte_871_test, resident_wait, byte_29_test, turning };
+    enum : u8 { byte_871_test, resident_wait, flag_29_test, turning };
 };
 
 Answer turn_and_post_code() {
@@ -217,7 +217,7 @@ Answer turn_phase_2() {
                 CALL(resident_80072EFC(self), 0x8011DD70, 2);
             } else {
                 BLOCK(0x8011DD78, 2);
-                self->state() = Phase2State::byte_29_test;
+                self->state() = Phase2State::flag_29_test;
             }
         }
         WHEN(Phase2State::resident_wait) {
@@ -230,8 +230,8 @@ Answer turn_phase_2() {
                 progress_800BF871 = value_1;
             }
         }
-        WHEN(Phase2State::byte_29_test) {
-            RUN(0x8011DDAC, 0x8011DDCC, test_bytes_29());
+        WHEN(Phase2State::flag_29_test) {
+            RUN(0x8011DDAC, 0x8011DDCC, test_flags_29());
             if (passed()) {
                 BLOCK(0x8011DDDC, 4);
                 self->state() = Phase2State::turning;

@@ -159,15 +159,15 @@ Answer work_turning_phase(Int phase) {
 }
 
 Answer work_behaviour_8011E3F4(Ref<VariantActor> actor) {
-    enum SubState { awaiting_byte_29, code_due, code_posted };
+    enum SubState { awaiting_flag_29, code_due, code_posted };
     constexpr Int sub_state{v1};
 
     SECTION(0x8011E404) {
         sub_state = actor->sub_state();
-        PASS(0x8011E404, 2, sub_state != awaiting_byte_29);
+        PASS(0x8011E404, 2, sub_state != awaiting_flag_29);
         PASS(0x8011E40C, 2, sub_state > code_due);
         SELECT(sub_state)
-        WHEN(awaiting_byte_29) {
+        WHEN(awaiting_flag_29) {
             IF (AT(0x8011E414, 4, actor->flag_29()), AND(0x8011E424, 5, !progress_800BF80D)) {
                 BLOCK(0x8011E438, 10);
                 actor->sub_state() = code_due;

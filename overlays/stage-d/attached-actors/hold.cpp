@@ -43,7 +43,7 @@ Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
         CALL(place_relative_to_parent(self, anchor), 0x54, 4);
         CALL(resident_80049280(self, 0, self->half_62()), 0x64, 8);
         if (!v0) return done();
-        self->byte_29() = 1;
+        self->flag_29() = 1;
         self->half_6A() = scratch_1F8001A6;
         CALL(resident_80049674(self), 0x84, 8);
         self->copied_angle() = scratch_1F8001A2;

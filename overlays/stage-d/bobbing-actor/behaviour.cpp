@@ -103,7 +103,7 @@ Answer bobbing_actor_behaviour() {
         self->sub_state() = settle;
         self->byte_0D() = 0;
         self->byte_0B() = 0;
-        self->contact() = 0;
+        self->contact_flag_29() = 0;
         home = homes[self->variant()].address;
         self->x() = home->x();
         self->y() = home->y();

@@ -66,7 +66,7 @@ Answer motion() {
 
         // Settling: the bob decays, and the actor idles once it has.
         BLOCK(0x80135460, 4);
-        if (self->contact() != 0) goto contact_start;
+        if (self->contact_flag_29() != 0) goto contact_start;
         BLOCK(0x80135470, 4);
         v0 = SubState::idle;
         if (self->bob_amplitude() != 0) goto settle_decay;
@@ -93,7 +93,7 @@ Answer motion() {
 
         // Idling: the amplitude is the cosine of +0x42 >> 7, and +0x42 moves on by 34 + (random >> 9).
         BLOCK(0x801354E4, 4);
-        if (self->contact() != 0) goto contact_start;
+        if (self->contact_flag_29() != 0) goto contact_start;
         BLOCK(0x801354F4, 4);
         if (self->hold_flag() == 0) goto idle_bob;
         BLOCK(0x80135504, 2);
@@ -147,7 +147,7 @@ Answer motion() {
         finish_height();
     contact_bobbed:
         JOIN(0x80135674, 4);
-        if (self->contact() != 0) goto still_in_contact;
+        if (self->contact_flag_29() != 0) goto still_in_contact;
         BLOCK(0x80135684, 2);
         self->sub_state() = release;
         goto end;
@@ -178,7 +178,7 @@ Answer motion() {
         // Push: in the plus or minus direction by the main actor's byte +0x147 and the variant, within the box.
         JOIN(0x801357A8, 6);
         self->copy_58() = main->half_58();
-        if (self->contact() != 0) goto still_pushed;
+        if (self->contact_flag_29() != 0) goto still_pushed;
         BLOCK(0x801357C0, 2);
         self->sub_state() = release;
         goto end;
@@ -308,7 +308,7 @@ Answer motion() {
         finish_height();
     swing_bobbed:
         JOIN(0x80135BE8, 4);
-        if (self->contact() == 0) goto damp;
+        if (self->contact_flag_29() == 0) goto damp;
         BLOCK(0x80135BF8, 2);
         self->sub_state() = contact_start;
         goto end;

@@ -307,7 +307,7 @@ Answer set_up() {
         self->type() = 5;
     finish:
         JOIN(0x8012F454, 4);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_2B() = 0;
         goto back;
 

@@ -38,7 +38,7 @@ void common_set_up() {
     self->half_82() = 100;
     self->half_84() = 70;
     self->half_86() = 100;
-    self->byte_29() = 0;
+    self->flag_29() = 0;
     self->half_60() = 0;
     self->half_62() = 0;
 }
@@ -234,7 +234,7 @@ Answer variant_actor_behaviour() {
         END_JUMP_WITH_WORD
     run_done:
         BLOCK(0x8011C56C, 2);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         goto epilogue;
 
     ending:

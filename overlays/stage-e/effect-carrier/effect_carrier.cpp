@@ -81,7 +81,7 @@ Answer effect_carrier() {
             self->byte_09() = 0;
             self->kind_active_byte() = carrier_flags;
             self->byte_0B() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->main_state() = state + 1;
         }
         if (area_number != effect_area) goto leave;

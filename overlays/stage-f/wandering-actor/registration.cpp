@@ -64,7 +64,7 @@ Answer give_starting_values_body() {
         RUN(0x80120030, 0x8012005C, give_starting_values(self));
         JOIN(0x80120084, 5);
         self->event() = 0;
-        self->byte_29() = 0;
+        self->ground_memo() = 0;
         self->registration_mark() = 0;
         return ret();
     }

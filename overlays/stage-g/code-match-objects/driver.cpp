@@ -272,10 +272,10 @@ Answer sub_state_machine_driver() {
         byte_816_test:
             JOIN(0x80117598, 4);
             v0 = progress_800BF816;
-            if (v0 == 0) goto clear_byte_29;
+            if (v0 == 0) goto clear_flag_29;
             BLOCK(0x801175A8, 1);
             object->byte_01() = 0;
-        clear_byte_29:
+        clear_flag_29:
             JOIN(0x801175AC, 2);
             object->flag_29() = 0;
             goto leave;

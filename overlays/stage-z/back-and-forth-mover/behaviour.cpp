@@ -134,7 +134,7 @@ Answer run() {
         BLOCK(0x80113FB8, 4);
         self->release_byte() = 0;
         self->obstacle_bits() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         return done();
     }
 }
@@ -196,7 +196,7 @@ Answer held() {
         CALL(resident_8004190C(self), 0x80114144, 2);
         CALL(resident_800518FC(self), 0x8011414C, 3);
         self->obstacle_bits() = 0;
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         return done();
     }
 }

@@ -192,7 +192,7 @@ Answer run_on() {
         CALL(resident_80041938(self, 0, difference_86_84(self)), 0x801138CC, 4);
         if (self->y_speed() != 0) {
             BLOCK(0x801138DC, 4);
-            if (self->byte_29() != 0) {
+            if (self->flag_29() != 0) {
                 BLOCK(0x801138EC, 3);
                 if (self->y_speed() > 0) {  // touch-down
                     BLOCK(0x801138F8, 4);

@@ -210,7 +210,7 @@ Answer script_frame() {
     SECTION(0x8010F33C) {
         BLOCK(0x8010F33C, 6);
         partner = focus_object_ptr;
-        self->byte_29() = true;
+        self->flag_29() = true;
         CALL(resident_80076D68(self), 0x8010F354, 12);
         if ((k = self->step()) >= step_count) return done();
         JUMP(step_table[k])

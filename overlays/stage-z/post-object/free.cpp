@@ -154,7 +154,7 @@ Answer be_free_body() {
             }
         }
         BLOCK(0x8011F1A0, 2);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         self->byte_5F() = 0;
     leave:
         BLOCK(0x8011F1A8, 5);

@@ -15,7 +15,7 @@ inline constexpr Address resident_object_change_state = 0x80054D14, resident_800
                          resident_800551C4 = 0x800551C4, resident_rand = 0x8009A450;
 
 inline constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
-                       byte_29 = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                       flag_29 = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                        fine_y = self.s32(0x30), half_40 = self.s16(0x40), half_42 = self.s16(0x42),
                        speed = self.s16(0x44), heading = self.s16(0x56), half_58 = self.s16(0x58),
                        side = self.u8(0x147), flags_177 = self.u8(0x177), flag_word = self.u16(0x17E),

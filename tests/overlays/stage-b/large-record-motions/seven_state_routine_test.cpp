@@ -79,12 +79,12 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
                               {resident_80056B48, self, 0},
                               resident_80055D5C,
                               {resident_8005444C, self, with({y, 8})}};
-    const Values in_state_2{{sub_state, 2}, {run_counter, 110}, {half_58, 33}, {press_counter, 5}, {byte_29, 0x80}};
+    const Values in_state_2{{sub_state, 2}, {run_counter, 110}, {half_58, 33}, {press_counter, 5}, {flag_29, 0x80}};
     const Answers past_91{resident_80076D68, sets({run_counter, 91}, 1)};
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}}},
          {
              {"state 0, the set-up",
-              {{run_counter, 50}, {speed, 9}, {byte_29, 0x80}},
+              {{run_counter, 50}, {speed, 9}, {flag_29, 0x80}},
               {resident_80076D68, 1},
               {{resident_object_change_state, self, 222, 4},
                object_step_s,
@@ -112,11 +112,11 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
               .answers = past_91,
               .holds = only({{sub_state, 2}, {flags_177, 2}, {run_counter, 91}, {y, 8}})},
              {"resident_80055390 answers",
-              {byte_29, 0x80},
+              {flag_29, 0x80},
               {resident_80055390, 1},
               {etc, resident_80055390, 0x80055C30, resident_800551C4, resident_80056C00}},
              {"leave path",
-              {{self.u8(0x14A), 1}, {self.u8(0x46), 222}, {byte_29, 1}},
+              {{self.u8(0x14A), 1}, {self.u8(0x46), 222}, {flag_29, 1}},
               {},
               {etc, {0x80054E80, self, 4}, {resident_800538E0, self, self + 0x2C, 0}, etc},
               {{state, {1, 0}}, {mem.u8(0x800BF81E), 0}}},
@@ -195,7 +195,7 @@ TEST(SevenStateRoutine, TheHandlersFrom801130B8To80113168) {
              {0x80066538, resident_800551C4},
              only({{run_counter, 1}, {flags_177, 2}, {self.u8(0x144), 0}})},
             {"state 6 with +0x29 set",
-             {{sub_state, 6}, {byte_29, 1}, {speed, 1}, {self.s16(0x50), 1}, {press_counter, 1}},
+             {{sub_state, 6}, {flag_29, 1}, {speed, 1}, {self.s16(0x50), 1}, {press_counter, 1}},
              {},
              {0x80066538, resident_8005314C, resident_800551C4},
              {{sub_state, 3},
@@ -251,7 +251,7 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
                            store(half_58),
                            store(press_counter, 0x400),
                            load(y),
-                           load(byte_29),
+                           load(flag_29),
                            store(y),
                            etc}},
              {.name = "the fifth press",
@@ -264,8 +264,8 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
                            etc}},
              {.name = "state 5", .given = {sub_state, 5}, .accesses = {etc, run_counted, 0x80066478, etc}},
              {.name = "state 6 with +0x29 set",
-              .given = {{sub_state, 6}, {byte_29, 1}, {half_58, 33}},
-              .accesses = {etc, run_counted, 0x80066538, load(byte_29), store(byte_144, 0), resident_8005314C,
+              .given = {{sub_state, 6}, {flag_29, 1}, {half_58, 33}},
+              .accesses = {etc, run_counted, 0x80066538, load(flag_29), store(byte_144, 0), resident_8005314C,
                            load(half_58, 33), store(speed, 0), etc, store(saved_58, 33), etc}},
          });
 }

@@ -48,15 +48,15 @@ TEST(FiveStateRoutine, RunsItsStates) {
               {{resident_80074590, 131, 0, 0}, etc},
               {{call_counter, 0}, {speed, -40}}},
              speed_becomes("at least -16384", {{sub_state, 1}, {speed, -16000}, {half_58, 200}}, -16384),
-             {.name = "+0x29 set, +0x142 at 0", .given = {{sub_state, 1}, {byte_29, 1}}, .holds = {sub_state, 2}},
+             {.name = "+0x29 set, +0x142 at 0", .given = {{sub_state, 1}, {flag_29, 1}}, .holds = {sub_state, 2}},
              {"state 2",
-              {{sub_state, 2}, {byte_29, 1}, {input, 640}, {speed, -9000}, {call_counter, 11}},
+              {{sub_state, 2}, {flag_29, 1}, {input, 640}, {speed, -9000}, {call_counter, 11}},
               {},
               {motion_calls(0), resident_8005444C, resident_80056C00, resident_800551C4},
               {{sub_state, 2}, {speed, -6440}}},
              speed_becomes("at most -6144", {sub_state, 2}, -6144),
              {"state 3 begins",
-              {{sub_state, {2, 1}}, {byte_29, 1}, {input, 641}},
+              {{sub_state, {2, 1}}, {flag_29, 1}, {input, 641}},
               {},
               {etc, {resident_object_change_state, self, 105, 6}, resident_800551C4},
               {{sub_state, {3, 0}},
@@ -75,7 +75,7 @@ TEST(FiveStateRoutine, RunsItsStates) {
               {motion_calls(1), resident_8005444C, resident_800551C4},
               {{speed, 0}, {vertical_speed, 15872}, {y, 62}, {byte_144, 1}, {step, 1}}},
              {"+0x29 set",
-              {{sub_state, 3}, {byte_29, 1}},
+              {{sub_state, 3}, {flag_29, 1}},
               {},
               {etc,
                resident_8005314C,
@@ -93,20 +93,20 @@ TEST(FiveStateRoutine, RunsItsStates) {
 }
 
 TEST(FourStateRoutine, MultipliesTheVerticalSpeedByTheSpeed) {
-    const Values bits_0x4000_in_state_1{{sub_state, 1}, {byte_29, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
+    const Values bits_0x4000_in_state_1{{sub_state, 1}, {flag_29, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
     play({"stage-b-01", 0x801144FC, {self}}, {{.name = "moving state",
                                                .given = {bits_0x4000_in_state_1, {speed, 1024}, {vertical_speed, -64}},
-                                               .accesses = {etc, load(byte_29), load(vertical_speed), load(speed),
+                                               .accesses = {etc, load(flag_29), load(vertical_speed), load(speed),
                                                             load(self.u32(0x30)), store(self.u32(0x30)), etc}}});
 }
 
 TEST(FourStateRoutine, RunsItsStates) {
-    const Values bits_0x4000_in_state_1{{sub_state, 1}, {byte_29, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
+    const Values bits_0x4000_in_state_1{{sub_state, 1}, {flag_29, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
     play(
         {"stage-b-01", 0x801144FC, {self}},
         {
             {"starts by its direction flag",
-             {{direction_flag, 1}, {byte_29, 1}},
+             {{direction_flag, 1}, {flag_29, 1}},
              {},
              {{resident_80074590, 130},
               resident_80053D90,
@@ -116,13 +116,13 @@ TEST(FourStateRoutine, RunsItsStates) {
               {resident_8005444C, self, with({y, 26})},
               {resident_80056C00, self, 0},
               resident_800551C4},
-             only({{speed, -5632}, {byte_29, 0}, {sub_state, 1}, {call_counter, 1}, {y, 8}, {self.u8(0x149), {3, 3}}})},
+             only({{speed, -5632}, {flag_29, 0}, {sub_state, 1}, {call_counter, 1}, {y, 8}, {self.u8(0x149), {3, 3}}})},
             speed_becomes("or pushed from its speed", {{speed, 300}, {direction_flag, 1}}, 1324),
             speed_becomes("or by its input", {{speed, 300}, {input, -3}}, -5122),
             speed_becomes("from speed 0", {{sub_state, 1}, {direction_flag, 1}}, -512),
             {.name = "+0x29 clear: the step back, y read before the speed",
              .given = {{sub_state, 1}, {speed, 300}},
-             .accesses = {etc, load(y), load(speed), store(y, 8), etc, resident_8005444C, load(byte_29), load(y),
+             .accesses = {etc, load(y), load(speed), store(y, 8), etc, resident_8005444C, load(flag_29), load(y),
                           load(speed), store(y, 0), etc}},
             speed_becomes("limited to -9216", {{sub_state, 1}, {speed, -9000}}, -9216),
             {"moving state",
@@ -145,7 +145,7 @@ TEST(FourStateRoutine, RunsItsStates) {
              {etc, {resident_object_change_state, self, 105, 6}, resident_800551C4},
              {{sub_state, 2}, {vertical_speed, -8192}}},
             {"state 3 begins",
-             {{sub_state, {2, 1}}, {speed, 500}, {direction_flag, 1}, {byte_144, 2}, {byte_29, 1}},
+             {{sub_state, {2, 1}}, {speed, 500}, {direction_flag, 1}, {byte_144, 2}, {flag_29, 1}},
              {},
              {etc, {resident_object_change_state, self, 102, 4}, resident_800551C4},
              {{speed, -372}, {vertical_speed, 800}, {byte_144, 2}, {sub_state, 3}}},
@@ -166,7 +166,7 @@ TEST(ThreeStateSpeedRoutine, State1PassesOnAtBit0x80OfItsFlagByteAndHalvesTheSpe
     play({"stage-b-01", 0x801149B8, {self}, {sub_state, 1}},
          {
              {"starts",
-              {{sub_state, 0}, {byte_29, 1}, {step_counter, 30}, {self.s16(0x48), {3, 9, -5}}},
+              {{sub_state, 0}, {flag_29, 1}, {step_counter, 30}, {self.s16(0x48), {3, 9, -5}}},
               {},
               {resident_80053D90,
                {resident_80074590, 130},
@@ -177,7 +177,7 @@ TEST(ThreeStateSpeedRoutine, State1PassesOnAtBit0x80OfItsFlagByteAndHalvesTheSpe
                resident_8005444C,
                resident_800551C4},
               only({{sub_state, 1},
-                    {byte_29, 0},
+                    {flag_29, 0},
                     {step_counter, 1},
                     {call_counter, 1},
                     {byte_144, 1},
@@ -197,7 +197,7 @@ TEST(ThreeStateSpeedRoutine, State1PassesOnAtBit0x80OfItsFlagByteAndHalvesTheSpe
               {etc, {resident_80056D44, self, 0}, resident_800551C4},
               {speed, -65}},
              {"bit 0x80 of +0x29 set",
-              {{byte_29, 0x80}, {speed, -5}, {step_counter, 9}, {byte_144, 1}},
+              {{flag_29, 0x80}, {speed, -5}, {step_counter, 9}, {byte_144, 1}},
               {},
               {motion_calls(1), resident_8005444C, resident_8005314C, resident_800532A0, resident_800551C4,
                resident_800551C4},
@@ -211,7 +211,7 @@ TEST(ThreeStateSpeedRoutine, State1PassesOnAtBit0x80OfItsFlagByteAndHalvesTheSpe
                     {flags_177, 1},
                     {byte_144, 0}})},
              {"resident_800532A0 answers",
-              {byte_29, 0x80},
+              {flag_29, 0x80},
               {resident_800532A0, 1},
               {etc, resident_800532A0, resident_800551C4, resident_800551C4},
               {sub_state, 1}},
@@ -249,7 +249,7 @@ TEST(ThreeStateSpeedRoutine, State1ReadsEachFieldWhereTheGameDoes) {
 
 TEST(SpeedRoutines, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
     constexpr Place input = self.s16(0x142), accumulator = self.s16(0x14E);
-    const Accesses cleared = {store(accumulator, 0), store(byte_29, 0), store(call_counter, 0), store(step_counter, 0)};
+    const Accesses cleared = {store(accumulator, 0), store(flag_29, 0), store(call_counter, 0), store(step_counter, 0)};
     // the two-state routine reads its speed twice, then begins the routine with each field read before the stores
     // before its own
     play({"stage-b-01", 0x801150C4, {self}},
@@ -261,11 +261,11 @@ TEST(SpeedRoutines, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
          {{.name = "three-state", .accesses = {etc, load(input), cleared, etc}}});
     play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 2}, {state, 54}}},
          {{.name = "state 2",
-           .accesses = {etc, load(flags_177), load(speed), load(byte_29), store(flags_177), load(accumulator),
+           .accesses = {etc, load(flags_177), load(speed), load(flag_29), store(flags_177), load(accumulator),
                         store(accumulator), etc}}});
     play({"stage-b-01", 0x801144FC, {self}},
          {{.name = "four-state",
-           .accesses = {etc, load(y), store(self.s16(0x4A), 0), etc, load(input), store(byte_29, 0), etc}}});
+           .accesses = {etc, load(y), store(self.s16(0x4A), 0), etc, load(input), store(flag_29, 0), etc}}});
     // without input, both read the speed twice before they store the new one
     play({"stage-b-01", 0x801149B8, {self}, {{sub_state, 0}, {speed, -100}}},
          {{.name = "three-state without input",
@@ -273,7 +273,7 @@ TEST(SpeedRoutines, ReadWhatTheStartIsChosenByBeforeClearingTheirCounters) {
     play(
         {"stage-b-01", 0x801144FC, {self}, {speed, -100}},
         {{.name = "four-state, +0x142 at 0",
-          .accesses = {etc, load(input), store(byte_29, 0), load(speed), load(speed), store(speed, -100 - 512), etc}}});
+          .accesses = {etc, load(input), store(flag_29, 0), load(speed), load(speed), store(speed, -100 - 512), etc}}});
 }
 
 TEST(TwoStateSpeedRoutine, StartsWithAPush) {
@@ -303,7 +303,7 @@ TEST(SpeedRoutines, BothChangeTheSpeedAndEndAlike) {
         int state, sub_state, argument_80054E24;
     } routines[] = {{0x801149B8, 0x36, 2, 2}, {0x801150C4, 0x37, 1, 1}};
     const Values rule_0x400{flag_word, 0x400}, with_flag_1{{direction_flag, 1}, {speed, -100}},
-        bit_0x80_of_29{{byte_29, 0x80}, {mark_16A, 8}};
+        bit_0x80_of_29{{flag_29, 0x80}, {mark_16A, 8}};
     const auto ended = [](int next) { return Values{{state, {next, 0, 0}}, {mark_16A, 0}, {flags_177, 0}}; };
     for (const auto& routine : routines) {
         const Calls state_2_calls{{resident_80054E24, self, routine.argument_80054E24, 0},
