@@ -1,8 +1,8 @@
 // Three handlers that make one contact test of the main actor (A) against record B and call resident_80022D08, each
 // with its own gates: one that writes the direction byte by record B's +3 and a table on its byte_5E and pushes
 // nothing, one that calls resident_8001FF7C for a byte_5E of 0 and otherwise pushes A out, and one that always pushes A
-// out and, when record B's byte_5E is set, may write 1 into the main actor's +0x60 and +0x5F from
-// resident_turn_direction.
+// out and, when record B's byte_5E is set, may write 1 into the main actor's +0x60 and the turn code from
+// resident_turn_direction into its +0x5F.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
@@ -117,8 +117,8 @@ Answer push_out_or_call_8001FF7C() {
 }
 
 /// Pushes the main actor out of any record that it meets (unless bit 0x04 of its +0 is set); byte_5E 0 calls
-/// resident_80022D08, another may call resident_8001FDB4 on record B or write 1 into the main actor's +0x60 and +0x5F
-/// from resident_turn_direction.
+/// resident_80022D08, another may call resident_8001FDB4 on record B or write 1 into the main actor's +0x60 and the
+/// turn code from resident_turn_direction into its +0x5F.
 Answer push_out_and_turn() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};

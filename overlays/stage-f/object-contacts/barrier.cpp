@@ -21,7 +21,7 @@ constexpr Ref<Actor> object{a2};
 constexpr Ref<Kind76Record> record{t0};
 
 /// h: the object's vertical size +0x86 less its vertical offset +0x84.
-s32 size_less_offset(Ptr<Actor> mover) { return u16(mover->vertical_size()) - u16(mover->vertical_offset()); }
+s32 size_less_offset() { return u16(object->vertical_size()) - u16(object->vertical_offset()); }
 
 Answer barrier_contact() {
     constexpr Int limit{v0};
@@ -31,7 +31,7 @@ Answer barrier_contact() {
         record = a1, object = a0;
         if (record->mode()) return leave(carry_on_platform);
         BLOCK(0x8010B40C, 13);
-        if (!in_window({object->y() - record->y() + size_less_offset(object), barrier_window_offset,
+        if (!in_window({object->y() - record->y() + size_less_offset(), barrier_window_offset,
                         object->vertical_size() + barrier_window_extra}))
             return leave(shared_return);
         BLOCK(0x8010B440, 16);
@@ -61,7 +61,7 @@ Answer carry_object() {
             goto finish;
         BLOCK(0x8010B520, 12);
         if (!in_window(
-                {object->y() - record->y(), size_less_offset(object), object->vertical_size() + platform_window_extra}))
+                {object->y() - record->y(), size_less_offset(), object->vertical_size() + platform_window_extra}))
             goto finish;
         BLOCK(0x8010B550, 7);
         // Where the record's x half-size is below 20, the limits cross: an object above the high one is set to it, any
@@ -78,7 +78,7 @@ Answer carry_object() {
         object->x() = limit;
     set_height:
         JOIN(0x8010B59C, 6);
-        object->y() = record->y() - size_less_offset(object);
+        object->y() = record->y() - size_less_offset();
     finish:
         JOIN(0x8010B5B4, 2);
         return ret();

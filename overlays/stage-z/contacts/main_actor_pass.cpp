@@ -12,7 +12,7 @@ constexpr int value_120 = 120;             // into the main actor's +0x172
 constexpr u8 step_3 = 3;                   // into the main actor's step byte
 constexpr u8 kind_active_3 = 3;            // into the entry's +0
 constexpr u8 byte_0C_9 = 9;                // the entry's +0xC that routes it to func_8010B724
-constexpr u8 bit_value_4 = 4, mask_6 = 6;  // tested in the main actor's step byte
+constexpr u8 bit_value_4 = 4, mask_6 = 6;  // tested in the acting record's +0
 constexpr int mode_1 = 1, mode_2 = 2;      // values of MainActor::mode_byte_144, tested for 1 and 2
 
 /// Values of the third argument of resident_80020364.
@@ -27,16 +27,16 @@ constexpr s32 answer_2 = 2, answer_3 = 3;
 
 bool is_below_2(s32 result) { return result < answer_2; }
 
-/// The main actor's flag halfword, read once for both of its tests.
+/// The acting record's flag halfword +0x17E, read once for both of its tests.
 constexpr Int flag_halfword{v1};
-bool leaves_alone(Ptr<MainActor> main) {
-    flag_halfword = u16(main->flag_halfword());
+bool leaves_alone(Ptr<MainActor> acting) {
+    flag_halfword = u16(acting->flag_halfword());
     return flag_halfword & MainStatus::stops_contacts;
 }
 bool has_bit_8000() { return flag_halfword & MainStatus::bit_8000; }
 
-bool has_bit_value_4(Ptr<MainActor> main) { return main->step_byte_00() & bit_value_4; }
-bool has_mask_6(Ptr<MainActor> main) { return main->step_byte_00() & mask_6; }
+bool has_bit_value_4(Ptr<MainActor> acting) { return acting->step_byte_00() & bit_value_4; }
+bool has_mask_6(Ptr<MainActor> acting) { return acting->step_byte_00() & mask_6; }
 
 Call call_8001FDB4(Ptr<Actor> entry, int low_bits, int a2_value, int a3_value) {
     return resident_8001FDB4(entry, s16(0x8000 | low_bits), a2_value, a3_value);
@@ -69,8 +69,8 @@ Answer placement_worker() {
     }
 }
 
-/// The contact angle is read before the entry's states are set.
-void put_into_state_3(Ptr<Actor> entry) {
+/// +0 = 3, +4 = 2, +5 = 0, +6 = 0 and the direction byte; the contact angle is read before the entry's bytes are set.
+void put_into_3_2_0_0(Ptr<Actor> entry) {
     if (has_flag_0x02(entry)) return;
     const s32 direction = contact_angle;
     entry->kind_active_byte() = kind_active_3;
@@ -115,7 +115,7 @@ Answer step_3_worker() {
         if (answer < 0) goto finish;
         mode = main->mode_byte_144();
         if (mode == mode_2 || (mode == mode_1 && main->byte_61() & 1)) {
-            put_into_state_3(entry);
+            put_into_3_2_0_0(entry);
         } else if (mode == mode_1 && is_below_2(answer)) {
             CALL(call_8001FDB4(entry, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18, !object_gate_byte && !has_mask_6(main) && !has_flag_0x02(entry))) {
@@ -160,21 +160,24 @@ Answer place_apart_body() {
 }
 
 constexpr Frame handler_frame{32, 16, s0, s1, ra};
-// The walk's main actor; in the two handlers of their own below, the acting record A that the caller hands in a0.
+// The walk's main actor, which is the acting record A of its handlings.
 constexpr Ref<MainActor> main{s1};
+// The acting record A that the caller hands the two handlers of their own in a0.
+constexpr Ref<MainActor> acting{s1};
 // The walk's entry; in the two handlers, B, the other record.
 constexpr Ref<Actor> other{s0};
 
-/// On contact the main actor takes the direction byte of the contact angle and the other record goes to state 2/2/0/0.
-Answer put_other_into_state_2() {
+/// On contact the acting record takes the direction byte of the contact angle and the other record goes to state
+/// 2/2/0/0.
+Answer put_other_into_state_2(Ref<MainActor> acting) {
     SECTION(0) {
-        if (contacts_stopped(main)) return done();
+        if (contacts_stopped(acting)) return done();
         BLOCK(0x00, 2);
-        CALL(resident_80022F04(main, other), 0x08, 2);
-        IF (!answer, OR(0x10, 5, has_mask_6(main))) return done();
+        CALL(resident_80022F04(acting, other), 0x08, 2);
+        IF (!answer, OR(0x10, 5, has_mask_6(acting))) return done();
         BLOCK(0x24, 8);
-        CALL(report_contact_at_angle(main, nullptr, 1), 0x44, 3);
-        CALL(resident_80058304(main, 0), 0x50, 5);
+        CALL(report_contact_at_angle(acting, nullptr, 1), 0x44, 3);
+        CALL(resident_80058304(acting, 0), 0x50, 5);
         put_record_into_state_2(other, 0);
         return done();
     }
@@ -183,8 +186,8 @@ Answer put_other_into_state_2() {
 Answer put_other_into_state_2_handler() {
     ROUTINE(0x8010E7EC, 10) {
         handler_frame.open();
-        main = a0, other = a1;
-        RUN(0x8010E814, 0x8010E864, put_other_into_state_2());
+        acting = a0, other = a1;
+        RUN(0x8010E814, 0x8010E864, put_other_into_state_2(acting));
         JOIN(0x8010E878, 5);
         return handler_frame.ret();
     }
@@ -195,19 +198,19 @@ Answer put_other_into_state_2_handler() {
 Answer store_turn_handler() {
     ROUTINE(0x8010E760, 10) {
         handler_frame.open();
-        main = a0, other = a1;
-        if (leaves_alone(main)) goto finish;
+        acting = a0, other = a1;
+        if (leaves_alone(acting)) goto finish;
         BLOCK(0x8010E788, 3);
         if (has_bit_8000()) {
             BLOCK(0x8010E794, 2);
-            CALL(resident_8001F830(main, other), 0x8010E79C, 2);
+            CALL(resident_8001F830(acting, other), 0x8010E79C, 2);
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
-        CALL(resident_80020364(main, other, argument_0x80), 0x8010E7B4, 3);
+        CALL(resident_80020364(acting, other, argument_0x80), 0x8010E7B4, 3);
         if (answer == answer_3) {
             BLOCK(0x8010E7C0, 4);
-            CALL(measure_turn(main->direction_of_motion()), 0x8010E7D0, 2);
+            CALL(measure_turn(acting->direction_of_motion()), 0x8010E7D0, 2);
             set_push_direction_code(other, answer);
         }
     finish:
@@ -266,7 +269,7 @@ Answer main_actor_pass() {
             CASE(0x8010D5C0, 3) CALL(resident_800205CC(main, other), 0x8010D5CC, 2);
             CASE(0x8010D5D4, 15) CALL(resident_80020364(main, other, argument_by_flags()), 0x8010D6F0);
             CASE(0x8010D620, 3) CALL(run_placement_worker(main, other), 0x8010D62C, 2);
-            CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, put_other_into_state_2());
+            CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, put_other_into_state_2(main));
             CASE(0x8010D6B4, 3) CALL(run_step_3_worker(main, other), 0x8010D6C0, 2);
             CASE(0x8010D6C8, 3) CALL(place_apart(main, other), 0x8010D6D4, 2);
             CASE(0x8010D6DC, 5) CALL(resident_80020364(main, other, argument_0), 0x8010D6F0);

@@ -17,47 +17,48 @@ bool passes_height_test(Ptr<Actor> main, Ptr<Actor> object, s32 addition, s32 sp
     const s32 dy = main->y() - object->y(), extents = main->upper_extent_84() + addition;
     return in_contact_window(dy, extents, main->height() + span);
 }
-/// The same over the object's own extents: the y values are read first, then the upper extents, then the heights.
-bool overlaps_in_height(Ptr<Actor> main, Ptr<Actor> object) {
-    const s32 dy = main->y() - object->y();
-    const s32 extents = main->upper_extent_84() + object->upper_extent_84();
-    const s32 span = main->height() + object->height();
+/// The same over the second record's own extents: the y values are read first, then the upper extents, then the
+/// heights.
+bool overlaps_in_height(Ptr<Actor> record_a, Ptr<Actor> record_b) {
+    const s32 dy = record_a->y() - record_b->y();
+    const s32 extents = record_a->upper_extent_84() + record_b->upper_extent_84();
+    const s32 span = record_a->height() + record_b->height();
     return in_contact_window(dy, extents, span);
 }
 
 // ---- the solid contact relay ----
 
-constexpr int value_0xC6 = 198;                           // the main actor's +0x46
+constexpr int value_0xC6 = 198;                           // A's +0x46
 constexpr u8 push_bit_0x08 = 0x08, push_bit_0x80 = 0x80;  // in push_direction_code
 
 enum RelayPath { returns_early, puts_marks_back, sets_push_codes };
 
-/// The main actor's push code, read once for the test and the push.
+/// A's push code, read once for the test and the push.
 constexpr Int push_code{a0};
-bool push_code_matches_side(Ptr<MainActor> main) {
-    push_code = main->push_direction_code();
-    return (push_code & 1) == main->side();
+bool push_code_matches_side(Ptr<MainActor> record_a) {
+    push_code = record_a->push_direction_code();
+    return (push_code & 1) == record_a->side();
 }
 
 /// After returns_early the other's earlier contact marks are not put back.
-Answer relay_solid_contact(Ref<MainActor> main, Ref<Actor> other, Int marks) {
+Answer relay_solid_contact(Ref<MainActor> record_a, Ref<Actor> record_b, Int marks) {
     SECTION(0) {
-        marks = other->contact_marks();
-        CALL(meet_solid(main, other), 0x00, 3);
+        marks = record_b->contact_marks();
+        CALL(meet_solid(record_a, record_b), 0x00, 3);
         if (answer != ContactResult::beside) return done(puts_marks_back);
-        IF (AT(0x0C, 4, word(main->grabbed_or_attached()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
-            OR(0x2C, 5, other->contact_marks() & MarkBit::bit_0))
+        IF (AT(0x0C, 4, word(record_a->grabbed_or_attached()) != 0), OR(0x1C, 4, record_b->kind() == ListKind::kind_48),
+            OR(0x2C, 5, record_b->contact_marks() & MarkBit::bit_0))
             return done(returns_early);
-        IF (AT(0x40, 5, push_code_matches_side(main)), AND(0x54, 4, main->byte_46() == value_0xC6))
+        IF (AT(0x40, 5, push_code_matches_side(record_a)), AND(0x54, 4, record_a->byte_46() == value_0xC6))
             return done(sets_push_codes);
         return done(puts_marks_back);
     }
 }
 
-void set_push_codes(Ptr<MainActor> main, Ptr<Actor> other) {
+void set_push_codes(Ptr<MainActor> record_a, Ptr<Actor> record_b) {
     const u8 code = push_code;
-    main->push_direction_code() = code | push_bit_0x08;
-    other->push_direction_code() |= push_bit_0x80 | (3 - (code & 1)) << 4;
+    record_a->push_direction_code() = code | push_bit_0x08;
+    record_b->push_direction_code() |= push_bit_0x80 | (3 - (code & 1)) << 4;
     progress_800BF81E = 0;
 }
 
@@ -88,25 +89,25 @@ Answer solid_contact_relay() {
 
 constexpr int box_half_width = 600, code_0xC100 = 0xC100, value_0x4A = 0x4A;
 
-bool passes_depth_test(Ptr<Actor> main, Ptr<Actor> other) {
-    const s32 dz = main->z() - other->z(), reaches = reach_sum(main, other);
-    return in_contact_window(dz, reaches, main->depth_span() + other->depth_span());
+bool passes_depth_test(Ptr<Actor> record_a, Ptr<Actor> record_b) {
+    const s32 dz = record_a->z() - record_b->z(), reaches = reach_sum(record_a, record_b);
+    return in_contact_window(dz, reaches, record_a->depth_span() + record_b->depth_span());
 }
 
-/// When the two overlap in the box the other is marked and, while object_gate_byte is 0, made the focus object.
-Answer test_box_range(Ref<MainActor> main, Ref<Actor> other) {
+/// When the two overlap in the box B is marked and, while object_gate_byte is 0, made the focus object.
+Answer test_box_range(Ref<MainActor> record_a, Ref<Actor> record_b) {
     SECTION(0) {
-        IF (passes_depth_test(main, other),
-            AND(0x00, 9, in_contact_window(main->x() - other->x(), box_half_width, 2 * box_half_width)),
-            AND(0x24, 14, overlaps_in_height(main, other))) {
+        IF (passes_depth_test(record_a, record_b),
+            AND(0x00, 9, in_contact_window(record_a->x() - record_b->x(), box_half_width, 2 * box_half_width)),
+            AND(0x24, 14, overlaps_in_height(record_a, record_b))) {
             BLOCK(0x5C, 6);
-            other->mark_or_direction() = true;
+            record_b->mark_or_direction() = true;
             if (object_gate_byte) return done();
             BLOCK(0x74, 11);
             scratch_1F80018E = code_0xC100;
-            focus_object_ptr = other;
+            focus_object_ptr = record_b;
             progress_800BF840 = value_0x4A;
-            scratch_1F80018C = main->direction_of_motion() - quarter_turn;
+            scratch_1F80018C = record_a->direction_of_motion() - quarter_turn;
         }
         return done();
     }
