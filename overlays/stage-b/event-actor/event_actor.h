@@ -15,13 +15,10 @@ struct HeldRecord : Actor {
     FIELD(s16, x_component, 0x48)            // of its direction
     FIELD(s16, vertical_component, 0x4A)     // of its direction, from the pitch
     FIELD(s16, z_component, 0x4C)            // of its direction
-    FIELD(s16, half_60, 0x60)                // written -6144 with the aim
-    FIELD(s16, half_62, 0x62)                // written 896 with the aim
-    FIELD(s16, flight_vertical_speed, 0x60)  // in the held actor's own routines: the vertical speed of its flight
+    FIELD(s16, flight_vertical_speed, 0x60)  // during its flight; the aim and the release write -6144
     FIELD(s16, target_scale, 0x60)           // in the held actor's own routines, while it grows
-    FIELD(s16, vertical_speed_step, 0x62)    // in the held actor's own routines: added to the flight's vertical speed
+    FIELD(s16, vertical_speed_step, 0x62)    // added to the flight's vertical speed; the aim and the release write 896
     FIELD(u16, scale, 0xB8)                  // in 1/4096 units
-    FIELD(u16, half_B8, 0xB8)                // where the release reads it
 };
 
 enum HeldState { held_ready = 1, held_released = 2 };
@@ -66,8 +63,8 @@ inline void aim_held_x(Ptr<HeldRecord> held_record, s32 cosine) { held_record->x
 /// Also writes +0x60 and +0x62.
 inline void aim_held_z(Ptr<HeldRecord> held_record, s32 sine) {
     held_record->z_component() = -sine >> 4;
-    held_record->half_60() = -6144;
-    held_record->half_62() = 896;
+    held_record->flight_vertical_speed() = -6144;
+    held_record->vertical_speed_step() = 896;
 }
 
 inline void copy_size(Ptr<EventActor> self) {

@@ -116,7 +116,7 @@ Answer release_held_record() {
         BLOCK(0x80133348, 5);
         if (held_record->state() < held_released) {
             BLOCK(0x8013335C, 5);
-            if (held_record->half_B8() >= limit_2048) {
+            if (held_record->scale() >= limit_2048) {
                 BLOCK(0x80133370, 4);
                 held_record->vertical_component() = 0;
                 CALL(resident_cos(self->heading()), 0x80133380, 5);
