@@ -16,6 +16,11 @@ struct AttachedObject : HandlerGroupActor {
 };
 
 constexpr Routine attached_object_behaviour{0x80137C5C};
+
+/// Values of `state` while released: 0 and 2 launch and flight, 1 the hand-over, 11 the finish.
+struct ReleasedSubState {
+    enum : u8 { launch_and_flight_0, hand_over, launch_and_flight_2, finish = 11 };
+};
 constexpr int value_18 = 18, value_23 = 23, parent_sub_state_128 = 128;
 constexpr int bit_04 = 0x04;                                 // in flags_0D
 constexpr int set_up_byte_3F = 0xFD, hand_over_byte_3F = 3;  // in the linked record
@@ -258,9 +263,10 @@ Answer attached_object_behaviour_body() {
             BLOCK(0x80137EA8, 9);
             parent = self->parent();
             SELECT(self->state())
-            WHEN(ActionSelector::state_0, ActionSelector::state_2) RUN(0x80138090, 0x80138274, launch_and_flight());
-            WHEN(ActionSelector::state_11) return continue_at(flight_end);
-            WHEN(ActionSelector::state_1) {
+            WHEN(ReleasedSubState::launch_and_flight_0, ReleasedSubState::launch_and_flight_2)
+                RUN(0x80138090, 0x80138274, launch_and_flight());
+            WHEN(ReleasedSubState::finish) return continue_at(flight_end);
+            WHEN(ReleasedSubState::hand_over) {
                 RUN(0x80137EEC, 0x80138070, hand_over());
                 if (!passed()) goto finish;
             last_step:

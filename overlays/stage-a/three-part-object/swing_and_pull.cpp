@@ -1,5 +1,5 @@
 // The swing and pull sequences: the three-part object swings parts 1 and 2 in opposite directions, and then pulls in
-// the main actor once its flag byte is set.
+// the main actor once the object's flag byte +0x29 is set.
 #include "game/maths.h"
 #include "game/transform.h"
 #include "overlays/stage-a/three-part-object/three_part_object.h"
@@ -111,12 +111,12 @@ Answer pull_sequence() {
     constexpr Ref<MainActor> main_actor_record{s0};
     constexpr Ref<ThreePartObject> self{s1};
     constexpr Var<u8> direction{v0};
-    constexpr Int z_step{a3}, request{a0};
+    constexpr Int z_step{a3}, value_1{a0};
 
     ROUTINE(0x80125190, 14) {
         frame.open();
         self = a0, main_actor_record = main_actor;
-        request = 1;  // set on entry, and what the state-2 step stores
+        value_1 = 1;  // set on entry, and what the state-2 step stores
         SELECT(self->state())
         WHEN(awaiting_flag) {
             BLOCK(0x801251E4, 4);
@@ -154,7 +154,7 @@ Answer pull_sequence() {
             BLOCK(0x8012536C, 10);
             self->state() = stopped;
             scratch_1F800236 = byte_236_value;
-            progress_800BF839 = request;
+            progress_800BF839 = value_1;
             progress_800BF83A = self->byte_BF() << 4;
         }
     finish:

@@ -20,7 +20,7 @@ constexpr Place flag_halfword = main_actor_record.u16(0x17E);
 
 const Values placed = {{x, 100}, {y, 200}, {z, 300}}, ref_near = {ref, {130, 150, 260}};
 
-TEST(ThirdGroupSenses, AimsByElevation) {
+TEST(ThirdGroupRangeAimAndReachTests, AimsByElevation) {
     for (const auto& [angle, entry] :
          {std::pair{509, 7}, {510, 8}, {849, 8}, {850, 9}, {1190, 9}, {1191, 10}, {1530, 10}, {1531, 11}, {-1, 11}}) {
         play({"stage-a", 0x8013731C, {self}, {placed, ref_near}, {math::atan2, angle - 1024}},
@@ -31,7 +31,7 @@ TEST(ThirdGroupSenses, AimsByElevation) {
     }
 }
 
-TEST(ThirdGroupSenses, FindsTheDistanceBand) {
+TEST(ThirdGroupRangeAimAndReachTests, FindsTheDistanceBand) {
     for (const auto& [root, band] :
          {std::pair{1601, -1}, {1600, 0}, {721, 0}, {720, 1}, {641, 1}, {640, 2}, {40000, 2}}) {
         play({"stage-a", 0x80137500, {self}, {placed, ref_near}, {math::isqrt, root}},
@@ -49,7 +49,7 @@ TEST(ThirdGroupSenses, FindsTheDistanceBand) {
          {{"turn needed", {}, {}, {{math::atan2, -40, 30}, {resident_turn_direction, -70, 9, 0}}, only(), 1}});
 }
 
-TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
+TEST(ThirdGroupRangeAimAndReachTests, ReadsRefPositionInTheOrderOfItsSteps) {
     constexpr Place ref_z = mem.s16(0x1F800164);
     play({"stage-a", 0x8013731C, {self}, {placed, ref_near}},
          {{.name = "aims",
@@ -60,7 +60,7 @@ TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
            .accesses = {load(flag_halfword), load(ref_z), load(z), load(ref), load(x), math::atan2, etc}}});
 }
 
-TEST(ThirdGroupSenses, CallsResident8007778COnlyWithinTheVariantsLimits) {
+TEST(ThirdGroupRangeAimAndReachTests, CallsResident8007778COnlyWithinTheVariantsLimits) {
     const Calls the_call = {{resident_8007778C, self}};
     play({"stage-a", 0x80137920, {self}, {{scratch_code_byte, 10}, {ref, {9200, -5500}}}, {resident_8007778C, 5}},
          {
@@ -75,7 +75,7 @@ TEST(ThirdGroupSenses, CallsResident8007778COnlyWithinTheVariantsLimits) {
          });
 }
 
-TEST(ThirdGroupSenses, ReachTestByTheMainActorsBytes) {
+TEST(ThirdGroupRangeAimAndReachTests, ReachTestByTheMainActorsBytes) {
     constexpr Place value_176 = main_actor_record.u8(0x176);
     play({"stage-a", 0x80137A90, {self}, {{main_actor_record.u8(0x146), {1, 1}}, {distance, 1000}, {value_176, 5}}},
          {
@@ -130,7 +130,7 @@ TEST(ThirdGroupMovement, ReadsItsSpeedFirstAndScratchHeadingOnce) {
                         store(self.s16(0x60), 5000), load(direction_byte), store(heading, 2952), etc}}});
 }
 
-TEST(ThirdGroupMovement, RecordAheadAndStartsByKind) {
+TEST(ThirdGroupEmitters, PlaceARecordAheadAndStartByKind) {
     constexpr Address resident_8003116C = 0x8003116C, spawn_effect_record = 0x8011BD98;
     constexpr Place counter_17C = mem.u16(0x1F80017C);
     const Values placed_with_parts = {placed,
