@@ -18,6 +18,7 @@ inline constexpr Cell<u8> prompt_selection{0x800BF808};  // stage I's timed sequ
 /// The hold flag: nonzero holds its readers' work back.
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
+inline constexpr Cell<u8> sub_sequence_flag{0x800BF809};  // stage A's configured parts: 1 while the sub-sequence runs
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};

@@ -194,7 +194,7 @@ Answer state_routine(Table<u32> states) {
             next_state = self->state() + 1;
             self->state() = next_state;
             CALL(moved(configure_parts_routine)(self, configuration_0, argument), 0x801203A4, 5);
-            CALL(resident_80077C40(self, animation_set_8001B7B0, configuration_0), 0x801203B8, 10);
+            CALL(resident_80077C40(self, resident_8001B7B0, configuration_0), 0x801203B8, 10);
             bit = self->bit_number();
             bits = progress_800BFA13;
             bit = contact << (bit & 31);
@@ -310,7 +310,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
             call_80077C40_a2 = configuration_1;
         }
         JOIN(0x801206EC, 2);
-        CALL(resident_80077C40(self, animation_set_8001B7B0, call_80077C40_a2), 0x801206F4, 16);
+        CALL(resident_80077C40(self, resident_8001B7B0, call_80077C40_a2), 0x801206F4, 16);
         self->kind_active_byte() = 1;
         set_halves_80_to_86(self, 400, 800, 180, 180);
         main_state = self->main_state();  // both read before the contact and event bytes are cleared
@@ -344,7 +344,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
                 BLOCK(0x80120788, 4);
                 self->kind_active_byte() = 1;
                 self->sub_state() = awaiting_event;
-                hold_flag_byte = false;
+                sub_sequence_flag = false;
             }
             JOIN(0x80120798, 4);
             if (self->event() == sub_sequence_event) {
@@ -357,7 +357,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
                 PASS(0x801207C4, 1, a0_value == value_98);
                 JOIN(0x801207C8, 2);
                 CALL(resident_8004ED94(a0_value, 65), 0x801207D0, 4);
-                hold_flag_byte = true;
+                sub_sequence_flag = true;
             }
         }
         WHEN(timing_sub_sequence) {

@@ -15,11 +15,11 @@ struct TwoVariantObject : Actor {
 enum Variant : u8 { variant_0, variant_1 };
 
 constexpr Cell<u32> resource_word = resource_ptr_table[14], set_up_word = resource_ptr_table[23];
-constexpr Address table_80135894 = 0x80135894;                             // a3 of resident_800519E0
-constexpr s32 variant_0_a1 = 16, other_variant_a1 = 15;                    // for resident_800519E0
-constexpr u8 byte_0B_value = 0x40, value_9 = 9, flags_with_companion = 2;  // the last two in +0
-constexpr u8 placed_2A = 15;                                               // byte +0x2A once a variant is placed
-constexpr s32 call_80051B04_a1 = 1, call_80051B04_a2 = 18;                 // with the last link word
+constexpr Address table_80135894 = 0x80135894;                       // a3 of resident_800519E0
+constexpr s32 variant_0_a1 = 16, other_variant_a1 = 15;              // for resident_800519E0
+constexpr u8 byte_0B_value = 0x40, value_9 = 9, with_companion = 2;  // the last two in +0
+constexpr u8 placed_2A = 15;                                         // byte +0x2A once a variant is placed
+constexpr s32 call_80051B04_a1 = 1, call_80051B04_a2 = 18;           // with the last link word
 
 struct Placement {
     s32 x, y, z;
@@ -134,7 +134,7 @@ Answer two_variant_object() {
             companion->variant() = companion_byte_03;
             companion->byte_28() = byte_28 | 0x80;
         }
-        self->kind_active_byte() = flags_with_companion;
+        self->kind_active_byte() = with_companion;
         place(self, variant_1_place);
         // the companion from func_8012B654, or 0 when none
         CALL(spawn_placed_companion(self, 1), 0x801235B8, 2);

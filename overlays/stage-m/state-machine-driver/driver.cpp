@@ -43,7 +43,7 @@ Answer set_up_step_0() {
         if (v0 != 0) return done();
         BLOCK(0x8010FCC0, 27);
         self->contact_radius() = contact_radius;
-        self->half_82() = extent_82;
+        self->extent() = extent_82;
         self->lower_vertical_extent() = lower_extent;
         self->upper_vertical_extent() = upper_extent;
         self->cleared_1B() = 0;
@@ -53,7 +53,7 @@ Answer set_up_step_0() {
         self->cleared_47() = 0;
         self->timer() = 0;
         self->flag_29() = 0;
-        self->byte_5E() = 0;
+        self->flag_5E() = 0;
         self->tail_flag() = 0;
         self->byte_1A() = value_128;
         self->byte_19() = value_128;

@@ -9,7 +9,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), part_0 = record(2), part_1 = record(3), part_2 = record(4);
 constexpr Address resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40, resident_8004ED94 = 0x8004ED94,
                   resident_actor_alloc = 0x80072DDC;
-constexpr Address resident_8003116C = 0x8003116C, table_8001B7B0 = 0x8001B7B0;
+constexpr Address resident_8003116C = 0x8003116C, resident_8001B7B0 = 0x8001B7B0;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B);
 constexpr Place configuration = self.u8(0x5E), progress_800BFA13 = mem.u8(0x800BFA13),
@@ -91,7 +91,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  {{contact, 1}, {progress_800BFA13, 1}},
                  {},
                  {{copy.configure_parts, self, 0, 18, with({{v0, 1}, {v1, copy.state_table}})},
-                  {resident_80077C40, self, table_8001B7B0, 0},
+                  {resident_80077C40, self, resident_8001B7B0, 0},
                   {resident_8004ED94, 91, 65, with({{v0, 4}, {v1, 5}})}},
                  only({{state, 1}, {progress_800BFA13, 5}})},
                 {"no contact 2", {{state, 1}, {contact, 1}}, {}, {}, only({{v0, 2}, {v1, 1}, {a0, 8}})},
@@ -204,13 +204,13 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
              {"progress bit clear",
               {progress_800BFA13, 3},
               {},
-              {resident_800519E0, {0x8012022C, self, 1, 31}, {resident_80077C40, self, table_8001B7B0, 1}},
+              {resident_800519E0, {0x8012022C, self, 1, 31}, {resident_80077C40, self, resident_8001B7B0, 1}},
               only({ready, {v1, 1}}),
               1},
              {"progress bit set",
               {progress_800BFA13, 4},
               {},
-              {resident_800519E0, {resident_80077C40, self, table_8001B7B0, 0}},
+              {resident_800519E0, {resident_80077C40, self, resident_8001B7B0, 0}},
               only({ready, {configuration, 0}, {state, 4}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
              // Its state and its configuration are read before the contact and event bytes are cleared.
@@ -224,7 +224,7 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
 
 TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
     constexpr Address resident_8007778C = 0x8007778C;
-    constexpr Place timer = self.s16(0x40), hold_flag_byte = mem.u8(0x800BF809);
+    constexpr Place timer = self.s16(0x40), sub_sequence_flag = mem.u8(0x800BF809);
     const Calls before{resident_8007778C, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
     play({"stage-a", 0x801205F8, {self}, {main_state, 1}, {resident_8007778C, 1}},
          {
@@ -237,22 +237,22 @@ TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
               {{event, 3}, {configuration, 1}},
               {},
               {before, {resident_8004ED94, 97, 65}, after},
-              only({{event, 0}, {sub_state, 1}, {timer, 30}, {hold_flag_byte, 1}})},
+              only({{event, 0}, {sub_state, 1}, {timer, 30}, {sub_sequence_flag, 1}})},
              {"time is up",
               {{sub_state, 1}, {timer, 1}},
               {},
               {before, after},
               only({{sub_state, 2}, {timer, 0}, {self.u8(0), 2}})},
              {"ends",
-              {{sub_state, 2}, {hold_flag_byte, 1}},
+              {{sub_state, 2}, {sub_sequence_flag, 1}},
               {},
               {before, after},
-              only({{sub_state, 0}, {hold_flag_byte, 0}, {self.u8(0), 1}})},
+              only({{sub_state, 0}, {sub_sequence_flag, 0}, {self.u8(0), 1}})},
              {"event 3 again at once",
               {{sub_state, 2}, {event, 3}},
               {},
               {before, {resident_8004ED94, 98, 65}, after},
-              {{sub_state, 1}, {hold_flag_byte, 1}}},
+              {{sub_state, 1}, {sub_sequence_flag, 1}}},
              // The sub-state is read before the stores of its block.
              {.name = "event 3, in order",
               .given = {{event, 3}, {configuration, 1}},

@@ -7,16 +7,17 @@ constexpr Record self = record(0), record_38 = record(1);
 constexpr Address projectile_step = 0x8010EFA0, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, proximity_test = 0x8010C4AC, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, spawn_type_208_actor = 0x80117960, choose_state = 0x8010C598;
-constexpr Place byte_00 = self.u8(0), step_selector = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
-                timer = self.u16(0x40), heading = self.u16(0x56), base_axis_angle = self.u16(0x60),
-                attack_kind = self.s16(0x64), side_flag = self.u8(0xBE), record_38_half_2 = record_38.u16(2),
-                hold_flag_byte = mem.u8(0x800BF809), projectile_active_flag = mem.u8(0x1F80025A);
+constexpr Place kind_active_byte = self.u8(0), step_selector = self.u8(5), sub_state = self.u8(6),
+                step_counter = self.u8(7), timer = self.u16(0x40), heading = self.u16(0x56),
+                base_axis_angle = self.u16(0x60), attack_kind = self.s16(0x64), side_flag = self.u8(0xBE),
+                record_38_half_2 = record_38.u16(2), hold_flag_byte = mem.u8(0x800BF809),
+                projectile_active_flag = mem.u8(0x1F80025A);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values scene{{mem.u32(0x80109180), {0x8010EFF0, 0x8010F064, 0x8010F0E4, 0x8010F130, 0x8010F170}},
                    {self.u32(0x38), record_38},
                    {step_selector, 5},
-                   {byte_07, 9},
+                   {step_counter, 9},
                    {attack_kind, 4},
                    {base_axis_angle, 0x300},
                    {heading, 0x200},
@@ -94,9 +95,9 @@ TEST(OpponentProjectileStep, LaunchesWhenRecord38Half2Reads18AndWaitsTwice) {
 
 TEST(OpponentProjectileStep, ContactWhileTurningOrInTheFinalWaitGoesToStepOne) {
     const Calls contact_calls{{proximity_test, self},
-                              {resident_80041768, self, 3, 4, with({byte_00, 2})},
+                              {resident_80041768, self, 3, 4, with({kind_active_byte, 2})},
                               {choose_state, self, with({ra, 0x8010F19C})}};
-    const Values after{{byte_00, 2}, {step_selector, 1}, {sub_state, 1}, {byte_07, 0}, {attack_kind, 1}};
+    const Values after{{kind_active_byte, 2}, {step_selector, 1}, {sub_state, 1}, {step_counter, 0}, {attack_kind, 1}};
     const Values chosen{{step_selector, 3}, {sub_state, 0}, {attack_kind, 1}};
     play({"stage-l-01", projectile_step, {self}, scene, {{proximity_test, 1}, {choose_state, sets(chosen, 0)}}},
          {
