@@ -708,7 +708,7 @@ struct ColourRampEffect : SequencedEffect {
 
 /// An effect that keeps a copy of its source word, which other code sets, and ends at the first empty one. Its byte
 /// +7 rises at random each frame and is brought back below 128.
-struct PhaseByteEffect : EffectActor {
+struct WordCopyEffect : EffectActor {
     FIELD(u8, byte_06, 0x06)         // set at the set-up from a random number; not read by these routines
     FIELD(s8, phase, 0x07)           // stage Z: the phase byte
     FIELD(s8, random_counter, 0x07)  // stage W
