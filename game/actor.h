@@ -266,7 +266,7 @@ struct Actor : Record {
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
     // one of the record's two flag bytes (+0x29 and +0x2B), where a routine knows no other role for it: set by other
     // code or a contact and read and cleared by the record's own routines, or marked by a placement or a hit.
-    // Stages A, B, D, E, F, G, H, J, K, L, M, O, Q, R, T, V and Z, on their own records and the main actor's.
+    // Stages A, B, D, E, F, G, H, I, J, K, L, M, O, Q, R, T, V and Z, on their own records and the main actor's.
     FIELD(u8, flag_29, 0x29)
     // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark
