@@ -267,7 +267,7 @@ struct Actor : Record {
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
     // one of the record's two flag bytes (+0x29 and +0x2B), where a routine knows no other role for it: set by other
     // code or a contact and read and cleared by the record's own routines, or marked by a placement or a hit.
-    // Stages A, B, D, E, F, G, H, J, K, L, M, O, Q, R, T, V and Z, on their own records and the main actor's.
+    // Stages A, B, D, E, F, G, H, I, J, K, L, M, O, Q, R, T, V and Z, on their own records and the main actor's.
     FIELD(u8, flag_29, 0x29)
     // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark
@@ -709,7 +709,7 @@ struct ColourRampEffect : SequencedEffect {
 
 /// An effect that keeps a copy of its source word, which other code sets, and ends at the first empty one. Its byte
 /// +7 rises at random each frame and is brought back below 128.
-struct PhaseByteEffect : EffectActor {
+struct WordCopyEffect : EffectActor {
     FIELD(u8, byte_06, 0x06)         // set at the set-up from a random number; not read by these routines
     FIELD(s8, phase, 0x07)           // stage Z: the phase byte
     FIELD(s8, random_counter, 0x07)  // stage W

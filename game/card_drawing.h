@@ -41,8 +41,6 @@ enum Label {
 
 inline constexpr int letter_width = 8, line_height = 16, screen_centre = 160;
 
-inline Call measure_text(Address text) { return resident_8009A600(text); }
-
 // ---- a choice: a text in a window that fits it ----
 
 inline constexpr Int choice_text{s0}, box_style{s1}, text_style{a2}, letters{v0};
@@ -60,7 +58,7 @@ inline Answer fill_choice_box(Ptr<Box> box) {
     SECTION(0) {
         CALL(draw_choice_text(box), 0x00, 5);
         box->width() <<= 1;
-        CALL(measure_text(choice_text), 0x14, 9);
+        CALL(resident_8009A600(choice_text), 0x14, 9);
         box->width() += letters * letter_width;
         return done();
     }
@@ -89,7 +87,7 @@ inline Answer draw_choices() {
             if (record->slot_status(index) >= SlotStatus::drawn_below) goto next;
             BLOCK(0x14, 8);
             choice_text = message_table[labels[index]];
-            CALL(measure_text(choice_text), 0x34, 5);
+            CALL(resident_8009A600(choice_text), 0x34, 5);
             x = screen_centre / 2 - letters * (letter_width / 2);
             if (index != 0) {
                 BLOCK(0x48, 2);

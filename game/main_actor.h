@@ -305,7 +305,6 @@ struct MainActor : Actor {
           0x181)                    // stage L's level contact watch: the trigger byte that its waiting state latches
     FIELD(s16, slide_speed, 0x182)  // 0x800E8002
     FIELD(s16, half_182, 0x182)     // where its role is not known
-    FIELD(u8, byte_1EC, 0x1EC)      // 0x800E806C  stage H's first-run script waits while it is 7
 };
 
 /// Read only: stage H's state actor follower makes its resident call on the calls on which this is 16 or more.

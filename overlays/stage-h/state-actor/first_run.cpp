@@ -175,9 +175,9 @@ Answer play_script_body(ScriptTables tables) {
             goto leave;
         }
 
-        // Once main_actor's byte +0x1EC is no longer 7, put the record on the first point of the path.
+        // Once the byte 0x800E806C is no longer 7, put the record on the first point of the path.
         CASE(0x80110FAC, 6) {
-            if (main_actor->byte_1EC() == held_while) goto leave;
+            if (record_800E8008->byte_64() == held_while) goto leave;
             BLOCK(0x80110FC4, 7);
             self->step_06() = 0;
             self->path_index() = 0;

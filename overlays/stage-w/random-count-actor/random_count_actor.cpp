@@ -1,17 +1,17 @@
 // An actor whose random counter +7 grows by a random amount every frame, with bit 7 cleared whenever it is found set,
 // and whose z position word +0x34 takes a copy of the source word at +0x38 until that reads 0; the low half of
 // resident_8002B278's answer decides whether resident_80031780 follows. Its steps are the shared ones of
-// game/phase_byte_effect.h.
-#include "game/phase_byte_effect.h"
+// game/word_copy_effect.h.
+#include "game/word_copy_effect.h"
 
 namespace stage_w::random_count_actor {
 namespace {
 
-using namespace phase_byte_effect;
+using namespace word_copy_effect;
 
 constexpr Byte06SetUp byte_06_at_set_up{10, 18};
 
-constexpr Ref<PhaseByteEffect> self{s0};
+constexpr Ref<WordCopyEffect> self{s0};
 
 /// a0: the actor. Two secondary entries lead into this body: the test for the set-up in the compare tree, and the
 /// return from the set-up's random number.

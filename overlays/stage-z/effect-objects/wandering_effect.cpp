@@ -1,16 +1,16 @@
 // An effect that lowers its y by a fixed step each frame while it wanders at random in x and z, stepping a phase as
 // it goes; on each frame whose phase does not wrap it copies its word +0x38 to +0x34, and it ends on the first that
 // finds it 0.
-#include "game/phase_byte_effect.h"
+#include "game/word_copy_effect.h"
 
 namespace {
 
-using namespace phase_byte_effect;
+using namespace word_copy_effect;
 
 constexpr s32 y_step = 3, wander_mask = 7, wander_centre = 3;
 constexpr Byte06SetUp byte_06_at_set_up{11, 8};
 
-constexpr Ref<PhaseByteEffect> self{s0};
+constexpr Ref<WordCopyEffect> self{s0};
 constexpr Int random{v0};
 
 s32 wander(s32 coordinate) { return coordinate - wander_centre + (random & wander_mask); }

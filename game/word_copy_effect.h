@@ -1,4 +1,4 @@
-// The two steps of a phase byte effect's frame that stages W and Z share: the state's test with the set-up, and
+// The two steps of a word copy effect's frame that stages W and Z share: the state's test with the set-up, and
 // the step of the byte +7 and the copy. Stage Z's effect moves between the two, stage W's does not, so each body runs
 // them at its own places and keeps the hand-over and the exit, which follow at one distance from the second. Stage Z
 // calls the byte +7 the phase byte, stage W the random counter: each body hands its own name to the two steps.
@@ -7,7 +7,7 @@
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
-namespace phase_byte_effect {
+namespace word_copy_effect {
 
 using namespace effects;
 
@@ -29,7 +29,7 @@ inline constexpr s32 byte_07_shift = 9, byte_07_wrap = 128;
 /// Reads the state, passes its compare tree and, in state 0, sets the effect running: the byte +7 (`byte_07`, under
 /// the caller's name) 0, the source word taken, and byte +6 from a random number. The read runs in the caller's entry
 /// block; RUN(first, first + 0x40, ...), where first is the tree's first block. Its verdict is the Way.
-inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, Cell<s8> byte_07, Byte06SetUp set_up) {
+inline Answer test_state_and_set_up(Ref<WordCopyEffect> self, Cell<s8> byte_07, Byte06SetUp set_up) {
     constexpr Int state{v1}, random{v0};
 
     SECTION(0) {
@@ -57,7 +57,7 @@ inline Answer test_state_and_set_up(Ref<PhaseByteEffect> self, Cell<s8> byte_07,
 /// is taken, and an empty one ends the effect, or one for which resident_8002B278 answered 0 in its low half goes to
 /// resident_80031780. The call of resident_rand ends the caller's block; RUN(first, first + 0x64, ...), where first is
 /// its return. Every way out goes on to the exit.
-inline Answer step_byte_07_and_copy(Ref<PhaseByteEffect> self, Cell<s8> byte_07) {
+inline Answer step_byte_07_and_copy(Ref<WordCopyEffect> self, Cell<s8> byte_07) {
     constexpr Int random{v0}, answer{v0}, risen{v1}, source_word{v1};
 
     SECTION(0) {
@@ -87,4 +87,4 @@ inline Answer step_byte_07_and_copy(Ref<PhaseByteEffect> self, Cell<s8> byte_07)
     }
 }
 
-}  // namespace phase_byte_effect
+}  // namespace word_copy_effect
