@@ -457,23 +457,25 @@ TEST(PartSetUps, BuildTwoParts) {
          {{"built", {}, {}, ids_set(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});
 }
 
-// The count of parts is read before the bytes that claim them; the first value goes through the new record in passing,
-// each later one through the part record word read afresh; the second part record word is read before the state is set.
+// The count of parts is read before bytes +9, +0x0D and +0x0B are written; the first value goes through the new record
+// in passing, each later one through the part record word read afresh; the second part record word is read before the
+// state is set.
 TEST(PartSetUps, BuildInTheGamesOrder) {
     const Place part_record = self.u32(0xC0);
-    const Accesses claimed = {load(self.u8(8)), store(self.u8(9), 2), store(self.u8(0xD)), store(self.u8(0xB), 0)};
+    const Accesses bytes_written = {load(self.u8(8)), store(self.u8(9), 2), store(self.u8(0xD)),
+                                    store(self.u8(0xB), 0)};
     const Accesses first_part = {
         0x8007AAE8,        store(part_record, part),  load(mem.s16(0x801459C4)), store(part.s16(6)),
         load(part_record), load(mem.s16(0x801459C6)), store(part.s16(0)),        etc};
     const Values given = {{object_stack_count, 2}, {mem.u8(0x800BF922), 255}};
     play({"stage-a", 0x801279DC, {self}, given, {0x8007AAE8, {part, second_part}}},
          {{.name = "0x800BF922 is 255",
-           .accesses = Accesses{etc} + claimed + first_part
+           .accesses = Accesses{etc} + bytes_written + first_part
                        + Accesses{load(self.u32(0xC4)), store(state, 2), store(second_part.s16(8)), etc}}});
     play({"stage-a", 0x80127B34, {self}, given, {0x8007AAE8, {part, second_part}}},
          {{.name = "built",
            .accesses =
-               Accesses{etc} + claimed
+               Accesses{etc} + bytes_written
                + Accesses{0x8007AAE8, store(part_record, part), load(mem.s16(0x801459D4)), store(part.s16(6)), etc}}});
 }
 
