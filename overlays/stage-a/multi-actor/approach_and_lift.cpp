@@ -34,9 +34,9 @@ Answer run_approach() {
             if (progress_800BFA3B != LiftStage::approach_start) goto finish;
             BLOCK(0x80126B2C, 2);
             CALL(resident_cos(angle_1326), 0x80126B34, 4);
-            self->motion_x() = cosine >> 4;
+            self->direction_x() = cosine >> 4;
             CALL(resident_sin(-angle_1326), 0x80126B44, 6);
-            self->motion_z() = sine >> 4;
+            self->direction_z() = sine >> 4;
             self->speed() = speed;
             goto advance;
         }
