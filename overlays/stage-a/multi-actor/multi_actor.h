@@ -46,7 +46,7 @@ inline constexpr int passing_main_actors_records = 0, at_fixed_point = 1;
 
 /// Values of progress_800BFA3B, through which the approach and lift sequences and the climb of y take turns with other
 /// game code.
-struct LiftStage {
+struct HandShake3B {
     enum : u8 {
         lift_start = 12,
         lift_stopped,
@@ -61,7 +61,7 @@ struct LiftStage {
 };
 
 /// Values of progress_800BFA50.
-struct HandShake {
+struct HandShake50 {
     enum : u8 { bursts_done = 10, grey_rise = 20, grey_fall, grey_done, lowering_start = 30, lowering_done };
 };
 
