@@ -31,12 +31,12 @@ Answer run_approach() {
         BLOCK(0x80126AFC, 7);
         JUMP(approach_cases[sub_state], v0)
         CASE(0x80126B18, 5) {
-            if (progress_800BFA3B != LiftStage::approach_start) goto finish;
+            if (progress_800BFA3B != HandShake3B::approach_start) goto finish;
             BLOCK(0x80126B2C, 2);
             CALL(resident_cos(angle_1326), 0x80126B34, 4);
-            self->motion_x() = cosine >> 4;
+            self->direction_x() = cosine >> 4;
             CALL(resident_sin(-angle_1326), 0x80126B44, 6);
-            self->motion_z() = sine >> 4;
+            self->direction_z() = sine >> 4;
             self->speed() = speed;
             goto advance;
         }
@@ -51,7 +51,7 @@ Answer run_approach() {
             CALL(set_byte_1_and_call_80041A1C(), 0x80126BB8, 5);
             if (self->z() >= second_mark_z) goto finish;
             BLOCK(0x80126BCC, 3);
-            progress_800BFA3B = LiftStage::second_mark_passed;
+            progress_800BFA3B = HandShake3B::second_mark_passed;
         advance:
             JOIN(0x80126BD8, 4);
             ++self->sub_state_05();
@@ -62,7 +62,7 @@ Answer run_approach() {
             BLOCK(0x80126C1C, 7);
             self->z() = 0;
             self->x() = 0;
-            progress_800BFA3B = LiftStage::edge_reached;
+            progress_800BFA3B = HandShake3B::edge_reached;
             self->sub_state_05() = state_10;
         }
         CASE(0x80126C38, 2) {
@@ -117,7 +117,7 @@ Answer run_lift() {
         RUN(0x80126C88, 0x80126CB0, section::pass_short_tree_of_four(sub_state));
         SELECT(sub_state)
         WHEN(step_0) {
-            IF (AT(0x80126CB8, 4, progress_800BFA3B == LiftStage::lift_start)) {
+            IF (AT(0x80126CB8, 4, progress_800BFA3B == HandShake3B::lift_start)) {
                 BLOCK(0x80126CC8, 2);
                 self->sub_state_05() = step_1;
             }
@@ -125,19 +125,19 @@ Answer run_lift() {
         WHEN(step_1) {
             IF (AT(0x80126CD0, 9, (self->y() += y_step) >= stop_y)) {
                 BLOCK(0x80126CF4, 8);
-                progress_800BFA3B = LiftStage::lift_stopped;
+                progress_800BFA3B = HandShake3B::lift_stopped;
                 self->y() = stop_y;
                 ++self->sub_state_05();
             }
         }
         WHEN(step_2) {
-            IF (AT(0x80126D14, 5, progress_800BFA3B == LiftStage::second_lift_start)) {
+            IF (AT(0x80126D14, 5, progress_800BFA3B == HandShake3B::second_lift_start)) {
                 BLOCK(0x80126D28, 2);
                 self->sub_state_05() = step_3;
             }
         }
         WHEN(step_3) {
-            IF (AT(0x80126D30, 4, progress_800BFA3B != LiftStage::second_lift_end)) {
+            IF (AT(0x80126D30, 4, progress_800BFA3B != HandShake3B::second_lift_end)) {
                 BLOCK(0x80126D40, 5);
                 self->y() += y_step;
             } else {

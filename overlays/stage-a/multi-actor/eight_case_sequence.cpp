@@ -129,12 +129,12 @@ Answer push_main_actor() {
         }
         JOIN(0x8012713C, 21);
         {
-            const s32 along_x = main_actor->motion_x();
-            const s32 push_x = mul(self->speed(), along_x);
+            const s32 factor_x = main_actor->push_factor_x();
+            const s32 push_x = mul(self->speed(), factor_x);
             const s32 x = main_actor->fine_x();
-            const s32 along_z = main_actor->motion_z();
+            const s32 factor_z = main_actor->push_factor_z();
             main_actor->fine_x() = x + push_x;
-            const s32 push_z = mul(self->speed(), along_z);
+            const s32 push_z = mul(self->speed(), factor_z);
             main_actor->fine_z() += push_z;
             const bool below_full = self->speed() < full_speed;
             raised = u16(self->speed()) + acceleration;

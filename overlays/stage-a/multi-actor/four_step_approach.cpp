@@ -48,9 +48,9 @@ Answer aim() {
         CALL(resident_atan2(a0, a1), 0x80127918, 5);
         aim_angle = -angle;
         CALL(resident_cos(aim_angle), 0x8012792C, 4);
-        self->motion_x() = cosine >> 4;
+        self->direction_x() = cosine >> 4;
         CALL(resident_sin(aim_angle), 0x8012793C, 6);
-        self->motion_z() = -sine >> 4;
+        self->direction_z() = -sine >> 4;
         old_step = self->step_index();
         speed_set = speed;
         self->speed() = speed_set;
@@ -98,10 +98,10 @@ Answer run_four_step_approach() {
         WHEN(moving) {
             BLOCK(0x80127960, 19);
             {
-                const s32 along_x = self->motion_x();
+                const s32 along_x = self->direction_x();
                 const s32 speed = self->speed();
                 step_x = mul(speed, along_x);
-                const s32 along_z = self->motion_z();
+                const s32 along_z = self->direction_z();
                 step_z = mul(speed, along_z);
                 const s32 x = self->fine_x();
                 self->notify_byte() = true;

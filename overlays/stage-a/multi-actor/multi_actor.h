@@ -18,6 +18,9 @@ struct MultiActor : Actor {
     FIELD(Ptr<Actor>, linked_record, 0x10)
     FIELD(Routine, routine_18, 0x18)  // the routine that one preset stores, 0x8011973C
     FIELD(s16, palette_step, 0x42)
+    FIELD(s16, jump_step_x, 0x48)  // the jump's per-call steps of x, y and z, each added shifted left by 8
+    FIELD(s16, jump_step_y, 0x4A)
+    FIELD(s16, jump_step_z, 0x4C)
     FIELD(s16, extra_vertical_step, 0x50)  // of the jump, added shifted left by 8 to y
     FIELD(s16, bit_number, 0x60)           // its bit in progress_800BFA32
     FIELD(s16, ramp_level, 0x80)           // the level that the ramp moves, 0 to 256
@@ -43,7 +46,7 @@ inline constexpr int passing_main_actors_records = 0, at_fixed_point = 1;
 
 /// Values of progress_800BFA3B, through which the approach and lift sequences and the climb of y take turns with other
 /// game code.
-struct LiftStage {
+struct HandShake3B {
     enum : u8 {
         lift_start = 12,
         lift_stopped,
@@ -58,7 +61,7 @@ struct LiftStage {
 };
 
 /// Values of progress_800BFA50.
-struct HandShake {
+struct HandShake50 {
     enum : u8 { bursts_done = 10, grey_rise = 20, grey_fall, grey_done, lowering_start = 30, lowering_done };
 };
 

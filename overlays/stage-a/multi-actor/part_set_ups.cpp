@@ -23,7 +23,7 @@ bool has_room() {
     return object_stack_count >= part_total;
 }
 
-void claim_parts(PartSetUp kind) {
+void write_bytes_9_0D_0B(PartSetUp kind) {
     self->second_part_count() = part_total;
     self->byte_0D() = kind.byte_3F ? bit_0x04 : 0;
     self->byte_0B() = 0;
@@ -50,8 +50,8 @@ void place_new_part(Ptr<Actor> shifted, Ptr<Part> made, Ptr<PartPlacement> place
     shifted->part(0)->half_0C() = 0;
 }
 
-/// Reads how many parts to build before it claims them. Blocks 3, 2, 28, and 8 with a +0x3F value or 5 without; last
-/// at 0x84.
+/// Reads how many parts to build before it writes bytes +9, +0x0D and +0x0B. Blocks 3, 2, 28, and 8 with a +0x3F
+/// value or 5 without; last at 0x84.
 Answer build_parts(PartSetUp kind) {
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
     constexpr Cursor<PartPlacement> placement{s1};
@@ -60,7 +60,7 @@ Answer build_parts(PartSetUp kind) {
     SECTION(0) {
         built = 0;
         count = self->part_count();
-        claim_parts(kind);
+        write_bytes_9_0D_0B(kind);
         if (count == 0) return done();
         BLOCK(0x00, 3);
         placement = kind.placements[0];

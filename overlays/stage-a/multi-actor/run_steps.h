@@ -37,7 +37,7 @@ inline Answer climb_when_due(Ref<MultiActor> self) {
         PASS(0x08, 2, state > running);
         if (state == waiting) {
             BLOCK(0x10, 5);
-            if (progress_800BFA3B != LiftStage::climb_start) return done(Climb::under_way);
+            if (progress_800BFA3B != HandShake3B::climb_start) return done(Climb::under_way);
             BLOCK(0x24, 3);
             self->state() = running;
             return done(Climb::begun);
@@ -49,7 +49,7 @@ inline Answer climb_when_due(Ref<MultiActor> self) {
 }
 
 inline void finish_climb(Ptr<Actor> actor) {
-    progress_800BFA3B = LiftStage::climb_end;
+    progress_800BFA3B = HandShake3B::climb_end;
     set_main_state_3(actor);
 }
 
@@ -201,7 +201,7 @@ inline Answer lower_when_due(Ref<MultiActor> self) {
             BLOCK(0x50, 13);
             return done(lower_one_step(self));
         }
-        IF (state == not_lowered, AND(0x20, 5, progress_800BFA50 >= HandShake::lowering_start)) {
+        IF (state == not_lowered, AND(0x20, 5, progress_800BFA50 >= HandShake50::lowering_start)) {
             BLOCK(0x34, 5);
             self->state() = lowering;
             CALL(resident_80074590(call_a0, call_a1, 0), 0x48, 2);
@@ -212,7 +212,7 @@ inline Answer lower_when_due(Ref<MultiActor> self) {
 
 inline void finish_lowering(Ptr<Actor> record) {
     ++record->state();
-    progress_800BFA50 = HandShake::lowering_done;
+    progress_800BFA50 = HandShake50::lowering_done;
 }
 
 // ---- the call of resident_80077EBC ----

@@ -69,7 +69,7 @@ Answer run_grey_level() {
             }
         }
         WHEN(waiting) {
-            IF (AT(0x80127F88, 5, progress_800BFA50 == HandShake::grey_fall)) {
+            IF (AT(0x80127F88, 5, progress_800BFA50 == HandShake50::grey_fall)) {
                 BLOCK(0x80127F9C, 3);
                 self->sub_state() = falling;
             }
@@ -88,7 +88,7 @@ Answer run_grey_level() {
         JOIN(0x80127FF0, 2);
         if (is_over) {
             BLOCK(0x80127FF8, 5);
-            stage = HandShake::grey_done;
+            stage = HandShake50::grey_done;
             progress_800BFA50 = stage;
             result = self->case_index_05() = case_after_grey;
         } else {
@@ -213,12 +213,12 @@ Answer run_timed_sequence() {
             if (time_is_up()) {
                 BLOCK(0x80127ED4, 7);
                 ++self->case_index_05();
-                progress_800BFA50 = HandShake::bursts_done;
+                progress_800BFA50 = HandShake50::bursts_done;
             }
             goto notify_tail_with_a0;
         }
         CASE(0x80127EF0, 5) {
-            if (progress_800BFA50 != HandShake::grey_rise) goto notify_tail_with_a0;
+            if (progress_800BFA50 != HandShake50::grey_rise) goto notify_tail_with_a0;
             BLOCK(0x80127F04, 3);
             result = self->case_index_05() + 1;
             self->countdown() = 0;

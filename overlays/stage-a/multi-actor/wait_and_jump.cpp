@@ -167,21 +167,21 @@ void start_jump() {
     const s32 step_z = divide_by<jump_time>(to_z);
     z_product = high_word();
     self->case_index_05() = next;
-    self->motion_x() = step_x;
-    self->motion_y() = step_y;
-    self->motion_z() = step_z;
+    self->jump_step_x() = step_x;
+    self->jump_step_y() = step_y;
+    self->jump_step_z() = step_z;
 }
 
 /// The jump step: the per-call steps of x, y and z, and the extra vertical step on y. True on the last call.
 bool jump_step() {
     self->notify_byte() = true;
-    const s32 step_x = self->motion_x() << 8;
+    const s32 step_x = self->jump_step_x() << 8;
     const s32 x = self->fine_x();
     const s32 extra = self->extra_vertical_step() << 8;
-    const s32 step_y = self->motion_y() << 8;
+    const s32 step_y = self->jump_step_y() << 8;
     self->fine_x() = x + step_x;
     const s32 y = self->fine_y();
-    const s32 step_z = self->motion_z() << 8;
+    const s32 step_z = self->jump_step_z() << 8;
     self->fine_y() = y + step_y;
     const s32 z = self->fine_z();
     const s32 next_extra = u16(self->extra_vertical_step()) + extra_step_rise;

@@ -4,7 +4,7 @@ namespace test::multi_actor {
 namespace {
 
 constexpr Address resident_800440E4 = 0x800440E4;
-constexpr Place speed = self.s16(0x44), motion_x = self.s16(0x48), motion_z = self.s16(0x4C);
+constexpr Place speed = self.s16(0x44), direction_x = self.s16(0x48), direction_z = self.s16(0x4C);
 constexpr Place case_index = self.u8(5), step_index = self.u8(5);  // the four-step approach calls it its step index
 
 TEST(ApproachSequence, PassesTwoMarks) {
@@ -19,7 +19,7 @@ TEST(ApproachSequence, PassesTwoMarks) {
               {progress_800BFA3B, 16},
               {{math::cos, -1833}, {math::sin, 3200}},
               {{math::cos, 1326}, {math::sin, -1326}},
-              only({{motion_x, -115}, {motion_z, 200}, {speed, 3072}, {state, 1}})},
+              only({{direction_x, -115}, {direction_z, 200}, {speed, 3072}, {state, 1}})},
              {"short of the first", {{state, 1}, {z, 1600}}, {}, moves, {state, 1}},
              {"past both",
               {{state, 1}, {z, 1099}},
@@ -313,7 +313,8 @@ TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
 }
 
 TEST(WaitAndJump, ReadsInTheGamesOrder) {
-    const Place extra_step = self.s16(0x50), motion_y = self.s16(0x4A);
+    const Place extra_step = self.s16(0x50), jump_step_x = self.s16(0x48), jump_step_y = self.s16(0x4A),
+                jump_step_z = self.s16(0x4C);
     play({"stage-a", 0x801273B4, {self}, wait_and_jump},
          {
              {.name = "record kept",
@@ -332,12 +333,12 @@ TEST(WaitAndJump, ReadsInTheGamesOrder) {
              {.name = "jump set up",
               .given = {case_index, 3},
               .accesses = {etc, load(x), load(y), store(notify_byte, 1), store(countdown, 30), store(extra_step),
-                           load(z), load(case_index), store(case_index, 4), store(motion_x), store(motion_y),
-                           store(motion_z), etc}},
+                           load(z), load(case_index), store(case_index, 4), store(jump_step_x), store(jump_step_y),
+                           store(jump_step_z), etc}},
              {.name = "moves",
               .given = {{case_index, 4}, {countdown, 9}},
-              .accesses = {etc, store(notify_byte, 1), load(motion_x), load(self.s32(0x2C)), load(extra_step),
-                           load(motion_y), store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z),
+              .accesses = {etc, store(notify_byte, 1), load(jump_step_x), load(self.s32(0x2C)), load(extra_step),
+                           load(jump_step_y), store(self.s32(0x2C)), load(self.s32(0x30)), load(jump_step_z),
                            store(self.s32(0x30)), load(self.s32(0x34)), load(extra_step), store(self.s32(0x34)),
                            load(countdown), store(extra_step), load(self.s32(0x30)), store(countdown, 8),
                            store(self.s32(0x30)), etc}},
@@ -348,7 +349,8 @@ TEST(WaitAndJump, JumpsAnArcToItsPoint) {
     Machine machine("stage-a");
     machine.given({wait_and_jump, {case_index, 3}, {progress_800BFA3F, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
     machine.call(0x801273B4, self);
-    EXPECT_THAT(machine, Holds({{motion_x, {264, -264, 512}}, {case_index, 4}}));
+    const Place jump_step_x = self.s16(0x48);  // then +0x4A and +0x4C
+    EXPECT_THAT(machine, Holds({{jump_step_x, {264, -264, 512}}, {case_index, 4}}));
     machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Holds({at(11855, -3795, 5716), {self.s16(0x50), -11456}}));
     for (int frame = 2; frame < 30; ++frame) machine.call(0x801273B4, self);
@@ -360,7 +362,7 @@ TEST(WaitAndJump, JumpsAnArcToItsPoint) {
 
 TEST(FourStepApproach, WaitsCallsAndMoves) {
     constexpr Place progress_800BFA42 = mem.u8(0x800BFA42);
-    const Values moving = {{step_index, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
+    const Values moving = {{step_index, 3}, {speed, 2048}, {direction_x, -32}, {direction_z, 64}};
     play({"stage-a", 0x801277E0, {self}},
          {
              // The 1 that the steps store to notify_byte() waits in a2 from the entry on.
@@ -380,7 +382,7 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
               {{step_index, 2}, at(12928, 0, 4352)},
               {{math::atan2, 1744}, {math::cos, -3650}, {math::sin, 17}},
               {{math::atan2, 215, -428, with({a2, 1})}, {math::cos, -1744}, {math::sin, -1744}, notified},
-              {{motion_x, -229}, {motion_z, -2}, {speed, 2048}, {step_index, 3}}},
+              {{direction_x, -229}, {direction_z, -2}, {speed, 2048}, {step_index, 3}}},
              {"moves",
               {moving, {x, 12502}},
               {},
@@ -394,7 +396,7 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
 // its products in t0 and a1 and the aim angle stays in s0 for the update.
 TEST(FourStepApproach, LeavesTheRegistersOfItsSteps) {
     constexpr Place progress_800BFA42 = mem.u8(0x800BFA42);
-    const Values moving = {{step_index, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
+    const Values moving = {{step_index, 3}, {speed, 2048}, {direction_x, -32}, {direction_z, 64}};
     play({"stage-a", 0x801277E0, {self}},
          {
              {.name = "waits", .given = {progress_800BFA42, 132}, .holds = {v1, 132}, .result = 0},
@@ -457,23 +459,25 @@ TEST(PartSetUps, BuildTwoParts) {
          {{"built", {}, {}, ids_set(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});
 }
 
-// The count of parts is read before the bytes that claim them; the first value goes through the new record in passing,
-// each later one through the part record word read afresh; the second part record word is read before the state is set.
+// The count of parts is read before bytes +9, +0x0D and +0x0B are written; the first value goes through the new record
+// in passing, each later one through the part record word read afresh; the second part record word is read before the
+// state is set.
 TEST(PartSetUps, BuildInTheGamesOrder) {
     const Place part_record = self.u32(0xC0);
-    const Accesses claimed = {load(self.u8(8)), store(self.u8(9), 2), store(self.u8(0xD)), store(self.u8(0xB), 0)};
+    const Accesses bytes_written = {load(self.u8(8)), store(self.u8(9), 2), store(self.u8(0xD)),
+                                    store(self.u8(0xB), 0)};
     const Accesses first_part = {
         0x8007AAE8,        store(part_record, part),  load(mem.s16(0x801459C4)), store(part.s16(6)),
         load(part_record), load(mem.s16(0x801459C6)), store(part.s16(0)),        etc};
     const Values given = {{object_stack_count, 2}, {mem.u8(0x800BF922), 255}};
     play({"stage-a", 0x801279DC, {self}, given, {0x8007AAE8, {part, second_part}}},
          {{.name = "0x800BF922 is 255",
-           .accesses = Accesses{etc} + claimed + first_part
+           .accesses = Accesses{etc} + bytes_written + first_part
                        + Accesses{load(self.u32(0xC4)), store(state, 2), store(second_part.s16(8)), etc}}});
     play({"stage-a", 0x80127B34, {self}, given, {0x8007AAE8, {part, second_part}}},
          {{.name = "built",
            .accesses =
-               Accesses{etc} + claimed
+               Accesses{etc} + bytes_written
                + Accesses{0x8007AAE8, store(part_record, part), load(mem.s16(0x801459D4)), store(part.s16(6)), etc}}});
 }
 
@@ -487,12 +491,13 @@ TEST(FourStepApproach, ReadsInTheGamesOrder) {
                        store(self.s16(0x58)), store(self.s16(0x54)), store(self.s16(0x56)), store(step_index, 1), etc}},
          {.name = "aims",
           .given = {step_index, 2},
-          .accesses = {etc, load(z), store(notify_byte, 1), load(x), math::atan2, etc, store(motion_z),
+          .accesses = {etc, load(z), store(notify_byte, 1), load(x), math::atan2, etc, store(direction_z),
                        load(step_index), store(speed), store(step_index, 3), etc}},
          {.name = "moves",
           .given = {step_index, 3},
-          .accesses = {etc, load(motion_x), load(speed), load(motion_z), load(self.s32(0x2C)), store(notify_byte, 1),
-                       store(self.s32(0x2C)), load(x), load(self.s32(0x34)), store(self.s32(0x34)), etc}}});
+          .accesses = {etc, load(direction_x), load(speed), load(direction_z), load(self.s32(0x2C)),
+                       store(notify_byte, 1), store(self.s32(0x2C)), load(x), load(self.s32(0x34)),
+                       store(self.s32(0x34)), etc}}});
 }
 
 const Scene timed_sequence = {"stage-a",
