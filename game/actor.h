@@ -257,12 +257,10 @@ struct Actor : Record {
     // stages F and I, stage B's catcher, stage L's opponent, stage M's ground runner and rolling object: the ground
     // contact byte
     FIELD(u8, ground_contact, 0x29)
-    FIELD(u8, ground_memo, 0x29)  // stage F's ground probe and waypoint travel: `ground_memo`
-    FIELD(u8, ground_flag, 0x29)  // stage F's two-variant actor: the ground flag
-    // the contact flag: stage G's object set, stage D's segmented surface, height clamp and pendulum actor, stage Z's
-    // glide, activated object and swinging object, stage A's second handler group
-    FIELD(u8, contact_flag_29, 0x29)
+    FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel: `ground_memo`
+    FIELD(u8, ground_flag, 0x29)      // stage F's two-variant actor: the ground flag
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
+    FIELD(u8, contact_flag_29, 0x29)  // stage G's object set, stage D's segmented surface: the contact flag
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
