@@ -154,17 +154,17 @@ TEST(SpringyObject, MarksEachStoreWithItsOwnInstruction) {
 }
 
 TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
-    constexpr Address recoil = 0x8011D354, swing_step = 0x8011CA8C;
+    constexpr Address hop = 0x8011D354, sway = 0x8011CA8C;
     play({"stage-b-26", 0x8011CF80, {object}, {{main_state, 1}, {contact, 1}, {mem.u8(0x800BF873), 1}}},
          {
              {"set-up", {main_state, 0}, {}, {{0x8011D13C, object}}},
              {"at rest",
               {object.u8(1), 1},
               {},
-              {resident_8007778C, {0x8011C974, object}, recoil, swing_step, resident_800518FC},
+              {resident_8007778C, {0x8011C974, object}, hop, sway, resident_800518FC},
               only({contact, 0})},
-             {"oscillating", {state, 3}, {}, {resident_8007778C, 0x8011CCE8, recoil, swing_step}, {contact, 0}},
-             {"held", {state, 4}, {}, {resident_8007778C, 0x8011D230, recoil, swing_step}},
+             {"oscillating", {state, 3}, {}, {resident_8007778C, 0x8011CCE8, hop, sway}, {contact, 0}},
+             {"held", {state, 4}, {}, {resident_8007778C, 0x8011D230, hop, sway}},
              {"finish", {main_state, 2}, {}, {{0x8011D280, object}}},
          });
 }
