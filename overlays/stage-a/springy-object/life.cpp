@@ -217,7 +217,7 @@ Answer set_up_object() {
 /// Stage B's linked-scale actor: its set-up also takes over three scratchpad halves when resident_80048894 answers.
 Answer set_up_linked_scale_actor() {
     constexpr Ref<Springy> actor{s0};
-    constexpr Int set_up_refused{v0}, halves_given{v0};
+    constexpr Int set_up_refused{v0}, answer{v0};
 
     ROUTINE(0x8011D13C, 7) {
         frame.open();
@@ -229,7 +229,7 @@ Answer set_up_linked_scale_actor() {
             start_at_rest(actor);
             CALL(in_stage_b.update_size_values(actor), 0x8011D1E4, 2);
             CALL(resident_80048894(actor), 0x8011D1EC, 2);
-            if (halves_given) {
+            if (answer) {
                 BLOCK(0x8011D1F4, 9);
                 actor->y() = scratch_1F8001A4;
                 take_start_angles(actor);

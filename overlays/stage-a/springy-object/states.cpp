@@ -52,7 +52,7 @@ void begin_release() {
 }
 
 /// Each scale takes the first part's address afresh, then its step, then the scale.
-void squash(int direction) {
+void step_scales(int direction) {
     Ptr<FirstPart> first_part = object->first_part();
     const s32 x_scale_step = object->x_scale_step();
     first_part->scale_x() = first_part->scale_x() + direction * x_scale_step;
@@ -155,13 +155,13 @@ Answer swing_scales(Int at_bound) {
         SELECT(half_swing)
         WHEN(growing_x) {
             BLOCK(0x8011C4F0, 22);
-            squash(1);
+            step_scales(1);
             if (!passed_bound(-1, first_part, bound)) goto swung;
             BLOCK(0x8011C548, 2);
         }
         WHEN(growing_y) {
             BLOCK(0x8011C550, 22);
-            squash(-1);
+            step_scales(-1);
             if (!passed_bound(1, first_part, bound)) goto swung;
             BLOCK(0x8011C5A8, 1);
         }

@@ -165,7 +165,7 @@ TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
               only({contact, 0})},
              {"oscillating", {state, 3}, {}, {resident_8007778C, 0x8011CCE8, hop, sway}, {contact, 0}},
              {"held", {state, 4}, {}, {resident_8007778C, 0x8011D230, hop, sway}},
-             {"ending", {main_state, 2}, {}, {{0x8011D280, object}}},
+             {"finish", {main_state, 2}, {}, {{0x8011D280, object}}},
          });
 }
 
