@@ -123,6 +123,8 @@ struct Record800E8008 : Record {
     // 0x800E807E, the main actor's byte +0x1FE, where its role is not known: set for the length of a landing, an
     // impact or a pause and cleared after; a follow leaves the height alone while it is nonzero
     FIELD(u8, byte_76, 0x76)
+    // stage A's small routines: the main actor's flag byte, which a pair of them sets and clears
+    FIELD(u8, flag_byte_1FE, 0x76)
     FIELD(u8, shake_flag, 0x76)  // stage E's shake workers: the flag byte, 1 while a shake runs, 0 after it
     FIELD(u8, signal, 0x76)  // stage D's linked-part motion: the signal byte, 1 while the parts move, 3 once they stop
     FIELD(u8, holds_height_step, 0x76)  // stage B's height step: nonzero holds it off

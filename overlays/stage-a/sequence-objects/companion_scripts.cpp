@@ -90,7 +90,7 @@ Answer companion_script() {
 // ---- the companion's move ----
 
 Answer call_8003116C(Ref<ScriptedActor> self, Ref<Actor> companion) {
-    constexpr Ref<EffectActor> record{s1};
+    constexpr Ref<Actor> record{s1};
 
     SECTION(0x80130DBC) {
         BLOCK(0x80130DBC, 4);

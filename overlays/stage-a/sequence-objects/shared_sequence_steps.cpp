@@ -6,37 +6,32 @@ namespace {
 
 using namespace stage_a_sequence_objects;
 
-/// The record run: its variant index +0x5E picks the word of the table given.
-struct TableIndexRecord : Actor {
-    FIELD(u8, variant_index, 0x5E)  // indexes the word table given
-};
-
 constexpr int state_2 = 2;  // the value it stores into +0x05
 
-/// Once +0x71 reads 255, starts the sequence table that the variant index +0x5E picks from the table given.
+/// Once +0x71 reads 255, starts the sequence table that byte +0x5E picks from the table given.
 Answer start_sequence_table_by_5E(Table<u32> tables) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<TableIndexRecord> self{s0};
+    constexpr Ref<Actor> self{s0};
 
     ROUTINE(0x8012D000, 8) {
         frame.open();
         self = a0;
         if (table_run_over_at_71(self)) {
             BLOCK(0x8012D020, 7);
-            CALL(resident_80040D68(self, tables[self->variant_index()]), 0x8012D03C, 5);
+            CALL(resident_80040D68(self, tables[self->byte_5E()]), 0x8012D03C, 5);
             self->byte_05() = state_2;
             self->byte_06() = 0;
-            self->sequence_status() = SequenceStatus::started;
+            self->byte_70() = SequenceStatus::started;
         }
         JOIN(0x8012D050, 4);
         return frame.ret();
     }
 }
 
-/// A sequence callback: when the progress byte is nonzero, stores the value given into the variant index +0x5E and
-/// answers 3; else answers 2.
+/// A sequence callback: when the progress byte is nonzero, stores the value given into byte +0x5E and answers 3; else
+/// answers 2.
 Answer branch_on_progress(Cell<u8> progress_byte, int value_5E) {
-    constexpr Ref<TableIndexRecord> self{a0};
+    constexpr Ref<Actor> self{a0};
     constexpr Int value{v0};
 
     ROUTINE(0x8012D270, 5) {
@@ -46,7 +41,7 @@ Answer branch_on_progress(Cell<u8> progress_byte, int value_5E) {
         }
         value = value_5E;
         BLOCK(0x8012D28C, 3);
-        self->variant_index() = value;
+        self->byte_5E() = value;
         return ret(answer_3);
     }
 }

@@ -464,14 +464,14 @@ Answer set_byte_7A_by_progress_byte() {
 // The flag byte is main_actor's +0x1FE.
 Answer set_flag_byte() {
     ROUTINE(0x8012C904, 5) {
-        record_800E8008->byte_76() = true;
+        record_800E8008->flag_byte_1FE() = true;
         return ret(answer_1);
     }
 }
 
 Answer clear_flag_byte() {
     ROUTINE(0x8012C918, 4) {
-        record_800E8008->byte_76() = false;
+        record_800E8008->flag_byte_1FE() = false;
         return ret(answer_1);
     }
 }

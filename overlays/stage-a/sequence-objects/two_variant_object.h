@@ -15,8 +15,8 @@ struct CompanionRecord : Actor {
 
 struct TwoVariantObject : Actor {
     FIELD(u8, phase_05, 0x05)
-    FIELD(Ptr<CompanionRecord>, companion_record, 0x14)  // 0 if there was no room for one
-    FIELD(u8, stage, 0x5E)                               // picks the stage sequence
+    FIELD(Ptr<CompanionRecord>, companion_record, 0x14)  // 0 when none was made
+    FIELD(u8, stage, 0x5E)                               // picks the stage animation
 };
 
 /// Values of TwoVariantObject::phase_05: waiting for the trigger, then the trigger animation and the stage animation

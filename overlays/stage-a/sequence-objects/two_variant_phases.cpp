@@ -5,7 +5,7 @@ namespace {
 
 using namespace stage_a_sequence_objects;
 
-constexpr Address variant_0_trigger_table = 0x801463C4, variant_1_trigger_table = 0x80146604,
+constexpr Address variant_0_trigger_table = 0x801463C4, nonzero_stage_trigger_table = 0x80146604,
                   stage_0_trigger_table = 0x8014661C;
 
 constexpr Frame frame{24, 16, s0, ra};
@@ -32,7 +32,7 @@ Answer variant_0_phase_0() {
                 BLOCK(0x801303AC, 3);
                 CALL(resident_80042354(1, 2), 0x801303B8, 4);
                 CALL(resident_80040D68(self, variant_0_trigger_table), 0x801303C8, 4);
-                self->sequence_status() = SequenceStatus::started;
+                self->byte_70() = SequenceStatus::started;
                 self->phase_05() = ObjectPhase::trigger_animation;
                 goto finish;
             }
@@ -121,11 +121,11 @@ Answer variant_1_phase_0() {
             }
         }
         BLOCK(0x8013060C, 3);
-        table = variant_1_trigger_table;
+        table = nonzero_stage_trigger_table;
     start:
         JOIN(0x80130620, 2);
         CALL(resident_80040D68(self, table), 0x80130628, 3);
-        self->sequence_status() = SequenceStatus::started;
+        self->byte_70() = SequenceStatus::started;
         self->phase_05() = ObjectPhase::trigger_animation;
     finish:
         JOIN(0x80130634, 4);
@@ -163,7 +163,7 @@ Answer steps() {
             ++self->stage();
             ENTRY(0x801306FC, 3);
             if (companion) companion->trigger() = false;
-            hold_flag_byte = false;
+            progress_800BF809 = false;
         }
         JOIN(0x80130708, 3);
         self->phase_05() = ObjectPhase::awaiting_trigger;

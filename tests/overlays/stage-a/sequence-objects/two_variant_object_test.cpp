@@ -171,7 +171,7 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
 }
 
 TEST(TwoVariantObject, Variant1PhaseWorkers) {
-    constexpr Place hold_flag_byte = mem.u8(0x800BF809);
+    constexpr Place progress_800BF809 = mem.u8(0x800BF809);
     // Without a companion its trigger would be the byte at 0x5E.
     const Values no_companion{{companion, 0}, {mem.u8(0x5E), 1}}, scene{{companion, other}, {companion_trigger, 1}};
     play({"stage-a", 0x801305AC, {self}, scene},
@@ -186,15 +186,15 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
               {},
               {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x80146604}}},
          });
-    const Values cleared{{phase, 0}, {companion_trigger, 0}, {hold_flag_byte, 0}};
-    play({"stage-a", 0x801306A4, {self}, {scene, {byte_71, 255}, {phase, 2}, {hold_flag_byte, 1}}},
+    const Values cleared{{phase, 0}, {companion_trigger, 0}, {progress_800BF809, 0}};
+    play({"stage-a", 0x801306A4, {self}, {scene, {byte_71, 255}, {phase, 2}, {progress_800BF809, 1}}},
          {
              {"animation running", {byte_71, 0}, {}, {}, only()},
              {"stage 0", {}, {}, {}, only({cleared, {stage, 1}})},
              {"stage 1", {stage, 1}, {}, {}, only(cleared)},
              {"stage 2", {stage, 2}, {}, {}, only({cleared, {stage, 3}, {kind_active_byte, 9}})},
              {"stage 3", {stage, 3}, {}, {}, only({phase, 0})},
-             {"no companion", no_companion, {}, {}, only({{phase, 0}, {hold_flag_byte, 0}, {stage, 1}})},
+             {"no companion", no_companion, {}, {}, only({{phase, 0}, {progress_800BF809, 0}, {stage, 1}})},
          });
 }
 
