@@ -46,7 +46,7 @@ Answer build() {
         BLOCK(0x80126134, 17);
         self->part_count_copy() = count;
         self->main_state() = Life::running;
-        self->byte_0D() = 0;
+        self->flags_0D() = 0;
         self->byte_0B() = 0;
         self->half_54() = 0;
         self->half_58() = 0;

@@ -29,7 +29,7 @@ Answer flag_wait_chain() {
             page = progress_page;
             IF (state == waiting_for_5, AND(0x80125FA8, 4, waited_byte() == wait_value_5)) {
                 BLOCK(0x80125FB8, 15);
-                self->byte_0D() |= object_steps::flag_0D_04;
+                self->flags_0D() |= object_steps::flag_0D_04;
                 self->part(1)->byte_3F() = byte_3F_70;
                 self->part(2)->byte_3F() = byte_3F_70;
                 ++self->state();
@@ -47,7 +47,7 @@ Answer flag_wait_chain() {
                 BLOCK(0x80126074, 7);
                 self->part_count() = one;
                 self->state() = chain_over;
-                self->byte_0D() &= ~object_steps::flag_0D_04;
+                self->flags_0D() &= ~object_steps::flag_0D_04;
                 return ret();
             }
         }

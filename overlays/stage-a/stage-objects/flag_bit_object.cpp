@@ -24,7 +24,7 @@ constexpr int all_index_bits = 0x1F, bit_7 = 0x80;  // in progress_800BFA32
 constexpr int sub_state_1_count = 45, sub_state_2_count = 30, sub_state_4_count = 30;
 constexpr int state_114 = 114, state_115 = 115;
 
-constexpr Routine run_sequence{0x80122280};
+constexpr Routine sequence_routine{0x80122280};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr int interaction_value = 3;
@@ -250,7 +250,7 @@ Answer run() {
         BLOCK(0x80122780, 4);
         if (!self->byte_05()) {
             BLOCK(0x80122790, 2);
-            CALL(run_sequence(self), 0x80122798, 2);
+            CALL(sequence_routine(self), 0x80122798, 2);
             if (ended) {
                 BLOCK(0x801227A0, 4);
                 ++self->byte_05();

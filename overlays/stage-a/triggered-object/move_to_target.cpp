@@ -10,7 +10,7 @@ using namespace stage_objects;
 namespace {
 
 struct MovingRecord : Actor {
-    FIELD(Ptr<EffectActor>, companion_link, 0x10)
+    FIELD(Ptr<Actor>, companion_link, 0x10)
     FIELD(s16, calls_left, 0x40)
     FIELD(s16, fourth_increment, 0x4C)  // these four are 8.8 per call
     FIELD(s16, increment_x, 0x4E)
@@ -107,7 +107,7 @@ void snap_to_target() {
     self->y() = entry->y();
     self->z() = entry->z();
     self->fourth_quantity() = entry->fourth();
-    if (const Ptr<EffectActor> companion = self->companion_link()) companion->main_state() = Life::state_2;
+    if (const Ptr<Actor> companion = self->companion_link()) companion->main_state() = Life::state_2;
 }
 
 Answer move_to_table_target() {

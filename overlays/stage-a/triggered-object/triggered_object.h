@@ -22,7 +22,7 @@ inline Call call_80041718(Ptr<Actor> self, Code code) { return resident_80041718
 
 /// Returns a companion record, or 0.
 inline Call spawn_companion(s32 value) { return resident_80031220(value, 0, -30); }
-inline constexpr Ref<EffectActor> new_companion{v0};
+inline constexpr Ref<Actor> new_companion{v0};
 
 inline void link_companion(Ptr<Actor> self) {
     if (new_companion) new_companion->parent() = self;

@@ -157,25 +157,25 @@ TEST(PartBuiltObject, LowersAHalfOfPartFour) {
 }
 
 TEST(PartBuiltObject, WaitsForTheFlagByte) {
-    constexpr Place byte_0D = self.u8(0x0D);
+    constexpr Place flags_0D = self.u8(0x0D);
     play({"stage-a", flag_wait_chain, {self}, parts},
          {
              {"not 5", {waited_byte, 6}, {}, {}, only()},
              {"5",
-              {{waited_byte, 5}, {byte_0D, 1}},
+              {{waited_byte, 5}, {flags_0D, 1}},
               {},
               {},
-              only({{state, 1}, {byte_0D, 5}, {part1.u8(0x3F), 70}, {part2.u8(0x3F), 70}})},
+              only({{state, 1}, {flags_0D, 5}, {part1.u8(0x3F), 70}, {part2.u8(0x3F), 70}})},
              {.name = "state 1 is the host's",
               .given = {state, 1},
               .holds = Values{{a0, self}, {a1, 1}, {v0, 1}, {v1, 1}},
               .exit = 0x80125FF4},
              {"not 7", {{state, 2}, {waited_byte, 8}}, {}, {}, only()},
              {"7",
-              {{state, 2}, {waited_byte, 7}, {byte_0D, 5}},
+              {{state, 2}, {waited_byte, 7}, {flags_0D, 5}},
               {},
               {},
-              only({{state, 10}, {self.u8(8), 1}, {byte_0D, 1}})},
+              only({{state, 10}, {self.u8(8), 1}, {flags_0D, 1}})},
              {"state 10", {{state, 10}, {waited_byte, 7}}, {}, {}, only()},
          });
 }
