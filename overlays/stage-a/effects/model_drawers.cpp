@@ -1,4 +1,4 @@
-// The drawers of effects that are a single model.
+// Handlers that make a set-up call with addresses inside their record, then call resident_80027768.
 #include "game/scratchpad.h"
 #include "overlays/stage-a/effects/model_effect.h"
 

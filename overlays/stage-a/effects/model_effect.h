@@ -1,4 +1,4 @@
-// The record of an effect that is drawn as one model.
+// The cells of an effect record from +0x29 to +0x54, as the handlers of this folder name them.
 #pragma once
 
 #include "game/effects.h"
@@ -12,7 +12,7 @@ struct ModelEffect : EffectActor {
     FIELD(s16, half_4E, 0x4E)         // the step-table effect's: a random halfword at set-up
     FIELD(s16, angle_4E, 0x4E)        // the fourfold drawer's: an angle, advanced a quarter turn after each pass
     FIELD(s16, smoothed_value, 0x4E)  // the main actor follower's: follows half the main actor's speed
-    FIELD(s16, level, 0x4E)           // stage A's effects
+    FIELD(s16, level, 0x4E)           // the fade effect's
     FIELD(u32, word_50, 0x50)         // the drawers hand its address to the set-up call
     FIELD(u32, size_pair, 0x50)       // the main actor follower's
     FIELD(s32, word_54, 0x54)         // the single-model drawers' value for parameter_word_90

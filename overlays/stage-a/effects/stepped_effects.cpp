@@ -154,8 +154,8 @@ void set_up() {
 
 s32 shake(s32 random) { return (random >> 11) - 16; }
 
-/// The facing: the negated scratchpad halves 0x1F8000F0, 0x1F8000F2 and 0x1F8000F4.
-void take_facing() {
+/// The angle vector: the negated scratchpad halves 0x1F8000F0, 0x1F8000F2 and 0x1F8000F4.
+void take_negated_angles() {
     self->rotation()->x() = -scratch_1F8000F0;
     self->rotation()->y() = -scratch_1F8000F2;
     self->rotation()->z() = -scratch_1F8000F4;
@@ -215,7 +215,7 @@ Answer run() {
             CALL(resident_8002B278(self), 0x801199E0, 2);
             if (answer) {
                 BLOCK(0x801199F8, 14);
-                take_facing();
+                take_negated_angles();
             } else {
                 BLOCK(0x801199E8, 2);
                 CALL(resident_80031708(self), 0x801199F0, 2);
@@ -244,7 +244,7 @@ struct StepTableEffect : model_effects::ModelEffect {
 
 struct Step : Record {
     static constexpr u32 size = 8;
-    FIELD(u32, model, 0)
+    FIELD(u32, word_00, 0)  // for +0x3C
     FIELD(u32, word_04, 4)  // for +0x50
 };
 
@@ -260,8 +260,8 @@ void load_step() {
     v0 = self->word_38();
     self->word_34() = v0;
     const Ptr<Step> step = steps[v1];
-    v1 = step->model();
-    self->model() = v1;
+    v1 = step->word_00();
+    self->resource() = v1;
     v0 = step->word_04();
     self->word_50() = v0;
 }

@@ -9,6 +9,7 @@ namespace {
 using namespace effects;
 
 struct StreakField : EffectActor {
+    NESTED(ShortVector, scroll, 0x2C)       // the field's scroll position
     NESTED(ShortVector, last_offset, 0x48)  // the x, y, z offsets of the previous call
     FIELD(u32, seed, 0x50)
 };
@@ -128,10 +129,10 @@ void place_cube(Ptr<StreakField> field) {
 
     // The corner's z and the field's x stay behind in a1 and a2 for the call that follows.
     a1 = z0;
-    a2 = field->x();
+    a2 = field->scroll()->x();
     offset_x = a2 - x0;
-    offset_y = field->y() - y0;
-    offset_z = field->z() - a1;
+    offset_y = field->scroll()->y() - y0;
+    offset_z = field->scroll()->z() - a1;
     last_offset_x = field->last_offset()->x();
     last_offset_y = field->last_offset()->y();
     last_offset_z = field->last_offset()->z();

@@ -230,7 +230,7 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
                         store(local.u16(18), 239), etc}}});
 }
 
-TEST(SingleModels, ArePlacedAndDrawn) {
+TEST(RecordModelCalls, ArePlacedAndDrawn) {
     const Values given{drawing,
                        {self.u8(0x29), 200},
                        {self.s16(0x2E), {1, 0, -10, 0, 3}},
