@@ -640,7 +640,6 @@ struct PathActor : Actor {
     FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
     FIELD(s16, facing_angle, 0x60)      // stage Z's cylinder contacts: the facing angle
     FIELD(s16, current_heading, 0x60)   // stage B's turning handlers
-    FIELD(s16, object_heading, 0x60)    // stage A's object pass over list 0: the object's heading
     FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
     FIELD(s16, half_62, 0x62)           // where its role is not known
     FIELD(u8, side_flag, 0xBE)          // the side flag of most stages; 1: it travels against path_heading

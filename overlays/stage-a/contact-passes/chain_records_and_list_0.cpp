@@ -1,12 +1,12 @@
 // Every chain record meets the records of object list 0. Three of the handlers also stand as routines of their own.
 #include "game/chain_record.h"
 #include "overlays/stage-a/contact-passes/chain_records.h"
-#include "overlays/stage-a/contacts/kind_95_actor.h"
+#include "overlays/stage-a/contacts/linked_position_object.h"
 
 namespace {
 
 using namespace stage_a_passes;
-using stage_a_contacts::Kind95Actor;
+using stage_a_contacts::LinkedPositionObject;
 
 enum Kind { kind_8 = 8, kind_80 = 80, kind_91 = 91, kind_92 = 92, kind_94 = 94, kind_95 = 95, kind_96 = 96 };
 constexpr int value_256 = 256;
@@ -14,7 +14,7 @@ constexpr int contact_mark_base = 2;  // plus bit 0 of the chain record's +0x46
 
 constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> list_record{s0};
-constexpr Ref<Kind95Actor> kind_95_record{list_record};
+constexpr Ref<LinkedPositionObject> kind_95_record{list_record};
 constexpr Int gate{v0}, outcome{v0};  // gate: zero or not, it gates the call that follows
 
 void set_contact_mark_from_byte_46(Ptr<Actor> list_record, Ptr<ChainRecord> chain_record) {
@@ -49,7 +49,7 @@ Answer kind_95_reaction() {
         BLOCK(0x8010EBC4, 4);
         if (kind_95_record->flag_BF()) return done(false);
         BLOCK(0x8010EBD4, 5);
-        if (kind_95_record->byte_03() & Kind95Actor::first_form) {
+        if (kind_95_record->byte_03() & LinkedPositionObject::first_form) {
             BLOCK(0x8010EBE8, 2);
             CALL(resident_80022F04(chain_record, kind_95_record), 0x8010EBF0, 2);
             if (!gate) return done(false);
@@ -194,7 +194,7 @@ Answer single_pair_kind_95_reaction() {
         chain_record = a0, list_record = a1;
         if (kind_95_record->flag_BF()) goto finish;
         BLOCK(0x8010F4C0, 5);
-        if (kind_95_record->byte_03() & Kind95Actor::first_form) {
+        if (kind_95_record->byte_03() & LinkedPositionObject::first_form) {
             BLOCK(0x8010F4D4, 2);
             CALL(resident_80022F04(chain_record, kind_95_record), 0x8010F4DC, 2);
             if (!gate) goto finish;

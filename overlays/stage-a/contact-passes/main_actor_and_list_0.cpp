@@ -12,6 +12,11 @@ constexpr int state_value_2 = 2;  // stored into +0x05 beside the 2s of +0x00 an
 constexpr Routine touch_obstacle{0x8010A9A8}, contact_and_approach_handler{0x8010C538}, touch_platform{0x8010C90C},
     touch_blocker{0x8010CD84}, touch_obstacle_or_push_out{0x8010DC80};
 
+/// The objects of list 0, with the heading that the turning contact hands to resident_turn_direction.
+struct ListObject : Actor {
+    FIELD(s16, object_heading, 0x60)  // the object's heading
+};
+
 constexpr Int answer{v0};
 
 // The touch-and-retire handler: a contact sets the object's state bytes, after a call of resident_80022D08 unless both
@@ -33,13 +38,12 @@ Answer test_retiring_contact(Ptr<MainActor> acting_record, Ptr<Actor> object) {
 
 enum TurningContact { no_contact, byte_5E_set, byte_5E_clear };
 
-/// The object is typed PathActor, the only record that reaches its heading at +0x60.
-Call measure_object_turn(Ptr<PathActor> object) {
+Call measure_object_turn(Ptr<ListObject> object) {
     return resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), object->object_heading(), 1);
 }
 
 /// `ready_a2`: the routine of its own names the 1 that its next calls take in a2 as set ahead of the test.
-Answer test_turning_contact(Ptr<MainActor> acting_record, Ptr<PathActor> object, Int contact_class,
+Answer test_turning_contact(Ptr<MainActor> acting_record, Ptr<ListObject> object, Int contact_class,
                             bool ready_a2 = false) {
     SECTION(0) {
         CALL(classify_contact(acting_record, object, 1), 0x00, 3);
@@ -52,7 +56,7 @@ Answer test_turning_contact(Ptr<MainActor> acting_record, Ptr<PathActor> object,
     }
 }
 
-Answer turn_then_call_80022D08(Ptr<MainActor> acting_record, Ptr<PathActor> object) {
+Answer turn_then_call_80022D08(Ptr<MainActor> acting_record, Ptr<ListObject> object) {
     SECTION(0) {
         CALL(measure_object_turn(object), 0x00, 10);
         store_turn_direction(object->turn_code(), answer);
@@ -61,7 +65,7 @@ Answer turn_then_call_80022D08(Ptr<MainActor> acting_record, Ptr<PathActor> obje
     }
 }
 
-Call pass_on_turning_contact(Ptr<MainActor> acting_record, Ptr<PathActor> object, s32 side, s32 contact_class) {
+Call pass_on_turning_contact(Ptr<MainActor> acting_record, Ptr<ListObject> object, s32 side, s32 contact_class) {
     store_turn_direction(object->turn_code(), side);
     return pass_on_contact_class(acting_record, object, contact_class, 1);
 }
@@ -79,7 +83,7 @@ Call mark_contact_angle(Ptr<MainActor> acting_record, Ptr<Actor> object, s32 con
 Answer main_actor_meets_list_0() {
     constexpr Frame frame{48, 16, s2, s5, ra, s4, s3, s1, s0};
     constexpr Ref<MainActor> acting_record{s2};  // the routine's a0: main_actor in the dispatcher's call
-    constexpr Ref<PathActor> object{s0};
+    constexpr Ref<ListObject> object{s0};
     constexpr Entry entry{s5};
     constexpr Int index{v1}, contact_class{s1}, count{v0};
 
@@ -198,7 +202,7 @@ Answer touch_and_retire() {
 Answer turning_contact() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
     constexpr Ref<MainActor> acting_record{s2};
-    constexpr Ref<PathActor> object{s1};
+    constexpr Ref<ListObject> object{s1};
     constexpr Int contact_class{s0};
 
     STORES(0x8010F6A8, 0x8010F6B0, 0x8010F6BC, 0x8010F6C4, 0x8010F720, 0x8010F734, 0x8010F774);

@@ -24,7 +24,7 @@ Answer touch_blocker() {
         BLOCK(0x8010CDB0, 2);
         CALL(classify_contact(acting_record, object, 0), 0x8010CDB8, 3);
         if ((contact_code = v0) < 0) goto finish;
-        IF (AT(0x8010CDC4, 4, acting_record->byte_144() == 1), AND(0x8010CDD4, 2, contact_code < handed_on_codes)) {
+        IF (AT(0x8010CDC4, 4, acting_record->contact_mode() == 1), AND(0x8010CDD4, 2, contact_code < handed_on_codes)) {
             BLOCK(0x8010CDDC, 5);
             if (acting_record->flag_halfword() & MainStatus::bit_8000) {
                 BLOCK(0x8010CDF0, 2);

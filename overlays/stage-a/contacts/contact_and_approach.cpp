@@ -2,7 +2,7 @@
 // contact by the acting record's contact mode, or, without one, the approach test, where the approach mode decides
 // between a report and the approach trigger.
 #include "game/main_actor_contact.h"
-#include "overlays/stage-a/contacts/kind_95_actor.h"
+#include "overlays/stage-a/contacts/linked_position_object.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -64,7 +64,7 @@ Answer classify_contact_at_body() {
 }
 
 constexpr Ref<MainActor> acting_record{s1};
-constexpr Ref<Kind95Actor> object{s3};
+constexpr Ref<LinkedPositionObject> object{s3};
 constexpr Int contact_class{v1};
 
 // The two sections pass when the acting record's contact is to be reported.

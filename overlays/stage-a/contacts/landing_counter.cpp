@@ -106,7 +106,7 @@ Answer count_landing() {
         CALL(resident_80022C78(main_actor_record), 0x8010D218, 12);
         enter_state(main_actor_record, MainActorState::state_2, 1);
         main_actor_record->byte_145() = 1;
-        main_actor_record->byte_144() = 0;
+        main_actor_record->contact_mode() = 0;
         counter_object->landing_counter() = 0;
         CALL(resident_80074590(call_29, 0, 0), 0x8010D248, 5);
         main_actor_record->half_58() = 0;

@@ -57,7 +57,7 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
          });
 }
 
-TEST(Blocker, BlocksUnlessByte144At1HandsTheMeetingOver) {
+TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
     play(meeting(0x8010CD84, {contact_mode, 1}, {resident_8001F40C, 1}),
          {
              {"handed over",

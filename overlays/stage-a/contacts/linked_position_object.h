@@ -1,12 +1,13 @@
-// The record that the chain records' kind-95 reaction meets, and that the main actor's contact and approach handler
-// meets as an object with a collision position and an approach point.
+// An object whose words +0xC0 and +0xD4 point to linked position records: the contact and approach handler reads them
+// as its collision position and its approach point; the kind-95 reaction of the chain pass hands them to the resident
+// routines.
 #pragma once
 
 #include "game/actor.h"
 
 namespace stage_a_contacts {
 
-struct Kind95Actor : Actor {
+struct LinkedPositionObject : Actor {
     static constexpr int first_form = 0x80;  // in +0x03: selects the first form of the kind-95 reaction
 
     FIELD(u8, approach_mode, 0x46)
