@@ -14,7 +14,7 @@ struct LaunchedObject : FieldObject {
 
 enum Variant { variant_0, variant_1, variant_2, variant_3 };
 
-constexpr int kind = 91, set_up_argument = 21, set_up_second_argument = 3, variant_0_resource = 22;
+constexpr int byte_02_value = 91, set_up_argument = 21, set_up_second_argument = 3, variant_0_resource = 22;
 constexpr int variant_0_speed = 11520, variant_0_half_58 = 3834, arc_speed = 12032;
 constexpr int counter_step = 40, counter_limit = 240, burst_value = 2310;  // the burst's first argument
 constexpr Routine launched_object_behaviour_routine{0x8012E274}, draw_fixed_model{0x8011B654};
@@ -36,7 +36,7 @@ Answer spawn_launched_object_body() {
             BLOCK(0x8012E658, 22);
             spawned->behaviour() = launched_object_behaviour_routine;
             spawned->parent() = spawning;
-            spawned->kind() = kind;
+            spawned->byte_02() = byte_02_value;
             spawned->variant() = variant;
             spawned->zone() = spawning->zone();
             spawned->x() = point->x();
@@ -107,11 +107,11 @@ Answer set_up() {
         if (self->variant() != variant_0) {
             BLOCK(0x8012E2E0, 15);
             self->half_82() = 50;
-            self->height() = 50;
+            self->half_86() = 50;
             self->flags_0B() = flags_0B_value;
             self->word_18() = draw_fixed_model;
-            self->reach() = 25;
-            self->vertical_offset() = 25;
+            self->half_80() = 25;
+            self->half_84() = 25;
             self->counter_60() = 0;
             self->half_42() = 30;
         } else {

@@ -25,15 +25,15 @@ Answer set_up() {
         self->resource() = resource_ptr_table[shared_resource_word];
         CALL(resident_80077B38(self, stage_a_entry_table, table_entry), 0x8012D688, 17);
         self->flags_0B() = table_set_up_actor::set_up_16;
-        self->reach() = 32;
+        self->half_80() = 32;
         self->half_82() = 64;
-        self->vertical_offset() = 48;
+        self->half_84() = 48;
         self->flags_0D() = 0;
         self->half_5C() = 0;
         self->half_5A() = 0;
         self->byte_47() = 0;
         self->kind_active_byte() = ActorFlag::active;
-        self->height() = 112;
+        self->half_86() = 112;
         CALL(resident_8004766C(self), 0x8012D6CC, 2);
         CALL(resident_80049674(self), 0x8012D6D4, 2);
         return done();
@@ -58,7 +58,7 @@ Answer sway() {
         self->y() += y_step;
         self->fine_z() += step_z;
         CALL(resident_8004766C(self), 0x8012D7DC, 8);
-        CALL(test_extent_range(self), 0x8012D7FC, 4);
+        CALL(test_range_86_less_84(self), 0x8012D7FC, 4);
         if (self->speed() == 0) {
             BLOCK(0x8012D80C, 5);
             self->countdown() = pause_time;
