@@ -8,6 +8,8 @@ using namespace stage_a_objects;
 
 struct LaunchedObject : FieldObject {
     FIELD(u8, delay, 0x2B)
+    FIELD(s16, x_step_factor, 0x48)
+    FIELD(s16, z_step_factor, 0x4C)
     FIELD(s16, gravity, 0x50)
     FIELD(u8, counter_60, 0x60)
 };
@@ -128,9 +130,9 @@ Answer set_up() {
         RUN(0x8012E380, 0x8012E40C, choose_arc());
         JOIN(0x8012E410, 3);
         CALL(resident_cos(self->heading()), 0x8012E41C, 4);
-        self->motion_x() = cosine >> 4;
+        self->x_step_factor() = cosine >> 4;
         CALL(resident_sin(self->heading()), 0x8012E42C, 6);
-        self->motion_z() = -sine >> 4;
+        self->z_step_factor() = -sine >> 4;
         self->delay() = 0;
         self->main_state() = Life::running;
         return done(true);
@@ -181,12 +183,12 @@ Answer fly() {
         {
             // The speed is read before each factor.
             const s16 speed = self->speed();
-            x_step = mul(speed, self->motion_x());  // a1 still holds it for resident_8004766C
+            x_step = mul(speed, self->x_step_factor());  // a1 still holds it for resident_8004766C
         }
         self->fine_x() += x_step;
         {
             const s16 speed = self->speed();
-            self->fine_z() += mul(speed, self->motion_z());
+            self->fine_z() += mul(speed, self->z_step_factor());
         }
         CALL(resident_8007778C(self), 0x8012E508, 2);
         if (!test_answer) {
