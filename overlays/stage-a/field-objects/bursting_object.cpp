@@ -64,7 +64,7 @@ Answer struck_pass() {
             BLOCK(0x8012D4E0, 4);
             if (!self->flag_29()) {
                 BLOCK(0x8012D4F0, 7);
-                CALL(test_extent_range(self), 0x8012D50C, 2);
+                CALL(test_range_86_less_84(self), 0x8012D50C, 2);
                 if (!answer_80049250) return done(true);
             }
             BLOCK(0x8012D514, 2);

@@ -22,8 +22,8 @@ struct FieldObject : Actor {
 };
 
 /// resident_80049250 with a1 = 0 and a2 = +0x86 less +0x84, as s16.
-inline Call test_extent_range(Ptr<Actor> actor) {
-    return resident_80049250(actor, 0, s16(actor->height() - actor->vertical_offset()));
+inline Call test_range_86_less_84(Ptr<Actor> actor) {
+    return resident_80049250(actor, 0, s16(actor->half_86() - actor->half_84()));
 }
 
 /// Whether the sub-state is 2 or 3, in which a main state 2 set from outside takes the object: RUN(first, first + 8,

@@ -8,13 +8,15 @@ using namespace stage_a_objects;
 
 struct LaunchedObject : FieldObject {
     FIELD(u8, delay, 0x2B)
+    FIELD(s16, x_step_factor, 0x48)
+    FIELD(s16, z_step_factor, 0x4C)
     FIELD(s16, gravity, 0x50)
     FIELD(u8, counter_60, 0x60)
 };
 
 enum Variant { variant_0, variant_1, variant_2, variant_3 };
 
-constexpr int kind = 91, set_up_argument = 21, set_up_second_argument = 3, variant_0_resource = 22;
+constexpr int byte_02_value = 91, set_up_argument = 21, set_up_second_argument = 3, variant_0_resource = 22;
 constexpr int variant_0_speed = 11520, variant_0_half_58 = 3834, arc_speed = 12032;
 constexpr int counter_step = 40, counter_limit = 240, burst_value = 2310;  // the burst's first argument
 constexpr Routine launched_object_behaviour_routine{0x8012E274}, draw_fixed_model{0x8011B654};
@@ -36,7 +38,7 @@ Answer spawn_launched_object_body() {
             BLOCK(0x8012E658, 22);
             spawned->behaviour() = launched_object_behaviour_routine;
             spawned->parent() = spawning;
-            spawned->kind() = kind;
+            spawned->byte_02() = byte_02_value;
             spawned->variant() = variant;
             spawned->zone() = spawning->zone();
             spawned->x() = point->x();
@@ -107,11 +109,11 @@ Answer set_up() {
         if (self->variant() != variant_0) {
             BLOCK(0x8012E2E0, 15);
             self->half_82() = 50;
-            self->height() = 50;
+            self->half_86() = 50;
             self->flags_0B() = flags_0B_value;
             self->word_18() = draw_fixed_model;
-            self->reach() = 25;
-            self->vertical_offset() = 25;
+            self->half_80() = 25;
+            self->half_84() = 25;
             self->counter_60() = 0;
             self->half_42() = 30;
         } else {
@@ -128,9 +130,9 @@ Answer set_up() {
         RUN(0x8012E380, 0x8012E40C, choose_arc());
         JOIN(0x8012E410, 3);
         CALL(resident_cos(self->heading()), 0x8012E41C, 4);
-        self->motion_x() = cosine >> 4;
+        self->x_step_factor() = cosine >> 4;
         CALL(resident_sin(self->heading()), 0x8012E42C, 6);
-        self->motion_z() = -sine >> 4;
+        self->z_step_factor() = -sine >> 4;
         self->delay() = 0;
         self->main_state() = Life::running;
         return done(true);
@@ -181,12 +183,12 @@ Answer fly() {
         {
             // The speed is read before each factor.
             const s16 speed = self->speed();
-            x_step = mul(speed, self->motion_x());  // a1 still holds it for resident_8004766C
+            x_step = mul(speed, self->x_step_factor());  // a1 still holds it for resident_8004766C
         }
         self->fine_x() += x_step;
         {
             const s16 speed = self->speed();
-            self->fine_z() += mul(speed, self->motion_z());
+            self->fine_z() += mul(speed, self->z_step_factor());
         }
         CALL(resident_8007778C(self), 0x8012E508, 2);
         if (!test_answer) {

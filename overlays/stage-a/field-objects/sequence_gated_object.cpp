@@ -50,11 +50,11 @@ Answer is_in_contact(Ref<SequenceGatedObject> self, Ref<MainActor> m) {
     SECTION(0) {
         m = main_actor;
         CALL(measure_distance_between(self, m), 0x00, 5);
-        if (distance > m->reach()) return done(false);
+        if (distance > m->contact_radius()) return done(false);
         BLOCK(0x14, 16);
         {
             const s32 dy = m->y() - self->y(), low_terms = contact_band + band_sum_above(m, self);
-            return done(in_contact_window(dy, low_terms, m->height() + self->height() + contact_band));
+            return done(in_contact_window(dy, low_terms, m->height() + self->upper_extent() + contact_band));
         }
     }
 }
@@ -285,7 +285,7 @@ Answer set_up() {
         self->counter_62() = 0;
         self->counter_63() = 0;
         self->half_68() = 0;
-        self->reach() = 70;
+        self->half_80() = 70;
         self->half_82() = 140;
         self->lower_extent() = self->current_height() + lower_extent_offset;
         self->kind_active_byte() = ActorFlag::active;

@@ -25,7 +25,7 @@ enum MotionSubState { y_decreasing, y_increasing, resting, stopped_short };
 enum RetireWatch { watching, counting_down };
 
 constexpr SpawnerVariant own_variant{{0x8012DA44}, 0x20};
-constexpr int kind = 86, byte_03_value = 5, taken_argument = 68, value_48 = 48;
+constexpr int alloc_a3 = 86, byte_03_value = 5, taken_argument = 68, value_48 = 48;
 constexpr int y_step = 10, bob_step = 64, bob_shift = 7, retire_count = 90;
 constexpr Routine motion_worker{0x8012D8F4};
 
@@ -42,7 +42,7 @@ Answer spawn(SpawnerVariant spawner) {
         s1 = area_number.address;
         IF (taken_object_bits & spawner.taken, OR(0x8012E1D0, 4, present_latch)) goto nothing;
         BLOCK(0x8012E1E0, 5);
-        CALL(resident_actor_alloc(parent, 0, 2, kind), 0x8012E1F4, 3);
+        CALL(resident_actor_alloc(parent, 0, 2, alloc_a3), 0x8012E1F4, 3);
         if ((spawned = v0)) {
             BLOCK(0x8012E208, 17);
             spawned->behaviour() = spawner.behaviour;
@@ -142,11 +142,11 @@ Answer set_up() {
         CALL(resident_80077B38(self, stage_a_entry_table, 0), 0x8012DAE4, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x8012DAF0, 13);
-        self->reach() = 30;
+        self->half_80() = 30;
         self->half_82() = 60;
-        self->vertical_offset() = 60;
+        self->half_84() = 60;
         self->kind_active_byte() = ActorFlag::active;
-        self->height() = 90;
+        self->half_86() = 90;
         self->bob_phase() = 0;
         self->retire_watch() = watching;
         CALL(probe_ground(self, self->y()), 0x8012DB24, 9);

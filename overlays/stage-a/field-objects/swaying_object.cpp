@@ -7,12 +7,15 @@ using namespace stage_a_objects;
 
 struct SwayingObject : FieldObject {
     FIELD(u8, sway_sub_state, 0x05)
+    FIELD(s16, direction_x, 0x48)  // the sway direction: the x, y and z factors of the speed
+    FIELD(s16, direction_y, 0x4A)
+    FIELD(s16, direction_z, 0x4C)
     FIELD(s16, phase, 0x4E)
 };
 
 enum SwaySubState { starting, swaying, pausing };
 
-constexpr int table_entry = 10, taken_argument = 60, taken = 0x04;  // in swaying_object_flags
+constexpr int argument_a2 = 10, taken_argument = 60, taken = 0x04;  // in swaying_object_flags
 constexpr int phase_step = 32, speed_factor = 12, y_step = 8, pause_time = 30;
 
 constexpr Ref<SwayingObject> self{s0};
@@ -23,17 +26,17 @@ Answer set_up() {
         BLOCK(0x8012D668, 8);
         self->main_state() = Life::running;
         self->resource() = resource_ptr_table[shared_resource_word];
-        CALL(resident_80077B38(self, stage_a_entry_table, table_entry), 0x8012D688, 17);
+        CALL(resident_80077B38(self, stage_a_entry_table, argument_a2), 0x8012D688, 17);
         self->flags_0B() = table_set_up_actor::set_up_16;
-        self->reach() = 32;
+        self->half_80() = 32;
         self->half_82() = 64;
-        self->vertical_offset() = 48;
+        self->half_84() = 48;
         self->flags_0D() = 0;
         self->half_5C() = 0;
         self->half_5A() = 0;
         self->byte_47() = 0;
         self->kind_active_byte() = ActorFlag::active;
-        self->height() = 112;
+        self->half_86() = 112;
         CALL(resident_8004766C(self), 0x8012D6CC, 2);
         CALL(resident_80049674(self), 0x8012D6D4, 2);
         return done();
@@ -48,17 +51,17 @@ Answer sway() {
         CALL(resident_cos(self->phase() += phase_step), 0x8012D74C, 14);
         self->speed() = cosine * speed_factor >> 4;
         speed = self->speed();
-        step_x = mul(self->motion_x(), speed);
+        step_x = mul(self->direction_x(), speed);
         PASS(0x8012D784, 1, speed < 0);
         JOIN(0x8012D788, 21);
-        step_y = mul(self->motion_y(), abs(speed));
-        step_z = mul(self->motion_z(), speed);  // all three steps before the moves
+        step_y = mul(self->direction_y(), abs(speed));
+        step_z = mul(self->direction_z(), speed);  // all three steps before the moves
         self->fine_y() += step_y;
         self->fine_x() += step_x;
         self->y() += y_step;
         self->fine_z() += step_z;
         CALL(resident_8004766C(self), 0x8012D7DC, 8);
-        CALL(test_extent_range(self), 0x8012D7FC, 4);
+        CALL(test_range_86_less_84(self), 0x8012D7FC, 4);
         if (self->speed() == 0) {
             BLOCK(0x8012D80C, 5);
             self->countdown() = pause_time;

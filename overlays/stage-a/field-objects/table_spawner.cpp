@@ -24,10 +24,10 @@ struct SpawnEntry : Record {
     FIELD(u16, half_08, 8)
 };
 
-constexpr int kind = 8, selector_count = 5, bit_80 = 0x80, value_56 = 56;
+constexpr int alloc_a3 = 8, selector_count = 5, bit_80 = 0x80, value_56 = 56;
 constexpr Array<SpawnEntry> entries{0x80145AA0};
 constexpr Table<u32> first_table{0x8010A054}, second_table{0x8010A06C};
-constexpr Routine table_object_behaviour{0x8012B97C};
+constexpr Routine table_spawner_handler{0x8012B97C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -45,10 +45,10 @@ Answer spawn_from_table_entry_body() {
         CALL(resident_8004D7EC(entry->half_02(), 1), 0x8012B8D4, 2);
         if (answer_8004D7EC) goto nothing;
         BLOCK(0x8012B8DC, 5);
-        CALL(resident_actor_alloc(handed_on, 2, 2, kind), 0x8012B8F0, 3);
+        CALL(resident_actor_alloc(handed_on, 2, 2, alloc_a3), 0x8012B8F0, 3);
         if ((spawned = v0)) {
             BLOCK(0x8012B8FC, 17);
-            spawned->behaviour() = table_object_behaviour;
+            spawned->behaviour() = table_spawner_handler;
             spawned->byte_5E() = 0;
             spawned->half_0E() = entry->half_02();
             spawned->byte_03() = entry->byte_4();
@@ -170,7 +170,7 @@ Answer run_second_table() {
     }
 }
 
-Answer table_object_behaviour_body() {
+Answer table_spawner_handler_body() {
     constexpr Int life{v1}, ready{v0};
 
     ROUTINE(0x8012B97C, 9) {
@@ -202,4 +202,4 @@ Answer table_object_behaviour_body() {
 }  // namespace
 
 BODY(stage_a, func_8012B89C, spawn_from_table_entry_body());
-BODY(stage_a, func_8012B97C, table_object_behaviour_body());
+BODY(stage_a, func_8012B97C, table_spawner_handler_body());

@@ -26,7 +26,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
              {"none allocated", {}, {}, {resident_actor_alloc_alt}, only(), 0},
          });
     const Values arc_set_up{{kind_active_byte, 1},        {main_state, 1},      {flags_0B, 32},
-                            {self.u32(0x18), 0x8011B654}, {self.s16(0x42), 30}, {extents, {25, 50, 25, 50}}};
+                            {self.u32(0x18), 0x8011B654}, {self.s16(0x42), 30}, {halves_80_to_86, {25, 50, 25, 50}}};
     play(
         {"stage-a",
          0x8012E274,
@@ -48,7 +48,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
                    {main_state, 1},
                    {self.u32(0x3C), 12},
                    {record_2.s16(0), -50},
-                   {extents, {50, 100, 15, 55}},
+                   {halves_80_to_86, {50, 100, 15, 55}},
                    {half_58, 3834},
                    {speed, 11520},
                    {motion, {10, 0, -3}}})},
@@ -133,7 +133,7 @@ TEST(SequenceGatedObject, TakesItsTurnInTheSequence) {
                     {flags_0B, 32},
                     {self.u32(0x18), 0x80117628},
                     {current_height, {200, 200}},
-                    {extents, {70, 140, 264, 664}},
+                    {halves_80_to_86, {70, 140, 264, 664}},
                     {zone, 21}})},
              {"finished before", {{variant, 2}, {sequence_byte, 128}}, {}, {}, only({main_state, 3})},
              {"outside the sequence",
@@ -186,19 +186,19 @@ TEST(SequenceGatedObject, TakesItsTurnInTheSequence) {
 TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
     constexpr Record main_actor{0x800E7E80};
     constexpr Place main_actor_y = main_actor.s16(0x32), proximity_sub_state = self.u8(7);
-    const Values in_reach{{main_actor.s16(0x2E), {30, 0, 0, 0, -40}},
-                          {main_actor.s16(0x80), {50, 0, 10, 30}},
-                          {self.s16(0x84), {264, 664}}};
-    const Values out_of_reach{main_actor.s16(0x80), 49};
-    play({"stage-a", 0x8012ED44, {self}, in_reach},
+    const Values within_radius{{main_actor.s16(0x2E), {30, 0, 0, 0, -40}},
+                               {main_actor.s16(0x80), {50, 0, 10, 30}},
+                               {self.s16(0x84), {264, 664}}};
+    const Values beyond_radius{main_actor.s16(0x80), 49};
+    play({"stage-a", 0x8012ED44, {self}, within_radius},
          {
              {"smallest y in the band", {main_actor_y, -874}, {}, {{math::isqrt, 2500}}, only({contact, 128}), 1},
              {"largest y in the band", {main_actor_y, 420}, {}, {etc}, {}, 1},
              {"y one less", {main_actor_y, -875}, {}, {etc}, only(), 0},
              {"y one more", {main_actor_y, 421}, {}, {etc}, only(), 0},
-             {"too far", out_of_reach, {}, {etc}, only(), 0},
+             {"too far", beyond_radius, {}, {etc}, only(), 0},
          });
-    play({"stage-a", proximity_step, {self}, {in_reach, {target, 1}}},
+    play({"stage-a", proximity_step, {self}, {within_radius, {target, 1}}},
          {
              {"contact, variant below 3",
               {variant, 2},
@@ -206,10 +206,10 @@ TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
               {etc},
               only({{contact, 128}, {countdown, 30}, {proximity_sub_state, 1}, {target, 600}})},
              {"contact, variant 3 or more", {variant, 3}, {}, {etc}, {target, 700}},
-             {"mark 1", {out_of_reach, {contact, 1}}, {}, {etc}, {target, 300}},
-             {"mark 2", {out_of_reach, {contact, 2}}, {}, {etc}, {target, 0}},
-             {"idle height 200", {out_of_reach, {scratch_1F80017C, 15}}, {}, {etc}, only({target, 200})},
-             {"idle height 150", {out_of_reach, {scratch_1F80017C, 12}, {variant, 1}}, {}, {etc}, only({target, 150})},
+             {"mark 1", {beyond_radius, {contact, 1}}, {}, {etc}, {target, 300}},
+             {"mark 2", {beyond_radius, {contact, 2}}, {}, {etc}, {target, 0}},
+             {"idle height 200", {beyond_radius, {scratch_1F80017C, 15}}, {}, {etc}, only({target, 200})},
+             {"idle height 150", {beyond_radius, {scratch_1F80017C, 12}, {variant, 1}}, {}, {etc}, only({target, 150})},
              {"hold ends",
               {{proximity_sub_state, 1}, {contact, 128}, {countdown, 1}},
               {},
