@@ -9,7 +9,7 @@ using namespace grid_cells;
 namespace {
 
 constexpr s32 depth = 16000, half_angle = 455, p1_back_distance = 1600;
-constexpr int class_1_start = 9, class_2_start = 18;  // of progress_800BF871, for the grid
+constexpr int class_1_start = 9, class_2_start = 18;  // of progress_800BF871
 
 constexpr Cell<u32> cell_grid = resource_ptr_table[8];
 constexpr Routine cover_triangle{0x8012AEC0};
@@ -18,9 +18,9 @@ constexpr Ref<CellList> list{s4};
 constexpr LocalRecord<WedgeCorner> p1{16}, p2{24}, p3{32};
 constexpr Int progress_byte{v1};  // progress_800BF871, read among the frame's saves
 
-/// The grid goes by the class of progress_800BF871 (below 9, 9 to 17, 18 and above), but all three have the same. The
-/// entry has read the byte already.
-Answer choose_grid() {
+/// Classes progress_800BF871 (below 9, 9 to 17, 18 and above); every class goes on to take the grid. The entry has
+/// read the byte already.
+Answer take_grid() {
     constexpr Int grid_class{a0};
 
     SECTION(0x8012AB64) {
@@ -41,7 +41,7 @@ Answer choose_grid() {
     }
 }
 
-/// Copies the grid's size, and puts the view's position at P1. Leaves the first corner's angle in `angle`.
+/// Copies the grid's size, and puts the view's position at P1. Leaves P2's angle a in `angle`.
 void start_wedge(Int angle) {
     const Ptr<CellGrid> grid = list->grid();
     list->columns() = grid->columns();
@@ -94,7 +94,7 @@ Answer list_cells_in_view() {
         list = a0;
         progress_byte = progress_800BF871;
         frame.save_from(1);
-        RUN(0x8012AB64, 0x8012ABB4, choose_grid());
+        RUN(0x8012AB64, 0x8012ABB4, take_grid());
 
         JOIN(0x8012ABB8, 23);
         s0 = s2 = page_800A0000, s1 = view_state;
