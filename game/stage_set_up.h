@@ -14,6 +14,7 @@ struct StageController : Record {
     static constexpr int most_remembered = most_children;  // stage Q: at most 15 remembered records
     static constexpr int most_recorded = most_children;    // stage F: at most 15 recorded actors
     static constexpr int most_listed = most_children;      // stage H: `spawned_list` holds at most 15 records
+    static constexpr int most_tracked = most_children;     // stage A: at most 15 tracked records
     FIELD(u8, list_number, 0x03)                           // stages B, G, L and Z: the spawn list number
     FIELD(u8, spawn_table_index, 0x03)  // stages E and H: the index of the spawn table that the respawn walks
     FIELD(u8, spawn_list_index, 0x03)   // stage F: the spawn list index for the next requested spawn

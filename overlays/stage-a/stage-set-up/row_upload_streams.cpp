@@ -1,5 +1,5 @@
-// The row upload streams: 25 timed byte streams, each step naming a 32-byte block that goes to video memory with a
-// 16 x 1 rectangle. They stand still while the byte at 0x800BF873 is nonzero.
+// The row upload streams: 25 timed byte streams, each step naming a 32-byte block that goes to resident_80081218 with
+// a 16 x 1 rectangle. They stand still while the byte at 0x800BF873 is nonzero.
 #include "game/game.h"
 #include "game/packets.h"
 #include "game/stage_set_up.h"

@@ -14,7 +14,7 @@ enum Verdict { to_spawn, to_skip, to_next };
 
 constexpr int gate_case_count = 27;
 
-constexpr Address base_lists[] = {0x80141928, 0x801419C8, 0x80141A28, 0x80141AD8};
+constexpr Address area_class_lists[] = {0x80141928, 0x801419C8, 0x80141A28, 0x80141AD8};
 constexpr Table<Address> spawn_list_table{0x80141E68}, kind_case_table{0x8010979C};
 constexpr Address spawn_case = 0x80115218;  // as a word of kind_case_table: the spawn step itself
 
@@ -27,14 +27,14 @@ Answer choose_list() {
     constexpr Int class_byte{v1};
 
     SECTION(0x80114D30) {
-        if (list_selector != base_list) {
+        if (list_selector != list_0) {
             BLOCK(0x80114D84, 5);
             entry = spawn_list_table[list_selector];
             return done();
         }
         BLOCK(0x80114D30, 6);
         class_byte = progress_800BF871;
-        entry = base_lists[area_class(class_byte)];
+        entry = area_class_lists[area_class(class_byte)];
         PASS(0x80114D48, 2, area_class(class_byte) == 0);
         PASS(0x80114D50, 3, area_class(class_byte) > 0);
         PASS(0x80114D5C, 2, area_class(class_byte) == 1);
@@ -55,8 +55,8 @@ Answer pass_gates() {
         IF (gate == unless_area_bit, AND(0x80114DD4, 7, area_bits >> (area_number & 31) & 1)) return done(false);
         IF (AT(0x80114DF0, 2, gate == unless_progress_800BF873), AND(0x80114DF8, 4, progress_800BF873))
             return done(false);
-        IF (AT(0x80114E08, 2, list_selector != base_list),
-            AND(0x80114E10, 5, caller->tracked_count() >= StageController::most_children))
+        IF (AT(0x80114E08, 2, list_selector != list_0),
+            AND(0x80114E10, 5, caller->tracked_count() >= StageController::most_tracked))
             return done(false);
         return done();
     }

@@ -17,21 +17,22 @@ constexpr Ref<StageController> self{s0};
 
 Answer set_up_stage() {
     constexpr int number_23 = 23, number_26 = 26, number_28 = 28, value_0x901 = 0x901;
-    constexpr int first_listed_entry = 7, last_listed_entry = 9;  // entry bytes that add a spawn list
-    constexpr int value_3 = 3;                                    // of byte_05, +5
+    constexpr int first_group_entry_byte = 7,
+                  last_group_entry_byte = 9;  // entry bytes whose next list makes the tracked group
+    constexpr int value_3 = 3;                // of byte_05, +5
     constexpr Int class_byte{v1}, number{a0}, b{v1};
 
     SECTION(0x8011547C) {
         BLOCK(0x8011547C, 3);
         self->main_state() = Life::running;
-        CALL(spawn_list(self, base_list), 0x80115488, 6);
+        CALL(spawn_list(self, list_0), 0x80115488, 6);
         class_byte = progress_800BF871;
         number = class_byte < area_class_1_start ? number_23 : class_byte < area_class_2_start ? number_26 : number_28;
         PASS(0x801154A0, 3, class_byte >= area_class_1_start);
         PASS(0x801154AC, 1, number == number_26);
         JOIN(0x801154B0, 2);
         CALL(resident_8004D8D8(number, 0), 0x801154B8, 6);
-        IF (entry_flag, AND(0x801154D0, 6, is_between(b = entry_byte, first_listed_entry, last_listed_entry))) {
+        IF (entry_flag, AND(0x801154D0, 6, is_between(b = entry_byte, first_group_entry_byte, last_group_entry_byte))) {
             BLOCK(0x801154E8, 4);
             CALL(spawn_list(self, self->list_selector() = word(b) + 1), 0x801154F8, 2);
             self->byte_05() = value_3;

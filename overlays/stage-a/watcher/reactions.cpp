@@ -92,9 +92,11 @@ Answer turn_and_spawn() {
 
 /// Bit 0 of the flag byte +0x2B picks the home heading or its opposite.
 void snap_heading() {
-    self->record_D0()->half_38() = fixed_one;
-    self->record_D0()->half_3A() = fixed_one;
-    self->record_D0()->half_3C() = fixed_one;
+    constexpr int value_4096 = 4096;
+
+    self->record_D0()->half_38() = value_4096;
+    self->record_D0()->half_3A() = value_4096;
+    self->record_D0()->half_3C() = value_4096;
     const bool f = !(self->flag_byte() & 1);
     self->facing_flag() = f;
     self->heading() = f ? opposite(self->home_heading()) : self->home_heading();

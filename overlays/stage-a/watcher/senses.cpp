@@ -7,7 +7,7 @@ using namespace watcher;
 
 namespace {
 
-/// Notes the distance, unless a main actor flag or the variant test rules it out before that.
+/// Notes the distance, unless a main actor flag, the variant test or the height window rules it out before that.
 Answer in_range_of_ref_position() {
     constexpr int height_window = 200, range = 1500;
     constexpr Int passes{v0}, root{v0}, in_range{v0};
@@ -62,7 +62,7 @@ Answer test_watcher_variant_body() {
     }
 }
 
-Answer code_below_4() {
+Answer test_below_4_body() {
     constexpr int threshold = 4;
 
     ROUTINE(0x80139150, 6) {
@@ -72,7 +72,7 @@ Answer code_below_4() {
     }
 }
 
-Answer code_7_or_from_11() {
+Answer test_7_or_from_11_body() {
     constexpr int code_7 = 7, threshold = 11;
     constexpr Int b{v1};
 
@@ -87,7 +87,7 @@ Answer code_7_or_from_11() {
     }
 }
 
-Answer code_from_25() {
+Answer test_from_25_body() {
     constexpr int threshold = 25;
     constexpr Int b{v1};
 
@@ -107,6 +107,6 @@ Answer code_from_25() {
 
 BODY(stage_a, func_80139040, in_range_of_ref_position());
 BODY(stage_a, func_8013910C, test_watcher_variant_body());
-BODY(stage_a, func_80139150, code_below_4());
-BODY(stage_a, func_80139170, code_7_or_from_11());
-BODY(stage_a, func_801391A4, code_from_25());
+BODY(stage_a, func_80139150, test_below_4_body());
+BODY(stage_a, func_80139170, test_7_or_from_11_body());
+BODY(stage_a, func_801391A4, test_from_25_body());

@@ -7,6 +7,20 @@ namespace watcher {
 
 using namespace handler_group;
 
+/// The records that +0xCC and +0xD0 address: the reactions read three halfwords of the first, the low halves of its
+/// position words, and write three halfwords of the second.
+struct SpawnPointRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
+
+struct RecordD0 : Record {
+    FIELD(s16, half_38, 0x38)
+    FIELD(s16, half_3A, 0x3A)
+    FIELD(s16, half_3C, 0x3C)
+};
+
 struct Watcher : HandlerGroupActor {
     FIELD(u8, phase_06, 0x06)   // the phase within the sub-state
     FIELD(u8, idle_step, 0x07)  // within sub-state 0
@@ -16,8 +30,8 @@ struct Watcher : HandlerGroupActor {
     FIELD(s16, sway_y_phase, 0x4A)
     FIELD(s16, sway_amplitude_z, 0x4C)
     FIELD(s16, home_heading, 0x60)
-    FIELD(Ptr<Part>, spawn_point_record, 0xCC)
-    FIELD(Ptr<Part>, record_D0, 0xD0)
+    FIELD(Ptr<SpawnPointRecord>, spawn_point_record, 0xCC)
+    FIELD(Ptr<RecordD0>, record_D0, 0xD0)
 };
 
 /// Values of the main state +4.

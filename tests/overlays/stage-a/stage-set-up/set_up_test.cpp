@@ -39,7 +39,7 @@ TEST(AreaClassRoutines, GoByTheAreaClass) {
                  .holds = {{v1, c.area_class}, {a2, c.progress_value}},
                  .result = 0,
                  .start = 0x80114C1C},
-                {.name = "its base list",
+                {.name = "the list of its area class",
                  .given = {{a1, 0}, {mem.u8(c.list), {1, 2, 3}}, {mem.u8(c.list + 10), 27}, {mem.u8(c.list + 16), 255}},
                  .answers = {resident_actor_alloc, new_record},
                  .calls = {{resident_actor_alloc, self, 1, 2, 3}},
