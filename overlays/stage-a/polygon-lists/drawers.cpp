@@ -1,18 +1,18 @@
 // The GTE polygon list drawers of the overlay's 3D effect: lists of triangles and of quads, whose textures may scroll.
 //
-// Each takes the first entry, an ordering table and a count, keeps all three, and answers the end of its list.
+// Each takes the first record, an ordering table and a count, keeps all three, and answers the end of its list.
 // Neither knows of the wide-screen margin.
 #include "game/draw.h"
 
 namespace {
 
-/// In an entry's flags. Like any other bit, it also has the entry take a vertex's depth instead of the average.
+/// In a record's flags. Like any other bit, it also has the record take a vertex's depth instead of the average.
 constexpr int scrolls = 4;
 
-/// The u16 of uv_scroll, which the drawers load signed: added to u and v as one halfword, so u carries into v.
-constexpr Cell<s16> uv_scroll_offset{0x80145A6E};
+/// Added to u and v as one halfword, so u carries into v.
+constexpr Cell<s16> texture_scroll_offset{0x80145A6E};
 
-constexpr Int first_entry{a0}, ordering_table{a1}, entry_count{a2}, remaining{t9};
+constexpr Int first_record{a0}, ordering_table{a1}, record_count{a2}, remaining{t9};
 constexpr Int z2_word{t4}, packed{t5}, flags{t6}, depth{t1};
 
 // ---- triangles ----
@@ -23,7 +23,7 @@ constexpr Cursor<TrianglePacket> triangle_packet{t8};
 /// Vertex 0's texture coordinates take the offset twice, vertex 1's once and vertex 2's not at all.
 void scroll_triangle() {
     const Cell<u16> uv0 = triangle_packet->vertex(0)->uv(), uv1 = triangle_packet->vertex(1)->uv();
-    const s32 offset = uv_scroll_offset, uv0_read = uv0, uv1_read = uv1;
+    const s32 offset = texture_scroll_offset, uv0_read = uv0, uv1_read = uv1;
     uv0 = uv0_read + offset;
     uv1 = uv1_read + offset;
     uv0 += offset;
@@ -84,11 +84,11 @@ Answer draw_triangle() {
 
 Answer draw_triangles() {
     ROUTINE(0x80140FBC, 2) {
-        triangle = first_entry;
-        if (entry_count) {
+        triangle = first_record;
+        if (record_count) {
             BLOCK(0x80140FC4, 5);
             triangle_packet = prim_buffer_ptr;
-            remaining = entry_count;
+            remaining = record_count;
             do {
                 JOIN(0x80140FD8, 20);
                 RUN(0x80141028, 0x801411A0, draw_triangle());
@@ -120,7 +120,7 @@ Answer draw_quad() {
         store_point(packet->vertex(3)->point());
         if ((flags = face_flags(packed)) & scrolls) {
             BLOCK(0x801412E8, 16);
-            const s32 offset = uv_scroll_offset;
+            const s32 offset = texture_scroll_offset;
             for (int i = 0; i < QuadPacket::corners; ++i) packet->vertex(i)->uv() += offset;
         }
         JOIN(0x80141328, 2);
@@ -138,11 +138,11 @@ Answer draw_quad() {
 
 Answer draw_quads() {
     ROUTINE(0x801411D8, 2) {
-        quad = first_entry;
-        if (entry_count) {
+        quad = first_record;
+        if (record_count) {
             BLOCK(0x801411E0, 5);
             quad_packet = prim_buffer_ptr;
-            remaining = entry_count;
+            remaining = record_count;
             do {
                 JOIN(0x801411F4, 16);
                 RUN(0x80141234, 0x801413FC, draw_quad());

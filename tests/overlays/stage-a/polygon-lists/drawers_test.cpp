@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Address draw_triangles = 0x80140FBC, draw_quads = 0x801411D8;
-constexpr Record first_entry = record(0), packet = record(1), ordering_table = record(4);
-constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = first_entry.u8(7);
+constexpr Record first_record = record(0), packet = record(1), ordering_table = record(4);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = first_record.u8(7);
 
 const Values scene = {{prim_buffer_ptr, packet},
                       {mem.s16(0x80145A6E), 0x0101},
                       {ordering_table.u32(400), 0x1234},
-                      {first_entry.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}}};
+                      {first_record.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}}};
 const Values dropped = {prim_buffer_ptr, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
@@ -20,13 +20,13 @@ Values depths(int sort, std::initializer_list<Word> values) { return {{flags, so
 /// What holds for both drawers.
 Rows common_rows(u32 average, int record_size, int packet_size) {
     return {
-        {"empty list", {a2, 0}, {}, {}, {}, first_entry, {}, {}},
+        {"empty list", {a2, 0}, {}, {}, {}, first_record, {}, {}},
         {"overflow",
          {},
          {gte::rtpt, sets({gte::flag, 0x80000000})},
          {},
          dropped,
-         first_entry + record_size,
+         first_record + record_size,
          any_stores(),
          {gte::rtpt}},
         {"area 0", {}, {gte::nclip, 0}, {}, dropped},
@@ -45,8 +45,8 @@ Rows common_rows(u32 average, int record_size, int packet_size) {
          {{ordering_table.u32(400), packet + packet_size},
           {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
           {prim_buffer_ptr, packet + 2 * packet_size},
-          {a0, {first_entry, ordering_table, 3, 77}}},
-         first_entry + 3 * record_size},
+          {a0, {first_record, ordering_table, 3, 77}}},
+         first_record + 3 * record_size},
     };
 }
 
@@ -81,8 +81,8 @@ TEST(PolygonLists, DrawsTriangles) {
     };
     play({"stage-a",
           draw_triangles,
-          {first_entry, ordering_table, 1},
-          {scene, {first_entry.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
+          {first_record, ordering_table, 1},
+          {scene, {first_record.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
           {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}}},
          rows + common_rows(gte::avsz3, 36, 40));
 }
@@ -122,8 +122,8 @@ TEST(PolygonLists, DrawsQuads) {
     };
     play({"stage-a",
           draw_quads,
-          {first_entry, ordering_table, 1},
-          {scene, {first_entry.s16(16), {0x3030, 0x4040, 1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
+          {first_record, ordering_table, 1},
+          {scene, {first_record.s16(16), {0x3030, 0x4040, 1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
           {points(xy(400, 1), xy(500, 2), xy(400, 3)), {gte::rtps, xy(500, 4)}, {gte::nclip, 1}, {gte::avsz4, 100}}},
          rows + common_rows(gte::avsz4, 44, 52));
 }
