@@ -14,9 +14,9 @@ inline constexpr Cell<u32> polygon_hide_word{0x1F80009C};
 /// triangle unless its vertex 2 has a model x of 9451 or more, and a quad unless its vertex 0 or 1 has 9481 or more.
 inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
 
-/// The 36-byte source record of a triangle. Each stage names it: `triangle_record` (stages A, F, J, Q, R and Z),
-/// `tri_face_record` (the cell faces of stages B and Z), `tri_source_record` (stages B, E and L),
-/// `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H), `tri_source` (stage G's models),
+/// The 36-byte source record of a triangle. Each stage names it: `tri_entry` (stage A's 3D effect), `triangle_record`
+/// (stages A, F, J, Q, R and Z), `tri_face_record` (the cell faces of stages B and Z), `tri_source_record` (stages B, E
+/// and L), `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H), `tri_source` (stage G's models),
 /// `terrain_triangle_record` (stage N's terrain).
 struct TriangleRecord : Record {
     static constexpr int corners = 3;
@@ -39,9 +39,9 @@ struct TriangleRecord : Record {
     Cell<s16> z(int i) const { return cell_at<s16>(i == 2 ? 0x20 : 0x14 + 2 * i); }
 };
 
-/// The 44-byte source record of a quad: `quad_record` (stages A, F, H, J, Q, R and Z), `quad_face_record` (the cell
-/// faces of stages B and Z), `quad_source_record` (stages B, E, I, L, M, S, T and U), `quad_source` (stage G's
-/// models), `terrain_quad_record` (stage N's terrain).
+/// The 44-byte source record of a quad: `quad_entry` (stage A's 3D effect), `quad_record` (stages A, F, H, J, Q, R and
+/// Z), `quad_face_record` (the cell faces of stages B and Z), `quad_source_record` (stages B, E, I, L, M, S, T and U),
+/// `quad_source` (stage G's models), `terrain_quad_record` (stage N's terrain).
 struct QuadRecord : Record {
     static constexpr int corners = 4;
     static constexpr u32 size = 44;

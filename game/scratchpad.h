@@ -250,8 +250,9 @@ inline constexpr Cell<Ptr<Actor>> scratch_1F800214{0x1F800214};  // where its ro
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};
 inline constexpr Cell<Ptr<Actor>> reference_record_ptr{0x1F800218};  // stage D's position carry: the reference record
 /// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
-/// it. Stage B's name, which stages A and Q read as well; the other stages name it as below.
+/// it. Stage B's name, which stage Q reads as well; the other stages name it as below.
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};
+inline constexpr Cell<u32> record_block_ptr{0x1F80021C};        // stage A's range request: the record block's address
 inline constexpr Cell<u32> span_base_ptr{0x1F80021C};           // stage J's span set-up: the span base pointer
 inline constexpr Cell<u32> setup_unit_base_ptr{0x1F80021C};     // stage E's range set-up
 inline constexpr Cell<u32> bank_base_ptr{0x1F80021C};           // stage F's bank range request

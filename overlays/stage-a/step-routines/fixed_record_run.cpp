@@ -19,7 +19,7 @@ enum Step { starting, stepping };
 
 /// In RunActor::half_72: write 7 into the fixed record in place of the call of resident_8006E1C0.
 constexpr int write_instead_bit = 1;
-constexpr RecordMode mode_7{7};
+constexpr int value_7 = 7;  // into the fixed record's byte +0x64
 
 constexpr Ref<RunActor> self{s0};
 constexpr Ref<Record800E8008> fixed_record{s1};
@@ -54,7 +54,7 @@ Answer start() {
             CALL(resident_8006E1C0(a0_7), 0x80140CA8, 2);
         } else {
             BLOCK(0x80140CB0, 1);
-            fixed_record->byte_64() = mode_7;
+            fixed_record->byte_64() = value_7;
         }
         JOIN(0x80140CB4, 4);
         if (self->stepped_run() == 0) {

@@ -15,7 +15,7 @@ void use_case(Address table, s32 id, s32 offset_records) {
 
 Call request_entry() {
     const Ptr<RecordRun> entry = Array<RecordRun>{word(entry_table)}[s16(entry_index)];
-    const Address block = setup_record_base_ptr;
+    const Address block = record_block_ptr;
     const Address first = block + (entry->first() + offset) * record_size;
     return resident_overlay_setup(identifier, first, first + (entry->further() + 1) * record_size, 0);
 }
