@@ -79,7 +79,7 @@ Answer final_arrangement() {
 }
 
 Answer travel_worker() {
-    constexpr int spawned_id = 2322;
+    constexpr int value_2322 = 2322;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> record{v0}, child{v0};
 
@@ -94,7 +94,7 @@ Answer travel_worker() {
             if (progress_800BFA3A != starting_value) goto finish;
             BLOCK(0x80122D68, 5);
             self->state() = travelling;
-            CALL(resident_80031220(spawned_id, nullptr, -30), 0x80122D7C, 4);
+            CALL(resident_80031220(value_2322, nullptr, -30), 0x80122D7C, 4);
             if (record) record->parent() = self;
         }
         WHEN(travelling) {

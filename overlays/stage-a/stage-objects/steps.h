@@ -1,4 +1,4 @@
-// Steps that the area's stage objects have in common with other object handlers.
+// Steps that stage A's stage objects have in common with other object handlers.
 #pragma once
 
 #include "game/stage_objects.h"
@@ -9,9 +9,8 @@ using namespace actor_presets;
 using namespace stage_objects;
 
 inline constexpr int set_up_argument = 12;
-inline constexpr int flag_0D_04 = 4;  // in flags_0D: set where the set-ups write the parts' byte +0x3F
-/// In the trigger byte +0x2B: what a sub-state 0 waits for; the flag-bit object writes it when its interaction test
-/// passes.
+inline constexpr int flag_0D_04 = 4;  // bit 0x04 of flags_0D
+/// In the trigger byte +0x2B: the value that triggers a sub-state 0; other code writes it.
 inline constexpr int trigger_value = 3;
 inline constexpr int call_12 = 12, call_26 = 26, call_136 = 136;
 
@@ -29,7 +28,7 @@ Call call_with_a0_8(const Extra&... extra) {
 
 inline Call resident_call_12() { return resident_80074590(call_12, 0, 0); }
 
-/// Objects of one kind share a progress byte, in which the object's byte +3 numbers its bit.
+/// The bit of a progress byte that the object's byte +3 numbers (its low five bits count).
 inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->byte_03() & 31); }
 
 inline bool on_eighth_frame() { return tick_counter % 8 == 0; }

@@ -63,7 +63,7 @@ Answer state_table_worker() {
                 self->state() = waiting_for_bit;
             } else {
                 self->kind_active_byte() = 2;
-                self->half_BA() = 0;
+                self->counter_BA() = 0;
                 self->state() = ended;
             }
         }

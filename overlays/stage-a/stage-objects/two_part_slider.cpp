@@ -21,7 +21,7 @@ struct TwoPartSlider : Actor {
 enum State { not_latched, latched };
 
 constexpr int latched_bit = 0x08, shaking_bit = 0x80;  // in progress_800BFA3F
-constexpr int clear_end_y = -512, flagged_end_y = -448, slide_speed = 8, shake_count = 15;
+constexpr int clear_end = -512, flagged_end = -448, slide_speed = 8, shake_count = 15;
 
 constexpr Ptr<PartPlacement> part_1_seed{0x80145658}, part_2_seed{0x80145660};
 
@@ -110,24 +110,24 @@ Answer shake_step_body() {
     }
 }
 
-// P2 (part 2) and its y are read once; P2 again only after the resident_80074590 call.
+// P2 (part 2) and its slide position are read once; P2 again only after the resident_80074590 call.
 constexpr Ref<Part> p2{v1};
-constexpr Var<s16> part_2_y{v0};
+constexpr Var<s16> slide_value{v0};
 
 /// RUN(first, first + 0x4C, ...)
 Answer slide_toward_flagged_end() {
     SECTION(0) {
         BLOCK(0x00, 7);
         p2 = self->part_2();
-        if ((part_2_y = p2->slide_position()) >= flagged_end_y) {
+        if ((slide_value = p2->slide_position()) >= flagged_end) {
             self->shake_timer() = shake_count;
             return done();
         }
         BLOCK(0x24, 7);
-        if ((p2->slide_position() = part_2_y + slide_speed) < flagged_end_y) return done();
+        if ((p2->slide_position() = slide_value + slide_speed) < flagged_end) return done();
         BLOCK(0x40, 3);
         CALL(resident_80074590(call_26, 10, 0), 0x4C, 5);
-        self->part_2()->slide_position() = flagged_end_y;
+        self->part_2()->slide_position() = flagged_end;
         return done();
     }
 }
@@ -137,12 +137,12 @@ Answer slide_back() {
     SECTION(0) {
         BLOCK(0x00, 7);
         p2 = self->part_2();
-        if ((part_2_y = p2->slide_position()) <= clear_end_y) return done();
+        if ((slide_value = p2->slide_position()) <= clear_end) return done();
         BLOCK(0x1C, 7);
-        if ((p2->slide_position() = part_2_y - slide_speed) > clear_end_y) return done();
+        if ((p2->slide_position() = slide_value - slide_speed) > clear_end) return done();
         BLOCK(0x38, 3);
         CALL(resident_80074590(call_26, 16, -30), 0x44, 3);
-        self->part_2()->slide_position() = clear_end_y;
+        self->part_2()->slide_position() = clear_end;
         return done();
     }
 }

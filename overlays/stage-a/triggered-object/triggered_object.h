@@ -11,8 +11,8 @@ enum Code { code_0, code_1, code_2 };
 inline constexpr int code_a2 = 4;  // its a2 wherever these routines call it
 inline constexpr int call_80074590_a0_7 = 7;
 
-/// The link index of the word +0xD8: the record that the set-up and the second phase hand to resident_80051B04, and
-/// whose x and z the move to target 0 takes for its extra record.
+/// The part-table index of the word +0xD8 (+0xC0 + 4 x 6). The driver's set-up and second phase hand that word to
+/// resident_80051B04; the move to target 0 takes the x and z of the record it names for its extra record.
 inline constexpr int link_d8 = 6;
 
 /// What a step routine answers.

@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Place progress_800BFA42 = mem.u8(0x800BFA42), progress_800BFA3F = mem.u8(0x800BFA3F),
-                progress_800BF8DF = mem.u8(0x800BF8DF), part_2_y = part2.s16(2), shake_timer = self.s16(0x40);
+                progress_800BF8DF = mem.u8(0x800BF8DF), slide_position = part2.s16(2), shake_timer = self.s16(0x40);
 
 TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
     constexpr Place drop_speed = self.s16(0x4A), run_out_timer = self.s16(0x40);
@@ -58,7 +58,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
 constexpr Place latch_sub_state = self.u8(5);  // the slider's: 0 not latched, 1 latched
 
 TEST(TwoPartSlider, SetsUpAndRuns) {
-    constexpr Address set_up = 0x80123BF0, append = 0x801268D8, motion_step = 0x80123E60;
+    constexpr Address set_up = 0x80123BF0, append_part = 0x801268D8, motion_step = 0x80123E60;
     const Values ready = {
         {kind_active_byte, 1}, {main_state, 1}, {heading, 295}, {halves_80, {192, 384, 0, 256}}, {shake_timer, 0}};
     play({"stage-a", 0x80124074, {self}, {{object_stack_count, 3}, {shake_timer, 9}}, {set_up, runs}},
@@ -73,8 +73,8 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {},
               {set_up,
                {resident_80051B70, self, 12, 97},
-               {append, self, 0x80145658, 4, 12, 98},
-               {append, self, 0x80145660, 4, 12, 99}},
+               {append_part, self, 0x80145658, 4, 12, 98},
+               {append_part, self, 0x80145660, 4, 12, 99}},
               only(ready)},
              {"latched at set-up",
               {{progress_800BF8DF, 255}, {progress_800BFA3F, 0x88}},
@@ -98,16 +98,16 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
 TEST(TwoPartSlider, SlidesPartTwo) {
     constexpr Address shake_step = 0x80123D10;
     const Rows rows = {
-        {"slides on", {{slide_flag, 1}, {part_2_y, -512}}, {}, {}, only({part_2_y, -504})},
+        {"slides on", {{slide_flag, 1}, {slide_position, -512}}, {}, {}, only({slide_position, -504})},
         {"reaches -448",
-         {{slide_flag, 1}, {part_2_y, -452}},
+         {{slide_flag, 1}, {slide_position, -452}},
          {},
          {{resident_80074590, 26, 10, 0}},
-         only({part_2_y, -448})},
-        {"held at -448", {{slide_flag, 1}, {part_2_y, -448}}, {}, {}, only({shake_timer, 15})},
-        {"slides back", {part_2_y, -503}, {}, {}, only({part_2_y, -511})},
-        {"reaches -512", {part_2_y, -511}, {}, {{resident_80074590, 26, 16, -30}}, only({part_2_y, -512})},
-        {"rests", {part_2_y, -512}, {}, {}, only()},
+         only({slide_position, -448})},
+        {"held at -448", {{slide_flag, 1}, {slide_position, -448}}, {}, {}, only({shake_timer, 15})},
+        {"slides back", {slide_position, -503}, {}, {}, only({slide_position, -511})},
+        {"reaches -512", {slide_position, -511}, {}, {{resident_80074590, 26, 16, -30}}, only({slide_position, -512})},
+        {"rests", {slide_position, -512}, {}, {}, only()},
     };
     for (const int latched : {0, 1}) {
         play({.modules = "stage-a",
@@ -118,31 +118,31 @@ TEST(TwoPartSlider, SlidesPartTwo) {
              rows);
     }
     play({"stage-a", 0x80124128, {self}, parts}, rows);
-    // Part 2's word and its position are each read once before the move; the word again only after the
+    // The word of part 2 and its position are each read once before the move; the word again only after the
     // resident_80074590 call.
     const Place part_2_word = self.u32(0xC8);
     const Rows order = {
         {.name = "reads part 2 once sliding on",
-         .given = {{slide_flag, 1}, {part_2_y, -452}},
+         .given = {{slide_flag, 1}, {slide_position, -452}},
          .accesses = {etc,
                       load(slide_flag),
                       load(part_2_word),
-                      load(part_2_y),
-                      store(part_2_y, -444),
+                      load(slide_position),
+                      store(slide_position, -444),
                       {resident_80074590, 26, 10, 0},
                       load(part_2_word),
-                      store(part_2_y, -448),
+                      store(slide_position, -448),
                       etc}},
         {.name = "and sliding back",
-         .given = {part_2_y, -511},
+         .given = {slide_position, -511},
          .accesses = {etc,
                       load(slide_flag),
                       load(part_2_word),
-                      load(part_2_y),
-                      store(part_2_y, -519),
+                      load(slide_position),
+                      store(slide_position, -519),
                       {resident_80074590, 26, 16, -30},
                       load(part_2_word),
-                      store(part_2_y, -512),
+                      store(slide_position, -512),
                       etc}},
     };
     play({"stage-a", 0x80124128, {self}, parts}, order);
@@ -158,7 +158,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
               {{shake_step, self}},
               only({{latch_sub_state, 1}, {progress_800BFA3F, 8}, {shake_timer, 15}})},
              {"not while 0x800BF8DF is not 255", {progress_800BF8DF, 254}, {}, {shake_step}, only({shake_timer, 15})},
-             {"not while the flag is clear", {slide_flag, 0}, {}, {shake_step}, only({part_2_y, -8})},
+             {"not while the flag is clear", {slide_flag, 0}, {}, {shake_step}, only({slide_position, -8})},
          });
 }
 
