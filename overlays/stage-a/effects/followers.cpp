@@ -1,11 +1,11 @@
 // Effect objects that follow an actor: one follows the main actor, one its parent; and the parent-bound fade effect.
 #include "game/compare_tree.h"
-#include "overlays/stage-a/effects/model_effect.h"
+#include "overlays/stage-a/effects/effect_record.h"
 
 namespace {
 
 using namespace effects;
-using model_effects::ModelEffect;
+using effect_records::EffectRecord;
 
 /// The three s16 at +0x98, +0x9E and +0xA4 of the record followed.
 template <class Base>
@@ -21,7 +21,7 @@ constexpr Int state{v1};
 
 namespace main_actor_follower {
 
-struct MainActorFollower : ModelEffect {
+struct MainActorFollower : EffectRecord {
     FIELD(u8, call_counter, 0x05)  // 0 to 2: counts the calls of each +0x29 step
     FIELD(u32, last_147, 0x58)     // the last seen value of the main actor's byte +0x147
 };
@@ -156,7 +156,7 @@ Answer run() {
 /// then lowers it.
 namespace fade_effect {
 
-struct FadeEffect : ModelEffect {
+struct FadeEffect : EffectRecord {
     FIELD(u8, countdown, 0x05)
     FIELD(s16, y_half, 0x32)
 };

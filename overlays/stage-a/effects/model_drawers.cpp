@@ -1,15 +1,15 @@
 // Handlers that make a set-up call with addresses inside their record, then call resident_80027768.
 #include "game/scratchpad.h"
-#include "overlays/stage-a/effects/model_effect.h"
+#include "overlays/stage-a/effects/effect_record.h"
 
 namespace {
 
 using namespace effects;
-using model_effects::ModelEffect;
+using effect_records::EffectRecord;
 
 Answer draw_record_model() {
     constexpr Frame frame{72, 64, s0, ra};
-    constexpr Ref<ModelEffect> self{s0};
+    constexpr Ref<EffectRecord> self{s0};
 
     STORES(0x8011B4AC, 0x8011B4BC, 0x8011B4F0);
     ROUTINE(0x8011B4A8, 8) {
@@ -63,7 +63,7 @@ Answer draw_fixed_model() {
 /// Four passes, +0x4E turned by a quarter turn after each; then resident_80027CB4 is called with the record.
 Answer draw_fourfold_model() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<ModelEffect> self{s0};
+    constexpr Ref<EffectRecord> self{s0};
     constexpr Int passes{s1};
 
     STORES(0x8011B7E8, 0x8011B800, 0x8011B804, 0x8011B818, 0x8011B84C);

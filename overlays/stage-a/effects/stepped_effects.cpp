@@ -2,7 +2,7 @@
 // that plays out, and a record that applies the entries of a step table.
 #include "game/compare_tree.h"
 #include "game/copy.h"
-#include "overlays/stage-a/effects/model_effect.h"
+#include "overlays/stage-a/effects/effect_record.h"
 
 namespace {
 
@@ -236,7 +236,7 @@ Answer run() {
 /// fourteenth.
 namespace step_table_effect {
 
-struct StepTableEffect : model_effects::ModelEffect {
+struct StepTableEffect : effect_records::EffectRecord {
     FIELD(u8, step_index, 0x07)  // 255 at set-up
     FIELD(u32, word_34, 0x34)
     FIELD(u32, word_38, 0x38)

@@ -3,9 +3,9 @@
 
 #include "game/effects.h"
 
-namespace model_effects {
+namespace effect_records {
 
-struct ModelEffect : EffectActor {
+struct EffectRecord : EffectActor {
     FIELD(u8, byte_29, 0x29)  // the model drawers: a3 of the model call
     FIELD(u8, phase, 0x29)    // the fade effect's
     FIELD(u32, model, 0x3C)
@@ -15,8 +15,8 @@ struct ModelEffect : EffectActor {
     FIELD(s16, level, 0x4E)           // the fade effect's
     FIELD(u32, word_50, 0x50)         // the drawers hand its address to the set-up call
     FIELD(u32, size_pair, 0x50)       // the main actor follower's
-    FIELD(s32, word_54, 0x54)         // the single-model drawers' value for parameter_word_90
+    FIELD(s32, word_54, 0x54)         // its value goes to parameter_word_90 before the model call
     FIELD(s32, speed_level, 0x54)     // the main actor follower's: 0 to 4096, from the main actor's speed
 };
 
-}  // namespace model_effects
+}  // namespace effect_records
