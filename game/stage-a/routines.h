@@ -41,7 +41,8 @@ inline constexpr Address table_8014168C = 0x8014168C, state_table_80148E68 = 0x8
 
 // ---- tests ----
 
-/// (mover, object, part): a contact with a solid object whose position is taken from a linked record.
+/// (main actor, object, the object's link word +0xC0): a contact with a solid object whose position is taken from a
+/// linked record.
 inline constexpr Routine touch_at_linked_record_routine{0x8010B598};
 /// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections.
 inline constexpr Routine probe_ground{0x8012DE84};
