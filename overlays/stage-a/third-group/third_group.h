@@ -27,7 +27,6 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(u8, one_frame_flag, 0x47)
     FIELD(u8, no_companion, 0x5E)
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
-    FIELD(s16, half_68, 0x68)            // where its role is not known
     FIELD(s16, variant_flag, 0x72)       // selects between two motions in the seize
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, linked_record, 0xC0)  // the attached object's parent: its linked record
