@@ -13,9 +13,9 @@ constexpr int area_class(s32 section) {
     return (section >= area_class_1_start) + (section >= area_class_2_start) + (section >= area_class_3_start);
 }
 
-/// Hands `callback`, `code`, 0 and 3 to resident_80044BD4 with scratch_1F80019C at 3; the caller clears it once the
-/// call returns.
-inline Call call_80044BD4_with_19C_at_3(Routine callback, s32 code) {
+/// The registration: hands `callback`, `code`, 0 and 3 to resident_80044BD4 with scratch_1F80019C at 3; the caller
+/// clears it once the call returns.
+inline Call registration_call(Routine callback, s32 code) {
     constexpr int registering = 3;
     scratch_1F80019C = registering;
     return resident_80044BD4(callback, code, 0, 3);

@@ -32,7 +32,8 @@ inline constexpr Routine draw_four_particles{0x8011973C};
 
 /// The overlay-data table whose entries the stage's set-ups hand to resident_80077B38.
 inline constexpr Address stage_a_entry_table = 0x801486EC;
-/// The table that every resident_object_set_state_table call of the stage passes in a1 (and resident_80077C40 too).
+/// A table in overlay data that objects of the stage pass in a1 to resident_object_set_state_table and to
+/// resident_80077C40.
 inline constexpr Address table_80148790 = 0x80148790;
 
 /// The tables that the first handler group and the two-variant object hand on, the first to resident_800519E0 and
@@ -41,7 +42,8 @@ inline constexpr Address table_8014168C = 0x8014168C, state_table_80148E68 = 0x8
 
 // ---- tests ----
 
-/// (mover, object, part): a contact with a solid object whose position is taken from a linked record.
+/// (main actor, object, the object's link word +0xC0): a contact with a solid object whose position is taken from a
+/// linked record.
 inline constexpr Routine touch_at_linked_record_routine{0x8010B598};
 /// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections.
 inline constexpr Routine probe_ground{0x8012DE84};

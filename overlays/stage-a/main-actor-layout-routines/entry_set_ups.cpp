@@ -7,7 +7,7 @@
 namespace stage_a_large_routines {
 namespace {
 
-using stage_a_layout::call_80044BD4_with_19C_at_3;
+using stage_a_layout::registration_call;
 
 /// The values of the progress byte after area_number that ask for more than an object state.
 enum ProgressValue {
@@ -188,7 +188,7 @@ Answer run_placement_body(Int i) {
     registration:
         JOIN(0x80113964, 4);
         s0 = scratchpad;
-        CALL(call_80044BD4_with_19C_at_3(registered_routine, n), 0x80113974, 1);
+        CALL(registration_call(registered_routine, n), 0x80113974, 1);
         scratch_1F80019C = 0;
     prepared:
         JOIN(0x80113978, 1);

@@ -64,7 +64,7 @@ void reset_fields() {
     self->flag_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
-    self->half_68() = 0;
+    self->chose_middle_band() = false;
     self->half_74() = 0;
     self->ground_code() = variant_table[self->variant()];
 }

@@ -69,7 +69,7 @@ Answer recoil_handler() {
     }
 }
 
-/// The launch: it clears the words +0x40 of the links from first_cleared_link on, and spawns a companion record.
+/// The launch: it clears the words +0x40 of the links from first_cleared_link on, and runs the copy spawner.
 Answer set_up_launch() {
     constexpr Int part{v1};
 

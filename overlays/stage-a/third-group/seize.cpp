@@ -95,7 +95,7 @@ Answer seize() {
             RUN(0x8013672C, 0x80136770, choose_variant(self));
         }
         CASE(0x8013677C, 6) {  // sub-state 2
-            if (self->record_38()->half_04() != 1) goto finish;
+            if (self->progress_record()->progress_counter() != 1) goto finish;
             BLOCK(0x80136794, 3);
             self->hold_phase() = HoldPhase::open;
             goto step_done;

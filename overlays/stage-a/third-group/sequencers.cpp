@@ -13,8 +13,7 @@ constexpr Routine aim_by_elevation{0x8013731C};
 constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int sub_state{v1};
 
-/// The progress counter: the half at +4 of the record that +0x38 names.
-bool progress_is(int value) { return self->record_38()->half_04() == value; }
+bool progress_is(int value) { return self->progress_record()->progress_counter() == value; }
 
 /// The move: clears the speed when the low half of the move step's report is nonzero. Starts with a call: RUN(first,
 /// first + 0xC, ...).

@@ -9,11 +9,17 @@ namespace third_group {
 
 using namespace handler_group;
 
+/// The record that +0x38 names.
+struct ProgressRecord : Record {
+    FIELD(u16, progress_counter, 0x04)
+};
+
 struct ThirdGroupObject : HandlerGroupActor {
     FIELD(u8, handler_index, 0x05)           // in state 1
     FIELD(u8, action_selector, 0x05)         // in state 2
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the companion record that its set-up spawns, or 0
     FIELD(Ptr<Actor>, object_pointer, 0x10)  // the attached object's parent: its pointer to the object
+    FIELD(Ptr<ProgressRecord>, progress_record, 0x38)
     FIELD(s16, repeat_counter, 0x42)
     FIELD(s16, direction_y, 0x4A)  // the movement step: the direction vector's y
     FIELD(u8, hold_phase, 0x46)
@@ -21,7 +27,6 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(u8, one_frame_flag, 0x47)
     FIELD(u8, no_companion, 0x5E)
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
-    FIELD(s16, half_68, 0x68)            // where its role is not known
     FIELD(s16, variant_flag, 0x72)       // selects between two motions in the seize
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, linked_record, 0xC0)  // the attached object's parent: its linked record

@@ -1,12 +1,12 @@
 // Three small record handlers: the set-up, the handler that sets byte +0 to 1 when the scratchpad byte 0x1F800207 is 26
 // and to 2 otherwise, and the one that asks resident_80040B48 about id 137 and then sets the state byte +4 to 3.
 #include "game/stage-a/routines.h"
-#include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
+#include "game/table_set_up_actor.h"
 
 namespace {
 
-struct SmallRecord : stage_b_assets::TableSetUpActor {
+struct SmallRecord : table_set_up_actor::TableSetUpActor {
     FIELD(u16, half_68, 0x68)
 };
 
@@ -42,7 +42,7 @@ Answer set_up() {
     ROUTINE(0x80116674, 17) {
         frame.open();
         self = a0;
-        self->byte_0B() = stage_b_assets::set_up_16;
+        self->byte_0B() = table_set_up_actor::set_up_16;
         self->byte_47() = 0;
         self->half_5A() = 0;
         self->half_5C() = 0;

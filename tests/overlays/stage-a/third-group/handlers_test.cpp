@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address distance_band = 0x80137500, record_ahead = 0x801379BC, step_half_turn = 0x80137410,
                   movement_step = 0x801375D4, reach_test = 0x80137A90, resident_rand = 0x8009A450;
-constexpr Place part_0_y = part_0.s32(0x30), half_04 = record_38.u16(4);
+constexpr Place part_0_y = part_0.s32(0x30), progress_counter = progress_record.u16(4);
 
 Values in(int in_sub_state, int in_step, int time = 0) {
     return {{sub_state, in_sub_state}, {step, in_step}, {timer, time}};
@@ -176,12 +176,12 @@ TEST(ThirdGroupHandlers, State2Sequencer) {
              {"aims", in(1, 0, 1), {}, {{0x8013731C, self}}, only(in(2, 0, 7))},
              {"moves", in(2, 0, 1), {}, {movement_step}, only({in(3, 0), {speed, 512}})},
              {"an early cue",
-              {in(2, 0, 5), {half_04, 2}, {effect_gate, 1}},
+              {in(2, 0, 5), {progress_counter, 2}, {effect_gate, 1}},
               {},
               {{resident_80074590, 142, 0, 0}, movement_step},
               only(in(3, 0, 4))},
              {"a nonzero move report clears the speed",
-              {in(3, 0), {half_04, 2}, {speed, 512}},
+              {in(3, 0), {progress_counter, 2}, {speed, 512}},
               {movement_step, 1},
               {movement_step},
               only({{sub_state, 4}, {speed, 0}})},
@@ -206,7 +206,7 @@ TEST(ThirdGroupHandlers, State4Sequencer) {
          {
              {"starts", {}, {}, animates(20, 4), only({sub_state, 1})},
              {"moves once the +0x38 record's +4 is 1",
-              {{sub_state, 1}, {half_04, 1}},
+              {{sub_state, 1}, {progress_counter, 1}},
               {},
               {},
               only({{sub_state, 2}, {speed, 2048}})},
@@ -221,7 +221,7 @@ TEST(ThirdGroupHandlers, State4Sequencer) {
               {{start_by_kind, self, 5, 3}, movement_step},
               only({sub_state, 3})},
              {"resident_80074590 cue with the +0x38 record's +4 at 2",
-              {{sub_state, 3}, {half_04, 2}, {effect_gate, 1}},
+              {{sub_state, 3}, {progress_counter, 2}, {effect_gate, 1}},
               {},
               {movement_step, {resident_80074590, 142, 0, 0}},
               only({sub_state, 4})},
@@ -248,7 +248,11 @@ TEST(ThirdGroupHandlers, Seize) {
              {},
              animates(14, 4),
              only({in(2, 0), {variant_flag, 0}})},
-            {"opens the window", {{sub_state, 2}, {half_04, 1}}, {}, {}, only({{sub_state, 3}, {hold_phase, 2}})},
+            {"opens the window",
+             {{sub_state, 2}, {progress_counter, 1}},
+             {},
+             {},
+             only({{sub_state, 3}, {hold_phase, 2}})},
             {"answered at once",
              {{sub_state, 3}, {hold_phase, 3}, {driver_call_result, 1}},
              {},
