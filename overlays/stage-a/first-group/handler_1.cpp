@@ -20,6 +20,9 @@ constexpr Table<u32> step_table{0x8010A190}, counter_table{0x8010A1A8};
 
 constexpr Address trigger_sequence = common_table_800A3D90;
 
+// The three values of main_actor (+0x1C2, +0x1C6, +0x1CA) that step 3 copies from +0x4E, +0x50 and +0x52.
+constexpr Cell<s16> main_actor_1C2{0x800E8042}, main_actor_1C6{0x800E8046}, main_actor_1CA{0x800E804A};
+
 constexpr Ref<FirstGroupObject> record{s1};
 
 Answer take_place() {
@@ -183,19 +186,18 @@ Answer sequence_step_3() {
         JOIN(0x80131FB0, 5);
         if (progress_800BFA3B > counter_table_to) return done();
         BLOCK(0x80131FC4, 12);
-        // main_actor +0x1C2, +0x1C6 and +0x1CA.
-        record_800E8008->point_38()->x() = record->half_4E();
-        record_800E8008->point_38()->y() = record->half_50();
-        record_800E8008->point_38()->z() = record->half_52();
+        main_actor_1C2 = record->half_4E();
+        main_actor_1C6 = record->half_50();
+        main_actor_1CA = record->half_52();
         if (!s) return done();
         BLOCK(0x80131FF4, 2);
         h = s >> 1;
         CALL(resident_rand(), 0x80131FFC, 6);
-        record_800E8008->point_38()->x() += h - (random & s);
+        main_actor_1C2 += h - (random & s);
         CALL(resident_rand(), 0x80132014, 6);
-        record_800E8008->point_38()->y() += h - (random & s);
+        main_actor_1C6 += h - (random & s);
         CALL(resident_rand(), 0x8013202C, 6);
-        record_800E8008->point_38()->z() += h - (random & s);
+        main_actor_1CA += h - (random & s);
         return done();
     }
 }

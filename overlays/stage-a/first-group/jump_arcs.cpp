@@ -76,7 +76,7 @@ Answer arc_after_wait() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> phase_table{0x8010A178};
     constexpr int phase_count = 5, initial_vertical_speed = -10240;
-    constexpr Ref<EffectActor> linked{v0};
+    constexpr Ref<Actor> linked{v0};
 
     ROUTINE(0x8013169C, 10) {
         frame.open();

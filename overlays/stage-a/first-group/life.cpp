@@ -10,21 +10,21 @@ namespace {
 
 enum Variant { variant_0, variant_1, set_up_ended };
 
-constexpr int set_up_word = 18, resource_word = 20, variant_0_count = 11, variant_1_count = 12, value_18 = 18,
-              id_11 = 11;
+constexpr int set_up_word = 18, resource_word = 20, variant_0_argument = 11, variant_1_argument = 12, value_18 = 18,
+              value_11 = 11;
 constexpr int kind_value = 9, start_heading = 2350;
 
 constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_handler_2{0x801320B4};
 
 constexpr Ref<FirstGroupObject> record{s0};
 
-Call call_800519E0(int count) {
-    return resident_800519E0(record, count, resource_ptr_table[set_up_word], table_8014168C);
+Call call_800519E0(int argument) {
+    return resident_800519E0(record, argument, resource_ptr_table[set_up_word], table_8014168C);
 }
 
 /// Fails while resident_800519E0 answers nonzero.
 Answer set_up_resources() {
-    constexpr Int variant{v1}, refused{v0}, height{v0};
+    constexpr Int variant{v1}, refused{v0}, further_extent{v0};
 
     SECTION(0x8013227C) {
         BLOCK(0x8013227C, 4);
@@ -33,25 +33,25 @@ Answer set_up_resources() {
         SELECT(variant)
         WHEN(variant_0) {
             BLOCK(0x8013229C, 6);
-            CALL(call_800519E0(variant_0_count), 0x801322B4, 2);
+            CALL(call_800519E0(variant_0_argument), 0x801322B4, 2);
             if (refused) return done(false);
             BLOCK(0x801322BC, 6);
-            record->reach() = 170, record->twice_reach() = 340, record->half_84() = 340, height = 940;
+            record->reach() = 170, record->twice_reach() = 340, record->half_84() = 340, further_extent = 940;
         }
         WHEN(variant_1) {
             BLOCK(0x801322D4, 5);
-            CALL(call_800519E0(variant_1_count), 0x801322E8, 2);
+            CALL(call_800519E0(variant_1_argument), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
-            CALL(resident_80051B04(record->link_word(record->link_index() - 1), value_18, id_11), 0x80132310, 6);
-            record->reach() = 150, record->twice_reach() = 300, record->half_84() = 300, height = 900;
+            CALL(resident_80051B04(record->link_word(record->link_index() - 1), value_18, value_11), 0x80132310, 6);
+            record->reach() = 150, record->twice_reach() = 300, record->half_84() = 300, further_extent = 900;
         }
         else {
             BLOCK(0x80132294, 2);
             return done(true);
         }
         JOIN(0x80132328, 3);
-        record->half_86() = height;
+        record->half_86() = further_extent;
         return done(true);
     }
 }

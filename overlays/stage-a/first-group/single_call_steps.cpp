@@ -50,7 +50,7 @@ Answer spawn_linked_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int linked_object = 2329;
     constexpr Ref<FirstGroupObject> record{s0};
-    constexpr Ref<EffectActor> linked{v0};
+    constexpr Ref<Actor> linked{v0};
 
     ROUTINE(0x80132754, 8) {
         frame.open();

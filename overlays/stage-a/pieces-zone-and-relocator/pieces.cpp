@@ -35,7 +35,7 @@ constexpr Table<u16> piece_drift_table{0x8014853C};
 
 constexpr Routine move_piece{0x8013D874}, piece_behaviour{0x8013DC04}, refresh_link{0x8011BC14};
 
-// ---- its flight ----
+// ---- its motion ----
 
 constexpr Ref<Piece> self{s0};
 constexpr Int sine{v0};

@@ -14,7 +14,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), trigge
                 y = self.s16(0x32), enable_flag = self.u8(1);
 constexpr Place progress_800BF8E2 = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
 
-Values at(int x, int height, int z) { return {{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}}; }
+Values at(int at_x, int at_y, int at_z) { return {{self.s16(0x2E), at_x}, {y, at_y}, {self.s16(0x36), at_z}}; }
 Values in(int in_state, int in_step) { return {{state, in_state}, {step, in_step}}; }
 Values ended(int in_state, int in_step) { return {in(in_state, in_step), {status, 255}}; }
 Values sequence_started(int in_state, int in_step) { return {in(in_state, in_step), {status, 2}}; }
@@ -189,8 +189,8 @@ TEST(FirstGroupHandler0, SpawnsItsSelectedEffect) {
 
 TEST(FirstGroupHandler1, MovesItsYAwaitsTheTriggerAndRunsItsSequence) {
     constexpr Place counter = mem.u8(0x800BFA3B), flag_5F = self.u8(0x5F);
-    const auto copied = [](int x, int height, int z) -> Values {
-        return {{mem.s16(0x800E8042), x}, {mem.s16(0x800E8046), height}, {mem.s16(0x800E804A), z}};
+    const auto copied = [](int value_1C2, int value_1C6, int value_1CA) -> Values {
+        return {{mem.s16(0x800E8042), value_1C2}, {mem.s16(0x800E8046), value_1C6}, {mem.s16(0x800E804A), value_1CA}};
     };
     const Values tables = {{mem.u32(0x8010A190), {0x80131E3C, 0x80131EA4, 0x80131EC4, 0x80131EF8, 0x80132044}},
                            {mem.u32(0x8010A1A8), {0x80131F3C, 0x80131F5C, 0x80131F7C}},
