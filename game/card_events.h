@@ -18,11 +18,6 @@ constexpr s32 port_of(s32 slot) { return slot << 4; }
 constexpr s32 slot_of(s32 port) { return port >> 4; }
 inline constexpr s32 port_mask = 0xF0;
 
-inline Call test_event(u32 handle) { return resident_80080840(handle); }
-/// Starts the check of the slot, which ends with an event of the first group.
-inline Call start_check(s32 port) { return resident_8009BA90(port); }
-/// Starts an operation on the slot, which ends with an event of the second group.
-inline Call start_slot_operation(s32 port) { return resident_8009BAB0(port); }
 // resident_8001CBA8(record, slot) ends every request that fails.
 
 // Each of these sections starts with a call.
@@ -32,16 +27,16 @@ inline Answer poll_events(Ptr<EventGroup> group) {
     constexpr Int fired{v0};
 
     SECTION(0) {
-        CALL(test_event(group->handle(0)), 0x00, 2);
+        CALL(resident_80080840(group->handle(0)), 0x00, 2);
         if (fired == 1) return done(Event::done);
         BLOCK(0x08, 3);
-        CALL(test_event(group->handle(1)), 0x14, 2);
+        CALL(resident_80080840(group->handle(1)), 0x14, 2);
         if (fired == 1) return done(Event::failed);
         BLOCK(0x1C, 3);
-        CALL(test_event(group->handle(2)), 0x28, 2);
+        CALL(resident_80080840(group->handle(2)), 0x28, 2);
         if (fired == 1) return done(Event::third_answer);
         BLOCK(0x30, 3);
-        CALL(test_event(group->handle(3)), 0x3C, 2);
+        CALL(resident_80080840(group->handle(3)), 0x3C, 2);
         return done(fired == 1 ? Event::fourth_answer : Event::none);
     }
 }
@@ -61,10 +56,10 @@ inline Answer await_first_group_event(Ptr<CardRecord> record) {
 /// Testing an event uses it up. Ends in a block of `last_count`; RUN(first, first + 0x24, ...).
 inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
     SECTION(0) {
-        CALL(test_event(group->handle(0)), 0x00, 3);
-        CALL(test_event(group->handle(1)), 0x0C, 3);
-        CALL(test_event(group->handle(2)), 0x18, 3);
-        CALL(test_event(group->handle(3)), 0x24, last_count);
+        CALL(resident_80080840(group->handle(0)), 0x00, 3);
+        CALL(resident_80080840(group->handle(1)), 0x0C, 3);
+        CALL(resident_80080840(group->handle(2)), 0x18, 3);
+        CALL(resident_80080840(group->handle(3)), 0x24, last_count);
         return done();
     }
 }
@@ -74,7 +69,7 @@ inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
 inline Answer reinitialise_slot(Ptr<CardRecord> record, Int port, s32 mask = ~0) {
     SECTION(0) {
         RUN(0x00, 0x24, discard_events(record->second_events(), 2));
-        CALL(start_slot_operation(port & mask), 0x2C);
+        CALL(resident_8009BAB0(port & mask), 0x2C);
         do {
             BLOCK(0x2C, 3);
             RUN(0x38, 0x74, poll_events(record->second_events()));

@@ -12,10 +12,6 @@ inline void enter_state(Ptr<MainActor> main_actor_record, s32 state, s32 sub_sta
     main_actor_record->step() = 0;
 }
 
-/// resident_800240FC, by the name of the height corrections, which read its answer as a hit (0: no hit); the other
-/// callers use its address.
-inline Call test_actor_hit(Ptr<Actor> actor, Ptr<Actor> object) { return resident_800240FC(actor, object); }
-
 /// The registers in which a handler keeps how the mover lies to the other.
 struct Overlap {
     Int dx, dz, distance;

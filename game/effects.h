@@ -46,21 +46,6 @@ struct FrameTable {
 inline constexpr FrameTable resident_frame_table{0x8009D5F8};
 inline constexpr s32 resident_frame_count = 13, resident_frame_size = 16;
 
-/// Draws a frame at the projected point, and returns the frame that follows it.
-inline Call draw_image(FrameTable table, Address frame) { return resident_80027A4C(frame, table.front_word()); }
-/// The same for a frame and a front word that the caller holds apart from a table; some callers also leave values
-/// of their own in a2 and a3, which the routine is handed too.
-template <class FrameWord, class FrontWord, class... Extra>
-requires(!std::is_same_v<FrameWord, FrameTable>) Call
-    draw_image(const FrameWord& frame, const FrontWord& front_word, const Extra&... extra) {
-    return resident_80027A4C(frame, front_word, extra...);
-}
-/// draw_image with its arguments already placed.
-inline Call draw_image() { return resident_80027A4C(); }
-inline Call draw_particle(s32 age) {
-    return draw_image(resident_frame_table, resident_frame_table.frames() + age * resident_frame_size);
-}
-
 inline void copy_scale_word_84_to_88() { scale_word_88 = scale_word_84; }
 inline void set_scale_words(s32 scale) {
     scale_word_84 = scale;

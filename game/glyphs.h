@@ -39,7 +39,3 @@ inline constexpr s32 centring_step = 8;
 inline constexpr s32 glyph_number_offset = 105;
 inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
 
-/// (record, x, y, index): places the record's character of that index around the point; the first has its own.
-inline constexpr Routine place_first_glyph = resident_80071C48, place_next_glyph = resident_80071CF4;
-/// (rect, glyph word, resource, attributes)
-inline constexpr Routine draw_glyph = resident_8007E1B8;

@@ -69,8 +69,6 @@ struct HitTriples {
 
 // ---- services ----
 
-/// The one call that a hit makes, with the actor's first part record; hit_call_made then marks it made.
-inline Call make_hit_call(Ptr<Actor> actor) { return resident_800331D8(actor, actor->part(0), hit_call_value, 0); }
 inline Call pass_triple(Ptr<Actor> actor, ByteTriple triple) {
     return resident_80077E20(actor, triple.first, triple.second, triple.third);
 }

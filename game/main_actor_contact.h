@@ -27,13 +27,6 @@ inline Call pass_on_contact_class(Ptr<Actor> acting, Ptr<Actor> object, s32 cont
     return resident_8001FF7C(acting, object, contact_class, in_a3);
 }
 
-/// resident_8001F830, by the name of the callers that read its answer as a contact test of an acting record against
-/// an object: 0 means no contact. The other callers use its address.
-inline Call test_contact(Ptr<Actor> acting, Ptr<Actor> object) { return resident_8001F830(acting, object); }
-/// resident_8001FDB4, by the name of the callers that hand the object over to it: (object, code, a, b). No answer is
-/// read. The other callers use its address.
-inline constexpr Routine hand_over_object = resident_8001FDB4;
-
 /// The resident contact test of a first record against a second, with a reference record of the second's: zero when
 /// there is no contact, nonzero for a hit. What it tests is the resident program's; callers read only that answer.
 inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr<Part> reference) {

@@ -7,12 +7,6 @@
 
 namespace stage_objects {
 
-// ---- the height-gap test ----
-
-/// resident_800778E4 with the signed height gap from the object to `y`, most often ref_position's; where callers read
-/// its answer, nonzero leads to resident_800517F8.
-inline Call test_height_gap(Ptr<Actor> object, s32 y) { return resident_800778E4(object, s16(y - object->y())); }
-
 // ---- setting up ----
 
 /// Bit area_number of area_bits.

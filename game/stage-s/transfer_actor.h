@@ -64,7 +64,8 @@ struct TransferHandshake {
 
 /// The main actor's arrival state: its state bytes +4, +5 and +6.
 inline constexpr u8 arrival_main_state = 4, arrival_state = 36, arrival_sub_state = 0;
-/// The call with which a departure's first step starts when the actor's cue flag is set.
+/// resident_80074590's a0 and a2 (a1 = 0) in the call with which a departure and the exit sequence start while the
+/// actor's cue flag is set.
 inline constexpr s32 transfer_cue_a0 = 23, transfer_cue_a2 = 15;
 
 /// An entry of transfer_setup_table.
@@ -92,9 +93,6 @@ inline constexpr Address transfer_setup_table{0x8010D2AC};
 inline constexpr Array<TransferOffset> transfer_offset_table{0x8010D2D4};
 /// By link id: the code address of its set-up variant, and of its per-frame handler.
 inline constexpr Table<u32> transfer_setup_case_table{0x801090E0}, transfer_frame_case_table{0x80109130};
-
-/// The cue that a departure and the exit sequence give as they start, while cue_flag is set.
-inline Call give_transfer_cue() { return resident_80074590(transfer_cue_a0, 0, transfer_cue_a2); }
 
 /// The two arrival sequences: one step a call, 1 in v0 on the call that ends it. 0x8010A36C ends once the main
 /// actor's zone byte differs from the receiver's, 0x8010A4F4 once transfer_handshake is 0.

@@ -255,7 +255,7 @@ Answer scan_card() {
         }
         WHEN(starting_check) {
             BLOCK(0x8018BE70, 4);
-            CALL(start_check(port_code & port_mask), 0x8018BE80, 4);
+            CALL(resident_8009BA90(port_code & port_mask), 0x8018BE80, 4);
             record->poll_count() = 0;
             record->step() = polling;
             goto finish;

@@ -56,7 +56,7 @@ Answer poll_status() {
         SELECT(phase)
         WHEN(PollPhase::starting) {
             BLOCK(0x8013E080, 2);
-            CALL(start_check(slot_argument), 0x8013E088, 6);
+            CALL(resident_8009BA90(slot_argument), 0x8013E088, 6);
             record->poll_phase() = PollPhase::waiting;
             record->poll_count() = 0;
             record->poll_result() = SlotStatus::being_polled;

@@ -28,10 +28,10 @@ Answer touch_blocker() {
             BLOCK(0x8010CDDC, 5);
             if (acting_record->flag_halfword() & MainStatus::bit_8000) {
                 BLOCK(0x8010CDF0, 2);
-                CALL(test_contact(acting_record, object), 0x8010CDF8, 2);
+                CALL(resident_8001F830(acting_record, object), 0x8010CDF8, 2);
             } else {
                 BLOCK(0x8010CE00, 5);
-                CALL(hand_over_object(object, hand_over_argument, 16, 30), 0x8010CE14, 2);
+                CALL(resident_8001FDB4(object, hand_over_argument, 16, 30), 0x8010CE14, 2);
             }
             goto finish;
         }

@@ -174,7 +174,7 @@ Answer heading_case() {
 /// Gives the hit reaction without a push, or settles A by at most 16.
 Answer no_push_case() {
     SECTION(0x8010D6E4) {
-        RUN(0x8010D6E4, 0x8010D6FC, is_touched<test_contact>());
+        RUN(0x8010D6E4, 0x8010D6FC, is_touched<resident_8001F830>());
         if (!passed()) return done();
         BLOCK(0x8010D704, 5);
         if (!is_settling()) return continue_at(whole_hit);

@@ -368,7 +368,7 @@ Answer draw_streak() {
         shade_streak(clamp(brightness, 0, brightest) >> 4);
         set_scale_words(scale_word_84 >> 1);
         // The image call finds the streak's two shade masks still in a2 and a3.
-        CALL(draw_image(data_801099F0, word_801099EC, middle_shade_mask, end_shade_mask), 0x80118C70, 5);
+        CALL(resident_80027A4C(data_801099F0, word_801099EC, middle_shade_mask, end_shade_mask), 0x80118C70, 5);
         return leave_to_callee(draw_point_list(word(points), streak_points, word(streak_shades), word(streak_bytes)),
                                0x80118C84);
     }

@@ -203,7 +203,7 @@ Answer draw() {
                     const s32 scale = scale_word_84;
                     set_scale_words(mul(scale, params->size_factor()) >> 8);
                 }
-                CALL(draw_image(resident_frame_table, sprite_entry), 0x8011B0E8);
+                CALL(resident_80027A4C(sprite_entry, resident_frame_table.front_word()), 0x8011B0E8);
             }
             BLOCK(0x8011B0E8, 3);
             --particles_left;

@@ -128,7 +128,7 @@ Answer draw_path_particles() {
                     parameter_word_90 = 0;
                     scale_word_88 = scale;
                 }
-                CALL(draw_image(a0, a1), 0x801196F4);
+                CALL(resident_80027A4C(a0, a1), 0x801196F4);
             }
             BLOCK(0x801196F4, 6);
         } while ((pass_offset += spacing) < self->particle_count() * spacing);
@@ -202,7 +202,7 @@ Answer draw_four_particles() {
                 a1 = four_particle_table.front_word();
                 v0 = product >> 8;
                 scale_word_84 = v0;
-                CALL(draw_image(a0, a1), 0x8011988C);
+                CALL(resident_80027A4C(a0, a1), 0x8011988C);
             }
             BLOCK(0x8011988C, 4);
         } while ((pass_offset += spacing) < path_length);

@@ -50,7 +50,7 @@ Answer take_hit() {
         BLOCK(0x801340B0, 5);
         if (!(self->flags_1B() & hit_call_made)) {
             BLOCK(0x801340C4, 5);
-            CALL(make_hit_call(self), 0x801340D8, 5);
+            CALL(resident_800331D8(self, self->part(0), hit_call_value, 0), 0x801340D8, 5);  // the hit call
             self->flags_1B() |= hit_call_made;
         }
         JOIN(0x801340EC, 3);

@@ -69,7 +69,7 @@ Answer engage() {
 /// On a contact of record A with B, resident_80022D08 is called, and on its answer A may be put into its state 0.
 Answer enter_state_0(Ptr<MainActor> record_a, Ref<Actor> record_b, u32 last_count) {
     SECTION(0x8010F408) {
-        CALL(test_contact(record_a, record_b), 0x8010F408, 2);
+        CALL(resident_8001F830(record_a, record_b), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
         CALL(report_contact_at_angle(record_a, nullptr, 1), 0x8010F430, 2);

@@ -183,7 +183,7 @@ Answer meet_by_type() {
         CASE(0x8010F9DC, 3) RUN(0x8010F9E8, 0x8010FA14, copy_turn_code());
         CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, height_and_reach_case());
         CASE(0x8010FABC, 3) CALL(resident_8002311C(main_actor_record, walked), 0x8010FAC8, 2);
-        CASE(0x8010FAD0, 3) CALL(test_contact(main_actor_record, walked), 0x8010FADC, 2);
+        CASE(0x8010FAD0, 3) CALL(resident_8001F830(main_actor_record, walked), 0x8010FADC, 2);
         CASE(0x8010FAE4, 3) CALL(meet_at_own_position(main_actor_record, walked), 0x8010FAF0, 2);
         CASE(0x8010FAF8, 3) CALL(resident_80023764(main_actor_record, walked), 0x8010FB04, 2);
         CASE(0x8010FB0C, 3) CALL(face_push_contact(main_actor_record, walked), 0x8010FB18, 2);

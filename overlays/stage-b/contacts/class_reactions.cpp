@@ -15,7 +15,7 @@ constexpr int hand_over_a3 = 30;
 constexpr Int contact_class{v1};
 constexpr Var<u16> status{v1};
 
-Call hand_over(Ptr<Actor> object, s32 code, s32 n) { return hand_over_object(object, code, n, hand_over_a3); }
+Call hand_over(Ptr<Actor> object, s32 code, s32 n) { return resident_8001FDB4(object, code, n, hand_over_a3); }
 bool hands_over(Ptr<MainActor> moving_record) { return moving_record->contact_mode() == 1; }
 bool is_class_0_or_1() { return contact_class < ContactClass::class_2; }
 

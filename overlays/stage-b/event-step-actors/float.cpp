@@ -18,7 +18,7 @@ constexpr Int test_answer{v0};
 
 // ---- in the air ----
 
-Call call_800778E4() { return test_height_gap(self, ref_position->y()); }
+Call call_800778E4() { return resident_800778E4(self, s16(ref_position->y() - self->y())); }
 
 /// The fractions stay.
 void return_to_home_x_z() {

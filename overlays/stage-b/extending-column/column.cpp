@@ -185,7 +185,7 @@ Answer run() {
 
     SECTION(0x80122CF8) {
         BLOCK(0x80122CF8, 8);
-        CALL(test_height_gap(self, scratch_1F8000DC->y()), 0x80122D18, 5);
+        CALL(resident_800778E4(self, s16(scratch_1F8000DC->y() - self->y())), 0x80122D18, 5);
         behaviour_index = self->behaviour_index();
         if (behaviour_index >= behaviour_count) goto common_end;
         BLOCK(0x80122D2C, 7);

@@ -126,7 +126,7 @@ Answer drop_and_reset_actor() {
         WHEN(Life::set_up) RUN(0x80121510, 0x80121544, set_up());
         WHEN(Life::running) {
             BLOCK(0x80121580, 8);
-            CALL(test_height_gap(self, ref_position->y()), 0x801215A0, 2);
+            CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x801215A0, 2);
             if (test_answer) {
                 RUN(0x801215A8, 0x801217BC, run_step());
                 JOIN(0x801217C8, 2);

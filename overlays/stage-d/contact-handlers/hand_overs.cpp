@@ -73,7 +73,7 @@ Answer hand_over_or_enter_state_2() {
         BLOCK(0x8011445C, 3);
         if (contact >= 2) goto gates;
         BLOCK(0x80114468, 4);
-        CALL(hand_over_object(object, hand_over_a1, hand_over_a2, hand_over_a3), 0x80114478, 2);
+        CALL(resident_8001FDB4(object, hand_over_a1, hand_over_a2, hand_over_a3), 0x80114478, 2);
         goto finish;
     gates:
         BLOCK(0x80114480, 1);

@@ -36,7 +36,7 @@ Answer push_out_or_knock_back() {
             CALL(resident_8001F830(actor, object), 0x8010EB20, 2);
         } else {
             BLOCK(0x8010EB28, 5);
-            CALL(hand_over_object(object, reaction_a1, reaction_a2, reaction_a3), 0x8010EB3C, 2);
+            CALL(resident_8001FDB4(object, reaction_a1, reaction_a2, reaction_a3), 0x8010EB3C, 2);
         }
         goto finish;
     push_out:

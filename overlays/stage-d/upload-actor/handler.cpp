@@ -109,7 +109,7 @@ Answer behave() {
         BLOCK(0x80131EC0, 1);
     common_tail:
         JOIN(0x80131EC4, 7);
-        CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x80131EE0, 2);
+        CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x80131EE0, 2);
         if (v0 == 0) goto back;
         BLOCK(0x80131EE8, 8);
         {

@@ -79,7 +79,7 @@ Answer draw_with_words() {
             scratch_1F800090 = 0;
             scale_word_88 = base_scale;
         }
-        CALL(effects::draw_image(self->word_60(), self->word_70()), 0x8012E688, 1);
+        CALL(resident_80027A4C(self->word_60(), self->word_70()), 0x8012E688, 1);
         self->answer_64() = v0;
     leave:
         JOIN(0x8012E68C, 5);
@@ -114,7 +114,7 @@ Answer draw_with_pointed_word() {
         }
         effects::set_far_colour_black();
         scratch_1F800090 = self->word_6C();
-        CALL(effects::draw_image(word, self->pointed_word()->value()), 0x8012EA50, 1);
+        CALL(resident_80027A4C(word, self->pointed_word()->value()), 0x8012EA50, 1);
         self->answer_64() = v0;
     leave:
         JOIN(0x8012EA54, 7);

@@ -72,7 +72,7 @@ Answer play_plain_cycle() {
         RUN(0x8011B368, 0x8011B384, step_cycle(self));
     test:
         JOIN(0x8011B3B0, 7);
-        CALL(test_height_gap(self, ref_position->y()), 0x8011B3CC, 2);
+        CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011B3CC, 2);
         if (v0 != 0) {
             BLOCK(0x8011B3D4, 2);
             CALL(resident_80051844(self), 0x8011B3DC);
@@ -151,7 +151,7 @@ Answer play_cycle_with_effects() {
         RUN(0x8011B898, 0x8011B8B4, step_cycle(self));
     test:
         JOIN(0x8011B8DC, 7);
-        CALL(test_height_gap(self, ref_position->y()), 0x8011B8F8, 2);
+        CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011B8F8, 2);
         if (v0 != 0) {
             BLOCK(0x8011B900, 2);
             CALL(resident_80051844(self), 0x8011B908);

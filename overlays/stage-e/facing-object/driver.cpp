@@ -162,7 +162,7 @@ Answer facing_object_behaviour() {
                 self->main_state() = active;
                 self->sub_state_05() = timed_wait_1;
                 self->step_byte_06() = 0;
-                CALL(test_height_gap(self, ref_position->y()), 0x8011BD40, 2);
+                CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011BD40, 2);
                 if (v0 != 0) {
                     BLOCK(0x8011BD48, 2);
                     CALL(resident_800517F8(self), 0x8011BD50);
@@ -237,7 +237,7 @@ Answer facing_object_behaviour() {
     face:
         JOIN(0x8011BC4C, 2);
         CALL(facing_turn_routine(self), 0x8011BC54, 8);
-        CALL(test_height_gap(self, ref_position->y()), 0x8011BC74, 2);
+        CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011BC74, 2);
         if (v0 != 0) {
             BLOCK(0x8011BC7C, 2);
             CALL(resident_800517F8(self), 0x8011BC84);

@@ -8,7 +8,6 @@
 
 namespace stage_e::facing_object {
 
-using stage_objects::test_height_gap;
 
 /// The effect record that resident_8003116C returns and that the object links in its +0x10.
 struct EffectRecord : EffectActor {

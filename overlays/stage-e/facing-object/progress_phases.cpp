@@ -89,7 +89,7 @@ Answer hand_over() {
         END_JUMP
     test:
         JOIN(0x8011B54C, 8);
-        CALL(test_height_gap(self, ref_position->y()), 0x8011B56C, 2);
+        CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011B56C, 2);
         if (v0 != 0) {
             BLOCK(0x8011B574, 2);
             CALL(resident_800517F8(self), 0x8011B57C);

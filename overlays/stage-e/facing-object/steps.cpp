@@ -39,7 +39,7 @@ Answer wait_facing() {
     face:
         JOIN(0x8011C378, 2);
         CALL(facing_turn_routine(self), 0x8011C380, 8);
-        CALL(test_height_gap(self, ref_position->y()), 0x8011C3A0, 2);
+        CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011C3A0, 2);
         if (v0 != 0) {
             BLOCK(0x8011C3A8, 2);
             CALL(resident_800517F8(self), 0x8011C3B0);
@@ -61,7 +61,7 @@ Answer activate() {
         self->main_state() = active;
         self->sub_state_05() = timed_wait_1;
         self->step_byte_06() = starting_wait;
-        CALL(test_height_gap(self, ref_position->y()), 0x8011C4B0, 2);
+        CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011C4B0, 2);
         if (v0 != 0) {
             BLOCK(0x8011C4B8, 2);
             CALL(resident_800517F8(self), 0x8011C4C0);

@@ -46,7 +46,7 @@ Answer follow_trigger() {
         frame.open();
         self = a0;
         CALL(facing_turn_routine(a0), 0x8011B114, 8);
-        CALL(test_height_gap(self, ref_position->y()), 0x8011B134, 2);
+        CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011B134, 2);
         if (v0 != 0) {
             BLOCK(0x8011B13C, 2);
             CALL(resident_800517F8(self), 0x8011B144);

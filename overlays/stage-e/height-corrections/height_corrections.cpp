@@ -79,7 +79,7 @@ Answer lower_4A_on_hit() {
         record_b->height_offset() = saved_offset + height_raise;
         saved_span = u16(record_b->height_span());
         record_b->height_span() = saved_span + height_raise;
-        CALL(test_actor_hit(record_a, record_b), 0x801109BC, 2);
+        CALL(resident_800240FC(record_a, record_b), 0x801109BC, 2);
         if (!answer) goto restore;
         BLOCK(0x801109C4, 9);
         lowered = u16(record_a->half_4A()) - step_4A;

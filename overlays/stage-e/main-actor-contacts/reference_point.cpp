@@ -41,7 +41,7 @@ Answer meet_reference_point() {
         BLOCK(0x8010D1C8, 5);
         if (record_b->byte_03() & resident_tested) {
             BLOCK(0x8010D1DC, 2);
-            CALL(test_contact(actor, record_b), 0x8010D1E4, 2);
+            CALL(resident_8001F830(actor, record_b), 0x8010D1E4, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D1EC, 2);
             CALL(resident_80058304(actor, 1), 0x8010D1F4, 5);

@@ -258,7 +258,7 @@ Answer size_cycle_actor_behaviour_body() {
         self->sub_state_05() = restarted_sub_state;
         self->kind_active_byte() = kind_active_2;
         self->main_state() = one;
-        CALL(stage_objects::test_height_gap(self, scratch_1F8000DC->y()), 0x80133554, 2);
+        CALL(resident_800778E4(self, s16(scratch_1F8000DC->y() - self->y())), 0x80133554, 2);
         goto leave;
 
     call_8007A624:

@@ -9,7 +9,6 @@
 namespace stage_e::slot_marker {
 namespace {
 
-using stage_objects::test_height_gap;
 
 enum State : u8 { setting_up, waiting, handing_over, ending };
 
@@ -66,7 +65,7 @@ Answer slot_marker_behaviour_body() {
         goto leave;
     wait:
         BLOCK(0x8011BF74, 8);
-        CALL(test_height_gap(self, ref_position->y()), 0x8011BF94, 8);
+        CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011BF94, 8);
         v0 = slot_mask_byte;
         n = self->slot();
         v0 = (s32(v0) >> (n & 31)) & 1;

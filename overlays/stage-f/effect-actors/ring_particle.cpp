@@ -196,7 +196,7 @@ Answer ring_slot_pass() {
             CALL(resident_rand(), 0x801148B4, 6);
             a1 = ring_pass_record.front_word();  // read before the store in the call's delay slot
             parameter_word_90 = (v0 & 0x1FF) + rise;
-            CALL(draw_image(pass_record, a1), 0x801148CC);
+            CALL(resident_80027A4C(pass_record, a1), 0x801148CC);
         next_slot:
             BLOCK(0x801148CC, 4);
             ++index;

@@ -243,7 +243,7 @@ Answer scatter_points() {
                 scale_word_88 = s32(a3) >> 8;
                 scale_word_84 = scaled_a >> 8;
             }
-            CALL(draw_image(cloud_pass_record.frames(), a1), 0x80114CB8);
+            CALL(resident_80027A4C(cloud_pass_record.frames(), a1), 0x80114CB8);
         next_point:
             BLOCK(0x80114CB8, 4);
             ++count;

@@ -204,7 +204,7 @@ Answer glow_draw() {
                 }
                 CALL(resident_rand(), 0x80127600, 9);
                 parameter_word_90 = (v0 & halo_random_mask) + (full_turn - (halo_record->factor_a() << 4));
-                CALL(draw_image(halo_particle, halo_particle.frames()), 0x80127624);
+                CALL(resident_80027A4C(halo_particle.frames(), halo_particle.front_word()), 0x80127624);
             next_halo_particle:
                 BLOCK(0x80127624, 5);
                 j = j + ring_step_size;

@@ -66,7 +66,7 @@ Answer react_to_object_record() {
         BLOCK(0x80109508, 2);
         if (answer >= answer_gate) goto place;
         BLOCK(0x80109510, 4);
-        CALL(hand_over_object(object, hand_over_a1, hand_over_a2, hand_over_a3), 0x80109520, 2);
+        CALL(resident_8001FDB4(object, hand_over_a1, hand_over_a2, hand_over_a3), 0x80109520, 2);
         goto finish;
 
     mode_2_outcomes:

@@ -180,12 +180,12 @@ Answer popup_frame_body() {
         a2 = s32(base_y) >> 16;
         if (index != 0) goto later_glyph;
         BLOCK(0x80113284, 2);
-        CALL(place_first_glyph(a0, a1, a2, 0), 0x8011328C, 2);
+        CALL(resident_80071C48(a0, a1, a2, 0), 0x8011328C, 2);
         goto glyph_placed;
 
     later_glyph:
         BLOCK(0x80113294, 3);
-        CALL(place_next_glyph(a0, a1, a2, index), 0x801132A0);
+        CALL(resident_80071CF4(a0, a1, a2, index), 0x801132A0);
     glyph_placed:
         BLOCK(0x801132A0, 11);
         glyph_rect->x() = self->glyph_x();
@@ -194,7 +194,7 @@ Answer popup_frame_body() {
         glyph_text->end() = 0;
         CALL(resident_8009A1F0(glyph_text), 0x801132CC, 9);
         entry = s16(entry + glyph_number_offset);
-        CALL(draw_glyph(glyph_rect, glyph_entries.table<u32>()[entry], resource, glyph_params), 0x801132F0, 8);
+        CALL(resident_8007E1B8(glyph_rect, glyph_entries.table<u32>()[entry], resource, glyph_params), 0x801132F0, 8);
         ++index;
         ++character;
         if (s32(index) < self->popup_char_count()) goto next_glyph;

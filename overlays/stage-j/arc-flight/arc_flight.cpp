@@ -277,7 +277,7 @@ Answer draw() {
         }
         CALL(resident_rand(), 0x801121B0, 7);
         drawing_parameter_90 = -(answer & param_mask_1FF);
-        CALL(draw_image(frame_word, Drawing::frame_advance_word), 0x801121CC, 11);
+        CALL(resident_80027A4C(frame_word, Drawing::frame_advance_word), 0x801121CC, 11);
         self->next_frame_word() = answer;
         store_unaligned(four_byte_vector.address(), load_unaligned(Drawing::four_byte_vector));
         CALL(resident_rand(), 0x801121F8, 6);

@@ -124,12 +124,12 @@ Answer draw_number_label() {
         JOIN(0x80111480, 3);
         if (index != 0) goto later_glyph;
         BLOCK(0x8011148C, 3);
-        CALL(place_first_glyph(self, x0, y0, 0), 0x80111498, 2);
+        CALL(resident_80071C48(self, x0, y0, 0), 0x80111498, 2);
         goto glyph_placed;
 
     later_glyph:
         BLOCK(0x801114A0, 3);
-        CALL(place_next_glyph(self, x0, y0, index), 0x801114AC);
+        CALL(resident_80071CF4(self, x0, y0, index), 0x801114AC);
     glyph_placed:
         BLOCK(0x801114AC, 11);
         position_block->x() = self->glyph_x();
@@ -163,7 +163,7 @@ Answer draw_number_label() {
         JOIN(0x80111528, 12);
         self->palette() = palette;
         attributes->palette() = self->palette();
-        CALL(draw_glyph(position_block, glyph_words.table<u32>()[s16(glyph_number)], resource, attributes), 0x80111558,
+        CALL(resident_8007E1B8(position_block, glyph_words.table<u32>()[s16(glyph_number)], resource, attributes), 0x80111558,
              8);
         index = index + 1;
         if (s32(index) < self->character_count()) goto next_glyph;

@@ -90,7 +90,7 @@ Answer draw_point_field() {
             if (screen_ot_index <= 0) goto next_point;
             BLOCK(0x80111F5C, 15);
             stage_field_sprite();
-            CALL(effects::draw_image(field_sprite_word, field_sprite_word.frames()), 0x80111F98);
+            CALL(resident_80027A4C(field_sprite_word.frames(), field_sprite_word.front_word()), 0x80111F98);
         next_point:
             BLOCK(0x80111F98, 4);
             point_index = point_index + 1;

@@ -106,7 +106,7 @@ Answer draw_ring_sphere() {
                 scale_word_88 = scale_word_84;
                 CALL(resident_rand(), 0x8010D298, 8);
                 parameter_word_90 = (v0 & random_mask) + level;
-                CALL(draw_image(point_record, point_record_address), 0x8010D2B8);
+                CALL(resident_80027A4C(point_record_address, point_record.front_word()), 0x8010D2B8);
             next_point:
                 BLOCK(0x8010D2B8, 5);
                 azimuth = azimuth + azimuth_step;

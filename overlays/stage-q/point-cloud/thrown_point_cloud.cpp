@@ -78,7 +78,7 @@ Answer draw_thrown_point_cloud() {
             BLOCK(0x8010D040, 12);
             parameter_word_90 = level << 4;
             scale_word_88 = scale_word_84;
-            CALL(draw_image(point_record, point_record_address), 0x8010D070);
+            CALL(resident_80027A4C(point_record_address, point_record.front_word()), 0x8010D070);
         next_point:
             BLOCK(0x8010D070, 4);
             point_counter = point_counter + 1;

@@ -69,7 +69,7 @@ Answer run_exit_sequence() {
             object_gate_byte = object_gate_2;
             if (self->cue_flag() == 0) goto out;
             BLOCK(0x8010A780, 3);
-            CALL(give_transfer_cue(), 0x8010A78C, 2);
+            CALL(resident_80074590(transfer_cue_a0, 0, transfer_cue_a2), 0x8010A78C, 2);
             goto out;
         }
         CASE(0x8010A794, 2) {

@@ -159,7 +159,7 @@ Answer run_sided_transfer() {
                 transfer_handshake = TransferHandshake::departing;
                 if (self->cue_flag() == 0) goto out;
                 BLOCK(0x8010AA14, 2);
-                CALL(give_transfer_cue(), 0x8010AA1C, 2);
+                CALL(resident_80074590(transfer_cue_a0, 0, transfer_cue_a2), 0x8010AA1C, 2);
                 goto out;
             }
             WHEN(awaiting_resident) {

@@ -123,7 +123,7 @@ Answer run_transfer_or_in_place() {
         transfer_handshake = TransferHandshake::departing;
         if (self->cue_flag() == 0) goto out;
         BLOCK(0x8010AF00, 4);
-        CALL(give_transfer_cue(), 0x8010AF10, 2);
+        CALL(resident_80074590(transfer_cue_a0, 0, transfer_cue_a2), 0x8010AF10, 2);
         goto out;
     wait_to_depart:
         BLOCK(0x8010AF18, 2);
@@ -239,7 +239,7 @@ Answer run_transfer_without_in_place() {
         transfer_handshake = TransferHandshake::departing;
         if (self->cue_flag() == 0) goto out;
         BLOCK(0x8010B1B0, 4);
-        CALL(give_transfer_cue(), 0x8010B1C0, 2);
+        CALL(resident_80074590(transfer_cue_a0, 0, transfer_cue_a2), 0x8010B1C0, 2);
         goto out;
     wait_to_depart:
         BLOCK(0x8010B1C8, 2);

@@ -45,7 +45,7 @@ Answer run_height_gap_actor() {
         goto finish;
     gate_clear:
         BLOCK(0x80114DC0, 7);
-        CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x80114DDC, 2);
+        CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x80114DDC, 2);
         goto finish;
 
     call_8007A624:

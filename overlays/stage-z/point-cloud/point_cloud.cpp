@@ -41,7 +41,7 @@ Call draw_chosen_image() {
     const s32 which = pass & 1;
     const u32 block = image_blocks[which];
     const u32 entry_word = image_words[which];
-    return draw_image(block, entry_word, a2, draw_scale_y.address);
+    return resident_80027A4C(block, entry_word, a2, draw_scale_y.address);
 }
 
 Answer draw_point_cloud() {

@@ -60,7 +60,7 @@ Answer draw_cursor_frame() {
             draw_scale_x = doubled;
             draw_scale_y = doubled;
         }
-        CALL(draw_image(old_cursor, low_half | high_half << 16), 0x8013A6CC, 2);
+        CALL(resident_80027A4C(old_cursor, low_half | high_half << 16), 0x8013A6CC, 2);
         self->frame_cursor() = next_frame;
         if (next_frame == 0) {
             BLOCK(0x8013A6D4, 2);
