@@ -184,8 +184,8 @@ TEST(Emitters, MarkTheirStoresWithTheirInstructions) {
 }
 
 TEST(TimedHandler, StepsItsCounterByTwoBitsOf0x50) {
-    const auto counting = [](int mode, int from) {
-        return Values{{main_state, 1}, {self.u16(0x50), mode}, {counter, from}};
+    const auto counting = [](int flag_bits, int from) {
+        return Values{{main_state, 1}, {self.u16(0x50), flag_bits}, {counter, from}};
     };
     play({"stage-a", 0x8011BFA8, {self}},
          {
