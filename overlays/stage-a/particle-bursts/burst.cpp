@@ -11,8 +11,17 @@ namespace behaviour {
 
 constexpr int small_step = 136, large_step = 409, lower_limit = 4096, upper_limit = 8192;
 
+/// The u16 at +0x50 of its record: flag bits 0 and 2.
+struct FlagBits : Record {
+    enum : u16 {
+        bit_0 = 1,  // counts up to 8192, not 4096
+        bit_2 = 4,  // counts up by 409 a run, not 136
+    };
+    FIELD(u16, bits, 0x00)
+};
+
 constexpr Ref<Burst> self{s0};
-constexpr Ref<SpawnParams> params{s1};
+constexpr Ref<FlagBits> flags{s1};  // the record plus 0x50
 
 /// Answers whether the counter is still below its limit.
 Answer count_up() {
@@ -20,7 +29,7 @@ Answer count_up() {
 
     SECTION(0x8011C024) {
         JOIN(0x8011C024, 5);
-        if (params->mode() & BurstMode::bit_0x04) {
+        if (flags->bits() & FlagBits::bit_2) {
             BLOCK(0x8011C038, 3);
             counter = self->counter() + large_step;
         } else {
@@ -29,7 +38,7 @@ Answer count_up() {
         }
         JOIN(0x8011C050, 6);
         self->counter() = counter;
-        if (params->mode() & BurstMode::bit_0x01) {
+        if (flags->bits() & FlagBits::bit_0) {
             BLOCK(0x8011C068, 3);
             below_limit = self->counter() < upper_limit;
         } else {
@@ -47,7 +56,7 @@ Answer run() {
 
     ROUTINE(0x8011BFA8, 10) {
         frame.open();
-        self = a0, params = self->spawn_params(), s2 = 1;
+        self = a0, flags = self->spawn_params().as<FlagBits>(), s2 = 1;
         state = self->main_state();
         RUN(0x8011BFD0, 0x8011BFF8, section::pass_long_merged_tree_of_four(state));
         SELECT(state)

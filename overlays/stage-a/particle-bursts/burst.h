@@ -11,9 +11,8 @@ using namespace effects;
 /// Bits of SpawnParams::mode.
 struct BurstMode {
     enum : u16 {
-        bit_0x01 = 1,  // the drawer halves the sprite animation rate; func_8011BFA8 counts up to 8192, not 4096
+        bit_0x01 = 1,  // the drawer halves the sprite animation rate
         still = 2,     // the drawer's still mode: no spiral or height spread, and a far colour of (0, 0, 3840)
-        bit_0x04 = 4,  // func_8011BFA8 counts up by 409 a run, not 136
     };
 };
 

@@ -51,7 +51,7 @@ const Values sized = {{list.u32(12), grid}, {list.u16(8), {30, 40}}};
 
 TEST(StageAViewWedge, CoversTheCellsAhead) {
     const auto with_byte_871 = [](int byte_871) {
-        return Row{.name = "same grid",
+        return Row{.name = "whatever byte 0x800BF871 holds",
                    .given = {mem.u8(0x800BF871), byte_871},
                    .holds = only({sized, {count, 0}, {mem.u32(0x800A3F90), {16000, 455}}})};
     };

@@ -136,6 +136,8 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
               {resident_rand, resident_rand, burst_at(745, 1200, 4023)},
               filled_from(0, 15)},
          });
+    // Here +0x10 holds the linked record, where the other emitters keep their parent.
+    constexpr Record linked = parent;
     play(
         emitter(timeline_430),
         {
@@ -146,8 +148,8 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
              {resident_800310F4, other},
              {{resident_800310F4, 2312, -20}},
              {self.u32(0x10), other}},
-            {"spawn 2", on_frame(358), {}, {burst_at(12104, -9696, 8500)}, {filled_from(6, 6), {parent.u8(4), 0}}},
-            {"the linked record's state 2", on_frame(359), {}, {}, only({{counter, 359}, {parent.u8(4), 2}})},
+            {"spawn 2", on_frame(358), {}, {burst_at(12104, -9696, 8500)}, {filled_from(6, 6), {linked.u8(4), 0}}},
+            {"the linked record's state 2", on_frame(359), {}, {}, only({{counter, 359}, {linked.u8(4), 2}})},
             {"no linked record", {on_frame(359), {self.u32(0x10), 0}}, {}, {}, only({counter, 359})},
             {"spawn 3 around ref_position",
              on_frame(365),
@@ -184,8 +186,8 @@ TEST(Emitters, MarkTheirStoresWithTheirInstructions) {
 }
 
 TEST(TimedHandler, StepsItsCounterByTwoBitsOf0x50) {
-    const auto counting = [](int mode, int from) {
-        return Values{{main_state, 1}, {self.u16(0x50), mode}, {counter, from}};
+    const auto counting = [](int flag_bits, int from) {
+        return Values{{main_state, 1}, {self.u16(0x50), flag_bits}, {counter, from}};
     };
     play({"stage-a", 0x8011BFA8, {self}},
          {
