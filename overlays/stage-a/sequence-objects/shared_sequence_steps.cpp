@@ -54,7 +54,7 @@ BODY(stage_a, func_80130644, start_sequence_table_by_5E({0x801465F4}));  // the 
 BODY(stage_b, func_8013A0D8, start_sequence_table_by_5E({0x80142454}));  // the progress-variant actor
 BODY(stage_b, func_8013A7F8, start_sequence_table_by_5E({0x801426C0}));  // the second progress-variant actor
 BODY(stage_g, func_8011EFC8, start_sequence_table_by_5E({0x8012B370}));  // the progress-staged object's state 1 handler
-BODY(stage_g, func_80123CD8, start_sequence_table_by_5E({0x8012C914}));  // the chained sequence object's opening link
+BODY(stage_g, func_80123CD8, start_sequence_table_by_5E({0x8012C914}));  // the object class of 0x80123BB8, state 1
 
 BODY(stage_a, func_8012D270, branch_on_progress(progress_800BFB06, 4));
 BODY(stage_a, func_80130714, branch_on_progress(progress_800BFAD7, 2));
