@@ -15,7 +15,7 @@ struct NextSlot {
 
 /// (owner, values, count, argument, id): the values are the first of SevenValues, and the rest count as 0.
 /// Answers 1, and does nothing else, when object_stack_count is 0 or less.
-Answer append_part() {
+Answer append() {
     constexpr int seed_values = 7;
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalTable<u16> buffer{16};
@@ -66,4 +66,4 @@ Answer append_part() {
 
 }  // namespace
 
-BODY(stage_a, func_801268D8, append_part());
+BODY(stage_a, func_801268D8, append());
