@@ -15,12 +15,6 @@ inline bool has_flag_0x02_or_immovable(Ptr<MainActor> acting) {
     return acting->flags() & (ActorFlag::flag_0x02 | ActorFlag::immovable);
 }
 
-/// The resident contact test of a first record against a second, with a reference record of the second's: zero when
-/// there is no contact, nonzero for a hit. What it tests is the resident program's; callers read only that answer.
-inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr<Part> reference) {
-    return resident_80024BD8(first, second, reference);
-}
-
 /// resident_80022D08, by the name of the callers that report a contact of the acting record to it, from the direction
 /// noted earlier; `object` may be 0. The other callers use its address.
 inline Call report_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 in_a3) {
