@@ -15,13 +15,8 @@ inline bool has_flag_0x02_or_immovable(Ptr<MainActor> acting) {
     return acting->flags() & (ActorFlag::flag_0x02 | ActorFlag::immovable);
 }
 
-/// resident_80022D08, by the name of the callers that report a contact of the acting record to it, from the direction
-/// noted earlier; `object` may be 0. The other callers use its address.
-inline Call report_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 in_a3) {
-    return resident_80022D08(acting, object, 1, in_a3);
-}
-/// report_contact after +0x2B is set from contact_angle; `object` may be 0.
+/// resident_80022D08 (acting, object, 1, a3) after +0x2B is set from contact_angle; `object` may be 0.
 inline Call report_contact_at_angle(Ptr<MainActor> acting, Ptr<Actor> object, s32 in_a3) {
     note_contact_direction(acting);
-    return report_contact(acting, object, in_a3);
+    return resident_80022D08(acting, object, 1, in_a3);
 }
