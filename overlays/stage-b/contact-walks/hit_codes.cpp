@@ -151,8 +151,7 @@ Answer meet_type_17(int placement_index) {
     ROUTINE(0x80110714, 8) {
         frame.open();
         record_p = a0, record_q = a1;  // A and B
-        CALL(resident_80024BD8(record_p, record_q, record_q->placement_record(placement_index)), 0x80110734,
-             2);
+        CALL(resident_80024BD8(record_p, record_q, record_q->placement_record(placement_index)), 0x80110734, 2);
         {
             const bool taken = hit != 0;
             hit = 1;  // set in the test's delay slot, so the routine leaves 1 either way
