@@ -38,4 +38,3 @@ inline constexpr s32 centring_step = 8;
 /// What resident_8009A1F0 answers for a text of one character, plus this, is the glyph number: its word in glyph_table.
 inline constexpr s32 glyph_number_offset = 105;
 inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
-

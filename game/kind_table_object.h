@@ -49,12 +49,4 @@ struct KindTableObject : Actor {
     FIELD(u8, byte_BF, 0xBF)     // where its role is not known
 };
 
-// ---- the resident routines that start a half of a sequence without a claim ----
-
-inline Call own_start(Ptr<KindTableObject> object) { return resident_800732C0(object); }
-inline Call own_second_start(Ptr<KindTableObject> object) { return resident_80073300(object); }
-/// The resident_80074590 call with a0 = 25 and a1 = 0 that several of their sequences make; only its third argument
-/// differs.
-inline Call resident_80074590_25(s32 third) { return resident_80074590(25, 0, third); }
-
 }  // namespace kind_table_objects

@@ -15,31 +15,8 @@ inline bool has_flag_0x02_or_immovable(Ptr<MainActor> acting) {
     return acting->flags() & (ActorFlag::flag_0x02 | ActorFlag::immovable);
 }
 
-/// resident_8001F40C, by the name of the callers that read its answer as a contact class: negative when there is no
-/// contact, else a class that they compare with 2; then contact_angle reads as from the object to the acting record.
-/// The other callers use its address.
-inline Call classify_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 mode) {
-    return resident_8001F40C(acting, object, mode);
-}
-/// resident_8001FF7C, by the name of the callers that pass on to it the class that classify_contact answered, with a
-/// value of their own in a3; where a caller reads its answer it compares it with 1. The other callers use its address.
-inline Call pass_on_contact_class(Ptr<Actor> acting, Ptr<Actor> object, s32 contact_class, s32 in_a3) {
-    return resident_8001FF7C(acting, object, contact_class, in_a3);
-}
-
-/// The resident contact test of a first record against a second, with a reference record of the second's: zero when
-/// there is no contact, nonzero for a hit. What it tests is the resident program's; callers read only that answer.
-inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr<Part> reference) {
-    return resident_80024BD8(first, second, reference);
-}
-
-/// resident_80022D08, by the name of the callers that report a contact of the acting record to it, from the direction
-/// noted earlier; `object` may be 0. The other callers use its address.
-inline Call report_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 in_a3) {
-    return resident_80022D08(acting, object, 1, in_a3);
-}
-/// report_contact after +0x2B is set from contact_angle; `object` may be 0.
+/// resident_80022D08 (acting, object, 1, a3) after +0x2B is set from contact_angle; `object` may be 0.
 inline Call report_contact_at_angle(Ptr<MainActor> acting, Ptr<Actor> object, s32 in_a3) {
     note_contact_direction(acting);
-    return report_contact(acting, object, in_a3);
+    return resident_80022D08(acting, object, 1, in_a3);
 }

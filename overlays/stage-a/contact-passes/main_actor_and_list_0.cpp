@@ -46,7 +46,7 @@ Call measure_object_turn(Ptr<ListObject> object) {
 Answer test_turning_contact(Ptr<MainActor> acting_record, Ptr<ListObject> object, Int contact_class,
                             bool ready_a2 = false) {
     SECTION(0) {
-        CALL(classify_contact(acting_record, object, 1), 0x00, 3);
+        CALL(resident_8001F40C(acting_record, object, 1), 0x00, 3);
         if ((contact_class = answer) < 0) return done(no_contact);
         BLOCK(0x0C, 4);
         if (ready_a2) a2 = 1;
@@ -67,7 +67,7 @@ Answer turn_then_call_80022D08(Ptr<MainActor> acting_record, Ptr<ListObject> obj
 
 Call pass_on_turning_contact(Ptr<MainActor> acting_record, Ptr<ListObject> object, s32 side, s32 contact_class) {
     store_turn_direction(object->turn_code(), side);
-    return pass_on_contact_class(acting_record, object, contact_class, 1);
+    return resident_8001FF7C(acting_record, object, contact_class, 1);
 }
 
 // The angle-marking contact handler: the object's contact mark takes the contact angle, and its state bytes are set
@@ -77,7 +77,7 @@ constexpr int ends_handler = 1;
 
 Call mark_contact_angle(Ptr<MainActor> acting_record, Ptr<Actor> object, s32 contact_class) {
     object->contact_mark() = to_byte_angle(contact_angle + half_turn);
-    return pass_on_contact_class(acting_record, object, contact_class, 1);
+    return resident_8001FF7C(acting_record, object, contact_class, 1);
 }
 
 Answer main_actor_meets_list_0() {
@@ -143,7 +143,7 @@ Answer main_actor_meets_list_0() {
                 }
             }
             CASE(0x8010E71C, 4) {
-                CALL(classify_contact(acting_record, object, 1), 0x8010E72C, 2);
+                CALL(resident_8001F40C(acting_record, object, 1), 0x8010E72C, 2);
                 if (answer < 0) goto next;
                 BLOCK(0x8010E734, 9);
                 CALL(mark_contact_angle(acting_record, object, answer), 0x8010E758, 3);
@@ -243,7 +243,7 @@ Answer angle_marking_contact() {
     ROUTINE(0x8010F35C, 8) {
         frame.open();
         acting_record = a0, object = a1;
-        CALL(classify_contact(acting_record, object, 1), 0x8010F37C, 3);
+        CALL(resident_8001F40C(acting_record, object, 1), 0x8010F37C, 3);
         a2 = answer;  // the class is taken into a2 ahead of its test, so a miss leaves it there too
         if (answer < 0) goto finish;
         BLOCK(0x8010F388, 8);

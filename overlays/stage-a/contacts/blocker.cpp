@@ -22,7 +22,7 @@ Answer touch_blocker() {
         acting_record = a0, object = a1;
         if (contacts_stopped(acting_record)) goto finish;
         BLOCK(0x8010CDB0, 2);
-        CALL(classify_contact(acting_record, object, 0), 0x8010CDB8, 3);
+        CALL(resident_8001F40C(acting_record, object, 0), 0x8010CDB8, 3);
         if ((contact_code = v0) < 0) goto finish;
         IF (AT(0x8010CDC4, 4, acting_record->contact_mode() == 1), AND(0x8010CDD4, 2, contact_code < handed_on_codes)) {
             BLOCK(0x8010CDDC, 5);

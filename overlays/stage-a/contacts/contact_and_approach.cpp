@@ -158,7 +158,7 @@ Answer contact_and_approach_handler(Routine classify) {
         BLOCK(0x8010C578, 5);
         if (object->byte_03() & bit_0x80) {
             BLOCK(0x8010C58C, 2);
-            CALL(classify_contact(acting_record, object, 1), 0x8010C594, 3);
+            CALL(resident_8001F40C(acting_record, object, 1), 0x8010C594, 3);
             if ((contact_class = v0) < 0) goto finish;
             BLOCK(0x8010C5A0, 2);
         } else {

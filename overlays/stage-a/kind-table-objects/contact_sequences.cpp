@@ -56,7 +56,7 @@ Answer call_once_then_wait() {
             self->sub_state() = waiting;
             object_gate_byte = 0;
             CALL(resident_8004ED94(value_43, 65), 0x8011E7D8, 4);
-            CALL(resident_80074590_25(15), 0x8011E7E8, 2);
+            CALL(resident_80074590(25, 0, 15), 0x8011E7E8, 2);
             over = false;
         }
         WHEN(waiting) {

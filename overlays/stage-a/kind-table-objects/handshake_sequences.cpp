@@ -43,7 +43,7 @@ Answer first_start() {
             BLOCK(0x8011D4D8, 5);
             v0 = self->handshake_step() + 1;  // the call finds it
             self->handshake_step() = v0;
-            CALL(own_start(self), 0x8011D4EC, 2);
+            CALL(resident_800732C0(self), 0x8011D4EC, 2);
             v1 = scratchpad;  // the gate byte is addressed from it
             return done(by_own_start);
         }
@@ -145,7 +145,7 @@ Answer handshake_sequence() {
             BLOCK(0x8011D648, 5);
             v0 = self->handshake_step() + 1;  // the call finds it
             self->handshake_step() = v0;
-            CALL(own_second_start(self), 0x8011D65C, 1);
+            CALL(resident_80073300(self), 0x8011D65C, 1);
             v1 = scratchpad;
         own_started:
             JOIN(0x8011D660, 4);

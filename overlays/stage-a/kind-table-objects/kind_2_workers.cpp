@@ -229,7 +229,7 @@ Answer own_start_first_half(Ref<KindTableObject> self) {
         published_sequence_parameter = v0;
         v0 = self->kind_byte();
         selected_kind = v0;
-        CALL(own_start(self), 0x8011DB60, 5);
+        CALL(resident_800732C0(self), 0x8011DB60, 5);
         start_own_half(self);
         self->contact() = true;
         return done(true);
@@ -290,7 +290,7 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
         BLOCK(0x8011DC88, 5);
         v0 = self->handshake_step() + 1;  // the call finds it
         self->handshake_step() = v0;
-        CALL(own_second_start(self), 0x8011DC9C, 5);
+        CALL(resident_80073300(self), 0x8011DC9C, 5);
         v1 = scratchpad;  // the gate byte's base
         if (!object_gate_byte) {
             BLOCK(0x8011DCB0, 3);

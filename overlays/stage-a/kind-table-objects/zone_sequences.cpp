@@ -59,7 +59,7 @@ Answer release() {
         if (!progress_800BF873) {
             BLOCK(0x8011E138, 2);
             CALL(resident_8004ED94(release_value, 65), 0x8011E140, 4);
-            CALL(resident_80074590_25(0), 0x8011E150);
+            CALL(resident_80074590(25, 0, 0), 0x8011E150);
         }
         BLOCK(0x8011E150, 16);
         v0 = self->state() + 1;  // stays

@@ -219,7 +219,8 @@ Answer draw_particle() {
         BLOCK(0x80117DF8, 14);
         parameter_word_90 = 0;
         copy_scale_word_84_to_88();
-        return leave_to_callee(resident_80027A4C(image_table + age * resident_frame_size, resident_frame_table.front_word()), 0x80117E30);
+        return leave_to_callee(
+            resident_80027A4C(image_table + age * resident_frame_size, resident_frame_table.front_word()), 0x80117E30);
     }
 }
 

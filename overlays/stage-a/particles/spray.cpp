@@ -118,7 +118,9 @@ Answer draw_spray() {
             if (!skip) {
                 BLOCK(0x80119C10, 12);
                 copy_scale_word_84_to_88();
-                CALL(resident_80027A4C(resident_frame_table.frames() + frame_index * resident_frame_size, resident_frame_table.front_word()), 0x80119C40);
+                CALL(resident_80027A4C(resident_frame_table.frames() + frame_index * resident_frame_size,
+                                       resident_frame_table.front_word()),
+                     0x80119C40);
             }
             BLOCK(0x80119C40, 5);
             along_x += line_step_x, along_z += line_step_z;

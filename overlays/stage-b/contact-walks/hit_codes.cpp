@@ -80,14 +80,14 @@ Answer test_for_hit() {
         SELECT(type)
         WHEN(type_1) {
             BLOCK(0x801104A4, 4);
-            CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(0)), 0x801104B4, 2);
+            CALL(resident_80024BD8(record_p, record_q, record_q->placement_record(0)), 0x801104B4, 2);
             if (!hit) return done();
             RUN(0x801104BC, 0x8011052C, hit_type_1());
             goto select;
         }
         WHEN(type_17) {
             BLOCK(0x80110534, 4);
-            CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(0)), 0x80110544, 2);
+            CALL(resident_80024BD8(record_p, record_q, record_q->placement_record(0)), 0x80110544, 2);
             if (!hit) return done();
             BLOCK(0x8011054C, 3);
             hit_code_3();
@@ -101,7 +101,7 @@ Answer test_for_hit() {
         }
         WHEN(type_53) {
             BLOCK(0x8011057C, 4);
-            CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(0)), 0x8011058C, 2);
+            CALL(resident_80024BD8(record_p, record_q, record_q->placement_record(0)), 0x8011058C, 2);
             if (hit) {
                 BLOCK(0x80110594, 13);
                 hit_type_53();
@@ -151,8 +151,7 @@ Answer meet_type_17(int placement_index) {
     ROUTINE(0x80110714, 8) {
         frame.open();
         record_p = a0, record_q = a1;  // A and B
-        CALL(test_contact_with_reference(record_p, record_q, record_q->placement_record(placement_index)), 0x80110734,
-             2);
+        CALL(resident_80024BD8(record_p, record_q, record_q->placement_record(placement_index)), 0x80110734, 2);
         {
             const bool taken = hit != 0;
             hit = 1;  // set in the test's delay slot, so the routine leaves 1 either way

@@ -35,7 +35,7 @@ Answer engage() {
     constexpr Int contact_class{a2}, passed_a3{a3};
 
     SECTION(0x8010F2FC) {
-        CALL(classify_contact(main_actor_record, walked, 1), 0x8010F2FC, 3);
+        CALL(resident_8001F40C(main_actor_record, walked, 1), 0x8010F2FC, 3);
         contact_class = answer;
         if (contact_class < 0) return done();
         IF (AT(0x8010F308, 4, main_actor_record->contact_code() == Hold::code_12)) {
@@ -58,7 +58,7 @@ Answer engage() {
             passed_a3 = 1;
         }
         JOIN(0x8010F3AC, 2);
-        CALL(pass_on_contact_class(main_actor_record, walked, contact_class, passed_a3), 0x8010F3B4);
+        CALL(resident_8001FF7C(main_actor_record, walked, contact_class, passed_a3), 0x8010F3B4);
     stop:
         BLOCK(0x8010F3B4, 3);
         end_walk();

@@ -37,7 +37,7 @@ Answer react_while_active() {
     ROUTINE(0x8010B168, 9) {
         frame.open();
         moving_record = a0, object = a1;
-        CALL(classify_contact(moving_record, object, 0), 0x8010B18C, 3);
+        CALL(resident_8001F40C(moving_record, object, 0), 0x8010B18C, 3);
         contact_class = v0;
         IF (contact_class < 0, OR(0x8010B198, 4, object->flags() != ActorFlag::active)) goto finish;
         IF (AT(0x8010B1A8, 4, hands_over(moving_record)), AND(0x8010B1B8, 3, is_class_0_or_1())) {
@@ -89,7 +89,7 @@ Answer react_with_reset() {
             goto finish;
         }
         BLOCK(0x8010B358, 4);
-        CALL(classify_contact(moving_record, object, 1), 0x8010B368, 3);
+        CALL(resident_8001F40C(moving_record, object, 1), 0x8010B368, 3);
         contact_class = v0;
         if (contact_class < 0) goto finish;
         IF (AT(0x8010B374, 4, hands_over(moving_record)), AND(0x8010B384, 2, is_class_0_or_1())) {
@@ -173,7 +173,7 @@ Answer react_with_pairing() {
             goto finish;
         }
         BLOCK(0x8010BA6C, 4);
-        CALL(classify_contact(moving_record, object, 0), 0x8010BA7C, 3);
+        CALL(resident_8001F40C(moving_record, object, 0), 0x8010BA7C, 3);
         contact_class = v0;
         if (contact_class < 0) goto finish;
         s4 = 1;
@@ -217,7 +217,7 @@ Answer react_with_word_placement() {
             goto finish;
         }
         BLOCK(0x8010BCCC, 4);
-        CALL(classify_contact(moving_record, object, 0), 0x8010BCDC, 3);
+        CALL(resident_8001F40C(moving_record, object, 0), 0x8010BCDC, 3);
         contact_class = v0;
         if (contact_class < 0) goto finish;
         IF (AT(0x8010BCE8, 4, hands_over(moving_record)), AND(0x8010BCF8, 3, is_class_0_or_1())) {

@@ -75,7 +75,7 @@ struct OffsetObject : Actor {
 
 // ---- resident routines ----
 
-/// The answers of classify_contact and test_linked_point. A negative one means no contact.
+/// The answers of resident_8001F40C and test_linked_point. A negative one means no contact.
 struct ContactClass {
     enum : s32 {
         class_0,

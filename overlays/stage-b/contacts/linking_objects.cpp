@@ -237,7 +237,7 @@ Answer meet_point_linking_object() {
     ROUTINE(0x8010B8A0, 11) {
         frame.open();
         moving_record = a0, object = a1;
-        CALL(classify_contact(moving_record, object, 1), 0x8010B8CC, 2);
+        CALL(resident_8001F40C(moving_record, object, 1), 0x8010B8CC, 2);
         if (contact_class >= 0) {
             BLOCK(0x8010B9E8, 4);
             CALL(resident_8001FF7C(moving_record, object, contact_class, 1), 0x8010B9F8);

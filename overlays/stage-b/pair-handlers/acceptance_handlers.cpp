@@ -37,7 +37,7 @@ Answer accept_by_code() {
 
     ROUTINE(0x80111260, 8) {
         open_pair(first, second);
-        CALL(test_contact_with_reference(first, second, second->reference_record()), 0x80111280, 2);
+        CALL(resident_80024BD8(first, second, second->reference_record()), 0x80111280, 2);
         a0 = code_1;  // readied on either way
         if (!contact) goto finish;
         BLOCK(0x80111288, 11);
@@ -73,7 +73,7 @@ Answer accept_with_code_0x81() {
 
     ROUTINE(0x80111320, 8) {
         open_pair(first, second, own_order);
-        CALL(test_contact_with_reference(first, second, second->reference_record()), 0x80111340, 2);
+        CALL(resident_80024BD8(first, second, second->reference_record()), 0x80111340, 2);
         if (contact) {
             BLOCK(0x80111348, 15);
             progress_800BF81E = 0;

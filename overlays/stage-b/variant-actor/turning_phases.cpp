@@ -88,7 +88,7 @@ Answer sub_state_1_step() {
             BLOCK(0x8011DB38, 3);
             self->sub_state() = sub_state_1;
             CALL(resident_8004ED94(value_66, 65), 0x8011DB44, 4);
-            CALL(kind_table_objects::resident_80074590_25(15), 0x8011DB54, 2);
+            CALL(resident_80074590(25, 0, 15), 0x8011DB54, 2);
             over = false;
         }
         WHEN(sub_state_1) {

@@ -21,7 +21,7 @@ Answer react_to_part_1() {
         frame.open();
         object = a1;
         acting = a0;
-        CALL(test_contact_with_reference(acting, object, object->part(1)), 0x8011480C, 2);
+        CALL(resident_80024BD8(acting, object, object->part(1)), 0x8011480C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114814, 4);
         if (acting->byte_147() != 0) goto out;
@@ -64,7 +64,7 @@ Answer react_to_later_part() {
             v0 = 0;
             if (part->state_16() > 0) goto out;
             BLOCK(0x80114928, 3);
-            CALL(test_contact_with_reference(acting, object, part), 0x80114934, 2);
+            CALL(resident_80024BD8(acting, object, part), 0x80114934, 2);
             index = index + 1;
             if (v0 != 0) {
                 BLOCK(0x8011493C, 10);

@@ -82,7 +82,7 @@ Answer acting_meets_list_b() {
                 goto next;
             }
             CASE(0x80113EF4, 4) {
-                CALL(test_contact_with_reference(acting, object, object->part(0)), 0x80113F04, 2);
+                CALL(resident_80024BD8(acting, object, object->part(0)), 0x80113F04, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F0C, 11);
                 mark_summed_radii(acting, object);
@@ -96,7 +96,7 @@ Answer acting_meets_list_b() {
                 goto mark;
             }
             CASE(0x80113F5C, 4) {
-                CALL(test_contact_with_reference(acting, object, object->part(1)), 0x80113F6C, 2);
+                CALL(resident_80024BD8(acting, object, object->part(1)), 0x80113F6C, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F74, 4);
                 object->contact() = 1;
@@ -104,7 +104,7 @@ Answer acting_meets_list_b() {
                 goto mark;
             }
             CASE(0x80113F84, 4) {
-                CALL(test_contact_with_reference(acting, object, object->part(1)), 0x80113F94, 2);
+                CALL(resident_80024BD8(acting, object, object->part(1)), 0x80113F94, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F9C, 4);
                 if (acting->byte_147()) goto next;
@@ -133,7 +133,7 @@ Answer acting_meets_list_b() {
                     part = part_slot->part(0);
                     if (part->walk_state() > 0) goto next;
                     BLOCK(0x80114060, 2);
-                    CALL(test_contact_with_reference(acting, object, part), 0x80114068, 2);
+                    CALL(resident_80024BD8(acting, object, part), 0x80114068, 2);
                     ++index;
                     if (answer) goto kind_5_contact;
                     BLOCK(0x80114070, 6);
@@ -207,7 +207,7 @@ Answer meet_part_0() {
     ROUTINE(0x8011415C, 8) {
         frame.open();
         object = a1, acting = a0;
-        CALL(test_contact_with_reference(acting, object, object->part(0)), 0x8011417C, 2);
+        CALL(resident_80024BD8(acting, object, object->part(0)), 0x8011417C, 2);
         if (!answer) {
             v0 = 1;
             goto finish;

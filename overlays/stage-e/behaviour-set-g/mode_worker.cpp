@@ -209,7 +209,7 @@ Answer mode_worker() {
         BLOCK(0x801257A4, 4);
         self->sub_state_05() = watch_sub_state_1;
         CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x801257B4, 4);
-        CALL(resident_80074590_25(15), 0x801257C4, 2);
+        CALL(resident_80074590(25, 0, 15), 0x801257C4, 2);
         goto call_800735F4;
     sub_state_1:
         BLOCK(0x801257CC, 4);

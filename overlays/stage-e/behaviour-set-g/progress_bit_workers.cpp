@@ -185,7 +185,7 @@ Answer bit_clear_worker() {
         main->byte_06() = 0;
         main->byte_07() = 0;
         CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x80125174, 4);
-        CALL(resident_80074590_25(0), 0x80125184, 2);
+        CALL(resident_80074590(25, 0, 0), 0x80125184, 2);
         goto finish;
 
     countdown:

@@ -12,7 +12,6 @@
 namespace stage_e_set_g {
 
 using namespace stage_objects;
-using kind_table_objects::resident_80074590_25;
 
 /// Of the shared fields, swing_direction says which way the swing offset goes: 0 decreases it, 1 increases it, else
 /// it stays; the mode byte +0x5E picks the modes of the run handlers and of the mode worker.

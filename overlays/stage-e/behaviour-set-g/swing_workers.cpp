@@ -134,7 +134,7 @@ Answer swing_worker_80124A38() {
         a1 = 65;
         self->sub_state() = u8(v1);
         CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x80124B60, 4);
-        CALL(resident_80074590_25(15), 0x80124B70, 3);
+        CALL(resident_80074590(25, 0, 15), 0x80124B70, 3);
         v0 = 0x1F800000;
         object_gate_byte = 0;
         goto not_done;

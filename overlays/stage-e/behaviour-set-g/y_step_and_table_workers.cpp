@@ -208,7 +208,7 @@ Answer table_driven_worker() {
             a1 = 65;
             self->sub_state() = 1;
             CALL(resident_8004ED94(sub_state_0_8004ED94_a0, 65), 0x80124978, 4);
-            CALL(resident_80074590_25(15), 0x80124988, 3);
+            CALL(resident_80074590(25, 0, 15), 0x80124988, 3);
             v0 = 0x1F800000;
             object_gate_byte = 0;
             goto sub_state_0_done;

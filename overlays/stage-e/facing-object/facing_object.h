@@ -8,7 +8,6 @@
 
 namespace stage_e::facing_object {
 
-
 /// The effect record that resident_8003116C returns and that the object links in its +0x10.
 struct EffectRecord : EffectActor {
     FIELD(u8, effect_variant, 0x07)  // 1 with id 514, 0 with id 513

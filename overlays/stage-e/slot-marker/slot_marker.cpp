@@ -9,7 +9,6 @@
 namespace stage_e::slot_marker {
 namespace {
 
-
 enum State : u8 { setting_up, waiting, handing_over, ending };
 
 constexpr s16 marker_y_offset = 100, new_object_y_offset = 100;

@@ -87,7 +87,7 @@ Answer branching_machine_body() {
             object_gate_byte = 0;
         closing_pair:
             JOIN(0x8011A0F0, 4);
-            CALL(kind_table_objects::resident_80074590_25(15), 0x8011A100, 1);
+            CALL(resident_80074590(25, 0, 15), 0x8011A100, 1);
             closing_a0 = closing_8004ED94_a0;
         call_8004ED94:
             JOIN(0x8011A104, 2);

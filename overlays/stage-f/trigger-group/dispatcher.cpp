@@ -143,7 +143,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A640, 4);
             self->sub_state() = triggered;
             CALL(resident_8004ED94(watch_8004ED94_a0, 65), 0x8011A650, 4);
-            CALL(kind_table_objects::resident_80074590_25(15), 0x8011A660, 2);
+            CALL(resident_80074590(25, 0, 15), 0x8011A660, 2);
             goto follow_up;
         gated_sequence:
             BLOCK(0x8011A684, 2);

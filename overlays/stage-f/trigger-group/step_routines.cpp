@@ -81,7 +81,7 @@ Answer watch_trigger() {
         BLOCK(0x8011A91C, 6);
         self->sub_state() = triggered;
         CALL(resident_8004ED94(watch_8004ED94_a0, 65, main), 0x8011A934, 4);
-        CALL(kind_table_objects::resident_80074590_25(15), 0x8011A944, 2);
+        CALL(resident_80074590(25, 0, 15), 0x8011A944, 2);
         goto finish;
 
     gated_sequence:

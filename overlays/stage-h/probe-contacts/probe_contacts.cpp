@@ -152,7 +152,7 @@ Answer probe_pass() {
                 if (excluded_sub_kind) goto next;
             }
             BLOCK(0x8010AC64, 4);
-            CALL(test_contact_with_reference(probing, object, object->reference_record()), 0x8010AC74, 2);
+            CALL(resident_80024BD8(probing, object, object->reference_record()), 0x8010AC74, 2);
             {
                 const bool accepted = v0 != 0;
                 v1 = scratchpad;
@@ -216,7 +216,7 @@ Answer probe_pass_kind_23_step() {
             if (excluded_sub_kind) goto finish;
         }
         BLOCK(0x8010ADCC, 3);
-        CALL(test_contact_with_reference(probing, object, object->reference_record()), 0x8010ADD8, 2);
+        CALL(resident_80024BD8(probing, object, object->reference_record()), 0x8010ADD8, 2);
         {
             const bool accepted = v0 != 0;
             v0 = 1;

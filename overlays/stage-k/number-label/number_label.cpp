@@ -163,8 +163,8 @@ Answer draw_number_label() {
         JOIN(0x80111528, 12);
         self->palette() = palette;
         attributes->palette() = self->palette();
-        CALL(resident_8007E1B8(position_block, glyph_words.table<u32>()[s16(glyph_number)], resource, attributes), 0x80111558,
-             8);
+        CALL(resident_8007E1B8(position_block, glyph_words.table<u32>()[s16(glyph_number)], resource, attributes),
+             0x80111558, 8);
         index = index + 1;
         if (s32(index) < self->character_count()) goto next_glyph;
 

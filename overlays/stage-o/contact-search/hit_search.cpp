@@ -56,7 +56,7 @@ Answer search_hit() {
             goto skipped;
         type_17_entry:
             BLOCK(0x8010B93C, 4);
-            CALL(test_contact_with_reference(subject, listed, listed->link_word(0)), 0x8010B94C, 2);
+            CALL(resident_80024BD8(subject, listed, listed->link_word(0)), 0x8010B94C, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B954, 6);
             listed->flag_29() = one;
@@ -70,7 +70,7 @@ Answer search_hit() {
             goto next;
         type_1_entry:
             BLOCK(0x8010B984, 4);
-            CALL(test_contact_with_reference(subject, listed, listed->link_word(0)), 0x8010B994, 2);
+            CALL(resident_80024BD8(subject, listed, listed->link_word(0)), 0x8010B994, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B99C, 11);
             {

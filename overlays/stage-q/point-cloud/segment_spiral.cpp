@@ -104,8 +104,8 @@ Answer draw_segment_spiral() {
                 const s32 scaled = mul(scale_word_84, factor) >> 10;
                 scale_word_88 = scaled;
                 scale_word_84 = scaled;
-                const Call draw =
-                    resident_80027A4C(spiral_entries.frames() + (frame_index << spiral_frame_shift), spiral_entries.front_word());
+                const Call draw = resident_80027A4C(spiral_entries.frames() + (frame_index << spiral_frame_shift),
+                                                    spiral_entries.front_word());
                 parameter_word_90 = 0;  // in the call's delay slot
                 CALL(draw, 0x8010D580);
             }

@@ -14,7 +14,7 @@
 namespace stage_q::typed_object {
 namespace {
 
-using kind_table_objects::KindTableObject, kind_table_objects::resident_80074590_25;
+using kind_table_objects::KindTableObject;
 
 /// Per type: the a2 that resident_80051B70 takes, and whether the object takes a placement.
 struct SetUpPair : Record {
@@ -256,7 +256,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A564, 4);
         self->sub_state() = sub_state_1;
         CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x8010A574, 4);
-        CALL(resident_80074590_25(resident_80074590_a2), 0x8010A584, 2);
+        CALL(resident_80074590(25, 0, resident_80074590_a2), 0x8010A584, 2);
         goto finish;
     sub_state_1_wait:
         BLOCK(0x8010A58C, 4);

@@ -105,7 +105,7 @@ Answer kind_f5_sequence() {
                     BLOCK(0x8012883C, 4);
                     self->step_byte_06() = step_byte_1;
                     CALL(resident_8004ED94(43, 65), 0x8012884C, 4);
-                    CALL(resident_80074590_25(15), 0x8012885C, 3);
+                    CALL(resident_80074590(25, 0, 15), 0x8012885C, 3);
                     object_gate_byte = 0;
                 } else {
                     BLOCK(0x8012882C, 2);

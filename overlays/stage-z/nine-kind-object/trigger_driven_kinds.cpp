@@ -108,7 +108,7 @@ Answer kind_f7_routine() {
                 BLOCK(0x80128C20, 4);
                 self->step_byte_06() = step_byte_1;
                 CALL(resident_8004ED94(81, 65), 0x80128C30, 4);
-                CALL(resident_80074590_25(15), 0x80128C40, 3);
+                CALL(resident_80074590(25, 0, 15), 0x80128C40, 3);
                 object_gate_byte = 0;
                 goto hand_back;
             }
@@ -226,7 +226,7 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128E98, 4);
                 self->step_byte_06() = step_byte_1;
                 CALL(resident_8004ED94(43, 65), 0x80128EA8, 4);
-                CALL(resident_80074590_25(15), 0x80128EB8, 3);
+                CALL(resident_80074590(25, 0, 15), 0x80128EB8, 3);
                 object_gate_byte = 0;
                 goto exit;
             }
