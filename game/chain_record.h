@@ -43,11 +43,6 @@ inline void link_second_to_first(Ptr<Actor> first, Ptr<Actor> second) {
     second->sub_state() = 0;
 }
 
-/// Nonzero: the chain record touches the object's part.
-inline Call test_part_contact(Ptr<Actor> record, Ptr<Actor> object, Ptr<Part> part) {
-    return resident_8002313C(record, object, part);
-}
-
 /// Bits of the answer of a reaction or a contact response.
 struct ReactionAnswer {
     enum : s32 {

@@ -29,7 +29,7 @@ constexpr Int answer{v0};
 /// angle.
 Answer call_8001E860_and_mark() {
     SECTION(0x80110064) {
-        CALL(test_part_contact(primary, list_record, list_record->placement_record(0)), 0x80110064, 2);
+        CALL(resident_8002313C(primary, list_record, list_record->placement_record(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
         CALL(resident_8001E860(primary, list_record, list_record->placement_record(0), a3_0x400), 0x80110080, 9);
