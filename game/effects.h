@@ -27,11 +27,6 @@ inline void set_dqa_6_dqb_0() {
     gte::set(gte::DQB, 0);
 }
 
-/// (points, n, shades, bytes): hands the resident drawer a list of n points, with a shade word and a byte for each.
-inline Call draw_point_list(Address points, s32 count, Address shades, Address bytes) {
-    return resident_80029664(points, count, shades, bytes);
-}
-
 // ---- images ----
 
 /// A table of frames with a word in front of them, which the image drawer takes in a1.
