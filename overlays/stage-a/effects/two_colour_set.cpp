@@ -403,7 +403,7 @@ Answer draw_colour_set(SetName number) {
     constexpr Int answer{v0};
 
     SECTION(0) {
-        CALL(draw_point_list(word(vertices), 2, word(colours), word(list_bytes)), 0x00, 2);
+        CALL(resident_80029664(word(vertices), 2, word(colours), word(list_bytes)), 0x00, 2);
         CALL(resident_800329E0(6), 0x08, 4);
         load_point(vertices[0]);
         CALL(resident_800317CC(0), 0x18, 2);
