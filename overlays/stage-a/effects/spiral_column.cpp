@@ -275,7 +275,7 @@ Answer draw_four_passes(Address model) {
         do {
             JOIN(0x00, 3);
             CALL(resident_800318A0(self->position(), parameters, self->rotation()), 0x0C, 5);
-            CALL(draw_effect_model(model, self->depth_bias()), 0x20, 7);
+            CALL(resident_80027768(model, 0, self->depth_bias(), 0), 0x20, 7);
             self->turning_angle() += quarter_turn;
         } while (++index < 4);
         return done();

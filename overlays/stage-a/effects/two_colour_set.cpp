@@ -482,9 +482,9 @@ Answer draw() {
         level_word = v0;
         CALL(call_800321D8_on_pair(set_a), 0x8011931C, 7);
         s0 = fixed_part_model;
-        CALL(draw_effect_model(fixed_part_model, fixed_part_a2), 0x80119338, 4);
+        CALL(resident_80027768(fixed_part_model, 0, fixed_part_a2, 0), 0x80119338, 4);
         CALL(call_800321D8_on_pair(set_b), 0x80119348, 5);
-        CALL(draw_effect_model(fixed_part_model, fixed_part_a2), 0x8011935C, 25);
+        CALL(resident_80027768(fixed_part_model, 0, fixed_part_a2, 0), 0x8011935C, 25);
         RUN(0x801193C0, 0x80119460, draw_set_a());
         RUN(0x80119478, 0x80119534, draw_set_b());
         BLOCK(0x8011954C, 11);

@@ -56,7 +56,7 @@ Answer draw_four_quarters(Address model) {
         do {
             JOIN(0x00, 3);
             CALL(resident_800318A0(self->short_position(), tint_block, self->rotation()), 0x0C, 5);
-            CALL(draw_effect_model(model, self->draw_bias()), 0x20, 7);
+            CALL(resident_80027768(model, 0, self->draw_bias(), 0), 0x20, 7);
             self->spin() += quarter_turn;
         } while (++index < 4);
         return done();
