@@ -161,7 +161,7 @@ Answer widened_contact_with_placement() {
 }  // namespace
 
 BODY(stage_a, func_8010A670, contact_with_placement<resident_8001E860>());
-BODY(stage_b, func_8010A668, contact_with_placement<react_to_contact>());
+BODY(stage_b, func_8010A668, contact_with_placement<resident_8001DC9C>());
 BODY(stage_d, func_8010DE0C, contact_with_placement<resident_8001E860>());
 BODY(stage_e, func_8010BCC8, contact_with_placement<resident_8001E860>());
 BODY(stage_q, func_801091CC, contact_with_placement<resident_8001E860>());
