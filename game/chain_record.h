@@ -25,12 +25,6 @@ struct ChainRecord : Actor {
     FIELD(s16, ring_heading, 0x68)     // stage D's two-part contact: the heading that its ring placement uses
 };
 
-/// The reaction call of the contact walks, resident_8001DC9C(record, object, a2, a3): what it does is the resident
-/// program's, and the walks read only bit 0x80 of its answer. `mode` is its a3; every caller here passes a2 = 0.
-inline Call react_to_contact(Ptr<Actor> record, Ptr<Actor> object, s32 mode = 0, Ptr<Record> a2_word = nullptr) {
-    return resident_8001DC9C(record, object, a2_word, mode);
-}
-
 /// Both records go to main state 2, and the second takes the first as its parent: the first's +0, +4 and +5 take 2,
 /// then the second's parent word, +4 = 2 and +5 = +6 = 0.
 inline void link_second_to_first(Ptr<Actor> first, Ptr<Actor> second) {
@@ -41,11 +35,6 @@ inline void link_second_to_first(Ptr<Actor> first, Ptr<Actor> second) {
     second->main_state() = Life::state_2;
     second->state() = 0;
     second->sub_state() = 0;
-}
-
-/// Nonzero: the chain record touches the object's part.
-inline Call test_part_contact(Ptr<Actor> record, Ptr<Actor> object, Ptr<Part> part) {
-    return resident_8002313C(record, object, part);
 }
 
 /// Bits of the answer of a reaction or a contact response.

@@ -112,11 +112,6 @@ struct ContactResult {
 
 // ---- in the ground plane ----
 
-/// The resident range test: nonzero when the object is within the range passed, and then contact_distance and
-/// contact_angle hold what it found.
-inline Call range_test(Ptr<Actor> actor, Ptr<Actor> object, s32 range) {
-    return resident_8002300C(actor, object, range);
-}
 inline Call measure_distance(s32 dx, s32 dz) { return resident_isqrt(sum_of_squares(s16(dx), s16(dz))); }
 /// The same, with the two squares left where some callers have them at the call.
 inline Call measure_distance(s32 dx, s32 dz, Int dx_squared, Int dz_squared) {

@@ -9,27 +9,10 @@ namespace effects {
 
 // ---- resident services ----
 
-/// resident_80027768, by the name of the callers that draw with it; the other callers use its address. Draws a model
-/// block with the level, fade or depth-cue factor in parameter_word_90: a2 is a depth offset, a3 a value of the
-/// caller's, often 0 or a byte or half of its record.
-inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 in_a3 = 0) {
-    return resident_80027768(model, 0, depth_bias, in_a3);
-}
-/// The same, where the caller has a value of its own in a1.
-template <class Model, class InA1, class Bias, class InA3>
-Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_bias, const InA3& in_a3) {
-    return resident_80027768(model, in_a1, depth_bias, in_a3);
-}
-
 /// DQA = 6 and DQB = 0, as the drawers of placed points set them.
 inline void set_dqa_6_dqb_0() {
     gte::set(gte::DQA, 6);
     gte::set(gte::DQB, 0);
-}
-
-/// (points, n, shades, bytes): hands the resident drawer a list of n points, with a shade word and a byte for each.
-inline Call draw_point_list(Address points, s32 count, Address shades, Address bytes) {
-    return resident_80029664(points, count, shades, bytes);
 }
 
 // ---- images ----

@@ -72,10 +72,6 @@ struct HitTriples {
 inline Call pass_triple(Ptr<Actor> actor, ByteTriple triple) {
     return resident_80077E20(actor, triple.first, triple.second, triple.third);
 }
-/// Nonzero: a contact, which ends the flight.
-inline Call test_flight_contact(Ptr<Actor> actor) {
-    return resident_800495DC(actor, flight_contact_size, flight_contact_size);
-}
 
 // ---- small steps ----
 

@@ -120,7 +120,7 @@ Answer search_first_list(Entry entry) {
             IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->byte_0C() == first_list_byte_0C),
                 AND(0x8010DF38, 4, candidate->kind() == first_list_kind)) {
                 BLOCK(0x8010DF48, 4);
-                CALL(range_test(main_actor_record, candidate, 2 * candidate->contact_radius()), 0x8010DF58, 2);
+                CALL(resident_8002300C(main_actor_record, candidate, 2 * candidate->contact_radius()), 0x8010DF58, 2);
                 if (in_reach) {
                     BLOCK(0x8010DF60, 5);
                     selected_object_ptr = candidate;
@@ -147,7 +147,7 @@ Answer search_second_list(Entry entry) {
             BLOCK(0x8010DFE8, 4);
             if ((kind = candidate->kind()) == kind_0x32) {
                 BLOCK(0x8010DFF8, 4);
-                CALL(range_test(main_actor_record, candidate, candidate->contact_radius()), 0x8010E008, 2);
+                CALL(resident_8002300C(main_actor_record, candidate, candidate->contact_radius()), 0x8010E008, 2);
                 if (!in_reach) goto next;
                 BLOCK(0x8010E010, 5);
                 end_walk();

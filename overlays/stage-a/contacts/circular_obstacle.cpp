@@ -73,7 +73,7 @@ Answer offer_side_prompt(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, Side
 /// Passes when the main actor is near and then within touching range.
 Answer test_near_then_touching(Ptr<MainActor> acting_record, Ptr<Actor> obstacle, SideCodes codes) {
     SECTION(0x8010A9E4) {
-        CALL(range_test(acting_record, obstacle, near_factor * obstacle->contact_radius()), 0x8010A9E4, 2);
+        CALL(resident_8002300C(acting_record, obstacle, near_factor * obstacle->contact_radius()), 0x8010A9E4, 2);
         if (!in_range) return done(false);
         BLOCK(0x8010A9EC, 8);
         note_push_out_direction();
@@ -123,7 +123,7 @@ Answer touch_obstacle_or_push_out(SideCodes codes) {
         acting_record = a0, obstacle = a1;
         if (acting_record->flag_halfword() & MainStatus::bits_8200) {
             BLOCK(0x8010DCB0, 3);
-            CALL(range_test(acting_record, obstacle, obstacle->contact_radius()), 0x8010DCBC, 2);
+            CALL(resident_8002300C(acting_record, obstacle, obstacle->contact_radius()), 0x8010DCBC, 2);
             if (!in_range) goto finish;
             BLOCK(0x8010DCC4, 3);
             note_push_out_direction();

@@ -78,7 +78,7 @@ Answer cylinder_contact_at_fixed_z() {
             if (!(chain_record->byte_46() & plain_contact_bit)) {
                 BLOCK(0x8010C31C, 5);
                 object->contact_mark() = 1;
-                CALL(react_to_contact(chain_record, object), 0x8010C330, 7);
+                CALL(resident_8001DC9C(chain_record, object, 0, 0), 0x8010C330, 7);
                 object_gate_byte = object_gate_2;
                 main_actor_record->stage_state() |= ActorFlag::flag_0x04;
                 goto finish;

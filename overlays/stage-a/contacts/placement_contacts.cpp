@@ -66,7 +66,7 @@ Answer contact_with_placement() {
         chain_record = a0, object = a1, s0 = word(chain_record) + 0x60;
         IF (v0, OR(0x8010A69C, 5, progress_800BF80D)) goto finish;
         BLOCK(0x8010A6B0, 2);
-        CALL(range_test(chain_record, object, contact_reach), 0x8010A6B8, 2);
+        CALL(resident_8002300C(chain_record, object, contact_reach), 0x8010A6B8, 2);
         if (!touching) goto finish;
         BLOCK(0x8010A6C0, 4);
         if (chain_record->placement_enable() == ChainRecord::placement_enabled) {
@@ -161,7 +161,7 @@ Answer widened_contact_with_placement() {
 }  // namespace
 
 BODY(stage_a, func_8010A670, contact_with_placement<resident_8001E860>());
-BODY(stage_b, func_8010A668, contact_with_placement<react_to_contact>());
+BODY(stage_b, func_8010A668, contact_with_placement<resident_8001DC9C>());
 BODY(stage_d, func_8010DE0C, contact_with_placement<resident_8001E860>());
 BODY(stage_e, func_8010BCC8, contact_with_placement<resident_8001E860>());
 BODY(stage_q, func_801091CC, contact_with_placement<resident_8001E860>());

@@ -24,7 +24,7 @@ s32 along_ring(s32 factor) { return fixed_mul(factor, main_actor_record->contact
 Answer hold_on_ring() {
     SECTION(0x8010A574) {
         BLOCK(0x8010A574, 2);
-        CALL(range_test(main_actor_record, object, hold_reach), 0x8010A57C, 2);
+        CALL(resident_8002300C(main_actor_record, object, hold_reach), 0x8010A57C, 2);
         if (!touching) return done();
         BLOCK(0x8010A584, 5);
         turn_mode = 1;

@@ -220,7 +220,7 @@ Answer draw_fixed_and_facing_models() {
         resident_data = resident_800A1CD4;
         depth_cue_factor = params->level();
         CALL(resident_800318A0(position, resident_data, resident_800A1CCC), 0x80117868, 8);
-        CALL(draw_effect_model(fixed_models[params->fixed_model_index()]), 0x80117888, 11);
+        CALL(resident_80027768(fixed_models[params->fixed_model_index()], 0, 0, 0), 0x80117888, 11);
         rotation->x() = 0;
         rotation->z() = 0;
         a2 = position->x();  // and it stays there for the call
@@ -236,7 +236,7 @@ Answer draw_fixed_and_facing_models() {
             position->y() = y + facing_lift - params->half_64();
         }
         CALL(resident_800318A0(position, resident_data, rotation), 0x801178DC, 8);
-        return leave_to_callee(draw_effect_model(facing_models[params->facing_model_index()]), 0x801178FC);
+        return leave_to_callee(resident_80027768(facing_models[params->facing_model_index()], 0, 0, 0), 0x801178FC);
     }
 }
 

@@ -275,7 +275,7 @@ Answer draw_four_passes(Address model) {
         do {
             JOIN(0x00, 3);
             CALL(resident_800318A0(self->position(), parameters, self->rotation()), 0x0C, 5);
-            CALL(draw_effect_model(model, self->depth_bias()), 0x20, 7);
+            CALL(resident_80027768(model, 0, self->depth_bias(), 0), 0x20, 7);
             self->turning_angle() += quarter_turn;
         } while (++index < 4);
         return done();
@@ -315,7 +315,7 @@ Answer draw_spiral() {
             shade_address += 4, angle += angle_step;
         } while (++index < spiral_length);
         BLOCK(0x80118A8C, 5);
-        return leave_to_callee(draw_point_list(word(points), spiral_length, word(spiral_shades), word(spiral_bytes)),
+        return leave_to_callee(resident_80029664(word(points), spiral_length, word(spiral_shades), word(spiral_bytes)),
                                0x80118AA0);
     }
 }
@@ -369,7 +369,7 @@ Answer draw_streak() {
         set_scale_words(scale_word_84 >> 1);
         // The image call finds the streak's two shade masks still in a2 and a3.
         CALL(resident_80027A4C(data_801099F0, word_801099EC, middle_shade_mask, end_shade_mask), 0x80118C70, 5);
-        return leave_to_callee(draw_point_list(word(points), streak_points, word(streak_shades), word(streak_bytes)),
+        return leave_to_callee(resident_80029664(word(points), streak_points, word(streak_shades), word(streak_bytes)),
                                0x80118C84);
     }
 }

@@ -403,7 +403,7 @@ Answer draw_colour_set(SetName number) {
     constexpr Int answer{v0};
 
     SECTION(0) {
-        CALL(draw_point_list(word(vertices), 2, word(colours), word(list_bytes)), 0x00, 2);
+        CALL(resident_80029664(word(vertices), 2, word(colours), word(list_bytes)), 0x00, 2);
         CALL(resident_800329E0(6), 0x08, 4);
         load_point(vertices[0]);
         CALL(resident_800317CC(0), 0x18, 2);
@@ -482,9 +482,9 @@ Answer draw() {
         level_word = v0;
         CALL(call_800321D8_on_pair(set_a), 0x8011931C, 7);
         s0 = fixed_part_model;
-        CALL(draw_effect_model(fixed_part_model, fixed_part_a2), 0x80119338, 4);
+        CALL(resident_80027768(fixed_part_model, 0, fixed_part_a2, 0), 0x80119338, 4);
         CALL(call_800321D8_on_pair(set_b), 0x80119348, 5);
-        CALL(draw_effect_model(fixed_part_model, fixed_part_a2), 0x8011935C, 25);
+        CALL(resident_80027768(fixed_part_model, 0, fixed_part_a2, 0), 0x8011935C, 25);
         RUN(0x801193C0, 0x80119460, draw_set_a());
         RUN(0x80119478, 0x80119534, draw_set_b());
         BLOCK(0x8011954C, 11);

@@ -141,7 +141,7 @@ Answer draw_element_group() {
             CALL(resident_800318A0(vectors[index], parameters->byte_triple().address, resident_800A1CCC), 0x8013B564,
                  9);
             a3 = parameters->element_phase();  // read before the call
-            CALL(draw_effect_model(words[index], value_minus_160, a3), 0x8013B588, 4);
+            CALL(resident_80027768(words[index], 0, value_minus_160, a3), 0x8013B588, 4);
         } while (++index < element_count);
         return done();
     }
@@ -164,7 +164,7 @@ Answer draw_element_pair() {
         do {
             JOIN(0x8013B658, 4);
             CALL(resident_800318A0(vectors[index], bytes, resident_800A1CCC), 0x8013B668, 7);
-            CALL(draw_effect_model(data_address, 0, parameters->element_phase()), 0x8013B684, 4);
+            CALL(resident_80027768(data_address, 0, 0, parameters->element_phase()), 0x8013B684, 4);
         } while (++index < pair_count);
         return done();
     }
@@ -172,7 +172,7 @@ Answer draw_element_pair() {
 
 Call draw_closing_element(Ptr<Oscillator> oscillator, Address data_address, s32 random_part) {
     parameter_word_90 = oscillator->output() + (random_part & 0x7F);
-    return draw_effect_model(data_address, -100);
+    return resident_80027768(data_address, 0, -100, 0);
 }
 
 Answer draw() {

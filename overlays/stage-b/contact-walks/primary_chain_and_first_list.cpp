@@ -38,7 +38,7 @@ Answer meet_by_type() {
             return leave(primary_type_cases[index]);
         }
         CASE(0x8010FD88, 5) {
-            CALL(react_to_contact(primary, list_record), 0x8010FD9C, 1);
+            CALL(resident_8001DC9C(primary, list_record, 0, 0), 0x8010FD9C, 1);
             list_record->flags() = ActorFlag::dealt_with;
         stop:
             JOIN(0x8010FDA0, 2);
@@ -51,21 +51,21 @@ Answer meet_by_type() {
             end_walk();
         }
         CASE(0x8010FDC4, 5) {
-            CALL(react_to_contact(primary, list_record), 0x8010FDD8, 3);
+            CALL(resident_8001DC9C(primary, list_record, 0, 0), 0x8010FDD8, 3);
             list_record->flags() = ActorFlag::dealt_with;
             primary->contact_mark() = PrimaryRecord::marked;
             goto stop;
         }
         CASE(0x8010FDE4, 5) {
-            CALL(react_to_contact(primary, list_record), 0x8010FDF8, 2);
+            CALL(resident_8001DC9C(primary, list_record, 0, 0), 0x8010FDF8, 2);
             list_record->flags() = ActorFlag::dealt_with;
         }
-        CASE(0x8010FE00, 3) {  // with +0x5E set, resident_8001E860; else react_to_contact with a3 5
+        CASE(0x8010FE00, 3) {  // with +0x5E set, resident_8001E860; else resident_8001DC9C with a3 5
             CALL(resident_80022F04(primary, list_record), 0x8010FE0C, 2);
             if (!answer) return done();
             IF (AT(0x8010FE14, 4, list_record->byte_5E())) goto call_8001E860;
             BLOCK(0x8010FE24, 4);
-            CALL(react_to_contact(primary, list_record, reaction_a3_5), 0x8010FE34, 2);
+            CALL(resident_8001DC9C(primary, list_record, 0, reaction_a3_5), 0x8010FE34, 2);
             end_walk();
         }
         CASE(0x8010FE3C, 3) {  // with bit 0x04 of its flags, the record gets resident_8001E860 and mark 4
@@ -78,14 +78,14 @@ Answer meet_by_type() {
                 return done();
             }
             BLOCK(0x8010FE80, 4);
-            CALL(react_to_contact(primary, list_record), 0x8010FE90, 2);
+            CALL(resident_8001DC9C(primary, list_record, 0, 0), 0x8010FE90, 2);
             goto stop_unless_it_goes_on;
         }
         CASE(0x8010FE98, 3) {
             CALL(resident_80022F04(primary, list_record), 0x8010FEA4, 2);
             if (!answer) return done();
             BLOCK(0x8010FEAC, 5);
-            CALL(react_to_contact(primary, list_record), 0x8010FEC0, 2);
+            CALL(resident_8001DC9C(primary, list_record, 0, 0), 0x8010FEC0, 2);
             list_record->contact_mark() = mark_2;
         stop_unless_it_goes_on:
             JOIN(0x8010FEC8, 2);

@@ -29,7 +29,7 @@ constexpr Int answer{v0};
 /// angle.
 Answer call_8001E860_and_mark() {
     SECTION(0x80110064) {
-        CALL(test_part_contact(primary, list_record, list_record->placement_record(0)), 0x80110064, 2);
+        CALL(resident_8002313C(primary, list_record, list_record->placement_record(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
         CALL(resident_8001E860(primary, list_record, list_record->placement_record(0), a3_0x400), 0x80110080, 9);
@@ -85,7 +85,7 @@ Answer react_and_mark_primary() {
         CALL(resident_80022F04(primary, list_record), 0x80110224, 2);
         if (!answer) return done(false);
         BLOCK(0x8011022C, 5);
-        CALL(react_to_contact(primary, list_record), 0x80110240, 3);
+        CALL(resident_8001DC9C(primary, list_record, 0, 0), 0x80110240, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8011024C, 2);
             primary->contact_mark() = PrimaryRecord::marked;
@@ -143,7 +143,7 @@ Answer meet_by_type() {
             CALL(resident_80022F04(primary, list_record), 0x80110320, 2);
             if (!answer) return done();
             BLOCK(0x80110328, 5);
-            CALL(react_to_contact(primary, list_record, reaction_a3_5), 0x8011033C);
+            CALL(resident_8001DC9C(primary, list_record, 0, reaction_a3_5), 0x8011033C);
         stop:
             BLOCK(0x8011033C, 2);
             end_walk();

@@ -24,11 +24,11 @@ Answer react(Reactions reactions) {
         if (reactions.through_host) return leave(reactions.cases[type_a]);
         JUMP(reactions.cases[type_a])
         CASE(0x8010E75C, 5) {
-            CALL(react_to_contact(record_a, record_b), 0x8010E770, 3);
+            CALL(resident_8001DC9C(record_a, record_b, 0, 0), 0x8010E770, 3);
             mark_b();
         }
         CASE(0x8010E77C, 5) {
-            CALL(react_to_contact(record_a, record_b), 0x8010E790, 3);
+            CALL(resident_8001DC9C(record_a, record_b, 0, 0), 0x8010E790, 3);
             mark_b();
         }
         CASE(0x8010E79C, 5) {
@@ -36,12 +36,12 @@ Answer react(Reactions reactions) {
             goto stop;
         }
         CASE(0x8010E7B8, 5) {
-            CALL(react_to_contact(record_a, record_b), 0x8010E7CC, 3);
+            CALL(resident_8001DC9C(record_a, record_b, 0, 0), 0x8010E7CC, 3);
             mark_b();
             record_a->contact_mark() = PrimaryRecord::marked;
         }
         CASE(0x8010E7E4, 5) {  // the walk goes on
-            CALL(react_to_contact(record_a, record_b), 0x8010E7F8, 2);
+            CALL(resident_8001DC9C(record_a, record_b, 0, 0), 0x8010E7F8, 2);
             mark_b();
             return done();
         }

@@ -87,6 +87,6 @@ struct ContactClass {
     };
 };
 
-constexpr int reaction_a3_5 = 5;  // the a3 that some cases pass to react_to_contact
+constexpr int reaction_a3_5 = 5;  // the a3 that some cases pass to resident_8001DC9C
 
 }  // namespace stage_b::contacts

@@ -193,7 +193,7 @@ Answer primary_meets_linking_object() {
             CALL(resident_80022F04(primary, list_record), 0x8010C5D0, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8010C5D8, 4);
-            CALL(react_to_contact(primary, list_record, reaction_a3_5), 0x8010C5E8, 2);
+            CALL(resident_8001DC9C(primary, list_record, 0, reaction_a3_5), 0x8010C5E8, 2);
             goto stop;
         }
         BLOCK(0x8010C5F0, 5);

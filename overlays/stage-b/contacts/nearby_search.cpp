@@ -20,7 +20,7 @@ Answer search_first_list() {
             IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->byte_0C() == byte_0C_9),
                 AND(0x8010C790, 4, candidate->kind() == type_23)) {
                 BLOCK(0x8010C7A0, 6);
-                CALL(range_test(main_actor_record, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
+                CALL(resident_8002300C(main_actor_record, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
                 if (v0 != 0) {
                     BLOCK(0x8010C7C0, 5);
                     found_record_ptr = candidate;
@@ -41,7 +41,7 @@ Answer search_second_list() {
             BLOCK(0x8010C820, 9);
             IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == type_73)) {
                 BLOCK(0x8010C854, 5);
-                CALL(range_test(main_actor_record, candidate, 2 * candidate->reach()), 0x8010C868, 2);
+                CALL(resident_8002300C(main_actor_record, candidate, 2 * candidate->reach()), 0x8010C868, 2);
                 if (v0 != 0) {
                     BLOCK(0x8010C870, 3);
                     end_walk();

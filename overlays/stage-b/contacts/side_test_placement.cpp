@@ -54,7 +54,7 @@ Answer test_range_and_place(int code_flags) {
     constexpr Int dist{a0};
 
     SECTION(0x8010ACC8) {
-        CALL(range_test(main_actor_record, other, other->reach() * range_factor), 0x8010ACC8, 2);
+        CALL(resident_8002300C(main_actor_record, other, other->reach() * range_factor), 0x8010ACC8, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010ACD0, 8);
         placement_angle = at<s16>(contact_angle.address) + half_turn;

@@ -275,7 +275,7 @@ Answer falling_fade_behaviour() {
 // ---- drawers ----
 
 Call place_own_model() { return model_set_up(self->position(), self->look(), self->triple_48()); }
-Call draw_own_model() { return draw_effect_model(self->model(), self->half_44(), self->half_32(), self->byte_29()); }
+Call draw_own_model() { return resident_80027768(self->model(), self->half_44(), self->half_32(), self->byte_29()); }
 
 Answer draw_own_model_once() {
     constexpr Frame frame{0x18, 0x10, s0, ra};

@@ -224,7 +224,7 @@ Answer draw_model_with_stack_vector(Address model, Address base_vector) {
         parameter_word_90 = v1;
         stack_vector[1] = v0;
         CALL(model_set_up(self->position(), stack_vector, self->triple_48()), 0x8013CD50, 6);
-        CALL(draw_effect_model(model, value_minus_30, kept_halves->half_52()), 0x8013CD68, 4);
+        CALL(resident_80027768(model, 0, value_minus_30, kept_halves->half_52()), 0x8013CD68, 4);
         return drawer_frame.ret();
     }
 }

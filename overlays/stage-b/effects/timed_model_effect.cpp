@@ -85,7 +85,7 @@ Answer draw_fixed_model() {
         self = a0;
         set_parameter_word(self->word_50());
         CALL(resident_800318A0(self->position(), resident_800A1CD4, self->triple_48()), 0x8013CF48, 6);
-        CALL(draw_effect_model(fixed_model, self->half_4E(), self->half_32(), 0), 0x8013CF60, 4);
+        CALL(resident_80027768(fixed_model, self->half_4E(), self->half_32(), 0), 0x8013CF60, 4);
         return frame.ret();
     }
 }

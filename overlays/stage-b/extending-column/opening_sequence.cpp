@@ -130,7 +130,7 @@ Answer trigger_steps() {
         SELECT(step)
         WHEN(awaiting_main_actor) {
             BLOCK(0x80122F54, 7);
-            CALL(range_test(main_actor, self, 2 * self->size_80() + 8), 0x80122F70, 2);
+            CALL(resident_8002300C(main_actor, self, 2 * self->size_80() + 8), 0x80122F70, 2);
             if (!in_range) goto unfinished;
             BLOCK(0x80122F78, 2);
             CALL(resident_8005308C(), 0x80122F80, 2);

@@ -29,7 +29,7 @@ Answer respond_by_bit_0x04() {
                 second->flag_byte() = v0;
             } else {
                 BLOCK(0x80110C24, 4);
-                CALL(react_to_contact(first, second, a3_0), 0x80110C34, 3);
+                CALL(resident_8001DC9C(first, second, 0, a3_0), 0x80110C34, 3);
                 if (!(outcome & ReactionAnswer::bit_0x80)) {
                     BLOCK(0x80110C40, 1);
                     end_walk();
@@ -55,7 +55,7 @@ Answer respond_by_flag_5E() {
                 CALL(resident_8001E860(first, second, 0, 0), 0x80110C9C, 2);
             } else {
                 BLOCK(0x80110CA4, 4);
-                CALL(react_to_contact(first, second, a3_5), 0x80110CB4, 1);
+                CALL(resident_8001DC9C(first, second, 0, a3_5), 0x80110CB4, 1);
             }
             JOIN(0x80110CB8, 1);
             end_walk();
@@ -73,7 +73,7 @@ Answer respond_with_a3_5() {
         a0 = first;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x80110FAC, 4);
-            CALL(react_to_contact(first, second, a3_5), 0x80110FBC, 2);
+            CALL(resident_8001DC9C(first, second, 0, a3_5), 0x80110FBC, 2);
             end_walk();
         }
         JOIN(0x80110FC4, 5);
@@ -92,7 +92,7 @@ Answer respond_and_mark_first() {
         a0 = first;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801110DC, 4);
-            CALL(react_to_contact(first, second, a3_0), 0x801110EC, 3);
+            CALL(resident_8001DC9C(first, second, 0, a3_0), 0x801110EC, 3);
             if (outcome & ReactionAnswer::bit_0x80) {
                 BLOCK(0x801110F8, 1);
                 first->flag_byte() = mark_2;
@@ -118,7 +118,7 @@ Answer respond_and_mark_second() {
         a0 = first;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801111B0, 4);
-            CALL(react_to_contact(first, second, a3_0), 0x801111C0, 4);
+            CALL(resident_8001DC9C(first, second, 0, a3_0), 0x801111C0, 4);
             v1 = mark_2;
             second->flag_byte() = v1;
             outcome &= ReactionAnswer::bit_0x80;

@@ -186,7 +186,7 @@ Answer chain_meets_list_1() {
                     goto next;
                 }
                 CASE(0x80113A94, 4) {
-                    CALL(test_part_contact(record, object, object->part(0)), 0x80113AA4, 2);
+                    CALL(resident_8002313C(record, object, object->part(0)), 0x80113AA4, 2);
                     if (!answer) {
                         v0 = scratchpad;
                         goto next;

@@ -103,7 +103,7 @@ Answer scan_chain() {
             BLOCK(0x8010FCEC, 4);
             if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010FCFC, 4);
-            CALL(range_test(chain, record_x, record_x->reach() + value_0x64), 0x8010FD0C, 2);
+            CALL(resident_8002300C(chain, record_x, record_x->reach() + value_0x64), 0x8010FD0C, 2);
             if (!answer) goto next_record;
             BLOCK(0x8010FD14, 4);
             CALL(resident_8001E860(chain, record_x, 0, 0), 0x8010FD24, 2);

@@ -121,7 +121,7 @@ Answer chain_meets_second_list() {
                     CALL(resident_80022F04(chain, list_record), 0x8010FFF4, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FFFC, 5);
-                    CALL(react_to_contact(chain, list_record, handler_7_argument), 0x80110010, 3);
+                    CALL(resident_8001DC9C(chain, list_record, 0, handler_7_argument), 0x80110010, 3);
                     if (answer & ReactionAnswer::bit_0x80) {
                         BLOCK(0x8011001C, 6);
                         chain->contact_mark() = handler_7_mark;

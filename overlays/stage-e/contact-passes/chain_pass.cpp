@@ -84,7 +84,7 @@ Answer chain_meets_first_list() {
                     BLOCK(0x8010F99C, 13);
                     if (!heights_meet(chain, entry, fixed_extent, fixed_extent)) goto next;
                     BLOCK(0x8010F9D0, 5);
-                    CALL(react_to_contact(chain, entry, 1), 0x8010F9E4, 2);
+                    CALL(resident_8001DC9C(chain, entry, 0, 1), 0x8010F9E4, 2);
                     answer = answer & ReactionAnswer::leaves_record_out;
                     goto end_walk_of_record;
                 }
@@ -96,7 +96,7 @@ Answer chain_meets_first_list() {
                     BLOCK(0x8010FA10, 4);
                     if (entry->byte_5E()) goto end_walk_here;
                     BLOCK(0x8010FA20, 4);
-                    CALL(react_to_contact(chain, entry, 2), 0x8010FA30, 2);
+                    CALL(resident_8001DC9C(chain, entry, 0, 2), 0x8010FA30, 2);
                     answer = answer & ReactionAnswer::leaves_record_out;
                     goto end_walk_of_record;
                 }
@@ -118,7 +118,7 @@ Answer chain_meets_first_list() {
                     BLOCK(0x8010FAC4, 4);
                     if (!entry->response_choice()) {
                         BLOCK(0x8010FAD4, 4);
-                        CALL(react_to_contact(chain, entry, 3), 0x8010FAE4, 2);
+                        CALL(resident_8001DC9C(chain, entry, 0, 3), 0x8010FAE4, 2);
                         answer = answer & ReactionAnswer::leaves_record_out;
                         goto end_walk_of_record;
                     }
@@ -175,7 +175,7 @@ Answer meet_reference_or_link_body() {
             CALL(resident_80022F04(chain, entry), 0x8010D428, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D430, 4);
-            CALL(react_to_contact(chain, entry, 3), 0x8010D440, 2);
+            CALL(resident_8001DC9C(chain, entry, 0, 3), 0x8010D440, 2);
             goto end_walk_of_record;
         }
         BLOCK(0x8010D448, 5);

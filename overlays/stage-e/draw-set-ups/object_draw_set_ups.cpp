@@ -179,7 +179,7 @@ Answer draw_with_fixed_data() {
         effects::set_far_colour_black();
         scratch_1F800090 = self->word_50();
         CALL(resident_800318A0(self->position(), resident_800A1CD4, self->triple_48()), 0x8012EC50, 6);
-        CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->y(), 0), 0x8012EC68, 4);
+        CALL(resident_80027768(fixed_data, self->half_4E(), self->y(), 0), 0x8012EC68, 4);
         return frame.ret();
     }
 }

@@ -126,7 +126,7 @@ Answer react_within_window() {
         }
         if (v0) goto out;
         BLOCK(0x80110610, 4);
-        CALL(react_to_contact(actor, object, 1), 0x80110620, 3);
+        CALL(resident_8001DC9C(actor, object, 0, 1), 0x80110620, 3);
         if (answer & bit_0x80) {
             BLOCK(0x8011062C, 1);
             actor->contact_mark() = value_2B;

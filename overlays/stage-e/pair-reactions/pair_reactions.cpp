@@ -47,7 +47,7 @@ Answer react_within_height() {
         BLOCK(0x80110C54, 4);
         if (record_b->response_choice()) goto by_byte_BF;
         BLOCK(0x80110C64, 4);
-        CALL(react_to_contact(record_a, record_b, 3), 0x80110C74, 2);
+        CALL(resident_8001DC9C(record_a, record_b, 0, 3), 0x80110C74, 2);
         goto mark;
     by_byte_BF:
         BLOCK(0x80110C7C, 4);
@@ -93,7 +93,7 @@ Answer react_gated_by_5E() {
             goto skip_reaction;
         }
         BLOCK(0x80110924, 5);
-        CALL(react_to_contact(record_a, record_b, 2), 0x80110938, 3);
+        CALL(resident_8001DC9C(record_a, record_b, 0, 2), 0x80110938, 3);
         if (!(answer & bit_0x80)) goto ends_walk;
         BLOCK(0x80110944, 1);
         record_a->event() = a_event;
@@ -128,7 +128,7 @@ Answer react_within_height_gate() {
         CALL(resident_80022F04(record_a, record_b), 0x80110ACC, 2);
         if (!answer) goto out;
         BLOCK(0x80110AD4, 4);
-        CALL(react_to_contact(record_a, record_b, a3_0x80), 0x80110AE4, 3);
+        CALL(resident_8001DC9C(record_a, record_b, 0, a3_0x80), 0x80110AE4, 3);
         if (!(answer & bit_0x80)) goto mark;
         BLOCK(0x80110AF0, 6);
         record_a->event() = a_event;

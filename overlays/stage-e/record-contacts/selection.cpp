@@ -57,7 +57,7 @@ Answer choose_record() {
             BLOCK(0x8010C534, 4);
             if (e->kind() != first_hit_kind) goto next;
             BLOCK(0x8010C544, 9);
-            CALL(range_test(main, e, first_hit_range(e)), 0x8010C568, 2);
+            CALL(resident_8002300C(main, e, first_hit_range(e)), 0x8010C568, 2);
             if (!answer) goto next;
             BLOCK(0x8010C570, 5);
             take(e);
@@ -79,7 +79,7 @@ Answer choose_record() {
             JOIN(0x8010C5B4, 3);
             if (flag) goto next;
             BLOCK(0x8010C5C0, 5);
-            CALL(range_test(main, e, e->reach() + nearest_margin), 0x8010C5D4, 2);
+            CALL(resident_8002300C(main, e, e->reach() + nearest_margin), 0x8010C5D4, 2);
             if (!answer) goto next;
             BLOCK(0x8010C5DC, 7);
             candidate = candidate_value;
@@ -102,7 +102,7 @@ Answer choose_record() {
             BLOCK(0x8010C670, 4);
             if (e->kind() != pass_2_kind) goto next_in_pass_2;
             BLOCK(0x8010C680, 4);
-            CALL(range_test(main, e, e->reach()), 0x8010C690, 2);
+            CALL(resident_8002300C(main, e, e->reach()), 0x8010C690, 2);
             if (!answer) goto next_in_pass_2;
             BLOCK(0x8010C698, 5);
             chosen_record_ptr = e;

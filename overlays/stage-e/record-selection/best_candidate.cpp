@@ -29,7 +29,7 @@ Answer keep_best_candidate() {
         JOIN(0x801107B8, 3);
         if (gate) goto out;
         BLOCK(0x801107C4, 3);
-        CALL(range_test(record_a, record_b, record_b->reach() + search_margin), 0x801107D0, 2);
+        CALL(resident_8002300C(record_a, record_b, record_b->reach() + search_margin), 0x801107D0, 2);
         if (!answer) goto out;
         BLOCK(0x801107D8, 7);
         v0 = scratchpad;

@@ -55,7 +55,7 @@ Answer meet_kind_8() {
         main = a0, object = a1;
         if (contacts_stopped(main)) goto finish;
         BLOCK(0x8010BB00, 2);
-        CALL(range_test(main, object, object->contact_radius() + 150), 0x8010BB08, 2);
+        CALL(resident_8002300C(main, object, object->contact_radius() + 150), 0x8010BB08, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BB10, 7);
         angle = angle_to_contact();
@@ -102,7 +102,7 @@ Answer meet_kind_11_body() {
         main = a0, object = a1;
         if (contacts_stopped(main)) goto finish;
         BLOCK(0x8010A690, 2);
-        CALL(range_test(main, object, 2 * object->contact_radius()), 0x8010A698, 2);
+        CALL(resident_8002300C(main, object, 2 * object->contact_radius()), 0x8010A698, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010A6A0, 9);
         object->contact_mark() = contact_mark_1;
@@ -142,14 +142,14 @@ Answer meet_contact_class_9() {
         BLOCK(0x8010C200, 5);
         if (!(main->flag_bits() & MainStatus::bits_8200)) goto marked;
         BLOCK(0x8010C214, 3);
-        CALL(range_test(main, object, object->contact_radius()), 0x8010C220, 2);
+        CALL(resident_8002300C(main, object, object->contact_radius()), 0x8010C220, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010C228, 3);
         angle = angle_to_contact();
         goto push;
     marked:
         BLOCK(0x8010C234, 4);
-        CALL(range_test(main, object, 2 * object->contact_radius()), 0x8010C244, 2);
+        CALL(resident_8002300C(main, object, 2 * object->contact_radius()), 0x8010C244, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010C24C, 9);
         object->contact_mark() = contact_mark_1;
@@ -190,7 +190,7 @@ Answer push_out_then_post() {
     ROUTINE(0x8010B944, 10) {
         frame.open();
         main = a0, object = a1;
-        CALL(range_test(main, object, object->contact_radius()), 0x8010B96C, 2);
+        CALL(resident_8002300C(main, object, object->contact_radius()), 0x8010B96C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010B974, 3);
         s3 = scratchpad;
@@ -242,7 +242,7 @@ Answer post_on_bits_then_push_out() {
     ROUTINE(0x8010BC9C, 10) {
         frame.open();
         main = a0, object = a1;
-        CALL(range_test(main, object, object->contact_radius() + range_200), 0x8010BCC4, 2);
+        CALL(resident_8002300C(main, object, object->contact_radius() + range_200), 0x8010BCC4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCCC, 6);
         angle = angle_to_contact();
@@ -274,7 +274,7 @@ Answer post_on_touch() {
         BLOCK(0x8010BE34, 4);
         if (actor->flag_bits() & MainStatus::bits_8200) goto finish;
         BLOCK(0x8010BE44, 2);
-        CALL(range_test(actor, object, object->contact_radius() + range_200), 0x8010BE4C, 2);
+        CALL(resident_8002300C(actor, object, object->contact_radius() + range_200), 0x8010BE4C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BE54, 5);
         facing_angle = angle_to_contact();
@@ -308,7 +308,7 @@ Answer post_then_push_out() {
     ROUTINE(0x8010BF14, 10) {
         frame.open();
         main = a0, object = a1;
-        CALL(range_test(main, object, object->contact_radius() + range_200), 0x8010BF3C, 2);
+        CALL(resident_8002300C(main, object, object->contact_radius() + range_200), 0x8010BF3C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BF44, 6);
         angle = angle_to_contact();

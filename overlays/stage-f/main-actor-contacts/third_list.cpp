@@ -62,7 +62,7 @@ Answer meet_kind_5_body() {
         progress_800BF840 = kind_5_progress;
     contact:
         JOIN(0x8010B8A0, 4);
-        CALL(range_test(actor, object, object->contact_radius()), 0x8010B8B0, 2);
+        CALL(resident_8002300C(actor, object, object->contact_radius()), 0x8010B8B0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010B8B8, 3);
         CALL(resident_cos(contact_angle + half_turn), 0x8010B8C4, 11);

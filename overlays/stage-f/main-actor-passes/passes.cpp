@@ -193,7 +193,7 @@ Answer find_touched_record() {
             if (kind != kind_205) goto next_first;
         test_first:
             BLOCK(0x8010C458, 10);
-            CALL(range_test(actor, record, 2 * record->contact_radius()), 0x8010C480, 2);
+            CALL(resident_8002300C(actor, record, 2 * record->contact_radius()), 0x8010C480, 2);
             if (v0 == 0) goto next_first;
             BLOCK(0x8010C488, 4);
             end_walk();
@@ -213,7 +213,7 @@ Answer find_touched_record() {
             BLOCK(0x8010C4F4, 4);
             if (record->kind() != kind_50) goto next_second;
             BLOCK(0x8010C504, 9);
-            CALL(range_test(actor, record, 2 * record->contact_radius()), 0x8010C528, 2);
+            CALL(resident_8002300C(actor, record, 2 * record->contact_radius()), 0x8010C528, 2);
             if (v0 == 0) goto next_second;
             BLOCK(0x8010C530, 3);
             found_contact_ptr = record;

@@ -26,7 +26,7 @@ Answer post_request_ahead() {
         frame.open();
         mover = a0;
         object = a1;
-        CALL(range_test(mover, object, mul(a2, object->reach())), 0x80110204, 2);
+        CALL(resident_8002300C(mover, object, mul(a2, object->reach())), 0x80110204, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011020C, 6);
         angle = contact_heading();
@@ -75,7 +75,7 @@ Answer push_out_then_post_request() {
         mover = a0;
         object = a1;
         base = scratchpad;
-        CALL(range_test(mover, object, object->reach()), 0x8010FEB8, 2);
+        CALL(resident_8002300C(mover, object, object->reach()), 0x8010FEB8, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010FEC0, 3);
         // The whole contact angle word, unmasked, plus 0x800.
@@ -134,14 +134,14 @@ Answer mark_partner_and_post_request(u16 flag_bits) {
         object = a1;
         if ((u16(mover->flag_word()) & flag_bits) == 0) goto at_0x8011073C;
         BLOCK(0x8011071C, 3);
-        CALL(range_test(mover, object, object->reach()), 0x80110728, 2);
+        CALL(resident_8002300C(mover, object, object->reach()), 0x80110728, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80110730, 3);
         angle = contact_heading();
         goto distance_test;
 
         BLOCK(0x8011073C, 5);
-        CALL(range_test(mover, object, 2 * object->reach()), 0x80110750, 2);
+        CALL(resident_8002300C(mover, object, 2 * object->reach()), 0x80110750, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80110758, 10);
         object->partner_state() = in_contact;

@@ -27,7 +27,7 @@ Answer post_side_request() {
         object = a1;
         if (object->byte_03() == 0) goto pair_test;
         BLOCK(0x80110020, 5);
-        CALL(range_test(mover, object, object->reach() + contact_margin), 0x80110034, 2);
+        CALL(resident_8002300C(mover, object, object->reach() + contact_margin), 0x80110034, 2);
         if (v0 == 0) {
             v0 = scratchpad;
             goto at_0x801101B8;

@@ -38,7 +38,7 @@ Answer set_gate_on_contact() {
         BLOCK(0x80110568, 5);
         range = object->reach();
         range = (range << 1) + range;  // three times the object's reach
-        CALL(range_test(mover, object, range), 0x8011057C, 2);
+        CALL(resident_8002300C(mover, object, range), 0x8011057C, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80110584, 4);
         if (object_gate_byte != 0) goto push_out;

@@ -126,11 +126,11 @@ Answer draw_two_models() {
         self->rotation()->y() = u16(self->rotation()->y()) + quarter_turn;
         CALL(resident_800318A0(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);
         self->rotation()->y() = u16(self->rotation()->y()) - quarter_turn;
-        CALL(draw_effect_model(first_model, model_call_a2, self->cycle_value()), 0x80127810, 4);
+        CALL(resident_80027768(first_model, 0, model_call_a2, self->cycle_value()), 0x80127810, 4);
         if (self->with_second_model() == 0) goto leave;
         BLOCK(0x80127820, 3);
         CALL(resident_800318A0(Ptr<ShortVector>{u32(position)}, colour, angles), 0x8012782C, 6);
-        CALL(draw_effect_model(second_model, model_call_a2, self->cycle_value()), 0x80127844);
+        CALL(resident_80027768(second_model, 0, model_call_a2, self->cycle_value()), 0x80127844);
     leave:
         BLOCK(0x80127844, 7);
         return frame.ret();

@@ -63,7 +63,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111A98, 4) {  // a record that faces an object in contact claims the frame's target
-                CALL(range_test(record, object, object->reach()), 0x80111AA8, 2);
+                CALL(resident_8002300C(record, object, object->reach()), 0x80111AA8, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80111AB0, 5);
                 if ((u16(record->flag_word()) & MainStatus::blocks_range_tests) != 0) goto next;

@@ -77,7 +77,7 @@ Answer claim_side_point() {
         claim_code = claim_code_73;
     push_out:
         JOIN(0x80111F0C, 5);
-        CALL(range_test(record, object, object->reach()), 0x80111F20, 2);
+        CALL(resident_8002300C(record, object, object->reach()), 0x80111F20, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80111F28, 3);
         // θ = the whole word at 0x1F80009C + 2048, its low 12 bits not taken.

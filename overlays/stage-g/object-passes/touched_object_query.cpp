@@ -59,7 +59,7 @@ Answer find_touched_object() {
             reach = 2 * object->reach();
         test:
             JOIN(0x8011188C, 7);
-            CALL(range_test(main, object, reach), 0x801118A8, 2);
+            CALL(resident_8002300C(main, object, reach), 0x801118A8, 2);
             if (v0 == 0) goto next_in_first_list;
             BLOCK(0x801118B0, 4);
             object->flag_byte() = first_mark;

@@ -79,7 +79,7 @@ Answer draw_trail(TrailTables data) {
 
     call_80029664:
         BLOCK(0x801140C8, 7);
-        CALL(draw_point_list(data.history, index, data.colours, data.bytes), 0x801140E4, 4);
+        CALL(resident_80029664(data.history, index, data.colours, data.bytes), 0x801140E4, 4);
         return frame.ret();
     }
 }

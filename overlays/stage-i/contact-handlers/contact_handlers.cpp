@@ -39,7 +39,7 @@ Answer meet_kind_8() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(range_test(actor, object, object->collision_radius() + reach_margin), 0x80109804, 2);
+        CALL(resident_8002300C(actor, object, object->collision_radius() + reach_margin), 0x80109804, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010980C, 5);
         angle = contact_heading();
@@ -93,7 +93,7 @@ Answer meet_kind_75() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(range_test(actor, object, object->collision_radius() + reach_margin), 0x80109994, 2);
+        CALL(resident_8002300C(actor, object, object->collision_radius() + reach_margin), 0x80109994, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010999C, 6);
         angle = contact_heading();
@@ -139,7 +139,7 @@ Answer meet_kinds_14_and_15() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(range_test(actor, object, object->collision_radius()), 0x80109AF0, 2);
+        CALL(resident_8002300C(actor, object, object->collision_radius()), 0x80109AF0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80109AF8, 3);
         // The whole word, not its angle: the turn functions take it as it stands.

@@ -283,7 +283,7 @@ Answer draw() {
         CALL(resident_rand(), 0x801121F8, 6);
         drawing_parameter_90 = answer & param_mask_3FF;
         CALL(resident_800318A0(self->position(), four_byte_vector.address(), self->rotation()), 0x80112210, 5);
-        CALL(draw_effect_model(Drawing::model, 0, self->depth_bias(), s16(self->frame_phase())), 0x80112224);
+        CALL(resident_80027768(Drawing::model, 0, self->depth_bias(), s16(self->frame_phase())), 0x80112224);
 
     leave:
         BLOCK(0x80112224, 8);

@@ -77,7 +77,7 @@ Answer chain_against_first_list() {
                 BLOCK(0x8010A378, 1);
             second_reaction:
                 JOIN(0x8010A37C, 3);
-                CALL(react_to_contact(chain, object, second_reaction_argument), 0x8010A388, 1);
+                CALL(resident_8001DC9C(chain, object, 0, second_reaction_argument), 0x8010A388, 1);
                 v0 = v0 & ReactionAnswer::goes_on;
             reaction_answered:
                 JOIN(0x8010A38C, 2);

@@ -54,7 +54,7 @@ Answer draw_facing_model() {
         CALL(resident_atan2(dx, dz), 0x80111634, 5);
         self->rotation()->y() = facing;
         CALL(resident_800318A0(self->position(), vector, self->rotation()), 0x80111648, 5);
-        CALL(effects::draw_effect_model(model, self->depth_bias()), 0x8011165C);
+        CALL(resident_80027768(model, 0, self->depth_bias(), 0), 0x8011165C);
     done:
         BLOCK(0x8011165C, 5);
         return frame.ret();

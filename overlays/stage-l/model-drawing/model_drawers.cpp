@@ -64,7 +64,7 @@ Answer draw_four_fold() {
         do {
             JOIN(0x8011020C, 4);
             CALL(resident_80031AC4(self->position(), copied_words[2].address(), self->angle_block()), 0x8011021C, 5);
-            CALL(draw_effect_model(model, self->half_32()), 0x80110230, 7);
+            CALL(resident_80027768(model, 0, self->half_32(), 0), 0x80110230, 7);
             self->half_4E() += quarter_turn;
             copy = copy + 1;
         } while (s32(copy) < copies);
@@ -119,7 +119,7 @@ Answer draw_facing() {
         CALL(resident_atan2(offset_x, offset_z), 0x8011150C, 5);
         self->angle_4A() = v0;
         CALL(resident_800318A0(self->position(), parameters.get(), self->angle_block()), 0x80111520, 6);
-        CALL(draw_effect_model(facing_model, self->half_32()), 0x80111538, 4);
+        CALL(resident_80027768(facing_model, 0, self->half_32(), 0), 0x80111538, 4);
         return frame.ret();
     }
 }

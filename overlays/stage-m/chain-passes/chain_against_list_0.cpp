@@ -75,7 +75,7 @@ Answer pair_chain_with_list_zero() {
                     BLOCK(0x8010AFB0, 1);
                 call_8001DC9C:
                     JOIN(0x8010AFB4, 3);
-                    CALL(react_to_contact(chain, entry_record, value_1), 0x8010AFC0, 1);
+                    CALL(resident_8001DC9C(chain, entry_record, 0, value_1), 0x8010AFC0, 1);
                     v0 = v0 & ReactionAnswer::goes_on;
                 answered:
                     JOIN(0x8010AFC4, 2);

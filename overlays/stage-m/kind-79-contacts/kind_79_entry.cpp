@@ -138,7 +138,7 @@ Answer chain_meets_kind_79_entry() {
 
     call_8001DC9C:
         BLOCK(0x8010A5A8, 4);
-        CALL(react_to_contact(record, entry), 0x8010A5B8, 5);
+        CALL(resident_8001DC9C(record, entry, 0, 0), 0x8010A5B8, 5);
         entry->main_state() = Kind79Entry::MainState::state_1;
         entry->sub_state() = 0;
         if (record->byte_5E() != 0) goto weigh;

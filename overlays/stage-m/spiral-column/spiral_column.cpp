@@ -233,7 +233,7 @@ Answer draw_spiral_column() {
         } while (++index < ribbon_points);
 
         BLOCK(0x80110E40, 4);
-        CALL(draw_point_list(ribbon.get(), ribbon_points, ribbon_colours.get(), ribbon_widths.get()), 0x80110E50, 4);
+        CALL(resident_80029664(ribbon.get(), ribbon_points, ribbon_colours.get(), ribbon_widths.get()), 0x80110E50, 4);
 
         // The dots lie on a rising spiral whose radius grows with the square of the height and whose phase advances
         // each time they are drawn.

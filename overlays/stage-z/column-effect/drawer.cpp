@@ -56,7 +56,7 @@ Answer draw_four_quarters(Address model) {
         do {
             JOIN(0x00, 3);
             CALL(resident_800318A0(self->short_position(), tint_block, self->rotation()), 0x0C, 5);
-            CALL(draw_effect_model(model, self->draw_bias()), 0x20, 7);
+            CALL(resident_80027768(model, 0, self->draw_bias(), 0), 0x20, 7);
             self->spin() += quarter_turn;
         } while (++index < 4);
         return done();
@@ -98,7 +98,7 @@ Answer draw_helix() {
             colour_address += 4, angle += angle_step;
         } while (++index < helix_points);
         BLOCK(0x801397B0, 5);
-        return leave_to_callee(draw_point_list(word(points), helix_points, word(helix_colours), word(helix_flags)),
+        return leave_to_callee(resident_80029664(word(points), helix_points, word(helix_colours), word(helix_flags)),
                                0x801397C4);
     }
 }
@@ -157,7 +157,7 @@ Answer draw_bar() {
         set_scale_words(draw_scale_x >> 1);
         // resident_80027A4C finds the bar's two colour masks still in a2 and a3.
         CALL(resident_80027A4C(bar_drawing_block, bar_drawing_word, colour_1_mask, colour_2_mask), 0x80139994, 5);
-        return leave_to_callee(draw_point_list(word(points), bar_points, word(bar_colours), word(bar_flags)),
+        return leave_to_callee(resident_80029664(word(points), bar_points, word(bar_colours), word(bar_flags)),
                                0x801399A8);
     }
 }

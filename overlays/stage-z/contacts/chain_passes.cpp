@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_z_contacts;
 
-/// Mode values of `react_to_contact`; what they mean is the resident routine's.
+/// Mode values (a3) of resident_8001DC9C; what they mean is the resident routine's.
 enum ReactionMode { mode_0 = 0, mode_1 = 1, mode_4 = 4, mode_5 = 5, mode_0x400 = 0x400, mode_0x1101 = 0x1101 };
 constexpr int answer_bit_4 = 0x04;  // tested in the answer of the kind-0x2D reaction
 
@@ -42,7 +42,7 @@ Answer common_reaction(Ref<ChainRecord> record, Ref<Actor> other) {
             CALL(resident_8001E860(record, other, 0, 0), 0x24, 2);
         } else {
             BLOCK(0x2C, 4);
-            CALL(react_to_contact(record, other, mode_1), 0x3C, 1);
+            CALL(resident_8001DC9C(record, other, 0, mode_1), 0x3C, 1);
         }
         JOIN(0x40, 2);
         PASS(0x48, 1, !(answer & ReactionAnswer::goes_on));
@@ -58,7 +58,7 @@ Answer meet_kind_3(Ref<ChainRecord> record, Ref<LinkedObject> other) {
         BLOCK(0x08, 4);
         if (!other->half_62()) {
             BLOCK(0x18, 4);
-            CALL(react_to_contact(record, other, mode_5), 0x28, 2);
+            CALL(resident_8001DC9C(record, other, 0, mode_5), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
             CALL(resident_8001E860(record, other, other->link_record_C0(0), mode_0x400), 0x40, 10);
@@ -108,7 +108,7 @@ Answer meet_kind_65(Ref<ChainRecord> record, Ref<Actor> other) {
                 mode = mode_0x1101;
             }
             JOIN(0xA8, 2);
-            CALL(react_to_contact(record, other, mode), 0xB0, 1);
+            CALL(resident_8001DC9C(record, other, 0, mode), 0xB0, 1);
         }
         JOIN(0xB4, 2);
         PASS(0xBC, 1, !(answer & ReactionAnswer::goes_on));
@@ -139,7 +139,7 @@ Answer meet_list_0_entry() {
         WHEN(ListKind::kind_45) {
             CALL(resident_80022F04(record, entry), 0x8010DC74, 7);
             if (!answer) return done();
-            CALL(react_to_contact(record, entry, mode_4), 0x8010DC90, 5);
+            CALL(resident_8001DC9C(record, entry, 0, mode_4), 0x8010DC90, 5);
             if (!(answer & answer_bit_4)) entry->mark_or_direction() = mark_10;
             end_walk();
         }
@@ -195,22 +195,22 @@ Answer meet_kind_47() {
         if (!answer || (kind = record->kind()) >= record_kind_count) return done();
         JUMP_OUT(record_kind_table[kind])
         CASE(0x8010DFC0, 5) {
-            CALL(react_to_contact(record, entry, mode_0), 0x8010DFD4, 6);
+            CALL(resident_8001DC9C(record, entry, 0, mode_0), 0x8010DFD4, 6);
             entry->byte_07() = record->selector() ? byte_07_2 : byte_07_1;
             record->mark_or_direction() = mark_2;
         }
         CASE(0x8010DFEC, 5) {
-            CALL(react_to_contact(record, entry, mode_0), 0x8010E000, 3);
+            CALL(resident_8001DC9C(record, entry, 0, mode_0), 0x8010E000, 3);
             entry->byte_07() = byte_07_2;
         }
         CASE(0x8010E00C, 5) CALL(resident_8001E860(record, entry, 0, 0), 0x8010E020, 2);
         CASE(0x8010E028, 5) {
-            CALL(react_to_contact(record, entry, mode_0), 0x8010E03C, 3);
+            CALL(resident_8001DC9C(record, entry, 0, mode_0), 0x8010E03C, 3);
             entry->byte_07() = byte_07_2;
             record->mark_or_direction() = mark_2;
         }
         CASE(0x8010E048, 5) {
-            CALL(react_to_contact(record, entry, mode_0), 0x8010E05C, 2);
+            CALL(resident_8001DC9C(record, entry, 0, mode_0), 0x8010E05C, 2);
             entry->byte_07() = byte_07_2;
             return done();
         }
@@ -227,7 +227,7 @@ Answer meet_kind_48() {
         if (progress_800BF873) {
             CALL(resident_8001E860(record, entry, 0, 0), 0x8010E098, 4);
         } else if (is_kind_3_or_9(record)) {
-            CALL(react_to_contact(record, entry, mode_0), 0x8010E0CC, 4);
+            CALL(resident_8001DC9C(record, entry, 0, mode_0), 0x8010E0CC, 4);
         } else {
             CALL(resident_8001E860(record, entry, 0, 0), 0x8010E0E4, 5);
             entry->mark_or_direction() = mark_1;
@@ -304,7 +304,7 @@ Answer kind_45() {
         CALL(resident_80022F04(record, other), 0x8010EA6C, 2);
         if (answer) {
             BLOCK(0x8010EA74, 4);
-            CALL(react_to_contact(record, other, mode_4), 0x8010EA84, 3);
+            CALL(resident_8001DC9C(record, other, 0, mode_4), 0x8010EA84, 3);
             if (!(answer & answer_bit_4)) {
                 BLOCK(0x8010EA90, 3);
                 other->mark_or_direction() = mark_10;
@@ -355,7 +355,7 @@ Answer kind_47() {
         BLOCK(0x8010EE40, 7);
         JUMP(jump_table[kind])
         CASE(0x8010EE5C, 5) {
-            CALL(react_to_contact(record, other, mode_0), 0x8010EE70, 4);
+            CALL(resident_8001DC9C(record, other, 0, mode_0), 0x8010EE70, 4);
             selector = record->selector();
             PASS(0x8010EE80, 2, !selector);
             PASS(0x8010EE88, 1, selector);
@@ -364,19 +364,19 @@ Answer kind_47() {
             goto mark_record;
         }
         CASE(0x8010EE98, 5) {
-            CALL(react_to_contact(record, other, mode_0), 0x8010EEAC, 3);
+            CALL(resident_8001DC9C(record, other, 0, mode_0), 0x8010EEAC, 3);
             other->reaction_mark() = reaction_mark_2;
         }
         CASE(0x8010EEB8, 5) CALL(resident_8001E860(record, other, 0, 0), 0x8010EECC, 2);
         CASE(0x8010EED4, 5) {
-            CALL(react_to_contact(record, other, mode_0), 0x8010EEE8, 2);
+            CALL(resident_8001DC9C(record, other, 0, mode_0), 0x8010EEE8, 2);
             other->reaction_mark() = reaction_mark_2;
         mark_record:
             JOIN(0x8010EEF0, 1);
             record->mark_or_direction() = mark_2;
         }
         CASE(0x8010EF00, 5) {
-            CALL(react_to_contact(record, other, mode_0), 0x8010EF14, 2);
+            CALL(resident_8001DC9C(record, other, 0, mode_0), 0x8010EF14, 2);
             other->reaction_mark() = reaction_mark_2;
             goto finish;
         }

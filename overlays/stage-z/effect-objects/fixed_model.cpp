@@ -26,7 +26,7 @@ Answer draw_fixed_model() {
         draw_param = self->param_54();
         // The set-up call, then the drawing call.
         CALL(resident_800321D8(self->short_position(), self->levels().address, self->rotation()), 0x8013A438, 6);
-        CALL(draw_effect_model(model_data), 0x8013A450, 3);
+        CALL(resident_80027768(model_data, 0, 0, 0), 0x8013A450, 3);
         return frame.ret();
     }
 }

@@ -206,7 +206,7 @@ Answer draw_jittered_model() {
         copy_unaligned(word(sp) + 16, bytes_8010A1AC, 4);  // copied into the frame and never read
         write_jitter_offsets();
         CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x801384D0, 5);
-        CALL(draw_effect_model(model_block, resident_80027768_a2, self->cycle_byte()), 0x801384E4, 5);
+        CALL(resident_80027768(model_block, 0, resident_80027768_a2, self->cycle_byte()), 0x801384E4, 5);
         return frame.ret();
     }
 }

@@ -25,14 +25,14 @@ Call draw_own_model(Ptr<ModelActor> self) {
     const u16 value_44 = self->value_44();
     const s16 bias = self->draw_bias();
     const u8 value_29 = self->value_29();
-    return draw_effect_model(model, value_44, bias, value_29);
+    return resident_80027768(model, value_44, bias, value_29);
 }
 
 /// A copy of the model: the fields are read in the order of the arguments.
 Call draw_copy(Ptr<ModelActor> self) {
     const u32 model = self->model();
     const s16 bias = self->draw_bias();
-    return draw_effect_model(model, bias);
+    return resident_80027768(model, 0, bias, 0);
 }
 
 /// Both pairs keep the record in s0.
@@ -143,7 +143,7 @@ Answer draw_shared_model_with_random_bytes() {
         CALL(resident_rand(), 0x8013A210, 28);
         write_random_bytes();
         CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x8013A280, 5);
-        CALL(draw_effect_model(shared_model, resident_80027768_a2, self->value_29()), 0x8013A294, 6);
+        CALL(resident_80027768(shared_model, 0, resident_80027768_a2, self->value_29()), 0x8013A294, 6);
         return frame.ret();
     }
 }

@@ -93,7 +93,7 @@ Answer draw_group() {
             take_row_colour();
             draw_param = draw_param_value;
             CALL(resident_80031D24(point, own_tint_block.cell().address, second_vector), 0x8013905C, 6);
-            CALL(draw_effect_model(model_block), 0x80139074, 6);
+            CALL(resident_80027768(model_block, 0, 0, 0), 0x80139074, 6);
             ++particle;
             ++colour;
         } while (--left != 0);
