@@ -9,16 +9,16 @@ namespace stage_a_layout {
 inline constexpr int area_class_1_start = 9, area_class_2_start = 16, area_class_3_start = 21;
 
 /// 0 to 3.
-constexpr int area_class(s32 section) {
-    return (section >= area_class_1_start) + (section >= area_class_2_start) + (section >= area_class_3_start);
+constexpr int area_class(s32 class_byte) {
+    return (class_byte >= area_class_1_start) + (class_byte >= area_class_2_start) + (class_byte >= area_class_3_start);
 }
 
-/// The registration: hands `callback`, `code`, 0 and 3 to resident_80044BD4 with scratch_1F80019C at 3; the caller
+/// The registration: hands `routine`, `value`, 0 and 3 to resident_80044BD4 with scratch_1F80019C at 3; the caller
 /// clears it once the call returns.
-inline Call registration_call(Routine callback, s32 code) {
-    constexpr int registering = 3;
-    scratch_1F80019C = registering;
-    return resident_80044BD4(callback, code, 0, 3);
+inline Call registration_call(Routine routine, s32 value) {
+    constexpr int during_the_call = 3;
+    scratch_1F80019C = during_the_call;
+    return resident_80044BD4(routine, value, 0, 3);
 }
 
 }  // namespace stage_a_layout

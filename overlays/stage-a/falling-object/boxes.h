@@ -1,7 +1,6 @@
 // What the falling object's message box and choice box share.
 #pragma once
 
-#include "game/card_drawing.h"
 #include "game/game.h"
 
 namespace falling_object {
@@ -13,8 +12,8 @@ struct Box : Record {
     FIELD(s16, height, 6)
 };
 
-/// The box's width per count (8), its line step (16) and the x about which it is centred (160).
-using card_files::letter_width, card_files::line_height, card_files::screen_centre;
+/// The box's width per count, its line step for a count of 0 or more, and the x about which it is centred.
+inline constexpr int width_per_count = 8, single_line_step = 16, centre_x = 160;
 
 /// Both routines keep their box at the same place in the frame.
 inline constexpr LocalRecord<Box> box{24};
@@ -26,10 +25,10 @@ inline Call draw_box(s32 a3) { return resident_8005019C(box, 7, 1, a3); }
 
 /// Centres the box about a text, and answers its left edge.
 inline s32 centre_box(s32 count, s32 y) {
-    const s32 x = screen_centre - count * (letter_width / 2);
+    const s32 x = centre_x - count * (width_per_count / 2);
     box->x() = x;
     box->y() = y;
-    box->width() = count * letter_width;
+    box->width() = count * width_per_count;
     return x;
 }
 

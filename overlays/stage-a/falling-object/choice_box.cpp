@@ -33,10 +33,10 @@ Answer draw_choice_box() {
         text = resident_800A2854[message_89];
         CALL(call_80073750(text), 0x80120868, 3);
         count = v0;
-        line_step = line_height;
+        line_step = single_line_step;
         if (count < 0) {
             BLOCK(0x80120874, 2);
-            line_step = 2 * line_height;
+            line_step = 2 * single_line_step;
             count = -count;
         }
         JOIN(0x8012087C, 17);
@@ -48,9 +48,9 @@ Answer draw_choice_box() {
         CALL(draw_choice(1, choice_line_5), 0x80120918, 7);
         CALL(draw_button_mark(0, button_bit_0x4000), 0x80120934, 7);
         CALL(draw_button_mark(1, button_bit_0x2000), 0x80120950, 5);
-        if (box->x() > screen_centre - least_width / 2) {
+        if (box->x() > centre_x - least_width / 2) {
             BLOCK(0x80120964, 4);
-            box->x() = screen_centre - least_width / 2;
+            box->x() = centre_x - least_width / 2;
             box->width() = least_width;
         }
         JOIN(0x80120974, 4);

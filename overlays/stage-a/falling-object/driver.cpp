@@ -56,7 +56,7 @@ Answer start_animation_table(Ref<FallingObject> self, int bit_number, u32 last_c
     }
 }
 
-/// Takes one animation a frame. Answers whether there was one left.
+/// Takes one slot a frame and starts its animation when its bit is set. Answers whether a slot was left.
 Answer choose_animation(Ref<FallingObject> self) {
     constexpr Int countdown{s0};
 
@@ -270,11 +270,11 @@ Answer show_message() {
         count = v0;
         if (count < 0) {
             BLOCK(0x80120EAC, 4);
-            box->height() = 2 * line_height;
+            box->height() = 2 * single_line_step;
             count = -count;
         } else {
             BLOCK(0x80120EBC, 1);
-            box->height() = line_height;
+            box->height() = single_line_step;
         }
         JOIN(0x80120EC0, 15);
         CALL(draw_text(centre_box(count, message_y), message_y, text), 0x80120EFC, 5);

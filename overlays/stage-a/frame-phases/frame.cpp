@@ -1,4 +1,4 @@
-// The main actor's frame: the contact passes in their order, then the height limit or the actor event phase, then the
+// The main actor's frame: the chain of passes in its order, then the height limit or the actor event phase, then the
 // zone boundary phase.
 #include "game/contact_steps.h"
 #include "game/main_actor_contact.h"

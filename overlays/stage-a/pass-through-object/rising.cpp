@@ -19,7 +19,7 @@ constexpr Ref<PassThroughObject> self{s0};
 /// Up to ten effects, effect i on edge (burst counter + i) & 3 of a rectangle around the object; edges 2 and 3 only
 /// for i up to 4.
 Answer spawn_burst() {
-    constexpr LocalRecord<Position> point{16};
+    constexpr LocalRecord<Position> burst_vector{16};
     constexpr Int effect{s1}, along{s2}, across{s3}, edge{v1}, x{v0}, z{v0};
 
     SECTION(0x80121308) {
@@ -34,8 +34,8 @@ Answer spawn_burst() {
                 PASS(0x8012137C, 9, edge == plus_z_edge);
                 {
                     const u16 own_x = self->x();
-                    point->y() = burst_y;
-                    point->x() = own_x + along;
+                    burst_vector->y() = burst_y;
+                    burst_vector->x() = own_x + along;
                 }
                 z = self->z() + (edge == minus_z_edge ? -half_extent_z : half_extent_z);
             }
@@ -46,14 +46,14 @@ Answer spawn_burst() {
                 PASS(0x801213AC, 5, edge == minus_x_edge);
                 PASS(0x801213C8, 4, edge == plus_x_edge);
                 x = self->x() + (edge == minus_x_edge ? -half_width : half_width);
-                point->y() = burst_y;
+                burst_vector->y() = burst_y;
                 JOIN(0x801213D8, 4);
-                point->x() = x;
+                burst_vector->x() = x;
                 z = self->z() + across;
             }
             JOIN(0x801213E8, 2);
-            point->z() = z;
-            CALL(resident_8003116C(0, word(point), -20), 0x801213F0);
+            burst_vector->z() = z;
+            CALL(resident_8003116C(0, word(burst_vector), -20), 0x801213F0);
         next:
             BLOCK(0x801213F0, 1);
             across += effect_spacing;

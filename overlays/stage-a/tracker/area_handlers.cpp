@@ -20,7 +20,7 @@ struct CaseTable {
 constexpr CaseTable low_area_case_table{{0x801095BC}, 1, 37}, mid_area_case_table{{0x80109654}, 4, 38},
     high_area_case_table{{0x801096EC}, 1, 44};
 
-constexpr Ref<Record800E8008> tracker{s0};  // the tracker_record
+constexpr Ref<TrackerRecord> tracker{s0};
 constexpr Ref<MainActor> main{s1};
 constexpr Int state{v1}, selector{v1}, case_index{v1}, x{v1}, y{v1};
 

@@ -16,7 +16,7 @@ constexpr Routine entry_position_handler{0x80113AD8}, low_area_handler{0x80113DD
 
 Answer tracker_driver() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Record800E8008> tracker{s0};  // the tracker_record
+    constexpr Ref<TrackerRecord> tracker{s0};
     constexpr Ref<MainActor> main{s1};
     constexpr Int handler_selector{v1};  // the progress byte after area_number
 

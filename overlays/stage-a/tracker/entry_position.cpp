@@ -19,7 +19,7 @@ constexpr Table<Address> entry_case_table{0x80109594};
 /// One row for each entry byte, and then rows 10 to 12, which case 0x80113B20 picks by the main actor's +0x2A.
 constexpr Array<PositionRow> position_table{0x801418D8};
 
-constexpr Ref<Record800E8008> tracker{s1};  // the tracker_record
+constexpr Ref<TrackerRecord> tracker{s1};
 constexpr Ref<MainActor> main{s0};
 constexpr Int target_y{v0};
 

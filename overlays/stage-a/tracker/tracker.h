@@ -25,7 +25,7 @@ inline void copy_point(Ptr<Position> to, Ptr<Position> from) {
     to->z() = from->z();
 }
 
-inline Call follow_call(Ptr<Record800E8008> tracker, Ptr<Position> point) { return resident_8006E3F4(tracker, point); }
+inline Call follow_call(Ptr<TrackerRecord> tracker, Ptr<Position> point) { return resident_8006E3F4(tracker, point); }
 /// Hands the target vector with the scratch point to the resident routine, which answers zero or nonzero.
 inline Call target_call(s32 a2) { return resident_8006CEC4(scratch_point, target_vector, a2); }
 
