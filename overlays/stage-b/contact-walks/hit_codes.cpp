@@ -20,7 +20,7 @@ constexpr Int hit{v0};  // nonzero: the test answers a hit
 
 void hit_code_3() {
     record_q->contact() = true;
-    record_p->contact_code() = Hold::code_3;
+    record_p->contact_code() = HitCode::code_3;
 }
 
 void store_hit_and_end_walk() {
@@ -31,7 +31,7 @@ void store_hit_and_end_walk() {
 void hit_type_53() {
     progress_800BF81E = 0;
     record_q->contact() = true;
-    record_p->contact_code() = Hold::code_81;
+    record_p->contact_code() = HitCode::code_81;
     record_p->byte_15C() = 0;
     store_hit_and_end_walk();
     record_p->half_152() = contact_reach(record_p, record_q);
@@ -57,7 +57,7 @@ Answer hit_type_1() {
             record_p->contact_code() = hit_code_1;
         } else {
             BLOCK(0x80110528, 1);
-            record_p->contact_code() = Hold::code_9;
+            record_p->contact_code() = HitCode::code_9;
         }
         JOIN(0x8011052C, 2);
         record_p->byte_15C() = 0;

@@ -38,7 +38,7 @@ Answer engage() {
         CALL(resident_8001F40C(main_actor_record, walked, 1), 0x8010F2FC, 3);
         contact_class = answer;
         if (contact_class < 0) return done();
-        IF (AT(0x8010F308, 4, main_actor_record->contact_code() == Hold::code_12)) {
+        IF (AT(0x8010F308, 4, main_actor_record->contact_code() == HitCode::code_12)) {
             BLOCK(0x8010F318, 3);
             passed_a3 = 4;
         } else IF (AT(0x8010F324, 4, walked->byte_5E() == value_5E_1),

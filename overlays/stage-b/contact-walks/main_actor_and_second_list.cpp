@@ -28,7 +28,7 @@ constexpr Int answer{v0};
 
 void take_hold() {
     main_actor_record->half_156() = half_156_40;
-    main_actor_record->contact_code() = Hold::took_hold;
+    main_actor_record->contact_code() = HitCode::took_hold;
     main_actor_record->byte_15C() = 0;
     main_actor_record->held() = walked;
     main_actor_record->half_152() = contact_reach(main_actor_record, walked);
@@ -74,7 +74,7 @@ Answer flag_or_take_larger_y() {
         CALL(resident_80022F04(main_actor_record, walked), 0x8010F978, 2);
         if (!answer) return done();
         IF (AT(0x8010F980, 4, !progress_800BF816),
-            OR(0x8010F990, 4, main_actor_record->contact_code() == Hold::code_4)) {
+            OR(0x8010F990, 4, main_actor_record->contact_code() == HitCode::code_4)) {
             BLOCK(0x8010F9A0, 2);
             walked->contact() = true;
         } else IF (AT(0x8010F9A8, 6, main_actor_record->y() < walked->y())) {
@@ -241,7 +241,7 @@ Answer flag_or_take_larger_y_handler() {
         BLOCK(0x80110794, 2);
         CALL(resident_80022F04(record_a, record_b), 0x8011079C, 2);
         if (!answer) goto finish;
-        IF (AT(0x801107A4, 4, !progress_800BF816), OR(0x801107B4, 4, record_a->contact_code() == Hold::code_4)) {
+        IF (AT(0x801107A4, 4, !progress_800BF816), OR(0x801107B4, 4, record_a->contact_code() == HitCode::code_4)) {
             BLOCK(0x801107C4, 3);
             record_b->contact() = true;
         } else IF (AT(0x801107D0, 6, has_smaller_y(record_a, record_b))) {

@@ -451,7 +451,7 @@ Answer note_catch() {
         JOIN(0x8010DAF0, 11);
         caught_placement_ptr = placement_record;
         found_record_ptr = board;
-        moving_record->contact_code() = Hold::board_end;
+        moving_record->contact_code() = HitCode::board_end;
         end_walk();
         return done();
     }

@@ -155,7 +155,8 @@ Answer push_out_and_turn(Ptr<MainActor> moving_record, Ptr<PairingObject> object
     }
 }
 
-/// The member with the pairing. While the gate byte is set, any contact deals with the object.
+/// The member with the pairing. While the gate byte is set, a non-zero answer of resident_80022F04 deals with the
+/// object.
 Answer react_with_pairing() {
     constexpr Frame frame{40, 16, s2, s3, ra, s4, s1, s0};
     constexpr Ref<MainActor> moving_record{s2};

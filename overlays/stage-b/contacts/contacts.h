@@ -17,7 +17,7 @@ struct MainActorState {
 
 /// Values of MainActor::contact_code, the hit codes that the walks and handlers leave. Only taking hold of a record and
 /// catching the end of a board have a role; the others go by their values.
-struct Hold {
+struct HitCode {
     enum : u8 { took_hold = 1, code_3 = 3, code_4 = 4, board_end = 8, code_9 = 9, code_12 = 12, code_81 = 0x81 };
 };
 

@@ -21,7 +21,7 @@ struct PointLinkingObject : Actor {
 
 constexpr int point_margin = 90, held_sub_state = 4, flags_limit = 4;
 constexpr PointMargins linked_margins{.reach = 100, .vertical_offset = 50, .span = 100};
-constexpr Table<u32> primary_class_cases{0x80108FA0};
+constexpr Table<u32> class_adjustments{0x80108FA0};
 
 constexpr Routine linked_point_test{0x8010BE1C};
 
@@ -171,8 +171,8 @@ void link_pair(Ptr<PrimaryRecord> primary, Ptr<LinkingObject> list_record) {
     list_record->parent() = primary;
 }
 
-/// A primary record of class 2 in contact is linked to a list record whose byte_5E is 2; any other contact goes to
-/// resident_8001E860.
+/// A primary record of class 2 in contact is linked to a list record whose byte_5E is 2; a list record with bit 0x80 of
+/// its +3 goes to resident_8001DC9C; any other contact to resident_8001E860.
 Answer primary_meets_linking_object() {
     constexpr Frame object_frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<PrimaryRecord> primary{s1};
@@ -207,7 +207,7 @@ Answer primary_meets_linking_object() {
         IF (AT(0x8010C61C, 2, r_was_negative)) {
             BLOCK(0x8010C6E0, 1);
         } else {
-            RUN(0x8010C624, 0x8010C6A4, test_linking_primary(primary, primary_class_cases));
+            RUN(0x8010C624, 0x8010C6A4, test_linking_primary(primary, class_adjustments));
             IF (passed(), AND(0x8010C6B0, 4, list_record->byte_5E() == LinkingObject::byte_5E_2)) {
                 BLOCK(0x8010C6C0, 8);
                 link_pair(primary, list_record);

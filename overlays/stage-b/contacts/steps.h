@@ -33,7 +33,7 @@ inline Answer stop_rising(Ptr<MainActor> moving_record) {
 
 /// Answers whether a primary record is of class 2, the class that links the list record to it. RUN(first, first + 0x80,
 /// ...).
-inline Answer test_linking_primary(Ptr<PrimaryRecord> primary, Table<u32> class_cases) {
+inline Answer test_linking_primary(Ptr<PrimaryRecord> primary, Table<u32> class_adjustments) {
     constexpr int class_mask = 15, class_bit_5E = 8, linking_class = 2;
     constexpr Int kind{v1}, class_bits{a0};
 
@@ -43,7 +43,7 @@ inline Answer test_linking_primary(Ptr<PrimaryRecord> primary, Table<u32> class_
         class_bits = class_by_type[kind];
         if (kind < PrimaryRecord::kinds) {
             BLOCK(0x20, 7);
-            JUMP(class_cases[kind])
+            JUMP(class_adjustments[kind])
             CASE(0x3C, 2) class_bits |= 2;
             CASE(0x44, 2) class_bits |= 1;
             ALSO(0x4C);

@@ -83,7 +83,7 @@ TEST(ClassReaction, WithPairing) {
              {resident_80022F04, 1},
              {{resident_80022F04, mover, other}},
              only(marked_dealt_with(other))},
-            {"gate byte set, no contact", {object_gate_byte, 1}, {}, {resident_80022F04}, only()},
+            {"gate byte set, resident_80022F04 answers 0", {object_gate_byte, 1}, {}, {resident_80022F04}, only()},
             {"handed over",
              {handing_over, {status, 0x200}},
              {},

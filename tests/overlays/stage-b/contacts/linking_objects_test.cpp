@@ -100,9 +100,10 @@ TEST(LinkingObject, HoldsTheMovingRecordOrHandsOnTheContact) {
 }
 
 TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
-    constexpr Place class_byte = mem.u8(0x8013FF3C + 10), class_case = mem.u32(0x80108FA0 + 40);
-    const Values linkable = {{other.u32(0xCC), placement}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
-                             {class_byte, 0x50},           {class_case, 0x8010C660}, {object_pass_cursor, 5}};
+    constexpr Place class_byte = mem.u8(0x8013FF3C + 10), class_adjustment = mem.u32(0x80108FA0 + 40);
+    const Values linkable = {
+        {other.u32(0xCC), placement},   {other.u8(0x5E), 2},    {mover.u8(2), 10}, {class_byte, 0x50},
+        {class_adjustment, 0x8010C660}, {object_pass_cursor, 5}};
     const Values stopped = only({object_pass_cursor, 0});
     // Each store of the link carries the address of its own instruction.
     const Values linked = {{flags, 2, marked(0x8010C6C0)},
@@ -137,7 +138,7 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
              {"the primary record's +0x5E set", {mover.u8(0x5E), 1}, {}, responds, stopped},
              {"another class", {class_byte, 1}, {}, responds, stopped},
              {"a primary type of 11", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, responds, stopped},
-             {.name = "another class adjustment word", .given = {class_case, nowhere}, .exit = nowhere},
+             {.name = "another class adjustment word", .given = {class_adjustment, nowhere}, .exit = nowhere},
          });
     Machine machine("stage-b-01");
     for (Address entry = 0x8010C660; entry <= 0x8010C688; entry += 8) {
