@@ -17,7 +17,6 @@ struct SpinActor : Actor {
     FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, hold_counter, 0x2B)  // in main state 1
     FIELD(u8, angle_byte, 0x2B)    // in main state 2; 256 to the turn
-    FIELD(u8, heading_byte, 0x2B)  // what the spin attack stores there on the switch to main state 2
     FIELD(s16, move_speed, 0x44)
     FIELD(u8, facing_copy, 0x47)
     FIELD(s16, dir_x, 0x48)

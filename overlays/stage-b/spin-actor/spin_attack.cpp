@@ -24,7 +24,7 @@ constexpr Int finished_sub_state{v0};
 
 void spin_on() { self->spin_angle() = (self->spin_angle() + self->spin_speed()) & angle_mask; }
 
-/// Passes if there is no need to turn. The turn's later frames enter in the middle of a block, through the host.
+/// Passes if there is no need to turn. The turn's later calls enter in the middle of a block, through the host.
 Answer face() {
     SECTION(0x801343A8) {
         self->spin_speed() = 0;
@@ -110,7 +110,7 @@ Answer hop() {
 
 Answer run_up() {
     enum Step { hopping, in_the_air, pausing, awaiting_facing };
-    constexpr int pause_frames = 30;
+    constexpr int pause_calls = 30;
     constexpr Int counter{v0}, speed{v0};
 
     SECTION(0x80134490) {
@@ -127,7 +127,7 @@ Answer run_up() {
             CALL(motion_step(self, keep_spin), 0x8013454C, 3);
             if (answer) {
                 BLOCK(0x80134558, 5);
-                self->pause_counter() = pause_frames;
+                self->pause_counter() = pause_calls;
                 self->air_state() = on_ground;
                 self->step() = pausing;
             } else IF (AT(0x8013456C, 4, self->answer_76D68() == 1)) {
@@ -177,7 +177,7 @@ Answer run_up() {
 
 constexpr Int contact{s2};
 
-/// Main state 2, state 0, sub-state 0, with the heading byte: the high byte of +0x60, bit 0x80 flipped when
+/// Main state 2, state 0, sub-state 0, with the angle byte: the high byte of +0x60, bit 0x80 flipped when
 /// facing_flag is 1.
 Answer to_main_state_2() {
     constexpr Int facing{v1};
@@ -191,10 +191,10 @@ Answer to_main_state_2() {
         self->sub_state() = 0;
         if (facing == 1) {
             BLOCK(0x801346C8, 7);
-            self->heading_byte() = (self->ground_heading_copy() >> 8) ^ 0x80;
+            self->angle_byte() = (self->ground_heading_copy() >> 8) ^ 0x80;
         } else {
             BLOCK(0x801346E4, 5);
-            self->heading_byte() = self->ground_heading_copy() >> 8;
+            self->angle_byte() = self->ground_heading_copy() >> 8;
         }
         return done();
     }
@@ -294,7 +294,7 @@ Answer brake() {
 /// once it has reached 0.
 Answer final_jump() {
     enum Step { jump_step_0, jump_step_1, jump_step_2 };
-    constexpr int cool_down_frames = 120;
+    constexpr int cool_down_calls = 120;
     constexpr Int spin_angle_at_0{s1};
 
     SECTION(0x80134864) {
@@ -334,7 +334,7 @@ Answer final_jump() {
             CALL(copy_shape(self, shape_0), 0x80134950, 6);
             self->kind_active_byte() &= ~ActorFlag::flag_0x04;
             CALL(set_parts(self, part_set_1), 0x80134968, 5);
-            self->cool_down() = cool_down_frames;
+            self->cool_down() = cool_down_calls;
             self->state() = roaming;
             self->sub_state() = 0;
             return done(true);

@@ -300,7 +300,7 @@ TEST(SpinActor, RunsUp) {
 }
 
 TEST(SpinActor, DashesBrakesAndJumps) {
-    constexpr Place braking_step = state_timer, cool_down = state_timer, heading_byte = angle_byte;
+    constexpr Place braking_step = state_timer, cool_down = state_timer;
     const Values final_jump_step_2 = {{sub_state, {5, 2}}, {spin_speed, 256}, {air_state, 2}, {kind_active_byte, 21}};
     play({"stage-b-01",
           0x80134350,
@@ -316,12 +316,12 @@ TEST(SpinActor, DashesBrakesAndJumps) {
            {},
            {motion_step, 0xFFFF},
            {{motion_step, self, 1}},
-           only({{kind_active_byte, 1}, {main_state, {2, 0, 0}}, {heading_byte, 0x0C}})},
+           only({{kind_active_byte, 1}, {main_state, {2, 0, 0}}, {angle_byte, 0x0C}})},
           {"+0x5F with the facing flag's bit 0",
            {{contact_byte_5F, 3}, {facing_flag, 1}},
            {},
            {},
-           {{main_state, 2}, {heading_byte, 0x8C}}},
+           {{main_state, 2}, {angle_byte, 0x8C}}},
           {"byte +0x5E set", {self.u8(0x5E), 1}, {}, {motion_step}, only({{sub_state, 5}, {move_speed, 1601}})},
           {"range test 0, height difference 600",
            {ground_height, 600},

@@ -51,7 +51,7 @@ TEST(SpinActor, MovesFallsAndLands) {
          {"facing flag 2: no z limit", {{z, 6000}, {facing_flag, 2}}, {resident_80049250, 1}, {etc}, {z, 6000}, 1},
          {"surface class 7", {surface, 0x8700}, {resident_80049250, 2}, {etc, resident_80049250}, {main_state, 3}, -1},
          {"surface class 6", {{surface, 0x600}, {contact, 1}}, {resident_80049250, 2}, {etc}, {main_state, 0}, 0},
-         // On the ground_heading the speed is read before each factor, for y as for x and z.
+         // On the ground the speed is read before each factor, for y as for x and z.
          {.name = "speed first",
           .given = {{move_speed, -2}, {dir_x, {3, 4, -5}}},
           .accesses = {etc, load(move_speed), load(dir_x), load(self.s16(0x4C)), etc, load(move_speed), load(dir_y),
