@@ -38,7 +38,7 @@ struct PullingActor : Actor {
     FIELD(s16, motion_value, 0x66)
     FIELD(s16, layout_code, 0x68)
     FIELD(s16, motion_answer, 0x6A)  // the motion step's answer; the state routines act when it is 1
-    FIELD(s16, offset_index, 0x6C)   // the index last given to set_front_offset, chosen by the elevation
+    FIELD(s16, offset_index, 0x6C)   // the index last given to set_front_offset; no_index = none
     FIELD(s16, height_limit, 0x6E)
     FIELD(s16, hold_asked, 0x72)
     FIELD(s16, target_sub_state, 0x74)     // TargetSubState
