@@ -40,12 +40,6 @@ struct CurrentActor : Actor {
     FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
 };
 
-/// Turns the offset that the caller has stored in scratch_offset_vector by the record's matrix, into
-/// scratch_rotated_vector.
-inline Call turn_scratch_offset(Ptr<CoordinateRecord> coordinates) {
-    return resident_800844C0(coordinates->matrix(), scratch_offset_vector, scratch_rotated_vector);
-}
-
 /// One axis of a point placed from a coordinate record: the translation's half, then the turned offset's, each
 /// zero-extended. (The anchored placements read the two the other way round.)
 inline s32 placed_axis(Cell<u16> translation, Cell<s16> turned) {

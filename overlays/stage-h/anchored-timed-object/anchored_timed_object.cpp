@@ -142,7 +142,8 @@ Answer run() {
         scratch_offset_vector->z() = 0;
         base = s32(scratchpad);
         rotated = s32(scratch_rotated_vector.address);
-        CALL(turn_scratch_offset(anchor->coordinates()), 0x8010D5F0, 20);
+        CALL(resident_800844C0(anchor->coordinates()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x8010D5F0, 20);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
         v0 = placed_z(anchor);

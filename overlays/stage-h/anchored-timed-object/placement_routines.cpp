@@ -36,7 +36,8 @@ Answer place_returning() {
         scratch_offset_vector->z() = 0;
         base = s32(scratchpad);
         rotated = s32(scratch_rotated_vector.address);
-        CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DB2C, 25);
+        CALL(resident_800844C0(anchor->coordinates()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x8010DB2C, 25);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
         self->z() = placed_z(anchor);
@@ -64,7 +65,8 @@ Answer place_spinning() {
         scratch_offset_vector->y() = spinning_offset;
         anchor = current_actor_ptr;  // s0 takes the anchor only once it is saved, after the offset's store
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DBE4, 25);
+        CALL(resident_800844C0(anchor->coordinates()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x8010DBE4, 25);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
         self->z() = placed_z(anchor);

@@ -67,7 +67,8 @@ Answer launch_returning_object() {
         scratch_offset_vector->y() = offset;
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(current->coordinates()), 0x8010C28C, 19);
+        CALL(resident_800844C0(current->coordinates()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x8010C28C, 19);
         self->x() = placed_axis(current->coordinates()->translation_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(current->coordinates()->translation_y(), scratch_rotated_vector->y());
         a1 = self->variant();
@@ -129,7 +130,8 @@ Answer launch_spinning_object() {
         current = current_actor_ptr;
         scratch_offset_vector->y() = spinning_offset;
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(current->coordinates()), 0x8010CB28, 25);
+        CALL(resident_800844C0(current->coordinates()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x8010CB28, 25);
         self->x() = placed_axis(current->coordinates()->translation_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(current->coordinates()->translation_y(), scratch_rotated_vector->y());
         point_z = placed_axis(current->coordinates()->translation_z(), scratch_rotated_vector->z());

@@ -143,7 +143,8 @@ Answer run_state() {
 
         // ---- the hold body ----
         RUN(0x8010C4BC, 0x8010C4DC, set_offset());
-        CALL(turn_scratch_offset(current_afresh->coordinates()), 0x8010C508, 19);
+        CALL(resident_800844C0(current_afresh->coordinates()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x8010C508, 19);
         place_x_and_y();
         self->z() = placed_axis(current_afresh->coordinates()->translation_z(), scratch_rotated_vector->z());
         CALL(resident_80074590(hold_call_a0, hold_call_a1, hold_call_a2), 0x8010C554, 7);
@@ -156,7 +157,8 @@ Answer run_state() {
 
         // ---- the release body ----
         RUN(0x8010C578, 0x8010C598, set_offset());
-        CALL(turn_scratch_offset(current_afresh->coordinates()), 0x8010C5C4, 23);
+        CALL(resident_800844C0(current_afresh->coordinates()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x8010C5C4, 23);
         place_x_and_y();
         a1 = u16(scratch_rotated_vector->z());
         v1 = current_afresh->coordinates()->translation_z();

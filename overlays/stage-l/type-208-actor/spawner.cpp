@@ -45,7 +45,8 @@ Answer spawn_type_208_actor() {
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->y() = input_vector_y;
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(parent->part_record_9()), 0x80117A18, 20);
+        CALL(resident_800844C0(parent->part_record_9()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x80117A18, 20);
         made->x() = placed_axis(parent->part_record_9()->translation_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(parent->part_record_9()->translation_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(parent->part_record_9()->translation_z(), scratch_rotated_vector->z());

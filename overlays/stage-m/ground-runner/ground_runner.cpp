@@ -101,7 +101,8 @@ Answer spawn_ground_runner() {
         scratch_offset_vector->x() = start_offset;
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(spawning->linked_frame()), 0x80118054, 29);
+        CALL(resident_800844C0(spawning->linked_frame()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x80118054, 29);
         new_record->x() = placed_axis(spawning->linked_frame()->translation_x(), scratch_rotated_vector->x());
         new_record->y() = placed_axis(spawning->linked_frame()->translation_y(), scratch_rotated_vector->y());
         new_record->z() = placed_axis(spawning->linked_frame()->translation_z(), scratch_rotated_vector->z());

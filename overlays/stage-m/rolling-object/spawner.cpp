@@ -36,7 +36,8 @@ Answer spawn_rolling_object() {
         scratch_offset_vector->x() = free_start_offset;
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(calling_record->coordinates()), 0x8011764C, 19);
+        CALL(resident_800844C0(calling_record->coordinates()->matrix(), scratch_offset_vector, scratch_rotated_vector),
+             0x8011764C, 19);
         new_record->x() = placed_axis(calling_record->coordinates()->translation_x(), scratch_rotated_vector->x());
         new_record->y() = placed_axis(calling_record->coordinates()->translation_y(), scratch_rotated_vector->y());
         new_record->z() = placed_axis(calling_record->coordinates()->translation_z(), scratch_rotated_vector->z());
