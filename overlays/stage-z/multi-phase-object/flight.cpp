@@ -11,7 +11,7 @@ enum Step : u8 { flight_start, raising_800BF841, flight, rebound_start, rebound_
 
 constexpr Table<Address> step_cases{0x80109BC4};
 constexpr u8 main_bit_0x08 = 0x08, main_bit_0x01 = 0x01;  // in the main actor's flags_14A
-constexpr u8 main_state_4_hit = 0x80;                     // in event: a hit that switches the record to main state 4
+constexpr u8 main_state_4_hit = 0x80;  // in collision_bits: a hit that switches the record to main state 4
 constexpr int flight_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_vertical_speed = -9728, fall_pull = 512, fall_cap = 0x3000, angle_58_step = 512;
 constexpr int hit_call = 14, value_139 = 139, value_minus_40 = -40, hit_a0 = 2;

@@ -1,4 +1,4 @@
-// The prop of five parts, which lets an effect off at each part once two flags of the stage's progress allow it.
+// The prop of five parts, which lets an effect off at each part once two progress flags allow it.
 #include "overlays/stage-z/props/props.h"
 
 namespace stage_z_props {
