@@ -47,7 +47,7 @@ struct ActorFlag {
         bit_0x01 = 1,   // where its role is not known
         flag_0x02 = 2,  // stored alone, it clears bit 0x01, and the walks pass the record over
         flag_0x04 = 4,
-        dealt_with = 2,  // stage B's contact code: storing 2 marks a record as dealt with
+        marked_off = 2,  // stage B's contact code: storing 2 marks a record off, and the walks pass it over
         immovable = 4,   // contacts do not push it aside
     };
 };

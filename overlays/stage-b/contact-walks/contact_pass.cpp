@@ -4,8 +4,8 @@
 namespace stage_b::contacts {
 namespace {
 
-constexpr Table<u32> state_table{0x80109A88};      // by the main actor's state byte (+0)
-constexpr int state_count = 9, no_hold_below = 2;  // a held word of 0 or 1 is none
+constexpr Table<u32> state_table{0x80109A88};        // by the main actor's state byte (+0)
+constexpr int state_count = 9, held_word_limit = 2;  // the second list's walk runs while the held word is 0 or 1
 
 constexpr Routine walk_main_actor_over_first_list{0x8010F1CC}, walk_main_actor_over_second_list{0x8010F75C},
     walk_primary_chain_over_first_list{0x8010FBEC}, walk_primary_chain_over_second_list{0x8010FF6C},
@@ -36,7 +36,7 @@ Answer run_contact_pass() {
             BLOCK(0x80110668, 2);
             CALL(resident_80022760(main_actor_record), 0x80110670, 2);
             CALL(walk_main_actor_over_first_list(main_actor_record), 0x80110678, 5);
-            if (word(main_actor_record->held()) < no_hold_below) {
+            if (word(main_actor_record->held()) < held_word_limit) {
                 BLOCK(0x8011068C, 2);
                 CALL(walk_main_actor_over_second_list(main_actor_record), 0x80110694);
             }

@@ -15,7 +15,7 @@ constexpr int main_state_2 = 2, main_state_3 = 3;  // in a record's main state (
 constexpr Table<u32> table_1{0x80109000}, table_2{0x80109128};
 constexpr Address set_contact_flag = 0x8010ECA4;  // in the case that sets the contact flag
 
-constexpr Routine meet_slab{0x8010E2D0}, keep_off_point{0x8010E814};
+constexpr Routine meet_slab{0x8010E2D0}, place_around_offset_point{0x8010E814};
 
 constexpr Ref<PathActor> outer{s1};
 constexpr Ref<Actor> inner{s0};
@@ -75,18 +75,18 @@ Answer type_51_meets() {
         CALL(resident_800240FC(outer, inner), 0x8010EBD0, 2);
         if (!answer) return done();
         BLOCK(0x8010EBD8, 9);
-        outer->flags() = ActorFlag::dealt_with;
+        outer->flags() = ActorFlag::marked_off;
         outer->main_state() = main_state_2;
         outer->state() = 3;
         outer->sub_state() = 0;
-        inner->flags() = ActorFlag::dealt_with;
+        inner->flags() = ActorFlag::marked_off;
         inner->main_state() = main_state_2;
         inner->state() = 0;
         return done();
     }
 }
 
-/// The state change on contact: the outer record is dealt with, unless it is the record that the main actor's +0x10
+/// The state change on contact: the outer record is marked off, unless it is the record that the main actor's +0x10
 /// points to while its +0x78 is set.
 Answer state_change_on_contact() {
     SECTION(0x8010ECCC) {
@@ -97,7 +97,7 @@ Answer state_change_on_contact() {
             return done();
         IF (AT(0x8010ECF4, 5, outer->main_state() < main_state_3)) {
             BLOCK(0x8010ED08, 4);
-            outer->flags() = ActorFlag::dealt_with;
+            outer->flags() = ActorFlag::marked_off;
             outer->main_state() = main_state_3;
         }
         return done();
@@ -113,7 +113,7 @@ Answer other_type_meets() {
         CASE(0x8010EC34, 4) {
             if (outer->kind() != TypeByte::type_39) return done();
             BLOCK(0x8010EC44, 3);
-            CALL(keep_off_point(outer, inner), 0x8010EC50, 2);
+            CALL(place_around_offset_point(outer, inner), 0x8010EC50, 2);
         }
         CASE(0x8010EC58, 4) CALL(resident_80023870(outer, inner, inner->placement_record(0)), 0x8010EC68, 2);
         CASE(0x8010EC70, 4) CALL(meet_slab(outer, inner, inner->placement_record(0)), 0x8010EC80, 2);
@@ -183,7 +183,7 @@ Answer walk_first_list_over_second() {
             JOIN(0x8010EA14, 9);
             take_then_count(entry, outer, outer_pass_cursor);
             IF (outer->kind() != TypeByte::type_52,
-                AND(0x8010EA38, 4, (flags = outer->flags()) != ActorFlag::dealt_with),
+                AND(0x8010EA38, 4, (flags = outer->flags()) != ActorFlag::marked_off),
                 AND(0x8010EA48, 2, !(flags & passed_over_bit)))
                 RUN(0x8010EA50, 0x8010ED70, walk_inner_list());
             JOIN(0x8010ED74, 4);

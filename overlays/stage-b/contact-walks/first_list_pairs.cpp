@@ -234,7 +234,7 @@ Answer walk_first_list_pairs() {
             JOIN(0x8010EE14, 6);
             first = first_entry->actor();
             ++first_entry;
-            IF ((flags = first->flags()) == ActorFlag::dealt_with, OR(0x8010EE2C, 3, flags == left_out))
+            IF ((flags = first->flags()) == ActorFlag::marked_off, OR(0x8010EE2C, 3, flags == left_out))
                 goto next_first;
             BLOCK(0x8010EE38, 7);
             second_entry = first_entry;
@@ -242,7 +242,7 @@ Answer walk_first_list_pairs() {
             do {
                 BLOCK(0x8010EE54, 8);
                 take_next(second_entry, second);
-                IF ((flags = second->flags()) != ActorFlag::dealt_with, AND(0x8010EE74, 3, flags != left_out))
+                IF ((flags = second->flags()) != ActorFlag::marked_off, AND(0x8010EE74, 3, flags != left_out))
                     RUN(0x8010EE80, 0x8010F170, meet_pair());
                 JOIN(0x8010F174, 4);
             } while (object_pass_cursor != 0);

@@ -12,7 +12,7 @@ enum Value5E : u8 { value_5E_0, value_5E_1, value_5E_2 };
 constexpr int first_type = 8, type_count = 200;
 constexpr int main_state_1 = 1;  // the main state (+4) that case 0x8010F4AC needs
 constexpr int answer_2 = 2;      // the answer of resident_8001F054 on which its case goes on
-constexpr int flag_0x08 = 8;     // in the record's flags: set, the record is not marked as dealt with
+constexpr int flag_0x08 = 8;     // in the record's flags: set, the record is not marked off
 constexpr int state_0_flag = 8;  // in the main actor's flags
 constexpr int blocking_bit = 2, state_0_sub_state = 4;
 constexpr int low_bits_mask = 15, least_low_bits = 2;  // of the byte at 0x800BFA0A
@@ -49,7 +49,7 @@ Answer engage() {
                 return done();
             BLOCK(0x8010F384, 9);
             main_actor_record->flags() = ActorFlag::active | ActorFlag::flag_0x02;
-            walked->flags() = ActorFlag::dealt_with;
+            walked->flags() = ActorFlag::marked_off;
             walked->byte_5E() = value_5E_2;
             enter_state(main_actor_record, MainActorState::state_24);
             goto stop;
@@ -112,9 +112,9 @@ Answer call_80022D08_and_mark() {
     }
 }
 
-/// After a contact, calls resident_80022D08 unless 0x800BFAD5 is set; the record is marked as dealt
-/// with unless its bit 0x08 is set.
-Answer call_80022D08_and_deal_with() {
+/// After a contact, calls resident_80022D08 unless 0x800BFAD5 is set; the record is marked off
+/// unless its bit 0x08 is set.
+Answer call_80022D08_and_mark_off() {
     SECTION(0x8010F58C) {
         if (contacts_stopped(main_actor_record)) return done();
         BLOCK(0x8010F58C, 3);
@@ -204,7 +204,7 @@ Answer meet_by_type() {
             RUN(0x8010F4D0, 0x8010F500, enter_state_19_on_contact());
         }
         CASE(0x8010F528, 5) RUN(0x8010F53C, 0x8010F570, call_80022D08_and_mark());
-        CASE(0x8010F578, 5) RUN(0x8010F58C, 0x8010F614, call_80022D08_and_deal_with());
+        CASE(0x8010F578, 5) RUN(0x8010F58C, 0x8010F614, call_80022D08_and_mark_off());
         CASE(0x8010F628, 3) RUN(0x8010F634, 0x8010F66C, height_and_reach_case());
         CASE(0x8010F67C, 3) CALL(react_while_active(main_actor_record, walked), 0x8010F688, 2);
         CASE(0x8010F690, 4) CALL(react_with_reset(main_actor_record, walked, true), 0x8010F6A0, 2);

@@ -69,7 +69,7 @@ Answer contact_with_take_hold() {
 /// is not 4, the main actor's y takes the record's when that is larger.
 Answer flag_or_take_larger_y() {
     SECTION(0x8010F96C) {
-        if (walked->flags() & ActorFlag::dealt_with) return done();
+        if (walked->flags() & ActorFlag::marked_off) return done();
         BLOCK(0x8010F96C, 3);
         CALL(resident_80022F04(main_actor_record, walked), 0x8010F978, 2);
         if (!answer) return done();
@@ -237,7 +237,7 @@ Answer flag_or_take_larger_y_handler() {
     ROUTINE(0x8011076C, 10) {
         frame.open();
         record_a = a0, record_b = a1;
-        if (record_b->flags() & ActorFlag::dealt_with) goto finish;
+        if (record_b->flags() & ActorFlag::marked_off) goto finish;
         BLOCK(0x80110794, 2);
         CALL(resident_80022F04(record_a, record_b), 0x8011079C, 2);
         if (!answer) goto finish;

@@ -86,7 +86,7 @@ bool point_extents_overlap(Ptr<Actor> mover, Ptr<Anchor> anchor) {
 
 /// Puts P back onto the circle of the two reaches around the anchor's offset point, in the direction of its +0x60 or
 /// half a turn from it. Answers 0 when they are apart.
-Answer keep_off_point() {
+Answer place_around_offset_point() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
     constexpr Ref<PathActor> placed{s2};  // P, the record to be placed
     constexpr Ref<Anchor> anchor{s1};
@@ -214,5 +214,5 @@ Answer meet_slab() {
 BODY(stage_b, func_8010E2D0, contacts::meet_slab());
 BODY(stage_b, func_8010E554, contacts::push_actors_apart_body());
 
-BODY(stage_b, func_8010E814, contacts::keep_off_point());
-BODY(stage_z, func_8010C548, stage_b::contacts::keep_off_point());
+BODY(stage_b, func_8010E814, contacts::place_around_offset_point());
+BODY(stage_z, func_8010C548, stage_b::contacts::place_around_offset_point());

@@ -39,7 +39,7 @@ Answer meet_by_type() {
         }
         CASE(0x8010FD88, 5) {
             CALL(resident_8001DC9C(primary, list_record, 0, 0), 0x8010FD9C, 1);
-            list_record->flags() = ActorFlag::dealt_with;
+            list_record->flags() = ActorFlag::marked_off;
         stop:
             JOIN(0x8010FDA0, 2);
             end_walk();
@@ -52,13 +52,13 @@ Answer meet_by_type() {
         }
         CASE(0x8010FDC4, 5) {
             CALL(resident_8001DC9C(primary, list_record, 0, 0), 0x8010FDD8, 3);
-            list_record->flags() = ActorFlag::dealt_with;
+            list_record->flags() = ActorFlag::marked_off;
             primary->contact_mark() = PrimaryRecord::marked;
             goto stop;
         }
         CASE(0x8010FDE4, 5) {
             CALL(resident_8001DC9C(primary, list_record, 0, 0), 0x8010FDF8, 2);
-            list_record->flags() = ActorFlag::dealt_with;
+            list_record->flags() = ActorFlag::marked_off;
         }
         CASE(0x8010FE00, 3) {  // with +0x5E set, resident_8001E860; else resident_8001DC9C with a3 5
             CALL(resident_80022F04(primary, list_record), 0x8010FE0C, 2);

@@ -17,7 +17,7 @@ constexpr Ref<Actor> record_b{s1};
 constexpr Int type_a{v1}, answer{v0};
 
 bool has_reaction() { return (type_a = record_a->kind()) < PrimaryRecord::kinds; }
-void mark_b() { record_b->flags() = ActorFlag::dealt_with; }
+void mark_b() { record_b->flags() = ActorFlag::marked_off; }
 
 Answer react(Reactions reactions) {
     SECTION(0x8010E75C) {

@@ -64,7 +64,7 @@ Answer walk_third_list_over_first() {
         do {
             JOIN(0x8010E150, 9);
             take_next(entry, outer, outer_pass_cursor);
-            if (!(outer->flags() & ActorFlag::dealt_with)) RUN(0x8010E174, 0x8010E294, pair_by_type());
+            if (!(outer->flags() & ActorFlag::marked_off)) RUN(0x8010E174, 0x8010E294, pair_by_type());
             JOIN(0x8010E298, 4);
         } while (outer_pass_cursor != 0);
     finish:

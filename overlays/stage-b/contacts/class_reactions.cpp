@@ -113,7 +113,7 @@ Answer react_with_reset() {
     }
 }
 
-/// The pairing: the moving record takes state 19, and the object is dealt with.
+/// The pairing: the moving record takes state 19, and the object is marked off.
 Answer pair_up(Ptr<MainActor> moving_record, Ptr<PairingObject> object) {
     SECTION(0x8010BAF0) {
         IF (AT(0x8010BAF0, 4, moving_record->main_state() == Life::state_1)) {

@@ -163,7 +163,7 @@ Answer meet_linking_object() {
 }
 
 void link_pair(Ptr<PrimaryRecord> primary, Ptr<LinkingObject> list_record) {
-    primary->flags() = ActorFlag::dealt_with;
+    primary->flags() = ActorFlag::marked_off;
     primary->contact_mark() = PrimaryRecord::marked;
     primary->main_state() = Life::state_2;
     primary->state() = 2;

@@ -14,7 +14,7 @@ constexpr int state_1 = 1, state_2 = 2;  // +5 of a record put into state 2
 constexpr s32 answer_2 = 2;  // the answer of resident_8002421C that case 8010C82C tests for; its role is the resident's
 
 constexpr Table<Address> case_table{0x80108FA0};
-constexpr Routine keep_off_point{0x8010C548};
+constexpr Routine place_around_offset_point{0x8010C548};
 
 constexpr Ref<Actor> first_record{s0}, second_record{s1};
 /// The second-list record as the handler's caller handed it, still in a1.
@@ -112,7 +112,7 @@ Answer run_case_handler() {
         if (u32(index = second_record->kind() - lowest_kind) >= kind_count) return done();
         BLOCK(0x8010C7EC, 6);
         JUMP_OUT(case_table[index])
-        CASE(0x8010C804, 3) CALL(keep_off_point(first_record, second_record), 0x8010C810, 2);
+        CASE(0x8010C804, 3) CALL(place_around_offset_point(first_record, second_record), 0x8010C810, 2);
         CASE(0x8010C818, 3) CALL(resident_8002421C(first_record, second_record), 0x8010C824, 2);
         CASE(0x8010C82C, 10) RUN(0x8010C854, 0x8010C88C, case_8010C82C());
         CASE(0x8010C894, 4) {

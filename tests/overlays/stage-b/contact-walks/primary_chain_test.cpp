@@ -40,7 +40,7 @@ TEST(PrimaryChainWalks, TakeEveryActiveUnmarkedPrimaryRecordOverTheWholeList) {
          {first_primary, second_primary, second_primary}},
         {"a marked primary record", {two, {primary_mark, 2}}, {}, {second_primary, second_primary}},
         {"inactive", {two, {flags, 2}}, {}, {second_primary, second_primary}},
-        {"list record dealt with", two, {resident_800216B4, sets({other.u8(0), 2})}, {first_primary}},
+        {"list record marked off", two, {resident_800216B4, sets({other.u8(0), 2})}, {first_primary}},
         {"no primary records", {two, {mem.u32(0x800F2738), 0}}, {}, {}},
         {"no entries",
          {two, {mem.u16(0x1F800144), 0x100}, {mem.u16(0x1F800150), 0x100}, {object_pass_cursor, 9}},
@@ -94,23 +94,23 @@ TEST(PrimaryChainWalks, HandThePairOn) {
 
 TEST(PrimaryChainOverFirstList, ActByType) {
     constexpr CaseWord by_primary{0x80109890, 10};
-    const Values by_type = first_list_case(0x8010FD40), dealt_with = {other.u8(0), 2};
+    const Values by_type = first_list_case(0x8010FD40), marked_off = {other.u8(0), 2};
     play(over_first_list,
          {
              {"by type, apart", by_type, {resident_80022F04, 0}, {touches, touches}, only()},
              {"primary type 11", {by_type, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
-             {"the reaction, dealt with", {by_type, by_primary(0x8010FD88)}, {}, {touches, reacts}, only(dealt_with)},
+             {"the reaction, marked off", {by_type, by_primary(0x8010FD88)}, {}, {touches, reacts}, only(marked_off)},
              {"resident_8001E860", {by_type, by_primary(0x8010FDA8)}, {}, {touches, calls_8001E860}, only()},
-             {"the reaction, dealt with and marked",
+             {"the reaction, marked off, the primary record marked",
               {by_type, by_primary(0x8010FDC4)},
               {},
               {touches, reacts},
-              only({dealt_with, {primary_mark, 2}})},
+              only({marked_off, {primary_mark, 2}})},
              {"the reaction, the walk going on",
               {by_type, by_primary(0x8010FDE4), listed(first_list_a, {other, third}), active(third, 67)},
               {},
               {touches, reacts, resident_80022F04, resident_8001DC9C},
-              only({dealt_with, {third.u8(0), 2}})},
+              only({marked_off, {third.u8(0), 2}})},
              {"+0x5E at 0: the reaction",
               first_list_case(0x8010FE00),
               {},
@@ -223,22 +223,22 @@ TEST(PrimaryChainOverSecondList, PushesOutAndCalls8001E860) {
 }
 
 TEST(PrimaryReactions, FollowTheFirstRecordsType) {
-    const Values dealt_with = {other.u8(0), 2};
+    const Values marked_off = {other.u8(0), 2};
     const auto check = [&](Address start, Address table, Address first_case) {
         const CaseWord reaction{table, 10};
         play({"stage-b-01", start, {mover, other}, active(mover, 10), {resident_80022F04, 1}, {resident_80022F04}},
              {
-                 {"dealt with", reaction(first_case), {}, {reacts}, {}, any, {dealt_with, ended}},
-                 {"dealt with too", reaction(first_case + 0x20), {}, {reacts}, {}, any, {dealt_with, ended}},
+                 {"marked off", reaction(first_case), {}, {reacts}, {}, any, {marked_off, ended}},
+                 {"marked off too", reaction(first_case + 0x20), {}, {reacts}, {}, any, {marked_off, ended}},
                  {"resident_8001E860", reaction(first_case + 0x40), {}, {calls_8001E860}, {}, any, ended},
-                 {"dealt with and marked",
+                 {"marked off, the primary record marked",
                   reaction(first_case + 0x5C),
                   {},
                   {reacts},
                   {},
                   any,
-                  {dealt_with, {primary_mark, 2}, ended}},
-                 {"the reaction, the walk going on", reaction(first_case + 0x88), {}, {reacts}, {}, any, dealt_with},
+                  {marked_off, {primary_mark, 2}, ended}},
+                 {"the reaction, the walk going on", reaction(first_case + 0x88), {}, {reacts}, {}, any, marked_off},
                  {"primary type 11", {mover.u8(2), 11}, {}, {}, only()},
                  {.name = "foreign case", .given = reaction(nowhere), .exit = nowhere},
              });
@@ -260,12 +260,12 @@ TEST(PrimaryReactions, FollowTheFirstRecordsType) {
              {.name = "entry 0x8010E75C",
               .given = midway,
               .calls = {reacts},
-              .stores = {dealt_with, ended},
+              .stores = {marked_off, ended},
               .start = 0x8010E75C},
              {.name = "entry 0x8010E77C",
               .given = midway,
               .calls = {reacts},
-              .stores = {dealt_with, ended},
+              .stores = {marked_off, ended},
               .start = 0x8010E77C},
          });
 }
@@ -273,28 +273,28 @@ TEST(PrimaryReactions, FollowTheFirstRecordsType) {
 // Where the list of store instructions is known, every store takes its own as its mark. The three routines share
 // their reactions, each at its own distance from the first.
 TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
-    constexpr Place dealt_with = other.u8(0);
+    constexpr Place marked_off = other.u8(0);
     const auto check = [&](Address start, Address table, Address first, const std::vector<Address>& saves) {
         const CaseWord reaction{table, 10};
         play({"stage-b-01", start, {mover, other}, active(mover, 10), {resident_80022F04, 1}},
              {
                  {.name = "ends the walk",
                   .given = reaction(first),
-                  .stores = {{dealt_with, 2, marked(first + 0x1C)}, {object_pass_cursor, 0, marked(first + 0x84)}}},
-                 {.name = "dealt with too",
+                  .stores = {{marked_off, 2, marked(first + 0x1C)}, {object_pass_cursor, 0, marked(first + 0x84)}}},
+                 {.name = "marked off too",
                   .given = reaction(first + 0x20),
-                  .stores = {{dealt_with, 2, marked(first + 0x3C)}, {object_pass_cursor, 0, marked(first + 0x84)}}},
+                  .stores = {{marked_off, 2, marked(first + 0x3C)}, {object_pass_cursor, 0, marked(first + 0x84)}}},
                  {.name = "resident_8001E860",
                   .given = reaction(first + 0x40),
                   .stores = {object_pass_cursor, 0, marked(first + 0x84)}},
                  {.name = "is marked",
                   .given = reaction(first + 0x5C),
-                  .stores = {{dealt_with, 2, marked(first + 0x74)},
+                  .stores = {{marked_off, 2, marked(first + 0x74)},
                              {primary_mark, 2, marked(first + 0x78)},
                              {object_pass_cursor, 0, marked(first + 0x84)}}},
                  {.name = "the walk going on",
                   .given = reaction(first + 0x88),
-                  .stores = {dealt_with, 2, marked(first + 0xA0)}},
+                  .stores = {marked_off, 2, marked(first + 0xA0)}},
              });
         Machine machine("stage-b-01");
         machine.given({mover.u8(2), 11}).answer(resident_80022F04, 1);

@@ -72,7 +72,7 @@ TEST(ClassReaction, WithReset) {
 
 TEST(ClassReaction, WithPairing) {
     const Values pairing = {{other.u8(0x46), 1}, {mover.u8(4), 1}};
-    const Values dealt_with = {marked_dealt_with(other), {other.u8(0x2B), 0x92}};
+    const Values marked_off_with_2B = {marked_off(other), {other.u8(0x2B), 0x92}};
     const Values beside = {{x, 1100}, {flag_60, 1}, {z, 3051}, {turn_code, 3}, {other.u8(0x5E), 3}};
     const Values bit_08_case = {{side, 1}, {mover.u8(0x46), 198}};
     play(
@@ -82,16 +82,21 @@ TEST(ClassReaction, WithPairing) {
              {object_gate_byte, 1},
              {resident_80022F04, 1},
              {{resident_80022F04, mover, other}},
+<<<<<<< HEAD
              only(marked_dealt_with(other))},
             {"gate byte set, resident_80022F04 answers 0", {object_gate_byte, 1}, {}, {resident_80022F04}, only()},
+=======
+             only(marked_off(other))},
+            {"gate byte set, no contact", {object_gate_byte, 1}, {}, {resident_80022F04}, only()},
+>>>>>>> s21-b2
             {"handed over",
              {handing_over, {status, 0x200}},
              {},
              {{resident_8001F40C, mover, other, 0}, {resident_8001FDB4, other, 1, 3, 30}}},
             {"bit 0x0200", {pairing, {status, 0x200}}, {}, {resident_8001F40C}, only()},
             {"bit 0x04 set", {pairing, {flags, 4}}, {}, {resident_8001F40C}, only()},
-            {.name = "the pairing", .given = pairing, .stores = {state_19_set(), dealt_with}},
-            {.name = "the pairing in state 19", .given = {pairing, state(19)}, .stores = dealt_with},
+            {.name = "the pairing", .given = pairing, .stores = {state_19_set(), marked_off_with_2B}},
+            {.name = "the pairing in state 19", .given = {pairing, state(19)}, .stores = marked_off_with_2B},
             {"class 0", {}, {}, {resident_8001F40C}, only()},
             {"class 1: the y placement",
              {},

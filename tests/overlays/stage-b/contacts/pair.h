@@ -43,8 +43,8 @@ inline Values pushed() { return {{x, 1100}, {z, 3051}}; }
 
 inline Values state(int state, int sub_state = 0) { return {mover.u8(5), {state, sub_state, 0}}; }
 inline Values state_19_set() { return {state(19), {mover.u8(0x2B), direction >> 4}}; }
-/// 2 in +0, +4 and +5 and 0 in +6, the stores that mark a record as dealt with.
-inline Values marked_dealt_with(Record actor) { return {{actor.u8(0), 2}, {actor.u8(4), {2, 2, 0}}}; }
+/// 2 in +0, +4 and +5 and 0 in +6: the record marked off, with its state bytes.
+inline Values marked_off(Record actor) { return {{actor.u8(0), 2}, {actor.u8(4), {2, 2, 0}}}; }
 
 /// For `stores`: none.
 inline const Values nothing;
