@@ -82,13 +82,8 @@ TEST(ClassReaction, WithPairing) {
              {object_gate_byte, 1},
              {resident_80022F04, 1},
              {{resident_80022F04, mover, other}},
-<<<<<<< HEAD
-             only(marked_dealt_with(other))},
-            {"gate byte set, resident_80022F04 answers 0", {object_gate_byte, 1}, {}, {resident_80022F04}, only()},
-=======
              only(marked_off(other))},
-            {"gate byte set, no contact", {object_gate_byte, 1}, {}, {resident_80022F04}, only()},
->>>>>>> s21-b2
+            {"gate byte set, resident_80022F04 answers 0", {object_gate_byte, 1}, {}, {resident_80022F04}, only()},
             {"handed over",
              {handing_over, {status, 0x200}},
              {},
