@@ -9,13 +9,13 @@ enum HandlerStep { starting, running };
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Int step{v1}, result{v0};
 
-/// Waits for bits 0x04, 0x10 and 0x40 of progress_800BF929, then changes the motion whenever resident_80042728 answers
-/// nonzero.
+/// Waits for bits 0x04, 0x10 and 0x40 of progress_800BF929, then calls resident_80041768 whenever resident_80042728
+/// answers nonzero.
 Answer wait_for_progress_bits() {
-    enum Result { pending = 0, bits_not_all_set = 2, motion_changed = 3 };
+    enum Result { pending = 0, bits_not_all_set = 2, called_80041768 = 3 };
     constexpr int awaited_bits = actor_1_landed_bit | actor_2_landed_bit | bit_0x04, value_117 = 117;
     constexpr Ref<Actor> self{s0};
-    constexpr Int value_0C{v1}, motion{a1};
+    constexpr Int value_0C{v1}, number{a1};
 
     ROUTINE(0x80130EB4, 8) {
         frame.open();
@@ -44,18 +44,18 @@ Answer wait_for_progress_bits() {
             value_0C = self->byte_0C();
             if (value_0C == 35) {
                 BLOCK(0x80130F50, 1);
-                motion = 12;
+                number = 12;
             } else IF (AT(0x80130F38, 2, value_0C == 36)) {
                 BLOCK(0x80130F48, 2);
-                motion = 11;
+                number = 11;
             } else {
                 BLOCK(0x80130F40, 2);
-                motion = 8;
+                number = 8;
             }
             JOIN(0x80130F54, 1);
             JOIN(0x80130F58, 2);
-            CALL(resident_80041768(self, motion, 4), 0x80130F60, 2);
-            result = motion_changed;
+            CALL(resident_80041768(self, number, 4), 0x80130F60, 2);
+            result = called_80041768;
         }
         else {
             BLOCK(0x80130EDC, 2);
