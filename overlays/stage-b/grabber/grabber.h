@@ -126,14 +126,15 @@ struct CallCode {
     enum : u8 { id_27 = 27, id_143 = 143, id_144, id_145 };
 };
 
-/// What vertical_step answers.
+/// What vertical_step answers: nothing when the step is done with nothing happening, or is switched off.
 struct Move {
-    enum : u8 { under_way, contact, ran_out };
+    enum : u8 { nothing, contact, ran_out };
 };
 
-/// What turn_about answers: 1 when the half turn has reached its target, 2 when no half turn is needed.
+/// What turn_about answers: 0 while it turns or has nothing to do, 1 when the half turn has reached its target, 2 when
+/// no half turn was started (resident_turn_direction answered nonzero).
 struct Turn {
-    enum : u8 { under_way, turned, not_needed };
+    enum : u8 { under_way, turned, not_started };
 };
 
 inline constexpr u8 enlarged_variant = 28;

@@ -46,7 +46,7 @@ Answer vertical_step() {
         }
         else {
             BLOCK(0x8012EB1C, 6);
-            return frame.ret(Move::under_way);
+            return frame.ret(Move::nothing);
         }
         CALL(resident_80049760(self), 0x8012EB54, 15);
         self->heading_copy() = ref_heading;
@@ -62,7 +62,7 @@ Answer vertical_step() {
         if (passed()) return frame.ret(Move::contact);
         BLOCK(0x8012EC10, 14);
         const s16 countdown = self->countdown();  // read before the speed
-        return frame.ret((self->countdown() = countdown - (self->speed() >> 8)) < 0 ? Move::ran_out : Move::under_way);
+        return frame.ret((self->countdown() = countdown - (self->speed() >> 8)) < 0 ? Move::ran_out : Move::nothing);
     }
 }
 
@@ -89,7 +89,7 @@ Answer turn_about() {
         SELECT(self->move_phase())
         WHEN(starting) {
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8012F36C, 16);
-            if (turn_answer) return frame.ret(Turn::not_needed);
+            if (turn_answer) return frame.ret(Turn::not_started);
             const s32 sense = self->side() ? -1 : 1;
             self->turn_step() = sense * half_turn_step;
             self->target_heading() = self->heading() + sense * half_turn;

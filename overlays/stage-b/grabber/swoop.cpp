@@ -56,7 +56,7 @@ Answer lift_and_aim() {
         CALL(routine::sway_step(self), 0x8012DAB4, 2);
         CALL(resident_8004766C(self), 0x8012DABC, 3);
         CALL(routine::vertical_step(self, top_speed), 0x8012DAC8, 5);
-        if (step_answer == Move::under_way) return done();
+        if (step_answer == Move::nothing) return done();
         CALL(routine::aim(self), 0x8012DADC, 7);
         if (is_enlarged(self)) self->height_mark() = self->y();
         next_sub_state(self);
@@ -236,7 +236,7 @@ Answer return_to_height_mark() {
         CALL(resident_8004766C(self), 0x8012E008, 3);
         CALL(routine::vertical_step(self, top_speed), 0x8012E014, 7);
         s0 = 2;
-        if (step_answer == Move::under_way) return done();
+        if (step_answer == Move::nothing) return done();
         if (has_caught()) {
             release_main_actor(Release::at_return);
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012E054, 8);

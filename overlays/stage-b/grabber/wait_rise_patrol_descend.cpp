@@ -125,7 +125,7 @@ Answer rising() {
     SECTION(0x8012D24C) {
         CALL(resident_8004766C(self), 0x8012D24C, 3);
         CALL(routine::vertical_step(self, speed_cap), 0x8012D258, 8);
-        if (step_answer == Move::under_way) return done();
+        if (step_answer == Move::nothing) return done();
         if (self->swoop_at_once()) {
             start_swoop();
             return done();
