@@ -97,7 +97,7 @@ void end_set_up() {
     self->pitch_angle() = 0;
     self->throttle_flag() = false;
     self->ground_step_speed() = 0;
-    self->presses() = 0;
+    self->press_counter_6C() = 0;
     if (self->variant() != Variant::variant_4) reset_hold_distance(self);
 }
 
@@ -164,7 +164,7 @@ Answer ride_step() {
         if (call_134_is_due()) CALL(resident_80074590(call_134, 0, 0), 0x8012BFDC);
         BLOCK(0x8012BFDC, 9);
         CALL(routine::speed_control_second_kind(self, self->z() < bit_1_below_z ? bit_1 : no_bits), 0x8012C008, 2);
-        CALL(routine::hold(self), 0x8012C010, 19);
+        CALL(routine::hold_step(self), 0x8012C010, 19);
         if (self->ground_contact() && effect_is_due(self)) CALL(emit_effect_1282(self), 0x8012C08C);
         BLOCK(0x8012C08C, 11);
         RUN(0x8012C0B8, 0x8012C114, check_outcome(self));
@@ -232,7 +232,7 @@ Answer active_state() {
         WHEN(0, 1, Variant::variant_2) CALL(routine::grab(self), 0x8012BF2C, 2);
         WHEN(Variant::charge_and_hold) {
             BLOCK(0x8012BF34, 2);
-            CALL(routine::charge(self), 0x8012BF3C, 2);
+            CALL(routine::charge_and_hold(self), 0x8012BF3C, 2);
         }
         WHEN(Variant::variant_4) RUN(0x8012BF44, 0x8012C2E8, variant_4_step());
         BLOCK(0x8012C2FC, 8);
@@ -292,7 +292,7 @@ Answer re_hold() {
         if (self->frame_counter()++ >= re_hold_frames) CALL(hand_back(), 0x8012C49C);
         BLOCK(0x8012C49C, 2);
         CALL(routine::speed_control_first_kind(self), 0x8012C4A4, 2);
-        CALL(routine::hold(self), 0x8012C4AC, 13);
+        CALL(routine::hold_step(self), 0x8012C4AC, 13);
         if (call_134_is_due()) CALL(resident_80074590(call_134, 0, 0), 0x8012C4F0, 2);
         return done();
     }

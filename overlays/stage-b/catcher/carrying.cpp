@@ -38,7 +38,7 @@ Answer place_at_hold_distance(Ref<Catcher> self) {
 
 /// Spins and probes, and places the main actor at the hold distance, which shrinks by 4 a frame. One that is let go is
 /// still placed on that frame.
-Answer hold() {
+Answer hold_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Catcher> self{s2};
 
@@ -171,5 +171,5 @@ Answer airborne_step() {
 }  // namespace
 }  // namespace stage_b::catcher
 
-BODY(stage_b, func_8012A80C, catcher::hold());
+BODY(stage_b, func_8012A80C, catcher::hold_step());
 BODY(stage_b, func_8012AB58, catcher::airborne_step());

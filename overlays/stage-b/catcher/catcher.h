@@ -30,7 +30,7 @@ struct Catcher : PathActor {
     FIELD(s16, ground_step_speed, 0x68)  // the vertical speed of the ground step
     FIELD(s16, fall_speed, 0x68)         // the same, as the fall step calls it
     FIELD(s16, hold_distance, 0x6A)      // at which the main actor is placed
-    FIELD(u16, presses, 0x6C)            // quick presses in the high byte, frames since the last in the low
+    FIELD(u16, press_counter_6C, 0x6C)   // quick presses in the high byte, frames since the last in the low
     FIELD(s16, lower_height_term, 0x84)
     FIELD(s16, upper_height_term, 0x86)
     FIELD(u8, direction, 0xBE)  // 0 or 1; 0: positive speed
@@ -81,7 +81,8 @@ inline constexpr Routine spawn_state_machine_actor{0x80127D70};  // (catcher, di
 // throttle, as the routines that call them say.
 inline constexpr Routine fall_step{0x8012A480}, speed_control_first_kind{0x8012A598},
     speed_control_second_kind{0x8012A714};
-inline constexpr Routine hold{0x8012A80C}, airborne_step{0x8012AB58}, grab{0x8012AF9C}, charge{0x8012B8B4};
+inline constexpr Routine hold_step{0x8012A80C}, airborne_step{0x8012AB58}, grab{0x8012AF9C},
+    charge_and_hold{0x8012B8B4};
 inline constexpr Routine behave{0x8012BC40};
 }  // namespace routine
 
@@ -167,24 +168,24 @@ Answer run_id_sequence(Ref<Catcher> self) {
 
 enum class Press { too_few, late, enough };
 
-/// Five presses in quick succession post the direction's outcome. `presses` has this frame counted already.
+/// Five presses in quick succession post the direction's outcome. `press_counter_6C` has this frame counted already.
 /// After a late press the caller starts the count afresh.
 inline Press count_press(Ptr<Catcher> self, u16 presses) {
     constexpr int one_press = 0x100, longest_pause = 128, quick = 10, needed = 5;
 
     const int pause = min(presses % one_press, longest_pause), counted = presses & -one_press;
-    self->presses() = counted | pause;
+    self->press_counter_6C() = counted | pause;
     const u16 mask_174 = button_mask_174, mask_172 = button_mask_172;
     const u16 mask = mask_174 | mask_172 | (button_mask_170 | Pad::directions);
     if (!(pad_buttons & mask)) return Press::too_few;
     if (pause >= quick) return Press::late;
-    if (s16(self->presses() = counted + one_press) < needed * one_press) return Press::too_few;
+    if (s16(self->press_counter_6C() = counted + one_press) < needed * one_press) return Press::too_few;
     post_direction_outcome(self);
     return Press::enough;
 }
 
 inline void count_presses(Ptr<Catcher> self) {
-    if (count_press(self, self->presses() + 1) == Press::late) self->presses() = 0;
+    if (count_press(self, self->press_counter_6C() + 1) == Press::late) self->press_counter_6C() = 0;
 }
 
 // ---- the end ----

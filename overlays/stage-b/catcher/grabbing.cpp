@@ -187,12 +187,12 @@ Answer grab() {
                 RUN(0x8012B1E0, 0x8012B44C, count_contact());
             } else {
                 RUN(0x8012B470, 0x8012B548, after_take_over());
-                CALL(routine::hold(self), 0x8012B67C);
+                CALL(routine::hold_step(self), 0x8012B67C);
             }
         }
         WHEN(Grab::holding) {
             RUN(0x8012B550, 0x8012B5C4, before_hold_step());
-            CALL(routine::hold(self), 0x8012B67C, 2);
+            CALL(routine::hold_step(self), 0x8012B67C, 2);
         }
         WHEN(Grab::sliding_out) RUN(0x8012B684, 0x8012B880, slow_down());
         JOIN(0x8012B898, 7);
@@ -217,7 +217,7 @@ void speed_up() {
 }
 
 /// Charges ever faster in state 0; any other state, which only other code writes, holds the main actor.
-Answer charge() {
+Answer charge_and_hold() {
     constexpr Frame frame{40, 32, s0, ra};
 
     ROUTINE(0x8012B8B4, 8) {
@@ -237,7 +237,7 @@ Answer charge() {
             RUN(0x8012BAA0, 0x8012BAFC, check_outcome(self));
         } else {
             RUN(0x8012BB04, 0x8012BB78, before_hold_step());
-            CALL(routine::hold(self), 0x8012BC30);
+            CALL(routine::hold_step(self), 0x8012BC30);
         }
         BLOCK(0x8012BC30, 4);
         return frame.ret();
@@ -248,4 +248,4 @@ Answer charge() {
 }  // namespace stage_b::catcher
 
 BODY(stage_b, func_8012AF9C, catcher::grab());
-BODY(stage_b, func_8012B8B4, catcher::charge());
+BODY(stage_b, func_8012B8B4, catcher::charge_and_hold());

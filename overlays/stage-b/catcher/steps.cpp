@@ -104,16 +104,16 @@ Answer count_pad_presses() {
 
     ROUTINE(0x8012CB18, 28) {
         grabber = a0;
-        SELECT(count_press(grabber, ++grabber->presses()))
+        SELECT(count_press(grabber, ++grabber->press_counter_6C()))
         WHEN(Press::too_few) return leave(bare_return);
         WHEN(Press::late) return leave(start_afresh);
         return ret();
     }
 }
 
-Answer clear_press_counter() {
+Answer clear_press_counter_6C() {
     ROUTINE(0x8012CBC8, 1) {
-        grabber->presses() = 0;
+        grabber->press_counter_6C() = 0;
         JOIN(0x8012CBCC, 2);
         return ret();
     }
@@ -128,4 +128,4 @@ BODY(stage_b, func_8012C934, catcher::id_step());
 BODY(stage_b, func_8012C9E0, catcher::contact_probe_routine());
 BODY(stage_b, func_8012CA80, catcher::consume_signal());
 BODY(stage_b, func_8012CB18, catcher::count_pad_presses());
-BODY(stage_b, func_8012CBC8, catcher::clear_press_counter());
+BODY(stage_b, func_8012CBC8, catcher::clear_press_counter_6C());

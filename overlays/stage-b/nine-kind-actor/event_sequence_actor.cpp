@@ -1,5 +1,5 @@
-// The actor whose variant picks its set-up row, and whose variant 3 plays an event sequence of its own once its flag
-// byte comes.
+// The actor whose variant picks its row of the parameter table, and whose variant 3 plays an event sequence of its own
+// once its flag byte comes.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -9,7 +9,7 @@ namespace {
 
 using namespace stage_b_assets;
 
-struct VariantRow : Record {
+struct ParameterRow : Record {
     static constexpr u32 size = 6;
     FIELD(s16, half_0, 0)
     FIELD(s16, half_2, 2)
@@ -28,7 +28,7 @@ constexpr int sub_state_2_runs = 10, sub_states_3_and_6_runs = 16, sub_state_4_r
 constexpr int factor_6 = 6, half_1C6_step = 100, half_BA_step = 128, half_BA_value = 5120, half_86_value = 2000;
 constexpr int byte_1EC_value = 8;
 
-constexpr Array<VariantRow> variant_rows{0x80141318};
+constexpr Array<ParameterRow> parameter_table{0x80141318};
 constexpr Table<u32> sequence_table{0x80109E60};
 constexpr Routine run_event_sequence{0x8011C4E0};
 
@@ -130,7 +130,7 @@ Answer event_sequence() {
     }
 }
 
-void take_row(Ptr<VariantRow> row) {
+void take_row(Ptr<ParameterRow> row) {
     const s32 half_80 = self->half_80() = row->half_0();
     self->half_82() = 2 * half_80;
     self->half_84() = row->half_2();
@@ -166,7 +166,7 @@ Answer set_up_variant_actor() {
         self->kind_active_byte() = 1;
         variant = self->variant();
         self->main_state() = main_state + 1;
-        take_row(variant_rows[variant]);
+        take_row(parameter_table[variant]);
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
         IF (self->variant() == variant_0, AND(0x8011C8EC, 5, progress_800BFE56_bit_0x10())) {
             BLOCK(0x8011C900, 5);

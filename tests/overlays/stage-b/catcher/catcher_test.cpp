@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), allocated = record(2), main_actor{0x800E7E80};
 
-constexpr Address hold = 0x8012A80C, airborne_step = 0x8012AB58, grab = 0x8012AF9C, charge = 0x8012B8B4,
+constexpr Address hold_step = 0x8012A80C, airborne_step = 0x8012AB58, grab = 0x8012AF9C, charge_and_hold = 0x8012B8B4,
                   behave = 0x8012BC40;
 constexpr Address fall_step = 0x8012A480, speed_control_first_kind = 0x8012A598, speed_control_second_kind = 0x8012A714,
                   spawn_state_machine_actor = 0x80127D70;
@@ -21,7 +21,7 @@ constexpr Place ground_contact = self.u8(0x29), z = self.s16(0x36), countdown = 
                 frame_counter = self.s16(0x42);
 constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin_angle = self.s16(0x58),
                 flag_byte = self.u8(0x5E);
-constexpr Place outcome = self.u8(0x5F), hold_distance = self.s16(0x6A), presses = self.u16(0x6C),
+constexpr Place outcome = self.u8(0x5F), hold_distance = self.s16(0x6A), press_counter = self.u16(0x6C),
                 direction = self.u8(0xBE);
 constexpr Place scratch_1F80017C = mem.u16(0x1F80017C), pad_buttons = mem.u16(0x800E7E68),
                 fade_value = linked.u16(0x3A);
@@ -115,7 +115,7 @@ TEST(Catcher, RunsItsVariantAndForgetsTheFramesContacts) {
              {"variant 3, resident_8007778C answers nonzero",
               {variant, 3},
               {resident_8007778C, 1},
-              {{charge, self}, resident_8007778C, {0x800517F8, self}}},
+              {{charge_and_hold, self}, resident_8007778C, {0x800517F8, self}}},
              {"the end state calls resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
@@ -139,11 +139,11 @@ TEST(Catcher, RidesJumpsAndLaunches) {
               {},
               {{resident_80074590, 134, 0, 0},
                {speed_control_second_kind, self, 0},
-               hold,
+               hold_step,
                {resident_8003116C, 1282, halves({any, 100, any, 280, any, 14400}), -50}}},
              {.name = "ramp",
               .given = on_ramp,
-              .calls = {{speed_control_second_kind, self, 2}, hold},
+              .calls = {{speed_control_second_kind, self, 2}, hold_step},
               .holds = {{state, 1}, {speed, -7680}, {vertical_speed, -15872}, {self.s16(0x62), 0}, {self.u8(0xBF), 1}},
               .accesses = {etc, load(z), load(speed), load(self.s16(0x62)), load(state), store(state, 1), etc}},
              {.name = "past the ramp", .given = {on_ramp, {z, 12157}}, .holds = {state, 0}},
@@ -185,7 +185,7 @@ TEST(Catcher, ReHoldsOrCloses) {
              {"re-holds",
               {{main_actor.s16(0x32), 50}, {main_actor.u8(0x147), 1}},
               {},
-              {speed_control_first_kind, hold},
+              {speed_control_first_kind, hold_step},
               only({{self.u8(0), 6},
                     {sub_state, 1},
                     {self.s16(0x56), 0x120},
@@ -197,12 +197,12 @@ TEST(Catcher, ReHoldsOrCloses) {
              {"counting to 16",
               {{sub_state, 1}, {frame_counter, 15}, {scratch_1F80017C, 20}},
               {},
-              {speed_control_first_kind, hold, {resident_80074590, 134}},
+              {speed_control_first_kind, hold_step, {resident_80074590, 134}},
               {main_state, 2}},
              {"holds it",
               {{sub_state, 1}, {frame_counter, 16}, {main_actor.u8(0x144), 1}, {main_actor.u8(0x78), 1}},
               {},
-              {{0x80054D14, main_actor, 2, 4}, speed_control_first_kind, hold},
+              {{0x80054D14, main_actor, 2, 4}, speed_control_first_kind, hold_step},
               {{self.u8(0), 1},
                {main_state, {1, 2, 0}},
                {main_actor.u8(0), 6},
@@ -238,7 +238,7 @@ TEST(Catcher, ReHoldsOrCloses) {
 }
 
 TEST(Catcher, HoldsTheMainActor) {
-    play({"stage-b-01", hold, {self}, {placed, {self.u8(0x2A), 9}}},
+    play({"stage-b-01", hold_step, {self}, {placed, {self.u8(0x2A), 9}}},
          {
              {"at the hold distance",
               {{speed, -1}, {hold_distance, 104}, {self.s16(0x64), 701}, {self.s16(0x56), 900}},
@@ -277,7 +277,7 @@ TEST(Catcher, HoldsTheMainActor) {
 
 TEST(Catcher, ReadsItsSpinAndFallOnceWhereTheGameDoes) {
     const Accesses spins = {load(speed), load(spin_angle), store(spin_angle)};
-    play({"stage-b-01", hold, {self}, placed},
+    play({"stage-b-01", hold_step, {self}, placed},
          {{.name = "holds",
            .accesses = {spins, load(self.u16(0x64)), store(self.u16(0x64)), load(main_actor.u8(0x147)), etc}}});
     play({"stage-b-01", airborne_step, {self, 0}, placed, {}, {resident_80041AC0, resident_80045CAC}},
@@ -414,23 +414,23 @@ TEST(Catcher, WaitsTakesOverAndSlidesOut) {
              {"let go",
               {{state, {1, 1}}, {frame_counter, 14}},
               {resident_80055824, 1},
-              {resident_80055824, speed_control_first_kind, hold},
+              {resident_80055824, speed_control_first_kind, hold_step},
               {{state, {3, 0}}, {main_actor.u8(0), 1}, {main_actor.u8(5), {2, 0, 0}}}},
              {"too late for",
               {{state, {1, 1}}, {frame_counter, 15}},
               {resident_80055824, 1},
-              {speed_control_first_kind, hold},
+              {speed_control_first_kind, hold_step},
               {state, {2, 0}}},
              {"fifth quick press",
-              {{state, 2}, {presses, 0x408}, {pad_buttons, 0x10}, {scratch_1F80017C, 16}},
+              {{state, 2}, {press_counter, 0x408}, {pad_buttons, 0x10}, {scratch_1F80017C, 16}},
               {},
-              {speed_control_first_kind, resident_8003116C, {hold, self, with({outcome, 2})}},
-              {presses, 0x500}},
+              {speed_control_first_kind, resident_8003116C, {hold_step, self, with({outcome, 2})}},
+              {press_counter, 0x500}},
              {"presses late",
-              {{state, 2}, {presses, 0x409}, {pad_buttons, 0x10}},
+              {{state, 2}, {press_counter, 0x409}, {pad_buttons, 0x10}},
               {},
-              {speed_control_first_kind, hold},
-              only({presses, 0})},
+              {speed_control_first_kind, hold_step},
+              only({press_counter, 0})},
              {"sliding out", {{state, 3}, {speed, -300}}, {}, per_actor_calls, only({{speed, 44}, {spin_angle, 1}})},
              {"speed reaches 0",
               {{state, {3, 1}}, {speed, 256}},
@@ -452,11 +452,11 @@ TEST(Catcher, ReadsTheSpeedStateAndMasksWhereTheGameDoes) {
               .accesses = {etc, load(frame_counter), store(frame_counter, 16), store(state, 2), store(sub_state, 0),
                            etc}},
              {.name = "presses",
-              .given = {{state, 2}, {presses, 0x408}, {pad_buttons, 0x10}},
-              .accesses = {etc, store(presses, 0x409), load(mem.u16(0x1F800174)), load(mem.u16(0x1F800172)),
+              .given = {{state, 2}, {press_counter, 0x408}, {pad_buttons, 0x10}},
+              .accesses = {etc, store(press_counter, 0x409), load(mem.u16(0x1F800174)), load(mem.u16(0x1F800172)),
                            load(mem.u16(0x1F800170)), load(pad_buttons), etc}},
          });
-    play({"stage-b-01", charge, {self}, placed},
+    play({"stage-b-01", charge_and_hold, {self}, placed},
          {{.name = "speeds up",
            .given = {{speed, 5000}, {self.s16(0x62), 10}},
            .accesses = {etc, load(speed), load(self.s16(0x62)), store(speed, 5010), load(direction), store(speed, 5074),
@@ -464,7 +464,7 @@ TEST(Catcher, ReadsTheSpeedStateAndMasksWhereTheGameDoes) {
 }
 
 TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
-    play({"stage-b-01", charge, {self}, placed},
+    play({"stage-b-01", charge_and_hold, {self}, placed},
          {
              {"starts",
               {scratch_1F80017C, 0},
@@ -478,7 +478,7 @@ TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
              {.name = "contact probe",
               .answers = {resident_80045CAC, 1},
               .holds = {outcome_fired, {main_actor.u8(0), 0}}},
-             {"holding", {state, 1}, {}, {speed_control_first_kind, hold}, only({presses, 1})},
+             {"holding", {state, 1}, {}, {speed_control_first_kind, hold_step}, only({press_counter, 1})},
          });
 }
 
@@ -574,12 +574,15 @@ TEST(CatcherSteps, CountPressesAndConsumeTheSignal) {
           {bare_return, stops}},
          {
              {.name = "no presses",
-              .given = {{pad_buttons, 1}, {presses, 0x280}},
-              .holds = only({presses, 0x280}),
+              .given = {{pad_buttons, 1}, {press_counter, 0x280}},
+              .holds = only({press_counter, 0x280}),
               .exit = bare_return},
-             {.name = "fourth", .given = {presses, 0x308}, .holds = only({presses, 0x400}), .exit = bare_return},
-             {.name = "fifth", .given = {presses, 0x400}, .holds = only({{presses, 0x500}, {outcome, 2}})},
-             {.name = "late", .given = {presses, 0x409}, .holds = only({presses, 0})},
+             {.name = "fourth",
+              .given = {press_counter, 0x308},
+              .holds = only({press_counter, 0x400}),
+              .exit = bare_return},
+             {.name = "fifth", .given = {press_counter, 0x400}, .holds = only({{press_counter, 0x500}, {outcome, 2}})},
+             {.name = "late", .given = {press_counter, 0x409}, .holds = only({press_counter, 0})},
          });
     play({"stage-b-01", 0x8012CA80, {self}, placed},
          {
