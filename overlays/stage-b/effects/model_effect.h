@@ -1,4 +1,4 @@
-// The record of an effect that is drawn as its own model.
+// The record that the shade-cycling and falling effect actors and the drawers of a record's own model work on.
 #pragma once
 
 #include "game/effects.h"

@@ -1,4 +1,5 @@
-// The shade-cycling and fading effect actor, the falling and fading effect actor, and the drawers of their own models.
+// The shade-cycling and fading effect actor, the falling and fading effect actor, and the drawers of a record's own
+// model.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "overlays/stage-b/effects/model_effect.h"

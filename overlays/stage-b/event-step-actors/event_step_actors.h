@@ -31,7 +31,7 @@ struct FloatActor : Actor {
     FIELD(u8, sub_type, 0x03)
     FIELD(u8, worker_step, 0x05)
     FIELD(s16, run_counter, 0x40)
-    FIELD(s16, sway, 0x44)  // the sway factor: scales the sway direction
+    FIELD(s16, sway_factor, 0x44)  // scales the sway direction
     FIELD(s16, sway_direction_x, 0x48)
     FIELD(s16, velocity_x, 0x48)  // of the flight
     FIELD(s16, velocity_y, 0x4A)  // of the flight

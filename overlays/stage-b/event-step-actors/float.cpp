@@ -6,7 +6,7 @@ namespace stage_b::event_step_actors {
 namespace {
 
 constexpr int value_16 = 16, value_32 = 32, call_23 = 23, step_table_length = 7;
-constexpr int climb_end_y = -11126, y_drop = 12, sway_step = 64, sway_factor = 6;
+constexpr int climb_end_y = -11126, y_drop = 12, sway_step = 64, sine_scale = 6;
 constexpr int scale_7168 = 7168, growth = 256, swing_limit = 32;
 
 constexpr Table<u32> step_table{0x8010A3A0};
@@ -35,15 +35,15 @@ void start_climb() {
     self->part_record()->half_3C() = fixed_one / 2;
 }
 
-/// Each product reads the direction, then the sway that was just stored, then the position.
+/// Each product reads the direction, then the sway factor that was just stored, then the position.
 void sway_along_direction(s32 s) {
-    self->sway() = s * sway_factor;
+    self->sway_factor() = s * sine_scale;
     s32 direction = self->sway_direction_x();
-    s32 sway = self->sway();
+    s32 sway = self->sway_factor();
     self->fine_x() += mul(direction, sway);
     self->angle() += sway_step;
     direction = self->sway_direction_z();
-    sway = self->sway();
+    sway = self->sway_factor();
     self->fine_z() += mul(direction, sway);
 }
 

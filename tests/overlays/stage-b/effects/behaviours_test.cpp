@@ -249,7 +249,7 @@ TEST(PulseEffects, LowerAndRaiseTheirLevel) {
     }
 }
 
-TEST(TimedModelEffect, CountsOddFramesAndGrows) {
+TEST(TimedHandler, CountsOddFramesAndGrows) {
     constexpr Place odd_frame_count = self.s16(0x4E), growth = self.u32(0x50), byte_01 = self.u8(1);
     const auto cases = [&](Address progress_byte) {
         return Rows{

@@ -7,7 +7,7 @@
 namespace stage_b_effects {
 namespace {
 
-struct TimedModelEffect : EffectActor {
+struct TimedHandlerRecord : EffectActor {
     FIELD(s16, y_integer, 0x32)  // the integer half of the y word at +0x30
     FIELD(s16, odd_frame_count, 0x4E)
     FIELD(s16, half_4E, 0x4E)  // the drawer's: passed on as a1 of resident_80027768
@@ -30,7 +30,7 @@ struct CountAndGrow {
 /// `progress` is the progress_flags byte that state 1 writes.
 Answer count_and_grow(Cell<u8> progress) {
     constexpr Frame frame{0x18, 0x10, ra};
-    constexpr Ref<TimedModelEffect> self{a0};
+    constexpr Ref<TimedHandlerRecord> self{a0};
     constexpr Int state{v1};
 
     ROUTINE(0x8013CE14, 6) {
@@ -77,7 +77,7 @@ Answer count_and_grow(Cell<u8> progress) {
 
 Answer draw_fixed_model() {
     constexpr Frame frame{0x18, 0x10, s0, ra};
-    constexpr Ref<TimedModelEffect> self{s0};
+    constexpr Ref<TimedHandlerRecord> self{s0};
 
     STORES(0x8013CF04, 0x8013CF1C, 0x8013CF44);
     ROUTINE(0x8013CF00, 18) {
