@@ -9,9 +9,9 @@ namespace {
 
 enum ResponseA3 { a3_0 = 0, a3_5 = 5 };
 
-constexpr Ref<ChainRecord> first{s0};  // the first record: ChainRecord is the declaration that reaches its +0x2B
+constexpr Ref<Actor> first{s0};
 constexpr Ref<Actor> second{s1};
-constexpr Int outcome{v0};
+constexpr Int answer{v0};
 
 Answer respond_by_bit_0x04() {
     constexpr int mark_4 = 4;
@@ -30,7 +30,7 @@ Answer respond_by_bit_0x04() {
             } else {
                 BLOCK(0x80110C24, 4);
                 CALL(resident_8001DC9C(first, second, 0, a3_0), 0x80110C34, 3);
-                if (!(outcome & ReactionAnswer::bit_0x80)) {
+                if (!(answer & ReactionAnswer::bit_0x80)) {
                     BLOCK(0x80110C40, 1);
                     end_walk();
                 } else {
@@ -43,7 +43,7 @@ Answer respond_by_bit_0x04() {
     }
 }
 
-Answer respond_by_flag_5E() {
+Answer respond_by_byte_5E() {
     STORES(0x80110C5C, 0x80110C64, 0x80110C68, 0x80110CB8);
     ROUTINE(0x80110C58, 7) {
         open_pair(first, second);
@@ -81,7 +81,7 @@ Answer respond_with_a3_5() {
     }
 }
 
-/// Marks the first record's +0x2B with 2 when bit 0x80 of the response is set.
+/// Marks the first record's +0x2B with 2 when bit 0x80 of its answer is set.
 Answer respond_and_mark_first() {
     constexpr int mark_2 = 2;
 
@@ -93,7 +93,7 @@ Answer respond_and_mark_first() {
         if (contact) {
             BLOCK(0x801110DC, 4);
             CALL(resident_8001DC9C(first, second, 0, a3_0), 0x801110EC, 3);
-            if (outcome & ReactionAnswer::bit_0x80) {
+            if (answer & ReactionAnswer::bit_0x80) {
                 BLOCK(0x801110F8, 1);
                 first->flag_byte() = mark_2;
             }
@@ -121,8 +121,8 @@ Answer respond_and_mark_second() {
             CALL(resident_8001DC9C(first, second, 0, a3_0), 0x801111C0, 4);
             v1 = mark_2;
             second->flag_byte() = v1;
-            outcome &= ReactionAnswer::bit_0x80;
-            if (!outcome) {
+            answer &= ReactionAnswer::bit_0x80;
+            if (!answer) {
                 BLOCK(0x801111D0, 2);
                 end_walk();
             }
@@ -137,7 +137,7 @@ Answer respond_and_mark_second() {
 Answer link_on_code_2() {
     constexpr Table<u32> type_cases{0x80109B10};
     constexpr Address code_table_page = 0x80140000;
-    constexpr int table_types = 11, code_mask = 0x0F, flag_5E_bit = 8, code_2 = 2;
+    constexpr int table_types = 11, code_mask = 0x0F, byte_5E_bit = 8, code_2 = 2;
     constexpr Int type{v1}, code{a0}, low_code{v1};
 
     STORES(0x80110FDC, 0x80110FE4, 0x80110FE8, 0x80111084, 0x80111088, 0x8011108C, 0x80111090, 0x80111094, 0x80111098,
@@ -171,7 +171,7 @@ Answer link_on_code_2() {
         JOIN(0x80111060, 4);
         if (first->byte_5E()) {
             BLOCK(0x80111070, 2);
-            code |= flag_5E_bit;
+            code |= byte_5E_bit;
         }
         JOIN(0x80111078, 3);
         low_code = code & code_mask;  // left in v1, as the game's code leaves it
@@ -221,7 +221,7 @@ Answer ring_placement() {
         }
         JOIN(0x801116BC, 2);
         CALL(resident_8001E860(first, second, reference, response_value), 0x801116C4, 5);
-        follow_up = outcome;
+        follow_up = answer;
         if (second->code_03() == code_3) {
             BLOCK(0x801116D8, 2);
             if (follow_up) goto unmarked;
@@ -243,7 +243,7 @@ Answer ring_placement() {
 }  // namespace stage_b_pairs
 
 BODY(stage_b, func_80110BD0, stage_b_pairs::respond_by_bit_0x04());
-BODY(stage_b, func_80110C58, stage_b_pairs::respond_by_flag_5E());
+BODY(stage_b, func_80110C58, stage_b_pairs::respond_by_byte_5E());
 BODY(stage_b, func_80110F88, stage_b_pairs::respond_with_a3_5());
 BODY(stage_b, func_80110FD8, stage_b_pairs::link_on_code_2());
 BODY(stage_b, func_801110B8, stage_b_pairs::respond_and_mark_first());

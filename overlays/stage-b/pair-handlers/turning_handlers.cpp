@@ -35,7 +35,7 @@ Answer turn_mode_1() {
             v0 = 1;
             if (v1 == contact_answer) {
                 BLOCK(0x80111814, 1);
-                first->contact() = true;
+                first->contact_flag_29() = true;
             }
         }
     finish:
@@ -93,7 +93,7 @@ Answer turn_mode_4() {
             v0 = 1;
             if (at<s32>(contact_distance.address) < reach_sum(first, second) - value_40) {
                 BLOCK(0x80111908, 2);
-                first->contact() = true;
+                first->contact_flag_29() = true;
                 goto finish;
             }
         }
