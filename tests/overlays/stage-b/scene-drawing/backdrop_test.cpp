@@ -49,13 +49,13 @@ TEST(FadeLevels, AreOnlyBuiltInTheDepthCuedForm) {
 TEST(FadeLevels, SaveTheirFramesInTheCompiledOrder) {
     constexpr Address resident_read_vram_rect = 0x80081278;
     constexpr Place form = mem.u16(0x800BFE56);
-    const Record row = frame(80) + 16;
+    const Record rectangle = frame(80) + 16;
     play({"stage-b-01", 0x80117C58, {1, 2, 3, 4}, {form, 0x10}},
          {
              {.name = "one palette: the saves among the first loads and stores",
-              .accesses = {save(s0), load(stack.u32(16)), save(s2), save(s3), store(row.u16(0), 1), save(s1),
-                           store(row.u16(2), 2), store(row.u16(4), 16), save(ra), store(row.u16(6), 1),
-                           resident_read_vram_rect, etc}},
+              .accesses = {save(s0), load(stack.u32(16)), save(s2), save(s3), store(rectangle.u16(0), 1), save(s1),
+                           store(rectangle.u16(2), 2), store(rectangle.u16(4), 16), save(ra),
+                           store(rectangle.u16(6), 1), resident_read_vram_rect, etc}},
              {.name = "all levels: the stage's form is read before the saves",
               .start = 0x80117E18,
               .accesses = {load(form), save(ra), save(s5), save(s4), save(s3), save(s2), save(s1), save(s0), etc}},
