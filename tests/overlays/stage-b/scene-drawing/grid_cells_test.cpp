@@ -241,12 +241,13 @@ TEST(ZoneGroupTest, OnlyAsksWithinAGroup) {
             if (z <= last) return mask;
         return 0;
     };
+    constexpr Record actor = record(0);
     Machine machine("stage-b-01");
     machine.answer(0x8007778C, 5);
     for (int own = 0; own < 45; ++own) {
         for (int current = 0; current < 45; ++current) {
-            machine.given({{list.u8(0x2A), own}, {mem.u8(0x1F800207), current}});
-            ASSERT_EQ(machine.call(0x80116B48, list), group_mask(own) & group_mask(current) ? 5 : 0)
+            machine.given({{actor.u8(0x2A), own}, {mem.u8(0x1F800207), current}});
+            ASSERT_EQ(machine.call(0x80116B48, actor), group_mask(own) & group_mask(current) ? 5 : 0)
                 << own << " from " << current;
         }
     }
