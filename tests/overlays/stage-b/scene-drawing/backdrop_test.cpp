@@ -85,7 +85,8 @@ TEST(Backdrop, CopiesTheFadeLevelsBackByDepth) {
 
 TEST(Backdrop, Band) {
     constexpr Address resident_80084700 = 0x80084700;
-    constexpr Place texture_offsets = mem.u16(0x80140BF4), view_z = mem.s16(0x1F8000DA), heading = mem.s16(0x1F8000F2);
+    constexpr Place texture_offsets_and_countdown = mem.u16(0x80140BF4), view_z = mem.s16(0x1F8000DA),
+                    heading = mem.s16(0x1F8000F2);
     const Values points_stored = {{mem.u16(0x80140BD4), {11, 0, 13, 0, 21, 0, 23}}, {mem.u16(0x801442CC), {11, 13}}};
     play({"stage-b-01",
           0x801181E8,
@@ -95,7 +96,7 @@ TEST(Backdrop, Band) {
            {mem.u16(0x801442CC), {21, 23}},
            {heading, 1024},
            {view_z, 10591 + 320},
-           {texture_offsets, {64, 128, 2}}},
+           {texture_offsets_and_countdown, {64, 128, 2}}},
           {resident_80084700, sets({{behind(a1).s16(2), 100}, {behind(a3).s32(0), 0}})}},
          {
              {"starts at -400",
@@ -106,20 +107,20 @@ TEST(Backdrop, Band) {
                {prim_buffer_ptr, packet + 156},
                {table.u32(36), packet + 104},
                {packet.s16(104 + 8), 240},
-               {texture_offsets, {64, 128, 1}},
+               {texture_offsets_and_countdown, {64, 128, 1}},
                {packet.u32(0),
                 {0x0C000000, 0x3E808080, xy(-80, 4), 0x39F7807F, 0x808080, xy(80, 4), 0x002C8040, 0x808080,
                  xy(-80, 148), 0xBF7F, 0x808080, xy(80, 148), 0xBF40}}}},
              {.name = "heading 1000", .given = {heading, 1000}, .holds = {packet.s16(8), -87}},
              {.name = "a start of 320 or more draws nothing",
-              .given = {{view_z, 10591 - 2560}, {texture_offsets, {64, 128, 1}}},
-              .holds = {{prim_buffer_ptr, packet}, {texture_offsets, {128, 128, 2}}}},
+              .given = {{view_z, 10591 - 2560}, {texture_offsets_and_countdown, {64, 128, 1}}},
+              .holds = {{prim_buffer_ptr, packet}, {texture_offsets_and_countdown, {128, 128, 2}}}},
              {.name = "the next texture row",
-              .given = {texture_offsets, {192, 128, 0}},
-              .holds = {texture_offsets, {0, 192, 2}}},
+              .given = {texture_offsets_and_countdown, {192, 128, 0}},
+              .holds = {texture_offsets_and_countdown, {0, 192, 2}}},
              {.name = "the last texture offsets",
-              .given = {texture_offsets, {192, 192, 1}},
-              .holds = {texture_offsets, {0, 0, 2}}},
+              .given = {texture_offsets_and_countdown, {192, 192, 1}},
+              .holds = {texture_offsets_and_countdown, {0, 0, 2}}},
              {.name = "a negative word at sp+36 draws nothing",
               .answers = {resident_80084700, sets({behind(a3).s32(0), -1})},
               .holds = only(points_stored)},
