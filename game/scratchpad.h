@@ -9,7 +9,8 @@ inline constexpr Address scratchpad = 0x1F800000;
 // Work vectors of three halfwords, most often handed to the resident matrix and surface routines and read back.
 inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};  // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
 inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B's strips
-inline constexpr Ptr<ShortVector> staged_dot{0x1F8000C0};             // stage B's dot field: the staged dot
+inline constexpr Ptr<ShortVector> short_offset_vector{0x1F8000C0};  // stage B's line endpoint's runs: the short offset
+inline constexpr Ptr<ShortVector> staged_dot{0x1F8000C0};           // stage B's dot field: the staged dot
 inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};   // stage I's item list: the reference position's halves
 inline constexpr Ptr<ShortVector> scratch_point_a{0x1F8000C0};  // stage D's four strip actor: a strip's start
 inline constexpr Ptr<ShortVector> grid_query_offset{0x1F8000C0};  // stage F: its actor set, settling and move steps

@@ -284,7 +284,7 @@ Answer departure_sequence_body() {
 
 // ---- its life ----
 
-Answer build(Ref<Carrier> self) {
+Answer set_up(Ref<Carrier> self) {
     constexpr Ref<Actor> slots{s0};  // the carrier, moved on so that part(0) is the slot to fill
     constexpr Cursor<PartDescription> entry{s1};
     constexpr Ref<Part> part{v0};
@@ -326,8 +326,7 @@ Answer build(Ref<Carrier> self) {
     }
 }
 
-/// The arrival still counts as setting up.
-Answer set_up(Ref<Carrier> self) {
+Answer set_up_and_arrival(Ref<Carrier> self) {
     enum DriverSubState { setting_up, arrival_running };
     constexpr Int sub_state{v1}, arrival_over{v0};
 
@@ -337,7 +336,7 @@ Answer set_up(Ref<Carrier> self) {
         PASS(0x8011F43C, 2, sub_state != setting_up);
         PASS(0x8011F444, 2, sub_state > arrival_running);
         SELECT(sub_state)
-        WHEN(setting_up) RUN(0x8011F44C, 0x8011F55C, build(self));
+        WHEN(setting_up) RUN(0x8011F44C, 0x8011F55C, set_up(self));
         WHEN(arrival_running) {
             BLOCK(0x8011F57C, 2);
             CALL(arrival_sequence(self), 0x8011F584, 2);
@@ -365,7 +364,7 @@ Answer carrier() {
         main_state = self->main_state();
         RUN(0x8011F3F8, 0x8011F424, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) RUN(0x8011F42C, 0x8011F5A8, set_up(self));
+        WHEN(Life::set_up) RUN(0x8011F42C, 0x8011F5A8, set_up_and_arrival(self));
         WHEN(Life::running) {
             BLOCK(0x8011F5B0, 2);
             CALL(departure_sequence(self), 0x8011F5B8, 2);

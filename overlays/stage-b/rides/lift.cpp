@@ -90,7 +90,7 @@ Answer activation_body() {
 
 constexpr Ref<Lift> self{s2};
 
-Answer build() {
+Answer set_up() {
     constexpr Ref<Actor> slots{s0};  // the lift, moved on so that part(0) is the slot to fill
     constexpr Cursor<PartDescription> entry{s1};
     constexpr Ref<Part> part{v0};
@@ -134,8 +134,8 @@ Answer build() {
     }
 }
 
-/// The arrival still counts as setting up. Answers whether resident_80051844 follows.
-Answer set_up() {
+/// Answers whether resident_80051844 follows.
+Answer set_up_and_arrival() {
     constexpr Int phase{v1}, ride_over{v0};
 
     SECTION(0x80120C78) {
@@ -144,7 +144,7 @@ Answer set_up() {
         PASS(0x80120C88, 2, phase != setting_up);
         PASS(0x80120C90, 2, phase > arriving);
         SELECT(phase)
-        WHEN(setting_up) RUN(0x80120C98, 0x80120E00, build());
+        WHEN(setting_up) RUN(0x80120C98, 0x80120E00, set_up());
         WHEN(arriving) {
             BLOCK(0x80120E0C, 2);
             CALL(arrival_ride(self), 0x80120E14, 2);
@@ -204,7 +204,7 @@ Answer lift() {
         RUN(0x80120C44, 0x80120C70, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) {
-            RUN(0x80120C78, 0x80120E30, set_up());
+            RUN(0x80120C78, 0x80120E30, set_up_and_arrival());
             if (passed()) goto call_80051844;
         }
         WHEN(Life::running) {

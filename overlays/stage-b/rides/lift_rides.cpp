@@ -27,7 +27,8 @@ bool periodic_call_due() {
 
 Call periodic_call() { return resident_80074590(54, -9, -60); }
 
-constexpr int ride_value_1F4 = 1750, ride_value_1F6 = 64;  // main_actor +0x1F4 and +0x1F6 while a ride starts
+// main_actor +0x1F4, +0x1F6 and +0x1F8 as a ride starts.
+constexpr int ride_value_1F4 = 1750, ride_value_1F6 = 64, ride_value_1F8 = 1024;
 
 // ---- the arrival ----
 
@@ -48,7 +49,7 @@ Answer place_main_actor(Ref<Lift> self) {
         record_800E8008->half_6C() = ride_value_1F4;
         record_800E8008->half_6E() = ride_value_1F6;
         record_800E8008->byte_64() = record_mode_1;
-        record_800E8008->half_70() = quarter_turn;
+        record_800E8008->half_70() = ride_value_1F8;
         CALL(resident_8006E294(record_800E8008, record_800E8008->point_38()), 0x801207D0, 2);
         return done();
     }
@@ -143,7 +144,7 @@ Answer await_trigger(Ref<Lift> self) {
         record_800E8008->byte_64() = record_mode_1;
         record_800E8008->half_6C() = ride_value_1F4;
         record_800E8008->half_6E() = ride_value_1F6;
-        record_800E8008->half_70() = quarter_turn;
+        record_800E8008->half_70() = ride_value_1F8;
         self->run_counter() = lowering_count;
         CALL(change_main_actor_state(2, 6), 0x80120A58, 8);
         take_over_main_actor(state_33);

@@ -92,9 +92,9 @@ Answer line_endpoint_behaviour_body() {
             if (!(child->byte_01() = parent->byte_01())) goto finish;
             BLOCK(0x8011BA88, 4);
             variant = child->variant();
-            RUN(0x8011BA98, 0x8011BACC, choose_offset(scratch_offset_vector, short_offset));
+            RUN(0x8011BA98, 0x8011BACC, choose_offset(short_offset_vector, short_offset));
             JOIN(0x8011BADC, 3);
-            CALL(turn_with_part(part0, scratch_offset_vector, child->moving_point()), 0x8011BAE8, 16);
+            CALL(turn_with_part(part0, short_offset_vector, child->moving_point()), 0x8011BAE8, 16);
             move_by(child->moving_point(), part0);
         }
         WHEN(Life::ending) {
@@ -153,7 +153,7 @@ Answer draw_endpoint_line_body() {
 }
 
 /// Only the second point's depth decides the index.
-Answer draw_endpoints() {
+Answer draw_routine() {
     constexpr Frame frame{56, 40, s1, s0, ra};
     constexpr LocalRecord<ScreenPoint> first_vertex{0x18}, second_vertex{0x1C};
     constexpr Local<s32> index{0x20};
@@ -163,9 +163,9 @@ Answer draw_endpoints() {
     ROUTINE(0x8011BE5C, 9) {
         frame.open();
         actor = a0;
-        s0 = view_matrix;
-        CALL(resident_80084660(view_matrix), 0x8011BE80, 2);
-        CALL(resident_80084690(view_matrix), 0x8011BE88, 3);
+        s0 = scratch_1F8000F8;
+        CALL(resident_80084660(scratch_1F8000F8), 0x8011BE80, 2);
+        CALL(resident_80084690(scratch_1F8000F8), 0x8011BE88, 3);
         CALL(resident_8003F7A0(actor->fixed_point(), first_vertex), 0x8011BE94, 4);
         index = v0;  // the first depth, which the index then replaces
         CALL(resident_8003F7A0(actor->moving_point(), second_vertex), 0x8011BEA4, 9);
@@ -191,4 +191,4 @@ Answer spawn_line_endpoint() { return spawn_child_with(line_endpoint_behaviour);
 BODY(stage_b, func_8011B7F4, draw_endpoint_line_body());
 BODY(stage_b, func_8011B958, line_endpoint_behaviour_body());
 BODY(stage_b, func_8011BDFC, spawn_line_endpoint());
-BODY(stage_b, func_8011BE5C, draw_endpoints());
+BODY(stage_b, func_8011BE5C, draw_routine());

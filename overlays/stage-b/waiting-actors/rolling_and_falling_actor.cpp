@@ -1,5 +1,6 @@
 // The rolling and falling actor: once its start condition has held for 20 frames it rolls, spinning and keeping to
 // the floor below it, and it falls when its floor probe finds nothing. The view height follows it.
+#include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage-b/routines.h"
@@ -58,7 +59,7 @@ bool drop() {
 
 /// Whether the view height is below the actor's: the view's is read first.
 bool view_height_below() {
-    const s16 view_y = scratch_1F8000D0->y(), y = self->y();
+    const s16 view_y = view_height, y = self->y();
     return view_y < y;
 }
 
@@ -67,9 +68,9 @@ Answer follow_view(int shift) {
     SECTION(0) {
         if (!view_height_below()) return done();
         BLOCK(0x00, 11);
-        if ((scratch_1F8000D0->y() += self->fall_speed() >> shift) >= view_height_cap) {
+        if ((view_height += self->fall_speed() >> shift) >= view_height_cap) {
             BLOCK(0x2C, 1);
-            scratch_1F8000D0->y() = view_height_cap;
+            view_height = view_height_cap;
         }
         return done();
     }
@@ -156,9 +157,9 @@ Answer roll() {
         }
         JOIN(0x80122268, 2);
         CALL(pass_position(), 0x80122270, 11);
-        if ((scratch_1F8000D0->y() += view_step) >= view_height_cap) {
+        if ((view_height += view_step) >= view_height_cap) {
             BLOCK(0x8012229C, 2);
-            scratch_1F8000D0->y() = view_height_cap;
+            view_height = view_height_cap;
         }
         return done();
     }
