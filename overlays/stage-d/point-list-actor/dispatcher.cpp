@@ -42,7 +42,8 @@ Answer dispatcher() {
             JUMP(state1_branch_table[s])
             CASE(0x8011DA3C, 2) {
                 CALL(resident_80076D68(self), 0x8011DA44, 4);
-                IF (self->variant() == 3, OR(0x8011DA54, 4, !hold_flag_byte), AND(0x8011DA64, 4, !object_gate_byte)) {
+                IF (self->variant() == 3, OR(0x8011DA54, 4, !progress_800BF809),
+                    AND(0x8011DA64, 4, !object_gate_byte)) {
                     BLOCK(0x8011DA74, 3);
                     if (self->variant() & 1) {
                         BLOCK(0x8011DA80, 2);
@@ -61,7 +62,7 @@ Answer dispatcher() {
                     CALL(run_turn_and_bob(self), 0x8011DAB8, 2);
                     return continue_at(closing_call);
                 }
-                IF (AT(0x8011DAC0, 4, !hold_flag_byte), AND(0x8011DAD0, 4, !object_gate_byte)) {
+                IF (AT(0x8011DAC0, 4, !progress_800BF809), AND(0x8011DAD0, 4, !object_gate_byte)) {
                     BLOCK(0x8011DAE0, 2);
                     CALL(run_keep_station(self), 0x8011DAE8, 2);
                     return continue_at(closing_call);
@@ -69,14 +70,15 @@ Answer dispatcher() {
                 return continue_at(common_tail);
             }
             CASE(0x8011DAF0, 5) {
-                if (!hold_flag_byte) {
+                if (!progress_800BF809) {
                     BLOCK(0x8011DB04, 2);
                     CALL(run_sway(self), 0x8011DB0C, 2);
                 }
                 return continue_at(common_tail);
             }
             CASE(0x8011DB14, 4) {
-                IF (self->variant() == 3, OR(0x8011DB24, 4, !hold_flag_byte), AND(0x8011DB34, 4, !object_gate_byte)) {
+                IF (self->variant() == 3, OR(0x8011DB24, 4, !progress_800BF809),
+                    AND(0x8011DB34, 4, !object_gate_byte)) {
                     BLOCK(0x8011DB44, 2);
                     CALL(run_aim_turn_and_ease(self), 0x8011DB4C, 2);
                     CALL(resident_80076D68(self), 0x8011DB54, 2);
@@ -105,7 +107,7 @@ Answer dispatcher() {
             BLOCK(0x8011DBB8, 7);
             JUMP(state2_branch_table[s])
             CASE(0x8011DBD4, 4) {
-                IF (!hold_flag_byte, AND(0x8011DBE4, 4, !object_gate_byte)) {
+                IF (!progress_800BF809, AND(0x8011DBE4, 4, !object_gate_byte)) {
                     BLOCK(0x8011DBF4, 3);
                     CALL(run_count_down(self), 0x8011DC00, 2);
                 }
