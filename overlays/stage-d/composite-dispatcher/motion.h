@@ -10,7 +10,7 @@ namespace stage_d::composite {
 
 /// A sub-record as the turn handler turns its third angle: game's part record with its angular speed and the
 /// deceleration of its settling.
-struct MovingSubRecord : Part {
+struct TurnedSubRecord : Part {
     FIELD(s16, deceleration, 0x12)
     FIELD(s16, angular_speed, 0x14)
 };
@@ -36,7 +36,7 @@ struct MovingComposite : Composite {
     FIELD(s16, wobble_switch, 0x74)      // 1: sub-record 1's second angle wobbles; 0: it takes its rest value
     FIELD(u16, swing_phase, 0x76)
     FIELD(u16, half_76, 0x76)  // where its role is not given
-    TABLE(Ptr<MovingSubRecord>, moved_sub_record, 0xC0)
+    TABLE(Ptr<TurnedSubRecord>, turned_sub_record_table, 0xC0)
     FIELD(Ptr<WobblingSubRecord>, sub_record_1, 0xC4)
 };
 

@@ -24,7 +24,7 @@ struct SwingMode {
 };
 
 /// The height that sub-record 2's length (+4) gives at the angle whose sine the resident program has left in v0.
-s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_sub_record(2)->length(), v0) >> 12; }
+s32 height_at(Ref<MovingComposite> self) { return mul(-self->sub_record(2)->length(), v0) >> 12; }
 
 /// The speed plus the acceleration, kept within the top speed either way. The bounds are held to the sum as it is
 /// stored, not read back.
@@ -67,7 +67,7 @@ Answer swing_handler() {
         BLOCK(0x8012F610, 5);
         if ((self->half_7A() & 2) != 0) goto back;
         BLOCK(0x8012F624, 6);
-        angle = self->moved_sub_record(1)->angle_08();
+        angle = self->sub_record(1)->angle_08();
         if (s16(angle) <= half_turn) goto read;
         BLOCK(0x8012F63C, 1);
         angle = s16(angle | 0xF000);  // an angle of 2049..4095 reads as a - 4096
@@ -376,7 +376,7 @@ Answer swing_handler() {
         BLOCK(0x8012FCC0, 1);
     tail_kept:
         JOIN(0x8012FCC4, 4);
-        self->moved_sub_record(1)->angle_08() = angle & 0xFFF;
+        self->sub_record(1)->angle_08() = angle & 0xFFF;
         CALL(place_side_parts(self), 0x8012FCD4, 3);
         if (carry_flag != 1) goto trigger;
         BLOCK(0x8012FCE0, 2);

@@ -29,8 +29,8 @@ struct Turn {
 };
 constexpr Turn long_turn{0x1800, 0x380, 14, -2}, short_turn{0x800, 0x240, 16, -8};
 
-Ptr<MovingSubRecord> turned_sub_record(Ref<MovingComposite> self) {
-    return self->moved_sub_record(self->turned_index());
+Ptr<TurnedSubRecord> turned_sub_record(Ref<MovingComposite> self) {
+    return self->turned_sub_record_table(self->turned_index());
 }
 
 /// The flag number n from bits 8-14 of +0x62, plus 1 for sub-record 3 unless bit 15 is set.
@@ -54,7 +54,7 @@ Answer turn_handler() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MovingComposite> self{s0};
     constexpr Int t{v1}, v{v1}, f{v1}, angle{v0}, size{a3};
-    constexpr Ref<MovingSubRecord> sub{a1};
+    constexpr Ref<TurnedSubRecord> sub{a1};
 
     ROUTINE(0x8012FD88, 8) {
         frame.open();

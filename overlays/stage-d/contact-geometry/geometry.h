@@ -9,7 +9,8 @@
 
 namespace stage_d::geometry {
 
-/// Which side of an object a contact lies on, as most of these routines answer it.
+/// The answer of the cylinder, tilted box, obstacle and platform tests: no contact, pushed out sideways, or set on
+/// the low-y or the high-y side.
 struct Contact {
     enum : s32 { none = 0, sideways = 1, low_side = 2, high_side = 3 };
 };

@@ -67,10 +67,10 @@ Answer resolve_obstacle_contact() {
             // c1 + h0 - c0 first, then the two lengths
             const s32 c1 = u16(obstacle->vertical_offset());
             const s32 h0 = u16(mover->vertical_length());
-            const s32 t_less_dy = c1 + h0 - u16(mover->vertical_offset());
+            const s32 c1_h0_less_c0 = c1 + h0 - u16(mover->vertical_offset());
             const s32 length_h0 = mover->vertical_length();
             const s32 span = length_h0 + obstacle->vertical_length();
-            if (!in_contact_window(dy, t_less_dy, span)) {
+            if (!in_contact_window(dy, c1_h0_less_c0, span)) {
                 v0 = Contact::none;
                 goto finish;
             }

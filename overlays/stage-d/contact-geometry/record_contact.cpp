@@ -11,6 +11,7 @@ struct Touch {
 };
 
 constexpr int scanned_kind = 1, entered_state = 2;
+constexpr u8 kind_active_on_contact = 2;  // the kind/active byte of both records on a contact coded 2
 
 constexpr Routine run_test_record_contact{0x80110CA0};
 
@@ -61,9 +62,9 @@ Answer test_record_contact() {
     }
 }
 
-/// Takes the first live kind-1 entry of the third descriptor's list B and, when the test answers 2 for the record
-/// in a0 and it, puts both into state 2. Answers progress_800BF80D while it is set, else whether such an entry was
-/// found, whatever the test answered.
+/// Takes the first active kind-1 entry with +3 at 0 of the third descriptor's list B and, when the test answers 2 for
+/// the record in a0 and it, puts both into state 2. Answers progress_800BF80D while it is set, else whether such an
+/// entry was found, whatever the test answered.
 Answer scan_for_record_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> record{s2}, entry{s0};
@@ -88,11 +89,11 @@ Answer scan_for_record_contact() {
                 CALL(run_test_record_contact(record, entry), 0x80110E84, 4);
                 if (v0 == Touch::a_y_below) {
                     BLOCK(0x80110E94, 9);
-                    record->kind_active_byte() = entered_state;
+                    record->kind_active_byte() = kind_active_on_contact;
                     record->main_state() = entered_state;
                     record->state() = 0;
                     record->sub_state() = 0;
-                    entry->kind_active_byte() = entered_state;
+                    entry->kind_active_byte() = kind_active_on_contact;
                     entry->main_state() = entered_state;
                     entry->state() = scanned_kind;
                     entry->sub_state() = 0;

@@ -43,7 +43,7 @@ Answer push_out_beside() {
     ROUTINE(0x80111304, 10) {
         frame.open();
         steered = a0, object = a1;
-        CALL(resident_8002300C(steered, object, object->reach() * handling_reach), 0x8011132C, 2);
+        CALL(resident_8002300C(steered, object, object->horizontal_radius() * handling_reach), 0x8011132C, 2);
         if (v0 == 0) {
             v0 = 1;
             goto finish;

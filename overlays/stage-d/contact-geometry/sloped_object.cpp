@@ -13,9 +13,10 @@ struct SlopedObject : Actor {
     TABLE(Ptr<Part>, end_record, 0xC0)        // its words +0xC8 and +0xCC: the two end records of the wide band
 };
 
-/// Values of the mode m (+0x16B): bit 0 clamps the z offset to a band, 3 takes the wide band and the end's height.
+/// The mode m (+0x16B): bit 0 clamps the z offset to a band; 3 takes the wide band and the end's height; 1 enables
+/// the write of 0x46 and the state switch.
 struct SlopeMode {
-    enum : u8 { banded = 1, wide_band = 3 };
+    enum : u8 { band_clamp = 1, mode_1 = 1, wide_band = 3 };
 };
 
 /// The band code k: where the clamp left the record, at the band's -z edge, its +z edge, or inside.
@@ -43,7 +44,7 @@ Answer place_on_sloped_object() {
         mode = record->mode_byte_16B();
         band_code = BandCode::inside;
         end = end_index_3;
-        if (mode & SlopeMode::banded) {
+        if (mode & SlopeMode::band_clamp) {
             BLOCK(0x80111B84, 6);
             if (mode == SlopeMode::wide_band) {
                 CALL(resident_cos(link->angle_0A()), 0x80111B9C, 8);
@@ -95,7 +96,7 @@ Answer place_on_sloped_object() {
         BLOCK(0x80111D0C, 3);
         if (record->flags_145() & 1) goto finish;
         BLOCK(0x80111D18, 2);
-        if (mode == SlopeMode::banded) {
+        if (mode == SlopeMode::mode_1) {
             BLOCK(0x80111D20, 2);
             progress_800BF840 = value_0x46;
         }
@@ -112,19 +113,19 @@ Answer place_on_sloped_object() {
         JOIN(0x80111D74, 8);
         object->contact_mark_29() = SlopedObject::height_set_mark;
         object->record_offset() = -offset;
-        IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::banded),
+        IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::mode_1),
             AND(0x80111D9C, 2, record->byte_78() == 0), AND(0x80111DA4, 2, record->byte_46() != blocking_value),
             AND(0x80111DAC, 2, record->side() == band_code)) {
             BLOCK(0x80111DB4, 14);
             scratch_1F800196 = record->heading_140();
-            v1 = record->flags();
+            v1 = record->kind_active_byte();
             record->code_61() = code_0x41;
             record->main_state() = 1;
             record->state() = state_14;
             record->sub_state() = 0;
             record->byte_07() = 0;
             record->byte_146() = 0;
-            record->flags() = v1 | 4;
+            record->kind_active_byte() = v1 | 4;
         }
     finish:
         JOIN(0x80111DEC, 11);
