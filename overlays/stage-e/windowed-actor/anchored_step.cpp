@@ -89,7 +89,7 @@ Answer anchored_step_body() {
             ++self->sub_state();
         emit:
             JOIN(0x80119454, 2);
-            CALL(emit_sequence_step(self), 0x8011945C, 2);
+            CALL(emit_sequence(self), 0x8011945C, 2);
             if (!u16(v0)) goto limits;
             BLOCK(0x80119464, 4);
             self->step() = 0;

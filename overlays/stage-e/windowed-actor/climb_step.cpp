@@ -11,7 +11,7 @@ constexpr Table<u32> climb_steps_table{0x801098CC};
 constexpr s32 climb_tilt = 768;
 
 /// 1 in the frame in which the final levelling finishes.
-Answer climb_step() {
+Answer climb_step_body() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<WindowedActor> self{s0};
     constexpr Int result{s2}, e{v0}, angle{a0};
@@ -102,4 +102,4 @@ Answer climb_step() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_80117A00, stage_e::windowed::climb_step());
+BODY(stage_e, func_80117A00, stage_e::windowed::climb_step_body());

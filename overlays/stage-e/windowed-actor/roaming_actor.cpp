@@ -367,7 +367,7 @@ Answer roaming_step_body() {
                 self->height_target() = s16(t + rule_offset);
                 ENTRY(0x80118748, 11);
                 self->travel_speed() = eased(self->travel_speed(), 96);
-                CALL(climb_step_routine(self, self->height_target(), 68), 0x80118774, 3);
+                CALL(climb_step(self, self->height_target(), 68), 0x80118774, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x80118780, 4);
                 if (self->sequence_id() == 4) goto minus_192_rule;
@@ -422,7 +422,7 @@ Answer roaming_step_body() {
             ALSO(0x80118748);
             CASE(0x80118880, 11) {
                 self->travel_speed() = eased(self->travel_speed(), 192);
-                CALL(climb_step_routine(self, self->height_target(), 40), 0x801188AC, 3);
+                CALL(climb_step(self, self->height_target(), 40), 0x801188AC, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x801188B8, 4);
                 if (self->sequence_id() == 3) goto toward_reference;
@@ -462,7 +462,7 @@ Answer roaming_step_body() {
             }
             CASE(0x80118954, 11) {
                 self->travel_speed() = eased(self->travel_speed(), 320);
-                CALL(climb_step_routine(self, self->height_target(), 68), 0x80118980, 3);
+                CALL(climb_step(self, self->height_target(), 68), 0x80118980, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x8011898C, 4);
                 if (self->sequence_id() == 2) goto rule_80109984_rule;
@@ -524,7 +524,7 @@ Answer roaming_step_body() {
             }
             CASE(0x80118A9C, 11) {
                 self->travel_speed() = eased(self->travel_speed(), 64);
-                CALL(climb_step_routine(self, self->height_target(), 25), 0x80118AC8, 3);
+                CALL(climb_step(self, self->height_target(), 25), 0x80118AC8, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x80118AD4, 2);
                 self->main_state_05() = state_1;
@@ -572,7 +572,7 @@ Answer roaming_step_body() {
                 JOIN(0x80118C04, 9);
                 self->travel_speed() = u16(self->travel_speed()) + (d >> 4);
                 RUN(0x80118C28, 0x80118C4C, steer(self, a0, 8));
-                CALL(climb_step_routine(self, self->height_target(), 68), 0x80118C6C, 3);
+                CALL(climb_step(self, self->height_target(), 68), 0x80118C6C, 3);
                 if (!u16(v0)) goto approach_tail;
                 BLOCK(0x80118C78, 8);
                 self->step_countdown() = approach_hold;

@@ -21,8 +21,8 @@ enum Variant : u8 {
 /// Bits of WindowedActor::flag_byte_1B.
 constexpr u8 hold_bit = 0x40;
 
-// Entries of the sequence block's table of offsets, which follows its first word: 18 for sequences 13, 15 and 17, 19
-// for sequence 5, 1 for the others.
+// The sequence start adds to P the word at P + 4 + 4 x entry: entry 19 (P + 0x50) for sequence 5, 18 (P + 0x4C) for
+// sequences 13, 15 and 17, 1 (P + 8) for the others.
 enum SequenceEntry : s32 { entry_1 = 1, entry_18 = 18, entry_19 = 19 };
 /// The resource_ptr_table word that the set-up stores in Actor::resource.
 constexpr Cell<u32> resource_word_28{resource_ptr_table.address + 28 * 4};
@@ -32,7 +32,7 @@ constexpr Routine test_window{0x80116294};
 constexpr Routine anchored_step{0x80119320};
 constexpr Routine roaming_step{0x80118070};
 constexpr Routine run_handed_over{0x80116994};
-constexpr Routine anchored_hover{0x80118F90}, emit_sequence_step{0x80119104};
+constexpr Routine anchored_hover{0x80118F90}, emit_sequence{0x80119104};
 
 /// The place and the vector that a child emitted from the linked record gets: the record's position, and three of its
 /// halves h, each (95 x h) >> 4. The record's address is read afresh for every half.
@@ -48,6 +48,6 @@ inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position
 
 // The roaming actor's workers.
 constexpr Routine roaming_hover{0x80116740}, cruise_step{0x80117290}, turn_back_manoeuvre{0x801175D0},
-    climb_step_routine{0x80117A00}, aim_and_emit_sequence{0x80117BCC};
+    climb_step{0x80117A00}, aim_and_emit_sequence{0x80117BCC};
 
 }  // namespace stage_e::windowed
