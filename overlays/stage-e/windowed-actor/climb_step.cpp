@@ -7,7 +7,7 @@ namespace stage_e::windowed {
 namespace {
 
 enum ClimbStep : u8 { starting, step_1, tilting_to_minus_768, tilting_to_768, final_levelling, climb_steps };
-constexpr Table<u32> climb_steps_table{0x801098CC};
+constexpr Table<u32> step_table{0x801098CC};
 constexpr s32 climb_tilt = 768;
 
 /// 1 in the frame in which the final levelling finishes.
@@ -26,7 +26,7 @@ Answer climb_step_body() {
         s1 = self + 0x60;
         if (step >= climb_steps) goto steer;
         BLOCK(0x80117A30, 8);
-        JUMP_OUT(climb_steps_table[u32(step)])
+        JUMP_OUT(step_table[u32(step)])
         CASE(0x80117A50, 17) {
             {
                 const s32 d = s16(a1) - self->y();

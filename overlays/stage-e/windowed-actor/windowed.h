@@ -21,8 +21,8 @@ enum Variant : u8 {
 /// Bits of WindowedActor::flag_byte_1B.
 constexpr u8 hold_bit = 0x40;
 
-// The sequence start adds to P the word at P + 4 + 4 x entry: entry 19 (P + 0x50) for sequence 5, 18 (P + 0x4C) for
-// sequences 13, 15 and 17, 1 (P + 8) for the others.
+// Entries of the sequence block's table of offsets, which follows its first word: 18 for sequences 13, 15 and 17, 19
+// for sequence 5, 1 for the others.
 enum SequenceEntry : s32 { entry_1 = 1, entry_18 = 18, entry_19 = 19 };
 /// The resource_ptr_table word that the set-up stores in Actor::resource.
 constexpr Cell<u32> resource_word_28{resource_ptr_table.address + 28 * 4};
