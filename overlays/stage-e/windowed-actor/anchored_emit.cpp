@@ -12,7 +12,7 @@ constexpr s32 value_10 = 10, value_7 = 7;
 constexpr u16 phase_steps = 45;
 constexpr s16 emit_steps = 40;  // the second phase emits once its countdown is below this
 
-Answer emit_sequence_step_body() {
+Answer emit_sequence_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<WindowedActor> self{s0};
     constexpr Int answer{s1}, p{v0};
@@ -90,4 +90,4 @@ Answer emit_sequence_step_body() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_80119104, stage_e::windowed::emit_sequence_step_body());
+BODY(stage_e, func_80119104, stage_e::windowed::emit_sequence_body());

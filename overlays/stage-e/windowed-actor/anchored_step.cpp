@@ -1,6 +1,7 @@
 // One frame of the anchored actor: the work of its state (a drift, the emit sequence or a pair of hovers, each
 // ending in a random pick of the next state), the height limits of its variant, a count of the frames in which the
-// main actor's byte +0x164 is 1 inside its trigger region, and its circling about the anchor.
+// main actor's byte +0x164 is 1 and ref_position lies in the variant's trigger region, and its circling about the
+// anchor.
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-e/windowed-actor/windowed.h"
@@ -10,8 +11,8 @@ namespace {
 
 /// Values of WindowedActor::anchored_state.
 enum AnchoredState : u8 { lowering_state = 1, raising_state = 2, triggered_state = 4, anchored_states = 5 };
-constexpr Table<u32> anchored_cases{0x801099B4};
-constexpr Table<u8> next_states{0x80135C38};
+constexpr Table<u32> anchored_state_table{0x801099B4};
+constexpr Table<u8> next_state_table{0x80135C38};
 constexpr s16 drift_step = 6;
 constexpr s16 variant_3_l1 = -5121, variant_3_l2 = -6394, variant_4_l1 = -4736, variant_4_l2 = -7000;
 constexpr u16 variant_3_region_x = 17101, variant_3_region_span = 899;
@@ -38,7 +39,7 @@ Answer anchored_step_body() {
         anchored_state = self->anchored_state();
         if (anchored_state >= anchored_states) goto reset;
         BLOCK(0x80119358, 8);
-        JUMP_OUT(anchored_cases[u32(anchored_state)])
+        JUMP_OUT(anchored_state_table[u32(anchored_state)])
         CASE(0x80119378, 4) {
             sub_state = self->sub_state();
             if (s32(sub_state) >= 2) goto limits;
@@ -53,7 +54,7 @@ Answer anchored_step_body() {
         drift:
             JOIN(0x801193AC, 3);
             CALL(anchored_hover(self, 1, 60), 0x801193B8, 3);
-            s0 = next_states;
+            s0 = next_state_table;
             if (u16(v0)) goto pick;
             BLOCK(0x801193C4, 4);
             anchored_state = self->anchored_state();
@@ -89,7 +90,7 @@ Answer anchored_step_body() {
             ++self->sub_state();
         emit:
             JOIN(0x80119454, 2);
-            CALL(emit_sequence_step(self), 0x8011945C, 2);
+            CALL(emit_sequence(self), 0x8011945C, 2);
             if (!u16(v0)) goto limits;
             BLOCK(0x80119464, 4);
             self->step() = 0;
@@ -141,7 +142,7 @@ Answer anchored_step_body() {
             CALL(anchored_hover(self, a1, a2), 0x8011950C, 3);
             if (!u16(v0)) goto limits;
             BLOCK(0x80119518, 1);
-            s0 = next_states;
+            s0 = next_state_table;
         pick:
             JOIN(0x8011951C, 2);
             CALL(resident_rand(), 0x80119524, 6);

@@ -7,11 +7,11 @@ namespace stage_e::windowed {
 namespace {
 
 enum ClimbStep : u8 { starting, step_1, tilting_to_minus_768, tilting_to_768, final_levelling, climb_steps };
-constexpr Table<u32> climb_steps_table{0x801098CC};
+constexpr Table<u32> step_table{0x801098CC};
 constexpr s32 climb_tilt = 768;
 
 /// 1 in the frame in which the final levelling finishes.
-Answer climb_step() {
+Answer climb_step_body() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<WindowedActor> self{s0};
     constexpr Int result{s2}, e{v0}, angle{a0};
@@ -26,7 +26,7 @@ Answer climb_step() {
         s1 = self + 0x60;
         if (step >= climb_steps) goto steer;
         BLOCK(0x80117A30, 8);
-        JUMP_OUT(climb_steps_table[u32(step)])
+        JUMP_OUT(step_table[u32(step)])
         CASE(0x80117A50, 17) {
             {
                 const s32 d = s16(a1) - self->y();
@@ -102,4 +102,4 @@ Answer climb_step() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_80117A00, stage_e::windowed::climb_step());
+BODY(stage_e, func_80117A00, stage_e::windowed::climb_step_body());

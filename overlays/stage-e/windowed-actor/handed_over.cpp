@@ -10,7 +10,7 @@
 namespace stage_e::windowed {
 namespace {
 
-constexpr Table<u32> handed_over_cases{0x80109854};
+constexpr Table<u32> state_table{0x80109854};
 constexpr u8 handed_over_states = 12;
 constexpr u32 state_and_sub_state = 0x00FFFF00;
 constexpr u32 state_4_start = 0x0400, state_5_start = 0x0500;  // state 4 or 5, sub-state 0
@@ -37,7 +37,7 @@ Answer run_handed_over_body() {
         state = self->state();
         if (state >= handed_over_states) goto tail;
         BLOCK(0x801169C0, 8);
-        JUMP_OUT(handed_over_cases[u32(state)])
+        JUMP_OUT(state_table[u32(state)])
         CASE(0x801169E0, 7) {
             // The settle routine: states 4 and 5 call resident_80077E20 in their sub-state 0.
             if ((self->state_word() & state_and_sub_state) != state_4_start) goto state_5_test;

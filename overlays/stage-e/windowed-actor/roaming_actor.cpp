@@ -19,9 +19,10 @@ enum RoamingState : u8 {
     state_4 = 4,  // set at once by the height-change state for variant 1
     roaming_states = 10
 };
-constexpr Table<u32> roaming_cases{0x80109914}, height_steps{0x8010993C}, approach_steps{0x8010999C};
+constexpr Table<u32> main_jump_table{0x80109914}, height_change_sub_state_table{0x8010993C},
+    approach_sub_state_table{0x8010999C};
 constexpr Table<u32> rules_80109954{0x80109954}, rules_8010996C{0x8010996C}, rules_80109984{0x80109984};
-constexpr Table<u8> repicks{0x80135BE8};
+constexpr Table<u8> repick_table{0x80135BE8};
 constexpr u16 repick_clear = 0xFFFB;
 constexpr u16 cruise_countdown = 90;
 constexpr s16 rule_offset = 192, reference_reach = 600;
@@ -106,9 +107,9 @@ Answer roaming_step_body() {
         a0 = self + 0x60;
         if (main_state >= roaming_states) goto out_of_range;
         BLOCK(0x80118098, 8);
-        JUMP_OUT(roaming_cases[u32(main_state)])
+        JUMP_OUT(main_jump_table[u32(main_state)])
         CASE(0x801180B8, 6) {
-            s0 = repicks;
+            s0 = repick_table;
             self->flag_half() = self->flag_half() & repick_clear;
             CALL(resident_rand(), 0x801180D0, 7);
             main_state = Table<u8>{u32(s0)}[(s32(v0) >> 8) & 15];
@@ -311,16 +312,16 @@ Answer roaming_step_body() {
             goto clear_sub_state;
         height_change:
             BLOCK(0x80118630, 6);
-            if (!(ref_position->y() < self->y())) goto height_steps_test;
+            if (!(ref_position->y() < self->y())) goto height_change_sub_state_test;
             BLOCK(0x80118648, 2);
             self->main_state_05() = state_1;
             goto clear_sub_state;
-        height_steps_test:
+        height_change_sub_state_test:
             BLOCK(0x80118650, 5);
             sub_state = self->sub_state();
             if (u32(sub_state) >= 5) goto height_tail;
             BLOCK(0x80118664, 7);
-            JUMP(height_steps[u32(sub_state)])
+            JUMP(height_change_sub_state_table[u32(sub_state)])
             CASE(0x80118680, 8) {
                 self->step() = 0;
                 ++self->sub_state();
@@ -367,7 +368,7 @@ Answer roaming_step_body() {
                 self->height_target() = s16(t + rule_offset);
                 ENTRY(0x80118748, 11);
                 self->travel_speed() = eased(self->travel_speed(), 96);
-                CALL(climb_step_routine(self, self->height_target(), 68), 0x80118774, 3);
+                CALL(climb_step(self, self->height_target(), 68), 0x80118774, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x80118780, 4);
                 if (self->sequence_id() == 4) goto minus_192_rule;
@@ -422,7 +423,7 @@ Answer roaming_step_body() {
             ALSO(0x80118748);
             CASE(0x80118880, 11) {
                 self->travel_speed() = eased(self->travel_speed(), 192);
-                CALL(climb_step_routine(self, self->height_target(), 40), 0x801188AC, 3);
+                CALL(climb_step(self, self->height_target(), 40), 0x801188AC, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x801188B8, 4);
                 if (self->sequence_id() == 3) goto toward_reference;
@@ -462,7 +463,7 @@ Answer roaming_step_body() {
             }
             CASE(0x80118954, 11) {
                 self->travel_speed() = eased(self->travel_speed(), 320);
-                CALL(climb_step_routine(self, self->height_target(), 68), 0x80118980, 3);
+                CALL(climb_step(self, self->height_target(), 68), 0x80118980, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x8011898C, 4);
                 if (self->sequence_id() == 2) goto rule_80109984_rule;
@@ -524,7 +525,7 @@ Answer roaming_step_body() {
             }
             CASE(0x80118A9C, 11) {
                 self->travel_speed() = eased(self->travel_speed(), 64);
-                CALL(climb_step_routine(self, self->height_target(), 25), 0x80118AC8, 3);
+                CALL(climb_step(self, self->height_target(), 25), 0x80118AC8, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x80118AD4, 2);
                 self->main_state_05() = state_1;
@@ -540,16 +541,16 @@ Answer roaming_step_body() {
             goto clear_sub_state;
         }
         CASE(0x80118B5C, 7) {
-            if (!(ref_position->y() < self->y())) goto approach_steps_test;
+            if (!(ref_position->y() < self->y())) goto approach_sub_state_test;
             BLOCK(0x80118B78, 2);
             self->main_state_05() = state_1;
             goto clear_sub_state;
-        approach_steps_test:
+        approach_sub_state_test:
             BLOCK(0x80118B80, 5);
             sub_state = self->sub_state();
             if (u32(sub_state) >= 5) goto approach_tail;
             BLOCK(0x80118B94, 7);
-            JUMP(approach_steps[u32(sub_state)])
+            JUMP(approach_sub_state_table[u32(sub_state)])
             CASE(0x80118BB0, 8) {
                 self->step() = 0;
                 ++self->sub_state();
@@ -572,7 +573,7 @@ Answer roaming_step_body() {
                 JOIN(0x80118C04, 9);
                 self->travel_speed() = u16(self->travel_speed()) + (d >> 4);
                 RUN(0x80118C28, 0x80118C4C, steer(self, a0, 8));
-                CALL(climb_step_routine(self, self->height_target(), 68), 0x80118C6C, 3);
+                CALL(climb_step(self, self->height_target(), 68), 0x80118C6C, 3);
                 if (!u16(v0)) goto approach_tail;
                 BLOCK(0x80118C78, 8);
                 self->step_countdown() = approach_hold;

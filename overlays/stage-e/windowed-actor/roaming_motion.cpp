@@ -48,7 +48,7 @@ Answer travel_step() {
     }
 }
 
-constexpr Table<u32> level_rules{0x8010983C};  // by variant
+constexpr Table<u32> level_table{0x8010983C};  // by variant
 constexpr s32 value_4 = 4;
 
 /// 1 once the countdown that the first call loads has run out.
@@ -117,7 +117,7 @@ Answer roaming_hover_body() {
         CALL(resident_sin(-self->climb_angle()), 0x80116844, 14);
         self->climb_angle() = u16(self->climb_angle()) + (s32(v0) >> 5);
         self->travel_speed() = u16(self->travel_speed()) + ((-self->travel_speed()) >> 2);
-        RUN(0x8011687C, 0x80116914, roaming_workers::variant_height(self, level_rules.address, target_level));
+        RUN(0x8011687C, 0x80116914, roaming_workers::variant_height(self, level_table.address, target_level));
         JOIN(0x80116918, 3);
         CALL(resident_cos(s16(self->bob_phase())), 0x80116924, 3);
         a2_then_bobbing_target = (s32(v0) >> 5) + target_level;

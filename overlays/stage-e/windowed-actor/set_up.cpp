@@ -8,7 +8,7 @@
 namespace stage_e::windowed {
 namespace {
 
-constexpr Table<u32> placement_cases{0x80109824};  // by variant
+constexpr Table<u32> placement_table{0x80109824};  // by variant
 constexpr Address word_table = 0x8013597C;
 constexpr s32 set_up_a1 = 18;  // handed to resident_800519E0 with the word table
 constexpr Routine attached_companion_behaviour{0x80133D74};
@@ -20,7 +20,7 @@ Answer set_up_windowed_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int target{s0};
-    constexpr Int reverse{v1}, height{v0}, variant{v1}, new_z_value{v1}, new_x_value{a0};
+    constexpr Int reverse{v1}, y_value{v0}, variant{v1}, new_z_value{v1}, new_x_value{a0};
     constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x8011638C, 15) {
@@ -38,7 +38,7 @@ Answer set_up_windowed_actor() {
         self->half_50() = 0;
         if (u32(variant) >= variant_count) goto placed;
         BLOCK(0x801163FC, 8);
-        JUMP(placement_cases[u32(variant)])
+        JUMP(placement_table[u32(variant)])
         CASE(0x8011641C, 7) {
             self->x() = 14944, self->y() = -7000, self->z() = 8963;
             goto placed;
@@ -53,17 +53,17 @@ Answer set_up_windowed_actor() {
         }
         CASE(0x80116470, 8) {
             self->x() = 17855, self->z() = 9024;
-            height = -6394, new_z_value = 9024;
+            y_value = -6394, new_z_value = 9024;
             new_x_value = self->x();
             goto new_place;
         }
         CASE(0x80116490, 7) {
             self->x() = 12352, self->z() = 6024;
-            height = -4766, new_z_value = 6024;
+            y_value = -4766, new_z_value = 6024;
             new_x_value = self->x();
         new_place:
             JOIN(0x801164AC, 3);
-            self->y() = s16(height);
+            self->y() = s16(y_value);
             self->new_z() = new_z_value;
             self->new_x() = new_x_value;
         }

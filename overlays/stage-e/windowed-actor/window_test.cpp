@@ -6,7 +6,7 @@
 namespace stage_e::windowed {
 namespace {
 
-constexpr Table<u32> window_cases{0x8010980C};  // by variant
+constexpr Table<u32> window_table{0x8010980C};  // by variant
 constexpr s16 window_height_limit = -4349;      // the third window also needs ref_position y below this
 constexpr u8 skipped_zone = 16;
 
@@ -19,7 +19,7 @@ Answer test_window_body() {
         variant = self->variant();
         if (variant >= variant_count) goto inside;
         BLOCK(0x801162A8, 7);
-        JUMP(window_cases[u32(variant)])
+        JUMP(window_table[u32(variant)])
         CASE(0x801162C4, 6) {
             zone = main_actor->zone();
             if (zone < 5) goto outside;

@@ -32,7 +32,7 @@ constexpr Routine test_window{0x80116294};
 constexpr Routine anchored_step{0x80119320};
 constexpr Routine roaming_step{0x80118070};
 constexpr Routine run_handed_over{0x80116994};
-constexpr Routine anchored_hover{0x80118F90}, emit_sequence_step{0x80119104};
+constexpr Routine anchored_hover{0x80118F90}, emit_sequence{0x80119104};
 
 /// The place and the vector that a child emitted from the linked record gets: the record's position, and three of its
 /// halves h, each (95 x h) >> 4. The record's address is read afresh for every half.
@@ -48,6 +48,6 @@ inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position
 
 // The roaming actor's workers.
 constexpr Routine roaming_hover{0x80116740}, cruise_step{0x80117290}, turn_back_manoeuvre{0x801175D0},
-    climb_step_routine{0x80117A00}, aim_and_emit_sequence{0x80117BCC};
+    climb_step{0x80117A00}, aim_and_emit_sequence{0x80117BCC};
 
 }  // namespace stage_e::windowed

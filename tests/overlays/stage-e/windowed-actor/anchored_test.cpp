@@ -111,7 +111,7 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
 namespace test {
 namespace {
 
-constexpr Address anchored_hover = 0x80118F90, emit_sequence_step = 0x80119104, resident_sin = 0x80083E80;
+constexpr Address anchored_hover = 0x80118F90, emit_sequence = 0x80119104, resident_sin = 0x80083E80;
 constexpr Place anchored_state = self.u8(5), sub_state = self.u8(6), variant = self.u8(3),
                 trigger_counter = self.u16(0x72), byte_164 = mem.u8(0x800E7FE4), ref_x = mem.u16(0x1F800160),
                 ref_z = mem.s16(0x1F800164);
@@ -144,8 +144,8 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
          only({placed, {anchored_state, 7}, {sub_state, 0}})},
         {"emits",
          {{anchored_state, 0}, {sub_state, 1}},
-         {{emit_sequence_step, 1}},
-         {{emit_sequence_step, self}, circling},
+         {{emit_sequence, 1}},
+         {{emit_sequence, self}, circling},
          only({placed, {sub_state, 2}, {self.u8(7), 0}})},
         {"hovers after emitting",
          {{anchored_state, 0}, {sub_state, 2}},
@@ -272,8 +272,8 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
           still},
          {{"enters at the emit call",
            {},
-           {{emit_sequence_step, 1}},
-           {{emit_sequence_step, self}, circling},
+           {{emit_sequence, 1}},
+           {{emit_sequence, self}, circling},
            only({placed, {sub_state, 2}})}});
 }
 
