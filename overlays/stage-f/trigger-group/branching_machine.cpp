@@ -32,7 +32,7 @@ Answer branching_machine_body() {
         if (progress_800BF873 != 0) goto finish;
         BLOCK(0x80119FA0, 5);
         step = self->step_state();
-        answer = step_tables_page;
+        answer = past_table_answer;
         if (step >= step_count) goto finish;
         BLOCK(0x80119FB4, 6);
         JUMP(step_table[step])

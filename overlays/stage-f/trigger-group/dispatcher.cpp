@@ -170,14 +170,14 @@ Answer run_trigger_actor() {
             state = self->step_state();
             if (state == running_six_steps) goto six_steps_while_bit_04;
             BLOCK(0x8011A704, 3);
-            if (state >= waiting_for_gate_byte) goto past_the_link;
+            if (state >= waiting_for_gate_byte) goto state_2_or_more;
             BLOCK(0x8011A710, 6);
             answer = waiting_for_gate_byte;
             if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto timed;
             BLOCK(0x8011A728, 2);
             self->step_state() = waiting_for_gate_byte;
             goto follow_up;
-        past_the_link:
+        state_2_or_more:
             BLOCK(0x8011A730, 3);
             if (state == waiting_for_gate_byte) goto wait_for_gate_byte;
             BLOCK(0x8011A73C, 2);

@@ -27,7 +27,7 @@ Answer gated_sequence_body() {
         self = a0;
         main = main_actor;
         step = self->sub_state();
-        answer = step_tables_page;
+        answer = past_table_answer;
         if (step >= step_count) goto finish;
         BLOCK(0x80119DCC, 7);
         JUMP(step_table[step])

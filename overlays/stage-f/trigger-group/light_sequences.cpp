@@ -22,7 +22,7 @@ Answer second_six_step_sequence_body() {
         self = a0;
         main = main_actor;
         step = self->sub_state();
-        answer = step_tables_page;
+        answer = past_table_answer;
         if (step >= step_count) goto finish;
         BLOCK(0x8011A198, 6);
         JUMP(step_table[step], v0)

@@ -6,7 +6,7 @@ namespace stage_f_trigger_group {
 namespace {
 
 /// The six-step sequence, with the caller's argument registers as they stand.
-Answer six_steps() {
+Answer plain_step() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8011A83C, 4) {
@@ -17,7 +17,7 @@ Answer six_steps() {
 }
 
 /// The six-step sequence runs while progress_800BF8D8 is nonzero or bit 0x200 of progress_800BF89E is set; else 0.
-Answer conditional_six_steps() {
+Answer conditional_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int address_800BF870{v1}, answer{v0};
 
@@ -38,7 +38,7 @@ Answer conditional_six_steps() {
 
 /// Sets sub-state 1 and calls resident_8004ED94 and resident_80074590 (25, 0, 15) when the trigger test passes, sets
 /// sub-state 0 again when the trigger code's kind is no longer the group's, or runs the gated sequence.
-Answer watch_trigger() {
+Answer watch_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TriggerActor> self{a0};
     constexpr Ref<MainActor> main{a2};
@@ -110,14 +110,14 @@ Answer switch_over() {
         one = 1;
         if (state == running_six_steps) goto six_steps_while_bit_04;
         BLOCK(0x8011AA38, 3);
-        if (state >= waiting_for_gate_byte) goto past_the_link;
+        if (state >= waiting_for_gate_byte) goto state_2_or_more;
         BLOCK(0x8011AA44, 6);
         answer = waiting_for_gate_byte;
         if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto timed;
         BLOCK(0x8011AA5C, 2);
         self->step_state() = waiting_for_gate_byte;
         goto finish;
-    past_the_link:
+    state_2_or_more:
         BLOCK(0x8011AA64, 3);
         answer = scratchpad;  // the upper half of its addresses, which the step leaves in v0 past its states
         if (state == waiting_for_gate_byte) goto wait_for_gate_byte;
@@ -161,13 +161,13 @@ Answer switch_over() {
 }  // namespace
 }  // namespace stage_f_trigger_group
 
-BODY(stage_f, func_8011A83C, stage_f_trigger_group::six_steps());
-BODY(stage_f, func_8011A85C, stage_f_trigger_group::six_steps());
-BODY(stage_f, func_8011A87C, stage_f_trigger_group::six_steps());
-BODY(stage_f, func_8011A980, stage_f_trigger_group::six_steps());
-BODY(stage_f, func_8011A9EC, stage_f_trigger_group::six_steps());
-BODY(stage_f, func_8011AAFC, stage_f_trigger_group::six_steps());
-BODY(stage_f, func_8011AB1C, stage_f_trigger_group::six_steps());
-BODY(stage_f, func_8011A9A0, stage_f_trigger_group::conditional_six_steps());
-BODY(stage_f, func_8011A89C, stage_f_trigger_group::watch_trigger());
+BODY(stage_f, func_8011A83C, stage_f_trigger_group::plain_step());
+BODY(stage_f, func_8011A85C, stage_f_trigger_group::plain_step());
+BODY(stage_f, func_8011A87C, stage_f_trigger_group::plain_step());
+BODY(stage_f, func_8011A980, stage_f_trigger_group::plain_step());
+BODY(stage_f, func_8011A9EC, stage_f_trigger_group::plain_step());
+BODY(stage_f, func_8011AAFC, stage_f_trigger_group::plain_step());
+BODY(stage_f, func_8011AB1C, stage_f_trigger_group::plain_step());
+BODY(stage_f, func_8011A9A0, stage_f_trigger_group::conditional_step());
+BODY(stage_f, func_8011A89C, stage_f_trigger_group::watch_step());
 BODY(stage_f, func_8011AA0C, stage_f_trigger_group::switch_over());

@@ -29,8 +29,8 @@ inline constexpr int linked_start_a1 = 2;
 inline constexpr s16 no_linked_object = -1;
 /// What each trigger number starts while it is passed, or no_linked_object.
 inline constexpr Table<s16> linked_starts{0x801330E0};
-/// The upper half of the step tables' addresses; a sequence whose step is past its table returns with it in v0.
-inline constexpr u32 step_tables_page = 0x80110000;
+/// What a routine of the group whose state is past its table leaves in v0.
+inline constexpr u32 past_table_answer = 0x80110000;
 
 inline Call start_linked(s32 n) { return resident_8007E038(n, linked_start_a1); }
 

@@ -20,7 +20,7 @@ constexpr u8 code_23 = 23, code_1 = 1;
 
 /// Creates an actor for each entry of the list from `entry` on. Passes when the list has run out, fails when no record
 /// was free. The top runs in the caller's block: RUN(first, first + 0x98, ...).
-Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
+Answer creation_loop(Cursor<SpawnEntry> entry, Int index) {
     constexpr Ref<WanderingActor> spawned{v0};
 
     SECTION(0x00) {
@@ -95,7 +95,7 @@ Answer manage() {
             index = 0;
             if (entry->byte_00() == list_end) goto created;
             BLOCK(0x8011FD20, 8);
-            RUN(0x8011FD40, 0x8011FDD8, spawn_list(entry, index));
+            RUN(0x8011FD40, 0x8011FDD8, creation_loop(entry, index));
             if (!passed()) goto leave;
         created:
             BLOCK(0x8011FE08, 4);
@@ -138,7 +138,7 @@ Answer manage() {
         index = 0;
         if (entry->byte_00() == list_end) goto leave;
         BLOCK(0x8011FEB4, 11);
-        RUN(0x8011FEE0, 0x8011FF78, spawn_list(entry, index));
+        RUN(0x8011FEE0, 0x8011FF78, creation_loop(entry, index));
         goto leave;
 
     call_8007ADD0:

@@ -64,6 +64,8 @@ enum Behaviour : u8 { waiting, armed, interacting, wandering };
 
 /// The value of byte +0 while the interaction sequence or the wander runs, and when they end.
 inline constexpr u8 while_running = 3, after_end = 9;
+/// The value of byte +0 that the set-up writes.
+inline constexpr u8 set_up_byte_0 = 9;
 
 /// The event code that starts the interaction; its bit 1 stops the wandering, and while it is clear the wandering
 /// variant starts or keeps wandering.
@@ -96,7 +98,7 @@ struct SpawnParameter {
 inline Answer give_starting_values(Ref<WanderingActor> self) {
     SECTION(0x00) {
         v0 = table_word_90;
-        self->kind_active_byte() = after_end;
+        self->kind_active_byte() = set_up_byte_0;
         self->half_58() = 0;
         self->half_54() = 0;
         self->byte_0B() = 128;

@@ -122,7 +122,7 @@ TEST(SixStepSequence, StepsThroughTheSequencePhaseAndArmsItselfAgain) {
          });
 }
 
-TEST(SequencePhaseOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
+TEST(SecondSixStepSequence, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
     play(
         {"stage-f-01",
          second_six_step_sequence,
@@ -167,7 +167,7 @@ TEST(SequencePhaseOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
         });
 }
 
-TEST(TimedLink, KeepsTheLinkedObjectForSixtyCallsAndWhileTriggered) {
+TEST(TimedTrigger, KeepsTheLinkedObjectForSixtyCallsAndWhileTriggered) {
     play({"stage-f-01",
           timed_trigger,
           {self},

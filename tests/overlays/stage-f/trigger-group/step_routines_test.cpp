@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
 constexpr Address six_step_sequence = 0x801199C0, timed_trigger = 0x80119C84, gated_sequence = 0x80119DA0;
-constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, conditional_six_steps = 0x8011A9A0,
-                  watch_trigger = 0x8011A89C, switch_over = 0x8011AA0C;
+constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, conditional_step = 0x8011A9A0,
+                  watch_step = 0x8011A89C, switch_over = 0x8011AA0C;
 constexpr Place step_state = self.u8(5), sub_state = self.u8(6), trigger_code = main_actor.u16(0x6A);
 
 TEST(TriggerSteps, ThePlainStepHandsOnItsArgumentsAndAnswer) {
@@ -21,7 +21,7 @@ TEST(TriggerSteps, ThePlainStepHandsOnItsArgumentsAndAnswer) {
 }
 
 TEST(TriggerSteps, TheConditionalStep) {
-    play({"stage-f-01", conditional_six_steps, {self, 5}, {}, {six_step_sequence, 1}},
+    play({"stage-f-01", conditional_step, {self, 5}, {}, {six_step_sequence, 1}},
          {
              {"neither", {mem.u16(0x800BF89E), 0x1FF}, {}, {}, only(), 0},
              {"progress_800BF8D8 up", {mem.u8(0x800BF8D8), 1}, {}, {{six_step_sequence, self, 5}}, only(), 1},
@@ -30,11 +30,7 @@ TEST(TriggerSteps, TheConditionalStep) {
 }
 
 TEST(TriggerSteps, TheWatchStep) {
-    play({"stage-f-01",
-          watch_trigger,
-          {self, 0, 0x55},
-          {{self.u8(3), 5}, {trigger_code, 0x2005}},
-          {resident_80074590, 9}},
+    play({"stage-f-01", watch_step, {self, 0, 0x55}, {{self.u8(3), 5}, {trigger_code, 0x2005}}, {resident_80074590, 9}},
          {
              {"the trigger test passes",
               {},
