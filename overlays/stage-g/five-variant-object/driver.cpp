@@ -124,9 +124,9 @@ Answer set_up() {
         record->part_count() = n;
         v0 = Life::ending;
         {
-            // The free count first, then the part count read again.
-            const s32 free_objects = object_stack_count;
-            if (free_objects < s32(record->part_count())) goto store_life;
+            // object_stack_count first, then the part count read again.
+            const s32 stack_count = object_stack_count;
+            if (stack_count < s32(record->part_count())) goto store_life;
         }
 
         BLOCK(0x801188E4, 19);

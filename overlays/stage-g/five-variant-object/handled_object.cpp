@@ -39,7 +39,7 @@ Answer make_handled_object() {
 }
 
 /// Bits of the new object's byte +0x5F.
-constexpr u8 replaced_bit = 0x01;
+constexpr u8 bit_5F_0x01 = 0x01;
 
 constexpr Ref<Actor> old_object{s1}, current{v1};
 constexpr Int mode{s2};
@@ -98,7 +98,7 @@ Answer replace_handled_object_body() {
         v1 = new_object->byte_5F();
         new_object->state() = 1;
         at<u16>(new_object + 0x60) = 0;
-        new_object->byte_5F() = u8(v1 | replaced_bit);
+        new_object->byte_5F() = u8(v1 | bit_5F_0x01);
     made:
         JOIN(0x80119F54, 2);
         v0 = 1;

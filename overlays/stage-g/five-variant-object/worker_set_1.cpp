@@ -110,7 +110,7 @@ Answer move_object_body() {
 }
 
 // The replacement's sub-states.
-struct Replacement {
+struct Set1Replacement {
     enum : u8 { choose, wait_sequence, counting_80076D68, wait_second_sequence };
 };
 
@@ -151,7 +151,7 @@ Answer replace_object_body() {
         BLOCK(0x80118C84, 3);
         if (s32(sub_state) >= 2) goto later_sub_states;
         BLOCK(0x80118C90, 2);
-        if (sub_state == Replacement::choose) goto choose;
+        if (sub_state == Set1Replacement::choose) goto choose;
         BLOCK(0x80118C98, 2);
         goto epilogue;
     later_sub_states:
@@ -159,7 +159,7 @@ Answer replace_object_body() {
         one_or_two = 2;
         if (sub_state == one_or_two) goto test_low_3_bits;
         BLOCK(0x80118CAC, 2);
-        if (sub_state == Replacement::wait_second_sequence) goto wait_second_sequence;
+        if (sub_state == Set1Replacement::wait_second_sequence) goto wait_second_sequence;
         BLOCK(0x80118CB4, 2);
         goto epilogue;
 
@@ -172,7 +172,7 @@ Answer replace_object_body() {
         progress_phase_byte = replaced_without_key;
         record->countdown_42() = counted_answers;
         sequence->byte_76() = u8(one_or_two);
-        record->sub_state() = Replacement::counting_80076D68;
+        record->sub_state() = Set1Replacement::counting_80076D68;
         goto epilogue;
 
     choose_by_key:
@@ -283,7 +283,7 @@ Answer replace_object_body() {
 
     test_low_3_bits:
         BLOCK(0x80118EF8, 6);
-        if (scratch_1F80017C & low_3_bits) goto call_80076D68;
+        if (run_pass_count & low_3_bits) goto call_80076D68;
         BLOCK(0x80118F10, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80118F1C, 2);
         CALL(resident_rand(), 0x80118F24, 3);

@@ -7,7 +7,8 @@ constexpr Record camera{0x800E8008}, actor = record(0), point = record(1);
 constexpr Address horizontal_follow = 0x80115794, height_follow = 0x80115994, keep_out_of_obstacles = 0x8011518C,
                   set_alternate_defaults_body = 0x801167A8;
 constexpr Place camera_position_y = mem.s16(0x1F8000D6);
-constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
+constexpr Place camera_position_word_x = mem.s32(0x1F8000D0), camera_position_word_y = mem.s32(0x1F8000D4),
+                camera_position_word_z = mem.s32(0x1F8000D8);
 constexpr Place camera_distance = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817);
 constexpr Place arrived = camera.u8(0x66), mode = camera.u8(0x64), elevation = camera.s16(0xA),
@@ -89,13 +90,13 @@ TEST(StageGCameraFollow, HorizontalStepIsTheRootTimesTheDirection) {
     Machine machine("stage-g-01");
     machine.given({{camera_distance, -1600}}).answer(math::isqrt, 100);
     machine.call(horizontal_follow, camera, actor, 0);
-    EXPECT_EQ(machine[fine_x], 100 * 4096);
-    EXPECT_EQ(machine[fine_z], 0);
+    EXPECT_EQ(machine[camera_position_word_x], 100 * 4096);
+    EXPECT_EQ(machine[camera_position_word_z], 0);
 }
 
 TEST(StageGCameraFollow, HeightSnapsWithinTen) {
     // Base 100 and no follow length: the target is 100.
-    play({"stage-g-01", height_follow, {camera, 100}, {{fine_y, 0x006E8000}}},
+    play({"stage-g-01", height_follow, {camera, 100}, {{camera_position_word_y, 0x006E8000}}},
          {
              {"a difference of 10 snaps",
               {},
@@ -103,9 +104,11 @@ TEST(StageGCameraFollow, HeightSnapsWithinTen) {
               {math::sin},
               only({{camera_position_y, 100}, {arrived, 2}, {target_height, 100}})},
              {.name = "11 moves an eighth",
-              .given = {fine_y, 0x006F0000},
-              .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {target_height, 100}})},
-             {.name = "-10 snaps", .given = {fine_y, 0x005A0000}, .holds = {{camera_position_y, 100}, {arrived, 2}}},
+              .given = {camera_position_word_y, 0x006F0000},
+              .holds = only({{camera_position_word_y, 0x006F0000 - 11 * 8192}, {target_height, 100}})},
+             {.name = "-10 snaps",
+              .given = {camera_position_word_y, 0x005A0000},
+              .holds = {{camera_position_y, 100}, {arrived, 2}}},
              {"camera_distance times the sine of the elevation",
               {{camera_distance, -1000}, {elevation, 1024}},
               {},

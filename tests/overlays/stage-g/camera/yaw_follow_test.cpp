@@ -11,7 +11,8 @@ constexpr Place sub_state = camera.u8(3), yaw = camera.u16(0x52), obstruction_re
 constexpr Place speed = main_actor.s16(0x44), heading = main_actor.u16(0x56), byte_17A = main_actor.u8(0x17A);
 constexpr Place half_1F8001C6 = mem.s16(0x1F8001C6), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_800BF816 = mem.u8(0x800BF816);
-constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
+constexpr Place probe_offset_x = mem.s16(0x1F8000C0), probe_offset_y = mem.s16(0x1F8000C2),
+                probe_offset_z = mem.s16(0x1F8000C4);
 
 TEST(StageGCameraTurn, StepsByTheBandOfTheDistance) {
     // a0 the target, a1 the current angle, a2 the mode; the step never passes the target.
@@ -97,18 +98,20 @@ TEST(StageGCameraYaw, SubStatesFollowTheActorsSpeed) {
 TEST(StageGCameraProbe, LooksAlongHeadingPlus2048ThenToTheSides) {
     // Heading 0: heading + 2048 is 2048, so the first point lies 1200 along -x and the second 600.
     const Call far_point{region_kind_probe, main_actor + 0x2C, 0x1F8000C0,
-                         with({{offset_x, -1200}, {offset_y, 40}, {offset_z, 0}})},
+                         with({{probe_offset_x, -1200}, {probe_offset_y, 40}, {probe_offset_z, 0}})},
         near_point{region_kind_probe, main_actor + 0x2C, 0x1F8000C0,
-                   with({{offset_x, -600}, {offset_y, 40}, {offset_z, 0}})},
+                   with({{probe_offset_x, -600}, {probe_offset_y, 40}, {probe_offset_z, 0}})},
         at_camera{region_kind_probe, halves({any, 700, any, 55, any, -900}), 0x1F8000C0,
-                  with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})},
-        side_1024{region_kind_probe, main_actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, -1200}})},
-        side_3072{region_kind_probe, main_actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, 1200}})};
+                  with({{probe_offset_x, 0}, {probe_offset_y, 40}, {probe_offset_z, 0}})},
+        side_1024{region_kind_probe, main_actor + 0x2C, 0x1F8000C0,
+                  with({{probe_offset_x, 0}, {probe_offset_z, -1200}})},
+        side_3072{region_kind_probe, main_actor + 0x2C, 0x1F8000C0,
+                  with({{probe_offset_x, 0}, {probe_offset_z, 1200}})};
     // camera_position's x and z are 700 and -900; main_actor's y is 55 and its +0x62 is 40.
     const Values start{{main_actor.s16(0x62), 40}, {side_yaw, 0x1234},          {yaw, 0x10},
                        {mem.s16(0x1F8000D2), 700}, {mem.s16(0x1F8000DA), -900}, {main_actor.s16(0x32), 55}};
     const Calls heading_2048_points{math::cos, math::sin, far_point, near_point};
-    const Values offsets{{offset_x, any}, {offset_y, any}, {offset_z, any}};
+    const Values offsets{{probe_offset_x, any}, {probe_offset_y, any}, {probe_offset_z, any}};
     play({"stage-g-01", obstruction_probe, {camera}, start},
          {
              {"with byte 0x800BF816 set it looks at nothing", {progress_800BF816, 1}, {}, {}, only(), 0},
