@@ -326,10 +326,10 @@ Answer bobbing_actor() {
     }
 }
 
-// ---- single steps, for tables ----
-// Each takes an actor record in a0, of the area-gated kind; the bob code above reaches its fields through the
-// bobbing actor's layout, where the same offsets lie: the bob phase +0x4E, the turn counter +0x42 and the base height
-// +0x66 of that kind are the bob angle, the bob count and the home's y here.
+// ---- single steps, reached through tables or a behaviour word ----
+// Each takes an actor record in a0, whose fields it shares with the area-gated kind; the bob code above reaches them
+// through the bobbing actor's layout, where the same offsets lie: the bob phase +0x4E, the turn counter +0x42 and the
+// base height +0x66 are the bob angle, the bob count and the home's y here.
 
 Answer one_shot_bob() {
     ROUTINE(0x80139058, 12) {

@@ -52,8 +52,8 @@ void set_position_vector_height_first(Ptr<Actor> record, s32 y) {
     position_vector->z() = record->z();
 }
 
-Call spawn_effect_8() { return resident_8003116C(effect_8, word(position_vector), -80); }
-Call spawn_effect_1299() { return resident_8003116C(effect_1299, word(position_vector), -50); }
+Call place_effect_8() { return resident_8003116C(effect_8, word(position_vector), -80); }
+Call place_effect_1299() { return resident_8003116C(effect_1299, word(position_vector), -50); }
 Call make_rare_spawn() { return spawn_item_actor(position_vector, 2, 0); }
 
 // ---- mode A ----
@@ -141,7 +141,7 @@ Answer kind_2_effects() {
         if (s16(abs(speed)) > fastest_without_effect_8) {
             BLOCK(0x80115930, 9);
             set_position_vector(self, scratchpad_level);
-            CALL(spawn_effect_8(), 0x80115954);
+            CALL(place_effect_8(), 0x80115954);
         }
         BLOCK(0x80115954, 2);
         return done(placed_1301);
@@ -173,7 +173,7 @@ Answer trigger_test() {
                 result = placed_pair;
             } else {
                 BLOCK(0x80115894, 4);
-                CALL(spawn_effect_8(), 0x801158A4, 2);
+                CALL(place_effect_8(), 0x801158A4, 2);
                 result = placed_8;
             }
         }
@@ -204,7 +204,7 @@ Answer kind_5_effect() {
         IF (!v0, OR(0x80115A14, 9, height_above_level(watched) < least_height_above_level)) return done(false);
         BLOCK(0x80115A38, 10);
         set_position_vector_height_first(self, scratchpad_level - effect_1299_y_offset);
-        CALL(spawn_effect_1299(), 0x80115A60, 2);
+        CALL(place_effect_1299(), 0x80115A60, 2);
         CALL(resident_rand(), 0x80115A68, 3);
         IF ((v0 & 7) == 0, AND(0x80115A74, 4, !watched->byte_61()), AND(0x80115A84, 5, !object_gate_byte)) {
             BLOCK(0x80115A98, 4);
@@ -257,7 +257,7 @@ Answer trigger_test() {
             JOIN(0x80115AC8, 5);
             position_vector->y() = y;
             position_vector->z() = self->z();
-            CALL(spawn_effect_1299(), 0x80115ADC, 2);
+            CALL(place_effect_1299(), 0x80115ADC, 2);
             placed = true;
         }
         JOIN(0x80115AE8, 5);
