@@ -20,7 +20,8 @@ struct ExtendingColumn : Actor {
     FIELD(Ptr<Part>, part_1, 0xC4)
 };
 
-enum PartSetUpId { normal_part_0_id = 46, extended_part_0_id = 48, extended_part_1_id };
+/// The ids that resident_80051B04 takes with a part.
+enum PartId { normal_part_0_id = 46, extended_part_0_id = 48, extended_part_1_id };
 
 inline constexpr u8 extended = 0x20;  // in progress_800BF9B4
 inline constexpr int extended_byte_02 = 1, extended_size_80 = 48, extended_size_84 = 4032;
