@@ -1,6 +1,6 @@
 // The area-gated actor: gated at its set-up by its area's progress bit, it finishes by setting a progress flag, making
 // the two end calls and spawning a follow-up actor that takes its position's halves.
-#include "overlays/stage-b/field-objects/gated_and_held.h"
+#include "overlays/stage-b/actor-kinds/gated_and_held.h"
 
 namespace stage_b::gated_and_held {
 namespace {

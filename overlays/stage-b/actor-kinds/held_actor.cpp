@@ -2,8 +2,8 @@
 // own vertical speed until a trigger, a resident test or the end of its count ends it.
 #include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
+#include "overlays/stage-b/actor-kinds/gated_and_held.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
-#include "overlays/stage-b/field-objects/gated_and_held.h"
 
 namespace stage_b::gated_and_held {
 namespace {
