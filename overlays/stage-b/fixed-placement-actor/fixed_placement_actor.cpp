@@ -2,8 +2,10 @@
 // value 3 starts a chain of reaction sequences. Variant 0 also runs a four-step waiting loop and an effect emitter.
 #include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
-namespace stage_b::placed_event_actors {
+namespace stage_b::fixed_placement_actor {
 namespace {
+
+using namespace placed_event_actors;
 
 struct FixedPlacementActor : Actor {
     FIELD(u8, sub_state_05, 0x05)      // a SubState
@@ -36,7 +38,7 @@ constexpr Routine variant_0_active_step{0x80129D98};
 constexpr Ref<FixedPlacementActor> self{s0};
 constexpr Int test_answer{v0};
 
-/// The sub-state is read before the sequence's mark is set.
+/// The sub-state is read before the sequence status is set to 2.
 void begin_reaction() {
     const u8 sub_state = self->sub_state_05();
     mark_sequence_status_2(self);
@@ -91,7 +93,7 @@ Answer waiting_step() {
 
 /// Variant 0's reaction: starts each sequence of its chain once the one before has ended.
 Answer run_reaction_step() {
-    constexpr Int step{v1}, next_step{v0}, flags{v0}, sequence_table{a1};
+    constexpr Int step{v1}, next_step{v0}, flags{v0}, sequence_descriptor{a1};
 
     SECTION(0x80129F90) {
         BLOCK(0x80129F90, 4);
@@ -114,7 +116,7 @@ Answer run_reaction_step() {
                 next_step = reaction_step_3;
                 goto store_step;
             }
-            sequence_table = sequence_80141984;
+            sequence_descriptor = sequence_80141984;
             goto start_table;
         }
         WHEN(reaction_step_1) {
@@ -124,10 +126,10 @@ Answer run_reaction_step() {
                 next_step = reaction_step_3;
                 goto store_step;
             }
-            sequence_table = common_table_800A3E38;
+            sequence_descriptor = common_table_800A3E38;
         start_table:
             BLOCK(0x8012A068, 2);
-            CALL(resident_80040D68(self, sequence_table), 0x8012A070, 1);
+            CALL(resident_80040D68(self, sequence_descriptor), 0x8012A070, 1);
             next_step = reaction_step_2;
         store_step:
             JOIN(0x8012A074, 3);
@@ -347,7 +349,7 @@ Answer behave() {
 }
 
 }  // namespace
-}  // namespace stage_b::placed_event_actors
+}  // namespace stage_b::fixed_placement_actor
 
-BODY(stage_b, func_80129D98, placed_event_actors::variant_0_active_step_body());
-BODY(stage_b, func_8012A180, placed_event_actors::behave());
+BODY(stage_b, func_80129D98, fixed_placement_actor::variant_0_active_step_body());
+BODY(stage_b, func_8012A180, fixed_placement_actor::behave());

@@ -162,7 +162,7 @@ TEST(FixedPlacementActor, Variant0ReactionChain) {
          });
 }
 
-TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
+TEST(FixedPlacementActor, ReadsBeforeItSetsTheSequenceStatus) {
     const Accesses starts_a_sequence = {load(sub_state_05), store(sequence_status, 2), store(step_06, 0),
                                         store(sub_state_05, 1)};
     play({"stage-b-01", behave, {self}, {{main_state, 1}, {variant, 1}}, {zone_group_test, 1}},
