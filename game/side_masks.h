@@ -6,6 +6,8 @@
 
 /// The two fixed bits that those records test one by one, and the mask 0xF0.
 inline constexpr u16 button_bit_10 = Pad::up, button_bit_40 = Pad::down, button_bits_F0 = Pad::directions;
+/// The same, as stage D's attached actors call them: the flag bits 0x10 and 0x40 of flag_halfword, and its mask 0xF0.
+inline constexpr u16 flag_bit_10 = button_bit_10, flag_bit_40 = button_bit_40, flag_bits_F0 = button_bits_F0;
 
 /// Whether a bit of the mask is set in the bits. The bits are read before the mask.
 inline bool any_bit_set(Cell<u16> bits, Cell<u16> mask) {

@@ -142,9 +142,9 @@ Answer spawn_box_child(ChildSpawner spawner) {
     }
 }
 
-Answer spawn_low_kind_child() { return spawn_box_child({2, bobbing_actor_behaviour, 7}); }
-Answer spawn_pair_child() { return spawn_box_child({1, behaviour_801395C0, 13}); }
-Answer spawn_high_kind_child() { return spawn_box_child({2, behaviour_8013A900, 17}); }
+Answer spawn_bobbing_actor() { return spawn_box_child({2, bobbing_actor_behaviour, 7}); }
+Answer spawn_kind_13_child() { return spawn_box_child({1, behaviour_801395C0, 13}); }
+Answer spawn_kind_17_child() { return spawn_box_child({2, behaviour_8013A900, 17}); }
 
 }  // namespace
 }  // namespace stage_d::actor_spawners
@@ -152,6 +152,6 @@ Answer spawn_high_kind_child() { return spawn_box_child({2, behaviour_8013A900, 
 BODY(stage_d, func_8013892C, stage_d::actor_spawners::spawn_chain_actor());
 BODY(stage_d, func_80146348, stage_d::actor_spawners::spawn_once());
 BODY(stage_d, func_8013A730, stage_d::actor_spawners::make_companion_record());
-BODY(stage_d, func_801360F4, stage_d::actor_spawners::spawn_low_kind_child());
-BODY(stage_d, func_80139838, stage_d::actor_spawners::spawn_pair_child());
-BODY(stage_d, func_8013AC34, stage_d::actor_spawners::spawn_high_kind_child());
+BODY(stage_d, func_801360F4, stage_d::actor_spawners::spawn_bobbing_actor());
+BODY(stage_d, func_80139838, stage_d::actor_spawners::spawn_kind_13_child());
+BODY(stage_d, func_8013AC34, stage_d::actor_spawners::spawn_kind_17_child());

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int state_39 = 39, state_40 = 40, state_52 = 52, state_61 = 61;
 constexpr int exit_state = 55, other_side_state = 168, state_169 = 169;
-constexpr int id_39 = 39, bit_10_a1 = -5, bit_40_a1 = -3, paced_a2 = -70;
+constexpr int paced_a0 = 39, bit_10_a1 = -5, bit_40_a1 = -3, paced_a2 = -70;
 
 /// Counts the frames of the attachment and reads the flag bits: the same-side condition takes the sub-state-0 exit
 /// (from the sixth counted frame), the other-side condition sets sub-state 6, and bit 0x10 or 0x40 sets sub-state 5.
@@ -42,7 +42,7 @@ Answer check_input() {
         }
         BLOCK(0x8010B898, 4);
         in = flag_halfword;
-        if (in & button_bit_10) {
+        if (in & flag_bit_10) {
             BLOCK(0x8010B8A8, 6);
             self->attachment_sub_state() = sub_state_5;
             CALL(resident_object_change_state(self, state_52, 0), 0x8010B8C0, 4);
@@ -50,7 +50,7 @@ Answer check_input() {
             goto finish;
         }
         BLOCK(0x8010B8D8, 2);
-        if (in & button_bit_40) {
+        if (in & flag_bit_40) {
             BLOCK(0x8010B8E0, 6);
             self->attachment_sub_state() = sub_state_5;
             CALL(resident_object_change_state(self, state_61, 0), 0x8010B8F8, 4);
@@ -135,17 +135,17 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         CASE(0x8010BAB8, 2) {
             CALL(resident_80076D68(self), 0x8010BAC0, 6);
             in = flag_halfword;
-            if (in & button_bit_10) {
+            if (in & flag_bit_10) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(pacing_counter & 3)) {
-                    CALL(resident_80074590(id_39, bit_10_a1, paced_a2), 0x8010BAFC, 2);
+                    CALL(resident_80074590(paced_a0, bit_10_a1, paced_a2), 0x8010BAFC, 2);
                 }
                 goto bit_10_states;
             }
             BLOCK(0x8010BB04, 12);
-            if (in & button_bit_40) {
+            if (in & flag_bit_40) {
                 if (!(pacing_counter & 3)) {
-                    CALL(resident_80074590(id_39, bit_40_a1, paced_a2), 0x8010BB34, 2);
+                    CALL(resident_80074590(paced_a0, bit_40_a1, paced_a2), 0x8010BB34, 2);
                 }
                 goto bit_40_states;
             }
@@ -157,7 +157,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             goto placement;
         }
         CASE(0x8010BB68, 5) {
-            if (!(flag_halfword & button_bits_F0)) {
+            if (!(flag_halfword & flag_bits_F0)) {
                 BLOCK(0x8010BCB0, 7);
                 self->step_timer() = wait_frames;
                 self->counter() = resumed_count;
@@ -177,7 +177,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             }
             BLOCK(0x8010BBC4, 6);
             in = flag_halfword;
-            if (in & button_bit_10) {
+            if (in & flag_bit_10) {
                 self->attachment_sub_state() = sub_state_5;
             bit_10_states:
                 BLOCK(0x8010BC48, 2);
@@ -186,7 +186,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 goto placement;
             }
             BLOCK(0x8010BBDC, 8);
-            if (in & button_bit_40) {
+            if (in & flag_bit_40) {
                 self->attachment_sub_state() = sub_state_5;
             bit_40_states:
                 BLOCK(0x8010BC68, 8);

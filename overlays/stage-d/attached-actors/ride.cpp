@@ -10,7 +10,7 @@ namespace {
 enum SpeedEntry { bit_10_entry, bit_40_entry, neither_entry, entries_per_half = 3 };
 
 constexpr int state_65 = 65, state_67 = 67, state_64 = 64, release_state = 20;
-constexpr int release_id = 29, paced_id = 151, paced_a2 = -30;
+constexpr int release_a0 = 29, paced_a0 = 151, paced_a2 = -30;
 constexpr int segment_end_margin = 100, detach_lift = 16;
 constexpr u8 released_state_byte = 4, released_sub_state = 2;
 
@@ -41,14 +41,14 @@ Answer ride_segment() {
         ride_frame.open();
         self = a0;
         in = flag_halfword;
-        if (in & button_bit_10) {
+        if (in & flag_bit_10) {
             BLOCK(0x8010C7A0, 4);
             entry = bit_10_entry;
             a1 = state_65;
         } else {
             BLOCK(0x8010C7B0, 3);
             entry = neither_entry;
-            if (!(in & button_bit_40)) goto step;
+            if (!(in & flag_bit_40)) goto step;
             entry = bit_40_entry;
             a1 = state_67;
         }
@@ -64,7 +64,7 @@ Answer ride_segment() {
             if (v0) {
                 BLOCK(0x8010C804, 13);
                 release_from_anchor(self, true);
-                CALL(resident_80074590(release_id, 0, 0), 0x8010C83C, 3);
+                CALL(resident_80074590(release_a0, 0, 0), 0x8010C83C, 3);
                 CALL(resident_80055E28(self, 0), 0x8010C848, 8);
                 set_byte_149(self);
                 CALL(resident_object_change_state(self, release_state, 0), 0x8010C868);
@@ -100,18 +100,18 @@ Answer ride_anchor() {
     read_flag_bits:
         JOIN(0x8010AF2C, 5);
         in = flag_halfword;
-        if (in & button_bit_10) {
+        if (in & flag_bit_10) {
             BLOCK(0x8010AF40, 9);
             entry = bit_10_entry;
-            if (!(pacing_counter & 3)) CALL(resident_80074590(paced_id, 0, paced_a2), 0x8010AF64, 2);
+            if (!(pacing_counter & 3)) CALL(resident_80074590(paced_a0, 0, paced_a2), 0x8010AF64, 2);
             a1 = state_65;
             goto object_state;
         }
         BLOCK(0x8010AF6C, 4);
-        if (in & button_bit_40) {
+        if (in & flag_bit_40) {
             BLOCK(0x8010AF7C, 10);
             entry = bit_40_entry;
-            if (!(pacing_counter & 3)) CALL(resident_80074590(paced_id, 0, paced_a2), 0x8010AFA4, 1);
+            if (!(pacing_counter & 3)) CALL(resident_80074590(paced_a0, 0, paced_a2), 0x8010AFA4, 1);
             a1 = state_67;
         object_state:
             JOIN(0x8010AFA8, 4);
@@ -131,7 +131,7 @@ Answer ride_anchor() {
             if (v0) {
                 BLOCK(0x8010B008, 13);
                 release_from_anchor(self, false);
-                CALL(resident_80074590(release_id, 0, 0), 0x8010B03C, 3);
+                CALL(resident_80074590(release_a0, 0, 0), 0x8010B03C, 3);
                 CALL(resident_80055E28(self, 0), 0x8010B048, 8);
                 set_byte_149(self);
                 CALL(resident_object_change_state(self, release_state, 0), 0x8010B068);

@@ -37,7 +37,7 @@ constexpr u16 home_reset_state_pair = 0x0302;
 constexpr u8 reset_2A_28 = 28, reset_2A_38 = 38;
 constexpr u8 gate_207_up_to = 21, gate_207_with_DA = 23, gate_2A_from = 32;
 constexpr s16 limit_11000 = 11000;  // for the half at 0x1F8000DA
-constexpr u8 set_up_argument = 12;
+constexpr u8 part_a1 = 12;
 constexpr s16 half_80 = 30, half_82 = 60, half_84 = 50, half_86 = 100;
 
 constexpr Ref<BobbingActor> self{s2};
@@ -88,7 +88,7 @@ Answer bobbing_actor_behaviour() {
         slot->part()->word_0C() = 0;
         a2 = layout->half_06();  // read before the part's word
         a0 = slot->part();
-        a1 = set_up_argument;
+        a1 = part_a1;
         CALL(resident_80051B04(), 0x80135E94, 7);
         index = index + 1;
         ++slot;

@@ -265,7 +265,7 @@ Answer follow_parent_body() {
     constexpr Ref<Part> child{a0};
     constexpr Int sub{v1}, i{v1}, count{v0}, value_150{a1}, left{v0}, angle{v0};
     enum : u8 { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
-    constexpr u8 spawn_cue = 8, countdown_cue = 9, lower_cue = 15;
+    constexpr u8 spawn_progress = 8, countdown_progress = 9, lower_progress = 15;
     constexpr s16 raise_limit = 1344, lower_limit_2 = 705, lower_limit_3 = 193, angle_change = 64;
 
     ROUTINE(0x801292E4, 10) {
@@ -301,7 +301,7 @@ Answer follow_parent_body() {
 
     spawn:
         BLOCK(0x8012936C, 4);
-        if (progress_800BF9DE != spawn_cue) goto follow;
+        if (progress_800BF9DE != spawn_progress) goto follow;
         BLOCK(0x8012937C, 4);
         CALL(resident_actor_alloc(self, 130, 3, 7), 0x8012938C, 3);
         spawned = v0;
@@ -350,7 +350,7 @@ Answer follow_parent_body() {
             } while (s32(i) < s32(count));
         }
         BLOCK(0x80129478, 5);
-        if (progress_800BF9DE != countdown_cue) goto follow;
+        if (progress_800BF9DE != countdown_progress) goto follow;
         BLOCK(0x8012948C, 3);
         self->countdown() = 8;
         goto next_sub_state;
@@ -381,7 +381,7 @@ Answer follow_parent_body() {
             } while (s32(i) < s32(count));
         }
         BLOCK(0x801294F8, 5);
-        if (progress_800BF9DE != lower_cue) goto follow;
+        if (progress_800BF9DE != lower_progress) goto follow;
         BLOCK(0x8012950C, 1);
     next_sub_state:
         JOIN(0x80129510, 4);

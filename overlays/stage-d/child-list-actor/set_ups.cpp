@@ -20,7 +20,8 @@ struct ChildEntry : Record {
 constexpr Table<u32> entry_lists{0x80149EBC};  // by variant >> 1
 constexpr int call_80051B04_a1 = 12, set_up_value = 5;
 constexpr u16 value_FFFF = 0xFFFF;  // for the child's +6
-constexpr s16 variant_3_length = 873, variant_4_3A = 723, variant_3_offset_y = 64, variant_3_angle = 1024;
+constexpr s16 variant_3_3A = 873, variant_4_3A = 723, variant_3_offset_y = 64, variant_3_angle = 1024;
+constexpr s16 vector_length = 873;  // of the vector that variant 4 turns by its parent's child's angles
 
 /// Stores the nine halfwords from +0x60 that variants 3 and 4 share.
 void store_halves_60(Ptr<ChildListActor> self) {
@@ -117,7 +118,7 @@ Answer set_up_variant_3() {
             child->angle_0A() = i << 10;
             child->angle_0C() = 0;
             child->word_40() = 0;
-            child->half_3A() = variant_3_length;
+            child->half_3A() = variant_3_3A;
             i = i + 1;
         } while (s32(i) < s32(self->child_count()));
     halves_60:
@@ -177,7 +178,7 @@ Answer set_up_variant_4() {
             CALL(resident_80084EB0(parent_child->angle_0A(), work), 0x80129AF8, 5);
             CALL(resident_80085050(parent_child->angle_0C(), work), 0x80129B0C, 9);
             input_triple->x() = 0;
-            input_triple->y() = variant_3_length;
+            input_triple->y() = vector_length;
             input_triple->z() = 0;
             CALL(resident_800844C0(work, input, output), 0x80129B30, 23);
             // Each offset is read before the turned vector's part that is added to it.

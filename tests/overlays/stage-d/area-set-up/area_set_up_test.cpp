@@ -9,7 +9,7 @@ constexpr Address area_set_up_driver = 0x801167AC, spawn_list = 0x80115CB0, resi
 constexpr Address resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   check_main_actor_triggers = 0x80116094, build_circle = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
-constexpr Place state = owner.u8(4), list_index = owner.u8(3), spawned_count = owner.s16(8),
+constexpr Place state = owner.u8(4), list_index = owner.u8(3), recorded_count = owner.s16(8),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 
 TEST(AreaSetUp, SpawnsItsListsOnce) {
@@ -82,21 +82,22 @@ const Values placed{{child.s32(0x2C), 10 << 16},
 
 TEST(SpawnList, SpawnsAndListsTheChildren) {
     const Values two = lists({{}, {.alloc_a1 = 4, .variant = 7}});
-    play({"stage-d-12", spawn_list, {owner, 2}, {{spawned_count, 9}, fill(child.address, 0x60, 0xEE)}},
-         {{.name = "listed",
-           .given = two,
-           .answers = {resident_actor_alloc, {child, other}},
-           .calls = {{resident_actor_alloc, owner, 1, 2, 3}, {resident_actor_alloc, owner, 4, 2, 3}},
-           .holds = {placed, {child.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {child, other}}, {spawned_count, 2}}},
-          {.name = "resident_actor_alloc answers 0 for the first entry",
-           .given = two,
-           .answers = {resident_actor_alloc, {0, other}},
-           .holds = {{owner.u32(0xC), {other, 0}}, {spawned_count, 1}}},
-          {.name = "list 0",
-           .given = {two, {a1, 0}},
-           .answers = {resident_actor_alloc, child},
-           .holds = only({placed, {child.u8(3), 7}, {spawned_count, 0}})},
-          {.name = "empty", .given = lists({}), .calls = {}, .holds = only({spawned_count, 0})}});
+    play(
+        {"stage-d-12", spawn_list, {owner, 2}, {{recorded_count, 9}, fill(child.address, 0x60, 0xEE)}},
+        {{.name = "listed",
+          .given = two,
+          .answers = {resident_actor_alloc, {child, other}},
+          .calls = {{resident_actor_alloc, owner, 1, 2, 3}, {resident_actor_alloc, owner, 4, 2, 3}},
+          .holds = {placed, {child.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {child, other}}, {recorded_count, 2}}},
+         {.name = "resident_actor_alloc answers 0 for the first entry",
+          .given = two,
+          .answers = {resident_actor_alloc, {0, other}},
+          .holds = {{owner.u32(0xC), {other, 0}}, {recorded_count, 1}}},
+         {.name = "list 0",
+          .given = {two, {a1, 0}},
+          .answers = {resident_actor_alloc, child},
+          .holds = only({placed, {child.u8(3), 7}, {recorded_count, 0}})},
+         {.name = "empty", .given = lists({}), .calls = {}, .holds = only({recorded_count, 0})}});
 }
 
 TEST(SpawnList, ListsFifteenAtMost) {
@@ -106,7 +107,7 @@ TEST(SpawnList, ListsFifteenAtMost) {
             .answer(resident_actor_alloc, child);
         machine.call(spawn_list, owner, number);
         EXPECT_EQ(machine.count(resident_actor_alloc), number ? 15u : 17u);
-        EXPECT_THAT(machine, Holds({{spawned_count, number ? 15 : 0}, {owner.u32(0xC + 4 * 15), 0}}));
+        EXPECT_THAT(machine, Holds({{recorded_count, number ? 15 : 0}, {owner.u32(0xC + 4 * 15), 0}}));
     }
 }
 
@@ -196,7 +197,7 @@ TEST(SpawnList, CopiesTheEntrysPointOrLeavesForAForeignWord) {
          {{.name = "the entry's x, y and z to 0x800BF810, also when no record is free",
            .given = lists({{.x = 7, .y = 8, .z = 9, .condition_kind = 0}}),
            .calls = {resident_actor_alloc},
-           .holds = only({{mem.s16(0x800BF810), {7, 8, 9}}, {spawned_count, 0}})},
+           .holds = only({{mem.s16(0x800BF810), {7, 8, 9}}, {recorded_count, 0}})},
           {.name = "a foreign word", .given = lists({{.condition_kind = 15}}), .calls = {}, .exit = 0x8011FFF0}});
 }
 
