@@ -6,7 +6,6 @@
 namespace stage_e_anchors {
 namespace {
 
-constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be placed
 constexpr int value_200 = 0x200;
 constexpr u8 byte_2B_value = 2;  // into the chain record's +0x2B when bit 0x80 of resident_8001E860's result is set
 
@@ -40,7 +39,7 @@ Answer place_at_anchor() {
         if (answer < 0) goto finish;
         contact_result = answer;
         BLOCK(0x8010DF58, 4);
-        if (chain->placement_enable() != placement_on) goto call_8001E860;
+        if (chain->placement_enable() != ChainRecord::placement_enabled) goto call_8001E860;
         BLOCK(0x8010DF68, 6);
         placement = chain->byte_46() >> 1;
         if (placement == circle_on_one) goto circle_on_one_placement;

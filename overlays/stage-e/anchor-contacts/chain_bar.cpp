@@ -7,7 +7,6 @@ namespace stage_e_anchors {
 namespace {
 
 constexpr int window_addend = 0x40, limit_addend = 0x80;
-constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be set on the bar
 constexpr s16 largest_placed_x = 0x4AFF;
 constexpr s16 least_placed_angle = -0x7F;  // the bar's angle shifted left by 4, as signed
 constexpr int value_200 = 0x200;
@@ -81,7 +80,7 @@ Answer meet_chain_bar() {
         JOIN(0x8010D844, 2);
         if (limit + limit_addend < window) goto finish;
         BLOCK(0x8010D84C, 4);
-        if (chain->placement_enable() != placement_on) goto call_8001E860_with_0;
+        if (chain->placement_enable() != ChainRecord::placement_enabled) goto call_8001E860_with_0;
         BLOCK(0x8010D85C, 4);
         if (chain->x() > largest_placed_x) goto call_8001E860_with_0;
         BLOCK(0x8010D86C, 6);

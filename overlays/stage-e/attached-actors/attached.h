@@ -1,4 +1,4 @@
-// What the actors attached to a parent share: their record, their linked record's marks, the scratchpad masks and the
+// What the actors attached to a parent share: their record, their linked record's category and kinds, and the
 // placement beside the parent.
 #pragma once
 

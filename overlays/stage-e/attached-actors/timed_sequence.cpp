@@ -11,7 +11,7 @@ enum Sequence : u8 { setting_up, running };
 
 constexpr int sequence_object_state = 0x34, sequence_calls = 0x28, value_0xE = 0xE, value_minus_0x50 = -0x50,
               argument_2 = 2;
-constexpr u8 first_byte_1 = 1, marked_flags = 6, kept_flags = 3;  // of the first byte +0x00
+constexpr u8 first_byte_1 = 1, marked_flags = 6, first_byte_3 = 3, kept_flags = 3;  // of the first byte +0x00
 
 /// The effect goes at the actor's position raised by its halfword +0x62; only the integer halves of the position are
 /// written.
@@ -52,7 +52,7 @@ Answer run_sequence() {
         if (self->half_16E() > 0) goto object_state;
         BLOCK(0x8010AAB0, 8);
         self->half_16E() = 0;
-        self->flags() = kept_flags;
+        self->flags() = first_byte_3;
         self->byte_164() = 0;
         JOIN(0x8010AAD0, 1);
         self->contact_mark() = (self->heading() + half_turn) >> 4;

@@ -30,9 +30,10 @@ struct Companion : Actor {
 
 constexpr Address companion_frame_list = 0x80138BB4, word_6C_value = 0x80138B94;
 constexpr u8 kind_active_value = 3, byte_0B_value = 32;
-constexpr s16 contact_radius = 56, value_82 = 112, vertical_offset = 140, vertical_size = 240;
+constexpr s16 contact_radius = 56, horizontal_size = 112, vertical_offset = 140, vertical_size = 240;
 constexpr u32 set_up_pair = 0x00800030;
 constexpr int offset_shift = 6;
+constexpr u8 first_ending_state = 2;  // states 2 and 3 are both the ending
 
 Answer attached_companion_behaviour() {
     constexpr Frame frame{24, 16, ra};
@@ -48,14 +49,14 @@ Answer attached_companion_behaviour() {
         cell_60 = self + 0x60;
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_2 || state == Life::ending) goto call_8007A624;
+        if (state == first_ending_state || state == Life::ending) goto call_8007A624;
         goto leave;
 
     set_up:
         BLOCK(0x80133DC4, 27);
         self->kind_active_byte() = kind_active_value;
         self->contact_radius() = contact_radius;
-        self->half_82() = value_82;
+        self->horizontal_size() = horizontal_size;
         self->vertical_offset() = vertical_offset;
         self->vertical_size() = vertical_size;
         self->byte_0B() = byte_0B_value;

@@ -56,7 +56,7 @@ struct AttachedObject : Actor {
 };
 
 /// Places the object from its reference (a0 = the object).
-inline constexpr Routine follow_reference{0x801291F4};
+inline constexpr Routine transform_update{0x801291F4};
 
 /// The behaviour routine of the companion actor.
 inline constexpr Routine strip_end_behaviour{0x80127E94};

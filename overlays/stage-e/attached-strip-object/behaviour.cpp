@@ -123,7 +123,7 @@ Answer attached_object_behaviour() {
             self->rider_flag() = one;
             self->ride_state() = one;
             take_arrival(self, arrival_entry(first_arrivals, u32(n)));
-            CALL(follow_reference(self), 0x8012A560, 4);
+            CALL(transform_update(self), 0x8012A560, 4);
             self->main_state() = holding_main_actor;
             self->rider_flag() = one;
             goto attach;
@@ -134,7 +134,7 @@ Answer attached_object_behaviour() {
             self->rider_flag() = 0;
             self->ride_state() = 0;
             take_arrival(self, arrival_entry(second_arrivals, u32(n)));
-            CALL(follow_reference(self), 0x8012A604, 2);
+            CALL(transform_update(self), 0x8012A604, 2);
             goto stay_normal;
         past_tables:
             BLOCK(0x8012A60C, 3);
@@ -222,11 +222,11 @@ Answer attached_object_behaviour() {
             goto leave;
         inside:
             BLOCK(0x8012A80C, 6);
-            CALL(follow_reference(self), 0x8012A824, 2);
+            CALL(transform_update(self), 0x8012A824, 2);
             goto mark;
         unzoned:
             BLOCK(0x8012A82C, 2);
-            CALL(follow_reference(self), 0x8012A834, 4);
+            CALL(transform_update(self), 0x8012A834, 4);
             mode = self->mode();
             if (mode == stand_alone) goto height_call;
             BLOCK(0x8012A844, 3);
@@ -370,7 +370,7 @@ Answer attached_object_behaviour() {
         END_JUMP
     follow:
         BLOCK(0x8012AB10, 2);
-        CALL(follow_reference(self), 0x8012AB18, 8);
+        CALL(transform_update(self), 0x8012AB18, 8);
         CALL(resident_800778E4(self, height_difference(self)), 0x8012AB38);
     leave:
         BLOCK(0x8012AB38, 6);

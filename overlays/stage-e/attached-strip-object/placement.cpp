@@ -7,7 +7,7 @@ namespace {
 
 constexpr u8 type_2 = 2, type_7 = 7;  // types 7 and 8 write no angle
 
-Answer follow_reference_body() {
+Answer transform_update_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedObject> self{s1};
     constexpr Ref<AttachedObject> reference{s2};  // typed for its transform block at +0x98
@@ -99,4 +99,4 @@ Answer follow_reference_body() {
 }  // namespace
 }  // namespace stage_e::attached_object
 
-BODY(stage_e, func_801291F4, stage_e::attached_object::follow_reference_body());
+BODY(stage_e, func_801291F4, stage_e::attached_object::transform_update_body());

@@ -281,7 +281,7 @@ Answer set_up() {
     finish:
         JOIN(0x8012994C, 7);
         self->flash_base() = self->part_record()->flash_value();
-        CALL(follow_reference(self), 0x80129968);
+        CALL(transform_update(self), 0x80129968);
     leave:
         BLOCK(0x80129968, 5);
         return frame.ret();

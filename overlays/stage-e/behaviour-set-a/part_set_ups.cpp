@@ -12,7 +12,8 @@ struct PartSlot : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-constexpr Table<u32> paired_templates{0x80135B60};  // a list of placements for each of types 1 and 2
+constexpr Table<u32> paired_templates{
+    0x80135B60};  // the address of a list of template entries for each of types 1 and 2
 constexpr Array<PartPlacement> type_0_templates{0x80135B30};
 constexpr Array<PartDescription> type_4_templates{0x80135B6C}, launcher_templates{0x80135BD4};
 constexpr s32 type_0_first_model = 22, type_1_first_model = 28, type_2_first_model = 35, progress_model_offset = 17;
@@ -28,7 +29,7 @@ void refuse(Ptr<SetObject> self) { self->main_state() = Life::ending; }
 Answer set_up_two_parts() {
     constexpr Ref<SetObject> self{s3};
     constexpr Cursor<PartSlot> slot{s0};
-    constexpr Cursor<PartPlacement> placement{s1};
+    constexpr Cursor<PartPlacement> template_cursor{s1};
     constexpr Int index{s2}, unit_factor{s4};
 
     ROUTINE(0x80113D44, 15) {
@@ -57,20 +58,20 @@ Answer set_up_two_parts() {
         BLOCK(0x80113DD4, 4);
         index = 0;
         slot = self;
-        placement = type_0_templates.address;
+        template_cursor = type_0_templates.address;
         unit_factor = unit;
     next_part:
         JOIN(0x80113DE4, 2);
         CALL(resident_8007AAE8(), 0x80113DEC, 37);
         slot->part() = v0;
-        place_unturned_part(slot->part(), placement);
+        place_unturned_part(slot->part(), template_cursor);
         slot->part()->factor_38() = s16(unit_factor);
         slot->part()->factor_3A() = s16(unit_factor);
         slot->part()->factor_3C() = s16(unit_factor);
         CALL(resident_80051B04(slot->part(), part_code, type_0_first_model + index), 0x80113E80, 6);
         index = index + 1;
         ++slot;
-        ++placement;
+        ++template_cursor;
         if (s32(index) < s32(self->part_count())) goto next_part;
         BLOCK(0x80113E98, 1);
         v0 = 1;
@@ -84,7 +85,7 @@ Answer set_up_two_parts() {
 Answer set_up_paired_parts_body() {
     constexpr Ref<SetObject> self{s3};
     constexpr Cursor<PartSlot> slot{s1};
-    constexpr Cursor<PartPlacement> placement{s0};
+    constexpr Cursor<PartPlacement> template_cursor{s0};
     constexpr Int index{s2}, first_model{s4};
 
     ROUTINE(0x80113EB8, 15) {
@@ -108,16 +109,16 @@ Answer set_up_paired_parts_body() {
         BLOCK(0x80113F40, 8);
         index = 0;
         slot = self;
-        placement = paired_templates[self->type() - 1];
+        template_cursor = paired_templates[self->type() - 1];
     next_part:
         JOIN(0x80113F60, 2);
         CALL(resident_8007AAE8(), 0x80113F68, 28);
         slot->part() = v0;
-        place_unturned_part(slot->part(), placement);
+        place_unturned_part(slot->part(), template_cursor);
         CALL(resident_80051B04(slot->part(), part_code, first_model + index), 0x80113FD8, 6);
         index = index + 1;
         ++slot;
-        ++placement;
+        ++template_cursor;
         if (s32(index) < s32(self->part_count())) goto next_part;
     set_byte_3F:
         BLOCK(0x80113FF0, 3);
@@ -133,7 +134,7 @@ Answer set_up_paired_parts_body() {
 Answer set_up_type_4_parts_body() {
     constexpr Ref<SetObject> self{s3};
     constexpr Cursor<PartSlot> slot{s0};
-    constexpr Cursor<PartDescription> description{s1};
+    constexpr Cursor<PartDescription> template_cursor{s1};
     constexpr Int started{s2}, model_offset{s4};
 
     ROUTINE(0x80114380, 15) {
@@ -170,20 +171,20 @@ Answer set_up_type_4_parts_body() {
         if (self->part_count() == 0) goto done;
         BLOCK(0x80114434, 3);
         slot = self;
-        description = type_4_templates.address;
+        template_cursor = type_4_templates.address;
     next_part:
         JOIN(0x80114440, 2);
         started = started + 1;
         CALL(resident_8007AAE8(), 0x80114448, 30);
         slot->part() = v0;
-        place_unturned_part(slot->part(), description);
+        place_unturned_part(slot->part(), template_cursor);
         a0 = slot->part();  // the part is read before the model
         a1 = part_code;
-        a2 = description->id() + model_offset;
+        a2 = template_cursor->id() + model_offset;
         CALL(resident_80051B04(), 0x801144C0, 9);
         slot->part()->byte_3F() = type_4_byte_3F;
         ++slot;
-        ++description;
+        ++template_cursor;
         if (s32(started) < s32(self->part_count())) goto next_part;
     done:
         BLOCK(0x801144E4, 7);
@@ -196,7 +197,7 @@ Answer set_up_type_4_parts_body() {
 Answer set_up_launcher_parts_body() {
     constexpr Ref<SetObject> self{s2};
     constexpr Cursor<PartSlot> slot{s0};
-    constexpr Cursor<PartDescription> description{s1};
+    constexpr Cursor<PartDescription> template_cursor{s1};
     constexpr Int started{s3}, unit_factor{s4};
 
     ROUTINE(0x80115278, 15) {
@@ -216,22 +217,22 @@ Answer set_up_launcher_parts_body() {
         if (self->part_count() == 0) goto placed;
         BLOCK(0x801152E4, 2);
         slot = self;
-        description = launcher_templates.address;
+        template_cursor = launcher_templates.address;
         unit_factor = unit;
     next_part:
         JOIN(0x801152EC, 2);
         started = started + 1;
         CALL(resident_8007AAE8(), 0x801152F4, 35);
         slot->part() = v0;
-        place_unturned_part(slot->part(), description);
+        place_unturned_part(slot->part(), template_cursor);
         slot->part()->factor_38() = s16(unit_factor);
         slot->part()->factor_3C() = s16(unit_factor);
         a0 = slot->part();  // the part is read before the model
         a1 = part_code;
-        a2 = description->id();
+        a2 = template_cursor->id();
         CALL(resident_80051B04(), 0x80115380, 6);
         ++slot;
-        ++description;
+        ++template_cursor;
         if (s32(started) < s32(self->part_count())) goto next_part;
     placed:
         BLOCK(0x80115398, 29);

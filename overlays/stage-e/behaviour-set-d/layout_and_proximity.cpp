@@ -48,7 +48,7 @@ Answer apply_part_layout() {
     constexpr Int slot{a1}, variant{t3};
 
     ROUTINE(0x8011D9E4, 8) {
-        variant = self->pose_block()->pose() & variant_bits;
+        variant = self->current_block()->pose() & variant_bits;
         if (self->slot(slot) == s16(variant)) goto done;
         BLOCK(0x8011DA04, 2);
         if (variant == 1) goto at_layout_1;

@@ -22,7 +22,7 @@ inline constexpr u8 inert = 0x80;
 inline constexpr u8 engaged = 0x02;
 
 /// The object's current block; its pose word carries a part variant and a signed 12-bit pose value.
-struct PoseBlock : Record {
+struct CurrentBlock : Record {
     FIELD(u16, pose, 0x04)
 };
 
@@ -32,7 +32,7 @@ struct SetDObject : Actor {
     FIELD(u8, rebuilt_part_count, 0x09)  // the parts whose blocks the first pass of the part transform pass rebuilds
     FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(u8, direction, 0x2B)  // the thrown-off flight's: 256ths of a turn
-    FIELD(Ptr<PoseBlock>, pose_block, 0x38)
+    FIELD(Ptr<CurrentBlock>, current_block, 0x38)
     FIELD(u16, phase_counter, 0x40)
     FIELD(u16, step_counter, 0x40)  // the wake-up sequence's
     FIELD(u16, counter_40, 0x40)    // the engagement's counter

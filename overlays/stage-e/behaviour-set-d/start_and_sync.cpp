@@ -10,7 +10,7 @@ constexpr s32 pose_code = 21, variant_2 = 2, reaction_parameter = 2;
 
 /// Applies the layout of the pose word's variant and follows its pose value; `self` is in s1, the slot in s3. Its
 /// blocks lie from the return of the layout call to 0x60 past it: RUN(first, first + 0x60, ...).
-Answer follow_pose() {
+Answer synchronise_parts() {
     constexpr Ref<SetDObject> self{s1};
     constexpr Int slot{s3}, v{s2}, variant_slot{s0}, slot_base{s0};  // s0: the slot's offset, then its place
 
@@ -24,7 +24,7 @@ Answer follow_pose() {
         return done();
     variant_2_pose:
         BLOCK(0x8011DEC8, 11);
-        v = s16(self->pose_block()->pose()) >> 4;
+        v = s16(self->current_block()->pose()) >> 4;
         slot_base = self + 2 * slot;
         if (self->slot(slot) == s32(v)) return done();
         BLOCK(0x8011DEF4, 4);
@@ -56,14 +56,14 @@ Answer start_entry_body() {
         CALL(resident_80077CFC(self, entry_table, entry, s16(parameter)), 0x8011DE94);
     follow:
         BLOCK(0x8011DE94, 4);
-        RUN(0x8011DEA4, 0x8011DF04, follow_pose());
+        RUN(0x8011DEA4, 0x8011DF04, synchronise_parts());
         JOIN(0x8011DF08, 7);
         return frame.ret();
     }
 }
 
 /// (object, slot): the same synchronisation without a new entry.
-Answer follow_pose_only() {
+Answer synchronise_parts_only() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SetDObject> self{s1};
     constexpr Int slot{s3};
@@ -72,7 +72,7 @@ Answer follow_pose_only() {
         frame.open();
         self = a0;
         slot = a1;
-        RUN(0x8011DDB4, 0x8011DE14, follow_pose());
+        RUN(0x8011DDB4, 0x8011DE14, synchronise_parts());
         JOIN(0x8011DE18, 7);
         return frame.ret();
     }
@@ -90,7 +90,7 @@ Answer step_and_sync_body() {
         slot = a1;
         CALL(resident_80076D68(self), 0x8011DF4C, 5);
         stepped = v0;
-        RUN(0x8011DF60, 0x8011DFC0, follow_pose());
+        RUN(0x8011DF60, 0x8011DFC0, synchronise_parts());
         JOIN(0x8011DFC4, 8);
         return frame.ret(s16(stepped));
     }
@@ -120,6 +120,6 @@ Answer reaction_entry_15_body() {
 }  // namespace stage_e::set_d
 
 BODY(stage_e, func_8011DCE0, stage_e::set_d::reaction_entry_15_body());
-BODY(stage_e, func_8011DD88, stage_e::set_d::follow_pose_only());
+BODY(stage_e, func_8011DD88, stage_e::set_d::synchronise_parts_only());
 BODY(stage_e, func_8011DE34, stage_e::set_d::start_entry_body());
 BODY(stage_e, func_8011DF24, stage_e::set_d::step_and_sync_body());

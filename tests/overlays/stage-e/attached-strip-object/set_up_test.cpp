@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), companion = record(2);
-constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_actor_alloc_alt = 0x8007A980, follow_reference = 0x801291F4;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_actor_alloc_alt = 0x8007A980, transform_update = 0x801291F4;
 constexpr Address entries = 0x80140000;  // three entries of eleven halves
 constexpr Place type = self.u8(3), mode = self.u8(0x47), y = self.s16(0x32), object_stack_count = mem.s16(0x800ED098);
 constexpr Place arrival_enabled = self.s16(0x76), first_key = self.s16(0x74), second_key = self.s16(0x72);
@@ -49,8 +49,8 @@ const Values companion_made{{companion.u32(0x1C), 0x80127E94},
                             {companion.u8(0x2A), 9}};
 
 TEST(AttachedObject, SetsUpByTypeAndMode) {
-    const Calls spawned{{resident_8007AAE8}, {resident_actor_alloc_alt, 2, 4, 0}, {follow_reference, self}};
-    const Calls no_companion{{resident_8007AAE8}, {follow_reference, self}};
+    const Calls spawned{{resident_8007AAE8}, {resident_actor_alloc_alt, 2, 4, 0}, {transform_update, self}};
+    const Calls no_companion{{resident_8007AAE8}, {transform_update, self}};
     play({"stage-e-20", 0x80129394, {self}, tables, allocations},
          {
              {"mode 0, with a companion and no arrival",

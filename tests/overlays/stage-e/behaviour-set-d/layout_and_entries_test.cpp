@@ -8,7 +8,7 @@ constexpr Record parts[5] = {record(7), record(8), record(9), record(10), record
 constexpr Place slot3 = self.s16(0x66), slot4 = self.s16(0x68);
 
 Values part_links() {
-    Values links{{self.u32(0x38), pose_block}};
+    Values links{{self.u32(0x38), current_block}};
     for (int i = 0; i < 5; ++i) links = {links, {self.u32(0xC0 + 4 * i), parts[i]}};
     return links;
 }
@@ -22,9 +22,9 @@ TEST(SetDLayout, WritesTheLayoutOfThePose) {
                           {parts[2].u16(0), {7, 8, 9, 1}},      {parts[2].u32(0x40), resources + 0x300}};
     play({"stage-e-01", apply_part_layout, {self, 4}, {part_links(), tables}},
          {
-             {"layout 2", {pose_block.u16(4), 0x1232}, {}, {}, only({layout_2, {slot4, 2}})},
-             {"unchanged", {{pose_block.u16(4), 0x1232}, {slot4, 2}}, {}, {}, only()},
-             {"none", {pose_block.u16(4), 0x0007}, {}, {}, only({slot4, 7})},
+             {"layout 2", {current_block.u16(4), 0x1232}, {}, {}, only({layout_2, {slot4, 2}})},
+             {"unchanged", {{current_block.u16(4), 0x1232}, {slot4, 2}}, {}, {}, only()},
+             {"none", {current_block.u16(4), 0x0007}, {}, {}, only({slot4, 7})},
          });
 }
 
@@ -35,7 +35,7 @@ TEST(SetDLayout, TheFullLayoutsWriteFiveParts) {
               apply_part_layout,
               {self, 3},
               {part_links(),
-               {pose_block.u16(4), variant},
+               {current_block.u16(4), variant},
                {slot3, 9},
                {mem.u16(table + 32), 0x77},
                {mem.u32(word), resources}}},
@@ -76,7 +76,7 @@ TEST(SetDProximity, PassesWithinItsRadiusAndWindow) {
 }
 
 TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
-    const Values posed{{self.u32(0x38), pose_block}, {self.u32(0xC8), part2}};
+    const Values posed{{self.u32(0x38), current_block}, {self.u32(0xC8), part2}};
     play({"stage-e-01", start_entry, {self, 18, 0, 3}, posed},
          {
              {"plain",
@@ -102,30 +102,30 @@ TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
 }
 
 TEST(SetDEntries, ReportsAChangedPoseWhileTheVariantIs2) {
-    const Values posed{{self.u32(0x38), pose_block}, {self.u32(0xC8), part2}, {slot4, 2}, {slot3, 5}};
-    play({"stage-e-01", follow_pose_only, {self, 3}, posed},
+    const Values posed{{self.u32(0x38), current_block}, {self.u32(0xC8), part2}, {slot4, 2}, {slot3, 5}};
+    play({"stage-e-01", synchronise_parts_only, {self, 3}, posed},
          {
              {"changed",
-              {pose_block.u16(4), 0xFFF2},
+              {current_block.u16(4), 0xFFF2},
               {},
               {apply_part_layout, {resident_80051B04, part2, 21, -1, with({{slot3, 5}, {s0, self + 6}})}},
               only({slot3, -1})},
              {"highest",
-              {pose_block.u16(4), 0x7FF2},
+              {current_block.u16(4), 0x7FF2},
               {},
               {apply_part_layout, {resident_80051B04, part2, 21, 2047}},
               only({slot3, 2047})},
              {"lowest",
-              {pose_block.u16(4), 0x8002},
+              {current_block.u16(4), 0x8002},
               {},
               {apply_part_layout, {resident_80051B04, part2, 21, -2048}},
               only({slot3, -2048})},
-             {"same", {pose_block.u16(4), 0x0052}, {}, {apply_part_layout}, only()},
+             {"same", {current_block.u16(4), 0x0052}, {}, {apply_part_layout}, only()},
          });
 }
 
 TEST(SetDEntries, StepsAndAnswersTheLowHalfOfTheStepsResult) {
-    const Values posed{{self.u32(0x38), pose_block}};
+    const Values posed{{self.u32(0x38), current_block}};
     for (const auto& [stepped, answer] : {std::pair{65537, 1}, std::pair{65535, -1}, std::pair{32768, -32768}}) {
         play({"stage-e-01 stage-e-16", step_and_sync, {self, 3}, posed},
              {{.name = "step",
@@ -137,7 +137,7 @@ TEST(SetDEntries, StepsAndAnswersTheLowHalfOfTheStepsResult) {
 }
 
 TEST(SetDEntries, StartsTheReactionOnce) {
-    play({"stage-e-01", reaction_entry_15, {self}, {{mode, 2}, {self.u32(0x38), pose_block}}},
+    play({"stage-e-01", reaction_entry_15, {self}, {{mode, 2}, {self.u32(0x38), current_block}}},
          {
              {"starts", {}, {}, {{start_entry, self, 15, 2, 3}, {0x80026100, 16}}, only({{mode, 0}, {sub_state, 1}})},
              {"started", {sub_state, 1}, {}, {}, only()},
