@@ -12,9 +12,9 @@ constexpr Table<u32> first_dispatcher_table{0x80109260}, second_dispatcher_table
 constexpr int state_count = 59;
 
 constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, spawn_and_count{0x80110258},
-    approach_point{0x80110A30}, walk_and_jump{0x801110F8}, play_progress_sequence{0x80110850}, wait_or_hold{0x8010E244},
-    drift_or_hold{0x8010E448}, partner_approach{0x8010E864}, fixed_point_sequence{0x8010F28C},
-    turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
+    approach_point{0x80110A30}, walk_and_jump{0x801110F8}, progress_flag_state{0x80110850},
+    ground_wait_and_hold{0x8010E244}, drift_and_hold{0x8010E448}, partner_approach{0x8010E864},
+    fixed_point_sequence{0x8010F28C}, turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
 /// State numbers and modes given to resident_object_change_state.
 constexpr int state_2 = 2, state_4 = 4, mode_6 = 6, mode_4 = 4, mode_2 = 2;
@@ -143,15 +143,15 @@ Answer dispatch_first() {
             goto finish;
         }
         CASE(0x80111A68, 2) {
-            CALL(play_progress_sequence(self), 0x80111A70, 2);
+            CALL(progress_flag_state(self), 0x80111A70, 2);
             goto gate_check;
         }
         CASE(0x80111A78, 2) {
-            CALL(wait_or_hold(self), 0x80111A80, 2);
+            CALL(ground_wait_and_hold(self), 0x80111A80, 2);
             goto finish;
         }
         CASE(0x80111A88, 2) {
-            CALL(drift_or_hold(self), 0x80111A90, 2);
+            CALL(drift_and_hold(self), 0x80111A90, 2);
             goto finish;
         }
         CASE(0x80111A98, 2) {
@@ -250,15 +250,15 @@ Answer dispatch_second() {
             goto finish;
         }
         CASE(0x80111C74, 2) {
-            CALL(play_progress_sequence(self), 0x80111C7C, 2);
+            CALL(progress_flag_state(self), 0x80111C7C, 2);
             goto gate_tail;
         }
         CASE(0x80111C84, 2) {
-            CALL(wait_or_hold(self), 0x80111C8C, 2);
+            CALL(ground_wait_and_hold(self), 0x80111C8C, 2);
             goto finish;
         }
         CASE(0x80111C94, 2) {
-            CALL(drift_or_hold(self), 0x80111C9C, 2);
+            CALL(drift_and_hold(self), 0x80111C9C, 2);
             goto finish;
         }
         CASE(0x80111CA4, 2) {
@@ -267,7 +267,7 @@ Answer dispatch_second() {
         }
         CASE(0x80111CB4, 2) {
             CALL(resident_80061A7C(self), 0x80111CBC, 4);
-            if (hold_flag_byte) goto finish;
+            if (progress_800BF809) goto finish;
             BLOCK(0x80111CCC, 3);
             object_gate_byte = 0;
             v0 = ActorSetState::state_32;

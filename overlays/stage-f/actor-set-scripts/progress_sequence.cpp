@@ -17,7 +17,7 @@ constexpr int resident_8004ED0C_a1 = 1;
 constexpr u32 wait_over = 1;
 constexpr u8 bit_1 = 2, bit_0 = 1;
 
-Answer play_progress_sequence() {
+Answer progress_flag_state() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int sub_state{v1}, progress_byte{v0}, answer{v0};
@@ -107,6 +107,6 @@ Answer play_progress_sequence() {
 }  // namespace
 }  // namespace stage_f_actor_set
 
-BODY(stage_f, func_80110850, stage_f_actor_set::play_progress_sequence());
-BODY(stage_g, func_8010EBA8, stage_f_actor_set::play_progress_sequence());
-BODY(stage_i, func_8010E60C, stage_f_actor_set::play_progress_sequence());
+BODY(stage_f, func_80110850, stage_f_actor_set::progress_flag_state());
+BODY(stage_g, func_8010EBA8, stage_f_actor_set::progress_flag_state());
+BODY(stage_i, func_8010E60C, stage_f_actor_set::progress_flag_state());

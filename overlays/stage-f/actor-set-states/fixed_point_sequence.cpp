@@ -17,11 +17,11 @@ struct SequencedActor : ActorSetActor {
 
 /// Where a copy of the sequence keeps its two tables, and whether it makes the test of test_flag_bits itself.
 struct FixedPointSequence {
-    Address steps, inner_steps;
+    Address sub_state_handlers, inner_steps;
     bool tests_itself;
 };
 
-constexpr int step_count = 12, inner_step_count = 5;
+constexpr int sub_state_count = 12, inner_step_count = 5;
 constexpr Routine test_flag_bits{0x8010CF30};
 
 constexpr s16 point_x = 0x2215, point_z = 0x278B, effect_x_limit = 0x22C3;
@@ -67,16 +67,16 @@ void choose_request() {
 
 Answer fixed_point_sequence(FixedPointSequence copy) {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
-    constexpr Int dx{s0}, dz{s2}, done{s0}, linked{s0}, step{v1}, answer{v0}, frames{v0};
+    constexpr Int dx{s0}, dz{s2}, done{s0}, linked{s0}, index{v1}, answer{v0}, frames{v0};
     constexpr LocalRecord<Position> effect_position{16};
     constexpr Ref<Actor> linked_record{v0};
 
     ROUTINE(0x8010F28C, 10) {
         frame.open();
         self = a0;
-        if (u32(step = self->sub_state()) >= step_count) goto finish;
+        if (u32(index = self->sub_state()) >= sub_state_count) goto finish;
         BLOCK(0x8010F2B4, 8);
-        JUMP(Table<u32>{copy.steps}[step])
+        JUMP(Table<u32>{copy.sub_state_handlers}[index])
         CASE(0x8010F2D4, 2) {
             // Sets out for the point, or, while the object gate byte is 1, lets the predicate choose where the
             // sequence goes on.
@@ -239,9 +239,9 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F67C, 4) {
-            if (u32(step = self->step()) >= inner_step_count) goto finish;
+            if (u32(index = self->step()) >= inner_step_count) goto finish;
             BLOCK(0x8010F68C, 8);
-            JUMP(Table<u32>{copy.inner_steps}[step])
+            JUMP(Table<u32>{copy.inner_steps}[index])
             CASE(0x8010F6AC, 4) {
                 // The long branch starts the resident routines and the linked record; the short one moves the sequence
                 // on.

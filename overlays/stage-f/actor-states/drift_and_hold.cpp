@@ -16,7 +16,7 @@ constexpr u16 hold_frames = 30, effect_countdown_start = 7;
 constexpr u8 hold_end_main_state = 4, hold_end_state = 0x20;
 constexpr s16 raise_y = 10;
 
-Answer drift_or_hold() {
+Answer drift_and_hold() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int dx{s1}, sub_state{v1};
@@ -130,4 +130,4 @@ Answer drift_or_hold() {
 }  // namespace
 }  // namespace stage_f::actor_states
 
-BODY(stage_f, func_8010E448, stage_f::actor_states::drift_or_hold());
+BODY(stage_f, func_8010E448, stage_f::actor_states::drift_and_hold());

@@ -26,7 +26,7 @@ struct Twin {
         false;  // stage G ends the hold with two byte stores where stage F stores one halfword
 };
 
-Answer wait_or_hold(Twin twin) {
+Answer ground_wait_and_hold(Twin twin) {
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int one{s1}, sub_state{v1};
     constexpr Var<u16> frames_left{v0};
@@ -108,11 +108,11 @@ Answer wait_or_hold(Twin twin) {
 }  // namespace
 }  // namespace stage_f::actor_states
 
-BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({stage_f::probe_ground, {}}));
+BODY(stage_f, func_8010E244, stage_f::actor_states::ground_wait_and_hold({stage_f::probe_ground, {}}));
 BODY(stage_g, func_8010B8B8,
-     stage_f::actor_states::wait_or_hold({stage_g::probe_ground,
-                                          {.landing_threshold = 0x1E00, .tests_the_stored_speed = true},
-                                          stage_f::actor_states::saves_s1_last,
-                                          true}));
+     stage_f::actor_states::ground_wait_and_hold({stage_g::probe_ground,
+                                                  {.landing_threshold = 0x1E00, .tests_the_stored_speed = true},
+                                                  stage_f::actor_states::saves_s1_last,
+                                                  true}));
 // Stage I: the timed sequence.
-BODY(stage_i, func_8010C7D4, stage_f::actor_states::wait_or_hold({stage_i::probe_ground, stage_i_fall}));
+BODY(stage_i, func_8010C7D4, stage_f::actor_states::ground_wait_and_hold({stage_i::probe_ground, stage_i_fall}));

@@ -95,11 +95,11 @@ Answer dispatch_first() {
             goto finish;
         }
         CASE(0x8010F180, 2) {
-            CALL(play_progress_sequence(self), 0x8010F188, 2);
+            CALL(progress_flag_state(self), 0x8010F188, 2);
             goto gate_tail;
         }
         CASE(0x8010F190, 2) {
-            CALL(wait_or_hold(self), 0x8010F198, 2);
+            CALL(ground_wait_and_hold(self), 0x8010F198, 2);
             goto finish;
         }
         CASE(0x8010F1A0, 2) {

@@ -6,9 +6,9 @@
 namespace stage_g::object_dispatch {
 
 inline constexpr Routine stand{0x8010D288}, move{0x8010D6B4}, push_parent{0x8010DBE4}, spawn_and_wait{0x8010DA78},
-    leap{0x8010E1F4}, move_at_fixed_spot{0x8010E3D8}, slide_backward{0x8010EA30}, play_progress_sequence{0x8010EBA8},
-    wait_or_hold{0x8010B8B8}, timed_walk_handler{0x8010BABC}, partner_approach{0x8010BEBC}, turn_to_angle{0x8010BD80},
-    face_partner{0x8010C6E4}, timed_move{0x8010C510};
+    leap{0x8010E1F4}, move_at_fixed_spot{0x8010E3D8}, slide_backward{0x8010EA30}, progress_flag_state{0x8010EBA8},
+    ground_wait_and_hold{0x8010B8B8}, timed_walk_handler{0x8010BABC}, partner_approach{0x8010BEBC},
+    turn_to_angle{0x8010BD80}, face_partner{0x8010C6E4}, timed_move{0x8010C510};
 
 /// The number of types that the dispatchers' tables cover.
 inline constexpr u32 type_count = 59;

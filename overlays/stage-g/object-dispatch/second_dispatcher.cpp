@@ -104,7 +104,7 @@ Answer dispatch_second() {
             goto finish;
         }
         CASE(0x8010EF50, 2) {
-            CALL(play_progress_sequence(self), 0x8010EF58, 5);
+            CALL(progress_flag_state(self), 0x8010EF58, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EF6C, 5);
             v0 = kind_active_3;
@@ -114,7 +114,7 @@ Answer dispatch_second() {
             goto state_4_tail;
         }
         CASE(0x8010EF88, 2) {
-            CALL(wait_or_hold(self), 0x8010EF90, 2);
+            CALL(ground_wait_and_hold(self), 0x8010EF90, 2);
             goto finish;
         }
         CASE(0x8010EF98, 2) {

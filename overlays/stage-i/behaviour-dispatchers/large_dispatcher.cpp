@@ -74,12 +74,12 @@ Answer dispatch_large() {
             goto leave;
         }
         CASE(0x8010F088, 2) {
-            CALL(play_progress_sequence(self), 0x8010F090, 2);
+            CALL(progress_flag_state(self), 0x8010F090, 2);
             v0 = 0x1F800000;
             goto closing_check;
         }
         CASE(0x8010F098, 2) {
-            CALL(wait_or_hold(self), 0x8010F0A0, 2);
+            CALL(ground_wait_and_hold(self), 0x8010F0A0, 2);
             goto leave;
         }
         CASE(0x8010F0A8, 2) {

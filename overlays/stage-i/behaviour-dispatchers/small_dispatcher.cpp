@@ -93,12 +93,12 @@ Answer dispatch_small() {
             goto leave;
         }
         CASE(0x8010EEE0, 2) {
-            CALL(play_progress_sequence(self), 0x8010EEE8, 2);
+            CALL(progress_flag_state(self), 0x8010EEE8, 2);
             v0 = 0x1F800000;
             goto gate_check;
         }
         CASE(0x8010EEF0, 2) {
-            CALL(wait_or_hold(self), 0x8010EEF8, 2);
+            CALL(ground_wait_and_hold(self), 0x8010EEF8, 2);
             goto leave;
         }
         CASE(0x8010EF00, 2) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address load_dispatch_words = 0x80111884, dispatch_second = 0x80111B10, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, stand = 0x8010FC30, push_parent = 0x801103D8,
-                  play_progress_sequence = 0x80110850, probe_ground = 0x8010DF90, resident_80074590 = 0x80074590,
+                  progress_flag_state = 0x80110850, probe_ground = 0x8010DF90, resident_80074590 = 0x80074590,
                   turn_to_angle = 0x8010E728, resident_80061A7C = 0x80061A7C;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 fast_mode = self.u8(0x165), object_gate_byte = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E),
@@ -57,11 +57,11 @@ TEST(FirstDispatcher, TheGateByteSwitchesToMainState4) {
          });
     play({"stage-f-01", load_dispatch_words, {self}, first_table(0x80111A68)},
          {
-             {"gate check: the gate clear", {}, {}, {{play_progress_sequence, self}}, {{main_state, 0}}},
+             {"gate check: the gate clear", {}, {}, {{progress_flag_state, self}}, {{main_state, 0}}},
              {"gate check: the gate set",
               {object_gate_byte, 1},
               {},
-              {play_progress_sequence},
+              {progress_flag_state},
               main_state_4_switch + Values{{kind_active, 3}, {action_done, 0}}},
          });
 }

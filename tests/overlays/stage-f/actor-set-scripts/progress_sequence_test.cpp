@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address play_progress_sequence = 0x80110850, entry_routine = 0x80110938,
+constexpr Address progress_flag_state = 0x80110850, entry_routine = 0x80110938,
                   resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68,
                   resident_8005FB54 = 0x8005FB54, resident_8004ED0C = 0x8004ED0C, resident_80054198 = 0x80054198,
                   resident_8005FA84 = 0x8005FA84;
@@ -13,7 +13,7 @@ constexpr Place sub_state = self.u8(6), flags = self.u8(0), progress_800BF80A = 
 const Values marks{{mem.u8(0x1F80027A), 1}, {self.u8(0x17B), 1}};
 
 TEST(ProgressSequence, Starts) {
-    play({"stage-f", play_progress_sequence, {self}, {{self.u8(5), 9}, {progress_800BF80B, 6}, {action_done, 1}}},
+    play({"stage-f", progress_flag_state, {self}, {{self.u8(5), 9}, {progress_800BF80B, 6}, {action_done, 1}}},
          {
              {"a sub-state beyond the four only marks", {sub_state, 4}, {}, {}, only(marks)},
              {"0x800BF80A at 3 or more holds a running sequence",
@@ -61,7 +61,7 @@ TEST(ProgressSequence, WaitsAndEnds) {
     };
     // The same routine stands in stages G and I.
     for (const auto& [modules, entry] :
-         {std::pair{"stage-f", play_progress_sequence}, {"stage-g-01", 0x8010EBA8}, {"stage-i-01", 0x8010E60C}})
+         {std::pair{"stage-f", progress_flag_state}, {"stage-g-01", 0x8010EBA8}, {"stage-i-01", 0x8010E60C}})
         play({modules, entry, {self}, {{self.u8(5), 9}, {self.u8(7), 4}}}, rows);
 }
 

@@ -26,9 +26,10 @@ const Values tables{{mem.u32(0x801091A8),
 // The copies in stages G and I lie 0x29A8 and 0x1B3C lower, read their own tables and make the predicate's test
 // themselves: a bit of +0x174, or bit 0x200 of +0x17E, goes on to sub-state 2.
 TEST(FixedPointSequence, CopiesTestTheConditionsThemselves) {
-    for (const auto& [modules, shift, steps, inner] : {std::tuple{"stage-g-01", 0x29A8u, 0x80109008u, 0x80109038u},
-                                                       std::tuple{"stage-i-01", 0x1B3Cu, 0x80109068u, 0x80109098u}}) {
-        const Values copy_tables{{mem.u32(steps), {0x8010F2D4 - shift, 0x8010F394 - shift}},
+    for (const auto& [modules, shift, handlers, inner] :
+         {std::tuple{"stage-g-01", 0x29A8u, 0x80109008u, 0x80109038u},
+          std::tuple{"stage-i-01", 0x1B3Cu, 0x80109068u, 0x80109098u}}) {
+        const Values copy_tables{{mem.u32(handlers), {0x8010F2D4 - shift, 0x8010F394 - shift}},
                                  {mem.u32(inner), {0x8010F6AC - shift}}};
         play({modules, fixed_point_sequence - shift, {self}, copy_tables},
              {

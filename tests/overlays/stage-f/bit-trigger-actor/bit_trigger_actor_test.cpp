@@ -10,7 +10,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80040B48 = 0x80040B48
                   resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
-constexpr Place progress_800BF8E9 = mem.u8(0x800BF8E9), hold_flag_byte = mem.u8(0x800BF809),
+constexpr Place progress_800BF8E9 = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BFA3D = mem.u8(0x800BFA3D), number_6F = mem.u8(0x800E7EEF);
 
 TEST(BitTriggerActor, SetsUpOnceResident80051B70AnswersZero) {
@@ -85,7 +85,7 @@ TEST(BitTriggerActor, SetsItsBitWhileTheMainActorsByte6FIs21) {
          });
     play({"stage-f-01", behave, {self}, {{state, 2}, {sub_state, 1}}},
          {
-             {"waits while progress byte 0x800BF809 is set", {hold_flag_byte, 1}, {}, {}, only()},
+             {"waits while progress byte 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
              {"then state 3 and resident_8006E1E4",
               {},
               {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_second = 0x8010ED88, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, stand = 0x8010D288, push_parent = 0x8010DBE4,
-                  play_progress_sequence = 0x8010EBA8, partner_approach = 0x8010BEBC;
+                  progress_flag_state = 0x8010EBA8, partner_approach = 0x8010BEBC;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), input_flag = self.u8(0x165), byte_174 = self.u8(0x174), lockout = self.u8(0x180),
                 controller_word = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
@@ -49,7 +49,7 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"fixed-spot move", 0x8010EF20, 0x8010E3D8},
         {"sliding back", 0x8010EF30, 0x8010EA30},
         {"resident_8005F2F0", 0x8010EF40, 0x8005F2F0},
-        {"progress", 0x8010EF50, play_progress_sequence},
+        {"progress", 0x8010EF50, progress_flag_state},
         {"wait or hold", 0x8010EF88, 0x8010B8B8},
         {"timed walk", 0x8010EF98, 0x8010BABC},
         {"resident_800624B4", 0x8010EFA8, 0x800624B4},
@@ -90,14 +90,14 @@ TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
              {"byte 0x800BF80A at 3: the kind/active byte takes 3",
               {progress_800BF80A, 3},
               {},
-              {play_progress_sequence},
+              {progress_flag_state},
               only(state_4_tail + Values{{kind_active, 3}, {input_flag, 0}})},
              {"byte 0x800BF80A at 4: the kind/active byte stays",
               {progress_800BF80A, 4},
               {},
-              {play_progress_sequence},
+              {progress_flag_state},
               only(state_4_tail + Values{{input_flag, 0}})},
-             {"gate byte clear", {gate, 0}, {}, {play_progress_sequence}, only({input_flag, 0})},
+             {"gate byte clear", {gate, 0}, {}, {progress_flag_state}, only({input_flag, 0})},
          });
 }
 

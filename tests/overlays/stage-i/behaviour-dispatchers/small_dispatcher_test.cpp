@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_small = 0x8010ED6C, resident_80076D68 = 0x80076D68,
-                  resident_object_change_state = 0x80054D14, stand = 0x8010E0F4, play_progress_sequence = 0x8010E60C;
+                  resident_object_change_state = 0x80054D14, stand = 0x8010E0F4, progress_flag_state = 0x8010E60C;
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), button_flag = self.u8(0x165), byte_174 = self.u8(0x174),
                 byte_180 = self.u8(0x180), button_word = mem.u16(0x800ECF54), button_mask_170 = mem.u16(0x1F800170),
@@ -66,7 +66,7 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"walk", 0x8010EE28, 0x8010E3B8},
         {"steered move", 0x8010EE38, 0x8010EB6C},
         {"resident_8005F2F0", 0x8010EED0, 0x8005F2F0},
-        {"progress sequence", 0x8010EEE0, play_progress_sequence},
+        {"progress sequence", 0x8010EEE0, progress_flag_state},
         {"wait or hold", 0x8010EEF0, 0x8010C7D4},
         {"timed sequences", 0x8010EF00, 0x8010C9D8},
         {"resident_800624B4", 0x8010EF10, 0x800624B4},
@@ -109,9 +109,9 @@ TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
              {"gate set, the progress byte stays",
               {},
               {},
-              {play_progress_sequence},
+              {progress_flag_state},
               only(finished + Values{{button_flag, 0}})},
-             {"gate 0", {object_gate_byte, 0}, {}, {play_progress_sequence}, only({button_flag, 0})},
+             {"gate 0", {object_gate_byte, 0}, {}, {progress_flag_state}, only({button_flag, 0})},
          });
 }
 
