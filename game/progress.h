@@ -1011,7 +1011,8 @@ inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
 /// Bytes that decide the form of stage E's variant object, besides progress_800BF909 and the
 /// two model switch bytes; progress_800BFB15 is the other.
 inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
-/// Stage G's attendant-spawning object: unless progress_800BF901 reads 0xFF, nonzero chooses variant 1 and zero variant 0.
+/// Stage G's attendant-spawning object: unless progress_800BF901 reads 0xFF, nonzero chooses variant 1 and zero
+/// variant 0.
 inline constexpr Cell<u8> progress_800BFAFB{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
 inline constexpr Cell<u8> progress_800BFAFD{0x800BFAFD};
