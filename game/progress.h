@@ -598,8 +598,9 @@ inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};
 inline constexpr Cell<u8> sequence_progress_byte{0x800BF9C6};  // stage Z's prop class: the sequence progress byte
 /// The byte by its address, where its role is not known.
 inline constexpr Cell<u8> progress_800BF9C7{0x800BF9C7};
-/// Stage G: bits 0-6 count the step counter object's steps, and counter_steps_done marks them done (by the third step
-/// or by the object's script); once marked, the gate contact's marking way is closed.
+/// Stage G: bits 0-6 count the progress-counter object's steps, and counter_steps_done marks the object completed (by
+/// the third step or by its three-step sequence); once marked, the gate-setting contact worker's type-0/1 way is
+/// closed.
 inline constexpr Cell<u8> counter_steps{0x800BF9C7};
 inline constexpr u8 counter_steps_done = 0x80;
 /// Stage B's tally actor: the tally byte, a count that it raises by one.
@@ -1011,7 +1012,8 @@ inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
 /// Bytes that decide the form of stage E's variant object, besides progress_800BF909 and the
 /// two model switch bytes; progress_800BFB15 is the other.
 inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
-/// Stage G's attendant-spawning object: unless progress_800BF901 is done, nonzero chooses variant 1 and zero variant 0.
+/// Stage G's attendant-spawning object: unless progress_800BF901 reads 0xFF, nonzero chooses variant 1 and zero
+/// variant 0.
 inline constexpr Cell<u8> progress_800BFAFB{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
 inline constexpr Cell<u8> progress_800BFAFD{0x800BFAFD};

@@ -358,7 +358,7 @@ Answer drive() {
     ROUTINE(0x80120070, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
+        life = self->lifecycle_byte();
         if (life == Life::running) goto run;
         RUN(0x80120090, 0x801200BC, section::pass_tree_of_four(life));
         SELECT(life)
@@ -372,18 +372,18 @@ Answer drive() {
         CALL(resident_80041718(self, 16, 0), 0x801200E8, 7);
         self->byte_7B() = 0;
         self->heading() = 2048;
-        self->main_state() = self->main_state() + 1;
+        self->lifecycle_byte() = self->lifecycle_byte() + 1;
         goto leave;
 
     run:
         BLOCK(0x80120104, 2);
         CALL(handler(self), 0x8012010C, 4);
-        if (self->byte_01() == 0) goto clear_byte_2B;
+        if (self->byte_01() == 0) goto clear_flag;
         BLOCK(0x8012011C, 2);
         CALL(resident_800518FC(self), 0x80120124);
-    clear_byte_2B:
+    clear_flag:
         BLOCK(0x80120124, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     call_8007A624:

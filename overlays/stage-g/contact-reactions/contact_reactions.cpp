@@ -45,7 +45,7 @@ Answer mark_on_contact() {
         }
         BLOCK(0x8011284C, 2);
         v0 = marked;
-        other->kind_active_byte() = ActorFlag::flag_0x02;
+        other->flags() = ActorFlag::flag_0x02;
         other->main_state() = Life::state_2;
     finish:
         JOIN(0x80112854, 4);
@@ -128,7 +128,7 @@ Answer walk_segments() {
         if (v0 != 0) goto finish;
         BLOCK(0x80112988, 4);
         v0 = value_7;
-        if (record->kind_active_byte() == value_7) goto finish;
+        if (record->flags() == value_7) goto finish;
         BLOCK(0x80112998, 4);
         index = 0;
         if ((v0 = object->segment_count()) == 0) goto finish;

@@ -8,7 +8,7 @@ namespace stage_g::drift_and_wobble {
 namespace {
 
 struct DriftingObject : Actor {
-    FIELD(u8, byte_01, 0x01)  // 1 on every running call that continues
+    FIELD(u8, run_mark, 0x01)  // 1 on every running call that continues
     FIELD(u32, word_48, 0x48)
     FIELD(u16, half_4A, 0x4A)  // the upper half of word_48: 68 more a call
     FIELD(u32, word_4C, 0x4C)
@@ -116,7 +116,7 @@ Answer eased_drift() {
     counted:
         JOIN(0x80126E58, 14);
         self->animation_frame_number() = frame_table[self->frame_counter() >> 1];
-        self->byte_01() = u8(a0);
+        self->run_mark() = u8(a0);
         self->half_4A() = u16(self->half_4A()) + half_4A_step;
         goto leave;
 

@@ -10,7 +10,7 @@ namespace stage_g::drift_and_wobble {
 namespace {
 
 struct WobblingObject : Actor {
-    FIELD(u8, byte_01, 0x01)       // 1 on every call that runs
+    FIELD(u8, run_mark, 0x01)      // 1 on every call that runs
     FIELD(u8, state_2_gate, 0x05)  // 0 is set to 1, and values other than 0 and 1 make it do nothing
     FIELD(u8, state_2_call_count, 0x06)
     FIELD(u32, data, 0x34)
@@ -63,7 +63,7 @@ Answer wobble() {
         BLOCK(0x80126F00, 9);
         self->shrinking_word() = v0;
         self->growing_word() = v0;
-        self->byte_01() = u8(a0);
+        self->run_mark() = u8(a0);
         self->lifecycle_byte() = u8(a0);
         self->first_wobble_angle() = 0;
         self->second_wobble_angle() = 0;
@@ -94,7 +94,7 @@ Answer wobble() {
             self->second_wobble_angle() = second + (s32(v0) >> 7);
         }
         CALL(resident_cos(a0), 0x80126F88, 7);
-        self->byte_01() = 1;
+        self->run_mark() = 1;
         self->third_wobble_angle() = u16(self->third_wobble_angle()) + (s32(v0) >> 6);
         goto leave;
 
@@ -126,7 +126,7 @@ Answer wobble() {
         self->lifecycle_byte() = hand_over_state;
     shrinking_on:
         JOIN(0x8012700C, 3);
-        self->byte_01() = 1;
+        self->run_mark() = 1;
         goto leave;
 
     hand_over:

@@ -12,7 +12,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_80074810 = 0x80074810, resident_sin = 0x80083E80, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), byte_01 = self.u8(1),
-                byte_2B = self.u8(0x2B), marker_byte = self.u8(0x70), countdown = self.u16(0x40),
+                flag_byte = self.u8(0x2B), marker_byte = self.u8(0x70), countdown = self.u16(0x40),
                 bob_angle = self.u16(0x44), x_step = self.u16(0x48), y_step = self.u16(0x4A),
                 x_step_growth = self.u16(0x4E), bob_centre = self.u16(0x50), link_word = self.u32(0x10),
                 sequence_step = mem.u8(0x800BFA03), byte_1EC = mem.u8(0x800E806C), byte_1FE = mem.u8(0x800E807E),
@@ -30,14 +30,14 @@ TEST(CompanionSequenceObject, DriverSetsUpRunsAndEnds) {
               {{resident_object_set_state_table, self, 0x80139240, 0x8012B490}, {resident_80041718, self, 16, 0}},
               only({{self.u8(0x7B), 0}, {self.u16(0x56), 2048}, {life, 1}})},
              {"a run with byte +1 set",
-              {byte_2B, 2},
+              {flag_byte, 2},
               {handler, sets({byte_01, 1})},
               {{handler, self}, {resident_800518FC, self}},
-              only({{byte_01, 1}, {byte_2B, 0}})},
-             {"a run with byte +1 clear", {byte_2B, 2}, {}, {{handler, self}}, only({byte_2B, 0})},
-             {"lifecycle 2 does nothing, +0x2B kept", {{life, 2}, {byte_2B, 2}}, {}, {}, only()},
-             {"lifecycle 3: resident_8007A624", {{life, 3}, {byte_2B, 2}}, {}, {{resident_8007A624, self}}, only()},
-             {"above the last", {{life, 9}, {byte_2B, 2}}, {}, {}, only()},
+              only({{byte_01, 1}, {flag_byte, 0}})},
+             {"a run with byte +1 clear", {flag_byte, 2}, {}, {{handler, self}}, only({flag_byte, 0})},
+             {"lifecycle 2 does nothing, +0x2B kept", {{life, 2}, {flag_byte, 2}}, {}, {}, only()},
+             {"lifecycle 3: resident_8007A624", {{life, 3}, {flag_byte, 2}}, {}, {{resident_8007A624, self}}, only()},
+             {"above the last", {{life, 9}, {flag_byte, 2}}, {}, {}, only()},
          });
 }
 

@@ -113,7 +113,7 @@ TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
          });
 }
 
-TEST(StageGGateContact, StageSixteenEntersAtItsBlocks) {
+TEST(StageGGateContact, StageG16EntersAtItsBlocks) {
     // With the registers as they stand at each block.
     const Values registers{{s1, mover}, {s2, object}};
     play({"stage-g-16", set_gate_on_contact, {}, setting + registers},
