@@ -51,7 +51,7 @@ Answer follow_and_bob() {
         self->linked_record_C0(0)->bob_offset() = sine >> 7;
         if (!parent->run_gate()) return done();
         BLOCK(0x80122B28, 3);
-        CALL(set_run_gate_and_call(self), 0x80122B34, 2);
+        CALL(set_gate_and_call(self->run_gate(), self), 0x80122B34, 2);
         return leave_to_callee(resident_800517F8(self), 0x80122C4C);
     }
 }

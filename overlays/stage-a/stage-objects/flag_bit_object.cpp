@@ -260,7 +260,7 @@ Answer run() {
         scratch_value = scratch_1F800207;
         if (scratch_value == call_choice_6 || scratch_value == call_choice_15) {
             BLOCK(0x801227CC, 4);
-            CALL(set_run_gate_and_call(self), 0x801227DC, 2);
+            CALL(set_gate_and_call(self->run_gate(), self), 0x801227DC, 2);
         } else {
             BLOCK(0x801227E4, 2);
             CALL(resident_8007778C(self), 0x801227EC);

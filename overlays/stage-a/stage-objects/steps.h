@@ -14,9 +14,10 @@ inline constexpr int flag_0D_04 = 4;  // bit 0x04 of flags_0D
 inline constexpr int trigger_value = 3;
 inline constexpr int call_12 = 12, call_26 = 26, call_136 = 136;
 
-/// Sets the object's run gate to 1 and calls resident_80077EBC on it.
-inline Call set_run_gate_and_call(Ptr<Actor> object) {
-    object->run_gate() = true;
+/// Sets the object's byte +0x01, which the caller names (`run_gate`, or the eight-variant object's `tail_switch`), to
+/// 1 and calls resident_80077EBC on the object.
+inline Call set_gate_and_call(Cell<u8> gate, Ptr<Actor> object) {
+    gate = true;
     return resident_80077EBC(object);
 }
 

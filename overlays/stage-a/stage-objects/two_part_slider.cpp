@@ -193,7 +193,7 @@ Answer slider_driver() {
         }
         WHEN(Life::running) {
             BLOCK(0x801240D8, 3);
-            CALL(set_run_gate_and_call(self), 0x801240E4, 5);
+            CALL(set_gate_and_call(self->run_gate(), self), 0x801240E4, 5);
             if (scratch_1F80027A) goto finish;
             BLOCK(0x801240F8, 2);
             CALL(motion_step(self), 0x80124100, 2);

@@ -261,13 +261,14 @@ Answer set_marks() {
         gte::get(gte::SXY1, xy1);
         gte::get(gte::SXY2, xy2);
         marks = screen_height << 16;
-        IF (!word_in_rows(xy0), AND(0x8013F7A4, 2, !word_in_rows(xy1)), AND(0x8013F7AC, 2, !word_in_rows(xy2))) {
+        IF (!word_passes_y_test(xy0), AND(0x8013F7A4, 2, !word_passes_y_test(xy1)),
+            AND(0x8013F7AC, 2, !word_passes_y_test(xy2))) {
             BLOCK(0x8013F7B4, 1);
             marks |= y_mark;
         }
         JOIN(0x8013F7B8, 7);
-        IF (!word_in_columns(xy0), AND(0x8013F7D4, 2, !word_in_columns(xy1)),
-            AND(0x8013F7DC, 2, !word_in_columns(xy2))) {
+        IF (!word_passes_x_test(xy0), AND(0x8013F7D4, 2, !word_passes_x_test(xy1)),
+            AND(0x8013F7DC, 2, !word_passes_x_test(xy2))) {
             BLOCK(0x8013F7E4, 1);
             marks |= x_mark;
         }
@@ -306,10 +307,10 @@ Answer project() {
         BLOCK(0x8013F838, 6);
         gte::get(gte::SXY2, xy3);
         store_point(packet->vertex(3)->point());
-        IF (!word_in_rows(xy3), AND(0x8013F850, 1, marks & y_mark)) return done(false);
+        IF (!word_passes_y_test(xy3), AND(0x8013F850, 1, marks & y_mark)) return done(false);
         JOIN(0x8013F854, 1);
         JOIN(0x8013F858, 4);
-        IF (!word_in_columns(xy3), AND(0x8013F868, 2, marks & x_mark)) return done(false);
+        IF (!word_passes_x_test(xy3), AND(0x8013F868, 2, marks & x_mark)) return done(false);
         return done(true);
     }
 }

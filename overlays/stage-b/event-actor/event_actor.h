@@ -24,7 +24,6 @@ struct HeldRecord : Actor {
 enum HeldState { held_ready = 1, held_released = 2 };
 
 struct EventActor : PathActor {
-    FIELD(u8, tail_switch, 0x01)  // Actor::run_gate: nonzero, the tail of main states 1 and 2 makes its calls
     FIELD(Ptr<HeldRecord>, held_record, 0x10)
     FIELD(u8, hold_counter, 0x2B)
     FIELD(u8, byte_46, 0x46)

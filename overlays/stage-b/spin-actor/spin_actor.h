@@ -13,7 +13,6 @@ namespace stage_b::spin_actor {
 using stage_b_assets::progress_800BFE56_bit_0x10;
 
 struct SpinActor : Actor {
-    FIELD(u8, tail_switch, 0x01)
     FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, hold_counter, 0x2B)  // in main state 1
     FIELD(u8, angle_byte, 0x2B)    // in main state 2; 256 to the turn

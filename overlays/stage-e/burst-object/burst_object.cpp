@@ -10,10 +10,9 @@ namespace {
 enum State : u8 { setting_up, scripted, idle, parked };
 
 struct BurstObject : Actor {
-    FIELD(u8, tail_switch, 0x01)  // while nonzero, every state-1 frame ends with resident_800517F8
-    FIELD(u8, step_index, 0x05)   // of the script
-    FIELD(s16, countdown, 0x40)   // frames to the next burst
-    FIELD(u16, bursts, 0x42)      // in the current series
+    FIELD(u8, step_index, 0x05)  // of the script
+    FIELD(s16, countdown, 0x40)  // frames to the next burst
+    FIELD(u16, bursts, 0x42)     // in the current series
     FIELD(s16, ramp, 0x60)
     FIELD(s16, level, 0x62)      // handed to resident_800725D4 by address
     FIELD(s16, extent_80, 0x80)  // the extents, +0x80 to +0x86

@@ -39,14 +39,15 @@ constexpr Int flags{s0}, mode{s1}, ordering_table{s2};
 /// vertex's x is tested in the caller's block. Blocks of 5; last at 0x50.
 Answer touches_screen(Ref<TrianglePacket> packet) {
     SECTION(0) {
-        IF (!in_columns(packet->vertex(0)->point()), AND(0x00, 5, !in_columns(packet->vertex(1)->point())),
-            AND(0x14, 5, !in_columns(packet->vertex(2)->point())))
+        IF (!passes_x_test(packet->vertex(0)->point()), AND(0x00, 5, !passes_x_test(packet->vertex(1)->point())),
+            AND(0x14, 5, !passes_x_test(packet->vertex(2)->point())))
             return done(false);
         BLOCK(0x28, 5);
-        v0 = in_rows(packet->vertex(0)->point());
+        v0 = passes_y_test(packet->vertex(0)->point());
         ENTRY(0x34, 2);
         if (v0 != 0) return done(true);
-        IF (AT(0x3C, 5, in_rows(packet->vertex(1)->point())), OR(0x50, 5, in_rows(packet->vertex(2)->point())))
+        IF (AT(0x3C, 5, passes_y_test(packet->vertex(1)->point())),
+            OR(0x50, 5, passes_y_test(packet->vertex(2)->point())))
             return done(true);
         return done(false);
     }

@@ -127,22 +127,23 @@ constexpr Cursor<QuadRecord> quad{t7, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, a3, 49};
 constexpr Int quad_flags{t3};
 
-/// The first vertex's row test also takes the flag byte, whatever its outcome.
-bool first_row_with_flags(Ref<QuadPacket> packet) {
+/// The first vertex's y test also takes the flag byte, whatever its outcome.
+bool first_y_test_with_flags(Ref<QuadPacket> packet) {
     quad_flags = face_flags(packed);
-    return in_rows(packet->vertex(0)->point());
+    return passes_y_test(packet->vertex(0)->point());
 }
 
-/// Some vertex lies within the screen's columns, through the wide-screen hook, and some vertex within its rows. The
-/// first vertex's column is tested in the caller's block. Seven blocks of 5; last at 0x78.
+/// Some vertex passes the x test, through the wide-screen hook, and some vertex the y test. The first vertex's x test
+/// is made in the caller's block. Seven blocks of 5; last at 0x78.
 Answer quad_touches_screen(Ref<QuadPacket> packet) {
     SECTION(0) {
-        IF (!in_columns(packet->vertex(0)->point()), AND(0x00, 5, !in_columns(packet->vertex(1)->point())),
-            AND(0x14, 5, !in_columns(packet->vertex(2)->point())),
-            AND(0x28, 5, !in_columns(packet->vertex(3)->point())))
+        IF (!passes_x_test(packet->vertex(0)->point()), AND(0x00, 5, !passes_x_test(packet->vertex(1)->point())),
+            AND(0x14, 5, !passes_x_test(packet->vertex(2)->point())),
+            AND(0x28, 5, !passes_x_test(packet->vertex(3)->point())))
             return done(false);
-        IF (AT(0x3C, 5, first_row_with_flags(packet)), OR(0x50, 5, in_rows(packet->vertex(1)->point())),
-            OR(0x64, 5, in_rows(packet->vertex(2)->point())), OR(0x78, 5, in_rows(packet->vertex(3)->point())))
+        IF (AT(0x3C, 5, first_y_test_with_flags(packet)), OR(0x50, 5, passes_y_test(packet->vertex(1)->point())),
+            OR(0x64, 5, passes_y_test(packet->vertex(2)->point())),
+            OR(0x78, 5, passes_y_test(packet->vertex(3)->point())))
             return done(true);
         return done(false);
     }

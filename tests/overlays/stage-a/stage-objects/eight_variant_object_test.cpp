@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address eight_variant_object_behaviour = 0x80123288;
 constexpr Place progress_800BFA43 = mem.u8(0x800BFA43), progress_800BFA3A = mem.u8(0x800BFA3A), fine_y = self.s32(0x30),
-                kind_active_byte = self.u8(0);
+                kind_active_byte = self.u8(0), tail_switch = self.u8(1);
 
 /// A running object whose step table word is `entry`.
 Values stepping(int which, Address entry) {
@@ -46,11 +46,11 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
               only({ready, {kind_active_byte, 2}, {halves_80, {32, 64, 128, 128}}})},
              {"no such variant", {variant, 8}, {}, {}, only(ready)},
              {"travel worker",
-              {stepping(0, 0x8012343C), {run_gate, 1}},
+              {stepping(0, 0x8012343C), {tail_switch, 1}},
               {},
               {{0x80122CC0, self}, {resident_800517F8, self}}},
              {"state-table worker",
-              {stepping(7, 0x801234D4), {run_gate, 1}},
+              {stepping(7, 0x801234D4), {tail_switch, 1}},
               {},
               {{0x80123028, self}, {resident_80051844, self}}},
              {"no such step", {{main_state, 1}, {variant, 8}}, {}, {}, only()},
@@ -113,13 +113,13 @@ TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
                  {},
                  {},
                  {{resident_80077EBC, self}, {resident_8004BD64, self, 0, part0, part1, 0}},
-                 only({run_gate, 1})},
+                 only({tail_switch, 1})},
                 {"one",
                  {state, 1},
                  {},
                  {resident_80077EBC, {resident_8004BD64, self, 1, part0, 0, 0x1F8000C0}},
-                 only({{run_gate, 1}, {mem.s16(0x1F8000C0), {0, 0, 0}}})},
-                {"neither", {state, 2}, {resident_80077EBC, 5}, {resident_80077EBC}, only({run_gate, 1}), 0},
+                 only({{tail_switch, 1}, {mem.s16(0x1F8000C0), {0, 0, 0}}})},
+                {"neither", {state, 2}, {resident_80077EBC, 5}, {resident_80077EBC}, only({tail_switch, 1}), 0},
             });
     }
 }
