@@ -594,18 +594,18 @@ struct Actor : Record {
     TABLE(Ptr<Part>, part, 0xC0)
     // the link words, as stage G's object classes and stage A's first group call them
     TABLE(Ptr<Part>, link_word, 0xC0)
-    TABLE(Ptr<Part>, linked_model_record, 0xC0)     // stage H's table objects and swaying strip
-    FIELD(Ptr<Part>, linked_position_record, 0xC0)  // stage A's contact routines
-    TABLE(Ptr<Part>, linked_record_C0, 0xC0)        // the linked records
-    TABLE(Ptr<Part>, reference_records, 0xC0)       // stage J's contact calls: the reference records handed on
-    TABLE(Ptr<Part>, link_record_C0, 0xC0)          // stage Z's contacts: the link record
+    TABLE(Ptr<Part>, linked_model_record, 0xC0)           // stage H's table objects and swaying strip
+    FIELD(Ptr<Part>, linked_position_record, 0xC0)        // stage A's contact routines
+    TABLE(Ptr<Part>, linked_record_C0, 0xC0)              // the linked records
+    TABLE(Ptr<ReferenceRecord>, reference_records, 0xC0)  // stage J's contact calls: the reference records handed on
+    TABLE(Ptr<Part>, link_record_C0, 0xC0)                // stage Z's contacts: the link record
     TABLE(Ptr<Part>, plank_pose, 0xC0)  // stage M's planks and list walks: the record of the plank's centre and angle
     TABLE(Ptr<Part>, sub_record, 0xC0)  // stage D's composite actors
-    TABLE(Ptr<Part>, grouped_record, 0xC0)    // stage D's twelve-state sequence: three groups of four
-    FIELD(Ptr<Part>, anchor_record, 0xC0)     // stage E's contact passes, handlers and list tests: the anchor record
-    FIELD(Ptr<Part>, word_C0, 0xC0)           // where its role is not known
-    FIELD(Ptr<Part>, reference_record, 0xC0)  // stage B's pair handlers
-    TABLE(Ptr<Part>, placement_record, 0xC0)  // stage B's contact walks: the placement record
+    TABLE(Ptr<Part>, grouped_record, 0xC0)  // stage D's twelve-state sequence: three groups of four
+    FIELD(Ptr<Part>, anchor_record, 0xC0)   // stage E's contact passes, handlers and list tests: the anchor record
+    FIELD(Ptr<Part>, word_C0, 0xC0)         // where its role is not known
+    FIELD(Ptr<ReferenceRecord>, reference_record, 0xC0)  // stage B's pair handlers
+    TABLE(Ptr<Part>, placement_record, 0xC0)             // stage B's contact walks: the placement record
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.

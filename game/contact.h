@@ -20,8 +20,9 @@
 
 // ---- what a test leaves for its caller ----
 
-/// As a rule the direction from the other actor to the mover; resident_8002300C leaves the opposite one. The model
-/// drawers use the same word for their own work (game/faces.h's polygon_hide_word and map_clip_flag).
+/// The contact's angle, 4096 units a turn: as a rule the direction from the other actor to the mover (stage D's word
+/// for it: the direction); resident_8002300C leaves the opposite one. The model drawers use the same word for their
+/// own work (game/faces.h's polygon_hide_word and map_clip_flag).
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
 inline constexpr Cell<u32> contact_range{0x1F80008C};  // stage Z's contact and grab code names it so

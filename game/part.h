@@ -89,6 +89,12 @@ struct Part : Record {
     FIELD(u32, triangle_list, 0x40)  // stage H's morph actor: the address of its triangle list
 };
 
+/// The reference record that a pair's contact is measured from, a part that an actor's +0xC0 points at: its reference
+/// point is the part's translation, its integer x and z at +0x2C and +0x34.
+struct ReferenceRecord : Part {
+    FIELD(s16, swing_angle, 0x0C)  // stage H's kind-7 list objects and arm placement: the angle of the swing point
+};
+
 /// How the entries of the overlays' part tables begin.
 struct PartPlacement : Record {
     static constexpr u32 size = 8;

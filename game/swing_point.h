@@ -5,12 +5,6 @@
 #include "game/actor.h"
 #include "game/maths.h"
 
-/// The reference record at +0xC0 of a kind-7 list object: the swing point lies at its swing angle from its reference
-/// point.
-struct ReferenceRecord : Part {
-    FIELD(s16, swing_angle, 0x0C)
-};
-
 /// The distance of the swing point from the reference point.
 inline constexpr s32 swing_point_distance = 110;
 

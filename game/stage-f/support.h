@@ -7,7 +7,7 @@
 namespace stage_f {
 
 /// (): the wide test: 1, after resident_80040C00 (35), when bits 0x180 of the main actor's +0x17E or bit 0x80 of the
-/// progress halfword 0x800BFE56 are set; else 0.
+/// progress halfword 0x800BFE56 are set; else 0. The event actors that choose a sequence by it call it the gate query.
 inline constexpr Routine wide_test{0x80130CF8};
 /// (value): the wide choice: resident_80042354 (1, the value's low byte) when the wide test's condition holds, else
 /// (1, 2).

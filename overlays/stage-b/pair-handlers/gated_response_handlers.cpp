@@ -193,7 +193,7 @@ Answer ring_placement() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
     constexpr Ref<ChainRecord> first{s1};
     constexpr Ref<Actor> second{s2};
-    constexpr Ref<Part> reference{s3};
+    constexpr Ref<ReferenceRecord> reference{s3};
     constexpr Int X{s0}, response_value{a3}, follow_up{a0};
     constexpr int code_98 = 98, code_3 = 3, response_a3 = 0x1200;
 

@@ -104,6 +104,7 @@ Answer ride_part0() {
         parent = child->parent();
         if (parent->main_state() == Life::ending) {
             BLOCK(0x8011BC28, 4);
+            // makes an effect record at the position
             CALL(spawn_item_actor(child->position(), 0, child->variant()), 0x8011BC38, 2);
             child->main_state() = Life::ending;
             return done();

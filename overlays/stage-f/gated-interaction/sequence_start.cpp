@@ -14,7 +14,7 @@ Answer start_on_event(StartSequences sequences) {
         self = a0;
         if (self->event() != event_code_3) goto finish;
         BLOCK(0x80120EE8, 2);
-        CALL(wide_test(), 0x80120EF0, 2);
+        CALL(wide_test(), 0x80120EF0, 2);  // the gate query
         a0 = self;
         if (v0 != 0) goto answered_nonzero;
         BLOCK(0x80120EF8, 3);

@@ -81,7 +81,7 @@ Answer last_phase() {
         if ((event = self->event_code()) != trigger_event) goto closing;
         BLOCK(0x801208B0, 2);
         CALL(wide_choice(one), 0x801208B8, 2);
-        CALL(wide_test(), 0x801208C0, 3);
+        CALL(wide_test(), 0x801208C0, 3);  // the gate query
         a0 = self;
         if (v0 != 0) goto answered_nonzero;
         BLOCK(0x801208CC, 2);

@@ -70,7 +70,7 @@ Answer waiting_variant() {
         if (event != trigger_event) goto closing_b;
         BLOCK(0x80122954, 2);
         CALL(wide_choice(1), 0x8012295C, 2);
-        CALL(wide_test(), 0x80122964, 2);
+        CALL(wide_test(), 0x80122964, 2);  // the gate query
         if (v0 != 0) goto gate_opened;
         BLOCK(0x8012296C, 3);
         CALL(resident_80040D68(self, sequence_8013F730), 0x80122978, 3);

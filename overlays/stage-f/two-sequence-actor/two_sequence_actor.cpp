@@ -64,7 +64,7 @@ Answer two_sequences_body() {
         if (self->event() != trigger_event) goto call_8004190C;
         BLOCK(0x80121EAC, 2);
         CALL(wide_choice(1), 0x80121EB4, 2);
-        CALL(wide_test(), 0x80121EBC, 2);
+        CALL(wide_test(), 0x80121EBC, 2);  // the gate query
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x80121EC4, 3);
         CALL(resident_80040D68(self, sequence_8013F730), 0x80121ED0, 2);

@@ -39,7 +39,7 @@ Answer interaction_body() {
         CASE(0x8011F07C, 4) {
             if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x8011F08C, 2);
-            CALL(wide_test(), 0x8011F094, 2);
+            CALL(wide_test(), 0x8011F094, 2);  // the gate query
             if (v0 != 0) goto own_second_sequence;
             BLOCK(0x8011F09C, 3);
             CALL(resident_80040D68(self, second_sequence_80133900), 0x8011F0A8, 2);
