@@ -17,7 +17,7 @@ inline constexpr Address stage_z_model_table = 0x80140E40;
 /// The same address under a neutral name.
 inline constexpr Address table_80140E40 = 0x80140E40;
 /// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
-inline constexpr Address state_table_80140F7C = 0x80140F7C;
+inline constexpr Address table_80140F7C = 0x80140F7C;
 /// The same address, as the data block that the triggered state-table objects pass with every state table.
 inline constexpr Address data_block_80140F7C = 0x80140F7C;
 /// A table in overlay data that many of stage Z's objects hand to resident_80077C40 and the resident routines like it.
