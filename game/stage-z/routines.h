@@ -17,7 +17,7 @@ inline constexpr Address stage_z_model_table = 0x80140E40;
 /// The same address under a neutral name.
 inline constexpr Address table_80140E40 = 0x80140E40;
 /// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
-inline constexpr Address state_table_80140F7C = 0x80140F7C;
+inline constexpr Address table_80140F7C = 0x80140F7C;
 /// The same address, as the data block that the triggered state-table objects pass with every state table.
 inline constexpr Address data_block_80140F7C = 0x80140F7C;
 /// A table in overlay data that many of stage Z's objects hand to resident_80077C40 and the resident routines like it.
@@ -41,8 +41,9 @@ inline constexpr Address table_8013F218 = 0x8013F218;
 /// The set-up table that the first-frame set-up and the multi-phase object's set-up variant A hand to the resident
 /// registration.
 inline constexpr Address set_up_table_8013B9EC = 0x8013B9EC;
-/// The tint packet that the column effect copies; the jittered model copies it into its frame too, and never reads it.
-inline constexpr Address tint_template = 0x8010A1AC;
+/// The initial `tint_block` that the column effect copies; the jittered model copies it into its frame too, and never
+/// reads it.
+inline constexpr Address initial_tint_block = 0x8010A1AC;
 inline constexpr Address bytes_8010A1AC = 0x8010A1AC;  // the same four bytes, where their role is not known
 /// The word at 0x8013FFE0 and the block after it, by their address, where their role is not known: the arc flight
 /// draws its point with them.

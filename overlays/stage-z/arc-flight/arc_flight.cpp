@@ -8,7 +8,7 @@
 namespace arc_flight {
 namespace {
 
-enum Phase : u8 { setting_up, flying, fading_out, handing_over };
+enum MainState : u8 { setting_up, flying, fading_out, handing_over };
 
 constexpr s32 path_end = 2048, path_shift = 11, progress_step = 68, pulse_step = 409, lift_shift = 5;
 constexpr s32 held_size = 512, held_pulse_shift = 5, unheld_size = 256, unheld_pulse_shift = 6;

@@ -32,7 +32,7 @@ constexpr u8 result_3_9C3_value = 2;
 /// frame_hold_byte while the sub-mode runs, and once it ends.
 constexpr u8 sub_mode_running = 1, sub_mode_ended = 0;
 
-constexpr Routine run_menu{0x8010A32C}, draw_cursor = resident_8007E998;
+constexpr Routine three_choice_menu{0x8010A32C};
 
 constexpr Frame menu_frame{0x68, 0x50, ra, s3, s2, s1, s0};
 constexpr LocalTable<u32> texts{0x18};
@@ -68,7 +68,7 @@ Call draw_title() {
     const u32 title = texts[0];
     return resident_80079374(x, first_line_y, plain, title);
 }
-Call point_at_choice(s32 x) { return draw_cursor(x, text_y[menu_choice_byte] + 4, 0); }
+Call point_at_choice(s32 x) { return resident_8007E998(x, text_y[menu_choice_byte] + 4, 0); }
 
 /// Answers whether the highlight has moved. It does not wrap round.
 bool move_highlight(int item_count) {
@@ -125,7 +125,7 @@ Answer draw_menu() {
 
 /// One frame of the menu. Answers 0 while it only moves or draws, else the confirmed item's number from 1 (1 also for
 /// bit 0x1000), and draws nothing in a frame with a decision.
-Answer menu() {
+Answer three_choice_menu_body() {
     ROUTINE(0x8010A32C, 2) {
         buttons = pad_buttons;
         JOIN(0x8010A334, 17);
@@ -218,7 +218,7 @@ Answer overlay_entry() {
         }
         WHEN(menu_running) {
             BLOCK(0x8010A74C, 2);
-            CALL(run_menu(), 0x8010A754, 5);
+            CALL(three_choice_menu(), 0x8010A754, 5);
             if (result == no_decision) goto finish;
             if (result == result_2) {
                 BLOCK(0x8010A768, 11);
@@ -265,7 +265,7 @@ Answer set_result_3() {
 
 }  // namespace
 
-BODY(stage_z, func_8010A32C, menu());
+BODY(stage_z, func_8010A32C, three_choice_menu_body());
 BODY(stage_z, func_8010A530, two_choice_box());
 // Stages I and N: the two-choice prompt.
 BODY(stage_i, func_80110764, two_choice_box());

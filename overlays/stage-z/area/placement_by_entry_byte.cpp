@@ -119,7 +119,7 @@ Answer place_and_set_byte_816() {
 Answer hand_to_resident_routines(Ref<Record800E8008> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
-        main->half_6A() = 0;
+        main->trigger_word_6A() = 0;
         main->grab_state() = 4;
         main->side() = 0;
         CALL(resident_80055284(main), 0x801113F8, 4);

@@ -41,7 +41,7 @@ inline s32 difference_86_84(Ptr<Mover> self) {
 }
 
 /// The entry switch in mode 0, written in place: unless the entry is current, resident_800416A8 with 14 and
-/// state_table_80140F7C, then resident_80041718 with the entry: RUN(first, first + 0x20, ...); the caller marks
+/// table_80140F7C, then resident_80041718 with the entry: RUN(first, first + 0x20, ...); the caller marks
 /// first + 0x30.
 inline Answer switch_entry(Ref<Mover> self, s32 entry, s32 parameter) {
     SECTION(0) {
@@ -49,7 +49,7 @@ inline Answer switch_entry(Ref<Mover> self, s32 entry, s32 parameter) {
         a0 = self;
         if (self->current_entry() == u8(entry)) return done();
         BLOCK(0x10, 4);
-        CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x20, 4);
+        CALL(resident_800416A8(self, 14, table_80140F7C), 0x20, 4);
         return leave_to_callee(resident_80041718(self, entry, parameter), 0x30);
     }
 }

@@ -27,7 +27,7 @@ Answer set_up() {
         }
         BLOCK(0x80113380, 8);
         self->resource() = resource_ptr_table[resource_index];
-        CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x801133A0, 25);
+        CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x801133A0, 25);
         one = 1;
         self->byte_7B() = byte_7B_value;
         self->flags_0B() = 0;
@@ -60,7 +60,7 @@ Answer set_up() {
 }
 
 /// The entry switch (mover, entry n, parameter p, mode): selects entry n unless it is current; mode 0 first hands
-/// resident_800416A8 14 and state_table_80140F7C, any other mode -1 and 0.
+/// resident_800416A8 14 and table_80140F7C, any other mode -1 and 0.
 Answer entry_switch() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Mover> self{s0};
@@ -80,7 +80,7 @@ Answer entry_switch() {
             } else {
                 BLOCK(0x801141BC, 2);
                 a1 = 14;
-                a2 = state_table_80140F7C;
+                a2 = table_80140F7C;
             }
             JOIN(0x801141C4, 2);
             CALL(resident_800416A8(self, a1, a2), 0x801141CC, 5);

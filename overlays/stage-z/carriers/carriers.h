@@ -21,7 +21,7 @@ struct CarriedPart : Part {
 
 inline constexpr int carry_speed = 10;
 inline constexpr int counter_tick_a0 = 54, counter_tick_a1 = -9, counter_tick_a2 = -60;
-inline constexpr int value_1F4_1750 = 1750, value_1F6_64 = 64, value_1F8_3072 = 3072;
+inline constexpr int value_6C_1750 = 1750, value_6E_64 = 64, value_70_3072 = 3072;
 
 /// While a carry is past its first step, the counter tick calls resident_80074590 on every run on which the
 /// scratchpad counter at 0x1F80017C is a multiple of 10.
@@ -40,10 +40,10 @@ inline void carry(Ptr<CarriedPart> part, s32 by) {
 }
 
 inline void set_up_record_800E8008() {
-    record_800E8008->half_6C() = value_1F4_1750;
-    record_800E8008->half_6E() = value_1F6_64;
+    record_800E8008->half_6C() = value_6C_1750;
+    record_800E8008->half_6E() = value_6E_64;
     record_800E8008->byte_64() = stage_objects::record_mode_1;
-    record_800E8008->half_70() = value_1F8_3072;
+    record_800E8008->half_70() = value_70_3072;
 }
 
 /// The steps of a carrier's two carries: the arrival carry, and the boarding carry once the main actor meets its

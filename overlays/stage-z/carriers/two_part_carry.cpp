@@ -156,10 +156,10 @@ Answer two_part_boarding_carry() {
             object_gate_byte = object_gate_2;
             ++carrier->carry_step();  // in the call's delay slot
             CALL(resident_8006CBA8(main->position()), 0x80129CF4, 15);
-            heading = value_1F8_3072;
-            record_800E8008->half_6C() = value_1F4_1750;
+            heading = value_70_3072;
+            record_800E8008->half_6C() = value_6C_1750;
             record_800E8008->byte_64() = stage_objects::record_mode_1;
-            record_800E8008->half_6E() = value_1F6_64;
+            record_800E8008->half_6E() = value_6E_64;
             record_800E8008->half_70() = heading;
             carrier->step_timer() = boarding_carry_timer;  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(change_state_a1, change_state_a2), 0x80129D30, 7);

@@ -168,7 +168,7 @@ Answer draw_column() {
     ROUTINE(0x8013951C, 31) {
         frame.open();
         self = a0;
-        copy_unaligned(word(tint_block), tint_template, 4);
+        copy_unaligned(word(tint_block), initial_tint_block, 4);
         set_far_colour_black();
         if (self->flash_level() > 0) {
             BLOCK(0x80139598, 11);

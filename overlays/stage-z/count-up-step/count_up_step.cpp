@@ -39,7 +39,7 @@ Answer count_up_to_full() {
         BLOCK(0x801159D0, 2);
         if (step == setting_up) {
             BLOCK(0x801159F8, 5);
-            CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115A0C, 4);
+            CALL(resident_800416A8(self, 14, table_80140F7C), 0x80115A0C, 4);
             CALL(resident_80041718(self, step_0_a1, 0), 0x80115A1C, 3);
             ++self->step_78();
             goto count_up;
@@ -52,7 +52,7 @@ Answer count_up_to_full() {
         BLOCK(0x80115AF4, 4);
         if (self->byte_79() != 1) goto nothing;
         BLOCK(0x80115B04, 6);
-        CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115B1C, 4);
+        CALL(resident_800416A8(self, 14, table_80140F7C), 0x80115B1C, 4);
         CALL(resident_80041718(self, step_2_a1, 0), 0x80115B2C, 2);
         answer = 1;
         goto finish;

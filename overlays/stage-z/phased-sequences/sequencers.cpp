@@ -73,7 +73,7 @@ Answer first_sequencer() {
             JOIN(0x80117294, 2);
             JOIN(0x8011729C, 8);
             signal_byte = 0;
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x801172BC, 6);
+            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x801172BC, 6);
             self->byte_7B() = 5;
             CALL(resident_80041718(self, 5, 0), 0x801172D4, 5);
             self->heading() = 0;
@@ -169,7 +169,7 @@ Answer second_sequencer() {
             prepare_object(self, 0xE0);
             JOIN(0x80117588, 2);
             JOIN(0x80117590, 5);
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x801175A4, 6);
+            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x801175A4, 6);
             self->byte_7B() = 1;
             CALL(resident_80041718(self, 1, 0), 0x801175BC, 7);
             self->heading() = 0xA00;
@@ -278,7 +278,7 @@ Answer third_sequencer() {
             prepare_object(self, 0xD0);
             JOIN(0x80117A64, 2);
             JOIN(0x80117A6C, 5);
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80117A80, 5);
+            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x80117A80, 5);
             self->byte_7B() = 0;
             CALL(resident_80041718(self, 0, 0), 0x80117A94, 7);
             self->heading() = 0x600;

@@ -26,7 +26,7 @@ Answer run_five_steps() {
         JUMP(steps[n])
         CASE(0x801203B8, 8) {
             ++self->sequence_step_06();
-            CALL(resident_80077C40(self, state_table_80140F7C, a2_23), 0x801203D8, 3);
+            CALL(resident_80077C40(self, table_80140F7C, a2_23), 0x801203D8, 3);
             self->heading() = heading_minus_512;
             goto not_ended;
         }
@@ -56,7 +56,7 @@ Answer run_five_steps() {
             a2 = second_table_8013E638;
         set_up_table:
             BLOCK(0x80120498, 2);
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801204A0, 3);
+            CALL(resident_object_set_state_table(self, table_80140F7C, a2), 0x801204A0, 3);
             self->state_table_status() = 1;
             goto not_ended;
         }

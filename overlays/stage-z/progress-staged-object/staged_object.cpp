@@ -124,7 +124,7 @@ Answer behave() {
                 self->stage() = 1;
                 BLOCK(0x801206C4, 6);
                 self->heading() = heading_minus_512;
-                CALL(resident_80077C40(self, state_table_80140F7C, a2_25), 0x801206DC, 2);
+                CALL(resident_80077C40(self, table_80140F7C, a2_25), 0x801206DC, 2);
                 goto leave;
             }
             BLOCK(0x80120630, 1);
@@ -133,11 +133,11 @@ Answer behave() {
             BLOCK(0x80120634, 6);
             self->stage() = stage;
             self->heading() = 0;
-            CALL(resident_80077C40(self, state_table_80140F7C, a2_3), 0x8012064C, 2);
+            CALL(resident_80077C40(self, table_80140F7C, a2_3), 0x8012064C, 2);
             goto leave;
         call_80077C40_with_23:
             BLOCK(0x801206AC, 4);
-            CALL(resident_80077C40(self, state_table_80140F7C, a2_23), 0x801206BC, 2);
+            CALL(resident_80077C40(self, table_80140F7C, a2_23), 0x801206BC, 2);
             goto leave;
         }
         WHEN(LifeState::running) {
@@ -160,7 +160,7 @@ Answer behave() {
                 BLOCK(0x80120754, 9);
                 self->heading() = heading_minus_512;
                 ++self->stage();
-                CALL(resident_80077C40(self, state_table_80140F7C, a2_25), 0x80120778, 2);
+                CALL(resident_80077C40(self, table_80140F7C, a2_25), 0x80120778, 2);
                 goto tail;
             set_up_80120714:
                 BLOCK(0x80120780, 6);
@@ -209,7 +209,7 @@ Answer behave() {
                 WHEN(0) {
                     BLOCK(0x80120874, 5);
                     self->sub_state() = one;
-                    CALL(resident_80077C40(self, state_table_80140F7C, a2_23), 0x80120888, 3);
+                    CALL(resident_80077C40(self, table_80140F7C, a2_23), 0x80120888, 3);
                     self->heading() = opening_heading;
                     goto tail;
                 }
@@ -300,7 +300,7 @@ Answer behave() {
                 a2 = table_8013E6F8;
             set_up_table:
                 BLOCK(0x801209A8, 2);
-                CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801209B0, 2);
+                CALL(resident_object_set_state_table(self, table_80140F7C, a2), 0x801209B0, 2);
                 self->state_table_status() = one;
                 goto tail;
             set_up_from_s1:
@@ -350,10 +350,10 @@ Answer behave() {
                 a2 = table_8013E778;
             set_up_with_table:
                 BLOCK(0x80120A9C, 1);
-                a1 = state_table_80140F7C;
+                a1 = table_80140F7C;
             install_table:
                 BLOCK(0x80120AA0, 2);
-                CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80120AA8, 2);
+                CALL(resident_object_set_state_table(self, table_80140F7C, a2), 0x80120AA8, 2);
                 self->state_table_status() = one;
                 goto tail;
             }

@@ -114,7 +114,7 @@ Answer behave() {
                 CALL(resident_80041194(record, stage_objects::half_86_less_84(record), 0, 0), 0x80122174, 8);
                 record->half_80() = 64;
                 record->half_82() = kept_128;
-                CALL(resident_80077C40(record, state_table_80140F7C, form_motion), 0x80122194, 2);
+                CALL(resident_80077C40(record, table_80140F7C, form_motion), 0x80122194, 2);
                 goto leave;
             }
             BLOCK(0x8012219C, 3);
@@ -138,7 +138,7 @@ Answer behave() {
             if (progress_800BF92D != progress_255) goto byte_92D_not_255;
             BLOCK(0x801221F0, 6);
             record->form_05() = form_6;
-            CALL(resident_80077C40(record, state_table_80140F7C, form_6_motion), 0x80122208, 7);
+            CALL(resident_80077C40(record, table_80140F7C, form_6_motion), 0x80122208, 7);
             place(15200, -11378, 18130);
             goto halves_80_82;
         byte_92D_not_255:
@@ -182,7 +182,7 @@ Answer behave() {
             motion = form_motion;
         start_motion:
             BLOCK(0x801222A4, 2);
-            CALL(resident_80077C40(record, state_table_80140F7C, motion), 0x801222AC);
+            CALL(resident_80077C40(record, table_80140F7C, motion), 0x801222AC);
         halves_80_82:
             BLOCK(0x801222AC, 5);
             set_halves_80_82();
@@ -204,7 +204,7 @@ Answer behave() {
             if (sub_state == one) {
                 BLOCK(0x8012234C, 8);
                 record->sub_state() = playing;
-                CALL(resident_object_set_state_table(record, state_table_80140F7C, single_table), 0x8012236C, 2);
+                CALL(resident_object_set_state_table(record, table_80140F7C, single_table), 0x8012236C, 2);
                 record->sequence_status() = sub_state;
                 goto frame_end;
             }

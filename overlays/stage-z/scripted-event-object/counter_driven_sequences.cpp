@@ -70,7 +70,7 @@ Answer run_sequence_801215BC() {
             a2 = 0x8013E8E8;
         set_up:
             BLOCK(0x801216E4, 2);
-            CALL(resident_object_set_state_table(object, state_table_80140F7C, a2), 0x801216EC, 2);
+            CALL(resident_object_set_state_table(object, table_80140F7C, a2), 0x801216EC, 2);
             answer = 1;
             goto started;
         }
@@ -84,7 +84,7 @@ Answer run_sequence_801215BC() {
             flags_base = area_number.address;
             if (progress_counter < 3) {
                 BLOCK(0x80121740, 5);
-                CALL(resident_object_set_state_table(object, state_table_80140F7C, 0x8013E9B0), 0x80121754, 4);
+                CALL(resident_object_set_state_table(object, table_80140F7C, 0x8013E9B0), 0x80121754, 4);
                 x = 4;
                 if (progress_counter == 1) goto chosen;
                 BLOCK(0x80121764, 2);
@@ -92,7 +92,7 @@ Answer run_sequence_801215BC() {
                 goto chosen;
             }
             BLOCK(0x8012176C, 5);
-            CALL(resident_object_set_state_table(object, state_table_80140F7C, 0x8013EA08), 0x80121780, 5);
+            CALL(resident_object_set_state_table(object, table_80140F7C, 0x8013EA08), 0x80121780, 5);
             x = 4;
             if (progress_counter < highest_count) goto chosen;
             BLOCK(0x80121794, 1);
@@ -152,7 +152,7 @@ Answer run_sequence_801217E8() {
             flags_base = area_number.address;
             if (progress_counter < 3) {
                 BLOCK(0x80121888, 5);
-                CALL(resident_object_set_state_table(object, state_table_80140F7C, 0x8013EA20), 0x8012189C, 5);
+                CALL(resident_object_set_state_table(object, table_80140F7C, 0x8013EA20), 0x8012189C, 5);
                 x = 11;
                 if (progress_counter >= 2) goto add_2;
                 BLOCK(0x801218B0, 2);
@@ -160,7 +160,7 @@ Answer run_sequence_801217E8() {
                 goto started;
             }
             BLOCK(0x801218B8, 5);
-            CALL(resident_object_set_state_table(object, state_table_80140F7C, 0x8013EA70), 0x801218CC, 5);
+            CALL(resident_object_set_state_table(object, table_80140F7C, 0x8013EA70), 0x801218CC, 5);
             x = 10;
             if (progress_counter >= highest_count) goto add_2;
             BLOCK(0x801218E0, 2);
@@ -174,7 +174,7 @@ Answer run_sequence_801217E8() {
             record_800E8008->byte_64() = stage_objects::record_mode_8;  // the main actor's byte +0x1EC
             CALL(resident_8006CBA8(object->position()), 0x80121910, 9);
             ++object->sub_state();
-            CALL(resident_object_set_state_table(object, state_table_80140F7C, 0x8013E8E8), 0x80121934, 2);
+            CALL(resident_object_set_state_table(object, table_80140F7C, 0x8013E8E8), 0x80121934, 2);
             goto started;
         }
         CASE(0x8012193C, 2) {
@@ -185,14 +185,14 @@ Answer run_sequence_801217E8() {
             flags_base = area_number.address;
             if (progress_counter < 3) {
                 BLOCK(0x80121980, 5);
-                CALL(resident_object_set_state_table(object, state_table_80140F7C, 0x8013EA58), 0x80121994, 5);
+                CALL(resident_object_set_state_table(object, table_80140F7C, 0x8013EA58), 0x80121994, 5);
                 x = 12;
                 if (progress_counter >= 2) goto add_2;
                 BLOCK(0x801219A8, 2);
                 goto chosen;
             }
             BLOCK(0x801219B0, 5);
-            CALL(resident_object_set_state_table(object, state_table_80140F7C, 0x8013EAA8), 0x801219C4, 5);
+            CALL(resident_object_set_state_table(object, table_80140F7C, 0x8013EAA8), 0x801219C4, 5);
             x = 11;
             if (progress_counter < highest_count) goto chosen;
         add_2:
@@ -252,7 +252,7 @@ Answer run_sequence_80121A50() {
         if (sub_state == 1) {
             BLOCK(0x80121AEC, 8);
             object->sub_state() = 2;
-            CALL(resident_object_set_state_table(object, state_table_80140F7C, 0x8013EAC0), 0x80121B0C, 2);
+            CALL(resident_object_set_state_table(object, table_80140F7C, 0x8013EAC0), 0x80121B0C, 2);
             object->state_table_status() = one;
             goto leave;
         }

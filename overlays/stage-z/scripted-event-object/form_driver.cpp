@@ -90,7 +90,7 @@ Answer drive_form() {
                 }
                 JOIN(0x80121D34, 2);
                 record->sub_state() = playing;
-                CALL(resident_object_set_state_table(record, state_table_80140F7C, a2), 0x80121D3C, 3);
+                CALL(resident_object_set_state_table(record, table_80140F7C, a2), 0x80121D3C, 3);
                 record->sequence_status() = 1;
                 goto leave;
             }
@@ -246,7 +246,7 @@ Answer drive_form() {
         set_up:
             BLOCK(0x80121FA4, 3);
             record->sub_state() = playing;
-            CALL(resident_object_set_state_table(record, state_table_80140F7C, a2), 0x80121FB0, 2);
+            CALL(resident_object_set_state_table(record, table_80140F7C, a2), 0x80121FB0, 2);
             record->sequence_status() = sub_state;
             goto leave;
         play_to_form_9:

@@ -218,7 +218,7 @@ Answer variant_1_worker_body() {
         if (phase == phase_1) {
             BLOCK(0x8011FE8C, 8);
             self->phase_06() = phase_2;
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, variant_1_state_table), 0x8011FEAC, 9);
+            CALL(resident_object_set_state_table(self, table_80140F7C, variant_1_state_table), 0x8011FEAC, 9);
             choice = selector_29;
             if (!stage_objects::area_bit_set()) {
                 BLOCK(0x8011FED0, 4);
@@ -298,13 +298,13 @@ Answer behave() {
             variant = self->variant();
             if (variant == variant_1) {
                 BLOCK(0x801200D4, 4);
-                CALL(resident_80077C40(self, state_table_80140F7C, 0), 0x801200E4, 2);
+                CALL(resident_80077C40(self, table_80140F7C, 0), 0x801200E4, 2);
                 goto leave;
             }
             JOIN(0x80120058, 2);
             if (variant != variant_0) goto leave;
             BLOCK(0x80120060, 6);
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80120078, 14);
+            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x80120078, 14);
             self->fine_x() = 0x36060000;
             self->fine_y() = s32(0xD0350000);
             self->fine_z() = 0x38180000;

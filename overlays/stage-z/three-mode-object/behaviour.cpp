@@ -49,7 +49,7 @@ Answer set_up() {
         self->heading() = set_up_heading;
         self->resource() = resource_ptr_table[word_14];
         ++self->main_state();
-        CALL(resident_80077C40(self, state_table_80140F7C, value_16, resource_ptr_table[word_14]), 0x801152AC, 4);
+        CALL(resident_80077C40(self, table_80140F7C, value_16, resource_ptr_table[word_14]), 0x801152AC, 4);
         if ((progress = progress_800BF925) == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = mode_0;

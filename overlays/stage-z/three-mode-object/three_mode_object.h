@@ -19,7 +19,7 @@ inline constexpr Address state_table_8013CA08 = 0x8013CA08, state_table_8013CA80
                          state_table_8013CAB0 = 0x8013CAB0;
 
 inline Call install(Ptr<Record> self, Address table) {
-    return resident_object_set_state_table(self, state_table_80140F7C, table);
+    return resident_object_set_state_table(self, table_80140F7C, table);
 }
 
 }  // namespace three_mode_object

@@ -24,7 +24,7 @@ Answer play_when_triggered(Address table) {
         if (sub_state == set_up_due) {
             BLOCK(0x74, 8);
             self->sub_state() = table_running;
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, table), 0x94, 2);
+            CALL(resident_object_set_state_table(self, table_80140F7C, table), 0x94, 2);
             // The sub-state that led here, which is 1.
             self->state_table_status() = sub_state;
             return done(false);
@@ -117,7 +117,7 @@ Answer play_table_and_end() {
         if (sub_state == set_up_due) {
             BLOCK(0x80122474, 8);
             self->sub_state() = table_running;
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E798), 0x80122494, 2);
+            CALL(resident_object_set_state_table(self, table_80140F7C, 0x8013E798), 0x80122494, 2);
             self->state_table_status() = sub_state;
             goto epilogue;
         }
@@ -168,7 +168,7 @@ Answer play_table_or_take_state_7() {
                 a2 = 0x8013EBD0;
             }
             JOIN(0x80122830, 2);
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x80122838, 3);
+            CALL(resident_object_set_state_table(self, table_80140F7C, a2), 0x80122838, 3);
             self->state_table_status() = 1;
             goto epilogue;
         }
@@ -214,7 +214,7 @@ Answer count_and_play_table() {
         if (sub_state == set_up_due) {
             BLOCK(0x801229F4, 8);
             self->sub_state() = table_running;
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013ED18), 0x80122A14, 2);
+            CALL(resident_object_set_state_table(self, table_80140F7C, 0x8013ED18), 0x80122A14, 2);
             self->state_table_status() = sub_state;
             goto epilogue;
         }
@@ -260,7 +260,7 @@ Answer play_table_and_hand_on(Address table) {
         if (sub_state == set_up_due) {
             BLOCK(0x80122B9C, 8);
             self->sub_state() = table_running;
-            CALL(resident_object_set_state_table(self, state_table_80140F7C, table), 0x80122BBC, 2);
+            CALL(resident_object_set_state_table(self, table_80140F7C, table), 0x80122BBC, 2);
             self->state_table_status() = sub_state;
             goto epilogue;
         }

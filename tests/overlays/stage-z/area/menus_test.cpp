@@ -145,7 +145,7 @@ TEST(AreaMenus, StagesIAndNHoldTheSameTwoChoiceBox) {
 }
 
 TEST(AreaMenus, EntryRunsItUntilThereIsADecision) {
-    constexpr Address menu = 0x8010A32C;
+    constexpr Address three_choice_menu = 0x8010A32C;
     constexpr Record mode_record = record(0);
     constexpr Place sub_state = mode_record.u16(0x50), frame_hold = mem.u8(0x1F800136), byte_9C9 = mem.u8(0x800BF9C9);
     const Values sub_mode_ended{{mode_record.u8(0x6B), 0}, {frame_hold, 0}, {sub_state, 0}};
@@ -154,13 +154,13 @@ TEST(AreaMenus, EntryRunsItUntilThereIsADecision) {
            .given = {sub_state, 0},
            .calls = {},
            .stores = {{sub_state, 1}, {frame_hold, 1}, {choice, 0}}},
-          {.name = "no decision", .calls = {menu}, .stores = {}},
-          {.name = "result 1", .answers = {menu, 1}, .stores = sub_mode_ended},
+          {.name = "no decision", .calls = {three_choice_menu}, .stores = {}},
+          {.name = "result 1", .answers = {three_choice_menu, 1}, .stores = sub_mode_ended},
           {.name = "result 2",
-           .answers = {menu, 2},
+           .answers = {three_choice_menu, 2},
            .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}, {byte_9C9, 0}, sub_mode_ended}},
           {.name = "result 3",
-           .answers = {menu, 3},
+           .answers = {three_choice_menu, 3},
            .stores = {{gate, 2},
                       {byte_839, 3},
                       {byte_80F, 2},
