@@ -636,8 +636,10 @@ inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
 inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // where its role is not known
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
-inline constexpr Cell<u8> turned_sub_records{0x800BF9D2};  // stage D: a bit per sub-record ended at a nonzero angle
-inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};   // where its role is not given
+/// Stage D's composite turn handler: bit n, n the turned sub-record's flag number, records whether it ended at a
+/// nonzero angle.
+inline constexpr Cell<u8> turned_sub_records{0x800BF9D2};
+inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};  // where its role is not given
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
 inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
 inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where its role is not known
