@@ -551,13 +551,11 @@ struct Actor : Record {
     FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test, stage H's state actor
     FIELD(s16, object_height, 0x84)          // stage Z's activated object, stage M's rolling object: the height
     FIELD(s16, height_offset, 0x84)          // stages A, D and E; stage D's clamp compares y + it with the surface
-    // stage B's actor handlers and late routines: one of their size values; stage F's progress-bit trigger actor: the
-    // size whose half lifts its point
-    FIELD(s16, size_84, 0x84)
-    FIELD(s16, upper_extent_84, 0x84)   // stage Z's contact routines: the vertical span starts at y - it
-    FIELD(s16, height_reference, 0x84)  // stage Z's grab test: the height reference
-    FIELD(s16, height_84, 0x84)         // stage B's carrier and lift: the main actor's height; stage D's
-                                        // contact effects: the watched record's height
+    FIELD(s16, size_84, 0x84)                // stage B's actor handlers and late routines: one of their size values
+    FIELD(s16, upper_extent_84, 0x84)        // stage Z's contact routines: the vertical span starts at y - it
+    FIELD(s16, height_reference, 0x84)       // stage Z's grab test: the height reference
+    FIELD(s16, height_84, 0x84)              // stage B's carrier and lift: the main actor's height; stage D's
+                                             // contact effects: the watched record's height
     FIELD(s16, height, 0x86)
     FIELD(s16, vertical_range, 0x86)    // stage G's object passes: the vertical range
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window

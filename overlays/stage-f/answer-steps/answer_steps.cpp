@@ -83,7 +83,7 @@ Answer wait_for_linked_record() {
         v0 = 0;
         if (self->byte_79() != 1) goto leave;
         BLOCK(0x80120D34, 5);
-        CALL(resident_80041718(self, self->byte_7B(), resident_80041718_a2), 0x80120D48, 2);
+        CALL(resident_80041718(self, self->set_up_code(), resident_80041718_a2), 0x80120D48, 2);
         v0 = 1;
     leave:
         JOIN(0x80120D50, 5);

@@ -113,7 +113,7 @@ Answer behave() {
         progress_800BFA3D = progress_800BFA3D | (1u << (self->bit_number() & 31));
         CALL(resident_8006E1C0(stage_objects::a0_8, progress_block), 0x8011D63C, 17);
         {
-            const s32 size = self->size_84();
+            const s32 size = self->extents(2);
             point->x() = self->x();
             point->y() = self->y() - ((size + s32(u32(size) >> 31)) >> 1);
             point->z() = self->z();

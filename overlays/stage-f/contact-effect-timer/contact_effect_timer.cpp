@@ -58,7 +58,9 @@ Answer time_contact_effect(Address actions) {
             self->frame_countdown() = long_countdown_frames;
             build_effect_vector(action_3_vector, self);
             CALL(resident_8003116C(action_3_effect, word(action_3_vector), action_3_a2), 0x8010D814, 7);
-            if (v0 != 0) actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
+            if (v0 != 0) Ptr<Actor> {
+                    word(v0)
+                    } -> byte_28() |= 0x80;
         }
         CASE(0x8010D834, 2) {
             self->frame_countdown() = countdown_frames;

@@ -72,8 +72,8 @@ Answer drift() {
         self->half_32() = half_32_value;
         self->x() = start_x;
         self->y() = start_y;
-        self->rotation()->xy_word() = 0;
-        self->rotation()->z_word() = 0;
+        self->triple_48()->xy_word() = 0;
+        self->triple_48()->z_word() = 0;
         self->drift_frame() = 0;
         self->phase() = 0;
         self->byte_29() = 0;

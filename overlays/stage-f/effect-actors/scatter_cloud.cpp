@@ -225,7 +225,7 @@ Answer scatter_points() {
                 point->z() = z + (z_offset >> 12);
                 point->y() = y + a3;
             }
-            CALL(resident_800318A0(Ptr<ShortVector>(a0), resident_800A1CD4, self->rotation()), 0x80114C34, 7);
+            CALL(resident_800318A0(Ptr<ShortVector>(a0), resident_800A1CD4, self->triple_48()), 0x80114C34, 7);
             t0 = point_address;
             gte::load_from(gte::VXY0, t0);
             gte::load_from(gte::VZ0, t0 + 4);
