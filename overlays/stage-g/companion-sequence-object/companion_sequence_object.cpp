@@ -78,9 +78,9 @@ constexpr s16 companion_y_clamp = -4200, companion_y_limit = -4199, vector_y_off
 constexpr u16 x_step_limit = 48, x_step_growth_at_start = 2, y_step_growth = 2;
 constexpr s16 byte_1FE_frames = 15, countdown_2_frames = 20, countdown_3_frames = 40, move_off_y_step = 8,
               move_off_58_step = 64, bob_angle_step = 64;
-constexpr s32 arrival_code = 141, bob_code = 142, state_2_call_code = 143, countdown_code = 144;
+constexpr s32 arrival_call_a0 = 141, bob_call_a0 = 142, step_17_call_a0 = 143, countdown_call_a0 = 144;
 constexpr s32 call_800313A0_a0 = 2, call_800313A0_a2 = -80;
-constexpr u16 bob_code_interval_mask = 0x3F;
+constexpr u16 bob_call_interval_mask = 0x3F;
 
 /// a0: the object. One frame of its sequence.
 Answer handler_body() {
@@ -213,7 +213,7 @@ Answer handler_body() {
             record_800E8008->byte_76() = 1;
             self->countdown() = byte_1FE_frames;
             CALL(resident_800313A0(call_800313A0_a0, self + 0x2C, call_800313A0_a2, self + 0x54), 0x8011FCE4, 3);
-            CALL(resident_80074810(arrival_code, 0), 0x8011FCF0, 10);
+            CALL(resident_80074810(arrival_call_a0, 0), 0x8011FCF0, 10);
             other = self->other_record();
             other->state() = other->state() + 1;
             self->sub_state() = self->sub_state() + 1;
@@ -271,9 +271,9 @@ Answer handler_body() {
         if (step != bob) goto countdown_steps;
         BLOCK(0x8011FE08, 11);
         self->bob_angle() = self->bob_angle() + bob_angle_step;
-        if ((scratch_1F80017C & bob_code_interval_mask) != 0) goto bob_step;
+        if ((scratch_1F80017C & bob_call_interval_mask) != 0) goto bob_step;
         BLOCK(0x8011FE34, 8);
-        CALL(resident_80074810(bob_code, 0), 0x8011FE54);
+        CALL(resident_80074810(bob_call_a0, 0), 0x8011FE54);
     bob_step:
         BLOCK(0x8011FE54, 3);
         CALL(resident_sin(s16(self->bob_angle())), 0x8011FE60, 9);
@@ -287,7 +287,7 @@ Answer handler_body() {
         vector->y() = companion->y();
         vector->z() = companion->z();
         CALL(resident_8006CBA8(vector), 0x8011FEB8, 3);
-        CALL(resident_80074810(state_2_call_code, 0), 0x8011FEC4, 2);
+        CALL(resident_80074810(step_17_call_a0, 0), 0x8011FEC4, 2);
         self->sub_state() = self->sub_state() + 1;
         goto tail;
 
@@ -320,7 +320,7 @@ Answer handler_body() {
         self->countdown() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FF68, 3);
-        CALL(resident_80074810(countdown_code, 0), 0x8011FF74, 10);
+        CALL(resident_80074810(countdown_call_a0, 0), 0x8011FF74, 10);
         self->countdown() = countdown_3_frames;
         companion->lifecycle() = Life::state_2;
         companion->byte_05() = 0;
