@@ -51,7 +51,8 @@ inline constexpr Cell<Ptr<Part>> contact_linked_record_ptr{0x1F800084};
 inline constexpr Cell<Ptr<Part>> scratch_1F800084{0x1F800084};      // by its address alone
 inline constexpr Cell<Ptr<Part>> hit_link_ptr{0x1F800084};          // stage O's slab end: the link record of its hit
 inline constexpr Cell<Ptr<Part>> caught_placement_ptr{0x1F800084};  // stage B's catch: the board's placement record
-inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};  // stage D's contact passes: the part of that contact
+// stage D's contact passes: the part record of that contact, the link record that its contact routines measure from
+inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};
 inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};  // stage H's probe pass: the reference record hit
 inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};     // stage M's plank grab: the plank's pose
 /// The probe's own reach, which the probe test adds to the object's reach +0x80; the tests only read it.

@@ -99,8 +99,8 @@ inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: t
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
 /// Stage D's position carry writes 1 here when its flag argument is nonzero.
 inline constexpr Cell<u32> carry_flag_word{0x1F800184};
-inline constexpr Cell<u16> part_record_x{0x1F800188};  // stage D's platforms: the part record's x and z
-inline constexpr Cell<u16> part_record_z{0x1F80018A};
+inline constexpr Cell<u16> link_record_x{0x1F800188};  // stage D's platforms: the link record's x and z
+inline constexpr Cell<u16> link_record_z{0x1F80018A};
 /// A halfword written beside the object word at 0x1F800184.
 inline constexpr Cell<s16> scratch_1F80018C{0x1F80018C};
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};  // stage F: the interaction angle

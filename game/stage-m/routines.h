@@ -18,7 +18,8 @@ inline constexpr Routine play_script{0x8010F144};
 /// (actor): 1 when the main actor touches the actor, else 0: stage H's proximity test, which stage M calls the
 /// contact test.
 inline constexpr Routine proximity_test{0x8010C948};
-/// (actor): writes the next action kind, the state that runs it and a cleared sub-state.
+/// (actor): writes the next action kind, the state that runs it and a cleared sub-state: stage H's next-state
+/// chooser, which stage M calls the next-action chooser.
 inline constexpr Routine choose_state{0x8010CA34};
 /// The machine actor's states that have routines of their own, each (actor): states 1, 2 (the dash), 3, 5 and 6. The
 /// first and third are stage H's state actor's and go by their names there.

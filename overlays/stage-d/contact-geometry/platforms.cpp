@@ -100,8 +100,8 @@ Answer resolve_platform_contact() {
                 JOIN(0x801120D0, 17);
                 support_part_code = 1;
                 support_object_ptr = platform;
-                part_record_x = link->x();
-                part_record_z = link->z();
+                link_record_x = link->x();
+                link_record_z = link->z();
                 v1 = (u16(platform->linked_record()->heading()) + quarter_turn) & angle_mask;
                 scratch_1F80018C = v1;
                 scratch_1F800196 = v1;

@@ -220,7 +220,7 @@ Answer run_challenge() {
         }
         // The prompt: the first choice sets the challenge again, the second writes 2.
         CASE(0x8012153C, 2) {
-            CALL(two_choice_box(), 0x80121544, 3);
+            CALL(two_choice_box(), 0x80121544, 3);  // the two-choice prompt
             if (!r) goto leave;
             BLOCK(0x80121550, 7);
             next_step();

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Place flag_60 = mover.u8(0x60), turn_code = mover.u8(0x5F), flags_145 = mover.u8(0x145),
                 half_4A = mover.s16(0x4A), byte_5E = object.u8(0x5E), platform_flags = object.u16(0x60);
-constexpr Place support_object_ptr = mem.u32(0x1F800184), part_record_x = mem.u16(0x1F800188),
-                part_record_z = mem.u16(0x1F80018A), scratch_1F80018C = mem.u16(0x1F80018C),
+constexpr Place support_object_ptr = mem.u32(0x1F800184), link_record_x = mem.u16(0x1F800188),
+                link_record_z = mem.u16(0x1F80018A), scratch_1F80018C = mem.u16(0x1F80018C),
                 support_part_code = mem.u16(0x1F80018E), scratch_1F800196 = mem.u16(0x1F800196);
 
 /// Radii 40 and 60; they overlap in height while dy lies in -200..320.
@@ -77,8 +77,8 @@ TEST(Platform, ResolvesSidewaysOrVertically) {
 }
 
 TEST(Platform, RecordsTheObjectAndSwitchesToState19) {
-    const Values recorded = {{support_part_code, 1}, {support_object_ptr, object}, {part_record_x, 1000},
-                             {part_record_z, 3000},  {scratch_1F80018C, 28},       {scratch_1F800196, 28}};
+    const Values recorded = {{support_part_code, 1}, {support_object_ptr, object}, {link_record_x, 1000},
+                             {link_record_z, 3000},  {scratch_1F80018C, 28},       {scratch_1F800196, 28}};
     const Values in_state_19 = {{mover.u8(5), {19, 0, 0}}, {mover.u8(0x2B), 0x12}};
     const Values main_state_1 = {{mover.u8(4), {1, 3, 7, 7}}, {byte_5E, 2}};
     play({"stage-d", 0x80111E18, {mover, object, link}, {platform_flags, 2}, {math::atan2, 0x123}},
