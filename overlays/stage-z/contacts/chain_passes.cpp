@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_z_contacts;
 
-/// Mode values (a3) of resident_8001DC9C; what they mean is the resident routine's.
+/// Mode values (a3) of the reactions resident_8001DC9C and resident_8001E860; what they mean is the resident routines'.
 enum ReactionMode { mode_0 = 0, mode_1 = 1, mode_4 = 4, mode_5 = 5, mode_0x400 = 0x400, mode_0x1101 = 0x1101 };
 constexpr int answer_bit_4 = 0x04;  // tested in the answer of the kind-0x2D reaction
 

@@ -19,7 +19,7 @@ constexpr int mode_1 = 1, mode_2 = 2;      // values of MainActor::mode_byte_144
 enum Argument80020364 { argument_0 = 0, argument_1 = 1, argument_2 = 2, argument_0x40 = 0x40, argument_0x80 = 0x80 };
 
 constexpr Table<Address> kind_table{0x801092A0};
-constexpr Routine meet_unguarded_placement{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
+constexpr Routine meet_unguarded_placement{0x8010B724}, placement_worker{0x8010AA70}, step_3_worker{0x8010ABA0},
     place_apart{0x8010B5E8};
 
 /// What resident_8001F40C and resident_80020364 answer that the code tells apart; the roles are the resident's.
@@ -46,7 +46,7 @@ Call call_8001FDB4(Ptr<Actor> entry, int low_bits, int a2_value, int a3_value) {
 
 /// Places the entry, or the main actor when the entry's +0x5F is set, at their summed reaches from each other. Answers
 /// 1 after the placement step, 0 when it stops early.
-Answer placement_worker() {
+Answer placement_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> entry{s2};
@@ -97,7 +97,7 @@ void move_to_step_3(Ptr<MainActor> main, s32 direction) {
 
 /// By the main actor's mode byte +0x144: puts the entry into state 3 or passes it to resident_8001FDB4; otherwise it
 /// moves the main actor to step 3.
-Answer step_3_worker() {
+Answer step_3_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> entry{s0};
@@ -268,9 +268,9 @@ Answer main_actor_pass() {
             CASE(0x8010D55C, 9) RUN(0x8010D580, 0x8010D5B4, store_turn());
             CASE(0x8010D5C0, 3) CALL(resident_800205CC(main, other), 0x8010D5CC, 2);
             CASE(0x8010D5D4, 15) CALL(resident_80020364(main, other, argument_by_flags()), 0x8010D6F0);
-            CASE(0x8010D620, 3) CALL(run_placement_worker(main, other), 0x8010D62C, 2);
+            CASE(0x8010D620, 3) CALL(placement_worker(main, other), 0x8010D62C, 2);
             CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, put_other_into_state_2(main));
-            CASE(0x8010D6B4, 3) CALL(run_step_3_worker(main, other), 0x8010D6C0, 2);
+            CASE(0x8010D6B4, 3) CALL(step_3_worker(main, other), 0x8010D6C0, 2);
             CASE(0x8010D6C8, 3) CALL(place_apart(main, other), 0x8010D6D4, 2);
             CASE(0x8010D6DC, 5) CALL(resident_80020364(main, other, argument_0), 0x8010D6F0);
             END_JUMP
@@ -285,8 +285,8 @@ Answer main_actor_pass() {
 
 }  // namespace
 
-BODY(stage_z, func_8010AA70, placement_worker());
-BODY(stage_z, func_8010ABA0, step_3_worker());
+BODY(stage_z, func_8010AA70, placement_worker_body());
+BODY(stage_z, func_8010ABA0, step_3_worker_body());
 BODY(stage_z, func_8010B5E8, place_apart_body());
 BODY(stage_z, func_8010D490, main_actor_pass());
 BODY(stage_z, func_8010E760, store_turn_handler());

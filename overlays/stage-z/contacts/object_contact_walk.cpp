@@ -9,8 +9,7 @@ using namespace stage_z_contacts;
 constexpr int lowest_type = 3, type_count = 101;  // the type case table takes types 3 to 103
 
 constexpr Table<Address> type_case_table{0x801093E0};
-constexpr Routine meet_solid{0x8010AF84}, meet_platform{0x8010BFAC}, meet_ceiling{0x8010C410},
-    run_interaction{0x8010B424};
+constexpr Routine meet_solid{0x8010AF84}, meet_platform{0x8010BFAC}, meet_ceiling{0x8010C410}, interaction{0x8010B424};
 
 /// The height test: (u16)(main y - object y + main +0x84 + `addition`) against main +0x86 + `span`.
 bool passes_height_test(Ptr<Actor> main, Ptr<Actor> object, s32 addition, s32 span) {
@@ -129,7 +128,7 @@ constexpr u8 bit_0x08 = 0x08;                         // of the main actor's +0x
 /// With the object's +0x5E set and bit 3 of the main actor's +0x174, an object within an enlarged reach and height
 /// has its range and direction stored and resident_80058304 called; otherwise resident_8001F830 is called first and,
 /// on a nonzero answer, the direction byte is set from contact_angle.
-Answer interaction() {
+Answer interaction_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> main{s2};
     constexpr Ref<Actor> object{s3};
@@ -249,7 +248,7 @@ Answer run_type_case() {
             object->contact_marks() |= marks;
         }
         CASE(0x8010D964, 14) RUN(0x8010D99C, 0x8010DA10, test_box_range(main, object));
-        CASE(0x8010DA3C, 3) CALL(run_interaction(main, object), 0x8010DA48, 2);
+        CASE(0x8010DA3C, 3) CALL(interaction(main, object), 0x8010DA48, 2);
         CASE(0x8010DA50, 3) CALL(resident_8001FC50(main, object), 0x8010DA5C, 2);
         CASE(0x8010DA64, 18) RUN(0x8010DAAC, 0x8010DB04, touch_range());
         CASE(0x8010DB0C, 3) CALL(meet_ceiling(main, object), 0x8010DB18, 1);
@@ -283,7 +282,7 @@ Answer object_contact_walk() {
 
 }  // namespace
 
-BODY(stage_z, func_8010B424, interaction());
+BODY(stage_z, func_8010B424, interaction_body());
 BODY(stage_z, func_8010D720, object_contact_walk());
 BODY(stage_z, func_8010E88C, box_range_test());
 BODY(stage_z, func_8010E974, solid_contact_relay());

@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_z_contacts;
 
-constexpr Routine test_pair = resident_80024338, test_grab{0x8010E240};
+constexpr Routine test_grab{0x8010E240};
 
 // ---- the object range search ----
 
@@ -188,7 +188,7 @@ Answer test_grab_body() {
     ROUTINE(0x8010E240, 7) {
         frame.open();
         actor = a0, object = a1;
-        CALL(test_pair(actor, object), 0x8010E25C, 2);
+        CALL(resident_80024338(actor, object), 0x8010E25C, 2);
         if (!answer) goto finish;
         RUN(0x8010E264, 0x8010E2A4, passes_side_test(actor, object));
         if (!(answer = passed())) goto finish;
@@ -205,7 +205,7 @@ Answer kind_41_attach(Ref<MainActor> actor, Ref<Actor> object) {
     SECTION(0) {
         if (object->selector()) return done();
         BLOCK(0x00, 2);
-        CALL(test_pair(actor, object), 0x08, 2);
+        CALL(resident_80024338(actor, object), 0x08, 2);
         if (!answer) return done();
         BLOCK(0x10, 19);
         {
