@@ -23,7 +23,7 @@ struct HeldRecord : Actor {
 
 enum HeldState { held_ready = 1, held_released = 2 };
 
-struct EventActor : PathActor {
+struct EventActor : Actor {
     FIELD(u8, tail_switch, 0x01)  // Actor::run_gate: nonzero, the tail of main states 1 and 2 makes its calls
     FIELD(Ptr<HeldRecord>, held_record, 0x10)
     FIELD(u8, hold_counter, 0x2B)
@@ -39,6 +39,7 @@ struct EventActor : PathActor {
     FIELD(s16, length_84, 0x84)
     FIELD(s16, length_86, 0x86)
     FIELD(u16, size, 0xB8)  // 4096 is unit size
+    FIELD(u8, side_flag, 0xBE)
     FIELD(u8, held_flag, 0xBF)
 };
 
