@@ -25,7 +25,7 @@ struct ParameterFields : Record {
 
 enum Mode { calm, swell };
 
-struct CalmAndSwellActor : EffectActor {
+struct CalmAndSwellActor : Actor {
     FIELD(u8, mode_byte, 0x05)  // a Mode
     NESTED(ShortVector, drift, 0x2C)
     NESTED(ParameterFields, parameters, 0x50)
