@@ -26,7 +26,7 @@ struct ParameterFields : Record {
 enum Mode { calm, swell };
 
 struct CalmAndSwellActor : Actor {
-    FIELD(u8, mode_byte, 0x05)  // a Mode
+    FIELD(u8, mode, 0x05)  // a Mode, the mode byte
     NESTED(ShortVector, drift, 0x2C)
     NESTED(ParameterFields, parameters, 0x50)
 };
