@@ -15,7 +15,7 @@ constexpr Int random{v0};
 
 void set_up() {
     self->main_state() = Life::running;
-    self->mode_byte() = calm;
+    self->mode() = calm;
     parameters->half_54() = 0;
     parameters->mode_timer() = 0;
     parameters->count() = set_up_count;
@@ -29,7 +29,7 @@ void set_up() {
 bool every_fourth_run() { return (parameters->mode_timer() & 3) == 0; }
 
 void step_mode() {
-    if (stage_b_assets::progress_800BFE56_bit_0x10() || self->mode_byte()) {
+    if (stage_b_assets::progress_800BFE56_bit_0x10() || self->mode()) {
         if (parameters->count() < swell_limit) parameters->count() += count_step;
         if (parameters->half_54() > swell_half_54_limit && every_fourth_run()) --parameters->half_54();
     } else {
@@ -49,11 +49,11 @@ Answer choose_next_mode() {
         BLOCK(0x8013ACAC, 2);
         CALL(resident_rand(), 0x8013ACB4, 5);
         if (random < swell_below) {
-            self->mode_byte() = swell;
+            self->mode() = swell;
             CALL(resident_rand(), 0x8013ACD0, 7);
             CALL(resident_80074590(call_129, (random & 15) - 7, -60), 0x8013ACEC);
         } else {
-            self->mode_byte() = calm;
+            self->mode() = calm;
         }
         BLOCK(0x8013ACEC, 2);
         CALL(resident_rand(), 0x8013ACF4, 10);

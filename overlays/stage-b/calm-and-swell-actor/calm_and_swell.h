@@ -25,8 +25,8 @@ struct ParameterFields : Record {
 
 enum Mode { calm, swell };
 
-struct CalmAndSwellActor : EffectActor {
-    FIELD(u8, mode_byte, 0x05)  // a Mode
+struct CalmAndSwellActor : Actor {
+    FIELD(u8, mode, 0x05)  // a Mode, the mode byte
     NESTED(ShortVector, drift, 0x2C)
     NESTED(ParameterFields, parameters, 0x50)
 };

@@ -104,7 +104,7 @@ Answer draw_point_curve() {
 
 /// The element level falls in a swell and rises in a calm. Answers whether the group is to be drawn.
 bool step_element_level() {
-    if (self->mode_byte()) {
+    if (self->mode()) {
         if (parameters->element_level() > 0) parameters->element_level() -= 128;
         return true;
     }

@@ -23,7 +23,7 @@ struct HeldRecord : Actor {
 
 enum HeldState { held_ready = 1, held_released = 2 };
 
-struct EventActor : PathActor {
+struct EventActor : Actor {
     FIELD(Ptr<HeldRecord>, held_record, 0x10)
     FIELD(u8, hold_counter, 0x2B)
     FIELD(u8, byte_46, 0x46)
@@ -38,6 +38,7 @@ struct EventActor : PathActor {
     FIELD(s16, length_84, 0x84)
     FIELD(s16, length_86, 0x86)
     FIELD(u16, size, 0xB8)  // 4096 is unit size
+    FIELD(u8, side_flag, 0xBE)
     FIELD(u8, held_flag, 0xBF)
 };
 

@@ -129,7 +129,8 @@ void set_up() {
     ++self->main_state();
 }
 
-Answer move() {
+/// The kind step of the active state, by the kind byte.
+Answer kind_step() {
     constexpr Int kind{s2};
 
     SECTION(0x8013E9B0) {
@@ -175,7 +176,7 @@ Answer item_behaviour_body() {
             set_up();
         }
         WHEN(Life::active) {
-            RUN(0x8013E9B0, 0x8013EAE0, move());
+            RUN(0x8013E9B0, 0x8013EAE0, kind_step());
         }
         WHEN(Life::finish) {
             BLOCK(0x8013EAE8, 2);

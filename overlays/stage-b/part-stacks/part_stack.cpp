@@ -373,7 +373,7 @@ Answer spawned_stack_body() {
 }
 
 /// Takes the caller record and the value for the stack's +0x03, which makes linking a part call resident_80074590 with
-/// 133. The two then hold each other as their parents.
+/// 133. The two then hold each other in their words +0x10.
 Answer spawn_stack() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> caller{s0};

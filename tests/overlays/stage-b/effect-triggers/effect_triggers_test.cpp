@@ -87,7 +87,7 @@ TEST(ModeBTriggerTest, DependsOnTheContactKind) {
          {
              {"kind 0 with +0x16A 10", {watched.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
              // Kind 0 readies effect 1299 in a0 before its test; the kinds above 5 find it from the kind 6 test's
-             // emitter_delay slot, and kinds 1 to 4 keep the record there.
+             // delay slot, and kinds 1 to 4 keep the record there.
              {"kind 0 with +0x16A 9", {watched.u8(0x16A), 9}, {}, {}, only({a0, 1299}), 0},
              {"kind 7", {half_6A, 0x700}, {}, {}, only({a0, 1299}), 0},
              {"kind 6", {half_6A, 0x600}, {}, effect_1299(360), only(), 1},
