@@ -687,6 +687,9 @@ struct EffectActor : Record {
     FIELD(s16, draw_bias, 0x32)   // the same, as stage Z calls it
     FIELD(s16, half_32, 0x32)     // where its role is not known
     FIELD(u32, resource, 0x3C)
+    // stage A's effect records: the model address that its drawers hand to resident_80027768, and its followers set
+    // (stage J's effect record names its +0x34 `model`)
+    FIELD(u32, stage_a_model, 0x3C)
     NESTED(ShortVector, rotation, 0x48)
     NESTED(ShortVector, triple_48, 0x48)  // where its role is not known
 };

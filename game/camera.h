@@ -13,6 +13,11 @@ struct ArrivalBits {
 struct Byte66 {
     enum : u8 { bit_0 = 1, bit_1 = 2, bits_0_and_1 = 3 };
 };
+/// Values that rides, take-overs and sequences store in Record800E8008::byte_64 (the main actor's byte +0x1EC), where
+/// only their numbers are known.
+struct Byte64 {
+    enum : u8 { value_0 = 0, value_1 = 1, value_7 = 7, value_8 = 8 };
+};
 
 /// The bytes from main_actor +0x188 to +0x1FE, which resident routines take as a record of its own; its fields are
 /// also found at main_actor + 0x188 + offset (byte_64 is the main actor's byte +0x1EC, where scenes also store 7 and

@@ -55,18 +55,15 @@ inline Call change_main_actor_state(s32 state, s32 blend) {
     return resident_object_change_state(main_actor, state, blend);
 }
 
-/// Values of Record800E8008::mode: the follow routines clear it; 1 selects the mode-1 distance and elevation, +0x6C
-/// and +0x6E; sequences store 7 and 8.
-enum RecordMode : u8 { record_mode_0 = 0, record_mode_1 = 1, record_mode_7 = 7, record_mode_8 = 8 };
-
 /// Values that callers hand to resident_8006E1C0 in a0, named by value.
 enum Resident8006E1C0A0 : u8 { a0_1 = 1, a0_2 = 2, a0_7 = 7, a0_8 = 8 };
 
-/// Sets the target of the record at 0x800E8008 (+0x08) to where the main actor now is.
-inline void set_target_to_main_actor() {
-    record_800E8008->target()->x() = main_actor->x();
-    record_800E8008->target()->y() = main_actor->y();
-    record_800E8008->target()->z() = main_actor->z();
+/// Copies the main actor's x, y and z, in that order, to the point at +0x08 of the record at 0x800E8008 (its integer
+/// halves +0x0A, +0x0E and +0x12, the main actor's +0x192, +0x196 and +0x19A).
+inline void set_point_08_to_main_actor() {
+    record_800E8008->point_08()->x() = main_actor->x();
+    record_800E8008->point_08()->y() = main_actor->y();
+    record_800E8008->point_08()->z() = main_actor->z();
 }
 
 // ---- the writes of an area change ----

@@ -6,9 +6,8 @@
 namespace effect_records {
 
 struct EffectRecord : EffectActor {
-    FIELD(u8, byte_29, 0x29)  // the model drawers: a3 of the model call
-    FIELD(u8, phase, 0x29)    // the fade effect's
-    FIELD(u32, model, 0x3C)
+    FIELD(u8, byte_29, 0x29)          // the model drawers: a3 of the model call
+    FIELD(u8, phase, 0x29)            // the fade effect's
     FIELD(s16, half_4E, 0x4E)         // the step-table effect's: a random halfword at set-up
     FIELD(s16, angle_4E, 0x4E)        // the fourfold drawer's: an angle, advanced a quarter turn after each pass
     FIELD(s16, smoothed_value, 0x4E)  // the main actor follower's: follows half the main actor's speed

@@ -37,7 +37,7 @@ void set_up() {
     self->main_state() = Life::running;
     self->call_counter() = 0;
     self->byte_29() = 0;
-    self->model() = data_80144BEC;
+    self->stage_a_model() = data_80144BEC;
     self->smoothed_value() = 0;
     self->depth_bias() = depth_offset;
     self->last_147() = followed->byte_147();
@@ -171,7 +171,7 @@ constexpr Ref<Actor> parent{a1};
 void set_up() {
     self->main_state() = Life::running;
     self->countdown() = countdown_start;
-    self->model() = data_80144508;
+    self->stage_a_model() = data_80144508;
     self->phase() = 0;
     self->level() = 0;
     self->y_half() = y_half_start;

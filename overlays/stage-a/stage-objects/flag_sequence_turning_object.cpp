@@ -52,7 +52,7 @@ u8 set_up() {
 void place_record_at_ref_position() {
     constexpr int y_offset = 140, offset_384 = 384;
 
-    record_800E8008->byte_64() = record_mode_1;
+    record_800E8008->byte_64() = Byte64::value_1;
     record_800E8008->half_6E() = 304;
     record_800E8008->half_6C() = 1152;
     record_800E8008->byte_66() = 0;

@@ -67,7 +67,7 @@ Answer start_move(Int index) {
         BLOCK(0x8013CC48, 3);
         if (index == target_1) {
             BLOCK(0x8013CC54, 5);
-            record_800E8008->byte_64() = record_mode_8;
+            record_800E8008->byte_64() = Byte64::value_8;
             CALL(resident_8006CBA8(self->position()), 0x8013CC68, 4);
             CALL(spawn_companion(companion_value), 0x8013CC78, 5);
             link_companion(self);

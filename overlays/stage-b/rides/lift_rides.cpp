@@ -48,7 +48,7 @@ Answer place_main_actor(Ref<Lift> self) {
         CALL(pass_main_actor_position(), 0x801207A4, 11);
         record_800E8008->half_6C() = ride_value_1F4;
         record_800E8008->half_6E() = ride_value_1F6;
-        record_800E8008->byte_64() = record_mode_1;
+        record_800E8008->byte_64() = Byte64::value_1;
         record_800E8008->half_70() = ride_value_1F8;
         CALL(resident_8006E294(record_800E8008, record_800E8008->point_38()), 0x801207D0, 2);
         return done();
@@ -97,8 +97,8 @@ Answer arrival_ride() {
             if (--self->run_counter() == 0) {
                 BLOCK(0x80120854, 14);
                 self->sub_state() = Arrival::handing_over;
-                record_800E8008->byte_64() = record_mode_0;
-                set_target_to_main_actor();
+                record_800E8008->byte_64() = Byte64::value_0;
+                set_point_08_to_main_actor();
             }
         }
         WHEN(Arrival::handing_over) {
@@ -141,7 +141,7 @@ Answer await_trigger(Ref<Lift> self) {
         object_gate_byte = object_gate_2;
         CALL(pass_main_actor_position(), 0x80120A18, 16);
         s0 = quarter_turn;
-        record_800E8008->byte_64() = record_mode_1;
+        record_800E8008->byte_64() = Byte64::value_1;
         record_800E8008->half_6C() = ride_value_1F4;
         record_800E8008->half_6E() = ride_value_1F6;
         record_800E8008->half_70() = ride_value_1F8;

@@ -90,7 +90,7 @@ Answer contact_sequence_body() {
         CASE(0x8011E9D8, 4) RUN(0x8011E9E8, 0x8011EA64, await_main_actor());
         CASE(0x8011EA6C, 16) {
             ++self->sub_state_05();
-            record_800E8008->byte_64() = record_mode_1;
+            record_800E8008->byte_64() = Byte64::value_1;
             record_800E8008->half_6E() = 128;
             record_800E8008->half_70() = -512;
             record_800E8008->half_6C() = 5 * resident_801003F8;

@@ -106,7 +106,7 @@ Answer handler_body() {
         BLOCK(0x8011FA0C, 5);
         if (sequence_step_byte != step_8) goto tail;
         BLOCK(0x8011FA20, 9);
-        record_800E8008->byte_64() = stage_objects::record_mode_8;  // the main actor's byte +0x1EC
+        record_800E8008->byte_64() = Byte64::value_8;  // the main actor's byte +0x1EC
         self->marker_byte() = Marker::handed;
         self->sub_state() = wait_marker;
         self->state() = self->state() + 1;
@@ -123,7 +123,7 @@ Answer handler_body() {
             CALL(resident_8006CBA8(self->position()), 0x8011FA78, 4);
             if (self->marker_byte() != Marker::awaited) goto tail_1;
             BLOCK(0x8011FA88, 8);
-            record_800E8008->byte_64() = stage_objects::record_mode_7;
+            record_800E8008->byte_64() = Byte64::value_7;
             sequence_step_byte = step_9;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
@@ -282,7 +282,7 @@ Answer handler_body() {
         BLOCK(0x8011FE84, 13);
         self->y_step() = 0;
         self->y_step_growth() = y_step_growth;
-        record_800E8008->byte_64() = stage_objects::record_mode_8;
+        record_800E8008->byte_64() = Byte64::value_8;
         vector->x() = companion->x();
         vector->y() = companion->y();
         vector->z() = companion->z();

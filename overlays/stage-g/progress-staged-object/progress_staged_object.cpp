@@ -322,7 +322,7 @@ Answer end_sequence() {
 
     set_byte_1EC_8:
         BLOCK(0x8011EC6C, 3);
-        record_800E8008->byte_64() = stage_objects::record_mode_8;  // the main actor's byte +0x1EC
+        record_800E8008->byte_64() = Byte64::value_8;  // the main actor's byte +0x1EC
     set_main_actor_heading:
         JOIN(0x8011EC78, 2);
         CALL(resident_8006CBA8(self->position()), 0x8011EC80, 9);

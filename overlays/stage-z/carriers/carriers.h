@@ -42,7 +42,7 @@ inline void carry(Ptr<CarriedPart> part, s32 by) {
 inline void set_up_record_800E8008() {
     record_800E8008->half_6C() = value_6C_1750;
     record_800E8008->half_6E() = value_6E_64;
-    record_800E8008->byte_64() = stage_objects::record_mode_1;
+    record_800E8008->byte_64() = Byte64::value_1;
     record_800E8008->half_70() = value_70_3072;
 }
 

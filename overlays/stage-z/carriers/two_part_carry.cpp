@@ -77,8 +77,8 @@ Answer two_part_arrival_carry() {
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
                 BLOCK(0x80129B1C, 14);
                 ++self->carry_step();
-                record_800E8008->byte_64() = stage_objects::record_mode_0;
-                stage_objects::set_target_to_main_actor();
+                record_800E8008->byte_64() = Byte64::value_0;
+                stage_objects::set_point_08_to_main_actor();
             }
         }
         WHEN(arrival_end) {
@@ -158,7 +158,7 @@ Answer two_part_boarding_carry() {
             CALL(resident_8006CBA8(main->position()), 0x80129CF4, 15);
             heading = value_70_3072;
             record_800E8008->half_6C() = value_6C_1750;
-            record_800E8008->byte_64() = stage_objects::record_mode_1;
+            record_800E8008->byte_64() = Byte64::value_1;
             record_800E8008->half_6E() = value_6E_64;
             record_800E8008->half_70() = heading;
             carrier->step_timer() = boarding_carry_timer;  // in the call's delay slot

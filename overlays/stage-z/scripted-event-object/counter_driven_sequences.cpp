@@ -64,7 +64,7 @@ Answer run_sequence_801215BC() {
             answer = SequenceStatus::finished;
             if (object->state_table_status() != answer) goto leave;
             BLOCK(0x801216B4, 4);
-            record_800E8008->byte_64() = stage_objects::record_mode_8;  // the main actor's byte +0x1EC
+            record_800E8008->byte_64() = Byte64::value_8;  // the main actor's byte +0x1EC
             CALL(resident_8006CBA8(object->position()), 0x801216C4, 8);
             ++object->sub_state();
             a2 = 0x8013E8E8;
@@ -171,7 +171,7 @@ Answer run_sequence_801217E8() {
             answer = SequenceStatus::finished;
             if (object->state_table_status() != answer) goto leave;
             BLOCK(0x80121900, 4);
-            record_800E8008->byte_64() = stage_objects::record_mode_8;  // the main actor's byte +0x1EC
+            record_800E8008->byte_64() = Byte64::value_8;  // the main actor's byte +0x1EC
             CALL(resident_8006CBA8(object->position()), 0x80121910, 9);
             ++object->sub_state();
             CALL(resident_object_set_state_table(object, table_80140F7C, 0x8013E8E8), 0x80121934, 2);
