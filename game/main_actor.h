@@ -299,8 +299,7 @@ struct MainActor : Actor {
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it
     FIELD(u8, flag_181, 0x181)
-    FIELD(u8, byte_181, 0x181)              // where its role is not known
-    FIELD(u8, trigger_latch_source, 0x181)  // stage D's contact effects: the source of the trigger step's latch
+    FIELD(u8, byte_181, 0x181)  // where its role is not known
     FIELD(u8, trigger_byte_181,
           0x181)                    // stage L's level contact watch: the trigger byte that its waiting state latches
     FIELD(s16, slide_speed, 0x182)  // 0x800E8002

@@ -37,7 +37,7 @@ inline Ptr<TurningSubRecord> turning_sub_record(Ptr<CompositeActor> self, s32 i)
     return self->sub_record(i).as<TurningSubRecord>();
 }
 
-// The kind-4 sequence's effect ids; spawn_linked_effect's kind table, of the kinds it passes to resident_8003116C.
+// The kind-4 sequence's effect ids; spawn_with_parent's kind table, of the kinds it passes to resident_8003116C.
 constexpr Table<s16> table_8014A240{0x8014A240};
 // The kind-4 sequence's tick intervals (calls between two resident_80074590 calls, by bits 6 to 8 of the turn speed);
 // tick_step's reload values of its countdown.

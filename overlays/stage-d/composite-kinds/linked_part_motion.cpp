@@ -7,7 +7,7 @@ namespace stage_d::composite_kinds {
 namespace {
 
 constexpr u32 step_count = 7;
-constexpr Table<u32> step_blocks{0x80109D00};
+constexpr Table<u32> sequence_table{0x80109D00};
 constexpr Table<u8> fall_order{0x80149F84};  // by position from 2: the sub-record that moves there in the first fall
 
 /// The limit of each sub-record of the row, and the angle triple that it takes once the second fall begins.
@@ -87,7 +87,7 @@ Answer linked_part_motion() {
         v1 = self->sequence_value();
         if (u32(v1) >= step_count) goto epilogue;
         BLOCK(0x8012BF84, 5);
-        JUMP(step_blocks[v1])
+        JUMP(sequence_table[v1])
         CASE(0x8012BF98, 5) {
             if (sequence_progress >= motion_done) goto finished;
             BLOCK(0x8012BFAC, 9);

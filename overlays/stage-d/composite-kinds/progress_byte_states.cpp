@@ -8,7 +8,7 @@ namespace stage_d::composite_kinds {
 namespace {
 
 constexpr u32 state_count = 12;
-constexpr Table<u32> state_blocks{0x80109D20};
+constexpr Table<u32> state_table{0x80109D20};
 // The values that it waits for in command_byte; with progress_800BF817 below 2, command 3 also sets bit 2 of +0xD and
 // sub-record 1's +0x3F.
 constexpr u8 command_2 = 2, command_3 = 3, command_7 = 7, command_8 = 8, command_9 = 9;
@@ -33,7 +33,7 @@ Answer progress_byte_states() {
         v1 = self->state();
         if (u32(v1) >= state_count) goto epilogue;
         BLOCK(0x8012C708, 5);
-        JUMP(state_blocks[v1])
+        JUMP(state_table[v1])
         CASE(0x8012C71C, 7) {
             advance();
             given->half_0E() = given->half_0A();

@@ -7,7 +7,7 @@ namespace {
 
 /// (parent, a1 passed on, table index): the record that resident_8003116C gives for the kind table's kind, with the
 /// caller's record as its parent and bit 7 of its +0x28 set; or 0.
-Answer spawn_linked_effect() {
+Answer spawn_with_parent() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0}, made{v0};
 
@@ -78,6 +78,6 @@ Answer tick_step() {
 }  // namespace
 }  // namespace stage_d::composite_kinds
 
-BODY(stage_d, func_8012CE30, stage_d::composite_kinds::spawn_linked_effect());
+BODY(stage_d, func_8012CE30, stage_d::composite_kinds::spawn_with_parent());
 BODY(stage_d, func_8012CE8C, stage_d::composite_kinds::heading_to_pivot());
 BODY(stage_d, func_8012CEE0, stage_d::composite_kinds::tick_step());

@@ -12,9 +12,12 @@ struct Watcher : Actor {
     FIELD(u8, latch, 0x5F)  // a copy of the watched record's +0x181, as last tested
 };
 
-/// The record watched: its byte +0x181 is the trigger latch source, and its height `height_84` is added to its y in
-/// the class 2 test.
-using Watched = MainActor;
+/// The record watched: its speed, two flag bytes and a class nibble.
+struct Watched : Actor {
+    FIELD(u16, half_6A, 0x6A)               // bits 8-11: the class nibble
+    FIELD(u8, flags_145, 0x145)             // class 1: nonzero selects the full burst; nonzero ends a slow hold
+    FIELD(u8, trigger_latch_source, 0x181)  // the trigger step runs while it is 0, or once when it becomes nonzero
+};
 
 /// Values of the watcher's `state`: 0 runs the trigger step, 1 to 4 are the hold states. The trigger test answers
 /// state_1 for the quiet effect and state_2 for the full burst of class 1, and for class 2 state_4 when h is h_limit

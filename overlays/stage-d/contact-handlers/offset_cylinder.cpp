@@ -25,27 +25,27 @@ constexpr Routine run_offset_cylinder_test{0x8010DFD8};
 
 Answer offset_cylinder_test() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Ref<MainActor> mover{s2};
+    constexpr Ref<MainActor> acting{s2};
     constexpr Ref<OffsetObject> object{s1};
     constexpr Int no_placement{fp}, shift_x{s0}, dx{s3}, dz{s4}, distance{s5}, dy{s6}, horizontal_overlap{s7},
         vertical_overlap{s0}, answer{v0};
 
     ROUTINE(0x8010DFD8, 16) {
         frame.open();
-        mover = a0, object = a1, no_placement = a2;
+        acting = a0, object = a1, no_placement = a2;
         CALL(resident_cos(object->heading()), 0x8010E018, 7);
         shift_x = fixed_mul(answer, object->centre_shift());
         CALL(resident_sin(object->heading()), 0x8010E034, 23);
         dz = fixed_mul(answer, object->centre_shift());  // the centre's z shift, before the positions
-        dx = s16(u16(mover->x()) - (u16(object->x()) + shift_x));
-        dz = s16(u16(mover->z()) - (u16(object->z()) - dz));
+        dx = s16(u16(acting->x()) - (u16(object->x()) + shift_x));
+        dz = s16(u16(acting->z()) - (u16(object->z()) - dz));
         CALL(measure_distance(dx, dz), 0x8010E090, 8);
         distance = answer;
-        if (reach_sum(mover, object) < u16(distance)) goto miss;
+        if (reach_sum(acting, object) < u16(distance)) goto miss;
         BLOCK(0x8010E0B0, 17);
-        dy = u16(mover->y()) - (u16(object->y()) + object->level_offset());
-        if (!(s16(mover->height()) + s16(object->height())
-              < s32(u16(u16(object->vertical_offset()) + u16(mover->vertical_offset()) + dy))))
+        dy = u16(acting->y()) - (u16(object->y()) + object->level_offset());
+        if (!(s16(acting->height()) + s16(object->height())
+              < s32(u16(u16(object->vertical_offset()) + u16(acting->vertical_offset()) + dy))))
             goto measure;
     miss:
         BLOCK(0x8010E0F4, 2);
@@ -55,20 +55,20 @@ Answer offset_cylinder_test() {
         BLOCK(0x8010E0FC, 3);
         CALL(measure_direction(dx, dz), 0x8010E108, 9);
         contact_angle = answer;
-        horizontal_overlap = u16(mover->reach()) + u16(object->reach()) - distance;
+        horizontal_overlap = u16(acting->reach()) + u16(object->reach()) - distance;
         if (s16(dy) < 0) {
             BLOCK(0x8010E12C, 2);
-            vertical_overlap = u16(object->vertical_offset()) + u16(mover->vertical_offset()) + dy;
+            vertical_overlap = u16(object->vertical_offset()) + u16(acting->vertical_offset()) + dy;
         } else {
             BLOCK(0x8010E134, 7);
-            // the mover's extent first, then the object's
-            vertical_overlap = u16(mover->height());
-            vertical_overlap = vertical_overlap - u16(mover->vertical_offset());
+            // the acting record's extent first, then the object's
+            vertical_overlap = u16(acting->height());
+            vertical_overlap = vertical_overlap - u16(acting->vertical_offset());
             vertical_overlap = vertical_overlap + u16(object->height());
             vertical_overlap = vertical_overlap - u16(object->vertical_offset()) - dy;
         }
         JOIN(0x8010E150, 12);
-        if (s16(dy) < -(mover->vertical_offset() / 2)) {
+        if (s16(dy) < -(acting->vertical_offset() / 2)) {
             BLOCK(0x8010E180, 5);
             v0 = s16(horizontal_overlap) >= s16(vertical_overlap) ? kind_1 : kind_0;
             goto finish;
@@ -79,18 +79,18 @@ Answer offset_cylinder_test() {
             goto finish;
         }
         BLOCK(0x8010E1A8, 5);
-        if (u16(mover->flag_bits()) & MainStatus::stops_contacts) goto answer_3;
+        if (u16(acting->flag_bits()) & MainStatus::stops_contacts) goto answer_3;
         BLOCK(0x8010E1BC, 5);
         if (scratch_1F800098) goto answer_3;
         BLOCK(0x8010E1D0, 2);
         if (no_placement) goto answer_3;
         BLOCK(0x8010E1D8, 15);
         mark_high_y_placement();
-        mover->y() = u16(object->y()) + (u16(object->height()) - u16(object->vertical_offset()))
-                     + (u16(mover->height()) - u16(mover->vertical_offset()));
-        if (mover->flags_145() == 1) {
+        acting->y() = u16(object->y()) + (u16(object->height()) - u16(object->vertical_offset()))
+                      + (u16(acting->height()) - u16(acting->vertical_offset()));
+        if (acting->flags_145() == 1) {
             BLOCK(0x8010E214, 4);
-            if (mover->half_4A() < 0) mover->half_4A() = 0;
+            if (acting->half_4A() < 0) acting->half_4A() = 0;
         }
     answer_3:
         JOIN(0x8010E224, 1);
@@ -105,31 +105,31 @@ Answer offset_cylinder_test() {
 /// record; without a contact, an object whose bit 3 of +0x62 is set takes the proximity branch.
 Answer meet_offset_cylinder() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<MainActor> mover{s3};
+    constexpr Ref<MainActor> acting{s3};
     constexpr Ref<OffsetObject> object{s4};
     constexpr Ref<Part> position{s1};  // the position record at +0xFC; the part record reaches its x, y, z
     constexpr Int dx{s0}, dz{s2}, answer{v0}, difference{t0}, span{t1};
 
     ROUTINE(0x8010E258, 11) {
         frame.open();
-        mover = a0, object = a1;
-        CALL(run_offset_cylinder_test(mover, object, 1), 0x8010E284, 2);
+        acting = a0, object = a1;
+        CALL(run_offset_cylinder_test(acting, object, 1), 0x8010E284, 2);
         if (answer >= 0) goto touched;
         BLOCK(0x8010E28C, 5);
-        if (u16(mover->flag_bits()) & MainStatus::stops_contacts) goto finish;
+        if (u16(acting->flag_bits()) & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010E2A0, 5);
         if (!(object->proximity_flags() & proximity_bit)) goto finish;
         BLOCK(0x8010E2B4, 19);
         position = object->position_record();
-        dx = s16(u16(mover->x()) - u16(position->x())), dz = s16(u16(mover->z()) - u16(position->z()));
+        dx = s16(u16(acting->x()) - u16(position->x())), dz = s16(u16(acting->z()) - u16(position->z()));
         CALL(measure_distance(dx, dz), 0x8010E300, 6);
-        if (mover->reach() + proximity_reach < u16(answer)) goto out_of_reach;
+        if (acting->reach() + proximity_reach < u16(answer)) goto out_of_reach;
         BLOCK(0x8010E318, 12);
         // the span first, then the difference and the offset
-        span = mover->height() + proximity_height;
-        difference = u16(mover->y());
+        span = acting->height() + proximity_height;
+        difference = u16(acting->y());
         difference = difference - u16(position->y());
-        if (!in_contact_window(difference, u16(mover->vertical_offset()) + proximity_offset, span)) goto out_of_reach;
+        if (!in_contact_window(difference, u16(acting->vertical_offset()) + proximity_offset, span)) goto out_of_reach;
         BLOCK(0x8010E348, 3);
         CALL(measure_direction(dx, dz), 0x8010E354, 3);
         contact_angle = answer;
@@ -139,12 +139,12 @@ Answer meet_offset_cylinder() {
         goto finish;
     call_80022D08:
         BLOCK(0x8010E368, 8);
-        note_contact_direction(mover);
-        CALL(resident_80022D08(mover, object, 1, 0), 0x8010E388, 2);
+        note_contact_direction(acting);
+        CALL(resident_80022D08(acting, object, 1, 0), 0x8010E388, 2);
         goto finish;
     touched:
         BLOCK(0x8010E390, 4);
-        CALL(resident_8001FF7C(mover, object, answer, 1), 0x8010E3A0, 4);
+        CALL(resident_8001FF7C(acting, object, answer, 1), 0x8010E3A0, 4);
         if (object->main_state() != main_state_1) goto finish;
         BLOCK(0x8010E3B0, 4);
         if (object->variant() != variant_81) goto finish;
