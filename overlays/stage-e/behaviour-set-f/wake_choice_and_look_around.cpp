@@ -44,7 +44,7 @@ Answer wake_worker_body() {
         goto glow;
     make_companion:
         BLOCK(0x80120C68, 2);
-        CALL(spawn_ahead_actor(object), 0x80120C70, 4);
+        CALL(companion_spawner(object), 0x80120C70, 4);
         object->sub_state() = object->sub_state() + 1;
         goto glow;
     ring_test:
@@ -74,12 +74,12 @@ Answer wake_worker_body() {
         companion->lifecycle_byte() = Life::ending;
     glow:
         JOIN(0x80120D84, 2);
-        CALL(phase_step(object), 0x80120D8C, 5);
+        CALL(glow_step(object), 0x80120D8C, 5);
         return frame.ret();
     }
 }
 
-Answer choose_next_worker_body() {
+Answer next_state_chooser_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> object{s1};
     constexpr Int difference{s0};
@@ -121,7 +121,7 @@ Answer choose_next_worker_body() {
         object->state() = chosen;
         object->sub_state() = 0;
         object->second_sub_state() = 0;
-        CALL(phase_step(object), 0x80120EEC, 5);
+        CALL(glow_step(object), 0x80120EEC, 5);
         return frame.ret();
     }
 }
@@ -186,7 +186,7 @@ Answer look_around_worker_body() {
         object->second_sub_state() = 0;
     glow:
         JOIN(0x8012108C, 2);
-        CALL(phase_step(object), 0x80121094, 4);
+        CALL(glow_step(object), 0x80121094, 4);
         return frame.ret();
     }
 }
@@ -195,5 +195,5 @@ Answer look_around_worker_body() {
 }  // namespace stage_e::set_f
 
 BODY(stage_e, func_80120C34, stage_e::set_f::wake_worker_body());
-BODY(stage_e, func_80120DA0, stage_e::set_f::choose_next_worker_body());
+BODY(stage_e, func_80120DA0, stage_e::set_f::next_state_chooser_body());
 BODY(stage_e, func_80120F00, stage_e::set_f::look_around_worker_body());
