@@ -112,12 +112,12 @@ Answer collapse_worker_body() {
         } else {
             set_link_value(object, link, value, link_shortest);
         }
-        CALL(glow_step(object), 0x801220C0, 2);
+        CALL(phase_step(object), 0x801220C0, 2);
         goto finish;
 
     wait_for_hold:
         BLOCK(0x801220C8, 2);
-        CALL(glow_step(object), 0x801220D0, 3);
+        CALL(phase_step(object), 0x801220D0, 3);
         if (object->glow_phase() != u8(sub_state_held)) goto finish;
         BLOCK(0x801220DC, 5);
         object->sub_state() = object->sub_state() + 1;
@@ -125,7 +125,7 @@ Answer collapse_worker_body() {
 
     back_to_running:
         BLOCK(0x801220F0, 3);
-        CALL(glow_step(object), 0x801220FC, 6);
+        CALL(phase_step(object), 0x801220FC, 6);
         object->hold_counter() = 0;
         object->kind_active_byte() = u8(one);
         object->lifecycle_byte() = u8(one);
@@ -174,7 +174,7 @@ Answer flight_worker_body() {
         launch(object);
     flight:
         JOIN(0x801221D8, 2);
-        CALL(glow_step(object), 0x801221E0, 10);
+        CALL(phase_step(object), 0x801221E0, 10);
         if (!fall_faster(object)) goto move;
         BLOCK(0x80122208, 2);
         object->flight_vertical_speed() = largest_vertical_speed;

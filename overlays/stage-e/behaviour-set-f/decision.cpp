@@ -100,7 +100,7 @@ Answer decision_worker_body() {
         object->second_sub_state() = 0;
     glow:
         JOIN(0x80121658, 3);
-        CALL(glow_step(object), 0x80121664, 5);
+        CALL(phase_step(object), 0x80121664, 5);
         return frame.ret();
     }
 }

@@ -195,7 +195,7 @@ Answer behaviour() {
         goto wait_glow;
     start_wait:
         BLOCK(0x801225C4, 2);
-        CALL(companion_spawner(object), 0x801225CC, 2);
+        CALL(spawn_ahead_actor(object), 0x801225CC, 2);
         CALL(resident_rand(), 0x801225D4, 10);
         {
             const u8 length = wait_lengths[v0 & 3];
@@ -221,7 +221,7 @@ Answer behaviour() {
         companion->lifecycle_byte() = Life::ending;
     wait_glow:
         JOIN(0x80122638, 2);
-        CALL(glow_step(object), 0x80122640, 2);
+        CALL(phase_step(object), 0x80122640, 2);
         goto follow;
 
         BLOCK(0x80122648, 2);
@@ -346,7 +346,7 @@ Answer behaviour() {
         }
     push_glow:
         JOIN(0x801228F8, 2);
-        CALL(glow_step(object), 0x80122900, 9);
+        CALL(phase_step(object), 0x80122900, 9);
         {
             const u16 g = object->second_record()->half_3A();
             const u16 extent = (25 * s32(g)) >> 10;

@@ -100,8 +100,8 @@ Answer extend_worker_body() {
 
         // Two glow steps a frame for 30 calls, then the glow grows.
         BLOCK(0x80121D48, 2);
-        CALL(glow_step(object), 0x80121D50, 2);
-        CALL(glow_step(object), 0x80121D58, 5);
+        CALL(phase_step(object), 0x80121D50, 2);
+        CALL(phase_step(object), 0x80121D58, 5);
         {
             const u16 left = u16(object->frame_counter() - 1);
             object->frame_counter() = left;
@@ -135,7 +135,7 @@ Answer extend_worker_body() {
         set_link_value(object, link, value, link_value_base);
     raised:
         JOIN(0x80121E08, 2);
-        CALL(glow_step(object), 0x80121E10, 4);
+        CALL(phase_step(object), 0x80121E10, 4);
         if (object->glow_phase() != holding) goto finish;
         BLOCK(0x80121E20, 2);
         if (done == 0) goto finish;
@@ -150,7 +150,7 @@ Answer extend_worker_body() {
 
         // Hold, then the glow shrinks.
         BLOCK(0x80121E3C, 2);
-        CALL(glow_step(object), 0x80121E44, 5);
+        CALL(phase_step(object), 0x80121E44, 5);
         {
             const u16 left = u16(object->frame_counter() - 1);
             object->frame_counter() = left;
@@ -200,7 +200,7 @@ Answer extend_worker_body() {
         set_link_value(object, link, value, link_value_base);
     value_stepped:
         JOIN(0x80121F14, 2);
-        CALL(glow_step(object), 0x80121F1C, 3);
+        CALL(phase_step(object), 0x80121F1C, 3);
         if (object->glow_phase() != idle) goto finish;
         BLOCK(0x80121F28, 2);
         if (done == 0) goto finish;

@@ -54,7 +54,7 @@ Answer patrol_worker_body() {
         CALL(resident_80041AC0(object), 0x80121178, 7);
         object->y() = u16(object->y()) + 8;
         CALL(resident_80041938(object, 0, 0), 0x80121194, 2);
-        CALL(span_clamp(object), 0x8012119C, 2);
+        CALL(range_clamp(object), 0x8012119C, 2);
         if (v0 != 0) goto edge;
         BLOCK(0x801211A4, 13);
         lookahead_arguments(object);
@@ -133,7 +133,7 @@ Answer patrol_worker_body() {
         object->sub_state() = 1;
     glow:
         JOIN(0x801213D4, 3);
-        CALL(glow_step(object), 0x801213E0, 5);
+        CALL(phase_step(object), 0x801213E0, 5);
         return frame.ret();
     }
 }

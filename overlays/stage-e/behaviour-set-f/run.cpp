@@ -65,7 +65,7 @@ Answer run_worker_body() {
         CALL(resident_80041AC0(object), 0x80121778, 7);
         object->y() = u16(object->y()) + 8;
         CALL(resident_80041938(object, 0, 0), 0x80121794, 2);
-        CALL(span_clamp(object), 0x8012179C, 2);
+        CALL(range_clamp(object), 0x8012179C, 2);
         if (v0 != 0) goto edge;
         BLOCK(0x801217A4, 10);
         lookahead_arguments(object);
@@ -186,7 +186,7 @@ Answer run_worker_body() {
         object->second_sub_state() = 0;
     glow:
         JOIN(0x80121B8C, 3);
-        CALL(glow_step(object), 0x80121B98, 5);
+        CALL(phase_step(object), 0x80121B98, 5);
         return frame.ret();
     }
 }

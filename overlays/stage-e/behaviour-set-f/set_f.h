@@ -58,7 +58,7 @@ struct SetFObject : Actor {
     FIELD(s16, glow_extent_86, 0x86)
     FIELD(u8, facing_flag, 0xBE)           // nonzero: it faces against its base heading
     FIELD(u8, no_link, 0xBF)               // nonzero: no link is made or released; also the speed tables' index
-    FIELD(Ptr<Part>, second_record, 0xC0)  // M: handed to resident_80051B04; the glow step writes its +0x38 to +0x3C
+    FIELD(Ptr<Part>, second_record, 0xC0)  // M: handed to resident_80051B04; the phase step writes its +0x38 to +0x3C
 };
 
 /// Glow phases of the glow step.
@@ -70,8 +70,9 @@ enum State : u8 { choosing, waiting, looking_around, patrolling, deciding, runni
 inline constexpr Table<u8> wait_lengths{0x80137230}, next_states{0x8013722C}, patrol_lengths{0x80137234};
 inline constexpr Table<u16> walk_speeds{0x80137238}, run_speeds{0x8013723C};
 
-// The set's routines that its bodies call.
-inline constexpr Routine span_clamp{0x80120804}, glow_step{0x801208B4}, companion_spawner{0x80113CB4};
+// The set's routines that its bodies call. The set's workers call the range clamp the span clamp, and the phase step
+// the glow step.
+inline constexpr Routine range_clamp{0x80120804}, phase_step{0x801208B4}, spawn_ahead_actor{0x80113CB4};
 inline constexpr Routine wake_worker{0x80120C34}, next_state_chooser{0x80120DA0}, look_around_worker{0x80120F00},
     patrol_worker{0x801210A4}, decision_worker{0x801213F4}, run_worker{0x80121678}, extend_worker{0x80121BAC},
     collapse_worker{0x80121F54}, flight_worker{0x8012212C};

@@ -167,7 +167,7 @@ Answer wait_entry() {
         goto glow;
     start:
         BLOCK(0x80122FEC, 2);
-        CALL(companion_spawner(object), 0x80122FF4, 2);
+        CALL(spawn_ahead_actor(object), 0x80122FF4, 2);
         CALL(resident_rand(), 0x80122FFC, 9);
         object->wait_counter() = u16(wait_lengths[v0 & 3] << 6);
         object->sub_state() = object->sub_state() + 1;
@@ -189,7 +189,7 @@ Answer wait_entry() {
         companion->lifecycle_byte() = Life::ending;
     glow:
         JOIN(0x80123060, 2);
-        CALL(glow_step(object), 0x80123068, 4);
+        CALL(phase_step(object), 0x80123068, 4);
         return frame.ret();
     }
 }

@@ -44,7 +44,7 @@ Answer wake_worker_body() {
         goto glow;
     make_companion:
         BLOCK(0x80120C68, 2);
-        CALL(companion_spawner(object), 0x80120C70, 4);
+        CALL(spawn_ahead_actor(object), 0x80120C70, 4);
         object->sub_state() = object->sub_state() + 1;
         goto glow;
     ring_test:
@@ -74,7 +74,7 @@ Answer wake_worker_body() {
         companion->lifecycle_byte() = Life::ending;
     glow:
         JOIN(0x80120D84, 2);
-        CALL(glow_step(object), 0x80120D8C, 5);
+        CALL(phase_step(object), 0x80120D8C, 5);
         return frame.ret();
     }
 }
@@ -121,7 +121,7 @@ Answer next_state_chooser_body() {
         object->state() = chosen;
         object->sub_state() = 0;
         object->second_sub_state() = 0;
-        CALL(glow_step(object), 0x80120EEC, 5);
+        CALL(phase_step(object), 0x80120EEC, 5);
         return frame.ret();
     }
 }
@@ -186,7 +186,7 @@ Answer look_around_worker_body() {
         object->second_sub_state() = 0;
     glow:
         JOIN(0x8012108C, 2);
-        CALL(glow_step(object), 0x80121094, 4);
+        CALL(phase_step(object), 0x80121094, 4);
         return frame.ret();
     }
 }
