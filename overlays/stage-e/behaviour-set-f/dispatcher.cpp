@@ -182,7 +182,7 @@ Answer behaviour() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x80122594, 2);
-        CALL(choose_next_worker(object), 0x8012259C, 2);
+        CALL(next_state_chooser(object), 0x8012259C, 2);
         goto follow;
 
         // The wait: a companion, then a random wait, then looking around.

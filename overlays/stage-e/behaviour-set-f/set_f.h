@@ -35,7 +35,7 @@ struct SetFObject : Actor {
     FIELD(u16, glow_counter, 0x0E)
     FIELD(Ptr<LinkedRecord>, link, 0x10)
     FIELD(u8, hold_counter, 0x2B)           // lifecycle 1: calls left without a behaviour entry
-    FIELD(u8, flight_direction, 0x2B)       // lifecycle 2: in sixteenths of a turn
+    FIELD(u8, flight_direction, 0x2B)       // lifecycle 2: the angle is the value << 4
     FIELD(u16, wait_counter, 0x40)          // of the wait entry, in frames
     FIELD(u16, look_passes, 0x40)           // the look-around passes that remain
     FIELD(u16, patrol_timer, 0x40)          // of the patrol worker
@@ -73,7 +73,7 @@ inline constexpr Table<u16> walk_speeds{0x80137238}, run_speeds{0x8013723C};
 // The set's routines that its bodies call. The set's workers call the range clamp the span clamp, and the phase step
 // the glow step.
 inline constexpr Routine range_clamp{0x80120804}, phase_step{0x801208B4}, spawn_ahead_actor{0x80113CB4};
-inline constexpr Routine wake_worker{0x80120C34}, choose_next_worker{0x80120DA0}, look_around_worker{0x80120F00},
+inline constexpr Routine wake_worker{0x80120C34}, next_state_chooser{0x80120DA0}, look_around_worker{0x80120F00},
     patrol_worker{0x801210A4}, decision_worker{0x801213F4}, run_worker{0x80121678}, extend_worker{0x80121BAC},
     collapse_worker{0x80121F54}, flight_worker{0x8012212C};
 

@@ -79,7 +79,7 @@ Answer wake_worker_body() {
     }
 }
 
-Answer choose_next_worker_body() {
+Answer next_state_chooser_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> object{s1};
     constexpr Int difference{s0};
@@ -195,5 +195,5 @@ Answer look_around_worker_body() {
 }  // namespace stage_e::set_f
 
 BODY(stage_e, func_80120C34, stage_e::set_f::wake_worker_body());
-BODY(stage_e, func_80120DA0, stage_e::set_f::choose_next_worker_body());
+BODY(stage_e, func_80120DA0, stage_e::set_f::next_state_chooser_body());
 BODY(stage_e, func_80120F00, stage_e::set_f::look_around_worker_body());

@@ -3,7 +3,7 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address wake_worker = 0x80120C34, choose_next_worker = 0x80120DA0, look_around_worker = 0x80120F00,
+constexpr Address wake_worker = 0x80120C34, next_state_chooser = 0x80120DA0, look_around_worker = 0x80120F00,
                   patrol_worker = 0x801210A4, decision_worker = 0x801213F4, run_worker = 0x80121678,
                   test_ring = 0x80122EA8;
 constexpr Place frame_tick = mem.u16(0x1F80017C), height = mem.s16(0x1F8001A4);
@@ -87,7 +87,7 @@ TEST(StageESetF, WakesWhenTheReferenceComesNear) {
 
 TEST(StageESetF, ChoosesTheNextState) {
     const Values choosing = reference_at(500, 0) + Values{{mem.u8(0x8013722C), {3, 6}}};
-    play({"stage-e-01", choose_next_worker, {object}, choosing, {resident_rand, 1}},
+    play({"stage-e-01", next_state_chooser, {object}, choosing, {resident_rand, 1}},
          {
              {"by the table", {}, {}, {resident_rand, {phase_step, object}}, only({state, 6})},
              {"runs with the reference within reach",
