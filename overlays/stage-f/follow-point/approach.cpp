@@ -58,7 +58,7 @@ Answer horizontal_approach() {
 
 /// Pulls the point's height an eighth of the way toward `base` plus the vertical offset that the distance L gives,
 /// or snaps it there when it is near.
-Answer approach_height() {
+Answer vertical_approach() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Record800E8008> record{s0};
     constexpr Int base{s1}, elevation{a0}, gap{v1};
@@ -202,7 +202,7 @@ Answer set_angle_by_z() {
 }  // namespace stage_f_follow
 
 BODY(stage_f, func_80112B1C, stage_f_follow::horizontal_approach());
-BODY(stage_f, func_80112CE8, stage_f_follow::approach_height());
+BODY(stage_f, func_80112CE8, stage_f_follow::vertical_approach());
 BODY(stage_f, func_80113550, stage_f_follow::snap_placement());
 BODY(stage_f, func_80113394, stage_f_follow::place_around_main_actor());
 BODY(stage_g, func_801167C4, stage_f_follow::place_around_main_actor());

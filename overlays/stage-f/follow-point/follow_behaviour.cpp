@@ -5,14 +5,14 @@
 namespace stage_f_follow {
 namespace {
 
-/// The first frame's angle: 5120 less scratch_1F8000F2, left unreduced.
+/// The first frame's angle: 5120 less view_yaw, left unreduced.
 constexpr s32 first_angle = 0x1400;
 
 struct FollowTwin {
     s32 angle_at;        // the record's half that keeps the trailing angle
     s32 height_offset;   // what is taken off main_actor's y half
     Routine horizontal;  // horizontal_approach's copy
-    Routine height;      // approach_height's copy
+    Routine height;      // vertical_approach's copy
 };
 
 Answer follow_behaviour(FollowTwin twin) {
@@ -36,7 +36,7 @@ Answer follow_behaviour(FollowTwin twin) {
 
     first_frame:
         BLOCK(0x8011369C, 9);
-        self->cell_at<u16>(twin.angle_at) = first_angle - u16(scratch_1F8000F2);
+        self->cell_at<u16>(twin.angle_at) = first_angle - u16(view_yaw);
         ++self->follow_state_04();
         goto finish;
 

@@ -21,7 +21,7 @@ constexpr int pair_E18_third_argument = 0xE0;
 constexpr u8 first_far_value = 5, far_value_count = 2;
 constexpr u8 progress_871_takes_E18_point = 3;  // progress_800BF871 that takes the second point at 0x80131E18 at set-up
 
-constexpr Routine horizontal_approach{0x80112B1C}, approach_height{0x80112CE8};
+constexpr Routine horizontal_approach{0x80112B1C}, vertical_approach{0x80112CE8};
 
 /// Puts the point at once at the follow radius from the main actor along its heading (the yaw + 0x800); the caller's
 /// block goes on for `tail` more.
@@ -62,7 +62,7 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
         record->follow_state() = 5;
         RUN(0x80112F00, 0x80112F4C, place_along_heading(record, actor, 13));
         record->arrived() |= ArrivalBits::horizontally;
-        CALL(approach_height(record, record->point_38()->y()), 0x80112F80, 3);  // +0x3E, the base height
+        CALL(vertical_approach(record, s16(record->base_height())), 0x80112F80, 3);
         CALL(resident_8006E3B0(record, actor->position()), 0x80112F8C, 2);
         return done();
     not_5_or_6:
@@ -139,7 +139,7 @@ Answer run_follow_controller() {
         CASE(0x80113068, 3) {
             CALL(resident_8006E3F4(record, actor->position()), 0x80113074, 7);
             CALL(horizontal_approach(record, actor, s16(record->yaw() + half_turn)), 0x80113090, 3);
-            CALL(approach_height(record, actor->y()), 0x8011309C, 35);
+            CALL(vertical_approach(record, actor->y()), 0x8011309C, 35);
             record->yaw() = yaw_for_z(actor->z());
             record->elevation() = set_up_elevation;
             record->distance_term() = actor->byte_17A() != 0 ? byte_17A_distance_term : 0;
@@ -157,7 +157,7 @@ Answer run_follow_controller() {
         hold:
             JOIN(0x80113278, 3);
             CALL(resident_8006E3F4(record, actor->position()), 0x80113284, 3);
-            CALL(approach_height(record, actor->y()), 0x80113290, 2);
+            CALL(vertical_approach(record, actor->y()), 0x80113290, 2);
             goto finish;
         }
         CASE(0x80113298, 5) {
@@ -171,7 +171,7 @@ Answer run_follow_controller() {
         JOIN(0x801132BC, 3);
         CALL(resident_8006E3F4(record, actor->position()), 0x801132C8, 7);
         CALL(horizontal_approach(record, actor, s16(record->yaw() + half_turn)), 0x801132E4, 3);
-        CALL(approach_height(record, record->point_38()->y()), 0x801132F0, 28);  // the base height
+        CALL(vertical_approach(record, s16(record->base_height())), 0x801132F0, 28);
         record->yaw() = yaw_for_z(actor->z());
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80113360, 4);

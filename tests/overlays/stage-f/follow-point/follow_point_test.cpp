@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record follow_record{0x800E8008}, main_actor{0x800E7E80}, trailed = record(0);
-constexpr Address horizontal_approach = 0x80112B1C, approach_height = 0x80112CE8, run_follow_controller = 0x80112DEC,
+constexpr Address horizontal_approach = 0x80112B1C, vertical_approach = 0x80112CE8, run_follow_controller = 0x80112DEC,
                   snap_placement = 0x80113550, set_mode_1_distance_and_elevation = 0x80113644,
                   place_around_main_actor = 0x80113394, set_angle_by_z = 0x801134E8;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
@@ -53,7 +53,7 @@ TEST(Approach, HorizontalStepIsASixteenth) {
 
 TEST(Approach, HeightSnapsWithinTen) {
     // Base 100, distance 0 (so no vertical offset): the target is 100.
-    play({"stage-f-01", approach_height, {follow_record, 100}, {{fine_y, 0x006E8000}}},
+    play({"stage-f-01", vertical_approach, {follow_record, 100}, {{fine_y, 0x006E8000}}},
          {
              {"ten above", {}, {}, {math::sin}, only({{point_y, 100}, {arrived, 2}, {follow_record.s16(0xE), 100}})},
              {.name = "eleven above",
@@ -170,7 +170,7 @@ TEST(Controller, SetUpPlacesThePointByScratch1F800236) {
                {math::cos, 0x160},
                math::cos,
                math::sin,
-               {approach_height, follow_record, 0},
+               {vertical_approach, follow_record, 0},
                {resident_8006E3B0, follow_record, main_actor + 0x2C}},
               {{follow_state, 5},
                {arrived, 1},
@@ -209,26 +209,30 @@ TEST(Controller, FollowingModes) {
               {},
               {{resident_8006E3F4, follow_record, main_actor + 0x2C},
                {horizontal_approach, follow_record, main_actor, 0x810},
-               {approach_height, follow_record, 300}},
+               {vertical_approach, follow_record, 300}},
               {{yaw, 0x706}, {elevation, 0x178}, {distance_term, 0x360}, {follow_state, 1}}},
              {"the hold while the gate byte is set",
               {{follow_state, 3}, {object_gate_byte, 1}},
               {},
-              {resident_8006E3F4, {approach_height, follow_record, 300}},
+              {resident_8006E3F4, {vertical_approach, follow_record, 300}},
               {{follow_state, 3}}},
-             {"and once it is clear", {follow_state, 3}, {}, {resident_8006E3F4, approach_height}, {{follow_state, 1}}},
+             {"and once it is clear",
+              {follow_state, 3},
+              {},
+              {resident_8006E3F4, vertical_approach},
+              {{follow_state, 1}}},
              {"far set-up runs on into the base-height mode",
               {{follow_state, 4}, {object_gate_byte, 1}},
               {},
               {{resident_8006CBA8, main_actor + 0x2C},
                resident_8006E3F4,
                horizontal_approach,
-               {approach_height, follow_record, 77}},
+               {vertical_approach, follow_record, 77}},
               {{follow_state, 5}, {distance_term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
              {"which ends when the gate byte is clear",
               {follow_state, 5},
               {},
-              {resident_8006E3F4, horizontal_approach, approach_height},
+              {resident_8006E3F4, horizontal_approach, vertical_approach},
               {{follow_state, 1}}},
          });
 }
