@@ -39,7 +39,7 @@ constexpr s16 band_7152_z = 10465, band_7576_z = 10720, band_11032_z = 10619;
 constexpr int pace_call = 23, pace_call_second = 10, step_call = 0, bit_3_clear_second = 5, bit_3_set_second = -3;
 constexpr u32 pace_call_mask = 0x1F, step_pace = 7, step_bit_3 = 8;
 
-/// The angle from the parent at which the object stands: behind the parent on the line of the object's heading.
+/// The angle of the side placement, which sets the object beside the parent: the parent's heading plus a quarter turn.
 s32 beside_angle(Ptr<ActorSetActor> parent) { return s16(parent->heading()) + beside; }
 /// The distance between the two: both spacing terms and a gap.
 s32 spacing(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
