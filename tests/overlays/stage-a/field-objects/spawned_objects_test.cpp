@@ -136,7 +136,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
         {"stage-a",
          0x8012D610,
          {self},
-         {{main_state, 1}, {motion, {64, 128, -192}}, {mem.u32(0x800ECF80), 12}},
+         {{main_state, 1}, {halves_48_to_4C, {64, 128, -192}}, {mem.u32(0x800ECF80), 12}},
          {resident_8007778C, 1}},
         {
             {"set up",

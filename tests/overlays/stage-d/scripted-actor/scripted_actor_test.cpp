@@ -10,16 +10,16 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844
                   resident_8006E1C0 = 0x8006E1C0, resident_80042310 = 0x80042310, resident_8006E1E4 = 0x8006E1E4,
                   resident_80051614 = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4, select_phase = 0x80116E3C,
                   run_steps = 0x80116F64;
-constexpr Place phase = self.u8(0x5E), sub_state = self.u8(6), byte_29 = self.u8(0x29), call_count = self.s16(0x40),
+constexpr Place phase_5E = self.u8(0x5E), sub_state = self.u8(6), byte_29 = self.u8(0x29), call_count = self.s16(0x40),
                 speed = self.s16(0x4A), variant_1_sequence = mem.u8(0x800BF9E5), script_progress = mem.u8(0x800BF9E0);
 
 TEST(ScriptedActorPhases, SelectorRunsThePhase) {
-    const Values phase_2 = {{phase, 2}, {main_record.u8(0x145), 1}};
+    const Values phase_2 = {{phase_5E, 2}, {main_record.u8(0x145), 1}};
     const Place triple = mem.s16(0x1F8000C0);
     play({"stage-d-01", 0x80116E3C, {self}, {}},
          {{"arc", {}, {}, {{arc, self}}, only()},
-          {"drop", {phase, 1}, {}, {{drop, self}}, only()},
-          {"none", {phase, 3}, {}, {}, only()},
+          {"drop", {phase_5E, 1}, {}, {{drop, self}}, only()},
+          {"none", {phase_5E, 3}, {}, {}, only()},
           {"phase 2 with the main actor's +0x145 set",
            phase_2,
            {},
@@ -128,7 +128,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
            only({{call_count, 0},
                  {speed, 8192},
                  {self.s32(0x30), 8192 << 8},
-                 {phase, 1},
+                 {phase_5E, 1},
                  {sub_state, 0},
                  {mem.u8(0x800BF841), 0},
                  {mem.u8(0x800BF809), 0}})}});
@@ -188,7 +188,7 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
            {phased, {variant_1_sequence, 4}},
            {},
            {{resident_80051B70}},
-           {{phase, 1}, {self.u8(4), 1}}},
+           {{phase_5E, 1}, {self.u8(4), 1}}},
           {"variant 1 while resident_80051B70 answers nonzero",
            phased,
            {resident_80051B70, 1},
@@ -196,13 +196,13 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
            only({self.u8(4), 1})},
           {"no variant", {self.u8(3), 2}, {}, {}, only({self.u8(4), 1})},
           {"runs the script", {self.u8(4), 1}, {}, {{run_steps, self}}, only()},
-          {"no script in phase 1", {{self.u8(4), 1}, {phase, 1}}, {}, {}, only()},
+          {"no script in phase 1", {{self.u8(4), 1}, {phase_5E, 1}}, {}, {}, only()},
           {"runs the phase", {{self.u8(4), 1}, {self.u8(3), 1}}, {}, {{select_phase, self}}, only()},
           {"hands over",
            {{self.u8(4), 2}, {self.u8(3), 1}, {self.u8(6), 4}},
            {},
            {{resident_80040C00, 6}, {resident_80040B48, 7}, {resident_8004D4C4, 41, 1}, {resident_8004B0D8, self}},
-           only({{phase, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {variant_1_sequence, 6}})},
+           only({{phase_5E, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {variant_1_sequence, 6}})},
           {"not yet", {{self.u8(4), 2}, {self.u8(3), 1}}, {resident_80040C00, -1}, {{resident_80040C00}}, only()},
           {"+0x05 set", {{self.u8(4), 2}, {self.u8(3), 1}, {self.u8(5), 1}}, {}, {}, only()},
           {"variant 0 waits", {self.u8(4), 2}, {}, {}, only()},
@@ -213,7 +213,7 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
            {},
            {},
            {{resident_80040C00, 6}, {resident_80040B48, 7}, {resident_8004D4C4, 41, 1}, {resident_8004B0D8, self}},
-           only({{phase, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {variant_1_sequence, 6}})},
+           only({{phase_5E, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {variant_1_sequence, 6}})},
           {"not yet", {}, {resident_80040C00, -5}, {{resident_80040C00}}, only()},
           {"+0x05 set", {self.u8(5), 3}, {}, {}, only()}});
 }

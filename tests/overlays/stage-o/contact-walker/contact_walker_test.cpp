@@ -6,7 +6,7 @@ namespace {
 constexpr Record subject = record(0), listed = record(1), other = record(2), link = record(3), list = record(9);
 constexpr Address resident_8001F650 = 0x8001F650, meet_tilted_slab = 0x80109E04, meet_upright_cylinder = 0x80109AA0,
                   resident_8002311C = 0x8002311C, meet_at_placement = 0x801097BC;
-constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type = listed.u8(2);
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type_02 = listed.u8(2);
 const auto walked = only({{cursor, 0}, {v1, 0x1F800000}});
 
 TEST(StageOContactWalker, TypeBytesPickTheContact) {
@@ -24,25 +24,25 @@ TEST(StageOContactWalker, TypeBytesPickTheContact) {
               only({v1, 0x1F800000}),
               0,
               {{cursor, 0}}},
-             {"type 1", {type, 1}, {}, {{resident_8001F650, subject, listed, link}}, only({cursor, 0}), 0},
-             {"type 8", {type, 8}, {}, {{meet_tilted_slab, subject, listed, link}}, only({cursor, 0})},
-             {"type 17", {type, 17}, {}, {{meet_upright_cylinder, subject, listed, link}}, only({cursor, 0})},
-             {"type 71", {type, 71}, {}, {{meet_at_placement, subject, listed, link}}, only({cursor, 0})},
+             {"type 1", {type_02, 1}, {}, {{resident_8001F650, subject, listed, link}}, only({cursor, 0}), 0},
+             {"type 8", {type_02, 8}, {}, {{meet_tilted_slab, subject, listed, link}}, only({cursor, 0})},
+             {"type 17", {type_02, 17}, {}, {{meet_upright_cylinder, subject, listed, link}}, only({cursor, 0})},
+             {"type 71", {type_02, 71}, {}, {{meet_at_placement, subject, listed, link}}, only({cursor, 0})},
              {"type 18 keeps the caller's a2",
-              {{type, 18}, {a2, 0x1234}},
+              {{type_02, 18}, {a2, 0x1234}},
               {},
               {{resident_8002311C, subject, listed, 0x1234}},
               only({cursor, 0})},
-             {"other types call nothing and leave v1 the scratchpad page", {type, 0}, {}, {}, walked},
-             {"type 7", {type, 7}, {}, {}, walked},
-             {"type 9", {type, 9}, {}, {}, walked},
-             {"type 16", {type, 16}, {}, {}, walked},
-             {"type 19", {type, 19}, {}, {}, walked},
-             {"type 70", {type, 70}, {}, {}, walked},
-             {"type 72", {type, 72}, {}, {}, walked},
-             {"type 255", {type, 255}, {}, {}, walked},
+             {"other types call nothing and leave v1 the scratchpad page", {type_02, 0}, {}, {}, walked},
+             {"type 7", {type_02, 7}, {}, {}, walked},
+             {"type 9", {type_02, 9}, {}, {}, walked},
+             {"type 16", {type_02, 16}, {}, {}, walked},
+             {"type 19", {type_02, 19}, {}, {}, walked},
+             {"type 70", {type_02, 70}, {}, {}, walked},
+             {"type 72", {type_02, 72}, {}, {}, walked},
+             {"type 255", {type_02, 255}, {}, {}, walked},
              {"only bit 0 makes a record active",
-              {{type, 8}, {listed.u8(0), 0xFE}},
+              {{type_02, 8}, {listed.u8(0), 0xFE}},
               {},
               {},
               only({{cursor, 0}, {v1, 0x1F800000}}),
@@ -56,7 +56,7 @@ TEST(StageOContactWalker, TheCursorByteAloneBoundsTheWalk) {
                        {list.u32(0), {listed, other, listed}},
                        {listed.u8(0), 1},
                        {listed.u32(0xC0), link},
-                       {type, 8},
+                       {type_02, 8},
                        {other.u8(2), 8}};
     play({"stage-o-02", 0x8010BE10, {subject}, lists},
          {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record subject = record(0), held = record(1);
 constexpr Address run_second_machine = 0x8010C268, run_first_machine = 0x8010C7EC;
-constexpr Place type = held.u8(2);
+constexpr Place type_02 = held.u8(2);
 
 TEST(HeldRecordStep, TheHeldTypeChoosesTheStep) {
     play({"stage-o-04",
@@ -14,10 +14,10 @@ TEST(HeldRecordStep, TheHeldTypeChoosesTheStep) {
           {subject.u32(0x158), held},
           {{run_second_machine, 7}, {run_first_machine, 9}}},
          {
-             {"type 71", {type, 71}, {}, {{{run_second_machine, subject, held, 5}}}, only(), 7},
-             {"type 1", {type, 1}, {}, {{{run_first_machine, subject, held, 5}}}, only(), 9},
-             {"type 8", {type, 8}, {}, {}, only(), 1},
-             {"type 0", {type, 0}, {}, {}, only(), 1},
+             {"type 71", {type_02, 71}, {}, {{{run_second_machine, subject, held, 5}}}, only(), 7},
+             {"type 1", {type_02, 1}, {}, {{{run_first_machine, subject, held, 5}}}, only(), 9},
+             {"type 8", {type_02, 8}, {}, {}, only(), 1},
+             {"type 0", {type_02, 0}, {}, {}, only(), 1},
              // The held word is not tested: 0 reads the type at guest address 2.
              {"a held word of 0",
               {{subject.u32(0x158), 0}, {mem.u8(2), 71}},
