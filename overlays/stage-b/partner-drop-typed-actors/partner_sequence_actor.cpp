@@ -28,7 +28,7 @@ Answer sequence_worker() {
     constexpr Ref<PartnerSequenceActor> self{s1};
     constexpr Ref<PathActor> partner{s2};
     constexpr Ref<MainActor> main_record{s3};
-    constexpr Int sub_state{s0}, angle{v0}, angle_answer{v0}, report{v0}, partner_x{a1};
+    constexpr Int sub_state{s0}, angle{v0}, answer_80041438{v0}, report{v0}, partner_x{a1};
 
     ROUTINE(0x80118858, 15) {
         frame.open();
@@ -54,7 +54,7 @@ Answer sequence_worker() {
         WHEN(handing_angle) {
             BLOCK(0x80118904, 4);
             CALL(resident_80041438(main_record, self->partner_angle(), value_256), 0x80118914, 2);
-            if (angle_answer) {
+            if (answer_80041438) {
                 BLOCK(0x8011891C, 4);
                 ++self->state();
             }

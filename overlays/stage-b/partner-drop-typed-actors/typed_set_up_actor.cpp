@@ -13,7 +13,7 @@ using namespace stage_b_assets;
 /// negative.
 struct FinishCalls {
     Routine tested;
-    s32 tested_id, id_8004D4C4;
+    s32 tested_a0, a0_8004D4C4;
 };
 
 constexpr FinishCalls block_1_finish{resident_80040B48, 97, 82}, block_2_finish{resident_80040B48, 133, 148},
@@ -25,7 +25,7 @@ enum MainState { set_up_state, step_state, finish_state, resident_step_state };
 enum Argument_8004B354 : s32 { argument_0, argument_1 };
 
 constexpr int type_count = 5, spawned_types = 4, block_4_type = 4, block_4_first_type = 38;
-constexpr int block_1_id = 55, block_1_flags_0B = 15, block_2_index = 10, block_3_index = 11;
+constexpr int block_1_a2 = 55, block_1_flags_0B = 15, block_2_a2 = 10, block_3_a2 = 11;
 constexpr int half_7A_value = 7168;
 constexpr int value_32 = 32, value_64 = 64, value_128 = 128, block_2_zone = 7;
 constexpr int block_2_finish_bit = 0x10;  // in progress_800BF939
@@ -75,10 +75,10 @@ void count_type() { type_counters += 1u << (2 * self->type() & 31); }
 /// Says whether the tested call answered not negative.
 Answer finish_calls(FinishCalls calls) {
     SECTION(0) {
-        CALL(calls.tested(calls.tested_id), 0x00, 2);
+        CALL(calls.tested(calls.tested_a0), 0x00, 2);
         if (first_answer < 0) return done(false);
         BLOCK(0x08, 2);
-        CALL(resident_8004D4C4(calls.id_8004D4C4, 1), 0x10, 2);
+        CALL(resident_8004D4C4(calls.a0_8004D4C4, 1), 0x10, 2);
         return done(true);
     }
 }
@@ -86,10 +86,10 @@ Answer finish_calls(FinishCalls calls) {
 /// The same with the blocks that two of the separate steps have.
 Answer finish_calls_in_step(FinishCalls calls) {
     SECTION(0) {
-        CALL(calls.tested(calls.tested_id), 0x00, 2);
+        CALL(calls.tested(calls.tested_a0), 0x00, 2);
         if (first_answer < 0) return done(false);
         BLOCK(0x08, 3);
-        CALL(resident_8004D4C4(calls.id_8004D4C4, 1), 0x14, 2);
+        CALL(resident_8004D4C4(calls.a0_8004D4C4, 1), 0x14, 2);
         return done(true);
     }
 }
@@ -109,20 +109,20 @@ Answer set_up() {
         BLOCK(0x80118AF4, 8);
         JUMP_OUT(set_up_table[type])
         CASE(0x80118B14, 4) {
-            CALL(resident_80051B70(self, set_up_argument, block_1_id), 0x80118B24, 2);
+            CALL(resident_80051B70(self, set_up_argument, block_1_a2), 0x80118B24, 2);
             if (set_up_answer) return done();
             BLOCK(0x80118B2C, 12);
             activate_block_1();
             half_86 = value_64;
             argument_8004B354 = argument_1;
-            goto store_extents;
+            goto store_halves_80_to_86;
         }
         CASE(0x80118B5C, 18) {
-            CALL(set_factors_and_start_entry(block_2_index), 0x80118BA4, 12);
+            CALL(set_factors_and_start_entry(block_2_a2), 0x80118BA4, 12);
             activate_block_2();
             half_86 = value_128;
             argument_8004B354 = argument_0;
-        store_extents:
+        store_halves_80_to_86:
             self->half_80() = value_32;
             self->half_82() = 2 * value_32;
             self->half_84() = half_86 / 2;
@@ -131,7 +131,7 @@ Answer set_up() {
             CALL(resident_8004B354(self, argument_8004B354), 0x80118BDC, 2);
         }
         CASE(0x80118BE4, 18) {
-            CALL(set_factors_and_start_entry(block_3_index), 0x80118C2C, 9);
+            CALL(set_factors_and_start_entry(block_3_a2), 0x80118C2C, 9);
             activate_block_3();
         }
         CASE(0x80118C50, 4) {
@@ -253,7 +253,7 @@ Answer set_up_block_1() {
     ROUTINE(0x80118E50, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, block_1_id), 0x80118E6C, 2);
+        CALL(resident_80051B70(self, set_up_argument, block_1_a2), 0x80118E6C, 2);
         if (!set_up_answer) {
             BLOCK(0x80118E74, 13);
             activate_block_1();
@@ -281,7 +281,7 @@ Answer set_up_block_2() {
     ROUTINE(0x80118F04, 21) {
         frame.open();
         self = a0;
-        CALL(set_factors_and_start_entry(block_2_index), 0x80118F58, 14);
+        CALL(set_factors_and_start_entry(block_2_a2), 0x80118F58, 14);
         activate_block_2();
         set_halves_80_to_86(value_128);
         CALL(resident_8004B354(self, argument_0), 0x80118F90, 4);
@@ -308,7 +308,7 @@ Answer model_set_up_step() {
     ROUTINE(0x80119080, 21) {
         frame.open();
         self = a0;
-        CALL(set_factors_and_start_entry(block_3_index), 0x801190D4, 12);
+        CALL(set_factors_and_start_entry(block_3_a2), 0x801190D4, 12);
         activate_block_3();
         v0 = value_64;  // as its last store leaves it
         return frame.ret();
@@ -324,7 +324,7 @@ Answer counter_step() {
             CALL(resident_8004B0D8(self), 0x80119134, 9);
             count_type();
         } else {
-            a0 = block_3_finish.id_8004D4C4;  // readied for the second call before the answer is tested
+            a0 = block_3_finish.a0_8004D4C4;  // readied for the second call before the answer is tested
         }
         JOIN(0x80119158, 6);
         self->main_state() = resident_step_state;

@@ -1,5 +1,4 @@
-// The record of the event actors that this area places at fixed positions, which the fixed-placement actor, the
-// scripted event actor and the progress-variant actors share, and the values that their set-ups give it.
+// The record of the event actors that stand at fixed positions, and the values that their set-ups give it.
 #pragma once
 
 #include "overlays/stage-b/placed-actors/placed_actor.h"

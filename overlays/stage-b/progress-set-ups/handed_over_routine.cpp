@@ -4,8 +4,8 @@
 
 namespace {
 
-/// What the routine passes on to resident_80045258 with the mode record's +0x6E: 15 for most copies, 8 for the one
-/// that stage A's overlay entry hands over.
+/// What the routine passes on to resident_80045258 with the mode record's +0x6E: 15 for most copies, 8 for stage A's
+/// copy whose address func_80114B90 hands over.
 enum PassedOn { value_8 = 8, value_15 = 15 };
 
 /// Passes the mode record's +0x6E on with `value` and sets the scratchpad byte 0x1F80019B.

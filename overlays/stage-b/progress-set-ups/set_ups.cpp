@@ -61,7 +61,7 @@ Answer set_up_by_step_80111A74() {
             scratch_1F80019C = value_19C;
         }
         WHEN(step_1, step_2) {
-            // Each way reads +0x140 at its own place among the start state's stores.
+            // Each way reads +0x140 at its own place among the stores of state 36.
             if (step == step_1) {
                 BLOCK(0x80111B3C, 14);
                 handed_a1 = a1_step_1;

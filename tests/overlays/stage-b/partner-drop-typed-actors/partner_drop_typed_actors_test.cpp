@@ -102,12 +102,12 @@ TEST(TypedSetUpActor, SetsUp) {
                                  {self.u16(0x5A), 0},     {self.u8(0x47), 0},
                                  {self.u16(0x5C), 0},     {self.u8(0x0D), 0},
                                  {self.u32(0x3C), 0x1234}};
-    const Values active = {self.u8(0), 1}, low = {self.u16(0x80), {32, 64, 32, 64}};
+    const Values active = {self.u8(0), 1}, halves_80_to_86 = {self.u16(0x80), {32, 64, 32, 64}};
     play_both(0, 0x80118B14, 0x80118E50,
               {
                   {.name = "block 1",
                    .calls = {{resident_80051B70, self, 12, 55}, {resident_8004B354, self, 1}},
-                   .stores = {{self.u8(0x0B), 15}, active, {self.u8(0x0D), 0}, low}},
+                   .stores = {{self.u8(0x0B), 15}, active, {self.u8(0x0D), 0}, halves_80_to_86}},
                   {.name = "resident_80051B70 answers nonzero",
                    .answers = {resident_80051B70, 1},
                    .calls = {resident_80051B70},
@@ -122,7 +122,7 @@ TEST(TypedSetUpActor, SetsUp) {
     play_both(0, 0x80118BE4, 0x80119080,
               {{.name = "block 3",
                 .calls = {{resident_80077B38, self, 0x80144360, 11}},
-                .stores = {entry_values, active, low}}});
+                .stores = {entry_values, active, halves_80_to_86}}});
     play({"stage-b-01", typed_actor_behaviour, {self}},
          {
              {.name = "block 4",
@@ -154,7 +154,9 @@ TEST(TypedSetUpActor, Steps) {
 TEST(TypedSetUpActor, Finishes) {
     constexpr Address resident_80040B48 = 0x80040B48, resident_80040C00 = 0x80040C00;
     constexpr Place progress_800BF939 = mem.u8(0x800BF939), type_counters = mem.u8(0x800BF9EC);
-    const auto calls_after_test = [](int id) { return Calls{{0x8004D4C4, id, 1}, {0x8004B0D8, self}}; };
+    const auto calls_after_test = [](int a0_8004D4C4) {
+        return Calls{{0x8004D4C4, a0_8004D4C4, 1}, {0x8004B0D8, self}};
+    };
     const auto negative = [](Address tested) {
         return Row{"a negative answer", {}, {tested, -1}, {tested}, only({main_state, 3})};
     };

@@ -301,7 +301,7 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
 }
 
 TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
-    const Values scripted = {{event_step, 2}, {status, 255}};
+    const Values sequence_over = {{event_step, 2}, {status, 255}};
     play({"stage-b-01", 0x801308E8, {self}, {{vertical_speed, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
          {
              {"falls", {}, {}, {{resident_80041938, self, 0, 128}}, only({{vertical_speed, 512}, {y, 2}})},
@@ -329,20 +329,20 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
               {{resident_80040D68, self, 0x80141D18}},
               only({{status, 2}, {event_step, {2, 0}}})},
              {"first closing sequence",
-              scripted,
+              sequence_over,
               {},
               {resident_80041098, {resident_80040D68, self, 0x80141CB0}},
               only({{event_variant, 11}, {status, 2}, {sub_step, 1}})},
              {"second closing sequence",
-              {scripted, {sub_step, 1}},
+              {sequence_over, {sub_step, 1}},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80141D30}},
               {sub_step, 2}},
              {"second closing sequence, bit 0x10 of 0x800BFE56 set",
-              {scripted, {sub_step, 1}, bit_0x10_set},
+              {sequence_over, {sub_step, 1}, bit_0x10_set},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80141D48}}},
-             {"closing end", {scripted, {sub_step, 2}}, {}, {resident_80041098}, only({lifecycle, 3})},
+             {"closing end", {sequence_over, {sub_step, 2}}, {}, {resident_80041098}, only({lifecycle, 3})},
          });
 }
 
