@@ -21,24 +21,24 @@ struct PartedObject : Actor {
     FIELD(s16, half_78, 0x78)  // nonzero: the slope handler reports the contact and pushes nothing
 };
 
-/// The type of the acting record that these handlers treat apart.
+/// The type of object A that the part handlers treat apart.
 inline constexpr u8 reacting_type = 3;
 
-/// The a3 flag of the part tests: whether the acting record is of the reacting type.
-inline u32 reacting_flag(Ptr<Actor> acting) { return acting->type_02() == reacting_type ? 1 : 0; }
+/// The a3 flag of the part tests: whether object A is of the reacting type.
+inline u32 reacting_flag(Ptr<Actor> object_a) { return object_a->type_02() == reacting_type ? 1 : 0; }
 
-/// The reaction state of a record of the reacting type after a contact: its direction byte takes contact_angle, 256
+/// The reaction state of an object A of the reacting type after a contact: its direction byte takes contact_angle, 256
 /// units a turn.
-inline void start_reaction(Ptr<Actor> acting, u8 reacting) {
-    acting->kind_active_byte() = reacting;
+inline void start_reaction(Ptr<Actor> object_a, u8 reacting) {
+    object_a->kind_active_byte() = reacting;
     const s32 angle = contact_angle;
-    acting->main_state() = 2;
-    acting->state() = 0;
-    acting->sub_state() = 0;
-    acting->direction_byte() = angle >> 4;
+    object_a->main_state() = 2;
+    object_a->state() = 0;
+    object_a->sub_state() = 0;
+    object_a->direction_byte() = angle >> 4;
 }
 
-// The resident tests of an acting record against a part record of an object: nonzero is a contact.
+// The resident tests of a record against a part record of an object: nonzero is a contact.
 inline Call test_part_80023D48(Ptr<Actor> acting, Ptr<Actor> object, Ptr<Part> part, u32 reacting) {
     return resident_80023D48(acting, object, part, reacting);
 }

@@ -7,7 +7,7 @@
 namespace stage_d::eight_type_actor {
 namespace {
 
-constexpr Table<u32> set_up_bodies{0x80109DAC}, working_bodies{0x80109DCC};
+constexpr Table<u32> set_up_table{0x80109DAC}, working_table{0x80109DCC};
 constexpr u32 type_count = 8;
 /// An address in the high-RAM overlay region that no module holds; the host runs whatever is there.
 constexpr Routine routine_8018C574{0x8018C574};
@@ -46,7 +46,7 @@ Answer eight_type_behaviour() {
         self->life_cycle() = LifeCycle::working;
         if (word(type) >= type_count) goto back;
         BLOCK(0x8012DA70, 8);
-        JUMP_OUT(set_up_bodies[type])
+        JUMP_OUT(set_up_table[type])
         CASE(0x8012DA90, 10) {
             store_set_up_fields(self);
             goto back;
@@ -81,7 +81,7 @@ Answer eight_type_behaviour() {
         type = self->type();
         if (word(type) >= type_count) goto back;
         BLOCK(0x8012DB40, 8);
-        JUMP(working_bodies[type])
+        JUMP(working_table[type])
         CASE(0x8012DB60, 3) {  // on the main actor, once its gate opens; it closes itself on a later value
             attach_sub_state = self->attach_sub_state();
             if (attach_sub_state == AttachSubState::starting) goto start_on_main_actor;

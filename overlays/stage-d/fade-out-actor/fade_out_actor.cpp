@@ -19,8 +19,8 @@ struct FadeOutActor : Actor {
 
 enum MoveSubState : u8 { moving = 0, counting_down = 1 };
 
-constexpr Table<u32> behaviours{0x80109D94};
-constexpr u32 table_words = 6;  // of the jump table; the body holds five behaviours
+constexpr Table<u32> jump_table{0x80109D94};
+constexpr u32 table_words = 6;  // the body holds five behaviours
 constexpr s32 set_up_a1 = 12, set_up_a2_base = 72;
 constexpr u8 gate_value = 22;
 constexpr s16 gate_z = 10800;
@@ -119,7 +119,7 @@ Answer behaviour() {
         variant = self->variant();
         if (u32(variant) >= table_words) goto back;
         BLOCK(0x8012D610, 7);
-        JUMP(behaviours[variant])
+        JUMP(jump_table[variant])
         CASE(0x8012D62C, 4) {  // sequenced behaviour A: +1 once the scratchpad byte is 23 or more
             step = self->sequence_step();
             if (step == 0) goto a_step_0;

@@ -19,7 +19,7 @@ enum SwingSubState : u8 { swing_set_up = 0, full_swing = 1, half_swing = 2 };
 
 constexpr Table<s16> set_up_id_by_variant{0x8014A260};
 constexpr Table<u16> half_54_by_variant{0x8014A268};
-constexpr Table<u32> schedule_steps{0x80109D7C};
+constexpr Table<u32> schedule_jump_table{0x80109D7C};
 constexpr u32 schedule_length = 6;
 constexpr s32 set_up_argument = 12;
 
@@ -108,7 +108,7 @@ Answer swing_rate_schedule_body() {
         step = self->schedule_step();
         if (u32(step) >= schedule_length) goto swing_by_variant;
         BLOCK(0x8012D298, 7);
-        JUMP(schedule_steps[step])
+        JUMP(schedule_jump_table[step])
         CASE(0x8012D2B4, 5) {
             if (progress_800BF8B8 != progress_255) goto progress_test;
             BLOCK(0x8012D2C8, 5);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place variant = self.u8(3), main_state = self.u8(4), schedule_step = self.u8(5), swing_sub_state = self.u8(6),
+constexpr Place variant = self.u8(3), lifecycle = self.u8(4), schedule_step = self.u8(5), swing_sub_state = self.u8(6),
                 phase = self.u16(0x4A), rate = self.s16(0x50), half_54 = self.u16(0x54), heading = self.u16(0x56),
                 centre = self.u16(0x5A);
 constexpr Address resident_cos = 0x80083F50, resident_rand = 0x8009A450, resident_80051B70 = 0x80051B70,
@@ -16,7 +16,7 @@ constexpr Place progress_800BF9E0 = mem.u8(0x800BF9E0), progress_800BF8B8 = mem.
 TEST(HeadingSwing, StartsAndSwingsByVariant) {
     struct Kind {
         Address entry;
-        u16 centre, full, half;  // the heading from a centre of 0 at a cosine of +4096, in each sub-main_state
+        u16 centre, full, half;  // the heading from a centre of 0 at a cosine of +4096, in each sub-state
         u16 negative;            // and at a cosine of -1001 in the full swing: the shifted offset rounds down
     };
     for (const Kind kind :
@@ -114,10 +114,10 @@ TEST(HeadingSwing, BehaviourSetsUpThenRuns) {
               {},
               {{resident_80051B70, 0}},
               {{resident_80051B70, self, 12, 77}},
-              only({{main_state, 1}, {half_54, 0x1234}})},
+              only({{lifecycle, 1}, {half_54, 0x1234}})},
              {.name = "the set-up stores its state before the table value",
               .answers = {{resident_80051B70, 0}},
-              .stores = {{main_state, 1}, {half_54, 0x1234}}},
+              .stores = {{lifecycle, 1}, {half_54, 0x1234}}},
              {"a set-up id below zero goes sign-extended",
               {mem.s16(0x8014A264), -5},
               {{resident_80051B70, 1}},
@@ -129,18 +129,18 @@ TEST(HeadingSwing, BehaviourSetsUpThenRuns) {
               {{resident_80051B70, self, 12, 77}},
               only()},
              {"resident_8007778C answering",
-              {main_state, 1},
+              {lifecycle, 1},
               {{resident_8007778C, 1}},
               {{resident_8007778C, self}, {swing_rate_schedule, self}, {resident_800517F8, self}},
               only()},
              {"resident_8007778C answers 0",
-              {main_state, 1},
+              {lifecycle, 1},
               {{resident_8007778C, 0}},
               {{resident_8007778C, self}},
               only()},
-             {"state 2", {main_state, 2}, {}, {}, only()},
-             {"final", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"state 4", {main_state, 4}, {}, {}, only()},
+             {"state 2", {lifecycle, 2}, {}, {}, only()},
+             {"final", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 4", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
