@@ -9,7 +9,7 @@ namespace {
 
 constexpr Table<u32> class_jump_table{0x801094D8};
 constexpr int last_classed_kind = 10;
-constexpr u8 classed_variant = 0x82;
+constexpr u8 class_test_marker = 0x82;  // in +3: the record takes the class test
 constexpr u8 class_test_limit = 7;
 constexpr u8 class_test_bit = 0x08;   // in +0x46: the class test needs it set
 constexpr s32 class_bit_0x08 = 0x08;  // ORed into the class of a record whose +0x5E is nonzero
@@ -22,7 +22,7 @@ constexpr Ref<ChainRecord> chain{s0};
 constexpr Ref<Actor> record_x{s1};  // the record X that the scan runs for
 constexpr Int answer{v0}, kind{v1}, cls{a0};
 
-bool is_classed(Ptr<ChainRecord> record) { return record->byte_03() == classed_variant; }
+bool is_classed(Ptr<ChainRecord> record) { return record->byte_03() == class_test_marker; }
 
 Answer scan_chain() {
     constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};

@@ -23,10 +23,10 @@ constexpr s16 lowest_rule_y = -0x987;
 constexpr u16 y_rule_value = 0x8700;
 constexpr u16 y_rule_stop_bit = 0x02;
 
-constexpr u8 selects_meet_at_placement = 2;               // of the entry's +0x47
-constexpr u16 category_9_gate_bits = 0x8200;              // of the main actor's +0x17E: either keeps category 9 out
-constexpr int value_164_0C = 0x0C;                        // of byte +0x164: the result is passed on with a3 = 4
-constexpr int first_a3_2_variant = 3, a3_2_variants = 2;  // variants 3 and 4 pass a3 = 2
+constexpr u8 selects_meet_at_placement = 2;           // of the entry's +0x47
+constexpr u16 category_9_gate_bits = 0x8200;          // of the main actor's +0x17E: either keeps category 9 out
+constexpr int value_164_0C = 0x0C;                    // of byte +0x164: the result is passed on with a3 = 4
+constexpr int first_a3_2_value = 3, a3_2_values = 2;  // of the record's +3: 3 and 4 pass a3 = 2
 
 constexpr Int answer{v0}, index{v1};
 
@@ -171,7 +171,7 @@ Answer main_actor_meets_first_list() {
                     goto next;
                 }
                 BLOCK(0x8010F528, 6);
-                if (u32(record->variant() - first_a3_2_variant) < a3_2_variants) {
+                if (u32(record->byte_03() - first_a3_2_value) < a3_2_values) {
                     BLOCK(0x8010F540, 2);
                     CALL(resident_8001FF7C(actor, record, result, 2), 0x8010F548, 2);
                     goto next;

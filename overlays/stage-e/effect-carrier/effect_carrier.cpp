@@ -67,7 +67,7 @@ Answer effect_carrier() {
     later_states:
         BLOCK(0x80123704, 3);
         two = 2;
-        if (main_state == consulting) goto consult;
+        if (main_state == table_driven_finish) goto by_table;
         BLOCK(0x80123710, 2);
         if (main_state == closing) goto close;
         BLOCK(0x80123718, 2);
@@ -172,7 +172,7 @@ Answer effect_carrier() {
         CALL(resident_8007778C(self), 0x80123900, 2);
         goto leave;
 
-    consult:
+    by_table:
         BLOCK(0x80123908, 5);
         v0 = self->sub_state_05();
         if (u32(v0) >= state_2_table_size) goto leave;

@@ -23,8 +23,8 @@ struct EffectCarrier : Actor {
 
 enum Type : u8 { type_0, type_1, type_2, type_3 };
 
-/// The carrier's main states beyond Life::running: 2 consults the state-2 table, 3 closes.
-enum Carrier : u8 { consulting = 2, closing = 3 };
+/// The carrier's main states beyond Life::running: 2 the table-driven finish, 3 closing.
+enum Carrier : u8 { table_driven_finish = 2, closing = 3 };
 constexpr u8 finish_flags = 2;  // stored in Actor::flags by the finish
 
 /// Bits that record a finished carrier, by type: types 1 and 3 in progress_800BF9FC, type 0 in
