@@ -78,7 +78,7 @@ Answer near_enough() {
             a0 = squared_length(dx, dz);
         }
         CALL(resident_isqrt(word(a0)), 0x80126EFC, 2);
-        v0 = u32(s32(v0) < far_distance);
+        v0 = u32(s32(v0) < near_enough_distance);
         goto finish;
 
     answer_0:

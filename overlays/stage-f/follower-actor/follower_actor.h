@@ -38,6 +38,8 @@ struct Steering {
 // Where the reference point counts: its height band, and the distances of the steering and the reach test.
 constexpr s32 band_start = -3240, band_span = 1080;
 constexpr s32 near_distance = 501, far_distance = 900;
+/// The nearness test and mode 1's wait: the point counts as near below this distance.
+constexpr s32 near_enough_distance = 900;
 constexpr s32 facing_gap = 128;  // a heading nearer the target than this faces it
 
 constexpr u8 code_0 = 0, code_1 = 1, n_4 = 4;

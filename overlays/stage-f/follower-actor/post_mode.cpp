@@ -13,11 +13,11 @@ struct Mode1State {
     enum : u8 { placing, waiting, following, partner_and_sequence, handing_back, returning };
 };
 
-struct PartnerStep {
+struct State3Step {
     enum : u8 { step_0, step_1, step_2, step_3, step_4 };
 };
 
-constexpr Table<u32> post_states{0x80109A3C}, partner_steps{0x80109A54};
+constexpr Table<u32> mode_1_states{0x80109A3C}, state_3_steps{0x80109A54};
 constexpr u8 following_bit = 0x02;
 
 constexpr s16 post_x = 5180, post_y = -2576, post_z = 6880;
@@ -62,7 +62,7 @@ Answer mode_1() {
         state = self->mode_state();
         if (u32(state) >= 6) goto exit;
         BLOCK(0x80126510, 7);
-        JUMP(post_states[state])
+        JUMP(mode_1_states[state])
         CASE(0x8012652C, 10) {
             stand_at_post(self);
             self->mode_state() = self->mode_state() + 1;
@@ -136,7 +136,7 @@ Answer mode_1() {
             step = self->mode_step();
             if (u32(step) >= 5) goto exit;
             BLOCK(0x801267F4, 6);
-            JUMP(partner_steps[step])
+            JUMP(state_3_steps[step])
             CASE(0x8012680C, 4) {
                 if (self->byte_79() != 1) goto exit;
                 BLOCK(0x8012681C, 2);
@@ -302,7 +302,7 @@ Answer mode_1() {
             a0 = squared_length(dx, dz);
         }
         CALL(resident_isqrt(word(a0)), 0x801265E0, 3);
-        if (s32(v0) >= far_distance) goto exit;
+        if (s32(v0) >= near_enough_distance) goto exit;
         BLOCK(0x801265EC, 5);
         if (self->x() != post_x) goto start_following;
         BLOCK(0x80126600, 4);

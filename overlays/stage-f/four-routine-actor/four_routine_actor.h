@@ -49,6 +49,9 @@ inline constexpr s16 place_x = 4100, place_z = 11104;
 /// The table that routines 1 and 3 start after they write their code byte +0x7A.
 inline constexpr Address table_80135764 = 0x80135764;
 
+/// The code that routines 0, 1 and 3 hand to narrow_choice when they accept their trigger.
+inline constexpr u8 choice_value_1 = 1;
+
 /// The value of progress_800BF817 at which routines 0 and 3 wait for their trigger.
 inline constexpr u8 awaited_817_value = 10;
 

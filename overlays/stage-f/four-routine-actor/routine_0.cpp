@@ -17,12 +17,12 @@ struct SubPhase {
 };
 
 constexpr Address sub_phase_1_table = 0x8013543C, sub_phase_2_table = 0x801355D4;
-constexpr u8 main_actor_05_value = 33, value_818 = 6, choice_value = 1;
+constexpr u8 main_actor_05_value = 33, value_818 = 6;
 constexpr u16 main_actor_6A_value = 8234;
 constexpr s16 x_offset = 200;
 
 /// The record that scratch_actor_ptr addresses; the routine writes ref_position's x less 200 and its z to it.
-struct ScratchRecord : Actor {
+struct ScratchRecord : Record {
     FIELD(s16, half_4E, 0x4E)
     FIELD(s16, half_52, 0x52)
 };
@@ -61,7 +61,7 @@ Answer routine_0_body() {
             BLOCK(0x80128EFC, 4);
             if (self->trigger_code() != accepted_trigger) goto finish;
             BLOCK(0x80128F0C, 2);
-            CALL(narrow_choice(choice_value), 0x80128F14, 2);
+            CALL(narrow_choice(choice_value_1), 0x80128F14, 2);
             CALL(narrow_test(), 0x80128F1C, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80128F24, 3);

@@ -21,7 +21,7 @@ struct Routine2SubPhase {
 };
 
 constexpr Address table_8013577C = 0x8013577C, table_80135810 = 0x80135810;
-constexpr u8 routine_1_code = 23, choice_value_1 = 1, routine_2_choice_value = 4;
+constexpr u8 routine_1_code = 23, routine_2_choice_value = 4;
 
 constexpr s16 routine_1_x = 5050, routine_1_z = 12340, routine_2_x = 5416, routine_2_z = 12928;
 constexpr s16 counter_limit = 500;
@@ -177,7 +177,7 @@ Answer routine_2_body() {
         narrow_holds:
             BLOCK(0x80129574, 3);
             CALL(resident_80040D68(self, common_table_800A3CF0), 0x80129580, 2);
-            self->byte_07() = 0;
+            self->step() = 0;
             self->sub_phase() = one;
         started:
             JOIN(0x80129588, 5);

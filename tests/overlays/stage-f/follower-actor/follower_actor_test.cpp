@@ -16,7 +16,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   push_out = 0x8012EE08, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8006CBD0 = 0x8006CBD0,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_8004D650 = 0x8004D650;
-constexpr Place state = self.u8(4), mode_state = self.u8(5), mode_step = self.u8(6), mode = self.u8(0x5E),
+constexpr Place main_state = self.u8(4), mode_state = self.u8(5), mode_step = self.u8(6), mode = self.u8(0x5E),
                 sequence_status = self.u8(0x70), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), progress_800BFA2C = mem.u8(0x800BFA2C), sequence_byte = mem.u8(0x800BF80F),
                 object_gate_byte = mem.u8(0x1F800137), progress_800BF8DB = mem.u8(0x800BF8DB),
@@ -30,7 +30,7 @@ TEST(Follower, Dispatcher) {
                           {resident_80041768, self, 0, 0, with({self.u8(0x7B), 0})}};
     const Values placed = {
         {self.u32(0x3C), 0x80150010}, {self.u8(0x7B), 0},    {self.u8(0), 3}, {self.s16(0x80), {288, 576, 384, 400}},
-        {self.u8(0x0B), 0},           {self.u16(0x68), 128}, {state, 1}};
+        {self.u8(0x0B), 0},           {self.u16(0x68), 128}, {main_state, 1}};
     play({"stage-f-01",
           follower,
           {self},
@@ -39,20 +39,20 @@ TEST(Follower, Dispatcher) {
              {"the set-up not done", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
              {"set up in mode 0", {}, {}, set_up, only(placed + Values{{mode, 0}})},
              {"set up in mode 1", {mem.u8(0x800BF9D7), 3}, {}, set_up, only(placed + Values{{mode, 1}})},
-             {"running mode 0", {state, 1}, {}, {{mode_0, self}}, only()},
+             {"running mode 0", {main_state, 1}, {}, {{mode_0, self}}, only()},
              {"running mode 1, with +1 set",
-              {{state, 1}, {mode, 1}, {self.u8(1), 1}},
+              {{main_state, 1}, {mode, 1}, {self.u8(1), 1}},
               {},
               {{mode_1, self}, {resident_800518FC, self}, {hand_off_stack_position, self}},
               only()},
              {"another mode runs only the tail",
-              {{state, 1}, {mode, 2}, {self.u8(1), 1}},
+              {{main_state, 1}, {mode, 2}, {self.u8(1), 1}},
               {},
               {resident_800518FC, hand_off_stack_position},
               only()},
-             {"idle", {state, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past the states", {state, 4}, {}, {}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the states", {main_state, 4}, {}, {}, only()},
          });
 }
 
