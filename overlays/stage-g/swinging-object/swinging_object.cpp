@@ -44,6 +44,12 @@ constexpr LocalTable<u16> vector{0x10};          // three 16.16 words, of which 
 
 constexpr Routine swing_worker{0x8011A410};
 
+/// The record that the object links to at +0xC0: the set-up writes its byte +0x3F, step 5 hands on its word +0x40.
+struct LinkTarget : Record {
+    FIELD(u8, byte_3F, 0x3F)
+    FIELD(u32, word_40, 0x40)
+};
+
 struct SwingingObject : Actor {
     FIELD(u8, worker_step, 0x05)   // a Step
     FIELD(u8, trigger_byte, 0x2B)  // Actor::event, used as a trigger: step 0 waits for it
@@ -53,7 +59,7 @@ struct SwingingObject : Actor {
     FIELD(s16, angle_58, 0x58)
     FIELD(s16, lower_limit_58, 0x60)
     FIELD(s16, upper_limit_58, 0x62)
-    FIELD(Ptr<Part>, link, 0xC0)  // another record, whose byte +0x3F the set-up writes
+    FIELD(Ptr<LinkTarget>, link, 0xC0)
 };
 
 constexpr Ref<SwingingObject> self{s0};
@@ -61,7 +67,7 @@ constexpr Ref<SwingingObject> self{s0};
 /// The set-up of the swinging variants, once resident_80051B70 answers 0.
 void set_up_swing() {
     const u8 flags = self->flags_0D();
-    const Ptr<Part> link = self->link();
+    const Ptr<LinkTarget> link = self->link();
     self->flags_0D() = flags | bit_0x04;
     link->byte_3F() = link_byte_3F;
     self->kind_active_byte() = 1;
