@@ -656,7 +656,8 @@ struct PathActor : Actor {
     FIELD(u8, movement_mode, 0xBF)      // stage A: 0 on the floor, nonzero in the air
 };
 
-/// A short-lived visual. It has an actor's head, but a whole-unit position.
+/// The effect record of most stages: an actor's head, but a whole-unit position. Records that are no effects share its
+/// layout (stage L's follower and the object record of its model drawers).
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame
