@@ -642,7 +642,6 @@ struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)      // from ground_heading
     FIELD(s16, path_direction, 0x60)    // stage A's second group: the direction of travel
     FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
-    FIELD(s16, facing_angle, 0x60)      // stage Z's cylinder contacts: the facing angle
     FIELD(s16, current_heading, 0x60)   // stage B's turning handlers
     FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
     FIELD(s16, half_62, 0x62)           // where its role is not known
