@@ -642,7 +642,6 @@ struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)      // from ground_heading
     FIELD(s16, path_direction, 0x60)    // stage A's second group: the direction of travel
     FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
-    FIELD(s16, facing_angle, 0x60)      // stage Z's cylinder contacts: the facing angle
     FIELD(s16, current_heading, 0x60)   // stage B's turning handlers
     FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
     FIELD(s16, half_62, 0x62)           // where its role is not known
@@ -656,7 +655,8 @@ struct PathActor : Actor {
     FIELD(u8, movement_mode, 0xBF)      // stage A: 0 on the floor, nonzero in the air
 };
 
-/// A short-lived visual. It has an actor's head, but a whole-unit position.
+/// The effect record of most stages: an actor's head, but a whole-unit position. Records that are no effects share its
+/// layout (stage L's follower and the object record of its model drawers).
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame

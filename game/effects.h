@@ -1,4 +1,4 @@
-// What the behaviours and drawers of short-lived visuals share. The record itself is EffectActor, in actor.h.
+// What the behaviours and drawers of effects share. The effect record itself is EffectActor, in actor.h.
 #pragma once
 
 #include <type_traits>

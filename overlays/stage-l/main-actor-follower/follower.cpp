@@ -12,7 +12,8 @@ namespace {
 
 using namespace effects;
 
-/// Keeps its position and angles as halves, not as the 16.16 words of other actors.
+/// An object on the state-byte skeleton, in the effect record's layout: it keeps its position and angles as halves,
+/// not as the 16.16 words of other actors.
 struct Follower : EffectActor {
     FIELD(u8, run_counter, 0x05)     // 0 to 2: the animation step advances when it would reach 3
     FIELD(u8, animation_step, 0x29)  // 0x20 more every third run; a3 of resident_80027768

@@ -9,7 +9,8 @@ namespace {
 
 using namespace effects;
 
-/// Keeps its position and angles as halves, not as the 16.16 words of other actors.
+/// The object record, in the effect record's layout: it keeps its position and angles as halves, not as the 16.16
+/// words of other actors.
 struct DrawnRecord : EffectActor {
     FIELD(u8, timer, 0x07)
     FIELD(u32, frame_string, 0x3C)  // the current byte of the frame string; 0 draws nothing

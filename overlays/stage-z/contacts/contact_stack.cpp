@@ -54,12 +54,18 @@ Answer contact_stack_push() {
 
 // ---- one pair ----
 
+/// A record of a pair: an actor record, treated as an upright cylinder around its position.
+struct PairRecord : Actor {
+    FIELD(s16, facing_angle, 0x60)  // the current angle of the turn measure
+    FIELD(u8, byte_BF, 0xBF)        // bit 0 set: the one-sided resolver does not stack A on top of B
+};
+
 /// The horizontal and vertical depths of two records into each other, and the placement: B's y plus the placement is
 /// the y at which A's span adjoins B's.
 struct Depths {
     Var<s16> horizontal, vertical, placement;
 
-    Call measure(Ptr<PathActor> record_a, Ptr<PathActor> record_b, s32 distance, s32 dx, s32 dz) const {
+    Call measure(Ptr<PairRecord> record_a, Ptr<PairRecord> record_b, s32 distance, s32 dx, s32 dz) const {
         horizontal = reach_sum(record_a, record_b) - distance;
         if (const s16 dy = record_a->y() - record_b->y(); dy < 0) {
             placement = -vertical_terms(record_a, record_b);
@@ -72,8 +78,8 @@ struct Depths {
     }
 };
 
-// A and B, the two records of a pair; PathActor is the record that reaches their facing angle +0x60 and byte +0xBF.
-constexpr Ref<PathActor> record_a{s1};
+// A and B, the two records of a pair.
+constexpr Ref<PairRecord> record_a{s1};
 
 void set_push_direction_code_by_speed(Ptr<Actor> actor, s32 code) {
     const s16 speed = actor->speed();
@@ -93,7 +99,7 @@ void write_b_code(Ptr<Actor> record_b, s32 mode) {
 }
 
 /// The push direction codes of both.
-Answer write_both_codes(Ref<PathActor> record_b, Int mode) {
+Answer write_both_codes(Ref<PairRecord> record_b, Int mode) {
     SECTION(0x8010CC0C) {
         JOIN(0x8010CC0C, 12);
         if (record_a->kind() != ListKind::kind_8 && mode & by_speeds) {
@@ -130,7 +136,7 @@ Outcome stack_up(Ptr<Actor> record_b, s32 placement, s32 mode) {
 /// The mutual resolver. Sideways, A moves unless only B's speed is nonzero.
 Answer resolve_mutual_body() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
-    constexpr Ref<PathActor> record_b{s2};
+    constexpr Ref<PairRecord> record_b{s2};
     constexpr Int dz{s3}, movement_bits{s4}, dx{s5}, mode{s7};
     constexpr Depths overlap{Var<s16>{s6}, Var<s16>{s3}, Var<s16>{s0}};
     enum { a_moves = 1, b_moves = 2 };
@@ -183,7 +189,7 @@ Outcome place_vertically(Ptr<Actor> record_b, s32 depth, s32 placement) {
 /// the overlap is deeper than 40.
 Answer resolve_one_sided_body() {
     constexpr Frame frame{48, 16, s1, s3, ra, s6, s5, s4, s2, s0};
-    constexpr Ref<PathActor> record_b{s3};
+    constexpr Ref<PairRecord> record_b{s3};
     constexpr Int dz{s4}, dx{s6};
     constexpr Depths overlap{Var<s16>{s5}, Var<s16>{s0}, Var<s16>{s2}};
 
