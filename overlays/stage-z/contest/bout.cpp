@@ -228,7 +228,7 @@ Answer play_bout() {
                 BLOCK(0x80116EE4, 4);
                 if (self->sequence_status() != SequenceStatus::finished) goto pair;
                 BLOCK(0x80116EF4, 3);
-                CALL(resident_80041768(self, self->byte_7B(), won_a2), 0x80116F00, 4);
+                CALL(resident_80041768(self, self->own_code(), won_a2), 0x80116F00, 4);
                 a1 = bout;
                 finish_bout(won);
                 RUN(0x80116F10, 0x80116F50, move_on_to_won_phase(a1));
@@ -270,14 +270,14 @@ Answer play_bout() {
                 BLOCK(0x8011700C, 5);
                 if (signal_byte == no_signal) {
                     BLOCK(0x80117020, 3);
-                    CALL(resident_80041768(self, self->byte_7B(), won_a2), 0x8011702C, 4);
+                    CALL(resident_80041768(self, self->own_code(), won_a2), 0x8011702C, 4);
                     a1 = bout;
                     finish_bout(won);
                     RUN(0x8011703C, 0x8011707C, move_on_to_won_phase(a1));
                     goto end;
                 }
                 BLOCK(0x80117088, 6);
-                if (self->record_38()->half_04() == 1) {
+                if (self->linked_record()->half_04() == 1) {
                     BLOCK(0x801170A0, 4);
                     if (self->call_latch() != 0) goto end;
                     BLOCK(0x801170B0, 4);

@@ -7,7 +7,7 @@ namespace {
 using namespace effects;
 
 struct FixedModelActor : EffectActor {
-    FIELD(u32, levels, 0x50)
+    FIELD(u32, level_word, 0x50)
     FIELD(u32, param_54, 0x54)
 };
 
@@ -25,7 +25,7 @@ Answer draw_fixed_model() {
         set_far_colour(t0, t1, t2);
         draw_param = self->param_54();
         // The set-up call, then the drawing call.
-        CALL(resident_800321D8(self->short_position(), self->levels().address, self->rotation()), 0x8013A438, 6);
+        CALL(resident_800321D8(self->short_position(), self->level_word().address, self->rotation()), 0x8013A438, 6);
         CALL(resident_80027768(model_data, 0, 0, 0), 0x8013A450, 3);
         return frame.ret();
     }

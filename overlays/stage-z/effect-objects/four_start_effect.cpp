@@ -13,7 +13,7 @@ struct FourStartEffect : EffectActor {
     FIELD(u8, cycle_byte, 0x29)
     FIELD(u32, xy_word, 0x2C)
     FIELD(u32, rotation_zw, 0x4C)
-    FIELD(u32, levels, 0x50)
+    FIELD(u32, level_word, 0x50)
     FIELD(u32, word_54, 0x54)
 };
 
@@ -35,10 +35,10 @@ constexpr s32 progress_18 = 18;
 
 constexpr Ref<FourStartEffect> self{s0};
 constexpr Ref<StartPoint> start{v1};
-constexpr Int state{v1}, random{v0}, variant{v1}, levels{v0}, lifetime{v0}, cycle{v0};
+constexpr Int state{v1}, random{v0}, variant{v1}, level_word{v0}, lifetime{v0}, cycle{v0};
 
 void place_at_start() {
-    self->levels() = levels;
+    self->level_word() = level_word;
     self->word_54() = 0;
     start = start_table_copy[self->variant()];
     self->xy_word() = start->xy_word();
@@ -68,10 +68,10 @@ Answer four_start_effect() {
             self->cycle_byte() = 0;
             if (variant < first_high_variant) {
                 BLOCK(0x80138000, 3);
-                levels = low_levels;
+                level_word = low_levels;
             } else {
                 BLOCK(0x8013800C, 2);
-                levels = high_levels;
+                level_word = high_levels;
             }
             JOIN(0x80138014, 20);
             place_at_start();

@@ -15,7 +15,7 @@ struct GlidingEffect : EffectActor {
     FIELD(u16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, data_address, 0x3C)  // an address in the overlay's data
-    FIELD(u32, levels, 0x50)
+    FIELD(u32, level_word, 0x50)
     FIELD(u32, glide_cycle, 0x54)  // the step in glide_cycle_table
     FIELD(u32, glide_angle, 0x58)
     FIELD(u32, word_5C, 0x5C)
@@ -120,7 +120,7 @@ Answer gliding_effect() {
                 {
                     const u32 angle = self->glide_angle() + angle_step + (random >> angle_jitter_shift);
                     a1 = level_bias;
-                    self->levels() = (k | k << 16 | level_middle) + level_bias;
+                    self->level_word() = (k | k << 16 | level_middle) + level_bias;
                     self->glide_angle() = angle;
                 }
                 CALL(resident_8002B278(self), 0x801376D0, 2);

@@ -15,7 +15,7 @@ struct JitteredModel : EffectActor {
     FIELD(u32, model_pointer, 0x3C)
     FIELD(u16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
-    FIELD(u32, levels, 0x50)
+    FIELD(u32, level_word, 0x50)
     FIELD(u32, growth_word, 0x5C)
     TABLE(s16, jitter, 0x60)  // the jitter offsets J0 to J3
 };
@@ -51,7 +51,7 @@ void set_up() {
     self->rotation()->z() = 0;
     self->rotation_w() = 0;
     self->value_44() = 0;
-    self->levels() = even_levels;
+    self->level_word() = even_levels;
     self->growth_word() = 0;
     start = start_table[self->variant()];
     self->x() = start->x();
@@ -79,7 +79,7 @@ Answer jittered_model() {
     ROUTINE(0x80138220, 10) {
         frame.open();
         self = a0;
-        s1 = self->levels().address;
+        s1 = self->level_word().address;
         s2 = 1;
         state = self->main_state();
         RUN(0x80138248, 0x80138278, section::pass_long_tree_of_four(state));
@@ -205,7 +205,7 @@ Answer draw_jittered_model() {
         model = model_block;
         copy_unaligned(word(sp) + 16, bytes_8010A1AC, 4);  // copied into the frame and never read
         write_jitter_offsets();
-        CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x801384D0, 5);
+        CALL(resident_800318A0(self->short_position(), self->level_word().address, self->rotation()), 0x801384D0, 5);
         CALL(resident_80027768(model_block, 0, resident_80027768_a2, self->cycle_byte()), 0x801384E4, 5);
         return frame.ret();
     }

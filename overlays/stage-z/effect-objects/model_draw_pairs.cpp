@@ -1,6 +1,6 @@
 // The drawers that hand a record's model to one of the resident set-ups and then draw it: one after
-// resident_80031D24, one after resident_800318A0, four copies each a quarter turn on, and a shared model block that
-// gets eight random bytes every frame.
+// resident_80031D24, one after resident_800318A0, four copies each a quarter turn on, and a model block in overlay
+// data that gets eight random bytes every frame.
 #include "game/effects.h"
 
 namespace {
@@ -12,7 +12,7 @@ struct ModelActor : EffectActor {
     FIELD(u32, model, 0x3C)
     FIELD(u16, value_44, 0x44)
     FIELD(u16, rotation_w, 0x4E)
-    FIELD(u32, levels, 0x50)
+    FIELD(u32, level_word, 0x50)
     FIELD(u32, param_54, 0x54)
     FIELD(u32, param_5C, 0x5C)
 };
@@ -46,7 +46,7 @@ Answer draw_model_after_80031D24() {
         self = a0;
         set_far_colour_black();
         draw_param = self->param_5C();
-        CALL(resident_80031D24(self->short_position(), self->levels().address, self->rotation()), 0x80139EB0, 6);
+        CALL(resident_80031D24(self->short_position(), self->level_word().address, self->rotation()), 0x80139EB0, 6);
         CALL(draw_own_model(self), 0x80139EC8, 4);
         return frame.ret();
     }
@@ -62,7 +62,7 @@ Answer draw_model_after_800318A0() {
         self = a0;
         set_far_colour_black();
         draw_param = self->param_54();
-        CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x80139F1C, 6);
+        CALL(resident_800318A0(self->short_position(), self->level_word().address, self->rotation()), 0x80139F1C, 6);
         CALL(draw_own_model(self), 0x80139F34, 4);
         return frame.ret();
     }
@@ -81,7 +81,8 @@ Answer draw_quarter_copies() {
         pass = 0;
         do {
             JOIN(0x8013A0B4, 3);
-            CALL(resident_80031AC4(self->short_position(), self->levels().address, self->rotation()), 0x8013A0C0, 5);
+            CALL(resident_80031AC4(self->short_position(), self->level_word().address, self->rotation()), 0x8013A0C0,
+                 5);
             CALL(draw_copy(self), 0x8013A0D4, 7);
             self->rotation_w() += quarter_turn;
             pass = pass + 1;
@@ -94,9 +95,9 @@ Answer draw_quarter_copies() {
 
 namespace random_bytes {
 
-/// The bytes of the shared model block that j1 to j4 go to: j1 to +0x57 and +0x13, j2 to +0x5B and +0x0F, j3 to +0x5F
+/// The bytes of the model block that j1 to j4 go to: j1 to +0x57 and +0x13, j2 to +0x5B and +0x0F, j3 to +0x5F
 /// and +0x33, j4 to +0x63 and +0x37.
-struct SharedModelBytes : Record {
+struct ModelBlockBytes : Record {
     FIELD(u8, byte_0F, 0x0F)
     FIELD(u8, byte_13, 0x13)
     FIELD(u8, byte_33, 0x33)
@@ -107,11 +108,11 @@ struct SharedModelBytes : Record {
     FIELD(u8, byte_63, 0x63)
 };
 
-constexpr Address shared_model = 0x8013FDE8;
+constexpr Address model_block = 0x8013FDE8;
 constexpr s32 value_mask = 63, value_centre = 32, resident_80027768_a2 = -20;
 
 constexpr Ref<ModelActor> self{s2};
-constexpr Ref<SharedModelBytes> model{s0};
+constexpr Ref<ModelBlockBytes> model{s0};
 constexpr Int r1{s1}, j1{v1}, j2{t0}, j3{a3}, j4{t1};
 
 void write_random_bytes() {
@@ -131,19 +132,19 @@ void write_random_bytes() {
     draw_param = self->param_54();
 }
 
-Answer draw_shared_model_with_random_bytes() {
+Answer draw_model_block_with_random_bytes() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
 
     ROUTINE(0x8013A1D0, 14) {
         frame.open();
         self = a0;
-        model = shared_model;
+        model = model_block;
         CALL(resident_rand(), 0x8013A208, 2);
         r1 = v0;
         CALL(resident_rand(), 0x8013A210, 28);
         write_random_bytes();
-        CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x8013A280, 5);
-        CALL(resident_80027768(shared_model, 0, resident_80027768_a2, self->value_29()), 0x8013A294, 6);
+        CALL(resident_800318A0(self->short_position(), self->level_word().address, self->rotation()), 0x8013A280, 5);
+        CALL(resident_80027768(model_block, 0, resident_80027768_a2, self->value_29()), 0x8013A294, 6);
         return frame.ret();
     }
 }
@@ -157,4 +158,4 @@ BODY(stage_z, func_80139ED8, draw_model_after_800318A0());
 BODY(stage_f, func_80114F9C, draw_model_after_800318A0());
 BODY(stage_z, func_8013A078, draw_quarter_copies());
 BODY(stage_e, func_8012ED88, draw_quarter_copies());
-BODY(stage_z, func_8013A1D0, random_bytes::draw_shared_model_with_random_bytes());
+BODY(stage_z, func_8013A1D0, random_bytes::draw_model_block_with_random_bytes());

@@ -14,13 +14,13 @@ struct SteppedEffect : EffectActor {
     FIELD(u32, word_34, 0x34)
     FIELD(u32, word_38, 0x38)
     FIELD(u32, model, 0x3C)
-    FIELD(u32, levels, 0x50)
+    FIELD(u32, level_word, 0x50)
 };
 
 struct StepEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u32, model, 0)
-    FIELD(u32, levels, 4)
+    FIELD(u32, level_word, 4)
 };
 
 constexpr Address step_table = 0x8010A11C;
@@ -72,7 +72,7 @@ Answer stepped_table_effect() {
         self->word_34() = self->word_38();
         entry = table_copy[n];
         self->model() = entry->model();
-        self->levels() = entry->levels();
+        self->level_word() = entry->level_word();
         CALL(resident_8002B278(self), 0x8013A044, 2);
         if (answer_8002B278 != 0) goto done;
         BLOCK(0x8013A04C, 2);

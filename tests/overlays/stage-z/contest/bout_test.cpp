@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), found = record(1), record_38 = record(2);
+constexpr Record self = record(0), found = record(1), linked_38 = record(2);
 constexpr Place step = self.u8(6), part_counter = self.u8(7), phase = self.u8(5), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), latch = self.s16(0x60);
 constexpr Place contest_choice = mem.u8(0x800BF9BC), signal_byte = mem.u8(0x800BF9EB),
@@ -143,7 +143,7 @@ TEST(ContestBout, ReachesEachCaseThroughTheHost) {
 }
 
 TEST(ContestBout, FollowsTheSignal) {
-    const Values follower_case{{step, 3}, {phase, 5}, {self.u8(0x7B), 12}, {self.u32(0x38), record_38}};
+    const Values follower_case{{step, 3}, {phase, 5}, {self.u8(0x7B), 12}, {self.u32(0x38), linked_38}};
     play(bout(0x21),
          {
              {"nothing yet", follower_case, {}, {{resident_8004190C, self}}, only(), 0},
@@ -159,12 +159,12 @@ TEST(ContestBout, FollowsTheSignal) {
               only({part_counter, 2})},
              {"an unknown signal", follower_case + Values{signal_byte, 3}, {}, {{resident_8004190C, self}}, only()},
              {"the watched half becomes 1",
-              follower_case + Values{{part_counter, 1}, {signal_byte, 1}, {record_38.u16(4), 1}},
+              follower_case + Values{{part_counter, 1}, {signal_byte, 1}, {linked_38.u16(4), 1}},
               {},
               {{resident_80074590, 5, 7, -20}, {resident_8004190C, self}},
               only({latch, 1})},
              {"latch set",
-              follower_case + Values{{part_counter, 1}, {signal_byte, 1}, {record_38.u16(4), 1}, {latch, 1}},
+              follower_case + Values{{part_counter, 1}, {signal_byte, 1}, {linked_38.u16(4), 1}, {latch, 1}},
               {},
               {{resident_8004190C, self}},
               only()},

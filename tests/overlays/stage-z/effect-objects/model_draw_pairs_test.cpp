@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), shared = Record{0x8013FDE8};
+constexpr Record self = record(0), model_block = Record{0x8013FDE8};
 constexpr Address resident_80027768 = 0x80027768, resident_rand = 0x8009A450;
 constexpr Place draw_param = mem.u32(0x1F800090), rotation_w = self.u16(0x4E);
 
@@ -48,14 +48,14 @@ TEST(ModelDrawPairs, WritesRandomBytesIntoTheSharedModel) {
                      resident_rand,
                      {0x800318A0, self + 0x2C, self + 0x50, self + 0x48, 31, with({draw_param, 54})},
                      {resident_80027768, 0x8013FDE8, 0, -20, 3}},
-           .holds = {{shared.u8(0x57), 0xE0},
-                     {shared.u8(0x13), 0xE0},
-                     {shared.u8(0x5B), 0xC0},
-                     {shared.u8(0x0F), 0xC0},
-                     {shared.u8(0x5F), 0x1F},
-                     {shared.u8(0x33), 0x1F},
-                     {shared.u8(0x63), 0xFF},
-                     {shared.u8(0x37), 0xFF}}}});
+           .holds = {{model_block.u8(0x57), 0xE0},
+                     {model_block.u8(0x13), 0xE0},
+                     {model_block.u8(0x5B), 0xC0},
+                     {model_block.u8(0x0F), 0xC0},
+                     {model_block.u8(0x5F), 0x1F},
+                     {model_block.u8(0x33), 0x1F},
+                     {model_block.u8(0x63), 0xFF},
+                     {model_block.u8(0x37), 0xFF}}}});
 }
 
 }  // namespace
