@@ -35,7 +35,7 @@ Answer progress_variant_behaviour() {
             }
             else CALL(call_80041718_by_variant(), 0x80139EDC, 2);
             JOIN(0x80139EFC, 17);
-            start_running(244, state_read_first);
+            start_running(244, lifecycle_read_first);
         }
         WHEN(Life::running) RUN(0x80139F40, 0x80139FC8, run_frame(workers));
         WHEN(Life::ending) {

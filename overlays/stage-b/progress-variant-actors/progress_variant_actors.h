@@ -92,16 +92,16 @@ inline void set_size_values(Ptr<Actor> a, s32 size_80, s32 size_82, s32 size_84,
 }
 
 /// When the lifecycle byte is read: the progress-variant actor's before the stores, the second's just before its own.
-enum StateRead { state_read_first, state_read_last };
+enum LifecycleRead { lifecycle_read_first, lifecycle_read_last };
 
-inline void start_running(s32 size_86, StateRead read) {
+inline void start_running(s32 size_86, LifecycleRead read) {
     u8 life = 0;
-    if (read == state_read_first) life = actor->main_state();
+    if (read == lifecycle_read_first) life = actor->main_state();
     actor->flags_0B() = flags_0B_bit_6;
     actor->kind_active_byte() = kind_active_9;
     set_size_values(actor, 120, 240, 122, size_86);
     actor->event() = 0;
-    if (read == state_read_last) life = actor->main_state();
+    if (read == lifecycle_read_last) life = actor->main_state();
     actor->main_state() = u8(life + 1);
 }
 

@@ -40,7 +40,7 @@ Answer second_behaviour() {
             }
             else CALL(call_80041718_by_variant(), 0x8013A3F8, 2);
             JOIN(0x8013A418, 20);
-            start_running(194, state_read_last);
+            start_running(194, lifecycle_read_last);
             stage_b_trigger_byte = trigger_clear;
             actor->child_record() = nullptr;
         }

@@ -235,8 +235,8 @@ Answer draw_tiles_always() {
     }
 }
 
-/// Stage D draws its backdrop everywhere. Its compiler packs each sprite's point and texture into single stores, and
-/// it adds 8 to each tile's texture row.
+/// Stage D draws its backdrop everywhere. It stores each sprite's point and texture as one word each, and it adds 8 to
+/// each tile's texture row.
 Answer draw_tiles_everywhere() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Ref<Backdrop> layer{a0};
