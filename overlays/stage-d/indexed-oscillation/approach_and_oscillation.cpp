@@ -14,9 +14,9 @@ struct Linked : Record {
 };
 
 struct IndexedActor : Actor {
-    FIELD(u8, run_state, 0x05)  // RunState
-    FIELD(u8, direction, 0x06)  // Direction
-    FIELD(u8, trigger, 0x29)
+    FIELD(u8, run_state, 0x05)        // RunState
+    FIELD(u8, direction, 0x06)        // Direction
+    FIELD(u8, trigger_flag_29, 0x29)  // the trigger flag
     FIELD(s16, amplitude, 0x40)
     FIELD(u16, amplitude_shrink, 0x4A)
     FIELD(u16, first_value_step, 0x4E)
@@ -24,14 +24,14 @@ struct IndexedActor : Actor {
     FIELD(u8, next_mode, 0x5E)  // of an oscillation to start; 0 none
     FIELD(s16, first_value_target, 0x64)
     FIELD(u16, second_value_target, 0x66)
-    FIELD(s16, parent_78_flag, 0x68)   // 1 when the parent's +0x78 is nonzero
+    FIELD(s16, parent_78_set, 0x68)    // 1 when the parent's +0x78 is nonzero
     FIELD(s16, crossing_marker, 0x6A)  // of crossing_value: 0 after the upward crossing, 1 after the downward one
     FIELD(s16, started_oscillation, 0x6C)
     FIELD(s16, centre, 0x74)
     FIELD(Ptr<Linked>, linked, 0xC0)
 };
 
-enum RunState : u8 { idle = 0, approaching = 2, oscillating = 3, waiting = 4 };
+enum RunState : u8 { idle = 0, approaching = 2, oscillating = 3, state_4 = 4 };
 enum Direction : u8 { growing, shrinking };
 
 constexpr u16 crossing_value = 0xE00;
@@ -198,9 +198,9 @@ Answer oscillate() {
         if (s16(amplitude) > 0) goto reverse;
         BLOCK(0x80132FFC, 8);
         self->linked()->second_value() = u16(self->centre());
-        if (self->parent_78_flag() == 1) goto back_to_idle;
+        if (self->parent_78_set() == 1) goto back_to_idle;
         BLOCK(0x8013301C, 4);
-        v0 = waiting;
+        v0 = state_4;
         if (self->started_oscillation() == 0) goto wait;
     back_to_idle:
         BLOCK(0x8013302C, 13);
@@ -223,7 +223,7 @@ Answer oscillate() {
         BLOCK(0x80133088, 4);
         if (self->next_mode() != 0) goto start_new;
         BLOCK(0x80133098, 4);
-        if (self->trigger() == 0) goto decay_second_step;
+        if (self->trigger_flag_29() == 0) goto decay_second_step;
         BLOCK(0x801330A8, 4);
         if (self->direction() != growing) goto decay_second_step;
         BLOCK(0x801330B8, 6);

@@ -5,7 +5,7 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr Table<u32> state_steps{0x80109620};
+constexpr Table<u32> state_table{0x80109620};
 constexpr int last_listed_state = 7;
 constexpr int skipped = 0x02;  // in a list-2 object's flags
 constexpr int type_1 = 1, type_4 = 4, type_7 = 7;
@@ -30,7 +30,7 @@ Answer run_object_passes() {
         // The states above the table begin at its first case, block and all.
         if (u32(state = main_actor->passes_state()) > last_listed_state) goto at_0x80113CB0;
         BLOCK(0x80113C94, 7);
-        JUMP(state_steps[state])
+        JUMP(state_table[state])
         CASE(0x80113CB0, 2) {
             CALL(resident_80022760(main_actor), 0x80113CB8, 2);
             CALL(main_actor_meets_first_list(main_actor), 0x80113CC0);

@@ -6,7 +6,7 @@
 namespace stage_d::outcome_actor {
 namespace {
 
-constexpr Routine set_up_routine{0x80126468};
+constexpr Routine run_set_up{0x80126468};
 // The workers of its states 0 to 3 while it runs.
 constexpr Routine wait_for_parent{0x80127420}, drop{0x801266C8}, walk_and_hop{0x8012681C}, state_3_worker{0x80126F9C};
 
@@ -27,7 +27,7 @@ Answer behave() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801262BC, 2);
-            CALL(set_up_routine(self), 0x801262C4, 2);
+            CALL(run_set_up(self), 0x801262C4, 2);
             goto out;
         }
         WHEN(Life::state_2) {
