@@ -705,11 +705,11 @@ inline constexpr Cell<u8> progress_800BF9F2{0x800BF9F2};  // by its address alon
 /// Spawners read it a nibble at a time, and actors set bits in it as they pair; an actor takes bit 0x04, or 0x40 when
 /// its +3 is nonzero, as the flag of its set-up.
 inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
-// Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
+// Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over. Its
+// level controller takes bit k - 2 as the switch of source point k.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
-inline constexpr Cell<u8> source_point_bits{0x800BF9F4};   // stage E's level controller: bit k - 2 enables point k
-inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // stage E's slots: how many are recorded
-inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};   // stage E's chain scan: its class test runs while it is <= 7
+inline constexpr Cell<u8> slot_count_byte{
+    0x800BF9F5};  // stage E's slots: how many; its chain scan's class test runs to 7
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
 inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // where its role is not known
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.

@@ -40,7 +40,7 @@ Answer scan_chain() {
             BLOCK(0x8010FBB0, 4);
             if (!is_classed(chain)) goto plain;
             BLOCK(0x8010FBC0, 5);
-            if (progress_800BF9F5 > class_test_limit) goto plain;
+            if (slot_count_byte > class_test_limit) goto plain;
             BLOCK(0x8010FBD4, 4);
             if (chain->contact_mark()) goto plain;
             BLOCK(0x8010FBE4, 5);
