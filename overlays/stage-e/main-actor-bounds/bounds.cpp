@@ -12,9 +12,9 @@ struct Word6A {
     enum : u16 { bit_8000 = 0x8000, field_0F00 = 0x0F00, value_0700 = 0x0700 };
 };
 
-constexpr u8 byte_817_2 = 2, byte_817_5 = 5, height_limit_bit = 0x80;
-constexpr s16 byte_817_5_least_x = 0x19DF, byte_817_2_z = 0x41E6;
-constexpr int byte_817_2_limit_step = 0x28;
+constexpr u8 variant_2 = 2, variant_5 = 5, height_limit_bit = 0x80;
+constexpr s16 variant_5_least_x = 0x19DF, variant_2_z = 0x41E6;
+constexpr int variant_2_limit_step = 0x28;
 
 constexpr u8 byte_871_limit = 0x0F;  // progress_800BF871 from here on: the gated tests end
 constexpr s16 code_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, lift_width = 0x4B5;
@@ -243,7 +243,7 @@ Answer closing_phase() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<BoundedActor> self{s0};
     constexpr Int limit{a1};
-    constexpr Var<u8> byte_817{v1};
+    constexpr Var<u8> variant{v1};
     constexpr Var<s16> height{v0};  // read once for the test and the store
 
     ROUTINE(0x8010C928, 9) {
@@ -252,20 +252,20 @@ Answer closing_phase() {
         if (!progress_800BF816) goto byte_816_clear;
         BLOCK(0x8010C94C, 5);
         limit = u16(height_limit_800BF812);
-        byte_817 = variant_number;
-        if (byte_817 == byte_817_2) goto byte_817_2_test;
+        variant = variant_number;
+        if (variant == variant_2) goto variant_2_test;
         BLOCK(0x8010C960, 5);
-        if (byte_817 != byte_817_5) goto height_limit;
+        if (variant != variant_5) goto height_limit;
         BLOCK(0x8010C974, 2);
-        if (self->x() >= byte_817_5_least_x) goto height_limit;
+        if (self->x() >= variant_5_least_x) goto height_limit;
         BLOCK(0x8010C97C, 2);
-        self->x() = byte_817_5_least_x;
+        self->x() = variant_5_least_x;
         goto height_limit;
-    byte_817_2_test:
+    variant_2_test:
         BLOCK(0x8010C984, 5);
-        if (self->z() <= byte_817_2_z) goto height_limit;
+        if (self->z() <= variant_2_z) goto height_limit;
         BLOCK(0x8010C998, 1);
-        limit = limit + byte_817_2_limit_step;
+        limit = limit + variant_2_limit_step;
     height_limit:
         JOIN(0x8010C99C, 5);
         if (self->flags_145() & 1) goto bounds;

@@ -84,7 +84,7 @@ Answer run_multi_part() {
             CASE(0x801138E4, 5) {
                 self->byte_46() = 1;
                 self->byte_BF() = 1;
-                self->spawn_parameter() = 0;
+                self->byte_5E() = 0;
                 goto finish;
             }
             CASE(0x801138F8, 4) {

@@ -6,9 +6,9 @@
 namespace stage_e_pair_reactions {
 namespace {
 
-constexpr s16 offset_cap = 0xB4;        // an offset above it counts as this, for offset and span alike
-constexpr s32 height_gate = 0x8C;       // B's y must not be less than the main actor's less this
-constexpr u8 a_event = 2, b_event = 1;  // the values written to A's and B's +0x2B
+constexpr s16 offset_cap = 0xB4;      // an offset above it counts as this, for offset and span alike
+constexpr s32 height_gate = 0x8C;     // B's y must not be less than the main actor's less this
+constexpr u8 a_mark = 2, b_mark = 1;  // the values written to A's and B's +0x2B
 constexpr u8 b_value_00 = 2;
 constexpr u8 selector_for_mode_4 = 12;  // A's selector byte that picks reaction mode 4
 constexpr u8 sub_kind_3 = 3;            // 3 and 4 pick reaction mode 2
@@ -56,7 +56,7 @@ Answer react_within_height() {
         JOIN(0x80110C90, 2);
         if (answer & bit_0x80) {
             BLOCK(0x80110C98, 1);
-            record_a->event() = a_event;
+            record_a->contact_mark() = a_mark;
         }
         JOIN(0x80110C9C, 2);
         v0 = scratchpad;
@@ -96,7 +96,7 @@ Answer react_gated_by_5E() {
         CALL(resident_8001DC9C(record_a, record_b, 0, 2), 0x80110938, 3);
         if (!(answer & bit_0x80)) goto ends_walk;
         BLOCK(0x80110944, 1);
-        record_a->event() = a_event;
+        record_a->contact_mark() = a_mark;
     ends_walk:
         JOIN(0x80110948, 1);
         v0 = scratchpad;
@@ -131,14 +131,14 @@ Answer react_within_height_gate() {
         CALL(resident_8001DC9C(record_a, record_b, 0, a3_0x80), 0x80110AE4, 3);
         if (!(answer & bit_0x80)) goto mark;
         BLOCK(0x80110AF0, 6);
-        record_a->event() = a_event;
+        record_a->contact_mark() = a_mark;
         record_b->kind_active_byte() = b_value_00;
         record_b->main_state() = 2;
         record_b->state() = 6;
         record_b->sub_state() = 0;
     mark:
         JOIN(0x80110B08, 4);
-        record_b->event() = b_event;
+        record_b->contact_mark() = b_mark;
         v0 = scratchpad;
         end_walk();
     out:
