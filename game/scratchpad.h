@@ -141,13 +141,13 @@ inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player a
 // What the last ground probe or ground query found: every stage's probes leave their results here, and its objects
 // copy them into their records right after the call.
 /// A copy of the height at 0x1F8001A4 that the probes keep after a probe, which the objects read.
-inline constexpr Cell<s16> ground_level{0x1F80019E};       // stage A: the ground level
-inline constexpr Cell<s16> surface_level{0x1F80019E};      // stage D: its leap, its contact effects and the bounds
-inline constexpr Cell<s16> level_height{0x1F80019E};       // stage L, whose level moves are stage D's and stage A's
-inline constexpr Cell<s16> last_probe_height{0x1F80019E};  // stage F's ground point follower: of the last floor probe
-inline constexpr Cell<s16> best_hit_level{0x1F80019E};     // stage A's effect state machine: the best-hit level
+inline constexpr Cell<s16> ground_level{0x1F80019E};           // stage A: the ground level
+inline constexpr Cell<s16> surface_level{0x1F80019E};          // stage D: its leap, its contact effects and the bounds
+inline constexpr Cell<s16> level_height{0x1F80019E};           // stage L, whose level moves are stage D's and stage A's
+inline constexpr Cell<s16> best_hit_level{0x1F80019E};         // stage A's effect state machine: the best-hit level
 inline constexpr Cell<s16> reported_floor_height{0x1F80019E};  // stage G's ground probe: the floor height it reports
-inline constexpr Cell<s16> last_ground_height{0x1F80019E};     // stage F's actor set state routines
+inline constexpr Cell<s16> last_ground_height{0x1F80019E};     // stage F's probe, state routines and ground point
+                                                               // follower: the height of the last floor probe
 /// Where only its address is known.
 inline constexpr Cell<s16> scratch_1F80019E{0x1F80019E};
 inline constexpr Cell<s16> scratch_effect_height{0x1F80019E};  // stage B's effect trigger tests: the effect height

@@ -63,7 +63,7 @@ Answer follow_parent() {
 
     set_up_sizes:
         BLOCK(0x8010F9A8, 8);
-        last_probe_height = 0;
+        last_ground_height = 0;
         self->cleared_54() = 0;
         self->lifecycle_byte() = self->lifecycle_byte() + 1;
         if (parent->flag_bits() < 0) {
@@ -122,7 +122,7 @@ Answer follow_parent() {
         goto factors;
     probed:
         BLOCK(0x8010FB14, 4);
-        probed_height = last_probe_height;
+        probed_height = last_ground_height;
         if (!probed_height) goto hide;
         BLOCK(0x8010FB24, 6);
         self->ground_y() = probed_height;

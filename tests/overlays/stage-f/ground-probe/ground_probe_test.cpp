@@ -11,7 +11,7 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), state_parameter = se
                 probe_height = self.s16(0x62), ground_attribute = self.u16(0x6A), probe_distance = self.s16(0x80),
                 flag_bits = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
                 offset_z = mem.s16(0x1F8000C4), ground_height = mem.s16(0x1F8001A4),
-                surface_attribute = mem.u16(0x1F8001A6), last_probe_height = mem.s16(0x1F80019E),
+                surface_attribute = mem.u16(0x1F8001A6), last_ground_height = mem.s16(0x1F80019E),
                 object_gate_byte = mem.u8(0x1F800137), progress_800BF8DC = mem.u8(0x800BF8DC);
 
 Call queried(int dx, int dy, int dz) {
@@ -34,7 +34,7 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
               {},
               {ground_query, 0},
               {queried(0, 12, 0), resident_sin, resident_cos, queried(100, 12, 0), queried(-100, 12, 0)},
-              only({{ground_attribute, 0}, {last_probe_height, -7}, {offset_x, -100}, {offset_y, 12}}),
+              only({{ground_attribute, 0}, {last_ground_height, -7}, {offset_x, -100}, {offset_y, 12}}),
               0},
              {"ground ahead only",
               {state, 2},
@@ -43,7 +43,7 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
               only({{ground_contact, 0x81},
                     {fall_speed, 0},
                     {ground_attribute, 0x40},
-                    {last_probe_height, -40},
+                    {last_ground_height, -40},
                     {ground_height, -40},
                     {surface_attribute, 0x40},
                     {offset_x, 100},

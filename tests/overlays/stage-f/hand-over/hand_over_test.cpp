@@ -172,9 +172,9 @@ TEST(HandOver, EntersInTheList0Walk) {
            1}});
 }
 
-// Stage I's stage-i-07 holds only the pieces from the pending_event event_code on, the list-1 taking and the list
-// walks: the host comes in at the pending_event event_code with the actor in a3 and the scratchpad's base in a0, and
-// the list-0 taking is left to the host.
+// Stage I's stage-i-07 holds only the pieces from the read of the pending event code on, the list-1 taking and the
+// list walks: the host comes in at that read with the actor in a3 and the scratchpad's base in a0, and the list-0
+// taking is left to the host.
 TEST(HandOver, StageIPiecesWithoutTheList0Taking) {
     const Values entered{{a0, 0x1F800000}, {a3, self}};
     play({"stage-i-07", 0x8010BF14, {}, lists},
@@ -206,8 +206,8 @@ TEST(HandOver, StageIPiecesWithoutTheList0Taking) {
            2}});
 }
 
-// The host enters the walks with only the pending_event event_code in v1 and the actor in a3; the walks find the record
-// in a0, 3 in v0 and, after list 0, the scratchpad's base in t3, whatever a1 held.
+// The host enters the walks with only the pending event code in v1 and the actor in a3; the walks find the record in
+// a0, 3 in v0 and, after list 0, the scratchpad's base in t3, whatever a1 held.
 TEST(HandOver, WalksHandTheirRegistersOn) {
     const Values entered{{a1, 0x12345678}, {a3, self}};
     play({"stage-f-01", 0x8010D944, {}, lists},
@@ -230,8 +230,8 @@ TEST(HandOver, WalksHandTheirRegistersOn) {
               {{a0, partner}, {a3, self}, {state, 0x1F}, {sub_state, 6}, {event_code, 0x4400}},
               2},
          });
-    // The pending_event event_code goes on zero-extended: a event_code of bit 0x1000 with the top bit set is stored and
-    // left as it stands.
+    // The pending event code goes on zero-extended: a code with bit 0x1000 and the top bit set is stored and left as
+    // it stands.
     play({"stage-f-01", 0x8010D84C, {self}, lists},
          {{"an event with the top bit", {pending_event, 0x9000}, {}, {}, {{v1, 0x9000}, {event_code, 0x9000}}, 2}});
 }
