@@ -9,12 +9,12 @@ namespace {
 enum Selector0Step : u8 { step_0, placement, chosen_sequence, final_choice };
 
 constexpr u8 bit_0x02 = 0x02;  // progress_800BFA01
-constexpr u8 limit_13 = 13;    // step 5 aims while sequence_step_byte is below it
+constexpr u8 limit_13 = 13;    // step 5 aims while progress_800BFA03 is below it
 constexpr s32 value_288 = 288;
 
 constexpr Address selector_0_step_0_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, table_8012B8A8{0x8012B8A8},
     table_8012B918{0x8012B918};
-constexpr Table<u32> series_cases{0x80109784};
+constexpr Table<u32> step_cases{0x80109784};
 constexpr Address table_8012BBFC{0x8012BBFC}, table_8012BCD4{0x8012BCD4}, table_8012BD54{0x8012BD54},
     table_8012BD74{0x8012BD74}, table_8012BDC4{0x8012BDC4}, table_8012BE74{0x8012BE74};
 
@@ -193,7 +193,7 @@ Answer handler_80120F70_body() {
         step = object->step_06();
         if (u32(step) >= 7) goto advance;
         BLOCK(0x80121024, 12);
-        JUMP(series_cases[step])
+        JUMP(step_cases[step])
         CASE(0x80121054, 4) {
             a1 = table_8012BBFC;
             goto hand_sequence;
@@ -247,7 +247,7 @@ Answer handler_80120F70_body() {
         BLOCK(0x80121140, 2);
         if (step != 5) goto set_byte_01;
         BLOCK(0x80121148, 5);
-        if (sequence_step_byte >= limit_13) goto set_byte_01;
+        if (progress_800BFA03 >= limit_13) goto set_byte_01;
         BLOCK(0x8012115C, 4);
         // A record at +0x14 that could not be made is aimed at by nobody.
         k = object->word_14();

@@ -56,15 +56,15 @@ Answer variant_object_behaviour_body() {
         }
         CASE(0x801149F4, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(resident_80077B38(self, table_80139100, call_80077B38_a2_22), 0x80114A14, 4);
+            CALL(resident_80077B38(self, data_80139100, call_80077B38_a2_22), 0x80114A14, 4);
             v1 = byte_0B_19;
-            goto clear_entry_fields;
+            goto after_80077B38;
         }
         CASE(0x80114A24, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(resident_80077B38(self, table_80139100, call_80077B38_a2_20), 0x80114A44, 3);
+            CALL(resident_80077B38(self, data_80139100, call_80077B38_a2_20), 0x80114A44, 3);
             v1 = byte_0B_16;
-        clear_entry_fields:
+        after_80077B38:
             JOIN(0x80114A50, 8);
             store_fields_after_80077B38(self, u8(v1));
             goto finish;
@@ -157,10 +157,10 @@ Answer variant_object_behaviour_body() {
         }
         CASE(0x80114C5C, 5) {
             // Hands the linked record to resident_80051B04 once, when the progress byte reads 3.
-            if (progress_800BFA03 == linked_value_3) {
+            if (progress_800BFA03 == progress_value_3) {
                 BLOCK(0x80114C70, 4);
                 CALL(resident_80051B04(self->linked(), set_up_argument, linked_set_up_id_57), 0x80114C80, 2);
-                progress_800BFA03 = linked_value_4;
+                progress_800BFA03 = progress_value_4;
             }
             JOIN(0x80114C88, 2);
             CALL(resident_8007778C(self), 0x80114C90, 2);

@@ -132,10 +132,10 @@ Answer watch_progress() {
         frame.open();
         self = a0;
         progress = area_number.address;  // the game reaches the progress byte from here
-        if (progress_800BFA03 == linked_value_3) {
+        if (progress_800BFA03 == progress_value_3) {
             BLOCK(0x801150BC, 3);
             CALL(resident_80051B04(self->linked(), set_up_argument, linked_set_up_id_57), 0x801150C8, 2);
-            progress_800BFA03 = linked_value_4;
+            progress_800BFA03 = progress_value_4;
         }
         JOIN(0x801150D0, 2);
         CALL(resident_8007778C(self), 0x801150D8, 5);

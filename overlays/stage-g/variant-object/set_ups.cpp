@@ -1,5 +1,5 @@
 // The set-up steps of the variant object as routines of their own: the two that hand resident_80077B38 0x80139100, the
-// linked variant whose set-up id follows the progress byte, and the one of set-up id 62. The behaviour routine holds
+// one whose set-up id follows the progress byte, and the one of set-up id 62. The behaviour routine holds
 // the same steps inline.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
@@ -13,7 +13,7 @@ struct SetUpWith80077B38 {
     u8 byte_0B_value;
 };
 
-/// Hands resident_80077B38 the address 0x80139100 and a2, and clears its other fields; answers the value of byte_0B.
+/// Hands resident_80077B38 the address 0x80139100 and a2, then writes its other fields; answers the value of byte_0B.
 Answer set_up_with_80077B38(SetUpWith80077B38 how) {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -23,7 +23,7 @@ Answer set_up_with_80077B38(SetUpWith80077B38 how) {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(resident_80077B38(self, table_80139100, how.a2_value), 0x80114DAC, 14);
+        CALL(resident_80077B38(self, data_80139100, how.a2_value), 0x80114DAC, 14);
         store_fields_after_80077B38(self, how.byte_0B_value);
         v0 = how.byte_0B_value;
         return frame.ret();

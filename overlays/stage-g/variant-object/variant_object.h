@@ -6,7 +6,6 @@
 
 #include "game/camera.h"
 #include "game/game.h"
-#include "game/part.h"
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -39,8 +38,8 @@ struct LaunchBase : Record {
     FIELD(s16, z, 0x30)
 };
 
-/// The record that the linked variant keeps a link to: its set-up stores 80 into its byte +0x3F, and a per-frame step
-/// hands it to resident_80051B04.
+/// The linked record at +0xC0: one set-up step stores 80 into its byte +0x3F, and one per-frame step hands it to
+/// resident_80051B04.
 struct LinkedRecord : Record {
     FIELD(u8, byte_3F, 0x3F)
 };
@@ -56,20 +55,27 @@ struct VariantObject : table_set_up_actor::TableSetUpActor {
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
+/// The launch step's follow state keeps it around this record's point.
+struct LaunchAnchor : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
+
 /// The launch step's parent, which names the anchor of the ellipse and the base of the launch.
 struct LaunchParent : Actor {
     FIELD(Ptr<LaunchBase>, base, 0x10)
-    FIELD(Ptr<Part>, anchor, 0xD0)
+    FIELD(Ptr<LaunchAnchor>, anchor, 0xD0)
 };
 
 // The variants follow progress_800BFA03: the set-up id of one set-up step depends on it, one per-frame step raises it
 // from 3 to 4, the launch step waits for 15 and writes 16 when its fade has run out.
-inline constexpr u8 linked_value_3 = 3, linked_value_4 = 4, wait_released = 15, fade_ended = 16;
+inline constexpr u8 progress_value_3 = 3, progress_value_4 = 4, wait_released = 15, fade_ended = 16;
 
 // The set-up arguments and table entries that the steps hand to the resident routines.
 inline constexpr s32 set_up_argument = 12;
 inline constexpr s32 companion_set_up_id = 38, linked_set_up_id_56 = 56, linked_set_up_id_57 = 57, set_up_id_62 = 62;
-inline constexpr Address table_80139100 = stage_g_table_80139100;
+inline constexpr Address data_80139100 = stage_g_table_80139100;
 // The two set-ups that hand resident_80077B38 0x80139100 differ only in its a2 and the value of Actor::byte_0B.
 inline constexpr s32 call_80077B38_a2_22 = 22, call_80077B38_a2_20 = 20;
 inline constexpr u8 byte_0B_19 = 19, byte_0B_16 = 16;
@@ -78,7 +84,7 @@ inline constexpr u8 byte_0B_19 = 19, byte_0B_16 = 16;
 inline constexpr s32 companion_y_offset = 310;
 inline constexpr s16 heading_2200 = 2200;
 inline constexpr u8 linked_byte_3F_value = 80;  // of the linked record
-inline constexpr u8 linked_bit_0x04 = 0x04;     // in Actor::flags_0D
+inline constexpr u8 flags_0D_bit_0x04 = 0x04;   // in Actor::flags_0D
 
 // What resident_actor_alloc is asked for in a1, a2 and a3.
 inline constexpr s32 companion_alloc_a1 = 129, variant_3_alloc_a1 = 1, alloc_a2 = 3, alloc_a3 = 16;
@@ -117,13 +123,15 @@ inline void store_fields_after_80077B38(Ptr<VariantObject> self, u8 byte_0B_valu
     self->byte_08() = 0;
 }
 
-/// The linked variant's set-up id follows the progress byte: 57 once the byte has reached 4.
-inline s32 linked_set_up_id() { return progress_800BFA03 < linked_value_4 ? linked_set_up_id_56 : linked_set_up_id_57; }
+/// The set-up id of the step at 0x80114A70 follows the progress byte: 57 once the byte has reached 4.
+inline s32 linked_set_up_id() {
+    return progress_800BFA03 < progress_value_4 ? linked_set_up_id_56 : linked_set_up_id_57;
+}
 
-/// Sets bit 0x04 of the linked variant's flags_0D, stores 80 into its linked record's byte +0x3F and clears its
+/// Sets bit 0x04 of the record's flags_0D, stores 80 into its linked record's byte +0x3F and clears its
 /// halves +0x54, +0x56 and +0x58, before resident_800517F8.
 inline void set_up_linked(Ptr<VariantObject> self) {
-    self->flags_0D() = self->flags_0D() | linked_bit_0x04;
+    self->flags_0D() = self->flags_0D() | flags_0D_bit_0x04;
     // The game writes through the link unchecked; a record without one has no byte +0x3F to write.
     if (const Ptr<LinkedRecord> linked = self->linked()) linked->byte_3F() = linked_byte_3F_value;
     self->half_54() = 0;
