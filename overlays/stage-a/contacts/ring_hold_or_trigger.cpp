@@ -45,7 +45,7 @@ Answer hold_on_ring() {
     }
 }
 
-Answer touch_ring_or_trigger() {
+Answer ring_hold_or_progress_trigger() {
     constexpr Frame frame{40, 16, s3, s1, s2, ra, s0};
 
     STORES(0x8010A520, 0x8010A52C, 0x8010A534, 0x8010A53C, 0x8010A544, 0x8010A5EC, 0x8010A600, 0x8010A62C, 0x8010A648,
@@ -80,8 +80,8 @@ Answer touch_ring_or_trigger() {
 
 }  // namespace
 
-BODY(stage_a, func_8010A51C, touch_ring_or_trigger());
-BODY(stage_b, func_8010A514, touch_ring_or_trigger());
-BODY(stage_d, func_8010DCB8, touch_ring_or_trigger());
-BODY(stage_e, func_8010BB74, touch_ring_or_trigger());
-BODY(stage_q, func_80109078, touch_ring_or_trigger());
+BODY(stage_a, func_8010A51C, ring_hold_or_progress_trigger());
+BODY(stage_b, func_8010A514, ring_hold_or_progress_trigger());
+BODY(stage_d, func_8010DCB8, ring_hold_or_progress_trigger());
+BODY(stage_e, func_8010BB74, ring_hold_or_progress_trigger());
+BODY(stage_q, func_80109078, ring_hold_or_progress_trigger());

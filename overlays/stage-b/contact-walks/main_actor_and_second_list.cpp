@@ -18,7 +18,7 @@ constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign
 
 constexpr Table<u32> contact_cases{0x80109608};
 
-constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_at_placement_with_states{0x8010B45C},
+constexpr Routine ring_hold_or_progress_trigger{0x8010A514}, meet_at_placement_with_states{0x8010B45C},
     meet_at_own_position{0x8010C03C}, face_push_contact{0x8010CBFC}, meet_board{0x8010CDB4};
 
 constexpr Ref<MainActor> main_actor_record{s1};
@@ -188,7 +188,7 @@ Answer meet_by_type() {
         CASE(0x8010FAF8, 3) CALL(resident_80023764(main_actor_record, walked), 0x8010FB04, 2);
         CASE(0x8010FB0C, 3) CALL(face_push_contact(main_actor_record, walked), 0x8010FB18, 2);
         CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, copy_turn_code_from_side_0());
-        CASE(0x8010FB98, 3) CALL(touch_ring_or_trigger(main_actor_record, walked), 0x8010FBA4, 2);
+        CASE(0x8010FB98, 3) CALL(ring_hold_or_progress_trigger(main_actor_record, walked), 0x8010FBA4, 2);
         CASE(0x8010FBAC, 3) {
             CALL(resident_8001FC50(main_actor_record, walked), 0x8010FBB8);
         no_contact:

@@ -19,7 +19,7 @@ constexpr int first_walked_part = 2;
 
 constexpr Routine push_out_beside{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
 constexpr Routine meet_circling_cylinder{0x8010EC58}, clamp{0x80134990}, keep_off_segment{0x8010F608},
-    touch_ring_or_trigger{0x8010DCB8};
+    ring_hold_or_progress_trigger{0x8010DCB8};
 
 constexpr Ref<ListObject> object{s0};
 constexpr Int answer{v0}, index{v1};
@@ -269,7 +269,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x801136A0, 3) {
-                CALL(touch_ring_or_trigger(actor, object), 0x801136AC, 2);
+                CALL(ring_hold_or_progress_trigger(actor, object), 0x801136AC, 2);
                 goto next;
             }
             CASE(0x801136B4, 3) CALL(resident_8001FC50(actor, object), 0x801136C0);

@@ -11,7 +11,7 @@ constexpr int first_list_kinds = 0x57;
 constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
 constexpr Routine vertical_height_and_reach_contact{0x8010BE94}, meet_unguarded_placement{0x8010E4B0},
-    meet_guarded_placement{0x8010E6BC}, touch_ring_or_trigger{0x8010BB74};
+    meet_guarded_placement{0x8010E6BC}, ring_hold_or_progress_trigger{0x8010BB74};
 constexpr Routine meet_sloped_surface{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
 constexpr Routine meet_reference_point{0x8010D188}, vertical_contact{0x8010D90C}, direction_by_table{0x8010E0C4},
     push_out_or_call_8001FF7C{0x8010E1E8}, push_out_and_turn{0x8010E338};
@@ -108,7 +108,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F838, 2) {
-                CALL(touch_ring_or_trigger(mover, entry), 0x8010F840, 2);
+                CALL(ring_hold_or_progress_trigger(mover, entry), 0x8010F840, 2);
                 goto next;
             }
             CASE(0x8010F848, 2) {

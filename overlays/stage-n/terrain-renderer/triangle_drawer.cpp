@@ -1,7 +1,7 @@
 // The terrain's triangles: each projected, tested and made into a shaded textured packet.
 //
 // A triangle is left out when its projection overflows, when it faces away (unless its flags make it two-sided), when
-// no corner lies within the screen's columns or none within its rows, or when its depth finds no slot. Its words stay
+// no corner passes the horizontal test or none the vertical test, or when its depth finds no slot. Its words stay
 // in the buffer for the next triangle to overwrite. The depth's band is chosen from the depth less 233, so a depth
 // just past a band's edge lands in a nearer slot than one just before it, and nothing nearer than 233 is drawn.
 #include "overlays/stage-n/terrain-renderer/terrain.h"

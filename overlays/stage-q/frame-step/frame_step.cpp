@@ -20,7 +20,7 @@ constexpr int kind_103 = 103;
 constexpr PointMargins kind_103_margins{.reach = 200, .vertical_offset = 320, .span = 320};
 
 /// The contact routines of kind 101 for the main actor and for a chain record.
-constexpr Routine touch_ring_or_trigger{0x80109078}, contact_with_placement{0x801091CC};
+constexpr Routine ring_hold_or_progress_trigger{0x80109078}, contact_with_placement{0x801091CC};
 constexpr int kind_101 = 101;
 
 constexpr Routine contact_walk{0x80109398}, chain_walk{0x801095B8};
@@ -126,7 +126,7 @@ Answer contact_walk_body() {
             goto next;
         kind_101_contact:
             BLOCK(0x801094C0, 3);
-            CALL(touch_ring_or_trigger(walker, object), 0x801094CC, 2);
+            CALL(ring_hold_or_progress_trigger(walker, object), 0x801094CC, 2);
             goto next;
         kind_102:
             BLOCK(0x801094D4, 3);

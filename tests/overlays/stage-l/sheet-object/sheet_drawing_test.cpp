@@ -157,7 +157,7 @@ TEST(SheetDrawing, DropsQuadsOffScreenOrFlagged) {
            corners(321, 241, 320, 240),
            {etc},
            {{prim_buffer_ptr, packets + 80 * 52}}},
-          {"any one corner within the columns and any one within the rows keeps it",
+          {"any one corner with x below 321 and any one with y below 241 keeps it",
            {},
            {{gte::rtpt, sets({gte::sxy0, {xy(-1, -1), xy(400, 100), xy(100, 300)}})},
             {gte::rtps, sets({gte::sxy2, xy(321, 241)})}},

@@ -7,8 +7,8 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address step_frame = 0x80109708, resident_8002288C = 0x8002288C, contact_walk = 0x80109398,
                   chain_walk = 0x801095B8, foreign = 0x80115000, back = 0x80109000;
 constexpr Address resident_80020868 = 0x80020868, resident_8001FAE0 = 0x8001FAE0, resident_8002311C = 0x8002311C,
-                  resident_80023764 = 0x80023764, touch_ring_or_trigger = 0x80109078, resident_8001FC50 = 0x8001FC50,
-                  resident_8001F830 = 0x8001F830;
+                  resident_80023764 = 0x80023764, ring_hold_or_progress_trigger = 0x80109078,
+                  resident_8001FC50 = 0x8001FC50, resident_8001F830 = 0x8001F830;
 constexpr Address resident_800216B4 = 0x800216B4, resident_80023618 = 0x80023618, contact_with_placement = 0x801091CC;
 constexpr Place state = main_actor.u8(0), walk_gate = main_actor.u32(0x158), primary_object_ptr = mem.u32(0x800F2738);
 
@@ -67,7 +67,7 @@ TEST(StageQContactWalk, EachActiveObjectMeetsTheWalkerByKind) {
         walker_extents + listed_kinds({12, 13, 14, 15, 16, 17, 18, 11, 19, 31, 100, 101, 102, 103, 104, 0});
     const Calls met{{resident_80020868, walker, object(0)},  {resident_8001FAE0, walker, object(2)},
                     {resident_8001FAE0, walker, object(3)},  {resident_8002311C, walker, object(6)},
-                    {resident_80023764, walker, object(9)},  {touch_ring_or_trigger, walker, object(11)},
+                    {resident_80023764, walker, object(9)},  {ring_hold_or_progress_trigger, walker, object(11)},
                     {resident_8001FC50, walker, object(12)}, {math::isqrt, 0},
                     {resident_8001F830, walker, object(13)}};
     for (const char* modules : both_modules) {
@@ -80,7 +80,7 @@ TEST(StageQContactWalk, EachActiveObjectMeetsTheWalkerByKind) {
                   {{resident_8001FAE0, walker, object(3)},
                    resident_8002311C,
                    resident_80023764,
-                   touch_ring_or_trigger,
+                   ring_hold_or_progress_trigger,
                    resident_8001FC50},
                   {{object_pass_cursor, 0}, {object(13).u8(0x29), 0}}},
                  {.name = "a routine that ends the walk",
