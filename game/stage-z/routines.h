@@ -31,13 +31,13 @@ inline constexpr Address table_80141E14 = 0x80141E14;
 /// The part-step values of the timed part sequence, by the step index: phase 1 takes the first row, phase 3 the row
 /// after.
 inline constexpr Table<s16> phase_1_part_steps{0x8013F208}, phase_3_part_steps{0x8013F210};
-/// The same first row by its address: the floating object's step table.
-inline constexpr Table<s16> table_8013F208{0x8013F208};
+/// The same first row: the floating object's step table.
+inline constexpr Table<s16> floating_object_step_table{0x8013F208};
 /// Wait factors by the progress counter clamped to 5, four bytes an entry: the first u16 is the wait factor of phase
 /// 0, the second that of phase 2.
 inline constexpr Address wait_factor_table = 0x8013F218;
-/// The same table by its address: the floating object's timer table, whose first u16 is the timer factor.
-inline constexpr Address table_8013F218 = 0x8013F218;
+/// The same table: the floating object's timer table, whose first u16 is the timer factor.
+inline constexpr Address floating_object_timer_table = 0x8013F218;
 /// The set-up table that the first-frame set-up and the multi-phase object's set-up variant A hand to the resident
 /// registration.
 inline constexpr Address set_up_table_8013B9EC = 0x8013B9EC;

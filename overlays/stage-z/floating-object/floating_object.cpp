@@ -69,7 +69,7 @@ Answer step_third_part() {
         BLOCK(0x20, 7);
         if (--self->countdown() != 0) return done();
         BLOCK(0x3C, 8);
-        a2 = table_8013F208[self->step_counter()];
+        a2 = floating_object_step_table[self->step_counter()];
         CALL(resident_80051B04(self->part(stepped_part), resident_80051B04_a1, a2), 0x5C, 8);
         if (++self->step_counter() == step_count) {
             BLOCK(0x7C, 5);
@@ -130,7 +130,7 @@ Answer work_out_travel(Int level) {
         JOIN(0x8012D1D0, 10);
         {
             const u32 entry = level > 5 ? 5 : u32(level);
-            const u16 factor = Cell<u16>{table_8013F218 + 4 * entry};
+            const u16 factor = Cell<u16>{floating_object_timer_table + 4 * entry};
             const u16 frames_each_way = self->travel_frames();
             self->countdown() = mul(factor, frames_each_way);
         }
