@@ -47,14 +47,14 @@ void activate_block_1() {
     self->flags_0D() = 0;
 }
 
-Call set_factors_and_start_entry(s32 entry) {
+Call set_factors_and_call_80077B38(s32 a2_80077B38) {
     self->flags_0B() = set_up_17;
     set_factors_7A(self, half_7A_value);
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->half_5C() = 0;
     self->flags_0D() = 0;
-    return start_stage_entry(self, entry);
+    return start_stage_entry(self, a2_80077B38);
 }
 
 void activate_block_2() {
@@ -118,7 +118,7 @@ Answer set_up() {
             goto store_halves_80_to_86;
         }
         CASE(0x80118B5C, 18) {
-            CALL(set_factors_and_start_entry(block_2_a2), 0x80118BA4, 12);
+            CALL(set_factors_and_call_80077B38(block_2_a2), 0x80118BA4, 12);
             activate_block_2();
             half_86 = value_128;
             argument_8004B354 = argument_0;
@@ -131,7 +131,7 @@ Answer set_up() {
             CALL(resident_8004B354(self, argument_8004B354), 0x80118BDC, 2);
         }
         CASE(0x80118BE4, 18) {
-            CALL(set_factors_and_start_entry(block_3_a2), 0x80118C2C, 9);
+            CALL(set_factors_and_call_80077B38(block_3_a2), 0x80118C2C, 9);
             activate_block_3();
         }
         CASE(0x80118C50, 4) {
@@ -281,7 +281,7 @@ Answer set_up_block_2() {
     ROUTINE(0x80118F04, 21) {
         frame.open();
         self = a0;
-        CALL(set_factors_and_start_entry(block_2_a2), 0x80118F58, 14);
+        CALL(set_factors_and_call_80077B38(block_2_a2), 0x80118F58, 14);
         activate_block_2();
         set_halves_80_to_86(value_128);
         CALL(resident_8004B354(self, argument_0), 0x80118F90, 4);
@@ -308,7 +308,7 @@ Answer model_set_up_step() {
     ROUTINE(0x80119080, 21) {
         frame.open();
         self = a0;
-        CALL(set_factors_and_start_entry(block_3_a2), 0x801190D4, 12);
+        CALL(set_factors_and_call_80077B38(block_3_a2), 0x801190D4, 12);
         activate_block_3();
         v0 = value_64;  // as its last store leaves it
         return frame.ret();

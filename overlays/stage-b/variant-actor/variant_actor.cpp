@@ -338,7 +338,7 @@ Answer run() {
         BLOCK(0x8011E234, 5);
         RUN(0x8011E248, 0x8011E468, work_by_variant());
         JOIN(0x8011E494, 4);
-        if (self->byte_01()) {
+        if (self->tail_flag()) {
             BLOCK(0x8011E4A4, 2);
             CALL(resident_800517F8(self), 0x8011E4AC);
         }

@@ -98,10 +98,10 @@ void play_both(int state, Address block, Address routine, Rows rows) {
 
 TEST(TypedSetUpActor, SetsUp) {
     constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38;
-    const Values entry_values = {{self.u8(0x0B), 17},     {self.u16(0x7A), {7168, 7168, 7168}},
-                                 {self.u16(0x5A), 0},     {self.u8(0x47), 0},
-                                 {self.u16(0x5C), 0},     {self.u8(0x0D), 0},
-                                 {self.u32(0x3C), 0x1234}};
+    const Values stored_before_80077B38 = {{self.u8(0x0B), 17},     {self.u16(0x7A), {7168, 7168, 7168}},
+                                           {self.u16(0x5A), 0},     {self.u8(0x47), 0},
+                                           {self.u16(0x5C), 0},     {self.u8(0x0D), 0},
+                                           {self.u32(0x3C), 0x1234}};
     const Values active = {self.u8(0), 1}, halves_80_to_86 = {self.u16(0x80), {32, 64, 32, 64}};
     play_both(0, 0x80118B14, 0x80118E50,
               {
@@ -117,12 +117,12 @@ TEST(TypedSetUpActor, SetsUp) {
               {
                   {.name = "block 2",
                    .calls = {{resident_80077B38, self, 0x80144360, 10}, {resident_8004B354, self, 0}},
-                   .stores = {entry_values, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
+                   .stores = {stored_before_80077B38, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
               });
     play_both(0, 0x80118BE4, 0x80119080,
               {{.name = "block 3",
                 .calls = {{resident_80077B38, self, 0x80144360, 11}},
-                .stores = {entry_values, active, halves_80_to_86}}});
+                .stores = {stored_before_80077B38, active, halves_80_to_86}}});
     play({"stage-b-01", typed_actor_behaviour, {self}},
          {
              {.name = "block 4",
