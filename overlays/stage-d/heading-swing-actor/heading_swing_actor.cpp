@@ -194,7 +194,7 @@ Answer behaviour() {
     ROUTINE(0x8012D404, 8) {
         frame.open();
         self = a0;
-        state = self->main_state();
+        state = self->lifecycle_byte();
         if (state == 1) goto running;
         BLOCK(0x8012D424, 2);
         if (u32(state) >= 2) goto two_or_more;
@@ -213,7 +213,7 @@ Answer behaviour() {
         CALL(resident_80051B70(self, set_up_argument, set_up_id_by_variant[self->variant()]), 0x8012D478, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012D480, 11);
-        ++self->main_state();
+        ++self->lifecycle_byte();
         self->half_54() = half_54_by_variant[self->variant()];
         goto back;
 
