@@ -74,7 +74,7 @@ Answer follow_parent_and_spawn() {
         if (!spawned) goto finish;
         BLOCK(0x801287A0, 5);
         spawned->behaviour() = effect_carrier;
-        spawned->variant() = 0;
+        spawned->byte_03() = 0;
         self->kind_active_byte() = byte_0_after_spawn;
     finish:
         JOIN(0x801287B4, 7);

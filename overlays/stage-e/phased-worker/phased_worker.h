@@ -18,7 +18,7 @@ struct PhasedActor : Actor {
     FIELD(s16, first_speed, 0x52)
     FIELD(s16, second_speed, 0x50)
     FIELD(u8, phase, 0x5E)    // Phase
-    FIELD(u8, byte_5F, 0x5F)  // progress_800BF81F takes the low 8 bits of (1 - it) shifted left by 4
+    FIELD(u8, byte_5F, 0x5F)  // progress_800BF81F takes the low 8 bits of it (phase 0), or of 1 - it (phase 2), << 4
     FIELD(u8, byte_BF, 0xBF)  // cleared at the end of phase 1
     FIELD(Ptr<Part>, linked, 0xC0)
 };
