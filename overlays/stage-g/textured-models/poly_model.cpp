@@ -9,15 +9,15 @@ namespace {
 /// with the same code and drawers of its own.
 Answer draw_model(grid_cells::FaceDrawers drawers) {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<PolyBlock> model{a0};  // its quads follow its triangles
-    constexpr Int face_counts{s0}, ordering_table{s1};
+    constexpr Ref<PolyModel> model{a0};  // its quads follow its triangles
+    constexpr Int counts{s0}, ordering_table{s1};
 
     ROUTINE(0x8012555C, 9) {
         frame.open();
         ordering_table = a1;
-        face_counts = model->face_counts();
-        CALL(drawers.triangles(model->model_faces(), a1, u16(face_counts)), 0x80125580, 4);
-        CALL(drawers.quads(v0, ordering_table, u32(face_counts) >> 16), 0x80125590, 5);
+        counts = model->counts();
+        CALL(drawers.triangles(model->tri_sources(), a1, u16(counts)), 0x80125580, 4);
+        CALL(drawers.quads(v0, ordering_table, u32(counts) >> 16), 0x80125590, 5);
         return frame.ret();
     }
 }

@@ -140,9 +140,9 @@ TEST(TexturedModels, DrawTriangles) {
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
-// The search takes the depths back into a3, a0 and v1, in that order: a run resumed at its last tests finds them
+// The pick takes the depths back into a3, a0 and v1, in that order: a run resumed at its last tests finds them
 // there, the candidate's test in v0.
-TEST(TexturedModels, ATriangleSearchResumedInsideFindsItsDepthsInTheirRegisters) {
+TEST(TexturedModels, ATriangleDepthPickResumedInsideFindsItsDepthsInTheirRegisters) {
     const Values held = {{t6, source},     {t5, source + 0x22}, {t2, packet},     {t0, packet + 0x24}, {t7, 0x1F800080},
                          {t3, 0x1F800084}, {t8, 0xFFF0F0F0},    {t9, 0x80130000}, {a1, table},         {a2, 0},
                          {t1, 0}};
