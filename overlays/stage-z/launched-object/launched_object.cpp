@@ -10,7 +10,7 @@ struct LaunchedObject : Actor {
     FIELD(u8, worker_selector, 0x05)  // in state 2: 0, 1 or 2 chooses the worker
     FIELD(u8, motion_countdown, 0x06)
     FIELD(Routine, word_18, 0x18)
-    FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a unit a frame
+    FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a position unit a call
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
     FIELD(u8, byte_5F, 0x5F)   // set from outside: nonzero in state 1 switches it to state 2 before the countdown
