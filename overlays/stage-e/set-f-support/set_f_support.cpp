@@ -168,11 +168,14 @@ Answer phase_step() {
     }
 }
 
+/// An entry of set_f_range_table, as the range clamp names it.
+using RangeEntry = KindTableEntry;
+
 /// Holds the integer x or z between the bounds of the range table's entry; answers 1 when it clamped. Both bounds of an
 /// axis are stored by one instruction, from the register that the last bound was read into.
 Answer range_clamp() {
     constexpr Ref<SetFObject> self{a1};
-    constexpr Ref<KindTableEntry> entry{a0};
+    constexpr Ref<RangeEntry> entry{a0};
     constexpr Int coordinate{a2}, bound{v1};
 
     ROUTINE(0x80120804, 12) {
