@@ -1,8 +1,8 @@
 // The packet builders of the overlay's models: a run of triangles or of quads becomes sorted, textured packets.
 //
-// Each takes the first face, an ordering table and a count, and answers the address past the last face. Every value
-// stays in registers. Only the triangles are tested against the screen, and without the wide-screen margin; only slots
-// 5 to 2046 of the table are read and written.
+// Each takes the first record, an ordering table and a count, and answers the address past the last record. Every
+// value stays in registers. Only the triangles are tested against the 320 x 240 screen; only slots 5 to 2046 of the
+// table are read and written.
 #include "game/draw.h"
 
 namespace stage_f::mesh_builders {

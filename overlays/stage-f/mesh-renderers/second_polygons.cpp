@@ -68,12 +68,12 @@ constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
 Answer draw_triangle() {
-    constexpr auto face = triangle;
+    constexpr auto source = triangle;
     constexpr auto packet = triangle_packet;
     constexpr Int packed{v1}, mode{a0};
 
     SECTION(0x8012DC58) {
-        project_face(face, packet, staged, packed);
+        project_face(source, packet, staged, packed);
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x8012DC58, 8);
@@ -109,7 +109,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8012DE00, 14);
-        packet->vertex(2)->uv() = face->uv2();
+        packet->vertex(2)->uv() = source->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, second_depth_word));
         ++triangle_packet;
         return done();
@@ -156,36 +156,36 @@ constexpr Cursor<QuadPacket> quad_packet{t1, t0, 0x30};
 
 /// Vertex 3, alone through RTPS, with colours 2 and 3 and the record's word +0x0C.
 void project_vertex_3() {
-    constexpr auto face = quad;
+    constexpr auto source = quad;
     constexpr auto packet = quad_packet;
     constexpr Int packed{a0}, texture1{v1};
-    staged = face->z2_z3();
-    gte::load(gte::VXY0, face->xy3());
+    staged = source->z2_z3();
+    gte::load(gte::VXY0, source->xy3());
     staged = u32(staged) >> 16;
     gte::set(gte::VZ0, staged);
-    packed = face->packed();
+    packed = source->packed();
     packet->vertex(2)->colour() = high_nibble_colour(packed, colour_and_top);
     gte::run(gte::RTPS);
-    texture1 = face->texture1();
+    texture1 = source->texture1();
     packet->vertex(3)->colour() = low_nibble_colour(packed, colour_and_top);
     packet->vertex(1)->texture() = texture1;
 }
 
 /// Vertices 0 to 2 through RTPT, with colours 0 and 1.
 void project_vertices_0_to_2() {
-    constexpr auto face = quad;
+    constexpr auto source = quad;
     constexpr auto packet = quad_packet;
     constexpr Int front{v1};
-    staged = face->z0_z1();
-    gte::load(gte::VXY0, face->xy0());
+    staged = source->z0_z1();
+    gte::load(gte::VXY0, source->xy0());
     gte::set(gte::VZ0, staged);
     staged = u32(staged) >> 16;
     gte::set(gte::VZ1, staged);
-    gte::load(gte::VXY1, face->xy1());
-    staged = face->z2_z3();
-    gte::load(gte::VXY2, face->xy2());
+    gte::load(gte::VXY1, source->xy1());
+    staged = source->z2_z3();
+    gte::load(gte::VXY2, source->xy2());
     gte::set(gte::VZ2, staged);
-    front = face->packed_front();
+    front = source->packed_front();
     packet->vertex(0)->colour() = high_nibble_colour(front, colour_and_top);
     gte::run(gte::RTPT);
     packet->vertex(1)->colour() = low_nibble_colour(front, colour_and_top);

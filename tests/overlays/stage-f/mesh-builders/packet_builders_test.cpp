@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Address build_triangles = 0x801311D0, build_quads = 0x801313A0;
-constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), depth_mode = face.u8(7);
+constexpr Record first_record = record(0), packet = record(1), table = record(4);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), depth_mode = first_record.u8(7);
 
 const Values setting = {{prim_buffer_ptr, packet}, {table.u32(4 * 100), 0x1234}};
 const Values dropped = {prim_buffer_ptr, packet};
@@ -15,10 +15,10 @@ Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {prim_buffer_p
 Values depths(int mode, std::initializer_list<Word> values) { return {{depth_mode, mode}, {gte::sz0, values}}; }
 
 /// What holds for both builders.
-Rows common_rows(u32 average, int face_size, int packet_size) {
+Rows common_rows(u32 average, int record_size, int packet_size) {
     return {
-        {.name = "empty list", .given = {a2, 0}, .holds = only(), .result = face, .stores = {}},
-        {"a GTE error", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, dropped, face + face_size},
+        {.name = "empty list", .given = {a2, 0}, .holds = only(), .result = first_record, .stores = {}},
+        {"a GTE error", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, dropped, first_record + record_size},
         {"NCLIP 0", {}, {gte::nclip, 0}, {}, dropped},
         {"depth 4", {}, {average, 4}, {}, dropped},
         {"depth 5", {}, {average, 5}, {}, in_slot(5)},
@@ -40,7 +40,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
           {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
           {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
           {prim_buffer_ptr, packet + 2 * packet_size}},
-         face + 2 * face_size},
+         first_record + 2 * record_size},
     };
 }
 
@@ -71,10 +71,10 @@ TEST(MeshBuilders, BuildTriangles) {
     };
     play({"stage-f-01",
           build_triangles,
-          {face, table, 1},
+          {first_record, table, 1},
           {setting,
-           {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
-           {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
+           {first_record.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
+           {first_record.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
           {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}}},
          rows + common_rows(gte::avsz3, 36, 40));
 }
@@ -106,10 +106,10 @@ TEST(MeshBuilders, BuildQuadsWithoutAScreenTest) {
     };
     play({"stage-f-01",
           build_quads,
-          {face, table, 1},
+          {first_record, table, 1},
           {setting,
-           {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
-           {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
+           {first_record.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
+           {first_record.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
           {points(xy(400, 1), xy(500, 2), xy(10, 3)),
            {gte::nclip, 1},
            {gte::rtps, sets({gte::sxy2, xy(500, 4)})},

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), depth_mode_byte = face.u8(7);
+constexpr Record first_record = record(0), packet = record(1), table = record(4);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), depth_mode_byte = first_record.u8(7);
 
 /// The scratchpad words that one pair of renderers passes its tests and depths through.
 struct Words {
@@ -21,21 +21,21 @@ Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {prim_buffer_p
 Values depths(int mode, std::initializer_list<Word> values) { return {{depth_mode_byte, mode}, {gte::sz0, values}}; }
 
 /// What holds for all four renderers.
-Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
+Rows common_rows(Words words, u32 average, int record_size, int packet_size) {
     const u32 tag = u32(packet_size / 4 - 1) << 24;
     return {
-        // The registers that follow the face and the packet are set only once there is a face.
+        // The registers that follow the record and the packet are set only once there is a record.
         {.name = "empty list",
          .given = {{a2, 0}, {t3, 0x5A5A}, {t0, 0xA5A5}},
          .holds = only({{prim_buffer_ptr, packet}, {a2, 0xFFFFFFFF}, {t3, 0x5A5A}, {t0, 0xA5A5}}),
-         .result = face,
+         .result = first_record,
          .stores = {{prim_buffer_ptr, packet}}},
         {"the GTE error bit",
          {},
          {gte::rtpt, sets({gte::flag, 0x80000000})},
          {},
          {dropped, {words.test, 0x80000000}},
-         face + face_size},
+         first_record + record_size},
         {"edge on", {}, {gte::nclip, 0}, {}, dropped},
         {"faces away", {}, {gte::nclip, -5}, {}, dropped},
         {"off the screen", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
@@ -65,12 +65,12 @@ Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
           {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
           {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
           {prim_buffer_ptr, packet + 2 * packet_size}},
-         face + 2 * face_size},
+         first_record + 2 * record_size},
     };
 }
 
-const Values triangle_face = {{face.u32(0), {0x3C123456, 0x04ABCDEF, 0x111110FF, 0x222210FF}},
-                              {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
+const Values triangle_source = {{first_record.u32(0), {0x3C123456, 0x04ABCDEF, 0x111110FF, 0x222210FF}},
+                                {first_record.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
 const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
 
 /// The packet, in the order of its stores; `colour_1` and `colour_2` are the words at +0x10 and +0x1C.
@@ -109,7 +109,7 @@ TEST(MeshRenderers, DrawPlainTriangles) {
         {"mode 3 is the average", depths(3, {0, 900, 400, 100}), {}, {}, in_slot(100)},
     };
     for (const auto& [module, start] : {std::pair{"stage-f-01", 0x8012C7E0}, {"stage-g-01", 0x801246A4}})
-        play({module, start, {face, table, 1}, {setting, triangle_face}, triangle_answers},
+        play({module, start, {first_record, table, 1}, {setting, triangle_source}, triangle_answers},
              rows + common_rows(plain_words, gte::avsz3, 36, 40));
 }
 
@@ -123,12 +123,12 @@ TEST(MeshRenderers, DrawSecondTriangles) {
         {"nearest", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
         {"SZ1 is the nearest", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(25)},
     };
-    play({"stage-f-01", 0x8012DBB4, {face, table, 1}, {setting, triangle_face}, triangle_answers},
+    play({"stage-f-01", 0x8012DBB4, {first_record, table, 1}, {setting, triangle_source}, triangle_answers},
          rows + common_rows(second_words, gte::avsz3, 36, 40));
 }
 
-const Values quad_face = {{face.u32(0), {0x3C123456, 0x04ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
-                          {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
+const Values quad_source = {{first_record.u32(0), {0x3C123456, 0x04ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
+                            {first_record.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
 const Answers quad_answers = {points(xy(400, 1), xy(500, 2), xy(10, 3)),
                               {gte::nclip, 1},
                               {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
@@ -178,7 +178,7 @@ TEST(MeshRenderers, DrawPlainQuads) {
         {"mode 3 is the average", depths(3, {900, 200, 100, 300}), {}, {}, in_slot(100)},
     };
     for (const auto& [module, start] : {std::pair{"stage-f-01", 0x8012CAA8}, {"stage-g-01", 0x8012496C}})
-        play({module, start, {face, table, 1}, {setting, quad_face}, quad_answers},
+        play({module, start, {first_record, table, 1}, {setting, quad_source}, quad_answers},
              rows + quad_rows() + common_rows(plain_words, gte::avsz4, 44, 52));
 }
 
@@ -205,7 +205,7 @@ TEST(MeshRenderers, DrawSecondQuadsFromVertex3) {
         {"nearest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
         {"SZ3 is the nearest", depths(3, {900, 200, 300, 100}), {}, {}, in_slot(25)},
     };
-    play({"stage-f-01", 0x8012DE60, {face, table, 1}, {setting, quad_face}, quad_answers},
+    play({"stage-f-01", 0x8012DE60, {first_record, table, 1}, {setting, quad_source}, quad_answers},
          rows + quad_rows() + common_rows(second_words, gte::avsz4, 44, 52));
 }
 
