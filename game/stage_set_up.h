@@ -15,6 +15,7 @@ struct StageController : Record {
     static constexpr int most_recorded = most_children;    // stage F: at most 15 recorded actors
     static constexpr int most_listed = most_children;      // stage H: `spawned_list` holds at most 15 records
     static constexpr int most_tracked = most_children;     // stage A: at most 15 tracked records
+    static constexpr int most_kept = most_children;        // stage G: at most 15 records kept in the spawned list
     FIELD(u8, list_number, 0x03)                           // stages B, G, L and Z: the spawn list number
     FIELD(u8, spawn_table_index, 0x03)  // stages E and H: the index of the spawn table that the respawn walks
     FIELD(u8, spawn_list_index, 0x03)   // stage F: the spawn list index for the next requested spawn
@@ -140,6 +141,7 @@ enum StreamRequest {
     colour_rows_advance = step_streams,       // and a0 non-zero (advance)
     rectangle_reset = reset_streams,          // stage Q's rectangle animation: a0 = 0 (reset)
     rectangle_step = step_streams,            // and a0 nonzero (step)
+    row_timers_reset = reset_streams,         // stage G's palette row streams: a0 = 0 (reset the palette row timers)
 };
 
 /// Every rectangle that a stream rewrites is one row of 16 halfwords, taken from a block of 32 bytes.

@@ -40,7 +40,7 @@ Answer spawn_list() {
         JOIN(0x80112F0C, 2);
         if (list_number == list_0) goto dispatch_selector;
         BLOCK(0x80112F14, 4);
-        if (calling_record->spawned_count() >= StageEventObject::most_children) goto step_past;
+        if (calling_record->spawned_count() >= StageEventObject::most_kept) goto step_past;
     dispatch_selector:
         BLOCK(0x80112F24, 4);
         if (u32(selector = entry->condition_selector()) >= selector_count) goto spawn;

@@ -15,14 +15,14 @@ constexpr int sequence_step_count = 6;
 constexpr s32 call_8004D8D8_a0 = 5;
 
 constexpr Routine spawn_list{0x80112E98}, step_palette_rows{0x8011321C};
-constexpr Routine run_event_sequence{0x80112D08};
+constexpr Routine event_sequence{0x80112D08};
 constexpr Table<u32> step_table{0x801093D0};
 
 constexpr Ref<StageEventObject> self{s0};
 
 /// Answers 1 on the frame on which step 1 has run its action, when the object spawns the list numbered by its byte
 /// +3.
-Answer event_sequence() {
+Answer event_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, progress{s1};
 
@@ -128,12 +128,12 @@ Answer stage_event_behaviour() {
         self->main_state() = MainState::running;  // written before the calls
         CALL(spawn_list(self, list_0), 0x80113888, 3);
         CALL(resident_8004D8D8(call_8004D8D8_a0, 0), 0x80113894, 2);
-        CALL(step_palette_rows(reset_streams), 0x8011389C, 2);
+        CALL(step_palette_rows(row_timers_reset), 0x8011389C, 2);
         goto finish;
 
     running:
         BLOCK(0x801138A4, 2);
-        CALL(run_event_sequence(self), 0x801138AC, 2);
+        CALL(event_sequence(self), 0x801138AC, 2);
         if (v0 != 0) {
             BLOCK(0x801138B4, 3);
             CALL(spawn_list(self, self->list_number()), 0x801138C0);
@@ -154,5 +154,5 @@ Answer stage_event_behaviour() {
 
 }  // namespace
 
-BODY(stage_g, func_80112D08, event_sequence());
+BODY(stage_g, func_80112D08, event_sequence_body());
 BODY(stage_g, func_80113824, stage_event_behaviour());
