@@ -1,5 +1,5 @@
 // A record held at the point that resident_80051D90 gives for its parent's word +0xC0 and its own offset vector, with
-// a bob of nine frames added to its y while the parent's +0x5F stays set.
+// a bob in nine-frame cycles added to its y while the parent's +0x5F stays set, and finished once it clears.
 #include "overlays/stage-d/parent-placement/parent_placement.h"
 
 namespace stage_d::parent_placement {

@@ -27,7 +27,7 @@ Answer drive() {
             CALL(set_up_routine(self), 0x80125E6C, 2);
             goto out;
         }
-        WHEN(MainState::state_2) {
+        WHEN(MainState::finishing_or_idle) {
             BLOCK(0x80125EE4, 2);
             CALL(resident_8007778C(self), 0x80125EEC, 4);
             sub_state = self->sub_state_05();
@@ -41,7 +41,7 @@ Answer drive() {
             CALL(direction_and_launch(self), 0x80125F14);
             goto byte_01_test;
         }
-        WHEN(MainState::state_3) {
+        WHEN(MainState::released) {
             BLOCK(0x80125F34, 2);
             CALL(resident_8007A624(self), 0x80125F3C);
             goto out;
@@ -94,7 +94,7 @@ Answer set_up() {
         self->part_count() = 2;
         if (object_stack_count < 2) {
             BLOCK(0x80125424, 2);
-            self->main_state() = MainState::state_3;
+            self->main_state() = MainState::released;
             goto out;
         }
         BLOCK(0x8012542C, 48);

@@ -11,7 +11,7 @@ constexpr s32 call_a2 = 1024, call_a3 = 4, resident_80074590_a0 = 12;
 constexpr Routine launch_routine{0x80125C4C};
 
 /// A vector of three words whose upper halves alone are filled; the lower ones keep what the stack held.
-struct CallPoint : Record {
+struct ThreeWordVector : Record {
     FIELD(u16, x, 0x02)
     FIELD(u16, y, 0x06)
     FIELD(u16, z, 0x0A)
@@ -19,7 +19,7 @@ struct CallPoint : Record {
 
 Answer launch() {
     constexpr Frame frame{48, 0x20, s1, ra, s0};
-    constexpr LocalRecord<CallPoint> vector{0x10};
+    constexpr LocalRecord<ThreeWordVector> vector{0x10};
     constexpr Ref<PathBoundActor> self{s1};
     constexpr Int n{v0};
 
@@ -42,8 +42,8 @@ Answer launch() {
         v0 = self->y();
         self->y() = v0 + self->link_word()[0]->half_02();
         self->link_word()[0]->half_02() = 0;
-        self->half_84() = 80;
-        self->half_86() = 160;
+        self->height_pair_84() = 80;
+        self->height_pair_86() = 160;
         CALL(resident_turn_direction(self->direction() << 4, self->heading(), 0), 0x80125D38, 2);
         if (v0 == 0) goto turn_test_zero;
         BLOCK(0x80125D40, 4);
@@ -57,7 +57,7 @@ Answer launch() {
     speed_vector:
         JOIN(0x80125D5C, 7);
         self->speed_vector_y() = -6144;
-        self->byte_BF() = 1;
+        self->vertical_mode() = 1;
         self->flag_byte() = 0;
         CALL(resident_cos(self->heading()), 0x80125D78, 4);
         self->speed_vector_x() = s32(v0) >> 4;
@@ -65,10 +65,10 @@ Answer launch() {
         self->speed_vector_z() = -s32(v0) >> 4;
         self->kind_active_byte() = 9;
         self->flag_byte_29() = 0;
-        self->byte_5E() = 1;
+        self->path_mode() = 1;
         self->state() = 1;
         self->sub_state() = 0;
-        self->byte_07() = 0;
+        self->rise_step() = 0;
         if (progress_event_mask != 0) goto no_event;
         BLOCK(0x80125DC8, 7);
         // The mask takes the low five bits of the variant: for 8 to 31 its low byte is 0, and a later launch records

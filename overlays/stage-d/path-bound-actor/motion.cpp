@@ -6,7 +6,7 @@ namespace {
 
 /// Moves x and z by its speed along its steps; y by step_y alone in its vertical mode, by its speed with contact,
 /// else by 8.
-Answer move() {
+Answer motion_step() {
     constexpr Ref<PathBoundActor> self{a0};
     constexpr Int speed{a1};
 
@@ -104,6 +104,6 @@ Answer turn() {
 }  // namespace
 }  // namespace stage_d::path_bound_actor
 
-BODY(stage_d, func_80126138, stage_d::path_bound_actor::move());
+BODY(stage_d, func_80126138, stage_d::path_bound_actor::motion_step());
 BODY(stage_d, func_80126040, stage_d::path_bound_actor::rise_step());
 BODY(stage_d, func_801260CC, stage_d::path_bound_actor::turn());

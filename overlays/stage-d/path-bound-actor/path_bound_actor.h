@@ -32,7 +32,6 @@ struct PathBoundActor : Actor {
     FIELD(s16, height_pair_84, 0x84)  // the height pair that the path step uses
     FIELD(s16, height_pair_86, 0x86)
     FIELD(u8, vertical_mode, 0xBF)  // nonzero: y moves by step_y alone; bit 0 makes the path step report no contact
-    FIELD(u8, byte_BF, 0xBF)        // the launch's, which stores 1 there
 };
 
 inline constexpr u8 arrived_mode = 3;
@@ -58,16 +57,16 @@ struct PathTarget : Record {
 
 /// (actor): keeps it on the parent's path and floor; the low byte of its answer is the contact byte.
 inline constexpr Routine place_on_base{0x80110EE4};
-inline constexpr Routine run_move{0x80126138}, rise_step_routine{0x80126040};
+inline constexpr Routine motion_step_routine{0x80126138}, rise_step_routine{0x80126040};
 
 /// Values of PathBoundActor::sub_state_05 in main state 1: the worker that each one runs.
 struct SubState {
     enum : u8 { state_0, state_1, state_2 };
 };
 
-/// Values of the main state byte +4: set-up, run, state 2 and state 3 (only resident_8007A624 runs).
+/// Values of the main state byte +4: set-up, run, finishing or idle, and released (only resident_8007A624 runs).
 struct MainState {
-    enum : u8 { set_up, run, state_2, state_3 };
+    enum : u8 { set_up, run, finishing_or_idle, released };
 };
 
 /// The linked record of the actor's parent (its word +0xC4), which its position, heading and angles come from.

@@ -23,7 +23,7 @@ Answer sub_state_1_worker() {
     ROUTINE(0x801255CC, 6) {
         frame.open();
         self = a0;
-        CALL(run_move(self), 0x801255E4, 2);
+        CALL(motion_step_routine(self), 0x801255E4, 2);
         CALL(place_on_base(self), 0x801255EC, 5);
         r = v0;
         self->contact() = v0;

@@ -76,7 +76,7 @@ Answer sub_state_2_worker() {
             progress_base = area_number.address;
             progress_800BF9F2 |= self->side_and_target();
             if (self->event_recorded() != 0) goto call_80040B48;
-            self->main_state() = MainState::state_3;
+            self->main_state() = MainState::released;
             goto tail;
         call_80040B48:
             BLOCK(0x80125AC4, 2);
@@ -90,7 +90,7 @@ Answer sub_state_2_worker() {
             v0 = 0;
         store_answer:
             JOIN(0x80125AE0, 3);
-            progress_800BFA12 = v0;
+            progress_event_mask = v0;
             JOIN(0x80125AEC, 3);
             self->countdown() = 45;
             JOIN(0x80125AF8, 2);
@@ -129,14 +129,14 @@ Answer sub_state_2_worker() {
             CALL(resident_8006E1E4(), 0x80125C0C, 4);
             self->event_recorded() = 0;
             progress_800BF841 = 0;
-            self->main_state() = MainState::state_3;
+            self->main_state() = MainState::released;
             goto tail;
         }
         else goto tail;
 
     step_1:
         BLOCK(0x801258D4, 2);
-        CALL(run_move(self), 0x801258DC, 2);
+        CALL(motion_step_routine(self), 0x801258DC, 2);
         CALL(place_on_base(self), 0x801258E4, 3);
         self->contact() = v0;
         CALL(rise_step_routine(self), 0x801258F0, 2);
