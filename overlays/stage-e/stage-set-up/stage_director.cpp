@@ -13,7 +13,7 @@ constexpr int timed_effect = 512, timer_shift = 12;  // timed_effect: a0 of resi
 constexpr int resident_8004D8D8_a0 = 3;
 
 constexpr Cell<s32> effect_timer{0x80135314};
-constexpr Routine reset_renderer{0x80132F5C};  // the polygon renderer's per-area state
+constexpr Routine reset_renderer{0x80132F5C};  // resets the polygon renderer's scroll and wave words
 
 /// The z limit of each value of byte 0x800BF817 that selects one: from this integer z on, the main actor's z is moved
 /// back.

@@ -1,5 +1,5 @@
-// The roaming actor's frame: a state machine that cruises, turns back, slows, spawns while it turns, changes its
-// height in staged climbs and dives, and approaches the reference height to spawn companions; most states end in
+// The roaming actor's frame: a state machine that cruises, turns back, slows, spawns while it turns, makes a
+// staged change of height, and approaches the reference height to spawn companions; most states end in
 // the shared motion tail, whose checks and zone test may change the state.
 #include "game/maths.h"
 #include "game/scratchpad.h"
