@@ -1,5 +1,6 @@
-// A stage object against a block of kind 74: pushed out of it along the axis of least penetration, or, met from the
-// block's negative-z side, grabbed by it, which sets the main actor a point 250 units on that side of the block.
+// A stage object against a block of kind 74: pushed out of it along the axis of least penetration, or, meeting it from
+// the block's negative-z side, grabbing it (the block becomes its parent record), which sets the main actor a point
+// 250 units on that side of the block.
 #include "game/contact.h"
 #include "game/contact_window.h"
 #include "game/main_actor.h"
@@ -11,9 +12,9 @@ namespace {
 
 using Block = ContactBox;
 
-/// A stage object that a block may take.
-struct GrabbedObject : Actor {
-    FIELD(u8, ungrabbable, 0x03)  // nonzero: it is only pushed out
+/// A stage object that may grab a block.
+struct GrabbingObject : Actor {
+    FIELD(u8, always_push_out, 0x03)  // nonzero: it is only pushed out, with no grab test
     FIELD(u8, grab_allowed, 0xBF)
 };
 
@@ -29,7 +30,7 @@ constexpr u8 grab_sub_state = 1;
 
 Answer block_contact() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Ref<GrabbedObject> object{s3};
+    constexpr Ref<GrabbingObject> object{s3};
     constexpr Ref<Block> block{s4};
     constexpr Int dx{s0}, dz{s1}, ox{s2}, oz{s5}, abs_dx{s6}, abs_dz{s7}, sx{fp}, gate{v0};
     constexpr Int sz{s0};  // once dx is done with
@@ -66,12 +67,12 @@ Answer block_contact() {
             sz = -oz;
         }
         JOIN(0x8010B2F0, 3);
-        if (object->ungrabbable()) goto push_out;
+        if (object->always_push_out()) goto push_out;
         BLOCK(0x8010B2FC, 5);
         if (s16(oz) < grab_oz) goto push_out;
         BLOCK(0x8010B310, 2);
         if (s16(dz) >= 0) goto push_out;
-        // On the negative-z side of the block, with oz of 250 or more: the block grabs the object, or the
+        // On the negative-z side of the block, with oz of 250 or more: the object grabs the block, or the
         // contact is ignored.
         BLOCK(0x8010B318, 4);
         if (!object->grab_allowed()) goto finish;

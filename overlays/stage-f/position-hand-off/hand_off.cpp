@@ -1,6 +1,6 @@
 // A routine that takes values from an actor, builds a position of three halves on its stack and three bytes in the
 // scratchpad from them, and hands them to resident_800318A0 before it calls resident_80027768. (Stage F's other such
-// routine, which hands over addresses inside the record, is the placed-model drawer of stage Z.)
+// routine, which hands over addresses inside the record, is stage Z's draw_model_after_800318A0.)
 #include "game/effects.h"
 
 namespace stage_f_hand_off {

@@ -104,14 +104,14 @@ TEST(Block, GrabsAnObjectOnItsNegativeZSide) {
                                              {second.s16(0x36), 1000},
                                              {z, 800},
                                              {first.u8(0xBF), 1}};
-    const Values grabbed{{first.u32(0x10), second},
-                         {gate, 2},
-                         {main_actor.s16(0x7A), 300},
-                         {main_actor.u8(6), 1},
-                         {main_actor.s16(0x7E), 750}};
+    const Values after_grab{{first.u32(0x10), second},
+                            {gate, 2},
+                            {main_actor.s16(0x7A), 300},
+                            {main_actor.u8(6), 1},
+                            {main_actor.s16(0x7E), 750}};
     play({"stage-f-01", block_contact, {first, second}, grab_sizes},
          {
-             {.name = "grabbed", .given = {x, 300}, .calls = {}, .stores = grabbed},
+             {.name = "a grab", .given = {x, 300}, .calls = {}, .stores = after_grab},
              {"refused: left as it is",
               {{x, 300}, {first.u8(0xBF), 0}},
               {},
@@ -121,7 +121,7 @@ TEST(Block, GrabsAnObjectOnItsNegativeZSide) {
              {"+0x03 nonzero: pushed", {{x, 300}, {first.u8(3), 1}}, {}, {math::atan2}, {z, 740}},
          });
     play({"stage-f-01", 0x8010B328, {}, grab_sizes + Values{{s3, first}, {s4, second}}},
-         {{.name = "entered at the grab", .calls = {}, .stores = grabbed}});
+         {{.name = "entered at the grab", .calls = {}, .stores = after_grab}});
 }
 
 TEST(Barrier, HoldsTheObjectAtAFixedZDistance) {
