@@ -1,4 +1,4 @@
-// The route actor: it travels a route through fixed points of the stage, step by step through a step table, in time
+// The route actor: it travels a route through fixed points of the stage, step by step, in time
 // with the story step. Its first route flies, rides a carrier and bounces; its second leaps and glides toward route
 // point 3.
 #pragma once

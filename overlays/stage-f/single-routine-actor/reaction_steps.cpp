@@ -1,16 +1,15 @@
-// Small routines that tables run beside the reacting actor: they step its reaction and its resident calls, change the
-// record whose address progress_800BF844 holds and the record that its link word +0xC0 names, and move an actor along y
-// at a growing speed to the end height.
+// Small routines that tables run beside the single-routine actor: they step its reaction and its resident calls, change
+// the record whose address progress_800BF844 holds and the record that its link word +0xC0 names, and move an actor
+// along y at a growing speed to the end height.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
 
-namespace stage_f_reacting_actor {
+namespace stage_f_single_routine_actor {
 namespace {
 
 struct StepRecord : Actor {
     FIELD(u8, reaction_step, 0x06)
-    FIELD(u8, mode_byte, 0x5E)
     FIELD(u8, fall_phase, 0x78)  // FallPhase
     FIELD(s16, speed_increment, 0x50)
 };
@@ -56,11 +55,11 @@ Answer four_8004190C_calls() {
 }
 
 /// Sets +0x5E to 1: from now on the reaction calls resident_8004190C every frame.
-Answer set_mode_byte() {
+Answer set_byte_5E() {
     constexpr Ref<StepRecord> self{a0};
 
     ROUTINE(0x80129ED8, 4) {
-        self->mode_byte() = 1;
+        self->byte_5E() = 1;
         return ret(1);
     }
 }
@@ -141,10 +140,10 @@ Answer move_to_end_height() {
 }
 
 }  // namespace
-}  // namespace stage_f_reacting_actor
+}  // namespace stage_f_single_routine_actor
 
-BODY(stage_f, func_80129E88, stage_f_reacting_actor::four_8004190C_calls());
-BODY(stage_f, func_80129ED8, stage_f_reacting_actor::set_mode_byte());
-BODY(stage_f, func_80129EE8, stage_f_reacting_actor::change_record_and_link());
-BODY(stage_f, func_80129F1C, stage_f_reacting_actor::next_reaction_step());
-BODY(stage_f, func_80129F34, stage_f_reacting_actor::move_to_end_height());
+BODY(stage_f, func_80129E88, stage_f_single_routine_actor::four_8004190C_calls());
+BODY(stage_f, func_80129ED8, stage_f_single_routine_actor::set_byte_5E());
+BODY(stage_f, func_80129EE8, stage_f_single_routine_actor::change_record_and_link());
+BODY(stage_f, func_80129F1C, stage_f_single_routine_actor::next_reaction_step());
+BODY(stage_f, func_80129F34, stage_f_single_routine_actor::move_to_end_height());

@@ -1,5 +1,5 @@
-// The reacting actor: one behaviour routine that sets the actor up, waits for event code 3 in +0x2B, then plays its
-// sequence and, as outside steps move it on, writes 8 to the main actor's byte +0x1EC once and then sets the main
+// The single-routine actor: one behaviour routine that sets the actor up, waits for event code 3 in +0x2B, then plays
+// its sequence and, as outside steps move it on, writes 8 to the main actor's byte +0x1EC once and then sets the main
 // actor's heading from the offset between ref_position and the actor every frame.
 #include "game/camera.h"
 #include "game/compare_tree.h"
@@ -11,16 +11,15 @@
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 
-namespace stage_f_reacting_actor {
+namespace stage_f_single_routine_actor {
 namespace {
 
 using namespace stage_f;
 using section::pass_short_tree_of_four;
 
-struct ReactingActor : Actor {
+struct SingleRoutineActor : Actor {
     FIELD(u8, phase, 0x05)          // Phase
     FIELD(u8, reaction_step, 0x06)  // a ReactionStep; outside steps move it from none to the one-shot write
-    FIELD(u8, mode_byte, 0x5E)      // nonzero: the reaction calls resident_8004190C every frame
 };
 
 struct State {
@@ -42,9 +41,9 @@ constexpr u8 reaction_event = 3, value_9 = 9, value_2 = 2, byte_70_value = 1, en
 constexpr s16 start_heading = 2048, half_80_value = 190, half_82_value = 380, half_84_value = 140, half_86_value = 260;
 
 /// One frame of the actor.
-Answer reacting_actor() {
+Answer single_routine_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<ReactingActor> self{s0};
+    constexpr Ref<SingleRoutineActor> self{s0};
     constexpr Int state{v1}, phase{v1}, step{v1};
 
     ROUTINE(0x80129C20, 8) {
@@ -69,7 +68,7 @@ Answer reacting_actor() {
             self->half_86() = half_86_value;
             self->sequence_status() = byte_70_value;
             self->event() = 0;
-            self->mode_byte() = 0;
+            self->byte_5E() = 0;
             self->half_54() = 0;
             self->heading() = start_heading;
             self->half_58() = 0;
@@ -102,7 +101,7 @@ Answer reacting_actor() {
                 self->main_state() = State::ending;
             }
             JOIN(0x80129DC0, 2);
-            if (self->mode_byte() == 0) goto reaction_step;
+            if (self->byte_5E() == 0) goto reaction_step;
             BLOCK(0x80129DC8, 2);
             CALL(resident_8004190C(self), 0x80129DD0);
         reaction_step:
@@ -147,6 +146,6 @@ Answer reacting_actor() {
 }
 
 }  // namespace
-}  // namespace stage_f_reacting_actor
+}  // namespace stage_f_single_routine_actor
 
-BODY(stage_f, func_80129C20, stage_f_reacting_actor::reacting_actor());
+BODY(stage_f, func_80129C20, stage_f_single_routine_actor::single_routine_actor());

@@ -13,7 +13,7 @@ constexpr Place main_state = self.u8(4), phase = self.u8(5), reaction_step = sel
 
 const Calls frame_head = {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}};
 
-TEST(ReactingActor, SetUp) {
+TEST(SingleRoutineActor, SetUp) {
     const Values ready = {{self.u8(0x0B), 64},
                           {self.u8(0), 9},
                           {self.u16(0x80), {190, 380, 140, 260}},
@@ -43,7 +43,7 @@ TEST(ReactingActor, SetUp) {
          });
 }
 
-TEST(ReactingActor, Frames) {
+TEST(SingleRoutineActor, Frames) {
     play({"stage-f-01",
           0x80129C20,
           {self},
@@ -91,7 +91,7 @@ TEST(ReactingActor, Frames) {
          });
 }
 
-TEST(ReactingActor, SmallRoutines) {
+TEST(SingleRoutineActor, SmallRoutines) {
     play({"stage-f-01", 0x80129E88, {self}}, {{"four resident_8004190C calls",
                                                {},
                                                {},
@@ -117,7 +117,7 @@ TEST(ReactingActor, SmallRoutines) {
          {{"the step wraps", {reaction_step, 255}, {}, {}, only({reaction_step, 0}), 1}});
 }
 
-TEST(ReactingActor, MoveToTheEndHeight) {
+TEST(SingleRoutineActor, MoveToTheEndHeight) {
     constexpr Place fall_phase = self.u8(0x78), speed = self.s16(0x4A), y = self.s16(0x32);
     play({"stage-f-01", 0x80129F34, {self}},
          {
