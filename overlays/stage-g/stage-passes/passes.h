@@ -22,7 +22,7 @@ constexpr u8 side_claim_kind = 5;
 constexpr u8 first_list_kind = 8;
 /// The value of byte +0x0C that takes an object to func_801106F0.
 constexpr int byte_0C_9 = 9;
-/// What the pass over the third list hands to the objects' own contact pass.
+/// The kinds that the kind pass over the third list hands to the pair pass, func_80112140.
 constexpr u8 kind_0 = 0, kind_4 = 4, kind_5 = 5;
 
 constexpr Routine claim_side_point{0x80111D24}, mark_partner_and_post_request{0x801106F0}, meet_kind_8{0x80110370},
