@@ -28,7 +28,7 @@ constexpr s32 jump_gravity = 0x180;
 constexpr s16 speed_cap = 0x2800;
 
 /// (actor): one step of the aimed-shots phase.
-Answer fire_shots_body() {
+Answer aimed_shots_phase_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
     constexpr Int abs_height_difference{s1}, one{s1}, two{s2}, R{v1}, next{v0}, d2{v1}, step{v1}, timer{v0};
@@ -311,7 +311,8 @@ Answer fire_shots_body() {
     }
 }
 
-/// (actor, horizontal speed, vertical speed, gravity): starts pose 6, motion mode 1 and the three speeds.
+/// (actor, horizontal speed, vertical speed, gravity): starts pose 6 and motion mode 1 and stores the two speeds and
+/// the gravity.
 Answer start_jump_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPhase> self{s0};
@@ -370,6 +371,6 @@ Answer vertical_speed_step_body() {
 }  // namespace
 }  // namespace stage_z::multi_phase
 
-BODY(stage_z, func_8011B3E8, stage_z::multi_phase::fire_shots_body());
+BODY(stage_z, func_8011B3E8, stage_z::multi_phase::aimed_shots_phase_body());
 BODY(stage_z, func_8011CB9C, stage_z::multi_phase::start_jump_body());
 BODY(stage_z, func_8011CCBC, stage_z::multi_phase::vertical_speed_step_body());

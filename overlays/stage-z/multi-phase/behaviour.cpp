@@ -10,7 +10,7 @@ constexpr int value_8 = 8, value_96 = 96, value_192 = 192, value_0x602 = 0x602, 
 constexpr u32 handler_count = 12;
 /// The phase byte that H3 writes before it runs on into H4, whose table word names H4.
 constexpr u8 phase_of_h4 = 2;
-constexpr Table<Address> handler_cases{0x801099D0};
+constexpr Table<Address> state_2_handler_table{0x801099D0};
 
 constexpr Ref<MultiPhase> self{s0};
 
@@ -125,7 +125,7 @@ Answer phase_dispatcher_body() {
             }
             WHEN(aimed_shots) {
                 BLOCK(0x8011AB84, 2);
-                CALL(fire_shots(self), 0x8011AB8C);
+                CALL(aimed_shots_phase(self), 0x8011AB8C);
             }
         } else {
             BLOCK(0x8011AB64, 2);
@@ -146,7 +146,7 @@ Answer phase_dispatcher_body() {
         self->listed_flag() = v0;
         if (u32(phase) >= handler_count) goto handler_5;
         BLOCK(0x8011ABC0, 7);
-        JUMP(handler_cases[phase])
+        JUMP(state_2_handler_table[phase])
         CASE(0x8011ABDC, 5) {
             if (hold_flag_byte != 0) goto handler_5;
             BLOCK(0x8011ABF0, 4);

@@ -19,7 +19,7 @@ enum Facing : u8 {
 };
 enum Hop : u8 { starting, waiting, airborne, landing };
 
-constexpr Table<Address> facing_cases{0x80109A00};
+constexpr Table<Address> phase_1_step_table{0x80109A00};
 constexpr int pause_length = 30, hop_below = 10, pose_below = 13, returning_pauses = 3, value_30 = 30;
 constexpr int slowest_hop = 640, hop_speeds = 0x780, gravity = 384;
 /// The take-off vertical speeds, by bit 0 of the random value.
@@ -72,7 +72,7 @@ Answer face_and_hop_body() {
         step = self->sub_state();
         if (u32(step) >= facing_steps) goto out;
         BLOCK(0x8011AF24, 7);
-        JUMP(facing_cases[step])
+        JUMP(phase_1_step_table[step])
         CASE(0x8011AF40, 2) {
             CALL(test_facing(self), 0x8011AF48, 2);
             if (v0 == 0) goto pause_then_choose;

@@ -76,7 +76,7 @@ constexpr s16 turn_idle = -1;
 /// (actor): the object's behaviour routine, which runs its phases and handlers.
 inline constexpr Routine phase_dispatcher{0x8011A95C};
 // The phase routines and the handlers' routines.
-inline constexpr Routine idle{0x8011ACC4}, face_and_hop{0x8011AE5C}, watch{0x8011B210}, fire_shots{0x8011B3E8};
+inline constexpr Routine idle{0x8011ACC4}, face_and_hop{0x8011AE5C}, watch{0x8011B210}, aimed_shots_phase{0x8011B3E8};
 // Their support routines.
 /// (actor): the range class against ref_position, 0 when nothing is in range.
 inline constexpr Routine range_test{0x8011BCB0};
@@ -97,7 +97,8 @@ inline constexpr Routine hop{0x8011BE44};
 inline constexpr Routine test_home_facing{0x8011CAA0};
 /// (actor): gravity on the vertical speed in motion modes 1 and 2; 1 when the speed was capped.
 inline constexpr Routine vertical_speed_step{0x8011CCBC};
-/// (actor, horizontal speed, vertical speed, gravity): starts pose 6, motion mode 1 and the three speeds.
+/// (actor, horizontal speed, vertical speed, gravity): starts pose 6 and motion mode 1 and stores the two speeds and
+/// the gravity.
 inline constexpr Routine start_jump{0x8011CB9C};
 
 inline constexpr Routine launch_and_bounce{0x8011C2E4}, fly{0x8011C790}, hold{0x8011CC1C};

@@ -12,7 +12,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_80048894 = 0x80048894, resident_8007778C = 0x8007778C, push_if_in_current_zone = 0x8012B118,
                   resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750;
-constexpr Address idle = 0x8011ACC4, face_and_hop = 0x8011AE5C, watch = 0x8011B210, fire_shots = 0x8011B3E8,
+constexpr Address idle = 0x8011ACC4, face_and_hop = 0x8011AE5C, watch = 0x8011B210, aimed_shots_phase = 0x8011B3E8,
                   launch_and_bounce = 0x8011C2E4, fly = 0x8011C790, hold = 0x8011CC1C;
 const Calls per_step{{resident_8007778C, self}, {push_if_in_current_zone, self}};
 
@@ -66,7 +66,7 @@ TEST(MultiPhase, RunsItsPhases) {
             {"idles", running, {}, per_step + Calls{{resident_80076D68, self}, {idle, self}}, only(cleared)},
             {"faces", running + Values{phase, 1}, {}, {etc, {face_and_hop, self}}, only(cleared)},
             {"watches", running + Values{phase, 2}, {}, {etc, {watch, self}}, only(cleared)},
-            {"aimed shots", running + Values{phase, 3}, {}, {etc, {fire_shots, self}}, only(cleared)},
+            {"aimed shots", running + Values{phase, 3}, {}, {etc, {aimed_shots_phase, self}}, only(cleared)},
             {"no phase", running + Values{phase, 4}, {}, per_step + Calls{{resident_80076D68, self}}, only(cleared)},
             {"post-step flag set",
              running + Values{post_step_flag, 1},
