@@ -21,22 +21,23 @@ struct Life {
         state_3 = 3,   // where the behaviour routine's state 3 makes another call
         finishing =
             3,  // stage R's four-variant actor, stage K's section objects and stage I's props: the finishing state
-        finished = 3,     // where state 3 is the finished state
-        release = 3,      // where state 3 is the release
-        attached = 1,     // where state 1 is the attached state
-        active = 1,       // where state 1 is the active state
-        drift = 1,        // where state 1 is the drift
-        end = 2,          // where state 2 is the end
-        released = 2,     // where state 2 is the released state
-        reaction = 2,     // where state 2 is the reaction
-        common_step = 3,  // where state 3 is the common step
-        final = 3,        // where state 3 is the final state
-        parked = 3,       // where state 3 is the parked state
-        hand_over = 3,    // where state 3 is the hand-over state
-        hand_off = 3,     // where state 3 is the hand-off
-        removal = 3,      // where state 3 is the removal
-        update = 1,       // where state 1 is the update
-        end_state = 3,    // where state 3 is the end state
+        finished = 3,      // where state 3 is the finished state
+        release = 3,       // where state 3 is the release
+        attached = 1,      // where state 1 is the attached state
+        active = 1,        // where state 1 is the active state
+        drift = 1,         // where state 1 is the drift
+        end = 2,           // where state 2 is the end
+        released = 2,      // where state 2 is the released state
+        reaction = 2,      // where state 2 is the reaction
+        common_step = 3,   // where state 3 is the common step
+        final = 3,         // where state 3 is the final state
+        parked = 3,        // where state 3 is the parked state
+        hand_over = 3,     // where state 3 is the hand-over state
+        hand_off = 3,      // where state 3 is the hand-off
+        removal = 3,       // where state 3 is the removal
+        update = 1,        // where state 1 is the update
+        end_state = 3,     // where state 3 is the end state
+        handing_over = 2,  // where state 2 is the hand-over
     };
 };
 

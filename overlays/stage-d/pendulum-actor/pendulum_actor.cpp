@@ -34,7 +34,7 @@ constexpr s32 angle_limit = 1024, start_angle = 256;
 constexpr u32 amplitude = 832;
 constexpr s32 effect_limit = 255, effect_id = 129;
 constexpr u8 last_holding_value = 23, contact_set = 1;
-constexpr u8 byte_2A_calls_8007703C = 31, byte_2A_without_call = 34;  // of the main actor's byte +0x2A
+constexpr u8 zone_calls_8007703C = 31, zone_without_call = 34;  // of the main actor's zone number
 constexpr u16 half_80_value = 576, half_82_value = 1152;
 
 constexpr Ref<PendulumActor> self{s0};
@@ -208,23 +208,23 @@ Answer behaviour() {
     hold_test:
         JOIN(0x8013648C, 6);
         RUN(0x801364A4, 0x801364A4, holding());
-        if (!passed()) goto call_by_byte_2A;
+        if (!passed()) goto call_by_zone;
         BLOCK(0x801364B8, 3);
         self->sub_state_05() = held;
         goto store_speed;
-    call_by_byte_2A:
+    call_by_zone:
         BLOCK(0x801364C4, 4);
-        v1 = main_actor->byte_2A();
-        if (v1 != byte_2A_calls_8007703C) goto other_byte_2A;
+        v1 = main_actor->zone();
+        if (v1 != zone_calls_8007703C) goto other_zone;
         BLOCK(0x801364D4, 4);
         CALL(resident_8007703C(self), 0x801364E4, 2);
-        goto after_byte_2A_call;
-    other_byte_2A:
+        goto after_zone_call;
+    other_zone:
         BLOCK(0x801364EC, 2);
-        if (v1 == byte_2A_without_call) goto after_byte_2A_call;
+        if (v1 == zone_without_call) goto after_zone_call;
         BLOCK(0x801364F4, 2);
         CALL(resident_8007778C(self), 0x801364FC);
-    after_byte_2A_call:
+    after_zone_call:
         BLOCK(0x801364FC, 4);
         if (self->byte_01() == 0) goto store_speed;
         BLOCK(0x8013650C, 2);

@@ -57,7 +57,7 @@ Answer behave() {
             JOIN(0x80117310, 5);
             ++self->main_state();
         }
-        WHEN(Life::state_2) {
+        WHEN(Life::handing_over) {
             BLOCK(0x80117374, 4);
             variant = self->variant();
             if (variant != phased_variant) {

@@ -11,7 +11,7 @@ enum Variant : u8 { straight, swinging };
 constexpr u8 release_value = 2;  // in the linked actor's byte_5E
 constexpr u8 gate_limit = 6;     // scratch_1F800207 below this lets variant 1 run its motion while linked
 
-constexpr Routine set_up{0x80128308}, move{0x801281B8}, swing{0x801285EC};
+constexpr Routine set_up{0x80128308}, straight_motion{0x801281B8}, swing{0x801285EC};
 
 Answer live() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -35,7 +35,7 @@ Answer live() {
         BLOCK(0x80128798, 3);
         if (value == Life::state_2) goto back;
         BLOCK(0x801287A4, 2);
-        if (value == Life::ending) goto final_state;
+        if (value == Life::final) goto final_state;
         BLOCK(0x801287AC, 2);
         goto back;
     set_up:
@@ -98,13 +98,13 @@ Answer live() {
         JOIN(0x8012887C, 5);
         if (scratch_1F800207 >= gate_limit) goto back;
         BLOCK(0x80128890, 4);
-        CALL(move(self), 0x801288A0, 2);
+        CALL(straight_motion(self), 0x801288A0, 2);
         CALL(swing(self), 0x801288A8, 2);
         goto back;
 
     straight_move:
         BLOCK(0x801288B0, 2);
-        CALL(move(self), 0x801288B8, 2);
+        CALL(straight_motion(self), 0x801288B8, 2);
         goto back;
     final_state:
         BLOCK(0x801288C0, 2);
@@ -144,7 +144,7 @@ Answer run_straight() {
         self->phase() = value + 1;
     straight_move:
         JOIN(0x8012892C, 4);
-        CALL(move(self), 0x8012893C);
+        CALL(straight_motion(self), 0x8012893C);
     back:
         BLOCK(0x8012893C, 4);
         return frame.ret();
@@ -183,12 +183,12 @@ Answer run_swinging() {
         JOIN(0x801289A8, 5);
         if (scratch_1F800207 >= gate_limit) goto back;
         BLOCK(0x801289BC, 5);
-        CALL(move(self), 0x801289D0, 2);
+        CALL(straight_motion(self), 0x801289D0, 2);
         CALL(swing(self), 0x801289D8, 2);
         goto back;
     straight_move:
         BLOCK(0x801289E0, 2);
-        CALL(move(self), 0x801289E8);
+        CALL(straight_motion(self), 0x801289E8);
     back:
         BLOCK(0x801289E8, 4);
         return frame.ret();

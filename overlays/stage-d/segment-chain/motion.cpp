@@ -12,7 +12,7 @@ constexpr int swing_edge = 60, edge_damping = 128, fast_swing = 270, swing_rate_
 /// Bits 1 to 16 of the difference of two position words, as a signed half.
 s32 halved(s32 last, s32 first) { return s32(u32(last - first) << 15) >> 16; }
 
-Answer move() {
+Answer straight_motion() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SegmentChain> self{s0};
     constexpr Int index{a1}, value_l{a2}, rate{v1}, reference_value{v1}, spring_value{a1};
@@ -223,6 +223,6 @@ Answer swing() {
 }  // namespace
 }  // namespace stage_d::segment_chain
 
-BODY(stage_d, func_801281B8, stage_d::segment_chain::move());
+BODY(stage_d, func_801281B8, stage_d::segment_chain::straight_motion());
 BODY(stage_d, func_801284AC, stage_d::segment_chain::anchor_step_body());
 BODY(stage_d, func_801285EC, stage_d::segment_chain::swing());

@@ -24,7 +24,7 @@ Answer set_up() {
         self->subrecord_count() = chain_subrecords;
         if (object_stack_count >= chain_subrecords) goto allocate;
         BLOCK(0x8012833C, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::final;
         goto back;
 
     allocate:

@@ -9,8 +9,8 @@ constexpr Place main_state = self.u8(4), phase = self.u8(5), count = self.u8(8),
                 reference = self.s16(0x7C), angle = self.s16(0x6C), swing_rate = self.s16(0x6E),
                 point_x = self.s16(0x60), point_y = self.s16(0x62);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant_0 = 0x80117CF8,
-                  spawn_variant_1 = 0x80117F3C, anchor_step = 0x801284AC, move = 0x801281B8, swing = 0x801285EC,
-                  resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+                  spawn_variant_1 = 0x80117F3C, anchor_step = 0x801284AC, straight_motion = 0x801281B8,
+                  swing = 0x801285EC, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 
 TEST(SegmentChain, SetsUp) {
     Values half_2_values;
@@ -183,32 +183,32 @@ TEST(SegmentChain, Drives) {
              {"sets up", {main_state, 0}, {}, {{0x80128308, self}}, only()},
              {"final state", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 2", {main_state, 2}, {}, {}, only()},
-             {"linked", {}, {}, {{move, self}}, only()},
-             {"released", {linked.u8(0x5E), 2}, {}, {move}, only({{byte_0B, 0}, {link, 0}, {phase, 1}})},
-             {"swings", {self.u8(3), 1}, {}, {{move, self}, {swing, self}}, only()},
+             {"linked", {}, {}, {{straight_motion, self}}, only()},
+             {"released", {linked.u8(0x5E), 2}, {}, {straight_motion}, only({{byte_0B, 0}, {link, 0}, {phase, 1}})},
+             {"swings", {self.u8(3), 1}, {}, {{straight_motion, self}, {swing, self}}, only()},
              {"swing gated",
               {{self.u8(3), 1}, {mem.u8(0x1F800207), 6}, {link, 0}},
               {},
               {},
               only({{byte_0B, 0}, {link, 0}, {phase, 1}})},
-             {"released swing", {{self.u8(3), 1}, {phase, 1}, {mem.u8(0x1F800207), 6}}, {}, {move}, only()},
+             {"released swing", {{self.u8(3), 1}, {phase, 1}, {mem.u8(0x1F800207), 6}}, {}, {straight_motion}, only()},
              {"other variant", {self.u8(3), 2}, {}, {}, only()},
              {"other phase", {phase, 2}, {}, {}, only()},
          });
     play({"stage-d-66", 0x801288D8, {self}, {{main_state, 7}, {self.u8(3), 9}, {link, linked}}},
          {
-             {"runs alone", {}, {}, {{move, self}}, only()},
-             {"released without a link", {link, 0}, {}, {move}, only({{phase, 1}})},
+             {"runs alone", {}, {}, {{straight_motion, self}}, only()},
+             {"released without a link", {link, 0}, {}, {straight_motion}, only({{phase, 1}})},
          });
     play({"stage-d-66", 0x8012894C, {self}, {{main_state, 7}, {self.u8(3), 9}, {link, linked}}},
          {
-             {"runs alone", {}, {}, {{move, self}, {swing, self}}, only()},
+             {"runs alone", {}, {}, {{straight_motion, self}, {swing, self}}, only()},
              {"released, gated",
               {{linked.u8(0x5E), 2}, {mem.u8(0x1F800207), 200}},
               {},
               {},
               only({{link, 0}, {phase, 1}})},
-             {"released", {phase, 1}, {}, {move}, only()},
+             {"released", {phase, 1}, {}, {straight_motion}, only()},
          });
 }
 
