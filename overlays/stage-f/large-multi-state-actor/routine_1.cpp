@@ -11,11 +11,12 @@
 namespace stage_f_large_multi_state_actor {
 namespace {
 
-/// The shared position block: a flag (1 = valid), a z and a y + 0x8C.
+/// The shared position block: a flag (1 = valid), a z and a y + 0x8C. The record is the hanging rope's, whose own names
+/// these cells take: its load flag, the load point's z and its sag height.
 struct PositionBlock : Record {
-    FIELD(s16, flag, 0x0)
-    FIELD(s16, z, 0x2)
-    FIELD(s16, y, 0x4)
+    FIELD(s16, load_flag, 0x0)
+    FIELD(s16, load_z, 0x2)
+    FIELD(s16, sag_y, 0x4)
 };
 /// The record whose address is the word at 0x800BF864, which holds the block from +0x60 on.
 struct BlockRecord : Actor {
@@ -132,14 +133,14 @@ Answer apply_height_over_z() {
         a0 = divide((s32(self->z()) - height_z_from) << 11, q_divisor);
         CALL(resident_sin(a0), 0x34, 11);
         self->y() = ((s32(v0) << 7) >> 12) + raised_level;
-        block_record->block()->flag() = 1;
-        block_record->block()->z() = self->z();
-        block_record->block()->y() = s32(self->y()) + block_y_offset;
+        block_record->block()->load_flag() = 1;
+        block_record->block()->load_z() = self->z();
+        block_record->block()->sag_y() = s32(self->y()) + block_y_offset;
         return done();
 
     outside_the_rule:
         BLOCK(0x60, 1);
-        block_record->block()->flag() = 0;
+        block_record->block()->load_flag() = 0;
         return done();
     }
 }
@@ -362,7 +363,7 @@ Answer routine_1() {
             self->sub_state_step() = 0;
             self->sub_state_byte() = SubState::choosing;
             block_record = block_record_ptr;
-            block_record->block()->flag() = 1;
+            block_record->block()->load_flag() = 1;
             goto common_exit;
 
         walk_steps:
@@ -445,7 +446,7 @@ Answer routine_1() {
         set_block_flag:
             JOIN(0x801241E8, 4);
             block_record = block_record_ptr;
-            block_record->block()->flag() = 1;
+            block_record->block()->load_flag() = 1;
             goto common_exit;
         }
         CASE(0x801241F8, 6) {  // walking
@@ -506,7 +507,7 @@ Answer routine_1() {
             self->sub_state_byte() = SubState::walking_and_watching;
             self->sub_state_step() = 0;
             block_record = block_record_ptr;
-            block_record->block()->flag() = 1;
+            block_record->block()->load_flag() = 1;
             goto common_exit;
 
         start_hop:
@@ -534,8 +535,8 @@ Answer routine_1() {
             if (self->timer() <= 0) goto hop_done;
             BLOCK(0x8012459C, 3);
             block_record = block_record_ptr;
-            block_record->block()->y() = s32(self->y()) + block_y_offset;
-            block_record->block()->flag() = 1;
+            block_record->block()->sag_y() = s32(self->y()) + block_y_offset;
+            block_record->block()->load_flag() = 1;
             goto common_exit;
 
         hop_done:
@@ -556,8 +557,8 @@ Answer routine_1() {
             self->sub_state_byte() = next;
             self->sub_state_step() = 0;
             block_record = block_record_ptr;
-            block_record->block()->y() = s32(self->y()) + block_y_offset;
-            block_record->block()->flag() = 1;
+            block_record->block()->sag_y() = s32(self->y()) + block_y_offset;
+            block_record->block()->load_flag() = 1;
             goto common_exit;
         }
         CASE(0x80124610, 6) {  // jump down or start the finale
@@ -677,12 +678,12 @@ Answer routine_1() {
             swing:
                 BLOCK(0x80124A50, 3);
                 CALL(resident_cos(self->swing_angle()), 0x80124A5C, 8);
-                p->y() = (s32(v0) >> 6) - 0xC80;
-                p->flag() = 1;
+                p->sag_y() = (s32(v0) >> 6) - 0xC80;
+                p->load_flag() = 1;
                 CALL(resident_sin(self->swing_angle()), 0x80124A7C, 10);
                 self->x() = 0x26A0 - (mul(self->swing_radius(), v0) >> 12);
                 CALL(resident_cos(self->swing_angle()), 0x80124AA4, 9);
-                self->y() = s32(p->y()) + (mul(self->swing_radius(), v0) >> 12);
+                self->y() = s32(p->sag_y()) + (mul(self->swing_radius(), v0) >> 12);
                 goto common_exit;
             }
             CASE(0x80124AC8, 9) {  // the somersault
@@ -710,12 +711,12 @@ Answer routine_1() {
                 JOIN(0x80124C48, 5);
                 CALL(resident_sin(self->bob_phase()), 0x80124C5C, 9);
                 self->y() = s32(self->bob_base_y()) + (s32(v0) >> 6);
-                p->y() = s32(self->y()) + block_y_offset;
-                p->flag() = 1;
+                p->sag_y() = s32(self->y()) + block_y_offset;
+                p->load_flag() = 1;
                 goto common_exit;
             }
             CASE(0x80124C80, 6) {  // waiting for the link
-                p->flag() = 1;
+                p->load_flag() = 1;
                 if (self->link() != 0) goto common_exit;
                 BLOCK(0x80124C98, 4);
                 CALL(resident_80074590(0x8A, 0, 0x3C), 0x80124CA8, 4);
@@ -742,7 +743,7 @@ Answer routine_1() {
             BLOCK(0x80124D10, 13);
             RUN(0x80124D44, 0x80124D44, point_call(false));
             BLOCK(0x80124D68, 3);
-            block_record->block()->flag() = 1;
+            block_record->block()->load_flag() = 1;
             CALL(resident_80041098(self), 0x80124D74, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80124D84, 5);
@@ -843,8 +844,8 @@ Answer routine_1() {
         RUN(0x8012409C, 0x8012409C, point_call(false));
         BLOCK(0x801240C0, 7);
         block_record = block_record_ptr;
-        block_record->block()->y() = s32(self->y()) + block_y_offset;
-        block_record->block()->flag() = 1;
+        block_record->block()->sag_y() = s32(self->y()) + block_y_offset;
+        block_record->block()->load_flag() = 1;
         goto common_exit;
 
     falling:
@@ -865,7 +866,7 @@ Answer routine_1() {
         self->y() = -0xC80;
         self->swing_angle() = 0x400;
         self->swing_radius() = plus(0x26A0, -s32(self->x()));
-        p->z() = self->z();
+        p->load_z() = self->z();
         self->sub_state_step() = self->sub_state_step() + 1;
         goto call_8006CBA8;
 

@@ -46,11 +46,11 @@ Answer take_flag_62() {
 /// the base in a1 and the answer in v0, as the first body left them.
 Answer set_stage_3() {
     constexpr Ref<StagedActor> self{a0};
-    constexpr Ref<ProgressSubRecord> page{a1};
+    constexpr Ref<ProgressSubRecord> progress_base{a1};
 
     ROUTINE(0x8012A930, 6) {
         v0 = progress_800BFB2A;
-        page = area_number.address;
+        progress_base = area_number.address;
         if (v0 != 0) {
             v0 = answer_3;
             goto nonzero;
@@ -60,7 +60,7 @@ Answer set_stage_3() {
         return ret(answer_2);
     nonzero:
         BLOCK(0x8012A950, 7);
-        page->progress_800BF935() = page->progress_800BF935() | 0x02;
+        progress_base->progress_800BF935() = progress_base->progress_800BF935() | 0x02;
         v1 = v0;
         self->stage() = v1;
         return ret(answer_3);
@@ -72,20 +72,20 @@ Answer set_stage_3() {
 Answer add_to_count() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<StagedActor> self{s1};
-    constexpr Ref<ProgressSubRecord> page{s0};
+    constexpr Ref<ProgressSubRecord> progress_base{s0};
 
     ROUTINE(0x8012A96C, 15) {
         frame.open();
         self = a0;
-        page = area_number.address;
+        progress_base = area_number.address;
         a0 = resident_8004D650_a0;
-        v0 = page->progress_800BFA2A();
-        v1 = page->progress_800BFB2A();
-        a1 = page->progress_800BFB2A();
-        page->progress_800BFA2A() = v0 + 1 + v1;  // a byte: the count wraps at 256
+        v0 = progress_base->progress_800BFA2A();
+        v1 = progress_base->progress_800BFB2A();
+        a1 = progress_base->progress_800BFB2A();
+        progress_base->progress_800BFA2A() = v0 + 1 + v1;  // a byte: the count wraps at 256
         CALL(resident_8004D650(a0, a1), 0x8012A9A8, 5);
         v0 = answer_2;
-        if (page->progress_800BFA2A() < count_limit) goto leave;
+        if (progress_base->progress_800BFA2A() < count_limit) goto leave;
         BLOCK(0x8012A9BC, 3);
         self->stage() = Stage::stage_4;
         v0 = answer_3;
@@ -118,12 +118,12 @@ Answer progress_800BFB2A_test() {
 /// answers 3.
 Answer raise_count() {
     constexpr Ref<StagedActor> self{a0};
-    constexpr Ref<ProgressSubRecord> page{v0};
+    constexpr Ref<ProgressSubRecord> progress_base{v0};
 
     ROUTINE(0x8012AA28, 10) {
-        page = area_number.address;
-        v1 = page->progress_800BFA2F() + 1;
-        page->progress_800BFA2F() = v1;
+        progress_base = area_number.address;
+        v1 = progress_base->progress_800BFA2F() + 1;
+        progress_base->progress_800BFA2F() = v1;
         v1 = v1 & 0xFF;
         if (v1 == count_5) {
             v0 = answer_3;
@@ -188,18 +188,18 @@ Answer phase_marker_matches() {
 
 /// Moves the count in progress_800BFA2F from five to six, answering 3; any other count stays, answering 2.
 Answer move_count_on() {
-    constexpr Ref<ProgressSubRecord> page{a0};
+    constexpr Ref<ProgressSubRecord> progress_base{a0};
 
     ROUTINE(0x8012AB5C, 6) {
-        page = area_number.address;
-        v1 = page->progress_800BFA2F();
+        progress_base = area_number.address;
+        v1 = progress_base->progress_800BFA2F();
         v0 = v1 + 1;
         if (v1 == count_5) goto at_5;
         BLOCK(0x8012AB74, 2);
         return ret(answer_2);
     at_5:
         BLOCK(0x8012AB7C, 3);
-        page->progress_800BFA2F() = v0;
+        progress_base->progress_800BFA2F() = v0;
         return ret(answer_3);
     }
 }

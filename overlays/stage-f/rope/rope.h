@@ -24,18 +24,12 @@ enum SwingPhase : u8 { swing_to_start = 0, swing_running = 1 };
 struct RopeLine : Record {
     FIELD(s16, load_flag, 0x0)  // hanging: 1 while an actor stands on the rope this frame
     FIELD(s16, draw_flag, 0x0)  // straight: nonzero draws it
-    FIELD(s16, on_switch, 0x0)  // the tethered drop's tether record: its on switch
-    FIELD(s16, half_00, 0x0)    // the arch height's shared record: 1 inside its band, 0 outside
     FIELD(s16, load_z, 0x2)
-    FIELD(s16, half_02, 0x2)  // the arch height's shared record: the z inside the band
-    FIELD(s16, sag_y, 0x4)    // the height of the load point
-    FIELD(s16, half_04, 0x4)  // the arch height's shared record: the height set there plus 140
+    FIELD(s16, sag_y, 0x4)  // the height of the load point
     FIELD(s16, swing_amplitude, 0x6)
     FIELD(u16, swing_angle, 0x8)  // 4096 to the turn
     NESTED(ShortVector, end_a, 0x4)
-    NESTED(ShortVector, first_end_point, 0x4)  // the tethered drop's tether record
     NESTED(ShortVector, end_b, 0xC)
-    NESTED(ShortVector, second_end_point, 0xC)  // the tethered drop's tether record
 };
 
 struct Rope : Actor {

@@ -29,7 +29,7 @@ Answer follow_arch() {
         along = u16(self->z()) - band_start;
         if (u32(along) < u32(band_length)) goto on_band;
         BLOCK(0x80125CE0, 2);
-        arch_record->line()->half_00() = 0;
+        arch_record->line()->load_flag() = 0;
         goto finish;
 
     on_band:
@@ -37,9 +37,9 @@ Answer follow_arch() {
         angle = divide_by<arch_span>(along * half_turn);
         CALL(resident_sin(angle), 0x80125D14, 13);
         self->y() = s16(((v0 * sine_scale) >> 12) + base_y);
-        arch_record->line()->half_00() = 1;
-        arch_record->line()->half_02() = self->z();
-        arch_record->line()->half_04() = s16(u16(self->y()) + reported_y_offset);
+        arch_record->line()->load_flag() = 1;
+        arch_record->line()->load_z() = self->z();
+        arch_record->line()->sag_y() = s16(u16(self->y()) + reported_y_offset);
     finish:
         JOIN(0x80125D48, 5);
         return frame.ret();

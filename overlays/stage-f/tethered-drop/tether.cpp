@@ -26,15 +26,15 @@ Answer start_tether() {
             const Ptr<Part> own = self->part(0);
             const Ptr<RopeLine> tether_ends = self->tether()->line();
             const Ptr<Actor> partner = self->partner();
-            tether_ends->first_end_point()->x() = own_x(own);
-            tether_ends->first_end_point()->y() = own_y(own);
-            tether_ends->first_end_point()->z() = own_z(own);
-            tether_ends->second_end_point()->x() = tether_ends->first_end_point()->x();
-            tether_ends->second_end_point()->y() = tether_ends->first_end_point()->y();
-            tether_ends->second_end_point()->z() = tether_ends->first_end_point()->z();
+            tether_ends->end_a()->x() = own_x(own);
+            tether_ends->end_a()->y() = own_y(own);
+            tether_ends->end_a()->z() = own_z(own);
+            tether_ends->end_b()->x() = tether_ends->end_a()->x();
+            tether_ends->end_b()->y() = tether_ends->end_a()->y();
+            tether_ends->end_b()->z() = tether_ends->end_a()->z();
             // The target is taken from the whole words of the partner's translation.
             const Ptr<Part> partner_part = partner->part(0);
-            const Ptr<ShortVector> end = tether_ends->second_end_point();
+            const Ptr<ShortVector> end = tether_ends->end_b();
             const s32 dx = partner_part->world_x() + along_attachment(partner_part->matrix()->element(0, 0)) - end->x();
             const s32 dy = partner_part->world_y() + along_attachment(partner_part->matrix()->element(1, 0))
                            - partner_point_dy - end->y();
@@ -59,15 +59,13 @@ Answer track_tether() {
             const Ptr<Actor> partner = self->partner();
             const Ptr<Part> own = self->part(0);
             partner_part = partner->part(0);  // read with the others, before the first store
-            tether_ends->first_end_point()->x() = own_x(own);
-            tether_ends->first_end_point()->y() = own_y(own);
-            tether_ends->first_end_point()->z() = own_z(own);
-            tether_ends->second_end_point()->x() =
-                partner_part->x() + along_attachment(partner_part->matrix()->element(0, 0));
-            tether_ends->second_end_point()->y() =
+            tether_ends->end_a()->x() = own_x(own);
+            tether_ends->end_a()->y() = own_y(own);
+            tether_ends->end_a()->z() = own_z(own);
+            tether_ends->end_b()->x() = partner_part->x() + along_attachment(partner_part->matrix()->element(0, 0));
+            tether_ends->end_b()->y() =
                 partner_part->y() + along_attachment(partner_part->matrix()->element(1, 0)) - partner_point_dy;
-            tether_ends->second_end_point()->z() =
-                partner_part->z() + along_attachment(partner_part->matrix()->element(2, 0));
+            tether_ends->end_b()->z() = partner_part->z() + along_attachment(partner_part->matrix()->element(2, 0));
         }
         return ret();
     }
