@@ -1,6 +1,5 @@
-// The route actor: it travels a route through fixed points of the stage, step by step, in time
-// with the story step. Its first route flies, rides a carrier and bounces; its second leaps and glides toward route
-// point 3.
+// The route actor: it travels a route through fixed points of the stage, step by step, in time with the story step.
+// Its first route flies, rides a carrier and bounces; its second leaps and glides toward route point 3.
 #pragma once
 
 #include "game/actor.h"

@@ -1,6 +1,6 @@
-// Two sound emitters of stage F at fixed places. Each is measured by its distance and direction from the reference
-// position while its progress bytes let it count, and the shared level that goes to resident_80075D24 loses the
-// weighted level of those in range.
+// Two sound emitters of stage F at fixed places. Unless progress byte 0x800BF873 silences both, each is measured by
+// its distance and direction from the reference position and its progress bytes gate its channel pair; the shared
+// level that goes to resident_80075D24 loses the weighted level of those in range.
 #include "game/emitter_entry.h"
 #include "game/maths.h"
 

@@ -69,7 +69,7 @@ inline void place_z_ahead(Ptr<SubKindActor> self, Ptr<SubKindActor> parent, s32 
 
 // The heading sweep that one variant makes once progress_800BFA2C reaches 1: from -1024 it turns by -64 a run until it
 // has passed -2624, sets the heading to -2560 and moves the progress byte on to 2.
-inline constexpr s16 sweep_start = -1024, sweep_step = 64, sweep_limit = -2624, sweep_final_heading = -2560;
+inline constexpr s16 sweep_start = -1024, sweep_turn = 64, sweep_limit = -2624, sweep_final_heading = -2560;
 inline constexpr u8 sweep_waiting = 0, sweep_turning = 1, sweep_step_10 = 10;  // 10 where progress_800BFA2C is set
 inline constexpr u8 sweep_gate_value = 6, sweep_begins = 1, sweep_over = 2;  // step_number's value; the progress byte's
 inline constexpr int call_80074590_a0 = 133;
@@ -100,7 +100,7 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
         goto next_step;
     turn:
         BLOCK(0x54, 9);
-        self->heading() = v0 = self->heading() - sweep_step;
+        self->heading() = v0 = self->heading() - sweep_turn;
         v1 = progress_page;
         if (s16(v0) >= sweep_limit) goto done_for_now;
         BLOCK(0x78, 6);
