@@ -1,6 +1,6 @@
-// The variant object's behaviour routine. Its first call moves it on to running and runs the set-up step of its
-// variant; every later call runs the variant's per-frame step, until a step stores main state 3, after which every call
-// hands it to resident_8007A624.
+// The behaviour routine of the variant-dispatched object class. Its first call moves it on to running and runs the
+// set-up step of its variant; every later call runs the variant's per-frame step, until a step stores main state 3,
+// after which every call hands it to resident_8007A624.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {

@@ -1,5 +1,5 @@
-// The per-frame steps of the variant object as routines of their own. The behaviour routine holds the same steps
-// inline; stage Q holds the state-table one at its own address, with answers of its own.
+// The per-frame steps of the variant-dispatched objects as routines of their own. The behaviour routine holds the same
+// steps inline; stage Q holds the state-table one at its own address, with answers of its own.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {

@@ -1,6 +1,6 @@
-// The launch, land and fade step of the variant object: it follows an ellipse around an anchor that its parent names,
-// is launched from its base against a constant pull, comes back to within 64 units of the base's height, waits for the
-// progress byte, and fades its level out before it ends.
+// The launch, land and fade step of the variant-dispatched objects: it follows an ellipse around an anchor that its
+// parent names, is launched from its base against a constant pull, comes back to within 64 units of the base's height,
+// waits for the progress byte, and fades its level out before it ends.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {

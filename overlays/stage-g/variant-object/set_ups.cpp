@@ -1,6 +1,6 @@
-// The set-up steps of the variant object as routines of their own: the two that hand resident_80077B38 0x80139100, the
-// one whose set-up id follows the progress byte, and the one of set-up id 62. The behaviour routine holds
-// the same steps inline.
+// The set-up steps of the variant-dispatched objects as routines of their own: the two that hand resident_80077B38
+// 0x80139100, the one whose set-up id follows the progress byte, and the one of set-up id 62. The behaviour routine
+// holds the same steps inline.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {

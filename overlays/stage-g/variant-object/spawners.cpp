@@ -1,6 +1,6 @@
-// The spawners of the variant object: the companion set-up, which makes its record 310 further along y than the
-// calling record once resident_80051B70 answers 0, the variant-3 one that also calls resident_80042354, and the child
-// of a parent record.
+// The spawners of the variant-dispatched objects: the companion set-up, which makes its record 310 further along y than
+// the calling record once resident_80051B70 answers 0, the variant-3 one that also calls resident_80042354, and the
+// child of a parent record.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {

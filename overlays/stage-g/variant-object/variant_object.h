@@ -1,7 +1,7 @@
-// Stage G's variant object: one behaviour routine that runs the objects of thirteen variants, 0 to 12, chosen by
-// Actor::variant. Each variant has a set-up step for its first call and a per-frame step for the later ones, picked
-// through two tables of overlay data. The routine holds the steps inline; most of them also stand alone as routines of
-// their own.
+// Stage G's variant-dispatched object class: one behaviour routine that runs the objects of thirteen variants, 0 to 12,
+// chosen by Actor::variant. Each variant has a set-up step for its first call and a per-frame step for the later ones,
+// picked through two tables of overlay data. The routine holds the steps inline; most of them also stand alone as
+// routines of their own.
 #pragma once
 
 #include "game/camera.h"
@@ -15,7 +15,7 @@
 
 namespace stage_g_variant {
 
-/// The behaviour routine that every variant object has at Actor::behaviour.
+/// The behaviour routine that every variant-dispatched object has at Actor::behaviour.
 inline constexpr Routine variant_object_behaviour{0x80114900};
 
 /// Values of Actor::variant that the spawners write. Which steps they select is the content of the two tables.

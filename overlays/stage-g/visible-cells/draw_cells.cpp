@@ -9,7 +9,7 @@ namespace stage_g::visible_cells {
 namespace {
 
 constexpr Ref<CellList> list{a0};
-constexpr Ref<PolyBlock> model{a0};  // the cell's model
+constexpr Ref<CellModel> model{a0};
 constexpr Cursor<CellEntry> entry{s1};
 constexpr Int header{s0}, ordering_table{s2}, end{s3}, cell_map{s4}, past_triangles{v0};
 
@@ -41,8 +41,8 @@ Answer draw_listed_cells(FaceDrawers drawers) {
             BLOCK(0x80124D58, 8);
             model = cell_map + 4 * entry->word_offset();
             ++entry;
-            header = model->face_counts();
-            CALL(drawers.triangles(model->cell_faces(), ordering_table, u8(header)), 0x80124D78, 5);
+            header = model->header();
+            CALL(drawers.triangles(model->triangles(), ordering_table, u8(header)), 0x80124D78, 5);
             header = u32(header) >> 16;
             CALL(drawers.quads(past_triangles, ordering_table, u8(header)), 0x80124D8C, 3);
         } while (cells_remain());

@@ -1,4 +1,4 @@
-// The steps of the variant object as routines of their own, and stage Q's copy of the state-table one.
+// The steps of the variant-dispatched objects as routines of their own, and stage Q's copy of the state-table one.
 #include "tests/support/machine.h"
 
 namespace test {
