@@ -20,7 +20,7 @@ struct KindEntry : Record {
 
 constexpr Table<u8> set_up_a2_table{0x8013EF58}, zone_table{0x8013EF64};
 constexpr Array<KindEntry> kind_entries{0x8013EF70};
-constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
+constexpr Table<u32> set_up_blocks{0x80109D00}, per_frame_blocks{0x80109D28};
 constexpr u32 kind_count = 9;
 
 constexpr int value_2 = 2;  // of byte 0x800BF817, and into the step byte
@@ -85,7 +85,7 @@ Answer set_up() {
         v = self->kind_byte();
         if (word(v) < kind_count) {
             BLOCK(0x8012916C, 7);
-            JUMP(set_up_cases[v])
+            JUMP(set_up_blocks[v])
             CASE(0x80129188, 5) {
                 self->byte_BF() = 0;
                 self->byte_08() = 0;
@@ -196,7 +196,7 @@ Answer run() {
         v = self->kind_byte();
         if (word(v) < kind_count) {
             BLOCK(0x80129368, 7);
-            JUMP(run_cases[v])
+            JUMP(per_frame_blocks[v])
             CASE(0x80129384, 2) {
                 CALL(resident_80073328(self), 0x8012938C, 3);
                 CALL(resident_800735F4(self, 92), 0x80129398, 2);

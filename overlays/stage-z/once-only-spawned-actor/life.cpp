@@ -8,7 +8,7 @@
 namespace stage_z::once_only_actor {
 namespace {
 
-constexpr Table<Address> closing_cases{0x80109C40};
+constexpr Table<Address> closing_table{0x80109C40};
 constexpr int set_up_value = 5, resource_word = 10, closing_steps = 7, finish_8004D4C4_a0 = 59;
 constexpr int landing_effect = 8, landing_effect_value = -10, drop_step = 16;
 constexpr s16 fixed_x = 0x3A80, fixed_y = s16(0xD3AA), fixed_z = 0x2936;
@@ -127,7 +127,7 @@ Answer handler_body() {
             BLOCK(0x801270CC, 5);
             if ((sub_state = self->sub_state_05()) >= closing_steps) goto epilogue;
             BLOCK(0x801270E0, 7);
-            JUMP(closing_cases[sub_state])
+            JUMP(closing_table[sub_state])
             CASE(0x80127110, 3) {
                 CALL(resident_8004D4C4(finish_8004D4C4_a0, 1), 0x8012711C, 2);
                 CALL(resident_8004B0D8(self), 0x80127124, 9);

@@ -155,7 +155,7 @@ Answer shuttle_kind_3() {
         }
         WHEN(Kind3State::first_leg) {
             BLOCK(0x801331A8, 5);
-            CALL(walk_leg(self, 11213, 17945, Leg::arrive_at_or_below | Leg::along_z), 0x801331BC, 2);
+            CALL(mover(self, 11213, 17945, Leg::arrive_at_or_below | Leg::along_z), 0x801331BC, 2);
             if (!done_walking) goto finish;
             BLOCK(0x801331C4, 3);
             self->count() = 0;
@@ -185,7 +185,7 @@ Answer shuttle_kind_3() {
                 goto store_state;
             }
             BLOCK(0x80133280, 4);
-            CALL(walk_leg(self, 11693, 18249, Leg::no_hop | Leg::along_z), 0x80133290, 2);
+            CALL(mover(self, 11693, 18249, Leg::no_hop | Leg::along_z), 0x80133290, 2);
             if (!done_walking) goto finish;
             next_state = Kind3State::wait_for_reference;
             goto store_state;
@@ -232,7 +232,7 @@ Answer shuttle_kind_4() {
         }
         WHEN(Kind4State::first_leg) {
             BLOCK(0x80133340, 5);
-            CALL(walk_leg(self, 12317, 18905, Leg::arrive_at_or_below), 0x80133354, 2);
+            CALL(mover(self, 12317, 18905, Leg::arrive_at_or_below), 0x80133354, 2);
             if (!done_walking) goto finish;
             BLOCK(0x8013335C, 3);
             next_state = self->state() + 1;
@@ -257,7 +257,7 @@ Answer shuttle_kind_4() {
         WHEN(Kind4State::second_leg) {
             BLOCK(0x801333BC, 2);
             JOIN(0x801333C4, 4);
-            CALL(walk_leg(self, 12744, 18127, 0), 0x801333D4, 2);
+            CALL(mover(self, 12744, 18127, 0), 0x801333D4, 2);
             if (!done_walking) goto finish;
             next_state = Kind4State::wait_for_band;
             goto store_state;

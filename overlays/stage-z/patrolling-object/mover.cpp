@@ -37,7 +37,7 @@ s32 step_along(Cell<s16> step_per_speed) {
 
 bool arrived(bool at_or_below, s16 place, s16 target) { return at_or_below ? target >= place : place >= target; }
 
-Answer walk_leg_body() {
+Answer mover_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int sub_state{v1}, random{v0}, reached{v0};
 
@@ -172,4 +172,4 @@ Answer walk_leg_body() {
 }  // namespace
 }  // namespace stage_z::patrolling_object
 
-BODY(stage_z, func_80132DE4, patrolling_object::walk_leg_body());
+BODY(stage_z, func_80132DE4, patrolling_object::mover_body());

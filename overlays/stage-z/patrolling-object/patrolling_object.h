@@ -39,9 +39,9 @@ inline Call call_80077C40(Ptr<Record> self, Selector80077C40 selector) {
 inline constexpr int hop_call = 138, walk_call = 137, call_a2 = -20, hop_acceleration = 896;
 
 /// (record, target x, target z, flags): 1 once the leg is walked and the record has turned to face ref_position.
-inline constexpr Routine walk_leg{0x80132DE4};
+inline constexpr Routine mover{0x80132DE4};
 
-/// Flags of walk_leg.
+/// Flags of the mover.
 struct Leg {
     enum : u32 {
         arrive_at_or_below = 0x01,  // the arrival side: arrived when at or below the target, else at or above it

@@ -15,7 +15,7 @@ struct PhasedFlagObject : Actor {
 
 /// Values of the main state +0x04; 2, and 4 and up, are idle.
 struct MainState {
-    enum : u8 { set_up, active, state_2, hand_over };
+    enum : u8 { set_up, active, idle, hand_over };
 };
 
 enum Phase : u8 { deriving_wait, waiting, counting, clearing, idle, phase_count };

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address walk_leg = 0x80132DE4, resident_rand = 0x8009A450, resident_80074590 = 0x80074590,
+constexpr Address mover = 0x80132DE4, resident_rand = 0x8009A450, resident_80074590 = 0x80074590,
                   resident_80077C40 = 0x80077C40, resident_atan2 = 0x80085690, resident_80041438 = 0x80041438,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_actor_alloc = 0x80072DDC,
                   resident_800519E0 = 0x800519E0, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
@@ -19,7 +19,7 @@ TEST(PatrollingObjectMover, WalksALegInSixSubStates) {
                     {self.s16(0x36), 200},
                     {goal_heading, 1000},
                     {mem.u32(0x80109FDC), {0x80132E3C, 0x80132EA4, 0x80132EE4, 0x80132F30, 0x80132F98, 0x801330CC}}};
-    play({"stage-z-01", walk_leg, {self, 300, 50, 0}, at, {{resident_atan2, 0x1234}, {resident_80041438, 1}}},
+    play({"stage-z-01", mover, {self, 300, 50, 0}, at, {{resident_atan2, 0x1234}, {resident_80041438, 1}}},
          {
              {"no hop", {{sub_state, 0}, {a3, 0x80}}, {}, {}, only({sub_state, 2}), 0},
              {"no hop drawn", {sub_state, 0}, {resident_rand, 5}, {resident_rand}, only({sub_state, 2}), 0},
@@ -79,7 +79,7 @@ TEST(PatrollingObjectMover, WalksALegInSixSubStates) {
                                     : Values{{sub_state, 4}},
                    .result = 0};
     };
-    play({"stage-z-01", walk_leg, {self, 300, 50}, at + walking},
+    play({"stage-z-01", mover, {self, 300, 50}, at + walking},
          {
              {"a walking frame",
               {{a3, 0}, {frame_counter, 8}},
@@ -116,7 +116,7 @@ TEST(PatrollingObjectMover, WalksALegInSixSubStates) {
 TEST(PatrollingObjectMover, LandingAndSettingOffRaiseTheSubStateByOne) {
     // Both raise the sub-state that they find, whichever sub-state the table led from.
     const Values table{{mem.u32(0x80109FDC), {0x80132EA4, 0x80132F30}}};
-    play({"stage-z-01", walk_leg, {self, 300, 50, 0}, table, {resident_80041438, 1}},
+    play({"stage-z-01", mover, {self, 300, 50, 0}, table, {resident_80041438, 1}},
          {{.name = "lands",
            .given = {{sub_state, 0}, {self.s32(0x30), -12180 << 16}, {self.s16(0x4A), 2048}},
            .holds = {{self.s16(0x32), -12174}, {sub_state, 1}},
@@ -132,7 +132,7 @@ TEST(PatrollingObject, HopsReadTheirHeightBeforeTheirSpeed) {
     const Accesses hop{load(self.s32(0x30)),       load(self.s16(0x4A), 2048), store(self.s32(0x30)),
                        load(self.s16(0x4A), 2048), load(self.s16(0x50), 20),   store(self.s16(0x4A), 2068)};
     const Values hopping{{self.s32(0x30), -600 << 16}, {self.s16(0x4A), 2048}, {self.s16(0x50), 20}};
-    play({"stage-z-01", walk_leg, {self, 300, 50, 0}, {{mem.u32(0x80109FDC), 0x80132EA4}, {sub_state, 0}, hopping}},
+    play({"stage-z-01", mover, {self, 300, 50, 0}, {{mem.u32(0x80109FDC), 0x80132EA4}, {sub_state, 0}, hopping}},
          {{.name = "the mover's hop", .accesses = {etc, hop, etc}}});
     play({"stage-z-01", 0x80132BE4, {self}, {{kind_byte, 1}, {state, 3}, hopping}},
          {{.name = "the hop in place", .accesses = {etc, hop, etc}}});
@@ -236,8 +236,8 @@ TEST(PatrollingObject, IdlesInPlace) {
 }
 
 TEST(PatrollingObject, ShuttlesWhenTheXOfRefPositionEntersABand) {
-    const auto leg = [](int x, int z, int flags) { return Call{walk_leg, self, x, z, flags}; };
-    play({"stage-z-01", 0x8013311C, {self}, {{ref_x, 12000}, {sub_state, 9}}, {walk_leg, 1}},
+    const auto leg = [](int x, int z, int flags) { return Call{mover, self, x, z, flags}; };
+    play({"stage-z-01", 0x8013311C, {self}, {{ref_x, 12000}, {sub_state, 9}}, {mover, 1}},
          {
              {"sets off", {state, 0}, {}, {}, only({{sub_state, 0}, {state, 1}})},
              {"bit 0x200 of main_actor +0x17E set", {{state, 0}, {main_17E, 0x200}}, {}, {}, only()},
@@ -268,7 +268,7 @@ TEST(PatrollingObject, ShuttlesWhenTheXOfRefPositionEntersABand) {
                    {},
                    goes ? only({{sub_state, 0}, {state, at_state + 1}}) : only()};
     };
-    play({"stage-z-01", 0x801332B0, {self}, {sub_state, 9}, {walk_leg, 1}},
+    play({"stage-z-01", 0x801332B0, {self}, {sub_state, 9}, {mover, 1}},
          {
              band(0, 12299, false),
              band(0, 12300, true),
@@ -280,7 +280,7 @@ TEST(PatrollingObject, ShuttlesWhenTheXOfRefPositionEntersABand) {
              band(2, 12101, false),
              {"bit 0x200 of main_actor +0x17E set", {{state, 0}, {ref_x, 12400}, {main_17E, 0x200}}, {}, {}, only()},
              {"goes", {state, 1}, {}, {leg(12317, 18905, 1)}, only({state, 2})},
-             {"on the way", {state, 1}, {walk_leg, 0}, {leg(12317, 18905, 1)}, only()},
+             {"on the way", {state, 1}, {mover, 0}, {leg(12317, 18905, 1)}, only()},
              {"returns", {state, 3}, {}, {leg(12744, 18127, 0)}, only({state, 0})},
          });
 }
