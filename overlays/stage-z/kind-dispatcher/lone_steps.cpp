@@ -31,7 +31,7 @@ Answer progress_gated_call() {
 }
 
 /// Steps the main actor into object state 226 once its +0x05 reads 0, and shows the progress count on every frame.
-Answer number_text_through_state_226() {
+Answer progress_count_through_state_226() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int b{v1};
     constexpr int state_226 = 226;
@@ -42,7 +42,7 @@ Answer number_text_through_state_226() {
         self = a0;
         state_226_sequence::main = main_actor;
         b = self->state();
-        RUN(0x80132904, 0x8013299C, state_226_sequence::change_state_and_number_text(b, state_226));
+        RUN(0x80132904, 0x8013299C, state_226_sequence::change_state_and_show_progress_count(b, state_226));
         BLOCK(0x801329A4, 7);
         self->byte_01() = 1;
         return frame.ret();
@@ -50,7 +50,7 @@ Answer number_text_through_state_226() {
 }
 
 /// Shows the progress count, with a resident_80074590 call while the state byte is 0.
-Answer number_text_with_call() {
+Answer progress_count_with_call() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int value_146 = 146;
 
@@ -127,8 +127,8 @@ Answer take_random_pose() {
 }  // namespace stage_z::kind_object
 
 BODY(stage_z, func_80132750, kind_object::progress_gated_call());
-BODY(stage_z, func_801328DC, kind_object::number_text_through_state_226());
-BODY(stage_z, func_801329C0, kind_object::number_text_with_call());
+BODY(stage_z, func_801328DC, kind_object::progress_count_through_state_226());
+BODY(stage_z, func_801329C0, kind_object::progress_count_with_call());
 BODY(stage_z, func_80132AC8, kind_object::progress_set_up());
 BODY(stage_z, func_80132B54, kind_object::clear_parent());
 BODY(stage_z, func_80132B5C, kind_object::take_random_pose());

@@ -103,11 +103,11 @@ Answer step_main_actor_states() {
             BLOCK(0x80131B84, 5);
             main = main_actor;
             state = self->state();
-            RUN(0x80131B98, 0x80131C30, state_226_sequence::change_state_and_number_text(state, state_226));
+            RUN(0x80131B98, 0x80131C30, state_226_sequence::change_state_and_show_progress_count(state, state_226));
             BLOCK(0x80131C38, 3);
             self->byte_01() = s2;
         }
-        WHEN(variant_2) goto number_text;
+        WHEN(variant_2) goto show_progress_count;
         WHEN(variant_3) {
             BLOCK(0x80131C44, 4);
             if (self->state() == 0) {
@@ -115,7 +115,7 @@ Answer step_main_actor_states() {
                 self->state() = s2;
                 CALL(resident_80074590(value_146, 0, 0), 0x80131C64);
             }
-        number_text:
+        show_progress_count:
             BLOCK(0x80131C64, 2);
             CALL(progress_number_text(self), 0x80131C6C, 2);
             CALL(resident_800517F8(self), 0x80131C74, 1);

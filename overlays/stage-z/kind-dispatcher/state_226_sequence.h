@@ -31,13 +31,13 @@ inline void set_timer_and_advance() {
 /// (state, object state): starts the sequence, then waits until the main actor's +0x05 reads 0, when it takes the
 /// object state, or its +0x78 is nonzero, and shows the progress count on every frame: RUN(first, first + 0x98,
 /// ...). Its last call returns to the caller at first + 0xA0.
-inline Answer change_state_and_number_text(Int state, int object_state) {
+inline Answer change_state_and_show_progress_count(Int state, int object_state) {
     SECTION(0) {
         if (state != state_1) {
             BLOCK(0x00, 3);
-            if (state >= 2) goto number_text;
+            if (state >= 2) goto show_progress_count;
             BLOCK(0x0C, 2);
-            if (state != state_0) goto number_text;
+            if (state != state_0) goto show_progress_count;
             BLOCK(0x14, 4);
             self->state() = state_1;
             progress_800BF841 = 0;
@@ -56,7 +56,7 @@ inline Answer change_state_and_number_text(Int state, int object_state) {
                 set_timer_and_advance();
             }
         }
-    number_text:
+    show_progress_count:
         JOIN(0x90, 2);
         CALL(progress_number_text(self), 0x98, 2);
         return leave_to_callee(resident_800517F8(self), 0xA0);

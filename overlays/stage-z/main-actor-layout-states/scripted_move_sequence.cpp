@@ -195,7 +195,7 @@ Answer walk_back() {
     SECTION(0x8010F86C) {
         RUN(0x8010F86C, 0x8010F878, walk(walk_step, call_0_5, 13));
         if (self->x() > self->start_x()) {
-            self->state() = State4::handed_back;
+            self->state() = State::handed_back;
             self->x() = self->start_x();
             self->sub_state() = 0;
             object_gate_byte = 0;
@@ -251,7 +251,7 @@ Answer hold_frame() {
             if (--self->frame_counter() != 0) return done();
             BLOCK(0x8010F914, 5);
             object_gate_byte = 0;
-            self->state() = State4::handed_back;
+            self->state() = State::handed_back;
             self->sub_state() = 0;
         }
         return done();
