@@ -74,7 +74,7 @@ inline constexpr Routine companion_behaviour{0x80145230};
 inline constexpr Routine scan_for_record_contact{0x80110DE8};
 /// (start, end): draws the 3D segment between two triples of s16.
 inline constexpr Routine draw_shaded_line{0x8013DD34};
-/// Animation data that the third group's actors hand to the resident program, and the first word of their scripts.
+/// A block of overlay data whose address the third group's actors hand to resident routines; no body reads it.
 inline constexpr Address driver_param_table = 0x8014E4EC;
 /// State tables that the resident program plays for them: the one that the progress script plays again and that the
 /// sequence waiting for proceed_flags starts; the leaping child's cycle, which the variant controller's first worker

@@ -8,7 +8,8 @@ namespace stage_d::slotted_actors {
 namespace {
 
 constexpr s32 value_143 = 143;
-constexpr s32 effect_8 = 8, effect_8_a2 = -80, effect_263 = 263, effect_263_a2 = -10;
+constexpr s32 call_8003116C_a0_8 = 8, call_8003116C_a2_with_8 = -80, call_8003116C_a0_263 = 263,
+              call_8003116C_a2_with_263 = -10;
 constexpr s16 clamp_reach = 64;
 constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
 
@@ -60,7 +61,7 @@ Answer hop_worker_801246B4() {
         RUN(0x80124728, 0x80124754, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(HopAlongZ::set_up) {
-            a0 = effect_263;
+            a0 = call_8003116C_a0_263;
             BLOCK(0x8012475C, 12);
             self->hop_state() = HopAlongZ::waiting;
             self->kind_active_byte() = 1;
@@ -68,7 +69,7 @@ Answer hop_worker_801246B4() {
             self->half_5A() = 0;
             self->landing_toggle() = 0;
             self->hop_phase() = self->slot() & 3;
-            CALL(resident_8003116C(a0, word(self->position()), effect_263_a2, 1), 0x8012478C, 17);
+            CALL(resident_8003116C(a0, word(self->position()), call_8003116C_a2_with_263, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
             CALL(resident_80077B38(self, overlay_data_8014C808, 4), 0x801247D0);
             goto waiting;
@@ -93,7 +94,7 @@ Answer hop_worker_801246B4() {
         CALL(resident_rand(), 0x8012481C, 3);
         if ((v0 & 15) != 0) goto place_again;
         BLOCK(0x80124828, 3);
-        CALL(resident_8003116C(effect_8, word(self->position()), effect_8_a2), 0x80124834);
+        CALL(resident_8003116C(call_8003116C_a0_8, word(self->position()), call_8003116C_a2_with_8), 0x80124834);
     place_again:
         BLOCK(0x80124834, 16);
         place_beside(self, parent, offset_table);
@@ -270,7 +271,7 @@ Answer hop_worker_801249D4() {
         CALL(resident_rand(), 0x80124C08, 3);
         if ((v0 & 63) != 0) goto resident_steps;
         BLOCK(0x80124C14, 3);
-        CALL(resident_8003116C(effect_8, word(self->position()), effect_8_a2), 0x80124C20);
+        CALL(resident_8003116C(call_8003116C_a0_8, word(self->position()), call_8003116C_a2_with_8), 0x80124C20);
     resident_steps:
         BLOCK(0x80124C20, 2);
         CALL(resident_8007778C(self), 0x80124C28, 2);

@@ -157,7 +157,7 @@ Answer pacing_step() {
             self->drift_speed() = v1 + self->drift_step();
             if (v0 != 2048) goto out;
             BLOCK(0x8012442C, 7);
-            self->half_40() = 90;
+            self->countdown() = 90;
             self->drift_speed() = -4096;
             self->drift_step() = 512;
             goto next_step;
@@ -182,7 +182,7 @@ Answer pacing_step() {
             if (v0 != 0) goto out;
             BLOCK(0x801244C0, 8);
             self->pacing_step() = 1;
-            self->half_40() = 90;
+            self->countdown() = 90;
             self->drift_speed() = 4096;
             self->drift_step() = -512;
             goto out;

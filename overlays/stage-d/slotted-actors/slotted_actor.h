@@ -21,7 +21,6 @@ struct SlottedActor : Actor {
     FIELD(u8, byte_47, 0x47)
     FIELD(u8, landing_toggle, 0x47)  // the hopping workers: 0 or 1, changed at every landing
     FIELD(u16, hop_counter, 0x40)
-    FIELD(u16, half_40, 0x40)      // its role in the pacing step is not known
     FIELD(s16, glide_speed, 0x44)  // while it paces
     FIELD(s16, drift_speed, 0x48)  // while it turns
     FIELD(s16, x_speed, 0x48)      // the hopping workers' word for it

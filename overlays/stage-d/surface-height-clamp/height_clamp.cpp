@@ -36,7 +36,7 @@ Answer clamp() {
     ROUTINE(0x80134990, 5) {
         if (main->flags_145() & bit_0x01) goto back;
         BLOCK(0x801349A4, 6);
-        if (u32(main->byte_2A() - acting_from) >= acting_values) goto back;
+        if (u32(main->zone() - acting_from) >= acting_values) goto back;
         BLOCK(0x801349BC, 5);
         z = main->z();
         if (s32(z) >= segments_from) goto on_segments;

@@ -1,6 +1,6 @@
 // The twelve-state sequence of an actor with three groups of four linked records: it lowers the first group, raises
-// the second, places records from each record of the third and pushes the third on the object stack, passes records
-// of overlay data to resident routines with the main actor's sub-record and lowers the second group again, keeping
+// the second, places records from each record of the third and pushes the third on the object stack, passes overlay
+// data addresses to resident routines with the main actor's sub-record and lowers the second group again, keeping
 // step with the progress byte 0x800BF9DE.
 #include "game/camera.h"
 #include "game/game.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr Table<u32> cases{0x80109C78};
 constexpr u32 step_count = 12;
-constexpr Address record_8014A1B0 = 0x8014A1B0, record_8014A1BC = 0x8014A1BC, record_8014A1C8 = 0x8014A1C8;
+constexpr Address data_8014A1B0 = 0x8014A1B0, data_8014A1BC = 0x8014A1BC, data_8014A1C8 = 0x8014A1C8;
 constexpr Routine place{0x8012A6A0};
 
 /// A row of the table from which the first group's +2 is reloaded.
@@ -45,7 +45,7 @@ Answer twelve_state_sequence() {
             BLOCK(0x8012A9FC, 8);
             ++self->sequence_state_05();
             record_800E8008->byte_64() = 7;
-            CALL(resident_8006CBD0(sub_record, record_8014A1B0), 0x8012AA1C, 3);
+            CALL(resident_8006CBD0(sub_record, data_8014A1B0), 0x8012AA1C, 3);
             self->countdown() = 30;
             goto out;
         }
@@ -153,12 +153,12 @@ Answer twelve_state_sequence() {
             self->counter_08() = self->counter_08() - 4;
             goto out;
         }
-        CASE(0x8012AD28, 13) {  // the records at 0x8014A1BC and 0x8014A1C8
+        CASE(0x8012AD28, 13) {  // the data at 0x8014A1BC and 0x8014A1C8
             progress_800BF9DE = 6;
             self->countdown() = 10;
             ++self->sequence_state_05();
-            CALL(resident_8006CBD0(sub_record, record_8014A1BC), 0x8012AD5C, 4);
-            CALL(resident_8006CC1C(sub_record, record_8014A1C8, 64), 0x8012AD6C, 2);
+            CALL(resident_8006CBD0(sub_record, data_8014A1BC), 0x8012AD5C, 4);
+            CALL(resident_8006CC1C(sub_record, data_8014A1C8, 64), 0x8012AD6C, 2);
             goto out;
         }
         CASE(0x8012AD74, 7) {

@@ -90,7 +90,7 @@ TEST(TwelveStateSequence, StepsThroughItsGroupsAndPlacements) {
           {mem.u32(0x800E7E74), 0x80180000},
           {mem.u32(0x80180000), {group_E0_1, group_E0_1, group_E0_1, group_E0_0}},
           {self.u8(8), {8, 8}}}},
-        {"the records at 0x8014A1BC and 0x8014A1C8",
+        {"the data at 0x8014A1BC and 0x8014A1C8",
          {{sequence_state, 5}},
          {},
          {{resident_8006CBD0, 0x800E8008, 0x8014A1BC}, {resident_8006CC1C, 0x800E8008, 0x8014A1C8, 64}},
