@@ -63,7 +63,7 @@ Answer facing_object_behaviour() {
         set_up_kept:
             JOIN(0x8011B9D4, 3);
             JOIN(0x8011B9E0, 8);
-            // The game forms the first argument as the signed +0x84 less itself, from the value it copies.
+            // The game forms a1 as the signed +0x84 less itself, from the value it copies.
             extent = self->half_84();
             self->half_86() = extent;
             CALL(resident_80041194(self, s16(extent) - s16(extent), 1, 0), 0x8011BA00, 8);

@@ -82,7 +82,7 @@ TEST(TableDrivenStates, GivesTheMainActorAStateByItsBits) {
          });
 }
 
-TEST(TableDrivenStates, RunsTheSubStateWaitOfState4) {
+TEST(TableDrivenStates, RunsTheSubStateWaitOfBlock80124948) {
     play({"stage-e-07", table_driven_worker, {self}, {table_states, {state, 4}}},
          {
              {.name = "sub-state 0 makes its calls",
