@@ -33,7 +33,7 @@ constexpr u8 first_bounce_step = 2, target_0_rest = 4, target_2_rest = 3;
 constexpr s16 throw_to_0_vertical_speed = -0x3A00, throw_to_chosen_vertical_speed = -0x2800,
               throw_on_vertical_speed = -0x1400, first_landing_vertical_speed = -0x1400,
               later_landing_vertical_speed = -0xE00;
-constexpr s16 gravity = 480, vertical_speed_clamp = 0x2800;
+constexpr s16 throw_acceleration = 480, vertical_speed_clamp = 0x2800;
 constexpr s16 throw_spin = 0x60, throw_to_0_speed = 0x740, throw_to_chosen_speed = 0x1000, onward_speed = 0x1800;
 constexpr s16 landing_speed = 0x200;
 constexpr s32 throw_a0 = 15, throw_a1 = 1;
@@ -76,15 +76,15 @@ void climb() {
 }
 
 /// Adds the acceleration to the vertical speed; the answer is the new speed.
-s16 gravity_step() {
+s16 accelerate() {
     const s16 speed = self->vertical_speed_60();
     const s16 faster = s16(speed + self->vertical_acceleration());
     self->vertical_speed_60() = faster;
     return faster;
 }
 
-void gravity_step_clamped() {
-    if (gravity_step() > vertical_speed_clamp) self->vertical_speed_60() = vertical_speed_clamp;
+void accelerate_clamped() {
+    if (accelerate() > vertical_speed_clamp) self->vertical_speed_60() = vertical_speed_clamp;
 }
 
 void fall() {
@@ -210,7 +210,7 @@ Answer swing_and_fly() {
         if (parent->target_index() != 0) goto throw_to_chosen;
         BLOCK(0x8012B6C8, 10);
         self->vertical_speed_60() = throw_to_0_vertical_speed;
-        self->vertical_acceleration() = gravity;
+        self->vertical_acceleration() = throw_acceleration;
         self->spin_rate() = throw_spin;
         self->speed() = throw_to_0_speed;
         self->flight_state() = one;
@@ -218,7 +218,7 @@ Answer swing_and_fly() {
     throw_to_chosen:
         BLOCK(0x8012B6F0, 10);
         self->vertical_speed_60() = throw_to_chosen_vertical_speed;
-        self->vertical_acceleration() = gravity;
+        self->vertical_acceleration() = throw_acceleration;
         self->spin_rate() = throw_spin;
         self->speed() = throw_to_chosen_speed;
         self->flight_state() = to_chosen_target;
@@ -255,7 +255,7 @@ Answer swing_and_fly() {
         JOIN(0x8012B7D0, 20);
         spin();
         climb();
-        gravity_step_clamped();
+        accelerate_clamped();
         fall();
         if (self->vertical_speed_60() < 0) goto tail_a;
         BLOCK(0x8012B840, 4);
@@ -269,7 +269,7 @@ Answer swing_and_fly() {
     target_0_bounces:
         BLOCK(0x8012B874, 36);
         spin();
-        gravity_step();
+        accelerate();
         fall();
         ahead();
         if (self->vertical_speed_60() < 0) goto tail_a;
@@ -291,7 +291,7 @@ Answer swing_and_fly() {
         CALL(resident_80077EFC(self), 0x8012B9AC, 44);
         spin();
         ahead();
-        gravity_step();
+        accelerate();
         climb();
         fall();
         target = thrown_object_targets + parent->target_index() * target_size;
@@ -308,7 +308,7 @@ Answer swing_and_fly() {
         RUN(0x8012BB0C, 0x8012BB84, aim());
         JOIN(0x8012BB90, 9);
         self->vertical_speed_60() = throw_on_vertical_speed;
-        self->vertical_acceleration() = gravity;
+        self->vertical_acceleration() = throw_acceleration;
         self->speed() = onward_speed;
         self->flight_state() = self->flight_state() + 1;
         goto tail_b;
@@ -329,7 +329,7 @@ Answer swing_and_fly() {
         spin();
         ahead();
         climb();
-        gravity_step_clamped();
+        accelerate_clamped();
         fall();
         if (!reached_height(target_2)) goto tail_b;
         BLOCK(0x8012BC84, 8);
@@ -342,7 +342,7 @@ Answer swing_and_fly() {
         BLOCK(0x8012BCA4, 28);
         spin();
         ahead();
-        gravity_step();
+        accelerate();
         fall();
         if (!reached_height(target_2)) goto tail_b;
         BLOCK(0x8012BD24, 12);

@@ -4,7 +4,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 
-namespace stage_f_tilting_pair {
+namespace stage_f_tilting_actor {
 namespace {
 
 /// Values of TiltingActor::tilt_sub_state (byte +5), as the step table in overlay data is laid out.
@@ -215,6 +215,6 @@ Answer behaviour() {
 }
 
 }  // namespace
-}  // namespace stage_f_tilting_pair
+}  // namespace stage_f_tilting_actor
 
-BODY(stage_f, func_8011CB34, stage_f_tilting_pair::behaviour());
+BODY(stage_f, func_8011CB34, stage_f_tilting_actor::behaviour());

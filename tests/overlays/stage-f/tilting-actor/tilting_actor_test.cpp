@@ -16,7 +16,7 @@ constexpr Place state = self.u8(4), sub_state = self.u8(5), start_flag = self.u8
 const Values steps{{mem.u32(0x8010976C), {0x8011CD24, 0x8011CD70, 0x8011CDA8, 0x8011CDE8, 0x8011CE34, 0x8011CE8C}}};
 const Values built = steps + Values{{state, 1}, {self.u32(0xC0), {p0, p1}}};
 
-TEST(TiltingPair, BuildsItsTwoParts) {
+TEST(TiltingActor, BuildsItsTwoParts) {
     const Values layout{{mem.u16(0x80133240), {1, 2, 3, 4, 70, 11, 12, 13, 14, 71}}, {object_stack_count, 2}};
     play({"stage-f", behaviour, {self}, layout, {{resident_8007AAE8, {p0, p1}}}},
          {
@@ -35,7 +35,7 @@ TEST(TiltingPair, BuildsItsTwoParts) {
          });
 }
 
-TEST(TiltingPair, TheMarkedOneAnswersTheStoryStep) {
+TEST(TiltingActor, TheMarkedOneAnswersTheStoryStep) {
     const Values answerer = built + Values{{self.u8(3), 1}};
     play({"stage-f", behaviour, {self}, answerer, {{resident_8007778C, 1}}},
          {
@@ -72,7 +72,7 @@ TEST(TiltingPair, TheMarkedOneAnswersTheStoryStep) {
          });
 }
 
-TEST(TiltingPair, Bit1OfProgressByte800BF8DBClearsTheStartFlag) {
+TEST(TiltingActor, Bit1OfProgressByte800BF8DBClearsTheStartFlag) {
     const Values armed = built + Values{{sub_state, 1}, {start_flag, 1}};
     play({"stage-f", behaviour, {self}, armed},
          {
@@ -95,7 +95,7 @@ TEST(TiltingPair, Bit1OfProgressByte800BF8DBClearsTheStartFlag) {
          });
 }
 
-TEST(TiltingPair, TiltsShakesAndComesBack) {
+TEST(TiltingActor, TiltsShakesAndComesBack) {
     const Values running = built + Values{{self.u8(1), 1}, {self.u8(0), 1}};
     play({"stage-f", behaviour, {self}, running, {{resident_8007778C, 1}, {resident_rand, 0x47}}},
          {
