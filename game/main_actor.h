@@ -61,7 +61,7 @@ struct MainActor : Actor {
     FIELD(u8, mode_state, 0x00)         // stage E's frame end and mode machine: the mode state
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
     // and z (stage A's placement)
-    FIELD(Ptr<Part>, parent_record, 0x10)
+    FIELD(Ptr<ParentRecord>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors
     FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone services: the code byte

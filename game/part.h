@@ -95,6 +95,23 @@ struct ReferenceRecord : Part {
     FIELD(s16, swing_angle, 0x0C)  // stage H's kind-7 list objects and arm placement: the angle of the swing point
 };
 
+/// The anchor record, the record whose address an object record holds at +0xC0: the contact routines of stages D and E
+/// read its halves +0x2C, +0x30 and +0x34 as a point x, y, z and measure the other record against that point.
+struct AnchorRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s32, world_y, 0x30)  // stage E's margined cylinder: the whole word, read for the new y of the mover
+    FIELD(s16, z, 0x34)
+};
+
+/// The parent record, the record whose address an actor holds at +0x10, where its routines read only its position:
+/// its halves +0x2C, +0x30 and +0x34 give its x, y and z.
+struct ParentRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
+
 /// How the entries of the overlays' part tables begin.
 struct PartPlacement : Record {
     static constexpr u32 size = 8;

@@ -9,7 +9,7 @@ constexpr int linked_byte_0C = 4, linked_kind = 88, linked_flag_29 = 2;  // valu
 constexpr Routine place_by_parent_routine{0x80112F84};
 
 constexpr Ref<MovedRecord> self{s2};
-constexpr Ref<Part> parent{s3};  // the parent record
+constexpr Ref<ParentRecord> parent{s3};  // the parent record
 
 /// Mode A's distance d.
 s32 d() { return self->heading_reach() + self->reach_addition() + 16; }

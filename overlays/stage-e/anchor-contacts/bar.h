@@ -30,7 +30,7 @@ inline constexpr int line_gap = 0x6E;  // a bar of case 1 or 3 leaves a record t
 /// The low half as signed, negated when it is negative.
 inline s32 magnitude(s32 v) { return s16(v) < 0 ? -v : v; }
 
-inline bool in_depth_band(Ptr<Actor> record, Ptr<Part> anchor) {
+inline bool in_depth_band(Ptr<Actor> record, Ptr<AnchorRecord> anchor) {
     return u16(u16(record->z()) - u16(anchor->z()) + depth_band) <= depth_band;
 }
 
@@ -48,7 +48,7 @@ inline constexpr Int cosine_magnitude{t6}, sine_magnitude{t7};
 
 /// The box tests, the bar's ends and its case, from the x window on. Passes with `bar_case` set when the record is
 /// within the box. RUN(first, first + 0xE8, ...) in the block that follows the depth band's test.
-inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> anchor, Int dx, Int dy, Int cosine_term,
+inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<AnchorRecord> anchor, Int dx, Int dy, Int cosine_term,
                           Int cosine_term_too, Int sine_term, Int bar_case) {
     SECTION(0) {
         BLOCK(0x00, 11);

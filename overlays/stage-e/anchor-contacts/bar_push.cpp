@@ -14,7 +14,7 @@ Answer push_out_of_bar() {
     constexpr Frame frame{0x38, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<Actor> record{s2};
     constexpr Ref<Bar> bar{s5};
-    constexpr Ref<Part> anchor{s6};
+    constexpr Ref<AnchorRecord> anchor{s6};
     constexpr Int dx{s3}, dy{s1}, cw{s0}, cw_too{s4};
 
     ROUTINE(0x8010E8D8, 20) {

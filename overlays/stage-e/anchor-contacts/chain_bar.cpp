@@ -17,7 +17,7 @@ Answer meet_chain_bar() {
     constexpr Frame frame{0x30, 0x10, s1, s5, ra, s6, s4, s3, s2, s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<Bar> bar{s4};
-    constexpr Ref<Part> anchor{s5};
+    constexpr Ref<AnchorRecord> anchor{s5};
     constexpr Int dx{s3}, dy{s2}, cw{s0}, cw_too{s6};
 
     ROUTINE(0x8010D568, 20) {

@@ -14,7 +14,7 @@ Answer meet_sloped_surface() {
     constexpr Frame frame{0x38, 0x18, s1, s6, ra, s5, s4, s3, s2, s0};
     constexpr Ref<MainActor> mover{s1};
     constexpr Ref<Bar> entry{s2};
-    constexpr Ref<Part> anchor{s6};
+    constexpr Ref<AnchorRecord> anchor{s6};
     constexpr Int dx{s3}, dy{s4}, cx{s0}, cx_too{s5};
 
     ROUTINE(0x8010CA24, 20) {

@@ -20,7 +20,7 @@ struct AttachedActor : MainActor {
 /// Puts the actor beside the parent at its radius +0x152, at the angle (heading + 0x800), and at its height +0x156
 /// above the parent's y, each parent half read before the actor's field. The cosine returns at `first`: RUN(first,
 /// first + 0x28, ...).
-inline Answer place_beside_parent(Ref<AttachedActor> self, Ref<Part> parent, Var<s16> angle, int cosine_count,
+inline Answer place_beside_parent(Ref<AttachedActor> self, Ref<ParentRecord> parent, Var<s16> angle, int cosine_count,
                                   int sine_count) {
     SECTION(0x00) {
         angle = self->heading() + half_turn;

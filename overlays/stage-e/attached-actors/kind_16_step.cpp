@@ -29,7 +29,7 @@ Answer attached_actor_step() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
     constexpr Ref<AttachedActor> self{s2};
     constexpr Ref<Actor> link{s0};
-    constexpr Ref<Part> parent{s3};
+    constexpr Ref<ParentRecord> parent{s3};
     constexpr Var<s16> r{s1};       // (+0x64 x the sine of +0x58) >> 12
     constexpr Int cos_product{s0};  // a length x cos >> 12, kept over the sine: the link is done with by then
 

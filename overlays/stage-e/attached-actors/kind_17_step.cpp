@@ -60,7 +60,7 @@ Answer run_seven_state_step() {
     constexpr Ref<AttachedActor> self{s1};
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
-    constexpr Ref<Part> parent{s2};
+    constexpr Ref<ParentRecord> parent{s2};
     constexpr Int state{v1};  // at the end test
 
     ROUTINE(0x8010A530, 9) {

@@ -25,7 +25,7 @@ Answer run_sequence() {
     constexpr Frame frame{48, 32, s2, ra, s1, s0};
     constexpr Ref<AttachedActor> self{s2};
     constexpr Var<s16> angle{s0};
-    constexpr Ref<Part> parent{s1};
+    constexpr Ref<ParentRecord> parent{s1};
     constexpr Var<u8> sequence_state{v1};
     constexpr LocalRecord<Position> effect_position{0x10};
 

@@ -17,7 +17,7 @@ Answer meet_margined_cylinder() {
     constexpr Frame frame{0x40, 0x18, s1, s6, s5, ra, fp, s7, s4, s3, s2, s0};
     constexpr Ref<MainActor> mover{s1};  // the main actor
     constexpr Ref<Actor> entry{s6};
-    constexpr Ref<Part> anchor{s5};  // the entry's anchor record
+    constexpr Ref<AnchorRecord> anchor{s5};  // the entry's anchor record
     constexpr Int distance{fp}, margin_m{s3}, dz{s2}, angle{s2}, dy{s7}, abs_dy{s7}, vertical_reach{s4}, offset{s0};
 
     ROUTINE(0x8010DBEC, 34) {

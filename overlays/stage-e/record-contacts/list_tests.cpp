@@ -28,7 +28,7 @@ Answer test_against_lists() {
     constexpr Entry entry{s0};
     constexpr Ref<Actor> listed{s1};
     constexpr Ref<Actor> r{s2};
-    constexpr Ref<Part> anchor{s3};
+    constexpr Ref<AnchorRecord> anchor{s3};
     constexpr Var<u16> saved_84{s4}, saved_86{s5};
     constexpr Int kind{s6};
     constexpr Int dx{v0}, dz{v1};
