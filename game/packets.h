@@ -148,8 +148,9 @@ struct TilePacket : DotPacket {
     FIELD(u32, extent, 12)
 };
 
-/// A sprite of 8 by 8 or 16 by 16, as its command says.
-struct FixedSpritePacket : DotPacket {
+/// A textured sprite of 16 by 16 (command 0x7C), as the backdrop drawers build it; the sprite of any size below
+/// shares its first four words.
+struct Sprite16Packet : DotPacket {
     static constexpr u32 size = 16;
     FIELD(u8, u, 12)
     FIELD(u8, v, 13)
@@ -158,7 +159,7 @@ struct FixedSpritePacket : DotPacket {
     FIELD(u32, texture, 12)
 };
 
-struct SpritePacket : FixedSpritePacket {
+struct SpritePacket : Sprite16Packet {
     static constexpr u32 size = 20;
     FIELD(s16, width, 16)
     FIELD(s16, height, 18)

@@ -25,12 +25,12 @@ struct Springy : Actor {
     FIELD(s16, swing_limit, 0x48)            // stage Z
     FIELD(s16, sway_amplitude, 0x48)         // stage D's indexed actor: the bound of the linked +0x0C in a sway
     FIELD(s16, amplitude_step, 0x4A)
-    FIELD(s16, half_4C, 0x4C)      // the shared swing's name for it
-    FIELD(s16, sway_speed, 0x4C)   // stage A, and stage D's indexed actor
-    FIELD(s16, swing_speed, 0x4C)  // stage Z
+    FIELD(s16, amplitude_shrink, 0x4A)  // stage D's indexed actor: the amount by which the amplitude shrinks
+    FIELD(s16, half_4C, 0x4C)           // the shared swing's name for it
+    FIELD(s16, sway_speed, 0x4C)        // stage A, and stage D's indexed actor
+    FIELD(s16, swing_speed, 0x4C)       // stage Z
     FIELD(s16, x_scale_step, 0x4E)
-    FIELD(s16, first_step,
-          0x4E)  // stage D's indexed actor: the step per frame of the linked record's first value
+    FIELD(s16, first_step, 0x4E)  // stage D's indexed actor: the step per frame of the linked record's first value
     FIELD(s16, y_scale_step, 0x50)
     FIELD(s16, second_step, 0x50)         // stage D's indexed actor: and of its second value
     FIELD(s16, half_52, 0x52)             // the shared swing's name for it
@@ -39,6 +39,7 @@ struct Springy : Actor {
     FIELD(s16, swing_acceleration, 0x52)  // stage Z
     // stage A: the rebound request, nonzero during a press cycle restarts the oscillation with that strength
     FIELD(u8, rebound_request, 0x5E)
+    FIELD(u8, next_mode, 0x5E)  // stage D's indexed actor: the mode of an oscillation to start; 0 none
     // stage A: the strong-sway flag, 1 from the start of a sway until its limit falls to 160 or less
     FIELD(u8, strong_sway, 0x5F)
     FIELD(u8, byte_5F, 0x5F)       // where its role is not known
@@ -53,9 +54,11 @@ struct Springy : Actor {
     FIELD(s16, half_64, 0x64)       // where its role is not known
     FIELD(s16, first_target, 0x64)  // stage D's indexed actor: the target of the linked record's first value
     FIELD(s16, rest_scale_y, 0x66)
-    FIELD(s16, half_66, 0x66)         // where its role is not known
-    FIELD(s16, second_target, 0x66)   // stage D's indexed actor: and of its second value
-    FIELD(s16, half_6C, 0x6C)         // where its role is not known
+    FIELD(s16, half_66, 0x66)        // where its role is not known
+    FIELD(s16, second_target, 0x66)  // stage D's indexed actor: and of its second value
+    FIELD(s16, half_6C, 0x6C)        // where its role is not known
+    // stage D's indexed actor: 1 while an oscillation started by the mode in +0x5E runs
+    FIELD(s16, started_oscillation, 0x6C)
     FIELD(s16, cycle_kind, 0x6C)      // stage A: CycleKind
     FIELD(s16, centre, 0x74)          // of the oscillating y scale
     FIELD(s16, half_76, 0x76)         // the shared swing's name for it

@@ -22,13 +22,14 @@ inline constexpr s32 set_up_argument_1 = 1, set_up_argument = 12, set_up_argumen
 /// 12 as its second.
 inline constexpr Cell<u8> set_up_id_80141AB7{0x80141AB7};
 
-/// The overlay data table whose entries resident_80077B38 starts; its contents are the overlay's data.
-inline constexpr Address entry_table_80144360 = 0x80144360;
+/// A table in the overlay's data whose address the set-ups hand to resident_80077B38; no body reads it.
+inline constexpr Address table_80144360 = 0x80144360;
 
-/// Starts the entry of that table through resident_80077B38, with the resource word 0x800ECF80.
-inline Call start_stage_entry(Ptr<Actor> actor, s32 entry) {
+/// Stores the resource word 0x800ECF80 at +0x3C and calls resident_80077B38 with that table and one of its entries;
+/// what the resident routine does with them lies outside.
+inline Call call_80077B38_with_table(Ptr<Actor> actor, s32 entry) {
     actor->resource() = resource_800ECF80;
-    return resident_80077B38(actor, entry_table_80144360, entry);
+    return resident_80077B38(actor, table_80144360, entry);
 }
 
 /// The whole units only.

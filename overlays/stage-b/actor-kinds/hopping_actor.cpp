@@ -51,7 +51,7 @@ Answer set_up() {
         self->half_5C() = 0;
         self->byte_5E() = 0;
         self->byte_03() = entry_3;
-        CALL(start_stage_entry(self, entry_3), 0x80139978, 3);
+        CALL(call_80077B38_with_table(self, entry_3), 0x80139978, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80139984, 19);
         set_halves_80_to_86(self, 30, 60, 60, 90);

@@ -195,11 +195,11 @@ Answer set_up_kind(Ref<NineKindActor> self) {
         BLOCK(0x8011AA44, 8);
         JUMP_OUT(set_up_table[kind])
         CASE(0x8011AA64, 8) {
-            CALL(start_stage_entry(self, member_4), 0x8011AA84, 9);
+            CALL(call_80077B38_with_table(self, member_4), 0x8011AA84, 9);
             finish_member_4(self);
         }
         CASE(0x8011AAA8, 8) {
-            CALL(start_stage_entry(self, member_5), 0x8011AAC8, 10);
+            CALL(call_80077B38_with_table(self, member_5), 0x8011AAC8, 10);
             finish_member_5(self);
         }
         CASE(0x8011AAF0, 4) {
@@ -230,7 +230,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             finish_second_form(self);
         }
         CASE(0x8011ACF4, 8) {
-            CALL(start_stage_entry(self, member_7), 0x8011AD14, 14);
+            CALL(call_80077B38_with_table(self, member_7), 0x8011AD14, 14);
             finish_member_7(self);
         }
         CASE(0x8011AD4C, 4) {
@@ -341,7 +341,7 @@ Answer model_set_up_step(s32 member, void (*finish)(Ptr<NineKindActor>), u32 cou
         resource_word = resource_800ECF80;  // read between the two saves
         step_frame.save_from(1);
         self->resource() = resource_word;
-        CALL(resident_80077B38(self, entry_table_80144360, member), 0x8011B004, count);
+        CALL(resident_80077B38(self, table_80144360, member), 0x8011B004, count);
         finish(self);
         return step_frame.ret();
     }

@@ -54,7 +54,7 @@ Call set_factors_and_call_80077B38(s32 a2_80077B38) {
     self->byte_47() = 0;
     self->half_5C() = 0;
     self->flags_0D() = 0;
-    return start_stage_entry(self, a2_80077B38);
+    return call_80077B38_with_table(self, a2_80077B38);
 }
 
 void activate_block_2() {

@@ -40,7 +40,7 @@ Answer set_up_companion() {
         actor->byte_0B() = set_up_16;
         actor->half_5A() = 0;
         actor->byte_08() = 0;
-        CALL(start_stage_entry(actor, entry_9), 0x8011BFE4, 14);
+        CALL(call_80077B38_with_table(actor, entry_9), 0x8011BFE4, 14);
         actor->alternation_timer() = alternation_runs;
         ++actor->main_state();
         actor->half_5C() = 0;
@@ -111,7 +111,7 @@ Answer alternate_entries() {
             entry = entry_9;
         }
         JOIN(0x8011C1D0, 2);
-        CALL(resident_80077B38(actor, entry_table_80144360, entry), 0x8011C1D8, 5);
+        CALL(resident_80077B38(actor, table_80144360, entry), 0x8011C1D8, 5);
         actor->alternation_toggle() ^= 1;
         return done();
     }

@@ -142,7 +142,7 @@ Answer pulsing_part_behaviour_body() {
             child->byte_19() = set_up_byte_value;
             child->byte_18() = set_up_byte_value;
             child->main_state() = Life::running;
-            CALL(start_stage_entry(child, table_entry), 0x8011BBE8, 10);
+            CALL(call_80077B38_with_table(child, table_entry), 0x8011BBE8, 10);
             child->byte_08() = -32;
             clear_set_up_fields(child);
             set_factors_7A(child, fixed_one);

@@ -8,7 +8,7 @@ namespace tiled_backdrop {
 namespace {
 
 constexpr Ref<Backdrop> self{t5};
-constexpr Cursor<FixedSpritePacket> sprite{s1};
+constexpr Cursor<Sprite16Packet> sprite{s1};
 
 // The scroll position and the starts of the column and row counters; then, in place of the first, what takes a tile
 // to the screen.
@@ -26,10 +26,10 @@ void add_sprite(u32 tile, s32 x, s32 y) {
     sprite->v() = tile & 0xF0;
     sprite->point()->y() = y;
     sprite->u() = tile << 4 & 0xF0;
-    sprite->length() = tag_length<FixedSpritePacket> >> 24;
+    sprite->length() = tag_length<Sprite16Packet> >> 24;
     sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
     sprite->command() = gpu::sprite16;
-    sprite->tag() = tag_length<FixedSpritePacket> | (word(sprite) + FixedSpritePacket::size);
+    sprite->tag() = tag_length<Sprite16Packet> | (word(sprite) + Sprite16Packet::size);
     sprite->palette() = self->clut_base() + ((tile & 0xF00) >> 2);
     ++sprite;
 }
@@ -42,7 +42,7 @@ bool byte_800E7EAA_below_44() {
     return v0 != 0;
 }
 
-Ptr<FixedSpritePacket> last_sprite() { return Ptr<FixedSpritePacket>{word(sprite) - FixedSpritePacket::size}; }
+Ptr<Sprite16Packet> last_sprite() { return Ptr<Sprite16Packet>{word(sprite) - Sprite16Packet::size}; }
 
 Answer draw_grid() {
     constexpr Int x{t0}, x_end{t6}, y{t3}, y_end{s5}, screen_y{t7}, row{s0}, column_offset{a3}, tile{a2};
@@ -124,11 +124,11 @@ Answer link_chain(u32 back_count, LastStores order, LinkRegisters registers = op
     SECTION(0x8013F39C) {
         BLOCK(0x8013F39C, 12);
         if (registers == stage_b_registers) {
-            s0 = ordering_table_page, v1 = tag_length<FixedSpritePacket>;
+            s0 = ordering_table_page, v1 = tag_length<Sprite16Packet>;
             v0 = ordering_slot(farthest_slot) | v1;
             last_sprite()->tag() = v0;
         } else {
-            last_sprite()->tag() = tag_length<FixedSpritePacket> | ordering_slot(farthest_slot);
+            last_sprite()->tag() = tag_length<Sprite16Packet> | ordering_slot(farthest_slot);
         }
         CALL(resident_80083DE0(mode, 0, 0, self->mode_value(), 0), 0x8013F3CC, back_count);
         mode->tag() = tag_length<DrawModePacket> | first_sprite;
@@ -244,8 +244,8 @@ Answer draw_tiles_everywhere() {
     constexpr Int row{t1}, row_offset{t1}, column{t2}, first_column_offset{t2}, count_again{a3};
     constexpr Int to_screen_x{a2}, to_screen_y{a1}, x_bias{t9}, y_bias{s7};
     constexpr Int x{t0}, x_end{t3}, y{t8}, screen_y{t7}, row_start{t6}, column_offset{a3}, tile{v1};
-    constexpr Ref<FixedSpritePacket> sprite{s2};
-    constexpr Cursor<FixedSpritePacket> next_sprite{s1};
+    constexpr Ref<Sprite16Packet> sprite{s2};
+    constexpr Cursor<Sprite16Packet> next_sprite{s1};
     constexpr Int first_sprite{fp};
     constexpr s32 texture_row_offset = 8;
 
@@ -283,7 +283,7 @@ Answer draw_tiles_everywhere() {
             JOIN(0x80115730, 6);
             row_start = s16(row_offset);
             x_end = s16(x) + grid_width;
-            a2 = word(next_sprite) - FixedSpritePacket::size;
+            a2 = word(next_sprite) - Sprite16Packet::size;
             do {
                 JOIN(0x80115748, 13);
                 tile = at<u16>(layer->tile_map() + s16(column_offset) + row_start);
@@ -296,11 +296,11 @@ Answer draw_tiles_everywhere() {
                 ++next_sprite;
                 sprite->point()->xy() = u16(tile_start(x) + x_bias) | screen_y << 16;
                 sprite->uv() = (tile << 4 & 0xF0) | ((tile & 0xF0) + texture_row_offset) << 8;
-                sprite->length() = tag_length<FixedSpritePacket> >> 24;
+                sprite->length() = tag_length<Sprite16Packet> >> 24;
                 sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
                 sprite->command() = gpu::sprite16;
                 sprite->palette() = layer->clut_base() + ((tile & 0xF00) >> 2);
-                sprite->tag() = tag_length<FixedSpritePacket> | word(next_sprite);
+                sprite->tag() = tag_length<Sprite16Packet> | word(next_sprite);
             } while (s16(x += tile_size) < x_end);
             BLOCK(0x80115810, 6);
             if (s16(row_offset += row_bytes) >= map_bytes) {

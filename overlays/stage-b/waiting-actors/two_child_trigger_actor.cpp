@@ -47,7 +47,7 @@ Answer set_up() {
     SECTION(0x801212D0) {
         BLOCK(0x801212D0, 9);
         self->main_state() = Life::running;
-        CALL(start_stage_entry(self, argument_7), 0x801212F4, 25);
+        CALL(call_80077B38_with_table(self, argument_7), 0x801212F4, 25);
         store_set_up_values();
         offset = child_offsets, child_counter = 0, s4 = nine_kind_behaviour;
         do {

@@ -2,7 +2,7 @@
 // and the behaviour routine runs its life and, while it runs, one state routine, the linked-record step and the sway
 // motion each frame.
 #include "game/services.h"
-#include "overlays/stage-d/indexed-actor/indexed_actor.h"
+#include "game/stage-d/indexed_actor.h"
 
 namespace stage_d::indexed_actor {
 namespace {

@@ -1,15 +1,13 @@
 // The indexed actor's idle state: after a start delay it cycles slowly through a table of three values, takes the form
 // that its parent's link angle asks for, and starts to oscillate when a trigger arrives.
 #include "game/services.h"
-#include "overlays/stage-d/indexed-actor/indexed_actor.h"
+#include "game/stage-d/indexed_actor.h"
 
 namespace stage_d::indexed_actor {
 namespace {
 
 /// Idle sub-states, in +0x06.
 enum IdleSubState { start_delay_sub_state, idle_table_sub_state };
-/// The form changes' directions, in +0x06: growing toward form 1's targets, and shrinking toward form 0's.
-enum FormChange { growing, shrinking };
 
 constexpr Array<MatrixRow> idle_table{0x8014A684};  // three u16 values an entry, in the rows' offsets
 constexpr int cycle_interval_bits = 0xF, idle_table_entries = 8;
@@ -131,7 +129,7 @@ Answer choose_form() {
         self->first_target() = form_1_first;
         self->second_target() = form_1_second;
         self->first_step() = first_value_step;
-        self->sub_state() = growing;
+        self->direction() = growing;  // toward form 1's targets
         self->second_step() = second_value_step;
         if (byte_01 == 0) goto changed;
         BLOCK(0x801333D8, 2);
@@ -140,7 +138,7 @@ Answer choose_form() {
     shrink:
         BLOCK(0x801333E0, 12);
         byte_01 = self->byte_01();
-        self->sub_state() = shrinking;
+        self->direction() = shrinking;  // toward form 0's
         self->first_target() = form_0_first;
         self->second_target() = form_0_second;
         self->first_step() = -first_value_step;

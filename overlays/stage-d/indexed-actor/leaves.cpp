@@ -1,6 +1,6 @@
 // The indexed actor's two small leaves: the trigger test, which also turns the speed's sign into a push direction, and
 // the four extents that follow the linked record's two values.
-#include "overlays/stage-d/indexed-actor/indexed_actor.h"
+#include "game/stage-d/indexed_actor.h"
 
 namespace stage_d::indexed_actor {
 namespace {

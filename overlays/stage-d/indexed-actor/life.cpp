@@ -2,8 +2,8 @@
 // skips to state 3 when the index's progress bit is set; the end lowers it between two resident_80027144 calls
 // and records the end in the progress flags.
 #include "game/services.h"
+#include "game/stage-d/indexed_actor.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-d/indexed-actor/indexed_actor.h"
 
 namespace stage_d::indexed_actor {
 namespace {
@@ -29,8 +29,8 @@ constexpr Ref<IndexedActor> self{s0};
 
 void give_variant(s16 variant_value, s32 first, s32 second) {
     self->variant_62() = variant_value;
-    self->linked_record()->factor_38() = first;
-    self->linked_record()->factor_3A() = second;
+    self->linked_record()->first_value() = first;
+    self->linked_record()->second_value() = second;
     self->first_target() = first;
     self->second_target() = second;
     self->crossing_marker() = variant_value == 0;
@@ -44,16 +44,16 @@ void common_set_up() {
     const u8 state = self->main_state();
     const Ptr<FirstPart> linked = self->linked_record();
     self->parent_78_set() = 0;
-    self->half_6C() = 0;
+    self->started_oscillation() = 0;
     self->sway_sub_state() = sub_state_idle;
     self->push_direction() = no_push;
     self->idle_table_index() = 0;
     self->trigger_flag_29() = 0;
     self->sway_request() = 0;
-    self->byte_5E() = 0;
+    self->next_mode() = 0;
     self->byte_5F() = 0;
     self->main_state() = state + 1;
-    linked->first_value_copy() = linked->factor_38();
+    linked->first_value_copy() = linked->first_value();
 }
 
 Answer set_up() {

@@ -2,7 +2,7 @@
 // resident call that the launch table gives its index, and the record that answers it takes the launch speed
 // in its +0x78.
 #include "game/services.h"
-#include "overlays/stage-d/indexed-actor/indexed_actor.h"
+#include "game/stage-d/indexed_actor.h"
 
 namespace stage_d::indexed_actor {
 namespace {

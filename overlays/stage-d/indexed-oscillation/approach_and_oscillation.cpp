@@ -1,38 +1,16 @@
 // Two run states of the indexed actor: the approach, which steps the two values of its linked record to their
 // targets and starts an oscillation, and the oscillation, which moves the two values in opposite directions and
 // reverses whenever the second passes a bound around its centre, with an amplitude that shrinks at every reversal.
+#include "game/stage-d/indexed_actor.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::indexed_oscillation {
 namespace {
 
-/// The record whose two values the actor moves.
-struct Linked : Record {
-    FIELD(u16, first_value, 0x38)
-    FIELD(u16, second_value, 0x3A)
-    FIELD(u16, first_value_copy, 0x3C)  // written from the first value before every call of fit_extents
-};
-
-struct IndexedActor : Actor {
-    FIELD(u8, run_state, 0x05)        // RunState
-    FIELD(u8, direction, 0x06)        // Direction
-    FIELD(u8, trigger_flag_29, 0x29)  // the trigger flag
-    FIELD(s16, amplitude, 0x40)
-    FIELD(u16, amplitude_shrink, 0x4A)
-    FIELD(u16, first_value_step, 0x4E)
-    FIELD(s16, second_value_step, 0x50)
-    FIELD(u8, next_mode, 0x5E)  // of an oscillation to start; 0 none
-    FIELD(s16, first_value_target, 0x64)
-    FIELD(u16, second_value_target, 0x66)
-    FIELD(s16, parent_78_set, 0x68)    // 1 when the parent's +0x78 is nonzero
-    FIELD(s16, crossing_marker, 0x6A)  // of crossing_value: 0 after the upward crossing, 1 after the downward one
-    FIELD(s16, started_oscillation, 0x6C)
-    FIELD(s16, centre, 0x74)
-    FIELD(Ptr<Linked>, linked, 0xC0)
-};
-
-enum RunState : u8 { idle = 0, approaching = 2, oscillating = 3, state_4 = 4 };
-enum Direction : u8 { growing, shrinking };
+using indexed_actor::IndexedActor;
+using springy::FirstPart;
+using enum indexed_actor::RunState;
+using enum indexed_actor::Direction;
 
 constexpr u16 crossing_value = 0xE00;
 /// The selector of the resident_80051B04 call, as the first value crosses crossing_value.
@@ -43,8 +21,8 @@ constexpr s16 main_actor_push = 5;
 
 /// Both values step to their targets.
 void snap_to_targets(Ptr<IndexedActor> self) {
-    self->linked()->first_value() = u16(self->first_value_target());
-    self->linked()->second_value() = self->second_value_target();
+    self->linked_record()->first_value() = u16(self->first_target());
+    self->linked_record()->second_value() = self->second_target();
 }
 
 Answer approach() {
@@ -57,11 +35,11 @@ Answer approach() {
         self = a0;
         {
             // Each value's link is read once, before its step and the value.
-            const Ptr<Linked> first = self->linked();
-            const u16 first_value_step = self->first_value_step();
+            const Ptr<FirstPart> first = self->linked_record();
+            const u16 first_value_step = self->first_step();
             first->first_value() = u16(first->first_value()) + first_value_step;
-            const Ptr<Linked> second = self->linked();
-            const u16 second_value_step = self->second_value_step();
+            const Ptr<FirstPart> second = self->linked_record();
+            const u16 second_value_step = self->second_step();
             second->second_value() = u16(second->second_value()) + second_value_step;
         }
         selector = 0;
@@ -73,8 +51,8 @@ Answer approach() {
         if (direction != growing) goto tail;
 
         BLOCK(0x80132DC0, 7);
-        value = self->linked()->first_value();
-        target = self->first_value_target();
+        value = self->linked_record()->first_value();
+        target = self->first_target();
         if (s32(value) < s32(target)) goto below_target;
         BLOCK(0x80132DDC, 7);
         snap_to_targets(self);
@@ -94,8 +72,8 @@ Answer approach() {
 
     shrink:
         BLOCK(0x80132E2C, 7);
-        value = self->linked()->first_value();
-        target = self->first_value_target();
+        value = self->linked_record()->first_value();
+        target = self->first_target();
         if (s32(target) < s32(value)) goto above_target;
         BLOCK(0x80132E48, 7);
         snap_to_targets(self);
@@ -118,11 +96,11 @@ Answer approach() {
         a2 = selector;
         if (selector == 0) goto copy;
         BLOCK(0x80132E9C, 3);
-        CALL(resident_80051B04(self->linked(), call_a1, a2), 0x80132EA8);
+        CALL(resident_80051B04(self->linked_record(), call_a1, a2), 0x80132EA8);
     copy:
         BLOCK(0x80132EA8, 6);
         {
-            const Ptr<Linked> copied = self->linked();
+            const Ptr<FirstPart> copied = self->linked_record();
             copied->first_value_copy() = copied->first_value();
         }
         CALL(fit_extents(self), 0x80132EC0, 2);
@@ -134,7 +112,7 @@ Answer approach() {
 Answer oscillate() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<IndexedActor> self{s0};
-    constexpr Ref<Linked> linked{v1};
+    constexpr Ref<FirstPart> linked{v1};
     constexpr Ref<MainActor> main{a0};
     constexpr Int direction{v1}, bound_reached{a2}, bound{v0}, value{a1}, amplitude{v0};
 
@@ -152,17 +130,17 @@ Answer oscillate() {
     grow:  // the first value plus its step, the second minus its own, held at centre - amplitude
         BLOCK(0x80132F10, 22);
         {
-            const Ptr<Linked> first = self->linked();
-            first->first_value() = u16(first->first_value()) + self->first_value_step();
-            const Ptr<Linked> second = self->linked();
-            second->second_value() = u16(second->second_value()) - u16(self->second_value_step());
+            const Ptr<FirstPart> first = self->linked_record();
+            first->first_value() = u16(first->first_value()) + self->first_step();
+            const Ptr<FirstPart> second = self->linked_record();
+            second->second_value() = u16(second->second_value()) - u16(self->second_step());
         }
         {
             // the bound around the centre first, then the second value that it holds
             const s32 centre = self->centre(), amplitude = self->amplitude();
             bound = centre - amplitude;
         }
-        linked = self->linked();
+        linked = self->linked_record();
         value = linked->second_value();
         if (s32(value) >= s32(bound)) goto turn_test;
         BLOCK(0x80132F68, 2);
@@ -171,16 +149,16 @@ Answer oscillate() {
     shrink:
         BLOCK(0x80132F70, 22);
         {
-            const Ptr<Linked> first = self->linked();
-            first->first_value() = u16(first->first_value()) - self->first_value_step();
-            const Ptr<Linked> second = self->linked();
-            second->second_value() = u16(second->second_value()) + u16(self->second_value_step());
+            const Ptr<FirstPart> first = self->linked_record();
+            first->first_value() = u16(first->first_value()) - self->first_step();
+            const Ptr<FirstPart> second = self->linked_record();
+            second->second_value() = u16(second->second_value()) + u16(self->second_step());
         }
         {
             const s32 centre = self->centre(), amplitude = self->amplitude();
             bound = centre + amplitude;
         }
-        linked = self->linked();
+        linked = self->linked_record();
         value = linked->second_value();
         if (s32(bound) >= s32(value)) goto turn_test;
     hold_at_bound:
@@ -193,11 +171,11 @@ Answer oscillate() {
         JOIN(0x80132FD4, 2);
         if (bound_reached == 0) goto restart_test;
         BLOCK(0x80132FDC, 8);
-        amplitude = u16(self->amplitude()) - self->amplitude_shrink();
+        amplitude = u16(self->amplitude()) - u16(self->amplitude_shrink());
         self->amplitude() = amplitude;
         if (s16(amplitude) > 0) goto reverse;
         BLOCK(0x80132FFC, 8);
-        self->linked()->second_value() = u16(self->centre());
+        self->linked_record()->second_value() = u16(self->centre());
         if (self->parent_78_set() == 1) goto back_to_idle;
         BLOCK(0x8013301C, 4);
         v0 = state_4;
@@ -252,10 +230,10 @@ Answer oscillate() {
 
     decay_second_step:
         JOIN(0x80133154, 5);
-        v0 = self->second_value_step();
+        v0 = self->second_step();
         if (s16(v0) <= second_step_floor) goto extents;
         BLOCK(0x80133168, 1);
-        self->second_value_step() = u16(v0) - 1;
+        self->second_step() = u16(v0) - 1;
     extents:
         JOIN(0x8013316C, 2);
         CALL(fit_extents(self), 0x80133174);

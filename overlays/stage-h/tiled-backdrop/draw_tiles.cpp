@@ -13,8 +13,8 @@ Answer draw_tiles() {
     constexpr Int row{t1}, row_offset{t1}, column{t2}, first_column_offset{t2};
     constexpr Int scroll_x{a2}, scroll_y{a1}, to_screen_x{a2}, to_screen_y{a1}, x_bias{t9}, y_bias{s7};
     constexpr Int x{t0}, x_end{t3}, y{t8}, screen_y{t7}, row_start{t6}, column_offset{a3}, tile{v1};
-    constexpr Ref<FixedSpritePacket> sprite{s2};
-    constexpr Cursor<FixedSpritePacket> next_sprite{s1};
+    constexpr Ref<Sprite16Packet> sprite{s2};
+    constexpr Cursor<Sprite16Packet> next_sprite{s1};
     constexpr Int first_sprite{fp};
 
     ROUTINE(0x80116778, 29) {
@@ -62,11 +62,11 @@ Answer draw_tiles() {
                 ++next_sprite;
                 sprite->point()->xy() = u16(tile_start(x) + x_bias) | screen_y << 16;
                 sprite->uv() = (tile << 4 & 0xF0) | (tile & 0xF0) << 8;
-                sprite->length() = tag_length<FixedSpritePacket> >> 24;
+                sprite->length() = tag_length<Sprite16Packet> >> 24;
                 sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
                 sprite->command() = gpu::sprite16;
                 sprite->palette() = backdrop->clut_base() + ((tile & 0xF00) >> 2);
-                sprite->tag() = tag_length<FixedSpritePacket> | word(next_sprite);
+                sprite->tag() = tag_length<Sprite16Packet> | word(next_sprite);
             } while (s16(x += tile_size) < x_end);
             BLOCK(0x801169EC, 6);
             if (s16(row_offset += row_bytes) >= map_bytes) {

@@ -120,14 +120,14 @@ constexpr Routine draw_four_bands{0x8010BB64}, draw_three_bands{0x8010BCA8};
 constexpr Local<u32> first_sprite{0x18}, rows_enabled{0x30};
 
 /// A tile holds its texture's column, its row and its palette, a nibble each. The sprite is linked to the next one.
-void add_sprite(Cursor<FixedSpritePacket> sprite, Ref<Backdrop> self, u32 tile, s32 x, s32 y) {
+void add_sprite(Cursor<Sprite16Packet> sprite, Ref<Backdrop> self, u32 tile, s32 x, s32 y) {
     sprite->point()->xy() = u16(x) | u32(y) << 16;
     sprite->uv() = (tile & 0xF) << 4 | (tile & 0xF0) << 8;
-    sprite->length() = tag_length<FixedSpritePacket> >> 24;
+    sprite->length() = tag_length<Sprite16Packet> >> 24;
     sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
     sprite->command() = gpu::sprite16;
     sprite->palette() = self->clut_base() + ((tile & 0xF00) >> 2);
-    sprite->tag() = tag_length<FixedSpritePacket> | (word(sprite) + FixedSpritePacket::size);
+    sprite->tag() = tag_length<Sprite16Packet> | (word(sprite) + Sprite16Packet::size);
     ++sprite;
 }
 
@@ -139,7 +139,7 @@ Answer draw_backdrop() {
     constexpr Int row{t1}, row_offset{s0}, column{t2}, first_column_offset{s1}, column_offset{a3};
     constexpr Int screen_base_x{t5}, screen_base_y{t6}, start_x{t9}, start_y{t8};
     constexpr Int x{t0}, x_end{t3}, y{a1}, screen_y{t7}, tile{a2};
-    constexpr Cursor<FixedSpritePacket> sprite{s7};
+    constexpr Cursor<Sprite16Packet> sprite{s7};
     constexpr Ref<DrawModePacket> mode{s7};
 
     ROUTINE(0x8010BE30, 27) {
@@ -216,7 +216,7 @@ Answer draw_backdrop() {
         // The chain ends where the slot's list began, and a mode packet leads into it.
         BLOCK(0x8010C148, 14);
         {
-            const Ptr<FixedSpritePacket> last{word(sprite) - FixedSpritePacket::size};
+            const Ptr<Sprite16Packet> last{word(sprite) - Sprite16Packet::size};
             const u32 length = last->tag() & 0xFF000000;  // the tag is read before the slot
             last->tag() = length | ordering_slot(farthest_slot);
         }

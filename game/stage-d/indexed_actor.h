@@ -15,19 +15,23 @@ using springy::FirstPart;
 
 struct IndexedActor : springy::Springy {
     FIELD(u8, index, 0x03)                          // the index that the spawner gives it
-    FIELD(u8, run_state, 0x05)                      // picks the routine that main state 1 calls first
+    FIELD(u8, run_state, 0x05)                      // RunState: picks the routine that main state 1 calls first
+    FIELD(u8, direction, 0x06)                      // Direction: the sub-state of the approach and the oscillation
     FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the parent record: the multi-part actor that spawned it
     FIELD(u8, trigger_flag_29, 0x29)   // the trigger flag: the run routines read it; the run state clears it after them
     FIELD(u8, sway_request, 0x2B)      // nonzero starts or restarts a sway; bit 7 the strong launch
-    FIELD(u16, parent_78_set, 0x68)    // 1 while the parent's +0x78 is nonzero
-    FIELD(u16, crossing_marker, 0x6A)  // 0 in variant 1, 1 in variant 0
+    FIELD(s16, parent_78_set, 0x68)    // 1 while the parent's +0x78 is nonzero
+    FIELD(s16, crossing_marker, 0x6A)  // 0 after the upward crossing of crossing_value, 1 after the downward one
     FIELD(s16, idle_value_0, 0xB8)     // the three values of the current idle table entry
     FIELD(s16, idle_value_1, 0xBA)
     FIELD(s16, idle_value_2, 0xBC)
 };
 
 /// Run states, in +0x05.
-enum RunState { idle, state_1, approaching, oscillating, state_4 };
+enum RunState : u8 { idle, state_1, approaching, oscillating, state_4 };
+
+/// Directions of the movement, in +0x06.
+enum Direction : u8 { growing, shrinking };
 
 /// Sway sub-states, in +0x76.
 enum SwaySubState { sub_state_idle, sub_state_launch, sub_state_sway };
