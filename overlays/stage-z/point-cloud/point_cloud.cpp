@@ -11,8 +11,8 @@ struct CloudObject : Record {
     FIELD(u16, base_x, 0x2C)
     FIELD(u16, base_y, 0x2E)
     FIELD(u16, base_z, 0x30)
-    FIELD(s16, half_32, 0x32)  // a0 of every resident_800317CC call
-    FIELD(s32, spread, 0x50)   // the spread unit W
+    FIELD(s16, draw_bias, 0x32)  // a0 of every resident_800317CC call
+    FIELD(s32, spread, 0x50)     // the spread unit W
     FIELD(u32, seed, 0x54)
 };
 
@@ -76,7 +76,7 @@ Answer draw_point_cloud() {
             point->y() = self->base_y() + mul(spread - height_term, spread);
             gte::load(gte::VXY0, point->xy_word());
             gte::load(gte::VZ0, point->z_word());
-            CALL(resident_800317CC(self->half_32()), 0x80139D74, 2);
+            CALL(resident_800317CC(self->draw_bias()), 0x80139D74, 2);
             if (refused == 0) {
                 BLOCK(0x80139D7C, 28);
                 {

@@ -5,7 +5,7 @@
 namespace stage_z::post_object {
 namespace {
 
-constexpr Table<u32> action_cases{0x80109A6C};
+constexpr Table<u32> action_table{0x80109A6C};
 constexpr u8 action_count = 12;
 constexpr int periodic_call_a0 = 6, periodic_call_a1 = 30, periodic_call_a2 = -40;
 
@@ -98,7 +98,7 @@ Answer be_free_body() {
         BLOCK(0x8011EFB0, 5);
         if ((action = self->action_number()) >= action_count) goto limits;
         BLOCK(0x8011EFC4, 7);
-        JUMP(action_cases[action])
+        JUMP(action_table[action])
         CASE(0x8011EFE0, 2) {
             self->half_64() = 0;
             RUN(0x8011EFF0, 0x8011EFF8, act(run_bounce_and_drop));

@@ -49,7 +49,7 @@ constexpr u32 bit_31 = 0x80000000, delivery_signal = 0x10;
 /// Its per-frame routine, which its spawner installs.
 inline constexpr Routine post_object_behaviour{0x8011F7A4};
 
-/// Its phases, which others build.
+/// Its phase routines.
 inline constexpr Routine be_free{0x8011EF40}, follow_phase{0x8011F1BC}, be_carried{0x8011F374};
 
 }  // namespace stage_z::post_object

@@ -16,7 +16,6 @@ struct LinkedRecord : Record {
 struct ProgressFlagObject : Actor {
     FIELD(Ptr<Actor>, variant_0_companion, 0x10)  // whose variant byte +0x5E the hit counts up
     FIELD(u8, byte_05, 0x05)                      // the hit test runs while it is 2 or 3
-    FIELD(u16, half_58, 0x58)
     FIELD(Ptr<LinkedRecord>, link, 0xC0)
 };
 
