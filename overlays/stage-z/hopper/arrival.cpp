@@ -15,6 +15,9 @@ enum Shuttle : u8 { on_ground, hop_with_spin, awaiting_landing };
 /// Values of progress_800BF9C6, the progress counter, that it waits for or tests.
 constexpr u8 start_value = 7, leap_value = 8, no_bursts_from = 18, hand_over_from = 21, double_bursts_from = 10;
 
+/// Step 1 sets bit variant + 4 of the progress word.
+constexpr int progress_bit_offset = 4;
+
 constexpr Table<u32> arrival_cases{0x80109A34};
 constexpr Address stop_table = 0x8013E1F8;
 constexpr u32 stop_entry_size = 8;
@@ -27,9 +30,11 @@ constexpr int floor_y = -12270;
 constexpr u32 landed_fine_y = 0xD0120000;  // floor_y, and no fraction
 constexpr int launch_a0 = 138, a2_minus_20 = -20, effect_1539 = 1539, effect_1541 = 1541;
 constexpr int ground_timer_mask = 0x1F;
+/// The angle whose cosine and negated sine the landing writes into +0x48 and +0x4C.
+constexpr int landing_angle = 2689;
 
 // Along z, each way, it goes back inside the bound that it has passed.
-constexpr int direction_0_heading = 2689, direction_1_heading = 641, landing_angle = direction_0_heading;
+constexpr int direction_0_heading = 2689, direction_1_heading = 641;
 constexpr int direction_0_bound = 17901, direction_0_stop = 17880, direction_0_stop_x = 11692;
 constexpr int direction_1_bound = 17200, direction_1_stop = 17250, direction_1_stop_x = 12113;
 constexpr int first_ground_speed = 320, speed_up = 32;
@@ -177,7 +182,7 @@ Answer arrive() {
             CALL(resident_80043108(self), 0x8011CDF4, 2);
             if (!done_yet) goto leave;
             BLOCK(0x8011CDFC, 13);
-            progress_800BF850 |= 1 << ((self->variant() + first_homed_variant) & 31);
+            progress_800BF850 |= 1 << ((self->variant() + progress_bit_offset) & 31);
             ++self->arrival_step();
         }
         CASE(0x8011CE30, 6) {

@@ -31,7 +31,7 @@ constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z
 constexpr int landing_0D = 4, landing_3F = 5;  // set at the first landing
 constexpr int waiting_heading = 2689, final_heading = 3715, final_turn_step = 192;
 constexpr int sound_138 = 138, wait_sound = 137, a2_minus_20 = -20;
-enum RouteMotion { end_entry = 0, route_landing_entry = 1, jump_entry = 3 };  // entries of the motion table
+constexpr int end_entry = 0;  // the motion table's entry at the end of the route
 
 constexpr Address stop_table = 0x8013E1F8, stop_entry_3 = 0x8013E210;
 constexpr u32 stop_entry_size = 8;
@@ -68,7 +68,7 @@ Answer set_up_first_jump() {
         self->vertical_speed() = first_jump_speed;
         self->acceleration() = route_acceleration;
         CALL(resident_80074590(sound_138, 0, a2_minus_20), 0x8011DAC4, 6);
-        CALL(resident_80077CFC(self, stage_z_motion_table, jump_entry, 4), 0x8011DADC, 7);
+        CALL(resident_80077CFC(self, stage_z_motion_table, launch_entry, 4), 0x8011DADC, 7);
         ++self->route_state();
         return done();
     }
@@ -176,7 +176,7 @@ Answer follow_route() {
             BLOCK(0x8011DC24, 5);
             if (self->y() < ledge_y) goto leave;
             BLOCK(0x8011DC38, 5);
-            CALL(resident_80077CFC(self, stage_z_motion_table, route_landing_entry, 4), 0x8011DC4C, 6);
+            CALL(resident_80077CFC(self, stage_z_motion_table, landing_entry, 4), 0x8011DC4C, 6);
             self->y() = ledge_y;
             CALL(resident_80040D68(self, stop_entry_3), 0x8011DC64, 10);
             self->half_64() = half_64_value;

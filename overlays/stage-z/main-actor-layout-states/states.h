@@ -11,7 +11,7 @@ struct MainState {
     enum : u8 { state_1 = 1, state_2 = 2, state_4 = 4 };
 };
 
-/// Values of state that the glide and grab routines write, whatever the main state.
+/// Values of state that the glide, grab and scripted move routines write, whatever the main state.
 struct State {
     /// 0x20: the scripted move sequence hands the actor back in it.
     enum : u8 { state_0 = 0, state_2 = 2, state_4 = 4, state_7 = 7, handed_back = 0x20 };
