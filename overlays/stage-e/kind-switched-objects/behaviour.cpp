@@ -113,7 +113,7 @@ Answer set_up() {
     kind_2_kind:
         BLOCK(0x801122F4, 18);
         set_fields_0B_to_3C(record, 17, true);
-        CALL(resident_80077B38(record, stage_e_table_80139294, kind_2_count), 0x8011233C, 10);
+        CALL(resident_80077B38(record, stage_e_table_80139294, kind_2_80077B38_a2), 0x8011233C, 10);
         set_kind_active_byte_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112364, 2);
         return done();
@@ -126,7 +126,7 @@ Answer set_up() {
     kind_6_or_7:
         BLOCK(0x8011237C, 18);
         set_fields_0B_to_3C(record, 17, true);
-        CALL(resident_80077B38(record, stage_e_table_80139294, kinds_6_and_7_count), 0x801123C4, 9);
+        CALL(resident_80077B38(record, stage_e_table_80139294, kinds_6_and_7_80077B38_a2), 0x801123C4, 9);
         set_kind_active_byte_and_halves_80(record);
         return done();
 
@@ -135,7 +135,7 @@ Answer set_up() {
         if (progress_800BF871 != kind_8_gate_value) goto not_set_up;
         BLOCK(0x801123F8, 13);
         set_fields_0B_to_3C(record, 16, false);
-        CALL(resident_80077B38(record, stage_e_table_80139294, kind_8_count), 0x8011242C, 10);
+        CALL(resident_80077B38(record, stage_e_table_80139294, kind_8_80077B38_a2), 0x8011242C, 10);
         set_kind_active_byte_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112454, 3);
         record->value() = kind_8_value;

@@ -16,7 +16,7 @@ Answer set_up_kind_2() {
         frame.open();
         record = a0;
         set_fields_0B_to_3C(record, 17, true);
-        CALL(resident_80077B38(record, stage_e_table_80139294, kind_2_count), 0x801129E4, 11);
+        CALL(resident_80077B38(record, stage_e_table_80139294, kind_2_80077B38_a2), 0x801129E4, 11);
         set_kind_active_byte_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112A10, 4);
         return frame.ret();
@@ -57,7 +57,7 @@ Answer set_up_kinds_6_and_7() {
         frame.open();
         record = a0;
         set_fields_0B_to_3C(record, 17, true);
-        CALL(resident_80077B38(record, stage_e_table_80139294, kinds_6_and_7_count), 0x80112EAC, 12);
+        CALL(resident_80077B38(record, stage_e_table_80139294, kinds_6_and_7_80077B38_a2), 0x80112EAC, 12);
         set_kind_active_byte_and_halves_80(record);
         v0 = value_64;
         return frame.ret();
@@ -110,7 +110,7 @@ Answer set_up_kind_8() {
     set_up:
         BLOCK(0x80112F98, 14);
         set_fields_0B_to_3C(record, 16, false);
-        CALL(resident_80077B38(record, stage_e_table_80139294, kind_8_count), 0x80112FD0, 11);
+        CALL(resident_80077B38(record, stage_e_table_80139294, kind_8_80077B38_a2), 0x80112FD0, 11);
         set_kind_active_byte_and_halves_80(record);
         CALL(resident_8004B354(record, 0), 0x80112FFC, 2);
         v0 = kind_8_value;

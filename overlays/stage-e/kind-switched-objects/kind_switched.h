@@ -44,7 +44,7 @@ inline constexpr int kind_8_gate_value = 26;  // the gate of kind 8: progress_80
 inline constexpr s16 kind_8_value = 146;
 inline constexpr int kind_during_calls = 15;  // in +3 of kind 9 for the length of two resident calls
 inline constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_80040C00_value = 101;
-inline constexpr int kind_2_count = 4, kinds_6_and_7_count = 12, kind_8_count = 14;
+inline constexpr int kind_2_80077B38_a2 = 4, kinds_6_and_7_80077B38_a2 = 12, kind_8_80077B38_a2 = 14;
 
 struct KindSwitched : table_set_up_actor::TableSetUpActor {
     FIELD(u8, kind_03, 0x03)          // the kind (+0x02 is the resident program's kind byte)
