@@ -112,7 +112,7 @@ Answer dispatch_first() {
         }
         CASE(0x8010F1C0, 2) {
             CALL(resident_80061A7C(self), 0x8010F1C8, 5);
-            if (hold_flag_byte) goto finish;
+            if (progress_800BF809) goto finish;
             BLOCK(0x8010F1DC, 2);
             object_gate_byte = 0;
             goto at_0x8010F61C;

@@ -172,7 +172,7 @@ Answer push_parent() {
             parent->kind_active_byte() = push_released;
             self->type() = type_0;
             self->sub_state() = 0;
-            self->step() = 0;
+            self->byte_07() = 0;
             CALL(resident_object_change_state(self, state_2, state_2_a2), 0x8010DEB4, 2);
             goto leave;
         }

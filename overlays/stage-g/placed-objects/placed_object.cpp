@@ -11,7 +11,7 @@ namespace {
 enum PlacedState : u8 { waiting, in_sequence, roaming };
 
 constexpr Table<u32> hand_over_behaviours{0x8012AD0C};  // by the type's hand-over bits; 0 ends the record
-constexpr Address block_80129158 = 0x80129158;
+constexpr Address table_80129158 = 0x80129158;
 constexpr Cell<u32> resource_word_14 = resource_ptr_table[14];
 constexpr Cell<u32> resource_word_20 = resource_ptr_table[20], resource_word_21 = resource_ptr_table[21];
 constexpr int value_15 = 15, value_16 = 16;
@@ -91,7 +91,7 @@ Answer placed_object_behaviour_body() {
         a2 = resource_word_20;
     call_800519E0:
         JOIN(0x8011D568, 7);
-        CALL(resident_800519E0(self, call_a1, a2, block_80129158), 0x8011D584, 2);
+        CALL(resident_800519E0(self, call_a1, a2, table_80129158), 0x8011D584, 2);
         if (v0 != 0) goto keep_fields;
         BLOCK(0x8011D58C, 17);
         self->byte_0B() = 0x40;

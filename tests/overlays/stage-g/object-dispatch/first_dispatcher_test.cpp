@@ -11,7 +11,7 @@ constexpr Place kind_active = self.u8(0), main_state = self.u8(4), type = self.u
                 byte_07 = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed = self.s16(0x50),
                 cleared_58 = self.u16(0x58), lockout = self.u8(0x180), gate = mem.u8(0x1F800137),
-                progress_800BF80E = mem.u8(0x800BF80E), hold_flag_byte = mem.u8(0x800BF809),
+                progress_800BF80E = mem.u8(0x800BF80E), progress_800BF809 = mem.u8(0x800BF809),
                 request_record = mem.u32(0x1F800184), pacing_counter = mem.u16(0x1F80017C),
                 scratch_1F800236 = mem.u8(0x1F800236), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE);
 
@@ -77,7 +77,7 @@ TEST(StageGFirstDispatcher, TheGateByteEnds) {
               {},
               {{0x80061A7C, self}},
               only(type_32 + Values{{gate, 0}})},
-             {"byte 0x800BF809 set", {hold_flag_byte, 1}, {}, {0x80061A7C}, only()},
+             {"byte 0x800BF809 set", {progress_800BF809, 1}, {}, {0x80061A7C}, only()},
          });
     play({"stage-g-01",
           dispatch_first,
