@@ -4,10 +4,11 @@
 
 #include "game/input.h"
 
-/// The two fixed bits that those records test one by one, and the mask 0xF0.
-inline constexpr u16 button_bit_10 = Pad::up, button_bit_40 = Pad::down, button_bits_F0 = Pad::directions;
-/// The same, as stage D's attached actors call them: the flag bits 0x10 and 0x40 of flag_halfword, and its mask 0xF0.
-inline constexpr u16 flag_bit_10 = button_bit_10, flag_bit_40 = button_bit_40, flag_bits_F0 = button_bits_F0;
+/// The two fixed button bits that stage O's button step tests one by one when neither mask matches.
+inline constexpr u16 button_bit_10 = 0x10, button_bit_40 = 0x40;
+/// The same bits, as stage D's attached actors call them: the flag bits 0x10 and 0x40 of flag_halfword, and its mask
+/// 0xF0.
+inline constexpr u16 flag_bit_10 = 0x10, flag_bit_40 = 0x40, flag_bits_F0 = 0xF0;
 
 /// Whether a bit of the mask is set in the bits. The bits are read before the mask.
 inline bool any_bit_set(Cell<u16> bits, Cell<u16> mask) {

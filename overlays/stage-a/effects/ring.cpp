@@ -152,5 +152,6 @@ BODY(stage_a, func_80117E84, drawer::draw());
 
 BODY(stage_a, func_8011B900, build_circle(circle_point_table));
 BODY(stage_b, func_8013CF70, build_circle({0x801442E0}));
+// Stage D: the ring that it fills.
 BODY(stage_d, func_8013EDD0, build_circle({0x8014C780}));
 BODY(stage_l, func_8011382C, build_circle({0x80126B8C}));

@@ -189,6 +189,7 @@ Answer placement_driver_if_typed(Routine place) {
 }  // namespace stage_b_motions
 
 BODY(stage_b, func_80115534, stage_b_motions::place_relative_to_parent());
+// Stage D: the anchored placement.
 BODY(stage_d, func_8010B42C, stage_b_motions::place_relative_to_parent());
 BODY(stage_o, func_8010BF40, stage_b_motions::place_relative_to_parent());
 BODY(stage_b, func_80116114, stage_b_motions::placement_driver(Routine{0x80115534}));

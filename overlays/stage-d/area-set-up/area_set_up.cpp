@@ -10,7 +10,8 @@ using namespace stage_set_up;
 /// With the byte 0x800BF816 set and the byte 0x800BF817 at 2, the set-up also spawns list 3, and writes 3 to its +0x05.
 constexpr int list_3 = 3, list_3_byte_817 = 2, list_3_byte_05 = 3;
 
-constexpr Routine spawn_list{0x80115CB0}, check_main_actor_triggers{0x80116094}, build_circle{0x8013EDD0};
+constexpr Routine spawn_list{0x80115CB0}, check_main_actor_triggers{0x80116094};
+constexpr Routine build_circle{0x8013EDD0};  // fills the ring at 0x8014C780
 /// a0 = reset_streams or step_streams: the routine that steps twelve channels by their scripts.
 constexpr Routine animate_palettes{0x80115B88};
 

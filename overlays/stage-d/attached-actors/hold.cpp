@@ -8,7 +8,8 @@ namespace {
 
 enum HoldMark : u8 { released_mark, kind_8_mark, swing_mark };
 
-constexpr Routine place_relative_to_parent{0x8010B42C}, run_swing{0x8010B29C};
+constexpr Routine place_relative_to_parent{0x8010B42C};  // the anchored placement
+constexpr Routine run_swing{0x8010B29C};
 constexpr int release_state = 2, swing_x_offset = 40;
 constexpr u16 flag_test_bits = 0x50;
 

@@ -33,7 +33,8 @@ Answer reaction_step() {
         link = a1;
         // The count and the masks, with the cells that this routine reads.
         RUN(0x8010A364, 0x8010A4C8,
-            count_and_bit_decisions::run_count_and_bit_decisions(self, link, action_bits, input_mask_a, input_mask_b));
+            count_and_bit_decisions::run_count_and_bit_decisions(self, link, action_bits, scratchpad_mask_a,
+                                                                 scratchpad_mask_b));
         if (verdict() == count_and_bit_decisions::to_finish) goto finish;
         if (verdict() == count_and_bit_decisions::to_80062A30_call) goto reaction_call;
         BLOCK(0x8010A4D8, 5);
@@ -71,7 +72,7 @@ Answer run_seven_state_step() {
         // cells they read.
         RUN(0x8010A554, 0x8010A8F0,
             seven_state_cases::run_head_and_cases(self, link, step_table, Routine{0x8010A32C}, action_bits,
-                                                  input_mask_a, input_mask_b, scratch_1F80017C));
+                                                  scratchpad_mask_a, scratchpad_mask_b, scratch_1F80017C));
         // The placement.
         BLOCK(0x8010A8F8, 4);
         v0 = self->linked_record();

@@ -82,6 +82,7 @@ Answer animate_palettes(Array<PaletteAnimEntry> palette_anim_table, Table<s8> pa
 }  // namespace stage_h::set_up_actor
 
 BODY(stage_h, func_8010DF5C, stage_h::set_up_actor::animate_palettes({0x8011AE60}, {0x801297A8}, 12));
+// Stage D: the routine that steps 12 channels.
 BODY(stage_d, func_80115B88, stage_h::set_up_actor::animate_palettes({0x80147D84}, {0x8014C4F0}, 12));
 // Stage J: the colour-row animation.
 BODY(stage_j, func_8010B9AC, stage_h::set_up_actor::animate_palettes({0x8011937C}, {0x801278CC}, 5));
