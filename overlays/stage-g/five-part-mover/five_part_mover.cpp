@@ -13,9 +13,8 @@ constexpr u8 call_80051B04_a1 = 12;
 constexpr s16 value_300 = 300, value_600 = 600, value_180 = 180, value_360 = 360;
 constexpr s16 wait_frames = 60, slide_speed = 0x5000;
 constexpr s16 y_acceleration_start = 0x380, y_acceleration_step = 3584;
-constexpr u8 sub_state_after_bounces = 4;                        // sub-states 1 to 3 bounce
-constexpr u8 byte_1EC_at_start = 8, byte_1EC_after_bounces = 7;  // main_actor +0x1EC
-constexpr u8 stage_state_2 = 2;  // main_actor's stage state byte when variant 1 is triggered
+constexpr u8 sub_state_after_bounces = 4;  // sub-states 1 to 3 bounce
+constexpr u8 stage_state_2 = 2;            // main_actor's stage state byte when variant 1 is triggered
 constexpr u8 table_installed = 2;
 
 constexpr Array<PartDescription> part_table{0x8012A160};
@@ -212,7 +211,7 @@ Answer variant_0_worker_body() {
             BLOCK(0x8011ACA4, 4);
             if (progress_800BFA03 != variant_0_start) goto finish;
             BLOCK(0x8011ACB4, 3);
-            main_actor_base->byte_64() = byte_1EC_at_start;
+            main_actor_base->byte_64() = Byte64::value_8;  // at the start
             CALL(resident_8006CBA8(self->position()), 0x8011ACC0, 9);
             {
                 const u8 next = self->state() + 1;
@@ -290,7 +289,7 @@ Answer variant_0_worker_body() {
                 if (u8(next) < sub_state_after_bounces) goto turn_parts;
             }
             BLOCK(0x8011AE34, 8);
-            main_actor_base->byte_64() = byte_1EC_after_bounces;
+            main_actor_base->byte_64() = Byte64::value_7;  // after the bounces
             progress_800BFA03 = bounces_done;
             {
                 const u8 next = self->state() + 1;

@@ -36,7 +36,6 @@ constexpr s32 object_alloc_a1 = 0, object_alloc_a2 = 2, object_alloc_a3 = 32;
 constexpr u8 object_variant = 1;
 constexpr s32 resident_800440E4_a1 = 196, call_80041768_a1 = 1, call_80041768_a2 = 8;
 constexpr s16 step_0_countdown = 40, step_1_countdown = 100, step_2_countdown = 140;
-constexpr u8 byte_1EC_value = 8;  // main_actor +0x1EC, once the step 1 countdown is over
 
 constexpr Ref<Actor> self{s0}, created{s1};
 
@@ -103,7 +102,7 @@ Answer object_sequence() {
         self->countdown() = s16(left);
         if (s16(left) >= 0) goto face;
         BLOCK(0x8011E0DC, 3);
-        record_800E8008->byte_64() = byte_1EC_value;
+        record_800E8008->byte_64() = Byte64::value_8;  // the main actor's byte +0x1EC
         if (created == 0) goto copy_entry;
         BLOCK(0x8011E0E8, 2);
         CALL(resident_8006CBA8(created->position()), 0x8011E0F0);
