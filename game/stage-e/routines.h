@@ -154,8 +154,9 @@ inline constexpr Address set_e_state_table{0x801393C0};  // behaviour set E: the
 /// The code in a set E object's trigger byte that releases its waiting state; code outside the set writes it.
 inline constexpr u8 set_e_triggered = 3;
 
-/// (parent): a type-5 object of behaviour set A whose parent is the caller's record, or 0.
-inline constexpr Routine spawn_strip_object{0x80115D84};
+/// (parent): a type-5 object of behaviour set A whose parent is the caller's record, or 0; its callers' child
+/// spawner.
+inline constexpr Routine spawn_type_5{0x80115D84};
 /// (): a reactive prop of variant 2 (kind 32), with no parent, or 0.
 inline constexpr Routine spawn_variant_2_prop{0x8012C2B4};
 /// (parent, type): the placed companion of stage Z's kind, here with stage E's behaviour routine, or 0.

@@ -126,8 +126,8 @@ inline constexpr Routine computed_arc_without_horizontal_movement{0x801244DC};
 
 // ---- behaviours that others install ----
 
-/// The hopper's life, which a follower takes on when it is handed over.
-inline constexpr Routine hopper_behaviour{0x8011DDC0};
+/// The hopper's life-state dispatcher, which a follower takes on as its behaviour when it is handed over.
+inline constexpr Routine hopper_life_state_dispatcher{0x8011DDC0};
 
 // ---- spawners ----
 

@@ -5,10 +5,10 @@
 namespace stage_e::set_a {
 namespace {
 
-constexpr u8 strip_kind = 16;
+constexpr u8 type_5_byte_02 = 16;
 
 /// A type-5 object, the child of the caller's record.
-Answer spawn_strip_object() {
+Answer spawn_type_5() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
     constexpr Ref<SetObject> child{v0};
@@ -19,7 +19,7 @@ Answer spawn_strip_object() {
         CALL(resident_actor_alloc_alt(1, 3, 1), 0x80115DA4, 2);
         if (v0 == 0) goto failed;
         BLOCK(0x80115DAC, 8);
-        child->kind() = strip_kind;
+        child->byte_02() = type_5_byte_02;
         child->type() = strip;
         child->behaviour() = set_a_behaviour;
         child->parent() = parent;
@@ -75,6 +75,6 @@ Answer spawn_type_9() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80115D84, stage_e::set_a::spawn_strip_object());
+BODY(stage_e, func_80115D84, stage_e::set_a::spawn_type_5());
 BODY(stage_e, func_80115F70, stage_e::set_a::spawn_type_7());
 BODY(stage_e, func_801160A4, stage_e::set_a::spawn_type_9());

@@ -38,7 +38,7 @@ Answer sequence_8011FB80() {
         BLOCK(0x8011FBBC, 6);
         CALL(resident_8004D604(resident_8004D604_a0, 1), 0x8011FBD4, 5);
         CALL(resident_800440E4(main_actor, step_0_code, resident_800440E4_a2), 0x8011FBE8, 2);
-        CALL(spawn_strip_object(self), 0x8011FBF0, 2);
+        CALL(spawn_type_5(self), 0x8011FBF0, 2);  // the child spawner
         goto at_0x8011FC1C;
 
     run_step_1:

@@ -99,7 +99,7 @@ Answer placed_object_behaviour_body() {
         JOIN(0x8011F998, 6);
         if (progress_800BF9FA != p4_second_worker) goto at_first_stage;
         BLOCK(0x8011F9B0, 4);
-        CALL(spawn_strip_object(object), 0x8011F9C0, 2);
+        CALL(spawn_type_5(object), 0x8011F9C0, 2);  // the child spawner
         CALL(spawn_variant_2_prop(object), 0x8011F9C8, 4);
         object->x() = swing_stage_x;
         object->worker_selector() = one;

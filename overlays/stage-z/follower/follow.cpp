@@ -198,7 +198,7 @@ Answer follow_phase_body() {
         if (n - 1 != self->list_place()) goto leave;
         BLOCK(0x8011E47C, 14);
         progress_800BF850 = (progress_800BF850 & ~hand_over_needed) | handed_over;
-        self->behaviour() = hopper_behaviour;
+        self->behaviour() = hopper_life_state_dispatcher;
         self->main_state() = hopper_life_state_1;
         self->byte_05() = 0;
         self->phase() = hopper_phase_2;

@@ -13,7 +13,7 @@ constexpr int arrival_heading = 3715;
 
 constexpr Ref<Hopper> self{s0};
 
-Answer hopper_behaviour_body() {
+Answer hopper_life_state_dispatcher_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int life{a0}, phase{v1}, set_up{v0}, one{s2}, resources{s1};
 
@@ -83,4 +83,4 @@ Answer hopper_behaviour_body() {
 }  // namespace
 }  // namespace stage_z::hopper
 
-BODY(stage_z, func_8011DDC0, stage_z::hopper::hopper_behaviour_body());
+BODY(stage_z, func_8011DDC0, stage_z::hopper::hopper_life_state_dispatcher_body());

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800440E4 = 0x800440E4, resident_8004D604 = 0x8004D604, resident_80074810 = 0x80074810,
-                  spawn_strip_object = 0x80115D84, spawn_variant_2_prop = 0x8012C2B4;
+                  spawn_type_5 = 0x80115D84, spawn_variant_2_prop = 0x8012C2B4;
 constexpr Place step_byte = self.u8(0x78), progress_800BF80E = mem.u8(0x800BF80E),
                 progress_800BF9FA = mem.u8(0x800BF9FA);
 constexpr u32 main_actor = 0x800E7E80;
@@ -29,7 +29,7 @@ TEST(MainActorSequences, CallForTheMainActorInThreeSteps) {
              {"step 0",
               {},
               {},
-              {{resident_8004D604, 43, 1}, {resident_800440E4, main_actor, 114, 4}, {spawn_strip_object, self}},
+              {{resident_8004D604, 43, 1}, {resident_800440E4, main_actor, 114, 4}, {spawn_type_5, self}},
               only({step_byte, 1}),
               0},
              {"step 2",

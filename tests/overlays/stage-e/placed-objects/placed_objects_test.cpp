@@ -13,7 +13,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041768 = 0x80041768, resident_rand = 0x8009A450, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Address first_stage = 0x8011ECFC, second_stage = 0x8011EEC4, third_stage = 0x8011F0AC,
-                  type_3_first_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_strip_object = 0x80115D84,
+                  type_3_first_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_type_5 = 0x80115D84,
                   spawn_variant_2_prop = 0x8012C2B4, spawn_placed_companion = 0x8012B654;
 constexpr Place life = object.u8(4), state = object.u8(5), inner_state = object.u8(6), type = object.u8(3),
                 worker_selector = object.u8(0xBF), status = object.u8(0x70), trigger_byte = object.u8(0x2B),
@@ -95,7 +95,7 @@ TEST(PlacedObject, IsSetUpByItsType) {
               {resident_800519E0,
                resident_object_set_state_table,
                resident_8006FB0C,
-               {spawn_strip_object, object},
+               {spawn_type_5, object},
                spawn_variant_2_prop,
                resident_80077C40},
               {{object.s16(0x2E), 21100}, {worker_selector, 1}}},
