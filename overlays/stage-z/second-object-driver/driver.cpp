@@ -23,7 +23,7 @@ struct Object : Actor {
 
 enum State5 : u8 { state_0 = 0, state_3 = 3, state_4 = 4 };
 
-constexpr Table<Address> hand_over_cases{0x80109C5C};
+constexpr Table<Address> hand_over_table{0x80109C5C};
 constexpr int hand_over_count = 9;
 constexpr u16 variant_82_bit = 0x20;  // in progress_800BFE56
 constexpr int call_80051B70_a1 = 12, variant_81 = 81, variant_82 = 82;
@@ -61,7 +61,7 @@ Answer drive() {
             BLOCK(0x80127488, 5);
             if ((state = self->state()) >= hand_over_count) goto epilogue;
             BLOCK(0x8012749C, 7);
-            JUMP(hand_over_cases[state])
+            JUMP(hand_over_table[state])
             CASE(0x801274B8, 2) CALL(take_variant_82(self), 0x801274C0, 2);
             CASE(0x801274C8, 2) CALL(finish(self), 0x801274D0, 2);
             ALSO(0x801274E0);

@@ -30,7 +30,7 @@ struct SwingingObject : TableSetUpActor {
     FIELD(s16, arm_length, 0x68)
     FIELD(s16, swing_state, 0x74)
     FIELD(s16, bounce_state, 0x76)
-    FIELD(u32, data_cursor, 0x78)
+    FIELD(u32, frame_cursor, 0x78)
     FIELD(Routine, data_routine, 0x7C)
 };
 
@@ -62,7 +62,7 @@ void set_up_form_1() {
     self->byte_0B() = form_1_byte_0B;
     self->size_value_84() = 100;
     self->size_value_86() = 140;
-    self->data_cursor() = data_block;
+    self->frame_cursor() = data_block;
     self->byte_0D() = 1;
     self->data_routine() = draw_cursor_frame;
 }

@@ -14,7 +14,7 @@ struct TwoModeObject : Actor {
 
 /// Values of the main state byte +0x04; 2 and 4 and above are idle.
 struct MainState {
-    enum : u8 { set_up, run, state_2, retire };
+    enum : u8 { set_up, run, idle, retire };
 };
 
 enum ContactSubState : u8 { waiting, timer_running, timer_ended };
