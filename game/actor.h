@@ -604,7 +604,7 @@ struct Actor : Record {
     FIELD(Ptr<AnchorRecord>, anchor_record,
           0xC0)                      // stage E's contact passes, handlers and list tests: the anchor record
     FIELD(Ptr<Part>, word_C0, 0xC0)  // where its role is not known
-    FIELD(Ptr<ReferenceRecord>, reference_record, 0xC0)  // stage B's pair handlers
+    FIELD(Ptr<ReferenceRecord>, reference_record, 0xC0)  // stage B's pair handlers, stage H's list passes
     TABLE(Ptr<Part>, placement_record, 0xC0)             // stage B's contact walks: the placement record
 };
 

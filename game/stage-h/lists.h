@@ -18,7 +18,8 @@ struct ListOneKind {
     enum : u8 { kind_7 = 7, kind_18 = 18, kind_23 = 23, kind_24 = 24, kind_100 = 100 };
 };
 
-/// A record of the lists. Its part(0) is its reference record; one whose `sub_kind` is 2 is met by the contact measured
+/// A record of the lists. Its part(0) is its reference record (`reference_record`, as the passes hand it on: a kind-7
+/// record's swing angle and reference point); one whose `sub_kind` is 2 is met by the contact measured
 /// from that record, not by the resident contact routines.
 struct ListedRecord : ListedObject {
     // in `flag_bits`: its contact turns the heading by half a turn; in flight the same bit is
@@ -27,8 +28,6 @@ struct ListedRecord : ListedObject {
 
     FIELD(u8, flag_bits, 0x46)
     FIELD(u8, byte_46, 0x46)  // stage H's list contacts: 30 from the low-side outcome on kind 4
-    FIELD(Ptr<ReferenceRecord>, reference_record,
-          0xC0)  // part(0), as the passes hand it on; a kind-7 record's swing angle and reference point
 };
 
 }  // namespace stage_h

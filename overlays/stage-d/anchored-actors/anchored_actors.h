@@ -15,20 +15,20 @@ struct AnchorParent : Actor {
 /// What the hanging actor subtracts from its anchor's y, and what the dropping actor adds to it.
 inline constexpr s32 hang_y_offset = 140, drop_y_offset = 240;
 
-/// Moves the actor's 16.16 y by its vertical speed times 256, and then adds the acceleration to the speed: the step
-/// uses the speed from before this frame's change. Leaves the speed shifted in v1, the position in v0 and the new speed
-/// in a0.
-template <class View>
-void step_vertically(const View& actor) {
-    v1 = actor->vertical_speed();
-    v0 = actor->fine_y();
-    a0 = u16(actor->vertical_speed());
-    a1 = actor->vertical_acceleration();
+/// Moves an actor's 16.16 y by its speed times 256, and then adds the increment to the speed: the step uses the speed
+/// from before this frame's change. Each caller hands over the cells under its own names (the anchored actors' vertical
+/// speed and acceleration, the sub-state switch's y speed and speed increment). Leaves the speed shifted in v1, the
+/// position in v0 and the new speed in a0.
+inline void step_vertically(Cell<s32> fine_y, Cell<s16> speed, Cell<u16> increment) {
+    v1 = speed;
+    v0 = fine_y;
+    a0 = u16(speed);
+    a1 = increment;
     v1 <<= 8;
     v0 += v1;
     a0 += a1;
-    actor->fine_y() = v0;
-    actor->vertical_speed() = a0;
+    fine_y = v0;
+    speed = a0;
 }
 
 }  // namespace anchored_actors

@@ -7,7 +7,8 @@ namespace anchored_actors {
 namespace {
 
 struct SwitchedActor : Actor {
-    FIELD(u16, vertical_acceleration, 0x50)  // the speed increment, added to the y speed each call
+    FIELD(s16, y_speed, 0x4A)
+    FIELD(u16, speed_increment, 0x50)  // added to the y speed each call
 };
 
 constexpr Address case_0 = 0x801191A0, case_1 = 0x801191B0;  // no module holds them
@@ -42,7 +43,7 @@ Answer switch_sub_state() {
         return ret();
 
         BLOCK(0x80119208, 15);
-        step_vertically(self);
+        step_vertically(self->fine_y(), self->y_speed(), self->speed_increment());
         v0 = second_record->world_y() - limit_offset;
         v1 = self->y();
         v0 = v0 < v1;
