@@ -169,15 +169,17 @@ struct Actor : Record {
     // stage A's handlers with variant workers: the worker sub-state
     FIELD(u8, worker_sub_state, 0x05)
     FIELD(u8, sub_state, 0x06)
-    FIELD(u8, byte_06, 0x06)           // where its role is not known
-    FIELD(u8, sub_phase_06, 0x06)      // stage A's triggered object: the sub-phase within phases 1 and 2
-    FIELD(u8, worker_phase, 0x06)      // stage A's handlers with variant workers: the phase within sub-state 1
-    FIELD(u8, once_flag, 0x06)         // stage A's relocation handler: the once-flag of sub-state 1
-    FIELD(u8, handshake_step, 0x06)    // stage A's handshake sequence and kind-2 handshakes: the step
-    FIELD(u8, shrink_out_step, 0x06)   // stage B's shrink-out actor
-    FIELD(u8, finishing_step, 0x06)    // stage B's typed actor
-    FIELD(u8, cycle_step, 0x06)        // stage D's sequence cycle
-    FIELD(u8, step_byte_06, 0x06)      // stage F's scripted gated event: its linked record's step byte
+    FIELD(u8, byte_06, 0x06)          // where its role is not known
+    FIELD(u8, sub_phase_06, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
+    FIELD(u8, worker_phase, 0x06)     // stage A's handlers with variant workers: the phase within sub-state 1
+    FIELD(u8, once_flag, 0x06)        // stage A's relocation handler: the once-flag of sub-state 1
+    FIELD(u8, handshake_step, 0x06)   // stage A's handshake sequence and kind-2 handshakes: the step
+    FIELD(u8, shrink_out_step, 0x06)  // stage B's shrink-out actor
+    FIELD(u8, finishing_step, 0x06)   // stage B's typed actor
+    FIELD(u8, cycle_step, 0x06)       // stage D's sequence cycle
+    // stage F's scripted gated event: its linked record's step byte; stage Z's sequence-chain object: the step byte,
+    // variant 0's step index
+    FIELD(u8, step_byte_06, 0x06)
     FIELD(u8, phase_06, 0x06)          // stage Z's sequence-chain object: variant 1's phase
     FIELD(u8, step_06, 0x06)           // stage G's object sequence step and triggered-series object: the step
     FIELD(u8, sequence_step_06, 0x06)  // stage G's progress counter object

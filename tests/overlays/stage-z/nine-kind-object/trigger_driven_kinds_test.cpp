@@ -8,7 +8,7 @@ constexpr Record object = record(0), main{0x800E7E80};
 constexpr Address resident_80073328 = 0x80073328, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590;
 constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80072E60 = 0x80072E60;
-constexpr Place sub_state = object.u8(5), step = object.u8(6), trigger_byte = object.u8(0x29),
+constexpr Place sub_state = object.u8(5), step = object.u8(6), trigger_byte_29 = object.u8(0x29),
                 object_gate_byte = mem.u8(0x1F800137);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 byte_174 = main.u8(0x174);
@@ -16,7 +16,7 @@ constexpr Place byte_839 = mem.u8(0x800BF839);
 
 TEST(KindF7Routine, FollowsByte800BF817AndTheMainActorsCondition) {
     const Values cases{mem.u32(0x80109CD0), {0x80128B00, 0x80128B90, 0x80128C00, 0x80128BD8, 0x80128BC0, 0x80128C00}};
-    const Values triggered_0x80{{trigger_byte, 1}, {main.u8(0x29), 0x80}};
+    const Values triggered_0x80{{trigger_byte_29, 1}, {main.u8(0x29), 0x80}};
     const Scene scene{"stage-z-01", 0x80128A74, {object}, {cases, {object.u16(0x8C), 0x80}, {object.u8(3), 6}}};
     play(scene, {{"byte 0x800BF816 clear", {}, {}, {}, only({object.u16(0x36), 0x80})},
                  {"kind matches byte 0x800BF817, byte 0x800BF816 set",
@@ -30,7 +30,7 @@ TEST(KindF7Routine, FollowsByte800BF817AndTheMainActorsCondition) {
                   {},
                   only({object.u16(0x36), 0x80})},
                  {"the main actor's +0x29 without bit 0x80",
-                  {{trigger_byte, 1}, {main.u8(0x29), 1}},
+                  {{trigger_byte_29, 1}, {main.u8(0x29), 1}},
                   {},
                   {},
                   only({object.u16(0x36), 0x80})},
@@ -57,7 +57,7 @@ TEST(KindF7Routine, FollowsByte800BF817AndTheMainActorsCondition) {
                   {sub_state, 1},
                   {resident_80073328, 1},
                   {{resident_80074590, 148, 0, 0}, {resident_8004ED94, 80, 65}, {resident_80073328, object}},
-                  {{trigger_byte, 1}, {sub_state, 0}}},
+                  {{trigger_byte_29, 1}, {sub_state, 0}}},
                  {"block 80128B90, resident_80073328 answering 0",
                   {sub_state, 1},
                   {},
@@ -90,7 +90,7 @@ TEST(KindF7Routine, FollowsByte800BF817AndTheMainActorsCondition) {
 
 TEST(KindF9Routine, RunsItsSubStates) {
     const Values cases{mem.u32(0x80109CE8), {0x80128D34, 0x80128D7C, 0x80128DA4, 0x80128DD4, 0x80128E78, 0x80128F0C}};
-    const Values triggered{{trigger_byte, 1}, {main.u8(0x29), 1}};
+    const Values triggered{{trigger_byte_29, 1}, {main.u8(0x29), 1}};
     const Scene scene{"stage-z-01", 0x80128CF0, {object}, {cases}};
     play(scene, {{"started",
                   {mem.u8(0x800BF871), 8},
