@@ -27,7 +27,7 @@ inline constexpr Array<ObjectListDesc> object_list_desc{0x1F80013C};
 
 // Entries left in the walk. It is read anew at every loop test, so a handler ends the walk by storing 0.
 inline constexpr Cell<u8> object_pass_cursor{0x1F800182};
-inline constexpr Cell<u8> outer_pass_cursor{0x1F800183};  // the outer walk of a pass over pairs
+inline constexpr Cell<u8> outer_pass_cursor{0x1F800183};  // object_pass_cursor's second byte: the outer walk's
 inline constexpr Cell<u8> walk_cursor{0x1F800183};        // stage L's boundary pass: the second cursor byte
 
 /// Head of the chain that Actor::next links.

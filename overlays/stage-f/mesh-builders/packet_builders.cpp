@@ -130,7 +130,7 @@ Answer build_quads() {
 }  // namespace stage_f::mesh_builders
 
 BODY(stage_f, func_801311D0, stage_f::mesh_builders::build_triangles());
-BODY(stage_k, func_80112DEC, stage_f::mesh_builders::build_triangles());
+BODY(stage_k, func_80112DEC, stage_f::mesh_builders::build_triangles());  // stage K's triangle drawer
 
 BODY(stage_f, func_801313A0, stage_f::mesh_builders::build_quads());
-BODY(stage_k, func_80112FBC, stage_f::mesh_builders::build_quads());
+BODY(stage_k, func_80112FBC, stage_f::mesh_builders::build_quads());  // stage K's quad drawer

@@ -9,7 +9,7 @@ namespace {
 enum Selector0Step : u8 { step_0, placement, chosen_sequence, final_choice };
 
 constexpr u8 bit_0x02 = 0x02;  // progress_800BFA01
-constexpr u8 limit_13 = 13;    // step 5 aims while progress_800BFA03 is below it
+constexpr u8 limit_13 = 13;    // step 5 aims while sequence_step_byte is below it
 constexpr s32 value_288 = 288;
 
 constexpr Address selector_0_step_0_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, table_8012B8A8{0x8012B8A8},
@@ -247,7 +247,7 @@ Answer handler_80120F70_body() {
         BLOCK(0x80121140, 2);
         if (step != 5) goto set_byte_01;
         BLOCK(0x80121148, 5);
-        if (progress_800BFA03 >= limit_13) goto set_byte_01;
+        if (sequence_step_byte >= limit_13) goto set_byte_01;
         BLOCK(0x8012115C, 4);
         // A record at +0x14 that could not be made is aimed at by nobody.
         k = object->word_14();

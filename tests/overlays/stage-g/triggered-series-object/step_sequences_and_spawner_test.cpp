@@ -13,7 +13,7 @@ constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354
 constexpr Place byte_01 = self.u8(1), lifecycle = self.u8(4), state = self.u8(5), step = self.u8(6),
                 flag_byte = self.u8(0x2B), marker_byte = self.u8(0x70), handler_selector = self.u8(0xBF),
                 object_gate_byte = mem.u8(0x1F800137), progress_800BF8C0 = mem.u8(0x800BF8C0),
-                progress_800BFA01 = mem.u8(0x800BFA01), progress_800BFA03 = mem.u8(0x800BFA03);
+                progress_800BFA01 = mem.u8(0x800BFA01), sequence_step_byte = mem.u8(0x800BFA03);
 
 TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
     const Calls tail = {{resident_80041098, self}, {resident_8004190C, self}};
@@ -182,7 +182,7 @@ TEST(TriggeredSeriesObject, Handler80120F70AimsThreeRecordsAtItsTarget) {
               {etc, {resident_80041438, self, -0x4000, 288}, etc},
               {}},
              {"aims at the record at its +0x10 while step 5 plays",
-              {{step, 5}, {progress_800BFA03, 12}},
+              {{step, 5}, {sequence_step_byte, 12}},
               {resident_atan2, 5},
               {{resident_atan2, 200 - 700, -500 - 100},
                resident_80041438,
@@ -195,7 +195,7 @@ TEST(TriggeredSeriesObject, Handler80120F70AimsThreeRecordsAtItsTarget) {
                resident_8004190C},
               {}},
              {"not once 0x800BFA03 reads 13 or more",
-              {{step, 5}, {progress_800BFA03, 13}},
+              {{step, 5}, {sequence_step_byte, 13}},
               {},
               idle,
               only({byte_01, 1})},
