@@ -22,7 +22,7 @@ constexpr s32 slowest_speed = 2048;
 /// Faster than this, the speed counts as the fastest band's.
 constexpr s32 fastest_band_speed = 0x3800;
 constexpr u32 band_shift = 27;  // from the speed in the upper half to its band
-/// The code in bits 8-11 of the watched actor's request word that lets the effect come.
+/// The value that bits 8-11 of the watched actor's request word must hold.
 constexpr u32 wanted_request_code = 10;
 constexpr s32 value_13 = 13, value_minus_50 = -50;
 
