@@ -1,6 +1,6 @@
 // A gate that a record passes once it has published two of its values: a byte of the progress flags and a
 // scratchpad halfword. An odd value then holds the caller for sixteen calls; an even one lets it on at once. It is
-// one routine in three pieces that jump into one another, the last two with the record in a1.
+// a group of three routines that jump into one another, the last two with the record in a1.
 #include "game/actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"

@@ -96,16 +96,16 @@ Answer four_slot_state_routine_body() {
             BLOCK(0x80123014, 3);
             CALL(resident_80040D68(self, sequence_8013F730), 0x80123020, 2);
             self->state() = State::heading_step;
-            goto mark_started;
+            goto clear_sub_state;
 
         wide_test_nonzero:
             BLOCK(0x80123028, 3);
             CALL(resident_80040D68(self, common_table_800A3D18), 0x80123034, 2);
             self->state() = State::slot_response;
-        mark_started:
+        clear_sub_state:
             JOIN(0x8012303C, 4);
             self->sub_state() = 0;
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             goto short_tail;
         }
         WHEN(State::slot_response) goto slot_response;
@@ -115,7 +115,7 @@ Answer four_slot_state_routine_body() {
         BLOCK(0x8012304C, 3);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80123058, 4);
-        if (self->sequence_status() != sequence_ended) goto long_tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto long_tail;
         BLOCK(0x80123068, 3);
         CALL(resident_80041438(self, four_slot_heading, resident_80041438_a2), 0x80123074, 2);
         if (v0 == 0) goto long_tail;
@@ -127,7 +127,7 @@ Answer four_slot_state_routine_body() {
         BLOCK(0x80123084, 2);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x8012308C, 4);
-        if (self->sequence_status() != sequence_ended) goto long_tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto long_tail;
         BLOCK(0x8012309C, 4);
         sub_state = self->sub_state();
         if (word(sub_state) == word(one)) goto choosing;
@@ -146,7 +146,7 @@ Answer four_slot_state_routine_body() {
         start_801346F0:
             JOIN(0x80123108, 2);
             CALL(resident_80040D68(self, word(a1)), 0x80123110, 6);
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             self->sub_state() = u8(self->sub_state() + 1);
             goto long_tail;
         }
@@ -185,7 +185,7 @@ Answer four_slot_state_routine_body() {
         JOIN(0x801231B4, 6);
         CALL(resident_80040D68(self, word(a1)), 0x801231CC, 4);
         self->sub_state() = SubState::sub_state_2;
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         goto long_tail;
 
     no_slot_free:
@@ -201,7 +201,7 @@ Answer four_slot_state_routine_body() {
         JOIN(0x80123200, 2);
         CALL(resident_80040D68(self, word(a1)), 0x80123208, 5);
         self->sub_state() = SubState::sub_state_3;
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         goto long_tail;
 
     at_sub_state_2:
@@ -216,7 +216,7 @@ Answer four_slot_state_routine_body() {
     start_80134720:
         JOIN(0x80123240, 4);
         CALL(resident_80040D68(self, word(a1)), 0x80123250, 5);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         self->sub_state() = SubState::sub_state_3;
         goto long_tail;
 

@@ -103,24 +103,24 @@ Answer home_placed_state_routine_body() {
         BLOCK(0x80123484, 3);
         CALL(resident_80040D68(self, sequence_8013F730), 0x80123490, 3);
         self->state() = State::heading_step;
-        goto mark_started;
+        goto clear_sub_state;
 
     wide_test_nonzero:
         // The trigger code that started the response is itself the state that answers it.
         BLOCK(0x8012349C, 3);
         CALL(resident_80040D68(self, common_table_800A3D18), 0x801234A8, 1);
         self->state() = trigger;
-    mark_started:
+    clear_sub_state:
         JOIN(0x801234AC, 4);
         self->sub_state() = 0;
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         goto short_tail;
 
     heading_step:
         BLOCK(0x801234BC, 3);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x801234C8, 4);
-        if (self->sequence_status() != sequence_ended) goto long_tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto long_tail;
         BLOCK(0x801234D8, 3);
         CALL(resident_80041438(self, home_placed_heading, resident_80041438_a2), 0x801234E4, 2);
         if (v0 == 0) goto long_tail;
@@ -132,7 +132,7 @@ Answer home_placed_state_routine_body() {
         BLOCK(0x801234F4, 2);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x801234FC, 4);
-        if (self->sequence_status() != sequence_ended) goto long_tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto long_tail;
         BLOCK(0x8012350C, 4);
         sub_state = self->sub_state();
         if (word(sub_state) == word(one)) goto choosing;
@@ -143,7 +143,7 @@ Answer home_placed_state_routine_body() {
             self->result_byte() = one;
             self->sub_state() = one;
             CALL(resident_80040D68(self, sequence_801347B8), 0x80123558, 3);
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             goto long_tail;
         }
         WHEN(SubState::sub_state_2) goto at_sub_state_2;
@@ -179,7 +179,7 @@ Answer home_placed_state_routine_body() {
         JOIN(0x80123638, 3);
         CALL(resident_80040D68(self, word(a1)), 0x80123644, 4);
         self->sub_state() = SubState::sub_state_2;
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         goto long_tail;
 
     at_sub_state_2:

@@ -16,7 +16,7 @@ struct MainState {
     enum : u8 { set_up, running, state_2, resident_8007A624_only };  // 2 and above 3: nothing
 };
 
-constexpr u8 trigger_code = 3, sequence_started = 2, sequence_ended = 0xFF, set_up_code = 23;
+constexpr u8 trigger_code = 3, set_up_code = 23;
 constexpr s32 resident_80041438_a2 = 256;
 
 /// The variant bit, bit 0x80 of progress_800BFE56, picks the other set-up of the four-slot kind and the other table of
