@@ -75,9 +75,9 @@ enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending 
 inline constexpr u8 triggered = 3, hold_still = 2;
 
 /// The record that one class has resident_8006FB0C make or find for an id and keeps in linked_record_ptr, which others
-/// find again, mark and put down.
+/// look up and mark found, mark and put down.
 struct LinkedRecord : Actor {
-    FIELD(u8, marks, 0x5F)     // bit 0: it has been found again, or marked by the chained sequence
+    FIELD(u8, marks, 0x5F)     // bit 0: set when the record is marked found, or marked by the chained sequence
     FIELD(u16, half_60, 0x60)  // cleared when the record is placed
     FIELD(u16, half_62, 0x62)  // the chained sequence stores 32 here when it sets bit 0 of +0x5F
 };
