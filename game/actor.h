@@ -90,7 +90,8 @@ struct MotionRecord : Record {
 
 /// Angles count 4096 to a turn, and y grows downward.
 struct Actor : Record {
-    // flags: where a routine tests, sets or clears bits of the byte
+    // flags: where a routine tests, sets or clears bits of the byte, and stage E's contact routines, which call a
+    // listed record's +0x00 its flag bits
     FIELD(u8, flags, 0x00)
     // the kind/active byte: wherever a routine only stores, loads or compares values there and names it no other way
     FIELD(u8, kind_active_byte, 0x00)

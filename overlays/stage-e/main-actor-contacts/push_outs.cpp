@@ -107,9 +107,9 @@ Answer push_out_or_call_8001FF7C() {
     call_8001FF7C:
         BLOCK(0x8010E300, 3);
         CALL(resident_8001FF7C(actor, record_b, test_result, resident_8001FF7C_a3), 0x8010E30C, 4);
-        if (record_b->kind_active_byte() != flags_2) goto finish;
+        if (record_b->flags() != flags_2) goto finish;
         BLOCK(0x8010E31C, 1);
-        record_b->kind_active_byte() = flags_6;
+        record_b->flags() = flags_6;
     finish:
         JOIN(0x8010E320, 6);
         return frame.ret();
