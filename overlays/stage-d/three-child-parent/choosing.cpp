@@ -107,7 +107,7 @@ Answer choose_pending_children() {
             if (self->pending_child_mask() & 4) {
                 BLOCK(0x80119990, 3);
                 CALL(resident_80040D68(self, first_pass_child_2), 0x8011999C, 2);
-                taken = Mode::spawning_child_2;
+                taken = Mode::child_2_pending;
             } else {
                 BLOCK(0x801199A4, 3);
                 CALL(resident_80040D68(self, first_pass_some), 0x801199B0, 2);
@@ -153,7 +153,8 @@ Answer choose_pending_children() {
     }
 }
 
-/// A leaf: a0 the actor, a1 the first child index to test, v1 the base of child_spawn_flags. Answers the mask.
+/// A leaf: a0 the actor, a1 the first child index to test, v1 the base whose byte +0x173 is child_spawn_flags. Answers
+/// the mask.
 Answer scan_for_pending_children() {
     constexpr Ref<Parent> actor{a0};
     constexpr Int index{a1}, one{a2}, base{a3}, bits{v1};

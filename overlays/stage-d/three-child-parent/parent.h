@@ -45,7 +45,7 @@ struct Mode {
         choosing,            // picks the children that are still to come out
         none_pending,        // no child is pending on the first pass
         spawning,            // children pending, child 2 not among them
-        spawning_child_2,    // child 2 is pending
+        child_2_pending,     // child 2 is pending
         none_pending_later,  // no child is pending on a later pass
         spawning_later,
         resetting,  // back to the start position
