@@ -191,7 +191,7 @@ inline constexpr u8 first_run_played = 0x20;
 
 /// The routines that hand the record to each other through its behaviour word.
 inline constexpr Routine state_machine_driver{0x801123F0}, first_run_sequence{0x8011290C};
-/// (actor, other): the reaction routine that lifecycle 2 hands the record over to, stage J's reaction_dispatch.
+/// (actor, main actor): the hand-over routine that lifecycle 2 calls; it is stage J's code, under stage J's name.
 inline constexpr Routine reaction_dispatch{0x8010FE34};
 
 /// The pitch of the reference point from the actor, resident_atan2(dy, (dx cos(-heading) + dz sin(-heading)) >> 12):

@@ -1,4 +1,4 @@
-// The wobbling object's lifecycle: its set-up from wobble_setup_table, and the normal frame that starts a wobble when
+// The wobbling object's lifecycle: its set-up from wobble_setup_table, and the run frame that starts a wobble when
 // +0x2B is set or +0x29 becomes set, lets the wobble decay otherwise, and sets the object's heading to the negated u16
 // at 0x1F8000F2.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
@@ -43,7 +43,7 @@ Answer start_wobble(Int n) {
     }
 }
 
-/// The normal frame, step by step as the object's code has it.
+/// The run frame, step by step as the object's code has it.
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int lifecycle{v1}, n{v1}, state{v1}, flag{v0};
@@ -147,7 +147,7 @@ Answer set_up_object() {
         self->lifecycle() = lifecycle + 1;
         CALL(resident_8007AAE8(), 0x80117B14, 83);
         self->linked_model() = v0;
-        // The model record just made is marked through the allocator's answer; the later stores fetch it from the
+        // The model record's +6 is stored through the call's answer; the later stores fetch the record from the
         // object.
         made->half_06() = half_06_value;
         self->linked_model()->half_00() = 0;

@@ -54,7 +54,7 @@ enum SinkingSubState : u8 { waiting_for_step_3, counting_down };
 constexpr Ref<Prop> self{s0};
 constexpr Int lifecycle{v1}, type{v1}, sub_state{v1}, result_80072F14{v0};
 
-/// The parent's words that the follower call hands on, as its parts 6 and 3: +0xD8 and +0xCC.
+/// The parent's words +0xD8 and +0xCC that the follower call hands on: entries 6 and 3 of the words from +0xC0.
 constexpr int part_D8 = 6, part_CC = 3;
 
 Call follow_parent() {

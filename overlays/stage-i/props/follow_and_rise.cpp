@@ -20,7 +20,7 @@ constexpr s16 motion_speed = -8192, motion_acceleration = 128;
 constexpr s16 motion_z_step = 10, motion_angle_step = 64, call_run = 4;
 constexpr s32 a0_42 = 42, a1_14 = 14, a0_15 = 15, a1_3 = 3;
 
-/// The parent's words +0xD8 and +0xCC that the follower call hands on, as its parts 6 and 3.
+/// The parent's words +0xD8 and +0xCC that the follower call hands on: entries 6 and 3 of the words from +0xC0.
 constexpr int part_D8 = 6, part_CC = 3;
 
 constexpr Ref<Prop> self{s0};
