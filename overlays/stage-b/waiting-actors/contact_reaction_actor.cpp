@@ -40,9 +40,11 @@ Answer set_up() {
         BLOCK(0x80123F48, 6);
         self->resource() = resource_word_800ECFF8;
         CALL(resident_80077C40(self, resident_8001B4DC, 0), 0x80123F60, 26);
-        set_scale(self->halves_B8(), fixed_one / 2);
+        self->halves_B8()->x() = 2048;
+        self->halves_B8()->y() = 2048;
+        self->halves_B8()->z() = 2048;
         self->heading() = 3 * quarter_turn;
-        self->kind_active_byte() = set_up_kind;
+        self->kind_byte_00() = set_up_kind;
         self->size_80() = 60;
         self->size_82() = 120;
         self->size_84() = 80;
@@ -110,7 +112,7 @@ Answer react() {
             CALL(resident_80041098(self), 0x801240FC, 4);
             if (self->reaction_status() != reaction_finished) return done(false);
             BLOCK(0x8012410C, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::finished;
             return done(true);
         }
         return done(false);
@@ -128,7 +130,7 @@ Answer contact_reaction_actor() {
         RUN(0x80123EF0, 0x80123F1C, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80123F24, 0x80123FD8, set_up());
-        WHEN(Life::running) {
+        WHEN(Life::active) {
             BLOCK(0x80123FE0, 2);
             CALL(resident_8007778C(self), 0x80123FE8, 2);
             CALL(resident_8004190C(self), 0x80123FF0, 4);
@@ -141,7 +143,7 @@ Answer contact_reaction_actor() {
             CALL(resident_800518FC(self), 0x80124120, 2);
             self->contact_code_2B() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::finished) {
             BLOCK(0x80124128, 2);
             CALL(resident_8007A624(self), 0x80124130);
         }

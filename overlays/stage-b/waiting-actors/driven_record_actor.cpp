@@ -119,7 +119,7 @@ Answer end_sequence() {
         }
         JOIN(0x80121A30, 1);
         JOIN(0x80121A34, 3);
-        self->main_state() = Life::running;
+        self->main_state() = Life::state_1;
         self->step_05() = starting;
         self->kind_active_byte() = ActorFlag::bit_0x01;
         return done();
@@ -162,13 +162,13 @@ Answer driven_record_actor() {
             self->size_80() = 118;
             self->size_82() = 236;
             self->size_84() = 200;
-            self->main_state() = Life::running;
+            self->main_state() = Life::state_1;
             self->kind_active_byte() = ActorFlag::bit_0x01;
             self->size_86() = 400;
             self->contact() = 0;
             self->contact_code_2B() = 0;
         }
-        WHEN(Life::running) {
+        WHEN(Life::state_1) {
             BLOCK(0x80121ADC, 2);
             CALL(resident_8007778C(self), 0x80121AE4, 2);
         }

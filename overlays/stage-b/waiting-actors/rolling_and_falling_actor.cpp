@@ -102,7 +102,7 @@ Answer set_up() {
     }
 }
 
-// ---- running ----
+// ---- waiting and rolling ----
 
 Answer run_start_delay() {
     SECTION(0x80122120) {
@@ -234,7 +234,7 @@ Answer run() {
     }
 }
 
-// ---- ending ----
+// ---- falling and release ----
 
 /// Its own fall enters this state at the release; the sub-states before it fall, wait and then release.
 Answer fall_and_release() {
@@ -298,7 +298,7 @@ Answer rolling_actor() {
         RUN(0x80121FE0, 0x8012200C, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80122014, 0x80122068, set_up());
-        WHEN(Life::running) RUN(0x80122084, 0x801223BC, run());
+        WHEN(Life::state_1) RUN(0x80122084, 0x801223BC, run());
         WHEN(Life::state_2) RUN(0x801223CC, 0x80122574, fall_and_release());
         WHEN(Life::ending) {
             BLOCK(0x8012257C, 2);

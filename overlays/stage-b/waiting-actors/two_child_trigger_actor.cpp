@@ -20,7 +20,9 @@ constexpr Ref<TableSetUpActor> self{s1};
 
 void store_set_up_values() {
     self->byte_0B() = set_up_17;
-    set_factors_7A(self, 7168);
+    self->halves_7A()->x() = 7168;
+    self->halves_7A()->y() = 7168;
+    self->halves_7A()->z() = 7168;
     self->byte_08() = -32;
     self->size_80() = 256;
     self->size_82() = 512;

@@ -113,7 +113,7 @@ Answer run_object_step() {
         if (state == Life::running) goto running;
         RUN(0x8010A600, 0x8010A62C, section::pass_tree_of_four(state));
         if (state == Life::set_up) goto set_up;
-        if (state == Life::ending) goto call_8007A624;
+        if (state == Life::state_3) goto call_8007A624;
         goto finish;
 
     set_up:

@@ -164,7 +164,8 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
 
 constexpr Address rolling_actor = 0x80121FB8, resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0;
 constexpr Place sub_state = self.u8(5), phase = self.u8(6), countdown = self.u16(0x40), floor_contact = self.u8(0x29),
-                view_y = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A), spin = self.s16(0x58);
+                view_height = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A),
+                spin = self.s16(0x58);
 Values rolling_bytes(int value) { return {{mem.u8(0x800BF841), value}, {mem.u8(0x800BF809), value}}; }
 
 TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
@@ -221,7 +222,7 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
            {byte_01, 1},
            {speed, 2560},
            {y, -6000},
-           {view_y, -7000},
+           {view_height, -7000},
            {self.s16(0x84), {120, 240}}},
           {},
           {resident_80077EBC, resident_800517F8}},
@@ -235,25 +236,25 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
                {heading_probe, self, 0, 120},
                {0x80049674, self, with({floor_contact, 129})},
                resident_8006CBA8},
-              only({{spin, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_y, -6990}})},
+              only({{spin, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_height, -6990}})},
              {"floor contact already set",
-              {{floor_contact, 1}, {view_y, -6505}},
+              {{floor_contact, 1}, {view_height, -6505}},
               {},
               {resident_80041A1C, resident_80041AC0, effect_step, resident_8006CBA8},
-              {{phase, 1}, {view_y, -6500}}},
+              {{phase, 1}, {view_height, -6500}}},
              {.name = "the probe finds nothing",
               .holds = {{phase, 2}, {fall_speed, 1024}, {self.u8(0xBF), 2}, {self.s16(0x42), 2560}}},
              {"falls",
               falling,
               {},
               {{resident_80041A1C, self, 1}, resident_80041AC0, resident_8006CBA8},
-              only({{spin, -2}, {speed, 2432}, {fall_speed, 1024}, {y, -5996}, {view_y, -6999}})},
+              only({{spin, -2}, {speed, 2432}, {fall_speed, 1024}, {y, -5996}, {view_height, -6999}})},
              {.name = "follows with the view, its height read before the actor's",
               .given = falling,
               .accesses = {etc, load(mem.u16(0x1F8000D6), -7000), load(self.u16(0x32), -5996), etc}},
              {.name = "at its limits",
-              .given = {falling, {speed, 100}, {fall_speed, 14000}, {view_y, -6510}},
-              .holds = {{speed, 0}, {fall_speed, 14336}, {view_y, -6500}}},
+              .given = {falling, {speed, 100}, {fall_speed, 14000}, {view_height, -6510}},
+              .holds = {{speed, 0}, {fall_speed, 14336}, {view_height, -6500}}},
              {.name = "fall ends",
               .given = {falling, {y, -5803}},
               .holds = {{flags, 2}, {main_state, {2, 3}}, {speed, 0}}},
@@ -264,10 +265,10 @@ TEST(RollingAndFallingActor, ReleasesItsProgressBytes) {
     play({"stage-b-06", rolling_actor, {self}, {{main_state, 2}, {y, -5803}}},
          {
              {"state 2, step 0",
-              {{view_y, -7000}, {fall_speed, 1024}},
+              {{view_height, -7000}, {fall_speed, 1024}},
               {resident_8007778C, 1},
               {resident_8006CBA8, resident_8007778C, resident_800517F8},
-              only({{sub_state, 1}, {view_y, -6998}})},
+              only({{sub_state, 1}, {view_height, -6998}})},
              {"state 2, falling",
               {{sub_state, 1}, {fall_speed, 160}},
               {},
