@@ -50,7 +50,7 @@ using StageSetUpActor = StageController;      // stage H: the stage set-up actor
 using SpawnController = StageController;      // stage J: `spawn_controller`
 using ObjectSetController = StageController;  // stage K: the object-set controller
 using StageDirector = StageController;        // stage E: `stage_director`
-using SpawnListOwner = StageController;       // stage Z: the spawn-list owner object, the owner record of its lists
+using SpawnListOwner = StageController;       // stages D and Z: the owner record of the spawn lists
 
 // ---- the mode levels of the stage sequence ----
 
@@ -95,10 +95,10 @@ using SpawnRecord = SpawnEntry;  // stage B: `spawn_record`
 /// How a spawner counts a newly listed record: most read the count again for the store of the count plus one.
 enum CountRead { count_read_twice, count_read_once };
 
-/// Spawns the entry's actor where the entry puts it, and lists it in the owner's table at +0x0C unless the list is the
-/// base one: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor.
-inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<SpawnEntry> entry,
-                          Ref<Actor> actor = Ref<Actor>{a0}, CountRead count_read = count_read_twice) {
+/// Creates the entry's record where the entry puts it, and lists it in the owner's table at +0x0C unless the list is
+/// the base one: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor.
+inline Answer create_from_entry(Ref<StageController> owner, Int list_number, Cursor<SpawnEntry> entry,
+                                Ref<Actor> actor = Ref<Actor>{a0}, CountRead count_read = count_read_twice) {
     SECTION(0) {
         BLOCK(0x00, 5);
         CALL(resident_actor_alloc(owner, entry->alloc_a1(), entry->alloc_a2(), entry->alloc_a3()), 0x14, 3);

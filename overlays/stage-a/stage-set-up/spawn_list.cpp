@@ -285,7 +285,7 @@ Answer spawn_list() {
                 if (verdict() == to_skip) goto skip;
                 if (verdict() == to_next) goto next;
             }
-            RUN(0x80115218, 0x80115288, spawn_entry(caller, list_selector, entry));
+            RUN(0x80115218, 0x80115288, create_from_entry(caller, list_selector, entry));
         skip:
             JOIN(0x801152AC, 1);
         next:

@@ -231,7 +231,7 @@ Answer spawn_list() {
             do {
                 RUN(0x801163FC, 0x801167A0, gate_and_test_entry());
                 if (verdict() == stepped_past) goto next_entry;
-                if (verdict() == spawn) RUN(0x801167AC, 0x8011681C, spawn_entry(owner, list_number, entry));
+                if (verdict() == spawn) RUN(0x801167AC, 0x8011681C, create_from_entry(owner, list_number, entry));
                 JOIN(0x80116840, 1);
                 ++entry;
             next_entry:

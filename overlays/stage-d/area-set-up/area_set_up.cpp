@@ -15,7 +15,7 @@ constexpr Routine build_circle{0x8013EDD0};  // fills the ring at 0x8014C780
 /// a0 = reset_streams or step_streams: the routine that steps twelve channels by their scripts.
 constexpr Routine animate_palettes{0x80115B88};
 
-constexpr Ref<StageController> owner{s0};
+constexpr Ref<SpawnListOwner> owner{s0};
 
 Answer area_set_up_driver() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -15,7 +15,7 @@ constexpr Table<u32> spawn_list_table{0x80148064}, spawn_condition_table{0x80109
 // The byte 0x800BFAD8 of progress_flags, which one condition reads.
 constexpr Cell<u8> progress_800BFAD8_byte = progress_800BFAD8[0];
 
-constexpr Ref<StageController> owner{s4};
+constexpr Ref<SpawnListOwner> owner{s4};
 constexpr Int list_index{s6};
 constexpr Cursor<SpawnEntry> entry{s2};
 constexpr Int entry_tail{s0};  // the entry's +12, its behaviour word, stepped with the entry
@@ -40,7 +40,7 @@ Answer spawn_list() {
 
     test_entry:
         JOIN(0x80115D1C, 2);
-        IF (list_index != list_0, AND(0x80115D24, 5, owner->recorded_count() >= StageController::most_children))
+        IF (list_index != list_0, AND(0x80115D24, 5, owner->recorded_count() >= SpawnListOwner::most_children))
             goto step_past;
         BLOCK(0x80115D38, 5);
         if (u32(kind = entry->condition_kind()) >= condition_kind_count) goto spawn;
@@ -176,7 +176,7 @@ Answer spawn_list() {
         END_JUMP_WITH_WORD
 
     spawn:
-        RUN(0x80115FC4, 0x80116034, spawn_entry(owner, list_index, entry));
+        RUN(0x80115FC4, 0x80116034, create_from_entry(owner, list_index, entry));
 
     step_past:
         BLOCK(0x80116058, 1);

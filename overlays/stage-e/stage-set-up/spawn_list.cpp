@@ -227,7 +227,7 @@ Answer walk_spawn_table_body() {
         END_JUMP_WITH_WORD
 
     spawn:
-        RUN(0x801111E8, 0x80111258, spawn_entry(spawner, table_index, entry, Ref<Actor>{a0}, count_read_once));
+        RUN(0x801111E8, 0x80111258, create_from_entry(spawner, table_index, entry, Ref<Actor>{a0}, count_read_once));
 
     step_past:
         JOIN(0x8011127C, 5);

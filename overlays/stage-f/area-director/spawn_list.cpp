@@ -146,7 +146,7 @@ Answer spawn_list() {
         END_JUMP
 
     spawn:
-        RUN(0x80113B4C, 0x80113BBC, spawn_entry(director, list_index, entry));
+        RUN(0x80113B4C, 0x80113BBC, create_from_entry(director, list_index, entry));
 
     step_past:
         JOIN(0x80113BE0, 1);

@@ -144,7 +144,8 @@ Answer spawn_list() {
         goto step_past;
 
     spawn:
-        RUN(0x8011314C, 0x801131BC, spawn_entry(calling_record, list_number, entry, Ref<Actor>{a0}, count_read_once));
+        RUN(0x8011314C, 0x801131BC,
+            create_from_entry(calling_record, list_number, entry, Ref<Actor>{a0}, count_read_once));
 
     step_past:
         JOIN(0x801131E0, 5);

@@ -42,7 +42,7 @@ Answer spawn_table(Table<u32> spawn_table_list) {
                 BLOCK(0x8010DE68, 2);
             }
             RUN(0x8010DE94, 0x8010DF04,
-                spawn_entry(set_up_record, table_index, entry, Ref<Actor>{a0}, count_read_once));
+                create_from_entry(set_up_record, table_index, entry, Ref<Actor>{a0}, count_read_once));
         next:
             BLOCK(0x8010DF28, 5);
             ++entry;

@@ -64,7 +64,7 @@ Answer spawn_stage_list() {
             if (bits >> (entry->byte_03() & 31) & 1) goto next;
 
         spawn:
-            RUN(0x80109F94, 0x8010A004, spawn_entry(owner, list_number, entry, Ref<Actor>{v1}));
+            RUN(0x80109F94, 0x8010A004, create_from_entry(owner, list_number, entry, Ref<Actor>{v1}));
         next:
             JOIN(0x8010A028, 5);
             ++entry;

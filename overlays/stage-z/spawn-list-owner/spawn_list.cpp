@@ -182,7 +182,7 @@ Answer spawn_list() {
         END_JUMP
 
     spawn:
-        RUN(0x80111F4C, 0x80111FBC, spawn_entry(owner, list_number, entry, Ref<Actor>{a0}, count_read_once));
+        RUN(0x80111F4C, 0x80111FBC, create_from_entry(owner, list_number, entry, Ref<Actor>{a0}, count_read_once));
 
     step_past:
         BLOCK(0x80111FE0, 4);
