@@ -1,6 +1,6 @@
 // The carried prop: a child that either rests at the rest point, plays its keyframe run and waits to be released,
 // or rides between its parent's two linked records until the parent lets go, then flies in an arc to the rest point,
-// lands and rests there from then on.
+// lands there and turns into the resting variant.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/mode.h"
@@ -74,7 +74,7 @@ constexpr s32 landing_y = rest_y, vertical_speed_cap = 10240;
 constexpr s32 rest_step_2_sound = 137, throw_sound = 15, throw_sound_a1 = 10, landing_sound = 49,
               landing_sound_a1 = -20;
 
-/// The spawner: a1 is the variant. The answer is the new record, or 0 when none was free.
+/// The spawner: a1 is the variant. The answer is the new record, or 0 when the allocation failed.
 Answer spawn_carried_prop() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<PropParent> parent{s1};
