@@ -234,13 +234,8 @@ inline constexpr u8 object_gate_1 = 1;
 inline constexpr u8 first_wall_free_contact = GroundContact::wall_free, wall_free_contacts = 2;
 
 /// The partner and event that a contact handler of the object pass posts for the actor, in the focus object and the
-/// interaction code, and the points beside the partner that two of them post with it. The dispatchers compare the
-/// partner word with 1.
-inline constexpr Cell<Ptr<PartnerRecord>> pending_partner = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
-// stage G: the request record, the record that a posted request concerns
-inline constexpr Cell<Ptr<PartnerRecord>> request_record_ptr = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
-// stage G's object passes: the claimed object of a target claim
-inline constexpr Cell<Ptr<PartnerRecord>> claimed_object_ptr = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
+/// interaction code (pending_partner and pending_event, declared beside them in game/scratchpad.h), and the points
+/// beside the partner that two of them post with it. The dispatchers compare the partner word with 1.
 inline constexpr u32 partner_word_1 = 1;
 inline constexpr u32 record_word_1 = 1;  // stage G: the request record word compared with 1
 /// Event codes of pending_event. A code with bit 0x1000 has the hand-over check put the actor into the partner approach
