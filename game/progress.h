@@ -389,9 +389,9 @@ inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800
 inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
 /// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
 inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
-/// Stage D's walking actor: the partner bits of the two sides, raised by one actor and awaited by another;
+/// Stage D's walking actor: the flag bits of the two sides, raised by one actor and awaited by another;
 /// progress_800BF9F3 holds the slots of its set-up spawner, a nibble a slot.
-inline constexpr Cell<u8> partner_bits{0x800BF8F2};
+inline constexpr Cell<u8> side_flag_bits{0x800BF8F2};
 inline constexpr Cell<u8> progress_800BF8F2{0x800BF8F2};  // where its role is not known
 /// Actors test it for 0 or progress_255; at 0xFF a set-up spawner makes nothing.
 inline constexpr Cell<u8> progress_800BF8F4{0x800BF8F4};

@@ -1,7 +1,7 @@
 // The children's hops: entry 11 of the table to begin with, a random negative vertical speed once resident_80077B5C
 // answers nonzero, a flight whose speed grows by a constant step, and entry 10 on landing. One hop stops once the floor
 // test of resident_80049250 answers 1, one on a fixed floor, and one hops again after pauses until byte 0x800BF9E0
-// reaches 18 and ends the child's lifecycle.
+// reaches 17, and ends the child's lifecycle once it reaches 18.
 #include "overlays/stage-d/variant-children/child.h"
 
 namespace stage_d::variant_children {

@@ -42,8 +42,8 @@ enum : u8 { waiting, dropping, walking, state_3 };
 /// Variants, which the spawners give.
 enum : u8 { variant_2 = 2, variant_3 = 3, variant_4 = 4, variant_5 = 5 };
 
-constexpr int partner_offset = 0x82;  // of partner_bits from area_number
-constexpr int offset_298 = 0x298;     // of progress_800BFB08
+constexpr int side_flag_bits_offset = 0x82;  // of side_flag_bits from area_number
+constexpr int offset_298 = 0x298;            // of progress_800BFB08
 /// The values of main_actor's +0x2A that allow creation.
 constexpr u8 allowing_value = 3, other_allowing_value = 10;
 constexpr s16 x_limit = 5900;  // of ref_position's x while +0x2A is other_allowing_value

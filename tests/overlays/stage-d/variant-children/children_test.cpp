@@ -288,7 +288,7 @@ TEST(VariantChildren, TenPhases) {
     play({"stage-d-01", 0x8011B738, {self}},
          {
              {"no such phase", {phase_05, 10}, {}, {resident_80077B5C, 0x80077E7C}, only({self.u8(1), 1})},
-             {"is placed, and the main actor turns to it in the same run",
+             {"is placed, and the main actor turns to its heading in the same run",
               {{variant, 5},
                {mem.u32(phases), 0x8011B788},
                {mem.u16(0x801488F2), {64, 96, 32}},

@@ -10,7 +10,7 @@ constexpr Address resident_80077B5C = 0x80077B5C, motion_step = 0x80126AA8, resi
 constexpr Place byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4), sub = self.u8(6),
                 count = self.u16(0x40), vspeed = self.s16(0x4A), acceleration = self.s16(0x50), air = self.s16(0x64),
                 side = self.s16(0x68), counter = parent.u32(0x18), word_24 = parent.u32(0x24),
-                partners = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), progress_A47 = mem.u8(0x800BFA47),
+                side_flag_bits = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), progress_A47 = mem.u8(0x800BFA47),
                 byte_B08 = mem.u8(0x800BFB08), byte_2A = mem.u8(0x800E7EAA), half_17E = mem.s16(0x800E7FFE),
                 ref_x = mem.s16(0x1F800160);
 
@@ -52,7 +52,7 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
          {hopping, {count, 1}, {variant, 4}, {side, 1}},
          {motion_step, 1},
          {{resident_80077B5C}, {motion_step}},
-         only({landed, {count, 0}, {partners, 0x20}, {sub, 3}})},
+         only({landed, {count, 0}, {side_flag_bits, 0x20}, {sub, 3}})},
         {"variant 5 ends",
          {hopping, {count, 1}, {variant, 5}},
          {motion_step, 1},
@@ -67,15 +67,15 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
     play({"stage-d-45", 0x80126F9C, {self}, placed}, rows);
 }
 
-TEST(WalkingActor, WaitsForItsPartnerAndSpawns) {
+TEST(WalkingActor, WaitsForTheVariant4BitAndSpawns) {
     const Rows rows{
-        {"partner there",
-         {{sub, 1}, {side, 3}, {partners, 0x20}, {slots, 0x01}},
+        {"the variant 4 bit there",
+         {{sub, 1}, {side, 3}, {side_flag_bits, 0x20}, {slots, 0x01}},
          {},
          {{resident_8003116C, 271, self + 0x2C, -10}},
-         only({{partners, 0x60}, {slots, 0x81}, {count, 2}, {sub, 2}})},
-        {"low side", {{sub, 1}, {side, 2}, {partners, 0x02}}, {}, {etc}, {{partners, 0x06}, {slots, 0x08}}},
-        {"partner absent, +0x2A at 3", {{sub, 1}, {byte_2A, 3}, {count, 5}}, {}, {}, only({count, 4})},
+         only({{side_flag_bits, 0x60}, {slots, 0x81}, {count, 2}, {sub, 2}})},
+        {"low side", {{sub, 1}, {side, 2}, {side_flag_bits, 0x02}}, {}, {etc}, {{side_flag_bits, 0x06}, {slots, 0x08}}},
+        {"the bit absent, +0x2A at 3", {{sub, 1}, {byte_2A, 3}, {count, 5}}, {}, {}, only({count, 4})},
         {"count ends with a resident_80074590 call by chance",
          {{sub, 1}, {byte_2A, 3}, {count, 1}, {byte_01, 1}},
          {resident_rand, 1},
@@ -89,19 +89,19 @@ TEST(WalkingActor, WaitsForItsPartnerAndSpawns) {
          {},
          {{spawn_slot_actor, parent, 1, 4}},
          only({{count, 0}, {main_state, 3}})},
-        {"no answer yet", {{sub, 3}, {side, 0}, {partners, 0x40}}, {}, {}, only()},
-        {"answered on the low side",
-         {{sub, 3}, {side, 0}, {partners, 0x04}, {half_17E, -1}, {byte_B08, 1}},
+        {"the sub-state 1 bit not yet there", {{sub, 3}, {side, 0}, {side_flag_bits, 0x40}}, {}, {}, only()},
+        {"the bit there on the low side",
+         {{sub, 3}, {side, 0}, {side_flag_bits, 0x04}, {half_17E, -1}, {byte_B08, 1}},
          {},
          {},
          only({{counter, 4}, {main_state, 3}})},
-        {"answered on the high side",
-         {{sub, 3}, {side, 2}, {partners, 0x40}, {half_17E, -32768}, {byte_B08, 1}},
+        {"the bit there on the high side",
+         {{sub, 3}, {side, 2}, {side_flag_bits, 0x40}, {half_17E, -32768}, {byte_B08, 1}},
          {},
          {{resident_80040C00, 62}},
          only({{word_24, 120}, {counter, 4}, {main_state, 3}})},
         {"high side, bit 15 clear",
-         {{sub, 3}, {side, 2}, {partners, 0x40}, {half_17E, 0x7FFF}, {byte_B08, 1}},
+         {{sub, 3}, {side, 2}, {side_flag_bits, 0x40}, {half_17E, 0x7FFF}, {byte_B08, 1}},
          {},
          {etc},
          only({{counter, 4}, {main_state, 3}})},
@@ -110,16 +110,16 @@ TEST(WalkingActor, WaitsForItsPartnerAndSpawns) {
     play({"stage-d-45", 0x80126F9C, {self}, placed}, rows);
 }
 
-// The hop in place adds the acceleration to the speed that it read first, the wait for a partner reads +0x2A once, and
-// the spawn reads its arguments in turn.
-TEST(WalkingActor, TheWaitForThePartnerReadsInTurn) {
+// The hop in place adds the acceleration to the speed that it read first, the wait for the variant 4 bit reads +0x2A
+// once, and the spawn reads its arguments in turn.
+TEST(WalkingActor, TheWaitForTheVariant4BitReadsInTurn) {
     play({"stage-d-45", 0x80126F9C, {self}, placed},
          {{.name = "rising",
            .given = {{air, 1}, {vspeed, -100}},
            .accesses = {etc, load(self.u16(0x4A)), load(self.u16(0x50)), store(self.u16(0x4A)), motion_step, etc}},
           {.name = "+0x2A at 10",
            .given = {{sub, 1}, {byte_2A, 10}, {ref_x, 6000}},
-           .accesses = {etc, load(partners), load(byte_2A), load(ref_x), store(main_state, 3), etc}},
+           .accesses = {etc, load(side_flag_bits), load(byte_2A), load(ref_x), store(main_state, 3), etc}},
           {.name = "spawns",
            .given = {{sub, 2}, {count, 1}},
            .accesses = {etc, store(count, 0), load(self.u32(0x10)), load(self.u16(0x68)), load(self.u8(0x5E)),

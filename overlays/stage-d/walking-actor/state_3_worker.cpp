@@ -1,12 +1,13 @@
-// The actor's state 3: it hops in place until its count ends, then waits for its partner through the partner bits,
-// and, once the partner's bit is there, spawns a new actor through func_80121918.
+// The actor's state 3: it hops in place until its count ends, then waits for the flag bit that a variant 4 actor
+// raises and, once it is there, spawns a new actor through func_80121918, or waits for the bit that sub-state 1 of
+// another actor raises.
 #include "overlays/stage-d/walking-actor/walking_actor.h"
 
 namespace stage_d::walking_actor {
 namespace {
 
 /// Sub-states of state 3.
-enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
+enum : u8 { hopping, awaiting_variant_4_bit, spawning, awaiting_sub_state_1_bit };
 
 constexpr Routine spawn_slot_actor{0x80121918};
 /// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
@@ -25,7 +26,7 @@ Answer state_3_worker() {
         self = a0;
         one = 1;
         sub_state = self->sub_state();
-        if (sub_state == awaiting_partner) goto partner;
+        if (sub_state == awaiting_variant_4_bit) goto await_variant_4_bit;
         BLOCK(0x80126FC0, 2);
         if (u32(sub_state) >= 2) goto later;
         BLOCK(0x80126FC8, 2);
@@ -36,7 +37,7 @@ Answer state_3_worker() {
         BLOCK(0x80126FD8, 3);
         if (sub_state == spawning) goto spawn;
         BLOCK(0x80126FE4, 2);
-        if (sub_state == awaiting_answer) goto answer;
+        if (sub_state == awaiting_sub_state_1_bit) goto await_sub_state_1_bit;
         BLOCK(0x80126FEC, 2);
         goto out;
 
@@ -99,14 +100,14 @@ Answer state_3_worker() {
             BLOCK(0x80127128, 4);
             if (self->side_selector() == 0) {
                 BLOCK(0x80127138, 4);
-                partner_bits = partner_bits | 0x02;
+                side_flag_bits = side_flag_bits | 0x02;
                 goto raised;
             }
             BLOCK(0x80127148, 4);
-            partner_bits = partner_bits | 0x20;
+            side_flag_bits = side_flag_bits | 0x20;
         raised:
             JOIN(0x80127158, 4);
-            self->sub_state() = awaiting_answer;
+            self->sub_state() = awaiting_sub_state_1_bit;
             goto out;
         }
         BLOCK(0x80127168, 2);
@@ -122,7 +123,7 @@ Answer state_3_worker() {
         ++self->sub_state();
         goto out;
 
-    partner:  // waits for the bit that a variant 4 actor of its side raises
+    await_variant_4_bit:  // waits for the bit that a variant 4 actor of its side raises
         BLOCK(0x8012719C, 5);
         m = 2;
         if (self->side_selector() & 1) {
@@ -130,10 +131,10 @@ Answer state_3_worker() {
             m = 0x20;
         }
         JOIN(0x801271B4, 7);
-        f = partner_bits;
+        f = side_flag_bits;
         if ((f & m) != 0) {
             BLOCK(0x801271D0, 10);
-            partner_bits = f | (m << 1);
+            side_flag_bits = f | (m << 1);
             progress_800BF9F3 = progress_800BF9F3 | (m << 2);
             CALL(resident_8003116C(value_271, self + 0x2C, value_271_a2), 0x801271F8, 6);
             self->count() = 2;
@@ -181,7 +182,7 @@ Answer state_3_worker() {
         CALL(spawn_slot_actor(a0, a1, a2), 0x801272D4, 2);
         goto end_life;
 
-    answer:  // waits for the bit that sub-state 1 of another actor raises, then ends
+    await_sub_state_1_bit:  // waits for the bit that sub-state 1 of another actor raises, then ends
         BLOCK(0x801272DC, 4);
         area_number_address = area_number.address;
         m = 4;
@@ -190,7 +191,7 @@ Answer state_3_worker() {
             m = 0x40;
         }
         JOIN(0x801272F0, 7);
-        if ((at<u8>(area_number_address + partner_offset) & m) == 0) goto out;
+        if ((at<u8>(area_number_address + side_flag_bits_offset) & m) == 0) goto out;
         BLOCK(0x8012730C, 2);
         if (self->side_selector() != 0) {
             BLOCK(0x80127314, 2);
