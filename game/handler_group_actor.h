@@ -31,7 +31,12 @@ struct HandlerGroupActor : PathActor {
 
 /// Values of half_turn_state.
 struct Turn {
-    enum : s16 { none = -1, requested, turning };
+    enum : s16 {
+        none = -1,
+        requested,
+        turning,
+        idle = -1,  // where the half-turn stepper's own text names -1
+    };
 };
 
 /// Values of `state` while main_state is Life::state_2, the action selector in state 2. Contact handlers set them. The

@@ -89,7 +89,7 @@ inline s32 place(Ptr<Actor> actor, FixedPoint point) {
 /// put a record too.
 inline constexpr FixedPoint fixed_point_87{16585, -3768, 4333};
 
-inline s32 set_main_state_3(Ptr<Actor> actor) { return actor->main_state() = Life::ending; }
+inline s32 set_main_state_3(Ptr<Actor> actor) { return actor->main_state() = Life::state_3; }
 
 inline Call set_up_with_id(Ptr<Actor> actor, s32 set_up_id) {
     return resident_80051B70(actor, set_up_argument, set_up_id);

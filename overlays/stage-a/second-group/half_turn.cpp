@@ -51,7 +51,7 @@ Answer step_half_turn(int step_field) {
             if (s16(heading) > loaded_target) goto unfinished;
             BLOCK(0x801348B0, 8);
             self->heading() = loaded_target;
-            self->half_turn_state() = Turn::none;
+            self->half_turn_state() = Turn::idle;
             self->facing_flag() ^= 1;
             return ret(true);
         }

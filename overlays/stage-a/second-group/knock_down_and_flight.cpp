@@ -25,7 +25,7 @@ Answer cancel_turn() {
 
     SECTION(0x80134120) {
         BLOCK(0x80134120, 5);
-        self->half_turn_state() = Turn::none;
+        self->half_turn_state() = Turn::idle;
         g = ground_heading;
         self->path_direction() = g;
         if (self->facing_flag()) {
@@ -57,7 +57,7 @@ Answer take_hit() {
         CALL(pass_link(self, LinkArgument::value_15), 0x801340F8, 4);
         CALL(set_animation(self, Animation::animation_18, 0), 0x80134108, 2);
         CALL(resident_80049760(self), 0x80134110, 4);
-        if (self->half_turn_state() != Turn::none) RUN(0x80134120, 0x80134144, cancel_turn());
+        if (self->half_turn_state() != Turn::idle) RUN(0x80134120, 0x80134144, cancel_turn());
         JOIN(0x80134148, 13);
         self->vertical_speed_step() = fall_speed_step;
         self->movement_mode() = Air::falling;

@@ -306,7 +306,7 @@ Answer leap() {
             RUN(0x80133BDC, 0x80133BE8, settle());
             if (!passed()) goto finish;
             BLOCK(0x80133C04, 3);
-            self->movement_mode() = Air::none;
+            self->movement_mode() = Air::on_the_floor;
         animate_and_advance:
             JOIN(0x80133C10, 2);
             CALL(set_animation(self, Animation::animation_1, 6), 0x80133C18);

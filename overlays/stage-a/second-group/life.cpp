@@ -21,14 +21,14 @@ constexpr Routine active_object_service{0x80135354}, spawn_settling_object{0x801
 constexpr Ref<SecondGroupObject> self{s0};
 
 void start_running() {
-    self->half_turn_state() = Turn::none;
+    self->half_turn_state() = Turn::idle;
     ++self->main_state();
     self->kind_active_byte() = 1;
     self->suspend_countdown() = 0;
     self->one_frame_flag() = 0;
     self->one_frame_flags() = 0;
     self->byte_5E() = 0;
-    self->movement_mode() = Air::none;
+    self->movement_mode() = Air::on_the_floor;
     self->airborne_flag() = false;
     self->re_hop() = false;
     self->half_54() = 0;

@@ -64,9 +64,9 @@ Answer start_fall(Ref<SecondGroupObject> self) {
         self->timer() = 0;
         CALL(resident_80077CFC(self, animation_set, Animation::fall, 4), 0x80134D4C, 25);
         fit_extents(self, Animation::fall);
-        if (self->half_turn_state() != Turn::none) {
+        if (self->half_turn_state() != Turn::idle) {
             BLOCK(0x80134DB0, 1);
-            self->half_turn_state() = Turn::none;
+            self->half_turn_state() = Turn::idle;
         }
         JOIN(0x80134DB4, 5);
         f = self->floor_height();
@@ -202,7 +202,7 @@ Answer update_path_direction() {
         JOIN(0x80135530, 5);
         p = ground_heading;
         self->path_direction() = p;
-        if (self->half_turn_state() == Turn::none) {
+        if (self->half_turn_state() == Turn::idle) {
             BLOCK(0x80135544, 4);
             if (!self->facing_flag()) {
                 BLOCK(0x80135554, 2);

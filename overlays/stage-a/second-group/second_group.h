@@ -72,7 +72,7 @@ struct Leap {
 
 /// Values of `movement_mode`.
 struct Air {
-    enum : u8 { none, rising, falling };
+    enum : u8 { on_the_floor, rising, falling };
 };
 
 /// Numbers of the group's animation set, as the handlers start them. The aim starts animation_8 plus the pose (0 to 2);
