@@ -20,7 +20,8 @@ constexpr Table<u32> event_actor_rearm_table{0x8010A238};
 constexpr int rearm_table_length = 9;
 
 constexpr Routine event_actor_behaviour{0x801337DC}, set_up_state{0x801324B0}, watch_state{0x801326D0},
-    turn_state{0x80132968}, throw_state{0x80132D10}, grow{0x80132FF4}, shrink_state{0x801332D0};
+    turn_state{0x80132968}, throw_state{0x80132D10}, growth_state{0x80132FF4},
+    release_shrink_hand_off_state{0x801332D0};
 
 constexpr Ref<EventActor> self{s0};
 
@@ -175,7 +176,7 @@ Answer act() {
         }
         WHEN(growing) {
             BLOCK(0x801338F8, 2);
-            CALL(grow(self), 0x80133900, 2);
+            CALL(growth_state(self), 0x80133900, 2);
         }
         return done();
     }
@@ -213,7 +214,7 @@ Answer run_rearm_table() {
         if (state >= rearm_table_length) return done();
         BLOCK(0x80133924, 7);
         JUMP(event_actor_rearm_table[state])
-        CASE(0x80133940, 2) CALL(shrink_state(self), 0x80133948, 2);
+        CASE(0x80133940, 2) CALL(release_shrink_hand_off_state(self), 0x80133948, 2);
         CASE(0x80133950, 9) RUN(0x80133974, 0x801339E8, rearm());
         END_JUMP
         return done();

@@ -51,7 +51,7 @@ void state_end(Ptr<EventActor> self) {
     self->state() = watching;
 }
 
-Answer grow() {
+Answer growth_state() {
     enum SubState { start, growing, holding };
     constexpr int kind_byte_11 = 11, hold_calls = 20;
     constexpr Ref<EventActor> self{s0};
@@ -97,7 +97,7 @@ Answer grow() {
     }
 }
 
-namespace shrink {
+namespace release_shrink_hand_off {
 
 enum SubState { releasing, shrinking, holding, handing_off };
 constexpr int changing_variants = 2;  // the variant numbers below it change progress_800BFA0A
@@ -247,7 +247,7 @@ Answer hand_off() {
     }
 }
 
-Answer shrink_state() {
+Answer release_shrink_hand_off_state() {
     ROUTINE(0x801332D0, 10) {
         frame.open();
         self = a0;
@@ -274,10 +274,10 @@ Answer shrink_state() {
     }
 }
 
-}  // namespace shrink
+}  // namespace release_shrink_hand_off
 
 }  // namespace
 }  // namespace stage_b::event_actor
 
-BODY(stage_b, func_80132FF4, event_actor::grow());
-BODY(stage_b, func_801332D0, event_actor::shrink::shrink_state());
+BODY(stage_b, func_80132FF4, event_actor::growth_state());
+BODY(stage_b, func_801332D0, event_actor::release_shrink_hand_off::release_shrink_hand_off_state());
