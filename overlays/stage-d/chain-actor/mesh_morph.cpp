@@ -56,7 +56,7 @@ Answer start_morph() {
     constexpr Frame frame{8, 0, s0};
     constexpr Ref<ChainActor> self{a0};
     constexpr Int n{a1}, selector{a2}, block{t0}, source{t1}, target{t2}, live{t3}, triangle_steps{t4}, quad_steps{t5},
-        count{t6}, quads{s0}, index{t7};
+        count{t6}, quad_records{s0}, index{t7};
 
     ROUTINE(0x80137E70, 7) {
         frame.open();
@@ -99,7 +99,7 @@ Answer start_morph() {
         JOIN(0x80137F20, 11);
         live = live_mesh(self);
         count = Ptr<MeshBlock> { u32(live) } -> triangles();
-        quads = records_from + triangle_size * u32(count);
+        quad_records = records_from + triangle_size * u32(count);
         if ((self->variant() & 1) == 0) goto not_odd;
         BLOCK(0x80137F4C, 4);
         triangle_steps = set_1_triangle_steps;
@@ -130,8 +130,8 @@ Answer start_morph() {
         index = 0;
     next_quad:
         JOIN(0x80138444, 147);
-        work_out_steps(quad_coordinates, u32(index), quad_size, live + quads, source + quads, target + quads,
-                       quad_steps, s16(n));
+        work_out_steps(quad_coordinates, u32(index), quad_size, live + quad_records, source + quad_records,
+                       target + quad_records, quad_steps, s16(n));
         index = index + 1;
         if (s32(index) < s32(count)) goto next_quad;
     back:
@@ -143,7 +143,7 @@ Answer start_morph() {
 
 Answer step_morph() {
     constexpr Ref<ChainActor> self{a0};
-    constexpr Int live{a1}, triangle_steps{a2}, quad_steps{a3}, count{v1}, left{v0}, index{t0}, quads{t1};
+    constexpr Int live{a1}, triangle_steps{a2}, quad_steps{a3}, count{v1}, left{v0}, index{t0}, quad_records{t1};
 
     ROUTINE(0x801386A0, 4) {
         if (self->variant() == plain_chain) goto nothing;
@@ -163,7 +163,7 @@ Answer step_morph() {
     triangles:
         JOIN(0x80138704, 3);
         count = Ptr<MeshBlock> { u32(live) } -> triangles();
-        quads = live + records_from + triangle_size * u32(count);
+        quad_records = live + records_from + triangle_size * u32(count);
         if (count == 0) goto quad_count;
         BLOCK(0x80138710, 2);
         index = 0;
@@ -180,7 +180,7 @@ Answer step_morph() {
         index = 0;
     next_quad:
         JOIN(0x80138820, 58);
-        apply_steps(quad_coordinates, u32(index), quad_size, quads, quad_steps);
+        apply_steps(quad_coordinates, u32(index), quad_size, quad_records, quad_steps);
         index = index + 1;
         if (s32(index) < s32(count)) goto next_quad;
     count_down:

@@ -93,7 +93,7 @@ Answer main_behaviour() {
         goto mode_step;
 
     set_up:
-        // A pulse starts at once on the first part; the last is the head, or a plain link.
+        // A pulse starts at once on the first part; the last is the head, or idle in a plain chain.
         BLOCK(0x801371F4, 11);
         self->link(0)->pulse_step() = step_size;
         self->link(0)->pulse_limit() = swell_limit;
