@@ -42,26 +42,26 @@ using stage_f::wide_choice;
 Answer scripted_event_phase() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<EventActor> self{s1};
-    constexpr Int one{s0}, event{s0}, step{v1}, sub_step{v1};
+    constexpr Int one{s0}, event{s0}, sub_state{v1}, step{v1}, sub_step{v1};
     constexpr Ref<Record800E8008> resident_record{s0};  // the record at 0x800E8008, for the second call of step 5
 
     ROUTINE(0x80120344, 9) {
         frame.open();
         self = a0;
-        step = self->phase_sub_state();
+        sub_state = self->phase_sub_state();
         one = 1;
-        if (word(step) == word(one)) goto waiting;
+        if (word(sub_state) == word(one)) goto waiting;
         BLOCK(0x80120368, 3);
-        if (step >= 2) goto past_waiting;
+        if (sub_state >= 2) goto past_waiting;
         BLOCK(0x80120374, 2);
-        if (step == SubState::set_up) goto set_up;
+        if (sub_state == SubState::set_up) goto set_up;
         BLOCK(0x8012037C, 2);
         goto closing;
     past_waiting:
         BLOCK(0x80120384, 3);
-        if (step == SubState::closing_turn) goto closing_turn;
+        if (sub_state == SubState::closing_turn) goto closing_turn;
         BLOCK(0x80120390, 2);
-        if (step == SubState::scripted_event) goto event_step;
+        if (sub_state == SubState::scripted_event) goto event_step;
         BLOCK(0x80120398, 2);
         goto closing;
 

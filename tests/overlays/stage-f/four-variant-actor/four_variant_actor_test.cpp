@@ -24,32 +24,32 @@ const Calls short_closing = {{resident_8004190C, self}},
 TEST(FourVariantActor, SetUpChoosesTheVariant) {
     const Calls set_up = {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
                           {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}};
-    const Values cleared = {{self.u16(0x54), {0, 0, 0}}, {self.u8(0x7B), 23}, {main_state, 1}};
+    const Values set_up_writes = {{self.u16(0x54), {0, 0, 0}}, {self.u8(0x7B), 23}, {main_state, 1}};
     play({"stage-f-01", four_variant_actor, {self}, {fill(self + 0x54, 6, 0xEE), {variant_step, 4}}},
          {
-             {"0x800BF9D7 at 0", {progress_800BF9D7, 0}, {}, set_up, only(cleared + Values{{variant_byte, 0}})},
-             {"0x800BF9D7 at 1", {progress_800BF9D7, 1}, {}, set_up, only(cleared + Values{{variant_byte, 0}})},
-             {"0x800BF9D7 at 3", {progress_800BF9D7, 3}, {}, set_up, only(cleared + Values{{variant_byte, 2}})},
+             {"0x800BF9D7 at 0", {progress_800BF9D7, 0}, {}, set_up, only(set_up_writes + Values{{variant_byte, 0}})},
+             {"0x800BF9D7 at 1", {progress_800BF9D7, 1}, {}, set_up, only(set_up_writes + Values{{variant_byte, 0}})},
+             {"0x800BF9D7 at 3", {progress_800BF9D7, 3}, {}, set_up, only(set_up_writes + Values{{variant_byte, 2}})},
              {"0x800BF9D7 at 2 with 0x800BF8DB at 255: variant 3",
               {{progress_800BF9D7, 2}, {mem.u8(0x800BF8DB), 255}},
               {},
               set_up,
-              only(cleared + Values{{variant_byte, 3}})},
+              only(set_up_writes + Values{{variant_byte, 3}})},
              {"0x800BF9D7 at 2",
               {{progress_800BF9D7, 2}, {mem.u8(0x800BF8DB), 254}},
               {},
               set_up,
-              only(cleared + Values{{variant_byte, 1}})},
+              only(set_up_writes + Values{{variant_byte, 1}})},
              {"0x800BF9D7 at 200 with 0x800BF8DB at 255: variant 3",
               {{progress_800BF9D7, 200}, {mem.u8(0x800BF8DB), 255}},
               {},
               set_up,
-              only(cleared + Values{{variant_byte, 3}})},
+              only(set_up_writes + Values{{variant_byte, 3}})},
              {"the state is read again after the calls",
               {progress_800BF9D7, 0},
               {resident_80041718, sets({main_state, 5}, 0)},
               set_up,
-              only(cleared + Values{{variant_byte, 0}, {main_state, 6}})},
+              only(set_up_writes + Values{{variant_byte, 0}, {main_state, 6}})},
          });
 }
 

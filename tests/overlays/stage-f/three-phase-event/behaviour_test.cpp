@@ -16,14 +16,14 @@ constexpr Place progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BF9D6 = mem.
 TEST(ThreePhaseEventActor, SetUp) {
     const Values linked{{main_state, 0}, {link_count, 3}, {self.u32(0xC8), sub_record}, {self.u32(0xC4), 0x80170000}};
     const Values stack{{object_stack_ptr, stack_page + 0x100}, {object_stack_count, 5}};
-    const Values cleared{{self.u16(0x54), {0, 0, 0}}, {main_state, 1}};
+    const Values set_up_writes{{self.u16(0x54), {0, 0, 0}}, {main_state, 1}};
     play({"stage-f-01", behave, {self}, linked + stack + fill(sub_record, 0x40, 0xEE) + fill(self + 0x54, 6, 0xEE)},
          {
              {"phase 0 while 0x800BF8D8 is 0",
               {},
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18}, {resident_80051B04, sub_record, 33, 0}},
-              only(cleared
+              only(set_up_writes
                    + Values{{phase, 0},
                             {sub_record.u16(0), {0, 0, 0, 7, 0, 64, 3600}},
                             {sub_record.u16(56), {4096, 4096, 4096}}})},
@@ -31,7 +31,7 @@ TEST(ThreePhaseEventActor, SetUp) {
               {{progress_800BF8D8, 1}, {progress_800BF9D6, 10}},
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18}},
-              only(cleared
+              only(set_up_writes
                    + Values{{phase, 1},
                             {link_count, 2},
                             {link_copy, 2},

@@ -70,8 +70,8 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
 }
 
 TEST(ThreePhaseEventActor, ScriptedEvent) {
-    const Values event_code{{phase_sub_state, 3}};
-    play({"stage-f-01", scripted_event_phase, {self}, event_steps + event_code},
+    const Values in_scripted_event{{phase_sub_state, 3}};
+    play({"stage-f-01", scripted_event_phase, {self}, event_steps + in_scripted_event},
          {
              {"the sequence has ended",
               {{sub_state_step, 0}, {sequence_status, 0xFF}, {event_frame_counter, 9}},
