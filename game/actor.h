@@ -57,6 +57,11 @@ struct ActorFlag {
 struct SequenceStatus {
     enum : u8 { cleared, started, finished = 255 };
 };
+/// Values of Actor::sequence_flags. Starting a sequence sets 0, 2, 4 or 6 from its table's flags word; code outside
+/// the actor writes 255 once the running sequence has ended.
+struct SequenceFlags {
+    enum : u8 { ended = 255 };
+};
 /// The value 2 that sequence steps write into Actor::sequence_status right after they start a sequence or table; the
 /// texts give it no role.
 inline constexpr u8 sequence_status_2 = 2;
@@ -470,7 +475,7 @@ struct Actor : Record {
     FIELD(u8, step_handshake, 0x70)  // stage G
     FIELD(u8, status_byte_70, 0x70)  // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on
     FIELD(u8, byte_71, 0x71)         // where only its offset and values are known
-    FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
+    FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags
     FIELD(u8, condition_byte, 0x71)  // the same, as stage G's object classes call it: written outside them
     FIELD(u8, block_status, 0x71)    // the same, as stage A's block-starting sub-states call it
     // stage A's sequenced and two-variant objects, stage E's sets D, E and F: the status byte; 255 once the running

@@ -103,7 +103,7 @@ Answer play_second_sequence_body() {
     ROUTINE(0x80120F38, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto finish;
+        if (self->sequence_flags() != SequenceFlags::ended) goto finish;
         BLOCK(0x80120F58, 4);
         if (self->variant_byte() != 0) goto variant_nonzero;
         BLOCK(0x80120F68, 2);
@@ -128,7 +128,7 @@ Answer end_second_sequence_body() {
     constexpr Ref<GatedActor> self{a0};
 
     ROUTINE(0x80120FA4, 4) {
-        if (self->sequence_flags() != SequenceStatus::finished) goto done;
+        if (self->sequence_flags() != SequenceFlags::ended) goto done;
         BLOCK(0x80120FB4, 4);
         if (self->variant_byte() != 0) goto back_to_waiting;
         BLOCK(0x80120FC4, 1);

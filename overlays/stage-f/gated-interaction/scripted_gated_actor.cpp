@@ -134,7 +134,7 @@ Answer scripted_play_second_sequence_body() {
     ROUTINE(0x80122558, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto finish;
+        if (self->sequence_flags() != SequenceFlags::ended) goto finish;
         BLOCK(0x80122578, 7);
         CALL(resident_80040D68(self, second_sequences[self->progress()]), 0x80122594, 4);
         self->sequence_status() = sequence_started;
@@ -157,7 +157,7 @@ Answer run_scripted_event() {
     ROUTINE(0x801222A4, 9) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto sequence_playing;
+        if (self->sequence_flags() != SequenceFlags::ended) goto sequence_playing;
         BLOCK(0x801222C8, 4);
         if (self->progress() != Progress::event_enabled) goto back_to_waiting;
         BLOCK(0x801222D8, 6);

@@ -19,8 +19,7 @@ struct TurnStep {
 /// Values of progress that the routines write or test.
 enum Progress : u8 { progress_0, progress_1, progress_2 };
 
-constexpr u8 start_event = 3;       // in `event`
-constexpr u8 sequence_ended = 255;  // in `sequence_flags`, once the running sequence has ended
+constexpr u8 start_event = 3;  // in `event`
 constexpr u8 resident_800519E0_a1 = 15, byte_0B_value = 64, kind_active_value = 9;
 constexpr s16 turn_rate_value = 64, heading_mask = 0xFFF;
 constexpr s16 restart_pause = 30, pause_base = 30, turn_base = 6;
@@ -213,7 +212,7 @@ Answer play_second_sequence_body() {
     ROUTINE(0x8011E310, 9) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != sequence_ended) goto done;
+        if (self->sequence_flags() != SequenceFlags::ended) goto done;
         BLOCK(0x8011E334, 6);
         CALL(resident_80040D68(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
         self->sequence_status() = 1;
@@ -232,7 +231,7 @@ Answer finish_cycle_body() {
     constexpr Int progress{v1}, value{v0};
 
     ROUTINE(0x8011E36C, 4) {
-        if (self->sequence_flags() != sequence_ended) return leave(0x8011E3CC);
+        if (self->sequence_flags() != SequenceFlags::ended) return leave(0x8011E3CC);
         BLOCK(0x8011E37C, 4);
         progress = self->progress();
         value = progress_1;

@@ -94,7 +94,7 @@ Answer start_second_sequence() {
     ROUTINE(0x8011DCEC, 9) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto done;
+        if (self->sequence_flags() != SequenceFlags::ended) goto done;
         BLOCK(0x8011DD10, 6);
         CALL(resident_80040D68(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
         self->sub_state_byte() = second_sequence;
@@ -114,7 +114,7 @@ Answer advance_progress() {
     ROUTINE(0x8011DD48, 9) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto done;
+        if (self->sequence_flags() != SequenceFlags::ended) goto done;
         BLOCK(0x8011DD6C, 4);
         progress = self->progress();
         if (progress == progress_1) goto back_to_waiting;
