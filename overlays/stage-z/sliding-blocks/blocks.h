@@ -14,9 +14,7 @@ struct SlidingBlock : Actor {
     FIELD(u8, damage, 0x07)       // of the current hit
     FIELD(Ptr<Actor>, companion_record, 0x10)  // the breakable block's, or 0
     FIELD(u8, landing, 0x29)                   // Landing bits
-    // +0x40: the breakable block's driver uses it as the shake countdown of the hit response, the hit response as its
-    // countdown, the plain block and the slide step as the slide's phase timer
-    FIELD(s16, shake, 0x40)               // the breakable block's driver
+    // +0x40: the hit response's shake countdown; the plain block and the slide step use it as the slide's phase timer
     FIELD(s16, countdown, 0x40)           // the hit response
     FIELD(s16, phase_timer, 0x40)         // the plain block and the slide step
     FIELD(s16, slide_acceleration, 0x4E)  // the slide step
@@ -24,13 +22,12 @@ struct SlidingBlock : Actor {
     FIELD(s16, shake_offset, 0x58)        // the hit response's
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
-    // +0x62: the breakable block's driver and the ground settling use it as the tilt angle, the breakable block's
-    // set-up as the ground angle; its role in the plain block and the slide step is not known
-    FIELD(s16, tilt, 0x62)          // the breakable block's driver and the ground settling
+    // +0x62: the breakable block's tilt angle on its ground, which the ground settling takes; the breakable block's
+    // set-up calls it the ground angle; its role in the plain block and the slide step is not known
+    FIELD(s16, tilt, 0x62)          // the breakable block and the ground settling
     FIELD(s16, ground_angle, 0x62)  // the breakable block's set-up
     FIELD(s16, half_62, 0x62)       // the plain block and the slide step
-    FIELD(s16, damage_taken, 0x64)  // the breakable block's driver
-    FIELD(s16, damage_total, 0x64)  // the hit response
+    FIELD(s16, damage_total, 0x64)  // the damage taken so far, which the hit response adds up
     // The set-up of the breakable block writes +0x66 as started_active; the slide step reads it as its suppression.
     FIELD(u16, started_active, 0x66)
     FIELD(s16, impact_sound_suppression, 0x66)

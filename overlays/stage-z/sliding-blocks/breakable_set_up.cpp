@@ -74,7 +74,7 @@ Answer set_up_breakable_block() {
         record->fall_accumulator() = 0;
         record->slide_flags() = 0;
         record->landing() = 0;
-        record->damage_taken() = 0;
+        record->damage_total() = 0;
         record->started_active() = 0;
         if (progress_800BFE56 & delayed_end_bit) {
             BLOCK(0x8012A208, 2);
