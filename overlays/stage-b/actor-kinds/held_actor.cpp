@@ -20,7 +20,7 @@ struct HeldActor : event_actor::HeldRecord {
 /// Values of Actor::main_state.
 enum MainState { set_up_state, carried_or_flying, ending, handed_over };
 
-enum State { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
+enum SubState { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
 
 constexpr int value_49 = 49, flight_count_start = 50, size_unit = 100;
 constexpr int start_scale = 512, lower_target_scale = 0x1400, higher_target_scale = 0x1800;
@@ -51,8 +51,8 @@ void grow() {
     }
     if (self->scale() == 0) self->scale() = 1;
     const u16 scale = self->scale();
-    self->scale_z() = scale;
-    self->scale_y() = scale;
+    self->scale_copy_BC() = scale;
+    self->scale_copy_BA() = scale;
     self->size_82() = 2 * (self->size_80() = scale * size_unit / fixed_one);
     self->size_86() = 2 * (self->size_84() = self->scale() * size_unit / fixed_one);
 }
@@ -120,9 +120,9 @@ void start_growing() {
     self->kind_active_byte() = ActorFlag::bit_0x01;
     self->trigger_flag() = 0;
     self->target_scale() = self->parent()->size() == event_actor::size_4608 ? higher_target_scale : lower_target_scale;
-    self->scale_z() = start_scale;
-    self->scale_y() = start_scale;
-    self->scale_x() = start_scale;
+    self->scale_copy_BC() = start_scale;
+    self->scale_copy_BA() = start_scale;
+    self->scale() = start_scale;
     set_halves_80_to_86(self, size_unit, 2 * size_unit, size_unit, 2 * size_unit);
     ++self->main_state();
 }

@@ -19,6 +19,8 @@ struct HeldRecord : Actor {
     FIELD(s16, target_scale, 0x60)           // in the held actor's own routines, while it grows
     FIELD(s16, vertical_speed_step, 0x62)    // added to the flight's vertical speed; the aim and the release write 896
     FIELD(u16, scale, 0xB8)                  // in 1/4096 units
+    FIELD(u16, scale_copy_BA, 0xBA)          // the same scale again
+    FIELD(u16, scale_copy_BC, 0xBC)          // and again
 };
 
 enum HeldState { held_ready = 1, held_released = 2 };

@@ -390,7 +390,7 @@ Answer two_run_state_behaviour() {
             RUN(0x80130D04, 0x80130D14, zone_gated_calls());
             BLOCK(0x80130D1C, 3);
             self->contact() = 0;
-            self->byte_2B() = 0;
+            self->trigger_byte() = 0;
         }
         WHEN(Life::state_2) RUN(0x80130D30, 0x80130E8C, second_run_state());
         WHEN(Life::ending) CALL(resident_8007A624(self), 0x80130E9C);

@@ -329,7 +329,7 @@ Answer typed_actor() {
             BLOCK(0x80120130, 3);
             self->kind_active_byte() = ActorFlag::flag_0x02;
             CALL(resident_8007778C(self), 0x8012013C, 4);
-            if (self->growth_step() == value_5) {
+            if (self->state() == value_5) {
                 BLOCK(0x8012014C, 2);
                 CALL(finish_for_5(self), 0x80120154, 2);
             } else {

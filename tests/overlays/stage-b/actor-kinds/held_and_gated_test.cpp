@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), anchor_a = record(2), anc
 constexpr Address resident_80051B70 = 0x80051B70, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
                   resident_8007A624 = 0x8007A624;
 
-constexpr Place main_state = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger_flag = self.u8(0x2B);
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), link = self.u32(0x10), trigger_flag = self.u8(0x2B);
 constexpr Place y = self.s16(0x32), flight_count = self.s16(0x40), flight_vertical_speed = self.s16(0x60),
                 target_scale = self.s16(0x60), sizes = self.s16(0x80);
 constexpr Place scale = self.s16(0xB8), set_up_id = mem.u8(0x80141AB7);
@@ -75,7 +75,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
               only({{main_state, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
              {"ends in flight", {{main_state, 2}, {link, 0}}, {}, {zone_group_test, end_calls}, only({main_state, 3})},
          });
-    const Values in_flight = {{state, 3}, {flight_count, 2}, {flight_vertical_speed, {-512, 896}}, {sizes, 125}},
+    const Values in_flight = {{sub_state, 3}, {flight_count, 2}, {flight_vertical_speed, {-512, 896}}, {sizes, 125}},
                  risen = {{y, -2}, {flight_vertical_speed, 384}};
     play({"stage-b-09", worker, {self}, given},
          {
@@ -89,14 +89,18 @@ TEST(HeldActor, GrowsMovesAndEnds) {
               {{scale, 5952}, {target_scale, 0x1800}},
               {},
               {},
-              {{scale, 6144}, {state, 1}, {sizes, {150, 300}}}},
-             {"follows", {state, 1}, {}, {}, only(at(500))},
+              {{scale, 6144}, {sub_state, 1}, {sizes, {150, 300}}}},
+             {"follows", {sub_state, 1}, {}, {}, only(at(500))},
              {"released",
-              {in_flight, {state, 2}},
+              {in_flight, {sub_state, 2}},
               {},
               {{resident_80041A1C, self, 0}, resident_8004766C},
-              only({risen, {link, 0}, {state, 3}, {flight_count, 50}})},
-             {"released without a parent", {{state, 2}, {link, 0}}, {}, {}, only({{state, 3}, {flight_count, 50}})},
+              only({risen, {link, 0}, {sub_state, 3}, {flight_count, 50}})},
+             {"released without a parent",
+              {{sub_state, 2}, {link, 0}},
+              {},
+              {},
+              only({{sub_state, 3}, {flight_count, 50}})},
              {"flight step",
               in_flight,
               {},
