@@ -1,4 +1,4 @@
-// Actors that the third group's driver runs by their kind byte, and the routines that their scripts and drawing use.
+// Actors that a driver runs by their kind byte, and the routines that their scripts and drawing use.
 #pragma once
 
 #include "game/game.h"

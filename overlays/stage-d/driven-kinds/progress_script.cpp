@@ -1,6 +1,6 @@
 // Kind 95: a six-state script tied to progress bytes. It sets itself up, spawns its kind-47 actor, runs two
 // wait-and-sequence states on their triggers, and hands its last two states to two workers. Every call then keeps its
-// toggle byte at 0 or 1 by scratch_1F800207, and takes the active branch, with its resident per-frame calls, or the
+// toggle byte at 0 or 1 by toggle_level, and takes the active branch, with its resident per-frame calls, or the
 // idle branch.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
@@ -11,7 +11,7 @@ namespace {
 using namespace ::driven_kinds;
 
 struct Kind95Actor : DrivenActor {
-    FIELD(u8, toggle, 0x07)  // 0 or 1, moved by scratch_1F800207
+    FIELD(u8, toggle, 0x07)  // 0 or 1, moved by toggle_level
 };
 
 enum ScriptState : u8 { setting_up, spawning, sequence_state_2, sequence_state_3, state_4, state_5, states };
@@ -320,7 +320,7 @@ Answer kind_95_routine() {
     toggle_0:
         BLOCK(0x80122444, 4);
         branch_flag = 0;
-        if (scratch_1F800207 < toggle_threshold) goto choose_branch;
+        if (toggle_level < toggle_threshold) goto choose_branch;
         BLOCK(0x80122454, 9);
         CALL(resident_800519E0(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
         branch_flag = 1;
@@ -339,7 +339,7 @@ Answer kind_95_routine() {
     toggle_1:
         BLOCK(0x801224D0, 5);
         branch_flag = 1;
-        if (scratch_1F800207 >= toggle_threshold) goto choose_branch;
+        if (toggle_level >= toggle_threshold) goto choose_branch;
         BLOCK(0x801224E4, 2);
         CALL(resident_8007ADDC(self), 0x801224EC, 4);
         --self->toggle();

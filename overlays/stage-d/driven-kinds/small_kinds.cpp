@@ -14,7 +14,8 @@ constexpr Address kind_96_state_table = 0x801494B0;
 constexpr int move_step = 80;
 
 /// Kind 96: set up once, then wait for the trigger; the first time it moves until its byte +0x79 is set
-/// (80 to its y and z a call), and from then on it runs its script on every trigger.
+/// (80 to its y and z a call) before it starts and runs its state sequence, and from then on each trigger starts the
+/// state sequence at once.
 Answer kind_96_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<DrivenActor> self{s0};
