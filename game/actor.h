@@ -291,9 +291,9 @@ struct Actor : Record {
     FIELD(u8, contact_marks, 0x29)  // stage Z's contact and grab code: the contact marks
     FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
     FIELD(u8, flag_byte_29, 0x29)   // stage S's transfer actors: the flag byte, beside the one at +0x28
-    // the contact mark beside +0x2B's: stage F's main actor contact handlers, stage A's sequence-gated object, stage
-    // E's size-cycle actor (set outside, cleared after every running frame), stage L's solid push-out and object pairs,
-    // stage D's contact geometry and contact reactions (the mark that they leave on a record)
+    // the contact mark beside +0x2B's: stage A's sequence-gated object, stage E's size-cycle actor (set outside,
+    // cleared after every running frame), stage L's solid push-out and object pairs, stage D's contact geometry and
+    // contact reactions (the mark that they leave on a record)
     FIELD(u8, contact_mark_29, 0x29)
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it

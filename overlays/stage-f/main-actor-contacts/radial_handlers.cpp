@@ -12,8 +12,8 @@ constexpr int range_200 = 200;    // added to the object's contact radius for th
 enum Mark : u8 { contact_mark_1 = 1, contact_mark_2 = 2 };  // the object's contact mark
 
 // The requests' codes and the bytes for progress_800BF840, by the handlers that post them.
-constexpr int kind_8_code = 5120, request_byte_75 = 75, code_16384 = 16384, request_byte_76 = 76;
-constexpr int code_4608 = 4608, code_6144 = 6144, kind_14_code = 0x4400, other_kind_code = 0x4800, request_byte_77 = 77;
+constexpr int kind_8_code = 5120, progress_75 = 75, code_16384 = 16384, progress_76 = 76;
+constexpr int code_4608 = 4608, code_6144 = 6144, kind_14_code = 0x4400, other_kind_code = 0x4800, progress_77 = 77;
 constexpr int kind_14 = 14, kind_15 = 15, kind_76 = 76, handed_on_kind = 11;
 constexpr int byte_61_value =
     128;  // in the main actor's +0x61: then the request of push_out_then_post comes without its byte
@@ -46,7 +46,7 @@ Answer push_out_when_touching(u32 last_count) {
 // ---- the handlers of the main actor contact pass ----
 
 /// A kind-8 object: a request is posted for it while none is pending; one with the no-request bit is not pushed out,
-/// and gets contact_mark_29 = 1 while contact_distance is not above its contact radius.
+/// and gets flag_29 = 1 while contact_distance is not above its contact radius.
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
@@ -70,7 +70,7 @@ Answer meet_kind_8() {
                 if (main->parent() != object) goto after_request;
             }
             BLOCK(0x8010BBA0, 7);
-            post_interaction_request(object, kind_8_code, request_byte_75);
+            post_interaction_request(object, kind_8_code, progress_75);
         }
     after_request:
         JOIN(0x8010BBBC, 5);
@@ -78,7 +78,7 @@ Answer meet_kind_8() {
             BLOCK(0x8010BBD0, 5);
             if (object->contact_radius() < s32(contact_distance)) goto finish;
             BLOCK(0x8010BBE4, 3);
-            object->contact_mark_29() = 1;
+            object->flag_29() = 1;
             goto finish;
         }
         BLOCK(0x8010BBF0, 7);
@@ -115,7 +115,7 @@ Answer meet_kind_11_body() {
             RUN(0x8010A718, 0x8010A734, facing_test(angle, main, narrow_facing));
             if (!passed()) goto push;
             BLOCK(0x8010A740, 7);
-            post_interaction_request(object, code_16384, request_byte_76);
+            post_interaction_request(object, code_16384, progress_76);
         }
     push:
         RUN(0x8010A75C, 0x8010A7AC, push_out_when_touching<4>(14));
@@ -170,7 +170,7 @@ Answer meet_contact_class_9() {
         RUN(0x8010C2CC, 0x8010C2E8, facing_test(angle, main, narrow_facing));
         if (!passed()) goto push;
         BLOCK(0x8010C2F4, 9);
-        post_interaction_request(object, code_16384, request_byte_76);
+        post_interaction_request(object, code_16384, progress_76);
     push:
         RUN(0x8010C318, 0x8010C374, push_out_when_touching<7>(14));
     finish:
@@ -226,7 +226,7 @@ Answer push_out_then_post() {
         object->contact_mark() = contact_mark_1;
         if (main->byte_61() == byte_61_value) goto finish;
         BLOCK(0x8010BA7C, 2);
-        progress_800BF840 = request_byte_77;
+        progress_800BF840 = progress_77;
     finish:
         JOIN(0x8010BA84, 7);
         return frame.ret();
@@ -251,7 +251,7 @@ Answer post_on_bits_then_push_out() {
             RUN(0x8010BD18, 0x8010BD34, facing_test(angle, main, wide_facing));
             if (!passed()) goto push;
             BLOCK(0x8010BD40, 8);
-            post_interaction_request(object, code_6144, request_byte_75);
+            post_interaction_request(object, code_6144, progress_75);
         }
     push:
         RUN(0x8010BD60, 0x8010BDB8, push_out_when_touching<6>(14));
@@ -293,7 +293,7 @@ Answer post_on_touch() {
             if (actor->parent() != object) goto finish;
         }
         BLOCK(0x8010BEE8, 6);
-        post_interaction_request(object, code_4608, request_byte_75);
+        post_interaction_request(object, code_4608, progress_75);
     finish:
         JOIN(0x8010BF00, 5);
         return frame.ret();
@@ -331,7 +331,7 @@ Answer post_then_push_out() {
             if (main->parent() != object) goto push;
         }
         BLOCK(0x8010BFF8, 8);
-        post_interaction_request(object, code_4608, request_byte_75);
+        post_interaction_request(object, code_4608, progress_75);
     push:
         RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(14));
     finish:
