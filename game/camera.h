@@ -13,8 +13,8 @@ struct ArrivalBits {
 struct Byte66 {
     enum : u8 { bit_0 = 1, bit_1 = 2, bits_0_and_1 = 3 };
 };
-/// Values that rides, take-overs and sequences store in Record800E8008::byte_64 (the main actor's byte +0x1EC), where
-/// only their numbers are known.
+/// Values that the stages' routines store in Record800E8008::byte_64 (the main actor's byte +0x1EC), where only their
+/// numbers are known.
 struct Byte64 {
     enum : u8 { value_0 = 0, value_1 = 1, value_7 = 7, value_8 = 8 };
 };

@@ -95,8 +95,8 @@ struct ReferenceRecord : Part {
     FIELD(s16, swing_angle, 0x0C)  // stage H's kind-7 list objects and arm placement: the angle of the swing point
 };
 
-/// The anchor record, the record whose address an object record holds at +0xC0: the contact routines of stages D and E
-/// read its halves +0x2C, +0x30 and +0x34 as a point x, y, z and measure the other record against that point.
+/// The anchor record, the record whose address an object record holds at +0xC0: stage E's contact routines read its
+/// halves +0x2C, +0x30 and +0x34 as a point x, y, z and measure the other record against that point.
 struct AnchorRecord : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
