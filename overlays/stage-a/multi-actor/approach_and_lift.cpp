@@ -63,7 +63,7 @@ Answer run_approach() {
             self->z() = 0;
             self->x() = 0;
             progress_800BFA3B = HandShake3B::edge_reached;
-            self->sub_state_05() = state_10;
+            self->sub_state_05() = case_index_10;
         }
         CASE(0x80126C38, 2) {
             self->notify_byte() = true;

@@ -37,7 +37,7 @@ Answer run_climb() {
     SECTION(0x80128750) {
         RUN(0x80128750, 0x80128780, climb_when_due(self));
         SELECT(verdict())
-        WHEN(Climb::under_way) {
+        WHEN(Climb::waiting_or_climbing) {
             return continue_at(short_notify_tail);
         }
         WHEN(Climb::other_state) {

@@ -42,6 +42,8 @@ inline constexpr int value_246 = 246;  // for the first part's +0x3F
 // States that a set-up case leaves for a run case.
 inline constexpr int state_10 = 10;
 inline constexpr int state_0 = 0, state_1 = 1;
+// The case index that the approach stores at the edge and the wait and jump at the end of its jump.
+inline constexpr int case_index_10 = 10;
 inline constexpr int passing_main_actors_records = 0, at_fixed_point = 1;
 
 /// Values of progress_800BFA3B, through which the approach and lift sequences and the climb of y take turns with other

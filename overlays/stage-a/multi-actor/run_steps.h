@@ -24,7 +24,7 @@ inline Call pass_records_at_D8_and_CC(Ptr<Actor> actor, Ptr<Actor> holder) {
 
 // ---- the climb of y on progress_800BFA3B ----
 
-enum class Climb { other_state, under_way, begun, ended };
+enum class Climb { other_state, waiting_or_climbing, begun, ended };
 
 /// Blocks 2, 2, 5, 3, 9; last at 0x30.
 inline Answer climb_when_due(Ref<MultiActor> self) {
@@ -37,14 +37,14 @@ inline Answer climb_when_due(Ref<MultiActor> self) {
         PASS(0x08, 2, state > running);
         if (state == waiting) {
             BLOCK(0x10, 5);
-            if (progress_800BFA3B != HandShake3B::climb_start) return done(Climb::under_way);
+            if (progress_800BFA3B != HandShake3B::climb_start) return done(Climb::waiting_or_climbing);
             BLOCK(0x24, 3);
             self->state() = running;
             return done(Climb::begun);
         }
         if (state != running) return done(Climb::other_state);
         BLOCK(0x30, 9);
-        return done((self->y() += y_step) < last_y ? Climb::under_way : Climb::ended);
+        return done((self->y() += y_step) < last_y ? Climb::waiting_or_climbing : Climb::ended);
     }
 }
 

@@ -234,7 +234,7 @@ Answer run_wait_and_jump() {
             CALL(resident_80074590(call_a0, call_a1, 0), 0x80127774, 15);
             progress_800BFA3F |= Flag3F::end_bit;
             place(self, fixed_point);
-            self->case_index_05() = state_10;
+            self->case_index_05() = case_index_10;
         }
         CASE(0x801277B0, 2) {
             CALL(resident_8007778C(self), 0x801277B8);
