@@ -29,7 +29,7 @@ struct Mode {
     enum : u8 { mode_0, mode_1, mode_2, mode_3, mode_4, count };
 };
 
-constexpr u8 kind_3 = 3, kind_9 = 9, accepted_trigger = 3, sequence_ended = 0xFF;
+constexpr u8 kind_3 = 3, kind_9 = 9, accepted_trigger = 3;
 constexpr u8 trigger_bit_02 = 0x02;  // in Actor::trigger_code: clear, mode 3 walks
 constexpr u8 modes_1_to_4_code = 21;
 constexpr s32 set_up_a1 = 34, set_up_a2 = 15, turn_step = 256;

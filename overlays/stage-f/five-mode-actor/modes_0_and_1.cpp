@@ -72,7 +72,7 @@ Answer mode_0() {
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127A34, 2);
         CALL(resident_80041098(self), 0x80127A3C, 8);
-        if (self->sequence_status() == sequence_ended) {
+        if (self->sequence_status() == SequenceStatus::finished) {
             self->sub_state_step() = SequenceStep::step_0;
             self->mode_sub_state() = Mode0State::state_2;
         }
@@ -111,7 +111,7 @@ Answer mode_0() {
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127ADC, 2);
         CALL(resident_80041098(self), 0x80127AE4, 4);
-        if (self->sequence_status() != sequence_ended) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x80127AF4, 1);
         self->sub_state_step() = SequenceStep::step_0;
     tail:
@@ -166,7 +166,7 @@ Answer mode_1() {
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127C24, 2);
         CALL(resident_80041098(self), 0x80127C2C, 4);
-        if (self->sequence_status() != sequence_ended) goto call_test;
+        if (self->sequence_status() != SequenceStatus::finished) goto call_test;
         BLOCK(0x80127C3C, 4);
         self->mode() = Mode::mode_2;
         self->sub_state_step() = 0;

@@ -91,7 +91,7 @@ Answer mode_2() {
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127E1C, 2);
         CALL(resident_80041098(self), 0x80127E24, 4);
-        if (self->sequence_status() != sequence_ended) goto tail;
+        if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x80127E34, 8);
         step = self->sub_state_step();
         if (step == SecondTableStep::starting_second_table) goto start_second_table;
@@ -224,7 +224,7 @@ Answer mode_3() {
         CALL(resident_80077E7C(self), 0x801280E0, 2);
         CALL(resident_80041098(self), 0x801280E8, 2);
         CALL(resident_8004190C(self), 0x801280F0, 4);
-        if (self->sequence_status() != sequence_ended) goto finish;
+        if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80128100, 7);
         step = self->sub_state_step();
         if (step == SecondTableStep::starting_second_table) goto choose_second_table;
@@ -327,7 +327,7 @@ Answer mode_4() {
         CALL(resident_80077E7C(self), 0x8012831C, 2);
         CALL(resident_80041098(self), 0x80128324, 2);
         CALL(resident_8004190C(self), 0x8012832C, 4);
-        if (self->sequence_status() != sequence_ended) goto finish;
+        if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x8012833C, 7);
         step = self->sub_state_step();
         if (step == SecondTableStep::starting_second_table) goto start_second_table;

@@ -115,7 +115,7 @@ Answer play_second_sequence_body() {
     start:
         JOIN(0x80120F74, 4);
         CALL(resident_80040D68(self, a1), 0x80120F84, 4);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = SequenceStatus::started;
         self->running_sub_state() = SubState::second_sequence;
     finish:
         JOIN(0x80120F94, 4);

@@ -28,8 +28,6 @@ struct SubState {
 };
 
 inline constexpr u8 resident_80041718_a1 = 23, event_code_3 = 3;
-/// What the actor writes into sequence_status right after it starts a sequence.
-inline constexpr u8 sequence_started = 1;
 using stage_f::wide_test;
 
 /// The two sequences that the event code starts: the first where the gate query answers 0, which leaves the actor

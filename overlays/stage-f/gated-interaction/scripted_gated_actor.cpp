@@ -137,7 +137,7 @@ Answer scripted_play_second_sequence_body() {
         if (self->sequence_flags() != SequenceFlags::ended) goto finish;
         BLOCK(0x80122578, 7);
         CALL(resident_80040D68(self, second_sequences[self->progress()]), 0x80122594, 4);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = SequenceStatus::started;
         self->running_sub_state() = SubState::second_sequence;
     finish:
         JOIN(0x801225A4, 4);

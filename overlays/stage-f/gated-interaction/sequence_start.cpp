@@ -19,12 +19,12 @@ Answer start_on_event(StartSequences sequences) {
         if (v0 != 0) goto answered_nonzero;
         BLOCK(0x80120EF8, 3);
         CALL(resident_80040D68(self, sequences.answer_0), 0x80120F04, 3);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = SequenceStatus::started;
         goto finish;
     answered_nonzero:
         BLOCK(0x80120F10, 3);
         CALL(resident_80040D68(self, sequences.answer_nonzero), 0x80120F1C, 3);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = SequenceStatus::started;
         self->running_sub_state() = SubState::first_sequence;
     finish:
         JOIN(0x80120F28, 4);

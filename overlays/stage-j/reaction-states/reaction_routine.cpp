@@ -72,6 +72,7 @@ Answer reaction_dispatch(Address reaction_table, Address spin_sub_state_table) {
 }  // namespace stage_j::state_machine
 
 BODY(stage_j, func_8010D88C, stage_j::state_machine::reaction_dispatch(0x801090CC, 0x801090FC));
+// Stage H: the hand-over routine that lifecycle 2 hands its actor to.
 BODY(stage_h, func_8010FE34, stage_j::state_machine::reaction_dispatch(0x8010912C, 0x8010915C));
 // Stage L: the handler of the opponent actor's main state 2.
 BODY(stage_l, func_8010DD90, stage_j::state_machine::reaction_dispatch(0x80109100, 0x80109130));

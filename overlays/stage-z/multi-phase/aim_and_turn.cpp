@@ -49,6 +49,7 @@ Answer aim_pose_body() {
         BLOCK(0x8011BADC, 3);
         if (row == fire) {
             BLOCK(0x8011BAE8, 5);
+            // spawns a moving child object
             CALL(stage_z_spawn_launched_object(self, s16(A), self->shot_speed()), 0x8011BAFC, 2);
             goto no_change;
         }

@@ -132,8 +132,8 @@ Answer be_free_body() {
             return continue_at(0x8011F050);
         }
         CASE(0x8011F060, 2) CALL(computed_arc_without_horizontal_movement(self), 0x8011F068, 2);
-        CASE(0x8011F070, 2) CALL(long_wait_then_choose(self), 0x8011F078, 2);
-        CASE(0x8011F080, 2) CALL(sized_wait_then_choose(self), 0x8011F088, 2);
+        CASE(0x8011F070, 2) CALL(long_wait_then_choose(self), 0x8011F078, 2);   // the pause action
+        CASE(0x8011F080, 2) CALL(sized_wait_then_choose(self), 0x8011F088, 2);  // the second pause action
         CASE(0x8011F090, 2) CALL(return_at_once(self), 0x8011F098);
         END_JUMP
     limits:
