@@ -21,7 +21,7 @@ enum CompanionState : u8 { companion_state_2 = 2, companion_state_3 = 3 };
 constexpr int spawn_a0 = 31, spawn_a1 = 2;
 
 /// The challenge's state in challenge_state, as the next set-up reads it.
-enum Outcome : u8 { finished = 1, timed_out_or_declined = 2, pending = 0x80 };
+enum Outcome : u8 { finished = 1, time_out_or_second_choice = 2, challenge_again = 0x80 };
 constexpr u8 finish_reached = 255, bit_0x80 = 0x80;
 
 enum Frames : u16 {
@@ -165,7 +165,7 @@ Answer run_challenge() {
             two = 2;
             JOIN(0x80121408, 4);
             CALL(resident_80074590(time_out_a0, 0, 0), 0x80121418, 5);
-            challenge_state = timed_out_or_declined;
+            challenge_state = time_out_or_second_choice;
             CALL(spawn_answering(record, time_out_code), 0x8012142C, 5);
             object_gate_byte = two;
             record->frame_timer() = after_time_out_frames;
@@ -227,11 +227,11 @@ Answer run_challenge() {
             if (r == 1) {
                 BLOCK(0x8012156C, 2);
                 CALL(set_result_2(), 0x80121574, 4);
-                answer = pending;
+                answer = challenge_again;
             } else {
                 BLOCK(0x80121584, 2);
                 CALL(set_result_3(), 0x8012158C, 3);
-                answer = timed_out_or_declined;
+                answer = time_out_or_second_choice;
             }
             JOIN(0x80121598, 2);
             challenge_state = answer;
