@@ -8,7 +8,7 @@ namespace stage_d::hopping_objects {
 namespace {
 
 constexpr Routine emit_step{0x8012E2BC}, run_set_up{0x8012E678}, run_move{0x8012E70C}, run_launch{0x8012E7EC},
-    run_fall{0x8012E87C};
+    run_vertical_speed_step{0x8012E87C};
 constexpr s32 entry_base = 18, life_counter_start = 90;
 constexpr u8 object_byte_0B = 18, object_byte_08 = 196;
 constexpr s16 launch_speed = 2048, spin_per_step = 384, vertical_speed_base = 0x1000, acceleration_base = -256,
@@ -161,7 +161,7 @@ Answer move() {
         self->spin_angle_54() = self->spin_angle_54() + self->spin();
         self->fine_x() = self->fine_x() + x_step;
         self->fine_z() = self->fine_z() + z_step;
-        CALL(run_fall(self), 0x8012E7C8, 3);
+        CALL(run_vertical_speed_step(self), 0x8012E7C8, 3);
         if (u16(v0) == 0) goto back;
         BLOCK(0x8012E7D4, 2);
         CALL(run_launch(self), 0x8012E7DC);
@@ -206,7 +206,7 @@ Answer launch() {
 }
 
 /// Adds the vertical acceleration to the vertical speed; 1 when the new speed is at or below the floor.
-Answer fall() {
+Answer vertical_speed_step() {
     constexpr Ref<HoppingObject> self{a0};
     constexpr Int speed{v0};
 
@@ -226,4 +226,4 @@ BODY(stage_d, func_8012E5CC, stage_d::hopping_objects::spawn_object());
 BODY(stage_d, func_8012E678, stage_d::hopping_objects::set_up());
 BODY(stage_d, func_8012E70C, stage_d::hopping_objects::move());
 BODY(stage_d, func_8012E7EC, stage_d::hopping_objects::launch());
-BODY(stage_d, func_8012E87C, stage_d::hopping_objects::fall());
+BODY(stage_d, func_8012E87C, stage_d::hopping_objects::vertical_speed_step());

@@ -7,7 +7,8 @@ constexpr Record self = record(0), parent = record(1), made = record(2), halves 
 constexpr Place main_state = self.u8(4), role = self.u8(0x5E), life_counter = self.u16(0x40),
                 horizontal_speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin = self.s16(0x4E),
                 vertical_acceleration = self.s16(0x50), spin_angle_54 = self.u16(0x54), speed_floor = self.s16(0x60);
-constexpr Address resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC, launch = 0x8012E7EC, fall = 0x8012E87C;
+constexpr Address resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC, launch = 0x8012E7EC,
+                  vertical_speed_step = 0x8012E87C;
 
 TEST(HoppingObjects, Behaviour) {
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E478, {self}},
@@ -67,21 +68,21 @@ TEST(HoppingObjects, Motion) {
     // Each product reads the horizontal_speed before its factor.
     play({"stage-d-03", 0x8012E70C, {self}, flying},
          {{.name = "in turn",
-           .answers = {fall, 0},
+           .answers = {vertical_speed_step, 0},
            .accesses = {load(life_counter), store(life_counter), load(self.u8(1)), load(self.u16(0x44)),
                         load(self.u16(0x48)), load(self.u16(0x44)), load(self.u16(0x4C)), etc}}});
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E70C, {self}, flying},
          {
              {"moves",
               {},
-              {{fall, 0}},
-              {{fall, self}},
+              {{vertical_speed_step, 0}},
+              {{vertical_speed_step, self}},
               only({{life_counter, 4},
                     {self.s32(0x2C), 700},
                     {self.s16(0x32), 53},
                     {self.s32(0x34), 2021},
                     {spin_angle_54, 0x140}})},
-             {"relaunches at the floor", {}, {{fall, 1}}, {fall, {launch, self}}},
+             {"relaunches at the floor", {}, {{vertical_speed_step, 1}}, {vertical_speed_step, {launch, self}}},
              {"ends with its life", {life_counter, 1}, {}, {}, only({{life_counter, 0}, {main_state, 3}})},
              {"a life of 0 wraps and ends", {life_counter, 0}, {}, {}, only({{life_counter, 0xFFFF}, {main_state, 3}})},
              {"ends with +1 clear, clearing the parent's +0x5E",
