@@ -10,7 +10,7 @@ namespace {
 constexpr Routine step_sequence_routine{0x801279AC};
 constexpr Routine offset_worker{0x801276E4};
 
-/// Values of LinkedChild::phase in state 1.
+/// Values of LinkedChild::phase_05 in state 1.
 struct Phase {
     enum : u8 { phase_0, phase_1, sequence, phase_3 };
 };
