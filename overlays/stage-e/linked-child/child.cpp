@@ -10,7 +10,7 @@ namespace {
 constexpr Routine step_sequence_routine{0x801279AC};
 constexpr Routine offset_worker{0x801276E4};
 
-/// Values of LinkedChild::phase in state 1.
+/// Values of LinkedChild::phase_05 in state 1.
 struct Phase {
     enum : u8 { phase_0, phase_1, sequence, phase_3 };
 };
@@ -122,7 +122,7 @@ Answer child_behaviour() {
             goto finish;
         phases:
             BLOCK(0x80127CBC, 4);
-            phase = self->phase();
+            phase = self->phase_05();
             if (phase == Phase::phase_1) goto phase_1;
             RUN(0x80127CCC, 0x80127CEC, section::pass_short_tree_of_three(phase));
             SELECT(phase)
@@ -130,7 +130,7 @@ Answer child_behaviour() {
                 BLOCK(0x80127CF4, 5);
                 v0 = (progress_800BFA06 & sequence_gate_bit) ? Phase::phase_3 : Phase::phase_1;
                 JOIN(0x80127D08, 2);
-                self->phase() = v0;
+                self->phase_05() = v0;
                 goto worker;
             }
             WHEN(Phase::sequence) {
@@ -151,7 +151,7 @@ Answer child_behaviour() {
             goto advance;
         advance:
             JOIN(0x80127D70, 2);
-            self->phase() = u8(self->phase() + 1);
+            self->phase_05() = u8(self->phase_05() + 1);
             goto worker;
         others:
             BLOCK(0x80127D78, 1);

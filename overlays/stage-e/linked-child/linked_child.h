@@ -9,7 +9,6 @@
 namespace stage_e_linked_child {
 
 struct LinkedChild : Actor {
-    FIELD(u8, phase, 0x05)  // of state 1
     FIELD(s16, shake_countdown, 0x42)
     FIELD(s16, rise_speed, 0x44)
     FIELD(s16, half_56, 0x56)

@@ -22,7 +22,7 @@ Answer lookup_object() {
     ROUTINE(0x80120308, 9) {
         frame.open();
         self = a0;
-        lifecycle = self->lifecycle();
+        lifecycle = self->lifecycle_byte();
         if (lifecycle == Life::running) goto running;
         BLOCK(0x8012032C, 2);
         if (u32(lifecycle) < Life::state_2) goto call_set_up;
@@ -94,15 +94,15 @@ Answer set_up_lookup_object() {
         BLOCK(0x8012045C, 5);
         CALL(resident_object_set_state_table(self, set_e_state_table, first_state_table), 0x80120470, 13);
         if (progress_800BF910 == progress_255) {
-            self->variant_5E() = 1;
+            self->variant_byte() = 1;
             argument = 0;
         } else {
-            self->variant_5E() = 0;
+            self->variant_byte() = 0;
             argument = resident_80041718_a1;
         }
         CALL(resident_80041718(self, argument, 0), 0x801204A4, 21);
         {
-            const u8 lifecycle_read = self->lifecycle();
+            const u8 lifecycle_read = self->lifecycle_byte();
             self->heading() = half_turn;
             self->kind_active_byte() = 9;
             self->parameter_80() = 180;
@@ -115,7 +115,7 @@ Answer set_up_lookup_object() {
             self->trigger_code() = 0;
             self->flag_29() = 0;
             self->companion() = nullptr;
-            self->lifecycle() = lifecycle_read + 1;
+            self->lifecycle_byte() = lifecycle_read + 1;
         }
     leave:
         JOIN(0x801204F8, 4);
@@ -132,7 +132,7 @@ Answer sub_state_1_worker_body() {
         self = a0;
         if (self->status_byte_71() != value_255) goto leave;
         BLOCK(0x80120528, 7);
-        CALL(resident_80040D68(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
+        CALL(resident_80040D68(self, follow_up_state_tables[self->variant_byte()]), 0x80120544, 4);
         self->sub_state_05() = second_follow_up;
         self->status_byte_70() = 1;
     leave:
@@ -146,22 +146,22 @@ Answer sub_state_1_worker_body() {
 Answer sub_state_2_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
-    constexpr Int variant_5E{v1}, state_table{a1};
+    constexpr Int variant{v1}, state_table{a1};
 
     ROUTINE(0x80120564, 8) {
         frame.open();
         self = a0;
         if (self->status_byte_71() != value_255) goto leave;
         BLOCK(0x80120584, 4);
-        if (u32(variant_5E = self->variant_5E()) >= 2) goto variant_2_or_more;
+        if (u32(variant = self->variant_byte()) >= 2) goto variant_2_or_more;
         BLOCK(0x80120594, 3);
         state_table = common_table_800A3E38;
         goto start;
     variant_2_or_more:
         BLOCK(0x801205A0, 4);
-        if (u32(variant_5E - 2) >= 2) goto at_0x801205C8;
+        if (u32(variant - 2) >= 2) goto at_0x801205C8;
         BLOCK(0x801205B0, 2);
-        self->variant_5E() = variant_5E - 2;
+        self->variant_byte() = variant - 2;
         state_table = common_table_800A3E28;
     start:
         JOIN(0x801205B8, 4);

@@ -14,12 +14,10 @@ struct EventRecord : Record {
 };
 
 struct LookupObject : Actor {
-    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, sub_state_05, 0x05)  // while running
     FIELD(Ptr<EventRecord>, event_record, 0x10)
     FIELD(s16, counter_40, 0x40)  // the counter of the two-step sequence routine; the rise and fall's is call_counter
     FIELD(u16, speed_increment, 0x50)
-    FIELD(u8, variant_5E, 0x5E)     // 0 to 3: bit 0 from progress byte 0x800BF910; the trigger answer writes 2 or 3
     FIELD(u8, status_byte, 0x79)    // read only: the short sequences wait on it
     FIELD(u16, parameter_80, 0x80)  // the four u16 parameters that the set-up gives it
     FIELD(u16, parameter_82, 0x82)
@@ -32,7 +30,6 @@ struct LookupObject : Actor {
 struct LookupRecord : Actor {
     FIELD(u8, sub_state_05, 0x05)
     FIELD(s16, angle, 0x54)
-    FIELD(u8, variant_5E, 0x5E)
     FIELD(u16, half_60, 0x60)  // written by step 0 of func_801206D8
     FIELD(s16, id, 0x68)
 };

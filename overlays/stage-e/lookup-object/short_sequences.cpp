@@ -40,14 +40,14 @@ Answer two_step_sequence() {
         BLOCK(0x8012062C, 4);
         if (self->status_byte() != status_1) goto leave_with_zero;
         BLOCK(0x8012063C, 4);
-        if ((self->variant_5E() & 1) == 0) goto at_0x801206BC;
+        if ((self->variant_byte() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
         CALL(resident_80074590(resident_80074590_a0, s8(self->counter_40()), 0), 0x80120664, 7);
         count = u16(self->counter_40() + 1);
         self->counter_40() = count;
         if (s16(count) < s16(count_end)) goto leave_with_zero;
         BLOCK(0x80120680, 4);
-        if (self->variant_5E() & 1) goto at_0x801206BC;
+        if (self->variant_byte() & 1) goto at_0x801206BC;
         BLOCK(0x80120690, 4);
         record = lookup_record_ptr;
         if (v0 == 0) goto at_0x801206BC;
@@ -91,7 +91,7 @@ Answer four_step_sequence() {
         record = lookup_record_ptr;
         if (v1 == 0) goto advance;
         BLOCK(0x8012074C, 5);
-        record->variant_5E() = variant_5E_value;
+        record->variant_byte() = variant_5E_value;
         record->angle() = 0;
         record->sub_state_05() = 0;
         record->half_60() = half_60_value;

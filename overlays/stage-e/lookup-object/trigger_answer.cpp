@@ -38,11 +38,11 @@ Answer answer_trigger() {
         BLOCK(0x8011FDE0, 12);
         id = progress_800BF80B;
         if (id == id_99 || id == id_101 || id == id_98) {
-            self->variant_5E() = variant_3;
+            self->variant_byte() = variant_3;
             self->parameter_80() = variant_3_parameter_80;
             self->parameter_82() = variant_3_parameter_82;
         } else if (id == companion_id) {
-            self->variant_5E() = companion_variant;
+            self->variant_byte() = companion_variant;
             self->jitter_bounds() = 0;
         } else {
             goto leave;
@@ -53,7 +53,7 @@ Answer answer_trigger() {
         lookup_record_ptr = found;
         if (v0 == 0) goto answer;
         BLOCK(0x8011FE74, 4);
-        if (self->variant_5E() != companion_variant) goto at_0x8011FE88;
+        if (self->variant_byte() != companion_variant) goto at_0x8011FE88;
         BLOCK(0x8011FE84, 1);
         self->companion() = found;
         JOIN(0x8011FE88, 7);
@@ -62,7 +62,7 @@ Answer answer_trigger() {
 
     answer:
         JOIN(0x8011FEA4, 10);
-        state_table = (self->variant_5E() & 2) ? variant_2_3_state_table : first_state_table;
+        state_table = (self->variant_byte() & 2) ? variant_2_3_state_table : first_state_table;
         CALL(resident_80040D68(self, state_table), 0x8011FECC, 5);
         self->status_byte_70() = 1;
         one = 1;

@@ -76,7 +76,7 @@ Answer placed_object_behaviour_body() {
 
     place_type_0:
         BLOCK(0x8011F8CC, 16);
-        object->kind_byte() = type_0_kind_byte;
+        object->kind_byte_00() = type_0_kind_byte;
         object->byte_2A() = type_0_trigger_value;
         object->x() = type_0_x;
         object->y() = type_0_y;
@@ -110,7 +110,7 @@ Answer placed_object_behaviour_body() {
         object->worker_selector() = 0;
     type_3_placed:
         JOIN(0x8011F9E4, 12);
-        object->kind_byte() = type_3_kind_byte;
+        object->kind_byte_00() = type_3_kind_byte;
         object->byte_2A() = type_3_trigger_value;
         object->y() = type_3_y;
         object->z() = type_3_z;

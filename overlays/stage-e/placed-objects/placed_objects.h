@@ -8,7 +8,6 @@
 namespace stage_e::placed_objects {
 
 struct PlacedObject : Actor {
-    FIELD(u8, kind_byte, 0x00)        // the type-0 workers' kind byte; set-up writes 9 or 2
     FIELD(u8, type, 0x03)             // 0 or 3
     FIELD(u8, inner_state, 0x06)      // type 3's second worker: of its state 2
     FIELD(u8, worker_selector, 0xBF)  // which of its type's workers runs it

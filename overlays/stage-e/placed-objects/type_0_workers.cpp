@@ -159,7 +159,7 @@ Answer second_stage() {
         BLOCK(0x8011EFC0, 5);
         if (progress_800BF8BE != progress_255) goto p5_not_255;
         BLOCK(0x8011EFD4, 5);
-        object->kind_byte() = kind_byte_value;
+        object->kind_byte_00() = kind_byte_value;
         table = state_table_801369BC;
         goto start;
     p5_not_255:
@@ -182,7 +182,7 @@ Answer second_stage() {
         JOIN(0x8011F03C, 5);
         if (progress_800BF8BE != progress_255) goto hand_over;
         BLOCK(0x8011F050, 8);
-        object->kind_byte() = kind_byte_value;
+        object->kind_byte_00() = kind_byte_value;
         object->lifecycle_byte() = Life::ending;
         progress_800BFA01 |= type_0_ended;
         goto call_80077E7C;
