@@ -271,8 +271,7 @@ struct Actor : Record {
     // stages F and I, stage B's catcher, stage L's opponent, stage M's ground runner and rolling object: the ground
     // contact byte
     FIELD(u8, ground_contact, 0x29)
-    FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel: `ground_memo`
-    FIELD(u8, ground_flag, 0x29)      // stage F's two-variant actor: the ground flag
+    FIELD(u8, ground_memo, 0x29)      // stage F's ground probe, waypoint travel and jump arc: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
     // stage G's object set, stage D's segmented surface and bobbing actor, stage B's turning handlers: the contact flag
     FIELD(u8, contact_flag_29, 0x29)

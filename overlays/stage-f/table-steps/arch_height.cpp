@@ -4,12 +4,16 @@
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-f/rope/rope.h"
 
 namespace stage_f::table_steps {
 namespace {
 
-using stage_f_rope::Rope;
+/// The shared arch record, whose address the word at 0x800BF864 holds: what the arch height reports.
+struct SharedArchRecord : Record {
+    FIELD(u16, in_band, 0x60)     // 1 while the actor is in the band, else 0
+    FIELD(u16, reported_z, 0x62)  // the actor's z
+    FIELD(u16, reported_y, 0x64)  // its new y plus reported_y_offset
+};
 
 constexpr s32 band_start = 9376, band_length = 2559, arch_span = 2558;
 constexpr s32 sine_scale = 128, base_y = -3340, reported_y_offset = 140;
@@ -18,7 +22,7 @@ constexpr s32 sine_scale = 128, base_y = -3340, reported_y_offset = 140;
 Answer follow_arch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<Rope> arch_record{s1};  // the shared arch record, whose +0x60 to +0x64 the rope's record reaches
+    constexpr Ref<SharedArchRecord> arch_record{s1};
     constexpr Int along{v1}, angle{a0};
 
     ROUTINE(0x80125CA0, 10) {
@@ -29,7 +33,7 @@ Answer follow_arch() {
         along = u16(self->z()) - band_start;
         if (u32(along) < u32(band_length)) goto on_band;
         BLOCK(0x80125CE0, 2);
-        arch_record->line()->load_flag() = 0;
+        arch_record->in_band() = 0;
         goto finish;
 
     on_band:
@@ -37,9 +41,9 @@ Answer follow_arch() {
         angle = divide_by<arch_span>(along * half_turn);
         CALL(resident_sin(angle), 0x80125D14, 13);
         self->y() = s16(((v0 * sine_scale) >> 12) + base_y);
-        arch_record->line()->load_flag() = 1;
-        arch_record->line()->load_z() = self->z();
-        arch_record->line()->sag_y() = s16(u16(self->y()) + reported_y_offset);
+        arch_record->in_band() = 1;
+        arch_record->reported_z() = self->z();
+        arch_record->reported_y() = u16(u16(self->y()) + reported_y_offset);
     finish:
         JOIN(0x80125D48, 5);
         return frame.ret();

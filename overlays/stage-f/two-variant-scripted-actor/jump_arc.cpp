@@ -56,7 +56,7 @@ Answer jump_arc(Routine probe_ground) {
             self->vertical_speed() = speed + self->vertical_acceleration();
         ground_check:
             JOIN(0x8012AC70, 4);
-            if (self->ground_flag() != 0) goto landed;
+            if (self->ground_memo() != 0) goto landed;
             BLOCK(0x8012AC80, 2);
             CALL(probe_ground(self), 0x8012AC88, 2);
             if (answer == 0) goto tail;
