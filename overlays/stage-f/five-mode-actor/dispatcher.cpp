@@ -7,7 +7,7 @@ namespace {
 constexpr Table<u32> mode_call_blocks{0x80109A68};  // the five call blocks below
 constexpr Routine mode_0{0x8012791C}, mode_1{0x80127B20}, mode_2{0x80127CC0}, mode_3{0x80127EB8}, mode_4{0x801281C4};
 
-constexpr s32 set_up_a1 = 15;
+constexpr s32 resident_800519E0_a1 = 15;
 constexpr Cell<u32> set_up_word = resource_ptr_table[34], resource_word = resource_ptr_table[14];
 constexpr Address table_801319D8 = 0x801319D8;
 constexpr u8 byte_0B_value = 64;
@@ -34,13 +34,13 @@ Answer five_mode_actor() {
 
     later_states:
         BLOCK(0x80128400, 3);
-        if (state == Life::ending) goto call_8007A624;
+        if (state == Life::state_3) goto call_8007A624;
         BLOCK(0x8012840C, 2);
         goto finish;
 
     set_up:
         BLOCK(0x80128414, 9);
-        CALL(resident_800519E0(self, set_up_a1, set_up_word, table_801319D8), 0x80128438, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, table_801319D8), 0x80128438, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128440, 7);
         self->resource() = resource_word;
