@@ -9,7 +9,7 @@ constexpr Table<u32> selector_cases{0x8010963C};
 
 /// a0: the object. Steps the heading offset toward 0 and rebuilds the heading from the base; answers 1 when the
 /// offset was clamped in this call. a1 ends equal to the answer and v1 holds the offset.
-Answer step_heading() {
+Answer heading_offset_stepper() {
     constexpr Ref<CodeMatchObject> object{a0};
     constexpr Int clamped{a1};
 
@@ -60,6 +60,6 @@ Answer code_of_selection() {
 }  // namespace
 }  // namespace stage_g::code_match
 
-BODY(stage_g, func_801175D0, stage_g::code_match::step_heading());
+BODY(stage_g, func_801175D0, stage_g::code_match::heading_offset_stepper());
 BODY(stage_g, func_80117658, stage_g::code_match::index_of_value());
 BODY(stage_g, func_801176EC, stage_g::code_match::code_of_selection());

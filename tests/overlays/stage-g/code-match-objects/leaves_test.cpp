@@ -37,7 +37,7 @@ TEST(StageGCodeMatchBehaviours, FixedMachines) {
          });
 }
 
-TEST(StageGCodeMatchLeaves, HeadingStep) {
+TEST(StageGCodeMatchLeaves, HeadingOffsetStepper) {
     constexpr Place direction = object.u8(0x46), offset = object.s16(0x50), heading = object.s16(0x56),
                     base = object.u16(0x5A);
     play({"stage-g-01 stage-g-02", 0x801175D0, {object}, {base, 2000}},
