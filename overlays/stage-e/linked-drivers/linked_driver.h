@@ -15,7 +15,6 @@ struct LinkedDriver : Actor {
     FIELD(u8, direction, 0x46)  // 0 turns forward, any other value backward
     FIELD(u8, byte_47, 0x47)    // cleared before the child allocation or the spawner
     FIELD(s16, drive, 0x4A)
-    FIELD(u8, phase_byte_5E, 0x5E)  // the partner's step writes follow or stop here
     FIELD(s16, pulse_counter, 0x60)
 };
 
@@ -24,7 +23,7 @@ struct StepState {
     enum : u8 { idle, driving, following };
 };
 
-/// Of LinkedDriver::phase_byte_5E.
+/// Of LinkedDriver::phase_5E, the phase byte: the partner's step writes follow or stop there.
 inline constexpr u8 phase_stop = 0, phase_follow = 2;
 
 inline constexpr Ref<LinkedDriver> self{s0};

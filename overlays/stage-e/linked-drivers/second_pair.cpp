@@ -39,7 +39,7 @@ void common_initialisation(Ptr<LinkedDriver> driver) {
     const u8 main_state = driver->main_state();
     driver->flag_29() = 0;
     driver->byte_2B() = 0;
-    driver->phase_byte_5E() = phase_stop;
+    driver->phase_5E() = phase_stop;
     driver->drive() = 0;
     driver->pulse_counter() = 0;
     driver->main_state() = u8(main_state + 1);
@@ -108,7 +108,7 @@ Answer first_part_linked_state_step_body() {
         BLOCK(0x80127090, 4);
         if (self->drive() == 0) goto undriven;
         BLOCK(0x801270A0, 9);
-        self->partner()->phase_byte_5E() = phase_follow;
+        self->partner()->phase_5E() = phase_follow;
         {
             const Ptr<LinkedDriver> partner = self->partner();
             partner->direction() = self->direction();
@@ -117,7 +117,7 @@ Answer first_part_linked_state_step_body() {
         goto tail;
     undriven:
         BLOCK(0x801270C4, 4);
-        if (self->phase_byte_5E() != phase_follow) goto not_followed;
+        if (self->phase_5E() != phase_follow) goto not_followed;
         BLOCK(0x801270D4, 2);
         self->state() = StepState::following;
         goto tail;
@@ -133,7 +133,7 @@ Answer first_part_linked_state_step_body() {
         {
             const Ptr<LinkedDriver> partner = self->partner();
             self->state() = StepState::idle;
-            partner->phase_byte_5E() = phase_stop;
+            partner->phase_5E() = phase_stop;
         }
         goto tail;
     counting:
@@ -158,7 +158,7 @@ Answer first_part_linked_state_step_body() {
     following:
         BLOCK(0x801271E4, 2);
         RUN(0x801271EC, 0x80127258, turn_first_part(direction));
-        if (self->phase_byte_5E() != phase_stop) goto tail;
+        if (self->phase_5E() != phase_stop) goto tail;
         BLOCK(0x8012726C, 1);
         self->state() = StepState::idle;
 
