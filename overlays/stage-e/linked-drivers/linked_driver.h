@@ -12,8 +12,8 @@ struct LinkedDriver : Actor {
     FIELD(Ptr<LinkedDriver>, partner, 0x10)
     FIELD(Ptr<LinkedDriver>, link, 0x14)  // the record whose drive value and direction it copies
     FIELD(Ptr<Actor>, child, 0x3C)
-    FIELD(u8, direction, 0x46)  // 0 turns forward, any other value backward
-    FIELD(u8, byte_47, 0x47)    // cleared before the child allocation or the spawner
+    FIELD(u8, direction_flag, 0x46)  // 0 turns forward, any other value backward
+    FIELD(u8, byte_47, 0x47)         // cleared before the child allocation or the spawner
     FIELD(s16, drive, 0x4A)
     FIELD(s16, pulse_counter, 0x60)
 };

@@ -88,9 +88,9 @@ Answer first_part_linked_state_step_body() {
         frame.open();
         self = a0;
         self->drive() = self->link()->drive();
-        direction = self->link()->direction();
+        direction = self->link()->direction_flag();
         state = self->state();
-        self->direction() = direction;
+        self->direction_flag() = direction;
         if (state == StepState::driving) goto driving;
         BLOCK(0x80127064, 3);
         if (state >= 2) goto above_one;
@@ -111,7 +111,7 @@ Answer first_part_linked_state_step_body() {
         self->partner()->phase_5E() = phase_follow;
         {
             const Ptr<LinkedDriver> partner = self->partner();
-            partner->direction() = self->direction();
+            partner->direction_flag() = self->direction_flag();
         }
         self->state() = StepState::driving;
         goto tail;

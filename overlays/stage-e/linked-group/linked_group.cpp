@@ -16,8 +16,8 @@ struct Member : Actor {
     FIELD(u8, direction_flag,
           0x46)  // 0 turns the part record forward, nonzero backward; the step copies it to the partner
     FIELD(u8, role, 0x47)
-    FIELD(s16, drive, 0x4A)          // the drive value, read from the link record
-    FIELD(u8, phase, 0x5E)           // a partner that drives sets it to 2, and to 0 when it stops
+    FIELD(s16, drive, 0x4A)  // the drive value, read from the link record
+    // phase_5E, the phase byte: a partner that drives sets it to 2, and to 0 when it stops
     FIELD(s16, pulse_counter, 0x60)  // the step's: steps since the last resident_80074590
 };
 
@@ -178,7 +178,7 @@ Answer set_up_part_records() {
             self->byte_0B() = 0;
             self->flag_29() = 0;
             self->byte_2B() = 0;
-            self->phase() = 0;
+            self->phase_5E() = 0;
             self->direction_flag() = 0;
             self->lifecycle_byte() = lifecycle + 1;
         }
@@ -259,7 +259,7 @@ Answer linked_state_step() {
         BLOCK(0x80126840, 9);
         if (drive != 0) goto start_driving;
         BLOCK(0x80126864, 4);
-        if (self->phase() != 2) goto at_0x8012687C;
+        if (self->phase_5E() != 2) goto at_0x8012687C;
         BLOCK(0x80126874, 2);
         self->state() = linked_following;
         goto tail;
@@ -267,7 +267,7 @@ Answer linked_state_step() {
         goto tail;
     start_driving:
         BLOCK(0x8012688C, 13);
-        self->partner()->phase() = 2;
+        self->partner()->phase_5E() = 2;
         self->partner()->direction_flag() = self->direction_flag();
         self->state() = linked_driving;
         goto tail;
@@ -292,7 +292,7 @@ Answer linked_state_step() {
         if (drive != 0) goto pulse;
         BLOCK(0x8012691C, 9);
         self->state() = linked_idle;
-        self->partner()->phase() = 0;
+        self->partner()->phase_5E() = 0;
         goto tail;
     pulse:
         BLOCK(0x80126940, 2);
@@ -326,7 +326,7 @@ Answer linked_state_step() {
         BLOCK(0x801269CC, 12);
         Ptr<Part>(a3 = self->part(1))->half_0C() = turn_by_drive(self, drive);
         JOIN(0x801269FC, 5);
-        if (self->phase() != 0) goto tail;
+        if (self->phase_5E() != 0) goto tail;
         BLOCK(0x80126A10, 1);
         self->state() = linked_idle;
 
