@@ -311,7 +311,7 @@ Answer routine_2_body() {
         BLOCK(0x80128AF0, 4);
         if (progress_800BF8DC == progress_255) goto call_80036560;
         BLOCK(0x80128B00, 3);
-        self->result_byte() = byte_7A_0;
+        self->byte_7A() = byte_7A_0;
         goto chosen;
 
     call_80036560:
@@ -325,7 +325,7 @@ Answer routine_2_body() {
         } else {
             byte_7A_value = byte_7A_32;
         }
-        self->result_byte() = byte_7A_value;
+        self->byte_7A() = byte_7A_value;
     chosen:
         JOIN(0x80128B40, 2);
         table = sequence_801353F4;

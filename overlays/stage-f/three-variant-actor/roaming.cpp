@@ -95,11 +95,11 @@ Answer roam(const Roaming& variant) {
         BLOCK(0x80122740, 4);
         CALL(resident_80041768(self, value_30, call_80041768_a2), 0x80122750, 3);
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
-        // The +0x48 component is stored while the sine is called, after its angle has been read.
+        // The x component is stored while the sine is called, after its angle has been read.
         a0 = self->heading();
-        self->half_48() = s32(v0) >> 4;
+        self->motion_x() = s32(v0) >> 4;
         CALL(resident_sin(a0), 0x8012276C, 4);
-        self->half_4C() = (0 - s32(v0)) >> 4;
+        self->motion_z() = (0 - s32(v0)) >> 4;
         CALL(resident_rand(), 0x8012277C, 5);
         count = (v0 & 0xF) + countdown_base;
         self->countdown() = count;

@@ -21,16 +21,16 @@ constexpr Place progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BFE56 = mem.
 TEST(ThreeVariantActor, Dispatcher) {
     const Calls set_up = {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
                           {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}};
-    const Values cleared = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 0, 0}}, {state, 1}};
+    const Values set_up_writes = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 0, 0}}, {state, 1}};
     play({"stage-f-01", three_variant_actor, {self}, {fill(self + 0x54, 6, 0xEE), {self.u8(0), 7}, {variant, 9}}},
          {
              {"bit 0x80 of 0x800BFE56",
               {{progress_800BFE56, 0x80}, {progress_800BF8D8, 1}},
               {},
               set_up,
-              only(cleared + Values{{self.u8(0), 3}, {variant, 2}})},
-             {"roaming", {}, {}, set_up, only(cleared + Values{{self.u8(0), 3}, {variant, 0}})},
-             {"waiting keeps byte 0", {progress_800BF8D8, 4}, {}, set_up, only(cleared + Values{{variant, 1}})},
+              only(set_up_writes + Values{{self.u8(0), 3}, {variant, 2}})},
+             {"roaming", {}, {}, set_up, only(set_up_writes + Values{{self.u8(0), 3}, {variant, 0}})},
+             {"waiting keeps byte 0", {progress_800BF8D8, 4}, {}, set_up, only(set_up_writes + Values{{variant, 1}})},
              {"roaming frame", {{state, 1}, {variant, 0}, {event, 3}}, {}, {{roaming_variant, self}}, only({event, 0})},
              {"waiting frame",
               {{state, 1}, {variant, 1}, {self.u8(1), 1}},
