@@ -1,7 +1,7 @@
 // The moving state of the actor set: the actor goes where the controller steers it, is pushed out of walls, lets the
 // hand-over check move it to another state on a button press, starts effect 53 during a turnaround, and returns to
 // state 0 once the steering step reports a stop. The contact effect timer, the ground probe and the fall or landing
-// step run on every frame.
+// step run on every frame of its set-up and run sub-states; any other sub-state does nothing.
 #include "game/actor_set.h"
 #include "game/input.h"
 #include "game/stage-f/support.h"

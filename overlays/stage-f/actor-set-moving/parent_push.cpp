@@ -117,7 +117,7 @@ Answer push_parent() {
             self->step_x() = (dx << 8) / guided_frames;
             self->step_z() = (dz << 8) / guided_frames;
         }
-        self->countdown() = guided_frames;
+        self->frame_countdown() = guided_frames;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
@@ -142,7 +142,7 @@ Answer push_parent() {
         self->x() = parent->x() + (mul(distance, v0) >> 12);
         CALL(resident_sin(parent->heading() + behind), 0x801107A0, 20);
         self->z() = parent->z() - (mul(distance, v0) >> 12);
-        if (--self->countdown() != 0) goto leave;
+        if (--self->frame_countdown() != 0) goto leave;
         BLOCK(0x801107F0, 8);
         parent->kind_active_byte() = guided_end;
         parent->byte_5E() = guided_end_value;
