@@ -28,7 +28,7 @@ Answer wander() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ClassObject> self{s1};
     constexpr Ref<ObjectParameters> parameters{s2};
-    constexpr Int stop{s0}, outside{s0}, random_direction{s3}, sub_state{v1}, index{a1};
+    constexpr Int stop{s0}, outside{s0}, first_random{s3}, sub_state{v1}, index{a1};
 
     ROUTINE(0x8011CE8C, 12) {
         frame.open();
@@ -58,10 +58,10 @@ Answer wander() {
     decide:
         BLOCK(0x8011CF10, 2);
         CALL(resident_rand(), 0x8011CF18, 2);
-        random_direction = v0 & 0x7F;
+        first_random = v0 & 0x7F;
         CALL(resident_rand(), 0x8011CF20, 6);
         self->timer() = (v0 & 0x1F) + 16;
-        if (!(random_direction & 0x60)) goto measure;
+        if (!(first_random & 0x60)) goto measure;
         BLOCK(0x8011CF38, 3);
         self->sub_state() = pausing;
         goto leave;
@@ -102,7 +102,7 @@ Answer wander() {
         goto chosen;
     at_random:
         BLOCK(0x8011D0D4, 3);
-        self->direction() = random_direction;
+        self->direction() = first_random;
         goto chosen;
     toward_home:
         BLOCK(0x8011D0E0, 7);
