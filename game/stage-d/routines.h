@@ -57,8 +57,9 @@ inline constexpr Routine meet_tilted_box{0x8010F390};
 /// (parent or 0, variant): a child whose behaviour routine is variant_actor_behaviour, or 0.
 inline constexpr Routine spawn_child{0x8011C610};
 inline constexpr Routine variant_actor_behaviour{0x8011C164};
-/// (position block, flag, shift): the position carry around the reference record, which the callers name
-/// the pivot record: moves the block on a circle about it.
+/// (position block, flag, shift): the position carry around the reference record, which the callers name the pivot
+/// record: carries the block along the way a point riding on a turning object is carried (the callers: keeps it on a
+/// circle around the pivot record).
 inline constexpr Routine carry_position{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
 inline constexpr Routine heading_to_pivot{0x8012CE8C};
