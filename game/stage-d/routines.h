@@ -57,8 +57,9 @@ inline constexpr Routine meet_tilted_box{0x8010F390};
 /// (parent or 0, variant): a child whose behaviour routine is variant_actor_behaviour, or 0.
 inline constexpr Routine spawn_child{0x8011C610};
 inline constexpr Routine variant_actor_behaviour{0x8011C164};
-/// (position block, flag, shift): the position carry around the reference record, which the callers name
-/// the pivot record: moves the block on a circle about it.
+/// (position block, flag, shift): the position carry around the reference record, which the callers name the pivot
+/// record: carries the block along the way a point riding on a turning object is carried (the callers: keeps it on a
+/// circle around the pivot record).
 inline constexpr Routine carry_position{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
 inline constexpr Routine heading_to_pivot{0x8012CE8C};
@@ -68,22 +69,23 @@ inline constexpr Routine child_list_actor_driver{0x80129C00};
 /// module holds it, and the host runs it.
 inline constexpr Routine companion_behaviour{0x80145230};
 
-// ---- the third group's actors ----
+// ---- actors that a driver runs by their kind byte ----
 
 /// (record): 0 when it touches no live entry of the scratchpad object list; progress_800BF80D while that is set.
 inline constexpr Routine scan_for_record_contact{0x80110DE8};
 /// (start, end): draws the 3D segment between two triples of s16.
 inline constexpr Routine draw_shaded_line{0x8013DD34};
-/// A block of overlay data whose address the third group's actors hand to resident routines; no body reads it.
+/// A block of overlay data whose address these actors hand to resident routines; no body reads it.
 inline constexpr Address driver_param_table = 0x8014E4EC;
 /// State tables that the resident program plays for them: the one that the progress script plays again and that the
-/// sequence waiting for proceed_flags starts; the leaping child's cycle, which the variant controller's first worker
+/// sequence waiting for the trigger byte starts; the leaping child's cycle, which the variant controller's first worker
 /// also plays; and the table that a sequence plays over and over, the variant controller's second.
 inline constexpr Address state_table_80149564 = 0x80149564, cycle_state_table = 0x80149794,
                          repeated_state_table = 0x80149854;
-/// The value of the flags byte +0x2B that lets a waiting script or worker proceed.
-inline constexpr u8 proceed_flags = 3;
-/// What the third group's model toggles hand to resident_800519E0 with 18 parts as scratch_1F800207 rises to
+/// The value of the trigger byte +0x2B at which scripts go on; the variant controller's workers and the state-table
+/// sequences call +0x2B the flag byte, whose value 3 releases waiting workers.
+inline constexpr u8 triggered = 3;
+/// What the model toggles hand to resident_800519E0 with 18 parts as toggle_level rises to
 /// toggle_threshold; below it they are off.
 inline constexpr Cell<u32> toggle_setup_word = resource_ptr_table[29];
 inline constexpr Address toggle_setup_table = 0x8014C02C;

@@ -33,7 +33,6 @@ struct DrivenActor : Actor {
 /// Values of DrivenActor::line_selector.
 enum LineSelector : u8 { line_along_y, line_to_main_actor, line_to_offset, line_to_spawned_actor };
 
-inline constexpr u8 triggered = 3;
 /// The state table that state 2 of kind routine 95 and the three-step sequence start.
 inline constexpr Address object_state_table_d = 0x801494FC;
 /// What resident_80040B48 is given when a sequence of the script ends.

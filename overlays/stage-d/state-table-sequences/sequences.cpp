@@ -23,7 +23,7 @@ Answer play_once_gated() {
         SELECT(step)
         WHEN(0) {
             BLOCK(0x801230F0, 4);
-            if (self->flag_byte() != proceed_flags) goto not_yet;
+            if (self->flag_byte() != triggered) goto not_yet;
             BLOCK(0x80123100, 4);
             self->sub_state() = 1;
             CALL(resident_80042354(1, 1), 0x80123110, 2);

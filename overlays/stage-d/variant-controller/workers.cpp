@@ -67,7 +67,7 @@ Answer variant_97_worker() {
 
     waiting:
         BLOCK(0x80121D98, 4);
-        if (self->flag_byte() != proceed_flags) goto closing;
+        if (self->flag_byte() != triggered) goto closing;
         BLOCK(0x80121DA8, 4);
         self->state() = 2;
         CALL(resident_80042354(1, 1), 0x80121DB8, 2);
@@ -252,7 +252,7 @@ Answer variant_0_worker() {
     flags_test:
         BLOCK(0x80122768, 4);
         flags = self->flag_byte();
-        if (flags != proceed_flags) goto closing;
+        if (flags != triggered) goto closing;
         BLOCK(0x80122778, 4);
         if (main->flag_29() == 0) goto closing;
         BLOCK(0x80122788, 2);
