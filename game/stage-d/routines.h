@@ -140,4 +140,4 @@ inline constexpr Routine start_oscillation{0x80133610};
 /// trigger flag is clear, else 1, or 2 while its +0x68 notes the parent's hold word.
 inline constexpr Routine test_trigger{0x80133700};
 /// (record): its four extents, scaled from its linked values.
-inline constexpr Routine fit_extents{0x80133774};
+inline constexpr Routine derive_extents{0x80133774};

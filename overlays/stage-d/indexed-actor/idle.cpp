@@ -9,17 +9,24 @@ namespace {
 /// Idle sub-states, in +0x06.
 enum IdleSubState { start_delay_sub_state, idle_table_sub_state };
 
-constexpr Array<MatrixRow> idle_table{0x8014A684};  // three u16 values an entry, in the rows' offsets
+/// One entry of the idle table: its three values.
+struct IdleEntry : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, value_0, 0)
+    FIELD(s16, value_1, 2)
+    FIELD(s16, value_2, 4)
+};
+constexpr Array<IdleEntry> idle_table{0x8014A684};
 constexpr int cycle_interval_bits = 0xF, idle_table_entries = 8;
 constexpr Routine run_choose_form{0x801332C4};
 constexpr s32 oscillation_mode_0 = 0;
 
 void take_next_idle_entry(Ref<IndexedActor> self) {
     const s16 i = self->idle_table_index();
-    self->idle_value_0() = idle_table[i]->x();
-    self->idle_value_1() = idle_table[i]->y();
+    self->idle_value_0() = idle_table[i]->value_0();
+    self->idle_value_1() = idle_table[i]->value_1();
     self->idle_table_index() = (self->idle_table_index() + 1) & (idle_table_entries - 1);
-    self->idle_value_2() = idle_table[i]->z();
+    self->idle_value_2() = idle_table[i]->value_2();
 }
 
 Answer idle_state_routine() {
@@ -61,7 +68,7 @@ Answer idle_state_routine() {
         CALL(start_oscillation(self, oscillation_mode_0), 0x80132A68, 4);
         self->run_state() = oscillating;
         self->sub_state() = 0;
-        self->half_6C() = 0;
+        self->started_oscillation() = 0;
     back:
         JOIN(0x80132A78, 4);
         return frame.ret();

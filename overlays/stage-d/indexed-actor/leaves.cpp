@@ -57,7 +57,7 @@ constexpr s32 factor_x = 0x80, factor_y = 0x113, second_factor_x = 0x76, second_
 
 /// +0x80 from the linked record's first value and +0x84 from its second, each by a 4.12 factor, with +0x82 and
 /// +0x86 twice each. The registers keep the second product, as callers may find them.
-Answer fit_extents() {
+Answer derive_extents() {
     constexpr Ref<IndexedActor> self{a0};
     constexpr Int fx{a2}, fy{a1}, product{a2}, extent{v0};
     constexpr Ref<FirstPart> linked{v1};
@@ -92,4 +92,4 @@ Answer fit_extents() {
 }  // namespace stage_d::indexed_actor
 
 BODY(stage_d, func_80133700, stage_d::indexed_actor::test_trigger());
-BODY(stage_d, func_80133774, stage_d::indexed_actor::fit_extents());
+BODY(stage_d, func_80133774, stage_d::indexed_actor::derive_extents());

@@ -23,6 +23,7 @@ constexpr s32 resident_80051B70_a1 = 12, variant_1_a2 = 4, variant_0_a2 = 5;
 constexpr u8 companion_index = 2, last_variant_1_index = 5;
 constexpr u8 first_heading_only_index = 3;  // 3 and 4 take the heading but keep +0x58
 constexpr s32 idle_start_delay = 20;
+constexpr s32 low_12_bits = 0xFFF;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<IndexedActor> self{s0};
@@ -114,14 +115,14 @@ Answer set_up() {
         self->kind_active_byte() = 1;
         JOIN(0x801328A0, 23);
         common_set_up();
-        CALL(fit_extents(self), 0x801328FC, 2);
+        CALL(derive_extents(self), 0x801328FC, 2);
         CALL(resident_80048750(self), 0x80132904, 2);
         if (!answered) goto call_800518FC;
         BLOCK(0x8013290C, 7);
         self->heading() = u16(scratch_1F8001A0);
         if (u32(self->index() - first_heading_only_index) < 2) goto call_800518FC;
         BLOCK(0x80132928, 5);
-        self->half_58() = scratch_1F8001A2 & angle_mask;
+        self->half_58() = scratch_1F8001A2 & low_12_bits;
     call_800518FC:
         JOIN(0x8013293C, 2);
         CALL(resident_800518FC(self), 0x80132944);

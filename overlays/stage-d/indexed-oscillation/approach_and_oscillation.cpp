@@ -103,7 +103,7 @@ Answer approach() {
             const Ptr<FirstPart> copied = self->linked_record();
             copied->first_value_copy() = copied->first_value();
         }
-        CALL(fit_extents(self), 0x80132EC0, 2);
+        CALL(derive_extents(self), 0x80132EC0, 2);
         CALL(test_trigger(self), 0x80132EC8, 5);
         return frame.ret();
     }
@@ -236,7 +236,7 @@ Answer oscillate() {
         self->second_step() = u16(v0) - 1;
     extents:
         JOIN(0x8013316C, 2);
-        CALL(fit_extents(self), 0x80133174);
+        CALL(derive_extents(self), 0x80133174);
     out:
         BLOCK(0x80133174, 4);
         return frame.ret();

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_record = record(1), companion = record(2);
-constexpr Address spawn_flag_gated_actor = 0x801252C0, resident_80051B70 = 0x80051B70, fit_extents = 0x80133774,
+constexpr Address spawn_flag_gated_actor = 0x801252C0, resident_80051B70 = 0x80051B70, derive_extents = 0x80133774,
                   resident_80048750 = 0x80048750, resident_800518FC = 0x800518FC, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(4), index = self.u8(3), ended = mem.u8(0x800BF9CC), ended_count = mem.u8(0x800BFA31);
@@ -52,7 +52,7 @@ TEST(IndexedActor, SetUp) {
               {{spawn_flag_gated_actor, companion}, {resident_80048750, 1}},
               {spawn_flag_gated_actor,
                {resident_80051B70, self, 12, 4},
-               {fit_extents, self},
+               {derive_extents, self},
                {resident_80048750, self},
                {resident_800518FC, self}},
               common_set_up
@@ -64,7 +64,7 @@ TEST(IndexedActor, SetUp) {
              {"variant 0 keeps +0x58 at index 3",
               {{index, 3}, {mem.u16(0x1F8001A0), 0x345}, {self.u16(0x58), 0x99}},
               {resident_80048750, 1},
-              {{resident_80051B70, self, 12, 5}, fit_extents, resident_80048750, resident_800518FC},
+              {{resident_80051B70, self, 12, 5}, derive_extents, resident_80048750, resident_800518FC},
               common_set_up
                   + Values{{self.u16(0x62), 0},
                            {linked_record.u16(0x38), {0xC00, 0x999, 0xC00}},
@@ -75,18 +75,18 @@ TEST(IndexedActor, SetUp) {
              {"index 5 takes variant 1, resident_80048750 answering 0",
               {{index, 5}, {self.u16(0x56), {7, 8}}},
               {},
-              {{resident_80051B70, self, 12, 4}, fit_extents, resident_80048750, resident_800518FC},
+              {{resident_80051B70, self, 12, 4}, derive_extents, resident_80048750, resident_800518FC},
               common_set_up + Values{{self.u16(0x62), 1}, {self.u16(0x56), {7, 8}}}},
              {"index 6 makes no resident_80051B70 call",
               {{index, 6}, {self.u16(0x62), 7}, {self.u16(0x6A), 7}},
               {},
-              {fit_extents, resident_80048750, resident_800518FC},
+              {derive_extents, resident_80048750, resident_800518FC},
               common_set_up
                   + Values{{self.u16(0x62), 7}, {self.u16(0x6A), 7}, {linked_record.u16(0x38), {0x0777, 0, 0x0777}}}},
              {"index 8 finds no bit",
               {{index, 8}, {ended, 0xFF}},
               {},
-              {fit_extents, resident_80048750, resident_800518FC},
+              {derive_extents, resident_80048750, resident_800518FC},
               {{state, 1}}},
              {"resident_80051B70 refuses",
               {index, 2},
@@ -112,7 +112,7 @@ TEST(IndexedActor, SetUpEntries) {
               .start = 0x801327F8},
              {.name = "at the index 0 test, another",
               .given = {{v1, 3}, {a0, self}},
-              .calls = {fit_extents, resident_80048750, resident_800518FC},
+              .calls = {derive_extents, resident_80048750, resident_800518FC},
               .holds = {{self.u8(0), 1}, {state, 1}},
               .start = 0x801327F8},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main = Record{0x800E7E80};
-constexpr Address start_oscillation = 0x80133610, test_trigger = 0x80133700, fit_extents = 0x80133774,
+constexpr Address start_oscillation = 0x80133610, test_trigger = 0x80133700, derive_extents = 0x80133774,
                   resident_80051B04 = 0x80051B04;
 constexpr Place run_state = self.u8(5), direction = self.u8(6), trigger = self.u8(0x29), amplitude = self.s16(0x40),
                 amplitude_shrink = self.u16(0x4A), first_value_step = self.s16(0x4E),
@@ -15,7 +15,7 @@ const Values targets = {{self.u32(0xC0), linked}, {self.u16(0x64), {0x1000, 0x30
 
 TEST(IndexedOscillation, Approach) {
     constexpr Address approach = 0x80132D58;
-    const Calls tail = {{fit_extents, self}, {test_trigger, self}};
+    const Calls tail = {{derive_extents, self}, {test_trigger, self}};
     play({"stage-d-63",
           approach,
           {self},
@@ -65,7 +65,8 @@ TEST(IndexedOscillation, Approach) {
               .accesses = {load(self.u32(0xC0)), load(first_value_step), load(first_value), store(first_value, 0x130),
                            load(self.u32(0xC0)), load(second_value_step), load(second_value), store(second_value, 8),
                            load(direction), load(self.u32(0xC0)), load(first_value), load(self.s16(0x64)), etc,
-                           load(self.u32(0xC0)), load(first_value), store(first_value_copy, 0x130), fit_extents, etc}},
+                           load(self.u32(0xC0)), load(first_value), store(first_value_copy, 0x130), derive_extents,
+                           etc}},
              {"other directions only step",
               {{direction, 2}, {first_value, 0x2000}},
               {},
@@ -84,14 +85,14 @@ TEST(IndexedOscillation, Oscillates) {
              {"the second value moves toward the lower bound",
               {{first_value, 0x100}, {second_value, 0x280}},
               {},
-              {{{fit_extents, self}}},
+              {{{derive_extents, self}}},
               only({{first_value, 0x104}, {second_value, 0x25F}, {second_value_step, 0x20}})},
              {.name = "each move reads its link once, and the step's decay reads the step once",
               .given = {{first_value, 0x100}, {second_value, 0x280}},
               .accesses = {load(direction), load(self.u32(0xC0)), load(first_value), load(first_value_step),
                            store(first_value), load(self.u32(0xC0)), load(second_value), load(second_value_step),
                            store(second_value), etc, load(second_value_step), store(second_value_step, 0x20),
-                           fit_extents, etc}},
+                           derive_extents, etc}},
              {.name = "the bound is formed before the second value is read against it",
               .given = {{first_value, 0x100}, {second_value, 0x250}},
               .accesses = {etc, store(second_value, 0x22F), load(self.s16(0x74)), load(amplitude), load(self.u32(0xC0)),
@@ -103,7 +104,7 @@ TEST(IndexedOscillation, Oscillates) {
              {"turns at the lower bound",
               {{first_value, 0x100}, {second_value, 0x250}},
               {},
-              {{{fit_extents, self}}},
+              {{{derive_extents, self}}},
               only({{first_value, 0x104},
                     {second_value, 0x240},
                     {amplitude, 0x20},
@@ -112,7 +113,7 @@ TEST(IndexedOscillation, Oscillates) {
              {"turns at the upper bound",
               {{direction, 1}, {first_value, 0x100}, {second_value, 0x2B0}},
               {},
-              {{{fit_extents, self}}},
+              {{{derive_extents, self}}},
               only({{first_value, 0xFC},
                     {second_value, 0x2C0},
                     {amplitude, 0x20},
@@ -121,7 +122,7 @@ TEST(IndexedOscillation, Oscillates) {
              {"a bound at or below 0 is never reached",
               {{self.s16(0x74), 0x30}, {amplitude, 0x40}, {first_value, 0x100}, {second_value, 0x10}},
               {},
-              {{{fit_extents, self}}},
+              {{{derive_extents, self}}},
               only({{first_value, 0x104}, {second_value, u16(0x10 - 0x21)}, {second_value_step, 0x20}})},
              {"used up, waits in state 4",
               {{amplitude, 0x20}, {second_value, 0x250}},
@@ -138,7 +139,7 @@ TEST(IndexedOscillation, Oscillates) {
               {},
               {},
               only({{first_value, 0x1000}, {second_value, 0x300}, {amplitude, 20}, {run_state, 0}, {direction, 0}})},
-             {"other directions", {{direction, 2}, {second_value_step, -0x48}}, {}, {{{fit_extents, self}}}, only()},
+             {"other directions", {{direction, 2}, {second_value_step, -0x48}}, {}, {{{derive_extents, self}}}, only()},
          });
 }
 
@@ -151,22 +152,22 @@ TEST(IndexedOscillation, AroundTheOscillation) {
              {"a trigger answer of 0x10000 is none",
               {started_oscillation, 1},
               {test_trigger, 0x10000},
-              {{test_trigger, self}, {fit_extents, self}},
+              {{test_trigger, self}, {derive_extents, self}},
               only()},
              {"restarted by a trigger",
               {{started_oscillation, 1}, {direction, 1}},
               {test_trigger, 1},
-              {{test_trigger, self}, {start_oscillation, self, 0}, {fit_extents, self}},
+              {{test_trigger, self}, {start_oscillation, self, 0}, {derive_extents, self}},
               only({{first_value, 0x1000}, {second_value, 0x300}, {direction, 0}, {started_oscillation, 0}})},
              {"a new mode",
               {next_mode, 2},
               {},
-              {{start_oscillation, self, 2}, {fit_extents, self}},
+              {{start_oscillation, self, 2}, {derive_extents, self}},
               only({{direction, 1}, {started_oscillation, 1}})},
-             {"pushes the main actor", {trigger, 1}, {}, {{{fit_extents, self}}}, only({main.u16(0x32), 105})},
-             {"not with +0x145 bit 0 set", {{trigger, 1}, {main.u8(0x145), 3}}, {}, {{{fit_extents, self}}}, only()},
-             {"not with +0x164 set", {{trigger, 1}, {main.u8(0x164), 1}}, {}, {{{fit_extents, self}}}, only()},
-             {"not while shrinking", {{trigger, 1}, {direction, 1}}, {}, {{{fit_extents, self}}}, only()},
+             {"pushes the main actor", {trigger, 1}, {}, {{{derive_extents, self}}}, only({main.u16(0x32), 105})},
+             {"not with +0x145 bit 0 set", {{trigger, 1}, {main.u8(0x145), 3}}, {}, {{{derive_extents, self}}}, only()},
+             {"not with +0x164 set", {{trigger, 1}, {main.u8(0x164), 1}}, {}, {{{derive_extents, self}}}, only()},
+             {"not while shrinking", {{trigger, 1}, {direction, 1}}, {}, {{{derive_extents, self}}}, only()},
          });
 }
 
