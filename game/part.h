@@ -130,7 +130,8 @@ struct PartPlacement : Record {
 struct PartDescription : PartPlacement {
     static constexpr u32 size = 10;
     FIELD(s16, id, 8)
-    FIELD(s16, half_08, 8)  // where its role is not known
+    FIELD(s16, model_number, 8)  // stage D's strip actor: the part's model number, handed to resident_80051B04
+    FIELD(s16, half_08, 8)       // where its role is not known
 };
 
 /// An entry (a descriptor of eight halfwords) that also gives the part's turn, and a last halfword for the part.

@@ -157,7 +157,7 @@ Answer behave() {
         part_at_link<StripPart>(link)->offset_z() = layout->offset()->z();
         part_at_link<StripPart>(link)->word_08() = 0;
         part_at_link<StripPart>(link)->word_0C() = 0;
-        a2 = layout->id();  // half 4, the part's model number: read before the part's word
+        a2 = layout->model_number();  // read before the part's word
         a0 = part_at_link<StripPart>(link);
         a1 = value_12;
         CALL(resident_80051B04(), 0x80136A7C, 6);

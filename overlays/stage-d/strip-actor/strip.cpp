@@ -61,7 +61,7 @@ Answer draw_strip() {
         segment = segment + 1;
         if (s32(segment) < s32(whole_segments)) goto next_packet;
     last_packet:
-        // The rest of the length, down to y = 0: a packet with both rows at 0 when nothing is left.
+        // The rest of the length: for a length of 0 or more, down to y = 0, with both rows at 0 when nothing is left.
         BLOCK(0x80136704, 10);
         vertex_block[2]->y() = vertex_block[0]->y() - rest;
         vertex_block[3]->y() = vertex_block[1]->y() - rest;

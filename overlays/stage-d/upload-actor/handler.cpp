@@ -13,12 +13,12 @@ constexpr s32 set_up_a1 = 12, first_sub_record_a2 = 2, second_sub_record_a2 = 3,
 constexpr s16 second_sub_record_half_0 = 6, second_sub_record_half_2 = -1400;
 constexpr s32 turn_step = 32;
 
-void clear_sub_record(Cell<Ptr<Part>> link) {
+void clear_sub_record(Cell<Ptr<SubRecord>> link) {
     link->half_06() = -1;
-    link->offset()->xy_word() = 0;
+    link->word_00() = 0;
     link->half_04() = 0;
-    link->rotation()->xy_word() = 0;
-    link->rotation()->z_word() = 0;
+    link->word_08() = 0;
+    link->word_0C() = 0;
 }
 
 void fill_record_fields(Ptr<UploadActor> self) {
@@ -113,7 +113,7 @@ Answer behave() {
         if (v0 == 0) goto back;
         BLOCK(0x80131EE8, 8);
         {
-            const Ptr<Part> turned = self->second_sub_record();
+            const Ptr<SubRecord> turned = self->second_sub_record();
             turned->angle_0A() = (u16(turned->angle_0A()) - turn_step) & angle_mask;
         }
         CALL(resident_800517F8(self), 0x80131F08, 2);

@@ -8,6 +8,13 @@
 
 namespace stage_d::upload_actor {
 
+/// A sub-record that resident_8007AAE8 hands out, with the words that the set-up clears.
+struct SubRecord : Part {
+    FIELD(u32, word_00, 0x00)
+    FIELD(u32, word_08, 0x08)
+    FIELD(u32, word_0C, 0x0C)
+};
+
 struct UploadActor : Actor {
     FIELD(u8, run_sub_state, 0x05)     // RunSubState
     FIELD(u8, phase, 0x06)             // the worker's: WorkerPhase
@@ -16,9 +23,9 @@ struct UploadActor : Actor {
     FIELD(s16, variant_3_counter, 0x48)  // the cycle counters of upload variants 3, 2 and 1
     FIELD(s16, variant_2_counter, 0x4A)
     FIELD(s16, variant_1_counter, 0x4C)
-    TABLE(Ptr<Part>, sub_records, 0xC0)  // the sub-records that resident_8007AAE8 hands out
-    FIELD(Ptr<Part>, first_sub_record, 0xC0)
-    FIELD(Ptr<Part>, second_sub_record, 0xC4)
+    TABLE(Ptr<SubRecord>, sub_records, 0xC0)
+    FIELD(Ptr<SubRecord>, first_sub_record, 0xC0)
+    FIELD(Ptr<SubRecord>, second_sub_record, 0xC4)
 };
 
 /// The handler's run sub-states, in +0x05: choose, run the worker, only the common tail.

@@ -12,8 +12,8 @@ constexpr Place main_state = self.u8(4), run_sub_state = self.u8(5), phase = sel
                 progress = mem.u8(0x800BF9E0), scratchpad_counter = mem.u16(0x1F80017C);
 
 TEST(UploadActor, Handler) {
-    const Values parts = {{self.u32(0xC0), first}, {self.u32(0xC4), second}};
-    const Values running = parts + Values{{main_state, 1}, {self.u16(0x32), 100}, {mem.u16(0x1F800162), 40}};
+    const Values sub_records = {{self.u32(0xC0), first}, {self.u32(0xC4), second}};
+    const Values running = sub_records + Values{{main_state, 1}, {self.u16(0x32), 100}, {mem.u16(0x1F800162), 40}};
     const Values cleared = fill(first, 16, 0xEE) + fill(second, 16, 0xEE);
     play({"stage-d-65", 0x80131D08, {self}},
          {
@@ -25,7 +25,7 @@ TEST(UploadActor, Handler) {
                resident_8007AAE8,
                {resident_80051B04, first, 12, 2},
                {resident_80051B04, second, 12, 3}},
-              only(parts
+              only(sub_records
                    + Values{{self.u8(0), 1},
                             {main_state, 1},
                             {self.u8(8), {2, 2}},
@@ -38,7 +38,7 @@ TEST(UploadActor, Handler) {
                             {self.u16(0x42), 0},
                             {self.u16(0x48), {0, 1, 3}}})},
              {.name = "finishes the set-up at the second sub-record's resident_80051B04 call",
-              .given = parts + Values{{s1, self}},
+              .given = sub_records + Values{{s1, self}},
               .calls = {{resident_80051B04, second, 12, 3}},
               .holds = {{second.u16(0), {6, 0xFA88}}, {self.s16(0x80), {50, 100, 1328, 1328}}, {self.u16(0x4C), 3}},
               .start = 0x80131E10},
