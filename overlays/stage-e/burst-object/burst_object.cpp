@@ -216,7 +216,7 @@ Answer spawn_kind_29_object() {
         if (!made) goto leave;
         BLOCK(0x8012B2FC, 6);
         made->kind() = burst_kind;
-        made->variant() = 0;
+        made->byte_03() = 0;
         made->behaviour() = burst_behaviour;
     leave:
         JOIN(0x8012B314, 4);

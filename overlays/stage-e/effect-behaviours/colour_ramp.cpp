@@ -9,7 +9,7 @@ constexpr Address ramp_appearance = 0x801382C8;
 constexpr u32 initial_step = 0x000C0000, initial_colour = 0x00022020, ramp_end = 0x001FFFFF;
 constexpr u32 step_floor = 0x0006FFFF, step_shrink = 0x00030000;
 constexpr s32 initial_top_byte = 127, top_byte_fall = 18;
-constexpr s16 ramp_half_32 = -140, ramp_x = 6847, ramp_y = -6727, ramp_z = 9380;
+constexpr s16 ramp_half_32 = -140, ramp_2C = 6847, ramp_2E = -6727, ramp_30 = 9380;
 
 constexpr Ref<ColourRampEffect> self{a1};
 
@@ -30,9 +30,9 @@ Answer colour_ramp() {
         self->top_byte_source() = initial_top_byte;
         self->frame() = self->colour().address;  // its frame pointer: the address of its own colour word
         self->half_32() = ramp_half_32;
-        self->x() = ramp_x;
-        self->y() = ramp_y;
-        self->z() = ramp_z;
+        self->x() = ramp_2C;
+        self->y() = ramp_2E;
+        self->z() = ramp_30;
         self->colour() = initial_colour;
         self->triple_48()->x() = 0;
         self->triple_48()->y() = 0;

@@ -10,7 +10,7 @@ namespace {
 enum DriftSubState : u8 { moving, waiting };
 
 constexpr Address drift_frames = 0x801387C0, drift_appearance = 0x80138160;
-constexpr s16 start_x = 19978, start_z = 8000, start_y = -6000, y_limit = -6670, drift_step = 26, drift_span = 16;
+constexpr s16 start_2C = 19978, start_30 = 8000, start_2E = -6000, limit_2E = -6670, drift_step = 26, drift_span = 16;
 constexpr s16 drift_half_32 = 160;
 
 constexpr Ref<SequencedEffect> self{s0};
@@ -33,10 +33,10 @@ Answer drift() {
         self->main_state() = running;
         self->sub_state_05() = moving;
         CALL(resident_rand(), 0x8012E084, 4);
-        self->x() = (random >> 5) + start_x;
+        self->x() = (random >> 5) + start_2C;
         CALL(resident_rand(), 0x8012E094, 8);
-        self->z() = (random >> 4) + start_z;
-        self->y() = start_y;
+        self->z() = (random >> 4) + start_30;
+        self->y() = start_2E;
         self->flag_29() = 0;
         self->half_32() = drift_half_32;
     run:
@@ -49,7 +49,7 @@ Answer drift() {
         goto call_8002B278;
     move:
         BLOCK(0x8012E0D0, 5);
-        if (self->y() < y_limit) goto past_y_limit;
+        if (self->y() < limit_2E) goto past_limit_2E;
         BLOCK(0x8012E0E4, 6);
         self->y() -= drift_step;
         CALL(resident_rand(), 0x8012E0FC, 6);
@@ -57,7 +57,7 @@ Answer drift() {
         CALL(resident_rand(), 0x8012E114, 5);
         self->z() = u16(self->z()) - drift_span + (random >> 11);
         goto call_8002B278;
-    past_y_limit:
+    past_limit_2E:
         BLOCK(0x8012E128, 2);
         self->sub_state_05() = waiting;
         goto call_8002B278;

@@ -74,7 +74,7 @@ Answer update_level_state() {
         upper = variant_4_upper_level;
         if (progress != value_255) goto upper_compare;
         BLOCK(0x8011A138, 1);
-        upper = variant_4_lower_level;
+        upper = variant_4_upper_level_at_255;
     upper_compare:
         JOIN(0x8011A13C, 6);
         height = self->y();

@@ -56,7 +56,7 @@ Answer upper_level() {
         v0 = variant_4_upper_level;
         if (progress != value_255) goto unchanged;
         BLOCK(0x8011A030, 3);
-        return ret(variant_4_lower_level);
+        return ret(variant_4_upper_level_at_255);
     }
 }
 

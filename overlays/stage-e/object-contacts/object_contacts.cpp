@@ -16,7 +16,7 @@ struct ContactActor : Actor {
 };
 
 constexpr u16 value_6A = 0x8700;  // stored into the actor's +0x6A once all three gates are open
-constexpr s16 lowest_y = -0x987;  // the third gate: closed while the actor's y is below it
+constexpr s16 least_y = -0x987;   // the third gate: closed while the actor's y is less than it
 constexpr int argument_1200 = 0x1200;
 constexpr s32 fixed_window = 0x78;  // the vertical window's fixed value, in place of the object's offset and span
 constexpr u8 value_2B = 2;
@@ -25,7 +25,7 @@ constexpr u8 value_5F = 0x10;   // in the actor's +0x5F: it selects the y write
 constexpr u32 bit_0x80 = 0x80;  // of resident_8001DC9C's answer: it stores value_2B
 
 /// The stage's contact on the pair and the word at +0xC0; when it answers 2 (the actor set on top) and three gates are
-/// open (progress_800BF80D clear, bit 0x02 of 0x800BFE56 clear, the actor's y not below the lowest), stores +0x6A.
+/// open (progress_800BF80D clear, bit 0x02 of 0x800BFE56 clear, the actor's y not less than the least), stores +0x6A.
 Answer meet_then_store_6A() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ContactActor> actor{s0};  // X
@@ -47,7 +47,7 @@ Answer meet_then_store_6A() {
         if ((v0 = progress_800BFE56 & progress_800BFE56_bit_02)) goto out;
         BLOCK(0x80110408, 5);
         v0 = s16(value_6A);
-        if (actor->y() < lowest_y) goto out;
+        if (actor->y() < least_y) goto out;
         BLOCK(0x8011041C, 1);
         actor->half_6A() = value_6A;
     out:
@@ -80,7 +80,7 @@ Answer meet_object_by_byte_47() {
             BLOCK(0x80110478, 10);
             const u16 x_84 = actor->vertical_offset();
             const u16 r_30 = object->anchor_record()->y();
-            const u16 o_86 = object->height();
+            const u16 o_86 = object->vertical_span();
             actor->y() = x_84 + r_30 + (o_86 - u16(object->vertical_offset()));
         }
         JOIN(0x801104A0, 4);

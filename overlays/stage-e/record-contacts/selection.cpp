@@ -27,7 +27,7 @@ s32 first_hit_range(Ptr<Candidate> e) {
 void take(Ptr<Candidate> e) {
     end_walk();
     chosen_record_ptr = e;
-    e->event() = taken_mark;
+    e->contact_mark() = taken_mark;
 }
 
 Answer choose_record() {
@@ -107,7 +107,7 @@ Answer choose_record() {
             BLOCK(0x8010C698, 5);
             chosen_record_ptr = e;
             end_walk();
-            e->event() = taken_mark;
+            e->contact_mark() = taken_mark;
         next_in_pass_2:
             JOIN(0x8010C6AC, 1);
             JOIN(0x8010C6B0, 4);

@@ -15,8 +15,8 @@ enum Variant : u8 { variant_0, variant_1, variant_4 = 4, variant_5 };
 
 constexpr s16 half_26_0xFE00 = -0x200, half_26_0xFA88 = -0x578, half_26_0x100 = 0x100, half_52_0x400 = 0x400;
 constexpr u8 held_at_upper_end = 2, held_at_lower_end = 8;  // in +0x74
-/// The band's upper end, by the bit of value 2 in the u16 0x800BFE56, and its lower end.
-constexpr s16 upper_end_bit_set = -0x1388, upper_end_bit_clear = -0x15E0, lower_end = -0x29D7, lower_hold = -0x29D8;
+/// The band's upper end, by the bit of value 2 in the u16 0x800BFE56, its lower end, and the lowest y inside it.
+constexpr s16 upper_end_bit_set = -0x1388, upper_end_bit_clear = -0x15E0, lower_end = -0x29D8, lowest_inside = -0x29D7;
 
 /// The step index, moved by one; stored at the common tail.
 constexpr Int next_step{v0}, selector{a1}, band_upper_end{v1};
@@ -276,12 +276,12 @@ Answer run_step() {
         goto finish;
     below_upper_end:
         BLOCK(0x8010BA60, 3);
-        if (point_y >= lower_end) goto within_band;
+        if (point_y >= lowest_inside) goto within_band;
         BLOCK(0x8010BA6C, 3);
         self->closing_outcome() = held_at_lower_end;
-        scratch_point->y() = lower_hold;
+        scratch_point->y() = lower_end;
         JOIN(0x8010BA78, 2);
-        self->half_4A() = lower_hold;
+        self->half_4A() = lower_end;
         goto finish;
     within_band:
         BLOCK(0x8010BA80, 3);

@@ -1,7 +1,7 @@
 // The scratch point's target selection, while byte 0x800BF871 is 0x0F or more: a set-up while R+3 is 0, then by the
 // selector byte of Q a case code: an x case sets +0x72 to 2 or 3, a z case holds the point's z at a bound, and a
-// placing case copies Q's position, or fixed halves, into R's triple and hands the point and a target vector of its
-// own to resident_8006CEC4.
+// placing case copies Q's position, or fixed halves, into R's triple; most of them then hand the point and a target
+// vector of their own to resident_8006CEC4.
 #include "overlays/stage-e/scratch-point/scratch_point.h"
 
 namespace stage_e::scratch_point_routines {

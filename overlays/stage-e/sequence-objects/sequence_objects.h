@@ -1,6 +1,6 @@
-// What the sequence-playing objects share: set up through the resident state table routines, they play a sequence
-// when their flag byte +0x2B reads `trigger_value` and wait until their sequence
-// status reads finished.
+// What the sequence-playing objects share: set up through the resident state table routines, they wait until their
+// sequence status reads finished; the staged and the triggered objects start theirs when their flag byte +0x2B reads
+// `trigger_value`.
 #pragma once
 
 #include "game/compare_tree.h"

@@ -10,8 +10,8 @@ enum Play : u8 { awaiting, playing };
 /// Values of SequenceObject::sequence_index while playing.
 enum Sequence : u8 { first_sequence, second_sequence };
 
-constexpr Address resident_800519E0_a3 = 0x80136084, second_sequence_table = 0x801360FC;
-constexpr Address first_sequence_table = common_table_800A3CF0;
+constexpr Address resident_800519E0_a3 = 0x80136084, second_sequence_data = 0x801360FC;
+constexpr Address first_sequence_data = common_table_800A3CF0;
 constexpr s32 resident_800519E0_a1 = 15, set_up_value = 5;
 constexpr s16 parameter_value = 2048;
 
@@ -86,7 +86,7 @@ Answer triggered_driver() {
         if (self->flag_byte() != trigger_value) goto call_8004190C;
         BLOCK(0x8011ACC8, 2);
         CALL(resident_80042354(1, 3), 0x8011ACD0, 4);
-        CALL(resident_80040D68(self, first_sequence_table), 0x8011ACE0, 5);
+        CALL(resident_80040D68(self, first_sequence_data), 0x8011ACE0, 5);
         mark_first_started(self);
         goto call_8004190C;
     call_80077E7C:
@@ -105,7 +105,7 @@ Answer triggered_driver() {
     second:
         BLOCK(0x8011AD34, 4);
         self->byte_7A() = 0;
-        CALL(resident_80040D68(self, second_sequence_table), 0x8011AD44, 4);
+        CALL(resident_80040D68(self, second_sequence_data), 0x8011AD44, 4);
         self->sequence_status() = 2;
         self->sequence_index() = second_sequence;
         goto call_8004190C;
@@ -148,7 +148,7 @@ Answer bare_run_step() {
         if (self->flag_byte() != trigger_value) goto call_8004190C;
         BLOCK(0x8011ADEC, 2);
         CALL(resident_80042354(1, 3), 0x8011ADF4, 4);
-        CALL(resident_80040D68(self, first_sequence_table), 0x8011AE04, 6);
+        CALL(resident_80040D68(self, first_sequence_data), 0x8011AE04, 6);
         mark_first_started(self);
         goto call_8004190C;
     call_80077E7C:
@@ -167,7 +167,7 @@ Answer bare_run_step() {
     second:
         BLOCK(0x8011AE5C, 4);
         self->byte_7A() = 0;
-        CALL(resident_80040D68(self, second_sequence_table), 0x8011AE6C, 4);
+        CALL(resident_80040D68(self, second_sequence_data), 0x8011AE6C, 4);
         self->sequence_status() = 2;
         self->sequence_index() = second_sequence;
         goto call_8004190C;

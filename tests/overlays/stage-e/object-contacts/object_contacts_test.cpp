@@ -19,7 +19,7 @@ TEST(StageEObjectContacts, SetOnTopStoresItsHalfword6A) {
          {
              // v0 is left as the last test had it: the high half of the flags' address, bit 0x02, or the value stored.
              {"on top", {}, {}, {{meet_at_placement, actor, object, anchor}}, only({actor.u16(0x6A), 0x8700}), -0x7900},
-             {"a y below -0x987", {actor.s16(0x32), -0x988}, {}, {etc}, only(), -0x7900},
+             {"a y less than -0x987", {actor.s16(0x32), -0x988}, {}, {etc}, only(), -0x7900},
              {"beside", {}, {meet_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
              {"below", {}, {meet_at_placement, 3}, {etc}, only(), s32(0x800C0000)},
              {"progress_800BF80D set", {progress_800BF80D, 0xFF}, {}, {etc}, only(), s32(0x800C0000)},

@@ -83,8 +83,12 @@ TEST(ScratchPoint, HoldsThePointWithinItsBand) {
               {},
               {},
               {{half_4A, -0x1388}, {closing_outcome, 2}}},
-             {"at the lower end", {point_y, -0x29D7}, {}, {}, {{point_y, -0x29D7}, {closing_outcome, 0}}},
-             {"below it", {point_y, -0x29D8}, {}, {}, {{point_y, -0x29D8}, {half_4A, -0x29D8}, {closing_outcome, 8}}},
+             {"just inside the lower end", {point_y, -0x29D7}, {}, {}, {{point_y, -0x29D7}, {closing_outcome, 0}}},
+             {"at the lower end",
+              {point_y, -0x29D8},
+              {},
+              {},
+              {{point_y, -0x29D8}, {half_4A, -0x29D8}, {closing_outcome, 8}}},
          });
 }
 
@@ -102,7 +106,7 @@ TEST(ScratchPoint, ReadsTheStepIndexAndThePointYOnce) {
               .holds = {{closing_outcome, 0}},
               .accesses = {etc, load(step_index), load(progress_800BF816), load(progress_800BFE56), load(point_y),
                            store(closing_outcome, 0)}},
-             {.name = "below it",
+             {.name = "at the lower end",
               .given = {{step_index, 7}, {point_y, -0x29D8}},
               .holds = {{closing_outcome, 8}},
               .accesses = {etc, load(progress_800BFE56), load(point_y), store(closing_outcome, 8), store(point_y),

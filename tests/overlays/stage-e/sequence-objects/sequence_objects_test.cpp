@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), requester = record(1), made = record(2);
+constexpr Record self = record(0), requester = record(1), made = record(2), passed_on = record(3);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_800416A8 = 0x800416A8, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
@@ -179,7 +179,7 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
               1},
              {"another sub-state", {sub_state, 3}, {}, {}, only(), 0},
          });
-    // Another module enters at the return from the sequence's end: the step answers 1 and leaves through its frame.
+    // Stage-e-04's copy resumed at the return from resident_80042310: the step answers 1 and leaves through its frame.
     play({"stage-e-04", 0x8011A600, {}, {{s0, self}, {stack.u32(20), caller}}},
          {{.name = "entered after the sequence's end", .calls = {}, .holds = only(), .result = 1}});
 }
@@ -274,12 +274,12 @@ TEST(SequenceSpawners, CreateTheirActors) {
               made},
              {"the allocator gives none", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
          });
-    play({"stage-e-01", 0x8011A984, {requester}},
+    play({"stage-e-01", 0x8011A984, {passed_on}},
          {
              {"kind 8",
               {},
               {resident_actor_alloc, made},
-              {{resident_actor_alloc, requester, 1, 3, 16}},
+              {{resident_actor_alloc, passed_on, 1, 3, 16}},
               only({{made.u32(0x1C), 0x801156A4}, {made.u8(3), 8}}),
               1},
              {"the allocator gives none", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 1},

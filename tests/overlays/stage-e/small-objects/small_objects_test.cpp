@@ -32,7 +32,7 @@ const Rows slide_rows(s32 step) {
 TEST(SmallObjects, SlidesByFour) { play({"stage-e-20", 0x8012E6A0, {self}}, slide_rows(4)); }
 TEST(SmallObjects, SlidesByEighteen) { play({"stage-e-20", 0x8012EA70, {self}}, slide_rows(18)); }
 
-TEST(SmallObjects, ColourRampBrightens) {
+TEST(SmallObjects, ColourWordBrightens) {
     constexpr Place colour = self.u32(0x54), colour_step = self.u32(0x58), top_byte_source = self.s32(0x5C);
     play({"stage-e-20", 0x8012E74C, {self}, {{self.u8(0x29), 3}}},
          {
