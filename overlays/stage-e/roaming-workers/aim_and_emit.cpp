@@ -9,8 +9,7 @@ namespace {
 constexpr u8 step_count = 5;
 constexpr u16 turning_frames = 40, settling_frames = 30, emitting_frames = 180, returning_frames = 60;
 constexpr s16 emitting_climb = 440;
-constexpr s32 vector_scale =
-    95;  // sixteenths of the linked record's vector halves that the children are given as their vector
+constexpr s32 direction_scale = 95;  // sixteenths of the linked record's axis halves, into the direction triple
 constexpr s32 resident_80074590_a0 = 138, resident_80074590_a1 = 7;
 constexpr u8 sequence_after_step_1 = 9, sequence_after_step_2 = 14, sequence_after_step_3 = 8;
 constexpr s32 parameter_after_step_1 = 4, parameter_after_step_2 = 7, parameter_after_step_3 = 30;
@@ -21,7 +20,7 @@ Answer aim_and_emit_sequence() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
     constexpr Ref<WindowedLinkedRecord> linked{v1};
-    constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
+    constexpr LocalRecord<ShortVector> position{0x10}, direction_triple{0x18};
     constexpr Int at_60{s3}, over{s4}, height{s1}, bobbed_target{s1};
     constexpr Int step{v0}, was_left{v0}, sine{v0}, cosine{v0}, drawn{v0}, gap{v0}, heading{v0};
 
@@ -93,13 +92,13 @@ Answer aim_and_emit_sequence() {
         CALL(resident_sin(emitting_climb - self->climb_angle()), 0x80117D98, 49);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
         linked = self->linked();
-        vector->x() = linked->vector_x() * vector_scale >> 4;
-        vector->y() = linked->vector_y() * vector_scale >> 4;
-        vector->z() = linked->vector_z() * vector_scale >> 4;
+        direction_triple->x() = linked->vector_x() * direction_scale >> 4;
+        direction_triple->y() = linked->vector_y() * direction_scale >> 4;
+        direction_triple->z() = linked->vector_z() * direction_scale >> 4;
         position->x() = linked->x();
         position->y() = linked->y();
         position->z() = linked->z();
-        CALL(spawn_emitted_child(0, self, position, vector), 0x80117E5C, 6);
+        CALL(spawn_emitted_child(0, self, position, direction_triple), 0x80117E5C, 6);
         was_left = self->step_countdown();
         self->step_countdown() = was_left - 1;
         if (s16(was_left) > 0) goto every_frame;

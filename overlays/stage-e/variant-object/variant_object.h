@@ -12,7 +12,7 @@ namespace stage_e::variant_object {
 struct VariantObject : Actor {};
 
 /// Values of Actor::state: each has its worker, and state 3 is the one that the late-progress set-up selects.
-enum Cycle : u8 { state_0, state_1, state_2, state_3 };
+enum BehaviourState : u8 { state_0, state_1, state_2, state_3 };
 
 /// State 0 acts only when the flag byte +0x2B reads flag_to_act; states 1 and 2 and sub-states 1 to 3 of state 3
 /// only while the status byte +0x71 reads status_to_act.
