@@ -125,7 +125,7 @@ Answer dispatcher() {
                 if (progress_800BFA2C != tether_start) goto tail;
                 BLOCK(0x8011C810, 4);
                 // Asked for again on every frame until both the partner and a tether are there.
-                self->partner() = partner_word;
+                self->partner() = carrier_announcement;
                 CALL(stage_f_rope::spawn_straight_rope(self), 0x8011C820, 4);  // v0: the new tether record, or 0
                 self->tether() = tether;
                 if (self->partner() == 0) goto tail;
@@ -232,7 +232,7 @@ Answer dispatcher() {
             END_JUMP
         tail:
             JOIN(0x8011CAF0, 4);
-            if (self->byte_01() == 0) goto finish;
+            if (self->tail_switch() == 0) goto finish;
             BLOCK(0x8011CB00, 3);
             CALL(resident_800517F8(self), 0x8011CB0C, 2);
             goto finish;

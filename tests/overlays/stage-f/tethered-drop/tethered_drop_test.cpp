@@ -11,7 +11,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), start_flag = self.u8(0x2B),
                 frame_counter = self.s16(0x40), vertical_speed = self.s16(0x4A), progress_800BF8DB = mem.u8(0x800BF8DB),
-                progress_800BFA2C = mem.u8(0x800BFA2C), partner_word = mem.u32(0x800BF860);
+                progress_800BFA2C = mem.u8(0x800BFA2C), carrier_announcement = mem.u32(0x800BF860);
 
 /// An unturned part record at (x, y, z).
 Values unturned(Record part, s32 x, s32 y, s32 z) {
@@ -134,7 +134,7 @@ TEST(TetheredDrop, TiesItsTether) {
     play({"stage-f",
           dispatcher,
           {self},
-          releasing + Values{{progress_800BFA2C, 15}, {partner_word, partner}},
+          releasing + Values{{progress_800BFA2C, 15}, {carrier_announcement, partner}},
           {{spawn_straight_rope, tether}}},
          {
              {"attached",
@@ -143,7 +143,7 @@ TEST(TetheredDrop, TiesItsTether) {
               {resident_8007778C, {spawn_straight_rope, self, with({self.u32(0x10), partner})}, {start_tether, self}},
               only({{self.u32(0x10), partner}, {tether.u16(0x60), 1}, {step, 1}})},
              {"no partner: asked again next frame",
-              {partner_word, 0},
+              {carrier_announcement, 0},
               {},
               {resident_8007778C, spawn_straight_rope},
               only({self.u32(0x10), 0})},
