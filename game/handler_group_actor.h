@@ -60,7 +60,10 @@ struct ActionSelector {
 inline constexpr u8 hit_call_made = 0x40;
 /// What a hit starts the recovery timer at.
 inline constexpr int recovery_time = 100, hit_call_value = -100;
-inline constexpr int effect_value = -10, flight_contact_size = 90, cue_code = 27;
+/// The offset that the spawns at a position get: a1 of func_8011B344 ("an offset"; stage A's second group: "a height
+/// offset"), a2 of resident_8003116C.
+inline constexpr int spawn_offset = -10;
+inline constexpr int flight_contact_size = 90, cue_code = 27;
 
 /// Three byte values that a kind hands to resident_80077E20.
 struct ByteTriple {

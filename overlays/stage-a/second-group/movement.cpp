@@ -264,7 +264,7 @@ Answer ground_line_bob() {
         if (self->effect_gate()) {
             IF (AT(0x801355A8, 2, p == 0), OR(0x801355B0, 2, p == half_period)) {
                 BLOCK(0x801355B8, 7);
-                CALL(spawn_2327_record(self->position(), effect_value, u, v), 0x801355D4, 3);
+                CALL(spawn_2327_record(self->position(), spawn_offset, u, v), 0x801355D4, 3);
                 if (q) {
                     BLOCK(0x801355E0, 3);
                     q->y() = self->floor_height();

@@ -32,7 +32,7 @@ Answer start_effect(Ref<SecondGroupObject> self) {
         effect_position->y() = self->y() - effect_height;
         CALL(resident_sin(self->heading()), 0x80133284, 15);
         effect_position->z() = self->z() + (effect_reach * -s >> 12);
-        CALL(resident_800313A0(linked_effect, effect_position, effect_value, self->halves_54()), 0x801332C0, 2);
+        CALL(resident_800313A0(linked_effect, effect_position, spawn_offset, self->halves_54()), 0x801332C0, 2);
         if (effect) {
             BLOCK(0x801332C8, 2);
             effect->word_10() = self;

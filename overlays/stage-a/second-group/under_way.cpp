@@ -224,7 +224,7 @@ Answer surfacing() {
             CALL(bob_20_200(self), 0x80133DBC, 6);
             if (self->record_38()->half_04() != 1) goto finish;
             BLOCK(0x80133DD4, 3);
-            CALL(resident_8003116C(linked_effect, self->position(), effect_value), 0x80133DE0, 2);
+            CALL(resident_8003116C(linked_effect, self->position(), spawn_offset), 0x80133DE0, 2);
             if (linked) {
                 BLOCK(0x80133DE8, 1);
                 linked->word_10() = self;

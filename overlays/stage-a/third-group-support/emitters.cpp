@@ -25,7 +25,7 @@ Answer record_ahead_body() {
         self = a0;
         IF (self->run_gate(), AND(0x801379DC, 6, scratch_1F80017C % 8 == 0)) {
             BLOCK(0x801379F4, 3);
-            CALL(resident_8003116C(value_2319, self->position(), effect_value), 0x80137A00, 3);
+            CALL(resident_8003116C(value_2319, self->position(), spawn_offset), 0x80137A00, 3);
             if ((new_record = v0)) {
                 BLOCK(0x80137A0C, 8);
                 new_record->y() = self->part_0()->y();

@@ -209,7 +209,7 @@ Answer run_rearm_table() {
 
     SECTION(0x80133908) {
         BLOCK(0x80133908, 2);
-        CALL(zone_group_test(self), 0x80133910, 5);
+        CALL(zone_group_test(self), 0x80133910, 5);  // the class test
         state = self->state();
         if (state >= rearm_table_length) return done();
         BLOCK(0x80133924, 7);
@@ -237,7 +237,7 @@ Answer event_actor_behaviour_body() {
         }
         WHEN(active) {
             BLOCK(0x80133844, 2);
-            CALL(zone_group_test(self), 0x8013384C, 5);
+            CALL(zone_group_test(self), 0x8013384C, 5);  // this actor's own word for it: the class test
             IF (object_gate_byte, OR(0x80133860, 4, hold_flag_byte)) goto clear_contact;
             RUN(0x80133870, 0x80133900, act());
             goto tail;

@@ -37,7 +37,8 @@ Answer set_up() {
         BLOCK(0x80131FE8, 6);
         self->flags_0B() = 0;
         self->resource() = resource_ptr_table[slot_800ECFB0];
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x80132000, 4);
+        // this variant's own word for it: starts a motion
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_1, 0), 0x80132000, 4);
         self->class_byte() = value_17;
         CALL(routine::place(self), 0x80132010, 13);
         self->half_64() = 135;
@@ -219,7 +220,7 @@ Answer watch_state_body() {
         CALL(routine::reference_point_test(self, true), 0x801323BC, 3);
         if (found) {
             BLOCK(0x801323C8, 3);
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x801323D4, 3);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 0), 0x801323D4, 3);
             enter(self, Behaviour::rising);
         } else {
             BLOCK(0x801323E0, 4);

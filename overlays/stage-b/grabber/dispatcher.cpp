@@ -26,7 +26,7 @@ Answer set_up(Ref<Grabber> self) {
         if (answer) return done();
         self->byte_0B() = 15;
         self->resource() = resource_ptr_table[slot_800ECFB0];
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x8012CC6C, 2);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_1, 0), 0x8012CC6C, 2);
         CALL(routine::place(self), 0x8012CC74, 12);
         self->half_64() = 200;
         self->reach_66() = 90;

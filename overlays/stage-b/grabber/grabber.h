@@ -100,7 +100,7 @@ struct SecondPhase {
 };
 
 /// The motion sequences, by the index that start_sequence takes.
-struct SequenceNumber {
+struct SequenceIndex {
     enum : u8 {
         sequence_0,
         sequence_1,

@@ -58,7 +58,7 @@ Answer reference_point_test() {
 
 Answer take_alternative_path(Ref<Grabber> self) {
     SECTION(0x8012EA4C) {
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_7, 4), 0x8012EA4C, 7);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_7, 4), 0x8012EA4C, 7);
         if (!main_actor_blocks_tests()) self->pitch_offset_selector() = 1;
         JOIN(0x8012EA68, 6);
         self->rate() = 0;
@@ -84,7 +84,7 @@ Answer set_up_reaction() {
                 goto call_144;
             }
         }
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_9, 4), 0x8012EA94, 12);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_9, 4), 0x8012EA94, 12);
         {
             const s16 pitch = self->pitch(), target = self->target_pitch();
             self->rate() = pitch < target ? pitch_rate : pitch > target ? -pitch_rate : 0;

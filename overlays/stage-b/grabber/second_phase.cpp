@@ -46,7 +46,7 @@ Answer measure_turn(Ref<Grabber> self) {
 /// Hands it back to the active state, at the swoop's sub-state 6, with a vertical move toward its height mark.
 Answer hand_back(Ref<Grabber> self) {
     SECTION(0x8012E61C) {
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 8), 0x8012E61C, 7);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 8), 0x8012E61C, 7);
         self->kind_active_byte() = ActorFlag::active;
         CALL(routine::set_ranges(self, unchanged, second_range_40, extra_range_60), 0x8012E638, 19);
         self->speed() = speed_5120;
@@ -113,12 +113,12 @@ Answer start() {
         CALL(resident_8004766C(self), 0x8012E168, 10);
         RUN(0x8012E190, 0x8012E190, test_contact(set_up_probe_distance));
         if (passed()) {
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_5, 4), 0x8012E1A8, 5);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_5, 4), 0x8012E1A8, 5);
             self->rate() = 0;
             self->countdown() = 0;
             self->move_phase() = in_contact;
         } else {
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_6, 0), 0x8012E1C8, 6);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_6, 0), 0x8012E1C8, 6);
             self->move_phase() = airborne;
             CALL(set_airborne_ranges(), 0x8012E1E0, 2);
             CALL(resident_rand(), 0x8012E1E8, 7);
@@ -157,7 +157,7 @@ Answer run_airborne() {
         }
         RUN(0x8012E320, 0x8012E320, test_contact(probe_distance));
         if (passed()) {
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_5, 4), 0x8012E338, 2);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_5, 4), 0x8012E338, 2);
             RUN(0x8012E340, 0x8012E370, plan_turn());
             self->rate() = 0;
             ++self->move_phase();
@@ -203,7 +203,7 @@ Answer run_in_contact() {
         }
         RUN(0x8012E564, 0x8012E564, test_contact(phase_1_probe_distance));
         if (passed()) return done(false);
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_6, 0), 0x8012E57C, 5);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_6, 0), 0x8012E57C, 5);
         CALL(set_airborne_ranges(), 0x8012E590, 2);
         CALL(resident_rand(), 0x8012E598, 9);
         start_turning(v0);
@@ -309,7 +309,7 @@ Answer set_up_launch() {
         }
         if (gate) CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_4, 0), 0x8012E70C, 5);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_4, 0), 0x8012E70C, 5);
         CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->heading(), 0), 0x8012E720, 5);
         if (turn_answer) {
             CALL(resident_cos(self->heading()), 0x8012E734, 5);
@@ -378,7 +378,7 @@ Answer hold_state() {
         if (self->sub_state() == setting_up) {
             CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012F210, 8);
             clear_marks();
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_3, 0), 0x8012F230, 7);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_3, 0), 0x8012F230, 7);
             CALL(resident_80026100(is_enlarged(self) ? 12 : 6), 0x8012F24C, 5);
             CALL(routine::set_ranges(self, unchanged, 20, extra_range_60), 0x8012F260, 4);
             ++self->sub_state();

@@ -141,10 +141,10 @@ Answer end_dive() {
     SECTION(0x8012DCC4) {
         BLOCK(0x8012DCC4, 8);
         if (has_caught()) {
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_8, 0), 0x8012DCE4, 7);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_8, 0), 0x8012DCE4, 7);
             start_catch();
         } else {
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DD0C, 4);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 4), 0x8012DD0C, 4);
             ++self->sub_state();
         }
         JOIN(0x8012DD1C, 9);
@@ -204,7 +204,7 @@ Answer pull_out() {
         BLOCK(0x8012DF08, 18);
         head_for_height_mark();
         if (!has_caught()) {
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DF58, 5);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 4), 0x8012DF58, 5);
             CALL(set_extra_range_60(), 0x8012DF6C, 6);
             self->reaction_flag() = HoldMark::none;
         }
@@ -221,7 +221,7 @@ Answer carry() {
         if (!breaks_free) return leave_to_callee(routine::place_main_actor(self), 0x8012DFF8);
         release_main_actor(Release::freed);
         self->reach_66() -= held_reach_raise;
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DFC4, 5);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 4), 0x8012DFC4, 5);
         CALL(set_extra_range_60(), 0x8012DFD8, 6);
         self->kind_active_byte() = ActorFlag::active;
         self->reaction_flag() = HoldMark::none;
@@ -239,7 +239,7 @@ Answer return_to_height_mark() {
         if (step_answer == Move::nothing) return done();
         if (has_caught()) {
             release_main_actor(Release::at_return);
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012E054, 8);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 4), 0x8012E054, 8);
             self->reach_66() -= held_reach_raise;
             CALL(set_extra_range_60(), 0x8012E074, 1);
             self->reaction_flag() = HoldMark::none;

@@ -64,7 +64,7 @@ Answer wait_behaviour() {
         if (!self->contact_flags()) {
             CALL(call_80049250(self), 0x8012D0A8, 5);
             if (!answer) {
-                CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x8012D0BC, 5);
+                CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 0), 0x8012D0BC, 5);
                 enter(self, Behaviour::rising);
                 self->swoop_at_once() = false;
                 goto finish;
@@ -93,13 +93,13 @@ Answer choose_next_action() {
             if (draw < plain_below) {
                 self->counter() = 0;
             } else {
-                CALL(routine::start_sequence(self, SequenceNumber::sequence_2, 0), 0x8012F2FC, 8);
+                CALL(routine::start_sequence(self, SequenceIndex::sequence_2, 0), 0x8012F2FC, 8);
                 self->counter() = 1;
             }
             self->countdown() = choice_wait_frames;
             self->sub_state() = Wait::waiting;
         } else if (is_enlarged(self)) {
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x8012F2D8, 4);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 0), 0x8012F2D8, 4);
             self->behaviour_index() = Behaviour::rising;
             self->swoop_at_once() = false;
         }
@@ -130,7 +130,7 @@ Answer rising() {
             start_swoop();
             return done();
         }
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D29C, 7);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_10, 8), 0x8012D29C, 7);
         start_wait();
         ++self->sub_state();
         return done();
@@ -158,7 +158,7 @@ Answer turn_test_and_choice() {
                 self->sub_state() = is_enlarged(self) ? self->sub_state() + 1 : Rise::wait_then_turn_test;
             }
         }
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012D384, 2);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 4), 0x8012D384, 2);
         return done();
     }
 }
@@ -173,7 +173,7 @@ Answer wait_then_test() {
             enter(self, Behaviour::descending);
             return done();
         }
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D3FC, 6);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_10, 8), 0x8012D3FC, 6);
         start_wait();
         self->sub_state() = Rise::turn_test_and_choice;
         return done();
@@ -211,7 +211,7 @@ Answer reset() {
         self->byte_2A() = value_17;
         CALL(routine::place(self), 0x8012D46C, 5);
         self->aim_flag() = false;
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 8), 0x8012D480, 10);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_1, 8), 0x8012D480, 10);
         self->countdown() = wait_frames;
         self->direction_y() = direction_y_8;
         self->counter() = 0;
@@ -307,7 +307,7 @@ Answer run_along() {
         }
         self->countdown() = wait_frames;
         ++self->sub_state();
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D78C, 2);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_10, 8), 0x8012D78C, 2);
         return done();
     }
 }
@@ -316,7 +316,7 @@ Answer run_along() {
 Answer wait_between_runs() {
     SECTION(0x8012D7BC) {
         if (!time_is_up()) return done();
-        CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012D7BC, 3);
+        CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 4), 0x8012D7BC, 3);
         CALL(routine::reference_point_test(self, false), 0x8012D7C8, 9);
         if (test_passed) {
             start_swoop();
@@ -397,14 +397,14 @@ Answer run_descent() {
         r = v0;
         if (r == Move::contact) {
             self->aim_flag() = false;
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 8), 0x8012D954, 9);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_1, 8), 0x8012D954, 9);
             self->countdown() = wait_frames;
             self->counter() = 0;
             self->direction_y() = direction_y_8;
             start_waiting();
         } else if (r == Move::ran_out && self->aim_flag()) {
             self->aim_flag() = false;
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_10, 8), 0x8012D9A0, 7);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_10, 8), 0x8012D9A0, 7);
             start_wait();
             enter(self, Behaviour::rising, Rise::turn_test_and_choice);
         } else if (r == Move::ran_out) {
@@ -426,7 +426,7 @@ Answer descend() {
         SELECT(read_sub_state = self->sub_state())
         WHEN(starting) {
             BLOCK(0x8012D880, 4);
-            CALL(routine::start_sequence(self, SequenceNumber::sequence_8, 4), 0x8012D890, 26);
+            CALL(routine::start_sequence(self, SequenceIndex::sequence_8, 4), 0x8012D890, 26);
             start_descent();
         }
         WHEN(descending) RUN(0x8012D924, 0x8012D9A0, run_descent());
