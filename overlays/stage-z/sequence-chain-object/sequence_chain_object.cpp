@@ -176,7 +176,7 @@ Answer variant_0_worker_body() {
             companion = self->companion();
             if (companion) {
                 BLOCK(0x8011FDAC, 1);
-                companion->main_state() = Life::ending;
+                companion->lifecycle_byte() = Life::ending;
             }
             JOIN(0x8011FDB0, 6);
             progress_800BF860 = self;
