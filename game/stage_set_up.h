@@ -13,7 +13,8 @@ struct StageController : Record {
     static constexpr int most_children = 15;
     static constexpr int most_remembered = most_children;  // stage Q: at most 15 remembered records
     static constexpr int most_recorded = most_children;    // stage F: at most 15 recorded actors
-    static constexpr int most_listed = most_children;      // stage H: `spawned_list` holds at most 15 records
+    static constexpr int most_listed = most_children;      // stage H: `spawned_list` holds at most 15 records; stage Z:
+                                                           // at most 15 listed records
     static constexpr int most_tracked = most_children;     // stage A: at most 15 tracked records
     static constexpr int most_kept = most_children;        // stage G: at most 15 records kept in the spawned list
     FIELD(u8, list_number, 0x03)                           // stages B, G, L and Z: the spawn list number

@@ -44,7 +44,7 @@ inline constexpr Routine attached_object_behaviour{0x8013466C};
 namespace routine {
 /// (record, parent): the kind's resources, place and orientation.
 inline constexpr Routine set_up{0x80134000};
-/// (record): gives the record to the class that its kind becomes.
+/// (record): re-initialises the record as an object of another class, or marks it for the resident step.
 inline constexpr Routine hand_over{0x801344F4};
 }  // namespace routine
 

@@ -1,6 +1,6 @@
 // A progress-gated state-table object: while a progress bit is clear it installs two state tables each time its byte
-// +0x2B reads 3, the second of which two progress bytes choose; once the bit is set it installs its own two tables
-// one after the other and goes to its final state.
+// +0x2B reads 3, the second of which two progress bytes choose; once the bit is set it installs the first table and
+// then the sequence phase's second one, one after the other, and goes to its final state.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -116,7 +116,8 @@ Answer set_up() {
     }
 }
 
-/// Its own two state tables, one after the other; the sub-state goes on from where the waiting phase left it.
+/// The first state table and then the sequence phase's second one; the sub-state goes on from where the waiting
+/// phase left it.
 Answer run_sequence() {
     constexpr Int sub_state{v1};
 

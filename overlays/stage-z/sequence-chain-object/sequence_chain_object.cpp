@@ -176,7 +176,7 @@ Answer variant_0_worker_body() {
             companion = self->companion();
             if (companion) {
                 BLOCK(0x8011FDAC, 1);
-                companion->main_state() = Life::ending;
+                companion->lifecycle_byte() = Life::ending;
             }
             JOIN(0x8011FDB0, 6);
             progress_800BF860 = self;
@@ -339,7 +339,7 @@ Answer behave() {
             BLOCK(0x8012013C, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x80120144, 2);
             CALL(resident_8007A624(self), 0x8012014C);
         }

@@ -15,7 +15,6 @@ constexpr int value_600 = 0x600;  // a0 of resident_800310F4
 constexpr Address list_8013BF18 = 0x8013BF18;  // taken while progress_800BF871 is 1 to 3
 constexpr Table<u32> spawn_lists{0x8013BEF4}, first_level_tests{0x801096AC}, second_level_tests{0x80109714};
 
-// Progress cells that only the spawn tests read.
 constexpr u8 bit_0x80 = 0x80;  // in progress_800BF9CC
 
 constexpr Ref<SpawnListOwner> owner{s1};  // the owner record
@@ -56,7 +55,7 @@ Answer spawn_list() {
         IF (AT(0x80111BF0, 3, gate == unless_progress_800BF873), AND(0x80111BFC, 5, progress_800BF873 != 0))
             goto step_past;
         IF (AT(0x80111C10, 2, list_number != base_list),
-            AND(0x80111C18, 5, owner->listed_count() >= SpawnListOwner::most_children))
+            AND(0x80111C18, 5, owner->listed_count() >= SpawnListOwner::most_listed))
             goto step_past;
         BLOCK(0x80111C2C, 5);
         if ((code = entry->condition_code()) >= first_level_count) goto spawn;

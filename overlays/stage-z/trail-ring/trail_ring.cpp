@@ -45,7 +45,7 @@ void lay_point() {
     next->x() = 0;  // the oldest point: the ring opens between it and the newest
 }
 
-Answer trail_ring() {
+Answer trail_ring_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
 
     ROUTINE(0x80137D6C, 12) {
@@ -73,7 +73,7 @@ Answer trail_ring() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::ending) goto hand_over;
+        WHEN(Life::end, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x80137E18, 8);
@@ -89,7 +89,7 @@ Answer trail_ring() {
         self->trail_step() = step;
         if (u8(step) >= ending_at) {
             BLOCK(0x80137E5C, 3);
-            self->main_state() = Life::state_2;
+            self->main_state() = Life::end;
             goto done;
         }
         BLOCK(0x80137E68, 2);
@@ -119,4 +119,4 @@ Answer trail_ring() {
 }  // namespace
 }  // namespace trail
 
-BODY(stage_z, func_80137D6C, trail::trail_ring());
+BODY(stage_z, func_80137D6C, trail::trail_ring_behaviour());
