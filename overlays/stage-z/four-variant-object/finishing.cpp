@@ -48,7 +48,7 @@ Answer finish_variant_1() {
         }
         WHEN(waiting) {
             BLOCK(0x80112844, 4);
-            if (main->byte_29() == 0) {
+            if (main->flag_29() == 0) {
                 BLOCK(0x80112854, 3);
                 if (main->byte_164() == 0) goto epilogue;
             }
