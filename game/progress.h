@@ -495,7 +495,8 @@ inline constexpr Cell<u8> progress_800BF926{0x800BF926};
 /// Set-ups, callbacks and handlers compare it with 0 and 255 (for one set-up 255 is ended and another nonzero value
 /// phase 1); it also picks a second state table.
 inline constexpr Cell<u8> progress_800BF928{0x800BF928};
-inline constexpr Cell<u8> stage_selector_y{0x800BF928};  // stage Z's progress-staged object
+inline constexpr Cell<u8> stage_selector_y{0x800BF928};       // stage Z's progress-staged object
+inline constexpr Cell<u8> second_table_selector{0x800BF928};  // stage Z's five-step sequence
 /// Bits that actors set as their steps end (0x02, 0x04, 0x08, 0x10, 0x40), the 0x08 of which a leap waits for; some
 /// readers read it signed, others test it for 0 and 255.
 inline constexpr Cell<u8> progress_800BF929{0x800BF929};

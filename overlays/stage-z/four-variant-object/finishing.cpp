@@ -72,8 +72,8 @@ Answer finish_variant_1() {
             scratch = scratch_1F8000C0.address & 0xFFFF0000;
             at<u16>(scratch + 0xC0) = 0;
             a0 = self;
-            a2 = main->part(7);
-            a3 = main->part(4);
+            a2 = main->word_DC();
+            a3 = main->word_D0();
             // The flow controller enters here, with the registers as it leaves them.
             ENTRY(0x801128BC, 5);
             scratch += 0xC0;

@@ -1,5 +1,5 @@
-// Steps of variant 0 as routines of their own, which the stage's data may run apart from its main states, and two
-// routines reached through tables that work on the same fields.
+// Steps of variant 0 as routines of their own, reached through a table in overlay data or from the resident program,
+// and two routines reached through tables that work on the same fields.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
@@ -85,12 +85,12 @@ Answer gated_follow_or_set_up() {
         }
         WHEN(sets_up_once) {
             BLOCK(0x80112EAC, 4);
-            if (self->one_time_flag() == 0) {
+            if (self->routine_state_05() == 0) {
                 BLOCK(0x80112EBC, 18);
                 self->half_80() = 32;
                 self->half_82() = 64;
                 self->half_84() = 64;
-                self->one_time_flag() = 1;
+                self->routine_state_05() = 1;
                 self->kind_active_byte() = 1;
                 a1 = 64 - self->half_80();
                 self->half_86() = 128;

@@ -45,19 +45,19 @@ struct MainState {
 /// The kind number of each kind bit.
 constexpr u8 kind_of_bit(u32 bit) { return bit == 1 ? 3 : bit == 2 ? 1 : bit == 4 ? 2 : 0; }
 
-/// (parent, kind bit, start point, target point): the new record, or 0.
+/// (parent, kind bit, start index, target index): the new record, or 0.
 Answer spawn_hop_object_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> parent{s0};
-    constexpr Int kind_bit{s1}, start{s2}, target{s3};
+    constexpr Int kind_bit{s1}, start_index{s2}, target_index{s3};
     constexpr Ref<PointHop> made{v1};
 
     ROUTINE(0x80133DA4, 14) {
         frame.open();
         parent = a0;
         kind_bit = a1 & 0xFF;
-        start = a2 & 0xFF;
-        target = a3 & 0xFF;
+        start_index = a2 & 0xFF;
+        target_index = a3 & 0xFF;
         CALL(resident_actor_alloc_alt(0, 3, 1), 0x80133DDC, 3);
         made = v0;
         if (!made) goto finish;
@@ -88,8 +88,8 @@ Answer spawn_hop_object_body() {
             made->kind_number() = kind_of_bit(8);
         }
         JOIN(0x80133E48, 9);
-        made->start_index() = start;
-        made->target_index() = target;
+        made->start_index() = start_index;
+        made->target_index() = target_index;
         made->behaviour() = hop_object_behaviour;
         made->parent() = parent;
         made->spawn_flags() |= 0x80;
@@ -226,7 +226,7 @@ Answer hop_step_body() {
 // ---- its main states ----
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[10];
-constexpr int table_number_base = 20, value_6144 = 6144;
+constexpr int kind_number_offset = 20, value_6144 = 6144;
 
 Answer hop_object_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -247,7 +247,7 @@ Answer hop_object_behaviour_body() {
         WHEN(MainState::set_up) {
             BLOCK(0x80133D1C, 8);
             record->resource() = set_up_word;
-            CALL(resident_80077B38(record, stage_z_model_table, record->kind_number() + table_number_base), 0x80133D3C,
+            CALL(resident_80077B38(record, stage_z_model_table, record->kind_number() + kind_number_offset), 0x80133D3C,
                  16);
             record->byte_0B() = 17;
             record->halves_7A(2) = value_6144;

@@ -47,7 +47,7 @@ Answer run_five_steps() {
             if (self->state_table_status() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x80120450, 9);
             ++self->sequence_step_06();
-            if (!stage_selector_y) {
+            if (!second_table_selector) {
                 BLOCK(0x80120474, 5);
                 a2 = second_table_8013E5F0;
                 goto set_up_table;

@@ -29,6 +29,7 @@ constexpr int mode_changing_selector = 102;  // the selector after which it runs
 
 constexpr Cell<u32> resource_word = resource_ptr_table[14], call_800519E0_word = resource_ptr_table[15];
 constexpr Address table_8013B6AC = 0x8013B6AC;
+constexpr Address motion_800A3D70 = 0x800A3D70;  // in resident data
 constexpr Address motion_8013CEDC = 0x8013CEDC, motion_8013CDD4 = 0x8013CDD4, motion_8013CE04 = 0x8013CE04,
                   motion_8013CE1C = 0x8013CE1C, motion_8013CEA4 = 0x8013CEA4;
 
@@ -44,7 +45,7 @@ Answer test_selector(Int selector) {
             BLOCK(0x80115C30, 2);
             if (selector >= 105) return done(false);
             BLOCK(0x80115C38, 2);
-            if (selector < mode_changing_selector) return done(false);
+            if (selector < 102) return done(false);
         }
         return done(true);
     }
@@ -65,7 +66,7 @@ Answer run_state_0(Int one, Int motion_started) {
         if (release_byte == value_3) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
-            CALL(resident_80040D68(self, common_table_800A3D70), 0x80115BD8, 6);
+            CALL(resident_80040D68(self, motion_800A3D70), 0x80115BD8, 6);
             self->motion_status() = motion_started;
             self->sub_state() = 0;
             ++self->state();
@@ -265,7 +266,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80115FD0, 3);
         CALL(resident_80041768(self, self->byte_7B(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
-        CALL(resident_80040D68(self, common_table_800A3D70), 0x80115FF8, 6);
+        CALL(resident_80040D68(self, motion_800A3D70), 0x80115FF8, 6);
         self->motion_status() = sequence_status_2;
         self->sub_state() = 0;
         ++self->state();

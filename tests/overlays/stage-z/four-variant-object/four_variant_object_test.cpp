@@ -3,8 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), linked = record(2), record_at_DC = record(3),
-                 record_at_D0 = record(4);
+constexpr Record self = record(0), parent = record(1), linked = record(2), word_DC = record(3), word_D0 = record(4);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address four_variant_behaviour = 0x801128F0, spawn_four_variant_object = 0x80112CD8,
                   finish_variant_1 = 0x80112778;
@@ -117,7 +116,7 @@ TEST(FourVariantObject, FinishesByVariant) {
 TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
     constexpr Place sequence_state = self.u8(5), frame_count = self.s16(0x40), sequence_status = self.u8(0x70);
     constexpr Place byte_164 = main_actor.u8(0x164), byte_29 = main_actor.u8(0x29);
-    const Values words_DC_D0{{main_actor.u32(0xDC), record_at_DC}, {main_actor.u32(0xD0), record_at_D0}};
+    const Values words_DC_D0{{main_actor.u32(0xDC), word_DC}, {main_actor.u32(0xD0), word_D0}};
     const Values scratch{{mem.u16(0x1F8000C0), {7, 7, 7}}};
     play({"stage-z", finish_variant_1, {self}, {words_DC_D0, scratch}},
          {{"starts",
@@ -142,7 +141,7 @@ TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
           {.name = "byte +0x70 not 255",
            .given = {sequence_state, 3},
            .calls = {{resident_8007778C, self},
-                     {resident_8004BD64, self, 0, record_at_DC, record_at_D0, 0x1F8000C0},
+                     {resident_8004BD64, self, 0, word_DC, word_D0, 0x1F8000C0},
                      {resident_80041098, self}},
            .holds = only({mem.u16(0x1F8000C0), {0, 0, 0}})},
           {"byte +0x70 at 255",
