@@ -15,6 +15,12 @@ constexpr u16 value_83A = 256;
 constexpr u8 clamp_byte_16B_value = 8;
 constexpr s16 mode_2_min_z = 6660;
 
+/// The record that the floor clamp keeps: an actor record whose fields reach up to +0x145.
+struct ClampedRecord : Actor {
+    FIELD(s16, floor_level_offset, 0x62)  // the offset of the floor level
+    FIELD(u8, byte_145, 0x145)            // bit 0 set: the clamp leaves y alone
+};
+
 /// Writes the trigger's values while the record lies in y < -3700 and z <= 5200 in mode 2, on every call.
 Answer area_trigger() {
     constexpr Ref<Actor> record{a0};
@@ -45,7 +51,7 @@ Answer area_trigger() {
 /// Keeps the record's y from going past the level, except while bit 0 of its +0x145 is set.
 Answer keep_above_floor() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> record{a1};
+    constexpr Ref<ClampedRecord> record{a1};
     constexpr Int level{a2}, mode{v1};
 
     ROUTINE(0x80114D48, 8) {
@@ -69,7 +75,7 @@ Answer keep_above_floor() {
         goto out;
     clamp:
         JOIN(0x80114DA4, 5);
-        if (record->flags_145() & 1) goto out;
+        if (record->byte_145() & 1) goto out;
         BLOCK(0x80114DB8, 8);
         if (record->y() < s16(level) - record->floor_level_offset()) goto out;
         BLOCK(0x80114DD8, 3);

@@ -67,7 +67,7 @@ Answer behaviour() {
     set_up:
         BLOCK(0x80127D74, 16);
         self->main_state() = one;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->byte_0B() = 16;
         self->half_5A() = 0;
         self->byte_08() = 0;
