@@ -52,7 +52,7 @@ Answer two_step_object() {
             self->y() = place_y;
             self->z() = place_z;
             self->heading() = 0;
-            self->trigger_byte() = 0;
+            self->flag_byte() = 0;
             self->lifecycle_byte() = life_now + 1;
         }
         goto leave;
@@ -71,7 +71,7 @@ Answer two_step_object() {
 
     wait:
         BLOCK(0x8011EC0C, 4);
-        if (self->trigger_byte() != set_e_triggered) goto call_8004190C;
+        if (self->flag_byte() != set_e_triggered) goto call_8004190C;
         BLOCK(0x8011EC1C, 3);
         CALL(resident_80042354(1, 1), 0x8011EC28, 4);
         CALL(resident_80040D68(self, common_table_800A3D70), 0x8011EC38, 7);
@@ -116,7 +116,7 @@ Answer two_step_object() {
         if (self->byte_01() == 0) goto at_0x8011ECD4;
         BLOCK(0x8011ECCC, 2);
         CALL(resident_800518FC(self), 0x8011ECD4, 2);
-        self->trigger_byte() = 0;
+        self->flag_byte() = 0;
         goto leave;
 
     call_8007A624:
