@@ -26,7 +26,7 @@ s32 snap_reach(Ptr<Actor> record_a, Ptr<Actor> record_b) {
 Answer snap_to_linked_record() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> record_a{s0}, record_b{s2};
-    constexpr Ref<Part> record_l{s1};
+    constexpr Ref<AnchorRecord> record_l{s1};  // L, record B's anchor record
     constexpr Int distance{v0}, target{v0};
     constexpr Int dx{v0}, dz{v1};
 
@@ -34,7 +34,7 @@ Answer snap_to_linked_record() {
         frame.open();
         record_a = a0;
         record_b = a1;
-        record_l = record_b->link_word(0);
+        record_l = record_b->anchor_record();
         dx = u16(record_a->x());
         dx = dx - u16(record_l->x());
         dz = u16(record_a->z());

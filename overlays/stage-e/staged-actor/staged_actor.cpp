@@ -98,7 +98,7 @@ Answer behave() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80111F20, 4);
-            if (self->spawn_parameter() == 0) {
+            if (self->byte_5E() == 0) {
                 BLOCK(0x80111F30, 2);
                 CALL(resident_8004BEF4(self), 0x80111F38);
             }
@@ -107,7 +107,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80111F4C, 4);
-            if (self->spawn_parameter() != 0) goto finish;
+            if (self->byte_5E() != 0) goto finish;
             BLOCK(0x80111F5C, 2);
             CALL(step_staging(self), 0x80111F64, 2);
         }
