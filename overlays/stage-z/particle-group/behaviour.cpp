@@ -9,7 +9,7 @@ namespace particle_group {
 namespace {
 
 /// Values of the main state; 4 and above do nothing.
-enum State : u8 { seed, move, state_2, state_3 };
+enum State : u8 { seed, move, hand_over_2, hand_over_3 };
 
 constexpr s32 seeded_countdown = 255, speed_mask = 7, least_speed = 6, z_shift_mask = 3, least_z_shift = 6, y_shift = 3;
 constexpr s32 base_z_spread_mask = 0x3FF, base_z_spread = 512, base_y_offset = 500, k_factor = 75, k_shift = 8;
@@ -65,7 +65,7 @@ Answer particle_group() {
         }
         WHEN(State::move) {
         }
-        WHEN(State::state_2, State::state_3) goto hand_over;
+        WHEN(State::hand_over_2, State::hand_over_3) goto hand_over;
         else goto done;
 
         JOIN(0x801391C4, 7);
@@ -73,7 +73,7 @@ Answer particle_group() {
         self->countdown() = countdown;
         if (countdown == 0) {
             BLOCK(0x801391E0, 3);
-            self->main_state() = State::state_2;
+            self->main_state() = State::hand_over_2;
             goto done;
         }
         BLOCK(0x801391EC, 1);

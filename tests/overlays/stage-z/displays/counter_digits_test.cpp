@@ -24,7 +24,7 @@ const Values images{{mem.u8(0x8013C3B4), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}
 
 TEST(CounterDigits, SplitsTheCount) {
     struct Split {
-        s32 count, minutes, tens, seconds, tenths, hundredths;
+        s32 count, minutes, tens, units, tenths, hundredths_digit;
     };
     for (const Split& split : {Split{12345, 6, 5, 1, 5, 0},
                                {1799, 0, 5, 9, 9, 6},
@@ -35,7 +35,7 @@ TEST(CounterDigits, SplitsTheCount) {
         machine.given({images, {count, split.count}});
         machine.call(start_counter_digits);
         EXPECT_THAT(machine,
-                    Holds({digits, {split.minutes, split.tens, split.seconds, split.tenths, split.hundredths}}))
+                    Holds({digits, {split.minutes, split.tens, split.units, split.tenths, split.hundredths_digit}}))
             << split.count;
         for (u32 i = 0; i < 5 && split.count >= 0; ++i)
             EXPECT_EQ(machine.at_call(i, a1) - 0x1000, (&split.minutes)[i]) << split.count << " value " << i;

@@ -86,9 +86,9 @@ TEST(TenByteEntryTable, HandsTheIdOnAndSetsUp) {
 namespace test {
 namespace {
 
-// The hand-off of a ten-byte entry's id runs fifteen instructions, the call's delay slot and the return's among them:
+// Handing a ten-byte entry's id on runs fifteen instructions, the call's delay slot and the return's among them:
 // each is charged once, whatever the loads add.
-TEST(TenByteEntryTable, TheHandOffChargesEveryInstruction) {
+TEST(TenByteEntryTable, HandingTheIdOnChargesEveryInstruction) {
     Machine machine("stage-z");
     machine.call(0x80114838, 3);
     EXPECT_GE(machine.cycles(), 15u);
