@@ -87,7 +87,7 @@ Answer activate() {
 
     await_clear_byte:
         BLOCK(0x8012E304, 4);
-        if (hold_flag_byte != 0) return done();
+        if (progress_800BF809 != 0) return done();
         BLOCK(0x8012E314, 2);
         self->main_state() = State::ended;
         CALL(resident_8006E1E4(), 0x8012E31C, 2);

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Place bit_number = self.u8(3);
 constexpr Place state = self.u8(4), sub_state = self.u8(6), contact_flag = self.u8(0x29), flag = self.u8(0x2B);
 constexpr Place number_6F = mem.u8(0x800E7EEF), progress_800BF8E7 = mem.u8(0x800BF8E7),
-                hold_flag_byte = mem.u8(0x800BF809), progress_800BFA3D = mem.u8(0x800BFA3D);
+                progress_800BF809 = mem.u8(0x800BF809), progress_800BFA3D = mem.u8(0x800BFA3D);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
 
@@ -63,7 +63,7 @@ TEST(ActivatedObject, ActivatesAndMakesItsCalls) {
            {},
            {resident_8007778C},
            only({{self.u8(0), 1}, {state, 1}, {contact_flag, 0}})},
-          {"waits while progress byte 0x800BF809 is set", {{sub_state, 1}, {hold_flag_byte, 1}}, {}, {}, only()},
+          {"waits while progress byte 0x800BF809 is set", {{sub_state, 1}, {progress_800BF809, 1}}, {}, {}, only()},
           {"ends", {sub_state, 1}, {}, {{0x8006E1E4}}, only({state, 3})}});
 }
 
