@@ -213,8 +213,8 @@ inline constexpr Cell<u32> plain_mark_count{0x800BF85C};  // stage Z's counter d
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F's routines from 0x801182E8 to 0x8011D9B4
 inline constexpr Cell<Ptr<Actor>> parent_to_take{0x800BF860};        // stage F's sub-kind actor
-inline constexpr Cell<Ptr<Actor>> partner_word{0x800BF860};          // stage F's follower: the partner
-inline constexpr Cell<Ptr<Actor>> offered_record{0x800BF860};        // stage D's strip actor: the record offered to it
+inline constexpr Cell<Ptr<Actor>> partner_word{0x800BF860};    // stage F's follower and sequence steps: the partner
+inline constexpr Cell<Ptr<Actor>> offered_record{0x800BF860};  // stage D's strip actor: the record offered to it
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 inline constexpr Cell<Ptr<Actor>> parked_record{0x800BF860};         // stage D's scripted actor: its script's record
 inline constexpr Cell<Ptr<Actor>> progress_800BF860{0x800BF860};     // where only its address is known

@@ -1,7 +1,7 @@
 // Routines of stage F that handler tables in overlay data reach: a choice of a table address and a resource word by
 // bit 15 of +0x72, whose low 15 bits go to resident_80041718, a sequence of five steps with a companion, a call of
 // resident_8004BEC4 with a fresh spawn, a two-call wait on the linked record's byte +0x05, a store of the record's
-// address in progress word 0x800BF860, and a write of 3 into the linked record's main state.
+// address in the partner word 0x800BF860, and a write of 3 into the linked record's main state.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -191,13 +191,13 @@ Answer wait_for_linked() {
     }
 }
 
-/// Writes 1 into +0x40 and the record's address into progress word 0x800BF860.
+/// Writes 1 into +0x40 and the record's address into the partner word.
 Answer store_record_800BF860() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x80129BF4, 6) {
         self->half_40() = half_40_value;
-        progress_800BF860 = self;
+        partner_word = self;
         return ret(1);
     }
 }

@@ -103,9 +103,12 @@ TEST(SequenceSteps, SmallSteps) {
              {"the linked record's +0x05 reads 2", {{step, 1}, {linked.u8(5), 2}}, {}, {}, only(), 1},
              {"past the steps", {{step, 2}, {linked.u8(5), 2}}, {}, {}, only(), 0},
          });
-    play(
-        {"stage-f-01", 0x80129BF4, {self}},
-        {{"stores the record in 0x800BF860", {}, {}, {}, only({{self.u16(0x40), 1}, {mem.u32(0x800BF860), self}}), 1}});
+    play({"stage-f-01", 0x80129BF4, {self}}, {{"stores the record in the partner word",
+                                               {},
+                                               {},
+                                               {},
+                                               only({{self.u16(0x40), 1}, {mem.u32(0x800BF860), self}}),
+                                               1}});
     play({"stage-f-01", 0x80129C0C, {self}, {{self.u32(0x14), linked}}},
          {{"writes 3 into the linked record", {}, {}, {}, only({linked.u8(4), 3}), 1}});
 }
