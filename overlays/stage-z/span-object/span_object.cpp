@@ -70,7 +70,7 @@ Answer run_span() {
                 set_corner(self->corner(3), parent->second_x(), parent->second_y(), parent->second_z(), half_apart);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::release) {
             BLOCK(0x8013398C, 2);
             CALL(resident_8007A624(self), 0x80133994);
         }
@@ -84,7 +84,7 @@ Answer spawn_span_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SpanParent> parent{s1};
     constexpr Ref<Span> made{s0};
-    constexpr int table_entry = 9;
+    constexpr int class_number = 9;
 
     ROUTINE(0x801339A4, 10) {
         frame.open();
@@ -101,7 +101,7 @@ Answer spawn_span_body() {
         made->kind_byte_03() = 0;
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
-        CALL(resident_80077B38(made, stage_z_model_table, table_entry), 0x80133A10, 6);
+        CALL(resident_80077B38(made, stage_z_model_table, class_number), 0x80133A10, 6);
         made->byte_0D() = 0;
         made->half_5C() = 0;
         made->half_5A() = 0;
