@@ -15,9 +15,9 @@ constexpr Table<u32> spawn_list_table{0x80140760}, spawn_test_table{0x80109CE8};
 
 constexpr Ref<StageSetupRecord> owner{s4};
 constexpr Int list_number{s7};
-constexpr Cursor<SpawnRecord> entry{s2, s0, 12};
+constexpr Cursor<SpawnRecord> record{s2, s0, 12};
 
-u32 variant_bit_pair() { return progress_800BF9EC >> (2 * entry->variant() & 31) & 3; }
+u32 variant_bit_pair() { return progress_800BF9EC >> (2 * record->variant() & 31) & 3; }
 
 /// Whether byte 0x800BF929 read signed is above 0; keeps `bit` of it in `tested`.
 bool progress_929_above_0(Int tested, int bit) {
@@ -26,13 +26,13 @@ bool progress_929_above_0(Int tested, int bit) {
     return progress > 0;
 }
 
-/// Runs the entry's own test. Most of those that skip it also step past it.
+/// Runs the record's spawn test. Most of those that skip it also step past it.
 Answer run_spawn_test() {
     constexpr Int tested{v0}, variant{v1};
 
     SECTION(0x80116470) {
         BLOCK(0x80116470, 7);
-        JUMP(spawn_test_table[entry->test_kind()])
+        JUMP(spawn_test_table[record->test_kind()])
         CASE(0x8011648C, 3) {  // always; the record's position is copied to 0x800BF810
             if (list_number == list_3) {
                 BLOCK(0x80116498, 2);
@@ -42,9 +42,9 @@ Answer run_spawn_test() {
                 progress_800BF84D = 0;
             }
             JOIN(0x801164A4, 9);
-            progress_800BF810 = entry->position()->x();
-            progress_800BF812 = entry->position()->y();
-            progress_800BF814 = entry->position()->z();
+            progress_800BF810 = record->position()->x();
+            progress_800BF812 = record->position()->y();
+            progress_800BF814 = record->position()->z();
             return done(spawn);
         }
         CASE(0x801164C8, 4) {
@@ -71,7 +71,7 @@ Answer run_spawn_test() {
             BLOCK(0x8011653C, 2);
         }
         CASE(0x80116544, 4) {
-            variant = entry->variant();
+            variant = record->variant();
             PASS(0x80116554, 2, variant != 0);
             PASS(0x8011655C, 2, variant > 1);
             if (variant == 1) {
@@ -97,7 +97,7 @@ Answer run_spawn_test() {
             goto spawn_if_clear;
         }
         CASE(0x801165D8, 4) {  // variants 0 and 1 test the low and the high half of 0x800BFA0A
-            variant = entry->variant();
+            variant = record->variant();
             PASS(0x801165E8, 2, variant != 0);
             PASS(0x801165F0, 2, variant > 1);
             SELECT(variant)
@@ -149,7 +149,7 @@ Answer run_spawn_test() {
             BLOCK(0x80116710, 2);
         }
         CASE(0x80116718, 7) {
-            if (!(progress_800BFA23 >> (entry->variant() & 31) & 1)) return done(spawn);
+            if (!(progress_800BFA23 >> (record->variant() & 31) & 1)) return done(spawn);
             BLOCK(0x80116734, 2);
         }
         CASE(0x8011673C, 4) {
@@ -176,17 +176,17 @@ Answer run_spawn_test() {
         }
         WHEN(0x801167AC) return done(spawn);
         END_JUMP_WITH_WORD
-        ++entry;
+        ++record;
         return done(stepped_past);
     }
 }
 
-Answer gate_and_test_entry() {
+Answer gate_and_test_record() {
     constexpr Int gate{v1};
 
     SECTION(0x801163FC) {
         JOIN(0x801163FC, 4);
-        gate = entry->gate();
+        gate = record->gate();
         IF (gate == unless_area_bit, AND(0x8011640C, 7, progress_800BFE56 >> (area_number & 31) & 1)) return done(skip);
         IF (AT(0x80116428, 2, gate == unless_progress_800BF873), AND(0x80116430, 4, progress_800BF873))
             return done(skip);
@@ -194,14 +194,14 @@ Answer gate_and_test_entry() {
             AND(0x80116448, 5, owner->child_count() >= StageSetupRecord::most_children))
             return done(skip);
         BLOCK(0x8011645C, 5);
-        if (entry->test_kind() >= test_count) return done(spawn);
+        if (record->test_kind() >= test_count) return done(spawn);
         RUN(0x80116470, 0x801167A0, run_spawn_test());
         return done(verdict());
     }
 }
 
 /// Takes the owner and a list number. The children of this list replace those registered before.
-Answer spawn_list() {
+Answer spawn_list_spawner() {
     constexpr Frame frame{56, 16, s4, s7, ra, fp, s6, s5, s3, s2, s1, s0};
     constexpr Ref<SpawnRecord> list{s2};
 
@@ -226,17 +226,17 @@ Answer spawn_list() {
         owner->child_count() = 0;
         if (list->alloc_a1() != end_of_list) {
             BLOCK(0x801163E4, 6);
-            entry = list;
+            record = list;
             s1 = area_number.address, s6 = progress_flags, fp = progress_page, s5 = end_of_list, s3 = 1;
             do {
-                RUN(0x801163FC, 0x801167A0, gate_and_test_entry());
-                if (verdict() == stepped_past) goto next_entry;
-                if (verdict() == spawn) RUN(0x801167AC, 0x8011681C, create_from_entry(owner, list_number, entry));
+                RUN(0x801163FC, 0x801167A0, gate_and_test_record());
+                if (verdict() == stepped_past) goto next_record;
+                if (verdict() == spawn) RUN(0x801167AC, 0x8011681C, create_from_entry(owner, list_number, record));
                 JOIN(0x80116840, 1);
-                ++entry;
-            next_entry:
+                ++record;
+            next_record:
                 JOIN(0x80116844, 4);
-            } while (entry->alloc_a1() != end_of_list);
+            } while (record->alloc_a1() != end_of_list);
         }
         BLOCK(0x80116854, 12);
         return frame.ret(end_of_list);
@@ -246,4 +246,4 @@ Answer spawn_list() {
 }  // namespace
 }  // namespace stage_b_set_up
 
-BODY(stage_b, func_8011635C, stage_b_set_up::spawn_list());
+BODY(stage_b, func_8011635C, stage_b_set_up::spawn_list_spawner());

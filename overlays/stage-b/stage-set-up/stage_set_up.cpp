@@ -10,7 +10,7 @@ constexpr int value_for_list_2 = 1, list_2 = 2;
 constexpr int value_500 = 0x500, value_1FFF = 0x1FFF;
 constexpr int argument_30 = 30, argument_6 = 6;
 
-constexpr Routine spawn_list{0x8011635C}, animate_palettes{0x80116884}, build_fade_levels{0x80117E18},
+constexpr Routine spawn_list_spawner{0x8011635C}, animate_palettes{0x80116884}, build_fade_levels{0x80117E18},
     build_circle{0x8013CF70};
 
 constexpr Ref<StageSetupRecord> self{s0};
@@ -21,12 +21,12 @@ Answer set_up_stage() {
     SECTION(0x80116A40) {
         BLOCK(0x80116A40, 3);
         self->main_state() = Life::running;
-        CALL(spawn_list(self, base_list), 0x80116A4C, 2);
+        CALL(spawn_list_spawner(self, base_list), 0x80116A4C, 2);
         CALL(resident_800752B4(0), 0x80116A54, 6);
         IF (progress_800BF816, AND(0x80116A6C, 4, progress_800BF817 == value_for_list_2)) {
             BLOCK(0x80116A7C, 4);
             self->list_number() = list_2;
-            CALL(spawn_list(self, list_2), 0x80116A8C, 4);
+            CALL(spawn_list_spawner(self, list_2), 0x80116A8C, 4);
             self->byte_05() = 3;
             self->byte_07() = 2;
         }
@@ -56,7 +56,7 @@ Answer update_stage() {
         CALL(resident_80026AD0(self), 0x80116B00, 2);
         if (answer_80026AD0) {
             BLOCK(0x80116B08, 3);
-            CALL(spawn_list(self, self->list_number()), 0x80116B14);
+            CALL(spawn_list_spawner(self, self->list_number()), 0x80116B14);
         }
         BLOCK(0x80116B14, 2);
         CALL(animate_palettes(palette_animation_step), 0x80116B1C, 2);

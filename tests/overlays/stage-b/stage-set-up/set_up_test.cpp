@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), list = record(2), script = record(3);
-constexpr Address spawn_list = 0x8011635C, animate_palettes = 0x80116884, resident_actor_alloc = 0x80072DDC,
+constexpr Address spawn_list_spawner = 0x8011635C, animate_palettes = 0x80116884, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
 constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), progress_800BF871 = mem.u8(0x800BF871);
 
@@ -13,7 +13,7 @@ TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
         return {{animate_palettes, 0},           0x80117E18, {0x800310F4, 0x500, 0}, {0x800752B4, 0},
                 {0x8004D8D8, first_argument, 0}, 0x8013CF70};
     };
-    const Calls base = {{spawn_list, self, 0, with({self.u8(4), 1})}, {0x800752B4, 0}};
+    const Calls base = {{spawn_list_spawner, self, 0, with({self.u8(4), 1})}, {0x800752B4, 0}};
     play({"stage-b-01", 0x801169E8, {self}},
          {
              {"byte 0x800BF817 at 1", {mem.u8(0x800BF817), 1}, {}, {base, set_up_ends(6)}, only({self.u8(4), 1})},
@@ -24,7 +24,7 @@ TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
              {"byte 0x800BF816 set",
               {mem.u8(0x800BF816), {1, 1}},
               {},
-              {base, {spawn_list, self, 2, with({self.u8(3), 2})}, set_up_ends(6)},
+              {base, {spawn_list_spawner, self, 2, with({self.u8(3), 2})}, set_up_ends(6)},
               only({{self.u8(3), {2, 1, 3}}, {self.u8(7), 2}})},
              {"running",
               {self.u8(4), 1},
@@ -33,18 +33,18 @@ TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
              {"resident_80026AD0 answers nonzero",
               {self.u8(3), {5, 1}},
               {0x80026AD0, 1},
-              {etc, {spawn_list, self, 5}, animate_palettes, 0x80026A68}},
+              {etc, {spawn_list_spawner, self, 5}, animate_palettes, 0x80026A68}},
              {"state 2", {self.u8(4), 2}, {}, {}, only()},
              {"state 3", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
          });
 }
 
-/// List 3 holds one entry, of test kind 30.
-const Values one_entry = {{mem.u32(0x8014076C), list}, {list.u8(0), {1, 2, 3, 0}}, {list.s16(4), {-1, 20, 30}},
-                          {list.u8(10), 30},           {list.u32(12), 0x80123456}, {list.u8(16), 0xFF}};
+/// List 3 holds one record, of test kind 30.
+const Values one_record = {{mem.u32(0x8014076C), list}, {list.u8(0), {1, 2, 3, 0}}, {list.s16(4), {-1, 20, 30}},
+                           {list.u8(10), 30},           {list.u32(12), 0x80123456}, {list.u8(16), 0xFF}};
 constexpr Place spawn_test = mem.u32(0x80109CE8 + 4 * 30), variant = list.u8(3);
 
-TEST(SpawnList, PlacesAndRegistersActors) {
+TEST(SpawnListSpawner, PlacesAndRegistersActors) {
     const Values placed = {{child.u32(0x2C), {0xFFFF0000, 20 << 16, 30 << 16}},
                            {child.u16(0x54), {0, 0, 0}},
                            {child.u8(3), 9},
@@ -52,9 +52,9 @@ TEST(SpawnList, PlacesAndRegistersActors) {
     const Values registered = {{self.u32(12), child}, {self.u16(8), 1}}, reset = {self.u16(8), 0};
     play(
         {"stage-b-01",
-         spawn_list,
+         spawn_list_spawner,
          {self, 3},
-         {one_entry, {variant, 9}, {spawn_test, 0x801167AC}},
+         {one_record, {variant, 9}, {spawn_test, 0x801167AC}},
          {resident_actor_alloc, child}},
         {
             {.name = "spawns", .calls = {{resident_actor_alloc, self, 1, 2, 3}}, .stores = {reset, placed, registered}},
@@ -77,7 +77,7 @@ TEST(SpawnList, PlacesAndRegistersActors) {
         });
 }
 
-TEST(SpawnList, OnlyTheBaseListsHaveNoLimit) {
+TEST(SpawnListSpawner, OnlyTheBaseListsHaveNoLimit) {
     const struct {
         int number, progress_871;
         Address entries;
@@ -88,14 +88,14 @@ TEST(SpawnList, OnlyTheBaseListsHaveNoLimit) {
         machine.given(
             {{progress_800BF871, c.progress_871}, {mem.u32(0x80140768), list}, {mem.u8(c.entries + 20 * 16), 0xFF}});
         for (int i = 0; i < 20; ++i) machine.set(mem.u8(c.entries + 16 * i + 10), 31);
-        machine.answer(resident_actor_alloc, child).call(spawn_list, self, c.number);
+        machine.answer(resident_actor_alloc, child).call(spawn_list_spawner, self, c.number);
         EXPECT_EQ(machine.count(resident_actor_alloc), c.spawned);
         EXPECT_THAT(machine,
                     Holds({{self.u16(8), c.registered}, {self.u32(0x44), {c.registered ? child.address : 0, 0}}}));
     }
 }
 
-TEST(SpawnList, TestsReadTheProgressFlags) {
+TEST(SpawnListSpawner, TestsReadTheProgressFlags) {
     const auto flag = [](Address low, int value) { return Values{mem.u8(0x800B0000 + low), value}; };
     const struct {
         Address test;
@@ -131,11 +131,11 @@ TEST(SpawnList, TestsReadTheProgressFlags) {
         {0x80116788, flag(0xFA4E, 2), {flag(0xFA4E, 3)}},
         {0x80116788, {flag(0xFA4E, 3), flag(0xFA48, 1)}, {}},
     };
-    // Entry 1, without a test, shows that the walk steps past entry 0 exactly once.
-    const Values two_entries = {one_entry, {list.u8(16), 7}, {list.u8(26), 31}, {list.u8(32), 0xFF}};
+    // Record 1, without a test, shows that the walk steps past record 0 exactly once.
+    const Values two_records = {one_record, {list.u8(16), 7}, {list.u8(26), 31}, {list.u8(32), 0xFF}};
     for (const auto& t : tests) {
         SCOPED_TRACE(testing::Message() << std::hex << t.test);
-        const Scene scene{"stage-b-01", spawn_list, {self, 3}, {two_entries, {spawn_test, t.test}, t.passing}};
+        const Scene scene{"stage-b-01", spawn_list_spawner, {self, 3}, {two_records, {spawn_test, t.test}, t.passing}};
         play(scene, {{"spawns", {}, {}, {{resident_actor_alloc, self, 1}, {resident_actor_alloc, self, 7}}}});
         for (const Values& spoiler : t.spoilers)
             play(scene, {{"is skipped", spoiler, {}, {{resident_actor_alloc, self, 7}}}});
