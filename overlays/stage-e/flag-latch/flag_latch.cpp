@@ -44,15 +44,15 @@ Answer flag_latch_behaviour() {
         goto leave;
     set_up:
         BLOCK(0x8012B374, 17);
-        self->half_80() = 200;
-        self->half_82() = 400;
+        self->extents(0) = 200;
+        self->extents(1) = 400;
         self->byte_08() = 0;
         self->byte_09() = 0;
         self->kind_active_byte() = 1;
         self->byte_0B() = 0;
         self->flag_29() = 0;
-        self->half_84() = 500;
-        self->half_86() = 500;
+        self->extents(2) = 500;
+        self->extents(3) = 500;
         self->main_state() = u8(state) + 1;
         goto leave;
     watch:

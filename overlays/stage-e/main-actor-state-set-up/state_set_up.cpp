@@ -70,10 +70,10 @@ Answer set_up_raising_progress_flag() {
         JOIN(0x8010ADF4, 10);
         a0 = area_number;
         {
-            const s16 value_140 = main->half_140();
+            const s16 heading = main->heading_140();
             scratch_1F800184 = nullptr;
             main->byte_16B() = byte_16B_value;
-            scratch_1F800210 = value_140;
+            scratch_1F800210 = heading;
         }
         CALL(resident_80074F24(a0), 0x8010AE1C, 5);
         return frame.ret();

@@ -9,10 +9,10 @@ constexpr Address resident_80054198 = 0x80054198, resident_80044BD4 = 0x80044BD4
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), variant_number = mem.u8(0x800BF817),
                 area_number = mem.u8(0x800BF870), scratch_1F80019C = mem.u8(0x1F80019C),
                 scratch_1F800184 = mem.u32(0x1F800184), scratch_1F800210 = mem.u16(0x1F800210),
-                byte_1EC = mem.u8(0x800E806C), byte_16B = main_record.u8(0x16B), half_140 = main_record.u16(0x140);
+                byte_1EC = mem.u8(0x800E806C), byte_16B = main_record.u8(0x16B), heading_140 = main_record.u16(0x140);
 
 const Values before{
-    {area_number, 4}, {scratch_1F800184, 1}, {half_140, 0x900}, {byte_1EC, 0x11}, {scratch_1F80019C, 9}};
+    {area_number, 4}, {scratch_1F800184, 1}, {heading_140, 0x900}, {byte_1EC, 0x11}, {scratch_1F80019C, 9}};
 const Values entered{{main_record.u8(5), {0x24, 0}},
                      {progress_800BF816, 1},
                      {scratch_1F800184, 0},
