@@ -16,9 +16,16 @@ struct ScriptedActor : Actor {
     FIELD(s16, half_8C, 0x8C)
 };
 
-/// The parent names the record F whose point (u16 +0x2C, +0x30, +0x34) the actor follows.
+/// F, the followed record: its u16 +0x2C, +0x30 and +0x34 are the followed point's x, y and z.
+struct FollowedRecord : Record {
+    FIELD(u16, x, 0x2C)
+    FIELD(u16, y, 0x30)
+    FIELD(u16, z, 0x34)
+};
+
+/// The parent names the record F whose point the actor follows.
 struct ScriptedParent : Actor {
-    FIELD(Ptr<Part>, followed, 0xDC)  // F, the followed record: a Part reaches its u16 +0x2C, +0x30 and +0x34
+    FIELD(Ptr<FollowedRecord>, followed, 0xDC)
 };
 
 enum Step : u8 { calling_80051614, following, waiting_to_follow, following_to_the_end };

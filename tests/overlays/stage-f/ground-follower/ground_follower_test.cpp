@@ -6,21 +6,22 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address follow_parent = 0x8010F954, resident_800312D4 = 0x800312D4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), shown_flag = self.u8(1), parent_shown_flag = parent.u8(1),
-                ground_contact = parent.u8(0x29), flag_bits = parent.s16(0x17E), probe_height = mem.s16(0x1F80019E),
-                ground_y = self.s16(0x4A), first = self.s16(0x4E), second = self.s16(0x50);
+                ground_contact = parent.u8(0x29), flag_bits = parent.s16(0x17E),
+                last_ground_height = mem.s16(0x1F80019E), ground_y = self.s16(0x4A), first = self.s16(0x4E),
+                second = self.s16(0x50);
 
 TEST(GroundFollower, SetsUpAndHandsOnToTheResidentStep) {
     play({"stage-f-01",
           follow_parent,
           {self},
-          {{self.u32(0x10), parent}, {life, 0}, {probe_height, 9}, {self.u16(0x54), 9}, {self.u16(0x0E), 9}}},
+          {{self.u32(0x10), parent}, {life, 0}, {last_ground_height, 9}, {self.u16(0x54), 9}, {self.u16(0x0E), 9}}},
          {
              {"set up",
               {},
               {},
               {},
               only({{life, 1},
-                    {probe_height, 0},
+                    {last_ground_height, 0},
                     {self.u16(0x54), 0},
                     {self.u16(0x0E), 0},
                     {self.u16(0x40), 80},
@@ -73,7 +74,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
                {second, 186},
                {shown_flag, 1}}},
              {"at the last probe's height, the first factor below 0",
-              {{ground_contact, 0}, {probe_height, 200}, {self.u16(0x56), 7}, {self.u16(0x58), 8}},
+              {{ground_contact, 0}, {last_ground_height, 200}, {self.u16(0x56), 7}, {self.u16(0x58), 8}},
               {},
               {},
               {{ground_y, 200}, {first, 0}, {second, 111}, {shown_flag, 0}, {self.u16(0x56), 7}, {self.u16(0x58), 8}}},
@@ -83,7 +84,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
               {},
               {{shown_flag, 0}, {ground_y, 5}, {first, 9}}},
              {"both factors gone",
-              {{ground_contact, 0}, {probe_height, 1000}},
+              {{ground_contact, 0}, {last_ground_height, 1000}},
               {},
               {},
               {{first, 0}, {second, 0}, {shown_flag, 0}}},
@@ -93,8 +94,8 @@ TEST(GroundFollower, FindsItsGroundPoint) {
               {},
               only({{shown_flag, 0}})},
              {.name = "reads the probe's height once, and the rise once for both factors",
-              .given = {{ground_contact, 0}, {probe_height, 200}},
-              .accesses = {etc, load(parent.u8(0x16B)), load(probe_height, 200), store(ground_y, 200), etc,
+              .given = {{ground_contact, 0}, {last_ground_height, 200}},
+              .accesses = {etc, load(parent.u8(0x16B)), load(last_ground_height, 200), store(ground_y, 200), etc,
                            load(shown_flag), load(ground_y), load(parent.s16(0x32)), store(first), load(first),
                            store(first, 0), store(shown_flag, 0), store(second, 111), etc}},
          });
