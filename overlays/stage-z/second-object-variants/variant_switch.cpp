@@ -1,13 +1,11 @@
 // Two routines of the object that the second object driver drives: one takes variant 82 and puts the record back to
-// main state 1, the other takes variant 81; each hands its first part record at +0xC0 to resident_80051B04 with the
-// variant's number.
+// main state 1, the other takes variant 81; each hands its linked record, the word at +0xC0, to resident_80051B04 with
+// the variant's number.
 #include "game/springy.h"
 
 namespace {
 
-struct VariantObject : springy::Springy {
-    FIELD(u8, second_sub_state, 0x06)
-};
+using VariantObject = springy::Springy;
 
 enum Variant : s16 { variant_81, variant_82 };
 
@@ -27,7 +25,7 @@ Answer take_variant_82() {
         answer = 1;
         if (self->variant_flag() == variant_81) {
             BLOCK(0x80127FF0, 6);
-            // The part record is read for the call before the variant is stored in its delay slot.
+            // The linked record is read for the call before the variant is stored in its delay slot.
             a0 = self->first_part(), a1 = resident_80051B04_a1, a2 = variant_82_id;
             self->variant_flag() = variant_82;
             CALL(resident_80051B04(), 0x80128008, 4);
@@ -40,7 +38,7 @@ Answer take_variant_82() {
         self->kind_active_byte() = answer;
         self->main_state() = Life::running;
         self->sub_state_05() = 0;
-        self->second_sub_state() = 0;
+        self->sub_state() = 0;
         return frame.ret(answer);
     }
 }

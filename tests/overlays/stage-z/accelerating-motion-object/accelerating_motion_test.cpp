@@ -8,7 +8,7 @@ constexpr Address accelerate = 0x801146E8, resident_8007778C = 0x8007778C, conta
                   push_if_in_current_zone = 0x8012B118, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
                   resident_800517F8 = 0x800517F8, resident_80049250 = 0x80049250;
 constexpr Place sub_state = self.u8(6), rate = self.s16(0x4A), rate_step = self.u16(0x50), y = self.s32(0x30),
-                heading = self.u16(0x56), area_bits = mem.u16(0x800BFE56), area = mem.u8(0x800BF870);
+                heading = self.u16(0x56), area_bits = mem.u16(0x800BFE56), area_number = mem.u8(0x800BF870);
 
 TEST(AcceleratingMotion, MovesUntilTheEndTestAnswers) {
     const Values scratchpad_and_end_test_halves{{mem.u16(0x1F8001A0), {0x123, 0x456}}, {self.u16(0x84), {10, 40}}};
@@ -16,7 +16,7 @@ TEST(AcceleratingMotion, MovesUntilTheEndTestAnswers) {
     play({"stage-z",
           accelerate,
           {self},
-          {scratchpad_and_end_test_halves, {area, 3}, {area_bits, 0x08}},
+          {scratchpad_and_end_test_halves, {area_number, 3}, {area_bits, 0x08}},
           {{push_if_in_current_zone, 1}}},
          {{.name = "sets up and makes its first motion step",
            .calls = {{resident_8007778C, self},
@@ -27,12 +27,12 @@ TEST(AcceleratingMotion, MovesUntilTheEndTestAnswers) {
            .holds = only({{sub_state, 1}, {rate, 2048}, {rate_step, 2048}, {heading, 0x123}}),
            .result = 0},
           {.name = "the selection lets the call go on",
-           .given = {{area, 2}, {sub_state, 1}, {rate_step, 2048}, {rate, 2048}, {y, 0x10000}},
+           .given = {{area_number, 2}, {sub_state, 1}, {rate_step, 2048}, {rate, 2048}, {y, 0x10000}},
            .calls = {resident_8007778C, {push_if_in_current_zone, self}, tail},
            .holds = only({{rate, 4096}, {y, 0x10000 + (2048 << 8)}}),
            .result = 0},
           {.name = "a refused selection",
-           .given = {area, 19},
+           .given = {area_number, 19},
            .answers = {push_if_in_current_zone, 0},
            .calls = {resident_8007778C, push_if_in_current_zone},
            .holds = only(),

@@ -1,4 +1,4 @@
-// The object behind the set-up gate, and the object that clears +0x29 after every run.
+// The object behind the set-up gate, and the object that clears +0x29 after every resident_8007778C call.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -34,7 +34,7 @@ TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
           {"beyond", {main_state, 4}, {}, {}, only()}});
 }
 
-TEST(Byte29ClearingObject, ClearsByte29AfterEachRun) {
+TEST(Byte29ClearingObject, ClearsByte29AfterEachResident8007778CCall) {
     play({"stage-z-01", 0x80129730, {self}, {{self.u8(0x29), 1}}},
          {{.name = "set up",
            .calls = {},

@@ -1,4 +1,4 @@
-// The two-phase mode hand-over: the object object_gate_byte and a progress flag set, and once that flag is back at 0
+// The two-phase mode hand-over: the object_gate_byte and a progress flag set, and once that flag is back at 0
 // the mode levels and progress bytes written.
 #include "tests/support/machine.h"
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), new_1 = record(1), new_2 = record(2);
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
-constexpr Place main_state = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873);
+constexpr Place main_state = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), progress_800BF873 = mem.u8(0x800BF873);
 
 const Values entries{{mem.u16(0x8013EFF0), {300, 100, 500}},
                      {mem.u8(0x8013EFF6), {9, 0xA5}},
@@ -32,7 +32,7 @@ TEST(Populator, PlacesOnceWhileByte0x800BF871IsOneToThree) {
            .calls = {resident_actor_alloc_alt, resident_actor_alloc_alt, resident_actor_alloc_alt},
            .holds = {{main_state, 1}, block, {new_2.u32(0x1C), 0x8012ABFC}}},
           {.name = "byte 0x800BF873 set",
-           .given = {byte_873, 1},
+           .given = {progress_800BF873, 1},
            .answers = {resident_actor_alloc_alt, {new_1, 0}},
            .calls = {resident_actor_alloc_alt, resident_actor_alloc_alt},
            .holds = {{main_state, 1}, falling}},
