@@ -80,7 +80,7 @@ constexpr Address table_8011D5D0 = 0x8011D5D0, table_8011D774 = 0x8011D774;
 constexpr s32 value_16 = 16;
 
 /// No arguments; the s16 at 0x800BED82 is read again for the second call.
-Answer set_up_fixed_tables() {
+Answer pass_fixed_tables() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x801174B0, 10) {
@@ -96,4 +96,4 @@ Answer set_up_fixed_tables() {
 }  // namespace stage_i::data_table_set_ups
 
 BODY(stage_i, func_801173D4, stage_i::data_table_set_ups::set_up_record_range());
-BODY(stage_i, func_801174B0, stage_i::data_table_set_ups::set_up_fixed_tables());
+BODY(stage_i, func_801174B0, stage_i::data_table_set_ups::pass_fixed_tables());

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address set_up_record_range = 0x801173D4, set_up_fixed_tables = 0x801174B0,
-                  resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
+constexpr Address set_up_record_range = 0x801173D4, pass_fixed_tables = 0x801174B0, resident_overlay_setup = 0x8001D2A8,
+                  resident_80075448 = 0x80075448;
 constexpr u32 records = 0x80140000;
 constexpr Place setup_record_base = mem.u32(0x1F80021C), resident_800BED82 = mem.s16(0x800BED82);
 
@@ -54,7 +54,7 @@ TEST(StageIDataTableSetUps, IndexIsASignedHalf) {
 }
 
 TEST(StageIDataTableSetUps, FixedTablesRead800BED82BeforeEachCall) {
-    play({"stage-i-01", set_up_fixed_tables, {}, {resident_800BED82, -3}},
+    play({"stage-i-01", pass_fixed_tables, {}, {resident_800BED82, -3}},
          {{.name = "a change by the first call reaches the second",
            .answers = {resident_80075448, sets({resident_800BED82, 44}, 0)},
            .calls = {{resident_80075448, 12, 0x8011D5D0, 16, -3}, {resident_80075448, 11, 0x8011D774, 16, 44}},
