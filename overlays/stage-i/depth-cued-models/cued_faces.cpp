@@ -2,10 +2,10 @@
 // fade toward the far colour in proportion to the polygon's ordering-table index, and the driver that hands the block
 // to resident_800803DC while the progress byte 0x800BF871 is below 4.
 //
-// Each list drawer takes the first face, the ordering table and a count, and answers the address past its last face.
-// A face's depth_mode (the top byte of its second word): 0 sorts it by the GTE's average, 1 by the greatest vertex
-// depth, any other value by the least. The count runs down past 0, so a list drawer leaves a2 at -1, even for an empty
-// list.
+// Each list drawer takes the first record, the ordering table and a count, and answers the address past its last
+// record. A record's depth_mode (the top byte of its second word): 0 sorts it by the GTE's average, 1 by the greatest
+// vertex depth, any other value by the least. The count runs down past 0, so a list drawer leaves a2 at -1, even for
+// an empty list.
 #include "game/draw.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -36,7 +36,7 @@ void cue_colours(Ptr<P> packet) {
 constexpr Cursor<TriangleRecord> triangle{t0};
 constexpr Cursor<TrianglePacket> triangle_packet{t1};
 
-/// A face that fails a test leaves its first words behind for the next to overwrite.
+/// A polygon that fails a test leaves its first words behind for the next to overwrite.
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
