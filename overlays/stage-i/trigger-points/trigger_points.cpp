@@ -30,8 +30,8 @@ struct TriggeringActor : ActorSetActor {
     FIELD(s16, vertical_extent_86, 0x86)  // the vertical extent s: the actor spans from y + o - s to y + o
 };
 
-/// For each kind of the third list below 9, what the trigger pass does with an object of it: the resident contact
-/// routine, a test of its points, or nothing.
+/// For each kind of the third list below 9, what the trigger pass does with an object of it: a call of
+/// resident_80022060, a test of its points, or nothing.
 constexpr Table<u32> trigger_action_table{0x80108FA0};
 constexpr u32 listed_kinds = 9;
 
@@ -103,8 +103,8 @@ Answer touches_point_body() {
     }
 }
 
-/// a0: an actor. Each third-list object that takes part goes by its kind to the resident contact routine, to a test
-/// of its trigger points, or nowhere.
+/// a0: an actor. Each third-list object that takes part goes by its kind to resident_80022060, to a test of its
+/// trigger points, or nowhere.
 Answer trigger_pass() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<TriggeringActor> actor{s6};

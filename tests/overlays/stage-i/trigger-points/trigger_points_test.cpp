@@ -70,7 +70,7 @@ Values with_points(int n, int slot, int count, u32 armed) {
 Record point_of(int slot, int i) { return points + 0x100 * slot + 16 * i; }
 
 TEST(StageITriggerPoints, ThePassFiresOnePointOfEachObjectThatCarriesThem) {
-    // Kind 0 goes to the resident contact routine, kinds 1 and 2 to their points, the rest nowhere.
+    // Kind 0 goes to resident_80022060, kinds 1 and 2 to their points, the rest nowhere.
     const Values table{
         mem.u32(0x80108FA0),
         {0x8010A10C, 0x8010A150, 0x8010A150, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4, 0x8010A1B4}};
