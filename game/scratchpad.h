@@ -264,7 +264,7 @@ inline constexpr Cell<u32> setup_unit_base_ptr{0x1F80021C};     // stage E's ran
 inline constexpr Cell<u32> bank_base_ptr{0x1F80021C};           // stage F's bank range request
 inline constexpr Cell<u32> record_array_ptr{0x1F80021C};        // stage G's record range entry
 inline constexpr Cell<u32> setup_record_array_ptr{0x1F80021C};  // stage H's record set-ups
-inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table set-ups
+inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table calls
 inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
 inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
 inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups and stage K's data hand-over

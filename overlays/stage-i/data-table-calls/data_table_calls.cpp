@@ -5,7 +5,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 
-namespace stage_i::data_table_set_ups {
+namespace stage_i::data_table_calls {
 namespace {
 
 /// What one case block sets.
@@ -93,7 +93,7 @@ Answer pass_fixed_tables() {
 }
 
 }  // namespace
-}  // namespace stage_i::data_table_set_ups
+}  // namespace stage_i::data_table_calls
 
-BODY(stage_i, func_801173D4, stage_i::data_table_set_ups::set_up_record_range());
-BODY(stage_i, func_801174B0, stage_i::data_table_set_ups::pass_fixed_tables());
+BODY(stage_i, func_801173D4, stage_i::data_table_calls::set_up_record_range());
+BODY(stage_i, func_801174B0, stage_i::data_table_calls::pass_fixed_tables());

@@ -18,7 +18,7 @@ const Values tables = [] {
     return v;
 }();
 
-TEST(StageIDataTableSetUps, SelectorPicksTheRangeTableAndCode) {
+TEST(StageIDataTableCalls, SelectorPicksTheRangeTableAndCode) {
     const auto range = [](Word code) {
         return Calls{{resident_overlay_setup, code, records + 32 * 5, records + 32 * 8, 0}};
     };
@@ -38,14 +38,14 @@ TEST(StageIDataTableSetUps, SelectorPicksTheRangeTableAndCode) {
          });
 }
 
-TEST(StageIDataTableSetUps, RangeOfOneRecordAndFirstEntry) {
+TEST(StageIDataTableCalls, RangeOfOneRecordAndFirstEntry) {
     Machine m("stage-i-01");
     m.given(tables + Values{{mem.u16(0x8011D908), 40}, {mem.u16(0x8011D90A), 0}});
     m.call(set_up_record_range, 3, 0);
     EXPECT_THAT(m, Called({{resident_overlay_setup, 10, records + 32 * 40, records + 32 * 41, 0}}));
 }
 
-TEST(StageIDataTableSetUps, IndexIsASignedHalf) {
+TEST(StageIDataTableCalls, IndexIsASignedHalf) {
     // 0xFFFF is index -1, the word just before the range table.
     Machine m("stage-i-01");
     m.given(tables + Values{{mem.u16(0x8011D908 - 4), 9}, {mem.u16(0x8011D908 - 2), 1}});
@@ -53,7 +53,7 @@ TEST(StageIDataTableSetUps, IndexIsASignedHalf) {
     EXPECT_THAT(m, Called({{resident_overlay_setup, 10, records + 32 * 9, records + 32 * 11, 0}}));
 }
 
-TEST(StageIDataTableSetUps, FixedTablesRead800BED82BeforeEachCall) {
+TEST(StageIDataTableCalls, FixedTablesRead800BED82BeforeEachCall) {
     play({"stage-i-01", pass_fixed_tables, {}, {resident_800BED82, -3}},
          {{.name = "a change by the first call reaches the second",
            .answers = {resident_80075448, sets({resident_800BED82, 44}, 0)},
