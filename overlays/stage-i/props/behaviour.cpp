@@ -1,5 +1,5 @@
 // The behaviour of stage I's props: the set-up and the update of each type, picked through tables in the overlay's
-// data. Most updates wait for the event step and then move the prop once, or end it.
+// data. Most updates wait for the event step and then move the prop, or end it.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/progress.h"
