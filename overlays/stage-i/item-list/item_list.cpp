@@ -12,8 +12,6 @@
 namespace stage_i::item_list {
 namespace {
 
-enum Life : u8 { setting_up, running, state_2, state_3 };
-
 /// The copies of the direction vector and of the reference position (in reference_copy) that the range-and-cone test
 /// reads.
 constexpr Ptr<Vector> direction_copy{turned_offset.address};
@@ -46,25 +44,25 @@ Answer item_list_behaviour() {
         actor = a0;
         s2 = s5 = a0 + 0x60;
         state = actor->main_state();
-        if (state == running) goto frame_pass;
+        if (state == Life::running) goto frame_pass;
         BLOCK(0x8010FF40, 3);
-        if (s32(state) >= state_2) goto later_states;
+        if (s32(state) >= Life::state_2) goto later_states;
         BLOCK(0x8010FF4C, 2);
-        if (state == setting_up) goto set_up;
+        if (state == Life::set_up) goto set_up;
         BLOCK(0x8010FF54, 2);
         goto finish;
 
     later_states:
         BLOCK(0x8010FF5C, 2);
-        if (state == state_2) goto finish;
+        if (state == Life::state_2) goto finish;
         BLOCK(0x8010FF64, 2);
-        if (state == state_3) goto call_8007A624;
+        if (state == Life::state_3) goto call_8007A624;
         BLOCK(0x8010FF6C, 2);
         goto finish;
 
     set_up:
         BLOCK(0x8010FF74, 9);
-        actor->main_state() = running;
+        actor->main_state() = Life::running;
         actor->kind_active_byte() = 1;
         actor->taken_mask() = 0;
         actor->list() = item_lists[actor->list_number()];

@@ -1,5 +1,5 @@
 // The behaviour of stage I's props: the set-up and the update of each type, picked through tables in the overlay's
-// data. Most updates wait for the event step and then move the prop once, or end it.
+// data. Most updates wait for the event step and then move the prop, or end it.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/progress.h"
@@ -42,7 +42,7 @@ constexpr s16 start_vertical_speed = -12288, start_vertical_acceleration = 384, 
 constexpr u8 sinking_step = 3;
 constexpr s16 countdown_runs = 60, sinking_z_step = 10, first_cue_count = 14, reset_cue_count = 40;
 
-/// The two updates that end the prop through resident_8004D4C4: at event steps 4 and 9, with a0 = 109 and 156.
+/// The two updates that end the prop at event steps 4 and 9, after resident_8004D4C4 with a0 = 109 and 156.
 constexpr u8 end_step_4 = 4, end_step_9 = 9;
 constexpr s32 end_a0_109 = 109, end_a0_156 = 156;
 constexpr s16 y_step = 16, z_step = 16;

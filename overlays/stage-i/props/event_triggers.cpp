@@ -1,6 +1,6 @@
-// The event trigger of the prop's mode byte +0x5E: by its mode it calls resident_8007E038 and, once that gives a
-// record, clears 0x800BF841 and makes its calls; two of the trigger entries set that record's lifecycle to 3 once
-// 0x800BF80F is nonzero.
+// The event trigger of the prop's mode byte +0x5E: three of its trigger entries call resident_8007E038 until that
+// gives a record, then clear 0x800BF841 and make their calls, one makes its call at once, and one does nothing; two
+// of them set that record's lifecycle to 3 once 0x800BF80F is nonzero.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-i/props.h"
