@@ -91,9 +91,10 @@ Answer dispatch_large() {
             goto leave;
         }
         CASE(0x8010F0C8, 2) {
-            // Unless hold_flag_byte is set, object_gate_byte is cleared and the actor is put into state 32.
+            // Unless the progress byte 0x800BF809 is set, object_gate_byte is cleared and the actor is put into
+            // state 32.
             CALL(resident_80061A7C(self), 0x8010F0D0, 5);
-            if ((v0 = hold_flag_byte) != 0) goto leave;
+            if ((v0 = progress_800BF809) != 0) goto leave;
             BLOCK(0x8010F0E4, 2);
             object_gate_byte = 0;
             goto to_state_32;
