@@ -133,7 +133,7 @@ Answer dispatch_large() {
             self->main_state() = ActorSetMode::main_state_1;
             self->state() = ActorSetState::state_0;
             self->sub_state() = 0;
-            self->step() = 0;
+            self->byte_07() = 0;
         motion:
             JOIN(0x8010F178, 2);
             CALL(resident_80076D68(self), 0x8010F180, 2);
