@@ -94,9 +94,9 @@ Answer carrier_behaviour() {
 
     inert_or_released:
         BLOCK(0x801128CC, 3);
-        if (life == Life::state_2) goto leave;
+        if (life == Life::inert) goto leave;
         BLOCK(0x801128D8, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::release) goto release;
         BLOCK(0x801128E0, 2);
         goto leave;
 
