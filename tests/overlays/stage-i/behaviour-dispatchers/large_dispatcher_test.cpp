@@ -48,13 +48,13 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"steered move", 0x8010EFE4, 0x8010EB6C, false},
         {"resident_8005F2F0", 0x8010F078, 0x8005F2F0, false},
         {"progress sequence", 0x8010F088, 0x8010E60C, true},
-        {"wait or hold", 0x8010F098, 0x8010C7D4, false},
-        {"timed sequences", 0x8010F0A8, 0x8010C9D8, false},
+        {"timed sequence", 0x8010F098, 0x8010C7D4, false},
+        {"walking timed sequence", 0x8010F0A8, 0x8010C9D8, false},
         {"resident_800624B4", 0x8010F0B8, 0x800624B4, false},
-        {"turn to an angle", 0x8010F0EC, turn_to_angle, true},
+        {"turn to target", 0x8010F0EC, turn_to_angle, true},
         {"partner_approach", 0x8010F0FC, 0x8010CD70, true},
         {"travel", 0x8010F320, 0x8010D3C4, false},
-        {"face_partner", 0x8010F330, 0x8010D550, false},
+        {"face parent", 0x8010F330, 0x8010D550, false},
     };
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
         for (const Case& c : cases) {
@@ -289,7 +289,7 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
          });
 }
 
-TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
+TEST(StageILargeDispatcher, StartsTheTurnToTarget) {
     play({"stage-i-05",
           dispatch_large,
           {self},
