@@ -385,10 +385,9 @@ inline constexpr Cell<u32> keep_other_markers{0x1F800260};
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
 // stage G's side-contact request worker: the request offset
 inline constexpr Cell<u16> request_offset_x{0x1F80026C}, request_offset_z{0x1F800270};
-/// Written by stage I's mover on every return: how far its own record moved in that call.
-inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};  // stage I's number popup
-/// Stage I's steered movement: its displacement report, the x and z halves at entry, (now - then) at exit.
-inline constexpr Cell<u16> displacement_x{0x1F80026C}, displacement_z{0x1F800270};
+/// Stage I: how far the steered movement state's record moved in x and z in its last call (the x and z halves at
+/// entry, replaced at exit by now - then); the number popup follows them.
+inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};
 inline constexpr Cell<u16> scratch_1F80026C{0x1F80026C}, scratch_1F800270{0x1F800270};  // where their role is not known
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 inline constexpr Cell<u16> side_point_x{0x1F800272}, side_point_z{0x1F800276};          // stage G's side-point claim

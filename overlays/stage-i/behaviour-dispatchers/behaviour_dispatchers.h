@@ -27,13 +27,13 @@ inline constexpr u32 word_1 = 1;        // the value of the word at 0x1F800184 o
 /// Sub-states of the sequences that the dispatchers run themselves.
 enum SubState : u8 { sub_state_0, sub_state_1 };
 
-/// The reset to state 0: +0x180 = 20, main state 1, state 0, sub-state and step 0.
+/// The reset to state 0: +0x180 = 20, main state 1, state 0, sub-state 0 and +7 cleared.
 inline void reset_to_state_0(Ptr<ActorSetActor> actor) {
     actor->byte_180() = reset_180;
     actor->main_state() = ActorSetMode::main_state_1;
     actor->state() = ActorSetState::state_0;
     actor->sub_state() = 0;
-    actor->step() = 0;
+    actor->byte_07() = 0;
 }
 
 /// Sub-state 0 of the sequence on the record at +0x10 (the small dispatcher's parent, the large one's linked record):

@@ -91,9 +91,10 @@ Answer dispatch_large() {
             goto leave;
         }
         CASE(0x8010F0C8, 2) {
-            // Unless hold_flag_byte is set, object_gate_byte is cleared and the actor is put into state 32.
+            // Unless the progress byte 0x800BF809 is set, object_gate_byte is cleared and the actor is put into
+            // state 32.
             CALL(resident_80061A7C(self), 0x8010F0D0, 5);
-            if ((v0 = hold_flag_byte) != 0) goto leave;
+            if ((v0 = progress_800BF809) != 0) goto leave;
             BLOCK(0x8010F0E4, 2);
             object_gate_byte = 0;
             goto to_state_32;
@@ -132,7 +133,7 @@ Answer dispatch_large() {
             self->main_state() = ActorSetMode::main_state_1;
             self->state() = ActorSetState::state_0;
             self->sub_state() = 0;
-            self->step() = 0;
+            self->byte_07() = 0;
         motion:
             JOIN(0x8010F178, 2);
             CALL(resident_80076D68(self), 0x8010F180, 2);

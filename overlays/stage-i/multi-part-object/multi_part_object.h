@@ -20,7 +20,7 @@ struct MultiPartObject : Actor {
     FIELD(u8, byte_BF, 0xBF)
 };
 
-/// The links of the part table that the main instance drives.
+/// The parts of the part table that the main instance uses: 1 to 3 for its machines, 5 and 6 for the change.
 enum PartIndex { part_1 = 1, part_2 = 2, part_3 = 3, part_5 = 5, part_6 = 6 };
 
 /// The instance that runs the machines.

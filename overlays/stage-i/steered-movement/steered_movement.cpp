@@ -307,8 +307,8 @@ Answer steered_move() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        displacement_x = self->x();
-        displacement_z = self->z();
+        frame_shift_x = self->x();
+        frame_shift_z = self->z();
         sub_state = self->sub_state();
         one = 1;
         value = s32(sub_state) < 2;
@@ -418,14 +418,14 @@ Answer steered_move() {
     report_from_a3:
         JOIN(0x8010ED34, 14);
         value = u16(self->x());
-        a0 = u16(displacement_x);
+        a0 = u16(frame_shift_x);
         other = u16(self->z());
-        a1 = u16(displacement_z);
+        a1 = u16(frame_shift_z);
         frame.close();
         value = value - a0;
         other = other - a1;
-        displacement_x = value;
-        displacement_z = other;
+        frame_shift_x = value;
+        frame_shift_z = other;
         return ret();
     }
 }

@@ -11,7 +11,7 @@ constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.
                 byte_07 = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed_50 = self.s16(0x50),
                 cleared_58 = self.u16(0x58), byte_180 = self.u8(0x180), object_gate_byte = mem.u8(0x1F800137),
-                progress_800BF80E = mem.u8(0x800BF80E), hold_flag_byte = mem.u8(0x800BF809),
+                progress_800BF80E = mem.u8(0x800BF80E), progress_800BF809 = mem.u8(0x800BF809),
                 area_number = mem.u8(0x800BF870), main_actor_half_7E = mem.u16(0x800E7EFE),
                 frame_counter = mem.u16(0x1F80017C), facing_target_ptr = mem.u32(0x1F800184),
                 scratch_1F800236 = mem.u8(0x1F800236);
@@ -48,13 +48,13 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"steered move", 0x8010EFE4, 0x8010EB6C, false},
         {"resident_8005F2F0", 0x8010F078, 0x8005F2F0, false},
         {"progress sequence", 0x8010F088, 0x8010E60C, true},
-        {"wait or hold", 0x8010F098, 0x8010C7D4, false},
-        {"timed sequences", 0x8010F0A8, 0x8010C9D8, false},
+        {"timed sequence", 0x8010F098, 0x8010C7D4, false},
+        {"walking timed sequence", 0x8010F0A8, 0x8010C9D8, false},
         {"resident_800624B4", 0x8010F0B8, 0x800624B4, false},
-        {"turn to an angle", 0x8010F0EC, turn_to_angle, true},
+        {"turn to target", 0x8010F0EC, turn_to_angle, true},
         {"partner_approach", 0x8010F0FC, 0x8010CD70, true},
         {"travel", 0x8010F320, 0x8010D3C4, false},
-        {"face_partner", 0x8010F330, 0x8010D550, false},
+        {"face parent", 0x8010F330, 0x8010D550, false},
     };
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
         for (const Case& c : cases) {
@@ -85,8 +85,8 @@ TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnless800BF809IsS
               {{resident_80061A7C, self}},
               only(state_32 + Values{{object_gate_byte, 0}})},
              {"gate 0", {}, {}, {resident_80061A7C}, only(state_32)},
-             {"while hold_flag_byte is set",
-              {{object_gate_byte, 1}, {hold_flag_byte, 0x41}},
+             {"while 0x800BF809 is set",
+              {{object_gate_byte, 1}, {progress_800BF809, 0x41}},
               {},
               {resident_80061A7C},
               only({v0, 0x41})},
@@ -289,7 +289,7 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
          });
 }
 
-TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
+TEST(StageILargeDispatcher, StartsTheTurnToTarget) {
     play({"stage-i-05",
           dispatch_large,
           {self},

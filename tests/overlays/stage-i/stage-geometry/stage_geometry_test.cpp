@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0), cell_table = record(1), ordering_table = record(4);
-constexpr Place count = list.u8(6);
+constexpr Place cell_count = list.u8(6);
 constexpr Address cover_triangle = 0x80116E68, draw_triangles = 0x80114F1C, draw_quads = 0x8011562C,
                   resident_80051B34 = 0x80051B34;
 constexpr Place progress_byte = mem.u8(0x800BF871), view_range = mem.u32(0x800A3F90),
@@ -16,18 +16,22 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
     // Straight ahead the far corners lie 5120 to either side and 10240 on; a quarter-turn pitch pulls all three back
     // by 3200 along the view direction, whichever way it goes.
     const Values view = {{view_x, 6400},         {view_z, 1280},     {view_pitch, 1024},
-                         {view_half_angle, 364}, {progress_byte, 4}, {count, 9}};
+                         {view_half_angle, 364}, {progress_byte, 4}, {cell_count, 9}};
     const Calls ahead = {
-        {math::sin, 3732}, {math::cos, 3732},
-        {math::sin, 364},  {math::cos, 364},
-        {math::sin, 1024}, {math::sin, 0},
-        {math::cos, 0},    {cover_triangle, list, words({10, -3}), words({2, 13}), words({18, 13}), with({count, 0})}};
+        {math::sin, 3732},
+        {math::cos, 3732},
+        {math::sin, 364},
+        {math::cos, 364},
+        {math::sin, 1024},
+        {math::sin, 0},
+        {math::cos, 0},
+        {cover_triangle, list, words({10, -3}), words({2, 13}), words({18, 13}), with({cell_count, 0})}};
     play({"stage-i-01 stage-i-09", 0x80116B9C, {list}, view},
          {
              {.name = "pitched",
               .answers = {{math::sin, {-2048, 2048, 4096, 0}}, {math::cos, 4096}},
               .calls = ahead,
-              .holds = {{view_range, 10240}, {view_half_angle, 364}, {count, 0}}},
+              .holds = {{view_range, 10240}, {view_half_angle, 364}, {cell_count, 0}}},
              {.name = "pitched the other way, at a higher progress byte",
               .given = {progress_byte, 200},
               .answers = {{math::sin, {-2048, 2048, -4096, 0}}, {math::cos, 4096}},
@@ -57,16 +61,16 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
              {.name = "held back",
               .given = {{progress_byte, 3}, {view_range, 77}},
               .calls = {},
-              .holds = only({count, 0}),
+              .holds = only({cell_count, 0}),
               .result = 1,
-              .stores = {{count, 0}}},
+              .stores = {{cell_count, 0}}},
          });
 }
 
 TEST(StageIRendererDriver, ReadiesTheFadeAndTheViewThenDrawsEachMeshBlock) {
-    // The mesh block of entry 1 has no triangles or quads; only the low byte of each count is handed on. The heading is
-    // signed.
-    const Values cells = {{count, 2},
+    // The mesh block of entry 1 has no triangles or quads; only the low byte of each cell_count is handed on. The
+    // heading is signed.
+    const Values cells = {{cell_count, 2},
                           {list.u32(12), cell_table},
                           {list.u16(16), {3, 10}},
                           {cell_table.u32(12), 0xAA05BB02},
@@ -99,7 +103,7 @@ TEST(StageIRendererDriver, ReadiesTheFadeAndTheViewThenDrawsEachMeshBlock) {
               .holds = {{mem.s16(0x1F8000C0), {-4096, -100}}, {(frame(72) + 16).u32(20), {1000, 2016, 3000}}},
               .result = 0},
              {.name = "none listed",
-              .given = {count, 0},
+              .given = {cell_count, 0},
               .calls = {},
               .holds = only({gte::control(21), 7}),
               .result = 0},

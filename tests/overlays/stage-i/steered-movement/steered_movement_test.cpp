@@ -14,7 +14,7 @@ constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), 
                 input_strength = self.s8(0x14B), top_speed = self.s16(0x15E);
 constexpr Place progress_800BF871 = mem.u8(0x800BF871), cue = mem.u8(0x800BFA53),
                 progress_800BF85C = mem.u32(0x800BF85C), frame_counter = mem.u16(0x1F80017C),
-                displacement_x = mem.u16(0x1F80026C), displacement_z = mem.u16(0x1F800270),
+                frame_shift_x = mem.u16(0x1F80026C), frame_shift_z = mem.u16(0x1F800270),
                 profile_base_choice = mem.u8(0x800BF8FB), input_relative_angle = mem.u16(0x1F8000F2);
 
 // Two entries of the first base and two of the second: start, acceleration, profile speed, braking.
@@ -22,35 +22,34 @@ const Values profiles{{mem.u16(0x801186C8), {100, 200, 0x1800, 600, 110, 210, 0x
                       {mem.u16(0x801186D8), {120, 220, 0x1A00, 620, 130, 230, 0x1B00, 630}}};
 
 TEST(SteeredMovement, SubStates) {
-    play(
-        {"stage-i-01", 0x8010EB6C, {self}, {{x, 1000}, {z, 2000}, {heading, 0x345}}},
-        {
-            {.name = "another sub-state only reports",
-             .given = {sub_state, 3},
-             .calls = {},
-             .holds = only({{displacement_x, 0}, {displacement_z, 0}})},
-            {.name = "set-up, then the advance",
-             .given = {{sub_state, 0}, {profile_index, 4}},
-             .calls = {{resident_object_change_state, self, 231, 4}},
-             .holds = only({{sub_state, 1},
-                            {frame_timer, 90},
-                            {travel_heading, 0x345},
-                            {profile_index, 0},
-                            {displacement_x, 0},
-                            {displacement_z, 0}})},
-            {.name = "set-up with progress_800BF871 at 5 skips the advance",
-             .given = {{sub_state, 0}, {progress_800BF871, 5}, {speed, 77}},
-             .calls = {{resident_object_change_state, self, 231, 4}},
-             .holds = {{sub_state, 2}, {speed, 0}, {cue, 1}, {frame_timer, 90}, {travel_heading, 0x345}}},
-            {.name = "an advance frame",
-             .given = {{sub_state, 1}, {frame_timer, 90}},
-             .calls = {{resident_80076D68, self}},
-             .holds = only({{speed, 0x1400}, {z, 2020}, {frame_timer, 89}, {displacement_x, 0}, {displacement_z, 20}})},
-            {.name = "the advance's last frame",
-             .given = {{sub_state, 1}, {frame_timer, 1}},
-             .calls = {{resident_80076D68, self}},
-             .holds = only({{speed, 0}, {z, 2020}, {frame_timer, 0}, {sub_state, 2}, {cue, 1}, {displacement_z, 20}})},
-        });
+    play({"stage-i-01", 0x8010EB6C, {self}, {{x, 1000}, {z, 2000}, {heading, 0x345}}},
+         {
+             {.name = "another sub-state only reports",
+              .given = {sub_state, 3},
+              .calls = {},
+              .holds = only({{frame_shift_x, 0}, {frame_shift_z, 0}})},
+             {.name = "set-up, then the advance",
+              .given = {{sub_state, 0}, {profile_index, 4}},
+              .calls = {{resident_object_change_state, self, 231, 4}},
+              .holds = only({{sub_state, 1},
+                             {frame_timer, 90},
+                             {travel_heading, 0x345},
+                             {profile_index, 0},
+                             {frame_shift_x, 0},
+                             {frame_shift_z, 0}})},
+             {.name = "set-up with progress_800BF871 at 5 skips the advance",
+              .given = {{sub_state, 0}, {progress_800BF871, 5}, {speed, 77}},
+              .calls = {{resident_object_change_state, self, 231, 4}},
+              .holds = {{sub_state, 2}, {speed, 0}, {cue, 1}, {frame_timer, 90}, {travel_heading, 0x345}}},
+             {.name = "an advance frame",
+              .given = {{sub_state, 1}, {frame_timer, 90}},
+              .calls = {{resident_80076D68, self}},
+              .holds = only({{speed, 0x1400}, {z, 2020}, {frame_timer, 89}, {frame_shift_x, 0}, {frame_shift_z, 20}})},
+             {.name = "the advance's last frame",
+              .given = {{sub_state, 1}, {frame_timer, 1}},
+              .calls = {{resident_80076D68, self}},
+              .holds = only({{speed, 0}, {z, 2020}, {frame_timer, 0}, {sub_state, 2}, {cue, 1}, {frame_shift_z, 20}})},
+         });
 }
 
 TEST(SteeredMovement, SteeringFrame) {
@@ -71,7 +70,7 @@ TEST(SteeredMovement, SteeringFrame) {
                         {move_on_stage, self, 1},
                         {resident_object_change_state, self, 232, 4},
                         {resident_80074590, 128, 0, 0}},
-              .holds = {{displacement_x, 0xFFEC}, {displacement_z, 0}, {v0, 0xFFFFFFEC}}},
+              .holds = {{frame_shift_x, 0xFFEC}, {frame_shift_z, 0}, {v0, 0xFFFFFFEC}}},
              {.name = "state 231 at the advance speed and below; no resident_80074590 (128) off the eighth frame",
               .given = {frame_counter, 9},
               .answers = moves_to(0x1400),
@@ -220,17 +219,16 @@ TEST(SteeredMovement, EveryHolderRunsTheSame) {
         play({module, 0x8010EB6C, {self}, {{sub_state, 1}, {frame_timer, 1}, {z, 2000}}},
              {{.name = module,
                .calls = {{resident_80076D68, self}},
-               .holds = {{sub_state, 2}, {cue, 1}, {displacement_z, 20}}}});
+               .holds = {{sub_state, 2}, {cue, 1}, {frame_shift_z, 20}}}});
     }
 }
 
 TEST(SteeredMovement, InteriorEntries) {
     // Entered past the frame's set-up, as the code before the entry leaves it.
     const Values entered{{s0, self}, {sp, stack}};
-    play({"stage-i-06", 0x8010ECF0, {self}, entered + Values{{a1, 232}, {a0, self}, {x, 50}}},
-         {{.name = "state 232",
-           .calls = {{resident_object_change_state, self, 232, 4}},
-           .holds = {displacement_x, 50}}});
+    play(
+        {"stage-i-06", 0x8010ECF0, {self}, entered + Values{{a1, 232}, {a0, self}, {x, 50}}},
+        {{.name = "state 232", .calls = {{resident_object_change_state, self, 232, 4}}, .holds = {frame_shift_x, 50}}});
     play({"stage-i-06",
           0x8010E974,
           {self},
