@@ -16,6 +16,11 @@ struct DecayingLevels : EffectActor {
     TABLE(u32, level, 0x60)
 };
 
+/// Byte +4: 1 and 2 are both running states; 4 and above idle.
+struct LevelsState {
+    enum : u8 { running_2 = 2 };
+};
+
 /// An entry of the overlay's cycle_factor_table: a factor in sixteenths for each level.
 struct Factors : Record {
     static constexpr u32 size = level_count;
@@ -89,7 +94,7 @@ Answer run(Address cycle_factor_table) {
         state = self->main_state();
         RUN(0x8011B1AC, 0x8011B1D0, section::pass_middle_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running, Life::state_2) {
+        WHEN(Life::set_up, Life::running, LevelsState::running_2) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B1D8, 9);
                 set_up();

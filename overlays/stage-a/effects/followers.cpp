@@ -26,6 +26,11 @@ struct MainActorFollower : EffectRecord {
     FIELD(u32, last_147, 0x58)     // the last seen value of the main actor's byte +0x147
 };
 
+/// Values of the follower's byte +4; 4 and above are idle.
+struct FollowerState {
+    enum : u8 { follow = 1, ended, ended_3 };  // 2 and 3 are both the ended state
+};
+
 constexpr Address data_80144BEC = 0x80144BEC;
 constexpr int depth_offset = -20, calls_per_step = 3, byte_29_step = 32, y_offset = 20, units_at_4096 = 30;
 constexpr int least_size = 5, greatest_size = 15, magnitude_offset = 40;
@@ -34,7 +39,7 @@ constexpr Ref<MainActorFollower> self{a0};
 constexpr Ref<Halves98<MainActor>> followed{a2};
 
 void set_up() {
-    self->main_state() = Life::running;
+    self->main_state() = FollowerState::follow;
     self->call_counter() = 0;
     self->byte_29() = 0;
     self->stage_a_model() = data_80144BEC;
@@ -100,7 +105,7 @@ Answer follow() {
         JOIN(0x80116DB0, 4);
         if (!followed->flag_181()) {
             BLOCK(0x80116DC0, 1);
-            self->main_state() = Life::state_2;
+            self->main_state() = FollowerState::ended;
         }
         JOIN(0x80116DC4, 7);
         if (++self->call_counter() == calls_per_step) {
@@ -134,14 +139,14 @@ Answer run() {
         state = self->main_state();
         RUN(0x80116D58, 0x80116D80, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running) {
+        WHEN(Life::set_up, FollowerState::follow) {
             if (state == Life::set_up) {
                 BLOCK(0x80116D88, 10);
                 set_up();
             }
             RUN(0x80116DB0, 0x80116F48, follow());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(FollowerState::ended, FollowerState::ended_3) {
             BLOCK(0x80116F58, 2);
             CALL(resident_8007A624(self), 0x80116F60);
         }
@@ -161,6 +166,11 @@ struct FadeEffect : EffectRecord {
     FIELD(s16, y_half, 0x32)
 };
 
+/// Values of the fade effect's byte +4; 4 and above do nothing.
+struct FadeState {
+    enum : u8 { fade_in = 1, fade_out };
+};
+
 constexpr Address data_80144508 = 0x80144508;
 constexpr int y_half_start = -20, countdown_start = 45, full_level = 256, faintest_level = 33;
 constexpr int phase_step = 3, phase_period = 56, high_half_offset = 16, low_half_bit = 0x1000;
@@ -169,7 +179,7 @@ constexpr Ref<FadeEffect> self{a0};
 constexpr Ref<Actor> parent{a1};
 
 void set_up() {
-    self->main_state() = Life::running;
+    self->main_state() = FadeState::fade_in;
     self->countdown() = countdown_start;
     self->stage_a_model() = data_80144508;
     self->phase() = 0;
@@ -194,7 +204,7 @@ Answer play_frame() {
     SECTION(0x8011720C) {
         JOIN(0x8011720C, 5);
         self->frame_flag() = true;
-        if (state == Life::running) {
+        if (state == FadeState::fade_in) {
             BLOCK(0x80117220, 12);
             ease_level_toward(full_level);
             if (parent->main_state() < Life::state_2) {
@@ -202,11 +212,11 @@ Answer play_frame() {
                 if (self->countdown()-- != 0) goto level_and_phase;
                 BLOCK(0x80117268, 2);
             }
-            next_state = Life::state_2;
+            next_state = FadeState::fade_out;
         } else {
             BLOCK(0x80117270, 11);
             if (ease_level_toward(0) >= faintest_level) goto level_and_phase;
-            next_state = Life::ending;
+            next_state = Life::finished;
         }
         BLOCK(0x8011729C, 1);
         self->main_state() = next_state;
@@ -232,7 +242,7 @@ Answer run() {
         parent = self->parent();
         RUN(0x801171B4, 0x801171D8, section::pass_middle_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running, Life::state_2) {
+        WHEN(Life::set_up, FadeState::fade_in, FadeState::fade_out) {
             if (state == Life::set_up) {
                 BLOCK(0x801171E0, 11);
                 set_up();
@@ -240,7 +250,7 @@ Answer run() {
             }
             RUN(0x8011720C, 0x801172FC, play_frame());
         }
-        WHEN(Life::ending) {
+        WHEN(Life::finished) {
             BLOCK(0x80117304, 2);
             CALL(resident_8007A624(self), 0x8011730C);
         }
@@ -265,6 +275,11 @@ struct ParentFollower : EffectActor {
     FIELD(u32, word_58, 0x58)  // 4096 at set-up, halved as it grows, 512 more each shrinking call
 };
 
+/// Values of the follower's own byte +4.
+struct ParentFollowerState {
+    enum : u8 { grow_and_pulse = 1, shrink, ended };
+};
+
 enum SubState { growing, pulsing };
 
 constexpr Address data_80143CF8 = 0x80143CF8, data_80143CFC = 0x80143CFC;
@@ -283,7 +298,7 @@ void set_up() {
     a0 = data_halves[0];
     self->word_38() = 0;
     v1 = data_halves[1];
-    self->main_state() = Life::running;
+    self->main_state() = ParentFollowerState::grow_and_pulse;
     self->countdown() = countdown_start;
     self->sub_state_05() = growing;
     self->size() = 0;
@@ -348,7 +363,7 @@ Answer keep_with_parent() {
             BLOCK(0x801170E4, 1);
         }
         JOIN(0x801170E8, 2);
-        v0 = Life::state_2;  // readied on both ways here, and left
+        v0 = ParentFollowerState::shrink;  // readied on both ways here, and left
         self->main_state() = v0;
         return done();
     }
@@ -363,7 +378,7 @@ Answer shrink() {
         self->word_58() += word_58_step;
         if (word(size = self->size()) <= shrunk_size) {
             BLOCK(0x80117160, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = ParentFollowerState::ended;
             return done(false);
         }
         BLOCK(0x80117168, 2);
@@ -386,14 +401,14 @@ Answer run() {
         parent = self->parent();
         RUN(0x80116F98, 0x80116FBC, section::pass_middle_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running, Life::state_2) {
+        WHEN(Life::set_up, ParentFollowerState::grow_and_pulse, ParentFollowerState::shrink) {
             if (state == Life::set_up) {
                 BLOCK(0x80116FC4, 16);
                 set_up();
             }
             RUN(0x80117004, 0x80117014, link_data());
             JOIN(0x80117024, 4);
-            if ((state = self->main_state()) == Life::running) {
+            if ((state = self->main_state()) == ParentFollowerState::grow_and_pulse) {
                 RUN(0x80117034, 0x8011709C, grow_and_pulse());
                 RUN(0x801170B8, 0x801170F0, keep_with_parent());
             } else {
@@ -403,7 +418,7 @@ Answer run() {
             JOIN(0x80117170, 3);
             self->frame_flag() = parent->run_gate();
         }
-        WHEN(Life::ending) {
+        WHEN(ParentFollowerState::ended) {
             BLOCK(0x8011717C, 2);
             CALL(resident_8007A624(self), 0x80117184);
         }

@@ -41,6 +41,11 @@ struct Particle : Record {
 enum State1SubState { sub_state_0, sub_state_1, sub_state_2 };
 enum State2SubState { state_2_sub_state_0, state_2_sub_state_1 };
 
+/// Values of the column's byte +4 that the life cycle doesn't name so.
+struct SpiralState {
+    enum : u8 { run_with_growth = 2 };
+};
+
 constexpr int running_byte_2A = 39, state_1_level = 56, sub_state_2_level = 49, state_2_level = 16,
               state_2_spread = 0x800;
 constexpr int pulse_countdown_reload = 40, first_pulse_step = 16, pulse_value_step = 136, pulse_length_step = 2;
@@ -214,11 +219,11 @@ Answer run() {
             BLOCK(0x8011859C, 2);
             self->visible() = false;
         }
-        WHEN(Life::state_2) {
+        WHEN(SpiralState::run_with_growth) {
         play:
             RUN(0x801185A4, 0x801187A0, play_frame());
         }
-        WHEN(Life::ending) {
+        WHEN(Life::hand_over) {
             BLOCK(0x801187CC, 2);
             CALL(resident_8007A624(self), 0x801187D4);
         }

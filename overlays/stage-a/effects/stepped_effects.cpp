@@ -30,6 +30,11 @@ struct Frames {
     Table<u8> burst_attr_table;
 };
 
+/// Byte +4: 2 and 3 are both the hand-over; 4 and above nothing.
+struct BurstState {
+    enum : u8 { stepping = 1 };
+};
+
 enum SubState { counting_to_spawn, spawn_due, spawned };
 
 constexpr int step_count = 12, spawn_step = 6, follow_up_effect = 8, spawn_height = 140;
@@ -42,7 +47,7 @@ void set_up() {
     set_point(self->rotation(), 0, 0, 0);
     steps->step_counter() = 0;
     self->attribute() = 0;
-    self->main_state() = Life::running;
+    self->main_state() = BurstState::stepping;
     self->sub_state_05() = counting_to_spawn;
 }
 
@@ -97,7 +102,7 @@ Answer run(Frames frames) {
         state = self->main_state();
         RUN(0x80118398, 0x801183C0, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running) {
+        WHEN(Life::set_up, BurstState::stepping) {
             if (state == Life::set_up) {
                 BLOCK(0x801183C8, 9);
                 set_up();
@@ -108,12 +113,12 @@ Answer run(Frames frames) {
                 CALL(resident_8002B278(self), 0x80118454);
             } else {
                 BLOCK(0x80118444, 2);
-                self->main_state() = Life::state_2;
+                self->main_state() = Life::handing_over;
             }
             BLOCK(0x80118454, 4);
             RUN(0x80118464, 0x801184E4, lead_up_to_spawn());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::handing_over, Life::hand_over) {
             BLOCK(0x801184F8, 2);
             CALL(resident_8007A624(self), 0x80118500);
         }
@@ -134,6 +139,11 @@ struct RisingSprite : EffectActor {
     FIELD(u32, word_40, 0x40)  // copied to +0x3C in sub-state 1; 0 ends the object
     FIELD(u32, word_50, 0x50)
     FIELD(s32, rise_limit, 0x54)
+};
+
+/// Byte +4: 2 and 3 are both the ended state; 4 and above idle.
+struct SpriteState {
+    enum : u8 { ended = 2, ended_3 };
 };
 
 enum SubState { rising, playing_out };
@@ -186,7 +196,7 @@ Answer rise_or_play_out() {
             BLOCK(0x801199C0, 4);
             if (!(self->word_3C() = self->word_40())) {
                 BLOCK(0x801199D0, 2);
-                self->main_state() = Life::state_2;
+                self->main_state() = SpriteState::ended;
             }
         }
         return done();
@@ -221,7 +231,7 @@ Answer run() {
                 CALL(resident_80031708(self), 0x801199F0, 2);
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(SpriteState::ended, SpriteState::ended_3) {
             BLOCK(0x80119A30, 2);
             CALL(resident_8007A624(self), 0x80119A38);
         }
@@ -285,7 +295,7 @@ Answer run() {
         v0 = state < 2;  // the tree's test, left for the states that do nothing
         RUN(0x8011B720, 0x8011B744, section::pass_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running) {
+        WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B74C, 2);
                 CALL(resident_rand(), 0x8011B754, 4);

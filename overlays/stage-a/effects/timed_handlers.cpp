@@ -57,10 +57,10 @@ Answer fixed_start_handler() {
             CALL(resident_8002B278(self), 0x8011BA44, 10);
             if (grow() > fixed_limit) {
                 BLOCK(0x8011BA6C, 2);
-                self->main_state() = Life::state_2;
+                self->main_state() = Life::end;
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8011BA74, 2);
             CALL(resident_8007A624(self), 0x8011BA7C);
         }
@@ -88,10 +88,10 @@ Answer given_start_handler() {
             v0 = grow();
             if (v0 > values_50->limit()) {
                 BLOCK(0x8011BB1C, 2);
-                self->main_state() = Life::state_2;
+                self->main_state() = Life::end;
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8011BAD8, 2);
             BLOCK(0x8011BB24, 2);
             CALL(resident_8007A624(self), 0x8011BB2C);

@@ -9,6 +9,11 @@ using namespace stage_a_objects;
 
 enum StruckSubState { burst_now = 2, spin_first = 3 };  // its sub-state once its main state is 2
 
+/// Its main state 2, which code outside this routine sets.
+struct BurstingState {
+    enum : u8 { struck = 2 };
+};
+
 constexpr int set_up_argument = 12, set_up_second_argument = 96, zone_43 = 43;
 constexpr int spin_step = 512, y_step = 32, burst_y_offset = 100;
 constexpr int burst_argument = 12, child_variant = 5;
@@ -71,7 +76,7 @@ Answer struck_pass() {
             CALL(burst_routine(self), 0x8012D51C, 2);
         }
         else return done(true);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::retiring;
         return done(false);
     }
 }
@@ -98,8 +103,8 @@ Answer bursting_object() {
             self->zone() = zone_43;
             ++self->main_state();
         }
-        WHEN(Life::running, Life::state_2) {
-            if (main_state == Life::state_2) {
+        WHEN(Life::running, BurstingState::struck) {
+            if (main_state == BurstingState::struck) {
                 RUN(0x8012D480, 0x8012D51C, struck_pass());
                 if (!passed()) goto finish;
             }
@@ -109,7 +114,7 @@ Answer bursting_object() {
             BLOCK(0x8012D534, 2);
             CALL(resident_800517F8(self), 0x8012D53C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::retiring) {
             BLOCK(0x8012D544, 2);
             CALL(resident_8007A624(self), 0x8012D54C);
         }

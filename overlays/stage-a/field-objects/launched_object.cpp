@@ -16,6 +16,11 @@ struct LaunchedObject : FieldObject {
 
 enum Variant { variant_0, variant_1, variant_2, variant_3 };
 
+/// Values of its byte +4 beside the set-up; other values return at once.
+struct LaunchedState {
+    enum : u8 { flying = 1, end_now, removed };
+};
+
 constexpr int byte_02_value = 91, set_up_argument = 21, set_up_second_argument = 3, variant_0_resource = 22;
 constexpr int variant_0_speed = 11520, variant_0_half_58 = 3834, arc_speed = 12032;
 constexpr int counter_step = 40, counter_limit = 240, burst_value = 2310;  // the burst's first argument
@@ -134,14 +139,14 @@ Answer set_up() {
         CALL(resident_sin(self->heading()), 0x8012E42C, 6);
         self->z_step_factor() = -sine >> 4;
         self->delay() = 0;
-        self->main_state() = Life::running;
+        self->main_state() = LaunchedState::flying;
         return done(true);
     }
 }
 
 void end_flight() {
     self->kind_active_byte() = ActorFlag::flag_0x02;
-    self->main_state() = Life::ending;
+    self->main_state() = LaunchedState::removed;
 }
 
 /// Ends the flight; a variant other than 0 makes the burst. Its last call returns to the block after it, at first +
@@ -229,15 +234,15 @@ Answer launched_object_behaviour() {
         main_state = self->main_state();
         RUN(0x8012E298, 0x8012E2C8, section::pass_long_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up, Life::running) {
+        WHEN(Life::set_up, LaunchedState::flying) {
             if (main_state == Life::set_up) {
                 RUN(0x8012E2D0, 0x8012E42C, set_up());
                 if (!passed()) goto finish;
             }
             RUN(0x8012E444, 0x8012E5C0, fly());
         }
-        WHEN(Life::state_2, Life::ending) {
-            if (main_state == Life::state_2) RUN(0x8012E5C8, 0x8012E5F0, end_flight_with_burst());
+        WHEN(LaunchedState::end_now, LaunchedState::removed) {
+            if (main_state == LaunchedState::end_now) RUN(0x8012E5C8, 0x8012E5F0, end_flight_with_burst());
             BLOCK(0x8012E600, 2);
             CALL(resident_8007A624(self), 0x8012E608);
         }

@@ -24,6 +24,11 @@ struct SequenceGatedObject : FieldObject {
     FIELD(s16, upper_extent, 0x86)
 };
 
+/// Values of its byte +4 that the life cycle doesn't name so; 1 is the active state.
+struct GatedState {
+    enum : u8 { finishing = 2, removed };
+};
+
 enum ActiveSubState { before_sequence, awaiting_turn };
 enum FinishingSubState { growing, handing_on, closing_sequence };
 enum ProximitySubState { testing, holding, cooling_down };
@@ -229,7 +234,7 @@ void join_sequence() {
 }
 
 void start_finishing() {
-    self->main_state() = Life::state_2;
+    self->main_state() = GatedState::finishing;
     self->sub_state_05() = growing;
     self->contact_mark_29() = mark_2;
 }
@@ -272,7 +277,7 @@ Answer set_up() {
         IF (AT(0x8012EAC0, 5, self->variant() < sequence_variants),
             AND(0x8012EAD4, 5, ordered_sequence_byte & sequence_complete)) {
             BLOCK(0x8012EAE8, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = GatedState::removed;
             return done();
         }
         BLOCK(0x8012EAF0, 30);
@@ -289,7 +294,7 @@ Answer set_up() {
         self->half_82() = 140;
         self->lower_extent() = self->current_height() + lower_extent_offset;
         self->kind_active_byte() = ActorFlag::active;
-        self->main_state() = Life::running;
+        self->main_state() = Life::active;
         self->contact_mark_29() = 0;
         self->speed() = 0;
         self->upper_extent() = self->current_height() + upper_extent_offset;
@@ -363,7 +368,7 @@ Answer finish() {
                 ordered_sequence_byte = sequence_complete;
             ending:
                 JOIN(0x8012ED18, 1);
-                self->main_state() = Life::ending;
+                self->main_state() = GatedState::removed;
             }
         }
         JOIN(0x8012ED1C, 2);
@@ -383,9 +388,9 @@ Answer sequence_gated_object() {
         RUN(0x8012EA88, 0x8012EAB8, section::pass_long_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) RUN(0x8012EAC0, 0x8012EB68, set_up());
-        WHEN(Life::running) RUN(0x8012EB84, 0x8012EC2C, run());
-        WHEN(Life::state_2) RUN(0x8012EC34, 0x8012ED24, finish());
-        WHEN(Life::ending) {
+        WHEN(Life::active) RUN(0x8012EB84, 0x8012EC2C, run());
+        WHEN(GatedState::finishing) RUN(0x8012EC34, 0x8012ED24, finish());
+        WHEN(GatedState::removed) {
             BLOCK(0x8012ED2C, 2);
             CALL(resident_8007A624(self), 0x8012ED34);
         }

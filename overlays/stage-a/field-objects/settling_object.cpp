@@ -24,6 +24,11 @@ struct SpawnerVariant {
 enum MotionSubState { y_decreasing, y_increasing, resting, stopped_short };
 enum RetireWatch { watching, counting_down };
 
+/// Its main state 2, which code outside these routines sets.
+struct SettlingState {
+    enum : u8 { taken = 2 };
+};
+
 constexpr SpawnerVariant own_variant{{0x8012DA44}, 0x20};
 constexpr int alloc_a3 = 86, byte_03_value = 5, taken_argument = 68, value_48 = 48;
 constexpr int y_step = 10, bob_step = 64, bob_shift = 7, retire_count = 90;
@@ -186,7 +191,7 @@ Answer watch_for_retiring() {
             if (--self->retire_countdown() >= 0) return done();
             BLOCK(0x8012DBDC, 4);
             present_latch = false;
-            self->main_state() = Life::ending;
+            self->main_state() = Life::retiring;
         }
         return done();
     }
@@ -211,7 +216,7 @@ Answer settling_object() {
             CALL(resident_8007778C(self), 0x8012DB68, 4);
             RUN(0x8012DB78, 0x8012DBDC, watch_for_retiring());
         }
-        WHEN(Life::state_2) {
+        WHEN(SettlingState::taken) {
             BLOCK(0x8012DBEC, 4);
             RUN(0x8012DBFC, 0x8012DC04, is_taken_state(self));
             if (passed()) {
@@ -220,12 +225,12 @@ Answer settling_object() {
                 taken_object_bits |= own_variant.taken;
                 CALL(resident_8004D4C4(taken_argument, 1), 0x8012DC2C, 2);
                 CALL(resident_8004B0D8(self), 0x8012DC34, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::retiring;
             }
             JOIN(0x8012DC3C, 2);
             CALL(resident_8007778C(self), 0x8012DC44, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::retiring) {
             BLOCK(0x8012DC4C, 2);
             CALL(resident_8007A624(self), 0x8012DC54);
         }

@@ -15,6 +15,11 @@ struct SwayingObject : FieldObject {
 
 enum SwaySubState { starting, swaying, pausing };
 
+/// Its main state 2, which code outside this routine sets.
+struct SwayingState {
+    enum : u8 { taken = 2 };
+};
+
 constexpr int argument_a2 = 10, taken_argument = 60, taken = 0x04;  // in swaying_object_flags
 constexpr int phase_step = 32, speed_factor = 12, y_step = 8, pause_time = 30;
 
@@ -119,7 +124,7 @@ Answer await_taking() {
         CALL(resident_8004D4C4(taken_argument, 1), 0x8012D8AC, 2);
         CALL(resident_8004B0D8(self), 0x8012D8B4, 9);
         swaying_object_flags |= taken;
-        self->main_state() = Life::ending;
+        self->main_state() = Life::retiring;
         return done();
     }
 }
@@ -137,8 +142,8 @@ Answer swaying_object() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012D668, 0x8012D6D4, set_up());
         WHEN(Life::running) RUN(0x8012D6DC, 0x8012D860, run());
-        WHEN(Life::state_2) RUN(0x8012D868, 0x8012D8B4, await_taking());
-        WHEN(Life::ending) {
+        WHEN(SwayingState::taken) RUN(0x8012D868, 0x8012D8B4, await_taking());
+        WHEN(Life::retiring) {
             BLOCK(0x8012D8D8, 2);
             CALL(resident_8007A624(self), 0x8012D8E0);
         }

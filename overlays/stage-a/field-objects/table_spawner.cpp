@@ -16,6 +16,11 @@ struct TableActor : Actor {
     FIELD(s16, half_6A, 0x6A)
 };
 
+/// Its byte +4: 1 runs the first word table, 2 the second.
+struct SpawnerState {
+    enum : u8 { running_second_table = 2 };
+};
+
 struct SpawnEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, half_02, 2)  // also a0 of resident_8004D7EC
@@ -189,7 +194,7 @@ Answer table_spawner_handler_body() {
             }
         }
         WHEN(Life::running) RUN(0x8012BA20, 0x8012BB18, run_first_table());
-        WHEN(Life::state_2) RUN(0x8012BB24, 0x8012BC20, run_second_table());
+        WHEN(SpawnerState::running_second_table) RUN(0x8012BB24, 0x8012BC20, run_second_table());
         WHEN(Life::ending) {
             BLOCK(0x8012BC28, 2);
             CALL(resident_8007A624(self), 0x8012BC30);

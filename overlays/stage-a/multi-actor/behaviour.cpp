@@ -227,9 +227,9 @@ Answer multi_actor_behaviour() {
         main_state = self->main_state();
         // What the compare tree leaves in a0 and v0 is what an idle actor's run answers.
         a0 = Life::running;
-        v0 = main_state < Life::state_2;
+        v0 = main_state < Life::idle;
         RUN(0x801280F4, 0x80128120, section::pass_tree_of_four(main_state));
-        if (main_state >= Life::state_2) v0 = Life::state_3;
+        if (main_state >= Life::idle) v0 = Life::ending;
         SELECT(main_state)
         WHEN(Life::set_up) {
             RUN(0x80128128, 0x8012864C, set_up_variant());
@@ -237,7 +237,7 @@ Answer multi_actor_behaviour() {
         WHEN(Life::running) {
             RUN(0x80128678, 0x80128BD4, run_variant());
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::ending) {
             BLOCK(0x80128BDC, 2);
             CALL(resident_8007A624(self), 0x80128BE4);
         }

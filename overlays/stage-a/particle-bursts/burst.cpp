@@ -72,10 +72,10 @@ Answer run() {
                 CALL(resident_8002B278(self), 0x8011C098, 2);
             } else {
                 BLOCK(0x8011C088, 2);
-                self->main_state() = Life::state_2;
+                self->main_state() = Life::end;
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8011C0A0, 2);
             CALL(resident_8007A624(self), 0x8011C0A8);
         }

@@ -59,6 +59,11 @@ struct Burst : EffectActor {
     NESTED(SpawnParams, spawn_params, 0x50)
 };
 
+/// The timed emitters of 600, 60 and 210 frames: their byte +4 of 2, like 3, is finished.
+struct EmitterState {
+    enum : u8 { finished_2 = 2 };
+};
+
 inline constexpr Array<SpawnParamEntry> spawn_param_table{0x80109AA4};
 inline constexpr u32 spawn_param_table_bytes = 10 * SpawnParamEntry::size;
 

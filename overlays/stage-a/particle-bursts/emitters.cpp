@@ -81,10 +81,10 @@ Answer timeline_600() {
             JOIN(0x80119E94, 2);
             if (frame_count >= last_frame) {
                 BLOCK(0x80119E9C, 2);
-                self->main_state() = Life::state_2;
+                self->main_state() = EmitterState::finished_2;
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(EmitterState::finished_2, Life::finished) {
             BLOCK(0x80119EA4, 2);
             CALL(resident_8007A624(self), 0x80119EAC);
         }
@@ -122,7 +122,7 @@ Answer timeline_60() {
             frame_count = ++self->frame_counter();
             if (frame_count >= last_frame) {
                 BLOCK(0x80119F64, 3);
-                self->main_state() = Life::state_2;
+                self->main_state() = EmitterState::finished_2;
                 goto finish;
             }
             IF (AT(0x80119F70, 2, frame_count == spawn_frame_8), OR(0x80119F78, 2, frame_count == spawn_frame_50)) {
@@ -131,7 +131,7 @@ Answer timeline_60() {
                 RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), entry_4, 12, table_copy_24, 29));
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(EmitterState::finished_2, Life::finished) {
             BLOCK(0x8011A0D8, 2);
             CALL(resident_8007A624(self), 0x8011A0E0);
         }
@@ -207,7 +207,7 @@ Answer play_frame() {
         JOIN(0x8011A7B8, 2);
         if (frame_count >= last_frame) {
             BLOCK(0x8011A7C0, 2);
-            self->main_state() = Life::state_2;
+            self->main_state() = EmitterState::finished_2;
         }
         return done();
     }
@@ -245,7 +245,7 @@ Answer timeline_210() {
             }
             RUN(0x8011A174, 0x8011A7C0, play_frame());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(EmitterState::finished_2, Life::finished) {
             BLOCK(0x8011A7C8, 2);
             CALL(resident_8007A624(self), 0x8011A7D0);
         }
@@ -326,7 +326,7 @@ Answer play_frame() {
         JOIN(0x8011AD34, 5);
         if (self->frame_counter() >= last_frame) {
             BLOCK(0x8011AD48, 2);
-            self->main_state() = Life::state_2;
+            self->main_state() = Life::end;
         }
         return done();
     }
@@ -353,7 +353,7 @@ Answer timeline_430() {
             }
             RUN(0x8011A85C, 0x8011AD48, play_frame());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8011A82C, 2);
             BLOCK(0x8011AD50, 2);
             CALL(resident_8007A624(self), 0x8011AD58);

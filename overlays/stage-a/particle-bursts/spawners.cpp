@@ -65,10 +65,10 @@ Answer spawn_at_parent() {
         parent = self->parent();
         RUN(0x8011BF2C, 0x8011BF50, section::pass_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running) {
+        WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BF58, 1);
-                self->main_state() = Life::running;
+                self->main_state() = Life::state_1;
             }
             JOIN(0x8011BF5C, 11);
             copy_position(self->position(), parent);

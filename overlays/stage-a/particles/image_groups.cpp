@@ -27,11 +27,11 @@ Answer count_to_36() {
         v0 = state < Life::state_2;  // the first test's delay slot: an idle state returns with it
         RUN(0x8011B890, 0x8011B8B4, section::pass_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running) {
+        WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B8BC, 3);
                 self->half_32() = v0 = value_330;
-                self->main_state() = Life::running;
+                self->main_state() = Life::state_1;
                 self->step_counter() = 0;
             }
             JOIN(0x8011B8C8, 6);

@@ -48,10 +48,10 @@ Answer level_step() {
         state = self->main_state(), a1 = 1;
         RUN(0x8011BB58, 0x8011BB84, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running) {
+        WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BB8C, 2);
-                self->main_state() = Life::running;
+                self->main_state() = Life::state_1;
                 self->level() = 0;
             }
             JOIN(0x8011BB94, 5);

@@ -26,11 +26,11 @@ Answer fixed_placement() {
         grandparent = parent->parent();
         RUN(0x8011BCEC, 0x8011BD10, section::pass_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up, Life::running) {
+        WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BD18, 2);
                 self->half_32() = value_90;
-                self->main_state() = Life::running;
+                self->main_state() = Life::state_1;
             }
             JOIN(0x8011BD20, 11);
             set_point(self->position(), 9863, -3604, 5884);

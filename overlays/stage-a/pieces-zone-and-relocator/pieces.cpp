@@ -214,7 +214,7 @@ Answer piece_behaviour_body() {
             set_up(piece);
         }
         WHEN(Life::running) RUN(0x8013DC84, 0x8013DD20, run(piece));
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8013DD2C, 2);
             CALL(resident_8007A624(piece), 0x8013DD34);
         }

@@ -12,8 +12,6 @@ struct Zone : Actor {
     FIELD(s16, level, 0x60)  // rises toward full_level while active, falls toward 0 while idle
 };
 
-/// Values of `main_state`.
-constexpr int active = Life::running, idle = Life::state_2;
 /// Values of the kind/active byte.
 constexpr int active_value = 1, idle_value = 2;
 
@@ -43,11 +41,11 @@ void set_up() {
     self->hold_counter() = 0;
     if (zone_made_active()) {
         self->level() = full_level;
-        self->main_state() = active;
+        self->main_state() = Life::active;
         self->reach() = full_reach;
         self->kind_active_byte() = active_value;
     } else {
-        self->main_state() = idle;
+        self->main_state() = Life::idle;
         self->reach() = 0;
         self->level() = 0;
         self->kind_active_byte() = idle_value;
@@ -82,7 +80,7 @@ Answer run_active() {
     SECTION(0x8013DE90) {
         BLOCK(0x8013DE90, 20);
         if (!zone_made_active()) {
-            self->main_state() = idle;
+            self->main_state() = Life::idle;
             self->kind_active_byte() = idle_value;
         }
         grow(self->level(), full_level);
@@ -116,11 +114,11 @@ Answer reach_zone_behaviour() {
             BLOCK(0x8013DE24, 22);
             set_up();
         }
-        WHEN(active) RUN(0x8013DE90, 0x8013DFAC, run_active());
-        WHEN(idle) {
+        WHEN(Life::active) RUN(0x8013DE90, 0x8013DFAC, run_active());
+        WHEN(Life::idle) {
             BLOCK(0x8013DFB4, 18);
             self->hold_counter() = 0;
-            if (zone_made_active()) self->main_state() = active;  // its kind/active byte stays as it is
+            if (zone_made_active()) self->main_state() = Life::active;  // its kind/active byte stays as it is
             shrink(self->level());
             shrink(self->reach());
             CALL(resident_8007778C(self), 0x8013E018, 2);

@@ -8,8 +8,10 @@ namespace {
 /// Values of the sub-state in the acting state.
 enum ActingSubState { narrowing = 1, relocating_2, relocating_3 };
 
-/// Values of `main_state` between the set-up and the end.
-constexpr int waiting = Life::running, acting = Life::state_2;
+/// Values of its byte +4 between the set-up and the end.
+struct RelocatorState {
+    enum : u8 { waiting = 1, acting };
+};
 
 constexpr int argument_12 = 12, argument_65 = 65;
 constexpr int narrow_offset = 90, narrow_extent = 80;
@@ -82,12 +84,12 @@ Answer behaviour() {
         RUN(0x80140E34, 0x80140E60, section::pass_tree_of_four(handler_state));
         SELECT(handler_state)
         WHEN(Life::set_up) RUN(0x80140E68, 0x80140EB4, set_up());
-        WHEN(waiting) {
+        WHEN(RelocatorState::waiting) {
             BLOCK(0x80140EC8, 2);
             CALL(resident_8007778C(self), 0x80140ED0, 2);
             CALL(resident_800517F8(self), 0x80140ED8, 2);
         }
-        WHEN(acting) RUN(0x80140EE0, 0x80140F94, act());
+        WHEN(RelocatorState::acting) RUN(0x80140EE0, 0x80140F94, act());
         WHEN(Life::ending) {
             BLOCK(0x80140FA0, 2);
             CALL(resident_8007A624(self), 0x80140FA8);

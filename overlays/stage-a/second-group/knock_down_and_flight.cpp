@@ -90,7 +90,7 @@ Answer land() {
             BLOCK(0x801342F4, 1);
         finish_it:
             JOIN(0x801342F8, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::finished;
             return done(false);
         }
         PASS(0x80134300, 1, self->variant() <= last_kept_variant);
@@ -187,7 +187,7 @@ Answer end_recovery() {
         BLOCK(0x801344F4, 6);
         s1 = 1;
         self->kind_active_byte() = 1;
-        self->main_state() = Life::running;
+        self->main_state() = Life::state_1;
         CALL(pass_link(self, LinkArgument::value_1), 0x8013450C, 4);
         if (self->airborne_flag()) {
             BLOCK(0x8013455C, 6);
@@ -324,7 +324,7 @@ Answer fly() {
                 BLOCK(0x801347AC, 4);
                 RUN(0x801347BC, 0x801347C8, cue_effects(self));
                 BLOCK(0x801347D0, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::finished;
                 return done();
             }
         }

@@ -151,7 +151,7 @@ Answer land() {
         BLOCK(0x80133AD8, 5);
         if ((floor_attribute & ground_kind_bits) == ground_kind_7) {
             BLOCK(0x80133AEC, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::finished;
             return done(false);
         }
         BLOCK(0x80133AF8, 3);
@@ -167,7 +167,7 @@ Answer land() {
             BLOCK(0x80133B60, 4);
             RUN(0x80133B70, 0x80133B7C, cue_effects(self));
             BLOCK(0x80133B84, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::finished;
         } else {
             BLOCK(0x80133B90, 1);
             self->re_hop() = false;

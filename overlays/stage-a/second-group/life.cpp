@@ -179,7 +179,7 @@ Answer run_second_group() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80132804, 0x8013290C, set_up());
         WHEN(Life::running) RUN(0x8013292C, 0x80132A68, run());
-        WHEN(Life::state_2) RUN(0x80132A74, 0x80132B84, run_second_mode());
+        WHEN(MainState::second_mode) RUN(0x80132A74, 0x80132B84, run_second_mode());
         WHEN(Life::ending) RUN(0x80132B8C, 0x80132BA8, end_or_postpone(self));
         BLOCK(0x80132BB0, 6);
         return frame.ret();

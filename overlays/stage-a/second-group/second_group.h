@@ -24,6 +24,11 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(Ptr<Part>, link_c4, 0xC4)
 };
 
+/// The driver's main state 2, the second mode (1 runs, 3 ends).
+struct MainState {
+    enum : u8 { second_mode = 2 };
+};
+
 /// Values of `state` while it runs.
 struct State {
     enum : u8 {

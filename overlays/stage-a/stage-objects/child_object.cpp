@@ -40,7 +40,7 @@ Answer child_object_behaviour_body() {
             self->half_BA() = value_2048;
             ++self->main_state();
         }
-        WHEN(Life::running) {
+        WHEN(Life::state_1) {
             BLOCK(0x80124788, 2);
             CALL(call_8007778C_if_variant_passes(self), 0x80124790, 2);
             if (answer) {

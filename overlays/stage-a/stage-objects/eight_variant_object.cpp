@@ -56,7 +56,7 @@ Answer run_gated_turn() {
     SECTION(0) {
         if (!progress_800BF816) {
             BLOCK(0x00, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::hand_off;
             return done();
         }
         BLOCK(0x08, 2);
@@ -222,7 +222,7 @@ Answer eight_variant_object_behaviour_body() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x801232DC, 0x801233F8, set_up());
         WHEN(Life::running) RUN(0x8012340C, 0x8012377C, run());
-        WHEN(Life::ending) {
+        WHEN(Life::hand_off) {
             BLOCK(0x80123784, 2);
             CALL(resident_8007A624(self), 0x8012378C);
         }

@@ -16,6 +16,11 @@ struct FlagBitObject : Actor {
 };
 
 /// Values of `sub_state` (+6): the completing branch 0, 1, 2, 3; the other branch 0, 4, 5, 99.
+/// Its main state 1, the frame step (3 is the hand-over).
+struct FlagBitState {
+    enum : u8 { frame_step = 1 };
+};
+
 enum Step { armed, count_45, count_30, ending, other_count, interaction_clear_wait, rearming = 99 };
 enum SetUpId { set_up_id_62 = 62, set_up_id_63 = 63, set_up_id_64 = 64 };
 
@@ -287,8 +292,8 @@ Answer flag_bit_object() {
         RUN(0x80122568, 0x80122590, section::pass_short_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80122598, 0x8012269C, set_up());
-        WHEN(Life::running) RUN(0x801226B4, 0x80122804, run());
-        WHEN(Life::ending) {
+        WHEN(FlagBitState::frame_step) RUN(0x801226B4, 0x80122804, run());
+        WHEN(Life::hand_over) {
             BLOCK(0x80122810, 2);
             CALL(resident_8007A624(self), 0x80122818);
         }

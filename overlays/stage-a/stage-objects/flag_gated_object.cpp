@@ -47,7 +47,7 @@ Answer flag_gated_object() {
             self->heading() = fixed_heading;
             ++self->main_state();
         }
-        WHEN(Life::running) {
+        WHEN(Life::state_1) {
             BLOCK(0x801228D0, 3);
             RUN(0x801228DC, 0x80122908, frame_step());
             JOIN(0x80122910, 2);

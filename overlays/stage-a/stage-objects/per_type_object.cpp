@@ -30,7 +30,7 @@ Answer set_up() {
 
     SECTION(0x80124ADC) {
         BLOCK(0x80124ADC, 40);
-        self->main_state() = Life::running;
+        self->main_state() = Life::state_1;
         self->kind_active_byte() = 1;
         self->byte_08() = 0;
         self->byte_09() = 0;
@@ -62,7 +62,7 @@ Answer per_type_object() {
         self = a0;
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x80124ADC, 0x80124BA0, set_up());
-        WHEN(Life::running) {
+        WHEN(Life::state_1) {
             BLOCK(0x80124BAC, 5);
             if (progress_800BF873) {  // with the height from the object to ref_position
                 BLOCK(0x80124BC0, 9);

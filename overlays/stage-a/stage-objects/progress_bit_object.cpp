@@ -49,7 +49,7 @@ Answer back_to_state_1() {
     SECTION(0x80125C40) {
         BLOCK(0x80125C40, 6);
         self->kind_active_byte() = 1;
-        self->main_state() = Life::running;
+        self->main_state() = Life::state_1;
         self->state() = 0;
         self->sub_state() = testing_value;
         self->flag_29() = 0;
@@ -104,7 +104,7 @@ Answer progress_bit_object() {
             BLOCK(0x80125B7C, 16);
             set_up();
         }
-        WHEN(Life::running) RUN(0x80125BBC, 0x80125C00, run_step());
+        WHEN(Life::state_1) RUN(0x80125BBC, 0x80125C00, run_step());
         WHEN(Life::state_2) {
             BLOCK(0x80125C0C, 6);
             SELECT(self->sub_state())

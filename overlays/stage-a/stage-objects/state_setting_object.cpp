@@ -93,7 +93,7 @@ Answer state_setting_object_behaviour_body() {
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801248C4, 32);
             set_up();
         }
-        WHEN(Life::running) RUN(0x80124960, 0x80124A20, run());
+        WHEN(Life::state_1) RUN(0x80124960, 0x80124A20, run());
         WHEN(Life::ending) {
             BLOCK(0x80124A28, 2);
             CALL(resident_8007A624(self), 0x80124A30);

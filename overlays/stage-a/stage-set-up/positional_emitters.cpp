@@ -7,6 +7,11 @@ namespace {
 
 using namespace emitter_entries;
 
+/// The emitters' main state 2, final like 3.
+struct EmittersState {
+    enum : u8 { final_2 = 2 };
+};
+
 constexpr int emitter_count = 5;
 constexpr int planar_emitter = 3;  // its distance is taken in x and z only
 constexpr int gated_emitter = 4;   // its pair is 0 while progress_800BF850 is 0
@@ -194,7 +199,7 @@ Answer positional_emitters() {
             }
             RUN(0x80115698, 0x8011593C, run_emitters());
         }
-        WHEN(Life::state_2, Life::final) {
+        WHEN(EmittersState::final_2, Life::final) {
             BLOCK(0x80115944, 2);
             CALL(resident_8007ADD0(self), 0x8011594C);
         }

@@ -244,7 +244,7 @@ Answer finish() {
         JOIN(0x801161A0, 1);
     to_state_3:
         JOIN(0x801161A4, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::final;
         return done();
     }
 }
@@ -259,8 +259,8 @@ Answer sub_kind_behaviour() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80115D64, 0x80115FC8, set_up());
         WHEN(Life::running) RUN(0x80115FD0, 0x801160AC, run());
-        WHEN(Life::state_2) RUN(0x801160B4, 0x801161A4, finish());
-        WHEN(Life::ending) {
+        WHEN(Life::finish) RUN(0x801160B4, 0x801161A4, finish());
+        WHEN(Life::final) {
             BLOCK(0x801161AC, 2);
             CALL(resident_8007A624(self), 0x801161B4);
         }
@@ -332,7 +332,7 @@ Answer run_as_block_8011606C() {
 }
 
 Answer set_final_state_and_return() {
-    self->main_state() = Life::ending;
+    self->main_state() = Life::final;
     return sub_kind_frame.ret();
 }
 

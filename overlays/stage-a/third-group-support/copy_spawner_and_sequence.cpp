@@ -42,7 +42,7 @@ Answer spawn_copy_body() {
         CALL(resident_800519E0(new_actor, value_18, resource_ptr_table[set_up_word], set_up_table), 0x80137228, 2);
         if (set_up_answer) {
             BLOCK(0x80137230, 3);
-            new_actor->main_state() = Life::ending;
+            new_actor->main_state() = Life::state_3;
             spawned = false;
             goto finish;
         }
@@ -93,7 +93,7 @@ Answer sub_state_sequence() {
             {
                 const s16 ground = ground_height;
                 self->sub_state() = sub_state_3;
-                self->main_state() = Life::running;
+                self->main_state() = Life::state_1;
                 self->state() = state_0;
                 self->half_40() = value_60;
                 self->vertical_level() = ground;

@@ -280,7 +280,7 @@ Answer third_group_behaviour() {
             if (passed()) RUN(0x80135804, 0x801358E4, set_up_record());
         }
         WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());
-        WHEN(Life::state_2) RUN(0x80135A68, 0x80135C74, run_second_mode());
+        WHEN(MainState::second_mode) RUN(0x80135A68, 0x80135C74, run_second_mode());
         WHEN(Life::ending) RUN(0x80135C7C, 0x80135C98, end_or_postpone(self));
         BLOCK(0x80135CA0, 6);
         return frame.ret();

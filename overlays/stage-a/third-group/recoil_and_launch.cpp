@@ -55,7 +55,7 @@ Answer recoil_handler() {
             if (--self->timer() == 0) {
                 BLOCK(0x80136F10, 14);
                 self->kind_active_byte() = ActorFlag::active;
-                self->main_state() = Life::running;
+                self->main_state() = Life::state_1;
                 back_to_state_1(self);
                 self->flags_0D() = 0;
                 self->flags_1B() &= ~call_800331D8_made;
@@ -106,7 +106,7 @@ Answer move_launched() {
         if (answer_800495DC) {
             BLOCK(0x8013717C, 3);
             CALL(start_by_kind(self, first_link, StartKind::kind_0), 0x80137188, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
         } else {
             RUN(0x80137194, 0x801371B8, pull_down(self));
         }

@@ -33,6 +33,11 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(Ptr<Part>, main_part, 0xD4)
 };
 
+/// The driver's main state 2, the second mode (1 runs, 3 ends).
+struct MainState {
+    enum : u8 { second_mode = 2 };
+};
+
 /// Values of `handler_index` while it runs.
 struct HandlerIndex {
     enum : u8 { proximity_trigger, roaming, state_2_sequencer, seize, state_4_sequencer, count };

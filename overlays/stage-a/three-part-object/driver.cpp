@@ -11,9 +11,6 @@ namespace {
 
 enum WaitingState { setting_up, checking, awaiting_progress, awaiting_nearness };
 
-/// Values of `main_state` other than running.
-constexpr int waiting = Life::set_up, released = Life::ending;
-
 constexpr Address part_seeds = 0x801457A8, six_value_set = 0x801457C8;
 
 constexpr Routine check_activation{0x80124DEC}, swing_sequence{0x80124F48}, pull_sequence{0x80125190},
@@ -118,9 +115,9 @@ Answer drive_three_part_object() {
         main_state = self->main_state();
         RUN(0x801258E4, 0x8012590C, section::pass_short_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(waiting) RUN(0x80125914, 0x80125A20, wait());
+        WHEN(ThreePartState::waiting) RUN(0x80125914, 0x80125A20, wait());
         WHEN(Life::running) RUN(0x80125A60, 0x80125AE8, run());
-        WHEN(released) {
+        WHEN(ThreePartState::released) {
             BLOCK(0x80125AF0, 2);
             CALL(resident_8007A624(self), 0x80125AF8);
         }

@@ -151,7 +151,7 @@ Answer main_actor_state_sequence(Table<u32> state_table) {
         CASE(0x80125754, 8) {  // waiting 60 runs, then releasing the object
             if (--self->run_counter() == -1) {
                 BLOCK(0x80125774, 4);
-                self->main_state() = Life::ending;
+                self->main_state() = ThreePartState::released;
                 object_gate_byte = 0;
                 CALL(resident_8006E1E4(), 0x80125784);
             }

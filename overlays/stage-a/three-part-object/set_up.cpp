@@ -106,7 +106,7 @@ Answer check_activation() {
         if (too_few) {
         release:
             BLOCK(0x80124E90, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = ThreePartState::released;
         } else IF (AT(0x80124E9C, 5, self->half_7A() == progress_800BF871)) {
             BLOCK(0x80124EB0, 12);
             set_parts_1_and_2_to_2048(self);

@@ -15,4 +15,9 @@ struct SidePart : Part {
 
 inline Ptr<SidePart> side_part(Ptr<Part> part) { return part.as<SidePart>(); }
 
+/// Values of the object's byte +4 beside its running state 1 (2 does nothing).
+struct ThreePartState {
+    enum : u8 { waiting = 0, released = 3 };
+};
+
 }  // namespace three_part

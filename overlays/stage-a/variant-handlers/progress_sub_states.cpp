@@ -282,7 +282,7 @@ Answer behaviour() {
             self->trigger_byte() = 0;
             if (progress_800BF922 != progress_255) self->run_gate() = false;
         }
-        WHEN(Life::state_3) {  // the resident step
+        WHEN(HandlerState::resident_step) {
             BLOCK(0x8013AE2C, 2);
             CALL(resident_8007A624(self), 0x8013AE34);
         }

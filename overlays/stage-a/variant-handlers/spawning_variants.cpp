@@ -160,7 +160,7 @@ Answer run_variant_0_phase() {
         }
         WHEN(phase_2) {
             BLOCK(0x8013A004, 1);
-            object->main_state() = Life::state_3;
+            object->main_state() = HandlerState::resident_step;
         }
         return done();
     }
@@ -324,7 +324,7 @@ Answer behaviour() {
             BLOCK(0x8013A550, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::state_3) {  // the resident step
+        WHEN(HandlerState::resident_step) {
             BLOCK(0x8013A558, 2);
             CALL(resident_8007A624(self), 0x8013A560);
         }
