@@ -81,7 +81,7 @@ Answer kind_207_behaviour_body() {
         s1 = 1;
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x8013A93C, 0x8013A998, set_up());
-        WHEN(Life::running) RUN(0x8013A9AC, 0x8013A9F4, move_along_y());
+        WHEN(Life::state_1) RUN(0x8013A9AC, 0x8013A9F4, move_along_y());
         WHEN(Life::state_2) RUN(0x8013AA10, 0x8013AA58, count_once());
         WHEN(Life::ending) {
             BLOCK(0x8013AA7C, 2);

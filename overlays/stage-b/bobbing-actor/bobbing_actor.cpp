@@ -21,6 +21,11 @@ struct BobbingActor : Actor {
     NESTED(ShortVector, home, 0x64)
 };
 
+/// The main state byte +4 while the actor waits and bobs (its +5: 0 waiting, 1 bobbing).
+struct MainState {
+    enum : u8 { waiting_and_bobbing = 1 };
+};
+
 /// One way of moving up and down about the home point.
 struct Bob {
     s32 angle_step, amplitude;
@@ -175,7 +180,7 @@ Answer settle_body() {
         WHEN(back) {
             BLOCK(0x80138C60, 4);
             self->kind_active_byte() = 1;
-            self->main_state() = Life::state_1;
+            self->main_state() = MainState::waiting_and_bobbing;
             self->state() = 0;
             self->handler_step() = 0;
         }
@@ -315,7 +320,7 @@ Answer bobbing_actor() {
                 RUN(0x80138D38, 0x80138E2C, set_up());
             }
         }
-        WHEN(Life::state_1) RUN(0x80138E34, 0x80138F30, wait_and_bob());
+        WHEN(MainState::waiting_and_bobbing) RUN(0x80138E34, 0x80138F30, wait_and_bob());
         WHEN(Life::state_2) RUN(0x80138F38, 0x80139030, run_handler());
         WHEN(Life::ending) {
             BLOCK(0x80139038, 2);

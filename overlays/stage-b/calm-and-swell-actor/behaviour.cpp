@@ -93,7 +93,7 @@ Answer behave() {
             CALL(advance(parameters->oscillator(1)), 0x8013AD60, 5);
             set_output(parameters->oscillator(1), v0);
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(MainState::closing_2, MainState::closing_3) {
             BLOCK(0x8013AD74, 2);
             CALL(resident_8007A624(self), 0x8013AD7C);
         }

@@ -15,6 +15,11 @@ constexpr Ref<Look> look{s1};
 
 namespace shade_cycling {
 
+/// The main state byte +4 in the fade: another party sets it, and the run step goes on until the fade is done.
+struct MainState {
+    enum : u8 { fading_run = 2 };
+};
+
 constexpr Address data_address = 0x801433FC;
 constexpr s32 first_shade = 16, cycle_step = 4, cycle_period = 80;
 
@@ -34,7 +39,7 @@ Answer run_frame(Int state) {
 
     SECTION(0x8013BC18) {
         BLOCK(0x8013BC18, 3);
-        if (state == Life::state_2) {
+        if (state == MainState::fading_run) {
             BLOCK(0x8013BC24, 9);
             if ((look->fade_level() += fade_level_step) >= fixed_one) {
                 BLOCK(0x8013BC48, 2);
@@ -71,7 +76,7 @@ Answer shade_cycling_behaviour() {
             BLOCK(0x8013BBEC, 11);
             set_up();
         }
-        WHEN(Life::running, Life::state_2) {
+        WHEN(Life::running, MainState::fading_run) {
             RUN(0x8013BC18, 0x8013BCAC, run_frame(state));
         }
         WHEN(Life::ending) {
@@ -197,7 +202,7 @@ Answer fade() {
                 CALL(raise_effect(), 0x8013BFA4);
             }
             BLOCK(0x8013BFA4, 3);
-            self->main_state() = Life::state_2;
+            self->main_state() = Life::end;
         }
         JOIN(0x8013BFB0, 5);
         look->shade_word() = packed_bytes(first_fade_level, self->byte_fade_level(), first_fade_level);
@@ -262,7 +267,7 @@ Answer falling_fade_behaviour() {
         WHEN(Life::running) {
             RUN(0x8013BE0C, 0x8013C028, fall());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8013C030, 2);
             CALL(resident_8007A624(self), 0x8013C038);
         }

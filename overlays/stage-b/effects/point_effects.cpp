@@ -114,7 +114,7 @@ Answer burst_behaviour() {
             if (state == Life::set_up) RUN(0x8013B804, 0x8013B854, set_up());
             RUN(0x8013B860, 0x8013B918, run_step());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8013B920, 2);
             CALL(resident_8007A624(self), 0x8013B928);
         }
@@ -188,7 +188,7 @@ Answer spread() {
             BLOCK(0x8013BA84, 4);
             if (!copy_word_38(self)) {
                 BLOCK(0x8013BA94, 3);
-                self->main_state() = Life::state_2;
+                self->main_state() = Life::end;
                 return done();
             }
             BLOCK(0x8013BAA0, 3);
@@ -227,7 +227,7 @@ Answer cluster_behaviour() {
             if (state == Life::set_up) RUN(0x8013B9B4, 0x8013BA3C, set_up());
             RUN(0x8013BA48, 0x8013BB60, spread());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8013BB68, 2);
             CALL(resident_8007A624(self), 0x8013BB70);
         }

@@ -74,7 +74,7 @@ Answer raise_level() {
             levels->level() = level + level_step;
         } else {
             BLOCK(0x1C, 1);
-            self->main_state() = Life::state_2;
+            self->main_state() = Life::end;
         }
         return done();
     }
@@ -128,7 +128,7 @@ Answer pulse_effect() {
         WHEN(Life::running) {
             RUN(0x8013C0AC, 0x8013C16C, run_pulse());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8013C174, 2);
             CALL(resident_8007A624(self), 0x8013C17C);
         }
@@ -194,7 +194,7 @@ Answer step_counter_effect() {
         WHEN(Life::running) {
             RUN(0x8013C1F0, 0x8013C2CC, run_step_counter_effect());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8013C2D4, 2);
             CALL(resident_8007A624(self), 0x8013C2DC);
         }

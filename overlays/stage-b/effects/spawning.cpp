@@ -37,7 +37,7 @@ Answer hand_to_resident_behaviour() {
 
     STORES(0x8013CC0C, 0x8013CC14, 0x8013CC24);
     ROUTINE(0x8013CC08, 8) {
-        record->main_state() = Life::running;
+        record->main_state() = Life::state_1;
         record->sub_state() = sub_state_9;
         record->behaviour() = behaviour;
         return ret(behaviour);

@@ -128,10 +128,10 @@ Answer step_level() {
             CALL(resident_8002B278(self), 0x8013D0AC, 10);
             if ((level_step->level() += level_step->step()) > level_limit) {
                 BLOCK(0x8013D0D4, 2);
-                self->main_state() = Life::state_2;
+                self->main_state() = Life::end;
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x8013D0DC, 2);
             CALL(resident_8007A624(self), 0x8013D0E4);
         }

@@ -316,7 +316,7 @@ Answer behave() {
         RUN(0x8012A1A8, 0x8012A1D4, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012A1DC, 0x8012A2FC, set_up());
-        WHEN(Life::running) {
+        WHEN(Life::active) {
             BLOCK(0x8012A310, 6);
             SELECT(self->variant())
             WHEN(variant_0) {

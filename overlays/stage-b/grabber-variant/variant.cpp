@@ -7,6 +7,11 @@
 namespace stage_b::grabber {
 namespace {
 
+/// The main state byte +4, the mode, in its two running modes (3 is the final mode).
+struct VariantMode {
+    enum : u8 { first_running_mode = 1, second_running_mode = 2 };
+};
+
 constexpr Table<u32> mode_1_cases{0x8010A1D0}, mode_2_cases{0x8010A1E8};
 
 constexpr Routine watch_state{0x801323A4};
@@ -125,7 +130,7 @@ Answer run_mode_2() {
                 CALL(resident_80080750(self, 0, 0), 0x8013222C, 2);
                 if (v0) {
                     BLOCK(0x80132234, 2);
-                    self->main_state() = Life::ending;
+                    self->main_state() = Life::final;
                     return done(false);
                 }
                 BLOCK(0x8013223C, 4);
@@ -154,8 +159,8 @@ Answer behave_as_variant() {
         RUN(0x80131F90, 0x80131FBC, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80131FC4, 0x80132010, set_up());
-        WHEN(Life::running, Life::state_2) {
-            if (main_state == Life::running) {
+        WHEN(VariantMode::first_running_mode, VariantMode::second_running_mode) {
+            if (main_state == VariantMode::first_running_mode) {
                 RUN(0x80132044, 0x80132194, run_mode_1());
             } else {
                 RUN(0x801321A0, 0x8013224C, run_mode_2());
@@ -167,7 +172,7 @@ Answer behave_as_variant() {
                 CALL(resident_800518FC(self), 0x80132268, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::final) {
             BLOCK(0x80132270, 5);
             flags_1B = self->flags_1B();
             if (flags_1B & hold_flag) {  // that frame only clears it

@@ -137,7 +137,7 @@ Answer placed_actor_3() {
             BLOCK(0x80136A4C, 5);
             ++self->main_state();
         }
-        WHEN(Life::running) RUN(0x80136A60, 0x80136A90, run_inner_routine(inner_routine_3));
+        WHEN(Life::active) RUN(0x80136A60, 0x80136A90, run_inner_routine(inner_routine_3));
         WHEN(Life::ending) {
             BLOCK(0x80136A98, 4);
             if (!is_other_variant()) {
@@ -193,7 +193,7 @@ Answer placed_actor_4() {
         RUN(0x80136CDC, 0x80136D08, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80136D10, 0x80136E00, set_up_actor_4());
-        WHEN(Life::running) RUN(0x80136E14, 0x80136E44, run_inner_routine(inner_routine_4));
+        WHEN(Life::active) RUN(0x80136E14, 0x80136E44, run_inner_routine(inner_routine_4));
         WHEN(Life::ending) {
             BLOCK(0x80136E4C, 2);
             CALL(resident_8007A624(self), 0x80136E54);

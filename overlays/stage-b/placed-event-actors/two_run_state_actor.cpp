@@ -7,6 +7,11 @@
 namespace stage_b::placed_event_actors {
 namespace {
 
+/// The lifecycle byte +4 in the actor's two run states.
+struct RunState {
+    enum : u8 { first_run_state = 1, second_run_state = 2 };
+};
+
 enum EventState { five_steps, one_request, closing, relocation };
 /// The steps of the closing routine, and the sub-steps of its last one.
 enum ClosingStep { fall_step, main_actor_wait, sequences_step };
@@ -156,7 +161,7 @@ Answer step_4_hand_back() {
         if (v0 == step_repeats) return done();
         RUN(0x80130714, 0x80130720, make_request(request_226, 0));
         BLOCK(0x80130730, 11);
-        self->lifecycle_byte() = Life::running;
+        self->lifecycle_byte() = RunState::first_run_state;
         self->event_step() = 0;
         self->event_state() = five_steps;
         progress_800BF929 |= five_steps_done;
@@ -335,7 +340,7 @@ Answer relocate() {
         CALL(resident_8004130C(self, false), 0x80130DE0, 4);
         RUN(0x80130DF0, 0x80130DFC, make_request(request_25, 0));
         BLOCK(0x80130E0C, 8);
-        self->lifecycle_byte() = Life::running;
+        self->lifecycle_byte() = RunState::first_run_state;
         self->event_state() = closing;
         self->event_step() = fall_step;
         clear_flags_0B_top_bits(self);
@@ -374,17 +379,17 @@ Answer two_run_state_behaviour() {
         self = a0;
         lifecycle = self->lifecycle_byte();
         s2 = 1;
-        PASS(0x80130B9C, 2, lifecycle != Life::running);
-        PASS(0x80130BA4, 2, lifecycle < Life::running);
-        PASS(0x80130BB4, 3, lifecycle > Life::running);
-        PASS(0x80130BC0, 2, lifecycle > Life::state_2);
+        PASS(0x80130B9C, 2, lifecycle != RunState::first_run_state);
+        PASS(0x80130BA4, 2, lifecycle < RunState::first_run_state);
+        PASS(0x80130BB4, 3, lifecycle > RunState::first_run_state);
+        PASS(0x80130BC0, 2, lifecycle > RunState::second_run_state);
         if (lifecycle > Life::ending) {
             BLOCK(0x80130BC8, 2);
             goto finish;
         }
         SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x80130BD8, 0x80130CD0, set_up());
-        WHEN(Life::running) {
+        WHEN(RunState::first_run_state) {
             if (self->event_state() == closing) CALL(run_closing(self), 0x80130CFC);
             BLOCK(0x80130CFC, 2);
             RUN(0x80130D04, 0x80130D14, zone_gated_calls());
@@ -392,7 +397,7 @@ Answer two_run_state_behaviour() {
             self->contact() = 0;
             self->trigger_byte() = 0;
         }
-        WHEN(Life::state_2) RUN(0x80130D30, 0x80130E8C, second_run_state());
+        WHEN(RunState::second_run_state) RUN(0x80130D30, 0x80130E8C, second_run_state());
         WHEN(Life::ending) CALL(resident_8007A624(self), 0x80130E9C);
     finish:
         BLOCK(0x80130E9C, 6);

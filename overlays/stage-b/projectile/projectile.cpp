@@ -15,6 +15,11 @@ struct Projectile : Actor {
     NESTED(MatrixRow, velocity, 0x4E)  // added to the position shifted left by 8
 };
 
+/// The main state byte +4.
+struct ProjectileState {
+    enum : u8 { flight = 1, end_with_effect = 2, end_without_effect = 3 };
+};
+
 constexpr int arc_flight = 1;  // the variant; all others fly straight
 enum StraightState { straight_set_up, counting_down };
 enum ArcState { setting_up, rising, falling };
@@ -34,7 +39,7 @@ void set_halves_54_to_58(Ptr<Actor> actor, s32 half_54) {
 
 void end_flight(Ptr<Projectile> self) {
     self->kind_active_byte() = ActorFlag::flag_0x02;
-    self->main_state() = Life::state_2;
+    self->main_state() = ProjectileState::end_with_effect;
 }
 
 // ---- the straight flight ----
@@ -83,7 +88,7 @@ Answer set_up_and_count_down() {
         if (has_time_left(self)) return leave(position_step_entry);
         BLOCK(0x8013E234, 4);
         end_flight(self);
-        return ret(Life::state_2);
+        return ret(ProjectileState::end_with_effect);
     }
 }
 
@@ -180,7 +185,7 @@ void set_up() {
     self->kind_active_byte() = ActorFlag::active;
     self->flag_29() = 0;
     self->half_86() = 240;
-    self->main_state() = Life::running;
+    self->main_state() = ProjectileState::flight;
     self->flight_sub_state() = 0;
 }
 
@@ -227,7 +232,7 @@ Answer projectile_behaviour_body() {
         main_state = self->main_state();
         RUN(0x8013E008, 0x8013E034, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up, Life::running) {
+        WHEN(Life::set_up, ProjectileState::flight) {
             if (main_state == Life::set_up) {
                 BLOCK(0x8013E03C, 3);
                 CALL(resident_80051B70(self, stage_b_assets::set_up_argument, resident_80051B70_a2), 0x8013E048, 2);
@@ -237,8 +242,8 @@ Answer projectile_behaviour_body() {
             }
             RUN(0x8013E07C, 0x8013E194, fly());
         }
-        WHEN(Life::state_2, Life::ending) {
-            if (main_state == Life::state_2) {
+        WHEN(ProjectileState::end_with_effect, ProjectileState::end_without_effect) {
+            if (main_state == ProjectileState::end_with_effect) {
                 BLOCK(0x8013E19C, 4);
                 CALL(resident_8003116C(end_effect, word(self->position()), end_effect_a2), 0x8013E1AC);
             }

@@ -300,7 +300,7 @@ Answer end_target() {
             BLOCK(0x80128AC0, 9);
             self->target_ended() = true;
             self->hold_asked() = false;
-            t->main_state() = Life::end_state;
+            t->main_state() = Life::state_3;
             self->target() = nullptr;
             CALL(call_8_18(), 0x80128AE4);
         }

@@ -20,6 +20,11 @@ struct Carrier : Actor {
     FIELD(s16, standing_height, 0x84)  // at which the main actor stands on it, in the departure
 };
 
+/// The main state byte +4 once the carrier has arrived.
+struct CarrierState {
+    enum : u8 { standing_and_departure = 1 };
+};
+
 constexpr int carrier_parts = 5, rolling_part_1 = 1, part_turn = 8;  // per unit of travel
 constexpr int arrival_distance = 800, acceleration = 2, top_speed = 32, call_id_153 = 153, call_id_154 = 154;
 // The point from whose distances the throw's steps are taken.
@@ -342,7 +347,7 @@ Answer set_up_and_arrival(Ref<Carrier> self) {
             CALL(arrival_sequence(self), 0x8011F584, 2);
             if (arrival_over) {
                 BLOCK(0x8011F58C, 3);
-                self->main_state() = Life::running;
+                self->main_state() = CarrierState::standing_and_departure;
                 self->driver_sub_state() = 0;
                 self->sub_state() = Departure::boarding_test;
             }
@@ -365,7 +370,7 @@ Answer carrier() {
         RUN(0x8011F3F8, 0x8011F424, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011F42C, 0x8011F5A8, set_up_and_arrival(self));
-        WHEN(Life::running) {
+        WHEN(CarrierState::standing_and_departure) {
             BLOCK(0x8011F5B0, 2);
             CALL(departure_sequence(self), 0x8011F5B8, 2);
             CALL(resident_8007778C(self), 0x8011F5C0, 2);

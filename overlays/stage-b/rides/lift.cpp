@@ -101,7 +101,7 @@ Answer set_up() {
         self->part_count() = lift_parts;
         if (object_stack_count < lift_parts) {
             BLOCK(0x80120CB4, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = LiftState::set_up_failed;
             return done();
         }
         BLOCK(0x80120CBC, 26);
@@ -217,7 +217,7 @@ Answer lift() {
             BLOCK(0x80120ED0, 2);
             CALL(resident_80051844(self), 0x80120ED8, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(LiftState::set_up_failed) {
             BLOCK(0x80120EE0, 2);
             CALL(resident_8007A624(self), 0x80120EE8);
         }

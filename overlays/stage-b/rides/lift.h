@@ -13,6 +13,12 @@ struct Lift : Actor {
     FIELD(Ptr<Part>, second_sub_record, 0xC4)
 };
 
+/// The main state byte +4 when the set-up finds too few free records: every later run only calls
+/// resident_8007A624.
+struct LiftState {
+    enum : u8 { set_up_failed = 3 };
+};
+
 inline constexpr int argument_22 = 22;  // what resident_80040B48 and resident_80040C00 are handed
 
 }  // namespace stage_b_lift

@@ -246,6 +246,11 @@ Answer spawn_second_actor_body() {
     }
 }
 
+/// The main state byte +4 of the parent-following actor once it is set up.
+struct FollowingState {
+    enum : u8 { following = 1, stepped = 3 };
+};
+
 Answer parent_following_behaviour_body() {
     constexpr Frame own_frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> actor{s0}, parent{s1};
@@ -271,13 +276,13 @@ Answer parent_following_behaviour_body() {
             actor->z() = parent->z();
             goto follow;
         }
-        WHEN(Life::running) {
+        WHEN(FollowingState::following) {
         follow:
             JOIN(0x8011C46C, 5);
             a0 = actor;  // readied for resident_800517F8, and left there when the progress byte is 0
             if (!progress_800BF816) {
                 BLOCK(0x8011C480, 3);
-                actor->main_state() = Life::ending;
+                actor->main_state() = FollowingState::stepped;
                 goto finish;
             }
             BLOCK(0x8011C48C, 12);
@@ -288,7 +293,7 @@ Answer parent_following_behaviour_body() {
             actor->z() = parent_z;
             CALL(resident_800517F8(actor), 0x8011C4BC, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(FollowingState::stepped) {
             BLOCK(0x8011C4C4, 2);
             CALL(resident_8007A624(actor), 0x8011C4CC);
         }

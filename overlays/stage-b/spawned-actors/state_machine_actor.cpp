@@ -8,6 +8,11 @@ struct StateMachineActor : Actor {
     NESTED(ShortVector, vector_88, 0x88)
 };
 
+/// The main state byte +4 once the progress byte has reached 2: both values only run resident_8007A624.
+struct StateMachineState {
+    enum : u8 { stepped_2 = 2, stepped_3 = 3 };
+};
+
 constexpr int value_02 = 18, value_47 = 47;
 constexpr int ends_state_1 = 2;  // in progress_800BFA00
 
@@ -38,7 +43,7 @@ Answer state_machine_actor() {
         PASS(0x8011B69C, 2, state < Life::running);
         PASS(0x8011B6A4, 2, state < Life::set_up);
         PASS(0x8011B6AC, 3, state > Life::running);
-        PASS(0x8011B6B8, 2, state > Life::ending);
+        PASS(0x8011B6B8, 2, state > StateMachineState::stepped_3);
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8011B6C0, 3);
@@ -56,7 +61,7 @@ Answer state_machine_actor() {
             BLOCK(0x8011B730, 5);
             if (progress_800BFA00 == ends_state_1) {
                 BLOCK(0x8011B744, 3);
-                actor->main_state() = Life::ending;
+                actor->main_state() = StateMachineState::stepped_3;
                 goto finish;
             }
             BLOCK(0x8011B750, 5);
@@ -66,7 +71,7 @@ Answer state_machine_actor() {
             actor->byte_01() = main_actor->byte_01();
             CALL(resident_80051614(actor, actor->vector_88(), 0, 0), 0x8011B77C, 2);
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(StateMachineState::stepped_2, StateMachineState::stepped_3) {
             BLOCK(0x8011B784, 2);
             CALL(resident_8007A624(actor), 0x8011B78C);
         }

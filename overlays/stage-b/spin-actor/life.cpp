@@ -35,7 +35,7 @@ Answer set_up() {
 
     SECTION(0x80133ADC) {
         BLOCK(0x80133ADC, 14);
-        self->main_state() = Life::running;
+        self->main_state() = Life::active;
         {
             const u8 variant = self->variant();
             self->contact() = 0;
@@ -215,8 +215,8 @@ Answer behave() {
         RUN(0x80133AAC, 0x80133AD4, section::pass_short_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80133ADC, 0x80133BF8, set_up());
-        WHEN(Life::running, Life::state_2) {
-            if (main_state == Life::running) {
+        WHEN(Life::active, MainState::table_driven) {
+            if (main_state == Life::active) {
                 RUN(0x80133C0C, 0x80133CE8, run());
             } else {
                 RUN(0x80133CF4, 0x80133E24, main_state_2());

@@ -172,7 +172,7 @@ Answer end_recoil() {
         if (self->answer_76D68() != 1) return done();
         BLOCK(0x80134C6C, 12);
         flags = self->flags_1B();  // read before the state bytes are stored
-        self->main_state() = Life::running;
+        self->main_state() = Life::active;
         self->state() = attacking;
         self->sub_state() = sub_state_5;
         self->step() = 0;

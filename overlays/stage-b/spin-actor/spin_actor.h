@@ -12,6 +12,11 @@ namespace stage_b::spin_actor {
 
 using stage_b_assets::progress_800BFE56_bit_0x10;
 
+/// The main state byte +4 in its table-driven state: the state +5 picks a spin_state2_table case.
+struct MainState {
+    enum : u8 { table_driven = 2 };
+};
+
 struct SpinActor : Actor {
     FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, hold_counter, 0x2B)  // in main state 1

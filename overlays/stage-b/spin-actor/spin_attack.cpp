@@ -185,7 +185,7 @@ Answer to_main_state_2() {
     SECTION(0x801346A8) {
         BLOCK(0x801346A8, 8);
         facing = self->facing_flag();
-        self->main_state() = Life::state_2;
+        self->main_state() = MainState::table_driven;
         self->kind_active_byte() = ActorFlag::active;
         self->state() = 0;
         self->sub_state() = 0;

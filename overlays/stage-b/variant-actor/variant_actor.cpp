@@ -359,7 +359,7 @@ Answer variant_actor() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011DF48, 0x8011E1E8, set_up());
         WHEN(Life::running) RUN(0x8011E1F0, 0x8011E4AC, run());
-        WHEN(Life::ending) {
+        WHEN(Life::final) {
             BLOCK(0x8011E4B4, 2);
             CALL(resident_8007A624(self), 0x8011E4BC);
         }

@@ -13,6 +13,11 @@ struct DrivenRecordActor : Actor {
     FIELD(s16, frame_counter, 0x40)  // of step 1
 };
 
+/// The main state byte +4 of the actor between its set-up and its end.
+struct DrivenState {
+    enum : u8 { waiting = 1, running_the_sequence = 2 };
+};
+
 enum Step { starting, driving, ending };
 
 constexpr int first_time_done = 0x04;  // in progress_800BF9B4
@@ -81,7 +86,7 @@ Answer drive() {
         CALL(resident_800518FC(driven), 0x8012193C, 8);
         if (--self->frame_counter() == -1) {
             BLOCK(0x8012195C, 6);
-            driven->main_state() = Life::ending;
+            driven->main_state() = Life::state_3;
             ++self->step_05();
         }
         return done();
@@ -119,7 +124,7 @@ Answer end_sequence() {
         }
         JOIN(0x80121A30, 1);
         JOIN(0x80121A34, 3);
-        self->main_state() = Life::state_1;
+        self->main_state() = DrivenState::waiting;
         self->step_05() = starting;
         self->kind_active_byte() = ActorFlag::bit_0x01;
         return done();
@@ -145,7 +150,7 @@ Answer sequence() {
     }
 }
 
-/// Code outside these routines puts it into Life::state_2; the record that it drives is the one at +0x10.
+/// Code outside these routines puts it into running the sequence; the record that it drives is the one at +0x10.
 Answer driven_record_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -162,17 +167,17 @@ Answer driven_record_actor() {
             self->size_80() = 118;
             self->size_82() = 236;
             self->size_84() = 200;
-            self->main_state() = Life::state_1;
+            self->main_state() = DrivenState::waiting;
             self->kind_active_byte() = ActorFlag::bit_0x01;
             self->size_86() = 400;
             self->contact() = 0;
             self->contact_code_2B() = 0;
         }
-        WHEN(Life::state_1) {
+        WHEN(DrivenState::waiting) {
             BLOCK(0x80121ADC, 2);
             CALL(resident_8007778C(self), 0x80121AE4, 2);
         }
-        WHEN(Life::state_2) {
+        WHEN(DrivenState::running_the_sequence) {
             BLOCK(0x80121AEC, 2);
             CALL(resident_8007778C(self), 0x80121AF4, 2);
             CALL(run_sequence(self), 0x80121AFC, 2);

@@ -19,6 +19,11 @@ struct RollingActor : PathActor {  // the shared declaration that reaches its of
     // +0x80 to +0x86: the two size pairs, size_80 and size_82, size_84 and size_86
 };
 
+/// The main state byte +4 between the set-up and the end.
+struct RollingState {
+    enum : u8 { waiting_and_rolling = 1, falling_and_release = 2 };
+};
+
 enum RunningState { waiting, active };
 enum Phase { start_delay, rolling, falling };
 /// The steps of state 2, falling and release.
@@ -181,7 +186,7 @@ Answer fall() {
         if (drop()) {
             BLOCK(0x80122338, 4);
             self->kind_active_byte() = ActorFlag::flag_0x02;
-            self->main_state() = Life::state_2;
+            self->main_state() = RollingState::falling_and_release;
             self->sub_state_05() = release;
             self->speed() = 0;
         }
@@ -298,8 +303,8 @@ Answer rolling_actor() {
         RUN(0x80121FE0, 0x8012200C, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80122014, 0x80122068, set_up());
-        WHEN(Life::state_1) RUN(0x80122084, 0x801223BC, run());
-        WHEN(Life::state_2) RUN(0x801223CC, 0x80122574, fall_and_release());
+        WHEN(RollingState::waiting_and_rolling) RUN(0x80122084, 0x801223BC, run());
+        WHEN(RollingState::falling_and_release) RUN(0x801223CC, 0x80122574, fall_and_release());
         WHEN(Life::ending) {
             BLOCK(0x8012257C, 2);
             CALL(resident_8007A624(self), 0x80122584);

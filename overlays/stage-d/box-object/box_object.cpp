@@ -18,6 +18,11 @@ struct BoxObject : Actor {
     FIELD(u16, second_z_bound, 0x86)
 };
 
+/// The main state byte +4 while the object refreshes.
+struct BoxState {
+    enum : u8 { refresh = 1 };
+};
+
 constexpr Routine spawn_bobbing_actor{0x801360F4}, spawn_kind_13_child{0x80139838}, spawn_kind_17_child{0x8013AC34};
 constexpr Address word_18_value{0x8013EA64};  // an address in the overlay's data
 constexpr u8 refresh_from = 25, refresh_to = 31;
@@ -35,7 +40,7 @@ Answer keep_box() {
         frame.open();
         self = a0;
         state = self->main_state();
-        if (state == Life::running) goto refresh;
+        if (state == BoxState::refresh) goto refresh;
         BLOCK(0x8012A0DC, 3);
         v0 = s32(state) < 4;
         if (s32(state) < 2) goto below_2;
@@ -48,7 +53,7 @@ Answer keep_box() {
         if (state != Life::set_up) goto back;
         BLOCK(0x8012A100, 13);
         self->byte_0B() = 32;
-        self->main_state() = Life::running;
+        self->main_state() = BoxState::refresh;
         self->byte_08() = 0;
         self->byte_09() = 0;
         self->word_18() = word_18_value;

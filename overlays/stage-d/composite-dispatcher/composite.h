@@ -26,6 +26,11 @@ struct Composite : Actor {
            0x98)  // from its angle triple: the parent block of every sub-record that hangs on it
 };
 
+/// The main state byte +4 while the dispatcher runs the working pass.
+struct CompositeState {
+    enum : u8 { working = 1 };
+};
+
 /// Bits of Composite::variant_bits.
 struct VariantBit {
     enum : u16 {

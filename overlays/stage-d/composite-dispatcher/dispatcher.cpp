@@ -26,7 +26,7 @@ Answer dispatch() {
         frame.open();
         self = a0;
         state = self->main_state();
-        if (state == Life::running) goto working;
+        if (state == CompositeState::working) goto working;
         BLOCK(0x8012EB78, 2);
         if (state >= 2) goto higher;
         BLOCK(0x8012EB80, 2);

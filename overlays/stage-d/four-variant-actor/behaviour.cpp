@@ -296,15 +296,15 @@ Answer finish() {
             CALL(resident_80040B48(variant_0_finish_a0), 0x80118734, 2);
             {
                 const bool negative = s32(v0) < 0;
-                v0 = Life::ending;
+                v0 = Life::hand_off;
                 if (negative) goto at_0x80118754;
             }
             BLOCK(0x8011873C, 3);
             CALL(resident_8004D4C4(variant_0_a0, 1), 0x80118748, 2);
             CALL(resident_8004B0D8(self), 0x80118750, 1);
-            v0 = Life::ending;
+            v0 = Life::hand_off;
             JOIN(0x80118754, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::hand_off;
             return done();
         }
         WHEN(variant_1) {
@@ -312,16 +312,16 @@ Answer finish() {
             BLOCK(0x8011875C, 3);
             CALL(resident_8004D4C4(variant_1_a0, 1), 0x80118768, 2);
             CALL(resident_8004B0D8(self), 0x80118770, 9);
-            v0 = Life::ending;
+            v0 = Life::hand_off;
             v1 = area_number.address;
-            self->main_state() = Life::ending;
+            self->main_state() = Life::hand_off;
             v0 = progress_800BF9DF | variant_1_finish_bit;
             progress_800BF9DF = u8(v0);
             return done();
         }
         WHEN(variant_2) {
             BLOCK(0x80118794, 5);
-            self->main_state() = v0 = Life::ending;
+            self->main_state() = v0 = Life::hand_off;
             CALL(resident_8004D4C4(variant_2_a0, 1), 0x801187A8, 2);
             CALL(resident_8004B0D8(self), 0x801187B0, 16);
             clear_variant_2_bits(self, Int{a1}, one, Int{v0});
@@ -362,7 +362,7 @@ Answer four_variant_actor() {
         WHEN(Life::set_up) RUN(0x801182A0, 0x80118458, set_up());
         WHEN(Life::running) RUN(0x8011846C, 0x801186E4, run());
         WHEN(Life::finish) RUN(0x801186EC, 0x80118808, finish());
-        WHEN(Life::ending) {
+        WHEN(Life::hand_off) {
             v0 = 3;  // from the tree's delay slot, as for every state from 2
             BLOCK(0x80118828, 2);
             CALL(resident_8007A624(self), 0x80118830);
@@ -383,7 +383,7 @@ Answer finish_variant_2() {
     ROUTINE(0x801188A0, 9) {
         frame.open();
         actor = a0;
-        actor->main_state() = v0 = Life::ending;
+        actor->main_state() = v0 = Life::hand_off;
         CALL(resident_8004D4C4(variant_2_a0, 1), 0x801188C4, 2);
         CALL(resident_8004B0D8(actor), 0x801188CC, 17);
         a1 = 1;

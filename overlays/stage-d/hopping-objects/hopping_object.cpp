@@ -30,7 +30,7 @@ Answer behave() {
         frame.open();
         self = a0;
         state = self->main_state();
-        if (state == Life::running) goto flying;
+        if (state == HoppingState::flying) goto flying;
         BLOCK(0x8012E498, 2);
         if (state >= 2) goto higher;
         BLOCK(0x8012E4A0, 2);

@@ -38,4 +38,9 @@ struct HoppingObject : Actor {
     FIELD(s16, speed_floor, 0x60)  // a relaunch comes once the vertical speed has fallen to it
 };
 
+/// The main state byte +4 of a hopping object once it is launched.
+struct HoppingState {
+    enum : u8 { flying = 1 };
+};
+
 }  // namespace stage_d::hopping_objects

@@ -57,10 +57,10 @@ Answer behaviour() {
         goto back;
     higher:
         BLOCK(0x80127D5C, 2);
-        v0 = Life::ending;
+        v0 = Life::final;
         if (state == progress_event) goto event;
         BLOCK(0x80127D64, 2);
-        if (state == Life::ending) goto final_state;
+        if (state == Life::final) goto final_state;
         BLOCK(0x80127D6C, 2);
         goto back;
 
@@ -183,7 +183,7 @@ Answer behaviour() {
         if (self->y() <= 0) goto cap;
         BLOCK(0x80127FBC, 4);
         progress_800BF9D4 = 0;
-        self->main_state() = Life::ending;
+        self->main_state() = Life::final;
     cap:
         JOIN(0x80127FCC, 4);
         v0 = rate_cap;
@@ -219,7 +219,7 @@ Answer behaviour() {
         if (s16(--self->timeout_count()) >= 0) goto finish;
         BLOCK(0x8012805C, 4);
         progress_800BF9D4 = 0;
-        self->main_state() = Life::ending;
+        self->main_state() = Life::final;
     finish:
         JOIN(0x8012806C, 4);
         self->flag_29() = 0;
@@ -234,7 +234,7 @@ Answer behaviour() {
         CALL(resident_8004D4C4(event_argument, 1), 0x801280AC);
         BLOCK(0x801280AC, 2);
         CALL(resident_8004B0D8(self), 0x801280B4, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::final;
     call_8007778C:
         JOIN(0x801280BC, 2);
         CALL(resident_8007778C(self), 0x801280C4, 2);

@@ -37,6 +37,11 @@ struct LeapParent : Actor {
     TABLE(Ptr<Part>, frame_block, 0xC0)  // by the 1-based index at +8
 };
 
+/// The main state byte +4: 1 while the child leaps, then its two closing states.
+struct ChildState {
+    enum : u8 { closing_2 = 2, closing_3 = 3 };
+};
+
 /// Values of LeapingChild::sub_state_05 in main state 1: riding until the parent's +0x2B leaves 0, then until it
 /// reaches 2, then leaping.
 enum Riding : u8 { riding_until_nonzero, riding_until_2, leaping };
@@ -141,7 +146,7 @@ Answer leaping_child() {
             self->parameter_80() = 100;
             self->parameter_82() = 200;
             self->parameter_84() = 80;
-            self->main_state() = Life::running;
+            self->main_state() = Life::active;
             self->parameter_86() = 160;
             self->phase() = 0;
             kind = parent->variant();
@@ -174,7 +179,7 @@ Answer leaping_child() {
             self->landing_z() = Cell<u16>{word(a1) + 2};
             goto back;
         }
-        WHEN(Life::running) {
+        WHEN(Life::active) {
             BLOCK(0x801235C4, 9);
             self->half_54() = 0;
             self->half_58() = 0;
@@ -188,8 +193,8 @@ Answer leaping_child() {
             BLOCK(0x801235F8, 2);
             goto leap;
         }
-        WHEN(Life::state_2) goto state_2;
-        WHEN(Life::ending) goto state_3;
+        WHEN(ChildState::closing_2) goto state_2;
+        WHEN(ChildState::closing_3) goto state_3;
         else {
             BLOCK(0x80123500, 2);
             goto back;
@@ -288,7 +293,7 @@ Answer leaping_child() {
         if (s16(phase) < leap_end) goto under_way;
         BLOCK(0x80123B8C, 6);
         CALL(resident_8003116C(leap_end_a0, self->position(), -60), 0x80123BA4, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = ChildState::closing_3;
         goto store_phase;
 
     under_way:
@@ -301,7 +306,7 @@ Answer leaping_child() {
         CALL(resident_80022F04(main_actor, self), 0x80123BD4, 2);
         if (v0 == 0) goto store_phase;
         BLOCK(0x80123BDC, 11);
-        self->main_state() = Life::ending;
+        self->main_state() = ChildState::closing_3;
         position_vector->x() = u16(self->x());
         position_vector->y() = u16(self->y());
         position_vector->z() = u16(self->z());

@@ -22,7 +22,7 @@ Answer behave() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        if (main_state == Life::running) goto running;
+        if (main_state == Life::state_1) goto main_state_1;
         RUN(0x80126288, 0x801262B4, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) {
@@ -90,7 +90,7 @@ Answer behave() {
         }
         else goto out;
 
-    running:
+    main_state_1:
         BLOCK(0x801262CC, 2);
         CALL(resident_8007778C(self), 0x801262D4, 4);
         state = self->state();

@@ -23,6 +23,11 @@ struct RangedPoint : Record {
     FIELD(u8, highest_2A, 0x15)
 };
 
+/// The actor's state byte +4 once it is set up.
+struct HandleTableState {
+    enum : u8 { per_frame_pass = 1 };
+};
+
 enum HandleState : u8 { to_start, running };
 
 constexpr Array<RangedPoint> points{0x80148074};
@@ -56,7 +61,7 @@ Answer run() {
         state_byte = self->main_state();
         byte_2A = main_actor->byte_2A();
         overall = overall_start;
-        if (state_byte == Life::running) goto pass;
+        if (state_byte == HandleTableState::per_frame_pass) goto pass;
         BLOCK(0x80116370, 3);
         if (state_byte < 2) {
             BLOCK(0x8011637C, 2);
@@ -82,7 +87,7 @@ Answer run() {
             count = count + 1;
         } while (u32(count) < point_count);
         BLOCK(0x801163E4, 2);
-        self->main_state() = Life::running;
+        self->main_state() = HandleTableState::per_frame_pass;
 
     pass:
         JOIN(0x801163EC, 5);

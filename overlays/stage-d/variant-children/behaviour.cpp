@@ -111,7 +111,7 @@ Answer variant_actor_behaviour() {
             goto epilogue;
         }
         BLOCK(0x8011C1A4, 3);
-        if (life == Life::state_2) goto ending;
+        if (life == ChildLife::ending) goto ending;
         BLOCK(0x8011C1B0, 2);
         if (life == Life::final) goto final_state;
         BLOCK(0x8011C1B8, 2);

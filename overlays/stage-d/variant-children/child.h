@@ -40,6 +40,11 @@ struct Child : TableSetUpActor {
     FIELD(u16, half_62, 0x62)
 };
 
+/// The lifecycle byte +4 in its ending state, where +5 selects the ending step (state 3 is the final state).
+struct ChildLife {
+    enum : u8 { ending = 2 };
+};
+
 /// Starts an entry of the overlay-data table 0x8014C808 on a child, through resident_80077B38.
 inline Call start_table_entry(Ptr<Actor> child, int entry) {
     return resident_80077B38(child, overlay_data_8014C808, entry);

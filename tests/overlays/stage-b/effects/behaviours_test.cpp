@@ -20,7 +20,7 @@ TEST(Effects, AreHandedToResident8007A624AtTheirEnd) {
         play(scene, {{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
                      {"idle", {main_state, 4}, {}, {}, only()}});
         if (start != shade_cycling_behaviour && start != count_and_grow)
-            play(scene, {{"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()}});
+            play(scene, {{"end", {main_state, 2}, {}, {{resident_8007A624, self}}, only()}});
     }
     // The level-stepping routine tests its state against 1 in a0, keeping the record in s1.
     play({"stage-b-01", step_level, {self}}, {{"idle", {main_state, 4}, {}, {}, {only(), {a0, 1}}}});
