@@ -72,7 +72,7 @@ Answer release_link() {
 
     ROUTINE(0x80122B20, 4) {
         link = object->link();
-        v0 = Life::ending;
+        v0 = Life::release;
         if (link == 0) goto finish;
         BLOCK(0x80122B30, 3);
         link->lifecycle_byte() = v0;
