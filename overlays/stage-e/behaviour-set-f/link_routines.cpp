@@ -65,7 +65,7 @@ Answer follow_link() {
     }
 }
 
-/// Ends the linked record; v0 is 3 either way.
+/// Releases the linked record; v0 is 3 either way.
 Answer release_link() {
     constexpr Ref<SetFObject> object{a0};
     constexpr Ref<LinkedRecord> link{v1};

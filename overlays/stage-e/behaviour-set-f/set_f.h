@@ -183,7 +183,7 @@ inline bool below_height_limit_test(Ptr<SetFObject> object) {
     return s32(object->y()) - s32(scratch_1F8001A4) < below_height_limit;
 }
 
-/// Ends the linked record and forgets it.
+/// Releases the linked record and forgets it.
 inline void release_linked_record(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
     link->lifecycle_byte() = Life::release;
     object->link() = 0;

@@ -146,7 +146,7 @@ Answer attach_effect() {
     }
 }
 
-/// Ends the object's effect, if it has one, and forgets it.
+/// Detaches the object's effect, if it has one: the effect's state byte becomes 3 and the link is forgotten.
 Answer detach_effect() {
     constexpr Ref<FacingObject> self{a0};
     constexpr Ref<EffectRecord> effect{v1};
