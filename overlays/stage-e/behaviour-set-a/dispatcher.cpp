@@ -24,9 +24,9 @@ Answer set_a_behaviour() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x801156D0, 3);
-        if (state < Life::state_2) goto init;
+        if (state < Life::idle) goto init;
         BLOCK(0x801156DC, 3);
-        if (state == Life::state_2) goto finish;
+        if (state == Life::idle) goto finish;
         BLOCK(0x801156E8, 2);
         goto call_8007A624;
 
@@ -153,7 +153,7 @@ Answer set_a_behaviour() {
             CALL(resident_8004BD64(self, resident_8004BD64_a1, a2, a3, scratch_offset_vector), 0x80115A8C, 4);
             if (progress_800BFA3E != 1) goto byte_01_step;
             BLOCK(0x80115A9C, 6);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::finished;
             CALL(resident_8004D4F4(resident_8004D4F4_a0, 1), 0x80115AB4, 3);
             CALL(resident_80026100(progress_800BF87F), 0x80115AC0, 3);
             CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x80115ACC, 2);
@@ -176,7 +176,7 @@ Answer set_a_behaviour() {
             BLOCK(0x80115B40, 6);
             if (u16(--self->call_counter()) != 0) goto type_9_moved;
             BLOCK(0x80115B58, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::finished;
         type_9_moved:
             JOIN(0x80115B60, 24);
             self->fine_y() += s32(self->vertical_speed()) << 8;

@@ -150,7 +150,7 @@ Answer run_paired_launcher_body() {
 
     finish:
         BLOCK(0x80114310, 5);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::finished;
         mask = 4;
         if (self->type() == type_1) goto marked;
         BLOCK(0x80114324, 1);

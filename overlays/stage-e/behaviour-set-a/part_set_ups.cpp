@@ -23,7 +23,7 @@ constexpr u8 paired_byte_3F = 240, type_4_byte_3F = 14;
 constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 
 /// Refused for too few entries on the object stack: the count stays written and the main state becomes 3.
-void refuse(Ptr<SetObject> self) { self->main_state() = Life::ending; }
+void refuse(Ptr<SetObject> self) { self->main_state() = Life::finished; }
 
 /// Type 0: two parts with factors of 5376. Answers 1, or 0 when refused.
 Answer set_up_two_parts() {

@@ -79,7 +79,7 @@ Answer run_type_8() {
         one = 1;
         if (progress_800BFA3E != 1) goto byte_01_step;
         BLOCK(0x80116050, 4);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::finished;
         CALL(resident_8004D4F4(resident_8004D4F4_a0, 1), 0x80116060, 3);
         CALL(resident_80026100(progress_800BF87F), 0x8011606C, 3);
         CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x80116078, 2);
@@ -136,7 +136,7 @@ Answer run_type_9() {
         BLOCK(0x80116230, 7);
         if (u16(--self->call_counter()) != 0) goto moved;
         BLOCK(0x8011624C, 1);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::finished;
     moved:
         JOIN(0x80116250, 9);
         self->fine_y() += s32(self->vertical_speed()) << 8;

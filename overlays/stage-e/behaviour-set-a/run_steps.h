@@ -35,7 +35,7 @@ inline void launch_type_9(Ptr<SetObject> self) {
 
 /// One motion call; the call that ends the count ends the object.
 inline void move_type_9(Ptr<SetObject> self) {
-    if (u16(--self->call_counter()) == 0) self->main_state() = Life::ending;
+    if (u16(--self->call_counter()) == 0) self->main_state() = Life::finished;
     self->fine_y() += s32(self->vertical_speed()) << 8;
     self->vertical_speed() += self->acceleration();
 }

@@ -93,10 +93,10 @@ Answer run_strip_body() {
         CALL(resident_80027144(self->linked()->word_40(), position, 1024, resident_80027144_a3), 0x80115210, 4);
         CALL(resident_8003116C(end_effect, word(position), end_effect_value), 0x80115220, 5);
         progress_800BF9FA = value_27;
-        self->main_state() = Life::ending;
+        self->main_state() = Life::finished;
     strip:
         JOIN(0x80115234, 5);
-        if (self->main_state() == Life::ending) goto closing;
+        if (self->main_state() == Life::finished) goto closing;
         CALL(draw_strip_quads(self), 0x80115248);
 
     closing:

@@ -52,7 +52,7 @@ Answer collapse_worker_body() {
         BLOCK(0x80121F84, 3);
         if (sub_state_held == 2) goto wait_for_hold;
         BLOCK(0x80121F90, 3);
-        if (sub_state_held == 3) goto back_to_running;
+        if (sub_state_held == 3) goto back_to_active;
         BLOCK(0x80121F9C, 2);
         goto finish;
 
@@ -93,7 +93,7 @@ Answer collapse_worker_body() {
         value = link->value() - collapse_step;
         if (s16(value) > link_shortest) goto shortened;
         BLOCK(0x80122058, 2);
-        link->lifecycle_byte() = Life::ending;
+        link->lifecycle_byte() = Life::release;
     link_gone:
         JOIN(0x80122060, 8);
         value = link_shortest;
@@ -123,7 +123,7 @@ Answer collapse_worker_body() {
         object->sub_state() = object->sub_state() + 1;
         goto finish;
 
-    back_to_running:
+    back_to_active:
         BLOCK(0x801220F0, 3);
         CALL(phase_step(object), 0x801220FC, 6);
         object->hold_counter() = 0;
@@ -216,7 +216,7 @@ Answer flight_worker_body() {
         BLOCK(0x801222C8, 4);
         CALL(resident_80074590(end_sound, 0, 0), 0x801222D8, 2);
         CALL(resident_800315D4(object.get().address + 0x2C), 0x801222E0, 2);
-        object->lifecycle_byte() = Life::ending;
+        object->lifecycle_byte() = Lifecycle::hand_off;
     finish:
         JOIN(0x801222E8, 5);
         return frame.ret();

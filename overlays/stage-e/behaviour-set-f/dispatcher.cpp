@@ -59,10 +59,10 @@ void link_up(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
     object->link_mark() = 1;
 }
 
-void back_to_running(Ptr<SetFObject> object) {
+void back_to_active(Ptr<SetFObject> object) {
     object->hold_counter() = 0;
     object->kind_active_byte() = 1;
-    object->lifecycle_byte() = Life::running;
+    object->lifecycle_byte() = Lifecycle::active;
     object->state() = 0;
     object->sub_state() = 0;
     object->second_sub_state() = 0;
@@ -92,13 +92,13 @@ Answer behaviour() {
         object = a0;
         one = 1;
         life = object->lifecycle_byte();
-        if (life == Life::running) goto running;
+        if (life == Lifecycle::active) goto active;
         BLOCK(0x80122320, 2);
-        if (life == Life::set_up) goto set_up;
+        if (life == Lifecycle::set_up) goto set_up;
         BLOCK(0x80122328, 3);
-        if (life == Life::state_2) goto pushed_or_thrown;
+        if (life == Lifecycle::pushed_or_thrown) goto pushed_or_thrown;
         BLOCK(0x80122334, 3);
-        if (life == Life::ending) goto call_8007A624;
+        if (life == Lifecycle::hand_off) goto call_8007A624;
         BLOCK(0x80122340, 2);
         goto finish;
 
@@ -115,7 +115,7 @@ Answer behaviour() {
         clear_links(object);
         goto finish;
 
-    running:
+    active:
         BLOCK(0x8012242C, 4);
         if (object->kind_index() != special_kind) goto call_8007778C;
         BLOCK(0x8012243C, 5);
@@ -269,7 +269,7 @@ Answer behaviour() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x80122728, 8);
-        back_to_running(object);
+        back_to_active(object);
         goto lifecycle_2_tail;
 
         // The push sequence: face and start, then be pushed and fall each frame, then finish.
@@ -379,7 +379,7 @@ Answer behaviour() {
         release_linked_record(object, link);
     ended:
         JOIN(0x80122994, 3);
-        object->lifecycle_byte() = Life::ending;
+        object->lifecycle_byte() = Lifecycle::hand_off;
         goto lifecycle_2_tail;
     take_flight:
         BLOCK(0x801229A0, 1);

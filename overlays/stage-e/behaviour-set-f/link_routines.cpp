@@ -65,14 +65,14 @@ Answer follow_link() {
     }
 }
 
-/// Ends the linked record; v0 is 3 either way.
+/// Releases the linked record; v0 is 3 either way.
 Answer release_link() {
     constexpr Ref<SetFObject> object{a0};
     constexpr Ref<LinkedRecord> link{v1};
 
     ROUTINE(0x80122B20, 4) {
         link = object->link();
-        v0 = Life::ending;
+        v0 = Life::release;
         if (link == 0) goto finish;
         BLOCK(0x80122B30, 3);
         link->lifecycle_byte() = v0;

@@ -61,6 +61,11 @@ struct SetFObject : Actor {
     FIELD(Ptr<Part>, second_record, 0xC0)  // M: handed to resident_80051B04; the phase step writes its +0x38 to +0x3C
 };
 
+/// Values of the lifecycle byte +4.
+struct Lifecycle {
+    enum : u8 { set_up, active, pushed_or_thrown, hand_off };
+};
+
 /// Glow phases of the glow step.
 enum Glow : u8 { idle, growing, holding, shrinking };
 
@@ -178,9 +183,9 @@ inline bool below_height_limit_test(Ptr<SetFObject> object) {
     return s32(object->y()) - s32(scratch_1F8001A4) < below_height_limit;
 }
 
-/// Ends the linked record and forgets it.
+/// Releases the linked record and forgets it.
 inline void release_linked_record(Ptr<SetFObject> object, Ptr<LinkedRecord> link) {
-    link->lifecycle_byte() = Life::ending;
+    link->lifecycle_byte() = Life::release;
     object->link() = 0;
     object->link_mark() = 0;
 }

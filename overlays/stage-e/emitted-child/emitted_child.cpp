@@ -10,6 +10,7 @@ namespace {
 
 enum Subtype : u8 { growing, jittering };
 enum Phase : u8 { early, late };
+constexpr u8 first_ending_state = 2;  // states 2 and 3 are both the ending
 
 struct EmittedChild : Actor {
     FIELD(u8, subtype, 0x03)
@@ -58,7 +59,7 @@ Answer emitted_child_behaviour_body() {
         state = self->main_state();
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_2 || state == Life::ending) goto call_8007A624;
+        if (state == first_ending_state || state == Life::ending) goto call_8007A624;
         goto leave;
 
     set_up:
@@ -104,7 +105,7 @@ Answer emitted_child_behaviour_body() {
         life = self->life();
         self->life() = life - 1;
         if (life == 0) {
-            self->main_state() = Life::state_2;
+            self->main_state() = first_ending_state;
             goto leave;
         }
         subtype = self->subtype();
@@ -126,7 +127,7 @@ Answer emitted_child_behaviour_body() {
         CALL(resident_8004951C(self, 0, stop_test_argument), 0x80133B64, 17);
         if (v0 != 0) {
             self->kind_active_byte() = ActorFlag::flag_0x02;
-            self->main_state() = Life::state_2;
+            self->main_state() = first_ending_state;
             goto leave;
         }
         self->current_frame() = value = self->frame();

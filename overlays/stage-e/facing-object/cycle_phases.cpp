@@ -130,7 +130,7 @@ Answer play_cycle_with_effects() {
             ended = self->effect();
             if (ended) {
                 BLOCK(0x8011B7F0, 2);
-                ended->main_state() = Life::ending;
+                ended->main_state() = Life::state_3;
                 self->effect() = 0;
             }
             JOIN(0x8011B7F8, 2);

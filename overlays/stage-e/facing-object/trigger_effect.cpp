@@ -88,7 +88,7 @@ Answer follow_trigger() {
         ended = self->effect();
         if (ended) {
             BLOCK(0x8011B24C, 2);
-            ended->main_state() = Life::ending;
+            ended->main_state() = Life::state_3;
             self->effect() = 0;
         }
         JOIN(0x8011B254, 1);
@@ -146,14 +146,14 @@ Answer attach_effect() {
     }
 }
 
-/// Ends the object's effect, if it has one, and forgets it.
+/// Detaches the object's effect, if it has one: the effect's state byte becomes 3 and the link is forgotten.
 Answer detach_effect() {
     constexpr Ref<FacingObject> self{a0};
     constexpr Ref<EffectRecord> effect{v1};
 
     ROUTINE(0x8011C270, 4) {
         effect = self->effect();
-        v0 = Life::ending;
+        v0 = Life::state_3;
         if (effect) {
             BLOCK(0x8011C280, 2);
             effect->main_state() = v0;

@@ -416,7 +416,7 @@ Answer strip_end_behaviour() {
             actor->companion_mode() = CompanionMode::mode_1;
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::common_step) {
             BLOCK(0x80128648, 2);
             CALL(resident_8007A624(actor), 0x80128650);
         }

@@ -8,6 +8,8 @@
 namespace stage_e::kind_26_chain {
 namespace {
 
+constexpr u8 first_ending_state = 2;  // states 2 and 3 are both the ending
+
 struct ChainMember : Actor {
     FIELD(u8, place, 0x03)           // in the chain: 0 for the first member
     FIELD(s16, frame_counter, 0x40)  // of the running state, from 0
@@ -60,7 +62,7 @@ Answer kind_26_behaviour_body() {
         state = self->main_state();
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_2 || state == Life::ending) goto call_8007A624;
+        if (state == first_ending_state || state == Life::ending) goto call_8007A624;
         goto leave;
 
     set_up:
@@ -128,7 +130,7 @@ Answer kind_26_behaviour_body() {
         goto step_y;
 
     end:
-        self->main_state() = Life::state_2;
+        self->main_state() = first_ending_state;
     step_y:
         JOIN(0x801338D0, 5);
         self->y() = self->y() + y_step;

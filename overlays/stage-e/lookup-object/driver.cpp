@@ -25,7 +25,7 @@ Answer lookup_object() {
         lifecycle = self->lifecycle_byte();
         if (lifecycle == Life::running) goto running;
         BLOCK(0x8012032C, 2);
-        if (u32(lifecycle) < Life::state_2) goto call_set_up;
+        if (u32(lifecycle) < Life::idle) goto call_set_up;
         BLOCK(0x80120334, 3);
         if (lifecycle == Life::idle) goto leave;
         BLOCK(0x80120340, 3);

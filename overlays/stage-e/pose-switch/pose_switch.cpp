@@ -133,7 +133,7 @@ Answer behave() {
         RUN(0x8012C8E4, 0x8012C910, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012C918, 0x8012CA08, set_up());
-        WHEN(Life::running) {
+        WHEN(Life::active) {
             BLOCK(0x8012CA20, 2);
             CALL(resident_8007778C(self), 0x8012CA28, 2);
             if (answer) {

@@ -7,6 +7,8 @@
 namespace stage_e::size_cycle_actor {
 namespace {
 
+constexpr u8 restart_or_end_request = 2;  // the main state between running and ending
+
 struct SizeCycleActor : Actor {
     FIELD(u8, place_index, 0x03)
     FIELD(u8, wait_countdown, 0x07)  // of the wait and hold sub-states
@@ -79,7 +81,7 @@ Answer size_cycle_actor_behaviour_body() {
         drawing = self + 0x60;
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_2) goto restart_or_end;
+        if (state == restart_or_end_request) goto restart_or_end;
         if (state == Life::ending) goto call_8007A624;
         goto leave;
 

@@ -104,7 +104,7 @@ Answer table_switch_object() {
         life = self->lifecycle_byte();
         if (life == Life::running) goto running;
         BLOCK(0x8011E340, 2);
-        if (life < Life::state_2) goto set_up;
+        if (life < Life::idle) goto set_up;
         BLOCK(0x8011E348, 3);
         if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011E354, 2);

@@ -32,7 +32,7 @@ Answer two_step_object() {
         one = 1;
         if (life == Life::running) goto running;
         BLOCK(0x8011EB28, 2);
-        if (life < Life::state_2) goto set_up;
+        if (life < Life::idle) goto set_up;
         BLOCK(0x8011EB30, 3);
         if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011EB3C, 2);

@@ -63,7 +63,7 @@ Answer two_variant_object() {
         goto leave;
     later_states:
         BLOCK(0x801233E4, 3);
-        if (main_state == Life::state_2) goto leave;
+        if (main_state == Life::inert) goto leave;
         BLOCK(0x801233F0, 2);
         if (main_state == Life::ending) goto call_8007A624;
         BLOCK(0x801233F8, 2);
@@ -119,7 +119,7 @@ Answer two_variant_object() {
         CALL(resident_actor_alloc_alt(1, 5, 0), 0x8012352C, 3);
         if (v0 != 0) goto companion_made;
         BLOCK(0x80123538, 3);
-        self->main_state() = Life::state_2;  // no record: state 2, in which the object does nothing
+        self->main_state() = Life::inert;  // no record: state 2, in which the object does nothing
         goto call_80041718;
     companion_made:
         BLOCK(0x80123544, 29);

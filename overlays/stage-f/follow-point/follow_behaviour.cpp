@@ -8,6 +8,11 @@ namespace {
 /// The first frame's angle: 5120 less view_yaw, left unreduced.
 constexpr s32 first_angle = 0x1400;
 
+/// Values of the record's state byte +4.
+struct FollowState {
+    enum : u8 { first_frame, running };
+};
+
 struct FollowTwin {
     s32 angle_at;        // the record's half that keeps the trailing angle
     s32 height_offset;   // what is taken off main_actor's y half
@@ -28,9 +33,9 @@ Answer follow_behaviour(FollowTwin twin) {
         self = a0;
         main = main_actor;
         state = self->follow_state_04();
-        if (state == Life::set_up) goto first_frame;
+        if (state == FollowState::first_frame) goto first_frame;
         BLOCK(0x80113688, 3);
-        if (state != Life::running) goto finish;
+        if (state != FollowState::running) goto finish;
         BLOCK(0x80113694, 2);
         goto follow;
 

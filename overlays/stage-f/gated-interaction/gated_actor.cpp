@@ -20,7 +20,7 @@ Answer behave() {
         frame.open();
         self = a0;
         state = self->main_state();
-        if (state == Life::running) goto running;
+        if (state == Life::active) goto active;
         BLOCK(0x80120D88, 3);
         if (state >= 2) goto past_set_up;
         BLOCK(0x80120D94, 2);
@@ -50,7 +50,7 @@ Answer behave() {
         }
         goto finish;
 
-    running:
+    active:
         BLOCK(0x80120E1C, 4);
         self->request_byte() = 1;
         CALL(resident_80077E7C(self), 0x80120E2C, 2);

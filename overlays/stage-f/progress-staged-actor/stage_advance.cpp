@@ -59,7 +59,7 @@ Answer advance_stage() {
         }
         CASE(0x8012A608, 5) {
             progress_800BF9D4 = 1;
-            self->main_state() = Life::state_3;
+            self->main_state() = Life::ending;
         }
         ALSO(0x8012A588);
         ALSO(0x8012A61C);

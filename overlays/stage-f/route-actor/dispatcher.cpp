@@ -32,9 +32,9 @@ Answer behave() {
         BLOCK(0x80118F04, 3);
         if (s32(state) < 2) goto set_up;
         BLOCK(0x80118F10, 3);
-        if (state == Life::state_2) goto finish;
+        if (state == Life::idle) goto finish;
         BLOCK(0x80118F1C, 2);
-        if (state == Life::ending) goto call_8007A624;
+        if (state == Life::hand_over) goto call_8007A624;
         BLOCK(0x80118F24, 2);
         goto finish;
 

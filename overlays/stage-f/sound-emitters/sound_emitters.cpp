@@ -118,7 +118,7 @@ Answer keep_emitters_playing() {
         self = a0;
         main_state = self->main_state();
         shared_level = shared_level_start;
-        if (main_state == Life::running) goto update;
+        if (main_state == Life::update) goto update;
         BLOCK(0x80113D98, 3);
         if (s32(main_state) >= Life::state_2) goto state_2_or_above;
         BLOCK(0x80113DA4, 2);
@@ -141,7 +141,7 @@ Answer keep_emitters_playing() {
             sound_emitter_table[s16(index)]->byte_0F() = 0;
         } while (++index < emitter_count);
         BLOCK(0x80113E0C, 2);
-        self->main_state() = Life::running;
+        self->main_state() = Life::update;
 
     update:
         JOIN(0x80113E14, 6);

@@ -74,7 +74,7 @@ Answer dispatcher() {
             ++self->main_state();
             goto finish;
         }
-        WHEN(Life::running) {
+        WHEN(Life::active) {
             BLOCK(0x8011C6D8, 2);
             CALL(resident_8007778C(self), 0x8011C6E0, 4);
             sub_state = self->waiting_sub_state();

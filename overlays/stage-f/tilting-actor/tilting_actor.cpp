@@ -11,6 +11,11 @@ namespace {
 enum TiltSubState : u8 { rest, armed, tilt_forward, shake_forward, tilt_back, shake_back };
 constexpr u8 sub_state_count = 6;
 
+/// Values of the state byte +4.
+struct Lifecycle {
+    enum : u8 { set_up, built, halted, not_built };
+};
+
 struct TiltingActor : Actor {
     FIELD(u8, tilt_sub_state, 0x05)  // its tilt sub-state
     FIELD(u8, start_flag_2B, 0x2B)   // set from outside, or by the actor itself when it answers the story step; cleared
@@ -45,12 +50,12 @@ Answer behaviour() {
         one = 1;
         RUN(0x8011CB60, 0x8011CB88, section::pass_short_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(Lifecycle::set_up) {
             BLOCK(0x8011CB90, 8);
             self->part_count() = parts;
             if (object_stack_count < parts) {
                 BLOCK(0x8011CBB0, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = Lifecycle::not_built;
                 goto finish;
             }
             BLOCK(0x8011CBBC, 16);
@@ -90,7 +95,7 @@ Answer behaviour() {
             ++self->main_state();
             goto finish;
         }
-        WHEN(Life::running) {
+        WHEN(Lifecycle::built) {
             BLOCK(0x8011CCB4, 5);
             // While byte 0x800BF8DB is above 0 with bit 1 set, byte +0 is 3 and the start flag is cleared.
             if (s8(progress_800BF8DB) <= 0) goto write_kind_active_1;
@@ -204,7 +209,7 @@ Answer behaviour() {
             CALL(resident_800517F8(self), 0x8011CEF0, 2);
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Lifecycle::not_built) {
             BLOCK(0x8011CEF8, 2);
             CALL(resident_8007A624(self), 0x8011CF00);
         }

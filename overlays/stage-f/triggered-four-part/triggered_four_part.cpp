@@ -14,6 +14,11 @@ constexpr u8 handler_count = 11;
 /// Values of TriggeredActor::activation_step (byte +6).
 enum Activation : u8 { awaiting_trigger, table_running, progress_recorded };
 
+/// Values of the state byte +4.
+struct Lifecycle {
+    enum : u8 { set_up, built, halted, not_built };
+};
+
 struct TriggeredActor : Actor {
     FIELD(u8, sub_state_byte, 0x05)   // its sub-state of state 1, a Handler
     FIELD(u8, activation_step, 0x06)  // its step of the activation sequence
@@ -47,12 +52,12 @@ Answer behave() {
         state = self->main_state();
         RUN(0x8011959C, 0x801195C4, section::pass_short_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(Lifecycle::set_up) {
             BLOCK(0x801195CC, 8);
             self->part_count() = parts;
             if (object_stack_count < parts) {
                 BLOCK(0x801195EC, 3);
-                self->main_state() = Life::ending;
+                self->main_state() = Lifecycle::not_built;
                 goto finish;
             }
             BLOCK(0x801195F8, 11);
@@ -85,7 +90,7 @@ Answer behave() {
             self->heading() = half_turn;
             goto finish;
         }
-        WHEN(Life::running) {
+        WHEN(Lifecycle::built) {
             BLOCK(0x801196CC, 2);
             CALL(resident_8007778C(self), 0x801196D4, 2);
             if (v0 != 0) {
@@ -199,7 +204,7 @@ Answer behave() {
             ALSO(0x801199A4);
             END_JUMP
         }
-        WHEN(Life::ending) {
+        WHEN(Lifecycle::not_built) {
             BLOCK(0x8011999C, 2);
             CALL(resident_8007A624(self), 0x801199A4);
         }

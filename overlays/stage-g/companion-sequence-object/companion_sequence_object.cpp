@@ -146,7 +146,7 @@ Answer handler_body() {
             BLOCK(0x8011FB00, 4);
             if (link->lifecycle() != Life::state_2) goto restart_table;
             BLOCK(0x8011FB10, 5);
-            link->lifecycle() = Life::ending;
+            link->lifecycle() = Life::state_3;
             sequence_step_byte = step_11;
             self->sub_state() = self->sub_state() + 1;
             goto tail_1;

@@ -57,7 +57,7 @@ Answer partner_lifecycle_steps() {
         CASE(0x8011F19C, 6) {
             awaited = self->awaited();
             // A missing record counts as one whose lifecycle byte is 0.
-            if (awaited == 0 || awaited->lifecycle_byte() == Life::set_up) goto answer_0;
+            if (awaited == 0 || awaited->lifecycle_byte() == Life::state_0) goto answer_0;
             BLOCK(0x8011F1B4, 8);
             partner = partner_ptr;
             // With no partner published nothing is written; the guest's low memory is left alone.

@@ -34,6 +34,7 @@ enum PiecePhase : u8 { sliding, falling, shrinking };
 /// Four delays in frames, picked by two random bits.
 constexpr Table<u16> emitter_delays{0x8012C6A8};
 constexpr Address own_behaviour = 0x80122AC4;
+constexpr u8 first_finishing_state = 2;  // states 2 and 3 are both the finishing
 
 constexpr s32 entry_number = 21;
 constexpr s32 piece_alloc_a1 = 0, piece_alloc_a2 = 2, piece_alloc_a3 = 31;
@@ -89,14 +90,14 @@ Answer run() {
         one = 1;
         if (lifecycle == Life::running) goto running;
         BLOCK(0x80122AEC, 2);
-        if (lifecycle >= Life::state_2) goto finishing;
+        if (lifecycle >= first_finishing_state) goto finishing;
         BLOCK(0x80122AF4, 2);
         if (lifecycle == Life::set_up) goto set_up;
         BLOCK(0x80122AFC, 2);
         goto leave;
     finishing:
         BLOCK(0x80122B04, 3);
-        if (lifecycle > Life::ending) goto leave;
+        if (lifecycle > Life::finishing) goto leave;
         BLOCK(0x80122B10, 2);
         goto finish_call;
 
@@ -104,7 +105,7 @@ Answer run() {
         BLOCK(0x80122B18, 4);
         if (progress_800BF8BE == 255) goto set_up_fields;
         BLOCK(0x80122B28, 2);
-        self->lifecycle_byte() = Life::ending;
+        self->lifecycle_byte() = Life::finishing;
         goto leave;
     set_up_fields:
         BLOCK(0x80122B30, 30);
@@ -231,7 +232,7 @@ Answer run() {
         CALL(resident_80077B5C(self), 0x80122E34, 7);
         if (--self->countdown() != 0) goto shrink_step;
         BLOCK(0x80122E50, 1);
-        self->lifecycle_byte() = Life::ending;
+        self->lifecycle_byte() = Life::finishing;
     shrink_step:
         JOIN(0x80122E54, 9);
         self->factors_7A()->x() = s16(self->factors_7A()->x() - shrink_x);

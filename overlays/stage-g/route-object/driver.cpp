@@ -10,6 +10,7 @@ namespace stage_g::route_object {
 namespace {
 
 constexpr s16 unit = 4096;
+constexpr u8 first_finishing_state = 2;  // states 2 and 3 are both the finishing
 constexpr s16 contact_extent_80 = 50, contact_extent_82 = 100, contact_extent_84 = 80, contact_extent_86 = 80;
 constexpr s16 start_slide_step = 14, start_vertical_speed = -6144;
 constexpr s32 jump_divisions = 30;
@@ -36,14 +37,14 @@ Answer drive() {
         one = 1;
         if (lifecycle == Life::running) goto running;
         BLOCK(0x80123490, 2);
-        if (lifecycle >= Life::state_2) goto finishing;
+        if (lifecycle >= first_finishing_state) goto finishing;
         BLOCK(0x80123498, 2);
         if (lifecycle == Life::set_up) goto set_up;
         BLOCK(0x801234A0, 2);
         goto leave;
     finishing:
         BLOCK(0x801234A8, 3);
-        if (lifecycle > Life::ending) goto leave;
+        if (lifecycle > Life::finishing) goto leave;
         BLOCK(0x801234B4, 2);
         goto call_8007A624;
 
@@ -127,7 +128,7 @@ Answer drive() {
         BLOCK(0x80123680, 4);
         if (progress_800BF816 != 0) goto run_four_phase;
         BLOCK(0x80123690, 2);
-        self->lifecycle_byte() = Life::ending;
+        self->lifecycle_byte() = Life::finishing;
         goto leave;
     run_four_phase:
         BLOCK(0x80123698, 2);

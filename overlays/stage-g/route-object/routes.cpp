@@ -184,7 +184,7 @@ Answer six_phase_route() {
             linked_record_ptr = nullptr;  // variant 1's spawner keeps its address there
         ended:
             JOIN(0x80123254, 1);
-            self->lifecycle_byte() = Life::ending;
+            self->lifecycle_byte() = Life::finishing;
         shrink_step:
             JOIN(0x80123258, 9);
             self->factors_7A()->x() = s16(self->factors_7A()->x() - shrink_x);

@@ -46,7 +46,7 @@ Answer two_variant_driver() {
         goto leave;
     late_life:
         BLOCK(0x8011C56C, 3);
-        if (life == Life::ending) goto call_8007A624;
+        if (life == Life::final) goto call_8007A624;
         BLOCK(0x8011C578, 2);
         goto leave;
 

@@ -228,7 +228,7 @@ Answer act_on_mode_body() {
 
     end:
         BLOCK(0x8011C7C0, 1);
-        self->lifecycle_byte() = Life::ending;
+        self->lifecycle_byte() = Life::final;
     turn_main_actor:
         JOIN(0x8011C7C4, 2);
         mode = self->mode();

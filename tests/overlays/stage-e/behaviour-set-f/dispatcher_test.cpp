@@ -87,7 +87,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
 }
 
 TEST(StageESetF, RunsTheEntryOfItsState) {
-    const Values running = tables + Values{{life, 1}, {flag_29, 1}};
+    const Values active = tables + Values{{life, 1}, {flag_29, 1}};
     const auto worker = [](const char* name, s32 value, Address routine) {
         return Row{name, {state, value}, {}, {resident_8007778C, {routine, object}}, only({flag_29, 0})};
     };
@@ -99,7 +99,7 @@ TEST(StageESetF, RunsTheEntryOfItsState) {
                     worker("extend", 6, 0x80121BAC),
                     worker("wake", 7, 0x80120C34),
                     {"no entry past the table", {state, 8}, {}, {resident_8007778C}, only({flag_29, 0})}};
-    play({"stage-e-01", behaviour, {object}, running}, rows);
+    play({"stage-e-01", behaviour, {object}, active}, rows);
 }
 
 TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
@@ -231,7 +231,7 @@ TEST(StageESetF, LeavesForAForeignTableWord) {
     };
     play({"stage-e-01", behaviour, {object}},
          {
-             leaves("the running entries", behaviour, state, 3, 0x80109B40, {life, 1}, {etc, load(object.u8(0x2B))}),
+             leaves("the active entries", behaviour, state, 3, 0x80109B40, {life, 1}, {etc, load(object.u8(0x2B))}),
              leaves("the pushed-or-thrown entries", behaviour, state, 9, 0x80109B60, {life, 2},
                     {etc, resident_8007778C}),
              leaves("the look-around", 0x80120F00, sub_state, 2, 0x80109AD8, {}, {}),

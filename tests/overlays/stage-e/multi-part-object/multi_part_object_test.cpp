@@ -76,7 +76,7 @@ TEST(MultiPartObject, RunsItsVariantsStep) {
               only({self.u8(1), 1})},
              {"H", {frame_step, 0x80113998}, {}, byte_01_calls, only({self.u8(1), 1})},
              {"a variant beyond the tables", {variant, 6}, {}, byte_01_calls, only({self.u8(1), 1})},
-             {"idle", {main_state, 2}, {}, {}, only()},
+             {"state 2 does nothing", {main_state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},
          });

@@ -11,7 +11,7 @@ constexpr Place byte_01 = self.u8(1), main_state = self.u8(4), step = self.u8(5)
                 progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), main_17E = mem.u16(0x800E7FFE),
                 main_byte_01 = mem.u8(0x800E7E81), word_860 = mem.u32(0x800BF860);
 
-Values running(int at_step) { return {{main_state, 1}, {step, at_step}}; }
+Values scripted_step(int at_step) { return {{main_state, 1}, {step, at_step}}; }
 
 TEST(ScriptedActor, SetsItselfUp) {
     play({"stage-f-01", behaviour, {self}},
@@ -48,14 +48,14 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                                      {followed.u16(0x2C), {100, 0, 0xFFF0, 0, 300}}};
     play({"stage-f-01", behaviour, {self}, parent_and_followed + Values{{main_byte_01, 5}}},
          {
-             {"the main actor with bit 0x200 of +0x17E", running(0) + Values{{main_17E, 0x0200}}, {}, {}, only()},
+             {"the main actor with bit 0x200 of +0x17E", scripted_step(0) + Values{{main_17E, 0x0200}}, {}, {}, only()},
              {"calling resident_80051614",
-              running(0),
+              scripted_step(0),
               {},
               {{resident_80051614, self, self + 0x88, 0, 0, with({byte_01, 5})}},
               only({byte_01, 5})},
              {"placed at 12",
-              running(0) + Values{{progress, 12}},
+              scripted_step(0) + Values{{progress, 12}},
               {},
               {resident_80051614, {resident_800517F8, self, with({step, 2})}},
               only({{byte_01, 5},
@@ -65,21 +65,25 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                     {main_state, 0},
                     {step, 2}})},
              // The step that 13 leads to, 3, is in v0 either way.
-             {"waiting to follow", running(2), {}, {}, only({byte_01, 1}), 3},
-             {"follow at 13", running(2) + Values{{progress, 13}}, {}, {}, only({{byte_01, 1}, {step, 3}})},
+             {"waiting to follow", scripted_step(2), {}, {}, only({byte_01, 1}), 3},
+             {"follow at 13", scripted_step(2) + Values{{progress, 13}}, {}, {}, only({{byte_01, 1}, {step, 3}})},
              {"the first follow",
-              running(3) + Values{{self.u16(0x88), {1, 2, 3}}, {self.u16(0x58), 4}},
+              scripted_step(3) + Values{{self.u16(0x88), {1, 2, 3}}, {self.u16(0x58), 4}},
               {},
               {{resident_800517F8, self}},
               only({{byte_01, 7}, {self.u16(0x88), {0, 0, 0}}, {self.u16(0x58), 0}, {follow_phase, 1}})},
              {"following",
-              running(3) + Values{{follow_phase, 1}},
+              scripted_step(3) + Values{{follow_phase, 1}},
               {},
               {resident_800517F8},
               only({{byte_01, 7}, {self.u16(0x2E), 100}, {self.u16(0x32), 0x0022}, {self.u16(0x36), 300}})},
-             {"follow phase 2", running(1) + Values{{follow_phase, 2}}, {}, {resident_800517F8}, only({byte_01, 7})},
-             {"the end at 16", running(3) + Values{{progress, 16}}, {}, {}, only({main_state, 3})},
-             {"step 4", running(4), {}, {}, only()},
+             {"follow phase 2",
+              scripted_step(1) + Values{{follow_phase, 2}},
+              {},
+              {resident_800517F8},
+              only({byte_01, 7})},
+             {"the end at 16", scripted_step(3) + Values{{progress, 16}}, {}, {}, only({main_state, 3})},
+             {"step 4", scripted_step(4), {}, {}, only()},
          });
 }
 
