@@ -20,6 +20,12 @@ struct EffectRecord : EffectActor {
     FIELD(u32, next_model, 0x38)  // 0: the sequence has ended
 };
 
+/// Values of EffectRecord's state byte +4: set up, running, and two values of the ended state, in which every run
+/// hands the record to resident_8007A624.
+struct EffectRecordLife {
+    enum : u8 { set_up, running, ended_2, ended_3 };
+};
+
 /// A kind whose set-up clears the two words from +0x48.
 struct ClearedWordsEffect : EffectRecord {
     FIELD(u32, word_48, 0x48)

@@ -25,6 +25,11 @@ struct ParticleEffect : EffectActor {
     ARRAY(EffectEntry, entry, 0x50)
 };
 
+/// Values of ParticleEffect's state byte +4: set-up, running, and two values of the release.
+struct ParticleEffectLife {
+    enum : u8 { set_up, running, release_2, release_3 };
+};
+
 inline constexpr s32 effect_entry_count = 14;
 
 }  // namespace stage_m

@@ -66,13 +66,13 @@ Answer run_lead_end() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        if (main_state == Life::running) goto run;
+        if (main_state == Life::active) goto run;
         RUN(0x80114C8C, 0x80114CB8, section::pass_split_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else {
-            v0 = main_state == Life::state_2 ? 2 : 3;  // the compare tree's constants
+            v0 = main_state == Life::idle ? 2 : 3;  // the compare tree's constants
             goto leave;
         }
 
@@ -115,13 +115,13 @@ Answer partner_end_behaviour() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        if (main_state == Life::running) goto run;
+        if (main_state == Life::active) goto run;
         RUN(0x80114B58, 0x80114B84, section::pass_split_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else {
-            v0 = main_state == Life::state_2 ? 2 : 3;  // the compare tree's constants
+            v0 = main_state == Life::idle ? 2 : 3;  // the compare tree's constants
             goto leave;
         }
 

@@ -191,7 +191,7 @@ Answer drive_member_behaviour() {
             CALL(set_up_routine(self), 0x80115E50, 2);
             goto leave;
         }
-        WHEN(Life::running) {
+        WHEN(Life::active) {
             BLOCK(0x80115E58, 4);
             if (self->drive_role() == column_role) goto drive;
             BLOCK(0x80115E68, 4);

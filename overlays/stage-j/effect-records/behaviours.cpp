@@ -28,7 +28,7 @@ Answer run_table_framed() {
         state = self->main_state();
         constant_1 = 1;
         v0 = state < 2;
-        if (state == Life::running) goto run_frame;
+        if (state == EffectRecordLife::running) goto run_frame;
         BLOCK(0x80113924, 2);
         a0 = set_up_call_a0;
         if (state >= 2) goto ending;
@@ -57,7 +57,7 @@ Answer run_table_framed() {
         }
         if (self->copy_of_40() != 0) goto lives_on;
         BLOCK(0x801139DC, 3);
-        v0 = Life::state_2;
+        v0 = EffectRecordLife::ended_2;
         self->main_state() = u8(v0);
         goto epilogue;
     lives_on:
@@ -96,7 +96,7 @@ Answer run_lowering_effect() {
         state = self->main_state();
         constant_1 = 1;
         v0 = state < 2;
-        if (state == Life::running) goto run_frame;
+        if (state == EffectRecordLife::running) goto run_frame;
         BLOCK(0x80113AD8, 2);
         v0 = countdown_start;
         if (state >= 2) goto ending;
@@ -123,7 +123,7 @@ Answer run_lowering_effect() {
             if (left != 0) goto lives_on;
         }
         BLOCK(0x80113B28, 3);
-        v0 = Life::state_2;
+        v0 = EffectRecordLife::ended_2;
         self->main_state() = u8(v0);
         goto epilogue;
     lives_on:
@@ -160,7 +160,7 @@ Answer run_scaled_effect() {
         state = self->main_state();
         constant_1 = 1;
         v0 = state < 2;
-        if (state == Life::running) goto run_frame;
+        if (state == EffectRecordLife::running) goto run_frame;
         BLOCK(0x80113D64, 2);
         v0 = scale_factor_start;
         if (state >= 2) goto ending;
@@ -177,7 +177,7 @@ Answer run_scaled_effect() {
         self->model() = u32(v0);
         if (v0 != 0) goto lives_on;
         BLOCK(0x80113D90, 3);
-        v0 = Life::state_2;
+        v0 = EffectRecordLife::ended_2;
         self->main_state() = u8(v0);
         goto epilogue;
     lives_on:
@@ -217,7 +217,7 @@ Answer run_parent_placed_effect() {
         parent = self->parent();
         constant_1 = 1;
         v0 = state < 2;
-        if (state == Life::running) goto run_frame;
+        if (state == EffectRecordLife::running) goto run_frame;
         BLOCK(0x80113DF8, 2);
         v0 = half_50_start;
         if (state >= 2) goto ending;
@@ -276,7 +276,7 @@ Answer run_aging_effect() {
         state = self->main_state();
         constant_1 = 1;
         v0 = state < 2;
-        if (state == Life::running) goto run_frame;
+        if (state == EffectRecordLife::running) goto run_frame;
         BLOCK(0x80113F9C, 2);
         v0 = before_first_age;
         if (state >= 2) goto ending;
@@ -295,7 +295,7 @@ Answer run_aging_effect() {
             if (age < lifetime) goto lives_on;
         }
         BLOCK(0x80113FD4, 3);
-        v0 = Life::state_2;
+        v0 = EffectRecordLife::ended_2;
         self->main_state() = u8(v0);
         goto epilogue;
     lives_on:

@@ -12,7 +12,12 @@
 namespace stage_j::falling_object {
 namespace {
 
-/// Values of FallingObject::phase within Life::running.
+/// Values of FallingObject's main state +4: set-up, active, and two values of the retiring state.
+struct FallingLife {
+    enum : u8 { set_up, active, retiring_2, retiring_3 };
+};
+
+/// Values of FallingObject::phase within FallingLife::active.
 enum Phase : u8 { waiting, falling, landed };
 
 struct FallingObject : Actor {
@@ -51,7 +56,7 @@ constexpr Ref<FallingObject> self{s0};
 
 void set_up() {
     set_halves_80_to_86(self, 120, 240, 200, 340);
-    self->main_state() = Life::running;
+    self->main_state() = FallingLife::active;
     self->has_landed() = 0;
     self->byte_0B() = byte_0B_value;
     self->draw_routine() = draw_restarting_actor;
@@ -95,12 +100,12 @@ Answer falling_behaviour_body() {
         main_state = self->main_state();
         RUN(0x80118A7C, 0x80118AA8, section::pass_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(FallingLife::set_up) {
             BLOCK(0x80118AB0, 24);
             set_up();
             goto back;
         }
-        WHEN(Life::running) {
+        WHEN(FallingLife::active) {
             BLOCK(0x80118B10, 2);
             phase = self->phase();
             RUN(0x80118B18, 0x80118B3C, section::pass_tree_of_three(phase));
@@ -141,16 +146,16 @@ Answer falling_behaviour_body() {
                 if (--self->run_counter() != 0) goto back;
                 BLOCK(0x80118C58, 3);
                 self->kind_active_byte() = ActorFlag::flag_0x02;
-                self->main_state() = Life::state_2;
+                self->main_state() = FallingLife::retiring_2;
             }
             goto back;
         }
-        WHEN(Life::state_2) {
+        WHEN(FallingLife::retiring_2) {
             BLOCK(0x80118C64, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = FallingLife::retiring_3;
             goto back;
         }
-        WHEN(Life::ending) {
+        WHEN(FallingLife::retiring_3) {
             BLOCK(0x80118C70, 2);
             CALL(resident_8007A624(self), 0x80118C78);
         }

@@ -27,7 +27,7 @@ constexpr u8 code_7_pass_state = 3, code_7_main_state = 2, code_7_state = 5;
 
 /// What the reactions write.
 constexpr u8 reacting_pass_state = 3, reacting_main_state = Life::state_2, reaction_state_4 = 4;
-constexpr u8 reaction_main_state = Life::running;
+constexpr u8 reaction_main_state = Life::state_1;
 /// While bit 8 of the record's half +0x17E is clear, codes 1 and 2 put the record into state 4 at once.
 constexpr u16 bit_8_of_17E = 0x0100;
 /// Codes 1 and 2 are taken only while the record's main state is below this.

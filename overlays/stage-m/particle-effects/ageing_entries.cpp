@@ -26,11 +26,11 @@ Answer age_entries() {
         any_live = 0;
         state = self->main_state();
         first_entry = self->entry(0).address;
-        if (state == Life::running) goto run;
+        if (state == ParticleEffectLife::running) goto run;
         RUN(0x80110578, 0x801105A0, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::release) goto release;
+        WHEN(ParticleEffectLife::set_up) goto set_up;
+        WHEN(ParticleEffectLife::release_2, ParticleEffectLife::release_3) goto release;
         else goto finish;
 
     set_up:
@@ -50,7 +50,7 @@ Answer age_entries() {
             ++entry;
         } while (s32(index) < effect_entry_count);
         BLOCK(0x801105D8, 2);
-        self->main_state() = Life::running;
+        self->main_state() = ParticleEffectLife::running;
 
     run:
         JOIN(0x801105E0, 3);
@@ -82,7 +82,7 @@ Answer age_entries() {
         BLOCK(0x80110658, 2);
         if (any_live != 0) goto hand_on;
         BLOCK(0x80110660, 2);
-        self->main_state() = Life::state_2;
+        self->main_state() = ParticleEffectLife::release_2;
         goto finish;
 
     hand_on:

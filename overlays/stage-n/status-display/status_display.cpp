@@ -150,7 +150,7 @@ Answer draw_status_display() {
         frame.open();
         next_packet = prim_buffer_ptr;
         record_r = path_actor_ptr;
-        if (record_r->main_state() != Life::running) {
+        if (record_r->main_state() != Life::state_1) {
             value = 0;
             goto readout_digits_start;
         }

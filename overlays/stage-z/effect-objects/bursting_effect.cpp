@@ -83,7 +83,7 @@ Answer bursting_effect() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::ending) goto hand_over;
+        WHEN(Life::handing_over, Life::hand_over) goto hand_over;
         else goto done;
         JOIN(0x8013732C, 5);
         if (!runs_freely()) {

@@ -11,6 +11,11 @@ struct CountdownObject : Actor {
     FIELD(u32, random_word, 0x54)     // bit 0 always set
 };
 
+/// Values of CountdownObject's +4: set-up, countdown, and two values of the running state.
+struct CountdownLife {
+    enum : u8 { set_up, countdown, running_2, running_3 };
+};
+
 constexpr s32 start_y = -90, frames = 30, word_50_step = 2;
 
 constexpr Ref<CountdownObject> self{s1};
@@ -25,13 +30,13 @@ Answer count_down_from_start() {
         self = a0;
         state = self->main_state();
         a0 = 1;
-        result = state < Life::state_2;
-        if (state != Life::running) {
+        result = state < CountdownLife::running_2;
+        if (state != CountdownLife::countdown) {
             BLOCK(0x8013A7DC, 2);
             if (result != 0) {
                 BLOCK(0x8013A7E4, 2);
                 result = start_y;
-                if (state == Life::set_up) goto set_up;
+                if (state == CountdownLife::set_up) goto set_up;
                 BLOCK(0x8013A7EC, 2);
                 goto done;
             }
@@ -58,7 +63,7 @@ Answer count_down_from_start() {
         self->frame_countdown() = count + 255;
         if (count == 0) {
             BLOCK(0x8013A850, 2);
-            self->main_state() = Life::state_2;
+            self->main_state() = CountdownLife::running_2;
         }
         JOIN(0x8013A858, 6);
         result = self->word_50();

@@ -17,6 +17,11 @@ struct FourStartEffect : EffectActor {
     FIELD(u32, word_54, 0x54)
 };
 
+/// Values of FourStartEffect's +4: set-up, running, and two values of the ended state.
+struct FourStartLife {
+    enum : u8 { set_up, running, ended_2, ended_3 };
+};
+
 /// A start point, with the first angle of the object's rotation.
 struct StartPoint : Record {
     static constexpr u32 size = 8;
@@ -43,7 +48,7 @@ void place_at_start() {
     start = start_table_copy[self->variant()];
     self->xy_word() = start->xy_word();
     self->z() = start->z();
-    self->main_state() = Life::running;
+    self->main_state() = FourStartLife::running;
     self->rotation()->y() = 0;
     self->rotation_zw() = 0;
     self->lifetime() = frames;
@@ -60,7 +65,7 @@ Answer four_start_effect() {
         state = self->main_state();
         RUN(0x80137FB4, 0x80137FD8, section::pass_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(FourStartLife::set_up) {
             BLOCK(0x80137FE0, 2);
             CALL(resident_rand(), 0x80137FE8, 6);
             variant = random & variant_mask;
@@ -76,9 +81,9 @@ Answer four_start_effect() {
             JOIN(0x80138014, 20);
             place_at_start();
         }
-        WHEN(Life::running) {
+        WHEN(FourStartLife::running) {
         }
-        WHEN(Life::state_2, Life::ending) goto hand_over;
+        WHEN(FourStartLife::ended_2, FourStartLife::ended_3) goto hand_over;
         else goto done;
 
         JOIN(0x80138064, 7);
@@ -100,7 +105,7 @@ Answer four_start_effect() {
             }
         }
         JOIN(0x80138094, 3);
-        self->main_state() = Life::state_2;
+        self->main_state() = FourStartLife::ended_2;
         goto done;
 
     hand_over:

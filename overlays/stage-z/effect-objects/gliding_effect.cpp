@@ -21,6 +21,11 @@ struct GlidingEffect : EffectActor {
     FIELD(u32, word_5C, 0x5C)
 };
 
+/// Values of GlidingEffect's +4: set-up, glide, and two values of the hand-over.
+struct GlideLife {
+    enum : u8 { set_up, glide, hand_over_2, hand_over_3 };
+};
+
 /// An entry of glide_table: the object glides from its start point toward its end point.
 struct GlideEntry : Record {
     static constexpr u32 size = 16;
@@ -59,7 +64,7 @@ void set_up() {
     self->rotation()->x() = entry->value_48();
     self->x() = u16(entry->start_point()->x());
     self->y() = u16(entry->start_point()->y());
-    self->main_state() = Life::running;
+    self->main_state() = GlideLife::glide;
     self->glide_countdown() = glide_steps;
     self->z() = u16(entry->start_point()->z());
 }
@@ -90,14 +95,14 @@ Answer gliding_effect() {
         k = 1;
         RUN(0x80137504, 0x80137528, section::pass_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(GlideLife::set_up) {
             BLOCK(0x80137530, 2);
             CALL(resident_rand(), 0x80137538, 30);
             set_up();
         }
-        WHEN(Life::running) {
+        WHEN(GlideLife::glide) {
         }
-        WHEN(Life::state_2, Life::ending) goto hand_over;
+        WHEN(GlideLife::hand_over_2, GlideLife::hand_over_3) goto hand_over;
         else goto done;
         JOIN(0x801375B0, 10);
         entry = own_entry();
@@ -128,7 +133,7 @@ Answer gliding_effect() {
             }
         }
         BLOCK(0x801375F0, 3);
-        self->main_state() = Life::state_2;
+        self->main_state() = GlideLife::hand_over_2;
         goto done;
 
     hand_over:

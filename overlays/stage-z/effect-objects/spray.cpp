@@ -68,7 +68,7 @@ Answer spray() {
         state = self->main_state();
         RUN(0x80138584, 0x801385AC, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(SprayLife::set_up) {
             BLOCK(0x801385B4, 2);
             CALL(resident_rand(), 0x801385BC, 15);
             choose_record();
@@ -89,13 +89,13 @@ Answer spray() {
                 ++particle;
             } while (--left != 0);
             BLOCK(0x80138668, 6);
-            self->main_state() = Life::running;
+            self->main_state() = SprayLife::running;
             self->rotation_w() = 0;
             self->life_counter() = frames;
         }
-        WHEN(Life::running) {
+        WHEN(SprayLife::running) {
         }
-        WHEN(Life::state_2, Life::ending) goto hand_over;
+        WHEN(SprayLife::ended_2, SprayLife::ended_3) goto hand_over;
         else goto done;
 
         JOIN(0x80138680, 6);
@@ -103,7 +103,7 @@ Answer spray() {
         self->life_counter() = n + 255;
         if (n == 0) {
             BLOCK(0x80138698, 3);
-            self->main_state() = Life::state_2;
+            self->main_state() = SprayLife::ended_2;
             goto done;
         }
         BLOCK(0x801386A4, 4);

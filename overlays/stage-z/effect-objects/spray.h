@@ -36,4 +36,9 @@ struct Spray : EffectActor {
     ARRAY(SpraySteps, steps, 0x68)
 };
 
+/// Values of Spray's +4: set-up, running, and two values of the ended state.
+struct SprayLife {
+    enum : u8 { set_up, running, ended_2, ended_3 };
+};
+
 }  // namespace spray

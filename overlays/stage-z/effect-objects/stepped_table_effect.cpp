@@ -17,6 +17,11 @@ struct SteppedEffect : EffectActor {
     FIELD(u32, level_word, 0x50)
 };
 
+/// Values of SteppedEffect's +4: start, run, and two values of the end.
+struct SteppedLife {
+    enum : u8 { start, run, end_2, end_3 };
+};
+
 struct StepEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u32, model, 0)
@@ -41,19 +46,19 @@ Answer stepped_table_effect() {
             section::copy_word_rounds(table_copy.get(), step_table, step_count * StepEntry::size));
         BLOCK(0x80139F94, 4);
         state = self->main_state();
-        s1 = Life::running;
+        s1 = SteppedLife::run;
         RUN(0x80139FA4, 0x80139FC8, section::pass_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(SteppedLife::start) {
             BLOCK(0x80139FD0, 2);
             CALL(resident_rand(), 0x80139FD8, 4);
             self->rotation_w() = random;
-            self->main_state() = Life::running;
+            self->main_state() = SteppedLife::run;
             self->step_counter() = 255;
         }
-        WHEN(Life::running) {
+        WHEN(SteppedLife::run) {
         }
-        WHEN(Life::state_2, Life::ending) goto hand_over;
+        WHEN(SteppedLife::end_2, SteppedLife::end_3) goto hand_over;
         else {
             v0 = 0;
             goto done;
@@ -64,8 +69,8 @@ Answer stepped_table_effect() {
         self->step_counter() = n;
         if (n >= step_count) {
             BLOCK(0x8013A008, 3);
-            v0 = Life::state_2;
-            self->main_state() = Life::state_2;
+            v0 = SteppedLife::end_2;
+            self->main_state() = SteppedLife::end_2;
             goto done;
         }
         BLOCK(0x8013A014, 12);

@@ -47,12 +47,12 @@ Answer run_gated_object() {
             ++self->main_state();
             self->linked_record()->byte_3F() = value_16;
         }
-        WHEN(Life::running) {
+        WHEN(Life::state_1) {
             BLOCK(0x8013384C, 3);
             self->byte_01() = 1;
             CALL(resident_800517F8(self), 0x80133858, 2);
         }
-        WHEN(Life::release) {
+        WHEN(Life::ending) {
             BLOCK(0x80133860, 2);
             CALL(resident_8007A624(self), 0x80133868);
         }
@@ -157,12 +157,12 @@ Answer run_drop_in_object() {
             ++self->main_state();
             RUN(0x801336A0, 0x801336A8, prepare_drop());
         }
-        WHEN(Life::running) {
+        WHEN(Life::state_1) {
             RUN(0x801336C8, 0x80133760, drop());
             BLOCK(0x80133790, 2);
             CALL(resident_800517F8(self), 0x80133798, 2);
         }
-        WHEN(Life::release) {
+        WHEN(Life::ending) {
             BLOCK(0x801337A0, 2);
             CALL(resident_8007A624(self), 0x801337A8);
         }

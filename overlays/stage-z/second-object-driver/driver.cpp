@@ -21,6 +21,11 @@ struct Object : Actor {
     FIELD(Ptr<Part>, linked_record, 0xC0)  // the part record is the declaration that reaches its +0x38 to +0x40
 };
 
+/// Values of the object's +4: start, active, hand-over, and the state whose runs hand the record to resident_8007A624.
+struct ObjectLife {
+    enum : u8 { start, active, hand_over, ending };
+};
+
 enum State5 : u8 { state_0 = 0, state_3 = 3, state_4 = 4 };
 
 constexpr Table<Address> hand_over_table{0x80109C5C};
@@ -50,14 +55,14 @@ Answer drive() {
     ROUTINE(0x80127340, 10) {
         frame.open();
         self = a0, take_variant_81_answer = 0;
-        if ((state = self->main_state()) == Life::active) goto active;
+        if ((state = self->main_state()) == ObjectLife::active) goto active;
         RUN(0x80127368, 0x80127398, section::pass_long_tree_of_four(state));
         SELECT(state)
-        WHEN(Life::set_up) {
+        WHEN(ObjectLife::start) {
             BLOCK(0x801273A0, 2);
             CALL(start(self), 0x801273A8, 2);
         }
-        WHEN(Life::state_2) {
+        WHEN(ObjectLife::hand_over) {
             BLOCK(0x80127488, 5);
             if ((state = self->state()) >= hand_over_count) goto epilogue;
             BLOCK(0x8012749C, 7);
@@ -67,7 +72,7 @@ Answer drive() {
             ALSO(0x801274E0);
             END_JUMP_WITH_WORD
         }
-        WHEN(Life::ending) {
+        WHEN(ObjectLife::ending) {
             BLOCK(0x801274D8, 2);
             CALL(resident_8007A624(self), 0x801274E0);
         }
@@ -215,7 +220,7 @@ Answer finish_body() {
             }
         }
         BLOCK(0x80127D54, 7);
-        self->main_state() = Life::ending;
+        self->main_state() = ObjectLife::ending;
         return frame.ret();
     }
 }

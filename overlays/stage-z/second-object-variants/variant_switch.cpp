@@ -36,7 +36,7 @@ Answer take_variant_82() {
         JOIN(0x8012801C, 9);
         self->flag_byte() = 0;
         self->kind_active_byte() = answer;
-        self->main_state() = Life::running;
+        self->main_state() = Life::state_1;
         self->sub_state_05() = 0;
         self->sub_state() = 0;
         return frame.ret(answer);

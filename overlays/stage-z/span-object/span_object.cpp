@@ -52,12 +52,12 @@ Answer run_span() {
         main_state = self->main_state();
         RUN(0x80133894, 0x801338BC, section::pass_short_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::set_up) {
+        WHEN(Life::state_0) {
             BLOCK(0x801338C4, 3);
-            self->main_state() = Life::running;
+            self->main_state() = Life::state_1;
             self->byte_0B() = byte_0B_value;
         }
-        WHEN(Life::running) {
+        WHEN(Life::state_1) {
             BLOCK(0x801338D0, 6);
             parent = self->span_parent();
             flag = parent->flag_01();
@@ -70,7 +70,7 @@ Answer run_span() {
                 set_corner(self->corner(3), parent->second_x(), parent->second_y(), parent->second_z(), half_apart);
             }
         }
-        WHEN(Life::release) {
+        WHEN(Life::ending) {
             BLOCK(0x8013398C, 2);
             CALL(resident_8007A624(self), 0x80133994);
         }
