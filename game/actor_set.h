@@ -210,7 +210,6 @@ struct PartnerRecord : Actor {
     FIELD(u8, hand_over, 0x2B)       // the hand-over byte: 2 (list 0) or 1 (list 1) while ready; 3 once taken
     FIELD(u8, partner_state, 0x2B)   // stage G: 1 or 2 offered, 3 engaged
     FIELD(u8, contact_mark, 0x2B)    // stage G's object passes: set by a contact
-    FIELD(u8, facing_mark, 0x2B)     // stage I's contact handlers: the mark, set to 1 when the actor faces it
     FIELD(u8, hand_over_code, 0xBF)  // 1 once the approach has finished with it
 };
 

@@ -5,6 +5,11 @@
 namespace stage_i::contact_handlers {
 namespace {
 
+/// Object B, the object of the list that the actor meets.
+struct ContactObject : Actor {
+    FIELD(u8, facing_mark, 0x2B)  // the mark, set to 1 when the actor faces it
+};
+
 /// Added to the object's collision radius for the reach that meet_kind_8 and meet_kind_75 pass to resident_8002300C.
 constexpr s32 reach_margin = 150;
 /// Bit 1 of the object's flags: for meet_kind_8 a zone object, which is marked and never moved against; for
@@ -19,10 +24,10 @@ constexpr u8 kind_14 = 14;
 /// The actor's +0x61 value that keeps meet_kinds_14_and_15 from writing facing_target_mark.
 constexpr u8 no_mark_61 = 0x80;
 /// What the facing step writes to facing_target_mark.
-constexpr u8 facing_mark_75 = 75, facing_mark_77 = 77;
+constexpr u8 facing_target_mark_75 = 75, facing_target_mark_77 = 77;
 
 /// Notes the object as the one that the actor faces, with its code and its mark.
-void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
+void note_facing_target(u16 code, Ptr<ContactObject> object, u8 mark) {
     facing_target_code = code;
     facing_target_ptr = object;
     facing_target_mark = mark;
@@ -32,7 +37,7 @@ void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> actor{s2};
-    constexpr Ref<PartnerRecord> object{s1};  // object B
+    constexpr Ref<ContactObject> object{s1};
     constexpr Int angle{s0}, turn{v0};
 
     ROUTINE(0x801097DC, 10) {
@@ -56,7 +61,7 @@ Answer meet_kind_8() {
         JOIN(0x80109854, 3);
         if (turn > ahead_window) goto zone_test;
         BLOCK(0x80109860, 4);
-        note_facing_target(FacingTargetCode::code_1400, object, facing_mark_75);
+        note_facing_target(FacingTargetCode::code_1400, object, facing_target_mark_75);
     zone_test:
         JOIN(0x80109870, 4);
         if ((object->flags() & zone_object) == 0) goto push_out;
@@ -86,7 +91,7 @@ Answer meet_kind_8() {
 Answer meet_kind_75() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> actor{s2};
-    constexpr Ref<PartnerRecord> object{s1};  // object B
+    constexpr Ref<ContactObject> object{s1};
     constexpr Int angle{s0}, turn{v0};
 
     ROUTINE(0x8010996C, 10) {
@@ -110,7 +115,7 @@ Answer meet_kind_75() {
         JOIN(0x801099E8, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801099F4, 4);
-        note_facing_target(FacingTargetCode::code_1200, object, facing_mark_75);
+        note_facing_target(FacingTargetCode::code_1200, object, facing_target_mark_75);
     push_out:
         JOIN(0x80109A04, 8);
         if (reach_sum(actor, object) < s32(contact_distance)) goto finish;
@@ -131,7 +136,7 @@ Answer meet_kind_75() {
 Answer meet_kinds_14_and_15() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> actor{s2};
-    constexpr Ref<PartnerRecord> object{s1};  // object B: PartnerRecord is the shared type that reaches its mark +0x2B
+    constexpr Ref<ContactObject> object{s1};
     constexpr Int x{s0}, angle{v1}, turn{v0};
     constexpr Var<u16> code{v0};
 
@@ -172,7 +177,7 @@ Answer meet_kinds_14_and_15() {
         object->facing_mark() = faced;
         if (actor->byte_61() == no_mark_61) goto finish;
         BLOCK(0x80109BD8, 6);
-        facing_target_mark = facing_mark_77;
+        facing_target_mark = facing_target_mark_77;
     finish:
         JOIN(0x80109BF0, 7);
         return frame.ret();
