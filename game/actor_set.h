@@ -196,7 +196,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(s16, half_17E, 0x17E)        // the same, where a routine reads only its sign
-    FIELD(s16, flag_word_17E, 0x17E)   // stage I's contact handlers and trigger points: the flag word
+    FIELD(s16, flag_word_17E, 0x17E)   // stage I's trigger points: the flag word
     FIELD(s16, flag_word, 0x17E)       // stage G: the flag word, its flags half
     FIELD(s16, flag_bits, 0x17E)       // stage F's actor set record: the flag bits
     FIELD(s16, flags_half, 0x17E)      // stage G's ground probe and type handlers: the flags half

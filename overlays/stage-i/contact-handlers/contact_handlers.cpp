@@ -5,6 +5,12 @@
 namespace stage_i::contact_handlers {
 namespace {
 
+/// Actor A: the main actor, or the actor that the caller passes.
+struct ContactActor : Actor {
+    FIELD(u8, byte_61, 0x61)          // 128 keeps meet_kinds_14_and_15 from writing facing_target_mark
+    FIELD(s16, flag_word_17E, 0x17E)  // bit 15 or bit 9 keeps a handler from the facing step
+};
+
 /// Object B, the object of the list that the actor meets.
 struct ContactObject : Actor {
     FIELD(u8, facing_mark, 0x2B)  // the mark, set to 1 when the actor faces it
@@ -36,7 +42,7 @@ void note_facing_target(u16 code, Ptr<ContactObject> object, u8 mark) {
 /// a0: the actor, a1: an object of kind 8. Zone objects are only marked; the others push the actor out.
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<ActorSetActor> actor{s2};
+    constexpr Ref<ContactActor> actor{s2};
     constexpr Ref<ContactObject> object{s1};
     constexpr Int angle{s0}, turn{v0};
 
@@ -90,7 +96,7 @@ Answer meet_kind_8() {
 /// object.
 Answer meet_kind_75() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<ActorSetActor> actor{s2};
+    constexpr Ref<ContactActor> actor{s2};
     constexpr Ref<ContactObject> object{s1};
     constexpr Int angle{s0}, turn{v0};
 
@@ -135,7 +141,7 @@ Answer meet_kind_75() {
 /// within a quarter turn ahead is the facing target, with the contact's direction, and gets its mark.
 Answer meet_kinds_14_and_15() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<ActorSetActor> actor{s2};
+    constexpr Ref<ContactActor> actor{s2};
     constexpr Ref<ContactObject> object{s1};
     constexpr Int x{s0}, angle{v1}, turn{v0};
     constexpr Var<u16> code{v0};
