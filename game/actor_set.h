@@ -196,7 +196,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(s16, half_17E, 0x17E)        // the same, where a routine reads only its sign
-    FIELD(s16, flag_word_17E, 0x17E)   // stage I's contact handlers and trigger points: the flag word
+    FIELD(s16, flag_word_17E, 0x17E)   // stage I's trigger points: the flag word
     FIELD(s16, flag_word, 0x17E)       // stage G: the flag word, its flags half
     FIELD(s16, flag_bits, 0x17E)       // stage F's actor set record: the flag bits
     FIELD(s16, flags_half, 0x17E)      // stage G's ground probe and type handlers: the flags half
@@ -210,7 +210,6 @@ struct PartnerRecord : Actor {
     FIELD(u8, hand_over, 0x2B)       // the hand-over byte: 2 (list 0) or 1 (list 1) while ready; 3 once taken
     FIELD(u8, partner_state, 0x2B)   // stage G: 1 or 2 offered, 3 engaged
     FIELD(u8, contact_mark, 0x2B)    // stage G's object passes: set by a contact
-    FIELD(u8, facing_mark, 0x2B)     // stage I's contact handlers: the mark, set to 1 when the actor faces it
     FIELD(u8, hand_over_code, 0xBF)  // 1 once the approach has finished with it
 };
 

@@ -1,12 +1,20 @@
 // The set-up of one of stage I's actors: it turns to heading 0xC00 (three quarters of a turn) and, by the progress byte
 // 0x800BF871, either runs a spawner, gives the record that the resident program hands it a behaviour and takes an
 // object state, or sets object_gate_byte to 2, creates a companion record and takes its state itself.
+#include "game/game.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "overlays/stage-i/actor-support/steered_actor.h"
 
 namespace stage_i::actor_set_up {
 namespace {
+
+/// The actor that the routine prepares.
+struct SetUpActor : Actor {
+    FIELD(u16, half_6A, 0x6A)
+    FIELD(s16, travel_heading, 0x140)
+    FIELD(s16, target_speed, 0x15E)
+    FIELD(u16, half_172, 0x172)
+};
 
 constexpr u16 start_heading = 0xC00;           // the heading and the travel heading
 constexpr u8 from_4 = 4;                       // of progress_800BF871: object_gate_byte 2 and a companion record
@@ -24,8 +32,7 @@ constexpr Address handed_record_behaviour = 0x8010DE18;
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
-    // The actor: SteeredActor is the shared type that reaches its +0x140 and +0x15E.
-    constexpr Ref<actor_support::SteeredActor> self{s0};
+    constexpr Ref<SetUpActor> self{s0};
     constexpr Int value{v0}, byte_871{v1};
     constexpr Ref<Actor> handed{v1};  // the record that the resident program hands over, or 0
 
@@ -41,7 +48,7 @@ Answer set_up() {
         value = progress_page;
         a0 = area_number.address;
         self->half_6A() = 0;
-        self->cleared_58() = 0;
+        self->half_58() = 0;
         self->half_172() = 0;
         byte_871 = progress_800BF871;
         value = u32(byte_871) < from_4;

@@ -5,6 +5,17 @@
 namespace stage_i::contact_handlers {
 namespace {
 
+/// Actor A: the main actor, or the actor that the caller passes.
+struct ContactActor : Actor {
+    FIELD(u8, byte_61, 0x61)          // 128 keeps meet_kinds_14_and_15 from writing facing_target_mark
+    FIELD(s16, flag_word_17E, 0x17E)  // bit 15 or bit 9 keeps a handler from the facing step
+};
+
+/// Object B, the object of the list that the actor meets.
+struct ContactObject : Actor {
+    FIELD(u8, facing_mark, 0x2B)  // the mark, set to 1 when the actor faces it
+};
+
 /// Added to the object's collision radius for the reach that meet_kind_8 and meet_kind_75 pass to resident_8002300C.
 constexpr s32 reach_margin = 150;
 /// Bit 1 of the object's flags: for meet_kind_8 a zone object, which is marked and never moved against; for
@@ -19,10 +30,10 @@ constexpr u8 kind_14 = 14;
 /// The actor's +0x61 value that keeps meet_kinds_14_and_15 from writing facing_target_mark.
 constexpr u8 no_mark_61 = 0x80;
 /// What the facing step writes to facing_target_mark.
-constexpr u8 facing_mark_75 = 75, facing_mark_77 = 77;
+constexpr u8 facing_target_mark_75 = 75, facing_target_mark_77 = 77;
 
 /// Notes the object as the one that the actor faces, with its code and its mark.
-void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
+void note_facing_target(u16 code, Ptr<ContactObject> object, u8 mark) {
     facing_target_code = code;
     facing_target_ptr = object;
     facing_target_mark = mark;
@@ -31,8 +42,8 @@ void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
 /// a0: the actor, a1: an object of kind 8. Zone objects are only marked; the others push the actor out.
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<ActorSetActor> actor{s2};
-    constexpr Ref<PartnerRecord> object{s1};  // object B
+    constexpr Ref<ContactActor> actor{s2};
+    constexpr Ref<ContactObject> object{s1};
     constexpr Int angle{s0}, turn{v0};
 
     ROUTINE(0x801097DC, 10) {
@@ -56,7 +67,7 @@ Answer meet_kind_8() {
         JOIN(0x80109854, 3);
         if (turn > ahead_window) goto zone_test;
         BLOCK(0x80109860, 4);
-        note_facing_target(FacingTargetCode::code_1400, object, facing_mark_75);
+        note_facing_target(FacingTargetCode::code_1400, object, facing_target_mark_75);
     zone_test:
         JOIN(0x80109870, 4);
         if ((object->flags() & zone_object) == 0) goto push_out;
@@ -85,8 +96,8 @@ Answer meet_kind_8() {
 /// object.
 Answer meet_kind_75() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<ActorSetActor> actor{s2};
-    constexpr Ref<PartnerRecord> object{s1};  // object B
+    constexpr Ref<ContactActor> actor{s2};
+    constexpr Ref<ContactObject> object{s1};
     constexpr Int angle{s0}, turn{v0};
 
     ROUTINE(0x8010996C, 10) {
@@ -110,7 +121,7 @@ Answer meet_kind_75() {
         JOIN(0x801099E8, 3);
         if (turn > ahead_window) goto push_out;
         BLOCK(0x801099F4, 4);
-        note_facing_target(FacingTargetCode::code_1200, object, facing_mark_75);
+        note_facing_target(FacingTargetCode::code_1200, object, facing_target_mark_75);
     push_out:
         JOIN(0x80109A04, 8);
         if (reach_sum(actor, object) < s32(contact_distance)) goto finish;
@@ -130,8 +141,8 @@ Answer meet_kind_75() {
 /// within a quarter turn ahead is the facing target, with the contact's direction, and gets its mark.
 Answer meet_kinds_14_and_15() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<ActorSetActor> actor{s2};
-    constexpr Ref<PartnerRecord> object{s1};  // object B: PartnerRecord is the shared type that reaches its mark +0x2B
+    constexpr Ref<ContactActor> actor{s2};
+    constexpr Ref<ContactObject> object{s1};
     constexpr Int x{s0}, angle{v1}, turn{v0};
     constexpr Var<u16> code{v0};
 
@@ -172,7 +183,7 @@ Answer meet_kinds_14_and_15() {
         object->facing_mark() = faced;
         if (actor->byte_61() == no_mark_61) goto finish;
         BLOCK(0x80109BD8, 6);
-        facing_target_mark = facing_mark_77;
+        facing_target_mark = facing_target_mark_77;
     finish:
         JOIN(0x80109BF0, 7);
         return frame.ret();

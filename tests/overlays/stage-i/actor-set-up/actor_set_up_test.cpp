@@ -8,20 +8,20 @@ constexpr Address spawn_link_request_actor = 0x80109788, resident_8003315C = 0x8
                   resident_object_change_state = 0x80054D14, spawn_carrier = 0x80112F34, resident_80057DC0 = 0x80057DC0;
 constexpr Place byte_01 = self.u8(1), state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 companion_record_10 = self.u32(0x10), y = self.u16(0x32), heading = self.u16(0x56),
-                cleared_58 = self.u16(0x58), half_6A = self.u16(0x6A), travel_heading = self.u16(0x140),
+                half_58 = self.u16(0x58), half_6A = self.u16(0x6A), travel_heading = self.u16(0x140),
                 target_speed = self.u16(0x15E), half_172 = self.u16(0x172);
 constexpr Place progress_800BF871 = mem.u8(0x800BF871), cue = mem.u8(0x800BFA53), object_gate_byte = mem.u8(0x1F800137),
                 view_y_offset = mem.u16(0x1F800240), scratch_1F8001C6 = mem.u16(0x1F8001C6);
 
-const Values common{{byte_01, 1},    {heading, 0xC00}, {travel_heading, 0xC00}, {half_6A, 0},
-                    {cleared_58, 0}, {half_172, 0},    {scratch_1F8001C6, 0},   {y, 0x16}};
+const Values common{{byte_01, 1}, {heading, 0xC00}, {travel_heading, 0xC00}, {half_6A, 0},
+                    {half_58, 0}, {half_172, 0},    {scratch_1F8001C6, 0},   {y, 0x16}};
 
 TEST(ActorSetUp, ByTheSelectorByte) {
     const Values base{{y, 0xFFD0},
                       {heading, 0x123},
                       {travel_heading, 0x456},
                       {half_6A, 7},
-                      {cleared_58, 8},
+                      {half_58, 8},
                       {half_172, 9},
                       {scratch_1F8001C6, 0x55},
                       {cue, 9},
