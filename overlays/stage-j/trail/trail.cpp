@@ -68,7 +68,7 @@ void set_up_segment_drawing(Ptr<TrailSegment> self, u32 scale) {
     self->draw_routine() = draw_scaled_actor;
     self->scale_54() = scale;
     self->scale_56() = scale;
-    self->main_state() = TrailLife::running;
+    self->main_state() = Life::running;
     self->flags_0D() = segment_byte_0d;
     self->data_address() = segment_data_address;
 }
@@ -87,7 +87,7 @@ Answer set_up() {
         if (number != 0) goto segment_set_up;
 
         BLOCK(0x80118058, 5);
-        emitter->main_state() = TrailLife::running;
+        emitter->main_state() = Life::running;
         emitter->obstacle_hits() = 0;
         emitter->speed() = emitter_speed;
         CALL(resident_80041AC0(emitter), 0x8011806C, 8);
@@ -197,11 +197,11 @@ Answer trail_behaviour_body() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        if (main_state == TrailLife::running) goto running;
+        if (main_state == Life::running) goto running;
         BLOCK(0x80118188, 2);
-        if (main_state < TrailLife::running) goto first_frame;
+        if (main_state < Life::running) goto first_frame;
         BLOCK(0x80118190, 5);
-        if (main_state >= TrailLife::ending_3 + 1) goto leave;
+        if (main_state >= Life::ending + 1) goto leave;
         goto call_8007A624;
 
     first_frame:
@@ -220,7 +220,7 @@ Answer trail_behaviour_body() {
             if (target->half_04() != target_end_value) goto hold_test;
         }
         BLOCK(0x801181EC, 3);
-        emitter->main_state() = TrailLife::ending_3;
+        emitter->main_state() = Life::ending;
         goto leave;
 
     hold_test:
@@ -241,7 +241,7 @@ Answer trail_behaviour_body() {
             if (next < segments_in_trail + 1) goto move;
         }
         BLOCK(0x80118244, 3);
-        emitter->main_state() = TrailLife::ending_2;
+        emitter->main_state() = Life::end;
         goto leave;
 
     move:
@@ -296,7 +296,7 @@ Answer trail_behaviour_body() {
             if (hits < final_obstacle_hit) goto ground_placement;
         }
         BLOCK(0x801184D8, 3);
-        emitter->main_state() = TrailLife::ending_2;
+        emitter->main_state() = Life::end;
         goto leave;
 
     ground_placement:
@@ -314,7 +314,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x8011850C, 5);
         if (end_objects_flag == 0) goto segment_hold_test;
         BLOCK(0x80118520, 3);
-        segment->main_state() = TrailLife::ending_3;
+        segment->main_state() = Life::ending;
         goto leave;
 
     segment_hold_test:
@@ -323,7 +323,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x80118540, 4);
         if (segment->data_address_low() != 0) goto count_age;
         BLOCK(0x80118550, 3);
-        segment->main_state() = TrailLife::ending_2;
+        segment->main_state() = Life::end;
         goto leave;
 
     count_age:

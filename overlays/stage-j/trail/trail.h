@@ -22,12 +22,6 @@ struct TrailRecord : Actor {
     FIELD(u16, upper_extent, 0x86)
 };
 
-/// Values of TrailRecord's state byte +4, the emitter's and every segment's: set-up pending, running, and two values of
-/// the ending state.
-struct TrailLife {
-    enum : u8 { set_up, running, ending_2, ending_3 };
-};
-
 /// The emitter, number 0. `speed` scales its step along the pitch; `motion_x` and `motion_z` are the multipliers of
 /// the horizontal step for x and z.
 struct TrailEmitter : TrailRecord {

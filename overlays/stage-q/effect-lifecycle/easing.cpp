@@ -26,7 +26,7 @@ Answer ease_sphere_radius() {
         frame.open();
         lifecycle_state = self->main_state();
         one = 1;
-        if (lifecycle_state == Life::running) goto ease;
+        if (lifecycle_state == Life::state_1) goto ease;
         RUN(0x8010DE44, 0x8010DE68, section::pass_merged_tree_of_four(lifecycle_state));
         SELECT(lifecycle_state)
         WHEN(Life::set_up) goto set_up;
@@ -77,7 +77,7 @@ Answer ease_visible_length() {
         frame.open();
         lifecycle_state = self->main_state();
         one = 1;
-        if (lifecycle_state == Life::running) goto ease;
+        if (lifecycle_state == Life::state_1) goto ease;
         RUN(0x8010DEF8, 0x8010DF1C, section::pass_merged_tree_of_four(lifecycle_state));
         SELECT(lifecycle_state)
         WHEN(Life::set_up) goto set_up;

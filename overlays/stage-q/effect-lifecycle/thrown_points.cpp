@@ -28,7 +28,7 @@ Answer run_thrown_points() {
         lifecycle_state = self->main_state();
         one = 1;
         distance_0 = self->distance().address;
-        if (lifecycle_state == Life::running) goto count_down;
+        if (lifecycle_state == Life::state_1) goto count_down;
         RUN(0x8010CD98, 0x8010CDC8, section::pass_long_tree_of_four(lifecycle_state));
         SELECT(lifecycle_state)
         WHEN(Life::set_up) goto set_up;
@@ -65,7 +65,7 @@ Answer run_thrown_points() {
     pass_entries:
         JOIN(0x8010CE28, 5);
         self->run_gate() = 1;
-        refilling = Life::running;
+        refilling = Life::state_1;
         distance = distance_0;
         index = 0;
         do {

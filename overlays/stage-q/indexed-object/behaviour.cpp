@@ -29,7 +29,7 @@ Answer set_up() {
         v0 = s32(v0) >> (index & 31) & 1;
         if (v0 == 0) goto call_80051B70;
         BLOCK(0x8010C35C, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::common_step;
         return done();
 
     call_80051B70:
@@ -139,7 +139,7 @@ Answer behave() {
         if (state >= 2) v0 = 3;  // left so on the way to the states from 2 on
         SELECT(state)
         WHEN(Life::set_up) RUN(0x8010C33C, 0x8010C4A4, set_up());
-        WHEN(Life::ending) {
+        WHEN(Life::common_step) {
             BLOCK(0x8010C568, 2);
             CALL(resident_8007A624(self), 0x8010C570);
         }

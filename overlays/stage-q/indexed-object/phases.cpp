@@ -269,14 +269,14 @@ Answer run_timed_event() {
         companion = self->companion_record();
         if (companion == 0) goto leave;
         BLOCK(0x8010BFD4, 2);
-        companion->main_state() = Life::ending;
+        companion->main_state() = Life::state_3;
         goto leave;
 
     count_down_second:
         BLOCK(0x8010BFDC, 8);
         if (--self->timer() == -1) {
             BLOCK(0x8010BFFC, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::common_step;
             progress_800BFA40 = event_end;
         }
         JOIN(0x8010C008, 1);

@@ -10,11 +10,6 @@ using namespace effects;
 constexpr s32 progress_18 = 18;  // the rising drifter ends once progress_800BF9C6 reaches it
 constexpr Int state{v1}, random{v0}, n{v0};
 
-/// Values of +4 for both drifters: set-up, drift, and two values of the end.
-struct DriftLife {
-    enum : u8 { set_up, drift, end_2, end_3 };
-};
-
 /// Counts the frames down; false once they are over, which makes the object end.
 bool counts_down(Cell<u8> lifetime) {
     n = lifetime;
@@ -71,7 +66,7 @@ Answer rising_drifter() {
         state = self->main_state();
         RUN(0x8013771C, 0x80137740, section::pass_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(DriftLife::set_up) {
+        WHEN(Life::set_up) {
             BLOCK(0x80137748, 6);
             self->data_block() = data_block_address;
             self->rotation()->x() = 0;
@@ -91,12 +86,12 @@ Answer rising_drifter() {
             CALL(resident_sin(angle), 0x801377AC, 8);
             self->step_y() = random >> launch_shift;
             self->rotation()->z() = quarter_turn - angle;
-            self->main_state() = DriftLife::drift;
+            self->main_state() = Life::drift;
             self->lifetime() = frames;
         }
-        WHEN(DriftLife::drift) {
+        WHEN(Life::drift) {
         }
-        WHEN(DriftLife::end_2, DriftLife::end_3) goto hand_over;
+        WHEN(Life::end, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x801377CC, 6);
@@ -110,7 +105,7 @@ Answer rising_drifter() {
             }
         }
         BLOCK(0x801377FC, 3);
-        self->main_state() = DriftLife::end_2;
+        self->main_state() = Life::end;
         goto done;
 
     hand_over:
@@ -168,7 +163,7 @@ Answer level_drifter() {
         state = self->main_state();
         RUN(0x80137A80, 0x80137AA8, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
-        WHEN(DriftLife::set_up) {
+        WHEN(Life::set_up) {
             BLOCK(0x80137AB0, 10);
             self->data_block() = data_block_address;
             self->rotation()->xy_word() = 0;
@@ -186,18 +181,18 @@ Answer level_drifter() {
             self->step_x() = mul(random, speed) >> 12;
             CALL(resident_sin(angle), 0x80137B10, 7);
             self->step_z() = mul(random, speed) >> 12;
-            self->main_state() = DriftLife::drift;
+            self->main_state() = Life::drift;
             self->lifetime() = frames;
         }
-        WHEN(DriftLife::drift) {
+        WHEN(Life::drift) {
         }
-        WHEN(DriftLife::end_2, DriftLife::end_3) goto hand_over;
+        WHEN(Life::end, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x80137B2C, 6);
         if (!counts_down(self->lifetime())) {
             BLOCK(0x80137B44, 3);
-            self->main_state() = DriftLife::end_2;
+            self->main_state() = Life::end;
             goto done;
         }
         BLOCK(0x80137B50, 13);

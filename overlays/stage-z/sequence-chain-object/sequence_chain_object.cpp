@@ -9,10 +9,6 @@ namespace stage_z::sequence_chain {
 namespace {
 
 enum Variant : u8 { variant_0, variant_1 };
-/// Values of the object's lifecycle byte +4: set-up, running, and two values of the ending.
-struct ChainLife {
-    enum : u8 { set_up, running, ending_2, ending_3 };
-};
 /// Values of phase_05, variant 0's phase: 0 waits for the trigger, 1 runs the steps.
 enum Variant0Phase : u8 { waits_for_trigger, runs_steps };
 /// Values of phase_06, variant 1's phase.
@@ -278,7 +274,7 @@ Answer behave() {
         lifecycle = self->lifecycle_byte();
         RUN(0x8011FF68, 0x8011FF8C, section::pass_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
-        WHEN(ChainLife::set_up) {
+        WHEN(Life::set_up) {
             BLOCK(0x8011FF94, 8);
             if (stage_objects::area_bit_set()) {
                 BLOCK(0x8011FFB4, 3);
@@ -322,7 +318,7 @@ Answer behave() {
             JOIN(0x801200BC, 4);
             CALL(resident_80041718(self, self->byte_7B(), 0), 0x801200CC, 2);
         }
-        WHEN(ChainLife::running) {
+        WHEN(Life::running) {
             BLOCK(0x801200EC, 4);
             variant = self->variant();
             if (variant == variant_0) {
@@ -343,7 +339,7 @@ Answer behave() {
             BLOCK(0x8012013C, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(ChainLife::ending_2, ChainLife::ending_3) {
+        WHEN(Life::end, Life::ending) {
             BLOCK(0x80120144, 2);
             CALL(resident_8007A624(self), 0x8012014C);
         }

@@ -24,9 +24,4 @@ struct Trail : EffectActor {
     ARRAY(TrailPoint, trail_ring, 0x50)
 };
 
-/// Values of Trail's +4: set-up, run, and two values of the end.
-struct TrailLife {
-    enum : u8 { set_up, run, end_2, end_3 };
-};
-
 }  // namespace trail

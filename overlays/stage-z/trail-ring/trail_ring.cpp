@@ -54,7 +54,7 @@ Answer trail_ring_behaviour() {
         main_state = self->main_state();
         RUN(0x80137D9C, 0x80137DC4, section::pass_long_merged_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(TrailLife::set_up) {
+        WHEN(Life::set_up) {
             BLOCK(0x80137DCC, 2);
             CALL(resident_rand(), 0x80137DD4, 4);
             self->trail_variant() = random & path_count_mask;
@@ -66,14 +66,14 @@ Answer trail_ring_behaviour() {
                 ++clearing;
             } while (--left != 0);
             BLOCK(0x80137E00, 3);
-            self->main_state() = TrailLife::run;
+            self->main_state() = Life::running;
             CALL(resident_rand(), 0x80137E0C, 3);
             self->trail_step() = random & 1;
             self->trail_index() = 0;
         }
-        WHEN(TrailLife::run) {
+        WHEN(Life::running) {
         }
-        WHEN(TrailLife::end_2, TrailLife::end_3) goto hand_over;
+        WHEN(Life::end, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x80137E18, 8);
@@ -89,7 +89,7 @@ Answer trail_ring_behaviour() {
         self->trail_step() = step;
         if (u8(step) >= ending_at) {
             BLOCK(0x80137E5C, 3);
-            self->main_state() = TrailLife::end_2;
+            self->main_state() = Life::end;
             goto done;
         }
         BLOCK(0x80137E68, 2);
