@@ -308,4 +308,82 @@ inline Answer split_tree_of_four_in_registers(Int value, Int scratch) {
     }
 }
 
+// The forms below are the ones above as the compiler branches, and choose like the one before them: their verdict is
+// the case, or `no_case` for the default. Entered at any of their blocks, they go on as the console does, whatever the
+// value, where the forms above pass the blocks that the value would have passed from the top. Take them where a body
+// is also entered inside its tree (a secondary entry, or a resume point); RUN(first, last, ...) as for the form of the
+// same blocks above.
+
+/// Equality tests, the first of `count` instructions and the one after it of two, and the jump to the default.
+template <s32 count, s32 keys>
+requires(keys == 0) inline Answer choose_among(Int, s32 = 0, s32 = 0) {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        return done(no_case);
+    }
+}
+template <s32 count, s32 keys>
+requires(keys > 0) inline Answer choose_among(Int value, s32 key, s32 further = 0) {
+    SECTION(0) {
+        BLOCK(0x00, count);
+        if (value == key) return done(key);
+        RUN(count * 4, count * 4 + 8 * (keys - 1), choose_among<2, keys - 1>(value, further));
+        return done(verdict());
+    }
+}
+
+/// How a tree lays out its blocks: the counts of the block that sets the upper half apart and of the upper half's
+/// first test, whether its test is unsigned, and how many keys the upper half tests.
+struct TreeLayout {
+    s32 first;
+    bool is_unsigned;
+    s32 upper_first;
+    s32 upper_keys;
+};
+
+/// A tree that sets `split` and above apart, tests `lower` below it, and `key` and then `further` above it.
+template <TreeLayout layout>
+inline Answer choose_tree(Int value, s32 split = 2, s32 lower = 0, s32 key = 2, s32 further = 3) {
+    constexpr s32 lower_half = layout.first * 4, upper_half = lower_half + 0x10;
+    SECTION(0) {
+        BLOCK(0x00, layout.first);
+        if (layout.is_unsigned ? u32(value) >= u32(split) : s32(value) >= split) goto upper;
+        RUN(lower_half, lower_half + 8, choose_among<2, 1>(value, lower));
+        return done(verdict());
+    upper:
+        RUN(upper_half, upper_half + 4 * layout.upper_first + 8 * (layout.upper_keys - 1),
+            choose_among<layout.upper_first, layout.upper_keys>(value, key, further));
+        return done(verdict());
+    }
+}
+
+/// The blocks of pass_tree_of_three.
+inline Answer choose_tree_of_three(Int value) { return choose_tree<{2, false, 3, 1}>(value); }
+/// The blocks of pass_tree_of_four.
+inline Answer choose_tree_of_four(Int value) { return choose_tree<{2, false, 3, 2}>(value); }
+/// The blocks of pass_tree_of_three_and_one.
+inline Answer choose_tree_of_three_and_one(Int value, s32 further) {
+    return choose_tree<{2, false, 3, 2}>(value, 2, 0, 2, further);
+}
+/// The blocks of pass_short_tree_of_three.
+inline Answer choose_short_tree_of_three(Int value) { return choose_tree<{2, false, 2, 1}>(value); }
+/// The blocks of pass_short_tree_of_four.
+inline Answer choose_short_tree_of_four(Int value) { return choose_tree<{2, false, 2, 2}>(value); }
+/// The blocks of pass_wide_tree_of_three.
+inline Answer choose_wide_tree_of_three(Int value) { return choose_tree<{3, false, 2, 1}>(value); }
+/// The blocks of pass_wide_tree_of_four.
+inline Answer choose_wide_tree_of_four(Int value) { return choose_tree<{3, false, 2, 2}>(value); }
+/// The blocks of pass_long_tree_of_four.
+inline Answer choose_long_tree_of_four(Int value) { return choose_tree<{3, false, 3, 2}>(value); }
+/// The blocks of pass_split_tree_of_four: 2 and above set apart by an unsigned test.
+inline Answer choose_split_tree_of_four(Int value) { return choose_tree<{2, true, 3, 2}>(value); }
+/// The blocks of pass_wide_split_tree_of_four.
+inline Answer choose_wide_split_tree_of_four(Int value) { return choose_tree<{3, true, 3, 2}>(value); }
+/// The blocks of pass_short_split_tree_of_four.
+inline Answer choose_short_split_tree_of_four(Int value) { return choose_tree<{2, true, 2, 2}>(value); }
+/// The blocks of pass_short_split_tree_of_three_keys: the upper half begins above `middle`.
+inline Answer choose_short_split_tree_of_three_keys(Int value, s32 middle, s32 lower, s32 upper) {
+    return choose_tree<{2, false, 2, 1}>(value, middle + 1, lower, upper);
+}
+
 }  // namespace section

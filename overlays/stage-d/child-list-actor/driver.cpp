@@ -1,6 +1,7 @@
 // The child-list actor's driver, which runs the set-up and the run handler of the actor's variant, and the run
 // handlers: two that test the main actor's +0x2A and +0x147, one on a five-step schedule of its child step, one that
 // follows its parent and spawns another actor of the group, and one that steps its children's first angle.
+#include "game/compare_tree.h"
 #include "overlays/stage-d/child-list-actor/child_list_actor.h"
 
 namespace stage_d::child_list_actor {
@@ -31,17 +32,12 @@ Answer child_list_actor_driver() {
         self = a0;
         state = self->main_state();
         if (state == running) goto run;
-        BLOCK(0x80129C20, 2);
-        if (s32(state) >= 2) goto later_states;
-        BLOCK(0x80129C28, 2);
-        if (state == setting_up) goto set_up;
-        BLOCK(0x80129C30, 2);
-        goto out;
-    later_states:
-        BLOCK(0x80129C38, 2);
-        if (state == released) goto release;
-        BLOCK(0x80129C40, 2);
-        goto out;
+        RUN(0x80129C20, 0x80129C40,
+            section::choose_short_split_tree_of_three_keys(state, running, setting_up, released));
+        SELECT(verdict())
+        WHEN(setting_up) goto set_up;
+        WHEN(released) goto release;
+        else goto out;
 
     set_up:
         BLOCK(0x80129C48, 2);
@@ -285,19 +281,12 @@ Answer follow_parent_body() {
         BLOCK(0x8012932C, 4);
         sub = self->sub_state_05();
         if (sub == sub_state_1) goto raise;
-        BLOCK(0x8012933C, 2);
-        if (s32(sub) >= 2) goto later_sub_states;
-        BLOCK(0x80129344, 2);
-        if (sub == sub_state_0) goto spawn;
-        BLOCK(0x8012934C, 2);
-        goto follow;
-    later_sub_states:
-        BLOCK(0x80129354, 2);
-        if (sub == sub_state_2) goto count_down;
-        BLOCK(0x8012935C, 2);
-        if (sub == sub_state_3) goto lower;
-        BLOCK(0x80129364, 2);
-        goto follow;
+        RUN(0x8012933C, 0x80129364, section::choose_short_tree_of_four(sub));
+        SELECT(verdict())
+        WHEN(sub_state_0) goto spawn;
+        WHEN(sub_state_2) goto count_down;
+        WHEN(sub_state_3) goto lower;
+        else goto follow;
 
     spawn:
         BLOCK(0x8012936C, 4);

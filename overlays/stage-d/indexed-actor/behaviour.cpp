@@ -1,6 +1,7 @@
 // The indexed actor's spawner and behaviour routine: the spawner makes one actor, or two with consecutive indices,
 // and the behaviour routine runs its life and, while it runs, one state routine, the linked-record step and the sway
 // motion each frame.
+#include "game/compare_tree.h"
 #include "game/services.h"
 #include "game/stage-d/indexed_actor.h"
 
@@ -65,19 +66,12 @@ Answer behave() {
         self = a0;
         state = self->main_state();
         if (state == Life::running) goto run;
-        BLOCK(0x801325BC, 2);
-        if (s32(state) >= 2) goto later_states;
-        BLOCK(0x801325C4, 2);
-        if (state == Life::set_up) goto set_up_state;
-        BLOCK(0x801325CC, 2);
-        goto back;
-    later_states:
-        BLOCK(0x801325D4, 3);
-        if (state == Life::end) goto end_state;
-        BLOCK(0x801325E0, 2);
-        if (state == Life::ending) goto state_3;
-        BLOCK(0x801325E8, 2);
-        goto back;
+        RUN(0x801325BC, 0x801325E8, section::choose_tree_of_four(state));
+        SELECT(verdict())
+        WHEN(Life::set_up) goto set_up_state;
+        WHEN(Life::end) goto end_state;
+        WHEN(Life::ending) goto state_3;
+        else goto back;
     set_up_state:
         BLOCK(0x801325F0, 2);
         CALL(set_up(self), 0x801325F8, 2);

@@ -1,6 +1,7 @@
 // The indexed actor sways after a sway request. A strong launch of an actor of a nonzero variant also makes the
 // resident call that the launch table gives its index, and the record that answers it takes the launch speed
 // in its +0x78.
+#include "game/compare_tree.h"
 #include "game/services.h"
 #include "game/stage-d/indexed_actor.h"
 
@@ -40,17 +41,11 @@ Answer sway() {
         answered = 0;
         sub_state = self->sway_sub_state();
         if (sub_state == sub_state_launch) goto launch;
-        BLOCK(0x80132AB0, 3);
-        if (s32(sub_state) >= 2) goto later_sub_states;
-        BLOCK(0x80132ABC, 2);
-        if (sub_state == sub_state_idle) goto idle;
-        BLOCK(0x80132AC4, 2);
-        goto tail;
-    later_sub_states:
-        BLOCK(0x80132ACC, 2);
-        if (sub_state == sub_state_sway) goto swaying;
-        BLOCK(0x80132AD4, 2);
-        goto tail;
+        RUN(0x80132AB0, 0x80132AD4, section::choose_wide_tree_of_three(sub_state));
+        SELECT(verdict())
+        WHEN(sub_state_idle) goto idle;
+        WHEN(sub_state_sway) goto swaying;
+        else goto tail;
 
     idle:
         BLOCK(0x80132ADC, 4);

@@ -1,5 +1,6 @@
 // The launch actor: placed at a fixed spot, it waits for its trigger, then takes the main actor over and carries it
 // to a fixed target over 64 frames along a rising and falling arc.
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -63,19 +64,12 @@ Answer launch() {
         one = 1;
         state = self->main_state();
         if (state == idle) goto idling;
-        BLOCK(0x801277CC, 2);
-        if (u32(state) >= 2) goto later_states;
-        BLOCK(0x801277D4, 2);
-        if (state == set_up_state) goto set_up;
-        BLOCK(0x801277DC, 2);
-        goto out;
-    later_states:
-        BLOCK(0x801277E4, 3);
-        if (state == active) goto acting;
-        BLOCK(0x801277F0, 2);
-        if (state == done) goto done_state;
-        BLOCK(0x801277F8, 2);
-        goto out;
+        RUN(0x801277CC, 0x801277F8, section::choose_split_tree_of_four(state));
+        SELECT(verdict())
+        WHEN(set_up_state) goto set_up;
+        WHEN(active) goto acting;
+        WHEN(done) goto done_state;
+        else goto out;
 
     set_up:
         BLOCK(0x80127800, 3);

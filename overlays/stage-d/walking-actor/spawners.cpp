@@ -1,6 +1,7 @@
 // The spawn selector, which the stage controller runs whenever its countdown word runs out, and the spawners of the
 // actors: the set-up spawner that re-creates the actors of two slots, the three single spawners of the
 // selector's cases, and the spawner that another actor runs with its own record.
+#include "game/compare_tree.h"
 #include "overlays/stage-d/walking-actor/walking_actor.h"
 
 namespace stage_d::walking_actor {
@@ -68,19 +69,14 @@ Answer select_spawn() {
         count_b = count_byte_b;
         sum = count_a + count_b;
         if (sum == 1) goto one_counted;
-        BLOCK(0x80126CF8, 2);
-        if (s32(sum) >= 2) goto more_counted;
-        BLOCK(0x80126D00, 2);
-        if (sum == 0) goto by_case;
-        BLOCK(0x80126D08, 2);
-        v0 = sum;
-        goto out;
-    more_counted:
-        BLOCK(0x80126D10, 2);
-        if (sum == 2) goto two_counted;
-        BLOCK(0x80126D18, 2);
-        v0 = sum;
-        goto out;
+        RUN(0x80126CF8, 0x80126D18, section::choose_short_tree_of_three(sum));
+        SELECT(verdict())
+        WHEN(0) goto by_case;
+        WHEN(2) goto two_counted;
+        else {
+            v0 = sum;
+            goto out;
+        }
 
     by_case:  // a sum of 0: the case byte K
         BLOCK(0x80126D20, 5);

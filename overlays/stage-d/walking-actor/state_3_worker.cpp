@@ -1,6 +1,7 @@
 // The actor's state 3: it hops in place until its count ends, then waits for the flag bit that a variant 4 actor
 // raises and, once it is there, spawns a new actor through func_80121918, or waits for the bit that sub-state 1 of
 // another actor raises.
+#include "game/compare_tree.h"
 #include "overlays/stage-d/walking-actor/walking_actor.h"
 
 namespace stage_d::walking_actor {
@@ -27,19 +28,12 @@ Answer state_3_worker() {
         one = 1;
         sub_state = self->sub_state();
         if (sub_state == awaiting_variant_4_bit) goto await_variant_4_bit;
-        BLOCK(0x80126FC0, 2);
-        if (u32(sub_state) >= 2) goto later;
-        BLOCK(0x80126FC8, 2);
-        if (sub_state == hopping) goto hop;
-        BLOCK(0x80126FD0, 2);
-        goto out;
-    later:
-        BLOCK(0x80126FD8, 3);
-        if (sub_state == spawning) goto spawn;
-        BLOCK(0x80126FE4, 2);
-        if (sub_state == awaiting_sub_state_1_bit) goto await_sub_state_1_bit;
-        BLOCK(0x80126FEC, 2);
-        goto out;
+        RUN(0x80126FC0, 0x80126FEC, section::choose_split_tree_of_four(sub_state));
+        SELECT(verdict())
+        WHEN(hopping) goto hop;
+        WHEN(spawning) goto spawn;
+        WHEN(awaiting_sub_state_1_bit) goto await_sub_state_1_bit;
+        else goto out;
 
     hop:  // hop in place, with the flight step of ramp_step done in place
         BLOCK(0x80126FF4, 2);

@@ -1,5 +1,6 @@
 // The number-check object's driver, its set-up and its three states: state 0 waits, state 1 waits for the status byte
 // to read 255 before it starts its selector's sequence, and state 2 counts the passes of status 0.
+#include "game/compare_tree.h"
 #include "overlays/stage-g/number-check-object/number_check_object.h"
 
 namespace stage_g::number_check_object {
@@ -34,19 +35,11 @@ Answer driver() {
         self = a0;
         lifecycle = self->lifecycle_byte();
         if (lifecycle == lifecycle_run) goto run_pass;
-        BLOCK(0x80122054, 2);
-        if (u32(lifecycle) >= 2) goto later_lifecycle;
-        BLOCK(0x8012205C, 2);
-        if (lifecycle == lifecycle_set_up) goto set_up;
-        BLOCK(0x80122064, 2);
-        goto leave;
-    later_lifecycle:
-        BLOCK(0x8012206C, 3);
-        if (lifecycle == lifecycle_2) goto leave;
-        BLOCK(0x80122078, 2);
-        if (lifecycle == lifecycle_end_step) goto end_step;
-        BLOCK(0x80122080, 2);
-        goto leave;
+        RUN(0x80122054, 0x80122080, section::choose_split_tree_of_four(lifecycle));
+        SELECT(verdict())
+        WHEN(lifecycle_set_up) goto set_up;
+        WHEN(lifecycle_end_step) goto end_step;
+        else goto leave;  // lifecycle_2 among them
 
     set_up:
         BLOCK(0x80122088, 2);

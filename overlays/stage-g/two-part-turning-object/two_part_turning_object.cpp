@@ -2,6 +2,7 @@
 // then, turns both part angles to 0, then once +0xBF is clear turns them back with part 1 moving and effects
 // spawned, and after a countdown resets part 1. While the progress byte progress_800BF816 is set it sits at a
 // fixed place instead.
+#include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/stage-g/objects.h"
 
@@ -65,19 +66,11 @@ Answer drive() {
         one = 1;
         life = self->lifecycle_byte();
         if (life == class_running) goto run_pass;
-        BLOCK(0x80127F00, 2);
-        if (s32(life) >= 2) goto later_life;
-        BLOCK(0x80127F08, 2);
-        if (life == class_setting_up) goto set_up;
-        BLOCK(0x80127F10, 2);
-        goto leave;
-    later_life:
-        BLOCK(0x80127F18, 3);
-        if (life == class_idle) goto leave;
-        BLOCK(0x80127F24, 2);
-        if (life == class_ending) goto end_step;
-        BLOCK(0x80127F2C, 2);
-        goto leave;
+        RUN(0x80127F00, 0x80127F2C, section::choose_tree_of_four(life));
+        SELECT(verdict())
+        WHEN(class_setting_up) goto set_up;
+        WHEN(class_ending) goto end_step;
+        else goto leave;  // class_idle among them
 
     set_up:
         BLOCK(0x80127F34, 2);

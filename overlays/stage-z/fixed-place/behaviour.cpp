@@ -39,19 +39,11 @@ Answer behave() {
         self = a0;
         main_state = self->main_state();
         if (main_state == main_state_run) goto running;
-        BLOCK(0x8011A284, 2);
-        if (s32(main_state) >= 2) goto later_states;
-        BLOCK(0x8011A28C, 2);
-        if (main_state == main_state_set_up) goto set_up;
-        BLOCK(0x8011A294, 2);
-        goto out;
-    later_states:
-        BLOCK(0x8011A29C, 3);
-        if (main_state == main_state_2) goto out;
-        BLOCK(0x8011A2A8, 2);
-        if (main_state == main_state_3) goto hand_over;
-        BLOCK(0x8011A2B0, 2);
-        goto out;
+        RUN(0x8011A284, 0x8011A2B0, section::choose_tree_of_four(main_state));
+        SELECT(verdict())
+        WHEN(main_state_set_up) goto set_up;
+        WHEN(main_state_3) goto hand_over;
+        else goto out;  // main_state_2 among them
 
     set_up:
         BLOCK(0x8011A2B8, 8);
