@@ -31,7 +31,7 @@ constexpr int decide_a1 = 0, decide_a2 = 5, run_argument = 0x82;
 constexpr Ref<StateActor> self{s4};
 
 /// The step shared by the run and the brake: moves along the aimed pitch and, until a wall was met, probes for one
-/// on both heights; then calls resident_80041AC0 with the actor.
+/// with both vertical offsets; then calls resident_80041AC0 with the actor.
 Answer move_along_aim() {
     constexpr Int along{s0}, direction{s1}, extent_e2{s2}, vertical{v1};
 

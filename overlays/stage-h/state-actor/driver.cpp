@@ -44,7 +44,7 @@ Answer set_up_first_step() {
         if (v0 != 0) return done();
         BLOCK(0x80112494, 34);
         state_actor_code = zero_count_code;
-        object_end_flag = 0;
+        release_flag = 0;
         self->half_B8() = set_up_halves;
         self->half_BA() = set_up_halves;
         self->half_BC() = set_up_halves;

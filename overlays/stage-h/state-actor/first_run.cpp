@@ -175,7 +175,7 @@ Answer play_script_body(ScriptTables tables) {
             goto leave;
         }
 
-        // Once the byte 0x800E806C is no longer 7, put the record on the first point of the path.
+        // Once main_actor's +0x1EC is no longer 7, put the record on the first point of the path.
         CASE(0x80110FAC, 6) {
             if (record_800E8008->byte_64() == held_while) goto leave;
             BLOCK(0x80110FC4, 7);

@@ -13,7 +13,6 @@ enum DashSubState : u8 { face_decision, turn_and_launch, flight, glide, end_dash
 constexpr Table<Address> dash_handler_table{0x801091C4};
 constexpr int dash_sub_states = 5;
 
-constexpr s32 within_turn = 0xFFF;
 constexpr s32 turn_step = 256, glide_turn_step = 128, flight_turn_step = 64;
 constexpr s16 launch_speed = 0x4000, glide_decay = 896, flight_frames = 40, pitch_limit = 128;
 constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in dash_count ends the sequence in the contact path
@@ -40,7 +39,7 @@ Answer face_side(Int direction, bool turning) {
             BLOCK(0x0C, 4);
             direction = u16(self->base_direction());
         }
-        if (turning) direction = direction & within_turn;
+        if (turning) direction = direction & angle_mask;
         return done();
     }
 }
@@ -70,7 +69,7 @@ Answer choose_side_towards_reference() {
     }
 }
 
-/// Marks the wall flag when a wall stands on the facing side, at either of two heights.
+/// Marks the wall flag when a wall stands on the facing side, at either of its two vertical offsets.
 Answer mark_facing_wall() {
     constexpr Int half_gap{s0}, half_first{s1}, reach{s2}, facing{s3};
 
@@ -121,21 +120,21 @@ Answer probe_floor() {
 /// One step along the aimed pitch at the current speed, towards the side it faces, then the wall probe. The cosine's
 /// call is made in the caller's block.
 Answer fly_step() {
-    constexpr Int across{s0}, vertical{s1};
+    constexpr Int horizontal{s0}, vertical{s1};
 
     SECTION(0x80111DAC) {
         CALL(resident_cos(self->aimed_pitch()), 0x80111DAC, 7);
-        across = mul(self->speed(), v0) >> 12;
+        horizontal = mul(self->speed(), v0) >> 12;
         CALL(resident_sin(self->aimed_pitch()), 0x80111DC8, 7);
         vertical = mul(self->speed(), v0) >> 12;
         if (self->side()) {
             BLOCK(0x80111DE4, 1);
-            across = -across;
+            horizontal = -horizontal;
         }
         JOIN(0x80111DE8, 20);
-        self->fine_x() += mul(across, self->motion_x());
+        self->fine_x() += mul(horizontal, self->motion_x());
         self->fine_y() += vertical << 8;
-        self->fine_z() += mul(across, self->motion_z());
+        self->fine_z() += mul(horizontal, self->motion_z());
         if (self->wall_flag()) return done();
         RUN(0x80111E38, 0x80111ED8, mark_facing_wall());
         return done();

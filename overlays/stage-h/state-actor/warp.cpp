@@ -304,7 +304,7 @@ Answer warp(WarpTables tables) {
 
         // ---- finish: the next state by the pattern ----
         BLOCK(0x8010F398, 6);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         CALL(resident_80041768(self, finish_a1, finish_a2), 0x8010F3B0, 5);
         pattern = self->pattern_index();
         if (u32(pattern) >= pattern_count) goto restart;
