@@ -9,8 +9,8 @@
 struct Life {
     enum : u8 {
         set_up,
-        state_0 = 0,  // where state 0 has no name of its own
-        running,
+        state_0 = 0,   // where state 0 has no name of its own
+        running,       // where state 1 is the run or running state
         state_1 = 1,   // where state 1 has no name of its own
         state_2,       // where state 2 has no name of its own
         idle = 2,      // where state 2 is the idle state
