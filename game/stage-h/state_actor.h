@@ -131,7 +131,6 @@ struct StateActor : Actor {
     FIELD(u8, side_flag, 0xBE)     // stage L's and stage M's name
     FIELD(u8, turn_side, 0xBE)     // stage O's name
     FIELD(u8, facing_flag, 0xBE)   // stage H's aiming-pose steps: the facing flag
-    FIELD(u8, byte_BE, 0xBE)       // where its role is not known
     FIELD(Ptr<WordRecord>, record_E0, 0xE0)
     FIELD(Ptr<Record>, word_E4, 0xE4)
     FIELD(Ptr<WordRecord>, record_E8, 0xE8)
