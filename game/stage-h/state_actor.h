@@ -33,9 +33,9 @@ struct WordRecord : Record {
 };
 
 /// The record that the driver runs. Of Actor's fields it keeps `timer` (+0x40: the frame timer of every state, which
-/// the pause and the dash compare signed and the others count down in 16 bits) and `motion_x`, `motion_z` (+0x48,
-/// +0x4C: the factors of the horizontal step); the flag bytes +0x29 and +0x5F and the word +0x38 have their roles'
-/// names here.
+/// the pause and the aim-and-spawn state compare signed and the others count down in 16 bits) and `motion_x`,
+/// `motion_z` (+0x48, +0x4C: the factors of the horizontal step); the flag bytes +0x29 and +0x5F and the word +0x38
+/// have their roles' names here.
 struct StateActor : Actor {
     FIELD(u8, status_byte, 0x00)  // stage M's name: the record status byte
     // the driver's running frame makes its closing resident calls while it is nonzero; the path walk makes them when
@@ -121,7 +121,7 @@ struct StateActor : Actor {
     FIELD(s8, byte_70, 0x70)        // stages J and O: 2 when the path has ended, waited on until 0 or below
     FIELD(s16, destination, 0x72)   // the warp point last chosen; -1 while none is
     FIELD(s16, spot_index, 0x72)    // stage J's name
-    FIELD(u8, motion_signal, 0x79)  // stage J's name for the finish byte: 1 when the motion signals
+    FIELD(u8, motion_signal, 0x79)  // stage J's name: 1 when the motion signals
     FIELD(u8, event_byte, 0x79)     // stage M's name for the same byte
     FIELD(u8, fire_trigger, 0x79)   // stage O's name: the trigger of the homing object's move
     FIELD(u32, state_table, 0x7C)
@@ -131,7 +131,6 @@ struct StateActor : Actor {
     FIELD(u8, side_flag, 0xBE)     // stage L's and stage M's name
     FIELD(u8, turn_side, 0xBE)     // stage O's name
     FIELD(u8, facing_flag, 0xBE)   // stage H's aiming-pose steps: the facing flag
-    FIELD(u8, byte_BE, 0xBE)       // where its role is not known
     FIELD(Ptr<WordRecord>, record_E0, 0xE0)
     FIELD(Ptr<Record>, word_E4, 0xE4)
     FIELD(Ptr<WordRecord>, record_E8, 0xE8)

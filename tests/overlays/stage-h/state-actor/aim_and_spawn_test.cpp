@@ -290,7 +290,7 @@ TEST(AimAndSpawn, ThePoseWorkerAimsByThePitch) {
 }
 
 TEST(AimAndSpawn, TheReachTestCountsTheEdgeAsInside) {
-    // 300 across and 400 along: 500 apart, against a reach of 480 and 20 more at level 2.
+    // 300 apart in x and 400 in z: 500 apart, against a reach of 480 and 20 more at level 2.
     const Values apart{{main.s16(0x2E), 300},
                        {main.s16(0x36), 400},
                        {main.s16(0x80), 480},
