@@ -40,7 +40,7 @@ Answer emit() {
         BLOCK(0x8012A584, 16);
         stack_vector->x() = self->x();
         v0 = u16(self->y());
-        link = self->linked_record_C0(0);
+        link = self->link_word(0);
         stack_vector->y() = v0 + u16(link->half_02());
         stack_vector->z() = self->z();
         CALL(resident_8003116C(centre_effect_id, sp + 0x10, resident_8003116C_a2), 0x8012A5C4, 3);
@@ -64,7 +64,7 @@ Answer emit() {
         v0 = u16(self->x());
         stack_vector->x() = v0 + offsets[k]->dx();
         v0 = u16(self->y());
-        link = self->linked_record_C0(0);
+        link = self->link_word(0);
         stack_vector->y() = v0 + u16(link->half_02()) + offset_effect_dy;
         v0 = u16(self->z());
         stack_vector->z() = v0 + offsets[k]->dz();

@@ -36,7 +36,7 @@ Answer carry_position() {
         {
             const s32 xx = mul(dx, dx);
             const s32 zz = mul(dz, dz);
-            link = Ptr<ReferenceLink>{u32(reference->part(0))};
+            link = Ptr<ReferenceLink>{u32(reference->link_word(0))};
             angle = (v0 + (link->turn() >> (shift & 31))) & 0xFFF;
             a0 = xx + zz;
         }
@@ -52,7 +52,7 @@ Answer carry_position() {
         CALL(resident_sin(angle), 0x8012A8E8, 30);
         position->x() = reference->x() + (s32(cos_product) >> 12);
         position->z() = reference->z() - (mul(v0, distance) >> 12);
-        link = Ptr<ReferenceLink>{u32(reference->part(0))};
+        link = Ptr<ReferenceLink>{u32(reference->link_word(0))};
         v0 = position->y();
         position->y() = v0 - (link->turn() >> 6);
         v0 = reference->y();
