@@ -19,13 +19,13 @@ constexpr Routine shrink_out{0x80121CC8}, spawn{0x80133A30};
 /// Two or three resident_8003116C calls at points around it.
 Answer call_at_points(Ref<Actor> self) {
     constexpr LocalRecord<Position> vector{16};
-    constexpr Int call_counter{s0}, call_count{s2}, random{v0};
+    constexpr Int call_counter{s0}, call_count{s2}, result{v0};
 
     SECTION(0x80121D68) {
         BLOCK(0x80121D68, 2);
         call_counter = 0;
         CALL(resident_rand(), 0x80121D70, 4);
-        call_count = (random & 1) + 2;
+        call_count = (result & 1) + 2;
         s3 = vector;
         do {
             JOIN(0x80121D80, 8);
@@ -33,12 +33,12 @@ Answer call_at_points(Ref<Actor> self) {
             vector->fine_y() = self->fine_y();
             vector->fine_z() = self->fine_z();
             CALL(resident_80070698(value_64), 0x80121DA0, 6);
-            vector->x() += random;
+            vector->x() += result;
             ++call_counter;
             CALL(resident_80070698(value_64), 0x80121DB8, 5);
-            vector->y() += random;
+            vector->y() += result;
             CALL(resident_80070698(value_64), 0x80121DCC, 7);
-            vector->z() += random;
+            vector->z() += result;
             CALL(resident_8003116C(value_1283, word(vector), effect_value), 0x80121DE8, 3);
         } while (call_counter < call_count);
         return done();

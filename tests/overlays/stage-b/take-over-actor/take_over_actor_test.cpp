@@ -61,7 +61,7 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
               {},
               only({{push_counter, 0}, {push_speed, 8192}, {main_actor_record.s32(0x2C), {-23040, 0, 15360}}})},
              {.name = "at a speed of 8192", .given = {pushing, {push_speed, 8192}}, .holds = {push_speed, 8192}},
-             {.name = "pushes the main actor: each cell is read once, the factor before the speed",
+             {.name = "pushes the main actor: the counter read once, each factor before the speed",
               .given = {pushing, {push_speed, 7680}},
               .accesses = {etc, load(push_counter), store(push_counter, 0), load(main_actor_record.s16(0x48)),
                            load(push_speed), load(main_actor_record.s32(0x2C)), store(main_actor_record.s32(0x2C)),
