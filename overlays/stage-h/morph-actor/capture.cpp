@@ -1,6 +1,6 @@
 // The morph actor's facing and capture steps: it turns to the reference point while the two actors are close, and
-// when it is touched it pulls the captured actor in, carries it off and back, shakes, and lets it go, one capture
-// fewer each time.
+// when its contact flag is set it pulls the captured actor in, carries it off and back, shakes, and lets it go, one
+// capture fewer each time.
 #include "overlays/stage-h/morph-actor/morph_actor.h"
 
 namespace stage_h::morph_actor {
@@ -104,7 +104,7 @@ Answer pull_toward() {
     }
 }
 
-/// a0: the morph actor. Faces the reference point while the actors are close, and starts a capture at a touch;
+/// a0: the morph actor. Faces the reference point while the actors are close, and starts a capture on contact;
 /// goes back to roaming once they are apart. Bobs in every case.
 Answer face_step(Routine morph_step) {
     constexpr Frame frame{32, 16, s0, s1, ra};

@@ -1,6 +1,6 @@
 // The morph actor: an actor that sways to and fro along x, keeps its base height near the main actor's, bobs and plays
-// morph sequences on its mesh; once it is close it turns to face the reference point, captures the actor that the main
-// actor's state machine runs, and after the last capture plays a closing sequence and hands over to a follow-up actor.
+// morph sequences on its mesh; once it is close it turns to face the reference point, captures the actor at
+// captured_actor_ptr, and after the last capture plays a closing sequence and spawns a follow-up actor.
 #pragma once
 
 #include "game/game.h"

@@ -36,7 +36,7 @@ Row outside(const char* name, s32 distance) {
 const Rows distances{
     outside("at the apex", 0),         outside("511 is too near", 511),
     inside("512 is near enough", 512), inside("8960 is near enough", 8960),
-    outside("8961 is too far", 8961),  inside("only the low half of the length counts", 0x10000 + 600),
+    outside("8961 is too far", 8961),  inside("only the low half of the distance counts", 0x10000 + 600),
 };
 
 TEST(ConeTest, DistanceBounds) { play({"stage-h-01", test_cone, {self}, far_along}, distances); }
