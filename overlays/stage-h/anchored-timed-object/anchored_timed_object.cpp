@@ -14,7 +14,7 @@ struct TimedObject : Actor {
     FIELD(u8, window, 0x00)         // below `window_closed` the contact window may open
     FIELD(u16, counter_40, 0x40)    // the counter; the window test reads it as s16
     FIELD(u16, heading_copy, 0x68)  // the anchor's heading again; resident_80031470 takes its address
-    FIELD(u16, half_6A, 0x6A)
+    FIELD(u16, pitch, 0x6A)         // 4096 to the turn
 };
 
 /// The driver state at +4: 0 set-up, 1 run, 2 and 3 end, 4 and above idle.
@@ -25,7 +25,7 @@ constexpr u16 counter_start = 10, window_opens_below = 5;
 constexpr s16 offset_6_and_7 = -200, other_offset = -250;  // along the anchor's y axis
 constexpr u8 variant_6 = 6, variant_7 = 7;
 constexpr s16 half_80_value = 150, half_82_value = 300, half_84_value = 210, half_86_value = 360;
-constexpr u16 set_up_half_6A = 1024;
+constexpr u16 set_up_pitch = 1024;
 constexpr u8 set_up_byte_0B = 255;
 
 constexpr s32 set_up_call_a0 = 10, hit_call_a0 = 50, call_a1 = -3, call_a2 = 20;
@@ -60,7 +60,7 @@ Answer contact_window(Ref<TimedObject> self) {
 }
 
 /// The object's behaviour routine, once a frame.
-Answer run() {
+Answer behaviour() {
     constexpr Frame frame{56, 32, s2, s0, ra, s3, s1};
     constexpr Ref<TimedObject> self{s2};
     constexpr Ref<CurrentActor> anchor{s3};
@@ -107,13 +107,13 @@ Answer run() {
         self->half_86() = half_86_value;
         v0 = self->driver_state();
         self->window() = u8(may_open);
-        self->byte_2B() = 0;
+        self->contact_state_byte() = 0;
         self->counter_40() = counter_start;
         self->driver_state() = u8(v0 + 1);
         CALL(resident_80074590(set_up_call_a0, call_a1, call_a2), 0x8010D56C, 10);
         self->heading() = u16(anchor->heading());
         v0 = u16(anchor->heading());
-        self->half_6A() = set_up_half_6A;
+        self->pitch() = set_up_pitch;
         self->heading_copy() = v0;
         CALL(resident_80031558(self, self->variant()), 0x8010D594);
 
@@ -204,5 +204,5 @@ Answer run_contact_window() {
 }  // namespace
 }  // namespace stage_h::anchored_timed_object
 
-BODY(stage_h, func_8010D4B8, stage_h::anchored_timed_object::run());
+BODY(stage_h, func_8010D4B8, stage_h::anchored_timed_object::behaviour());
 BODY(stage_h, func_8010DC78, stage_h::anchored_timed_object::run_contact_window());
