@@ -53,8 +53,8 @@ constexpr s16 idle_y_step = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 constexpr s16 first_sequence_halves = 4096;  // +0xB8, +0xBA and +0xBC
-/// The offsets that the two sequences hand to resident_80084470: the first adds the turned halves to the object's
-/// position, the second to the upper halves of the words at scratch_1F8000DC.
+/// The offsets that the two sequences hand to resident_80084470: the first adds the low halves it leaves to the
+/// object's position, the second to the upper halves of the words at view_second_point.
 constexpr s16 first_sequence_offset_x = -40, first_sequence_offset_y = -48, first_sequence_offset_z = 0;
 constexpr s16 second_sequence_offset_x = 0, second_sequence_offset_y = -1680, second_sequence_offset_z = 1000;
 constexpr u8 value_839 = 1, value_236 = 8;  // in progress_800BF839 and scratch_1F800236
@@ -90,18 +90,18 @@ void move_by_offset(Ref<CompletionObject> object) {
     object->z() = z + u16(turned_offset->z());
 }
 
-/// Places the object at the upper halves of the words at scratch_1F8000DC plus the low halves at turned_offset, each
+/// Places the object at the upper halves of the words at view_second_point plus the low halves at turned_offset, each
 /// sum 16 bits.
-void place_by_scratch_1F8000DC() {
+void place_by_view_second_point() {
     {
-        const u16 x = scratch_1F8000DC->x();
+        const u16 x = view_second_point->x();
         self->x() = x + u16(turned_offset->x());
     }
     {
-        const u16 y = scratch_1F8000DC->y();
+        const u16 y = view_second_point->y();
         self->y() = y + u16(turned_offset->y());
     }
-    const u16 z = scratch_1F8000DC->z();
+    const u16 z = view_second_point->z();
     self->z() = z + u16(turned_offset->z());
 }
 
@@ -140,10 +140,10 @@ Answer drive(DriverTables tables) {
         self->heading() = 0;
         self->half_58() = 0;
         self->kind_active_byte() = 1;
-        self->half_80() = set_up_80;
+        self->collision_radius() = set_up_80;
         self->half_82() = set_up_82;
-        self->half_84() = set_up_84;
-        self->half_86() = set_up_86;
+        self->vertical_offset() = set_up_84;
+        self->vertical_extent_86() = set_up_86;
         self->main_state() = self->main_state() + 1;
         goto leave;
 
@@ -353,7 +353,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
 }
 
 /// a0: the object. One call of the second sequence, which the driver runs once all five area bits are set, placed
-/// from scratch_1F8000DC; 1 on the call on which it ends.
+/// from view_second_point; 1 on the call on which it ends.
 Answer second_sequence_body(Table<u32> state_tables) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{v1}, status{v1};
@@ -372,7 +372,7 @@ Answer second_sequence_body(Table<u32> state_tables) {
         input_vector->y() = second_sequence_offset_y;
         input_vector->z() = second_sequence_offset_z;
         CALL(resident_80084470(turn_offset_block, input_vector, turned_offset), 0x80118BEC, 26);
-        place_by_scratch_1F8000DC();
+        place_by_view_second_point();
         CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);
         self->state_table_status() = SequenceStatus::started;
         goto answer_zero;

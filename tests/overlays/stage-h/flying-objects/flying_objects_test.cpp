@@ -12,7 +12,7 @@ constexpr Place variant = self.u8(3), flag_bits = self.u8(0x46), pitch = self.u1
                 y = self.u16(0x32), z = self.u16(0x36), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
                 offset_z = mem.s16(0x1F8000C4), scratch_rotated_vector = mem.s16(0x1F8000C8);
 
-// Variants 0 to 2 take set-up case A, 3 to 5 case B.
+// The fixture's set-up table sends variants 0 to 2 to case A and 3 to 5 to case B.
 const Values set_up_cases{
     {mem.u32(0x80109024), {0x8010D3DC, 0x8010D3DC, 0x8010D3DC, 0x8010D418, 0x8010D418, 0x8010D418}},
     {mem.u8(0x8011A9EC), {0, 0, 0, 41, 42, 43}},
