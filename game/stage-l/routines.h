@@ -26,8 +26,9 @@ inline constexpr Routine spawn_table{0x8010BD38};
 /// (request): the palette animation step: resets it (0) or steps it (nonzero); its body is stage A's colour stream
 /// step.
 inline constexpr Routine step_colour_stream{0x8010BEB0};
-/// (): fills the ring table of sixteen points.
-inline constexpr Routine build_circle{0x8011382C};
+/// (): stage A's circle point table builder, which stage L calls the ring table builder: fills the ring table of
+/// sixteen points.
+inline constexpr Routine build_circle_point_table{0x8011382C};
 /// (record, actor to follow, angle offset): stage H's follow point routine, which stage L calls the follow routine:
 /// eases the follow point toward a point behind the actor.
 inline constexpr Routine move_follow_point{0x8010B568};

@@ -1,5 +1,5 @@
 // A ring drawn from the circle point table at the record's radius, fading as the radius grows through its fade span;
-// and the builder of the circle.
+// and the builder of the circle point table.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -16,7 +16,7 @@ struct Ring : EffectActor {
 constexpr Array<ShortVector> circle_point_table{0x80148668};
 constexpr int circle_point_count = 15;
 
-Answer build_circle(Array<ShortVector> circle) {
+Answer build_circle_point_table(Array<ShortVector> circle) {
     constexpr Frame frame{40, 16, s3, s2, s4, s1, ra, s0};
     constexpr Cursor<ShortVector> point{s3, s1, 4};
     constexpr Int index{s2}, angle{s0}, product_high{a1};
@@ -150,8 +150,10 @@ Answer draw() {
 
 BODY(stage_a, func_80117E84, drawer::draw());
 
-BODY(stage_a, func_8011B900, build_circle(circle_point_table));
-BODY(stage_b, func_8013CF70, build_circle({0x801442E0}));
+BODY(stage_a, func_8011B900, build_circle_point_table(circle_point_table));
+// Stage B: the routine that fills the circle table.
+BODY(stage_b, func_8013CF70, build_circle_point_table({0x801442E0}));
 // Stage D: the ring that it fills.
-BODY(stage_d, func_8013EDD0, build_circle({0x8014C780}));
-BODY(stage_l, func_8011382C, build_circle({0x80126B8C}));
+BODY(stage_d, func_8013EDD0, build_circle_point_table({0x8014C780}));
+// Stage L: the ring table builder.
+BODY(stage_l, func_8011382C, build_circle_point_table({0x80126B8C}));

@@ -11,7 +11,7 @@ using namespace stage_a_layout;
 using namespace stage_set_up;
 
 constexpr Routine spawn_list{0x80114CF8}, step_row_upload_streams{0x801152F0}, grey_out_rectangles{0x8012AADC},
-    build_circle{0x8011B900};
+    build_circle_point_table{0x8011B900};
 
 constexpr Ref<StageController> self{s0};
 
@@ -41,7 +41,7 @@ Answer set_up_stage() {
         CALL(grey_out_rectangles(), 0x80115508, 3);
         CALL(resident_800310F4(value_0x901, 0), 0x80115514, 2);
         CALL(step_row_upload_streams(reset_streams), 0x8011551C, 2);
-        CALL(build_circle(), 0x80115524, 2);
+        CALL(build_circle_point_table(), 0x80115524, 2);
         return done();
     }
 }

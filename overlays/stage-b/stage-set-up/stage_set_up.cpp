@@ -11,7 +11,7 @@ constexpr int value_500 = 0x500, value_1FFF = 0x1FFF;
 constexpr int argument_30 = 30, argument_6 = 6;
 
 constexpr Routine spawn_list_spawner{0x8011635C}, animate_palettes{0x80116884}, build_fade_levels{0x80117E18},
-    build_circle{0x8013CF70};
+    build_circle_point_table{0x8013CF70};
 
 constexpr Ref<StageSetupRecord> self{s0};
 
@@ -42,7 +42,7 @@ Answer set_up_stage() {
         }
         JOIN(0x80116AD8, 2);
         CALL(resident_8004D8D8(first_argument, 0), 0x80116AE0, 2);
-        CALL(build_circle(), 0x80116AE8, 2);
+        CALL(build_circle_point_table(), 0x80116AE8, 2);
         return done();
     }
 }

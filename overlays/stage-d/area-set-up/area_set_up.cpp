@@ -11,7 +11,8 @@ using namespace stage_set_up;
 constexpr int list_3 = 3, list_3_byte_817 = 2, list_3_byte_05 = 3;
 
 constexpr Routine spawn_list{0x80115CB0}, check_main_actor_triggers{0x80116094};
-constexpr Routine build_circle{0x8013EDD0};  // fills the ring at 0x8014C780
+/// (): stage A's circle point table builder: it fills the ring at 0x8014C780.
+constexpr Routine build_circle_point_table{0x8013EDD0};
 /// a0 = reset_streams or step_streams: the routine that steps twelve channels by their scripts.
 constexpr Routine animate_palettes{0x80115B88};
 
@@ -41,7 +42,7 @@ Answer area_set_up_driver() {
             JOIN(0x8011684C, 3);
             CALL(resident_8004D8D8(0, 0), 0x80116858, 2);
             CALL(animate_palettes(reset_streams), 0x80116860, 2);
-            CALL(build_circle(), 0x80116868, 2);
+            CALL(build_circle_point_table(), 0x80116868, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x80116870, 2);

@@ -26,7 +26,7 @@ struct HangingStrip : Actor {
     FIELD(s16, sway_amplitude, 0x7E)  // 0 disables the sway and the coupling
     FIELD(u16, coupling_base_80, 0x80)
     FIELD(u16, coupling_base_82, 0x82)
-    FIELD(Ptr<StripAnchor>, anchor, 0xC0)
+    FIELD(Ptr<StripAnchor>, anchor_record, 0xC0)
 };
 
 inline constexpr u8 mode_b = 2;

@@ -57,7 +57,7 @@ Answer draw_strip() {
         s5 = quad_address;
         h = strip->strip_width();
         h = strip->strip_width() / 2;
-        anchor = strip->anchor();
+        anchor = strip->anchor_record();
         minus_h = -h;
         vertex[0]->x() = s16(minus_h);
         vertex[1]->x() = s16(h);

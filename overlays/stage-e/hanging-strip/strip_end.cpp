@@ -78,7 +78,7 @@ Ptr<CompanionEntry> entry() { return companion_entries[actor->variant()]; }
 
 /// The first half of the placement: the offset (0, length - 40, 0) from the strip's anchor.
 void set_local_offset() {
-    const Ptr<StripAnchor> anchor = actor->parent()->anchor();
+    const Ptr<StripAnchor> anchor = actor->parent()->anchor_record();
     actor->local_offset()->x() = 0;
     actor->local_offset()->z() = 0;
     actor->local_offset()->y() = s16(anchor->length() - offset_short_of_length);
@@ -233,8 +233,8 @@ Answer strip_end_behaviour() {
         call_80051D90:
             JOIN(0x80128164, 11);
             set_local_offset();
-            CALL(resident_80051D90(actor->parent()->anchor(), actor->local_offset(), actor->vector_90()), 0x80128190,
-                 8);
+            CALL(resident_80051D90(actor->parent()->anchor_record(), actor->local_offset(), actor->vector_90()),
+                 0x80128190, 8);
             copy_vector_90();
             CALL(resident_800517F8(actor), 0x801281B0, 2);
             goto finish;
@@ -288,8 +288,8 @@ Answer strip_end_behaviour() {
             actor->contact() = 0;
             JOIN(0x801282DC, 11);
             set_local_offset();
-            CALL(resident_80051D90(actor->parent()->anchor(), actor->local_offset(), actor->vector_90()), 0x80128308,
-                 8);
+            CALL(resident_80051D90(actor->parent()->anchor_record(), actor->local_offset(), actor->vector_90()),
+                 0x80128308, 8);
             copy_vector_90();
             CALL(resident_800517F8(actor), 0x80128328, 3);
             CALL(resident_800778E4(actor, a1_800778E4), 0x80128334, 2);

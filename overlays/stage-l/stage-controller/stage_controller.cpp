@@ -29,7 +29,7 @@ Answer run_stage_controller() {
             self->main_state() = running;  // before the set-up calls, so that they run once
             CALL(spawn_table(self, base_list), 0x8010C034, 2);
             CALL(step_colour_stream(palette_reset), 0x8010C03C, 2);
-            CALL(build_circle(), 0x8010C044, 4);
+            CALL(build_circle_point_table(), 0x8010C044, 4);
             CALL(resident_80031220(3843, 0, 0), 0x8010C054, 2);
             CALL(resident_800752B4(0), 0x8010C05C, 2);
             CALL(resident_80075D24(0x1FFF), 0x8010C064, 2);

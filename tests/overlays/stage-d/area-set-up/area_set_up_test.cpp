@@ -7,13 +7,13 @@ constexpr Record owner = record(0), child = record(1), other = record(2), list =
 constexpr Address area_set_up_driver = 0x801167AC, spawn_list = 0x80115CB0, resident_actor_alloc = 0x80072DDC,
                   animate_palettes = 0x80115B88;
 constexpr Address resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
-                  check_main_actor_triggers = 0x80116094, build_circle = 0x8013EDD0;
+                  check_main_actor_triggers = 0x80116094, build_circle_point_table = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
 constexpr Place state = owner.u8(4), list_index = owner.u8(3), recorded_count = owner.s16(8),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 
 TEST(AreaSetUp, SpawnsItsListsOnce) {
-    const Calls opening{{0x8004D8D8, 0, 0}, {animate_palettes, 0}, build_circle};
+    const Calls opening{{0x8004D8D8, 0, 0}, {animate_palettes, 0}, build_circle_point_table};
     play({"stage-d-12", area_set_up_driver, {owner}},
          {{.name = "list 0 only",
            .calls = {{spawn_list, owner, 0, 1, with({{state, 1}, {v0, 1}})}, opening},

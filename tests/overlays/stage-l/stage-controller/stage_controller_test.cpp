@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address run_stage_controller = 0x8010BFD0, spawn_table = 0x8010BD38, step_colour_stream = 0x8010BEB0,
-                  build_circle = 0x8011382C, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
+                  build_circle_point_table = 0x8011382C, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   resident_8007ADD0 = 0x8007ADD0;
 constexpr Place main_state = self.u8(4), list_number = self.u8(3);
 
@@ -19,7 +19,7 @@ TEST(StageController, SetsUpOnceThenSpawnsOnANonzeroAnswer) {
              {},
              {{spawn_table, self, 0, with({main_state, 1})},
               {step_colour_stream, 0},
-              build_circle,
+              build_circle_point_table,
               {0x80031220, 3843, 0, 0},
               {0x800752B4, 0},
               {0x80075D24, 0x1FFF}},
