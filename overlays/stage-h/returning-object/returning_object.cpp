@@ -1,6 +1,6 @@
-// The returning object's driver and state routine: launched, placed at the anchor point of the current actor's
-// coordinate record by its hold and release bodies, stopped, turned and homed back, with one state body a run, and
-// ended at once when the current actor leaves its state pair 1/5.
+// The returning object's driver and state routine: launched, placed at the current actor's coordinate record by its
+// hold and release bodies, stopped, turned and homed back, with one state body a run, and ended at once when the
+// current actor leaves its state pair 1/5.
 #include "overlays/stage-h/returning-object/returning_object.h"
 
 #include "game/scratchpad.h"
@@ -321,7 +321,8 @@ Answer run_state() {
     }
 }
 
-/// The driver: the set-up once, then a run a call, and the end report once the record is done.
+/// The driver: the set-up once, then a run a call, and in lifecycles 2 and 3 the end: object_end_flag and
+/// resident_8007A624.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ReturningObject> self{s0};

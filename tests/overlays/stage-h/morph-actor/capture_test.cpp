@@ -270,10 +270,10 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
           Copy{"stage-v-02 stage-v-03", 0x80115F14, 0x80116040, 0x801153E4, 0x80115DD0, 0x80109278, 0x80109290}}) {
         // The pull block and the release block that clears the words of +0xE0 and +0xE4 keep their distance from the
         // entry.
-        const Address pull_block = copy.capture + 0x50, two_freed = copy.capture + 0x2D0;
-        const Values tables{
-            {mem.u32(copy.sub_state_table), {pull_block, 0, 0, copy.capture + 0x24C}},
-            {mem.u32(copy.release_table), {two_freed, two_freed, two_freed, two_freed, two_freed, two_freed}}};
+        const Address pull_block = copy.capture + 0x50, two_cleared = copy.capture + 0x2D0;
+        const Values tables{{mem.u32(copy.sub_state_table), {pull_block, 0, 0, copy.capture + 0x24C}},
+                            {mem.u32(copy.release_table),
+                             {two_cleared, two_cleared, two_cleared, two_cleared, two_cleared, two_cleared}}};
         play({copy.module, copy.face, {morph_actor}, linked + Values{proximity_byte, 3}},
              {{"facing",
                {},
