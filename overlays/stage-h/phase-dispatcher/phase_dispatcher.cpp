@@ -34,7 +34,7 @@ inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> r
         CALL(resident_80022F04(actor, record), 0x00, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x08, 5);
-        heading = u16(actor->half_140());
+        heading = u16(actor->angle_140());
         if (!(record->flag_bits() & ListedRecord::half_turn_bit)) goto no_half_turn;
         BLOCK(0x1C, 3);
         heading = u32(heading + half_turn) >> 4;

@@ -36,7 +36,7 @@ Answer draw_anchor_strips() {
 
     ROUTINE(0x80116ABC, 29) {
         frame.open();
-        anchors = swing_anchor_table[self->variant()];
+        anchors = swing_anchor_table[self->type_index()];
         {
             const s32 a_x = anchors->a_x(), anchor_y = anchors->y(), b_x = anchors->b_x();
             const s32 x = self->x(), y = self->y();

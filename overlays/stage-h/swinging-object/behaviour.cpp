@@ -110,10 +110,10 @@ Answer behaviour() {
         self->heading() = 0;
         self->half_58() = 0;
         self->carry_flag() = 0;
-        self->x() = swing_start_table[self->variant()]->x();
-        self->y() = swing_start_table[self->variant()]->y();
-        self->z() = swing_start_table[self->variant()]->z();
-        self->bob_base_y() = swing_start_table[self->variant()]->y();
+        self->x() = swing_start_table[self->type_index()]->x();
+        self->y() = swing_start_table[self->type_index()]->y();
+        self->z() = swing_start_table[self->type_index()]->z();
+        self->bob_base_y() = swing_start_table[self->type_index()]->y();
         goto back;
 
     run:

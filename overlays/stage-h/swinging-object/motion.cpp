@@ -1,5 +1,5 @@
-// The swinging object's motion, one state a frame: the bob that settles and idles, the catch and the carry while the
-// main actor holds on, and the pendulum swing of the parts back to rest once it lets go.
+// The swinging object's motion, one state a frame: the bob that settles and idles, the catch and the carry while
+// +0x29 is set, and the pendulum swing of the parts back to rest after release.
 #include "overlays/stage-h/swinging-object/swinging_object.h"
 
 namespace stage_h::swinging_object {
@@ -166,7 +166,7 @@ Answer swing_motion_body() {
         carrying:
             BLOCK(0x80117158, 7);
             self->swing_speed() = main->speed();
-            bounds = swing_bounds_table[self->variant()];
+            bounds = swing_bounds_table[self->type_index()];
             if (main->side() != 0) goto carry_other_side;
             BLOCK(0x80117174, 6);
             CALL(resident_cos(self->heading()), 0x8011718C, 14);

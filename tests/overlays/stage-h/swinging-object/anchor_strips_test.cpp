@@ -19,7 +19,7 @@ TEST(SwingingObject, DrawsTwoAnchorStripsAndTheirJoin) {
     play({"stage-h-01",
           draw_anchor_strips,
           {self},
-          {{variant, 1}, {x, 200}, {y, 244}},
+          {{type_index, 1}, {x, 200}, {y, 244}},
           {resident_sin, {0, 1000, 2000, 3000}}},
          {
              {"toward the object",

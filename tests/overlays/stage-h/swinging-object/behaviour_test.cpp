@@ -19,7 +19,7 @@ TEST(SwingingObject, LivesFromSetUpToRemoval) {
          {
              {"the s16 at 0x800EE898 below 4", {set_up_gate, 3}, {}, {}, only({life, 3})},
              {"set up",
-              {fill(self, 0x2A, 0xEE), fill(self + 0x54, 6, 0xEE), {set_up_gate, 4}, {variant, 1}, {life, 0}},
+              {fill(self, 0x2A, 0xEE), fill(self + 0x54, 6, 0xEE), {set_up_gate, 4}, {type_index, 1}, {life, 0}},
               {resident_8007AAE8, {part0, part1, part2, part3}},
               {{resident_8007AAE8, with({a0, 1})},
                {resident_80051B04, part0, 12, 11},

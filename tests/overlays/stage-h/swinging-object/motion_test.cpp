@@ -76,8 +76,8 @@ TEST(SwingingObject, BobsSettlesAndIdles) {
 TEST(SwingingObject, IsCaughtAndCarried) {
     const s32 caught_y = bob(*math::compute(math::sin, 648), 49);
     const Values caught = {{bob_phase, 648}, {bob_amplitude, 49}, {idle_angle, 0}, {y, caught_y}};
-    const Values holding = {{main_speed, 77}, {main_angle, 100}, {carry_flag, 1}};
-    play({"stage-h-01", swing_motion, {self}, standing + holding},
+    const Values carry_flag_set = {{main_speed, 77}, {main_angle, 100}, {carry_flag, 1}};
+    play({"stage-h-01", swing_motion, {self}, standing + carry_flag_set},
          {
              {"caught while settling",
               {{swing_state, 0}, {carry_level, 2}},
@@ -103,8 +103,8 @@ TEST(SwingingObject, IsCaughtAndCarried) {
 
     // Type 1's bounds: x from 0 to 205, z from -50 to 50.
     const Values carrying =
-        standing + holding
-        + Values{{variant, 1}, {self.s16(0x56), 300}, {x, 200}, {z, 0}, {mem.s16(0x80120974), {0, 205, -50, 50}}};
+        standing + carry_flag_set
+        + Values{{type_index, 1}, {self.s16(0x56), 300}, {x, 200}, {z, 0}, {mem.s16(0x80120974), {0, 205, -50, 50}}};
     play({"stage-h-01", swing_motion, {self}, carrying},
          {
              {"carry level 2 does not move it",
