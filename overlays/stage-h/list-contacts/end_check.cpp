@@ -10,7 +10,7 @@ namespace {
 
 /// The code that sets the state bytes, and the values that it gives +0x00, +0x04 and +0x05.
 constexpr u16 code_0x700 = 0x0700;
-constexpr u8 kind_active_value = 3, byte_04_value = 2, byte_05_value = 5;
+constexpr u8 kind_active_value = 3, main_state_value = 2, state_value = 5;
 
 /// a0: the record. Leaves a1 at the base of the progress cells once object_gate_byte is 0.
 Answer check_pending_end() {
@@ -42,9 +42,9 @@ Answer check_pending_end() {
         if (code != v0) goto finish;
         BLOCK(0x8010AD30, 8);
         record->kind_active_byte() = kind_active_value;
-        record->byte_04() = byte_04_value;
-        record->byte_05() = byte_05_value;
-        record->byte_06() = 0;
+        record->main_state() = main_state_value;
+        record->state() = state_value;
+        record->sub_state() = 0;
         record->byte_07() = 0;
     finish:
         BLOCK(0x8010AD50, 2);

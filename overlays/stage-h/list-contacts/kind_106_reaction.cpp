@@ -96,9 +96,9 @@ Answer react_to_object_record() {
         {
             const s32 angle = contact_angle;  // read ahead of the stores, as the block's count leaves no room after
             object->flags() = mode_2_flags;
-            object->byte_04() = a0;
-            object->byte_05() = 0;
-            object->byte_06() = 0;
+            object->main_state() = a0;
+            object->state() = 0;
+            object->sub_state() = 0;
             object->heading_byte() = to_byte_angle(angle + half_turn);
         }
         goto finish;

@@ -138,7 +138,7 @@ Answer meet_swing_point_body() {
         z_term = push_term(v0, reach_sum(record, object));
         record->x() = x_term + px;
         record->z() = u16(pz) - z_term;
-        record->half_44() = 0;
+        record->speed() = 0;
         v0 = SwingPointResult::pushed_sideways;
         goto finish;
 
@@ -154,7 +154,7 @@ Answer meet_swing_point_body() {
         BLOCK(0x8010A1C8, 2);
         CALL(resident_80022C78(record, a1), 0x8010A1D0, 4);
         v0 = height_correction + py;
-        if (record->forced_side_push() != 0) goto forced_side_push_set;
+        if (record->forced_side_push() != 0) goto read_again_nonzero;
         BLOCK(0x8010A1E0, 5);
         CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x8010A1F4, 2);
         {
@@ -185,7 +185,7 @@ Answer meet_swing_point_body() {
         JOIN(0x8010A24C, 5);
         v0 = py - (u16(object->vertical_offset()) + offset);
         goto height_set;
-    forced_side_push_set:
+    read_again_nonzero:
         BLOCK(0x8010A260, 1);
         v0 = v0 - offset;
     height_set:

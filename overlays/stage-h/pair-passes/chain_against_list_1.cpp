@@ -26,7 +26,7 @@ Answer touch_swing_point_body() {
     constexpr Ref<ChainRecord> chain{s2};
     constexpr Ref<ListedRecord> list_record{s3};
     constexpr Ref<ReferenceRecord> reference{s6};
-    constexpr Int radius{s0}, pushed_x{s0};  // r, later the pushed-out x
+    constexpr Int r{s0}, pushed_x{s0};  // r, later the pushed-out x
     constexpr Int z_offset{s1}, swing_y{s1};
     constexpr Int swing_x{s5}, swing_z{s4};
     constexpr Int response{v1};
@@ -38,13 +38,13 @@ Answer touch_swing_point_body() {
         chain = a0, list_record = a1, reference = a2;
         s7 = chain + 0x60;
         CALL(resident_sin(reference->swing_angle()), 0x80109CA4, 8);
-        radius = swing_distance_term(v0);
+        r = swing_distance_term(v0);
         CALL(resident_sin(list_record->heading()), 0x80109CC4, 7);
-        radius = s16(radius);
-        z_offset = fixed_mul(radius, v0);
+        r = s16(r);
+        z_offset = fixed_mul(r, v0);
         CALL(resident_cos(list_record->heading()), 0x80109CE0, 21);
         {
-            const s32 x_offset = fixed_mul(radius, v0);
+            const s32 x_offset = fixed_mul(r, v0);
             swing_x = u16(reference->x()) - x_offset;
             const s32 dx = s16(u16(chain->x()) - swing_x);
             const s32 dx_squared = mul(dx, dx);
@@ -105,7 +105,7 @@ Answer touch_swing_point_body() {
         goto call_8001E860_a0_set;
     mark:
         BLOCK(0x80109E7C, 5);
-        list_record->byte_2B() = v0;
+        list_record->contact_state_byte() = v0;
         v0 = u16(chain->heading()) >> 4;
         list_record->byte_5F() = v0;
     call_8001E860:
@@ -188,7 +188,7 @@ Answer pair_chain_with_list_one() {
                 CALL(resident_800216B4(chain, list_record, 0), 0x8010A6F0);
             kind_23_step:
                 BLOCK(0x8010A6F0, 4);
-                chain_byte_02 = chain->kind();
+                chain_byte_02 = chain->byte_02();
                 if (chain_byte_02 != 0) {
                     BLOCK(0x8010A700, 4);
                     const bool excluded = list_record == main->record_158();

@@ -40,7 +40,7 @@ Answer relate_records_body() {
             if (!flags_4) goto finish;
         }
         BLOCK(0x80109344, 4);
-        if (self->byte_2B() != 0) goto finish;
+        if (self->contact_state_byte() != 0) goto finish;
         BLOCK(0x80109354, 4);
         a1 = other->x();
         a2 = other->z();
@@ -60,7 +60,7 @@ Answer relate_records_body() {
             if (near) goto finish;
         }
         BLOCK(0x801093D4, 4);
-        self->byte_2B() = far_outcome_mark;
+        self->contact_state_byte() = far_outcome_mark;
         follow_mode_byte = far_outcome_mode;
         goto finish;
 
