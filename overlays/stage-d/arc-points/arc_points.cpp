@@ -14,7 +14,7 @@ struct ArcRecord : Actor {
 };
 
 constexpr u32 z_variants_end = 3;
-constexpr int low_peak = 128;  // taken off the height of variants 0 and 1
+constexpr int peak_lowering = 128;  // taken off the height of variants 0 and 1
 
 Answer build_arc_points() {
     constexpr Frame frame{80, 0x28, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -53,7 +53,7 @@ Answer build_arc_points() {
         JOIN(0x80129F38, 5);
         if (self->variant() < 2) {
             BLOCK(0x80129F4C, 2);
-            height = height - low_peak;
+            height = height - peak_lowering;
         }
         JOIN(0x80129F54, 1);
         JOIN(0x80129F58, 2);

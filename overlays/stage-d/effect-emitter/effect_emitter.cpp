@@ -38,7 +38,7 @@ constexpr Ref<Actor> made{v0};
 /// Numbers the companion that resident_800310F4 answered. The game stores the number without a test, so that an answer
 /// of 0 would write it into low memory at address 3; that store is left out.
 void number_companion(u8 number) {
-    if (v0 != 0) made->variant() = number;
+    if (v0 != 0) made->byte_03() = number;
 }
 
 Answer play_timeline() {
@@ -67,15 +67,15 @@ Answer play_timeline() {
                     BLOCK(0x801159B0, 4);
                     if (entry->effect() == numbered_effect) {
                         BLOCK(0x801159C0, 2);
-                        made->variant() = index;
+                        made->byte_03() = index;
                     } else {
                         BLOCK(0x801159C8, 5);
                         if (entry->a2_value() & 1) {
                             BLOCK(0x801159DC, 2);
-                            made->variant() = 1;
+                            made->byte_03() = 1;
                         } else {
                             BLOCK(0x801159E4, 1);
-                            made->variant() = 0;
+                            made->byte_03() = 0;
                         }
                     }
                 }

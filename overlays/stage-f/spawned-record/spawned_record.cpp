@@ -54,7 +54,7 @@ Answer behaviour() {
         self->heading() = 0;
         self->half_58() = 0;
         self->main_state() = Life::running;
-        CALL(resident_80031558(self, self->kind() - 1), 0x8010DCE4, 4);
+        CALL(resident_80031558(self, self->byte_02() - 1), 0x8010DCE4, 4);
         self->half_6A() = half_6A_value;
         self->half_68() = main_actor_record->heading();
 

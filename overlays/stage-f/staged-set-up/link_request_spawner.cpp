@@ -5,10 +5,10 @@ namespace {
 
 constexpr Routine link_request_actor{0x80115174};
 
-constexpr u8 kind_value = 1;
+constexpr u8 byte_02_value = 1;
 
-/// Where a copy reads the spawn flags that it raises the top bit of: before the kind is stored, or after it.
-enum FlagsRead { flags_before_kind, flags_after_kind };
+/// Where a copy reads the spawn flags that it raises the top bit of: before +0x02 is stored, or after it.
+enum FlagsRead { flags_before_byte_02, flags_after_byte_02 };
 
 /// Answers the new actor, or 0 when none was free.
 Answer spawn_link_request_actor(FlagsRead flags_read) {
@@ -23,9 +23,9 @@ Answer spawn_link_request_actor(FlagsRead flags_read) {
         if (actor) {
             BLOCK(0x80115354, 8);
             actor->behaviour() = moved(link_request_actor);
-            if (flags_read == flags_before_kind) flags = actor->spawn_flags();
-            actor->kind() = kind_value;
-            if (flags_read == flags_after_kind) flags = actor->spawn_flags();
+            if (flags_read == flags_before_byte_02) flags = actor->spawn_flags();
+            actor->byte_02() = byte_02_value;
+            if (flags_read == flags_after_byte_02) flags = actor->spawn_flags();
             actor->spawn_flags() = flags | spawn_flags_top_bit;
         } else {
             BLOCK(0x80115374, 2);
@@ -38,6 +38,6 @@ Answer spawn_link_request_actor(FlagsRead flags_read) {
 
 }  // namespace
 
-BODY(stage_f, func_80115334, spawn_link_request_actor(flags_before_kind));
+BODY(stage_f, func_80115334, spawn_link_request_actor(flags_before_byte_02));
 // Stage I: a spawner.
-BODY(stage_i, func_80109788, spawn_link_request_actor(flags_after_kind));
+BODY(stage_i, func_80109788, spawn_link_request_actor(flags_after_byte_02));
