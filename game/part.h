@@ -117,7 +117,7 @@ struct PartPlacement : Record {
     static constexpr u32 size = 8;
     FIELD(s16, parent_index, 0)
     FIELD(s16, half_00, 0)  // where its role is not known
-    NESTED(MatrixRow, offset, 2)
+    NESTED(ShortTriple, offset, 2)
     FIELD(s16, offset_x, 2)
     FIELD(s16, half_02, 2)  // where its role is not known
     FIELD(s16, offset_y, 4)
@@ -137,7 +137,7 @@ struct PartDescription : PartPlacement {
 /// An entry (a descriptor of eight halfwords) that also gives the part's turn, and a last halfword for the part.
 struct TurnedPartDescription : PartPlacement {
     static constexpr u32 size = 16;
-    NESTED(MatrixRow, rotation, 8)
+    NESTED(ShortTriple, rotation, 8)
     FIELD(s16, angle_08, 8)
     FIELD(s16, half_08, 8)  // where its role is not known
     FIELD(s16, heading, 10)

@@ -24,13 +24,16 @@ struct Vector : Record {
     constexpr psx::Cell<s32> component(int axis) const { return axis == 0 ? x() : axis == 1 ? y() : z(); }
 };
 
-/// Three halfwords without padding.
-struct MatrixRow : Record {
+/// Three halfwords without padding: the entries of a table, or a record's three halves, that are no matrix's rows.
+struct ShortTriple : Record {
     static constexpr u32 size = 6;
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
 };
+
+/// A row of a matrix's rotation: three halfwords without padding.
+struct MatrixRow : ShortTriple {};
 
 /// A 4.12 rotation and a translation.
 struct Matrix : Record {

@@ -7,7 +7,7 @@ using namespace stage_objects;
 namespace {
 
 struct RunActor : Actor {
-    NESTED(MatrixRow, own_copy, 0x4E)
+    NESTED(ShortTriple, own_copy, 0x4E)
     FIELD(s16, keeps_copy, 0x64)     // nonzero: its copy goes into the record before every step and back out after it
     FIELD(s16, stepped_run, 0x66)    // 0: a one-call run; else passed to resident_8006CC1C
     FIELD(s16, done_at_start, 0x68)  // nonzero: report done right after starting a stepped run

@@ -9,7 +9,7 @@ namespace {
 enum SubState { set_up, motion };
 
 /// The item place table: entry i holds the x, y and z integer halves of placed item i.
-constexpr Array<MatrixRow> item_places{0x801442A8};
+constexpr Array<ShortTriple> item_places{0x801442A8};
 
 constexpr s32 base_vertical_step = -4, sway_step = 64, placed_sway_step = 128;
 
@@ -84,7 +84,7 @@ Answer rise() {
 }
 
 void go_to_place() {
-    const Ptr<MatrixRow> place = item_places[self->index()];
+    const Ptr<ShortTriple> place = item_places[self->index()];
     self->x() = place->x();
     self->y() = place->y();
     self->z() = place->z();

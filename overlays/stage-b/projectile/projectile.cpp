@@ -11,8 +11,8 @@ namespace {
 struct Projectile : Actor {
     FIELD(u8, flight_sub_state, 0x05)
     FIELD(s16, flight_timer, 0x40)
-    FIELD(s16, phase_angle, 0x42)      // of the arc variant
-    NESTED(MatrixRow, velocity, 0x4E)  // added to the position shifted left by 8
+    FIELD(s16, phase_angle, 0x42)        // of the arc variant
+    NESTED(ShortTriple, velocity, 0x4E)  // added to the position shifted left by 8
 };
 
 /// The main state byte +4.

@@ -14,7 +14,7 @@ constexpr int trigger_bit = 0x08;  // in progress_800BF9B4
 constexpr int argument_7 = 7, child_count = 2, child_variant = 6;
 constexpr u32 state_and_sub_state = 0x00FFFF00, trigger_state_pair = 11 << 16 | 24 << 8;
 
-constexpr Array<MatrixRow> child_offsets{0x80141448};
+constexpr Array<ShortTriple> child_offsets{0x80141448};
 
 constexpr Ref<TableSetUpActor> self{s1};
 
@@ -33,7 +33,7 @@ void store_set_up_values() {
     self->size_86() = 128;
 }
 
-void place_child(Ptr<Actor> child, Ptr<MatrixRow> offset) {
+void place_child(Ptr<Actor> child, Ptr<ShortTriple> offset) {
     child->variant() = child_variant;
     child->behaviour() = nine_kind_behaviour;
     child->x() = self->x() + offset->x();
@@ -42,7 +42,7 @@ void place_child(Ptr<Actor> child, Ptr<MatrixRow> offset) {
 }
 
 Answer set_up() {
-    constexpr Cursor<MatrixRow> offset{s0};
+    constexpr Cursor<ShortTriple> offset{s0};
     constexpr Int child_counter{s2};
     constexpr Ref<Actor> child{v0};
 

@@ -30,8 +30,8 @@ struct StripEnd : Actor {
     FIELD(Ptr<EndParent>, parent, 0x10)  // the strip it hangs from
     FIELD(u8, hold_byte, 0x5E)
     NESTED(ShortVector, local_offset, 0x88)
-    NESTED(MatrixRow, vector_90, 0x90)  // written by resident_80051D90
-    FIELD(u8, companion_mode, 0xBF)     // CompanionMode
+    NESTED(ShortTriple, vector_90, 0x90)  // written by resident_80051D90
+    FIELD(u8, companion_mode, 0xBF)       // CompanionMode
 };
 
 /// The record that the companion of any other variant becomes.

@@ -6,7 +6,7 @@ namespace stage_e_linked {
 namespace {
 
 constexpr Table<u16> turn_and_spawn_bases{0x80137600};  // by variant
-constexpr Array<MatrixRow> placed_position{0x80137614};
+constexpr Array<ShortTriple> placed_position{0x80137614};
 constexpr Table<u16> placed_bases{0x8013764C};
 
 /// The turn-and-spawn driver's heading by variant; other variants keep theirs.
@@ -51,7 +51,7 @@ Answer turn_by_variant() {
 
 /// Places the driver at its table point and copies its partner's +0x54, heading and +0x58.
 void place_from_table(Ptr<LinkedDriver> driver) {
-    const Ptr<MatrixRow> point = placed_position[driver->variant()];
+    const Ptr<ShortTriple> point = placed_position[driver->variant()];
     driver->x() = point->x();
     driver->y() = point->y();
     driver->z() = point->z();

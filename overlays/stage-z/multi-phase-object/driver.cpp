@@ -8,7 +8,7 @@ namespace stage_z::phase_object {
 namespace {
 
 constexpr Table<Address> main_state_cases{0x80109BDC}, action_cases{0x80109BF4}, second_set_cases{0x80109C24};
-constexpr Array<MatrixRow> placement_table_b{0x8013EE50};
+constexpr Array<ShortTriple> placement_table_b{0x8013EE50};
 constexpr Routine wait_and_glide_phase{0x801251F4};
 constexpr Address table_8013B9C4 = 0x8013B9C4;
 constexpr int value_5 = 5, first_link_byte_3F = 72, other_links_byte_3F = 48;
@@ -36,7 +36,7 @@ Answer set_up() {
             if (answer) return done();
             BLOCK(0x80125C44, 37);
             {
-                const Ptr<MatrixRow> place = placement_table_a[self->placement_index()];
+                const Ptr<ShortTriple> place = placement_table_a[self->placement_index()];
                 self->x() = place->x();
                 self->y() = place->y();
                 self->heading() = 0;
@@ -61,7 +61,7 @@ Answer set_up() {
             BLOCK(0x80125D28, 30);
             self->level() = progress_level;
             {
-                const Ptr<MatrixRow> place = placement_table_b[self->placement_index()];
+                const Ptr<ShortTriple> place = placement_table_b[self->placement_index()];
                 self->x() = place->x();
                 self->y() = place->y();
                 self->zone() = 0;

@@ -24,7 +24,7 @@ Call probe_at_80_plus_32() { return resident_8004954C(self, s16(u16(self->probe_
 Answer flight_rebound_and_fall_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int step{v1}, fall{v1}, byte_14A{v0}, mode{v0}, byte_9C3{v0};
-    constexpr LocalRecord<MatrixRow> sp_16_values{16};
+    constexpr LocalRecord<ShortTriple> sp_16_values{16};
     constexpr Address epilogue_at = 0x80124FD0, fall_move = 0x80124E0C;
 
     ROUTINE(0x80124A64, 11) {

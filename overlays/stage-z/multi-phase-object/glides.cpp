@@ -137,7 +137,7 @@ Answer wait_and_glide_phase() {
 Answer table_point_glide_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, distance{a2}, frames{a1}, sx{t0}, sy{t1}, tz{a3};
-    constexpr Ref<MatrixRow> e{v1};
+    constexpr Ref<ShortTriple> e{v1};
 
     ROUTINE(0x80125560, 8) {
         frame.open();

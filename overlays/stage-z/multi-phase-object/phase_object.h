@@ -67,7 +67,7 @@ struct PhaseObject : Actor {
     FIELD(s16, direction_z, 0x4C)              // the movement step's direction z component
     FIELD(s16, speed_change, 0x4E)             // the run and the decelerated run: the change of `speed` a frame
     FIELD(s16, horizontal_acceleration, 0x4E)  // the rise and dive
-    NESTED(MatrixRow, glide_speed, 0x4E)       // the glides' speeds for x, y, z: 1/16 unit a frame
+    NESTED(ShortTriple, glide_speed, 0x4E)     // the glides' speeds for x, y, z: 1/16 unit a frame
     FIELD(s16, y_acceleration, 0x50)
     FIELD(s16, vertical_pull, 0x50)  // the flight and the fall-away
     FIELD(s16, pitch, 0x52)          // of the travel step and the flight
@@ -83,13 +83,13 @@ struct PhaseObject : Actor {
     FIELD(s16, half_68, 0x68)       // cleared once
     FIELD(s16, frame_count, 0x6A)   // the frame count d
     FIELD(s16, next_action, 0x6C)
-    NESTED(MatrixRow, glide_target_6E, 0x6E)  // the glide to a point
-    NESTED(MatrixRow, glide_target_7A, 0x7A)  // the table-point glide
-    NESTED(MatrixRow, target_point, 0x7A)     // the release: the stored target point
-    FIELD(s16, base_height, 0x80)             // the tails' z limit is taken from it
-    FIELD(s16, probe_height, 0x80)            // the movement step probes at this + 32
-    FIELD(u8, sense, 0xBE)                    // 0 adds the step, any other value subtracts it
-    FIELD(u8, dive_speed_mode, 0xBF)          // the dive's y speed mode
+    NESTED(ShortTriple, glide_target_6E, 0x6E)  // the glide to a point
+    NESTED(ShortTriple, glide_target_7A, 0x7A)  // the table-point glide
+    NESTED(ShortTriple, target_point, 0x7A)     // the release: the stored target point
+    FIELD(s16, base_height, 0x80)               // the tails' z limit is taken from it
+    FIELD(s16, probe_height, 0x80)              // the movement step probes at this + 32
+    FIELD(u8, sense, 0xBE)                      // 0 adds the step, any other value subtracts it
+    FIELD(u8, dive_speed_mode, 0xBF)            // the dive's y speed mode
 };
 
 // ---- the object's own routines ----
@@ -108,6 +108,6 @@ inline constexpr Routine closing_hold{0x80125A20};
 // ---- what it reads of the game ----
 
 /// Placement table A: where set-up variant A places it, by its placement index.
-inline constexpr Array<MatrixRow> placement_table_a{0x8013EE74};
+inline constexpr Array<ShortTriple> placement_table_a{0x8013EE74};
 
 }  // namespace stage_z::phase_object

@@ -28,8 +28,8 @@ struct SpawnedActor : Actor {
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
-    FIELD(u8, sub_mode, 0x5E)               // in mode 0
-    NESTED(MatrixRow, parent_offset, 0x60)  // the local offset on the parent
+    FIELD(u8, sub_mode, 0x5E)                 // in mode 0
+    NESTED(ShortTriple, parent_offset, 0x60)  // the local offset on the parent
 };
 
 /// The parent record's fields that it goes by.

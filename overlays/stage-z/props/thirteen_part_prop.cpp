@@ -23,7 +23,7 @@ Answer build_thirteen_parts_body() {
     constexpr Cursor<PartLink> link{s0};
     constexpr Int index{s1}, minus_1{s2}, part_4_offset{s4}, id_offset{s6}, vectors_8_11_offset{s7};
     // the entries of the vector tables: three halves each
-    constexpr Cursor<MatrixRow> vector_0_3{s2}, vector_4_7{s3};
+    constexpr Cursor<ShortTriple> vector_0_3{s2}, vector_4_7{s3};
     constexpr Ref<Part> part{v0}, part_8_i{a0};
 
     ROUTINE(0x8012F548, 15) {
@@ -91,10 +91,10 @@ Answer build_thirteen_parts_body() {
             ++link;
             CALL(resident_80051B04(self->part(part_4 + index), set_part_argument, parts_4_7_id), 0x8012F6E4, 28);
             {
-                const Ptr<MatrixRow> vector{prop_part_vectors_8_11 + vectors_8_11_offset};
+                const Ptr<ShortTriple> vector{prop_part_vectors_8_11 + vectors_8_11_offset};
                 const int part_8_plus_i = part_8 + index;
                 self->part(part_8_plus_i)->half_00() = vector->x();
-                vectors_8_11_offset = vectors_8_11_offset + MatrixRow::size;
+                vectors_8_11_offset = vectors_8_11_offset + ShortTriple::size;
                 self->part(part_8_plus_i)->half_02() = vector->y();
                 ++index;
                 self->part(part_8_plus_i)->half_04() = vector->z();
