@@ -23,7 +23,7 @@ constexpr s16 fixed_x = 6880, fixed_y = -13645, fixed_z = 4976, fixed_heading = 
 
 /// What resident_actor_alloc is asked for.
 constexpr s32 alloc_a1 = 4, alloc_a2 = 3, alloc_a3 = 36;
-constexpr u8 spawned_byte_03 = 1;
+constexpr u8 spawned_type_index = 1;
 constexpr s32 value_18 = 18;  // resident_800519E0's a1
 constexpr Routine spawned_object_behaviour{0x801183C8}, spawn_object{0x80118534};
 
@@ -120,7 +120,7 @@ Answer spawn_object_body() {
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 6);
         made->behaviour() = spawned_object_behaviour;
-        made->variant() = spawned_byte_03;
+        made->type_index() = spawned_type_index;
         made->parent() = parent;
     leave:
         JOIN(0x80118574, 5);
