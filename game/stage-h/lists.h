@@ -19,11 +19,11 @@ struct ListOneKind {
 };
 
 /// A record of the lists. Its part(0) is its reference record (`reference_record`, as the passes hand it on: a kind-7
-/// record's swing angle and reference point); one whose `sub_kind` is 2 is met by the contact measured
+/// record's swing angle and reference point); one of kind 23 whose `sub_kind` is 2 is met by the contact measured
 /// from that record, not by the resident contact routines.
 struct ListedRecord : ListedObject {
-    // in `flag_bits`: its contact turns the heading by half a turn; in flight the same bit is
-    // FlightFlag::mirrored_pitch
+    // in `flag_bits`: set, the kind-211 contact reaction turns the heading byte that it stores by half a turn; in
+    // flight the same bit is FlightFlag::mirrored_pitch
     static constexpr u8 half_turn_bit = 0x01;
 
     FIELD(u8, flag_bits, 0x46)

@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/vector.h"
 
-/// x, y, z on spheres about the origin; the fourth half is never written.
+/// x, y, z on spheres about the origin; the generator leaves the fourth half as it was.
 inline constexpr Array<ShortVector> shell_points{0x80129854};
 /// One word for each point: the same value, 192 to 255, in its two low bytes.
 inline constexpr Table<u32> shell_colours{0x80129954};
