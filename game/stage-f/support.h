@@ -10,7 +10,7 @@ namespace stage_f {
 /// progress halfword 0x800BFE56 are set; else 0. The event actors that choose a sequence by it call it the gate query.
 inline constexpr Routine wide_test{0x80130CF8};
 /// (value): the wide choice: resident_80042354 (1, the value's low byte) when the wide test's condition holds, else
-/// (1, 2).
+/// (1, 2). The event actors count it with the wide test as their gate query.
 inline constexpr Routine wide_choice{0x80130D80};
 /// (actor, probe): one step along the heading at the actor's speed; with probe, the probe's answer: nonzero when the
 /// point ahead was pushed out of the grid's planes.

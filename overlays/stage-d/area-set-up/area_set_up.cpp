@@ -13,7 +13,8 @@ constexpr int list_3 = 3, list_3_byte_817 = 2, list_3_byte_05 = 3;
 constexpr Routine spawn_list{0x80115CB0}, check_main_actor_triggers{0x80116094};
 /// (): stage A's circle point table builder: it fills the ring at 0x8014C780.
 constexpr Routine build_circle_point_table{0x8013EDD0};
-/// a0 = reset_streams or step_streams: the routine that steps twelve channels by their scripts.
+/// a0 = reset_streams or step_streams: stage H's palette animation, which stage D knows as the routine that steps
+/// twelve channels by their scripts.
 constexpr Routine animate_palettes{0x80115B88};
 
 constexpr Ref<SpawnListOwner> owner{s0};
