@@ -56,7 +56,7 @@ struct FlightFlag {
 };
 inline constexpr u16 mirror_pitch = 2048;
 
-/// The vertical offset of the placement point, from the anchor point along the coordinate record's own y: variant 0's,
+/// The offset of the placement point, from the anchor point along the coordinate record's own y: variant 0's,
 /// the other variants'.
 inline constexpr s16 placement_offset_variant_0 = -180, placement_offset_other_variants = -60;
 
