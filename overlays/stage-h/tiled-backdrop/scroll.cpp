@@ -41,18 +41,18 @@ void set_up_one_turn_wide() {
 void aim_x_from_heading(const StepForm& form) {
     const s32 heading = view_heading;
     const s32 span = self->span_x();
-    const s32 turned = form.span_first ? mul(span, heading) : mul(heading, span);
-    form.x = ((span + screen_width) >> 1) - (turned >> 12);
+    const s32 heading_product = form.span_first ? mul(span, heading) : mul(heading, span);
+    form.x = ((span + screen_width) >> 1) - (heading_product >> 12);
 }
 
 /// y = ((the s16 at 0x1F8000F0 x span) >> 12) + 8 x rows, less the stage's y offset.
 void aim_y_from_value_F0(const StepForm& form, s32 y_offset) {
     const s32 value_F0 = scratch_1F8000F0;
     const s32 span = self->span_y();
-    const s32 shifted = form.span_first ? mul(span, value_F0) : mul(value_F0, span);
+    const s32 value_product = form.span_first ? mul(span, value_F0) : mul(value_F0, span);
     const s32 row_term = tile_size / 2 * self->rows();
-    if (form.answers) t1 = shifted;
-    form.y = (shifted >> 12) + row_term - y_offset;
+    if (form.answers) t1 = value_product;
+    form.y = (value_product >> 12) + row_term - y_offset;
 }
 
 /// The scroll step is a body of its own in stage H; in stage J the same update leads to a scroll step of that

@@ -1,7 +1,7 @@
 // The wobble's steps as routines of their own, for records laid out like the wobbling object: a start from the linked
-// model record's start value L, the watch of flag +0x29 that starts it once, and the watch of the flag byte +0x2B that
-// starts it again or else lets it decay. They open no frame and jump to each other, so every way back leads straight to
-// the caller of the first.
+// model record's start value L, the watch of flag +0x29 that starts it when the flag becomes set, and the watch of the
+// flag byte +0x2B that starts it again or else lets it decay. They open no frame and jump to each other, so every way
+// back leads straight to the caller of the first.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 namespace stage_h::wobbling_object {
