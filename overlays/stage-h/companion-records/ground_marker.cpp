@@ -30,7 +30,8 @@ struct GroundMarker : Actor {
     FIELD(s16, surface_angle_58, 0x58)   // the scratchpad half at 0x1F8001A2
 };
 
-enum Lifecycle : u8 { setting_up, running, ending = 3 };
+/// 2 and 3 both end the record.
+enum Lifecycle : u8 { setting_up, running, ending_2, ending };
 
 /// The parent's u32 +0x00 AND 0xFF0C must be 0x100 for the marker to run on.
 constexpr u32 word_00_mask = 0xFF0C, word_00_value = 0x100;
@@ -85,7 +86,7 @@ Answer ground_marker() {
         RUN(0x80110B60, 0x80110B80, section::pass_short_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(setting_up) goto set_up;
-        WHEN(2, ending) goto end;
+        WHEN(ending_2, ending) goto end;
         else goto done;
 
     set_up:

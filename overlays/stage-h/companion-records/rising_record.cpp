@@ -23,7 +23,8 @@ struct RisingRecord : Actor {
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
-enum Lifecycle : u8 { setting_up, running, ending = 3 };
+/// 2 and 3 both end the record.
+enum Lifecycle : u8 { setting_up, running, ending_2, ending };
 /// The mode byte +0x05.
 enum Mode : u8 { calling_8004BD64, rising };
 
@@ -71,7 +72,7 @@ Answer rising_record(Table<u32> words_by_area) {
         RUN(0x8010E3B0, 0x8010E3D4, section::pass_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(setting_up) goto set_up;
-        WHEN(2, ending) goto end;
+        WHEN(ending_2, ending) goto end;
         else goto done;
 
     set_up:

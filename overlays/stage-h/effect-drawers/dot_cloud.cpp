@@ -8,7 +8,7 @@ namespace {
 
 struct DotCloud : EffectActor {
     FIELD(u8, byte_05, 0x05)         // times 64, each part of the vector handed to resident_80084520
-    FIELD(u8, points_times_4, 0x06)  // four for each dot drawn, up to the 32 of the shell
+    FIELD(u8, points_times_4, 0x06)  // four for each point projected, up to the 32 of the shell
 };
 
 constexpr u32 semi_transparent_dot = (gpu::dot | gpu::translucent) << 24;
@@ -37,7 +37,7 @@ Answer draw_dot_cloud() {
     constexpr Ref<DotCloud> self{s0};
     constexpr Cursor<DotPacket> packet{s1};
     constexpr Cursor<ShortVector> point{s2};
-    constexpr Int colour{s3}, dots{s4}, dot{s5}, depth{s6};
+    constexpr Int colour{s3}, point_count{s4}, point_index{s5}, depth{s6};
     constexpr Cell<s32> work = point_depth_word;
 
     ROUTINE(0x801135EC, 28) {
@@ -53,13 +53,13 @@ Answer draw_dot_cloud() {
         CALL(resident_80085480(self->triple_48(), object_matrix), 0x8011365C, 3);
         CALL(resident_80084520(object_matrix, vector), 0x80113668, 113);
         place_cloud(self);
-        dots = self->points_times_4() >> 2;
-        if (dots == 0) goto leave;
+        point_count = self->points_times_4() >> 2;
+        if (point_count == 0) goto leave;
 
         BLOCK(0x8011382C, 6);
         point = shell_points.address;
         colour = shell_colours.address;
-        dot = 0;
+        point_index = 0;
         do {
             JOIN(0x80113844, 12);
             project_point(point);
@@ -93,8 +93,8 @@ Answer draw_dot_cloud() {
             JOIN(0x8011390C, 4);
             ++point;
             colour = colour + 4;
-            dot = dot + 1;
-        } while (s32(dot) < s32(dots));
+            point_index = point_index + 1;
+        } while (s32(point_index) < s32(point_count));
 
     leave:
         BLOCK(0x8011391C, 12);

@@ -1,5 +1,5 @@
-// The pulsing sprites: two sprites of overlay data drawn at an effect's position by the resident sprite routine, with
-// the scratchpad's scale words scaled by a pulse that two of the effect's angles give.
+// The pulsing sprites: two sprites of overlay data handed to resident_8002847C, with the scratchpad's scale words
+// scaled by a pulse that two of the effect's angles give.
 #include "game/effects.h"
 
 namespace stage_h::effect_drawers {

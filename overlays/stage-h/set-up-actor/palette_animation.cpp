@@ -49,7 +49,7 @@ Answer animate_palettes(Array<PaletteAnimEntry> palette_anim_table, Table<s8> pa
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0}, timer_byte{v0};  // timer_byte walks the timers down in a reset
 
-    // Stage J's copy of the routine states where its stores lie; the copies share the code, so all take them.
+    // The copies share the code, and with it the places of its stores.
     STORES(0x8010DF60, 0x8010DF64, 0x8010DF68, 0x8010DF6C, 0x8010DF74, 0x8010DF88, 0x8010DFC8, 0x8010DFFC, 0x8010E018,
            0x8010E024, 0x8010E030, 0x8010E038, 0x8010E040, 0x8010E050);
     ROUTINE(0x8010DF5C, 7) {

@@ -23,7 +23,7 @@ Answer drive() {
         from_60 = self + FieldsFrom60::offset;
         if (life == Life::running) goto run;
         BLOCK(0x8010D858, 3);
-        if (life >= Life::state_2) goto late_life;
+        if (life >= Life::end) goto late_life;
         BLOCK(0x8010D864, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x8010D86C, 2);
@@ -259,7 +259,7 @@ Answer home_in() {
 /// horizontal step, (speed × cosine) >> 4, goes along the direction factors, or along the homing heading while the
 /// homing flag is set.
 Answer fly() {
-    constexpr Int pitch{s0}, share{s0}, height_step{v1}, mirrored{v1};
+    constexpr Int pitch{s0}, horizontal_factor{s0}, height_sine{v1}, mirrored{v1};
 
     SECTION(0x8010D1D8) {
         BLOCK(0x8010D1D8, 5);
@@ -280,24 +280,24 @@ Answer fly() {
         BLOCK(0x8010D218, 5);
         pitch = s16(v0);
         CALL(resident_sin(pitch), 0x8010D22C, 12);
-        height_step = divide_by<100>(s32(u32(v0) * height_share));
+        height_sine = divide_by<100>(s32(u32(v0) * height_share));
         v0 = self->homing_flag();
         if (v0 != 0) goto homing_move;
 
         BLOCK(0x8010D25C, 10);
         {
             const s32 y = self->fine_y();
-            self->fine_y() = y + (mul(self->speed(), height_step) << 4);
+            self->fine_y() = y + (mul(self->speed(), height_sine) << 4);
         }
         CALL(resident_cos(pitch), 0x8010D284, 20);
-        share = mul(self->speed(), v0) >> 4;
+        horizontal_factor = mul(self->speed(), v0) >> 4;
         {
             const s32 x = self->fine_x();
-            self->fine_x() = x + mul(share, self->factor_x());
+            self->fine_x() = x + mul(horizontal_factor, self->factor_x());
         }
         {
             const s32 z = self->fine_z();
-            self->fine_z() = z + mul(share, self->factor_z());
+            self->fine_z() = z + mul(horizontal_factor, self->factor_z());
         }
         CALL(check_contact(self), 0x8010D2D4, 2);
         return done();
@@ -306,25 +306,25 @@ Answer fly() {
         BLOCK(0x8010D2DC, 10);
         {
             const s32 y = self->fine_y();
-            self->fine_y() = y + (mul(self->speed(), height_step) << 4);
+            self->fine_y() = y + (mul(self->speed(), height_sine) << 4);
         }
         CALL(resident_cos(pitch), 0x8010D304, 7);
-        share = mul(self->speed(), v0) >> 4;
+        horizontal_factor = mul(self->speed(), v0) >> 4;
         // Always forward along the homing heading.
-        if (share >= 0) goto along_heading;
+        if (horizontal_factor >= 0) goto along_heading;
         BLOCK(0x8010D320, 1);
-        share = -share;
+        horizontal_factor = -horizontal_factor;
     along_heading:
         BLOCK(0x8010D324, 3);
         CALL(resident_cos(self->homing_heading()), 0x8010D330, 9);
         {
             const s32 x = self->fine_x();
-            self->fine_x() = x + (mul(share, v0) >> 4);
+            self->fine_x() = x + (mul(horizontal_factor, v0) >> 4);
         }
         CALL(resident_sin(self->homing_heading()), 0x8010D354, 6);
         {
             const s32 z = self->fine_z();
-            self->fine_z() = z - (mul(share, v0) >> 4);
+            self->fine_z() = z - (mul(horizontal_factor, v0) >> 4);
         }
         return done();
     }

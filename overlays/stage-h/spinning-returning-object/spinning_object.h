@@ -70,7 +70,7 @@ inline Call touches_something(Ptr<Actor> object) { return resident_80069858(obje
 /// record over.
 inline void hand_to_driver(Ptr<SpinningObject> object) {
     object->contact_state() = ContactState::cut_short;
-    object->lifecycle() = Life::state_2;
+    object->lifecycle() = Life::end;
 }
 
 }  // namespace stage_h::spinning_object

@@ -1,6 +1,6 @@
-// The two routines that hand the overlay's data to the resident program: a range of the 32-byte records at
-// setup_record_array_ptr, picked by a selector and an index into the selector's table, and a fixed overlay address
-// with the s16 at 0x800BED82, to resident_80075448.
+// The two routines that only start something in the resident program: one hands a range of the 32-byte records at
+// setup_record_array_ptr, picked by a selector and an index into the selector's table, to resident_overlay_setup; the
+// other a fixed overlay address with the s16 at 0x800BED82 to resident_80075448.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
