@@ -341,11 +341,15 @@ struct TreeLayout {
     s32 upper_keys;
 };
 
-/// A tree that sets `split` and above apart, tests `lower` below it, and `key` and then `further` above it.
+/// A tree that sets `split` and above apart, tests `lower` below it, and `key` and then `further` above it. Where the
+/// caller's block ends in the test for a key of its own, and the caller's SELECT takes that case too, that key is
+/// `tested_first`: the section's top, in the caller's block, answers it.
 template <TreeLayout layout>
-inline Answer choose_tree(Int value, s32 split = 2, s32 lower = 0, s32 key = 2, s32 further = 3) {
+inline Answer choose_tree(Int value, s32 tested_first = no_case, s32 split = 2, s32 lower = 0, s32 key = 2,
+                          s32 further = 3) {
     constexpr s32 lower_half = layout.first * 4, upper_half = lower_half + 0x10;
     SECTION(0) {
+        if (tested_first != no_case && value == tested_first) return done(tested_first);
         BLOCK(0x00, layout.first);
         if (layout.is_unsigned ? u32(value) >= u32(split) : s32(value) >= split) goto upper;
         RUN(lower_half, lower_half + 8, choose_among<2, 1>(value, lower));
@@ -357,33 +361,51 @@ inline Answer choose_tree(Int value, s32 split = 2, s32 lower = 0, s32 key = 2, 
     }
 }
 
-/// The blocks of pass_tree_of_three.
-inline Answer choose_tree_of_three(Int value) { return choose_tree<{2, false, 3, 1}>(value); }
-/// The blocks of pass_tree_of_four.
-inline Answer choose_tree_of_four(Int value) { return choose_tree<{2, false, 3, 2}>(value); }
+/// The layouts of the forms above, by their names: `choose_tree<tree_of_four>(value)` has the blocks of
+/// pass_tree_of_four. The split ones set 2 and above apart by an unsigned test.
+inline constexpr TreeLayout tree_of_three{2, false, 3, 1}, tree_of_four{2, false, 3, 2},
+    short_tree_of_three{2, false, 2, 1}, short_tree_of_four{2, false, 2, 2}, wide_tree_of_three{3, false, 2, 1},
+    wide_tree_of_four{3, false, 2, 2}, long_tree_of_four{3, false, 3, 2}, split_tree_of_four{2, true, 3, 2},
+    wide_split_tree_of_four{3, true, 3, 2}, short_split_tree_of_four{2, true, 2, 2};
+
 /// The blocks of pass_tree_of_three_and_one.
-inline Answer choose_tree_of_three_and_one(Int value, s32 further) {
-    return choose_tree<{2, false, 3, 2}>(value, 2, 0, 2, further);
+inline Answer choose_tree_of_three_and_one(Int value, s32 further, s32 tested_first = no_case) {
+    return choose_tree<tree_of_four>(value, tested_first, 2, 0, 2, further);
 }
-/// The blocks of pass_short_tree_of_three.
-inline Answer choose_short_tree_of_three(Int value) { return choose_tree<{2, false, 2, 1}>(value); }
-/// The blocks of pass_short_tree_of_four.
-inline Answer choose_short_tree_of_four(Int value) { return choose_tree<{2, false, 2, 2}>(value); }
-/// The blocks of pass_wide_tree_of_three.
-inline Answer choose_wide_tree_of_three(Int value) { return choose_tree<{3, false, 2, 1}>(value); }
-/// The blocks of pass_wide_tree_of_four.
-inline Answer choose_wide_tree_of_four(Int value) { return choose_tree<{3, false, 2, 2}>(value); }
-/// The blocks of pass_long_tree_of_four.
-inline Answer choose_long_tree_of_four(Int value) { return choose_tree<{3, false, 3, 2}>(value); }
-/// The blocks of pass_split_tree_of_four: 2 and above set apart by an unsigned test.
-inline Answer choose_split_tree_of_four(Int value) { return choose_tree<{2, true, 3, 2}>(value); }
-/// The blocks of pass_wide_split_tree_of_four.
-inline Answer choose_wide_split_tree_of_four(Int value) { return choose_tree<{3, true, 3, 2}>(value); }
-/// The blocks of pass_short_split_tree_of_four.
-inline Answer choose_short_split_tree_of_four(Int value) { return choose_tree<{2, true, 2, 2}>(value); }
 /// The blocks of pass_short_split_tree_of_three_keys: the upper half begins above `middle`.
 inline Answer choose_short_split_tree_of_three_keys(Int value, s32 middle, s32 lower, s32 upper) {
-    return choose_tree<{2, false, 2, 1}>(value, middle + 1, lower, upper);
+    return choose_tree<short_tree_of_three>(value, no_case, middle + 1, lower, upper);
+}
+
+/// The blocks of pass_merged_tree_of_four: the upper half sends what lies above 3 to the default, and the rest on to
+/// the case of 2 and 3, which answers 2.
+inline Answer choose_merged_tree_of_four(Int value, s32 tested_first = no_case) {
+    SECTION(0) {
+        if (tested_first != no_case && value == tested_first) return done(tested_first);
+        BLOCK(0x00, 2);
+        if (s32(value) >= 2) goto upper;
+        RUN(0x08, 0x10, choose_among<2, 1>(value, 0));
+        return done(verdict());
+    upper:
+        BLOCK(0x18, 3);
+        if (s32(value) > 3) return done(no_case);
+        BLOCK(0x24, 2);
+        return done(2);
+    }
+}
+
+/// The blocks of pass_short_byte_tree_of_three, whose test for 0 runs on into the upper half.
+inline Answer choose_short_byte_tree_of_three(Int value, s32 tested_first = no_case) {
+    SECTION(0) {
+        if (tested_first != no_case && value == tested_first) return done(tested_first);
+        BLOCK(0x00, 2);
+        if (u32(value) < 2) {
+            BLOCK(0x08, 2);
+            if (value == 0) return done(0);
+        }
+        RUN(0x10, 0x18, choose_among<2, 1>(value, 2));
+        return done(verdict());
+    }
 }
 
 }  // namespace section

@@ -37,8 +37,8 @@ Answer count_and_grow(Cell<u8> progress) {
         frame.open();
         state = self->main_state();
         a1 = 1;
-        RUN(0x8013CE2C, 0x8013CE54, section::pass_short_tree_of_four(state));
-        SELECT(state)
+        RUN(0x8013CE2C, 0x8013CE54, section::choose_tree<section::short_tree_of_four>(state, CountAndGrow::count));
+        SELECT(verdict())
         WHEN(CountAndGrow::set_up, CountAndGrow::count) {
             if (state == CountAndGrow::set_up) {
                 BLOCK(0x8013CE5C, 4);

@@ -160,8 +160,8 @@ Answer act() {
         }
         BLOCK(0x80133888, 4);
         state = self->state();
-        RUN(0x80133898, 0x801338C0, section::pass_short_tree_of_four(state));
-        SELECT(state)
+        RUN(0x80133898, 0x801338C0, section::choose_tree<section::short_tree_of_four>(state, turning));
+        SELECT(verdict())
         WHEN(watching) {
             BLOCK(0x801338C8, 2);
             CALL(watch_state(self), 0x801338D0, 2);

@@ -121,8 +121,8 @@ Answer drop_and_reset_actor() {
         frame.open();
         self = a0, s2 = 1;
         main_state = self->main_state();
-        RUN(0x801214DC, 0x80121508, section::pass_tree_of_four(main_state));
-        SELECT(main_state)
+        RUN(0x801214DC, 0x80121508, section::choose_tree<section::tree_of_four>(main_state, Life::running));
+        SELECT(verdict())
         WHEN(Life::set_up) RUN(0x80121510, 0x80121544, set_up());
         WHEN(Life::running) {
             BLOCK(0x80121580, 8);

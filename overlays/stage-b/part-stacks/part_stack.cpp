@@ -341,8 +341,8 @@ Answer spawned_stack_body() {
         self = a0;
         s0 = s5 = 1;
         main_state = self->main_state();
-        RUN(0x80119B68, 0x80119B94, section::pass_tree_of_four(main_state));
-        SELECT(main_state)
+        RUN(0x80119B68, 0x80119B94, section::choose_tree<section::tree_of_four>(main_state, StackState::build));
+        SELECT(verdict())
         WHEN(StackState::set_up) {
             BLOCK(0x80119B9C, 5);
             CALL(begin_stack(), 0x80119BB0, 10);

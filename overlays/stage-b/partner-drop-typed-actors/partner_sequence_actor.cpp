@@ -37,8 +37,8 @@ Answer sequence_worker() {
         partner = self->partner();
         main_record = main_actor;
         s4 = 1, s5 = 2;
-        RUN(0x80118894, 0x801188C0, section::pass_wide_tree_of_four(sub_state));
-        SELECT(sub_state)
+        RUN(0x80118894, 0x801188C0, section::choose_tree<section::wide_tree_of_four>(sub_state, handing_angle));
+        SELECT(verdict())
         WHEN(awaiting_main_actor) {
             BLOCK(0x801188C8, 4);
             if (main_record->state() != awaited_byte_05) goto finish;

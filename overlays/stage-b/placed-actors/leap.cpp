@@ -138,8 +138,8 @@ Answer leap() {
         self = a0;
         step = self->step_06();
         s1 = 1;
-        RUN(0x80130FA0, 0x80130FCC, section::pass_tree_of_four(step));
-        SELECT(step)
+        RUN(0x80130FA0, 0x80130FCC, section::choose_tree<section::tree_of_four>(step, in_flight));
+        SELECT(verdict())
         WHEN(waiting) RUN(0x80130FD4, 0x80131044, launch());
         WHEN(in_flight) RUN(0x80131058, 0x80131134, flight());
         WHEN(spinning_down) RUN(0x80131154, 0x801311BC, spin_down());

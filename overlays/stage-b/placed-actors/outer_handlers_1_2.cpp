@@ -208,8 +208,8 @@ Answer placed_actor_1() {
         self = a0;
         life = self->main_state();
         s2 = 1;
-        RUN(0x801314FC, 0x80131528, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x801314FC, 0x80131528, section::choose_tree<section::tree_of_four>(life, Life::running));
+        SELECT(verdict())
         WHEN(Life::set_up) RUN(0x80131530, 0x80131620, set_up_first());
         WHEN(Life::running) RUN(0x80131634, 0x801316C0, run_first());
         WHEN(PlacedLife::event_step) {

@@ -190,8 +190,8 @@ Answer placed_actor_4() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        RUN(0x80136CDC, 0x80136D08, section::pass_tree_of_four(main_state));
-        SELECT(main_state)
+        RUN(0x80136CDC, 0x80136D08, section::choose_tree<section::tree_of_four>(main_state, Life::running));
+        SELECT(verdict())
         WHEN(Life::set_up) RUN(0x80136D10, 0x80136E00, set_up_actor_4());
         WHEN(Life::active) RUN(0x80136E14, 0x80136E44, run_inner_routine(inner_routine_4));
         WHEN(Life::ending) {

@@ -266,8 +266,8 @@ Answer departure_sequence_body() {
         large_frame.open();
         self = a0, s2 = main_actor;
         sub_state = self->sub_state();
-        RUN(0x8011F0FC, 0x8011F128, section::pass_wide_tree_of_four(sub_state));
-        SELECT(sub_state)
+        RUN(0x8011F0FC, 0x8011F128, section::choose_tree<section::wide_tree_of_four>(sub_state, Departure::seating));
+        SELECT(verdict())
         WHEN(Departure::boarding_test) RUN(0x8011F130, 0x8011F1FC, test_boarding(self));
         WHEN(Departure::seating) {
             BLOCK(0x8011F204, 16);

@@ -168,8 +168,8 @@ Answer run() {
     SECTION(0x80120E38) {
         BLOCK(0x80120E38, 4);
         phase = self->phase();
-        RUN(0x80120E48, 0x80120E68, section::pass_short_tree_of_three(phase));
-        SELECT(phase)
+        RUN(0x80120E48, 0x80120E68, section::choose_tree<section::short_tree_of_three>(phase, activating));
+        SELECT(verdict())
         WHEN(choosing) {
             BLOCK(0x80120E70, 5);
             if (stage_b_event_byte >= event_value_5) {
@@ -201,8 +201,8 @@ Answer lift() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        RUN(0x80120C44, 0x80120C70, section::pass_tree_of_four(main_state));
-        SELECT(main_state)
+        RUN(0x80120C44, 0x80120C70, section::choose_tree<section::tree_of_four>(main_state, Life::running));
+        SELECT(verdict())
         WHEN(Life::set_up) {
             RUN(0x80120C78, 0x80120E30, set_up_and_arrival());
             if (passed()) goto call_80051844;

@@ -75,8 +75,8 @@ Answer arrival_ride() {
         frame.open();
         self = a0, s0 = main_actor, s2 = 1;
         step = self->sub_state();
-        RUN(0x80120708, 0x80120734, section::pass_wide_tree_of_four(step));
-        SELECT(step)
+        RUN(0x80120708, 0x80120734, section::choose_tree<section::wide_tree_of_four>(step, Arrival::step_1));
+        SELECT(verdict())
         WHEN(Arrival::placing) {
             BLOCK(0x8012073C, 4);
             over = true;

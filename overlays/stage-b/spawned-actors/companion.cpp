@@ -152,8 +152,8 @@ Answer companion_behaviour_body() {
         frame.open();
         actor = a0;
         main_state = actor->main_state();
-        RUN(0x8011BF80, 0x8011BFAC, section::pass_tree_of_four(main_state));
-        SELECT(main_state)
+        RUN(0x8011BF80, 0x8011BFAC, section::choose_tree<section::tree_of_four>(main_state, Life::running));
+        SELECT(verdict())
         WHEN(Life::set_up) RUN(0x8011BFB4, 0x8011C034, set_up_companion());
         WHEN(Life::running) RUN(0x8011C03C, 0x8011C1D8, run_companion());
         WHEN(Life::ending) {

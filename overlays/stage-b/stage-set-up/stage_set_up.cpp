@@ -74,8 +74,8 @@ Answer keep_stage() {
         self = a0;
         main_state = self->main_state();
         s1 = 1;
-        RUN(0x80116A0C, 0x80116A38, section::pass_tree_of_four(main_state));
-        SELECT(main_state)
+        RUN(0x80116A0C, 0x80116A38, section::choose_tree<section::tree_of_four>(main_state, Life::running));
+        SELECT(verdict())
         WHEN(Life::set_up) RUN(0x80116A40, 0x80116AE8, set_up_stage());
         WHEN(Life::running) RUN(0x80116AF0, 0x80116B24, update_stage());
         WHEN(Life::state_3) {

@@ -160,8 +160,8 @@ Answer driven_record_actor() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        RUN(0x80121A78, 0x80121AA4, section::pass_tree_of_four(main_state));
-        SELECT(main_state)
+        RUN(0x80121A78, 0x80121AA4, section::choose_tree<section::tree_of_four>(main_state, Life::state_1));
+        SELECT(verdict())
         WHEN(Life::set_up) {
             BLOCK(0x80121AAC, 12);
             self->size_80() = 118;

@@ -114,8 +114,8 @@ Answer anchored_actor() {
             CALL(resident_8007778C(self), 0x80118C74, 4);
             bounce = self->sub_state();
             a2 = 1;
-            RUN(0x80118C84, 0x80118CA4, section::pass_short_tree_of_three(bounce));
-            SELECT(bounce)
+            RUN(0x80118C84, 0x80118CA4, section::choose_tree<section::short_tree_of_three>(bounce, 1));
+            SELECT(verdict())
             WHEN(0, 1) {
                 if (bounce == 0) {
                     BLOCK(0x80118CAC, 4);

@@ -281,7 +281,7 @@ Answer follow_parent_body() {
         BLOCK(0x8012932C, 4);
         sub = self->sub_state_05();
         if (sub == sub_state_1) goto raise;
-        RUN(0x8012933C, 0x80129364, section::choose_short_tree_of_four(sub));
+        RUN(0x8012933C, 0x80129364, section::choose_tree<section::short_tree_of_four>(sub));
         SELECT(verdict())
         WHEN(sub_state_0) goto spawn;
         WHEN(sub_state_2) goto count_down;

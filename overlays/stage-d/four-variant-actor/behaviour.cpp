@@ -112,8 +112,8 @@ Answer run() {
     SECTION(0x8011846C) {
         BLOCK(0x8011846C, 4);
         variant = self->variant();
-        RUN(0x8011847C, 0x801184A8, section::pass_tree_of_four(variant));
-        SELECT(variant)
+        RUN(0x8011847C, 0x801184A8, section::choose_tree<section::tree_of_four>(variant, variant_1));
+        SELECT(verdict())
         WHEN(variant_0) {
             BLOCK(0x801184B0, 4);
             marker = self->first_frame_marker();

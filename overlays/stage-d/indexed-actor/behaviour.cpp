@@ -66,7 +66,7 @@ Answer behave() {
         self = a0;
         state = self->main_state();
         if (state == Life::running) goto run;
-        RUN(0x801325BC, 0x801325E8, section::choose_tree_of_four(state));
+        RUN(0x801325BC, 0x801325E8, section::choose_tree<section::tree_of_four>(state));
         SELECT(verdict())
         WHEN(Life::set_up) goto set_up_state;
         WHEN(Life::end) goto end_state;

@@ -41,7 +41,7 @@ Answer sway() {
         answered = 0;
         sub_state = self->sway_sub_state();
         if (sub_state == sub_state_launch) goto launch;
-        RUN(0x80132AB0, 0x80132AD4, section::choose_wide_tree_of_three(sub_state));
+        RUN(0x80132AB0, 0x80132AD4, section::choose_tree<section::wide_tree_of_three>(sub_state));
         SELECT(verdict())
         WHEN(sub_state_idle) goto idle;
         WHEN(sub_state_sway) goto swaying;

@@ -64,7 +64,7 @@ Answer launch() {
         one = 1;
         state = self->main_state();
         if (state == idle) goto idling;
-        RUN(0x801277CC, 0x801277F8, section::choose_split_tree_of_four(state));
+        RUN(0x801277CC, 0x801277F8, section::choose_tree<section::split_tree_of_four>(state));
         SELECT(verdict())
         WHEN(set_up_state) goto set_up;
         WHEN(active) goto acting;

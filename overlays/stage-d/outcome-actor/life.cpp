@@ -95,8 +95,8 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x801262D4, 4);
         state = self->state();
         if (state == 1) goto state_1;
-        RUN(0x801262E4, 0x8012630C, section::pass_short_tree_of_four(state));
-        SELECT(state)
+        RUN(0x801262E4, 0x8012630C, section::choose_tree<section::short_tree_of_four>(state));
+        SELECT(verdict())
         WHEN(0) {
             BLOCK(0x80126314, 2);
             CALL(wait_for_parent(self), 0x8012631C, 2);

@@ -20,8 +20,8 @@ Answer drive() {
         self = a0;
         main_state = self->main_state();
         if (main_state == MainState::run) goto running;
-        RUN(0x80125E30, 0x80125E5C, section::pass_tree_of_four(main_state));
-        SELECT(main_state)
+        RUN(0x80125E30, 0x80125E5C, section::choose_tree<section::tree_of_four>(main_state));
+        SELECT(verdict())
         WHEN(MainState::set_up) {
             BLOCK(0x80125E64, 2);
             CALL(set_up_routine(self), 0x80125E6C, 2);

@@ -29,8 +29,8 @@ Answer sub_state_2_worker() {
         step = self->step_06();
         parent = self->parent();
         if (step == Step::step_1) goto step_1;
-        RUN(0x8012582C, 0x80125854, section::pass_short_tree_of_four(step));
-        SELECT(step)
+        RUN(0x8012582C, 0x80125854, section::choose_tree<section::short_tree_of_four>(step));
+        SELECT(verdict())
         WHEN(Step::step_0) {
             BLOCK(0x8012585C, 8);
             w = parent->linked_record()->angle_08();

@@ -81,8 +81,8 @@ Answer arc() {
         step = self->sub_state();
         source = parent->source_record();
         if (step == computing_steps) goto compute_steps;
-        RUN(0x801168F4, 0x80116920, section::pass_tree_of_four(step));
-        SELECT(step)
+        RUN(0x801168F4, 0x80116920, section::choose_tree<section::tree_of_four>(step));
+        SELECT(verdict())
         WHEN(following) {
             BLOCK(0x80116928, 22);
             self->x() = u16(source->x());

@@ -145,8 +145,8 @@ Answer variant_0_worker() {
             BLOCK(0x801227A8, 4);
             sub_state = self->sub_state();
             if (sub_state == one) goto state_2_table_running;
-            RUN(0x801227B8, 0x801227E0, section::pass_short_tree_of_four(sub_state));
-            SELECT(sub_state)
+            RUN(0x801227B8, 0x801227E0, section::choose_tree<section::short_tree_of_four>(sub_state));
+            SELECT(verdict())
             WHEN(0) {
                 BLOCK(0x801227E8, 7);
                 self->sub_state() = one;

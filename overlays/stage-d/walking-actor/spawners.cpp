@@ -69,7 +69,7 @@ Answer select_spawn() {
         count_b = count_byte_b;
         sum = count_a + count_b;
         if (sum == 1) goto one_counted;
-        RUN(0x80126CF8, 0x80126D18, section::choose_short_tree_of_three(sum));
+        RUN(0x80126CF8, 0x80126D18, section::choose_tree<section::short_tree_of_three>(sum));
         SELECT(verdict())
         WHEN(0) goto by_case;
         WHEN(2) goto two_counted;

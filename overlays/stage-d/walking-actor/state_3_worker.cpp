@@ -28,7 +28,7 @@ Answer state_3_worker() {
         one = 1;
         sub_state = self->sub_state();
         if (sub_state == awaiting_variant_4_bit) goto await_variant_4_bit;
-        RUN(0x80126FC0, 0x80126FEC, section::choose_split_tree_of_four(sub_state));
+        RUN(0x80126FC0, 0x80126FEC, section::choose_tree<section::split_tree_of_four>(sub_state));
         SELECT(verdict())
         WHEN(hopping) goto hop;
         WHEN(spawning) goto spawn;

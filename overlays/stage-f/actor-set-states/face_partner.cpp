@@ -39,8 +39,8 @@ Answer face_partner(FacePartner copy) {
         r = v0;
         one = 1;
         step = self->sub_state();
-        RUN(0x8010F0B8, 0x8010F0DC, section::pass_wide_tree_of_three(step));
-        SELECT(step)
+        RUN(0x8010F0B8, 0x8010F0DC, section::choose_tree<section::wide_tree_of_three>(step, face));
+        SELECT(verdict())
         WHEN(start) {
             BLOCK(0x8010F0E4, 5);
             action_done = 0;

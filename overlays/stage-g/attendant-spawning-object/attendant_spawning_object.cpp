@@ -46,8 +46,8 @@ Answer drive() {
         self = a0;
         life = self->lifecycle_byte();
         if (life == Life::running) goto run;
-        RUN(0x8011DCAC, 0x8011DCD8, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x8011DCAC, 0x8011DCD8, section::choose_tree<section::tree_of_four>(life));
+        SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else goto leave;

@@ -34,8 +34,8 @@ Answer drive() {
         self = a0;
         lifecycle = self->lifecycle_byte();
         if (lifecycle == Life::running) goto run;
-        RUN(0x80120410, 0x8012043C, section::pass_tree_of_four(lifecycle));
-        SELECT(lifecycle)
+        RUN(0x80120410, 0x8012043C, section::choose_tree<section::tree_of_four>(lifecycle));
+        SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else {

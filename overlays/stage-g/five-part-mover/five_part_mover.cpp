@@ -205,8 +205,8 @@ Answer variant_0_worker_body() {
         state = self->state();
         one = 1;
         main_actor_base = record_800E8008;
-        RUN(0x8011AC6C, 0x8011AC9C, section::pass_long_tree_of_four(state));
-        SELECT(state)
+        RUN(0x8011AC6C, 0x8011AC9C, section::choose_tree<section::long_tree_of_four>(state, waiting_60_frames));
+        SELECT(verdict())
         WHEN(awaiting_start) {
             BLOCK(0x8011ACA4, 4);
             if (progress_800BFA03 != variant_0_start) goto finish;

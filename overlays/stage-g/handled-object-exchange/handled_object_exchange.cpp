@@ -44,8 +44,8 @@ Answer exchange() {
         self = a0;
         sub_state = self->sub_state();
         if (sub_state == SubState::awaiting_signal) goto await_signal;
-        RUN(0x8011C834, 0x8011C854, section::pass_short_tree_of_three(sub_state));
-        SELECT(sub_state)
+        RUN(0x8011C834, 0x8011C854, section::choose_tree<section::short_tree_of_three>(sub_state));
+        SELECT(verdict())
         WHEN(SubState::starting) goto start;
         WHEN(SubState::awaiting_zero) goto await_zero;
         else goto answer_no;

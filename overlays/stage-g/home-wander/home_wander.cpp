@@ -42,8 +42,8 @@ Answer wander() {
         v0 = 1;
         if (sub_state == turning) goto turn;
         v0 = s32(sub_state) < 2;
-        RUN(0x8011CEDC, 0x8011CF08, section::pass_tree_of_four(sub_state));
-        SELECT(sub_state)
+        RUN(0x8011CEDC, 0x8011CF08, section::choose_tree<section::tree_of_four>(sub_state));
+        SELECT(verdict())
         WHEN(deciding) {
             goto decide;
         }

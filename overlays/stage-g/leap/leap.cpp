@@ -38,8 +38,8 @@ Answer leap() {
         self = a0;
         entry_sub_state = self->sub_state();
         one = 1;
-        RUN(0x8010E21C, 0x8010E248, section::pass_tree_of_four(entry_sub_state));
-        SELECT(entry_sub_state)
+        RUN(0x8010E21C, 0x8010E248, section::choose_tree<section::tree_of_four>(entry_sub_state, toward_plus_x));
+        SELECT(verdict())
         WHEN(toward_minus_x) {
             BLOCK(0x8010E250, 3);
             CALL(resident_object_change_state(self, leap_state, leap_state_a2), 0x8010E25C, 10);

@@ -41,8 +41,8 @@ Answer lowering_object() {
         self = a0;
         lifecycle = self->lifecycle_byte();
         one = 1;
-        RUN(0x80117FE4, 0x8011800C, section::pass_short_tree_of_four(lifecycle));
-        SELECT(lifecycle)
+        RUN(0x80117FE4, 0x8011800C, section::choose_tree<section::short_tree_of_four>(lifecycle, Life::running));
+        SELECT(verdict())
         WHEN(Life::set_up) {
             BLOCK(0x80118014, 5);
             self->part_count() = one;
@@ -96,8 +96,8 @@ Answer lowering_object() {
             if (!answer_8007778C) goto finish;
             BLOCK(0x80118164, 4);
             sub_state = self->sub_state_05();
-            RUN(0x80118174, 0x8011819C, section::pass_short_tree_of_four(sub_state));
-            SELECT(sub_state)
+            RUN(0x80118174, 0x8011819C, section::choose_tree<section::short_tree_of_four>(sub_state, moving));
+            SELECT(verdict())
             WHEN(resting) {
                 BLOCK(0x801181A4, 4);
                 if (self->trigger_flag() != flag_clear) {

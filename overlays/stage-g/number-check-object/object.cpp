@@ -35,7 +35,7 @@ Answer driver() {
         self = a0;
         lifecycle = self->lifecycle_byte();
         if (lifecycle == lifecycle_run) goto run_pass;
-        RUN(0x80122054, 0x80122080, section::choose_split_tree_of_four(lifecycle));
+        RUN(0x80122054, 0x80122080, section::choose_tree<section::split_tree_of_four>(lifecycle));
         SELECT(verdict())
         WHEN(lifecycle_set_up) goto set_up;
         WHEN(lifecycle_end_step) goto end_step;

@@ -79,8 +79,8 @@ Answer run() {
         self = a0;
         value_255 = variant_255;
         lifecycle = self->lifecycle_byte();
-        RUN(0x8011E7EC, 0x8011E818, section::pass_tree_of_four(lifecycle));
-        SELECT(lifecycle)
+        RUN(0x8011E7EC, 0x8011E818, section::choose_tree<section::tree_of_four>(lifecycle, class_running));
+        SELECT(verdict())
         WHEN(class_setting_up) {
             BLOCK(0x8011E820, 5);
             selector = progress_800BF8FD;

@@ -66,8 +66,8 @@ Answer object_sequence() {
         created = partner_ptr;
         step = self->step_06();
         if (step == step_1) goto step_1_run;
-        RUN(0x8011DFCC, 0x8011DFF8, section::pass_tree_of_four(step));
-        SELECT(step)
+        RUN(0x8011DFCC, 0x8011DFF8, section::choose_tree<section::tree_of_four>(step));
+        SELECT(verdict())
         WHEN(step_0) goto step_0_run;
         WHEN(step_2) goto step_2_run;
         WHEN(step_3) goto step_3_run;

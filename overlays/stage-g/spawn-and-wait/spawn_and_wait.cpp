@@ -37,8 +37,8 @@ Answer spawn_and_wait() {
         self = a0;
         entry_sub_state = self->sub_state();
         one = 1;
-        RUN(0x8010DAA0, 0x8010DAC4, section::pass_tree_of_three(entry_sub_state));
-        SELECT(entry_sub_state)
+        RUN(0x8010DAA0, 0x8010DAC4, section::choose_tree<section::tree_of_three>(entry_sub_state, first_wait));
+        SELECT(verdict())
         WHEN(spawn) {
             BLOCK(0x8010DACC, 2);
             CALL(resident_8007AB20(a0), 0x8010DAD4, 3);  // given the object, which a0 still holds

@@ -67,8 +67,8 @@ Answer drive() {
         self = a0;
         lifecycle = self->lifecycle_byte();
         if (lifecycle == Life::running) goto run;
-        RUN(0x801213D0, 0x801213FC, section::pass_tree_of_four(lifecycle));
-        SELECT(lifecycle)
+        RUN(0x801213D0, 0x801213FC, section::choose_tree<section::tree_of_four>(lifecycle));
+        SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else {

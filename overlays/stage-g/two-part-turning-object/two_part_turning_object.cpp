@@ -66,7 +66,7 @@ Answer drive() {
         one = 1;
         life = self->lifecycle_byte();
         if (life == class_running) goto run_pass;
-        RUN(0x80127F00, 0x80127F2C, section::choose_tree_of_four(life));
+        RUN(0x80127F00, 0x80127F2C, section::choose_tree<section::tree_of_four>(life));
         SELECT(verdict())
         WHEN(class_setting_up) goto set_up;
         WHEN(class_ending) goto end_step;

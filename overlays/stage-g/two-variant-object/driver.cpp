@@ -169,8 +169,8 @@ Answer hopping_handler_body() {
         self = a0;
         phase = self->phase_05();
         if (phase == HopPhase::awaiting_progress) goto wait_for_progress_10;
-        RUN(0x8011C2C0, 0x8011C2E0, section::pass_short_tree_of_three(phase));
-        SELECT(phase)
+        RUN(0x8011C2C0, 0x8011C2E0, section::choose_tree<section::short_tree_of_three>(phase));
+        SELECT(verdict())
         WHEN(HopPhase::hopping) goto hop_phase;
         WHEN(HopPhase::handshake) goto wait_for_handshake_3;
         else goto call_80041098;

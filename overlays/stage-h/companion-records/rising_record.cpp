@@ -69,8 +69,8 @@ Answer rising_record(Table<u32> words_by_area) {
         main = main_actor;
         lifecycle = self->lifecycle();
         if (lifecycle == running) goto run;
-        RUN(0x8010E3B0, 0x8010E3D4, section::pass_merged_tree_of_four(lifecycle));
-        SELECT(lifecycle)
+        RUN(0x8010E3B0, 0x8010E3D4, section::choose_merged_tree_of_four(lifecycle));
+        SELECT(verdict())
         WHEN(setting_up) goto set_up;
         WHEN(ending_2, ending) goto end;
         else goto done;

@@ -48,8 +48,8 @@ Answer run_follow_controller() {
         self = a0;
         state = self->follow_state();
         one = 1;
-        RUN(0x8010BE6C, 0x8010BE94, section::pass_short_split_tree_of_four(state));
-        SELECT(state)
+        RUN(0x8010BE6C, 0x8010BE94, section::choose_tree<section::short_split_tree_of_four>(state, wait));
+        SELECT(verdict())
         WHEN(start) {
             BLOCK(0x8010BE9C, 14);
             self->half_26() = start_value_26;

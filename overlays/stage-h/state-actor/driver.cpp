@@ -105,8 +105,8 @@ Answer state_machine_driver_body() {
         other = main_actor;
         life = self->lifecycle();
         if (life == running) goto run;
-        RUN(0x80112418, 0x80112448, section::pass_wide_split_tree_of_four(life));
-        SELECT(life)
+        RUN(0x80112418, 0x80112448, section::choose_tree<section::wide_split_tree_of_four>(life));
+        SELECT(verdict())
         WHEN(setting_up) goto set_up;
         WHEN(handing_over) goto hand_over;
         WHEN(ending) goto end;

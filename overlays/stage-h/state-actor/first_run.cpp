@@ -234,8 +234,8 @@ Answer first_run_sequence_body() {
     path_step:
         JOIN(0x801129F8, 4);
         step = self->step_06();
-        RUN(0x80112A08, 0x80112A30, section::pass_short_split_tree_of_four(step));
-        SELECT(step)
+        RUN(0x80112A08, 0x80112A30, section::choose_tree<section::short_split_tree_of_four>(step, follow_path_points));
+        SELECT(verdict())
         WHEN(make_path_object) {
             BLOCK(0x80112A38, 4);
             CALL(resident_8003116C(path_effect, self->position(), 0), 0x80112A48, 6);

@@ -62,8 +62,8 @@ Answer shaking_object_behaviour() {
         frame.open();
         self = a0;
         lifecycle = self->lifecycle();
-        RUN(0x80117FCC, 0x80117FFC, section::pass_long_tree_of_four(lifecycle));
-        SELECT(lifecycle)
+        RUN(0x80117FCC, 0x80117FFC, section::choose_tree<section::long_tree_of_four>(lifecycle, Life::running));
+        SELECT(verdict())
         WHEN(Life::set_up) {
             BLOCK(0x80118004, 7);
             CALL(resident_800519E0(self, value_15, resource_word_800ECFAC, table_8011F230), 0x80118020, 2);

@@ -26,8 +26,8 @@ Answer travel() {
         one = 1;
         sub_state = self->sub_state();
         if (sub_state == travelling) goto at_0x8010D444;
-        RUN(0x8010D3E8, 0x8010D414, section::pass_tree_of_three_and_one(sub_state, state_5));
-        SELECT(sub_state)
+        RUN(0x8010D3E8, 0x8010D414, section::choose_tree_of_three_and_one(sub_state, state_5));
+        SELECT(verdict())
         WHEN(state_0) {
             BLOCK(0x8010D41C, 10);
             self->tick_counter() = travel_count;

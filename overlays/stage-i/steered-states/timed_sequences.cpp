@@ -26,8 +26,8 @@ Answer run_timed_sequence() {
         self = a0;
         one = 1;
         sub_state = self->sub_state();
-        RUN(0x8010C9FC, 0x8010CA28, section::pass_tree_of_four(sub_state));
-        SELECT(sub_state)
+        RUN(0x8010C9FC, 0x8010CA28, section::choose_tree<section::tree_of_four>(sub_state, sub_state_walk_on));
+        SELECT(verdict())
         WHEN(sub_state_set_up) {
             BLOCK(0x8010CA30, 2);
             self->byte_146() = 0;

@@ -47,8 +47,9 @@ Answer drive_end_active_frame() {
         speed = u16(self->own_member()->drive_speed());
         phase = self->end_phase();
         self->speed_copy() = s16(speed);
-        RUN(0x801147AC, 0x801147D0, section::pass_wide_tree_of_three(phase));
-        SELECT(phase)
+        RUN(0x801147AC, 0x801147D0,
+            section::choose_tree<section::wide_tree_of_three>(phase, EndPhase::turning_by_speed));
+        SELECT(verdict())
         WHEN(EndPhase::waiting) {
             BLOCK(0x801147D8, 2);
             if (u16(speed) == 0) goto maybe_commanded;

@@ -67,8 +67,8 @@ Answer run_lead_end() {
         self = a0;
         main_state = self->main_state();
         if (main_state == Life::active) goto run;
-        RUN(0x80114C8C, 0x80114CB8, section::pass_split_tree_of_four(main_state));
-        SELECT(main_state)
+        RUN(0x80114C8C, 0x80114CB8, section::choose_tree<section::split_tree_of_four>(main_state));
+        SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
         else {

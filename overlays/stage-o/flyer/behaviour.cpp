@@ -145,8 +145,8 @@ Answer live() {
 
         BLOCK(0x801174A4, 4);
         sub_state = self->sub_state();
-        RUN(0x801174B4, 0x801174D4, section::pass_short_tree_of_three(sub_state));
-        SELECT(sub_state)
+        RUN(0x801174B4, 0x801174D4, section::choose_tree<section::short_tree_of_three>(sub_state, half_turning));
+        SELECT(verdict())
         WHEN(waiting) {
             BLOCK(0x801174DC, 7);
             if (--self->timer() > 0) goto drift;
@@ -270,8 +270,8 @@ Answer flyer_behaviour() {
         self = a0;
         life = self->lifecycle_byte();
         one = 1;
-        RUN(0x801172D8, 0x80117304, section::pass_tree_of_four(life));
-        SELECT(life)
+        RUN(0x801172D8, 0x80117304, section::choose_tree<section::tree_of_four>(life, active));
+        SELECT(verdict())
         WHEN(setting_up) {
             RUN(0x8011730C, 0x801173D8, set_up());
             goto finish;

@@ -216,8 +216,8 @@ Answer run_homing_object() {
     by_sub_state:
         state = self->run_sub_state();
         if (state == homing) goto home;
-        RUN(0x801185D8, 0x80118600, section::pass_short_tree_of_four(state));
-        SELECT(state)
+        RUN(0x801185D8, 0x80118600, section::choose_tree<section::short_tree_of_four>(state));
+        SELECT(verdict())
         WHEN(accelerating) goto accelerate;
         WHEN(position_test) goto test_position;
         WHEN(holding) goto hold;

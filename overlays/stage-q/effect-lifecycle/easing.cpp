@@ -27,8 +27,8 @@ Answer ease_sphere_radius() {
         lifecycle_state = self->main_state();
         one = 1;
         if (lifecycle_state == Life::state_1) goto ease;
-        RUN(0x8010DE44, 0x8010DE68, section::pass_merged_tree_of_four(lifecycle_state));
-        SELECT(lifecycle_state)
+        RUN(0x8010DE44, 0x8010DE68, section::choose_merged_tree_of_four(lifecycle_state));
+        SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto leave;

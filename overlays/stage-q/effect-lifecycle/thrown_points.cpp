@@ -29,8 +29,8 @@ Answer run_thrown_points() {
         one = 1;
         distance_0 = self->distance().address;
         if (lifecycle_state == Life::state_1) goto count_down;
-        RUN(0x8010CD98, 0x8010CDC8, section::pass_long_tree_of_four(lifecycle_state));
-        SELECT(lifecycle_state)
+        RUN(0x8010CD98, 0x8010CDC8, section::choose_tree<section::long_tree_of_four>(lifecycle_state));
+        SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2) goto pass_entries;
         WHEN(Life::ending) goto call_8007A624;

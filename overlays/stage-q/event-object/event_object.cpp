@@ -114,8 +114,8 @@ Answer event_sequence_body() {
         taken = main_actor;
         phase = self->phase();
         if (phase == taking_main_actor) goto take_main_actor;
-        RUN(0x8010B4F4, 0x8010B520, section::pass_wide_tree_of_four(phase));
-        SELECT(phase)
+        RUN(0x8010B4F4, 0x8010B520, section::choose_tree<section::wide_tree_of_four>(phase));
+        SELECT(verdict())
         WHEN(awaiting_800BF80F) {
             BLOCK(0x8010B528, 5);
             if (progress_800BF80F != 0) goto not_ended;
@@ -205,9 +205,9 @@ Answer drive_event_object() {
         sub_state = self->sub_state_05();
         s1 = 1;
         if (sub_state == checking) goto check;
-        RUN(0x8010B6B8, 0x8010B6DC, section::pass_tree_of_three(sub_state));
-        if (sub_state == choosing) goto choose;
-        if (sub_state != preparing) goto finish;
+        RUN(0x8010B6B8, 0x8010B6DC, section::choose_tree<section::tree_of_three>(sub_state));
+        if (verdict() == choosing) goto choose;
+        if (verdict() != preparing) goto finish;
         BLOCK(0x8010B6E4, 2);
         CALL(step_colour_stream(reset_streams), 0x8010B6EC, 12);
         set_parameters();

@@ -122,9 +122,9 @@ Answer raise_then_spawn() {
         phase = self->phase_byte();
         record_a = spawned_object_ptr_a;
         if (phase == raising_phase) goto raise;
-        RUN(0x8010BA54, 0x8010BA74, section::pass_short_tree_of_three(phase));
-        if (phase == waiting) goto wait;
-        if (phase != starting) goto not_done;
+        RUN(0x8010BA54, 0x8010BA74, section::choose_tree<section::short_tree_of_three>(phase));
+        if (verdict() == waiting) goto wait;
+        if (verdict() != starting) goto not_done;
         BLOCK(0x8010BA7C, 4);
         self->phase_byte() = raising;
         self->countdown() = raise_frames;

@@ -135,9 +135,9 @@ Answer behave() {
         one = 1;
         v0 = s32(state) < 2;
         if (state == Life::running) goto running;
-        RUN(0x8010C308, 0x8010C334, section::pass_tree_of_four(state));
+        RUN(0x8010C308, 0x8010C334, section::choose_tree<section::tree_of_four>(state));
         if (state >= 2) v0 = 3;  // left so on the way to the states from 2 on
-        SELECT(state)
+        SELECT(verdict())
         WHEN(Life::set_up) RUN(0x8010C33C, 0x8010C4A4, set_up());
         WHEN(Life::common_step) {
             BLOCK(0x8010C568, 2);

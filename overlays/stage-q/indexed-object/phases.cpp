@@ -64,8 +64,8 @@ Answer arrive() {
         self = a0;
         step = self->sub_step();
         if (step == moving) goto move_step;
-        RUN(0x8010C03C, 0x8010C05C, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        RUN(0x8010C03C, 0x8010C05C, section::choose_tree<section::short_tree_of_three>(step));
+        SELECT(verdict())
         WHEN(awaiting_value) {
             BLOCK(0x8010C064, 12);
             self->byte_01() = 0;
@@ -149,8 +149,8 @@ Answer wait_for_flag() {
         step = self->sub_step();
         one = 1;
         if (step == testing) goto test_or_poll;
-        RUN(0x8010BD1C, 0x8010BD3C, section::pass_short_tree_of_three(step));
-        SELECT(step)
+        RUN(0x8010BD1C, 0x8010BD3C, section::choose_tree<section::short_tree_of_three>(step));
+        SELECT(verdict())
         WHEN(first_test) {
             BLOCK(0x8010BD44, 13);
             if (flag_is_set(self)) goto flag_seen;
@@ -232,8 +232,8 @@ Answer run_timed_event() {
         step = self->event_sub_step();
         one = 1;
         if (step == first_countdown) goto count_down_first;
-        RUN(0x8010BE40, 0x8010BE64, section::pass_tree_of_three(step));
-        SELECT(step)
+        RUN(0x8010BE40, 0x8010BE64, section::choose_tree<section::tree_of_three>(step));
+        SELECT(verdict())
         WHEN(awaiting_start) {
             BLOCK(0x8010BE6C, 4);
             if (progress_800BFA40 != event_start) goto leave;

@@ -119,9 +119,9 @@ Answer contact_block() {
         step = self->sub_step();
         one = 1;
         if (step == starting_table) goto start_table;
-        RUN(0x8010C7AC, 0x8010C7CC, section::pass_short_tree_of_three(step));
+        RUN(0x8010C7AC, 0x8010C7CC, section::choose_tree<section::short_tree_of_three>(step));
         a0 = self;
-        SELECT(step)
+        SELECT(verdict())
         WHEN(awaiting_contact) goto await_contact;
         WHEN(running_table) goto run_table;
         v0 = 1;

@@ -111,9 +111,9 @@ Answer run_object_step() {
         state = self->main_state();
         one = 1;
         if (state == Life::running) goto running;
-        RUN(0x8010A600, 0x8010A62C, section::pass_tree_of_four(state));
-        if (state == Life::set_up) goto set_up;
-        if (state == Life::state_3) goto call_8007A624;
+        RUN(0x8010A600, 0x8010A62C, section::choose_tree<section::tree_of_four>(state));
+        if (verdict() == Life::set_up) goto set_up;
+        if (verdict() == Life::state_3) goto call_8007A624;
         goto finish;
 
     set_up:

@@ -44,8 +44,8 @@ Answer arrive(Release condition) {
         frame.open();
         self = a0;
         step = self->sequence_step();
-        RUN(0x8010A38C, 0x8010A3B4, section::pass_short_split_tree_of_four(step));
-        SELECT(step)
+        RUN(0x8010A38C, 0x8010A3B4, section::choose_tree<section::short_split_tree_of_four>(step, hold));
+        SELECT(verdict())
         WHEN(start) {
             BLOCK(0x8010A3BC, 7);
             self->timer() = hold_timer_start;

@@ -23,8 +23,8 @@ Answer run_short_transfer() {
         frame.open();
         self = a0;
         sub_state = self->routine_sub_state();
-        RUN(0x8010AC20, 0x8010AC38, section::pass_short_byte_tree_of_three(sub_state));
-        SELECT(sub_state)
+        RUN(0x8010AC20, 0x8010AC38, section::choose_short_byte_tree_of_three(sub_state, arrival));
+        SELECT(verdict())
 
         // ---- the watch ----
         WHEN(watch) {

@@ -208,8 +208,8 @@ Answer run_sided_transfer() {
         // ---- the in-place sequence ----
         CASE(0x8010AAF8, 4) {
             step = self->sequence_step();
-            RUN(0x8010AB08, 0x8010AB2C, section::pass_tree_of_three(step));
-            SELECT(step)
+            RUN(0x8010AB08, 0x8010AB2C, section::choose_tree<section::tree_of_three>(step, holding));
+            SELECT(verdict())
             WHEN(starting) {
                 BLOCK(0x8010AB34, 7);
                 self->sequence_step() = holding;

@@ -71,8 +71,8 @@ Answer run_transfer_or_in_place() {
         main = main_actor;
         one = 1;
         if (sub_state == one) goto arrival;
-        RUN(0x8010ADE8, 0x8010AE18, section::pass_long_tree_of_four(sub_state));
-        SELECT(sub_state)
+        RUN(0x8010ADE8, 0x8010AE18, section::choose_tree<section::long_tree_of_four>(sub_state));
+        SELECT(verdict())
         WHEN(UnsidedState::watch) goto watch;
         WHEN(UnsidedState::departure) goto departure;
         WHEN(UnsidedState::in_place_sequence) goto in_place;

@@ -39,7 +39,7 @@ Answer behave() {
         self = a0;
         main_state = self->main_state();
         if (main_state == main_state_run) goto running;
-        RUN(0x8011A284, 0x8011A2B0, section::choose_tree_of_four(main_state));
+        RUN(0x8011A284, 0x8011A2B0, section::choose_tree<section::tree_of_four>(main_state));
         SELECT(verdict())
         WHEN(main_state_set_up) goto set_up;
         WHEN(main_state_3) goto hand_over;

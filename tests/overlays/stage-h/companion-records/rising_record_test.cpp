@@ -85,5 +85,22 @@ TEST(RisingRecord, CallsThenRises) {
     EXPECT_EQ(machine[speed], -12288);
 }
 
+// The host enters the lifecycle switch at its blocks, with the frame open and the registers as they stand. From there
+// the routine goes on by the branches, whatever s1 holds: the jump to the shared case of 2 and 3 ends the record.
+TEST(RisingRecord, EnteredInsideTheLifecycleSwitch) {
+    const Values caller = scene + Values{{stack.u32(24), {self, 0, 0x800E7E80, 0x80109000}}, {s0, self}};
+    play({"stage-h-11", 0x8010E3D4, {}, caller}, {
+                                                     {.name = "at the jump to the end, 0 ends",
+                                                      .given = {s1, 0},
+                                                      .calls = {{resident_8007A624, self}},
+                                                      .exit = 0x80109000},
+                                                     {.name = "at the test for 0, 2 leaves",
+                                                      .given = {s1, 2},
+                                                      .calls = {},
+                                                      .exit = 0x80109000,
+                                                      .start = 0x8010E3B8},
+                                                 });
+}
+
 }  // namespace
 }  // namespace test

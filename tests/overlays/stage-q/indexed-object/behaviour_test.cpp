@@ -131,5 +131,16 @@ TEST(IndexedObject, OtherStates) {
     play({"stage-q-04", behave, {self}}, other_states);
 }
 
+// The host enters the state switch at its blocks, with the frame open and the registers as they stand. From there the
+// routine goes on by the branches, whatever s0 holds: at the test for 2, 0 finds no case and sets nothing up.
+TEST(IndexedObject, EnteredInsideTheStateSwitch) {
+    const Values caller{{stack.u32(16), {0, self, 1, 0x80109000}}, {s1, self}, {s2, 1}};
+    play({"stage-q-04", 0x8010C320, {}, caller},
+         {
+             {.name = "0 leaves", .given = {s0, 0}, .calls = {}, .exit = 0x80109000},
+             {.name = "3 ends", .given = {s0, 3}, .calls = {{resident_8007A624, self}}, .exit = 0x80109000},
+         });
+}
+
 }  // namespace
 }  // namespace test

@@ -1,0 +1,102 @@
+"""Secondary entries of the module lists that lie inside a passing switch tree.
+
+A `pass_` section passes the blocks that the value would pass from the tree's top, and the SELECT after it routes by
+the value. The host may enter at any secondary entry with whatever registers it has, and from there the console goes
+on by the branches. So a STUB or CUT whose address lies inside the RUN of a `pass_` section can take a case that the
+console never takes from there; the `choose_` forms of the same blocks follow the branches.
+"""
+import re
+import sys
+from pathlib import Path
+
+ROUTINE_FOLDERS = ("flow", "resident", "overlays")
+ENTRY = re.compile(r"^\s*(?:STUB|CUT)\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*,\s*func_([0-9A-F]{8})", re.M)
+BODY = re.compile(r"^\s*BODY\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*,\s*(.*)\);\s*$", re.M)
+PASS_RUN = re.compile(r"\bRUN\(\s*0x([0-9A-F]{8})\s*,\s*0x([0-9A-F]{8})\s*,\s*(?:section::)?(pass_\w+)\(")
+ROUTINE = re.compile(r"\bROUTINE\(\s*0x([0-9A-F]{8})")
+CALLEE = re.compile(r"(\w+)\s*\(")
+RETURNED = re.compile(r"\breturn\s+(?:\w+::)*(\w+)\s*\(")
+
+
+def definition(texts, name):
+    """The text of the routine function `name` in `texts` (path: text), and its path and first offset."""
+    pattern = re.compile(r"^(?:psx::)?Answer\s+" + re.escape(name) + r"\s*\([^;{]*\)\s*(?:const\s*)?\{", re.M)
+    for path, text in texts.items():
+        if match := pattern.search(text):
+            line_end = text.find("\n", match.end())
+            line = text[match.start() : line_end]
+            if line.rstrip().endswith("}"):
+                return path, match.start(), line
+            end = text.find("\n}", match.end())
+            return path, match.start(), text[match.start() : end if end >= 0 else len(text)]
+    return None
+
+
+def routine_of(texts, expression, depth=0):
+    """The path and the address of the ROUTINE that a BODY's expression runs, following one-line wrappers."""
+    callee = CALLEE.search(expression)
+    found = callee and definition(texts, callee.group(1))
+    if not found:
+        return None
+    path, _, body = found
+    if routine := ROUTINE.search(body):
+        return path, int(routine.group(1), 16)
+    if depth < 4 and (returned := RETURNED.search(body)):
+        return routine_of(texts, returned.group(1) + "(", depth + 1)
+    return None
+
+
+def passing_trees(text, base):
+    """The passing trees of the routine at `base`: (first, last, form, line), up to the next ROUTINE in the text."""
+    bases = sorted(int(address, 16) for address in ROUTINE.findall(text))
+    end = next((address for address in bases if address > base), 1 << 32)
+    return [
+        (int(first, 16), int(last, 16), form, text.count("\n", 0, match.start()) + 1)
+        for match in PASS_RUN.finditer(text)
+        for first, last, form in [match.groups()]
+        if base <= int(first, 16) < end
+    ]
+
+
+def entry_faults(root, sources=None):
+    """One fault for each secondary entry inside a passing tree, at the tree's RUN line; only in `sources` if given."""
+    texts = {
+        path.relative_to(root): path.read_text()
+        for folder in ROUTINE_FOLDERS
+        for path in (root / folder).rglob("*.cpp")
+    }
+    by_folder = {}
+    for path, text in texts.items():
+        by_folder.setdefault(path.parent, {})[path] = text
+    bodies = {}
+    for path, text in texts.items():
+        for overlay, address, expression in BODY.findall(text):
+            bodies.setdefault((overlay, int(address, 16)), (path, expression))
+    faults, seen = [], set()
+    for module_list in sorted((root / "modules").rglob("*.def")):
+        for overlay, body, entry in ENTRY.findall(module_list.read_text()):
+            body, entry = int(body, 16), int(entry, 16)
+            if (overlay, body) not in bodies:
+                continue
+            path, expression = bodies[(overlay, body)]
+            folder = dict(by_folder[path.parent])
+            routine = routine_of({path: folder.pop(path), **folder}, expression)
+            if not routine:
+                continue
+            code, base = routine
+            at = entry - (body - base)  # where the routine's own code has it, for a copy at another address
+            for first, last, form, line in passing_trees(texts[code], base):
+                key = (code, line, overlay, entry)
+                if first <= at <= last and key not in seen and (sources is None or code in sources):
+                    seen.add(key)
+                    faults.append(
+                        f"{code}:{line}: {overlay} func_{entry:08X} ({module_list.relative_to(root)}) enters inside"
+                        f" this {form} tree, which routes by the value; take the choose form of its blocks"
+                    )
+    return faults
+
+
+if __name__ == "__main__":
+    found = entry_faults(Path(__file__).resolve().parent.parent)
+    print(*found, sep="\n")
+    sys.exit(1 if found else 0)
