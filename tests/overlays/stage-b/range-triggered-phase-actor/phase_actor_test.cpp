@@ -16,7 +16,7 @@ TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
               {},
               {{step_colour_stream, 0}, {check_activation, self, 0x80141590}},
               only({{sub_state, 1}, {self.u8(0xBF), 208}, {self.u16(0x78), {41, 4, 1024, 26}}})},
-             {"the activation check", {sub_state, 1}, {}, {check_activation}, only()},
+             {"the set-up routine", {sub_state, 1}, {}, {check_activation}, only()},
              {"an answer of 1000",
               waiting,
               {resident_80078240, 1000},
