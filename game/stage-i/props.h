@@ -12,12 +12,11 @@ inline constexpr Routine prop_behaviour{0x8011187C};
 /// mode Actor::mode_byte (written with the parent by its spawner) and the record that resident_8007E038 gave it, the
 /// linked record, Actor::linked_record_14 (the trigger sets its lifecycle to 3).
 struct Prop : Actor {
-    FIELD(u8, type, 0x03)  // Actor::variant, as the spawners write it
+    FIELD(u8, type, 0x03)
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, byte_46, 0x46)                 // where its role is not known
     FIELD(u8, byte_47, 0x47)                 // the sprite set-ups clear it
     FIELD(s16, vertical_acceleration, 0x50)  // added to the vertical speed after each motion step
-    FIELD(s16, speed_change, 0x50)           // the stand-alone updates: the change of the speed on each run
     FIELD(u16, heading_copy, 0x5A)           // a copy of the heading at set-up, or 0
     FIELD(u16, half_5C, 0x5C)                // the sprite set-ups clear it
     FIELD(s16, run_counter, 0x60)

@@ -66,7 +66,7 @@ Answer update_height_follower() {
         BLOCK(0x8011217C, 7);
         self->countdown() = follower_countdown;
         self->state() = one;
-        self->speed_change() = follower_change;
+        self->vertical_acceleration() = follower_change;
         CALL(resident_80072EFC(self), 0x80112198, 2);
         one = 1;  // the call took a1: it is set to 1 again for +0x01
         goto set_byte_01;
@@ -110,7 +110,7 @@ enum FallingState : u8 { falling_state_0, falling_state_1 };
 /// The event steps at which it starts to move, and at which it is finishing.
 constexpr u8 falling_step = 7, finishing_step = 8;
 constexpr s16 start_vertical_speed = -12288;
-constexpr u16 start_speed_change = 0x180;
+constexpr u16 start_vertical_acceleration = 0x180;
 /// What it moves on each run: z 12 less, +0x54 0x80 more.
 constexpr s32 falling_z_step = 12, half_54_step = 0x80;
 
@@ -120,7 +120,7 @@ inline void move_one_run(Ptr<Prop> self) {
     z = u16(self->z());
     speed = self->vertical_speed();
     raw_speed = u16(self->vertical_speed());
-    change = u16(self->speed_change());
+    change = u16(self->vertical_acceleration());
     self->z() = z - falling_z_step;
     v0 = u16(self->half_54());
     speed = u32(speed) << 8;
@@ -157,7 +157,7 @@ Answer update_falling_prop() {
         BLOCK(0x801122B0, 7);
         self->state() = falling_state_1;
         self->vertical_speed() = start_vertical_speed;
-        self->speed_change() = start_speed_change;
+        self->vertical_acceleration() = start_vertical_acceleration;
         goto set_v0_one;
 
     state_1_step:
