@@ -280,39 +280,12 @@ inline Answer pass_byte_tree_of_zero_one_three(Int value) {
     }
 }
 
-/// The split form over 0 to 3 of an unsigned byte whose tests read their registers, for bodies that are also entered
-/// among them: the caller's block leaves 1 in `scratch` for a value below 2 beside its test for 1, and the blocks for
-/// 2 and 3 compare the value with constants that they leave in `scratch`. Unlike the forms above it chooses: its
-/// verdict is the case, or `no_case` for the default. RUN(first, first + 0x2C, ...).
-inline constexpr s32 no_case = -1;
-inline Answer split_tree_of_four_in_registers(Int value, Int scratch) {
-    SECTION(0) {
-        BLOCK(0x00, 2);
-        if (scratch == 0) goto two_and_above;
-        BLOCK(0x08, 2);
-        if (value == 0) return done(0);
-        BLOCK(0x10, 2);  // below 2 and neither 0 nor 1
-        return done(no_case);
-    two_and_above:
-        BLOCK(0x18, 3);
-        scratch = 2;
-        {
-            const bool two = value == scratch;
-            scratch = 3;  // in the branch's delay slot, so on both ways
-            if (two) return done(2);
-        }
-        BLOCK(0x24, 2);
-        if (value == scratch) return done(3);
-        BLOCK(0x2C, 2);
-        return done(no_case);
-    }
-}
-
-// The forms below are the ones above as the compiler branches, and choose like the one before them: their verdict is
-// the case, or `no_case` for the default. Entered at any of their blocks, they go on as the console does, whatever the
+// The forms below are the ones above as the compiler branches, and they choose: their verdict is the case, or
+// `no_case` for the default. Entered at any of their blocks, they go on as the console does, whatever the
 // value, where the forms above pass the blocks that the value would have passed from the top. Take them where a body
 // is also entered inside its tree (a secondary entry, or a resume point); RUN(first, last, ...) as for the form of the
 // same blocks above.
+inline constexpr s32 no_case = -1;
 
 /// Equality tests, the first of `count` instructions and the one after it of two, and the jump to the default.
 template <s32 count, s32 keys>
@@ -367,6 +340,38 @@ inline constexpr TreeLayout tree_of_three{2, false, 3, 1}, tree_of_four{2, false
     short_tree_of_three{2, false, 2, 1}, short_tree_of_four{2, false, 2, 2}, wide_tree_of_three{3, false, 2, 1},
     wide_tree_of_four{3, false, 2, 2}, long_tree_of_four{3, false, 3, 2}, split_tree_of_four{2, true, 3, 2},
     wide_split_tree_of_four{3, true, 3, 2}, short_split_tree_of_four{2, true, 2, 2};
+
+/// The same tree as the compiler leaves its registers, where a body also says what they hold: the caller's block
+/// leaves 1 in `scratch` for a value below 2 beside its test for 1, and the upper half loads 2 and then 3 into
+/// `scratch` to compare the value with them, the 3 in the delay slot of the test for 2, so on both ways. Entered
+/// inside the tree it reads `scratch` as it stands, and only the blocks that run change it.
+template <TreeLayout layout>
+requires(layout.first == 2 && layout.upper_first == 3 && layout.upper_keys == 2) inline Answer
+    choose_tree_in_registers(Int value, Int scratch, s32 tested_first = no_case) {
+    SECTION(0) {
+        if (tested_first != no_case && value == tested_first) return done(tested_first);
+        BLOCK(0x00, 2);
+        if (scratch == 0) goto two_and_above;
+        RUN(0x08, 0x10, choose_among<2, 1>(value, 0));
+        return done(verdict());
+    two_and_above:
+        BLOCK(0x18, 3);
+        scratch = 2;
+        {
+            const bool two = value == scratch;
+            scratch = 3;
+            if (two) return done(2);
+        }
+        BLOCK(0x24, 2);
+        if (value == scratch) return done(3);
+        BLOCK(0x2C, 2);
+        return done(no_case);
+    }
+}
+/// The split form over 0 to 3 of an unsigned byte whose tests read their registers: RUN(first, first + 0x2C, ...).
+inline Answer split_tree_of_four_in_registers(Int value, Int scratch) {
+    return choose_tree_in_registers<split_tree_of_four>(value, scratch);
+}
 
 /// The blocks of pass_tree_of_three_and_one.
 inline Answer choose_tree_of_three_and_one(Int value, s32 further, s32 tested_first = no_case) {

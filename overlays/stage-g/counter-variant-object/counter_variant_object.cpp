@@ -33,15 +33,13 @@ Answer drive() {
         frame.open();
         self = a0;
         lifecycle = self->lifecycle_byte();
+        v0 = s32(lifecycle) < 2;  // in the delay slot of the test for 1
         if (lifecycle == Life::running) goto run;
-        RUN(0x80120410, 0x8012043C, section::choose_tree<section::tree_of_four>(lifecycle));
+        RUN(0x80120410, 0x8012043C, section::choose_tree_in_registers<section::tree_of_four>(lifecycle, v0));
         SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
-        else {
-            v0 = 3;  // the compare tree's last constant
-            goto leave;
-        }
+        else goto leave;
 
     set_up:
         BLOCK(0x80120444, 7);

@@ -66,15 +66,13 @@ Answer run_lead_end() {
         frame.open();
         self = a0;
         main_state = self->main_state();
+        v0 = u32(main_state) < 2u;  // in the delay slot of the test for 1
         if (main_state == Life::active) goto run;
-        RUN(0x80114C8C, 0x80114CB8, section::choose_tree<section::split_tree_of_four>(main_state));
+        RUN(0x80114C8C, 0x80114CB8, section::choose_tree_in_registers<section::split_tree_of_four>(main_state, v0));
         SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
-        else {
-            v0 = main_state == Life::idle ? 2 : 3;  // the compare tree's constants
-            goto leave;
-        }
+        else goto leave;
 
     set_up:
         // A short object stack leaves the end in main state 3 (ending), and the frame still builds the group.
@@ -115,15 +113,13 @@ Answer partner_end_behaviour() {
         frame.open();
         self = a0;
         main_state = self->main_state();
+        v0 = u32(main_state) < 2u;  // in the delay slot of the test for 1
         if (main_state == Life::active) goto run;
-        RUN(0x80114B58, 0x80114B84, section::pass_split_tree_of_four(main_state));
-        SELECT(main_state)
+        RUN(0x80114B58, 0x80114B84, section::choose_tree_in_registers<section::split_tree_of_four>(main_state, v0));
+        SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) goto call_8007A624;
-        else {
-            v0 = main_state == Life::idle ? 2 : 3;  // the compare tree's constants
-            goto leave;
-        }
+        else goto leave;
 
     set_up:
         BLOCK(0x80114B8C, 2);

@@ -135,8 +135,7 @@ Answer behave() {
         one = 1;
         v0 = s32(state) < 2;
         if (state == Life::running) goto running;
-        RUN(0x8010C308, 0x8010C334, section::choose_tree<section::tree_of_four>(state));
-        if (state >= 2) v0 = 3;  // left so on the way to the states from 2 on
+        RUN(0x8010C308, 0x8010C334, section::choose_tree_in_registers<section::tree_of_four>(state, v0));
         SELECT(verdict())
         WHEN(Life::set_up) RUN(0x8010C33C, 0x8010C4A4, set_up());
         WHEN(Life::common_step) {

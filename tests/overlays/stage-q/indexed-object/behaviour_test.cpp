@@ -132,14 +132,35 @@ TEST(IndexedObject, OtherStates) {
 }
 
 // The host enters the state switch at its blocks, with the frame open and the registers as they stand. From there the
-// routine goes on by the branches, whatever s0 holds: at the test for 2, 0 finds no case and sets nothing up.
+// routine goes on by the branches, whatever s0 holds: at the test for 2, 0 finds no case and sets nothing up. The
+// first test reads the flag that the entry block leaves in v0, and the tests for 2 and 3 leave 3 there.
 TEST(IndexedObject, EnteredInsideTheStateSwitch) {
     const Values caller{{stack.u32(16), {0, self, 1, 0x80109000}}, {s1, self}, {s2, 1}};
     play({"stage-q-04", 0x8010C320, {}, caller},
          {
-             {.name = "0 leaves", .given = {s0, 0}, .calls = {}, .exit = 0x80109000},
+             {.name = "0 leaves", .given = {{s0, 0}, {v0, 7}}, .calls = {}, .result = 3, .exit = 0x80109000},
              {.name = "3 ends", .given = {s0, 3}, .calls = {{resident_8007A624, self}}, .exit = 0x80109000},
          });
+    play({"stage-q-04", 0x8010C308, {}, caller},
+         {
+             {.name = "a clear flag takes 0 to the tests for 2 and 3",
+              .given = {{s0, 0}, {v0, 0}},
+              .calls = {},
+              .result = 3,
+              .exit = 0x80109000},
+             {.name = "a set flag takes 0 to the set-up",
+              .given = {{s0, 0}, {v0, 1}, {index, 2}, {progress_800BFA3D, 0x04}},
+              .calls = {},
+              .holds = {state, 3},
+              .exit = 0x80109000},
+         });
+    play({"stage-q-04", 0x8010C310, {}, caller}, {
+                                                     {.name = "at the test for 0, 2 leaves v0 as it stands",
+                                                      .given = {{s0, 2}, {v0, 7}},
+                                                      .calls = {},
+                                                      .result = 7,
+                                                      .exit = 0x80109000},
+                                                 });
 }
 
 }  // namespace
