@@ -1,7 +1,7 @@
 // The four-way model: an effect drawn as one model four times at quarter turns about the vertical, placed by a vector
 // that its stage byte chooses, and, while the stage is below 6, a second model of that stage drawn four times the same
 // way.
-#include "game/contact.h"
+#include "game/draw.h"
 #include "game/effects.h"
 
 namespace stage_j::four_way_model {
@@ -82,7 +82,7 @@ Answer draw_four_ways() {
         BLOCK(0x801125FC, 17);
         store_unaligned(target, load_unaligned(source));
         set_far_colour_black();
-        scratch_1F800090 = 0;
+        parameter_word_90 = 0;
         copy = 0;
 
         // ---- the first model, by the stage's vector ----

@@ -19,9 +19,9 @@ constexpr s16 axis_speed = 4096;
 constexpr s16 throw_vertical_speed = -13312, vertical_speed_step = 864, fall_limit = 12288;
 constexpr s32 throw_motion = 9, throw_motion_second = 4;
 constexpr u8 fade_step = 16;
-/// What the end of the reaction stores: the state_timer, the sub-state and the reaction kind byte.
+/// What the end of the reaction stores beside what every reaction gives back: the state_timer and the sub-state.
 constexpr s16 given_back_frames = 60;
-constexpr u8 given_back_sub_state = 3, given_back_kind = 1;
+constexpr u8 given_back_sub_state = 3;
 
 }  // namespace knock_up
 
@@ -140,7 +140,7 @@ inline Answer knock_up_reaction() {
             actor->main_state() = active_main_state;
             actor->state_timer() = given_back_frames;
             CALL(moved(choose_state)(actor), 0x8010DC70, 4);
-            actor->reaction_kind() = given_back_kind;
+            actor->state() = active_state_1;
             actor->sub_state() = given_back_sub_state;
             return continue_at(clear_step_and_rotations);
         }
