@@ -224,7 +224,7 @@ Answer launch_state() {
             CALL(choose_state(self), 0x8010F19C, 4);
             self->state() = break_off_state;
             self->sub_state() = broken_off_sub_state;
-            self->step() = 0;
+            self->byte_07() = 0;
             goto finish;
         count_down:
             BLOCK(0x8010F1AC, 4);

@@ -14,7 +14,7 @@ namespace stage_j::trail {
 namespace {
 
 constexpr Routine trail_behaviour{0x80118158}, set_up_trail{0x80118038};
-constexpr u32 segment_data_address = 0x8011BFB4;
+constexpr u32 segment_model_data = 0x8011BFB4;
 
 /// The record at target_record_ptr: the emitter ends when the u16 at its +4 is 258.
 struct TargetRecord : Record {
@@ -70,7 +70,7 @@ void set_up_segment_drawing(Ptr<TrailSegment> self, u32 scale) {
     self->scale_56() = scale;
     self->main_state() = Life::running;
     self->flags_0D() = segment_byte_0d;
-    self->data_address() = segment_data_address;
+    self->model() = segment_model_data;
 }
 
 /// a0: the record, in its set-up frame.
@@ -321,7 +321,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x8011852C, 5);
         if (hold_flag_byte != 0) goto set_byte_01;
         BLOCK(0x80118540, 4);
-        if (segment->data_address_low() != 0) goto count_age;
+        if (segment->model_low() != 0) goto count_age;
         BLOCK(0x80118550, 3);
         segment->main_state() = Life::end;
         goto leave;

@@ -39,8 +39,9 @@ struct TrailSegment : TrailRecord {
     FIELD(u16, scale_56, 0x56)
     FIELD(s16, size, 0x62)
     FIELD(s16, size_limit, 0x64)
-    FIELD(u32, data_address, 0x78)  // in the overlay data: its draw routine reads it and stores a new value there
-    FIELD(s16, data_address_low, 0x78)
+    FIELD(u32, model,
+          0x78)  // the model data to draw, first an address in the overlay's data; its draw routine stores the next
+    FIELD(s16, model_low, 0x78)
     FIELD(Routine, draw_routine, 0x7C)
 };
 

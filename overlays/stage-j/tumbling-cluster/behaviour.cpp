@@ -123,7 +123,7 @@ Answer tumble(ClusterMake make) {
         CALL(resident_rand(), 0x80111B10, 5);
         self->angles()->x() = u16(self->angles()->x()) + (s32(random) >> angle_48_shift);
         CALL(resident_rand(), 0x80111B24, 7);
-        self->byte_01() = 1;
+        self->run_flag() = 1;
         self->angles()->y() = u16(self->angles()->y()) + (s32(random) >> angle_4A_shift);
         goto finish;
 

@@ -10,7 +10,8 @@ constexpr Record outer = first, other_outer = second, inner = third, later = rec
 Values kinds(Record record, int byte_00, int kind) { return {record.u8(0), {byte_00, 0, kind}}; }
 
 TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
-    // Two outer records against a kind-23 and a kind-100 record; the relation test is only for kind 101.
+    // Two outer records against a kind-23 and a kind-100 record; the test against a target record is only for
+    // kind 101.
     const Values lists = listed(list_0, {outer, other_outer}) + listed(list_1, {inner, later}) + kinds(inner, 1, 23)
                          + kinds(later, 1, 100) + Values{{inner.u32(0xC0), link}} + kinds(outer, 4, 101)
                          + kinds(other_outer, 1, 5);
@@ -36,7 +37,7 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
               {{relate_records, outer, later}},
               {{object_pass_cursor, 0}}},
              {"other inner kinds are left alone", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
-             {"no relation test but for kind 101",
+             {"no test against a target record but for kind 101",
               {outer.u8(2), 100},
               {},
               {{resident_80023870, outer}, {resident_80023870, other_outer}}},

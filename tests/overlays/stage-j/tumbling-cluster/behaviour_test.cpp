@@ -7,7 +7,7 @@ namespace {
 
 constexpr Address tumble = 0x80111980, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
-constexpr Place state = self.u8(4), byte_01 = self.u8(1), countdown = self.u8(7), angles = self.u16(0x48);
+constexpr Place state = self.u8(4), run_flag = self.u8(1), countdown = self.u8(7), angles = self.u16(0x48);
 
 Place piece(int i) { return self.u8(0x50 + 4 * i); }
 
@@ -28,7 +28,7 @@ TEST(TumblingCluster, SetsUpAndTumblesOnceInTheSameCall) {
     Values after{{state, 1},
                  {self.u8(5), 0},
                  {countdown, 19},
-                 {byte_01, 1},
+                 {run_flag, 1},
                  {angles, {0x1000 + 7, 0x0FF0 - 2, 0x0123}},
                  {self.u32(0x3C), block + 0x100},
                  {self.u32(0x34), block + 0x300},
@@ -46,7 +46,7 @@ TEST(TumblingCluster, NineteenAgeingCallsThenItEnds) {
         machine,
         Holds({{state, 1}, {countdown, 1}, {piece(0), {0x1F, 0x1F, 107}}, {piece(13), {0x1F + 48, 0x1F, 107}}}));
 
-    machine.given({{byte_01, 0}});
+    machine.given({{run_flag, 0}});
     machine.call(tumble, self);
     EXPECT_THAT(machine, Stored({{countdown, 0}, {state, 2}}));
     EXPECT_EQ(machine.count(resident_rand), 0u);
