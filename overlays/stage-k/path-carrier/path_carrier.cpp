@@ -1,5 +1,5 @@
-// The path carrier: with progress byte 0x800BF871 at 1 it follows two fixed point paths in six phases that the
-// progress byte 0x800BFA55 paces, carrying the main actor with it; with 0x800BF871 at 5 it stays where it is, its
+// The path carrier: with area_section 1 it follows two fixed point paths in six phases that the
+// progress byte 0x800BFA55 paces, carrying the main actor with it; with area_section 5 it stays where it is, its
 // heading set at set-up from its position and ref_position.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -43,7 +43,7 @@ enum Phase : u8 {
 constexpr Table<u32> phase_jump_table{0x801090E0};
 constexpr u8 start_value = 1, leave_path_a_value = 4, path_b_value = 5;
 
-/// The values of progress byte 0x800BF871 with which it carries, and with which it stays where it is.
+/// The values of area_section with which it carries, and with which it stays where it is.
 constexpr u8 carrying_value = 1, standing_value = 5;
 
 constexpr s32 set_up_a1 = 18;
@@ -51,7 +51,7 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[5], resource_word_6 = resou
 constexpr s32 carrying_argument = 3, standing_argument = 5;
 constexpr s16 extent_80 = 140, extent_82 = 280, extent_84 = 136, extent_86 = 272;
 constexpr s16 set_up_x = 80, set_up_y = 0, set_up_z = -80;
-/// The flag byte +0x0B with progress byte 0x800BF871 at 5: bit 7 kept, bit 6 set, bits 0 to 5 cleared.
+/// The flag byte +0x0B with area_section 5: bit 7 kept, bit 6 set, bits 0 to 5 cleared.
 constexpr u8 kept_flag_bit = 0x80, set_up_flag_bit = 0x40;
 /// The state that the main actor is put into at set-up.
 constexpr s32 main_actor_set_up_state = 228;
@@ -80,7 +80,7 @@ bool past_end(s32 points) { return s32(self->next_point()) >= points; }
 /// a0: the carrier. Its behaviour, once a frame.
 Answer run_carrier() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int main_state{s0}, progress_value{v1}, phase{v1}, aimed_point{s1}, ended{v0};
+    constexpr Int main_state{s0}, current_section{v1}, phase{v1}, aimed_point{s1}, ended{v0};
 
     ROUTINE(0x8010F56C, 10) {
         frame.open();
@@ -105,10 +105,10 @@ Answer run_carrier() {
         self->extents(3) = extent_86;
         self->resource() = resource_word_6;
         self->main_state() = u8(main_state + 1);
-        progress_value = progress_800BF871;
-        if (progress_value == carrying_value) goto set_up_carrying;
+        current_section = area_section;
+        if (current_section == carrying_value) goto set_up_carrying;
         BLOCK(0x8010F630, 2);
-        if (progress_value == standing_value) goto set_up_standing;
+        if (current_section == standing_value) goto set_up_standing;
         BLOCK(0x8010F638, 2);
         goto leave;
 
@@ -144,10 +144,10 @@ Answer run_carrier() {
     call_8004190C:
         BLOCK(0x8010F6F4, 2);
         CALL(resident_8004190C(self), 0x8010F6FC, 5);
-        progress_value = progress_800BF871;
-        if (progress_value == carrying_value) goto carrying;
+        current_section = area_section;
+        if (current_section == carrying_value) goto carrying;
         BLOCK(0x8010F710, 2);
-        if (progress_value != standing_value) goto call_800518FC;
+        if (current_section != standing_value) goto call_800518FC;
         BLOCK(0x8010F718, 2);
         v0 = 1;
         goto set_byte_1;

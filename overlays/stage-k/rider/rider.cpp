@@ -1,7 +1,7 @@
 // The rider: an object that area_section places anew on every frame. With section 1 it rides on the anchor record at
 // an offset turned with it; with section 2 it plays one action table from a fixed heading; with section 5 it
 // faces the reference position and makes two further resident_80041718 selections as progress bytes 0x800BFA56 and
-// 0x800BFA57 reach 2 and 3. Six of its steps also stand as routines of their own, which overlay data reaches, and a
+// 0x800BFA57 reach 2 and 3. Six of its steps also stand as routines of their own, reached as the behaviour is, and a
 // callback switches it between two state tables.
 #include "game/compare_tree.h"
 #include "game/game.h"

@@ -121,7 +121,7 @@ TEST(StageKPictureSequence, EachFadeCountsDownFromTheLevelThatItTested) {
 TEST(StageKPictureSequence, TheWholeSequenceFallsAndRisesTwice) {
     Machine machine("stage-k");
     machine.given(table + Values{{step, 0}, {mode_pointer, mode}});
-    // The cross-fade step finishes on its 40th call since its last reset.
+    // Here the stand-in for the cross-fade step finishes on its 40th call since its last reset.
     int drawn = 0;
     machine.answer(reset_fade_and_sway, [&](Machine&) { drawn = 0; });
     machine.answer(cross_fade_step, [&](Machine&) { return ++drawn >= 40 ? 1 : 0; });

@@ -12,7 +12,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
 constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), carrying_phase = self.u8(5), flags_0B = self.u8(0x0B),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), resource = self.u32(0x3C),
                 next_point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
-constexpr Place progress_800BF871 = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
+constexpr Place area_section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
                 progress_800BFA55 = mem.u8(0x800BFA55);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
                 anchor_actor_ptr = mem.u32(0x1F800248), carry_offset = mem.s16(0x1F8000C0);
@@ -23,7 +23,7 @@ constexpr Place main_x = main_actor.s16(0x2E), main_y = main_actor.s16(0x32), ma
 constexpr Place path_a(s32 i) { return mem.s16(0x801164B0 + 6 * i); }
 constexpr Place path_b(s32 i) { return mem.s16(0x80116D98 + 6 * i); }
 
-TEST(StageKPathCarrier, SetsUpByByte0x800BF871OnceResident800519E0AnswersZero) {
+TEST(StageKPathCarrier, SetsUpByAreaSectionOnceResident800519E0AnswersZero) {
     const Values given{{mem.u32(0x800ECF6C), 0x12340000},
                        {mem.u32(0x800ECF70), 0x56780000},
                        {ref_x, -300},
@@ -34,9 +34,9 @@ TEST(StageKPathCarrier, SetsUpByByte0x800BF871OnceResident800519E0AnswersZero) {
     const Values set_up{{main_state, 1}, {resource, 0x56780000}, {extents, {140, 280, 136, 272}}};
     play({"stage-k", run_carrier, {self}, given, {resident_800782B0, 0x12ABC}},
          {
-             {"resident_800519E0 answers nonzero", {progress_800BF871, 1}, {resident_800519E0, 1}, attached, only()},
-             {.name = "byte 0x800BF871 at 1: at x 80, y 0, z -80, with the main actor put in state 228",
-              .given = {progress_800BF871, 1},
+             {"resident_800519E0 answers nonzero", {area_section, 1}, {resident_800519E0, 1}, attached, only()},
+             {.name = "area_section 1: at x 80, y 0, z -80, with the main actor put in state 228",
+              .given = {area_section, 1},
               .calls =
                   attached
                   + Calls{{resident_80077C40, self, 0x8001B354, 3}, {resident_object_change_state, main_actor, 228, 0}},
@@ -49,15 +49,15 @@ TEST(StageKPathCarrier, SetsUpByByte0x800BF871OnceResident800519E0AnswersZero) {
                          {z, -80},
                          {y, 0},
                          {anchor_actor_ptr, self}}},
-             {"byte 0x800BF871 at 5: its heading from resident_800782B0",
-              {progress_800BF871, 5},
+             {"area_section 5: its heading from resident_800782B0",
+              {area_section, 5},
               {},
               attached + Calls{{resident_80077C40, self, 0x8001B354, 5}, {resident_800782B0, self + 0x2C, -300, 700}},
               only(set_up + Values{{heading, 0x2ABC}, {flags_0B, 0x40}})},
              {.name = "bit 7 of the flag byte stays",
-              .given = {{progress_800BF871, 5}, {flags_0B, 0xBF}},
+              .given = {{area_section, 5}, {flags_0B, 0xBF}},
               .holds = {flags_0B, 0xC0}},
-             {"any other value of byte 0x800BF871", {progress_800BF871, 2}, {}, attached, only(set_up)},
+             {"any other value of area_section", {area_section, 2}, {}, attached, only(set_up)},
          });
 }
 
@@ -65,17 +65,17 @@ TEST(StageKPathCarrier, WithoutCarryingItOnlyMakesItsResidentCalls) {
     play({"stage-k", run_carrier, {self}, {main_state, 1}},
          {
              {"0x800BF841 set only sets byte +1 and calls resident_80077E7C",
-              {{progress_800BF841, 1}, {progress_800BF871, 1}},
+              {{progress_800BF841, 1}, {area_section, 1}},
               {},
               {{resident_80077E7C, self}},
               only({byte_1, 1})},
-             {"byte 0x800BF871 at 5",
-              {progress_800BF871, 5},
+             {"area_section 5",
+              {area_section, 5},
               {},
               {{resident_8004190C, self}, {resident_80077E7C, self}, {resident_800518FC, self}},
               only({byte_1, 1})},
-             {"other values of byte 0x800BF871 leave +1 alone",
-              {progress_800BF871, 3},
+             {"other values of area_section leave +1 alone",
+              {area_section, 3},
               {},
               {{resident_8004190C, self}, {resident_800518FC, self}},
               only()},
@@ -88,7 +88,7 @@ TEST(StageKPathCarrier, WithoutCarryingItOnlyMakesItsResidentCalls) {
 // What resident_80084470 derives comes back in three words, of which the low halves are added with a 16-bit wrap.
 const auto derived_values = sets({mem.u32(0x1F8000A0), {0x00010003, 0xFFFF0004, 0x7FFF0010}}, 0);
 const Values carrying{{main_state, 1},
-                      {progress_800BF871, 1},
+                      {area_section, 1},
                       {mem.u32(0x801090E0), {0x8010F750, 0x8010F7CC, 0x8010F850, 0x8010F898, 0x8010F8C0, 0x8010F910}},
                       {x, {100, 0, -200, 0, 0x7FF8}},
                       {heading, 0x0321}};
