@@ -8,17 +8,17 @@ namespace {
 
 /// A sub-record: its halves +0, +2 and +4 are its start position; its other fields are resident_80051B04's.
 struct SubRecord : Record {
-    FIELD(s16, start_x, 0x00)
-    FIELD(s16, start_y, 0x02)
-    FIELD(s16, start_z, 0x04)
+    FIELD(s16, start_0, 0x00)
+    FIELD(s16, start_1, 0x02)
+    FIELD(s16, start_2, 0x04)
 };
 
 /// An entry of the start table: its halves +2, +4 and +6 are a sub-record's start position; +0 is not read.
 struct StartEntry : Record {
     static constexpr u32 size = 8;
-    FIELD(s16, start_x, 0x02)
-    FIELD(s16, start_y, 0x04)
-    FIELD(s16, start_z, 0x06)
+    FIELD(s16, start_0, 0x02)
+    FIELD(s16, start_1, 0x04)
+    FIELD(s16, start_2, 0x06)
 };
 
 /// The actor's sub-records, one entry at a time: a cursor on it moves by one word.
@@ -64,17 +64,17 @@ Answer set_up_sub_records(Ref<SetUpActor> actor, Int kind, Int index, Cursor<Sta
             CALL(resident_80051B04(link->sub_record(), kind, index), 0x30, 17);
             // The sub-record's address is read again from the link before each store.
             {
-                const s16 x = entry->start_x();
-                link->sub_record()->start_x() = x;
+                const s16 first = entry->start_0();
+                link->sub_record()->start_0() = first;
             }
             {
-                const s16 y = entry->start_y();
-                link->sub_record()->start_y() = y;
+                const s16 second = entry->start_1();
+                link->sub_record()->start_1() = second;
             }
             index = index + 1;
             {
-                const s16 z = entry->start_z();
-                link->sub_record()->start_z() = z;
+                const s16 third = entry->start_2();
+                link->sub_record()->start_2() = third;
             }
             ++entry;
             ++link;

@@ -34,8 +34,8 @@ bool stack_short(u8 needed) {
 }
 
 void start_linking(u8 count) {
-    self->second_part_count() = count;
-    self->flags_0D() = 0;
+    self->part_count_copy() = count;
+    self->byte_0D() = 0;
 }
 
 /// The count is read again after each part.

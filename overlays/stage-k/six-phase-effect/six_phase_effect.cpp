@@ -23,6 +23,8 @@ struct SixPhaseEffect : Actor {
     FIELD(s16, draw_scale_y, 0x6A)
     FIELD(s16, draw_scale_z, 0x6C)
     FIELD(s16, size_factor, 0x70)
+    FIELD(u16, extent_80, 0x80)
+    FIELD(u16, extent_82, 0x82)
     FIELD(u16, extent_84, 0x84)
     FIELD(u16, extent_86, 0x86)
 };
@@ -70,8 +72,8 @@ Answer behave() {
         BLOCK(0x8010D5D8, 19);
         self->flags_0B() = u8(v0);
         self->drawing() = draw_quad_model;
-        self->half_80() = 70;
-        self->half_82() = 140;
+        self->extent_80() = 70;
+        self->extent_82() = 140;
         self->kind_active_byte() = ActorFlag::flag_0x02;
         self->main_state() = u8(a1);
         self->state() = 0;
@@ -226,8 +228,8 @@ Answer behave() {
 
     heading_from_camera:
         JOIN(0x8010D8A4, 11);
-        self->half_80() = 100;
-        self->half_82() = 200;
+        self->extent_80() = 100;
+        self->extent_82() = 200;
         self->rotation_x() = 0;
         v0 = u16(camera_heading);
         self->rotation_z() = 0;

@@ -11,10 +11,10 @@ constexpr Address handlers[] = {0x80110BF0, 0x80110C64, 0x80110CB4, 0x80110D08,
                                 0x80110D58, 0x80110DC4, 0x80110DF0, 0x80110E64};
 constexpr Place phase = self.u8(5), release_step = self.u8(6), frame_count = self.s16(0x40),
                 forward_speed = self.s16(0x48), vertical_speed = self.s16(0x4A), turn_rate = self.s16(0x4E),
-                hover_bob_angle = self.s16(0x50), half_56 = self.s16(0x56), climb_count = self.s16(0x58),
-                craft_stage = self.u8(0x5E), base_x = self.s16(0x60), base_y = self.s16(0x62), base_z = self.s16(0x64),
-                fine_x = self.s32(0x2C), fine_y = self.s32(0x30), z = self.s16(0x36),
-                main_actor_fine_y = main_actor.s32(0x30), main_actor_z = main_actor.s16(0x36),
+                hover_bob_angle = self.s16(0x50), vertical_speed_step = self.s16(0x50), half_56 = self.s16(0x56),
+                climb_count = self.s16(0x58), craft_stage = self.u8(0x5E), base_x = self.s16(0x60),
+                base_y = self.s16(0x62), base_z = self.s16(0x64), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
+                z = self.s16(0x36), main_actor_fine_y = main_actor.s32(0x30), main_actor_z = main_actor.s16(0x36),
                 progress_800BFA55 = mem.u8(0x800BFA55), progress_800BFA57 = mem.u8(0x800BFA57),
                 progress_800BF841 = mem.u8(0x800BF841), frame_tick = mem.u16(0x1F80017C),
                 ref_position = mem.s16(0x1F800160);
@@ -185,9 +185,9 @@ TEST(CraftSequence, Release) {
               {release_step, 0},
               {},
               {{resident_object_change_state, main_actor, 64, 0, with({release_step, 1})}},
-              only(unmoved + Values{{release_step, 1}, {vertical_speed, -12288}, {hover_bob_angle, 512}})},
+              only(unmoved + Values{{release_step, 1}, {vertical_speed, -12288}, {vertical_speed_step, 512}})},
              {"falls",
-              {{release_step, 1}, {vertical_speed, 15000}, {hover_bob_angle, 512}, {main_actor_fine_y, 0}},
+              {{release_step, 1}, {vertical_speed, 15000}, {vertical_speed_step, 512}, {main_actor_fine_y, 0}},
               {},
               {},
               only({{main_actor_fine_y, 15000 << 8},
@@ -195,7 +195,7 @@ TEST(CraftSequence, Release) {
                     {vertical_speed, 15512},
                     {ref_position, {1000, 58, 3010}}})},
              {"the fall ends",
-              {{release_step, 1}, {vertical_speed, 16000}, {hover_bob_angle, 512}, {main_actor_fine_y, 0}},
+              {{release_step, 1}, {vertical_speed, 16000}, {vertical_speed_step, 512}, {main_actor_fine_y, 0}},
               {},
               {},
               only({{main_actor_fine_y, 16000 << 8},
@@ -244,7 +244,7 @@ TEST(CraftSequence, TheFlightFromBoardingToTheClimbsEnd) {
     EXPECT_EQ(frames_in(5), 1);
     EXPECT_EQ(frames_in(6), 101);
     for (int i = 0; i < 4; ++i) machine.call(run_phase_sequence, self);
-    EXPECT_EQ(machine[release_step], 0);  // carried through the fourth climb_count call
+    EXPECT_EQ(machine[release_step], 0);  // carried through the fourth climb call
     machine.call(run_phase_sequence, self);
     EXPECT_EQ(machine[release_step], 1);
     // From the release on, the tail adds another 512 to the speed that the climb raises by 512, from -12288 again:
