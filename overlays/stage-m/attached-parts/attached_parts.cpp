@@ -239,7 +239,7 @@ Answer attached_parts_behaviour() {
         piece_byte_01 = 1;
         newest = slot.as<AttachedObject>()->part(0);
         // A part whose record could not be had left a word of 0, and the end test may still have sent the object
-        // here: there is nothing to break up, and a 0 pushed on the object stack would be handed out as a part later.
+        // here: there is no part to break up or to push on the object stack, so it is only counted off.
         if (!newest) goto count_off;
         CALL(resident_800270F8(newest->shape_word()), 0x801148F4, 2);
         piece_total = v0;

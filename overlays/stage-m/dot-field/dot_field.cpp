@@ -1,5 +1,5 @@
 // The dot field: white dots scattered through a box whose place follows the view. The scatter comes from the record's
-// seed, which is never stepped in the record, so the same record gives the same dots in every frame; they move only
+// seed, which is never stepped in the record, so the same record gives the same dots on every run; they move only
 // with the record's offset and with the view.
 #include "game/effects.h"
 #include "game/services.h"

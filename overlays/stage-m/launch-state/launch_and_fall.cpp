@@ -10,6 +10,10 @@ namespace stage_m::launch_and_fall {
 namespace {
 
 enum Phase : u8 { set_up, rise, fall };
+/// Values of `launch_phase`, which the set-up takes as its sub-state.
+struct LaunchPhase {
+    enum : u8 { none, rise, fall };
+};
 
 /// Set in `flags_177` on every call: the flag that the spawned child watches.
 constexpr u8 watched_flag = 2;
@@ -117,13 +121,13 @@ Answer launch_and_fall() {
         JOIN(0x8010BA40, 2);
         CALL(resident_800551C4(self), 0x8010BA48, 4);
         phase = self->launch_phase();
-        value = VerticalMotion::falling;
+        value = LaunchPhase::fall;
         if (phase == one) goto take_phase;
         BLOCK(0x8010BA58, 2);
         if (phase == value) goto take_phase;
         BLOCK(0x8010BA60, 4);
         // Neither phase: the state ends at once, the child spawned all the same.
-        self->launch_phase() = VerticalMotion::none;
+        self->launch_phase() = LaunchPhase::none;
         self->main_state() = one;
         value = next_state;
         goto end_state_tail;
@@ -140,7 +144,7 @@ Answer launch_and_fall() {
         if (s16(value) <= 0) goto rise_moved;
         BLOCK(0x8010BAEC, 4);
         value = self->sub_state();
-        self->launch_phase() = VerticalMotion::falling;
+        self->launch_phase() = LaunchPhase::fall;
         self->sub_state() = value + 1;
     rise_moved:
         JOIN(0x8010BAFC, 7);
@@ -172,7 +176,7 @@ Answer launch_and_fall() {
         self->main_state() = one;
         self->byte_148() = 0;
         self->half_50() = 0;
-        self->launch_phase() = VerticalMotion::none;
+        self->launch_phase() = LaunchPhase::none;
         value = next_state;
     end_state_tail:
         JOIN(0x8010BBEC, 4);
