@@ -159,7 +159,7 @@ using TrackerRecord = Record800E8008;
 inline constexpr Routine set_alternate_defaults{0x801167A8};
 
 // Stage I's motion helpers: the followed 16.16 value, the word at view_origin +0x04, and its integer half.
-inline constexpr Cell<s32> followed_fine_value{0x1F8000D4};
+inline constexpr Cell<s32> followed_value{0x1F8000D4};
 inline constexpr Cell<s16> followed_integer_half{0x1F8000D6};
 inline constexpr Cell<s16> view_height{0x1F8000D6};  // stage B's rolling and falling actor: the view height
 // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6; by its address where it has no name.

@@ -92,7 +92,7 @@ Answer close_on_target() {
         goto finish;
     move:
         BLOCK(0x8010B6A8, 5);
-        followed_fine_value -= s32(u32(difference) << 16) >> 3;
+        followed_value -= s32(u32(difference) << 16) >> 3;
     finish:
         JOIN(0x8010B6BC, 5);
         return frame.ret();
