@@ -8,7 +8,7 @@
 
 namespace {
 
-enum SubState { tally_at_once = 2, spin_and_move = 3 };
+enum State { tally_at_once = 2, spin_and_move = 3 };
 enum MainState { set_up_state, common_step, state_2, hand_over };
 constexpr int resident_80051B70_a2 = 6, spin_step = 0x200, y_step = 32;
 

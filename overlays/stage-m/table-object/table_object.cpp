@@ -5,7 +5,7 @@
 namespace stage_m::table_object {
 namespace {
 
-enum State : u8 { setting_up, running, state_2, state_3 };
+enum State : u8 { setting_up, state_1, state_2, state_3 };
 
 struct TableObject : Actor {
     FIELD(u8, type, 0x03)      // selects the entry of kind_extent_table
@@ -55,7 +55,7 @@ Answer behave() {
     ROUTINE(0x80114CEC, 7) {
         frame.open();
         state = self->main_state();
-        if (state == running) goto hand_on;
+        if (state == state_1) goto hand_on;
         BLOCK(0x80114D08, 2);
         if (state >= 2) {
             BLOCK(0x80114D20, 3);

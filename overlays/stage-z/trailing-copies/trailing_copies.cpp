@@ -73,10 +73,10 @@ Answer draw_trailing_copies() {
             if (vetoes == 0) {
                 BLOCK(0x80137958, 12);
                 {
-                    const s32 running = running_factor;  // read before the copy's factor
+                    const s32 running = draw_scale_x;  // the running factor, read before the copy's factor
                     product = mul(running, own_factors[copy]);
                 }
-                running_factor = product >> product_shift;
+                draw_scale_x = product >> product_shift;
                 draw_scale_y = product >> product_shift;
                 CALL(resident_80027A4C(word_60, self->word_68(), product), 0x80137988, 2);
                 self->word_64() = v0;
