@@ -201,7 +201,8 @@ TEST(DriftingObject, ReadsInTheGamesOrder) {
 
 TEST(DriftingObject, FliesOff) {
     constexpr Address resident_turn_direction = 0x80077768, resident_800495DC = 0x800495DC;
-    constexpr Place phase = self.u8(6), countdown = self.s16(0x40), surface_flags = mem.u16(0x1F8001A6);
+    constexpr Place phase = self.u8(6), countdown = self.s16(0x40), spin_angle = self.s16(0x58),
+                    surface_flags = mem.u16(0x1F8001A6);
     play({"stage-a",
           fly_off,
           {self},
@@ -231,11 +232,11 @@ TEST(DriftingObject, FliesOff) {
               {countdown, 1},
               {},
               {{resident_8004766C, self, 16 * 4096, 32 * 4096}},
-              only({{countdown, 0}, {tip_angle, 384}, {x, 1}, {y, -32}, {z, 2}, {vertical_speed, -464}})},
+              only({{countdown, 0}, {spin_angle, 384}, {x, 1}, {y, -32}, {z, 2}, {vertical_speed, -464}})},
              // The steps are formed before the spin and before any is added.
              {.name = "in the game's order",
               .accesses = {load(phase), load(direction), load(speed), load(self.s16(0x4C)), load(speed),
-                           load(self.s16(0x4A)), load(speed), load(tip_angle), store(tip_angle), load(self.s32(0x2C)),
+                           load(self.s16(0x4A)), load(speed), load(spin_angle), store(spin_angle), load(self.s32(0x2C)),
                            store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),
                            store(self.s32(0x30)), resident_8004766C, etc}},
              {"flies on",
