@@ -173,6 +173,5 @@ inline constexpr Cell<u32> word_8011C0D8{0x8011C0D8};         // where a routine
 inline constexpr Cell<s32> target_lift{0x8011C0DC};           // smoothed height added to the camera target
 inline constexpr Cell<s32> word_8011C0DC{0x8011C0DC};         // where a routine gives it no role of its own
 inline constexpr Cell<s32> camera_height_offset{0x8011BAE8};  // of the camera over the ring's positions
-inline constexpr Cell<s32> word_8011BAE8{0x8011BAE8};         // where a routine gives it no role of its own
 
 }  // namespace stage_n

@@ -29,7 +29,7 @@ constexpr int arc_speed = -11264, arc_vertical_speed = -10240, speed_step = 112,
 
 constexpr int effect_y_offset = 80, relocation_y = -7633;
 
-constexpr Address main_actor_sequence = 0x80141D18, first_closing_sequence = 0x80141CB0,
+constexpr Address step_1_sequence = 0x80141D18, first_closing_sequence = 0x80141CB0,
                   second_closing_sequence = 0x80141D30, bit_0x10_closing_sequence = 0x80141D48;
 constexpr Table<u32> step_cases{0x8010A1BC};
 constexpr int step_count = 5;
@@ -261,7 +261,7 @@ Answer closing_routine() {
         WHEN(fall_step) RUN(0x80130944, 0x80130A24, fall());
         WHEN(main_actor_wait) {
             if (main_actor->flag_29() & main_actor_bit_80) {
-                CALL(resident_80040D68(self, main_actor_sequence), 0x80130A80, 7);
+                CALL(resident_80040D68(self, step_1_sequence), 0x80130A80, 7);
                 start_closing_sub_step(first_closing);
                 ++self->event_step();
             }

@@ -1,5 +1,5 @@
-// The segment chain's behaviour routines: the whole life, and the running work of each variant alone. Each lets the
-// linked actor go when the link is empty or the linked actor's byte_5E holds 2.
+// The segment chain's behaviour routines: the full behaviour routine, with the lifecycle, and the running work of each
+// variant alone. Each lets the linked actor go when the link is empty or the linked actor's byte_5E holds 2.
 #include "overlays/stage-d/segment-chain/segment_chain.h"
 
 namespace stage_d::segment_chain {
@@ -13,7 +13,7 @@ constexpr u8 gate_limit = 6;     // scratch_1F800207 below this lets variant 1 r
 
 constexpr Routine set_up{0x80128308}, straight_motion{0x801281B8}, swing{0x801285EC};
 
-Answer live() {
+Answer full_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SegmentChain> self{s0};
     constexpr Int value{v1};
@@ -198,6 +198,6 @@ Answer run_swinging() {
 }  // namespace
 }  // namespace stage_d::segment_chain
 
-BODY(stage_d, func_80128760, stage_d::segment_chain::live());
+BODY(stage_d, func_80128760, stage_d::segment_chain::full_behaviour());
 BODY(stage_d, func_801288D8, stage_d::segment_chain::run_straight());
 BODY(stage_d, func_8012894C, stage_d::segment_chain::run_swinging());

@@ -33,7 +33,7 @@ constexpr s32 record_threshold = 4;    // passing it also sets the start path re
 constexpr Table<s32> z_thresholds{0x8011BB38};     // threshold k at 4·(k - 1)
 constexpr Table<u8> threshold_events{0x8011BB4C};  // event ids for resident_80074590, the same way
 
-constexpr s32 word_8011BAE8_start = -400;
+constexpr s32 camera_height_offset_start = -400;
 
 /// The record that resident_8007E038 answers in the start path.
 constexpr Cell<Ptr<Actor>> start_path_record{0x8011BB34};
@@ -106,7 +106,7 @@ Answer path_actor_behaviour_body() {
         BLOCK(0x8010B3DC, 2);
         CALL(set_up_path_actor(self), 0x8010B3E4, 2);
         CALL(place_markers(), 0x8010B3EC, 5);
-        word_8011BAE8 = word_8011BAE8_start;
+        camera_height_offset = camera_height_offset_start;
         self->main_state() = state_1;
         self->sub_state_05() = 0;
 
