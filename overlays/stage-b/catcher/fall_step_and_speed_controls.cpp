@@ -33,6 +33,7 @@ Answer fall_step() {
             height_offset = height_difference(self);
             self->y() = y + y_step;
         }
+        // stage B: "the ground probe"
         CALL(heading_probe(self, 0, height_offset), 0x8012A4C4, 3);
         self->landing_latch() = probe_answer;
         if (probe_answer) {

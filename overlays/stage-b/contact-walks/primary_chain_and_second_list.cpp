@@ -17,7 +17,8 @@ constexpr int a3_0x400 = 0x400, a3_0x1200 = 0x1200;  // a3 of resident_8001E860
 
 constexpr Table<u32> contact_cases{0x801098C0}, primary_class_cases{0x80109A58};
 
-constexpr Routine contact_with_placement{0x8010A668}, primary_meets_board{0x8010D270};
+constexpr Routine contact_with_placement{0x8010A668};
+constexpr Routine primary_meets_board{0x8010D270};  // stage B: "the box contact routine"
 
 constexpr Ref<PrimaryRecord> primary{s2};
 constexpr Ref<ListRecord> list_record{s1};

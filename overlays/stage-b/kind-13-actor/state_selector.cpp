@@ -266,7 +266,7 @@ Answer gate_word_case() {
 
 /// The hand-over: the facing test, the turn-around, the arc, and then the replacement spawner spawn_variant_3_catcher.
 Answer hand_over_case() {
-    constexpr Routine spawn_variant_3_catcher{0x8012C658};
+    constexpr Routine spawn_variant_3_catcher{0x8012C658};  // stage B: "the replacement spawner"
     constexpr Int sub_state_s0{s0}, replaced{v0};
 
     SECTION(0x80127CFC) {

@@ -12,7 +12,8 @@ constexpr int kind_active_3 = ActorFlag::active | ActorFlag::flag_0x02,
               kind_active_bit_3 = 8;  // in its kind/active byte
 
 constexpr Table<u32> state_table{0x80109C7C};
-constexpr Routine spawn_nine_kind_actor{0x8011B4F0}, spawn_variant_4_catcher{0x8012C724};
+constexpr Routine spawn_nine_kind_actor{0x8011B4F0};
+constexpr Routine spawn_variant_4_catcher{0x8012C724};  // stage B: its 0 means "no companion was created"
 
 constexpr Ref<MainActor> self{s2};
 

@@ -97,6 +97,7 @@ Answer set_value_by_contact() {
     STORES(0x80110D70, 0x80110D78, 0x80110D7C, 0x80110DB4, 0x80110DC0, 0x80110E00, 0x80110E08);
     ROUTINE(0x80110D6C, 7) {
         open_pair(first, second);
+        // stage B: "the overlay's cylinder contact test"
         CALL(height_and_reach_contact(first, second), 0x80110D88, 3);
         v1 = contact;
         v0 = 1;  // readied by the game for the next test

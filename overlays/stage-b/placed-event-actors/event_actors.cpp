@@ -191,7 +191,7 @@ Answer first_event_routine() {
     ROUTINE(0x8012F788, 6) {
         frame.open();
         self = a0;
-        CALL(zone_group_test(self), 0x8012F7A0, 12);
+        CALL(zone_group_test(self), 0x8012F7A0, 12);  // stage B: "the gate"
         if (!gate_answer) goto finish;
         ENTRY(0x8012F7C0, 4);
         SELECT(self->event_state())

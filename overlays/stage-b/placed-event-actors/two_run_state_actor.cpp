@@ -316,7 +316,7 @@ Answer zone_gated_calls() {
     constexpr Int gate_answer{v0};
 
     SECTION(0x80130D04) {
-        CALL(zone_group_test(self), 0x80130D04, 4);
+        CALL(zone_group_test(self), 0x80130D04, 4);  // stage B: "the gate"
         if (!gate_answer) return done();
         CALL(resident_8004190C(self), 0x80130D14, 2);
         return leave_to_callee(resident_800518FC(self), 0x80130D1C);

@@ -15,8 +15,11 @@ enum Phase { phase_0, phase_1, phase_2 };
 constexpr int trigger_range = 1000, value_6 = 6;  // the main actor's first byte may not be 6
 constexpr Address table_80141590 = 0x80141590, table_801415B0 = 0x801415B0;
 
-constexpr Routine step_colour_stream{0x80123B90}, check_activation{0x801231E0}, swing_sequence{0x8012333C},
-    pull_sequence{0x80123584}, main_actor_state_sequence{0x8012379C};
+constexpr Routine step_colour_stream{0x80123B90};         // stage B: "the timed row-upload routine"
+constexpr Routine check_activation{0x801231E0};           // stage B: "the set-up routine"
+constexpr Routine swing_sequence{0x8012333C};             // stage B: "the phase-0 routine"
+constexpr Routine pull_sequence{0x80123584};              // stage B: "the phase-1 routine"
+constexpr Routine main_actor_state_sequence{0x8012379C};  // stage B: "the phase-2 routine"
 
 constexpr Ref<ThreePartObject> self{s1};  // the actor, in the layout that its set-up and phase routines share
 

@@ -86,7 +86,7 @@ Answer tally_actor() {
         WHEN(set_up_state) RUN(0x801356F0, 0x80135774, set_up());
         WHEN(common_step) {
             BLOCK(0x8013577C, 2);
-            CALL(zone_choice(self), 0x80135784, 3);
+            CALL(zone_choice(self), 0x80135784, 3);  // stage B: "the shared step"
             byte_01_value = self->byte_01();
             goto gated_call;
         }

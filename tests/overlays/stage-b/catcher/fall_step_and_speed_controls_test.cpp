@@ -9,7 +9,8 @@ constexpr Place speed = self.s16(0x44), slope_value = self.s16(0x62), speed_latc
 const Values inputs{mem.u16(0x1F80016C), {0x20, 0x80}};
 
 TEST(CatcherFallStep, LandsOrFalls) {
-    constexpr Address heading_probe = 0x801322A8, resident_80049674 = 0x80049674;
+    constexpr Address heading_probe = 0x801322A8;  // stage B: "the ground probe"
+    constexpr Address resident_80049674 = 0x80049674;
     constexpr Place landing_latch = self.u8(0x29), y = self.s16(0x32), fall_speed = self.s16(0x68),
                     ground_result = mem.u16(0x1F8001A6);
     play({"stage-b-35",

@@ -89,7 +89,7 @@ TEST(GrabberVariant, RunsItsSecondRunningModeAndEnds) {
 }
 
 TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
-    constexpr Address reference_point_test = 0x8012E87C;
+    constexpr Address reference_point_test = 0x8012E87C;  // stage B: "the target test"
     constexpr Place countdown = self.u16(0x40);
     play({"stage-b-01",
           0x801323A4,

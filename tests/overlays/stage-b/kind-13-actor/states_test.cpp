@@ -6,7 +6,7 @@ namespace {
 constexpr Address next_state_choice = 0x80124BD0, spawn_child_actor = 0x8013E284;
 
 TEST(Kind13Actor, GoesFromStateToState) {
-    constexpr Address spawn_variant_3_catcher = 0x8012C658;
+    constexpr Address spawn_variant_3_catcher = 0x8012C658;  // stage B: "the replacement spawner"
     constexpr Place far_wait_countdown = self.s8(0x64);
     const Values tables{
         {mem.u32(0x8010A028),

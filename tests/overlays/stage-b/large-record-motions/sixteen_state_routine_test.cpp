@@ -83,7 +83,8 @@ TEST(SixteenStateRoutine, RunsItsStatesAndTheVerticalMotion) {
 }
 
 TEST(SixteenStateRoutine, IsPlacedBesideItsParentAndEndsInMainState23) {
-    constexpr Address spawn_variant_4_catcher = 0x8012C724, resident_80055844 = 0x80055844;
+    constexpr Address spawn_variant_4_catcher = 0x8012C724;  // stage B: its 0 means "no companion was created"
+    constexpr Address resident_80055844 = 0x80055844;
     const Values at_fixed_place{{x, 4350}, {y, -11626}, {z, 15683}, {self.u8(1), 1}, {byte_147, 1}};
     const Answers both_answer_1{{resident_80076D68, 1}, {resident_80055844, 1}};
     play(routine,

@@ -318,7 +318,7 @@ TEST(PairedFlagHandlers, ReadTheTurnCodeBeforeTheSideAndTheAngleBeforeTheHeading
 }
 
 TEST(ContactTestHandlers, WriteTheSignedValueAt0x142) {
-    constexpr Address height_and_reach_contact = 0x8010C8B4;
+    constexpr Address height_and_reach_contact = 0x8010C8B4;  // stage B: "the overlay's cylinder contact test"
     const auto input_or_turn = [](int value) { return Values{first.s16(0x142), value}; };
     const auto vertical_value = [&](int value) { return only({input_or_turn(value), {first.u8(0x16A), 10}}); };
     play_pair(

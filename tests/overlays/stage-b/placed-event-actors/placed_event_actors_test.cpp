@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), main_actor{0x800E7E80};
 
+constexpr Address zone_group_test = 0x80116B48;  // stage B: "the gate"
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
-                  zone_group_test = 0x80116B48, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,

@@ -6,7 +6,9 @@ namespace {
 constexpr Place sub_state = self.u8(5);  // of state 0
 
 TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
-    constexpr Address step_colour_stream = 0x80123B90, check_activation = 0x801231E0, resident_80078240 = 0x80078240;
+    constexpr Address step_colour_stream = 0x80123B90;  // stage B: "the timed row-upload routine"
+    constexpr Address check_activation = 0x801231E0;    // stage B: "the set-up routine"
+    constexpr Address resident_80078240 = 0x80078240;
     constexpr Place phase = self.u8(0x5E);
     const Values waiting = {{sub_state, 2}, {phase, 7}};
     play({"stage-b-03", 0x80123CB0, {self}, {position(self, 1, 2, 3), {mem.s16(0x1F800160), {10, -20, 30}}}},

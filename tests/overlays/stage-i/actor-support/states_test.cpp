@@ -4,7 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address travel = 0x8010D3C4, turn_to_angle = 0x8010CC34, face_partner = 0x8010D550;
+constexpr Address travel = 0x8010D3C4;
+constexpr Address turn_to_angle = 0x8010CC34;  // stage I: "the turn-to-target state"
+constexpr Address face_partner = 0x8010D550;   // stage I: "the face-parent state"
 constexpr Address probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), further_state = self.u8(7), tick_counter = self.s16(0x40),

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address spawn_table = 0x8010B9E0, resident_80026AD0 = 0x80026AD0, resident_80040C00 = 0x80040C00,
-                  resident_80026A68 = 0x80026A68;
+constexpr Address spawn_table = 0x8010B9E0;  // stage S: "the spawner"
+constexpr Address resident_80026AD0 = 0x80026AD0, resident_80040C00 = 0x80040C00, resident_80026A68 = 0x80026A68;
 constexpr Place main_state = self.u8(4), progress = mem.u8(0x800BF916);
 
 /// The same set-up routine in each stage, with the stage's own spawner, its a0s for resident_8004D8D8 and
@@ -63,6 +63,7 @@ TEST(StageSSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0AnswersAndCallsRes
 }
 
 TEST(StageSSetUpRoutine, StagesTAndUHoldItWithTheirOwnSpawnerAndConstants) {
+    // Stages T and U call their spawners (0x8010B17C, 0x8010ACF8) "the spawn-group routine".
     constexpr StageConstants stage_t{0x8010B2F4, 0x8010B17C, 15, 100, 0x800BF918},
         stage_u{0x8010AE70, 0x8010ACF8, 14, 99, 0x800BF917};
     for (const char* module : {"stage-t-01", "stage-t-02"})
