@@ -10,6 +10,7 @@ using namespace stage_set_up;
 /// With the byte 0x800BF816 set and the byte 0x800BF817 at 2, the set-up also spawns list 3, and writes 3 to its +0x05.
 constexpr int list_3 = 3, list_3_byte_817 = 2, list_3_byte_05 = 3;
 
+// check_main_actor_triggers (stage D): "the per-frame routine"
 constexpr Routine spawn_list{0x80115CB0}, check_main_actor_triggers{0x80116094};
 /// (): stage A's circle point table builder: it fills the ring at 0x8014C780.
 constexpr Routine build_circle_point_table{0x8013EDD0};

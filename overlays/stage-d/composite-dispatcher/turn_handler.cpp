@@ -234,7 +234,7 @@ Answer turn_handler() {
 
     tail:
         JOIN(0x801303F8, 2);
-        CALL(check_multi_part_hit(self), 0x80130400, 4);
+        CALL(check_multi_part_hit(self), 0x80130400, 4);  // stage D: "the trigger routine"
         if (v0 == 0) goto wobble;
         BLOCK(0x80130410, 20);
         turned_sub_record(self)->angle_0C() = self->turn_target() & 0xFFF;

@@ -137,6 +137,7 @@ Answer meet_part_0_and_react() {
         object = a1;
         reacting = reacting_type;
         a3 = reacting_flag(object_a);  // the flag before the part, on every compiler
+        // resolve_obstacle_contact (stage D): "the part contact routine"
         CALL(resolve_obstacle_contact(object_a, object, object->part(0), a3), 0x80114BF0, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114BF8, 4);

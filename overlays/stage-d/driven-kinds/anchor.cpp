@@ -66,7 +66,7 @@ Answer draw_anchor_line() {
         end->x() = u16(self->anchor_x());
         end->y() = u16(self->anchor_y()) + along_y_distance;
         end->z() = u16(self->anchor_z());
-        CALL(draw_shaded_line(start, end), 0x801229F8, 2);
+        CALL(draw_shaded_line(start, end), 0x801229F8, 2);  // stage D: "the segment drawer"
         goto finish;
 
     to_main_actor:

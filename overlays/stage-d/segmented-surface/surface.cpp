@@ -36,6 +36,7 @@ struct AngleSlot : Record {
 enum Run : u8 { placing, arriving, resting };
 
 // Steps of the arrival sequence and of the resting surface's bobbing.
+// timed_move_sequence (stage D): "the arrival sequence"
 constexpr Routine timed_move_sequence{0x801344AC}, hop{0x801347E4};
 
 constexpr Table<u16> laid_out_angles{0x8014A758};

@@ -18,7 +18,7 @@ inline constexpr Routine run_variant_0_worker{0x801225BC}, kind_1_routine{0x8012
     kind_96_routine{0x80121B44}, run_variant_97_worker{0x80121CF8}, kind_98_routine{0x80122CA4},
     variant_99_worker{0x8018BF08};
 /// (record): the step that follows every worker.
-inline constexpr Routine anchor_step{0x80122BF4};
+inline constexpr Routine anchor_step{0x80122BF4};  // stage D: "the common per-frame step"
 /// A table in overlay data that the controller passes by address.
 inline constexpr Address table_8014C02C = 0x8014C02C;
 

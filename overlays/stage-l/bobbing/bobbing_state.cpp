@@ -53,7 +53,7 @@ Answer run_probe() {
     }
 }
 
-Answer bobbing_state(Routine bob_at_level) {
+Answer bobbing_state(Routine leap) {  // stage L: "the bob-at-level routine"
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int phase{v1}, k{a2}, remainder{v0};
 
@@ -102,7 +102,7 @@ Answer bobbing_state(Routine bob_at_level) {
             CALL(resident_80056878(self, self->byte_14A(), 0), 0x8010AC28, 3);
             CALL(resident_80056B48(self, 1), 0x8010AC34, 2);
             CALL(resident_80055D5C(self), 0x8010AC3C, 3);
-            CALL(bob_at_level(self, 0), 0x8010AC48, 2);
+            CALL(leap(self, 0), 0x8010AC48, 2);
             CALL(resident_80055390(self), 0x8010AC50, 5);
             RUN(0x8010AC64, 0x8010AC6C, run_probe());
             goto finish;
@@ -130,7 +130,7 @@ Answer bobbing_state(Routine bob_at_level) {
         idle_calls:
             JOIN(0x8010AD24, 3);
             CALL(resident_80056878(self, self->byte_14A(), k), 0x8010AD30, 3);
-            CALL(bob_at_level(self, 0), 0x8010AD3C, 3);
+            CALL(leap(self, 0), 0x8010AD3C, 3);
             CALL(resident_80056B48(self, 1), 0x8010AD48, 2);
             CALL(resident_80055D5C(self), 0x8010AD50, 2);
             CALL(resident_80055390(self), 0x8010AD58, 5);
@@ -166,7 +166,7 @@ Answer bobbing_state(Routine bob_at_level) {
             }
         active_calls:
             JOIN(0x8010AE94, 3);
-            CALL(bob_at_level(self, 1), 0x8010AEA0, 3);
+            CALL(leap(self, 1), 0x8010AEA0, 3);
             CALL(resident_80056B48(self, 1), 0x8010AEAC, 2);
             CALL(resident_80055D5C(self), 0x8010AEB4, 2);
             CALL(resident_80055390(self), 0x8010AEBC, 5);

@@ -21,7 +21,7 @@ constexpr int slow_speed = 2048, speed_limit = 0x3800, state_2_timer = 10;
 constexpr Table<Address> state_blocks{0x80108FE0};
 constexpr Table<u8> timers_by_speed{0x80118034};
 // The level contact effect routine (stage A's body): (record, second record) answers 0, or the state that follows.
-constexpr Routine test_and_emit{0x8010B09C};
+constexpr Routine test_and_emit{0x8010B09C};  // stage L: "the level contact effect routine"
 
 constexpr Ref<LevelContactRecord> self{s0};
 // The shared record is the one declaration that reaches the second record's +0x44, +0x145 and +0x181.

@@ -6,6 +6,7 @@ namespace {
 constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
 constexpr Address area_set_up_driver = 0x801167AC, spawn_list = 0x80115CB0, resident_actor_alloc = 0x80072DDC,
                   animate_palettes = 0x80115B88;
+// check_main_actor_triggers (stage D): "the per-frame routine"
 constexpr Address resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   check_main_actor_triggers = 0x80116094, build_circle_point_table = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;

@@ -3,6 +3,7 @@
 namespace test::attached {
 namespace {
 
+// place_relative_to_parent (stage D): "the anchored placement"
 constexpr Address attach_to_segment = 0x80110584, resident_80055824 = 0x80055824, place_relative_to_parent = 0x8010B42C,
                   resident_80049280 = 0x80049280;
 constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), attach_state = self.u8(0x164),

@@ -15,6 +15,7 @@ constexpr Place third_angle = sub_record_2.u16(0xC), second_angle_2 = sub_record
                 deceleration = sub_record_2.s16(0x12), angular_speed = sub_record_2.s16(0x14),
                 flag_byte = sub_record_2.u8(0x3E);
 constexpr Place turned_sub_records = mem.u8(0x800BF9D2);
+// check_multi_part_hit (stage D): "the trigger routine"
 constexpr Address resident_turn_direction = 0x80077768, resident_8004CBD8 = 0x8004CBD8, resident_80074590 = 0x80074590,
                   spawn_for_caller = 0x80127384, start_picked_pair = 0x80131768, check_multi_part_hit = 0x801308E0,
                   turn_handler = 0x8012FD88;

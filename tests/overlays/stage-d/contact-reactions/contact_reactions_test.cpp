@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record acting = record(0), object = record(1), part0 = record(2), part1 = record(3), part2 = record(4),
                  part3 = record(5), part4 = record(6);
+// resolve_obstacle_contact (stage D): "the part contact routine"
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
                   resident_turn_direction = 0x80077768, resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860,
                   resolve_obstacle_contact = 0x80111620, place_on_sloped_object = 0x80111B34,

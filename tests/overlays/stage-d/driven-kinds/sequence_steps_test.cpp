@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record self = record(0), spawned_actor = record(1), new_record = record(2);
 constexpr Record main_actor{0x800E7E80};
+// draw_shaded_line (stage D): "the segment drawer"
 constexpr Address draw_shaded_line = 0x8013DD34, resident_8003CCA4 = 0x8003CCA4, resident_actor_alloc = 0x80072DDC,
                   resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48;

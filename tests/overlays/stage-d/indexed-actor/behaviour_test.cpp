@@ -6,6 +6,7 @@ namespace {
 constexpr Record parent = record(0), first = record(1), second = record(2), self = record(3);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624;
+// hop (stage D): "the linked-record step"
 constexpr Address set_up = 0x8013272C, end = 0x80133184, idle_state_routine = 0x80132954, approach = 0x80132D58,
                   oscillate = 0x80132EDC, stay_held = 0x80133500, hop = 0x80133550, sway = 0x80132A88;
 constexpr Place main_state = self.u8(4), run_state = self.u8(5), index = self.u8(3),

@@ -4,6 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
+// check_frame_end (stage D): "the area step"
 constexpr Address run_object_passes = 0x80113C5C, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   main_actor_meets_first_list = 0x801130C4, main_actor_meets_second_list = 0x8011334C,
                   resident_80022554 = 0x80022554, chain_meets_list_0 = 0x80113700, chain_meets_list_1 = 0x801138E8,

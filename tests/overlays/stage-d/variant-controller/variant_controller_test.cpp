@@ -6,6 +6,7 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place main_state = self.u8(4), variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
                 flag_byte = self.u8(0x2B), state_table_progress = self.u8(0x70), progress = mem.u8(0x800BF9DD);
+// anchor_step (stage D): "the common per-frame step"
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C,

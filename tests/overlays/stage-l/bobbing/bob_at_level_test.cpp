@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
+// leap (0x8010A668) is stage L's "bob-at-level routine".
 constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, leap = 0x8010A668;
-// leap (0x8010A668) is the bob-at-level routine.
 constexpr Place bob_state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_parameter = self.u16(0x4A),
                 vertical_speed = self.s16(0x50), height_term = self.s16(0x62), clearance_flag = self.u8(0x148),
                 level_height = mem.s16(0x1F80019E), area_number = mem.u8(0x800BF870), frame_tick = mem.u16(0x1F80017C);

@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
+// leap (0x8010A668) is stage L's "bob-at-level routine".
 constexpr Address resident_80076D68 = 0x80076D68, resident_80053D90 = 0x80053D90,
                   resident_object_change_state = 0x80054D14, resident_80055E28 = 0x80055E28,
                   resident_80056878 = 0x80056878, resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C,
                   resident_80055390 = 0x80055390, resident_800489E4 = 0x800489E4, resident_80074590 = 0x80074590,
                   leap = 0x8010A668, bobbing_state = 0x8010AB24;
-// leap (0x8010A668) is the bob-at-level routine.
 constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), press_timer = self.u16(0x40),
                 press_counter = self.u16(0x42), byte_149 = self.u8(0x149), byte_14A = self.u8(0x14A),
                 event_word = self.u16(0x6A), half_16C = self.u16(0x16C), y = self.s16(0x32),

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
+// test_and_emit (0x8010B09C) is stage L's "level contact effect routine".
 constexpr Address test_and_emit = 0x8010B09C, resident_800312D4 = 0x800312D4, resident_80074590 = 0x80074590,
                   resident_800489E4 = 0x800489E4;
 
