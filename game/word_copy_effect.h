@@ -34,8 +34,8 @@ inline Answer test_state_and_set_up(Ref<WordCopyEffect> self, Cell<s8> byte_07, 
 
     SECTION(0) {
         state = self->main_state();
-        RUN(0x00, 0x24, section::pass_merged_tree_of_four(state));
-        SELECT(state)
+        RUN(0x00, 0x24, section::choose_merged_tree_of_four(state, Life::running));
+        SELECT(verdict())
         WHEN(Life::set_up) {
             BLOCK(0x2C, 5);
             self->main_state() = Life::running;

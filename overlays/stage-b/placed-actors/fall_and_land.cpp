@@ -68,8 +68,8 @@ Answer fall_land_and_wait(FallAndLand actor) {
         self = a0;
         step_byte = self->step_06();
         s2 = 1;
-        RUN(0x80131270, 0x80131294, section::pass_tree_of_three(step_byte));
-        SELECT(step_byte)
+        RUN(0x80131270, 0x80131294, section::choose_tree<section::tree_of_three>(step_byte, waiting));
+        SELECT(verdict())
         WHEN(falling) RUN(0x8013129C, 0x80131384, fall(actor));
         WHEN(waiting) {
             BLOCK(0x801313BC, 6);

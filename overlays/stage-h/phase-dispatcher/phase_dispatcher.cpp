@@ -83,9 +83,9 @@ inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
         BLOCK(0x24, 4);
         kind = record->kind();
         RUN(0x34, 0x58,
-            section::pass_split_tree_of_three_keys(kind, ListOneKind::kind_18, ListOneKind::kind_7,
-                                                   ListOneKind::kind_23));
-        SELECT(kind)
+            section::choose_tree<section::tree_of_three>(kind, ListOneKind::kind_18, ListOneKind::kind_18 + 1,
+                                                         ListOneKind::kind_7, ListOneKind::kind_23));
+        SELECT(verdict())
         WHEN(ListOneKind::kind_18) {
             BLOCK(0x60, 2);
             CALL(resident_8002311C(actor, record), 0x68, 2);

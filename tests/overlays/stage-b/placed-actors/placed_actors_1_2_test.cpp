@@ -223,6 +223,21 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
     }
 }
 
+// The host enters placed actor 2's step switch at its first block, with the frame open and the registers as they
+// stand. From there the console goes on by the branches: below 2, only 0 has a case, and the waiting step 1 is left.
+TEST(PlacedActors1And2, EnteredAtTheStepSwitch) {
+    const Values caller{
+        {stack.u32(16), {self, 1, 1, 0x80109000}}, {s0, self}, {s2, 1}, {v0, 1}, {main_actor.u8(0x29), 0x80}};
+    play({"stage-b-04", 0x80131870, {}, caller},
+         {
+             {.name = "step 1 leaves", .given = {s1, 1}, .calls = {}, .exit = 0x80109000},
+             {.name = "step 0 falls",
+              .given = {{s1, 0}, {step, 0}},
+              .calls = {{resident_8004766C, self}, etc},
+              .exit = 0x80109000},
+         });
+}
+
 TEST(PlacedActors1And2, StepCountedHandlers) {
     constexpr Address resident_80042728 = 0x80042728, resident_80041768 = 0x80041768;
     constexpr Place step_byte = self.u8(0x78), vertical = self.s16(0x72);
