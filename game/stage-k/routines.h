@@ -35,7 +35,7 @@ inline constexpr Routine place_at_anchor{0x80111CFC};
 inline constexpr Address shared_state_table = 0x8011A738;
 
 /// (actor): the sub-record set-up on its own: gives each of the actor's sub-records the kind value that `event_step`
-/// selects (38 at step 0, else 39) and its place from the start table; answers 0.
+/// selects (38 at step 0, else 39) and its start position from the start table. No result.
 inline constexpr Routine set_up_sub_records_alone{0x801094B8};
 /// (parent, variant): a kind object of kind 6 with that variant and parent; the new record, or 0.
 inline constexpr Routine spawn_answering{0x80111F3C};

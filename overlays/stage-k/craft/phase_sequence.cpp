@@ -8,7 +8,7 @@ namespace {
 
 constexpr Ref<Craft> self{s0};
 
-/// One handler for each phase, in the order in which they run.
+/// The handler of each phase; which handler serves which phase is the overlay data's.
 constexpr Table<u32> phase_handlers{0x801090F8};
 constexpr u8 phases = 8;
 

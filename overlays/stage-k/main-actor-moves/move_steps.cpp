@@ -39,7 +39,7 @@ constexpr s32 move_target_size = 6;
 /// The main actor's linked records, one entry at a time.
 struct LinkedRecordEntry : Record {
     static constexpr u32 size = 4;
-    FIELD(Ptr<Part>, linked, 0xC0)
+    FIELD(Ptr<Record>, linked, 0xC0)
 };
 
 enum : u8 { setting_up, moving };                          // the walk's phases

@@ -32,7 +32,7 @@ constexpr Player flow_variant{"flow-variant", 0x80106F80, mode_record.u16(0x4A),
                               0x801074BC,     0x8010755C, 0x801072F4,
                               0x80106264,     0x8010627C, 0x801062A8};
 
-/// The case table as the copy's data holds it; the two steps that nothing produces lead nowhere.
+/// The step table as the copy's data holds it; the two steps that nothing produces lead nowhere.
 Values movie_step_table(const Player& p) {
     const Address moved = p.entry - 0x80112660;
     const Address at[] = {0x801126D0, 0x80112714, 0x80112734, 0x80112784, 0x80112824, 0, 0, 0x80112960};
