@@ -12,9 +12,15 @@ constexpr s32 marking_answer = 2;
 /// Set in +0x29 of an outer record that the kind-72 test marks, and in +0x5E of one that the kind-24 test answers for.
 constexpr u8 contact_mark = 1, kind_24_mark = 1;
 
+/// An outer record: its state byte passes it over (2, or any value with bit 3) or opens it to the kind-24 test (4).
+struct OuterRecord : Actor {
+    FIELD(u8, state_byte, 0x00)
+};
+
 Answer pair_first_list_with_second() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Ref<Actor> outer{s0}, inner{a1};
+    constexpr Ref<OuterRecord> outer{s0};
+    constexpr Ref<Actor> inner{a1};
     constexpr Entry inner_entry{s1}, outer_entry{s3};
     constexpr Int outer_count{a0}, gate{v0}, state_byte{v1}, kind{v1};
 
@@ -37,7 +43,7 @@ Answer pair_first_list_with_second() {
         do {
             JOIN(0x80109B84, 9);
             take_next(outer_entry, outer, outer_pass_cursor);
-            if ((state_byte = outer->flags()) == PairedFlags::passed_over) goto next_outer;
+            if ((state_byte = outer->state_byte()) == PairedFlags::passed_over) goto next_outer;
             BLOCK(0x80109BA8, 3);
             if (state_byte & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x80109BB4, 5);
@@ -63,13 +69,13 @@ Answer pair_first_list_with_second() {
                 }
                 WHEN(SecondListKind::kind_24) {
                     BLOCK(0x80109C54, 4);
-                    if (outer->flags() != PairedFlags::open_to_kind_24) goto next_inner;
+                    if (outer->state_byte() != PairedFlags::open_to_kind_24) goto next_inner;
                     BLOCK(0x80109C64, 2);
                     CALL(resident_800240FC(outer, inner), 0x80109C6C, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x80109C74, 3);
                     outer->byte_5E() = kind_24_mark;
-                    outer->flags() = PairedFlags::state_10;
+                    outer->state_byte() = PairedFlags::state_10;
                 }
                 WHEN(SecondListKind::kind_100) {
                     BLOCK(0x80109C80, 4);

@@ -2,7 +2,7 @@
 // main actor's halves +0x98, +0x9E and +0xA4, is turned to the main actor's heading, steps an animation byte every
 // third run and derives two words from the main actor's speed. Its output routine hands those to resident_800318A0
 // and resident_80027768. It ends once main actor byte +0x181 is 0.
-#include "game/contact.h"
+#include "game/draw.h"
 #include "game/effects.h"
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
@@ -182,7 +182,7 @@ Answer output() {
         frame.open();
         follower = a0;
         CALL(resident_800318A0(follower->position(), follower->word_50().address, follower->angles()), 0x80113A0C, 8);
-        scratch_1F800090 = follower->word_54();
+        screen_extra_word = follower->word_54();
         a0 = follower->data_pointer();  // then half +0x32, then the animation step
         a2 = follower->half_32();
         CALL(resident_80027768(a0, 0, a2, follower->animation_step()), 0x80113A2C, 4);

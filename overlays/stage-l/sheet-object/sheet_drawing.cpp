@@ -1,6 +1,6 @@
 // The sheet object's drawer: a sheet of 10 by 7 textured quads standing in the object's x/y plane, and a strip of 10
-// lying in its x/z plane along the line y = 0, each quad projected on its own and textured from a 4 by 4 atlas that the
-// frame tick steps through. It then runs the object's particle pool.
+// lying in its x/z plane along the line y = 0, each quad projected on its own and textured from one of 16 texture
+// cells, which the frame tick steps through in row order. It then runs the object's particle pool.
 #include "game/draw.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -11,7 +11,7 @@
 namespace stage_l::sheet_object {
 namespace {
 
-/// One cell of the atlas is 64 texels a side; a quad takes half of one across and almost all of it down.
+/// A texture cell is 64 texels a side; a quad takes half of one across and almost all of it down.
 constexpr s32 cell_side = 64, half_cell = 32, v_span = 62;
 constexpr s32 quad_side = 1200, sheet_row_height = 2400;
 constexpr s32 first_row = -7200, row_end = 7201, first_column = -6000, column_end = 6000;

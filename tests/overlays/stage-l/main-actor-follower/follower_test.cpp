@@ -18,7 +18,7 @@ constexpr Place byte_181 = main_actor.u8(0x181), byte_147 = main_actor.u8(0x147)
                 main_heading = main_actor.u16(0x56), main_byte_01 = main_actor.u8(1);
 constexpr Place half_98 = main_actor.s16(0x98), half_9E = main_actor.s16(0x9E), half_A4 = main_actor.s16(0xA4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
-constexpr Place scratch_1F800090 = mem.u32(0x1F800090);
+constexpr Place screen_extra_word = mem.u32(0x1F800090);
 
 // The main actor with +0x181 set and halves +0x98, +0x9E, +0xA4 of (2048, -2048, -1), and ref_position at
 // (100, 200, 300).
@@ -142,13 +142,13 @@ TEST(MainActorFollower, HandsOnItsBlocks) {
              {.name = "places, then hands on",
               .calls = {{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, 0x5555, with({ra, 0x80113A0C})},
                         {resident_80027768, 0x80131000, 0, -20, 0xE0,
-                         with({{scratch_1F800090, 3296}, {ra, 0x80113A2C}})}},
+                         with({{screen_extra_word, 3296}, {ra, 0x80113A2C}})}},
               .result = 0x4321,
-              .stores = {{scratch_1F800090, 3296}}},
+              .stores = {{screen_extra_word, 3296}}},
              {.name = "a word +0x54 of 0 is stored too",
-              .given = {{word_54, 0}, {scratch_1F800090, 77}},
-              .calls = {etc, {resident_80027768, with({scratch_1F800090, 0})}},
-              .stores = {{scratch_1F800090, 0}}},
+              .given = {{word_54, 0}, {screen_extra_word, 77}},
+              .calls = {etc, {resident_80027768, with({screen_extra_word, 0})}},
+              .stores = {{screen_extra_word, 0}}},
              {.name = "saves s0 at sp+0x40 and gives it back",
               .given = {s0, 0x0BADF00D},
               .holds = {{frame(72).u32(0x40), 0x0BADF00D}, {s0, 0x0BADF00D}}},
