@@ -10,11 +10,11 @@ namespace stage_m {
 /// One of the four sub-entries. Its phase climbs; once bit 7 of the phase is set an entry at stage 0 moves on to
 /// stage 1, and the drawing moves it further; stage 3 or more, or a negative one, sends it round again. The drawing
 /// serves it only while its phase is nonzero.
-struct EmitterEntry : Record {
+struct EmitterSubEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u8, phase, 0)
     FIELD(u8, stage, 1)    // read both signed and unsigned
-    FIELD(u32, handle, 4)  // what the drawer handed back; 0: none yet. Cleared whenever the entry starts a cycle
+    FIELD(u32, handle, 4)  // what the drawer handed back; 0: none yet. Cleared whenever the sub-entry starts a cycle
 };
 
 /// Values of EffectActor::main_state.
@@ -30,9 +30,9 @@ struct ParentEmitter : EffectActor {
     FIELD(u16, dot_phase, 0x48)
     FIELD(u16, dot_counter, 0x4A)
     FIELD(u16, spin, 0x4E)  // the column's base angle, read signed
-    ARRAY(EmitterEntry, entry, 0x50)
+    ARRAY(EmitterSubEntry, sub_entry, 0x50)
 };
 
-inline constexpr s32 emitter_entry_count = 4;
+inline constexpr s32 emitter_sub_entry_count = 4;
 
 }  // namespace stage_m

@@ -38,9 +38,9 @@ struct RollingObject : Actor {
     FIELD(u8, pause_flag, 0x2B)      // read when a pause begins: nonzero stops the object and kicks it on after
     FIELD(u8, side_match, 0x2B)      // the kind-79 contacts: 1 when their last contact came from side_code's side
     FIELD(s16, pause_timer, 0x40)
-    FIELD(u8, pause_kick, 0x46)   // pause_flag as it was when the pause began
-    FIELD(s16, y_speed, 0x50)     // y grows by it << 12 each moving frame
-    FIELD(u16, spin_angle, 0x58)  // advances by the distance covered over object_height
+    FIELD(u8, pause_kick, 0x46)          // pause_flag as it was when the pause began
+    FIELD(s16, vertical_speed_50, 0x50)  // the vertical speed: y grows by it << 12 each moving frame
+    FIELD(u16, spin_angle, 0x58)         // advances by the distance covered over object_height
     // +0x5E: the set-up writes 4 there and names it no other way; the kind-79 contacts and the countdown step call
     // name it each for their own use
     FIELD(u8, byte_5E, 0x5E)       // Actor::byte_5E, as the set-up writes it

@@ -69,7 +69,7 @@ Answer speed_decay_then_calls(Ref<MainActor> self) {
 Answer launch_and_fall() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> self{s0};
-    constexpr Int one{s1}, phase{v1}, value{v0}, byte_28{v1}, y{v1};
+    constexpr Int one{s1}, phase{v1}, value{v0}, flags{v1}, y{v1};
     constexpr Ref<Actor> child{v0};
 
     ROUTINE(0x8010B938, 10) {
@@ -113,10 +113,10 @@ Answer launch_and_fall() {
         CALL(resident_actor_alloc_alt(alloc_a0, alloc_a1, alloc_a2), 0x8010BA1C, 2);
         if (v0 == 0) goto no_child;
         BLOCK(0x8010BA24, 7);
-        byte_28 = child->byte_28();
+        flags = child->flag_byte_28();
         child->behaviour() = attached_parts_behaviour;
-        child->kind() = 0;
-        child->byte_28() = byte_28 | spawned_child_flag;
+        child->byte_02() = 0;
+        child->flag_byte_28() = flags | spawned_child_flag;
     no_child:
         JOIN(0x8010BA40, 2);
         CALL(resident_800551C4(self), 0x8010BA48, 4);

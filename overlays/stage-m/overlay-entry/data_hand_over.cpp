@@ -40,7 +40,7 @@ constexpr BlockRanges stage_w_ranges{
 /// nothing leave it in v0.
 constexpr u32 range_table_page = 0x80120000;
 
-/// The block area is counted in blocks of 32 bytes, the size of the resident set-up's records.
+/// The block area is counted in blocks of 32 bytes.
 constexpr u32 block_size = setup_record_size;
 
 constexpr Int selector{a0}, entry_index{a1}, table{v0}, kind{a3}, block_offset{a2};

@@ -1,4 +1,4 @@
-// An effect that rides on a parent record: it keeps four cycling entries, turns a spin, takes its parent's position
+// An effect that rides on a parent record: it keeps four cycling sub-entries, turns a spin, takes its parent's position
 // and one level each run, raises a level of its own, and every four to seven runs has the resident program emit
 // effect 3075 at a random point around itself. Once other code sets it fading, both levels fall until level A is
 // below 3, and then the record is handed to resident_8007A624.
@@ -17,7 +17,7 @@ struct EmitterParent : Record {
     FIELD(u16, level_source, 0xB8)
 };
 
-constexpr s32 entry_phase_spacing = 34, entry_phase_step = 4;
+constexpr s32 phase_spacing = 34, phase_step = 4;
 constexpr u8 bit_7 = 0x80, phase_half = 128;
 constexpr s32 last_kept_stage = 2;
 constexpr u8 set_up_countdown = 10;
@@ -47,8 +47,8 @@ Answer run_parent_emitter() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<ParentEmitter> self{s0};
     constexpr Ref<EmitterParent> parent{s1};
-    constexpr Cursor<EmitterEntry> entry{a0};
-    constexpr Int entries_end{a1}, recycle_state{a2}, stage_byte{v1}, state{v1};
+    constexpr Cursor<EmitterSubEntry> sub_entry{a0};
+    constexpr Int sub_entries_end{a1}, recycle_state{a2}, stage_byte{v1}, state{v1};
     constexpr Int value{v0}, phase{v1};
     constexpr LocalRecord<ShortVector> point{16};  // x, y and z only
 
@@ -57,8 +57,8 @@ Answer run_parent_emitter() {
         self = a0;
         state = self->main_state();
         parent = self->parent();
-        entry = self->entry(0).address;
-        if (state == EmitterState::running) goto cycle_entries;
+        sub_entry = self->sub_entry(0).address;
+        if (state == EmitterState::running) goto cycle_sub_entries;
         BLOCK(0x80110828, 3);
         if (s32(state) >= 2) goto two_or_more;
         BLOCK(0x80110834, 2);
@@ -74,18 +74,18 @@ Answer run_parent_emitter() {
         BLOCK(0x80110858, 2);
         goto finish;
 
-        // ---- set-up: the entries' phases 34 apart; the first running step comes in the next call ----
+        // ---- set-up: the sub-entries' phases 34 apart; the first running step comes in the next call ----
     set_up:
         BLOCK(0x80110860, 2);
         phase = 0;
         do {
             JOIN(0x80110868, 8);
-            entry->phase() = phase;
-            entry->stage() = 0;
-            entry->handle() = 0;
-            phase = phase + entry_phase_spacing;
-            ++entry;
-        } while (s32(phase) < emitter_entry_count * entry_phase_spacing);
+            sub_entry->phase() = phase;
+            sub_entry->stage() = 0;
+            sub_entry->handle() = 0;
+            phase = phase + phase_spacing;
+            ++sub_entry;
+        } while (s32(phase) < emitter_sub_entry_count * phase_spacing);
         BLOCK(0x80110888, 8);
         self->main_state() = EmitterState::running;
         self->level_a() = 0;
@@ -108,60 +108,60 @@ Answer run_parent_emitter() {
         self->level_b() = level_b_floor;
     test_level_a:
         JOIN(0x801108D4, 5);
-        if (self->level_a() >= level_a_limit) goto cycle_entries;
+        if (self->level_a() >= level_a_limit) goto cycle_sub_entries;
         BLOCK(0x801108E8, 2);
         self->main_state() = EmitterState::released;
         goto finish;
 
-        // ---- the entries' cycles, in both the running and the fading state ----
-    cycle_entries:
+        // ---- the sub-entries' cycles, in both the running and the fading state ----
+    cycle_sub_entries:
         BLOCK(0x801108F0, 2);
         recycle_state = EmitterState::running;
-        entries_end = word(entry) + emitter_entry_count * EmitterEntry::size;
-    step_entry:
+        sub_entries_end = word(sub_entry) + emitter_sub_entry_count * EmitterSubEntry::size;
+    step_sub_entry:
         JOIN(0x801108F8, 7);
         {
-            const u8 stepped = entry->phase() + entry_phase_step;
-            entry->phase() = stepped;
-            if ((stepped & bit_7) == 0) goto next_entry;
+            const u8 stepped = sub_entry->phase() + phase_step;
+            sub_entry->phase() = stepped;
+            if ((stepped & bit_7) == 0) goto next_sub_entry;
         }
         BLOCK(0x80110914, 4);
-        value = s8(entry->stage());
-        stage_byte = entry->stage();
+        value = s8(sub_entry->stage());
+        stage_byte = sub_entry->stage();
         if (value == 0) goto start_stage;
         BLOCK(0x80110924, 2);
         if (s32(value) < 0) goto recycle;
         BLOCK(0x8011092C, 2);
         if (s32(value) > last_kept_stage) goto recycle;
         BLOCK(0x80110934, 2);
-        ++entry;
+        ++sub_entry;
         goto test_end;
-        // The delay slot of the jump above: a fixed entry address of another stage overlay, which the game flow
-        // controller's enter step calls as the entry of the overlay of area 20.
+        // The delay slot of the jump above: a fixed sub_entry address of another stage overlay, which the game flow
+        // controller's enter step calls as the sub_entry of the overlay of area 20.
         ENTRY(0x80110938, 1);
-        ++entry;
+        ++sub_entry;
     start_stage:
         BLOCK(0x8011093C, 3);
-        entry->stage() = stage_byte + 1;
-        goto next_entry;
+        sub_entry->stage() = stage_byte + 1;
+        goto next_sub_entry;
 
     recycle:
         BLOCK(0x80110948, 4);
         if (self->main_state() != recycle_state) goto clear_phase;
         BLOCK(0x80110958, 6);
-        entry->stage() = 0;
-        entry->handle() = 0;
-        entry->phase() += phase_half;
-        goto next_entry;
+        sub_entry->stage() = 0;
+        sub_entry->handle() = 0;
+        sub_entry->phase() += phase_half;
+        goto next_sub_entry;
     clear_phase:
         BLOCK(0x80110970, 1);
-        entry->phase() = 0;
-    next_entry:
+        sub_entry->phase() = 0;
+    next_sub_entry:
         JOIN(0x80110974, 1);
-        ++entry;
+        ++sub_entry;
     test_end:
         JOIN(0x80110978, 3);
-        if (s32(word(entry)) < s32(entries_end)) goto step_entry;
+        if (s32(word(sub_entry)) < s32(sub_entries_end)) goto step_sub_entry;
 
         BLOCK(0x80110984, 7);
         self->spin() -= spin_step;

@@ -176,8 +176,8 @@ Answer rolling_object_behaviour_body() {
         vertical_move:
             JOIN(0x80117138, 8);
             {
-                const s16 y_speed = self->y_speed();
-                self->fine_y() += s32(y_speed) << 12;
+                const s16 vertical = self->vertical_speed_50();
+                self->fine_y() += s32(vertical) << 12;
             }
             if (self->stop_flags() != 0) goto probed;
             BLOCK(0x80117158, 4);

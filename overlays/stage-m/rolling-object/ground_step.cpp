@@ -77,11 +77,11 @@ Answer ground_step() {
         if (self->ground_contact() != 0) goto on_ground;
 
         BLOCK(0x80116D48, 9);
-        new_vertical_speed = u16(self->y_speed()) + airborne_vertical_step;
-        self->y_speed() = new_vertical_speed;
+        new_vertical_speed = u16(self->vertical_speed_50()) + airborne_vertical_step;
+        self->vertical_speed_50() = new_vertical_speed;
         if (s16(new_vertical_speed) > vertical_speed_limit) {
             BLOCK(0x80116D6C, 2);
-            self->y_speed() = vertical_speed_limit;
+            self->vertical_speed_50() = vertical_speed_limit;
         }
         goto finish;
 
@@ -147,7 +147,7 @@ Answer ground_step() {
         }
     grounded:
         JOIN(0x80116E40, 6);
-        self->y_speed() = grounded_vertical_speed;
+        self->vertical_speed_50() = grounded_vertical_speed;
         if ((scratch_1F80017C & trail_pace_mask) != 0) goto finish;
         RUN(0x80116E58, 0x80116EAC, leave_trail());
     finish:

@@ -23,7 +23,7 @@ void reset_fields() {
     self->half_54() = 0;
     self->heading() = 0;
     self->spin_angle() = 0;
-    self->y_speed() = 0;
+    self->vertical_speed_50() = 0;
     self->rolling_cue_accumulator() = 0;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 using namespace effects;
 
-/// EmitterEntry::stage, while the sub-entry has no handle: stage 0 takes the start record stage_0_record, stage 1
+/// EmitterSubEntry::stage, while the sub-entry has no handle: stage 0 takes the start record stage_0_record, stage 1
 /// takes stage_1_record and becomes 2; any other stage becomes 64, and the sub-entry is left alone.
 enum SubEntryStage : s8 { stage_0 = 0, stage_1 = 1, stage_2 = 2, stage_64 = 64 };
 
@@ -42,7 +42,7 @@ Answer draw_spiral_column() {
     constexpr LocalTable<u8> ribbon_widths{0xA8};
     constexpr Local<s32> height_factor{0xB8}, radius_factor{0xBC};
     constexpr Ref<ParentEmitter> self{s0};
-    constexpr Cursor<EmitterEntry> sub_entry{s4};
+    constexpr Cursor<EmitterSubEntry> sub_entry{s4};
     constexpr Int scale_word{fp}, third_word{s7};
     // The sub-entries
     constexpr Int sub_entry_height_step{s1}, ribbon_height_step{s2}, level{s3}, angle{s5}, handle{s6}, product{v0},
@@ -61,7 +61,7 @@ Answer draw_spiral_column() {
         self = a0;
         scale_word = scale_word_84.address;
         third_word = parameter_word_90.address;
-        sub_entry = self->entry(0).address;
+        sub_entry = self->sub_entry(0).address;
         level = self->level_a();
         radius_factor = 4 * level;
         if (self->main_state() != EmitterState::running) goto full_sizes;  // the heights scale by level A
@@ -170,7 +170,7 @@ Answer draw_spiral_column() {
         next_sub_entry:
             JOIN(0x80110CE8, 5);
             ++sub_entry;
-        } while (word(sub_entry) < word(self->entry(emitter_entry_count).address));
+        } while (word(sub_entry) < word(self->sub_entry(emitter_sub_entry_count).address));
 
         // The ribbon's points turn about the column's axis, with widths that grow with height.
         BLOCK(0x80110CFC, 3);

@@ -120,8 +120,8 @@ TEST(PeriodicTriggerEffect, TriggersAgain61RunsLater) {
 }
 
 TEST(PeriodicTriggerEffect, EnteredAfterTheTestForStates2And3) {
-    // As another overlay's code comes in: its own v0 and s0, and its frame on the stack, from which the epilogue takes
-    // the caller's s0 and return address.
+    // As the game flow controller comes in, calling a routine of another area's overlay: its own v0 and s0, and its
+    // frame on the stack, from which the epilogue takes the caller's s0 and return address.
     const Values caller{{s0, self}, {state, 1}, {stack.u32(0x10), {0x80105550, 0x80109000}}};
     play({"stage-m-01", 0x801128BC, {}, caller}, {
                                                      {.name = "v0 of 0: only the epilogue",

@@ -22,12 +22,12 @@ const Values linked{{self.u32(0x10), parent},
                     {parent.u16(0x36), 33},
                     {level_source, 0x1234},
                     {spin, 100}};
-/// Running, with the emission some runs away and bit 7 of every entry's phase clear.
+/// Running, with the emission some runs away and bit 7 of every sub-entry's phase clear.
 const Values running = linked + Values{{state, 1}, {emission_countdown, 5}};
-/// What every running step that emits nothing leaves, besides the entries.
+/// What every running step that emits nothing leaves, besides the sub-entries.
 const Values followed{{emission_countdown, 4}, {level_a, 0x48}, {x, 11}, {y, 22}, {z, 33}, {spin, 55}, {byte_01, 1}};
 
-Values entries_stepped() {
+Values sub_entries_stepped() {
     Values values;
     for (int i = 0; i < 4; ++i) values = values + Values{{phase(i), 4}};
     return values;
@@ -83,7 +83,7 @@ TEST(ParentEmitter, RunningFollowsTheParentAndRaisesLevelB) {
               {},
               {},
               {},
-              only(followed + entries_stepped() + Values{{level_b, 12}}),
+              only(followed + sub_entries_stepped() + Values{{level_b, 12}}),
               any,
               {{phase(0), 4},
                {phase(1), 4},
@@ -97,8 +97,12 @@ TEST(ParentEmitter, RunningFollowsTheParentAndRaisesLevelB) {
                {y, 22},
                {z, 33},
                {byte_01, 1}}},
-             {"120 rises to 132", {level_b, 120}, {}, {}, only(followed + entries_stepped() + Values{{level_b, 132}})},
-             {"and 132 stays", {level_b, 132}, {}, {}, only(followed + entries_stepped())},
+             {"120 rises to 132",
+              {level_b, 120},
+              {},
+              {},
+              only(followed + sub_entries_stepped() + Values{{level_b, 132}})},
+             {"and 132 stays", {level_b, 132}, {}, {}, only(followed + sub_entries_stepped())},
              {"the parent's level keeps only its low byte", {level_source, 0x4000}, {}, {}, {{level_a, 0}}},
              {"the spin wraps", {spin, 10}, {}, {}, {{spin, 0xFFDD}}},
          });
@@ -157,8 +161,8 @@ TEST(ParentEmitter, FirstEmissionOnTheEleventhRunAndThenEveryFourToSeven) {
 }
 
 TEST(ParentEmitter, EntriesCycleByTheirPhase) {
-    const Values entry_0_only = running + Values{{phase(1), 16}, {phase(2), 16}, {phase(3), 16}};
-    play({"stage-m-01", 0x80110800, {self}, entry_0_only},
+    const Values sub_entry_0_only = running + Values{{phase(1), 16}, {phase(2), 16}, {phase(3), 16}};
+    play({"stage-m-01", 0x80110800, {self}, sub_entry_0_only},
          {
              {"bit 7 of the phase set, stage 0 moves on", {phase(0), 124}, {}, {}, {{phase(0), 128}, {stage(0), 1}}},
              {"252 wraps to 0 and nothing else", {phase(0), 252}, {}, {}, {{phase(0), 0}, {stage(0), 0}}},
@@ -167,7 +171,7 @@ TEST(ParentEmitter, EntriesCycleByTheirPhase) {
               {},
               {},
               {{phase(0), 204}, {stage(0), 2}}},
-             {"stage 3 recycles the entry",
+             {"stage 3 recycles the sub-entry",
               {{phase(0), 200}, {stage(0), 3}, {handle(0), 77}},
               {},
               {},
@@ -177,7 +181,7 @@ TEST(ParentEmitter, EntriesCycleByTheirPhase) {
               {},
               {},
               {{phase(0), 76}, {stage(0), 0}, {handle(0), 0}}},
-             {"fading, a finished entry stops at phase 0",
+             {"fading, a finished sub-entry stops at phase 0",
               {{state, 2}, {level_a, 40}, {level_b, 40}, {phase(0), 200}, {stage(0), 3}, {handle(0), 77}},
               {},
               {},
@@ -195,7 +199,7 @@ TEST(ParentEmitter, EntriesCycleByTheirPhase) {
 TEST(ParentEmitter, FadesAndIsReleased) {
     play({"stage-m-01", 0x80110800, {self}, linked},
          {
-             {"level A below 3 sets state 3, the entries untouched",
+             {"level A below 3 sets state 3, the sub-entries untouched",
               {{state, 2}, {level_a, 4}, {level_b, 14}},
               {},
               {},
@@ -218,8 +222,8 @@ TEST(ParentEmitter, FadesAndIsReleased) {
          });
 }
 
-TEST(ParentEmitter, EnteredInTheEntryLoop) {
-    // As the game flow controller's enter step calls it, as the entry of the overlay of area 20: a0 at entry 0, v1
+TEST(ParentEmitter, EnteredInTheSubEntryLoop) {
+    // As the game flow controller's enter step calls it, as the entry of the overlay of area 20: a0 at sub-entry 0, v1
     // the stage to bump, the loop's registers set as the entering code left them.
     // The epilogue takes the caller's s0, s1 and return address from that frame.
     const Values registers{{s0, self},
@@ -229,7 +233,7 @@ TEST(ParentEmitter, EnteredInTheEntryLoop) {
                            {a2, 1},
                            {v1, 5},
                            {stack.u32(0x18), {0x80105550, 0x80105660, 0x80109000}}};
-    play({"stage-m-01", 0x80110938, {}, running + registers}, {{.name = "entry 1's stage, then entries 2 and 3",
+    play({"stage-m-01", 0x80110938, {}, running + registers}, {{.name = "sub-entry 1's stage, then sub-entries 2 and 3",
                                                                 .holds = only(followed
                                                                               + Values{{stage(1), 6},
                                                                                        {phase(2), 4},

@@ -10,17 +10,17 @@ constexpr Address resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674
 constexpr Place probe_result_angle = mem.u16(0x1F8001A0), probe_result_slope = mem.u16(0x1F8001A2),
                 probe_result_flags = mem.u16(0x1F8001A6);
 constexpr Place scratch_1F80017C = mem.u16(0x1F80017C);
-constexpr Place ground_contact = self.u8(0x29), speed = self.s16(0x44), y_speed = self.s16(0x50),
+constexpr Place ground_contact = self.u8(0x29), speed = self.s16(0x44), vertical_speed_50 = self.s16(0x50),
                 direction_flag = self.u8(0xBE);
 
 const Values placed{{self.s16(0x2E), 1000}, {self.s16(0x32), -200}, {self.s16(0x36), 3000}};
 // Fields that the set-up clears, given as something else so that each clearing shows.
-const Values stale{{ground_contact, 9}, {self.u8(0x5F), 9},  {self.u8(0x2B), 9},  {self.s16(0x40), 9},
-                   {self.u8(0xBF), 9},  {self.s16(0x54), 9}, {self.s16(0x56), 9}, {self.s16(0x58), 9},
-                   {y_speed, 9},        {self.s16(0x6C), 9}};
-const Values reset{{ground_contact, 0},    {self.u8(0x5F), 0},    {self.u8(0x2B), 0},  {self.u8(0x5E), 4},
-                   {self.s16(0x40), 0},    {self.u8(0xBF), 0},    {self.s16(0x54), 0}, {self.s16(0x56), 0},
-                   {self.s16(0x58), 0},    {y_speed, 0},          {self.s16(0x6C), 0}, {self.s16(0x66), 1000},
+const Values stale{{ground_contact, 9},    {self.u8(0x5F), 9},  {self.u8(0x2B), 9},  {self.s16(0x40), 9},
+                   {self.u8(0xBF), 9},     {self.s16(0x54), 9}, {self.s16(0x56), 9}, {self.s16(0x58), 9},
+                   {vertical_speed_50, 9}, {self.s16(0x6C), 9}};
+const Values reset{{ground_contact, 0},    {self.u8(0x5F), 0},     {self.u8(0x2B), 0},  {self.u8(0x5E), 4},
+                   {self.s16(0x40), 0},    {self.u8(0xBF), 0},     {self.s16(0x54), 0}, {self.s16(0x56), 0},
+                   {self.s16(0x58), 0},    {vertical_speed_50, 0}, {self.s16(0x6C), 0}, {self.s16(0x66), 1000},
                    {self.s16(0x68), -200}, {self.s16(0x6A), 3000}};
 
 Scene set_up(const Values& given, const Answers& answers = {}) {
@@ -72,18 +72,19 @@ TEST(RollingObjectGroundStep, RaisesTheVerticalSpeedUpToItsLimitWithoutContact) 
     const Calls query{{resident_800455C0, self, 0, 200, 0x123}};
     play(ground_step(airborne, {{resident_800455C0, 0x100}}),
          {
-             {"100 to 148", {y_speed, 100}, {}, query, only({y_speed, 148}), 0},
-             {"720 to 768 stays", {y_speed, 720}, {}, query, only({y_speed, 768}), 0},
-             {"768 is held", {y_speed, 768}, {}, query, only({y_speed, 768}), 0},
+             {"100 to 148", {vertical_speed_50, 100}, {}, query, only({vertical_speed_50, 148}), 0},
+             {"720 to 768 stays", {vertical_speed_50, 720}, {}, query, only({vertical_speed_50, 768}), 0},
+             {"768 is held", {vertical_speed_50, 768}, {}, query, only({vertical_speed_50, 768}), 0},
              // The raised speed is tested as it was stored, without reading it back.
              {.name = "the vertical speed is read once",
-              .given = {y_speed, 100},
-              .accesses = {etc, load(ground_contact), load(y_speed), store(y_speed, 148), load(ground_contact), etc}},
+              .given = {vertical_speed_50, 100},
+              .accesses = {etc, load(ground_contact), load(vertical_speed_50), store(vertical_speed_50, 148),
+                           load(ground_contact), etc}},
              {"the height offset is a 16-bit difference",
-              {{y_speed, 0}, {self.s16(0x84), 16}, {self.s16(0x86), 0}},
+              {{vertical_speed_50, 0}, {self.s16(0x84), 16}, {self.s16(0x86), 0}},
               {},
               {{resident_800455C0, self, 0, -16, 0x123}},
-              {{y_speed, 48}}},
+              {{vertical_speed_50, 48}}},
          });
 }
 
@@ -105,7 +106,7 @@ TEST(RollingObjectGroundStep, ContactReadsTheGroundAndItsEndFlag) {
                {self.s16(0x60), 0x234},
                {self.s16(0x62), 0x456},
                {self.s16(0x64), 0},
-               {y_speed, 512}},
+               {vertical_speed_50, 512}},
               1},
              {"without it the lifetime stays",
               {},
@@ -118,20 +119,21 @@ TEST(RollingObjectGroundStep, ContactReadsTheGroundAndItsEndFlag) {
               {},
               {resident_80049674, sets({{ground_contact, 0}, {probe_result_angle, 0x234}})},
               {{resident_800455C0, self, 0, 0, 0x10}, {resident_80049674, self}},
-              {{ground_contact, 0}, {y_speed, 48}},
+              {{ground_contact, 0}, {vertical_speed_50, 48}},
               0},
          });
 }
 
 TEST(RollingObjectGroundStep, TheSlopeChangesTheSpeedWithinItsLimits) {
     // Already on the ground: no query, and with the scratch_1F80017C bits set no trail.
-    const Values grounded{{ground_contact, 1}, {self.s16(0x62), 0x300}, {scratch_1F80017C, 2}, {y_speed, 100}};
+    const Values grounded{
+        {ground_contact, 1}, {self.s16(0x62), 0x300}, {scratch_1F80017C, 2}, {vertical_speed_50, 100}};
     const auto row = [](const char* name, int sine, int negative, int before, int after) {
         return Row{name,
                    {{direction_flag, negative}, {speed, before}},
                    {math::sin, sine},
                    {{math::sin, 0x300}},
-                   only({{speed, after}, {y_speed, 512}}),
+                   only({{speed, after}, {vertical_speed_50, 512}}),
                    1};
     };
     play(ground_step(grounded), {
@@ -159,12 +161,17 @@ TEST(RollingObjectGroundStep, LeavesATrailAQuarterOfItsReachAhead) {
                       {resident_80031220, 3072, halves({1100, -59, 2950}), -80}};
     play(ground_step(grounded, {{math::sin, {0, 2048}}, {math::cos, 4096}}),
          {
-             {"when the low two bits of 0x1F80017C are clear", {}, {}, trail, only({{speed, 104}, {y_speed, 512}}), 1},
+             {"when the low two bits of 0x1F80017C are clear",
+              {},
+              {},
+              trail,
+              only({{speed, 104}, {vertical_speed_50, 512}}),
+              1},
              {"not when they are not",
               {scratch_1F80017C, 5},
               {},
               {{math::sin, 0}},
-              only({{speed, 104}, {y_speed, 512}}),
+              only({{speed, 104}, {vertical_speed_50, 512}}),
               1},
          });
 }
