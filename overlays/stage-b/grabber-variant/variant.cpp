@@ -222,7 +222,7 @@ Answer watch_state_body() {
     ROUTINE(0x801323A4, 6) {
         frame.open();
         self = a0;
-        CALL(routine::reference_point_test(self, true), 0x801323BC, 3);
+        CALL(routine::reference_point_test(self, true), 0x801323BC, 3);  // stage B: "the target test"
         if (found) {
             BLOCK(0x801323C8, 3);
             CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 0), 0x801323D4, 3);

@@ -126,7 +126,7 @@ Answer turn_by_angle_stepper() {
         a2 = factor_1;
     turn:
         JOIN(0x8010B728, 2);
-        CALL(approach_angle(a0, a1, a2), 0x8010B730, 1);
+        CALL(approach_angle(a0, a1, a2), 0x8010B730, 1);  // stage I: "the angle stepper"
         self->follow_angle() = v0;
     leave:
         JOIN(0x8010B734, 4);

@@ -11,8 +11,9 @@ namespace stage_i_steered {
 /// Stage I's own services of the actor that only its states call, (actor) each: the walk control, the step effects
 /// and the action check, stage I's copies of stage F's steering step, contact effect timer and hand-over check. The
 /// input reading, the ground probe and the move (with a second argument 0) are in game/stage-i/routines.h.
-inline constexpr Routine steer_with_turnaround{0x8010B760}, time_contact_effect{0x8010BD54},
-    check_hand_over{0x8010BEF8};
+inline constexpr Routine steer_with_turnaround{0x8010B760};  // stage I: "walk control"
+inline constexpr Routine time_contact_effect{0x8010BD54};    // stage I: "step effects"
+inline constexpr Routine check_hand_over{0x8010BEF8};        // stage I: "action check"
 
 constexpr int object_state_2 = 2, object_state_11 = 0x11;
 /// The value of the kind byte +0x46 at which the standing state's idle reaction first changes the object state to 2.

@@ -84,7 +84,7 @@ Answer place_clamped_on_orbit_body() {
         spot->x() = u16(target->x()) + (mul(v0, k) >> 12);
         CALL(resident_sin(angle), 0x8010ABA0, 10);
         spot->z() = u16(target->z()) - (mul(v0, k) >> 12);
-        CALL(position_clamp(word(spot), square_margin), 0x8010ABC8, 9);
+        CALL(position_clamp(word(spot), square_margin), 0x8010ABC8, 9);  // stage I: "the square clamp"
         view_point->x() = u16(spot->x());
         view_point->z() = u16(spot->z());
         mode = record->clamped_height_mode();

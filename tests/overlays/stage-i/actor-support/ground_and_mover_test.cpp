@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674;
-constexpr Address stage_i_ground_query = 0x80117B24, stage_i_collision_push_out = 0x8011778C, resident_sin = 0x80083E80,
-                  resident_cos = 0x80083F50;
+constexpr Address stage_i_ground_query = 0x80117B24, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address stage_i_collision_push_out = 0x8011778C;  // stage I: "the wall push of the stage grid"
 constexpr Place ground_contact = self.u8(0x29), ground_attribute = self.u16(0x6A), vertical_speed_50 = self.s16(0x50),
                 probe_height = self.u16(0x62), probe_distance = self.s16(0x80), half_17E = self.s16(0x17E),
                 heading = self.u16(0x56);

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), linked = record(1);
 constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590, probe_ground = 0x8010C4C4,
-                  turn_to_angle = 0x8010CC34, resident_80061A7C = 0x80061A7C;
+                  resident_80061A7C = 0x80061A7C;
+constexpr Address turn_to_angle = 0x8010CC34;  // stage I: "the turn-to-target state"
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed_50 = self.s16(0x50),

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), reference = record(1);
 constexpr Address turn_by_reference_speed = 0x8010B54C, close_on_target = 0x8010B5EC,
                   turn_by_angle_stepper = 0x8010B6D0, set_alternate_defaults_body = 0x8010B744;
-constexpr Address resident_sin = 0x80083E80, approach_angle = 0x8010A828;
+constexpr Address resident_sin = 0x80083E80;
+constexpr Address approach_angle = 0x8010A828;  // stage I: "the angle stepper"
 constexpr Place follow_angle = self.u16(0x52), heading = reference.u16(0x56), speed = reference.s16(0x44),
                 turn_divisor = reference.s16(0x15E), byte_17A = reference.u8(0x17A);
 

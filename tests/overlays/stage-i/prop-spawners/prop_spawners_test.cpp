@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), spawned = record(2);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8004D688 = 0x8004D688, resident_80051B70 = 0x80051B70,
                   resident_80077B38 = 0x80077B38, resident_80074590 = 0x80074590;
-constexpr Word behaviour = 0x8011187C;
+constexpr Word behaviour = 0x8011187C;  // stage I: "the companions' behaviour routine"
 constexpr Place behaviour_word = spawned.u32(0x1C), type = spawned.u8(3);
 
 // Both modules hold every routine of the family at the same address.

@@ -7,8 +7,10 @@ constexpr Record self = record(0), spawned = record(1);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_8003116C = 0x8003116C,
                   resident_8005A39C = 0x8005A39C, resident_80054E80 = 0x80054E80, read_input_direction = 0x8010C160,
-                  steer_with_turnaround = 0x8010B760, time_contact_effect = 0x8010BD54, check_hand_over = 0x8010BEF8,
                   probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674;
+constexpr Address steer_with_turnaround = 0x8010B760;  // stage I: "walk control"
+constexpr Address time_contact_effect = 0x8010BD54;    // stage I: "step effects"
+constexpr Address check_hand_over = 0x8010BEF8;        // stage I: "action check"
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), ground_contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), step_alternation = self.u16(0x42),

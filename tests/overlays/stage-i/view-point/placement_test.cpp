@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), target = record(1), parent = record(2);
 constexpr Address approach_orbit_spot = 0x8010A99C, place_clamped_on_orbit = 0x8010AB3C;
-constexpr Address position_clamp = 0x8010F7B0, resident_800521F4 = 0x800521F4;
+constexpr Address position_clamp = 0x8010F7B0;  // stage I: "the square clamp"
+constexpr Address resident_800521F4 = 0x800521F4;
 
 constexpr Place elevation = self.s16(0x0A), clamped_height_mode = self.u8(5), distance_term = self.s32(0x58),
                 radius_selector = self.u8(0x64), arrived = self.u8(0x66), shake_phase = self.u16(0x6A),
