@@ -21,7 +21,7 @@ inline constexpr Routine state_machine_driver{0x8010F238}, run_entry_sequence{0x
 /// test against the main actor.
 inline constexpr Routine proximity_test{0x8010BFA8};
 /// (actor): writes the next pattern, the state that runs it and a cleared sub-state.
-inline constexpr Routine choose_state{0x8010C094};
+inline constexpr Routine choose_state{0x8010C094};  // stage J: "the pattern picker"
 /// (actor, main actor): the state machine actor's reactions, which its main state 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010D88C};
 /// The state machine actor's states that have routines of their own, each (actor): states 1, 2 (the rush), 3, 5 and

@@ -8,6 +8,7 @@ namespace stage_e_hanging_strip {
 namespace {
 
 constexpr Routine colour_quad{0x80128864};
+// project_and_draw (stage E): "the overlay's quad renderer"
 constexpr Routine project_and_draw{0x80133F38};  // (quad, four vertices, depth bias): 0 once drawn
 
 constexpr Address quad_address = 0x1F800000, vertices_address = 0x1F800034;

@@ -21,7 +21,7 @@ struct PartCount : Record {
 
 constexpr Table<u32> part_lists{0x80135B0C}, finishing_steps{0x8010975C}, frame_steps{0x80109774};
 constexpr Array<PartCount> part_counts{0x80135B24};
-constexpr Routine progress_sequence{0x80113554};
+constexpr Routine progress_sequence{0x80113554};  // stage E: "the shared sub-state step"
 
 struct MultiPartObject : Actor {
     FIELD(u8, byte_46, 0x46)  // 1 or 0, by the finishing steps

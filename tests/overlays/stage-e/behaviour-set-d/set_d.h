@@ -7,6 +7,8 @@ namespace test::set_d {
 
 inline constexpr Record self = record(0), partner = record(1), child = record(2), part3 = record(3), part2 = record(4),
                         current_block = record(5);
+// take_aim, target_test and set_front_offset are stage B's bodies; stage E calls them the aim step, the partner step
+// and the aim offset.
 inline constexpr Address drive = 0x8011C4D0, set_up_object = 0x8011C6E4, wake_up = 0x8011C854,
                          aim_and_emit = 0x8011C998, engagement = 0x8011CCB4, thrown_off_flight = 0x8011D104,
                          draw_in_partner = 0x8011D540, hold_partner = 0x8011D754, transform_parts = 0x8011D8C8,

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record strip_actor = record(0), anchor = record(1), quad{0x1F800000};
+// project_and_draw (stage E): "the overlay's quad renderer"
 constexpr Address colour_quad = 0x80128864, project_and_draw = 0x80133F38, resident_sin = 0x80083E80;
 constexpr Address quad_at = 0x1F800000, vertices_at = 0x1F800034;
 constexpr Place coupling = mem.s16(0x800E7FD2);

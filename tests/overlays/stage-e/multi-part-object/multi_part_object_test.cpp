@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(1), part_0 = record(2), part_1 = record(3), part_2 = record(4);
+// progress_sequence (stage E): "the shared sub-state step"
 constexpr Address run_multi_part = 0x80113710, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   progress_sequence = 0x80113554;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), object_stack_count = mem.s16(0x800ED098);

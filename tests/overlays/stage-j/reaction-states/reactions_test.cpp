@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), main{0x800E7E80}, record_800E8008{0x800E8008};
+// choose_state (stage J): "the pattern picker"
 constexpr Address reaction_dispatch = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC80, spin = 0x8010DEAC,
                   resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, resident_80041718 = 0x80041718,
                   resident_8004130C = 0x8004130C, resident_80076D68 = 0x80076D68, resident_80041A1C = 0x80041A1C,
