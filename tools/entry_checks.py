@@ -16,10 +16,10 @@ from pathlib import Path
 ROUTINE_FOLDERS = ("flow", "resident", "overlays")
 SHARED_FOLDERS = ("game",)
 ENTRY = re.compile(r"^\s*(?:STUB|CUT)\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*,\s*func_([0-9A-F]{8})", re.M)
-BODY = re.compile(r"^\s*BODY\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*,\s*(.*)\);\s*$", re.M)
+BODY = re.compile(r"^\s*BODY\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*,\s*(.*?)\);[ \t]*(?://[^\n]*)?$", re.M | re.S)
 PASS_RUN = re.compile(r"\bRUN\(\s*0x([0-9A-F]{8})\s*,\s*0x([0-9A-F]{8})\s*,\s*(?:section::)?(pass_\w+)\(")
 ROUTINE = re.compile(r"\bROUTINE\(\s*0x([0-9A-F]{8})")
-CALLEE = re.compile(r"(\w+)\s*\(")
+CALLEE = re.compile(r"(\w+)\s*(?:<[^()]*>)?\s*\(")
 ANY_RUN = re.compile(
     r"\bRUN\(\s*(0x[0-9A-Fa-f]+|\d+)\s*,\s*(0x[0-9A-Fa-f]+|\d+)\s*,\s*(?:\w+::)*(\w+)\s*(?:<[^()]*>)?\s*\("
 )
@@ -136,8 +136,9 @@ def entry_faults(root, sources=None):
             if (overlay, body) not in bodies:
                 continue
             path, expression = bodies[(overlay, body)]
-            folder = dict(by_folder[path.parent])
-            routine = routine_of({path: folder.pop(path), **folder}, expression)
+            if path not in sight:
+                sight[path] = visible(texts, by_folder, path)
+            routine = routine_of(sight[path], expression)
             if not routine:
                 continue
             code, base, offset, function = routine

@@ -38,7 +38,7 @@ STUB(stage_x, func_80100200, func_80100220)
 
 
 # A step at its own addresses that a second routine runs 0x400 further on, a tree under another name, and a tree in a
-# step of game/ written at 0. The entries 0x80110078 and 0x80110478 lie past the trees, and 0x80110200 in a choose form.
+# step of game/ written at 0; the routines are reached through a template and a BODY over two lines. The entries 0x80110078 and 0x80110478 lie past the trees, and 0x80110200 in a choose form.
 STEPS = """#include "game/shared_step.h"
 Answer first_step() {
     SECTION(0x80110048) {
@@ -67,8 +67,12 @@ Answer third() {
     }
 }
 
-BODY(stage_x, func_80110000, first());
-BODY(stage_x, func_80110400, second());
+template <int n>
+Answer first_of() { return first(); }
+
+BODY(stage_x, func_80110000, first_of<1>());
+BODY(stage_x, func_80110400,
+     second());  // a BODY over two lines, with a comment
 BODY(stage_x, func_80110200, third());
 """
 

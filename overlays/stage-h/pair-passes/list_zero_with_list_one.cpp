@@ -151,9 +151,9 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
                 BLOCK(0x8010A398, 4);
                 kind = inner->kind();
                 RUN(0x8010A3A8, 0x8010A3CC,
-                    section::pass_split_tree_of_three_keys(kind, ListOneKind::kind_24, kinds.handed_on_kind,
-                                                           ListOneKind::kind_100));
-                SELECT(kind)
+                    section::choose_tree<section::tree_of_three>(kind, ListOneKind::kind_24, ListOneKind::kind_24 + 1,
+                                                                 kinds.handed_on_kind, ListOneKind::kind_100));
+                SELECT(verdict())
                 WHEN(kinds.handed_on_kind) {
                     BLOCK(0x8010A3D4, 3);
                     CALL(kinds.hand_on(outer, inner, inner->reference_record()), 0x8010A3E0, 2);

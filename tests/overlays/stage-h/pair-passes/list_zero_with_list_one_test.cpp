@@ -49,6 +49,26 @@ TEST(StageHListPairs, EveryEligibleOuterRecordIsPairedWithTheActiveInnerOnes) {
          });
 }
 
+// The host enters the inner record's kind switch at the test for kind 100, with the frame open and the registers as
+// they stand: from there the console takes only kind 100, and a kind-23 record is not handed on.
+TEST(StageHListPairs, EnteredAtTheTestForKind100) {
+    const Values caller = Values{{stack.u32(16), {outer, 0, 0, 0, 0, 0x80109000}},
+                                 {s0, outer},
+                                 {a1, inner},
+                                 {outer_pass_cursor, 0},
+                                 {object_pass_cursor, 0},
+                                 {inner.u32(0xC0), reference}}
+                          + kinds(inner, 1, 23) + kinds(outer, 4, 106);
+    play({"stage-h-06", 0x8010A3C0, {}, caller},
+         {
+             {.name = "kind 23 is passed", .given = {v1, 23}, .calls = {}, .exit = 0x80109000},
+             {.name = "kind 100 is related",
+              .given = {v1, 100},
+              .calls = {{relate_records, outer, inner}},
+              .exit = 0x80109000},
+         });
+}
+
 TEST(StageHListPairs, TheCountsGateTheWalks) {
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner}) + kinds(outer, 4, 106) + kinds(inner, 1, 23);
     play({"stage-h-01", pair_list_zero_with_list_one, {}, lists},

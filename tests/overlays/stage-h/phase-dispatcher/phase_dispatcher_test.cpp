@@ -63,6 +63,16 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
     }
 }
 
+// The host enters the list-1 kind switch at the lower half's jump to the default, with the frame open and the
+// registers as they stand: from there the console takes no kind's case, whatever the kind in v1.
+TEST(StageHPhaseDispatcher, EnteredAtTheListOneKindSwitchsDefault) {
+    const Values caller =
+        Values{{stack.u32(16), {0, actor, 0, 0, 0x80109000}}, {s1, actor}, {object_pass_cursor, 0}, {a1, one}, {v1, 18}}
+        + active(one, 18);
+    play({"stage-h-06", 0x8010AA70, {}, caller},
+         {{.name = "18 meets nothing", .calls = Calls{pairs}, .exit = 0x80109000}});
+}
+
 TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
     const Values lists = table + listed(list_0, {zero, one, third}) + active(zero, 211) + active(one, 106)
                          + active(third, 107) + Values{{phase, 1}, {angle_140, 0x0FFF}};
