@@ -9,8 +9,8 @@ struct ChainRecord : Actor {
 
     // Bit 3 set: the direction is 64; otherwise bits 0 to 2 index a table of directions.
     FIELD(u8, direction_code, 0x46)
-    // Stage O's type-71 contact, stage A's placement contacts and stage D's face and two-part contacts: shifted right
-    // by 1, it selects the placement.
+    // Stage O's type-71 contact, stage A's placement contacts, stage D's face and two-part contacts and stage E's
+    // anchor placement: shifted right by 1, it selects the placement.
     FIELD(u8, placement_selector, 0x46)
     FIELD(u8, byte_46, 0x46)            // where its role is not known
     FIELD(u8, face_table_index, 0x46)   // stage D's face contact, outside its placement: the face table index

@@ -4,8 +4,8 @@
 #include "game/contact.h"
 
 /// The terms of in_contact_window. A braced list evaluates its items left to right, so the difference is read first,
-/// then the lead, then the span, whichever compiler builds the body.
+/// then the offset, then the span, whichever compiler builds the body.
 struct WindowTerms {
-    s32 difference, lead, span;
+    s32 difference, offset, span;
 };
-inline bool in_window(WindowTerms terms) { return in_contact_window(terms.difference, terms.lead, terms.span); }
+inline bool in_window(WindowTerms terms) { return in_contact_window(terms.difference, terms.offset, terms.span); }

@@ -25,7 +25,7 @@ struct EmitterEntry : Record {
     FIELD(u8, highest_active, 21)
 };
 
-enum Status { not_started, playing };           // stage F: voice_state
+enum VoiceState { not_started, playing };       // stage F: voice_state
 enum RunFlag { start_on_this_visit, running };  // stage A: run_flag
 
 inline constexpr int top_level = 127, total_start = 0x7FFC;

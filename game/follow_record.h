@@ -11,10 +11,9 @@
 struct FollowRecord : Record {
     FIELD(u8, state, 0x02)            // Life::set_up, then Life::running; the routine returns at once from 2 on
     NESTED(Position, position, 0x08)  // 16.16; the followers write only the integer halves
-    FIELD(u16, heading, 0x56)
-    FIELD(u16, half_56, 0x56)  // cleared at set-up
-    FIELD(u8, byte_64, 0x64)   // bit 7 set again while main_actor +0x2A is 9; bits 0-6 go to resident_8006E3F4
-    FIELD(u8, flags, 0x64)     // stages T and U
+    FIELD(u16, heading, 0x56)         // cleared at set-up
+    FIELD(u8, byte_64, 0x64)          // bit 7 set again while main_actor +0x2A is 9; bits 0-6 go to resident_8006E3F4
+    FIELD(u8, flags, 0x64)            // stages T and U
 };
 
 inline constexpr u8 byte_64_bit_7 = 0x80, byte_64_bits_0_to_6 = 0x7F;
@@ -26,7 +25,7 @@ inline constexpr s32 resident_8006CEC4_a2 = 224;
 /// The set-up of stages R, T and U: +0x56 cleared, the half at 0x1F8000EE set, the state stepped on, and a spot of the
 /// stage's own in the scratchpad position 0x1F8000D0, which `position` is under the caller's stage's name.
 inline void set_up_at(Ptr<FollowRecord> self, Ptr<Position> position, s16 x, s16 y, s16 z) {
-    self->half_56() = 0;
+    self->heading() = 0;
     scratch_1F8000EE = set_up_value_1F8000EE;
     self->state() = self->state() + 1;
     position->x() = x;

@@ -41,7 +41,7 @@ Answer place_at_anchor() {
         BLOCK(0x8010DF58, 4);
         if (chain->placement_enable() != ChainRecord::placement_enabled) goto call_8001E860;
         BLOCK(0x8010DF68, 6);
-        placement = chain->byte_46() >> 1;
+        placement = chain->placement_selector() >> 1;
         if (placement == circle_on_one) goto circle_on_one_placement;
         BLOCK(0x8010DF80, 2);
         if (placement < y_placement) goto circle_placements;
