@@ -8,8 +8,6 @@
 namespace stage_l::point_drawers {
 namespace {
 
-using effects::FrameTable;
-
 // ---- the point field ----
 
 /// Eight points kept in the overlay's data. The fourth halfword of each is written but never read: the GTE takes only
@@ -25,7 +23,10 @@ constexpr Cell<u32> point_field_regen{0x8011CE60};
 /// The same seed on every call, so every regeneration gives the same points.
 constexpr u32 field_seed = 0x00FEDCB7;
 constexpr s32 field_y_base = 2000;
-constexpr FrameTable field_sprite_word{0x8011B8E8};
+/// The sprite arguments, in the overlay's data: an address for a0 and the word before it for a1, the same for every
+/// point.
+constexpr Address field_sprite_address = 0x8011B8EC;
+constexpr Cell<u32> field_sprite_word{0x8011B8E8};
 constexpr s32 field_ot_index = 2046, field_scale_shift = 4;
 
 constexpr Int point_index{s0}, generator{s2};
@@ -90,7 +91,7 @@ Answer draw_point_field() {
             if (screen_ot_index <= 0) goto next_point;
             BLOCK(0x80111F5C, 15);
             stage_field_sprite();
-            CALL(resident_80027A4C(field_sprite_word.frames(), field_sprite_word.front_word()), 0x80111F98);
+            CALL(resident_80027A4C(field_sprite_address, field_sprite_word), 0x80111F98);
         next_point:
             BLOCK(0x80111F98, 4);
             point_index = point_index + 1;
