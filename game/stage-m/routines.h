@@ -48,7 +48,7 @@ inline constexpr Routine attached_parts_behaviour{0x80114608};
 /// Set in the flag byte +0x28 of a child that runs attached_parts_behaviour.
 inline constexpr u8 spawned_child_flag = 0x80;
 /// (spawning record): makes a ground runner (kind 85) 300 along the x axis of the record's linked frame and counts it
-/// in spawned_child_count; the runner, or 0.
+/// in spawned_object_count; the runner, or 0.
 inline constexpr Routine spawn_ground_runner{0x80117FD8};
 
 // ---- what the walks over the two object lists hand their entries to ----

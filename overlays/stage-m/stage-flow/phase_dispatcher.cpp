@@ -105,8 +105,8 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
 }
 
 /// Takes the main actor's pending request, as the request handlers do, unless object_gate_byte or progress_800BF80D
-/// is nonzero. The gate's test
-/// runs in the caller's block; RUN(start, start + 0x68, ...), where start is the block that tests progress_800BF80D.
+/// is nonzero. The gate's test runs in the caller's block; RUN(start, start + 0x68, ...), where start is the block that
+/// tests progress_800BF80D.
 inline Answer take_request(Ptr<MainActor> actor) {
     constexpr Int request{v0}, code{v1};
 
@@ -133,7 +133,7 @@ inline Answer take_request(Ptr<MainActor> actor) {
         BLOCK(0x5C, 3);
         if (code != request_code_9) return done();
         BLOCK(0x68, 8);
-        actor->byte_2B() = (s32(actor->heading()) + half_turn) >> 4;
+        actor->direction_byte() = (s32(actor->heading()) + half_turn) >> 4;  // turned half a turn, in 1/256 of a turn
         return leave_to_callee(resident_80022D08(actor, nullptr, 1, 1), 0x88);
     }
 }

@@ -10,7 +10,7 @@ constexpr Address dispatch_phase = 0x8010B128, resident_8002288C = 0x8002288C, r
                   pair_chain_with_list_one = 0x8010B010, pair_list_zero_with_list_one = 0x8010ACA8,
                   resident_80022D08 = 0x80022D08, foreign = 0x80115000;
 constexpr Place phase_index = actor.u8(0), walk_gate = actor.u32(0x158), heading = actor.s16(0x56),
-                byte_2B = actor.u8(0x2B), request_word = actor.u16(0x6A), object_gate_byte = mem.u8(0x1F800137),
+                direction_byte = actor.u8(0x2B), request_word = actor.u16(0x6A), object_gate_byte = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FD0), {0x8010B180, 0x8010B218, 0x8010B374, foreign, 0x8010B180}}};
@@ -108,14 +108,22 @@ TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
               .given = {{request_word, 0x8900}, {progress_800BF80D, -128}},
               .stores = {}},
              {.name = "or another", .given = {{request_word, 0x8900}, {progress_800BF80D, 1}}, .stores = {}},
-             {"code 9 from heading 0", {request_word, 0x8900}, {}, code_9_calls, {{byte_2B, 0x80}, {request_word, 0}}},
-             {"from half a turn", {{request_word, 0x8900}, {heading, 2048}}, {}, code_9_calls, {{byte_2B, 0}}},
+             {"code 9 from heading 0",
+              {request_word, 0x8900},
+              {},
+              code_9_calls,
+              {{direction_byte, 0x80}, {request_word, 0}}},
+             {"from half a turn", {{request_word, 0x8900}, {heading, 2048}}, {}, code_9_calls, {{direction_byte, 0}}},
              {"from just short of a turn",
               {{request_word, 0x8900}, {heading, 4095}},
               {},
               code_9_calls,
-              {{byte_2B, 0x7F}}},
-             {"from minus half a turn", {{request_word, 0x8900}, {heading, -2048}}, {}, code_9_calls, {{byte_2B, 0}}},
+              {{direction_byte, 0x7F}}},
+             {"from minus half a turn",
+              {{request_word, 0x8900}, {heading, -2048}},
+              {},
+              code_9_calls,
+              {{direction_byte, 0}}},
          });
 }
 
