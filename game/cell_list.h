@@ -38,6 +38,7 @@ struct CellList : Record {
     FIELD(Ptr<CellGrid>, cell_table, 12)       // stages E and I
     FIELD(Ptr<CellGrid>, group_base, 12)       // stage J's grid mesh: the group base
     FIELD(Ptr<CellGrid>, stage_map, 12)        // stage L: the `stage_map`
+    FIELD(Ptr<CellGrid>, chunk_data, 12)       // stage N's terrain renderer: the chunk data address
     ARRAY(CellEntry, entry, 16)
     ARRAY(CellEntry, cell_entries, 16)  // stage I
 };

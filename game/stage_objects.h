@@ -69,12 +69,12 @@ inline void set_point_08_to_main_actor() {
 // ---- the writes of an area change ----
 
 /// The writes that an area's three-choice menu makes for its result 2, and its setter the same: object_gate_byte takes
-/// 2, the byte at 0x800BF80F 2 and progress_800BF80D 3, and the byte at 0x800BF839 is cleared. Each stage hands the
-/// two bytes in by its own names for them.
-inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839) {
+/// 2, the byte at 0x800BF80F 2 and the byte at 0x800BF80D 3, and the byte at 0x800BF839 is cleared. Each stage hands
+/// the bytes in by its own names for them.
+inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839, Cell<s8> byte_80D = progress_800BF80D) {
     object_gate_byte = object_gate_2;
     byte_80F = 2;
-    progress_800BF80D = 3;
+    byte_80D = 3;
     byte_839 = 0;
 }
 

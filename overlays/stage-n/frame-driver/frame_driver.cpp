@@ -15,7 +15,7 @@ constexpr u8 clock_runs = 1;
 /// The linked path actor's +4 with which the hop machine may run, and the least +5 with which it does.
 constexpr u8 linked_byte_4_value = 1, least_linked_byte_5 = 6;
 /// The finish sequence's step after an abort, the one that a finished run starts from, and the one that step 4
-/// goes back to when the result is not below the threshold.
+/// goes back to when the result byte is 3.
 constexpr u8 abort_step = 0, finished_run_step = 4, back_to_step = 1;
 constexpr u32 finish_step_count = 7;
 constexpr Table<u32> finish_steps{0x80108FA0};
@@ -38,8 +38,9 @@ constexpr u8 record_state_2 = 2;
 /// recorded, by whether each is 0xFF.
 constexpr u8 selector_FF = 0xFF;
 constexpr s16 threshold_2100 = 2100;
-/// The run's result, in result_byte.
-constexpr u8 below_threshold = 4, not_below_threshold = 3;
+/// The run's result, in result_byte: 4 below the threshold time; 3 otherwise, and also at the prompt's second
+/// choice and whenever both rule selectors are 0xFF.
+constexpr u8 below_threshold = 4, result_3 = 3;
 /// The a0 that each outcome hands to resident_8007E038, and the a1 of all three.
 constexpr s32 below_threshold_a0 = 24, not_below_a0 = 40, best_time_a0 = 25, call_8007E038_a1 = 3;
 constexpr s32 call_80074590_a0 = 139;
@@ -268,7 +269,7 @@ Answer drive_frame() {
         BLOCK(0x801094C4, 3);
         CALL(resident_8007E038(not_below_a0, call_8007E038_a1), 0x801094D0, 4);
         main->finish_record() = v0;
-        result_byte = not_below_threshold;
+        result_byte = result_3;
         CALL(resident_8004FB20(), 0x801094E0, 2);
         goto frame_end;
 
@@ -292,7 +293,7 @@ Answer drive_frame() {
         BLOCK(0x80109544, 3);
         CALL(resident_8007E038(not_below_a0, call_8007E038_a1), 0x80109550, 4);
         main->finish_record() = v0;
-        result_byte = not_below_threshold;
+        result_byte = result_3;
         CALL(resident_8004FB20(), 0x80109560, 2);
         goto frame_end;
 
@@ -305,7 +306,7 @@ Answer drive_frame() {
         main->finish_record() = v0;
     both_ff_result:
         JOIN(0x80109594, 3);
-        result_byte = not_below_threshold;
+        result_byte = result_3;
         goto frame_end;
 
         // The path's end still lies ahead.
@@ -358,7 +359,7 @@ Answer drive_frame() {
             BLOCK(0x801096C0, 8);
             end_signal_800BF839 = end_signal_set;
             end_signal_800BF83A = value_260;
-            result_byte = not_below_threshold;
+            result_byte = result_3;
             ++main->step_index();
             goto tail;
         choice_1:
@@ -377,7 +378,7 @@ Answer drive_frame() {
             BLOCK(0x80109718, 5);
             CALL(resident_80074590(call_80074590_a0, 0, 0), 0x8010972C, 5);
             main->finish_countdown() = step_frames;
-            if (result_byte != not_below_threshold) goto next_step;
+            if (result_byte != result_3) goto next_step;
             BLOCK(0x80109740, 3);
             main->step_index() = back_to_step;
             goto tail;

@@ -43,7 +43,7 @@ Answer entry_routine() {
         BLOCK(0x80111890, 6);
         modes->overlay_sub_state() = choosing;
         pause_state = 1;
-        menu_cursor = 0;
+        prompt_cursor = 0;
         goto finish;
 
     choosing_step:
@@ -53,17 +53,17 @@ Answer entry_routine() {
         BLOCK(0x801118BC, 2);
         if (choice == choice_2) {
             BLOCK(0x801118C4, 9);
-            stage_objects::menu_result_2_writes(progress_800BF80F, progress_800BF839);
+            stage_objects::menu_result_2_writes(end_signal_800BF80F, end_signal_800BF839, run_request);
             goto close;
         }
         BLOCK(0x801118E8, 2);
         if (choice == choice_3) {
             BLOCK(0x801118F0, 15);
-            progress_800BF80F = choice_3_byte_80F;
-            progress_800BF80D = 0;
-            progress_800BF839 = choice_3_byte_839;
-            progress_800BF83A = choice_3_half_83A;
-            progress_800BF9FB = choice_3_byte_9FB;
+            end_signal_800BF80F = choice_3_byte_80F;
+            run_request = 0;
+            end_signal_800BF839 = choice_3_byte_839;
+            end_signal_800BF83A = choice_3_half_83A;
+            result_byte = choice_3_byte_9FB;
             object_gate_byte = object_gate_2;
             // The sub-state is counted on here and reset with the others below.
             modes = mode_record_ptr;

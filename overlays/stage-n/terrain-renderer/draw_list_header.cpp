@@ -8,20 +8,10 @@
 namespace stage_n::terrain {
 namespace {
 
-/// The area's grid of cells: its size, then a chunk offset for each cell.
-struct TerrainCellTable : Record {
-    FIELD(u16, column_count, 0)
-    FIELD(u16, row_count, 2)
-};
+using grid_cells::TerrainCellTable;  // the area's grid of cells: its size, then a chunk offset for each cell
 constexpr Cell<u32> terrain_cell_table_ptr = resource_ptr_table[8];
 
-struct ListHeader : TerrainDrawList {
-    FIELD(u8, byte_07, 7)  // cleared; nothing here reads it
-    FIELD(u16, column_count, 8)
-    FIELD(u16, row_count, 10)
-};
-
-constexpr Ref<ListHeader> list{a0};
+constexpr Ref<TerrainDrawList> list{a0};
 constexpr Ref<TerrainCellTable> cell_table{v0};
 constexpr Int columns{v1}, rows{v0};
 
@@ -30,11 +20,11 @@ Answer set_up_header() {
     ROUTINE(0x8010F174, 11) {
         cell_table = terrain_cell_table_ptr;
         list->chunk_data() = cell_table;
-        columns = cell_table->column_count();
-        list->column_count() = columns;
-        rows = cell_table->row_count();
-        list->byte_07() = 0;
-        list->row_count() = rows;
+        columns = cell_table->columns();
+        list->columns() = columns;
+        rows = cell_table->rows();
+        list->cleared_07() = 0;
+        list->rows() = rows;
         return ret();
     }
 }

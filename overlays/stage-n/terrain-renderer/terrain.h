@@ -2,16 +2,15 @@
 // that a near quad is cut up by.
 #pragma once
 
+#include "game/cell_list.h"
 #include "game/draw.h"
 
 namespace stage_n::terrain {
 
-/// The chunks in view. Its grid size, at +8 and +10, is the cover routine's business.
-struct TerrainDrawList : Record {
-    FIELD(u8, entry_count, 6)
-    FIELD(u32, chunk_data, 12)  // where the cell table starts; the chunks lie in it
-    TABLE(u16, entries, 16)     // each a chunk's offset from chunk_data, in words
-};
+/// The chunks in view: their count, the chunk data (where the cell table starts; the chunks lie in it) and the
+/// entries, each a chunk's offset from the chunk data in words. Its grid size, at +8 and +10, is the cover routine's
+/// business.
+using grid_cells::TerrainDrawList;
 
 /// Its triangles follow the header, and its quads the triangles.
 struct TerrainChunk : Record {

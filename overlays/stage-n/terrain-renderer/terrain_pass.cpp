@@ -19,14 +19,14 @@ Answer draw_terrain() {
 
     ROUTINE(0x801109D4, 11) {
         frame.open();
-        count = list->entry_count();
+        count = list->count();
         if (count == 0) goto leave;
 
         BLOCK(0x80110A00, 40);
         terrain_leaf_count = 0;
         split_count = 0;
         set_far_colour(0, 0, 0);
-        cursor = list->entries().address;
+        cursor = list->entry(0).address;
         chunk_data = list->chunk_data();
         end = word(cursor) + 2 * word(count);
         ordering_table = ot_base_ptr;

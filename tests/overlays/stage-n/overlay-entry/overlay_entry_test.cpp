@@ -6,7 +6,7 @@ namespace {
 constexpr Record modes = record(0), moved = record(1);
 constexpr Address entry_routine = 0x8011185C, menu = 0x80111484;
 constexpr Place sub_state = modes.u16(0x50), byte_6B = modes.u8(0x6B), pause_state = mem.u8(0x1F800136),
-                object_gate_byte = mem.u8(0x1F800137), menu_cursor = mem.u8(0x800BF808),
+                object_gate_byte = mem.u8(0x1F800137), prompt_cursor = mem.u8(0x800BF808),
                 moved_sub_state = moved.u16(0x50);
 
 const Values closing{{byte_6B, 0}, {pause_state, 0}, {sub_state, 0}};
@@ -17,9 +17,9 @@ TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
         {"stage-n", entry_routine, {}, scene},
         {
             {.name = "preparation",
-             .given = {{sub_state, 0}, {menu_cursor, 2}},
+             .given = {{sub_state, 0}, {prompt_cursor, 2}},
              .calls = {},
-             .stores = {{sub_state, 1}, {pause_state, 1}, {menu_cursor, 0}}},
+             .stores = {{sub_state, 1}, {pause_state, 1}, {prompt_cursor, 0}}},
             {"a later sub-state", {sub_state, 2}, {}, {}, only()},
             {"no sub-state of its own", {sub_state, 0xFFFF}, {}, {}, only()},
             {"no choice yet", {}, {menu, 0}, {{menu, modes}}, only()},
