@@ -15,9 +15,8 @@ struct BallisticObject : PathActor {
     FIELD(s16, vertical_speed_50,
           0x50)  // the vertical speed: y grows by it << 12, then it grows by vertical_acceleration
     FIELD(u16, spin_angle, 0x58)
-    FIELD(u8, no_spawn, 0x5E)       // nonzero: its burst makes no flyer; the variant at first
-    FIELD(s16, direction, 0x60)     // the direction angle of the horizontal motion
-    FIELD(s16, travel_angle, 0x60)  // the move step with vertical acceleration: the angle of travel
+    FIELD(u8, no_spawn, 0x5E)    // nonzero: its burst makes no flyer; the variant at first
+    FIELD(s16, direction, 0x60)  // the direction angle of the horizontal motion
     FIELD(s16, half_62, 0x62)
     FIELD(u16, half_64, 0x64)       // 300 from the set-up; neither of its routines reads it again, nor the two pointers
     FIELD(u32, data_address, 0x78)  // an address in the overlay's data
