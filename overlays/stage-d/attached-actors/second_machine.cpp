@@ -183,7 +183,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
 }  // namespace
 }  // namespace stage_d::attached
 
-BODY(stage_o, func_8010C114, stage_d::attached::second_input_check());
+BODY(stage_o, func_8010C114, stage_d::attached::second_input_check());  // stage O: "the button choice step"
 BODY(stage_d, func_8010BD7C, stage_d::attached::second_input_check());
 BODY(stage_d, func_8010BED0, stage_d::attached::run_second_machine({0x80108FE0}, Routine{0x8010BD7C}));
 BODY(stage_o, func_8010C268, stage_d::attached::run_second_machine({0x80108FC0}, Routine{0x8010C114}));

@@ -231,6 +231,6 @@ Answer three_call_wrapper(Routine leap) {
 }  // namespace stage_d::leaping
 
 BODY(stage_d, func_8010A33C, stage_d::leaping::leap({0x80108FA0}));
-BODY(stage_l, func_8010A668, stage_d::leaping::leap({0x80108FC0}));
+BODY(stage_l, func_8010A668, stage_d::leaping::leap({0x80108FC0}));  // stage L: "the bob-at-level routine"
 BODY(stage_d, func_8010C89C, stage_d::leaping::three_call_wrapper({0x8010A33C}));
 BODY(stage_l, func_8010B408, stage_d::leaping::three_call_wrapper({0x8010A668}));

@@ -35,8 +35,7 @@ struct AngleSlot : Record {
 /// Values of Surface::sub_state_05 in main state 1.
 enum Run : u8 { placing, arriving, resting };
 
-// Steps of the arrival sequence and of the resting surface's bobbing.
-// timed_move_sequence (stage D): "the arrival sequence"
+// The steps of the surface's "arrival sequence" (timed_move_sequence) and of its "resting bounce" (hop).
 constexpr Routine timed_move_sequence{0x801344AC}, hop{0x801347E4};
 
 constexpr Table<u16> laid_out_angles{0x8014A758};

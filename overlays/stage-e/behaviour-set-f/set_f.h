@@ -76,7 +76,7 @@ inline constexpr Table<u8> wait_lengths{0x80137230}, next_states{0x8013722C}, pa
 inline constexpr Table<u16> walk_speeds{0x80137238}, run_speeds{0x8013723C};
 
 // The set's routines that its bodies call. The set's workers call the range clamp the span clamp, and the phase step
-// the glow step.
+// the glow step, and the ahead actor's spawner the companion spawner.
 inline constexpr Routine range_clamp{0x80120804}, phase_step{0x801208B4}, spawn_ahead_actor{0x80113CB4};
 inline constexpr Routine wake_worker{0x80120C34}, next_state_chooser{0x80120DA0}, look_around_worker{0x80120F00},
     patrol_worker{0x801210A4}, decision_worker{0x801213F4}, run_worker{0x80121678}, extend_worker{0x80121BAC},

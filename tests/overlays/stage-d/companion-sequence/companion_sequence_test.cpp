@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
+// spawn_type_2_actor (stage D): "the companion spawner"
 constexpr Address companion_sequence = 0x80119510, spawn_type_2_actor = 0x8012DF08,
                   resident_object_change_state = 0x80054D14, resident_80041768 = 0x80041768;
 constexpr Place stage = self.u8(0x78), countdown = self.u16(0x40), companion_word = self.u32(0x14);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked_record = record(20);
 constexpr Record part(int i) { return record(1 + i); }
-// timed_move_sequence (stage D): "the arrival sequence"
+// timed_move_sequence and hop are the steps of the surface's "arrival sequence" and "resting bounce".
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
                   spawn_flag_gated_actor = 0x801252C0, resident_8004CC64 = 0x8004CC64, timed_move_sequence = 0x801344AC,
                   hop = 0x801347E4, resident_800779D0 = 0x800779D0, resident_80077EBC = 0x80077EBC,

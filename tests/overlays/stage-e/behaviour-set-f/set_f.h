@@ -6,7 +6,8 @@
 namespace test::set_f {
 
 inline constexpr Record object = record(0), link = record(1), second_record = record(2), companion = record(3);
-// The set's workers call phase_step "the glow step" and range_clamp "the span clamp".
+// The set's workers call phase_step "the glow step", range_clamp "the span clamp" and spawn_ahead_actor "the
+// companion spawner".
 inline constexpr Address phase_step = 0x801208B4, range_clamp = 0x80120804, spawn_ahead_actor = 0x80113CB4,
                          resident_rand = 0x8009A450, resident_isqrt = 0x80084080, resident_angle_approach = 0x800776F8,
                          resident_turn_direction = 0x80077768, resident_atan2 = 0x80085690,

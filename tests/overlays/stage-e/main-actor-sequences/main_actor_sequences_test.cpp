@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
+// spawn_type_5 (stage E): "the child spawner"
 constexpr Address resident_800440E4 = 0x800440E4, resident_8004D604 = 0x8004D604, resident_80074810 = 0x80074810,
                   spawn_type_5 = 0x80115D84, spawn_variant_2_prop = 0x8012C2B4;
 constexpr Place step_byte = self.u8(0x78), progress_800BF80E = mem.u8(0x800BF80E),

@@ -12,6 +12,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80070724 = 0x80070724, resident_80074810 = 0x80074810, resident_800440E4 = 0x800440E4,
                   resident_80041768 = 0x80041768, resident_rand = 0x8009A450, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
+// spawn_type_5 (stage E): "the child spawner"
 constexpr Address first_stage = 0x8011ECFC, second_stage = 0x8011EEC4, third_stage = 0x8011F0AC,
                   type_3_first_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_type_5 = 0x80115D84,
                   spawn_variant_2_prop = 0x8012C2B4, spawn_placed_companion = 0x8012B654;

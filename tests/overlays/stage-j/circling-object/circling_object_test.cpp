@@ -4,6 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_model = record(1);
+// morph_step (stage J): "animation step"
+// test_cone (stage J): "view test"
 constexpr Address behave = 0x801179C0, resident_80051B70 = 0x80051B70, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_800782B0 = 0x800782B0,

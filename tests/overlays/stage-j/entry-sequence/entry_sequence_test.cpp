@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
+// play_script_body (stage J): "first part of the entry sequence"
 constexpr Address run_entry_sequence = 0x8010F714, play_script_body = 0x8010E7A4, resident_8006CBD0 = 0x8006CBD0,
                   resident_800310F4 = 0x800310F4, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_80041098 = 0x80041098, path_entries = 0x801193B8, points = 0x8011AD8C;

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
+// proximity_test (stage J): "the overlap test against the main actor"
 constexpr Address launch_state = 0x8010ECF0, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_80045CAC = 0x80045CAC,

@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), returned_record = record(2);
 constexpr Record main_actor{0x800E7E80};
+// proximity_test (stage J): "the overlap test against the main actor"
 constexpr Address state_machine_driver = 0x8010F238, resident_800519E0 = 0x800519E0, resident_800310F4 = 0x800310F4,
                   resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0,

@@ -5,6 +5,8 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Record main_actor{0x800E7E80};
+// proximity_test (stage L): "the contact test against the main actor"
+// reaction_dispatch (stage L): "handler of the opponent_actor's main state 2"
 constexpr Address opponent_driver = 0x8010F9B4, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,

@@ -4,6 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), record_38 = record(1);
+// proximity_test (stage L): "the contact test against the main actor"
+// spawn_type_208_actor (stage L): "projectile launcher"
 constexpr Address projectile_step = 0x8010EFA0, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, proximity_test = 0x8010C4AC, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, spawn_type_208_actor = 0x80117960, choose_state = 0x8010C598;

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
+// Stage L calls step_colour_stream "the palette animation step" and build_circle_point_table "the ring table builder".
 constexpr Address run_stage_controller = 0x8010BFD0, spawn_table = 0x8010BD38, step_colour_stream = 0x8010BEB0,
                   build_circle_point_table = 0x8011382C, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   resident_8007ADD0 = 0x8007ADD0;
