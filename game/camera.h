@@ -45,7 +45,6 @@ struct Record800E8008 : Record {
     // stage I's view point: the spot follower's: first call, then follow
     FIELD(u8, spot_state, 0x04)       // stage I's view point
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stages F, G and I keep the elevation angle where the target x lies
-    FIELD(s16, sine_angle, 0x0A)      // stage I's motion helpers: the angle whose sine drives the target
     FIELD(s16, half_0A, 0x0A)         // by its offset alone
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
     NESTED(Position, position, 0x08)  // stage A's tracker: its position vector, handed to the follow call
@@ -77,12 +76,10 @@ struct Record800E8008 : Record {
     FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
     FIELD(u16, orbit_angle, 0x52)          // stage I's view point
-    FIELD(u16, follow_angle, 0x52)         // stage I's motion helpers: follows the reference's heading
     FIELD(u16, cam_orbit_angle, 0x52)      // 0x800E805A  stage K's orbit: 12 bits, of camera_point about the target
     FIELD(u16, half_52, 0x52)              // where its role is not known
     FIELD(s16, half_56, 0x56)              // 0x800E805E  the area routines set it to 0 and to other constants
     FIELD(s32, distance_term, 0x58)        // 0x800E8060  added to camera_distance
-    FIELD(s32, amplitude_addend, 0x58)     // stage I's motion helpers: of mode 0
     FIELD(s32, distance_adjustment, 0x58)  // stage G's camera
     FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of camera_point from the target
     // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation
@@ -111,7 +108,6 @@ struct Record800E8008 : Record {
     FIELD(u16, side_yaw, 0x6A)             // stage G's camera
     FIELD(u16, shake_phase, 0x6A)          // stage I's view point
     FIELD(s16, half_6C, 0x6C)              // 0x800E8074  the main actor's +0x1F4; scenes store it with +0x6E and +0x70
-    FIELD(s16, amplitude, 0x6C)            // stage I's motion helpers: of mode 1
     FIELD(s16, alternate_distance, 0x6C)   // stage G's camera; stage F's follow controller: the mode-1 distance
     FIELD(s16, alternative_radius, 0x6C)   // stage I's view point: the alternative orbit radius
     FIELD(s16, mode_1_distance, 0x6C)      // stage F's follow routines

@@ -17,6 +17,7 @@
 
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/work_space.h"
 
 // ---- what a test leaves for its caller ----
 
@@ -24,48 +25,9 @@
 /// for it: the direction); resident_8002300C leaves the opposite one. The model drawers use the same word for their
 /// own work (game/faces.h's polygon_hide_word and map_clip_flag).
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
-inline constexpr Cell<u16> contact_distance{0x1F80008C};
-inline constexpr Cell<u32> contact_range{0x1F80008C};  // stage Z's contact and grab code names it so
-/// A work word that every stage uses for its own short ends. Here the object a search or scan selected; the drawers use
-/// the same word for their own work (game/draw.h's second_test_word, point_depth_word and flicker_seed), and the next
-/// words as their drawing words (scale_word_84 at 0x1F800084, scale_word_88 at 0x1F800088 and parameter_word_90 at
-/// 0x1F800090).
-inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
-/// Stage D's contact passes and stage H's probe pass: the object that the last accepted contact marked.
-inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
-inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
-inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
-inline constexpr Cell<Ptr<Actor>> found_object_ptr{0x1F800080};   // stage Z: what its grabs and searches accept;
-                                                                  // stage G's touched-object query: the object found
-inline constexpr Cell<Ptr<Actor>> found_record_ptr{
-    0x1F800080};  // stage B's nearby search and board catch: the record found
-inline constexpr Cell<Ptr<Actor>> hit_record_ptr{0x1F800080};      // stage O's contact routines: the record last hit;
-                                                                   // stage B's list B walk: what a hit leaves there
-inline constexpr Cell<Ptr<Actor>> bind_candidate_ptr{0x1F800080};  // stage J's contact calls: the bind candidate
-inline constexpr Cell<Ptr<Actor>> chosen_record_ptr{0x1F800080};   // stage E's record selections: the chosen record
-inline constexpr Cell<u32> scratch_1F800080{0x1F800080};           // only the word at scratchpad 0x1F800080
-/// Stage B's pair handlers: the second record of the contact that they accept last.
-inline constexpr Cell<Ptr<Actor>> contact_result_ptr{0x1F800080};
-/// The linked record of the object in contact: what stage A's probe contact leaves beside selected_object_ptr.
-inline constexpr Cell<Ptr<Part>> contact_linked_record_ptr{0x1F800084};
-inline constexpr Cell<Ptr<Part>> scratch_1F800084{0x1F800084};      // by its address alone
-inline constexpr Cell<Ptr<Part>> hit_link_ptr{0x1F800084};          // stage O's slab end: the link record of its hit
-inline constexpr Cell<Ptr<Part>> caught_placement_ptr{0x1F800084};  // stage B's catch: the board's placement record
-// stage D's contact passes: the part record of that contact, the link record that its contact routines measure from
-inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};
-inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};  // stage H's probe pass: the reference record hit
-inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};     // stage M's plank grab: the plank's pose
-/// The probe's own reach, which the probe test adds to the object's reach +0x80; the tests only read it.
-inline constexpr Cell<s32> probe_reach{0x1F800088};
-inline constexpr Cell<s32> radius_margin{0x1F800088};  // stage A's kind-88 scan: added to the object's contact radius
-// What the record searches keep: the least candidate value accepted so far, whose record is selected_object_ptr,
-// and the one that resident_8002300C leaves for the candidate in hand.
-inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};
-inline constexpr Cell<s32> candidate_value{0x1F80008C};
+// The work words 0x1F800080 to 0x1F800090, with the names that the searches and contact tests give them, are in
+// game/work_space.h.
 
-/// Nonzero: its low byte is what the contact handlers store into 0x800BF848 in place of 1. Who fills it is the
-/// resident program's matter; the handlers only read it.
-inline constexpr Cell<u32> scratch_1F800090{0x1F800090};
 /// Read by contact handlers, never written: nonzero, a vertical contact handler moves the mover's y in place of its
 /// vertical speed, a sloped contact moves a mover on the far x side to the segment's end instead of landing it, and a
 /// segment contact moves it in z.

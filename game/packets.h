@@ -166,8 +166,9 @@ struct SpritePacket : Sprite16Packet {
     FIELD(u32, extent, 16)
 };
 
-/// 12 bytes, whose two words after the link resident_80083DE0 fills.
-struct DrawModePacket : Packet {
+/// The `mode_packet`: 12 bytes, whose two words after the link resident_80083DE0 fills (stage H's tiled backdrop calls
+/// it the head packet).
+struct ModePacket : Packet {
     static constexpr u32 size = 12;
     FIELD(u32, mode, 4)
     FIELD(u32, window, 8)
@@ -201,7 +202,7 @@ void scroll_texture(Ref<P> packet, Cell<u8> u_step, Cell<u8> v_step) {
 
 // ---- the ordering table ----
 
-inline constexpr s32 nearest_slot = 4, farthest_slot = 2047;
+inline constexpr s32 nearest_slot = 4, last_slot = 2047;
 
 inline Cell<u32> ordering_slot(Address table, s32 index) { return Table<u32>{table}[index]; }
 /// Loads ot_base_ptr afresh.
@@ -233,7 +234,7 @@ void emit(Cursor<P> packet, Cell<u32> slot) {
     ++packet;
 }
 
-/// The same for a register that walks over packets of several kinds: emit_as<DrawModePacket>(next, slot).
+/// The same for a register that walks over packets of several kinds: emit_as<ModePacket>(next, slot).
 template <class P, class Register>
 void emit_as(const Register& next, Cell<u32> slot) {
     link_packet(Ptr<P>{word(next)}, slot);

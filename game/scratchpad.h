@@ -1,4 +1,4 @@
-// Scratchpad cells that outlast a call. Those below 0x1F8000A0 are work space: see contact.h and draw.h.
+// Scratchpad cells that outlast a call. Those below 0x1F8000A0 are work space: see work_space.h, contact.h and draw.h.
 #pragma once
 
 #include "game/actor.h"
@@ -29,7 +29,8 @@ inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
 inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
 inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
-/// What the resident matrix routines leave here for the vector handed them at 0x1F8000C0.
+/// What the resident matrix routines leave here for the vector handed them at 0x1F8000C0, under stage H's name for it;
+/// the other stages read it only as the three halfwords that resident_800844C0 writes here.
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> scratch_results{0x1F8000C8};     // stage B's effect trigger controller: the results
 inline constexpr Ptr<ShortVector> scratch_point_b{0x1F8000C8};     // stage D's four strip actor: a strip's anchor
@@ -38,16 +39,17 @@ inline constexpr Ptr<ShortVector> long_offset_vector{0x1F8000C8};  // stage B's 
 inline constexpr Ptr<ShortVector> output_vector{0x1F8000C8};       // stage D's anchor step: the output vector
 inline constexpr Ptr<ShortVector> output_triple{0x1F8000C8};       // stage D's child-list set-ups: the output triple
 inline constexpr Ptr<ShortVector> scratch_1F8000C8{0x1F8000C8};    // where its role is not known
-/// What resident_80084470 leaves for the offset at scratch_offset_vector, turned by an orientation block: three words,
-/// of which the callers read the low halves.
-struct TurnedOffset : Record {
+/// The three results that resident_80084470 leaves for the offset at scratch_offset_vector and the block handed it
+/// first: three words, of which the callers read the low halves.
+struct OffsetResults : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 4)
     FIELD(s16, z, 8)
 };
-inline constexpr Ptr<TurnedOffset> turned_offset{0x1F8000A0};
-/// The block that stage H's area completion object and stage L's area token actor hand to resident_80084470 first.
-inline constexpr Address turn_offset_block{0x1F800118};
+inline constexpr Ptr<OffsetResults> offset_results{0x1F8000A0};
+/// The block that stage H's area completion object and stage L's area token actor hand to resident_80084470 first;
+/// only its address is known.
+inline constexpr Address block_1F800118{0x1F800118};
 
 /// Stage I's distance fade measures along these, in the words of scratch_offset_vector: minus the cosine and minus the
 /// sine of the main actor's heading, which its geometry renderer stores before the lists are drawn.
@@ -283,7 +285,7 @@ inline constexpr Cell<u32> state_word_copy{0x1F80023C};  // a copy of the main a
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
 // ends of their own, each under its own name: a position that an actor publishes (stages H, J, L, M and V), stage J's
 // anchor point, stage I's view offset, the area number that stage H's area completion object (and its copies in
-// stages J, L and M) stores for the flow controller, and stage G's probe.
+// stages J, L and M) stores in its final step, and stage G's probe.
 /// Where stage J's circling object stands: its integer x, y and z, copied at the end of each of its active frames.
 inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
 /// The position of another stage actor, which stage J's state machine actor turns toward in its capture and spin
@@ -294,8 +296,9 @@ inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};  // stage J's state 
 /// the shadow companion and some props take their height from it. Read as u16 or s16 as each reader needs.
 inline constexpr Cell<u16> view_y_offset{0x1F800240};     // stage I's routines
 inline constexpr Cell<u16> scratch_1F800240{0x1F800240};  // where only its address is known
-/// An area_number that the stages store for the flow controller's transitions: stage H's area completion object and
-/// stage L's area token store it as they set the exit, and the flow controller's mode-5 sub-mode reads it.
+/// The area_number that stage H's area completion object and stage L's area token store here in their final step,
+/// after the 8 at 0x1F800236. Which reader it is meant for is not known; the flow controller's six-step
+/// sub-mode reads the same halfword as scratch_s16_1F800240.
 inline constexpr Cell<s16> stored_area_number{0x1F800240};
 /// The same halfword read signed where only its address is known: the flow controller's six-step sub-mode adds 26.
 inline constexpr Cell<s16> scratch_s16_1F800240{0x1F800240};

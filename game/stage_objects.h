@@ -34,9 +34,10 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
     scale->z() = factor;
 }
 
-// ---- the main actor's state bytes ----
+/// The a2 that most callers hand resident_8003116C; its role is not known.
+inline constexpr s32 common_8003116C_a2 = -50;
 
-inline constexpr s32 effect_value = -50;
+// ---- the main actor's state bytes ----
 
 /// States that objects give the main actor under main state 4; their roles are not known.
 enum GivenState : u8 { state_33 = 33, state_36 = 36 };

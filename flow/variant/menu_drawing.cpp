@@ -33,7 +33,7 @@ Ptr<P> take_packet() {
     return Ptr<P>{packet};
 }
 
-Cell<u32> slot_2047() { return ordering_slot(farthest_slot); }
+Cell<u32> slot_2047() { return ordering_slot(last_slot); }
 
 void draw_sprite(PictureSprite values) {
     const Ptr<SpritePacket> sprite = take_packet<SpritePacket>();
@@ -51,16 +51,16 @@ void draw_sprite(PictureSprite values) {
 /// Each sprite's 12-byte packet is linked after it, so the last one heads the slot's list.
 Answer draw_menu_picture() {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Ref<DrawModePacket> packet{s0};
+    constexpr Ref<ModePacket> packet{s0};
 
     ROUTINE(0x80106690, 45) {
         frame.open();
         draw_sprite(first_sprite);
-        packet = take_packet<DrawModePacket>();
+        packet = take_packet<ModePacket>();
         CALL(resident_80083DE0(packet, 0, 0, first_sprite.packet_a3, 0), 0x80106744, 37);
         link_packet(packet.get(), slot_2047());
         draw_sprite(second_sprite);
-        packet = take_packet<DrawModePacket>();
+        packet = take_packet<ModePacket>();
         CALL(resident_80083DE0(packet, 0, 0, second_sprite.packet_a3, 0), 0x801067D8, 19);
         link_packet(packet.get(), slot_2047());
         return frame.ret();

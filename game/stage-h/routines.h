@@ -5,7 +5,7 @@
 
 // What the returning object and the spinning returning object share.
 /// (record): once, in lifecycle 0: clears the flight fields and gives the record its size and variant values.
-inline constexpr Routine set_up_flying_object{0x8010D394};
+inline constexpr Routine common_object_set_up{0x8010D394};
 /// (record): the returning object's launch: pitch, speed, counters, and its place at an offset from the current
 /// actor's coordinate record.
 inline constexpr Routine launch_returning_object{0x8010C198};
@@ -16,7 +16,7 @@ inline constexpr Routine launch_spinning_object{0x8010CA3C};
 inline constexpr Routine has_arrived{0x8010C0A8};
 
 /// The a0 of the returning object's calls of resident_80074590 and resident_80031470 at a hit.
-inline constexpr s32 hit_call = 14, hit_80031470_code = 2;
+inline constexpr s32 hit_80074590_a0 = 14, hit_80031470_a0 = 2;
 
 /// (parent, flag byte, variant): makes one object record of kind 211 next to the parent.
 inline constexpr Routine spawn_stage_object{0x8010DD30};

@@ -106,7 +106,7 @@ Answer tile_background() {
 
 Answer draw_frame_body() {
     constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<DrawModePacket> mode_primitive{s0};
+    constexpr Ref<ModePacket> mode_primitive{s0};
 
     ROUTINE(0x8013F150, 17) {
         frame.open();
@@ -115,7 +115,7 @@ Answer draw_frame_body() {
         CALL(resident_8005019C(heading_window, normal_box, 0, frame_layer), 0x8013F1AC, 5);
         RUN(0x8013F1C0, 0x8013F2AC, draw_legend());
         dim_panel();
-        mode_primitive = take_packet<DrawModePacket>();
+        mode_primitive = take_packet<ModePacket>();
         CALL(resident_80083DE0(mode_primitive, 0, 0, 0, 0), 0x8013F358, 12);
         link_packet(mode_primitive.get(), ordering_slot(frame_layer));
         RUN(0x8013F388, 0x8013F3D8, tile_background());

@@ -97,15 +97,15 @@ Answer draw_segment() {
         RUN(0x801181BC, 0x801181C0, section::store_slot_index(depth.cell(), biased_depth));
         if (!passed()) return done();
         BLOCK(0x801181D0, 24);
-        s0 = tag_length<DrawModePacket>, s1 = tag_length<PolylinePacket>, s2 = gpu::polyline_end;
+        s0 = tag_length<ModePacket>, s1 = tag_length<PolylinePacket>, s2 = gpu::polyline_end;
         build_line();
         emit_as<PolylinePacket>(packet, ordering_slot(depth));
         CALL(resident_80083DE0(word(packet), 0, 1, a3_after_first, 0), 0x80118230, 50);
-        emit_as<DrawModePacket>(packet, ordering_slot(depth));
+        emit_as<ModePacket>(packet, ordering_slot(depth));
         build_shifted_line();
         emit_as<PolylinePacket>(packet, ordering_slot(depth));
         CALL(resident_80083DE0(word(packet), 0, 1, a3_after_second, 0), 0x801182F8, 11);
-        emit_as<DrawModePacket>(packet, ordering_slot(depth));
+        emit_as<ModePacket>(packet, ordering_slot(depth));
         return done();
     }
 }

@@ -226,7 +226,7 @@ Answer draw_streak() {
         remember_point();
         packet += LinePacket::size;
         CALL(resident_80083DE0(word(packet), 0, 1, argument_21, 0), 0x80116C8C, 12);
-        emit_as<DrawModePacket>(packet, ordering_slot(point_depth_word));
+        emit_as<ModePacket>(packet, ordering_slot(point_depth_word));
         return done();
     }
 }

@@ -30,7 +30,7 @@ void set_effect_point(const Thing& thing) {
     point->z() = thing->z();
 }
 
-Call call_effect_point(int value) { return resident_8003116C(value, word(point), effect_value); }
+Call call_effect_point(int value) { return resident_8003116C(value, word(point), common_8003116C_a2); }
 
 /// Sets bit 0x80 of the returned record's byte +0x28. An answer of 0 is left alone, so that nothing is written into
 /// low memory at 0x28.

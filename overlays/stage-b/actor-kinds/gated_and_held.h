@@ -18,8 +18,8 @@ inline Call set_up_with_80141AB7(Ptr<Actor> gated_and_held) {
 /// of `last_count`.
 inline Answer end_calls(Ptr<Position> position, u32 last_count) {
     SECTION(0) {
-        CALL(resident_8003116C(0x504, word(position), effect_value), 0x00, 4);
-        CALL(resident_8003116C(0x503, word(position), effect_value), 0x10, last_count);
+        CALL(resident_8003116C(0x504, word(position), common_8003116C_a2), 0x00, 4);
+        CALL(resident_8003116C(0x503, word(position), common_8003116C_a2), 0x10, last_count);
         return done();
     }
 }

@@ -70,7 +70,7 @@ struct Outcome {
 
 inline constexpr u8 contact_bit = 0x08;
 inline constexpr int approach_speed = 5376;
-inline constexpr int effect_1282 = 1282, effect_1286 = 1286, effect_value = -50;
+inline constexpr int effect_1282 = 1282, effect_1286 = 1286, common_8003116C_a2 = -50;
 
 inline constexpr Table<u8> ids{0x80141AB4};
 inline constexpr Table<u8> id_sequence{0x80141ABC};  // sixteen indices into `ids`
@@ -129,7 +129,7 @@ inline Call spawn_effect_at_offset(Ptr<Catcher> self, int effect, int y_offset) 
     point->x() = self->x();
     point->y() = self->y() + y_offset;
     point->z() = self->z();
-    return resident_8003116C(effect, word(point), effect_value);
+    return resident_8003116C(effect, word(point), common_8003116C_a2);
 }
 
 inline Call emit_effect_1282(Ptr<Catcher> self) { return spawn_effect_at_offset(self, effect_1282, 80); }

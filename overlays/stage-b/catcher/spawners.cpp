@@ -44,7 +44,7 @@ Answer spawn_variant_3_catcher() {
         made->angle() = source->half_60();
         made->heading() = source->half_60();
         made->direction() = source->byte_62() & 1;
-        CALL(resident_8003116C(effect_1286, source->position(), effect_value), 0x8012C704, 7);
+        CALL(resident_8003116C(effect_1286, source->position(), common_8003116C_a2), 0x8012C704, 7);
         return frame.ret(true);
     }
 }

@@ -105,13 +105,13 @@ Answer draw_piece() {
         fill_line();
         link_into_slot<PolylinePacket>();
         CALL(resident_80083DE0(next_packet, 0, 1, mode_0x35, 0), 0x8013C684, 50);
-        s0 = tag_length<DrawModePacket>;
-        link_into_slot<DrawModePacket>();
+        s0 = tag_length<ModePacket>;
+        link_into_slot<ModePacket>();
 
         fill_moved_line();
         link_into_slot<PolylinePacket>();
         CALL(resident_80083DE0(next_packet, 0, 1, mode_0x55, 0), 0x8013C74C, 11);
-        link_into_slot<DrawModePacket>();
+        link_into_slot<ModePacket>();
         return done();
     }
 }

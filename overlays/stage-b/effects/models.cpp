@@ -105,7 +105,7 @@ constexpr Address animation_table = 0x8010A4A4;
 constexpr s32 animation_length = 10, call_0x88 = 0x88;
 constexpr s32 fall_speed = 64, floor_level = -11596;
 constexpr s32 first_fade_level = 0x30, fade_step = 4, last_fade_level = 8;
-constexpr s32 effect_0x506 = 0x506, effect_value = -50, effect_period = 8;
+constexpr s32 effect_0x506 = 0x506, common_8003116C_a2 = -50, effect_period = 8;
 
 constexpr LocalTable<u32> animation_words{0x10};
 
@@ -117,7 +117,7 @@ Call raise_effect() {
     effect_position->x() = self->x();
     effect_position->y() = self->y();
     effect_position->z() = self->z();
-    return resident_8003116C(effect_0x506, word(effect_position), effect_value);
+    return resident_8003116C(effect_0x506, word(effect_position), common_8003116C_a2);
 }
 
 Answer set_up() {

@@ -30,7 +30,7 @@ Answer start_extension(Ref<ExtendingColumn> self) {
         vector->x() = self->x();
         vector->y() = self->y() - start_effect_y_offset;
         vector->z() = self->z();
-        CALL(resident_8003116C(start_effect, word(vector), effect_value), 0x80122634, 4);
+        CALL(resident_8003116C(start_effect, word(vector), common_8003116C_a2), 0x80122634, 4);
         CALL(resident_80051B04(self->part_0(), set_up_argument, extended_part_0_id), 0x80122644, 4);
         CALL(resident_80051B04(self->part_1(), set_up_argument, extended_part_1_id), 0x80122654, 12);
         self->part_0()->scale_y() = start_scale;
@@ -73,7 +73,7 @@ Answer extension_body() {
                 BLOCK(0x801226A4, 8);
                 self->countdown() = growth_countdown;
                 ++self->step();
-                CALL(resident_8003116C(wait_end_effect, word(self->position()), effect_value), 0x801226C4, 2);
+                CALL(resident_8003116C(wait_end_effect, word(self->position()), common_8003116C_a2), 0x801226C4, 2);
             }
             goto tick;
         }

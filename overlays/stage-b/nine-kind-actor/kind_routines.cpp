@@ -204,7 +204,7 @@ Answer turn_down() {
         BLOCK(0x8011A7A0, 6);
         if (scratch_1F80017C % 4 == 0) {
             BLOCK(0x8011A7B8, 3);
-            CALL(resident_8003116C(effect_1283, self->position(), effect_value), 0x8011A7C4, 3);
+            CALL(resident_8003116C(effect_1283, self->position(), common_8003116C_a2), 0x8011A7C4, 3);
             effect = v0;
             if (effect) {
                 BLOCK(0x8011A7D0, 4);

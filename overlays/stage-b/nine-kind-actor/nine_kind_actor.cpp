@@ -147,7 +147,7 @@ Answer emit_when_due(Ref<NineKindActor> self) {
         if (--self->timer() > 0) return done(false);
         BLOCK(0x1C, 25);
         find_emitter_point(self, point);
-        CALL(resident_8003116C(emitter_effect, word(point), effect_value), 0x80, 3);
+        CALL(resident_8003116C(emitter_effect, word(point), common_8003116C_a2), 0x80, 3);
         spawned = v0;
         if (spawned) {
             BLOCK(0x8C, 4);
@@ -172,7 +172,7 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
         self->angle_58() = main_actor->angle_58();
         if (main_actor->flag_29()) {
             BLOCK(0x00, 3);
-            CALL(resident_8003116C(follower_effect, self->position(), effect_value), 0x0C, 2);
+            CALL(resident_8003116C(follower_effect, self->position(), common_8003116C_a2), 0x0C, 2);
             self->main_state() = MainState::handed_over;
         }
         JOIN(0x14, 2);

@@ -35,7 +35,7 @@ enum ProgressStep { progress_3 = 3, progress_4, progress_5, progress_6 };
 /// The value of the two parts' +0x3A that the set-up gives them, and around which the parts' turning cycles them.
 inline constexpr s16 part_turn_base = 1800;
 
-inline constexpr s32 effect_value = -50;
+inline constexpr s32 common_8003116C_a2 = -50;
 
 /// One set-up block stores 48 in part 0's +0x3F and sets bit 0x04 of Actor::flags_0D.
 inline constexpr u8 value_48 = 48, bit_0x04 = 4;

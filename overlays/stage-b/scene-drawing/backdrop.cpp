@@ -57,9 +57,9 @@ Answer draw_rectangle_pairs() {
         BLOCK(0x801180D0, 17);
         primitive = prim_buffer_ptr;
         CALL(copy_level(first_block, level_count - 1), 0x80118114, 27);
-        link_first_primitive(farthest_slot);
+        link_first_primitive(last_slot);
         CALL(copy_level(second_block, level_count - 1), 0x80118180, 26);
-        link_second_primitive(farthest_slot);
+        link_second_primitive(last_slot);
         return frame.ret();
     }
 }
@@ -206,13 +206,13 @@ Answer draw_gradient() {
             JOIN(0x80118550, 16);
             packet->command() = gpu::shaded_quad;
             for (int i = 0; i < ShadedQuadPacket::corners; ++i) packet->vertex(i)->point()->x() = i % 2 * screen_width;
-            emit(packet, ordering_slot(farthest_slot));
+            emit(packet, ordering_slot(last_slot));
         } while (++quad < gradient_quads);
         BLOCK(0x80118590, 9);
         prim_buffer_ptr = packet;
         CALL(resident_80083DE0(packet, 0, 1, 0, 0), 0x801185B4, 15);
-        link_packet(packet.as<DrawModePacket>(), ordering_slot(farthest_slot));
-        prim_buffer_ptr = word(packet) + DrawModePacket::size;
+        link_packet(packet.as<ModePacket>(), ordering_slot(last_slot));
+        prim_buffer_ptr = word(packet) + ModePacket::size;
         return frame.ret();
     }
 }

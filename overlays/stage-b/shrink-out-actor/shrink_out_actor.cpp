@@ -39,7 +39,7 @@ Answer call_at_points(Ref<Actor> self) {
             vector->y() += result;
             CALL(resident_80070698(value_64), 0x80121DCC, 7);
             vector->z() += result;
-            CALL(resident_8003116C(value_1283, word(vector), effect_value), 0x80121DE8, 3);
+            CALL(resident_8003116C(value_1283, word(vector), common_8003116C_a2), 0x80121DE8, 3);
         } while (call_counter < call_count);
         return done();
     }

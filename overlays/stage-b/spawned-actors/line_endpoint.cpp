@@ -131,7 +131,7 @@ void build_line(Ptr<ShadedPolylinePacket> packet, s32 first, s32 second) {
 Answer draw_endpoint_line_body() {
     constexpr Frame frame{56, 24, s4, s5, s6, s2, s3, ra, s1, s0};
     constexpr Ref<ShadedPolylinePacket> line{t0};
-    constexpr Ref<DrawModePacket> mode{s0};
+    constexpr Ref<ModePacket> mode{s0};
     constexpr Int index{s1};
 
     ROUTINE(0x8011B7F4, 63) {
@@ -147,7 +147,7 @@ Answer draw_endpoint_line_body() {
         }
         CALL(resident_80083DE0(mode, 0, 0, value_0x120, 0), 0x8011B8F0, 26);
         link_packet_masked(mode, ordering_slot(index));
-        prim_buffer_ptr += DrawModePacket::size;
+        prim_buffer_ptr += ModePacket::size;
         return frame.ret();
     }
 }

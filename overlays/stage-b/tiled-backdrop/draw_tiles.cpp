@@ -119,30 +119,30 @@ enum LinkRegisters { open_registers, stage_b_registers };
 /// Closes the chain on the farthest slot's old list, puts a mode packet before it and links it in.
 /// `back_count` is the length of the block that the call returns to.
 Answer link_chain(u32 back_count, LastStores order, LinkRegisters registers = open_registers) {
-    constexpr Ref<DrawModePacket> mode{sprite};
+    constexpr Ref<ModePacket> mode{sprite};
 
     SECTION(0x8013F39C) {
         BLOCK(0x8013F39C, 12);
         if (registers == stage_b_registers) {
             s0 = ordering_table_page, v1 = tag_length<Sprite16Packet>;
-            v0 = ordering_slot(farthest_slot) | v1;
+            v0 = ordering_slot(last_slot) | v1;
             last_sprite()->tag() = v0;
         } else {
-            last_sprite()->tag() = tag_length<Sprite16Packet> | ordering_slot(farthest_slot);
+            last_sprite()->tag() = tag_length<Sprite16Packet> | ordering_slot(last_slot);
         }
         CALL(resident_80083DE0(mode, 0, 0, self->mode_value(), 0), 0x8013F3CC, back_count);
-        mode->tag() = tag_length<DrawModePacket> | first_sprite;
+        mode->tag() = tag_length<ModePacket> | first_sprite;
         if (order == buffer_then_slot) {
-            prim_buffer_ptr = word(mode) + DrawModePacket::size;
-            const Cell<u32> farthest = ordering_slot(farthest_slot);
+            prim_buffer_ptr = word(mode) + ModePacket::size;
+            const Cell<u32> farthest = ordering_slot(last_slot);
             farthest = mode;
             if (registers == stage_b_registers) {
-                v1 = word(mode) + DrawModePacket::size;
-                a0 = farthest.address - 4 * farthest_slot;  // the ordering table's base, as loaded
+                v1 = word(mode) + ModePacket::size;
+                a0 = farthest.address - 4 * last_slot;  // the ordering table's base, as loaded
             }
         } else {
-            ordering_slot(farthest_slot) = mode;
-            if (order == slot_then_buffer) prim_buffer_ptr = word(mode) + DrawModePacket::size;
+            ordering_slot(last_slot) = mode;
+            if (order == slot_then_buffer) prim_buffer_ptr = word(mode) + ModePacket::size;
         }
         v0 = prim_buffer_page;
         return done();
@@ -227,7 +227,7 @@ Answer draw_tiles_always() {
         RUN(0x8012FAB0, 0x8012FBB8, draw_grid());
         RUN(0x8012FBD4, 0x8012FC04, link_chain(19, slot_then_exit));
         {
-            const Address buffer_end = word(sprite) + DrawModePacket::size;
+            const Address buffer_end = word(sprite) + ModePacket::size;
             frame.close();
             prim_buffer_ptr = buffer_end;
         }
@@ -311,14 +311,14 @@ Answer draw_tiles_everywhere() {
             column_offset = first_column_offset;
         } while (s16(y += tile_size) < s16(top) + grid_height);
         BLOCK(0x80115854, 14);
-        sprite->tag() = (sprite->tag() & 0xFF000000) | ordering_slot(farthest_slot);
+        sprite->tag() = (sprite->tag() & 0xFF000000) | ordering_slot(last_slot);
         CALL(resident_80083DE0(next_sprite, 0, 0, layer->mode_value(), 0), 0x8011588C, 21);
         {
-            constexpr Ref<DrawModePacket> mode{s1};
-            mode->tag() = tag_length<DrawModePacket> | first_sprite;
+            constexpr Ref<ModePacket> mode{s1};
+            mode->tag() = tag_length<ModePacket> | first_sprite;
             const Address packet = word(mode);
-            s1 = packet + DrawModePacket::size;
-            ordering_slot(farthest_slot) = packet;
+            s1 = packet + ModePacket::size;
+            ordering_slot(last_slot) = packet;
         }
         frame.reload(8);  // ra, fp and s7 down to s2: the buffer's end is stored before s1 comes back
         prim_buffer_ptr = s1;

@@ -62,7 +62,7 @@ Answer start_sequence() {
         JOIN(0x801218A8, 5);
         RUN(0x801218BC, 0x801218BC, choose_first_argument());
         JOIN(0x801218C0, 3);
-        CALL(resident_8003116C(first_argument, word(self->position()), effect_value), 0x801218CC, 10);
+        CALL(resident_8003116C(first_argument, word(self->position()), common_8003116C_a2), 0x801218CC, 10);
         self->speed() = drive_speed;
         self->frame_counter() = drive_count_start;
         ++self->step_05();
@@ -105,7 +105,7 @@ Answer end_sequence() {
         fixed_point->z() = fixed_z;
         RUN(0x8012199C, 0x8012199C, choose_first_argument());
         JOIN(0x801219A0, 3);
-        CALL(resident_8003116C(first_argument, word(fixed_point), effect_value), 0x801219AC, 6);
+        CALL(resident_8003116C(first_argument, word(fixed_point), common_8003116C_a2), 0x801219AC, 6);
         s0 = area_number.address;
         b = progress_800BF929;
         IF (b > 0, AND(0x801219C4, 2, !(b & bit_0x08))) {

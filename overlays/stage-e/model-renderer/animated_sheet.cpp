@@ -34,7 +34,6 @@ constexpr s32 window_side = 64, texture_span = 63, v_mask = 63;
 constexpr s32 swing_centre_y = -2000, turn_step = 16;
 constexpr u32 sheet_clut = 0x3073, sheet_page = 0x000C;
 constexpr u32 quad_command = 0x3C;
-constexpr u32 last_slot = farthest_slot;
 
 constexpr Int packet_page{t2}, page_80140000_v0{v0}, page_80140000_v1{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};
 

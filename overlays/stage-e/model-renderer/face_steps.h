@@ -40,7 +40,7 @@ inline u32 flicker_step(u32 multiplier) {
 
 /// Depth plus `bias`, never past the last slot.
 inline void add_depth_bias(s32 bias) {
-    if ((poly_depth_word = poly_depth_word + bias) >= farthest_slot + 1) poly_depth_word = farthest_slot;
+    if ((poly_depth_word = poly_depth_word + bias) >= last_slot + 1) poly_depth_word = last_slot;
 }
 
 // ---- projection and tests ----

@@ -17,7 +17,7 @@ struct DepthPair : Record {
     FIELD(s32, to, 4)
 };
 
-using Primitive = DrawModePacket;  // the 12-byte primitives A, before the quads, and B, after them
+using Primitive = ModePacket;  // the 12-byte primitives A, before the quads, and B, after them
 using StripPacket = FlatTexturedQuadPacket;
 
 /// The depth word that marks a point as not to be drawn is negative; the ninth orders the whole rope.

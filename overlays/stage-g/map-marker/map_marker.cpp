@@ -43,7 +43,7 @@ Answer draw_map() {
     constexpr Int x_offset{v1}, multiplier{a1}, z_offset{a0}, qx{t0}, qz{v1}, colour{v0}, blue{a2};
     constexpr Int z_high{a1};  // the z offset's product takes the multiplier's place
     constexpr Ref<SpritePacket> marker{a3}, map{s2};
-    constexpr Ref<DrawModePacket> mode{s0};
+    constexpr Ref<ModePacket> mode{s0};
 
     ROUTINE(0x80113640, 32) {
         frame.open();
@@ -102,7 +102,7 @@ Answer draw_map() {
         prim_buffer_ptr = mode;
         CALL(resident_80083DE0(mode, 0, 0, mode_packet_a3, 0), 0x801137E0, 17);
         link_packet(mode.get(), ordering_slot(nearest_slot));
-        prim_buffer_ptr += DrawModePacket::size;
+        prim_buffer_ptr += ModePacket::size;
         return frame.ret();
     }
 }

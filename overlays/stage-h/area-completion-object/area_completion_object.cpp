@@ -76,33 +76,33 @@ u32 area_index() { return u32(area_number) - area_10; }
 
 Address resource_at(Table<u32> slots) { return resource_ptr_table[slots[area_index()]]; }
 
-/// Moves the object by the low halves that resident_80084470 leaves at turned_offset, each sum 16 bits.
+/// Moves the object by the low halves that resident_80084470 leaves at offset_results, each sum 16 bits.
 void move_by_offset(Ref<CompletionObject> object) {
     {
         const u16 x = object->x();
-        object->x() = x + u16(turned_offset->x());
+        object->x() = x + u16(offset_results->x());
     }
     {
         const u16 y = object->y();
-        object->y() = y + u16(turned_offset->y());
+        object->y() = y + u16(offset_results->y());
     }
     const u16 z = object->z();
-    object->z() = z + u16(turned_offset->z());
+    object->z() = z + u16(offset_results->z());
 }
 
-/// Places the object at the upper halves of the words at view_second_point plus the low halves at turned_offset, each
+/// Places the object at the upper halves of the words at view_second_point plus the low halves at offset_results, each
 /// sum 16 bits.
 void place_by_view_second_point() {
     {
         const u16 x = view_second_point->x();
-        self->x() = x + u16(turned_offset->x());
+        self->x() = x + u16(offset_results->x());
     }
     {
         const u16 y = view_second_point->y();
-        self->y() = y + u16(turned_offset->y());
+        self->y() = y + u16(offset_results->y());
     }
     const u16 z = view_second_point->z();
-    self->z() = z + u16(turned_offset->z());
+    self->z() = z + u16(offset_results->z());
 }
 
 void write_progress_values(u16 value, u16 mask) {
@@ -339,7 +339,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         input_vector->x() = first_sequence_offset_x;
         input_vector->y() = first_sequence_offset_y;
         input_vector->z() = first_sequence_offset_z;
-        CALL(resident_80084470(turn_offset_block, input_vector, turned_offset), 0x80118B10, 16);
+        CALL(resident_80084470(block_1F800118, input_vector, offset_results), 0x80118B10, 16);
         move_by_offset(self);
         CALL(resident_8007778C(self), 0x80118B50, 2);
         CALL(resident_800518FC(self), 0x80118B58);
@@ -371,7 +371,7 @@ Answer second_sequence_body(Table<u32> state_tables) {
         input_vector->x() = second_sequence_offset_x;
         input_vector->y() = second_sequence_offset_y;
         input_vector->z() = second_sequence_offset_z;
-        CALL(resident_80084470(turn_offset_block, input_vector, turned_offset), 0x80118BEC, 26);
+        CALL(resident_80084470(block_1F800118, input_vector, offset_results), 0x80118BEC, 26);
         place_by_view_second_point();
         CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);
         self->state_table_status() = SequenceStatus::started;

@@ -1,5 +1,6 @@
-// The common set-up of the flying objects: once, in lifecycle 0, the record gets its set-up case and size halves by
-// variant, its flight fields cleared, its halves +0xB8 to +0xBC, and the two resident set-ups.
+// The common set-up that the drivers of the returning object and the spinning returning object call: once, in
+// lifecycle 0, the record gets its set-up case and size halves by variant, its flight fields cleared, its halves
+// +0xB8 to +0xBC, and the two resident set-ups.
 #include "game/table_set_up_actor.h"
 #include "overlays/stage-h/flying-objects/flying_object.h"
 
@@ -11,7 +12,7 @@ constexpr s16 size_half_80_84 = 70, size_half_82_86 = 140;
 constexpr u8 variant_5 = 5;
 constexpr s16 variant_5_halves = 7168, other_halves = 6144;
 
-Answer set_up_flying_object() {
+Answer common_object_set_up() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<FlyingObject> self{s0};
     constexpr Int flight_fields{s1}, variant{v1}, size_80_84{v1}, size_82_86{v0}, halves{v0};
@@ -81,4 +82,4 @@ Answer set_up_flying_object() {
 }  // namespace
 }  // namespace stage_h::flying
 
-BODY(stage_h, func_8010D394, stage_h::flying::set_up_flying_object());
+BODY(stage_h, func_8010D394, stage_h::flying::common_object_set_up());

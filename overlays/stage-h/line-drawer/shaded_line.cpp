@@ -91,7 +91,7 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
         store_average_depth(gte::AVSZ3, work);
         depth = compress_depth(work);
         work = depth;
-        if (u32(depth - nearest_slot) >= u32(farthest_slot - nearest_slot + 1)) {
+        if (u32(depth - nearest_slot) >= u32(last_slot - nearest_slot + 1)) {
             BLOCK(0x80112E20, 1);
             work = -1;
         }
@@ -114,8 +114,8 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
             packet = second_line.address + PolylinePacket::size;
         }
         CALL(resident_80083DE0(packet, 0, 1, mode_a3, 0), 0x80113010, 11);
-        link_packet(Ptr<DrawModePacket>{word(packet)}, ordering_slot(work));
-        packet = word(packet) + DrawModePacket::size;
+        link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(work));
+        packet = word(packet) + ModePacket::size;
         prim_buffer_ptr = word(packet);
     finish:
         JOIN(0x8011303C, 11);

@@ -130,7 +130,7 @@ Answer take_hit() {
 
     decide:
         JOIN(0x8010DA74, 2);
-        a0 = hit_call;
+        a0 = hit_80074590_a0;
         if (is_hit != 0) goto mark;
         BLOCK(0x8010DA7C, 2);
         v0 = 0;
@@ -140,8 +140,8 @@ Answer take_hit() {
         BLOCK(0x8010DA84, 6);
         self->mark() = hit;
         self->contact_state_byte() = hit;
-        CALL(resident_80074590(hit_call, 0, 0), 0x8010DA9C, 5);
-        CALL(resident_80031470(hit_80031470_code, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
+        CALL(resident_80074590(hit_80074590_a0, 0, 0), 0x8010DA9C, 5);
+        CALL(resident_80031470(hit_80031470_a0, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
         v0 = 1;
 
     leave:

@@ -92,7 +92,7 @@ Answer check_contact() {
         hit = s32(v0) > 0;
     decided:
         JOIN(0x8010C664, 2);
-        a0 = hit_call;
+        a0 = hit_80074590_a0;
         return done(hit != 0);
     }
 }
@@ -103,8 +103,8 @@ Answer mark_hit() {
         BLOCK(0x8010C66C, 6);
         self->kind_active_byte() = kind_active_2;
         self->contact_state_byte() = hit_contact_state;
-        CALL(resident_80074590(hit_call, 0, 0), 0x8010C684, 5);
-        return leave_to_callee(resident_80031470(hit_80031470_code, self->position(), 0, self + handed_halves),
+        CALL(resident_80074590(hit_80074590_a0, 0, 0), 0x8010C684, 5);
+        return leave_to_callee(resident_80031470(hit_80031470_a0, self->position(), 0, self + handed_halves),
                                0x8010C698);
     }
 }
@@ -357,7 +357,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8010D78C, 2);
-        CALL(set_up_flying_object(self), 0x8010D794, 19);
+        CALL(common_object_set_up(self), 0x8010D794, 19);
         halves->launch_direction() = self->heading();
         ++self->lifecycle_byte();
         halves->mode() = 0;

@@ -38,7 +38,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8010D888, 2);
-        CALL(set_up_flying_object(self), 0x8010D890, 20);
+        CALL(common_object_set_up(self), 0x8010D890, 20);
         v0 = self->lifecycle() + 1;
         heading = self->heading();
         self->lifecycle() = v0;

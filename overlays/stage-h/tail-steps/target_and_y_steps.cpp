@@ -85,7 +85,7 @@ Answer step_with_effect(Address effect_by_area) {
         BLOCK(0x8011A298, 17);
         self->step_byte() = v0;
         CALL(resident_8003116C(Table<s16>{effect_by_area}[area_number - first_table_area], word(self->position()),
-                               effect_value),
+                               common_8003116C_a2),
              0x8011A2DC, 3);
         self->effect() = v0;
         v0 = 0;

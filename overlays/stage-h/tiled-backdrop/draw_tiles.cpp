@@ -78,16 +78,16 @@ Answer draw_tiles() {
         } while (s16(y += tile_size) < s16(top) + grid_height);
         BLOCK(0x80116A30, 14);
         {
-            const u32 slot_word = ordering_slot(farthest_slot);
+            const u32 slot_word = ordering_slot(last_slot);
             sprite->tag() = (sprite->tag() & 0xFF000000) | slot_word;
         }
         CALL(resident_80083DE0(next_sprite, 0, 0, backdrop->head_packet_argument(), 0), 0x80116A68, 21);
         {
-            constexpr Ref<DrawModePacket> head{s1};
-            head->tag() = tag_length<DrawModePacket> | first_sprite;
+            constexpr Ref<ModePacket> head{s1};
+            head->tag() = tag_length<ModePacket> | first_sprite;
             const Address packet = word(head);
-            s1 = packet + DrawModePacket::size;
-            ordering_slot(farthest_slot) = packet;
+            s1 = packet + ModePacket::size;
+            ordering_slot(last_slot) = packet;
         }
         frame.reload(8);  // ra, fp and s7 down to s2: the buffer's end is stored before s1 comes back
         prim_buffer_ptr = s1;

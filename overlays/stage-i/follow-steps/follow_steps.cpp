@@ -11,10 +11,19 @@
 namespace stage_i::follow_steps {
 namespace {
 
-/// The follower, as these steps see it.
-struct Follower : Record800E8008 {
-    FIELD(u16, last_target, 0x0E)
+/// The follower: the record in a0, a guest record whose other fields these steps do not touch.
+struct Follower : Record {
+    FIELD(s16, sine_angle, 0x0A)        // the angle whose sine drives the target
+    FIELD(u16, last_target, 0x0E)       // the last target value
+    FIELD(u16, follow_angle, 0x52)      // follows the reference's heading
+    FIELD(s32, amplitude_addend, 0x58)  // of mode 0
+    FIELD(u8, mode, 0x64)
+    FIELD(u8, flags, 0x66)
+    FIELD(s16, amplitude, 0x6C)  // of mode 1
 };
+
+/// Follower::flags: set when the followed value has arrived.
+constexpr u8 arrived = 0x02;
 
 /// Follower::mode: 1 selects the amplitude +0x6C, any other value +0x58 with the scratchpad's 0x1F8000EE.
 constexpr u8 amplitude_mode = 1;
@@ -88,7 +97,7 @@ Answer close_on_target() {
         if (u32((difference + snap_range) & 0xFFFF) > 2 * snap_range) goto move;
         BLOCK(0x8010B694, 5);
         followed_integer_half = target;
-        self->flags_66() |= Byte66::bit_1;
+        self->flags() |= arrived;
         goto finish;
     move:
         BLOCK(0x8010B6A8, 5);

@@ -31,7 +31,7 @@ constexpr s32 four_band_base = 120, three_band_base = 144;
 /// The pitch factor of the band edges: they move by 2280 x pitch >> 12.
 constexpr s32 pitch_factor = 2280;
 /// Slot 2046, which the three bands share with their mode packet (the tiles go into slot 2047).
-constexpr s32 slot_2046 = farthest_slot - 1;
+constexpr s32 slot_2046 = last_slot - 1;
 
 /// Where the band base lies: it moves with camera_pitch.
 s32 band_base(s32 at_pitch_0) { return at_pitch_0 + (s32(-u32(mul(camera_pitch, pitch_factor))) >> 12); }
@@ -72,7 +72,7 @@ Answer draw_four_bands_body() {
         do {
             JOIN(0x8010BC58, 16);
             shape_band(quad.get());
-            emit(quad, ordering_slot(farthest_slot));
+            emit(quad, ordering_slot(last_slot));
         } while (--left != 0);
         BLOCK(0x8010BC98, 4);
         prim_buffer_ptr = word(first) + 4 * ShadedQuadPacket::size;
@@ -85,7 +85,7 @@ Answer draw_three_bands_body() {
     constexpr Frame frame{40, 24, ra, s1, s0};
     constexpr Int base{v1}, left{s1};
     constexpr Cursor<ShadedQuadPacket> quad{s0};
-    constexpr Ref<DrawModePacket> mode{s0};
+    constexpr Ref<ModePacket> mode{s0};
 
     ROUTINE(0x8010BCA8, 58) {
         frame.open();
@@ -103,7 +103,7 @@ Answer draw_three_bands_body() {
         prim_buffer_ptr = mode;
         CALL(resident_80083DE0(mode, 0, 1, 0, 0), 0x8010BDF4, 15);
         link_packet(mode.get(), ordering_slot(slot_2046));
-        prim_buffer_ptr = word(mode) + DrawModePacket::size;
+        prim_buffer_ptr = word(mode) + ModePacket::size;
         return frame.ret();
     }
 }
@@ -140,7 +140,7 @@ Answer draw_backdrop() {
     constexpr Int screen_base_x{t5}, screen_base_y{t6}, start_x{t9}, start_y{t8};
     constexpr Int x{t0}, x_end{t3}, y{a1}, screen_y{t7}, tile{a2};
     constexpr Cursor<Sprite16Packet> sprite{s7};
-    constexpr Ref<DrawModePacket> mode{s7};
+    constexpr Ref<ModePacket> mode{s7};
 
     ROUTINE(0x8010BE30, 27) {
         frame.open();
@@ -218,12 +218,12 @@ Answer draw_backdrop() {
         {
             const Ptr<Sprite16Packet> last{word(sprite) - Sprite16Packet::size};
             const u32 length = last->tag() & 0xFF000000;  // the tag is read before the slot
-            last->tag() = length | ordering_slot(farthest_slot);
+            last->tag() = length | ordering_slot(last_slot);
         }
         CALL(resident_80083DE0(mode, 0, 0, self->texture_page(), 0), 0x8010C180, 10);
-        mode->tag() = tag_length<DrawModePacket> | first_sprite;
-        ordering_slot(farthest_slot) = mode;
-        prim_buffer_ptr = word(mode) + DrawModePacket::size;
+        mode->tag() = tag_length<ModePacket> | first_sprite;
+        ordering_slot(last_slot) = mode;
+        prim_buffer_ptr = word(mode) + ModePacket::size;
 
     finish:
         BLOCK(0x8010C1A8, 12);

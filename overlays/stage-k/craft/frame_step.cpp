@@ -42,11 +42,11 @@ void set_offset(s16 x, s16 y, s16 z) {
 /// turned y.
 void place_at_part(LocalRecord<Position> point, Ptr<Part> part, Cell<s16> y_term) {
     const u16 x = part->x();
-    point->x() = x + u16(turned_offset->x());
+    point->x() = x + u16(offset_results->x());
     const u16 y = part->y();
     point->y() = y + u16(y_term);
     const u16 z = part->z();
-    point->z() = z + u16(turned_offset->z());
+    point->z() = z + u16(offset_results->z());
 }
 
 /// Effects beside parts 1 and 2 once the spin rate is 128 or more, at the offsets (200, 200, 200) and (-200, 200, 200)
@@ -63,7 +63,7 @@ Answer part_effects_body() {
         BLOCK(0x80110A7C, 5);
         if ((frame_tick & part_effect_pace) != 0) goto leave;
         BLOCK(0x80110A90, 12);
-        offset = scratch_offset_vector.address, turned = turned_offset.address, place = word(point);
+        offset = scratch_offset_vector.address, turned = offset_results.address, place = word(point);
         effect = part_effect, argument = effect_argument;
         set_offset(part_effect_offset, part_effect_offset, part_effect_offset);
         CALL(resident_80084470(self->part(0)->orientation(), offset, turned), 0x80110AC0, 19);
@@ -126,10 +126,10 @@ Answer run_craft() {
             effect = effect_14;
         }
         JOIN(0x80111164, 14);
-        offset = scratch_offset_vector.address, turned = turned_offset.address;
+        offset = scratch_offset_vector.address, turned = offset_results.address;
         set_offset(periodic_effect_x, periodic_effect_y, periodic_effect_z);
         CALL(resident_80084470(self->part(0)->orientation(), offset, turned), 0x8011119C, 19);
-        place_at_part(point, self->part(0), turned_offset->y());
+        place_at_part(point, self->part(0), offset_results->y());
         CALL(resident_8003116C(effect, word(point), effect_argument), 0x801111E8, 2);
         goto set_byte_1;
 

@@ -72,11 +72,11 @@ Answer bob(Int height, Int rise) {
 /// The main actor at the anchor's position plus its boarding offset, turned by the anchor's orientation.
 void place_boarded_main_actor(Ptr<OrientedActor> anchor) {
     const u16 x = anchor->x();
-    boarded_main_actor->x() = x + u16(turned_offset->x());
+    boarded_main_actor->x() = x + u16(offset_results->x());
     const u16 y = anchor->y();
-    boarded_main_actor->y() = y + u16(turned_offset->y());
+    boarded_main_actor->y() = y + u16(offset_results->y());
     const u16 z = anchor->z();
-    boarded_main_actor->z() = z + u16(turned_offset->z());
+    boarded_main_actor->z() = z + u16(offset_results->z());
 }
 
 Answer run_phase_sequence_body() {
@@ -209,7 +209,7 @@ Answer run_phase_sequence_body() {
         self->part(2)->angle_08() += u16(rate);
         if (self->climb_count() < release_climb) {
             BLOCK(0x80110F2C, 14);
-            offset = scratch_offset_vector.address, turned = turned_offset.address;
+            offset = scratch_offset_vector.address, turned = offset_results.address;
             scratch_offset_vector->x() = boarded_main_actor->boarding_offset_x();
             scratch_offset_vector->y() = boarded_main_actor->boarding_offset_y();
             scratch_offset_vector->z() = boarded_main_actor->boarding_offset_z();

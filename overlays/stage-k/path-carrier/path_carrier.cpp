@@ -243,22 +243,22 @@ Answer run_carrier() {
         scratch_offset_vector->x() = carry_offset_x;
         scratch_offset_vector->y() = carry_offset_y;
         scratch_offset_vector->z() = carry_offset_z;
-        CALL(resident_80084470(self->orientation(), scratch_offset_vector, turned_offset), 0x8010F9A4, 26);
+        CALL(resident_80084470(self->orientation(), scratch_offset_vector, offset_results), 0x8010F9A4, 26);
         {
             const u16 own = u16(self->x());
-            const u16 x = u16(own + u16(turned_offset->x()));
+            const u16 x = u16(own + u16(offset_results->x()));
             main_actor->x() = s16(x);
             ref_position->x() = s16(x);
         }
         {
             const u16 own = u16(self->y());
-            const u16 y = u16(own + u16(turned_offset->y()));
+            const u16 y = u16(own + u16(offset_results->y()));
             main_actor->y() = s16(y);
             ref_position->y() = s16(y);
         }
         {
             const u16 own = u16(self->z());
-            const u16 z = u16(own + u16(turned_offset->z()));
+            const u16 z = u16(own + u16(offset_results->z()));
             main_actor->z() = s16(z);
             ref_position->z() = s16(z);
         }

@@ -70,7 +70,7 @@ Answer draw_sway_layer() {
     constexpr Local<s16> x_offset{24};
     constexpr Ref<Packet> first_packet{s0};
     constexpr Ref<SpritePacket> strip{s0};
-    constexpr Ref<DrawModePacket> mode{s5};
+    constexpr Ref<ModePacket> mode{s5};
     constexpr Int amplitude{s1}, y_offset{s2}, y_base{s3}, column{s4}, page{s6}, more{v0};
 
     ROUTINE(0x8010CA30, 23) {
@@ -117,7 +117,7 @@ Answer draw_sway_layer() {
             mode = word(strip) + SpritePacket::size;
             CALL(resident_80083DE0(mode, 1, 1, page, 0), 0x8010CC18, 3);
             CALL(resident_link_primitive(ot_base_ptr, mode), 0x8010CC24, 5);
-            prim_buffer_ptr = word(mode) + DrawModePacket::size;
+            prim_buffer_ptr = word(mode) + ModePacket::size;
             column = u16(column + sway_strip_width);
             more = u16(column) < sway_width;  // and so 0 on return
         } while (more != 0);
@@ -132,7 +132,7 @@ Answer cross_fade_step() {
     constexpr Frame frame{80, 40, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s32> done_flag{24}, pass_0_clut{28}, pass_1_clut{32};
     constexpr Ref<SpritePacket> strip{s0};
-    constexpr Ref<DrawModePacket> mode{s5};
+    constexpr Ref<ModePacket> mode{s5};
     constexpr Ref<Packet> last_packet{s0};
     constexpr Int pass{s1}, index{s2}, picture{s3}, weight{s4}, colour{s4};
     constexpr Int amplitude{v1}, level{v1}, clut{v0}, left{v1}, pass_argument{a1}, page{s6};
@@ -271,7 +271,7 @@ Answer cross_fade_step() {
                 mode = prim_buffer_ptr;
                 CALL(resident_80083DE0(mode, 1, 1, page, 0), 0x8010CEAC, 6);
                 CALL(resident_link_primitive(ot_base_ptr + 4 * picture_slot, mode), 0x8010CEC4, 3);
-                prim_buffer_ptr = word(mode) + DrawModePacket::size;
+                prim_buffer_ptr = word(mode) + ModePacket::size;
                 index = index + 1;
             } while (s32(index) < picture_strips);
             BLOCK(0x8010CED0, 4);
@@ -303,7 +303,7 @@ Answer link_mode_packet() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Local<u32> fifth_argument{40 + 16};  // the caller's fifth argument
     constexpr Int slot{s0};
-    constexpr Ref<DrawModePacket> mode{s1};
+    constexpr Ref<ModePacket> mode{s1};
 
     ROUTINE(0x8010D058, 12) {
         frame.open();
@@ -312,7 +312,7 @@ Answer link_mode_packet() {
         mode = prim_buffer_ptr;
         CALL(resident_80083DE0(mode, a1, a2, a3, fifth_argument), 0x8010D088, 6);
         CALL(resident_link_primitive(ot_base_ptr + 4 * u32(slot), mode), 0x8010D0A0, 8);
-        prim_buffer_ptr = word(mode) + DrawModePacket::size;
+        prim_buffer_ptr = word(mode) + ModePacket::size;
         return frame.ret();
     }
 }

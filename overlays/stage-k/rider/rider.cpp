@@ -79,11 +79,11 @@ void set_placement_flags(Ptr<Rider> self) { raise_flags_0B_top_bit(self); }
 /// The anchor record's integer position plus the turned offset, each a 16-bit sum; then its heading.
 void take_anchor_place(Ptr<Rider> self, Ptr<Actor> anchor) {
     const s16 x = anchor->x();
-    self->x() = x + turned_offset->x();
+    self->x() = x + offset_results->x();
     const s16 y = anchor->y();
-    self->y() = y + turned_offset->y();
+    self->y() = y + offset_results->y();
     const s16 z = anchor->z();
-    self->z() = z + turned_offset->z();
+    self->z() = z + offset_results->z();
     v0 = anchor->heading();
     self->heading() = v0;
 }
@@ -110,7 +110,7 @@ Answer ride_step() {
         self = a0;
         place_riding_offset();
         anchor = anchor_actor_ptr;
-        CALL(resident_80084470(anchor->orientation(), scratch_offset_vector, turned_offset), 0x8010E4B4, 26);
+        CALL(resident_80084470(anchor->orientation(), scratch_offset_vector, offset_results), 0x8010E4B4, 26);
         anchor = anchor_actor_ptr;
         take_anchor_place(self, anchor);
         return frame.ret();
@@ -304,7 +304,7 @@ Answer rider() {
             BLOCK(0x8010E210, 14);
             place_riding_offset();
             anchor = anchor_actor_ptr;
-            CALL(resident_80084470(anchor->orientation(), scratch_offset_vector, turned_offset), 0x8010E248, 19);
+            CALL(resident_80084470(anchor->orientation(), scratch_offset_vector, offset_results), 0x8010E248, 19);
             anchor = anchor_actor_ptr;
             take_anchor_place(self, anchor);
             goto tail;

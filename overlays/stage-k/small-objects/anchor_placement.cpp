@@ -22,14 +22,14 @@ Answer place_at_anchor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<AnchoredRecord> self{s0};
     constexpr Ref<ShortVector> offset{s1};
-    constexpr Ref<TurnedOffset> converted{s2};  // the three words that resident_80084470 fills
+    constexpr Ref<OffsetResults> converted{s2};  // the three words that resident_80084470 fills
     constexpr Ref<OrientedActor> anchor{s3};
 
     ROUTINE(0x80111CFC, 22) {
         frame.open();
         self = a0;
         offset = scratch_offset_vector;
-        converted = turned_offset;
+        converted = offset_results;
         offset->x() = self->anchor_offset()->x();
         offset->y() = self->anchor_offset()->y();
         offset->z() = self->anchor_offset()->z();

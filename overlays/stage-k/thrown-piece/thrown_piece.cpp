@@ -102,16 +102,16 @@ Answer move_thrown_piece() {
 
     follow:
         BLOCK(0x801116C8, 5);
-        CALL(resident_80084470(parent->orientation(), self->attachment_offset(), turned_offset), 0x801116DC, 17);
+        CALL(resident_80084470(parent->orientation(), self->attachment_offset(), offset_results), 0x801116DC, 17);
         linked_record = parent->linked_record();
         {
             const s16 x = linked_record->x();
-            self->x() = x + turned_offset->x();
+            self->x() = x + offset_results->x();
         }
         self->y() = linked_record->y();  // the turned offset's y is not added
         {
             const s16 z = linked_record->z();
-            self->z() = z + turned_offset->z();
+            self->z() = z + offset_results->z();
         }
 
     finish:

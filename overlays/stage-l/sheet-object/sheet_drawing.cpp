@@ -193,9 +193,9 @@ Answer draw_sheet_object() {
                     depth_word = -1;
                 }
                 JOIN(0x80110F58, 3);
-                if (depth_word >= farthest_slot + 1) {
+                if (depth_word >= last_slot + 1) {
                     BLOCK(0x80110F64, 1);
-                    depth_word = farthest_slot;
+                    depth_word = last_slot;
                 }
                 JOIN(0x80110F68, 2);
                 if (depth_word < 0) goto next_sheet_quad;
@@ -273,7 +273,7 @@ Answer draw_sheet_object() {
             RUN(0x80111260, 0x8011127C, shift_by_progress_word());
             JOIN(0x80111280, 10);
             depth_word = compress_depth(depth_word);
-            if (u32(depth_word - nearest_slot) >= u32(farthest_slot - nearest_slot + 1)) {
+            if (u32(depth_word - nearest_slot) >= u32(last_slot - nearest_slot + 1)) {
                 BLOCK(0x801112A8, 1);
                 depth_word = -1;
             }

@@ -226,8 +226,8 @@ Answer draw_line_strip_body() {
         BLOCK(0x80110EEC, 6);
         CALL(resident_80083DE0(group, 0, 1, call_80083DE0_a3, 0), 0x80110F04, 11);
         // The three-word primitive that resident_80083DE0 fills.
-        link_packet(Ptr<DrawModePacket>{word(group)}, ordering_slot(strip_slot));
-        prim_buffer_ptr = group + DrawModePacket::size;
+        link_packet(Ptr<ModePacket>{word(group)}, ordering_slot(strip_slot));
+        prim_buffer_ptr = group + ModePacket::size;
     leave:
         JOIN(0x80110F30, 12);
         return frame.ret();

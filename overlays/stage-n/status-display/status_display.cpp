@@ -59,8 +59,8 @@ constexpr u32 reciprocal_of_1800 = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, re
 /// halves at 0x1F80008C and 0x1F80008E.
 constexpr s32 gauge_scale = 17, gauge_word_80 = 3, gauge_words_84_88 = 0x10000, gauge_half_8C = 28, gauge_half_8E = 192;
 /// The gauge parameters' cells in the scratchpad, by their addresses.
-constexpr Cell<s32> gauge_parameter_80 = point_depth_word, gauge_parameter_84 = scale_word_84,
-                    gauge_parameter_88 = scale_word_88, gauge_parameter_90 = parameter_word_90;
+constexpr Cell<s32> gauge_parameter_80 = point_depth_word, gauge_parameter_84 = draw_scale_x,
+                    gauge_parameter_88 = draw_scale_y, gauge_parameter_90 = draw_param;
 constexpr Ptr<ScreenPoint> gauge_parameters_8C = scratch_1F80008C;
 constexpr u8 gauge_suppressed = 0xFF;
 
@@ -196,7 +196,7 @@ Answer draw_status_display() {
         BLOCK(0x8010A0B0, 33);
         emit_sprite(readout_label_x, bottom_row_y, readout_label, opaque);
         CALL(fill_mode(readout_mode), 0x8010A134, 13);
-        link_at_s0<DrawModePacket>();
+        link_at_s0<ModePacket>();
 
         // The icon flags at 0x800BF9F8, joined by the main actor's +0x2B while the scratchpad byte 0x1F800135 is
         // nonzero; all five icons show the same frame.
@@ -229,7 +229,7 @@ Answer draw_status_display() {
     icons_counted:
         JOIN(0x8010A264, 5);
         CALL(fill_mode(icon_mode), 0x8010A278, 14);
-        link_at_s0<DrawModePacket>();
+        link_at_s0<ModePacket>();
 
         // The message selector: the low three bits of the word at 0x1F80020C.
         selector = path_phase_word & path_phase_mask;
@@ -253,7 +253,7 @@ Answer draw_status_display() {
         JOIN(0x8010A3BC, 8);
         prim_buffer_ptr = next_packet;
         CALL(fill_mode(message_mode), 0x8010A3DC, 445);
-        link_at_s0<DrawModePacket>();
+        link_at_s0<ModePacket>();
         prim_buffer_ptr = next_packet;
 
         // Clock A shows the main actor's tick count, clock B the one at 0x800BF9B8 when it is nonzero.
@@ -269,7 +269,7 @@ Answer draw_status_display() {
         JOIN(0x8010B170, 7);
         prim_buffer_ptr = next_packet;
         CALL(fill_mode(clock_mode), 0x8010B18C, 15);
-        link_at_s0<DrawModePacket>();
+        link_at_s0<ModePacket>();
         prim_buffer_ptr = next_packet;
         if (rule_selector_800BF909 == gauge_suppressed) goto finish;
 

@@ -205,9 +205,9 @@ Answer draw_quads() {
             slot = slot + plain_slot_shift;
             poly_depth_word = slot;
             JOIN(0x80110878, 4);
-            if (slot > farthest_slot) {
+            if (slot > last_slot) {
                 BLOCK(0x80110888, 1);
-                poly_depth_word = farthest_slot;
+                poly_depth_word = last_slot;
             }
             JOIN(0x8011088C, 5);
             slot = poly_depth_word;

@@ -25,9 +25,9 @@ struct Segment : Record {
     static constexpr u32 size = 84;
     NESTED(ShadedQuadPacket, polygon_1, 0)   // its outer corners at minus the offsets
     NESTED(ShadedQuadPacket, polygon_2, 36)  // at plus the offsets
-    NESTED(DrawModePacket, filled_packet, 72)
+    NESTED(ModePacket, filled_packet, 72)
 };
-constexpr u32 filled_packet_offset = Segment::size - DrawModePacket::size;
+constexpr u32 filled_packet_offset = Segment::size - ModePacket::size;
 
 /// Bit 0: this point is absent; bit 1: the one before it is. It starts at 1 so that point 0 never draws.
 constexpr Int validity_bits{s4};
@@ -173,8 +173,8 @@ Answer draw_glow_ribbon() {
             packet = packet + filled_packet_offset;
             position_slot = current_position.address;
             CALL(resident_80083DE0(packet, 0, 1, call_80083DE0_a3, 0), 0x80111D40, 12);
-            link_packet(Ptr<DrawModePacket>{word(packet)}, ordering_slot(point_work));
-            packet = packet + DrawModePacket::size;
+            link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(point_work));
+            packet = packet + ModePacket::size;
 
         next_point:
             JOIN(0x80111D70, 29);

@@ -76,8 +76,8 @@ Answer draw_thrown_point_cloud() {
             if (answer != 0) goto next_point;
 
             BLOCK(0x8010D040, 12);
-            parameter_word_90 = level << 4;
-            scale_word_88 = scale_word_84;
+            draw_param = level << 4;
+            draw_scale_y = draw_scale_x;
             CALL(resident_80027A4C(point_record_address, point_record.front_word()), 0x8010D070);
         next_point:
             BLOCK(0x8010D070, 4);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), current = record(1), coordinates = record(2);
-constexpr Address set_up_flying_object = 0x8010D394, launch_returning_object = 0x8010C198,
+constexpr Address common_object_set_up = 0x8010D394, launch_returning_object = 0x8010C198,
                   launch_spinning_object = 0x8010CA3C, has_arrived = 0x8010C0A8, resident_800844C0 = 0x800844C0,
                   resident_80031558 = 0x80031558, resident_80077B38 = 0x80077B38, resident_80051B70 = 0x80051B70,
                   resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
@@ -27,7 +27,7 @@ const Values sizes{{self.u16(0x80), 70}, {self.u16(0x82), 140}, {self.u16(0x84),
 const Calls finished{{resident_8004766C, self}, {resident_80049760, self}};
 
 TEST(FlyingObjects, CommonSetUp) {
-    play({"stage-h-01", set_up_flying_object, {self}, fill(self, 0xC0, 0xEE) + set_up_cases},
+    play({"stage-h-01", common_object_set_up, {self}, fill(self, 0xC0, 0xEE) + set_up_cases},
          {
              {.name = "case A",
               .given = {variant, 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), current = record(1), coordinates = record(2);
-constexpr Address set_up_flying_object = 0x8010D394, resident_8007778C = 0x8007778C, state_routine = 0x8010C448,
+constexpr Address common_object_set_up = 0x8010D394, resident_8007778C = 0x8007778C, state_routine = 0x8010C448,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, launch_returning_object = 0x8010C198,
                   take_stop_step = 0x8010C2F4, has_arrived = 0x8010C0A8, resident_800844C0 = 0x800844C0,
                   resident_80074590 = 0x80074590, resident_80069948 = 0x80069948, resident_8004766C = 0x8004766C,
@@ -27,7 +27,7 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
                         {mem.u8(0x8011A9E6), 9},
                         {state_byte, 7},
                         {stop_sub_state, 5}},
-              .calls = {{set_up_flying_object, self}, run, {resident_80051844, self}},
+              .calls = {{common_object_set_up, self}, run, {resident_80051844, self}},
               .holds = only({{mode, 0},
                              {self.u16(0x68), 0x345},
                              {pitch, 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), actor = record(1), coordinates = record(2), linked = record(3);
 constexpr Address drive = 0x8010D830, state_routine = 0x8010CE24, step_stop = 0x8010CB8C, check_contact = 0x8010CD20;
-constexpr Address set_up_flying_object = 0x8010D394, launch_spinning_object = 0x8010CA3C, has_arrived = 0x8010C0A8;
+constexpr Address common_object_set_up = 0x8010D394, launch_spinning_object = 0x8010CA3C, has_arrived = 0x8010C0A8;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624,
                   resident_800844C0 = 0x800844C0, resident_80074590 = 0x80074590, resident_angle_approach = 0x800776F8,
                   resident_800782B0 = 0x800782B0, resident_80069858 = 0x80069858, resident_80027144 = 0x80027144,
@@ -25,7 +25,7 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
              {"set-up",
               {{lifecycle, 0}, {variant, 2}, {self.u16(0x56), 0x321}},
               {},
-              {{set_up_flying_object, self},
+              {{common_object_set_up, self},
                {resident_8007778C, self},
                {state_routine, self, with({lifecycle, 1})},
                {resident_80051844, self}},

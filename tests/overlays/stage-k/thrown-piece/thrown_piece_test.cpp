@@ -54,7 +54,7 @@ TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsWithEventStepThree) {
     EXPECT_EQ(s16(m[vertical_speed]), -12288 + 33 * 640);
 }
 
-TEST(ThrownPiece, FixedAtTheTurnedOffsetUntilEventStepFour) {
+TEST(ThrownPiece, FixedAtTheOffsetResultsUntilEventStepFour) {
     const Values attached = placed
                             + Values{{phase, 2},
                                      {self.s16(0x60), {64, -16, 0}},

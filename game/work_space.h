@@ -1,0 +1,94 @@
+// The scratchpad's work words 0x1F800080 to 0x1F800090. Every stage uses them for its own short ends: the record
+// searches and contact tests for what they select and measure, the drawers for the GTE's results and the words that
+// they hand to a resident drawing call. Each word has its neutral name first and then the names of its uses, with
+// the stages that give each.
+#pragma once
+
+#include "game/game.h"
+#include "game/packets.h"
+
+// ---- 0x1F800080 ----
+
+inline constexpr Cell<u32> scratch_1F800080{0x1F800080};  // only the word at scratchpad 0x1F800080
+/// The object a search or scan selected.
+inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
+/// Stage D's contact passes and stage H's probe pass: the object that the last accepted contact marked.
+inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
+inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
+inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
+inline constexpr Cell<Ptr<Actor>> found_object_ptr{0x1F800080};   // stage Z: what its grabs and searches accept;
+                                                                  // stage G's touched-object query: the object found
+inline constexpr Cell<Ptr<Actor>> found_record_ptr{
+    0x1F800080};  // stage B's nearby search and board catch: the record found
+inline constexpr Cell<Ptr<Actor>> hit_record_ptr{0x1F800080};      // stage O's contact routines: the record last hit;
+                                                                   // stage B's list B walk: what a hit leaves there
+inline constexpr Cell<Ptr<Actor>> bind_candidate_ptr{0x1F800080};  // stage J's contact calls: the bind candidate
+inline constexpr Cell<Ptr<Actor>> chosen_record_ptr{0x1F800080};   // stage E's record selections: the chosen record
+/// Stage B's pair handlers: the second record of the contact that they accept last.
+inline constexpr Cell<Ptr<Actor>> contact_result_ptr{0x1F800080};
+/// The first of a second pair of test and depth words, through which list drawers pass the GTE's results (stored,
+/// then loaded back); the depth word is second_depth_word below.
+inline constexpr Cell<s32> second_test_word{0x1F800080};
+inline constexpr Cell<s32> textured_test_word{0x1F800080};  // stage G's textured lists
+/// A projected point's GTE flag, then its depth, then its ordering-table slot index (or -1); resident_800317CC leaves
+/// a slot index here that its callers read.
+inline constexpr Cell<s32> point_depth_word{0x1F800080};
+inline constexpr Cell<s32> point_ot_slot{0x1F800080};    // stage J's spark bursts call it so
+inline constexpr Cell<s32> screen_ot_index{0x1F800080};  // stage L's `screen_params`: the ordering-table index
+inline constexpr Cell<s32> dot_slot_index{0x1F800080};   // stage M's spiral column: the slot index of the dots
+/// Stage E's polygon renderers step it once for each colour that they shade with a flicker; their dispatcher reseeds it
+/// on every draw.
+inline constexpr Cell<u32> flicker_seed{0x1F800080};
+
+// ---- 0x1F800084 ----
+
+inline constexpr Cell<Ptr<Part>> scratch_1F800084{0x1F800084};  // by its address alone
+/// The linked record of the object in contact: what stage A's probe contact leaves beside selected_object_ptr.
+inline constexpr Cell<Ptr<Part>> contact_linked_record_ptr{0x1F800084};
+inline constexpr Cell<Ptr<Part>> hit_link_ptr{0x1F800084};          // stage O's slab end: the link record of its hit
+inline constexpr Cell<Ptr<Part>> caught_placement_ptr{0x1F800084};  // stage B's catch: the board's placement record
+// stage D's contact passes: the part record of that contact, the link record that its contact routines measure from
+inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};
+inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};  // stage H's probe pass: the reference record hit
+inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};     // stage M's plank grab: the plank's pose
+/// What the record searches keep: the least candidate value accepted so far, whose record is selected_object_ptr
+/// (the one that resident_8002300C leaves for the candidate in hand is candidate_value at 0x1F80008C).
+inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};
+inline constexpr Cell<s32> second_depth_word{0x1F800084};    // the depth word of second_test_word
+inline constexpr Cell<s32> textured_depth_word{0x1F800084};  // stage G's textured lists
+/// The first of the drawing words that the drawing routines write before a resident drawing call (draw_scale_y and
+/// draw_param are the others; stage J's effect drawing calls the three `draw_params`); resident_800317CC leaves a
+/// word here, which they read back after the projection.
+inline constexpr Cell<s32> draw_scale_x{0x1F800084};
+inline constexpr Cell<s32> drawing_parameter_84{0x1F800084};  // stage J's arc flight: a drawing parameter
+
+// ---- 0x1F800088 ----
+
+inline constexpr Cell<s32> scratch_1F800088{0x1F800088};  // by its address alone
+/// The probe's own reach, which the probe test adds to the object's reach +0x80; the tests only read it.
+inline constexpr Cell<s32> probe_reach{0x1F800088};
+inline constexpr Cell<s32> radius_margin{0x1F800088};  // stage A's kind-88 scan: added to the object's contact radius
+/// The second drawing word.
+inline constexpr Cell<s32> draw_scale_y{0x1F800088};
+inline constexpr Cell<s32> drawing_parameter_88{0x1F800088};  // stage J's arc flight: a drawing parameter
+
+// ---- 0x1F80008C ----
+
+/// A screen point in the GTE's SXY form: s16 x, then s16 y.
+inline constexpr Ptr<ScreenPoint> scratch_1F80008C{0x1F80008C};
+inline constexpr Ptr<ScreenPoint> screen_position{0x1F80008C};  // stage L's `screen_params`: the screen position
+inline constexpr Cell<u16> contact_distance{0x1F80008C};
+inline constexpr Cell<u32> contact_range{0x1F80008C};  // stage Z's contact and grab code names it so
+/// What resident_8002300C leaves for the candidate in hand, beside smallest_candidate_value.
+inline constexpr Cell<s32> candidate_value{0x1F80008C};
+
+// ---- 0x1F800090 ----
+
+/// Nonzero: its low byte is what the contact handlers store into 0x800BF848 in place of 1. Who fills it is the
+/// resident program's matter; the handlers only read it.
+inline constexpr Cell<u32> scratch_1F800090{0x1F800090};
+/// The third drawing word.
+inline constexpr Cell<s32> draw_param{0x1F800090};
+inline constexpr Cell<s32> drawing_parameter_90{0x1F800090};  // stage J's arc flight: a drawing parameter
+inline constexpr Cell<s32> distance_value{0x1F800090};        // stage K's particle field
+inline constexpr Cell<s32> screen_extra_word{0x1F800090};     // stage L's `screen_params`: the extra word
