@@ -7,10 +7,9 @@
 
 namespace stage_q {
 
-/// The record that every effect routine of this stage receives. Its life cycle (Life) is in main_state.
-struct EffectRecord : EffectActor {
-    FIELD(u8, run_gate, 0x01)  // set to 1 on every call that runs the active state
-};
+/// The record that every effect routine of this stage receives. Its life cycle (Life) is in main_state, and its
+/// frame_flag is set to 1 on every call that runs the active state.
+struct EffectRecord : EffectActor {};
 
 // ---- drawing points ----
 

@@ -42,7 +42,7 @@ Answer ease_sphere_radius() {
         JOIN(0x8010DE78, 7);
         radius = s16(self->radius());
         radius_bits = self->radius();
-        self->run_gate() = 1;
+        self->frame_flag() = 1;
         if (radius >= quarter_rule_below) goto step_on;
         BLOCK(0x8010DE94, 4);
         v0 = ((radius_target - radius) >> 2) + radius_bits;
@@ -92,7 +92,7 @@ Answer ease_visible_length() {
     ease:
         JOIN(0x8010DF2C, 9);
         length = self->visible_length();
-        self->run_gate() = 1;
+        self->frame_flag() = 1;
         // The difference is shifted unsigned: a length above 0x1000 leaps far past it.
         v0 = (length_target - u32(length)) >> length_ease_shift;
         self->visible_length() = length + v0;

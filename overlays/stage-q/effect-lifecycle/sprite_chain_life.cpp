@@ -49,7 +49,7 @@ Answer run_sprite_chain_effect() {
         BLOCK(0x8010D634, 9);
         self->scale_s1() = scale_at_set_up;
         self->scale_s2() = scale_at_set_up;
-        self->run_gate() = one;
+        self->frame_flag() = one;
         self->main_state() = one;
         self->angle_accumulators()->x() = 0;
         self->angle_accumulators()->y() = 0;
@@ -93,7 +93,7 @@ Answer run_sprite_chain_effect() {
         a0 = u32(running_counter) << 1;
         self->angle_accumulators()->y() = v1;
         CALL(resident_cos(a0), 0x8010D724, 7);
-        self->run_gate() = 1;
+        self->frame_flag() = 1;
         self->angle_accumulators()->z() = u16(self->angle_accumulators()->z()) + (cosine >> 6);
         goto leave;
 
@@ -127,7 +127,7 @@ Answer run_sprite_chain_effect() {
         self->main_state() = Life::ending;
     faded:
         JOIN(0x8010D7A8, 3);
-        self->run_gate() = 1;
+        self->frame_flag() = 1;
         goto leave;
 
     call_8007A624:

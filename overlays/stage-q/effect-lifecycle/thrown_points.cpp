@@ -64,7 +64,7 @@ Answer run_thrown_points() {
 
     pass_entries:
         JOIN(0x8010CE28, 5);
-        self->run_gate() = 1;
+        self->frame_flag() = 1;
         refilling = Life::state_1;
         distance = distance_0;
         index = 0;

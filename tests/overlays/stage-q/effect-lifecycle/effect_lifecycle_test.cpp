@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, resident_cos = 0x80083F50, resident_80074590 = 0x80074590,
                   resident_8007A624 = 0x8007A624;
 constexpr Address running_counter = 0x1F80017C;
-constexpr Place state = self.u8(4), run_gate = self.u8(1);
+constexpr Place state = self.u8(4), frame_flag = self.u8(1);
 
 // ---- the thrown points ----
 
@@ -27,7 +27,8 @@ TEST(ThrownPoints, SetUpFillsTheDistancesAndRunsTheFirstFrame) {
     // The countdown of 60 overlays the first two distances: 59 and 0 both go negative at once and are refilled.
     EXPECT_THAT(
         machine,
-        Holds({{state, 1}, {run_gate, 1}, {self.u16(0x4E), 0x4000}, {distance(0), 800 + 28}, {distance(1), 800 + 29}}));
+        Holds(
+            {{state, 1}, {frame_flag, 1}, {self.u16(0x4E), 0x4000}, {distance(0), 800 + 28}, {distance(1), 800 + 29}}));
     for (int i = 2; i < 28; ++i) EXPECT_EQ(machine[distance(i)], u32(800 + i - 102)) << i;
     EXPECT_EQ(machine.count(resident_rand), 30);
 }
@@ -46,7 +47,7 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
               {},
               {resident_rand, resident_rand, resident_rand, resident_rand},
               {{state, 1},
-               {run_gate, 1},
+               {frame_flag, 1},
                {distance(0), refill},
                {distance(1), refill},
                {distance(2), 0},
@@ -73,7 +74,7 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
               {},
               {},
               {{state, 2},
-               {run_gate, 1},
+               {frame_flag, 1},
                {distance(0), 198},
                {distance(1), 0},
                {distance(3), 0},
@@ -103,7 +104,7 @@ TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
     machine.call(run_sprite_chain_effect, self);
     EXPECT_THAT(machine, Called({{resident_cos, 0x24}, {resident_cos, 0x123}, {resident_cos, 0x2468}}));
     EXPECT_THAT(machine, Holds({{state, 1},
-                                {run_gate, 1},
+                                {frame_flag, 1},
                                 {scale_s1, 256},
                                 {scale_s2, 256},
                                 {self.s16(0x4E), 120},
@@ -147,8 +148,12 @@ TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
               {fade_gate, 0},
               {},
               {},
-              only({{fade_gate, 1}, {scale_s1, 240}, {scale_s2, 240}, {fade_calls, 1}, {run_gate, 1}})},
-             {"open", {fade_gate, 1}, {}, {}, only({{scale_s1, 240}, {scale_s2, 240}, {fade_calls, 1}, {run_gate, 1}})},
+              only({{fade_gate, 1}, {scale_s1, 240}, {scale_s2, 240}, {fade_calls, 1}, {frame_flag, 1}})},
+             {"open",
+              {fade_gate, 1},
+              {},
+              {},
+              only({{scale_s1, 240}, {scale_s2, 240}, {fade_calls, 1}, {frame_flag, 1}})},
              {"a gate of 2 stops the fade", {fade_gate, 2}, {}, {}, only()},
              // The first scale stops at 0; the second goes on below it.
              {"low scales", {{fade_gate, 1}, {scale_s1, 10}, {scale_s2, 10}}, {}, {}, {{scale_s1, 0}, {scale_s2, -6}}},
@@ -174,13 +179,13 @@ constexpr Place radius = self.u16(0x4E), visible_length = self.u32(0x58);
 TEST(RingSphereLife, EasesTowardFiveHundredThenStepsBySixToStateTwo) {
     play({"stage-q-01", ease_sphere_radius, {self}, {state, 1}},
          {
-             {"set up", {{state, 0}, {radius, 77}}, {}, {}, only({{state, 1}, {run_gate, 1}, {radius, 125}})},
-             {"469", {radius, 469}, {}, {}, only({{run_gate, 1}, {radius, 476}})},
-             {"470", {radius, 470}, {}, {}, only({{run_gate, 1}, {radius, 476}})},
+             {"set up", {{state, 0}, {radius, 77}}, {}, {}, only({{state, 1}, {frame_flag, 1}, {radius, 125}})},
+             {"469", {radius, 469}, {}, {}, only({{frame_flag, 1}, {radius, 476}})},
+             {"470", {radius, 470}, {}, {}, only({{frame_flag, 1}, {radius, 476}})},
              // A negative radius takes the quarter rule with its unsigned bits in the sum.
-             {"-100", {radius, 0xFF9C}, {}, {}, only({{run_gate, 1}, {radius, 50}})},
-             {"993", {radius, 993}, {}, {}, only({{run_gate, 1}, {radius, 999}})},
-             {"994", {radius, 994}, {}, {}, only({{run_gate, 1}, {radius, 1000}, {state, 2}})},
+             {"-100", {radius, 0xFF9C}, {}, {}, only({{frame_flag, 1}, {radius, 50}})},
+             {"993", {radius, 993}, {}, {}, only({{frame_flag, 1}, {radius, 999}})},
+             {"994", {radius, 994}, {}, {}, only({{frame_flag, 1}, {radius, 1000}, {state, 2}})},
              {"state 2 too", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
@@ -194,12 +199,12 @@ TEST(SegmentSpiralLife, ApproachesHex1000AndNeverLeavesStateOne) {
               {{state, 0}, {visible_length, 0x777}},
               {},
               {},
-              only({{state, 1}, {run_gate, 1}, {visible_length, 0x200}})},
-             {"0xFF8", {visible_length, 0xFF8}, {}, {}, only({{run_gate, 1}, {visible_length, 0xFF9}})},
-             {"0xFF9 stays", {visible_length, 0xFF9}, {}, {}, only({{run_gate, 1}, {visible_length, 0xFF9}})},
-             {"0x1000", {visible_length, 0x1000}, {}, {}, only({{run_gate, 1}, {visible_length, 0x1000}})},
+              only({{state, 1}, {frame_flag, 1}, {visible_length, 0x200}})},
+             {"0xFF8", {visible_length, 0xFF8}, {}, {}, only({{frame_flag, 1}, {visible_length, 0xFF9}})},
+             {"0xFF9 stays", {visible_length, 0xFF9}, {}, {}, only({{frame_flag, 1}, {visible_length, 0xFF9}})},
+             {"0x1000", {visible_length, 0x1000}, {}, {}, only({{frame_flag, 1}, {visible_length, 0x1000}})},
              // Above 0x1000 the difference is shifted unsigned.
-             {"0x1008", {visible_length, 0x1008}, {}, {}, only({{run_gate, 1}, {visible_length, 0x20001007}})},
+             {"0x1008", {visible_length, 0x1008}, {}, {}, only({{frame_flag, 1}, {visible_length, 0x20001007}})},
              {"state 2 too", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
