@@ -6,7 +6,7 @@
 namespace test::multi_actor {
 
 constexpr Record self = record(0), part = record(1), second_part = record(2), other = record(3), main_actor{0x800E7E80};
-constexpr Place notify_byte = self.u8(1), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place notify_byte = self.u8(1), main_state = self.u8(4), state = self.u8(5), second_sub_state = self.u8(6),
                 countdown = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 link = self.u32(0x10);
 constexpr Place scratch_1F80017C = mem.u16(0x1F80017C), object_stack_count = mem.s16(0x800ED098),

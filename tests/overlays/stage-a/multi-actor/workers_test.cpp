@@ -105,10 +105,10 @@ TEST(EightCaseSequence, RunsItsCases) {
               both_set,
               {resident_8007778C, 6},
               {{resident_8004ED94, 81, 65}, resident_8007778C},
-              only({{sub_state, 1}, {byte_5F, 0}, {self.u8(0x29), 0}}),
+              only({{second_sub_state, 1}, {byte_5F, 0}, {self.u8(0x29), 0}}),
               6},
-             {"called already", {{sub_state, 1}, {byte_5F, 2}}, {}, {resident_8007778C}, {sub_state, 1}},
-             {"both clear", {sub_state, 1}, {}, {resident_8007778C}, {sub_state, 0}},
+             {"called already", {{second_sub_state, 1}, {byte_5F, 2}}, {}, {resident_8007778C}, {second_sub_state, 1}},
+             {"both clear", {second_sub_state, 1}, {}, {resident_8007778C}, {second_sub_state, 0}},
              {"bits set, byte_5F clear",
               {{progress_800BF880, 0x2000}, {main_actor_29, 1}},
               {},
@@ -246,7 +246,7 @@ const Values wait_and_jump = {
 
 TEST(WaitAndJump, KeepsARecordAndJumps) {
     constexpr Address resident_800312D4 = 0x800312D4;
-    const Values record_kept = {{sub_state, 1}, {link, other}};
+    const Values record_kept = {{second_sub_state, 1}, {link, other}};
     play({"stage-a", 0x801273B4, {self}, wait_and_jump},
          {
              {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {notify_byte, 1}}, {}, {}, only({main_state, 3}), 3},
@@ -262,7 +262,7 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
               {{resident_800312D4, 2317, self + 0x2C, -20}},
               only({{countdown, 1}, record_kept, {other.s16(0x50), {1, 152, 3}}})},
              {"bit 7 still set", {record_kept, {progress_800BFA3F, 0x80}}, {}, {}, only()},
-             {"bit 7 clear", record_kept, {}, {}, only({{other.u8(4), 2}, {link, 0}, {sub_state, 0}})},
+             {"bit 7 clear", record_kept, {}, {}, only({{other.u8(4), 2}, {link, 0}, {second_sub_state, 0}})},
              {"bit 0", {record_kept, {progress_800BFA3F, 1}}, {}, {}, only({{other.u8(4), 2}, {case_index, 1}})},
              {"bit 0, no record", {progress_800BFA3F, 1}, {}, {}, only({case_index, 1})},
              {"waits for bit 1", {case_index, 1}, {}, {main_actors_records, notified}, only({notify_byte, 1})},
@@ -286,7 +286,7 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
 // products for the update.
 TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
     constexpr Address resident_800312D4 = 0x800312D4;
-    const Values record_kept = {{sub_state, 1}, {link, other}};
+    const Values record_kept = {{second_sub_state, 1}, {link, other}};
     play(
         {"stage-a", 0x801273B4, {self}, wait_and_jump},
         {
@@ -320,7 +320,8 @@ TEST(WaitAndJump, ReadsInTheGamesOrder) {
              {.name = "record kept",
               .given = {{progress_800BFA3F, 0x80}, {countdown, 2}},
               .answers = {0x800312D4, other},
-              .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
+              .accesses = {etc, store(other.s16(0x54)), load(second_sub_state), store(link, other),
+                           store(second_sub_state, 1), etc}},
              {.name = "bit 1",
               .given = {{case_index, 1}, {progress_800BFA3F, 2}},
               .accesses = {etc, resident_800440E4, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
@@ -565,7 +566,7 @@ TEST(TimedSequence, LeavesTheRegistersOfItsSteps) {
                               .given = {{case_index, 4}, {countdown, 1}},
                               .calls = {{resident_800517F8, self, with({a1, main_actor})}}},
                              {.name = "over",
-                              .given = {{case_index, 9}, {sub_state, 2}, {countdown, 8}},
+                              .given = {{case_index, 9}, {second_sub_state, 2}, {countdown, 8}},
                               .holds = {{v1, 22}, {a1, 1}},
                               .result = 3},
                              {.name = "a foreign word",
@@ -578,7 +579,7 @@ TEST(TimedSequence, LeavesTheRegistersOfItsSteps) {
 
 TEST(TimedSequence, GreyLevelAndPalette) {
     const auto grey = [](int phase, int cleared) {
-        return Values{{case_index, 9}, {sub_state, phase}, {countdown, cleared}};
+        return Values{{case_index, 9}, {second_sub_state, phase}, {countdown, cleared}};
     };
     const auto grey_level_call = [](int colour) { return Calls{{0x8007E9C8, colour, 1, 4}}; };
     const auto palette_step = [](int in_state, int from, int to) {
@@ -592,13 +593,13 @@ TEST(TimedSequence, GreyLevelAndPalette) {
     play(timed_sequence,
          {
              {"rises", grey(0, 240), {}, grey_level_call(0xF8F8F8), only({countdown, 248}), 0x800C0000},
-             {"top", grey(0, 248), {}, grey_level_call(0xFFFFFF), only({{countdown, 255}, {sub_state, 1}})},
+             {"top", grey(0, 248), {}, grey_level_call(0xFFFFFF), only({{countdown, 255}, {second_sub_state, 1}})},
              {"waits", grey(1, 255), {}, grey_level_call(0xFFFFFF), only()},
              {"0x800BFA50 at 21",
               {grey(1, 255), {progress_800BFA50, 21}},
               {},
               grey_level_call(0xFFFFFF),
-              only({sub_state, 2})},
+              only({second_sub_state, 2})},
              {"falls", grey(2, 9), {}, grey_level_call(0x010101), only({countdown, 1})},
              {"over", grey(2, 8), {}, {}, {{progress_800BFA50, 22}, {case_index, 3}}, 3},
              palette_step(6, 4, 5),
@@ -638,8 +639,8 @@ TEST(TimedSequence, ReadsInTheGamesOrder) {
                            etc}},
              {.name = "top",
               .given = {{case_index, 9}, {countdown, 248}},
-              .accesses = {etc, store(countdown, 256), load(sub_state), store(countdown, 255), store(sub_state, 1),
-                           load(level), 0x8007E9C8, etc}},
+              .accesses = {etc, store(countdown, 256), load(second_sub_state), store(countdown, 255),
+                           store(second_sub_state, 1), load(level), 0x8007E9C8, etc}},
              {.name = "palette step",
               .given = {{case_index, 6}, {scratch_1F80017C, 4}, {countdown, 5}},
               .accesses = {etc, load(palette_step), load(mem.u8(0x80145A65)), store(rect, 16), etc, 0x80081218, etc}},
