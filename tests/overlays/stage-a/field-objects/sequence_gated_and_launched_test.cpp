@@ -3,7 +3,8 @@
 namespace test::objects {
 namespace {
 
-constexpr Place gate = mem.u8(0x1F800137), gravity = self.s16(0x50), half_58 = self.s16(0x58);
+constexpr Place gate = mem.u8(0x1F800137), contact_mark = self.u8(0x29), gravity = self.s16(0x50),
+                half_58 = self.s16(0x58);
 
 TEST(LaunchedObject, IsSpawnedAndSetUp) {
     constexpr Address resident_actor_alloc_alt = 0x8007A980;
@@ -119,8 +120,8 @@ TEST(LaunchedObject, FliesUntilAResidentTestEndsIt) {
 }
 
 constexpr Address proximity_step = 0x8012E82C, animation_step = 0x8012E6CC;
-constexpr Place sequence_byte = mem.u8(0x800BFA42), current_height = self.s16(0x64), target = self.s16(0x66),
-                scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place sequence_byte = mem.u8(0x800BFA42), activity_selector = self.u8(0x2A), current_height = self.s16(0x64),
+                target = self.s16(0x66), scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(SequenceGatedObject, TakesItsTurnInTheSequence) {
     constexpr Address call_8007778C_if_active = 0x8012E168;
@@ -130,14 +131,14 @@ TEST(SequenceGatedObject, TakesItsTurnInTheSequence) {
              {"set up",
               {{variant, 3}, {sequence_byte, 128}, {mem.u8(0x8014620B), 21}},
               {},
-              {{0x80122C70, self, with({zone, 0})}},
+              {{0x80122C70, self, with({activity_selector, 0})}},
               only({{main_state, 1},
                     {kind_active_byte, 1},
                     {flags_0B, 32},
                     {self.u32(0x18), 0x80117628},
                     {current_height, {200, 200}},
                     {halves_80_to_86, {70, 140, 264, 664}},
-                    {zone, 21}})},
+                    {activity_selector, 21}})},
              {"finished before", {{variant, 2}, {sequence_byte, 128}}, {}, {}, only({main_state, 3})},
              {"outside the sequence",
               {{main_state, {1, 1}}, {variant, 3}, {sequence_byte, 8}},
@@ -170,18 +171,18 @@ TEST(SequenceGatedObject, TakesItsTurnInTheSequence) {
         play({"stage-a",
               start,
               {self},
-              {{main_state, 1}, {variant, 1}, {contact, 1}},
+              {{main_state, 1}, {variant, 1}, {contact_mark, 1}},
               {},
               {animation_step, call_8007778C_if_active}},
              {
                  {"before", {}, {}, {{proximity_step, self}}, only()},
-                 {"begun", {sequence_byte, 2}, {}, {}, only({{contact, 0}, {sub_state, 1}})},
+                 {"begun", {sequence_byte, 2}, {}, {}, only({{contact_mark, 0}, {sub_state, 1}})},
                  {"not its turn", {{sub_state, 1}, {sequence_byte, 5}}, {}, {proximity_step}, only()},
                  {"its turn",
                   {{sub_state, 1}, {sequence_byte, 4}},
                   {},
                   {proximity_step},
-                  only({{main_state, {2, 0}}, {contact, 2}})},
+                  only({{main_state, {2, 0}}, {contact_mark, 2}})},
              });
     }
 }
@@ -195,7 +196,7 @@ TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
     const Values beyond_radius{main_actor.s16(0x80), 49};
     play({"stage-a", 0x8012ED44, {self}, within_radius},
          {
-             {"smallest y in the band", {main_actor_y, -874}, {}, {{math::isqrt, 2500}}, only({contact, 128}), 1},
+             {"smallest y in the band", {main_actor_y, -874}, {}, {{math::isqrt, 2500}}, only({contact_mark, 128}), 1},
              {"largest y in the band", {main_actor_y, 420}, {}, {etc}, {}, 1},
              {"y one less", {main_actor_y, -875}, {}, {etc}, only(), 0},
              {"y one more", {main_actor_y, 421}, {}, {etc}, only(), 0},
@@ -207,27 +208,27 @@ TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
               {variant, 2},
               {},
               {etc},
-              only({{contact, 128}, {countdown, 30}, {proximity_sub_state, 1}, {target, 600}})},
+              only({{contact_mark, 128}, {countdown, 30}, {proximity_sub_state, 1}, {target, 600}})},
              {"contact, variant 3 or more", {variant, 3}, {}, {etc}, {target, 700}},
-             {"mark 1", {beyond_radius, {contact, 1}}, {}, {etc}, {target, 300}},
-             {"mark 2", {beyond_radius, {contact, 2}}, {}, {etc}, {target, 0}},
+             {"mark 1", {beyond_radius, {contact_mark, 1}}, {}, {etc}, {target, 300}},
+             {"mark 2", {beyond_radius, {contact_mark, 2}}, {}, {etc}, {target, 0}},
              {"idle height 200", {beyond_radius, {scratch_1F80017C, 15}}, {}, {etc}, only({target, 200})},
              {"idle height 150", {beyond_radius, {scratch_1F80017C, 12}, {variant, 1}}, {}, {etc}, only({target, 150})},
              {"hold ends",
-              {{proximity_sub_state, 1}, {contact, 128}, {countdown, 1}},
+              {{proximity_sub_state, 1}, {contact_mark, 128}, {countdown, 1}},
               {},
               {},
-              only({{countdown, 0}, {contact, 0}, {proximity_sub_state, 0}})},
+              only({{countdown, 0}, {contact_mark, 0}, {proximity_sub_state, 0}})},
              {"cool-down",
-              {{proximity_sub_state, 1}, {contact, 2}},
+              {{proximity_sub_state, 1}, {contact_mark, 2}},
               {},
               {},
               only({{target, 0}, {countdown, 40}, {proximity_sub_state, 2}})},
              {"cool-down ends",
-              {{proximity_sub_state, 2}, {contact, 2}, {countdown, 1}},
+              {{proximity_sub_state, 2}, {contact_mark, 2}, {countdown, 1}},
               {},
               {},
-              only({{countdown, 0}, {contact, 0}, {proximity_sub_state, 0}})},
+              only({{countdown, 0}, {contact_mark, 0}, {proximity_sub_state, 0}})},
          });
 }
 
@@ -236,7 +237,7 @@ TEST(SequenceGatedObject, StepsItsCountersAndEasesItsHeight) {
     play({"stage-a", animation_step, {self}, {{current_height, {200, 600}}, {mem.s16(0x1F8000F2), 100}}},
          {
              {"steps",
-              {contact, 1},
+              {contact_mark, 1},
               {},
               {},
               only({{counters, {64, 0, 0, 1}},
@@ -244,12 +245,12 @@ TEST(SequenceGatedObject, StepsItsCountersAndEasesItsHeight) {
                     {self.s16(0x84), {289, 689}},
                     {self.s16(0x56), -100}})},
              {"counter +0x61 steps",
-              {{counters, {128, 64, 4, 7}}, {scratch_1F80017C, 1}, {contact, 128}},
+              {{counters, {128, 64, 4, 7}}, {scratch_1F80017C, 1}, {contact_mark, 128}},
               {},
               {},
               {{counters, {0, 128, 5, 8}}, {current_height, 250}}},
              {"wraps",
-              {{counters, {128, 128, 5, 8}}, {scratch_1F80017C, 1}, {contact, 2}, {target, 199}},
+              {{counters, {128, 128, 5, 8}}, {scratch_1F80017C, 1}, {contact_mark, 2}, {target, 199}},
               {},
               {},
               {{counters, {0, 0, 0, 0}}, {current_height, 199}}},

@@ -36,7 +36,7 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
     const Values tables{mem.u32(0x8010A054),
                         {0x8012BA50, 0x8012BA60, 0x8012BA70, 0x8012BA80, 0x8012BA90, 0, 0x8012BB54, 0x8012BB88,
                          0x8012BB98, 0x8012BBA0}};
-    play({"stage-a", 0x8012B97C, {self}, {tables, {main_state, 1}, {contact, 1}}},
+    play({"stage-a", 0x8012B97C, {self}, {tables, {main_state, 1}, {byte_29, 1}}},
          {
              {"not ready", {{main_state, 0}, {byte_03, 2}}, {}, {{resident_80040410, self, 2}}, only()},
              {"set up",
@@ -45,14 +45,14 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
               {resident_80040410},
               only({{main_state, 1},
                     {kind_active_byte, 1},
-                    {contact, 0},
+                    {byte_29, 0},
                     {self.u8(0x5E), 1},
                     {halves_80_to_86, {64, 128, 150, 150}}})},
              {"selector 0",
               {self.u8(0x5F), 1},
               {},
               {{0x8003FD10, self}, resident_8007778C},
-              only({{contact, 0}, {self.u8(0x5F), 0}})},
+              only({{byte_29, 0}, {self.u8(0x5F), 0}})},
              {"selector 1", {selector, 1}, {}, {0x8003FED8, resident_8007778C}},
              {"selector 2", {selector, 2}, {}, {0x8003FFCC, resident_8007778C}},
              {"selector 3", {selector, 3}, {}, {0x8004022C, resident_8007778C}},
@@ -113,7 +113,7 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
               {resident_80049250, 1},
               {resident_8004766C, resident_80049250, burst},
               {main_state, 3}},
-             {"+0x29 set", {contact, 1}, {}, {resident_8004766C, burst}, {main_state, 3}},
+             {"+0x29 set", {byte_29, 1}, {}, {resident_8004766C, burst}, {main_state, 3}},
          });
     play({"stage-a", burst, {self}, {{self.u32(0xC0), record_2}, {record_2.u32(0x40), 77}}},
          {
@@ -274,7 +274,7 @@ TEST(SettlingObject, StepsToTheGroundHeightAndBobs) {
               {resident_80049250, 1},
               {resident_80049250},
               {sub_state, 3}},
-             {"+0x29 set", {{sub_state, 1}, {contact, 1}}, {}, {}, {sub_state, 3}},
+             {"+0x29 set", {{sub_state, 1}, {byte_29, 1}}, {}, {}, {sub_state, 3}},
              {"a bob cycle starts with a call of func_8011B344",
               {sub_state, 2},
               {},
