@@ -61,7 +61,7 @@ void keep_with_main_actor() {
 }
 
 /// Derives a size pair and a level from the magnitude of the main actor's speed.
-Answer match_speed() {
+Answer take_size_and_level() {
     constexpr Int speed{v1}, size{v1}, excess{v1}, level{v0};
 
     SECTION(0x80116EAC) {
@@ -121,7 +121,7 @@ Answer follow() {
             self->last_147() = byte_147;
             self->smoothed_value() = 0;
         }
-        RUN(0x80116EAC, 0x80116F48, match_speed());
+        RUN(0x80116EAC, 0x80116F48, take_size_and_level());
         self->frame_flag() = followed->run_gate();
         return done();
     }

@@ -151,9 +151,9 @@ Answer draw() {
 BODY(stage_a, func_80117E84, drawer::draw());
 
 BODY(stage_a, func_8011B900, build_circle_point_table(circle_point_table));
-// Stage B: the routine that fills the circle table.
+// Stage B's copy, with its own circle point table.
 BODY(stage_b, func_8013CF70, build_circle_point_table({0x801442E0}));
-// Stage D: the ring that it fills.
+// Stage D's copy, with its own circle point table.
 BODY(stage_d, func_8013EDD0, build_circle_point_table({0x8014C780}));
-// Stage L: the ring table builder.
+// Stage L's copy, with its own circle point table.
 BODY(stage_l, func_8011382C, build_circle_point_table({0x80126B8C}));

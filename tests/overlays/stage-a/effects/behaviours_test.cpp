@@ -37,7 +37,7 @@ TEST(MainActorFollower, FollowsTheMainActor) {
                            {mem.s16(0x1F800160), {100, 200, 300}}};
     play({"stage-a", 0x80116D3C, {self}, following},
          {
-             {"set up too late",
+             {"set up with +0x181 at 0",
               {fill(self + 5, 0x58, 9), {main_state, 0}, {main_actor.u8(0x181), 0}, {main_actor.u8(0x147), 1}},
               {},
               {},
@@ -506,15 +506,15 @@ TEST(TwoColourSetEffect, StepsItsLevel) {
          {
              {"starts", {steps(0, 4, 4), {level, 4096}}, {}, {}, only({{level_step, 1}, {level, 4028}})},
              {"overshoots", {steps(1, 4, 4), {level, 1}}, {}, {}, only({level, -67})},
-             {"bright", steps(1, 4, 4), {}, {}, only({level_step, 2})},
+             {"fallen to 0", steps(1, 4, 4), {}, {}, only({level_step, 2})},
              {"flickers",
               {steps(2, 4, 1), {mem.u16(0x1F80017C), 7}},
               {{math::sin, -4096}, {resident_rand, 0x205}},
               {{math::sin, 7}, resident_rand},
               {{level_step, 2}, {level, -251}}},
              {"both have faded", steps(2, 3, 3), {}, {etc}, steps(3, 4, 4)},
-             {"fades", {steps(3, 5, 5), {level, 4095}}, {}, {}, only({level, 4504})},
-             {"dark", {steps(3, 4, 4), {level, 4096}}, {}, {}, only({level_step, 4})},
+             {"rises", {steps(3, 5, 5), {level, 4095}}, {}, {}, only({level, 4504})},
+             {"risen to 4096", {steps(3, 4, 4), {level, 4096}}, {}, {}, only({level_step, 4})},
              {"waits", steps(4, 4, 1), {}, {}, {main_state, {1, 4}}},
              {"over", steps(4, 4, 4), {}, {}, only({main_state, {2, 0}})},
              {.name = "a foreign case", .given = {steps(0, 4, 4), {mem.u32(0x80109A2C), nowhere}}, .exit = nowhere},
