@@ -160,7 +160,7 @@ Answer mode_dispatcher() {
         record = card_file_record;
         poll_result = record->poll_result();
         record->event() = Event::none;
-        // A request and the poll wait for the same events, so they never overlap.
+        // While a check runs, no request step is made.
         if (poll_result != SlotStatus::being_polled) RUN(0x80140980, 0x80140A04, sub_code_step());
         BLOCK(0x80140A0C, 2);
         CALL(poll_status(record), 0x80140A14, 6);

@@ -1,5 +1,5 @@
 // The request that reads the file whose name is stored for the selected slot, checks its check byte and applies its
-// data to the progress flags.
+// data.
 #include "overlays/stage-a/card-load/requests.h"
 
 using namespace stage_a::card_load;
