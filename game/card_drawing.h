@@ -22,21 +22,21 @@ struct ImageRecord : Record {
 enum Layer { choice_layer = 3, message_layer, frame_layer };
 enum TextStyle { normal_text = 0, dim_text = 6, label_text = 18 };
 enum BoxStyle { normal_box = 64, dim_box = 96 };
-/// The card file overlay calls the dim style the alternate style.
+/// The card file overlay calls the dim style the alternate style, and the box style the shade.
 inline constexpr TextStyle alternate_text = dim_text;
 inline constexpr BoxStyle alternate_box = dim_box;
 
 /// Entries of message_table.
-enum Label {
+enum MessageEntry {
     button_2000_label = 41,  // the button labels, beside the icons of buttons 0x2000, 0x4000 and 0x1000
     button_4000_label,
     button_1000_label,
-    first_option_label,  // the two options of the two-option choice
-    second_option_label,
-    label_46,  // the texts of the two choices side by side
-    label_47,
-    slot_1_label = label_46,  // stage A's card screen: the choices of slot 1 and slot 2
-    slot_2_label = label_47,
+    first_option_text,  // the two options of the two-option choice
+    second_option_text,
+    text_46,  // the texts of the two choices side by side
+    text_47,
+    slot_1_text = text_46,  // stage A's card screen: the choices of slot 1 and slot 2
+    slot_2_text = text_47,
 };
 
 inline constexpr int letter_width = 8, line_height = 16, screen_centre = 160;
@@ -71,11 +71,11 @@ inline constexpr int slot_choice_y = choice_y;  // stage A's card screen
 inline constexpr int port_choice_y = choice_y;  // the card file overlay's prompt
 
 /// Draws each choice whose state byte is below 3, side by side and centred on the two halves of the screen, the
-/// selected one in the normal style and the other dim. The caller has its record in s3, the two labels' numbers on the
+/// selected one in the normal style and the other dim. The caller has its record in s3, the two text numbers on the
 /// stack at sp+24 and the box at sp+32 with its height stored. RUN(first, first + 0xDC, ...) with the loop's head at
 /// first.
 inline Answer draw_choices() {
-    constexpr LocalTable<s16> labels{24};
+    constexpr LocalTable<s16> text_numbers{24};
     constexpr LocalRecord<Box> box{32};
     constexpr Ref<CardRecord> record{s3};
     constexpr Int index{s2}, x{v1};  // index: stage A's slot, the card file overlay's port
@@ -86,7 +86,7 @@ inline Answer draw_choices() {
             JOIN(0x00, 5);
             if (record->slot_status(index) >= SlotStatus::drawn_below) goto next;
             BLOCK(0x14, 8);
-            choice_text = message_table[labels[index]];
+            choice_text = message_table[text_numbers[index]];
             CALL(resident_8009A600(choice_text), 0x34, 5);
             x = screen_centre / 2 - letters * (letter_width / 2);
             if (index != 0) {

@@ -1,5 +1,5 @@
-// What the fixed objects of a stage share: the height-gap test, building their parts, taking over the main actor and
-// the writes of an area change.
+// What the objects of a stage share: the +0x86 less +0x84 difference, building their parts, taking over the main
+// actor and the writes of an area change.
 #pragma once
 
 #include "game/game.h"

@@ -198,14 +198,14 @@ Answer draw_title_and_message_body() {
 
 Answer draw_slots_body() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
-    constexpr LocalTable<s16> labels{24};
+    constexpr LocalTable<s16> text_numbers{24};
     constexpr LocalRecord<Box> box{32};
 
     ROUTINE(0x8013F57C, 17) {
         frame.open();
         record = a0;
-        labels[0] = slot_1_label;
-        labels[1] = slot_2_label;
+        text_numbers[0] = slot_1_text;
+        text_numbers[1] = slot_2_text;
         if (at<u8>(card_file_record->message_text())) goto finish;
         BLOCK(0x8013F5C0, 6);
         box->height() = line_height;
@@ -224,7 +224,7 @@ Answer fill_option_box(int choice, int x, int margin) {
 
     SECTION(0) {
         set_vram_rect(option_box, x, option_y, margin, line_height);
-        choice_text = message_table[first_option_label + choice];
+        choice_text = message_table[first_option_text + choice];
         if (record->cursor() == choice) {
             BLOCK(0x00, 3);
             normal_style();
