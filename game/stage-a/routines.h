@@ -30,8 +30,9 @@ inline constexpr Routine draw_four_particles{0x8011973C};
 
 // ---- tables in its data ----
 
-/// The overlay-data table whose entries the stage's set-ups hand to resident_80077B38.
-inline constexpr Address stage_a_entry_table = 0x801486EC;
+/// A table in overlay data whose address objects of the stage pass in a1, with an index in a2, to
+/// resident_80077B38.
+inline constexpr Address table_801486EC = 0x801486EC;
 /// A table in overlay data that objects of the stage pass in a1 to resident_object_set_state_table and to
 /// resident_80077C40.
 inline constexpr Address table_80148790 = 0x80148790;
@@ -54,11 +55,11 @@ inline constexpr Routine test_watcher_variant{0x8013910C};
 /// (actor): as resident_8007778C, or 0 without asking it when the variant test fails.
 inline constexpr Routine call_8007778C_if_variant_passes{0x8013900C};
 
-/// Links one more part_record into the owner's part table, seeded from a placement's values, and hands it to
-/// resident_80051B04 with the argument and the id. Nonzero:
+/// Links one more part_record into the owner's part pointer table, seeded from a placement's values, and hands it to
+/// resident_80051B04 with the two values that follow as that routine's a1 and a2. Nonzero:
 /// object_stack_count was 0 or less, and nothing was attached.
-inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 argument, s32 id) {
+inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 handed_on_a1, s32 handed_on_a2) {
     constexpr Routine append{0x801268D8};
     constexpr int placement_values = 4;
-    return append(owner, placement, placement_values, argument, id);
+    return append(owner, placement, placement_values, handed_on_a1, handed_on_a2);
 }

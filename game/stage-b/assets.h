@@ -25,11 +25,11 @@ inline constexpr Cell<u8> set_up_id_80141AB7{0x80141AB7};
 /// A table in the overlay's data whose address the set-ups hand to resident_80077B38; no body reads it.
 inline constexpr Address table_80144360 = 0x80144360;
 
-/// Stores the resource word 0x800ECF80 at +0x3C and calls resident_80077B38 with that table and one of its entries;
+/// Stores the resource word 0x800ECF80 at +0x3C and calls resident_80077B38 with that table in a1 and an index in a2;
 /// what the resident routine does with them lies outside.
-inline Call call_80077B38_with_table(Ptr<Actor> actor, s32 entry) {
+inline Call call_80077B38_with_table(Ptr<Actor> actor, s32 index) {
     actor->resource() = resource_800ECF80;
-    return resident_80077B38(actor, table_80144360, entry);
+    return resident_80077B38(actor, table_80144360, index);
 }
 
 /// The whole units only.

@@ -144,7 +144,7 @@ Answer set_up() {
         self->byte_5E() = 1;
         self->byte_03() = byte_03_value;
         self->resource() = resource_ptr_table[shared_resource_word];
-        CALL(resident_80077B38(self, stage_a_entry_table, 0), 0x8012DAE4, 3);
+        CALL(resident_80077B38(self, table_801486EC, 0), 0x8012DAE4, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x8012DAF0, 13);
         self->half_80() = 30;

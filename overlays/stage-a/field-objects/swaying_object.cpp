@@ -31,7 +31,7 @@ Answer set_up() {
         BLOCK(0x8012D668, 8);
         self->main_state() = Life::running;
         self->resource() = resource_ptr_table[shared_resource_word];
-        CALL(resident_80077B38(self, stage_a_entry_table, argument_a2), 0x8012D688, 17);
+        CALL(resident_80077B38(self, table_801486EC, argument_a2), 0x8012D688, 17);
         self->flags_0B() = table_set_up_actor::set_up_16;
         self->half_80() = 32;
         self->half_82() = 64;

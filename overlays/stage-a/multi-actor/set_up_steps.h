@@ -45,7 +45,7 @@ constexpr s32 graded_id(s32 flag) { return Id::id_19 + (flag >= id_20_from) + (f
 /// With the resource word read already.
 inline Call take_table_entry(Ptr<Actor> actor, u32 resource_word, s32 index) {
     actor->resource() = resource_word;
-    return resident_80077B38(actor, stage_a_entry_table, index);
+    return resident_80077B38(actor, table_801486EC, index);
 }
 inline Call take_table_entry(Ptr<Actor> actor, s32 index) { return take_table_entry(actor, resource_800ECF80, index); }
 

@@ -98,7 +98,7 @@ Answer call_8003116C(Ref<ScriptedActor> self, Ref<Actor> companion) {
         if (!(record = v0)) return done();
         BLOCK(0x80130DD8, 3);
         CALL(resident_80074590(144, 17, 0), 0x80130DE4, 5);
-        CALL(resident_80077B38(companion, stage_a_entry_table, value_6), 0x80130DF8, 6);
+        CALL(resident_80077B38(companion, table_801486EC, value_6), 0x80130DF8, 6);
         record->byte_28() |= 0x80;
         self->call_counter() = 0;
         return done();

@@ -59,7 +59,7 @@ Call take_table_entry(s32 entry) {
     self->half_5C() = 0;
     self->byte_0D() = 0;
     self->resource() = resource_word_10;
-    return resident_80077B38(self, stage_a_entry_table, entry);
+    return resident_80077B38(self, table_801486EC, entry);
 }
 
 void prepare_as_block_80115E08() {

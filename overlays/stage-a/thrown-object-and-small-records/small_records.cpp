@@ -48,7 +48,7 @@ Answer set_up() {
         self->half_5C() = 0;
         self->byte_0D() = 0;
         self->resource() = resource_800ECF80;
-        CALL(resident_80077B38(self, stage_a_entry_table, table_argument), 0x801166B8, 15);
+        CALL(resident_80077B38(self, table_801486EC, table_argument), 0x801166B8, 15);
         self->half_68() = value_163;
         self->byte_2A() = value_26;
         set_halves_80_to_86(self, 100, 200, 40, 80);
