@@ -29,10 +29,10 @@ struct FrameTable {
 inline constexpr FrameTable resident_frame_table{0x8009D5F8};
 inline constexpr s32 resident_frame_count = 13, resident_frame_size = 16;
 
-inline void copy_draw_scale_x_to_y() { draw_scale_y = draw_scale_x; }
+inline void copy_drawing_word_84_to_88() { drawing_word_88 = drawing_word_84; }
 inline void set_scale_words(s32 scale) {
-    draw_scale_x = scale;
-    draw_scale_y = scale;
+    drawing_word_84 = scale;
+    drawing_word_88 = scale;
 }
 inline void set_far_colour_black() { set_far_colour(0, 0, 0); }
 

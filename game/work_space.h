@@ -56,10 +56,12 @@ inline constexpr Cell<Ptr<Part>> grab_pose_ptr{0x1F800084};     // stage M's pla
 inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};
 inline constexpr Cell<s32> second_depth_word{0x1F800084};    // the depth word of second_test_word
 inline constexpr Cell<s32> textured_depth_word{0x1F800084};  // stage G's textured lists
-/// The first of the drawing words that the drawing routines write before a resident drawing call (draw_scale_y and
-/// draw_param are the others; stage J's effect drawing calls the three `draw_params`); resident_800317CC leaves a
-/// word here, which they read back after the projection.
-inline constexpr Cell<s32> draw_scale_x{0x1F800084};
+/// The first of the drawing words that the drawing routines write before a resident drawing call (drawing_word_88
+/// and drawing_word_90 are the others); resident_800317CC leaves a word here, which they read back after the
+/// projection. Stage Z's effect drawing calls the three `draw_scale_x`, `draw_scale_y` and `draw_param`, and stage J's
+/// effect drawing calls them `draw_params`.
+inline constexpr Cell<s32> drawing_word_84{0x1F800084};
+inline constexpr Cell<s32> draw_scale_x{0x1F800084};          // stage Z's effect drawing
 inline constexpr Cell<s32> drawing_parameter_84{0x1F800084};  // stage J's arc flight: a drawing parameter
 
 // ---- 0x1F800088 ----
@@ -69,7 +71,8 @@ inline constexpr Cell<s32> scratch_1F800088{0x1F800088};  // by its address alon
 inline constexpr Cell<s32> probe_reach{0x1F800088};
 inline constexpr Cell<s32> radius_margin{0x1F800088};  // stage A's kind-88 scan: added to the object's contact radius
 /// The second drawing word.
-inline constexpr Cell<s32> draw_scale_y{0x1F800088};
+inline constexpr Cell<s32> drawing_word_88{0x1F800088};
+inline constexpr Cell<s32> draw_scale_y{0x1F800088};          // stage Z's effect drawing
 inline constexpr Cell<s32> drawing_parameter_88{0x1F800088};  // stage J's arc flight: a drawing parameter
 
 // ---- 0x1F80008C ----
@@ -88,7 +91,8 @@ inline constexpr Cell<s32> candidate_value{0x1F80008C};
 /// resident program's matter; the handlers only read it.
 inline constexpr Cell<u32> scratch_1F800090{0x1F800090};
 /// The third drawing word.
-inline constexpr Cell<s32> draw_param{0x1F800090};
+inline constexpr Cell<s32> drawing_word_90{0x1F800090};
+inline constexpr Cell<s32> draw_param{0x1F800090};            // stage Z's effect drawing
 inline constexpr Cell<s32> drawing_parameter_90{0x1F800090};  // stage J's arc flight: a drawing parameter
 inline constexpr Cell<s32> distance_value{0x1F800090};        // stage K's particle field
 inline constexpr Cell<s32> screen_extra_word{0x1F800090};     // stage L's `screen_params`: the extra word

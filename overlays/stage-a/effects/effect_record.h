@@ -14,7 +14,7 @@ struct EffectRecord : EffectActor {
     FIELD(s16, level, 0x4E)           // the fade effect's
     FIELD(u32, word_50, 0x50)         // the drawers hand its address to the set-up call
     FIELD(u32, size_pair, 0x50)       // the main actor follower's
-    FIELD(s32, word_54, 0x54)         // its value goes to draw_param before the model call
+    FIELD(s32, word_54, 0x54)         // its value goes to drawing_word_90 before the model call
     FIELD(s32, speed_level, 0x54)     // the main actor follower's: 0 to 4096, from the main actor's speed
 };
 

@@ -8,7 +8,7 @@ namespace {
 using namespace effects;
 
 /// The depth-cue factor that the renderer loads into IR0 for every quad.
-constexpr Cell<s32> depth_cue_factor = draw_param;
+constexpr Cell<s32> depth_cue_factor = drawing_word_90;
 
 /// A textured quad whose coordinates are signed bytes, in units of 256.
 struct PackedQuad : Record {

@@ -39,9 +39,9 @@ Answer refresh_link(DataWord data) {
         CALL(resident_800317CC(depth_bias), 0x8011BC7C, 2);
         if (!answer) {
             BLOCK(0x8011BC84, 4);
-            copy_draw_scale_x_to_y();
+            copy_drawing_word_84_to_88();
             CALL(resident_rand(), 0x8011BC94, 7);
-            draw_param = v0 & random_mask;
+            drawing_word_90 = v0 & random_mask;
             CALL(resident_80027A4C(link, data.word()), 0x8011BCB0, 1);
             self->link() = v0;
         }

@@ -22,7 +22,7 @@ Answer draw_record_model() {
         v0 = self->word_54();
         a0 = self->stage_a_model();
         a2 = self->depth_bias();
-        draw_param = v0;
+        drawing_word_90 = v0;
         a3 = self->byte_29();
         CALL(resident_80027768(a0, t0, a2, a3), 0x8011B500, 4);
         return frame.ret();
@@ -54,7 +54,7 @@ Answer draw_fixed_model() {
         position->z() = v0;
         CALL(resident_800318A0(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
         v0 = scratchpad;  // the draw parameter is stored from it
-        draw_param = 0;
+        drawing_word_90 = 0;
         CALL(resident_80027768(fixed_model, 0, depth_bias, self->byte_60()), 0x8011B6B0, 4);
         return frame.ret();
     }
@@ -74,7 +74,7 @@ Answer draw_fourfold_model() {
         v1 = 0, t0 = 0, t1 = 0;
         set_far_colour(v1, t0, t1);
         passes = 0;
-        draw_param = 0;
+        drawing_word_90 = 0;
         do {
             JOIN(0x8011B820, 3);
             CALL(resident_80031AC4(self->position(), self->word_50().address, self->rotation()), 0x8011B82C, 5);

@@ -14,22 +14,22 @@ struct SineScaledRecord : EffectActor {
 
 constexpr Ref<SineScaledRecord> self{s0};
 
-/// The three parameter words for resident_800328BC: W to draw_param, twice S times the sine to draw_scale_y,
-/// and S times (4096 - W) to draw_scale_x. The sine is in v0, and the call finds the terms where they were worked.
+/// The three parameter words for resident_800328BC: W to drawing_word_90, twice S times the sine to drawing_word_88,
+/// and S times (4096 - W) to drawing_word_84. The sine is in v0, and the call finds the terms where they were worked.
 void prepare_parameter_words() {
     constexpr Int sine{v0}, scale{a0}, w{v1}, sine_term{a1}, product{a3};
-    scale = draw_scale_x;
+    scale = drawing_word_84;
     sine_term = mul(scale, sine);
     w = self->word_58();
     v0 = fixed_one - w;
     product = mul(scale, v0);
     v0 = scratchpad;
-    draw_param = w;
+    drawing_word_90 = w;
     v0 = s32(u32(sine_term) * 2) >> 12;
     v1 = scratchpad;
-    draw_scale_y = v0;
+    drawing_word_88 = v0;
     v0 = u32(product) >> 12;
-    draw_scale_x = v0;
+    drawing_word_84 = v0;
 }
 
 /// When resident_800317CC answers nonzero, word_38 takes word_34 unchanged.

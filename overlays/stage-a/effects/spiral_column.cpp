@@ -237,7 +237,7 @@ Answer run() {
 namespace drawer {
 
 /// The fade parameter: set before each model group and each streak, read back for the spiral's shades.
-constexpr Cell<s32> fade_parameter = draw_param;
+constexpr Cell<s32> fade_parameter = drawing_word_90;
 
 /// The parameter record passed to resident_800318A0; byte 3 keeps the template byte.
 struct ModelParameters : Record {
@@ -371,7 +371,7 @@ Answer draw_streak() {
         PASS(0x80118C00, 2, brightness > brightest);
         JOIN(0x80118C08, 26);
         shade_streak(clamp(brightness, 0, brightest) >> 4);
-        set_scale_words(draw_scale_x >> 1);
+        set_scale_words(drawing_word_84 >> 1);
         // The image call finds the streak's two shade masks still in a2 and a3.
         CALL(resident_80027A4C(data_801099F0, word_801099EC, middle_shade_mask, end_shade_mask), 0x80118C70, 5);
         return leave_to_callee(resident_80029664(word(points), streak_points, word(streak_shades), word(streak_bytes)),

@@ -9,7 +9,7 @@ namespace {
 using namespace effects;
 
 /// Where the fixed part's level is written before the first draw.
-constexpr Cell<s32> level_word = draw_param;
+constexpr Cell<s32> level_word = drawing_word_90;
 
 struct Colour : Record {
     FIELD(u32, packed, 0)
@@ -411,8 +411,8 @@ Answer draw_colour_set(SetName number) {
         if (answer) return done();
         BLOCK(0x20, 6);
         a2 = cells->set(number)->colour_1()->packed();
-        v0 = draw_scale_x;
-        draw_scale_y = v0;
+        v0 = drawing_word_84;
+        drawing_word_88 = v0;
         return leave_to_callee(resident_8002E680(0, call_a1, a2, call_a3), 0x38);
     }
 }

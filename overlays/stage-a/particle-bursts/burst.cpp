@@ -124,11 +124,11 @@ Answer choose_frame() {
             BLOCK(0x8011AE38, 13);
             drift = -expansion >> 14;
             set_far_colour(0, 0, still_blue);
-            draw_param = still_word_90;
+            drawing_word_90 = still_word_90;
         } else {
             BLOCK(0x8011AE6C, 6);
             set_far_colour_black();
-            draw_param = 0;
+            drawing_word_90 = 0;
         }
         JOIN(0x8011AE84, 6);
         sprite_entry += frame_number * resident_frame_size;
@@ -199,7 +199,7 @@ Answer draw() {
         generator = self->seed();
         drift = mul(q, q);
         RUN(0x8011ADF8, 0x8011AE84, choose_frame());
-        CALL(resident_800329E0(6, draw_param.address), 0x8011AE9C, 4);
+        CALL(resident_800329E0(6, drawing_word_90.address), 0x8011AE9C, 4);
         particles_left = params->count();
         random_y = peek_random();
         while (particles_left > 0) {
@@ -209,7 +209,7 @@ Answer draw() {
             if (!answer_800317CC) {
                 BLOCK(0x8011B0AC, 15);
                 {
-                    const s32 scale = draw_scale_x;
+                    const s32 scale = drawing_word_84;
                     set_scale_words(mul(scale, params->size_factor()) >> 8);
                 }
                 CALL(resident_80027A4C(sprite_entry, resident_frame_table.front_word()), 0x8011B0E8);

@@ -83,8 +83,8 @@ Answer draw_sprite(int scale_shift) {
         CALL(resident_800317CC(self->half_32()), 0x18, 2);
         if (!skip) {
             BLOCK(0x20, 17);
-            draw_param = 0;
-            set_scale_words(draw_scale_x << scale_shift);
+            drawing_word_90 = 0;
+            set_scale_words(drawing_word_84 << scale_shift);
             CALL(resident_800328BC(self, image_table + word(image_index) * sprite_entry_size), 0x64);
         }
         BLOCK(0x64, 4);
@@ -217,8 +217,8 @@ Answer draw_particle() {
         CALL(resident_800317CC(self->half_32()), 0x80117DF0, 2);
         if (skip) return done();
         BLOCK(0x80117DF8, 14);
-        draw_param = 0;
-        copy_draw_scale_x_to_y();
+        drawing_word_90 = 0;
+        copy_drawing_word_84_to_88();
         return leave_to_callee(
             resident_80027A4C(image_table + age * resident_frame_size, resident_frame_table.front_word()), 0x80117E30);
     }

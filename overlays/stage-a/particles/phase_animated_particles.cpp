@@ -119,14 +119,14 @@ Answer draw_path_particles() {
             if (!skip) {
                 BLOCK(0x801196C4, 12);
                 // 8-byte entries of the table here, where the other drawers step it by 16.
-                a2 = draw_scale_x.address, a0 = word(frame_table) + word(frame_index) * frame_entry_size;
-                a3 = draw_param.address;
+                a2 = drawing_word_84.address, a0 = word(frame_table) + word(frame_index) * frame_entry_size;
+                a3 = drawing_word_90.address;
                 {
-                    const s32 scale = draw_scale_x;
+                    const s32 scale = drawing_word_84;
                     a1 = resident_frame_table.front_word();
-                    t0 = draw_scale_y.address;
-                    draw_param = 0;
-                    draw_scale_y = scale;
+                    t0 = drawing_word_88.address;
+                    drawing_word_90 = 0;
+                    drawing_word_88 = scale;
                 }
                 CALL(resident_80027A4C(a0, a1), 0x801196F4);
             }
@@ -148,7 +148,7 @@ struct SizedActor : Actor {
 constexpr FrameTable four_particle_table{0x801441FC};
 
 /// Four particles move straight up or down from the actor. The scale word 0x1F800084 is scaled by the size, and
-/// draw_param takes a value that falls as the size grows to 128.
+/// drawing_word_90 takes a value that falls as the size grows to 128.
 Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
     constexpr int kind_16 = 16;  // the kind that takes its size from +0x80
@@ -161,7 +161,8 @@ Answer draw_four_particles() {
            0x80119780, 0x801197F8, 0x80119828, 0x8011983C, 0x80119870, 0x80119874, 0x80119888);
     ROUTINE(0x8011973C, 22) {
         drawer_frame.open();
-        self = a0, frame_table = four_particle_table.frames(), s5 = draw_scale_x.address, fp = draw_param.address;
+        self = a0, frame_table = four_particle_table.frames(), s5 = drawing_word_84.address,
+        fp = drawing_word_90.address;
         v0 = size_limit;  // in the delay slot of the kind test
         if (self->kind() == kind_16) {
             BLOCK(0x801197AC, 1);
@@ -193,14 +194,14 @@ Answer draw_four_particles() {
             CALL(resident_800317CC(test_argument), 0x80119850, 2);
             if (!skip) {
                 BLOCK(0x80119858, 13);
-                scale = draw_scale_x;
+                scale = drawing_word_84;
                 product = mul(scale, size);
-                a0 = word(frame_table) + word(frame_index) * frame_entry_size, a2 = draw_scale_y.address;
-                draw_param = size_term;
-                draw_scale_y = scale;
+                a0 = word(frame_table) + word(frame_index) * frame_entry_size, a2 = drawing_word_88.address;
+                drawing_word_90 = size_term;
+                drawing_word_88 = scale;
                 a1 = four_particle_table.front_word();
                 v0 = product >> 8;
-                draw_scale_x = v0;
+                drawing_word_84 = v0;
                 CALL(resident_80027A4C(a0, a1), 0x8011988C);
             }
             BLOCK(0x8011988C, 4);

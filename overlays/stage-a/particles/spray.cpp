@@ -101,7 +101,7 @@ Answer draw_spray() {
         set_dqa_6_dqb_0();
         index = 0, along_x = 0, along_z = 0;
         particle = particle_slot, eightieth = reciprocal(particle_count, 31);
-        draw_param = word(self->word_50()) - word_50_offset;
+        drawing_word_90 = word(self->word_50()) - word_50_offset;
         do {
             JOIN(0x80119ABC, 52);
             draw_particle_values();
@@ -117,7 +117,7 @@ Answer draw_spray() {
             CALL(resident_800317CC(test_argument), 0x80119C08, 2);
             if (!skip) {
                 BLOCK(0x80119C10, 12);
-                copy_draw_scale_x_to_y();
+                copy_drawing_word_84_to_88();
                 CALL(resident_80027A4C(resident_frame_table.frames() + frame_index * resident_frame_size,
                                        resident_frame_table.front_word()),
                      0x80119C40);

@@ -45,7 +45,7 @@ inline void set_parameter_word(s32 word) {
     t0 = t1 = t2 = 0;
     set_far_colour_black();
     v0 = word;
-    draw_param = word;
+    drawing_word_90 = word;
 }
 
 }  // namespace stage_b_effects

@@ -281,7 +281,7 @@ Answer draw_points() {
         store_unaligned(word(factors), a2);
         store_unaligned(word(factors) + 4, a3);
         static_assert(most_points == 8);
-        s3 = draw_scale_x.address, s5 = draw_scale_y.address;
+        s3 = drawing_word_84.address, s5 = drawing_word_88.address;
         v0 = self->word_34();
         if (v0 == 0) goto finish;
 
@@ -291,7 +291,7 @@ Answer draw_points() {
         point = self->point(0);
         word_34 = self->word_34();
         v0 = scratchpad;
-        draw_param = 0;
+        drawing_word_90 = 0;
         CALL(resident_80031780(self), 0x8013CA60);
         do {
             BLOCK(0x8013CA60, 5);
@@ -305,7 +305,7 @@ Answer draw_points() {
             BLOCK(0x8013CA8C, 14);
             {
                 v1 = factors[s16(index)];  // the point's factor before the scale
-                const s32 scale = draw_scale_x;
+                const s32 scale = drawing_word_84;
                 product = mul(scale, word(v1));
             }
             v0 = product >> 8;

@@ -221,7 +221,7 @@ Answer draw_model_with_stack_vector(Address model, Address base_vector) {
         set_far_colour_black();
         v1 = kept_halves->half_50();            // both are read before either is stored
         v0 = u16(kept_halves->half_54()) >> 3;  // loaded zero-extended
-        draw_param = v1;
+        drawing_word_90 = v1;
         stack_vector[1] = v0;
         CALL(model_set_up(self->position(), stack_vector, self->triple_48()), 0x8013CD50, 6);
         CALL(resident_80027768(model, 0, value_minus_30, kept_halves->half_52()), 0x8013CD68, 4);

@@ -111,10 +111,10 @@ Answer draw() {
         {
             const s32 biased = point_depth_word - depth_bias;
             point_depth_word = biased < nearest_slot ? nearest_slot : biased;
-            const s32 unscaled = draw_scale_x;
+            const s32 unscaled = drawing_word_84;
             const s32 sprite_scale = mul(unscaled, self->sprite_scale_factor()) >> 11;
-            draw_scale_x = sprite_scale;
-            draw_scale_y = sprite_scale;
+            drawing_word_84 = sprite_scale;
+            drawing_word_88 = sprite_scale;
             const Table<u32> frames =
                 self->variant() == second_sprite_variant ? sprite_frame_table_8 : sprite_frame_table;
             a0 = frames[self->frame_number()];

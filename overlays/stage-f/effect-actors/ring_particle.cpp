@@ -170,7 +170,7 @@ Answer ring_slot_pass() {
         self = a0;
         timers = word(self) + 0x50;
         store_unaligned(fifth_argument.address(), load_unaligned(slot_pass_argument));
-        fp = draw_scale_x.address, s7 = draw_scale_y.address, s6 = draw_param.address;
+        fp = drawing_word_84.address, s7 = drawing_word_88.address, s6 = drawing_word_90.address;
         a2 = 0, a3 = 0, t0 = 0;
         set_far_colour_black();
         CALL(resident_800329E0(6), 0x801147F8, 4);
@@ -192,10 +192,10 @@ Answer ring_slot_pass() {
             CALL(resident_800317CC(resident_800317CC_a0), 0x80114898, 2);
             if (passed_over != 0) goto next_slot;
             BLOCK(0x801148A0, 5);
-            draw_scale_y = draw_scale_x << 1;
+            drawing_word_88 = drawing_word_84 << 1;
             CALL(resident_rand(), 0x801148B4, 6);
             a1 = ring_pass_record.front_word();  // read before the store in the call's delay slot
-            draw_param = (v0 & 0x1FF) + rise;
+            drawing_word_90 = (v0 & 0x1FF) + rise;
             CALL(resident_80027A4C(pass_record, a1), 0x801148CC);
         next_slot:
             BLOCK(0x801148CC, 4);

@@ -234,14 +234,14 @@ Answer scatter_points() {
             if (passed_over != 0) goto next_point;
             BLOCK(0x80114C58, 24);
             {
-                const s32 word_84 = draw_scale_x;
+                const s32 word_84 = drawing_word_84;
                 a3 = mul(word_84, factor_b);
                 const s32 scaled_a = mul(word_84, factor_a);
                 const u32 rotation_value = rotation;
                 a1 = cloud_pass_record.front_word();
-                draw_param = rotation_value;
-                draw_scale_y = s32(a3) >> 8;
-                draw_scale_x = scaled_a >> 8;
+                drawing_word_90 = rotation_value;
+                drawing_word_88 = s32(a3) >> 8;
+                drawing_word_84 = scaled_a >> 8;
             }
             CALL(resident_80027A4C(cloud_pass_record.frames(), a1), 0x80114CB8);
         next_point:

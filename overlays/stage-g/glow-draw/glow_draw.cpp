@@ -115,8 +115,8 @@ Answer glow_draw() {
     resident_calls_and_halo:
         JOIN(0x801273A4, 7);
         s1 = s2 = scratchpad;
-        s5 = draw_scale_x.address;
-        s4 = draw_scale_y.address;
+        s5 = drawing_word_84.address;
+        s4 = drawing_word_88.address;
         if (self->word_34() == 0) goto leave;
         BLOCK(0x801273C0, 2);
         CALL(resident_800329E0(6), 0x801273C8, 11);
@@ -133,12 +133,12 @@ Answer glow_draw() {
     resident_3d_calls:
         BLOCK(0x8012740C, 16);
         {
-            const s32 word_84 = draw_scale_x;
+            const s32 word_84 = drawing_word_84;
             const s32 product_b = mul(self->factor_b(), word_84);
             const s32 product_a = mul(self->factor_a(), word_84);
-            draw_param = 0;
-            draw_scale_y = u32(product_b) >> 8;
-            draw_scale_x = u32(product_a) >> 8;
+            drawing_word_90 = 0;
+            drawing_word_88 = u32(product_b) >> 8;
+            drawing_word_84 = u32(product_a) >> 8;
         }
         CALL(resident_800328BC(self, self->word_34()), 0x8012744C, 10);
         self->answer_38() = v0;
@@ -198,12 +198,12 @@ Answer glow_draw() {
                 if (v0 != 0) goto next_halo_particle;
                 BLOCK(0x801275E0, 8);
                 {
-                    const s32 quarter = s32(draw_scale_x) >> 2;
-                    draw_scale_x = quarter;
-                    draw_scale_y = quarter;
+                    const s32 quarter = s32(drawing_word_84) >> 2;
+                    drawing_word_84 = quarter;
+                    drawing_word_88 = quarter;
                 }
                 CALL(resident_rand(), 0x80127600, 9);
-                draw_param = (v0 & halo_random_mask) + (full_turn - (halo_record->factor_a() << 4));
+                drawing_word_90 = (v0 & halo_random_mask) + (full_turn - (halo_record->factor_a() << 4));
                 CALL(resident_80027A4C(halo_particle.frames(), halo_particle.front_word()), 0x80127624);
             next_halo_particle:
                 BLOCK(0x80127624, 5);

@@ -36,7 +36,7 @@ Answer draw_grey_model() {
             colour->red() = level;
         }
         set_far_colour_black();
-        draw_param = 0;
+        drawing_word_90 = 0;
         CALL(resident_800318A0(self->position(), colour, self->rotation()), 0x801278B0, 6);
         CALL(resident_80027768(model, 0, model_call_a2, self->value_50()), 0x801278C8, 4);
         return frame.ret();

@@ -13,7 +13,7 @@ struct TwoModelObject : EffectActor {
     FIELD(u8, sub_state_05, 0x05)  // of state 1
     FIELD(u8, with_second_model, 0x2B)
     FIELD(u32, colour, 0x50)          // three colour bytes, then a 0; resident_800318A0 reads them
-    FIELD(u32, parameter_word, 0x58)  // the draw copies it to draw_param
+    FIELD(u32, parameter_word, 0x58)  // the draw copies it to drawing_word_90
     FIELD(u32, cycle_value, 0x5C)     // a3 of the draw's model calls
 };
 
@@ -122,7 +122,7 @@ Answer draw_two_models() {
         colour = word(self) + 0x50;
         angles = word(self) + 0x48;
         set_far_colour_black();
-        draw_param = self->parameter_word();
+        drawing_word_90 = self->parameter_word();
         self->rotation()->y() = u16(self->rotation()->y()) + quarter_turn;
         CALL(resident_800318A0(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);
         self->rotation()->y() = u16(self->rotation()->y()) - quarter_turn;

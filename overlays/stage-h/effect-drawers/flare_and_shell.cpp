@@ -132,11 +132,11 @@ Answer draw_flare_and_shell(FrameTable shell) {
     set_sprite_parameters:
         BLOCK(0x80114660, 16);
         // The products are doubled as words, so their top bit is lost before the unsigned shift.
-        scale = draw_scale_x;
-        draw_scale_y = u32(mul(scale, self->second_scale_factor()) << 1) >> 8;
-        draw_scale_x = u32(mul(scale, self->first_scale_factor()) << 1) >> 8;
+        scale = drawing_word_84;
+        drawing_word_88 = u32(mul(scale, self->second_scale_factor()) << 1) >> 8;
+        drawing_word_84 = u32(mul(scale, self->first_scale_factor()) << 1) >> 8;
         CALL(resident_rand(), 0x801146A0, 6);
-        draw_param = (v0 & sprite_random_mask) + sprite_parameter_base;
+        drawing_word_90 = (v0 & sprite_random_mask) + sprite_parameter_base;
         CALL(resident_800328BC(self, self->word_34()), 0x801146B8, 10);
         self->word_38() = v0;
         set_far_colour(0, 0, shell_blue);
@@ -189,9 +189,9 @@ Answer draw_flare_and_shell(FrameTable shell) {
                 CALL(resident_800317CC(0), 0x80114840, 2);
                 if (v0 != 0) goto next_point;
                 BLOCK(0x80114848, 8);
-                set_scale_words(s32(draw_scale_x) >> 2);
+                set_scale_words(s32(drawing_word_84) >> 2);
                 CALL(resident_rand(), 0x80114868, 9);
-                draw_param = (v0 & shell_random_mask) + shell_parameter_base;
+                drawing_word_90 = (v0 & shell_random_mask) + shell_parameter_base;
                 CALL(resident_80027A4C(shell.frames(), shell.front_word()), 0x8011488C);
             next_point:
                 BLOCK(0x8011488C, 5);

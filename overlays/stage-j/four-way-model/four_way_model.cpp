@@ -82,7 +82,7 @@ Answer draw_four_ways() {
         BLOCK(0x801125FC, 17);
         store_unaligned(target, load_unaligned(source));
         set_far_colour_black();
-        draw_param = 0;
+        drawing_word_90 = 0;
         copy = 0;
 
         // ---- the first model, by the stage's vector ----

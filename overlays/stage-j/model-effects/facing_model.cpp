@@ -44,7 +44,7 @@ Answer draw_facing_model() {
         JOIN(0x801115CC, 26);
         model = Table<u32>{self->model_table()}[index];
         effects::set_far_colour_black();
-        draw_param = 0;
+        drawing_word_90 = 0;
         vector[0] = self->vector_byte_0();
         vector[1] = self->vector_byte_1();
         dx = self->x();

@@ -90,9 +90,9 @@ Answer draw_particle_field() {
 
             BLOCK(0x8010C9C0, 12);
             {
-                const s32 doubled = draw_scale_x << 1;
-                draw_scale_x = doubled;
-                draw_scale_y = doubled;
+                const s32 doubled = drawing_word_84 << 1;
+                drawing_word_84 = doubled;
+                drawing_word_88 = doubled;
             }
             CALL(resident_8002847C(descriptors[particle & (descriptor_count - 1)], 0, 0), 0x8010C9F0);
         next_particle:

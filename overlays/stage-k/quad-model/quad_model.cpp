@@ -137,9 +137,9 @@ Answer draw_quad_model() {
         BLOCK(0x8010C778, 13);
         {
             const s32 factor = self->factor_70();
-            const s32 w = mul(factor, draw_scale_x) >> unit_shift;
-            draw_scale_x = w;
-            draw_scale_y = w;
+            const s32 w = mul(factor, drawing_word_84) >> unit_shift;
+            drawing_word_84 = w;
+            drawing_word_88 = w;
         }
         if (self->byte_03() == second_table_value) {
             BLOCK(0x8010C7AC, 2);

@@ -48,12 +48,12 @@ void make_field_point() {
 /// Stages the projected point for the sprite routine: ordering-table index 2046, extra word 0, both scales MAC0 << 4.
 void stage_field_sprite() {
     store_point(screen_position);
-    gte::store(gte::MAC0, draw_scale_x);
+    gte::store(gte::MAC0, drawing_word_84);
     screen_ot_index = field_ot_index;
     screen_extra_word = 0;
-    const s32 scale = draw_scale_x << field_scale_shift;
-    draw_scale_x = scale;
-    draw_scale_y = scale;
+    const s32 scale = drawing_word_84 << field_scale_shift;
+    drawing_word_84 = scale;
+    drawing_word_88 = scale;
 }
 
 /// No argument, no result.
@@ -151,11 +151,11 @@ void set_corner(Ptr<TexturedVertex> corner, s32 x, s32 y, s32 u, s32 v) {
 /// One quad from the scale S: W = (80 × S) >> 16, H = (5 × ((h × S) >> 16)) >> 2 with h the actor's height factor;
 /// corners 0 and 1 at SY − H, corners 2 and 3 at SY.
 void build_row_quad() {
-    const s32 scale = draw_scale_x;
+    const s32 scale = drawing_word_84;
     const s32 w = (((scale << 2) + scale) << 4) >> 16;
     const s32 height_factor = actor->height_factor();
     const s32 height = (5 * (mul(height_factor, scale) >> 16)) >> 2;
-    draw_scale_y = scale;
+    drawing_word_88 = scale;
 
     const s32 sx = screen_position->x();
     const s32 sy = screen_position->y();

@@ -118,9 +118,9 @@ Answer run_particle_pool() {
             if (v0 != 0) goto end_particle;
 
             BLOCK(0x801105DC, 12);
-            effects::copy_draw_scale_x_to_y();
+            effects::copy_drawing_word_84_to_88();
             screen_extra_word = 0;
-            a3 = draw_scale_y.address;
+            a3 = drawing_word_88.address;
             CALL(resident_80027A4C(draw_word, word_8011B224), 0x8011060C, 2);
             slot_word() = v0;
             goto next_slot;

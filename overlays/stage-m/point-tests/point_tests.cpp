@@ -34,7 +34,7 @@ Answer serve_offset_points() {
         self = a0;
         CALL(resident_800329E0(6), 0x801106EC, 12);
         set_far_colour_black();
-        draw_param = 0;
+        drawing_word_90 = 0;
         factor = entry_0_factor;
         entry = self->entry(0).address;
         left = effect_entry_count;
@@ -58,9 +58,9 @@ Answer serve_offset_points() {
                 if (test_result == 0) {
                     BLOCK(0x80110794, 12);
                     {
-                        const s32 scaled = mul(factor, draw_scale_x);
-                        draw_scale_y = scaled >> 8;
-                        draw_scale_x = scaled >> 8;
+                        const s32 scaled = mul(factor, drawing_word_84);
+                        drawing_word_88 = scaled >> 8;
+                        drawing_word_84 = scaled >> 8;
                         a2 = scaled;
                     }
                     CALL(resident_800328BC(self, data_table + data_table_entry_size * entry->table_index()),
@@ -109,13 +109,13 @@ Answer serve_position() {
     passed:
         BLOCK(0x80112820, 16);
         {
-            const s32 shifted_scale = s32(draw_scale_x) >> 8;
+            const s32 shifted_scale = s32(drawing_word_84) >> 8;
             const s32 second_factor = self->second_scale_factor();
-            draw_scale_y = mul(second_factor, shifted_scale);
+            drawing_word_88 = mul(second_factor, shifted_scale);
             const s32 factor = self->scale_factor();
-            draw_scale_x = mul(factor, shifted_scale);
+            drawing_word_84 = mul(factor, shifted_scale);
         }
-        draw_param = 0;
+        drawing_word_90 = 0;
         CALL(resident_800328BC(self, data), 0x80112860, 1);
         self->last_result() = u32(v0);
 

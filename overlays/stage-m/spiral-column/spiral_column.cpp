@@ -59,8 +59,8 @@ Answer draw_spiral_column() {
     ROUTINE(0x80110A98, 20) {
         frame.open();
         self = a0;
-        scale_word = draw_scale_x.address;
-        third_word = draw_param.address;
+        scale_word = drawing_word_84.address;
+        third_word = drawing_word_90.address;
         sub_entry = self->sub_entry(0).address;
         level = self->level_a();
         radius_factor = 4 * level;
@@ -150,19 +150,19 @@ Answer draw_spiral_column() {
             }
             if (self->main_state() != EmitterState::fading) goto plain_parameter;
             BLOCK(0x80110C90, 7);
-            draw_param = parameter + (full_size - level) * 64;
+            drawing_word_90 = parameter + (full_size - level) * 64;
             goto parameter_set;
 
         plain_parameter:
             BLOCK(0x80110CAC, 1);
-            draw_param = parameter;
+            drawing_word_90 = parameter;
 
         parameter_set:
             JOIN(0x80110CB0, 13);
             {
-                const s32 scaled = mul(parameter, draw_scale_x) >> 8;
-                draw_scale_y = scaled;
-                draw_scale_x = scaled;
+                const s32 scaled = mul(parameter, drawing_word_84) >> 8;
+                drawing_word_88 = scaled;
+                drawing_word_84 = scaled;
             }
             CALL(resident_80027A4C(handle, word_8011AA40), 0x80110CE4, 1);
             sub_entry->handle() = u32(v0);

@@ -115,14 +115,14 @@ s32 scaled(s32 offset, s32 scale) { return s32(mul(offset, scale)) >> 16; }
 void build_quad(s32 y_11) {
     const Ptr<QuadPacket> quad{word(packet_plus_49) - 49};
     {
-        const s32 S = draw_scale_x;
+        const s32 S = drawing_word_84;
         const s32 cx = u16(scratch_1F80008C->x());  // the mesh centre's screen position, read unsigned
         quad->vertex(0)->point()->x() = cx + scaled(x_00, S);
         quad->vertex(1)->point()->x() = cx + scaled(x_10, S);
         quad->vertex(2)->point()->x() = cx + scaled(x_01, S);
         quad->vertex(3)->point()->x() = cx + scaled(x_11, S);
     }
-    const s32 S = draw_scale_x;
+    const s32 S = drawing_word_84;
     const s32 cy = u16(scratch_1F80008C->y());
     quad->vertex(0)->point()->y() = cy + scaled(y_00, S);
     quad->vertex(1)->point()->y() = cy + scaled(y_10, S);
@@ -184,12 +184,12 @@ Answer draw_wobbling_mesh() {
         BLOCK(0x80111EB4, 20);
         set_far_colour_black();
         {
-            const s32 S = draw_scale_x;
+            const s32 S = drawing_word_84;
             const s32 S_prime = s32(mul(self->size(), S)) >> 8;
             loop_counter = 0;
-            draw_param = self->fade();
-            draw_scale_y = S_prime;
-            draw_scale_x = S_prime;
+            drawing_word_90 = self->fade();
+            drawing_word_88 = S_prime;
+            drawing_word_84 = S_prime;
         }
         // Odd entries gain 68 plus the random value shifted right by 9, even ones lose as much.
         do {

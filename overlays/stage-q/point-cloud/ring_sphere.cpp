@@ -103,9 +103,9 @@ Answer draw_ring_sphere() {
                 if (answer != 0) goto next_point;
 
                 BLOCK(0x8010D280, 6);
-                draw_scale_y = draw_scale_x;
+                drawing_word_88 = drawing_word_84;
                 CALL(resident_rand(), 0x8010D298, 8);
-                draw_param = (v0 & random_mask) + level;
+                drawing_word_90 = (v0 & random_mask) + level;
                 CALL(resident_80027A4C(point_record_address, point_record.front_word()), 0x8010D2B8);
             next_point:
                 BLOCK(0x8010D2B8, 5);

@@ -101,12 +101,12 @@ Answer draw_segment_spiral() {
         factor_chosen:
             JOIN(0x8010D534, 19);
             {
-                const s32 scaled = mul(draw_scale_x, factor) >> 10;
-                draw_scale_y = scaled;
-                draw_scale_x = scaled;
+                const s32 scaled = mul(drawing_word_84, factor) >> 10;
+                drawing_word_88 = scaled;
+                drawing_word_84 = scaled;
                 const Call draw = resident_80027A4C(spiral_entries.frames() + (frame_index << spiral_frame_shift),
                                                     spiral_entries.front_word());
-                draw_param = 0;  // in the call's delay slot
+                drawing_word_90 = 0;  // in the call's delay slot
                 CALL(draw, 0x8010D580);
             }
             BLOCK(0x8010D580, 3);

@@ -76,8 +76,8 @@ Answer draw_thrown_point_cloud() {
             if (answer != 0) goto next_point;
 
             BLOCK(0x8010D040, 12);
-            draw_param = level << 4;
-            draw_scale_y = draw_scale_x;
+            drawing_word_90 = level << 4;
+            drawing_word_88 = drawing_word_84;
             CALL(resident_80027A4C(point_record_address, point_record.front_word()), 0x8010D070);
         next_point:
             BLOCK(0x8010D070, 4);

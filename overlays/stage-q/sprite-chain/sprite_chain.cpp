@@ -153,11 +153,11 @@ Answer draw_chain_and_sphere() {
 
     point_test_passed:
         BLOCK(0x8010DBAC, 14);
-        v1 = draw_scale_x;
-        draw_scale_y = u32(mul(v1, self->scale_s2())) >> 8;
-        draw_scale_x = u32(mul(v1, self->scale_s1())) >> 8;
+        v1 = drawing_word_84;
+        drawing_word_88 = u32(mul(v1, self->scale_s2())) >> 8;
+        drawing_word_84 = u32(mul(v1, self->scale_s1())) >> 8;
         CALL(resident_rand(), 0x8010DBE4, 10);
-        draw_param = ((unit_scale - self->scale_s1()) << 4) + (v0 & record_random_mask);
+        drawing_word_90 = ((unit_scale - self->scale_s1()) << 4) + (v0 & record_random_mask);
         a1 = self->data_word();
         a2 = self->scale_s1();
         CALL(resident_800328BC(self, a1, a2), 0x8010DC0C, 10);
@@ -222,12 +222,12 @@ Answer draw_chain_and_sphere() {
 
                 BLOCK(0x8010DD94, 8);
                 {
-                    const s32 quarter = s32(draw_scale_x) >> 2;
-                    draw_scale_x = quarter;
-                    draw_scale_y = quarter;
+                    const s32 quarter = s32(drawing_word_84) >> 2;
+                    drawing_word_84 = quarter;
+                    drawing_word_88 = quarter;
                 }
                 CALL(resident_rand(), 0x8010DDB4, 9);
-                draw_param = (v0 & point_random_mask) + point_level;
+                drawing_word_90 = (v0 & point_random_mask) + point_level;
                 CALL(resident_80027A4C(point_record.frames(), point_record.front_word()), 0x8010DDD8);
             next_point:
                 BLOCK(0x8010DDD8, 5);

@@ -38,7 +38,7 @@ Answer shade_step_body() {
             if (refused) goto leave;
         }
         BLOCK(0x8010D248, 4);
-        effects::copy_draw_scale_x_to_y();
+        effects::copy_drawing_word_84_to_88();
         CALL(resident_rand(), 0x8010D258, 8);
         {
             const s32 shade = (random & shade_mask) + lowest_shade;

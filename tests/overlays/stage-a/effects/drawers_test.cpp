@@ -10,11 +10,11 @@ constexpr Record self = record(0), packets = record(1), slots = record(2), slots
 constexpr Address resident_rand = 0x8009A450, resident_800329E0 = 0x800329E0, resident_800318A0 = 0x800318A0,
                   resident_800317CC = 0x800317CC, resident_80027768 = 0x80027768, resident_80027A4C = 0x80027A4C,
                   resident_80029664 = 0x80029664, resident_80083DE0 = 0x80083DE0;
-constexpr Place draw_scale_x = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090),
+constexpr Place drawing_word_84 = mem.s32(0x1F800084), drawing_word_90 = mem.s32(0x1F800090),
                 prim_buffer_ptr = mem.u32(0x800BF544);
 
 const Values drawing{
-    {prim_buffer_ptr, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {draw_param, 9}},
+    {prim_buffer_ptr, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {drawing_word_90, 9}},
     black{gte::far_colour, {0, 0, 0}}, overflow{gte::flag, 0x80000000};
 
 Calls times(int count, Calls calls) {
@@ -201,14 +201,14 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
          {{"drawn",
            {},
            {},
-           {layer(255, 200, 3, {black, {draw_param, 1000}, {self.s16(0x58), 0}}),
-            layer(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {draw_param, 3322}}),
+           {layer(255, 200, 3, {black, {drawing_word_90, 1000}, {self.s16(0x58), 0}}),
+            layer(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {drawing_word_90, 3322}}),
             {resident_800318A0, halves({100, 200, 300}), 0x800A1CD4, 0x800A1CCC},
             {resident_80027768, 55, 0, 0, 0},
             {math::atan2, 90, 270, 100},  // the x stays in a2
             {resident_800318A0, halves({100, 239, 300}), 0x800A1CD4, halves({0, 77, 0})},
             {resident_80027768, 88, 0, 0, 0}},
-           only({{self.s16(0x58), {2048, 8192}}, {draw_param, 1000}})}});
+           only({{self.s16(0x58), {2048, 8192}}, {drawing_word_90, 1000}})}});
     // The x is loaded as a signed half, so the facing call finds it sign-extended in a2.
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
          {{.name = "a negative x",
@@ -239,43 +239,44 @@ TEST(RecordModelCalls, ArePlacedAndDrawn) {
                        {self.u32(0x54), 700},
                        {self.u8(0x60), 201}};
     const Calls record_model{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48},
-                             {resident_80027768, 55, 0, -10, 200, with({black, {draw_param, 700}})}};
-    play({"stage-a", 0x8011B4A8, {self}, given},
-         {
-             {.name = "the record's model", .calls = record_model, .stores = {draw_param, 700, marked(0x8011B4F0)}},
-             {.name = "its copy",
-              .calls = record_model,
-              .stores = {draw_param, 700, marked(0x8011B634)},
-              .start = 0x8011B5EC},
-             {.name = "the model's terms in order",
-              .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
-                           store(draw_param, 700), load(self.u8(0x29)), resident_80027768}},
-             {.name = "the model's terms in order, from the copy",
-              .start = 0x8011B5EC,
-              .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
-                           store(draw_param, 700), load(self.u8(0x29)), resident_80027768}},
-             {.name = "each pass's model, then its bias",
-              .start = 0x8011B7E4,
-              .accesses = {store(draw_param, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)),
-                           resident_80027768, etc}},
-             {.name = "a fixed model",
-              .calls = {{resident_800318A0, halves({1, -10, 3}), 0x800A1CD4, self + 0x54, with({v0, 3})},
-                        {resident_80027768, 0x80144C10, 0, -10, 201, with({v0, 0x1F800000})}},
-              .holds = {{draw_param, 0}, {gte::far_colour, 1}},
-              .stores = {draw_param, 0, marked(0x8011B6A0)},
-              .start = 0x8011B654},
-             {.name = "fourfold",
-              .calls = {times(4, {{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48},
-                                  {resident_80027768, 55, 0, -10, 0}}),
-                        {0x80027CB4, self}},
-              .holds = {black, {draw_param, 0}, {self.u16(0x4E), 0x800}},
-              .stores = {{draw_param, 0, marked(0x8011B818)},
-                         {self.u16(0x4E), 0xFC00, marked(0x8011B84C)},
-                         {self.u16(0x4E), 0, marked(0x8011B84C)},
-                         {self.u16(0x4E), 0x400, marked(0x8011B84C)},
-                         {self.u16(0x4E), 0x800, marked(0x8011B84C)}},
-              .start = 0x8011B7E4},
-         });
+                             {resident_80027768, 55, 0, -10, 200, with({black, {drawing_word_90, 700}})}};
+    play(
+        {"stage-a", 0x8011B4A8, {self}, given},
+        {
+            {.name = "the record's model", .calls = record_model, .stores = {drawing_word_90, 700, marked(0x8011B4F0)}},
+            {.name = "its copy",
+             .calls = record_model,
+             .stores = {drawing_word_90, 700, marked(0x8011B634)},
+             .start = 0x8011B5EC},
+            {.name = "the model's terms in order",
+             .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
+                          store(drawing_word_90, 700), load(self.u8(0x29)), resident_80027768}},
+            {.name = "the model's terms in order, from the copy",
+             .start = 0x8011B5EC,
+             .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
+                          store(drawing_word_90, 700), load(self.u8(0x29)), resident_80027768}},
+            {.name = "each pass's model, then its bias",
+             .start = 0x8011B7E4,
+             .accesses = {store(drawing_word_90, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)),
+                          resident_80027768, etc}},
+            {.name = "a fixed model",
+             .calls = {{resident_800318A0, halves({1, -10, 3}), 0x800A1CD4, self + 0x54, with({v0, 3})},
+                       {resident_80027768, 0x80144C10, 0, -10, 201, with({v0, 0x1F800000})}},
+             .holds = {{drawing_word_90, 0}, {gte::far_colour, 1}},
+             .stores = {drawing_word_90, 0, marked(0x8011B6A0)},
+             .start = 0x8011B654},
+            {.name = "fourfold",
+             .calls = {times(4,
+                             {{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48}, {resident_80027768, 55, 0, -10, 0}}),
+                       {0x80027CB4, self}},
+             .holds = {black, {drawing_word_90, 0}, {self.u16(0x4E), 0x800}},
+             .stores = {{drawing_word_90, 0, marked(0x8011B818)},
+                        {self.u16(0x4E), 0xFC00, marked(0x8011B84C)},
+                        {self.u16(0x4E), 0, marked(0x8011B84C)},
+                        {self.u16(0x4E), 0x400, marked(0x8011B84C)},
+                        {self.u16(0x4E), 0x800, marked(0x8011B84C)}},
+             .start = 0x8011B7E4},
+        });
     // The model's call finds the registers of the far colour and the store of word 0x1F800090 as they were set.
     const Values far_colour_registers{{v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}};
     const Calls record_model_registers{
@@ -301,8 +302,10 @@ TEST(RecordModelCalls, ArePlacedAndDrawn) {
 TEST(SineScaledHandler, SetsWord38FromTheSineOfWord50AndFromWord58) {
     constexpr Address resident_800328BC = 0x800328BC;
     constexpr Place word_38 = self.u32(0x38);
-    const Values given{
-        {self.s16(0x2C), {1, 2, 3, -40}}, {self.u32(0x34), 55}, {self.u32(0x50), {600, 0, 1024}}, {draw_scale_x, 1000}};
+    const Values given{{self.s16(0x2C), {1, 2, 3, -40}},
+                       {self.u32(0x34), 55},
+                       {self.u32(0x50), {600, 0, 1024}},
+                       {drawing_word_84, 1000}};
     play({"stage-a", 0x8011B510, {self}, given, {{math::sin, -1024}, {resident_800328BC, 66}}},
          {
              {"answered 0",
@@ -312,8 +315,8 @@ TEST(SineScaledHandler, SetsWord38FromTheSineOfWord50AndFromWord58) {
                {resident_800317CC, -40, with({{gte::vxy0, xy(1, 2)}, {v0, self + 0x2C}})},
                {math::sin, 600},
                {resident_800328BC, self, 55, any, 3072000, with({{v0, 750}, {v1, 0x1F800000}, {a1, 55}})}},
-              only({{draw_scale_x, {750, -500}}, {draw_param, 1024}, {word_38, 66}})},
-             {"word +0x58 past 4096", {self.u32(0x58), 8192}, {}, {etc}, {draw_scale_x, 0x100000 - 1000}},
+              only({{drawing_word_84, {750, -500}}, {drawing_word_90, 1024}, {word_38, 66}})},
+             {"word +0x58 past 4096", {self.u32(0x58), 8192}, {}, {etc}, {drawing_word_84, 0x100000 - 1000}},
              {"answered nonzero",
               {},
               {resident_800317CC, 1},
@@ -326,7 +329,7 @@ TEST(SineScaledHandler, SetsWord38FromTheSineOfWord50AndFromWord58) {
 TEST(LinkedRecordRefresh, TakesItsLinkFromTheCall) {
     const auto rows = [](Address data) {
         constexpr Place link = self.u32(0x78);
-        const Values given{{self.s16(0x2E), {1, 0, 2, 0, 3}}, {draw_scale_x, 33}, {mem.u32(data), 77}};
+        const Values given{{self.s16(0x2E), {1, 0, 2, 0, 3}}, {drawing_word_84, 33}, {mem.u32(data), 77}};
         return Rows{
             {"from the default record",
              given,
@@ -335,7 +338,7 @@ TEST(LinkedRecordRefresh, TakesItsLinkFromTheCall) {
               {resident_800317CC, -10, with({gte::vxy0, {xy(1, 2), 3}})},
               resident_rand,
               {resident_80027A4C, data + 4, 77}},
-             only({{draw_scale_x, {33, 33}}, {draw_param, 0x7FF}, {link, 66}})},
+             only({{drawing_word_84, {33, 33}}, {drawing_word_90, 0x7FF}, {link, 66}})},
             {"from its link", {link, 66}, {}, {etc, {resident_80027A4C, 66}}, {link, 0}},
             {"answered nonzero", given, {resident_800317CC, 1}, {resident_800329E0, resident_800317CC}, only()},
         };
@@ -353,11 +356,11 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                        {mem.u32(0x80109A20), 4},
                        {mem.u32(0x80109A24), 0x01020304},
                        {mem.u32(0x801099EC), 77},
-                       {draw_scale_x, 100}};
+                       {drawing_word_84, 100}};
     const Answers answers{{math::cos, 4096}, {math::sin, -2048}};
     const auto four_passes = [](Address model, u32 parameters, int fade) {
         return times(4, {{resident_800318A0, self + 0x2C, words({parameters}), self + 0x48},
-                         {resident_80027768, model, 0, -7, 0, with({black, {draw_param, fade}})}});
+                         {resident_80027768, model, 0, -7, 0, with({black, {drawing_word_90, fade}})}});
     };
     const Call spiral{
         resident_80029664, points_to({{pointee.s16(), {1400, 2000, 2800}}, {pointee.s16(35 * 8), {1400, 1475, 2800}}}),
@@ -391,7 +394,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                {resident_800317CC, -50, with({gte::vxy0, xy(1400, 1900)})},
                resident_rand,
                {resident_80027A4C, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F,
-                with({{draw_param, 805}, {draw_scale_x, {50, 50}}})},
+                with({{drawing_word_90, 805}, {drawing_word_84, {50, 50}}})},
                {resident_80029664, streak, 3, words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
                resident_800317CC,
                resident_800317CC,
@@ -421,9 +424,9 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
     const Values given{drawing,
                        {self.s16(0x52), -52},
                        {self.u32(0x54), {11, 12, 100, 21, 22, 100}},
-                       {draw_scale_x, 33},
+                       {drawing_word_84, 33},
                        {mem.u32(0x80109A70), {9, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 99, 0x030201}}};
-    const Call fixed_part{resident_80027768, 0x8014464C, 0, -100, 0, with({black, {draw_param, -52}})};
+    const Call fixed_part{resident_80027768, 0x8014464C, 0, -100, 0, with({black, {drawing_word_90, -52}})};
     const auto colour_set = [](int x, int z, int source_x = 14253, int source_z = 7802, int colour = 11) {
         return Calls{{resident_80029664, halves({x, -9484, z, any, source_x, -9072, source_z}), 2,
                       words({colour, colour, 99}), points_to({pointee.u8(), {1, 2, 3}})},
@@ -443,12 +446,12 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
                {resident_8002E680, 0, 15, 12, 40},
                colour_set(15629, 8601, 14926, 9182, 21),
                {resident_8002E680, 0, 15, 22, 40}},
-              only({{draw_param, -52}, {draw_scale_x, {33, 33}}})},
+              only({{drawing_word_90, -52}, {drawing_word_84, {33, 33}}})},
              {"at the end, answered nonzero",
               {{self.s16(0x5C), 5000}, {self.s16(0x68), 5000}},
               {resident_800317CC, 1},
               {etc, colour_set(15301, 7931), colour_set(15482, 8308, 14926, 9182, 21)},
-              only({{draw_param, -52}, {a0, 0}})},
+              only({{drawing_word_90, -52}, {a0, 0}})},
          });
     // The first fixed part's placement finds the level and the far colour's registers, each second colour call the
     // scale it copied.
@@ -462,9 +465,9 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
     // Each second colour word is read before the copy of the word at 0x1F800084 is made.
     play({"stage-a", 0x8011920C, {self}, given},
          {{.name = "second colour word first",
-           .accesses = {etc, resident_800317CC, load(self.u32(0x58), 12), load(draw_scale_x, 33),
+           .accesses = {etc, resident_800317CC, load(self.u32(0x58), 12), load(drawing_word_84, 33),
                         store(mem.s32(0x1F800088), 33), resident_8002E680, etc, resident_800317CC,
-                        load(self.u32(0x64), 22), load(draw_scale_x, 33), store(mem.s32(0x1F800088), 33),
+                        load(self.u32(0x64), 22), load(drawing_word_84, 33), store(mem.s32(0x1F800088), 33),
                         resident_8002E680, etc}}});
 }
 

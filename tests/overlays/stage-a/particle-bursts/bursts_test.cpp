@@ -201,15 +201,15 @@ TEST(TimedHandler, StepsItsCounterByTwoBitsOf0x50) {
 TEST(Burst, IsDrawnFromItsSeed) {
     constexpr Place age = self.s16(0x4E);
     constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
-    constexpr Place draw_scale_x = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090);
+    constexpr Place drawing_word_84 = mem.s32(0x1F800084), drawing_word_90 = mem.s32(0x1F800090);
     const Values given{{self.s16(0x2C), {1000, 2000, 3000}},
                        {self.u32(0x48), 0x12345678},
                        {age, 1024},
                        {self.s16(0x50), {0, 300, 255, 20, 6, 2, 63, 31, 127, 128}},
-                       {draw_scale_x, 1000},
+                       {drawing_word_84, 1000},
                        {mem.u32(0x8009D5F8), 77},
                        {gte::far_colour, {1, 1, 1}},
-                       {draw_param, 1}};
+                       {drawing_word_90, 1}};
     const auto point = [](int x, int y, int z) {
         return Call{resident_800317CC, -80, with({{gte::vxy0, xy(x, y)}, {frame(88).s16(20), z}})};
     };
@@ -222,7 +222,7 @@ TEST(Burst, IsDrawnFromItsSeed) {
                point(941, 1967, 3160),
                {resident_80027A4C, 0x8009D5FC + 3 * 16, 77},
                point(943, 1884, 3173)},
-              {{draw_scale_x, {500, 500}}, {draw_param, 0}, {gte::far_colour, {0, 0, 0}}}},
+              {{drawing_word_84, {500, 500}}, {drawing_word_90, 0}, {gte::far_colour, {0, 0, 0}}}},
              {"still and slow",
               {self.u16(0x50), 3},
               {},
@@ -231,7 +231,7 @@ TEST(Burst, IsDrawnFromItsSeed) {
                {resident_80027A4C, 0x8009D5FC + 16},
                point(1023, 1993, 3023),
                resident_80027A4C},
-              {{draw_param, 1024}, {gte::far_colour, {0, 0, 3840}}}},
+              {{drawing_word_90, 1024}, {gte::far_colour, {0, 0, 3840}}}},
              {"empty", {self.s16(0x5A), -1}, {}, {resident_800329E0}},
          });
     play({"stage-a", 0x8011AD6C, {self}, {given, {self.s16(0x5A), 1}}}, {{"its angles",
@@ -252,7 +252,7 @@ TEST(Burst, IsDrawnFromItsSeed) {
          {{.name = "in the order of its steps",
            .accesses = {etc, load(self.s16(0x5E)), load(self.s16(0x5C)), load(self.s16(0x60)), math::cos, math::sin,
                         math::sin, math::cos, load(self.s16(0x56)), load(self.s16(0x58)), load(self.s16(0x52)),
-                        load(self.s16(0x54)), math::sin, math::cos, etc, resident_800317CC, load(draw_scale_x, 1000),
+                        load(self.s16(0x54)), math::sin, math::cos, etc, resident_800317CC, load(drawing_word_84, 1000),
                         load(self.s16(0x62)), etc}}});
 }
 

@@ -65,12 +65,12 @@ TEST(EffectModels, ArePlacedAndDrawn) {
 TEST(PointChain, IsDrawnUntilResident800317CCStopsIt) {
     constexpr Address resident_800329E0 = 0x800329E0, resident_80031780 = 0x80031780, resident_800317CC = 0x800317CC,
                       resident_800328BC = 0x800328BC;
-    constexpr Place draw_scale_x = mem.s32(0x1F800084), point_count = self.s16(0x4E);
+    constexpr Place drawing_word_84 = mem.s32(0x1F800084), point_count = self.s16(0x4E);
     // Each drawn point leaves its factor in v1 and the scaled value in v0.
     const auto point = [&](int number, s32 scaled, u32 factor) {
         return Calls{
             {resident_800317CC, -9, with({gte::vxy0, {10 + 2 * number, 11 + 2 * number}})},
-            {resident_800328BC, self, 77, with({{draw_scale_x, {scaled, scaled}}, {v0, scaled}, {v1, factor}})}};
+            {resident_800328BC, self, 77, with({{drawing_word_84, {scaled, scaled}}, {v0, scaled}, {v1, factor}})}};
     };
     // The factor table comes through a2 and a3; the set-up finds the record's word in v0, the first call the
     // scratchpad's base.
@@ -85,7 +85,7 @@ TEST(PointChain, IsDrawnUntilResident800317CCStopsIt) {
            {self.u32(0x50), {10, 11, 12, 13, 14, 15}},
            {mem.u8(0x8010A49C), {0x80, 0xFF, 0x10}},
            {parameter_word, 5}},
-          {resident_800317CC, sets({draw_scale_x, -0x1000}, 0)}},
+          {resident_800317CC, sets({drawing_word_84, -0x1000}, 0)}},
          {
              {"three",
               {},
@@ -104,8 +104,8 @@ TEST(PointChain, IsDrawnUntilResident800317CCStopsIt) {
                {resident_80031780, self, with({v0, 1 << 16})}}},
              {"word 0x34 is 0", {self.u32(0x34), 0}, {}, {}, {only(), {a2, 0x10FF80}, {a3, 0}, {t1, 0x8010A49C}}, 0},
              {.name = "the factor before the word at 0x1F800084",
-              .accesses = {etc, resident_800317CC, load(frame(0x38).u8(0x10)), load(draw_scale_x), store(draw_scale_x),
-                           etc}},
+              .accesses = {etc, resident_800317CC, load(frame(0x38).u8(0x10)), load(drawing_word_84),
+                           store(drawing_word_84), etc}},
          });
 }
 

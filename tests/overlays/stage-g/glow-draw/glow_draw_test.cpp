@@ -8,8 +8,8 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, dr
                   resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC,
                   resident_80027A4C = 0x80027A4C;
 constexpr Address glow_draw = 0x80127170;
-constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), draw_scale_x = mem.u32(0x1F800084),
-                draw_scale_y = mem.u32(0x1F800088), draw_param = mem.u32(0x1F800090),
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), drawing_word_84 = mem.u32(0x1F800084),
+                drawing_word_88 = mem.u32(0x1F800088), drawing_word_90 = mem.u32(0x1F800090),
                 phase_source = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
@@ -76,7 +76,7 @@ TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
 TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
     const Values carried{{self.u32(0x34), 0x80105000}, {self.s16(0x32), -7},          {self.s16(0x2C), {100, 200, 300}},
                          {self.s16(0x4E), 64},         {self.s32(0x50), -1},          {self.s32(0x54), 3},
-                         {draw_scale_x, 0x200},        {mem.u32(0x801389C0), 0x1234}, {phase_source, 2}};
+                         {drawing_word_84, 0x200},     {mem.u32(0x801389C0), 0x1234}, {phase_source, 2}};
     // The first point of the first ring that has any: ring angle 256, where the phase (2 << 7)
     // makes the wobble's cosine -4096, so the point lies the whole radius out.
     const s32 ring_sine = *math::compute(math::sin, 256), ring_cosine = *math::compute(math::cos, 256);
@@ -93,7 +93,7 @@ TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
                                  {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}})},
                                  {resident_800317CC, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
                                  {resident_800328BC, self, 0x80105000,
-                                  with({{draw_param, 0}, {draw_scale_y, 0x6}, {draw_scale_x, 0xFFFFFE}})},
+                                  with({{drawing_word_90, 0}, {drawing_word_88, 0x6}, {drawing_word_84, 0xFFFFFE}})},
                                  {resident_800329E0, 6, with({gte::control(23), 1020})},
                                  {resident_800317CC, 0, with(first_point)},
                                  etc}));
@@ -104,14 +104,15 @@ TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
     EXPECT_EQ(machine.count(resident_80027A4C), 0);
     EXPECT_EQ(machine.count(resident_rand), 0);
 
-    machine.answer(resident_800317CC, sets({draw_scale_x, 0x800}, 0)).answer(resident_rand, 0xFFFF);
+    machine.answer(resident_800317CC, sets({drawing_word_84, 0x800}, 0)).answer(resident_rand, 0xFFFF);
     machine.call(glow_draw, self);
     EXPECT_EQ(machine.count(resident_80027A4C), 37);
-    EXPECT_THAT(machine,
-                Called({etc,
-                        {resident_80027A4C, 0x801389C4, 0x1234,
-                         with({{draw_scale_x, 0x200}, {draw_scale_y, 0x200}, {draw_param, 0x7FF + 4096 + 16}})},
-                        etc}));
+    EXPECT_THAT(
+        machine,
+        Called({etc,
+                {resident_80027A4C, 0x801389C4, 0x1234,
+                 with({{drawing_word_84, 0x200}, {drawing_word_88, 0x200}, {drawing_word_90, 0x7FF + 4096 + 16}})},
+                etc}));
 }
 
 TEST(GlowDraw, ANonzeroFirstAnswerSkipsTheHalo) {

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768, resident_8007A624 = 0x8007A624;
 constexpr Address live = 0x80127678, draw_two_models = 0x80127784, draw_grey_model = 0x80127860;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1), parameter_word = self.u32(0x58),
-                cycle_value = self.u32(0x5C), draw_param = mem.u32(0x1F800090);
+                cycle_value = self.u32(0x5C), drawing_word_90 = mem.u32(0x1F800090);
 
 TEST(TwoModelObject, SetUpRunsOnIntoTheFirstStep) {
     play({"stage-g-01 stage-g-02", live, {self}, fill(self + 0, 0x60, 0xEE) + Values{{life, 0}}},
@@ -79,7 +79,7 @@ TEST(TwoModelObject, ShrinksCyclesAndGrows) {
 TEST(ModelDraws, TwoModelDrawTurnsItsFirstModelAQuarterRound) {
     const Values carried{{parameter_word, 1234}, {cycle_value, 96}, {self.u16(0x4A), 0xFF00}};
     const Calls first{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48,
-                       with({{draw_param, 1234},
+                       with({{drawing_word_90, 1234},
                              {self.u16(0x4A), 0x0300},
                              {gte::control(21), 0},
                              {gte::control(22), 0},
@@ -87,27 +87,27 @@ TEST(ModelDraws, TwoModelDrawTurnsItsFirstModelAQuarterRound) {
                       {resident_80027768, 0x801386BC, 0, -20, 96, with({self.u16(0x4A), 0xFF00})}};
     play({"stage-g-01 stage-g-02", draw_two_models, {self}, carried},
          {
-             {"one model", {}, {}, first, only({draw_param, 1234})},
+             {"one model", {}, {}, first, only({drawing_word_90, 1234})},
              {"and the second at its own angles",
               {self.u8(0x2B), 9},
               {},
               first
                   + Calls{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, with({self.u16(0x4A), 0xFF00})},
                           {resident_80027768, 0x80138794, 0, -20, 96}},
-              only({draw_param, 1234})},
+              only({drawing_word_90, 1234})},
          });
 }
 
 TEST(ModelDraws, GreyModelTakesItsLevelAndTheHalfAt0x50) {
-    play({"stage-g-01 stage-g-02", draw_grey_model, {self}, {draw_param, 77}},
+    play({"stage-g-01 stage-g-02", draw_grey_model, {self}, {drawing_word_90, 77}},
          {
              {"grey",
               {{self.u8(0x56), 0x40}, {self.u16(0x50), 0xFFFF}},
               {},
               {{resident_800318A0, self + 0x2C, points_to({{pointee.u8(0), {0x40, 0x40, 0x40}}}), self + 0x48,
-                with({{draw_param, 0}, {gte::control(21), 0}, {gte::control(23), 0}})},
+                with({{drawing_word_90, 0}, {gte::control(21), 0}, {gte::control(23), 0}})},
                {resident_80027768, 0x8013886C, 0, -50, -1}},
-              only({draw_param, 0})},
+              only({drawing_word_90, 0})},
              {"black", {}, {}, {{resident_800318A0, any, points_to({{pointee.u8(0), {0, 0, 0}}})}, resident_80027768}},
          });
 }

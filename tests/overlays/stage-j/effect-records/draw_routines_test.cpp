@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780,
                   resident_800328BC = 0x800328BC, resident_80027A4C = 0x80027A4C, resident_rand = 0x8009A450,
                   resident_8003265C = 0x8003265C, resident_80027768 = 0x80027768, resident_800318A0 = 0x800318A0;
-constexpr Place draw_scale_x = mem.s32(0x1F800084), draw_scale_y = mem.s32(0x1F800088),
-                draw_param = mem.s32(0x1F800090), hold_flag = mem.u8(0x800BF809);
+constexpr Place drawing_word_84 = mem.s32(0x1F800084), drawing_word_88 = mem.s32(0x1F800088),
+                drawing_word_90 = mem.s32(0x1F800090), hold_flag = mem.u8(0x800BF809);
 constexpr u32 some_model = 0x80104000, next_model = 0x80104100;
 
 const Values far_colour_black = {{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}};
@@ -21,7 +21,7 @@ const Values point_loaded = {{gte::data(0), xy(100, -200)}, {gte::data(1), 300}}
 TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
     const Values given = effect_point
                          + Values{{self.u32(0x34), some_model},
-                                  {draw_scale_x, 0x10000},
+                                  {drawing_word_84, 0x10000},
                                   {self.s16(0x48), {384, -2}},
                                   {self.u8(7), 3},
                                   {v0, 0x77}};
@@ -33,13 +33,16 @@ TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
                         {resident_800317CC, 40, with(point_loaded)},
                         {resident_800328BC, self, some_model, with(far_colour_black)}},
               .result = next_model,
-              .stores = {{draw_scale_y, -512}, {draw_scale_x, 98304}, {draw_param, 96}, {self.u32(0x38), next_model}}},
+              .stores = {{drawing_word_88, -512},
+                         {drawing_word_84, 98304},
+                         {drawing_word_90, 96},
+                         {self.u32(0x38), next_model}}},
              {.name = "the base loses its low byte first",
-              .given = {draw_scale_x, 0x1FF},
-              .holds = {{draw_scale_y, -2}, {draw_scale_x, 384}}},
+              .given = {drawing_word_84, 0x1FF},
+              .holds = {{drawing_word_88, -2}, {drawing_word_84, 384}}},
              {.name = "and keeps its sign",
-              .given = {draw_scale_x, -0x100},
-              .holds = {{draw_scale_y, 2}, {draw_scale_x, -384}}},
+              .given = {drawing_word_84, -0x100},
+              .holds = {{drawing_word_88, 2}, {drawing_word_84, -384}}},
              {.name = "resident_800317CC answers 1",
               .answers = {{resident_800317CC, 1}, {resident_80031780, 0x55}},
               .calls = {{resident_800329E0, 6}, resident_800317CC, {resident_80031780, self}},
@@ -55,11 +58,11 @@ TEST(EffectDraws, AFourPassModelRaisesItsHeightBy0x400APass) {
     play({"stage-j-01 stage-j-05",
           0x8011384C,
           {self},
-          {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {draw_param, 9}}},
+          {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {drawing_word_90, 9}}},
          {
              {.name = "four passes",
-              .calls = {Calls{{resident_8003265C, with(far_colour_black + Values{{draw_param, 0}})}, pass[1]}, pass,
-                        pass, pass},
+              .calls = {Calls{{resident_8003265C, with(far_colour_black + Values{{drawing_word_90, 0}})}, pass[1]},
+                        pass, pass, pass},
               .holds = {self.u16(0x4E), 0x1100},
               .result = 0},
              {.name = "+0x4E wraps", .given = {self.u16(0x4E), 0xF800}, .holds = {self.u16(0x4E), 0x0800}},
@@ -67,29 +70,30 @@ TEST(EffectDraws, AFourPassModelRaisesItsHeightBy0x400APass) {
 }
 
 TEST(EffectDraws, RandomOffsetsAreNegatedOnlyForTheRandomParamEffect) {
-    play({"stage-j-01 stage-j-05",
-          0x80113A20,
-          {self},
-          effect_point + Values{{self.u32(0x34), some_model}, {draw_scale_x, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
-         {
-             {.name = "drawn",
-              .answers = {{resident_rand, 0x3FF}, {resident_80027A4C, next_model}},
-              .calls = {{resident_800329E0, 6},
-                        {resident_800317CC, 40, with(point_loaded)},
-                        resident_rand,
-                        {resident_80027A4C, some_model, 0xC110}},
-              .result = next_model,
-              .stores = {{draw_scale_y, 0x1234}, {draw_param, -511}, {self.u32(0x38), next_model}}},
-             {.name = "resident_800317CC answers 1",
-              .answers = {{resident_800317CC, 1}, {resident_80031780, 0x55}},
-              .calls = {resident_800329E0, resident_800317CC, {resident_80031780, self}},
-              .result = 0x55,
-              .stores = {}},
-         });
+    play(
+        {"stage-j-01 stage-j-05",
+         0x80113A20,
+         {self},
+         effect_point + Values{{self.u32(0x34), some_model}, {drawing_word_84, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
+        {
+            {.name = "drawn",
+             .answers = {{resident_rand, 0x3FF}, {resident_80027A4C, next_model}},
+             .calls = {{resident_800329E0, 6},
+                       {resident_800317CC, 40, with(point_loaded)},
+                       resident_rand,
+                       {resident_80027A4C, some_model, 0xC110}},
+             .result = next_model,
+             .stores = {{drawing_word_88, 0x1234}, {drawing_word_90, -511}, {self.u32(0x38), next_model}}},
+            {.name = "resident_800317CC answers 1",
+             .answers = {{resident_800317CC, 1}, {resident_80031780, 0x55}},
+             .calls = {resident_800329E0, resident_800317CC, {resident_80031780, self}},
+             .result = 0x55,
+             .stores = {}},
+        });
     play({"stage-j-01 stage-j-05",
           0x80113C70,
           {self},
-          actor_point + Values{{self.u32(0x78), some_model}, {draw_scale_x, 0x1234}, {mem.u32(0x8011C08C), 0xC08C}}},
+          actor_point + Values{{self.u32(0x78), some_model}, {drawing_word_84, 0x1234}, {mem.u32(0x8011C08C), 0xC08C}}},
          {
              {.name = "drawn",
               .answers = {{resident_rand, 0x3FF}, {resident_80027A4C, next_model}},
@@ -98,7 +102,7 @@ TEST(EffectDraws, RandomOffsetsAreNegatedOnlyForTheRandomParamEffect) {
                         resident_rand,
                         {resident_80027A4C, some_model, 0xC08C}},
               .result = next_model,
-              .stores = {{draw_scale_y, 0x1234}, {draw_param, 511}, {self.u32(0x78), next_model}}},
+              .stores = {{drawing_word_88, 0x1234}, {drawing_word_90, 511}, {self.u32(0x78), next_model}}},
              {.name = "restarted",
               .answers = {resident_80027A4C, 0},
               .holds = {self.u32(0x78), 0x8011C090},
@@ -122,7 +126,7 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
                          + Values{{self.u32(0x78), some_model},
                                   {mem.u32(0x8011BFB0), 0xBFB0},
                                   {self.s16(0x54), {512, 128}},
-                                  {draw_scale_x, 0x10000}};
+                                  {drawing_word_84, 0x10000}};
     play({"stage-j-01 stage-j-05", 0x80113B78, {self}, given},
          {
              {.name = "drawn",
@@ -132,11 +136,13 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
                         resident_rand,
                         {resident_80027A4C, some_model, 0xBFB0}},
               .result = next_model,
-              .stores =
-                  {{draw_scale_y, 0x8000}, {draw_scale_x, 0x20000}, {draw_param, 511}, {self.u32(0x78), next_model}}},
+              .stores = {{drawing_word_88, 0x8000},
+                         {drawing_word_84, 0x20000},
+                         {drawing_word_90, 511},
+                         {self.u32(0x78), next_model}}},
              {.name = "the product wraps before the shift",
-              .given = {draw_scale_x, 0x00800000},
-              .holds = {{draw_scale_x, 0}, {draw_scale_y, 0x400000}}},
+              .given = {drawing_word_84, 0x00800000},
+              .holds = {{drawing_word_84, 0}, {drawing_word_88, 0x400000}}},
              {.name = "the hold flag set",
               .given = {hold_flag, 1},
               .answers = {resident_80027A4C, next_model},
@@ -162,12 +168,12 @@ TEST(EffectDraws, EffectsAreDrawnWithTwoAngleVectors) {
          {{.name = "both drawn",
            .answers = {resident_80027768, {5, 6}},
            .calls = {{resident_800318A0, self + 0x2C, 0x8011EB28, halves({11, 22, 77}),
-                      with(far_colour_black + Values{{draw_param, -4493}})},
+                      with(far_colour_black + Values{{drawing_word_90, -4493}})},
                      {resident_80027768, 0x8011D700, 0, -20, 0},
                      {resident_800318A0, self + 0x2C, 0x8011EB28, halves({11, 22, 33})},
                      {resident_80027768, 0x8011D6DC, 0, -20, 0}},
            .result = 6,
-           .stores = {{draw_param, -4493}}}});
+           .stores = {{drawing_word_90, -4493}}}});
 }
 
 }  // namespace

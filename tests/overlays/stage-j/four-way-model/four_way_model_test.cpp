@@ -7,7 +7,8 @@ constexpr Record self = record(0);
 constexpr Address draw_four_ways = 0x8011253C, entry = 0x80112660, resident_800318A0 = 0x800318A0,
                   resident_80027768 = 0x80027768;
 constexpr Address first_model = 0x8011DF94;
-constexpr Place stage = self.u8(7), heading = self.u16(0x4A), bias = self.s16(0x32), draw_param = mem.s32(0x1F800090);
+constexpr Place stage = self.u8(7), heading = self.u16(0x4A), bias = self.s16(0x32),
+                drawing_word_90 = mem.s32(0x1F800090);
 
 /// Vector i has i in its low byte and 0x10 + i in its top byte, the first model's draw parameter.
 u32 vector(u32 i) { return (0x10 + i) << 24 | 0x00AB00 | i; }
@@ -45,20 +46,20 @@ Calls second_pass(u32 index, u32 start) {
 
 TEST(FourWayModel, DrawsEachModelAtFourQuarterTurns) {
     const Values scene =
-        tables() + Values{{bias, -9}, {heading, 0x0123}, {draw_param, 77}, {gte::control(21), {5, 6, 7}}};
+        tables() + Values{{bias, -9}, {heading, 0x0123}, {drawing_word_90, 77}, {gte::control(21), {5, 6, 7}}};
     play({"stage-j-01", draw_four_ways, {self}, scene},
          {
              {"stage 0: both models",
               {stage, 0},
               {},
               first_pass(0, 0x0123) + second_pass(0, 0x1123),
-              {{heading, 0x2123}, {draw_param, 0}, {gte::control(21), {0, 0, 0}}}},
+              {{heading, 0x2123}, {drawing_word_90, 0}, {gte::control(21), {0, 0, 0}}}},
              {"stage 5, the last with a second model", {stage, 5}, {}, first_pass(5, 0x0123) + second_pass(5, 0x1123)},
              {"from stage 6 on the first model alone",
               {stage, 6},
               {},
               first_pass(6, 0x0123),
-              {{heading, 0x1123}, {draw_param, 0}}},
+              {{heading, 0x1123}, {drawing_word_90, 0}}},
              {"stage 8", {{stage, 8}, {heading, 0xF123}}, {}, first_pass(8, 0xF123), {{heading, 0x0123}}},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address draw_particle_field = 0x8010C7F4, resident_800329E0 = 0x800329E0, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_80078240 = 0x80078240, resident_800317CC = 0x800317CC,
                   resident_8002847C = 0x8002847C;
-constexpr Place draw_scale_x = mem.s32(0x1F800084), draw_scale_y = mem.s32(0x1F800088),
+constexpr Place drawing_word_84 = mem.s32(0x1F800084), drawing_word_88 = mem.s32(0x1F800088),
                 distance_value = mem.s32(0x1F800090);
 constexpr Place heading = mem.s16(0x800E7E80 + 0x56), generator_multiplier = mem.u32(0x80115894);
 constexpr u32 seed = 1234567, lcg = 0x41C64E6D;
@@ -41,7 +41,7 @@ const Values scene = {{generator_multiplier, lcg},
                       {mem.s16(0x1F8000D2), 10},
                       {mem.s16(0x1F8000D6), 20},
                       {mem.s16(0x1F8000DA), 30},
-                      {draw_scale_x, 0x300},
+                      {drawing_word_84, 0x300},
                       {gte::far_colour, {7, 8, 9}}};
 
 /// The run's calls out, with the particles' offsets from the camera.
@@ -68,7 +68,7 @@ TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
     EXPECT_THAT(machine, Called(expected(points, true)));
     // Each drawn particle doubles the word at 0x1F800084, 64 times over; the word at 0x1F800090 holds the last answer
     // of resident_80078240 shifted right by 3.
-    EXPECT_THAT(machine, Holds({{draw_scale_x, 0}, {draw_scale_y, 0}, {distance_value, 0x11}}));
+    EXPECT_THAT(machine, Holds({{drawing_word_84, 0}, {drawing_word_88, 0}, {distance_value, 0x11}}));
     machine.given({gte::far_colour, {7, 8, 9}});
     machine.call(draw_particle_field, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
@@ -107,7 +107,7 @@ TEST(ParticleField, ReadsTheMultiplierForEachParticle) {
 
 TEST(ParticleField, SkipsParticlesOutOfView) {
     Machine machine("stage-k");
-    machine.given(scene).given({draw_scale_y, 0x1234});
+    machine.given(scene).given({drawing_word_88, 0x1234});
     int asked = 0;
     machine.answer(resident_cos, 4096).answer(resident_sin, 0).answer(resident_80078240, 0xFFFFFFF8u);
     machine.answer(resident_800317CC, [&](Machine&) { return ++asked == 2 ? 0 : 1; });
@@ -115,7 +115,7 @@ TEST(ParticleField, SkipsParticlesOutOfView) {
     // Only the second particle is drawn, with the second descriptor; the word at 0x1F800090 is written for all of them.
     EXPECT_EQ(machine.count(resident_8002847C), 1);
     EXPECT_THAT(machine, Called({etc, {resident_8002847C, 0xD1, 0, 0}, etc}));
-    EXPECT_THAT(machine, HoldsOnly({{draw_scale_x, 0x600}, {draw_scale_y, 0x600}, {distance_value, 0x1FFFFFFF}}));
+    EXPECT_THAT(machine, HoldsOnly({{drawing_word_84, 0x600}, {drawing_word_88, 0x600}, {distance_value, 0x1FFFFFFF}}));
 }
 
 }  // namespace

@@ -7,11 +7,13 @@ constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_800328BC = 0x800328BC,
                   resident_80031780 = 0x80031780;
 constexpr Address data_table = 0x8011A8DC;
-constexpr Place draw_scale_x = mem.u32(0x1F800084), draw_scale_y = mem.u32(0x1F800088),
-                draw_param = mem.u32(0x1F800090);
+constexpr Place drawing_word_84 = mem.u32(0x1F800084), drawing_word_88 = mem.u32(0x1F800088),
+                drawing_word_90 = mem.u32(0x1F800090);
 
-const Values placed = {
-    {self.s16(0x2C), {100, -200, 300, 7}}, {draw_scale_x, 0x1000}, {draw_scale_y, 0x5555}, {draw_param, 0x66}};
+const Values placed = {{self.s16(0x2C), {100, -200, 300, 7}},
+                       {drawing_word_84, 0x1000},
+                       {drawing_word_88, 0x5555},
+                       {drawing_word_90, 0x66}};
 
 Values point(int index, s32 dx, s32 dy, s32 dz, s32 table_index) {
     return {self.u8(0x50 + 4 * index), {dx, dy, dz, table_index}};
@@ -29,26 +31,28 @@ TEST(OffsetPoints, HandOnTheEntriesThatAreOn) {
          {
              {.name = "all off",
               .calls = {{resident_800329E0, 6}},
-              .holds = only({{draw_param, 0}, {gte::control(21), {0, 0, 0}}})},
+              .holds = only({{drawing_word_90, 0}, {gte::control(21), {0, 0, 0}}})},
              {.name = "the last alone takes the largest factor",
               .given = point(13, 1, 0x80, 3, 5),
               .calls = {{resident_800329E0, 6},
                         {resident_800317CC, 7, with({{gte::data(0), xy(102, -456)}, {gte::data(1), 306}})},
                         {resident_800328BC, self, data_table + 40, 336 * 0x1000}},
-              .holds = only(
-                  {{draw_param, 0}, {draw_scale_y, 336 * 16}, {draw_scale_x, 336 * 16}, {gte::control(21), {0, 0, 0}}}),
-              .stores = {{draw_param, 0}, {draw_scale_y, 336 * 16}, {draw_scale_x, 336 * 16}}},
+              .holds = only({{drawing_word_90, 0},
+                             {drawing_word_88, 336 * 16},
+                             {drawing_word_84, 336 * 16},
+                             {gte::control(21), {0, 0, 0}}}),
+              .stores = {{drawing_word_90, 0}, {drawing_word_88, 336 * 16}, {drawing_word_84, 336 * 16}}},
              {.name = "the first at table index 0",
               .given = point(0, -1, 2, -3, 0),
               .calls = {{resident_800329E0, 6},
                         {resident_800317CC, 7, with({{gte::data(0), xy(98, -196)}, {gte::data(1), 294}})},
                         {resident_800328BC, self, data_table, 128 * 0x1000}},
-              .holds = {{draw_scale_y, 128 * 16}, {draw_scale_x, 128 * 16}}},
+              .holds = {{drawing_word_88, 128 * 16}, {drawing_word_84, 128 * 16}}},
              {.name = "a point that fails the test",
               .given = point(2, 0, 0, 0, 3),
               .answers = {resident_800317CC, 1},
               .calls = {{resident_800329E0, 6}, resident_800317CC},
-              .holds = only({{draw_param, 0}, {gte::control(21), {0, 0, 0}}})},
+              .holds = only({{drawing_word_90, 0}, {gte::control(21), {0, 0, 0}}})},
              {.name = "each entry grows the factor on the last scale word",
               .given = point(1, 0, 0, 0, 1) + point(3, 0, 0, 0, 2),
               .calls = {{resident_800329E0, 6},
@@ -73,14 +77,16 @@ TEST(PositionPoint, HandsOnOrCallsResident80031780) {
                         {resident_80031780, self}},
               .holds = only()},
              {.name = "the scale word keeps its top",
-              .given = {draw_scale_x, 0x12345},
+              .given = {drawing_word_84, 0x12345},
               .answers = {resident_800328BC, 0x80120010},
               .calls = {{resident_800329E0, 6}, resident_800317CC, {resident_800328BC, self, 0x80120000}},
-              .holds = only({{draw_scale_y, 0}, {draw_scale_x, 0x12300}, {draw_param, 0}, {last_result, 0x80120010}}),
-              .stores = {{draw_scale_y, 0}, {draw_scale_x, 0x12300}, {draw_param, 0}, {last_result, 0x80120010}}},
+              .holds = only(
+                  {{drawing_word_88, 0}, {drawing_word_84, 0x12300}, {drawing_word_90, 0}, {last_result, 0x80120010}}),
+              .stores =
+                  {{drawing_word_88, 0}, {drawing_word_84, 0x12300}, {drawing_word_90, 0}, {last_result, 0x80120010}}},
              {.name = "factors scale apart",
-              .given = {{draw_scale_x, 0x800}, {factors, {3, -2}}},
-              .holds = {{draw_scale_y, -16}, {draw_scale_x, 24}}},
+              .given = {{drawing_word_84, 0x800}, {factors, {3, -2}}},
+              .holds = {{drawing_word_88, -16}, {drawing_word_84, 24}}},
          });
 }
 

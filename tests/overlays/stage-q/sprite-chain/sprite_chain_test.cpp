@@ -9,8 +9,9 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, dr
                   resident_80027A4C = 0x80027A4C;
 constexpr Address cos = math::cos, sin = math::sin;
 constexpr Address draw_chain_and_sphere = 0x8010D910;
-constexpr Place prim = mem.u32(0x800BF544), draw_scale_x = mem.u32(0x1F800084), draw_scale_y = mem.u32(0x1F800088),
-                draw_param = mem.u32(0x1F800090), time_base = mem.u16(0x1F80017C);
+constexpr Place prim = mem.u32(0x800BF544), drawing_word_84 = mem.u32(0x1F800084),
+                drawing_word_88 = mem.u32(0x1F800088), drawing_word_90 = mem.u32(0x1F800090),
+                time_base = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {gte::rtps, sets({gte::sxy2, xy(x, y)})}; }
 
@@ -93,7 +94,7 @@ const Values with_data_word{{self.u8(4), 2},
                             {self.s16(0x4E), 64},
                             {self.u32(0x50), 128},
                             {self.u32(0x54), 512},
-                            {draw_scale_x, 0x200},
+                            {drawing_word_84, 0x200},
                             {mem.u32(0x8010E530), 0xABCD},
                             {time_base, 2}};
 
@@ -109,8 +110,8 @@ TEST(SpriteChain, TheRecordStageScalesTheScratchWordsAndItsSphereTakesItsFarColo
         Called({resident_800329E0,
                 {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
                 {resident_800317CC, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
-                {resident_rand, with({{draw_scale_x, 0x200 * 128 >> 8}, {draw_scale_y, 0x200 * 512 >> 8}})},
-                {resident_800328BC, self, 0x80105000, 128, with({draw_param, (128 << 4) + 0x3FF})},
+                {resident_rand, with({{drawing_word_84, 0x200 * 128 >> 8}, {drawing_word_88, 0x200 * 512 >> 8}})},
+                {resident_800328BC, self, 0x80105000, 128, with({drawing_word_90, (128 << 4) + 0x3FF})},
                 {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
                 {resident_800317CC, 0},
                 etc}));
@@ -142,7 +143,7 @@ TEST(SpriteChain, ItsSphereRingsStepTheirPointsBy4096OverTheSineShifted) {
 TEST(SpriteChain, ItsSpherePointsTakeTheirLevelFromScaleS1) {
     // The ring whose sine is 1024 (v = 2): (1024 * 64) >> 12 = 16 along x, (4096 * 64) >> 12 = 64 along y.
     const Answers one_point{projected(100, 80),
-                            {resident_800317CC, {0, sets({draw_scale_x, 0x800}, 0)}},
+                            {resident_800317CC, {0, sets({drawing_word_84, 0x800}, 0)}},
                             {resident_rand, 0xFFFF},
                             {cos, 4096},
                             {sin, {1024, 0}}};
@@ -155,8 +156,8 @@ TEST(SpriteChain, ItsSpherePointsTakeTheirLevelFromScaleS1) {
                      resident_800329E0,
                      etc,
                      {resident_800317CC, 0, with({{gte::vxy0, xy(116, 264)}, {gte::vz0, 300}})},
-                     {resident_rand, with({{draw_scale_x, 0x200}, {draw_scale_y, 0x200}})},
-                     {resident_80027A4C, 0x8010E534, 0xABCD, with({draw_param, level + 0x7FF})},
+                     {resident_rand, with({{drawing_word_84, 0x200}, {drawing_word_88, 0x200}})},
+                     {resident_80027A4C, 0x8010E534, 0xABCD, with({drawing_word_90, level + 0x7FF})},
                      etc};
     };
     play({"stage-q-03", draw_chain_and_sphere, {self}, with_data_word, one_point},
