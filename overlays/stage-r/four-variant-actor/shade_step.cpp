@@ -1,6 +1,7 @@
 // The companion's shade step: unless progress byte 0x800BF873 is set, the record's position goes to the GTE and, when
 // resident_800317CC accepts it, resident_8002E680 gets a shade picked at random from 64 to 127.
-#include "game/effects.h"
+#include "game/transform.h"
+#include "game/work_space.h"
 #include "overlays/stage-r/four-variant-actor/four_variant_actor.h"
 
 namespace stage_r::four_variant_actor {
@@ -38,7 +39,7 @@ Answer shade_step_body() {
             if (refused) goto leave;
         }
         BLOCK(0x8010D248, 4);
-        effects::copy_draw_scale_x_to_y();
+        scratch_1F800088 = scratch_1F800084;
         CALL(resident_rand(), 0x8010D258, 8);
         {
             const s32 shade = (random & shade_mask) + lowest_shade;
