@@ -611,8 +611,9 @@ struct Actor : Record {
     TABLE(Ptr<Part>, sub_record, 0xC0)  // stage D's composite actors
     TABLE(Ptr<Part>, grouped_record, 0xC0)  // stage D's twelve-state sequence: three groups of four
     FIELD(Ptr<AnchorRecord>, anchor_record,
-          0xC0)                      // stage E's contact passes, handlers and list tests: the anchor record
-    FIELD(Ptr<Part>, word_C0, 0xC0)  // where its role is not known
+          0xC0)                       // stage E's contact passes, handlers and list tests: the anchor record
+    FIELD(Ptr<Part>, word_C0, 0xC0)   // where its role is not known
+    TABLE(Ptr<Part>, words_C0, 0xC0)  // the words from +0xC0 on, where their role is not known
     FIELD(Ptr<ReferenceRecord>, reference_record, 0xC0)  // stage B's pair handlers, stage H's list passes
     TABLE(Ptr<Part>, placement_record, 0xC0)             // stage B's contact walks: the placement record
 };

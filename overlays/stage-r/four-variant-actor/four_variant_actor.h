@@ -101,8 +101,8 @@ inline constexpr s32 follower_x_step = 0x30;  // taken from x in every frame of 
 /// Hands resident_8004BD64 two words of the source, the main actor or the parent, read just before the call.
 inline Call pass_words_of(Ptr<Actor> self, Ptr<Actor> source) {
     constexpr int word_D0_index = 4, word_DC_index = 7;  // the words at +0xD0 and +0xDC
-    a2 = source->part(word_DC_index);
-    a3 = source->part(word_D0_index);
+    a2 = source->words_C0(word_DC_index);
+    a3 = source->words_C0(word_D0_index);
     return resident_8004BD64(self, 0, a2, a3, 0);
 }
 

@@ -1,6 +1,8 @@
 // The companion's shade step: unless progress byte 0x800BF873 is set, the record's position goes to the GTE and, when
 // resident_800317CC accepts it, resident_8002E680 gets a shade picked at random from 64 to 127.
 #include "game/effects.h"
+#include "game/transform.h"
+#include "game/work_space.h"
 #include "overlays/stage-r/four-variant-actor/four_variant_actor.h"
 
 namespace stage_r::four_variant_actor {

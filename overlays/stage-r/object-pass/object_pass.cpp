@@ -1,5 +1,6 @@
-// Stage R's object list pass: the main actor's frame step, then, by its state, the walks that let the object lists
-// meet it and one another, the pairings of the lists and the primary chain, and last the height clamp.
+// Stage R's object list pass: it hands the main actor to resident_8002288C, then, by its state, runs the walks that
+// let the object lists meet it and one another, the pairings of the lists and the primary chain, and last the height
+// clamp.
 #include "game/object_pass_walks.h"
 
 namespace stage_r::object_pass {

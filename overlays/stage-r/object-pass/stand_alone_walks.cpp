@@ -24,7 +24,7 @@ Answer test_contacts_of(Routine side_test) {
     }
 }
 
-/// a0: the actor. Unlike the pass's kind walks, this one runs whatever the main actor's +0x158 holds.
+/// a0: the actor. Unlike the pass's kind walks, this one does not test the main actor's +0x158.
 Answer dispatch_by_kind_of() {
     constexpr Frame frame{40, 16, s1, s0, ra, s3, s2};
     constexpr Ref<Actor> actor{s1};

@@ -1,4 +1,4 @@
-// The overlay's own list drawers: a list of triangle records and a list of quad records made into packets, each
+// The overlay's own pair of renderers: a list of triangle records and a list of quad records made into packets, each
 // face's depth raised by a bias before it is compressed into an ordering-table slot.
 //
 // Each takes the first face, the ordering table and a count, and answers the address past its last face, so that the
@@ -13,7 +13,7 @@ namespace {
 constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, depth_rule{v1};
 /// The scratch words' addresses stay in registers for the whole list, and so does the colour mask once it has a face.
 constexpr Int depth_cell{t1}, test_cell{t6}, colour_mask{t7};
-/// Set once a face's depth is known, drawn or not, so that the drawer leaves the last one there.
+/// Set once a face's depth is known, drawn or not, so that the renderer leaves the last one there.
 constexpr Int tag_bits{a0};
 
 /// Every chosen depth is raised by this before it is compressed into a slot.

@@ -15,7 +15,7 @@ const Values step_table{mem.u32(0x80108FA0), {0x80109710, 0x801097F0, 0x80109968
 const Values kind_tables{{mem.u32(0x80108FC0), {0x8010979C, 0x801097AC, 0x801097BC, 0x801097CC, 0x801097D4}},
                          {mem.u32(0x80109010), {0x8010991C, 0x8010992C, 0x8010993C, 0x8010994C, 0x80109954}}};
 
-const Calls frame_step{{resident_8002288C, actor, with({{ra, 0x801096E0}})}};
+const Calls call_8002288C{{resident_8002288C, actor, with({{ra, 0x801096E0}})}};
 const Calls pairings{{resident_80022554, with({{ra, 0x80109970}})},
                      {0x801095A0, with({{ra, 0x80109A4C}})},
                      {0x80109238, with({{ra, 0x80109A54}})},
@@ -41,29 +41,29 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
                          + kind_calls({first}, true);
     play({"stage-r", run_object_pass, {}, given},
          {
-             {"the first kind walk", {state, 0}, {}, frame_step + first_walk + pairings, {{object_pass_cursor, 0}}},
-             {"step 5", {state, 1}, {}, frame_step + step_5 + pairings},
+             {"the first kind walk", {state, 0}, {}, call_8002288C + first_walk + pairings, {{object_pass_cursor, 0}}},
+             {"step 5", {state, 1}, {}, call_8002288C + step_5 + pairings},
              {"the pairings alone",
               {{state, 2}, {object_pass_cursor, 0x55}},
               {},
-              frame_step + pairings,
+              call_8002288C + pairings,
               {{object_pass_cursor, 0x55}}},
-             {.name = "a foreign word", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
-             {"state 8 takes step 5", {state, 8}, {}, frame_step + step_5 + pairings},
-             {"and so does 255", {state, 255}, {}, frame_step + step_5 + pairings},
-             {"no kind walk while +0x158 is 2 or more", {{state, 0}, {word_158, 2}}, {}, frame_step + pairings},
+             {.name = "a foreign word", .given = {state, 3}, .calls = call_8002288C, .exit = nowhere},
+             {"state 8 takes step 5", {state, 8}, {}, call_8002288C + step_5 + pairings},
+             {"and so does 255", {state, 255}, {}, call_8002288C + step_5 + pairings},
+             {"no kind walk while +0x158 is 2 or more", {{state, 0}, {word_158, 2}}, {}, call_8002288C + pairings},
              {"but the contact-test walk",
               {{state, 1}, {word_158, 0x80000000}},
               {},
-              frame_step + Calls{resident_80022760, resident_800205CC} + pairings},
-             {"1 at +0x158 is below 2", {{state, 0}, {word_158, 1}}, {}, frame_step + first_walk + pairings},
+              call_8002288C + Calls{resident_80022760, resident_800205CC} + pairings},
+             {"1 at +0x158 is below 2", {{state, 0}, {word_158, 1}}, {}, call_8002288C + first_walk + pairings},
          });
-    // The frame step may change the state before it is read.
+    // resident_8002288C may change the state before it is read.
     play({"stage-r", run_object_pass, {}, given + Values{state, 2}},
-         {{"the state as the frame step leaves it",
+         {{"the state as resident_8002288C leaves it",
            {},
            {resident_8002288C, [](Machine& m) { m.set(state, 0); }},
-           frame_step + first_walk + pairings}});
+           call_8002288C + first_walk + pairings}});
 }
 
 TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
@@ -163,7 +163,7 @@ TEST(StageRObjectPass, TheChainMeetsDescriptor1sList) {
              {"active unmarked records",
               {},
               {},
-              frame_step + Calls{resident_80022554} + chain_calls(0x80109A20) + Calls{etc}},
+              call_8002288C + Calls{resident_80022554} + chain_calls(0x80109A20) + Calls{etc}},
              {"an inactive one",
               {chain_one.u8(0), 2},
               {},
@@ -172,10 +172,10 @@ TEST(StageRObjectPass, TheChainMeetsDescriptor1sList) {
              {"an empty list behind a nonzero gate",
               {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
               {},
-              frame_step + pairings},
+              call_8002288C + pairings},
              // A chain record outside guest memory would fail the run if it were read.
-             {"a zero gate", gate_off, {}, frame_step + pairings},
-             {"no chain", {chain_head, 0}, {}, frame_step + pairings},
+             {"a zero gate", gate_off, {}, call_8002288C + pairings},
+             {"no chain", {chain_head, 0}, {}, call_8002288C + pairings},
          });
     for (const auto& [modules, entry] :
          {std::pair{"stage-r", 0x80109E40}, {"stage-t-01 stage-t-02", 0x80109D6C}, {"stage-u", 0x8010A0AC}})
@@ -194,16 +194,16 @@ TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorsYAtOrBelowTheLimit) {
              {"on the limit",
               {y, 70},
               {},
-              frame_step + pairings + Calls{{resident_80022C78, actor, 100}},
+              call_8002288C + pairings + Calls{{resident_80022C78, actor, 100}},
               only({y, 70})},
-             {"past it", {y, 95}, {}, frame_step + pairings + Calls{{resident_80022C78, actor, with({{y, 70}})}}},
-             {"one under it", {y, 69}, {}, frame_step + pairings, only()},
-             {"bit 0 of +0x145 switches it off", {{y, 95}, {actor.u8(0x145), 1}}, {}, frame_step + pairings, only()},
-             {"a zero byte at 0x800BF816", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, frame_step + pairings, only()},
+             {"past it", {y, 95}, {}, call_8002288C + pairings + Calls{{resident_80022C78, actor, with({{y, 70}})}}},
+             {"one under it", {y, 69}, {}, call_8002288C + pairings, only()},
+             {"bit 0 of +0x145 switches it off", {{y, 95}, {actor.u8(0x145), 1}}, {}, call_8002288C + pairings, only()},
+             {"a zero byte at 0x800BF816", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, call_8002288C + pairings, only()},
              {"a limit below the range",
               {{mem.u16(0x800BF812), 0x8000}, {actor.s16(0x62), 1}, {y, -0x8000}},
               {},
-              frame_step + pairings + Calls{resident_80022C78},
+              call_8002288C + pairings + Calls{resident_80022C78},
               only({y, 0x7FFF})},
          });
 }

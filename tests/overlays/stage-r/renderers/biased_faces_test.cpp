@@ -17,7 +17,7 @@ const Answers quad_biased = {points(xy(400, 1), xy(500, 2), xy(10, 3)),
                              {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
                              {gte::avsz4, 20}};
 
-// The drawers keep their scratch words, the colour mask and two followers of the cursors in registers.
+// The renderers keep their scratch words, the colour mask and two followers of the cursors in registers.
 Values held_registers(int face_size, int face_tail, int packet_size, int packet_tail) {
     return {{a0, (packet_size / 4 - 1) << 24},
             {t1, 0x1F800004},
