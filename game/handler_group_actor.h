@@ -140,8 +140,9 @@ inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine first_call) {
     }
 }
 
-/// A frame of the recoil. Starts with the call of `first_call`: RUN(first, first + 0x44, ...).
-inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine first_call, Routine handler) {
+/// A second-mode frame of `handler`: the call of `first_call`, the two gates, resident_80076D68 while +0x74 is 0,
+/// then `handler`: RUN(first, first + 0x44, ...).
+inline Answer run_gated_handler(Ptr<HandlerGroupActor> self, Routine first_call, Routine handler) {
     SECTION(0) {
         CALL(first_call(self), 0x00, 5);
         IF (hold_flag_byte, OR(0x14, 4, object_gate_byte)) return done();

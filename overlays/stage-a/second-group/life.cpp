@@ -129,7 +129,7 @@ Answer run_second_mode() {
         BLOCK(0x80132A88, 7);
         JUMP(action_cases[action])
         CASE(0x80132AA4, 2)
-            RUN(0x80132AAC, 0x80132AF0, run_recoil(self, active_object_service, knock_down_and_recover));
+            RUN(0x80132AAC, 0x80132AF0, run_gated_handler(self, active_object_service, knock_down_and_recover));
         CASE(0x80132AF8, 2) {
             CALL(resident_8007778C(self), 0x80132B00, 2);
             CALL(resident_80076D68(self), 0x80132B08, 2);

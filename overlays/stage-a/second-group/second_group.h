@@ -16,7 +16,7 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(u8, re_hop, 0x47)           // the re-hop flag: set by a deep landing at ground code 28
     FIELD(s16, vertical_speed_step, 0x50)  // the knock-down's: 256 while falling, 384 while sinking
     FIELD(s16, leap_angle, 0x58)
-    FIELD(u8, dive_mark, 0x5E)        // the dive's: 1 when the dive starts
+    FIELD(u8, dive_mark, 0x5E)        // 1 when the dive starts; the surfacing clears it when its rise ends
     FIELD(u8, one_frame_flags, 0x5F)  // cleared by the driver's end step; bits 0x02 and 0x01 feed the facing-side test
     FIELD(s16, aim_pose, 0x72)
     FIELD(s16, half_78, 0x78)

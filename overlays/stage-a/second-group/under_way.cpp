@@ -216,7 +216,7 @@ Answer surfacing() {
             self->y() = self->floor_height() + resting_offset;
             CALL(set_animation(self, Animation::animation_5, 6), 0x80133D94, 6);
             self->countdown() = settle_countdown;
-            self->byte_5E() = 0;
+            self->dive_mark() = false;
             self->sub_state() = Surfacing::waiting;
         }
         ALSO(0x80133D54);

@@ -238,7 +238,7 @@ Answer timed_action_5() {
 
 /// Times the way home, and passes when resident_turn_direction answers nonzero; on 0 the caller requests the half
 /// turn. resident_atan2 takes the x offset first, unlike in must_turn.
-Answer plan_way_home(Ref<SecondGroupObject> self) {
+Answer measure_way_home(Ref<SecondGroupObject> self) {
     constexpr Var<s16> dx{s1}, dz{s0};
     constexpr Int d{v0}, angle{v0}, t{v0};
 
@@ -291,7 +291,7 @@ Answer rest() {
             }
             BLOCK(0x80133F38, 7);
             if (--self->timer() != 0) goto finish;
-            RUN(0x80133F54, 0x80133FE4, plan_way_home(self));
+            RUN(0x80133F54, 0x80133FE4, measure_way_home(self));
             if (passed()) {
                 BLOCK(0x80133FEC, 2);
                 self->state() = State::walking_home;

@@ -32,8 +32,8 @@ Answer set_up() {
         BLOCK(0x80124ADC, 40);
         self->main_state() = Life::state_1;
         self->kind_active_byte() = 1;
-        self->byte_08() = 0;
-        self->byte_09() = 0;
+        self->next_free_slot() = 0;
+        self->second_counter_09() = 0;
         self->byte_0B() = 0;
         self->half_80() = entry_table[self->type()]->half_0();
         self->half_82() = entry_table[self->type()]->half_2();

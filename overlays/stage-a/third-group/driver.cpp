@@ -229,7 +229,7 @@ Answer run_second_mode() {
         SELECT(action)
         WHEN(ActionSelector::state_0, ActionSelector::state_4, ActionSelector::state_5, ActionSelector::state_6) {
             BLOCK(0x80135AE0, 2);
-            RUN(0x80135AE8, 0x80135B2C, run_recoil(self, variant_limit_test, recoil_handler));
+            RUN(0x80135AE8, 0x80135B2C, run_gated_handler(self, variant_limit_test, recoil_handler));
         }
         WHEN(ActionSelector::state_1) {
             BLOCK(0x80135B34, 2);
