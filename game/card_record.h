@@ -1,5 +1,5 @@
 // The memory card state that the card screens and the card file routines share: one resident record and the two
-// ports' tables of saved games.
+// ports' tables of saved games and free slots.
 #pragma once
 
 #include "game/game.h"
@@ -81,7 +81,7 @@ struct SlotStatus {
     enum : u8 { ok, reinitialised, drawn_below = 3, after_reset = 252, error = 254, being_polled = 255 };
 };
 
-/// What is known of one saved game.
+/// What is known of one entry: a saved game or a free slot.
 struct CardSlotEntry : Record {
     static constexpr u32 size = 60;
     FIELD(u8, number, 0x00)

@@ -9,17 +9,21 @@
 struct SurfaceMapDesc : Record {
     FIELD(Address, list_pool, 0x00)            // u16 region numbers, each cell's list ended by no_more_regions
     FIELD(Address, surface_index_lists, 0x00)  // stage G's surface maps
+    FIELD(Address, grid_list_pool, 0x00)       // stage F's stage grid
     FIELD(Address, cell_table, 0x04)           // one u16 per cell, 64 to a row: the place of its list, or empty_cell
+    FIELD(Address, grid_cell_table, 0x04)      // stage F's stage grid
     FIELD(Address, surface_cell_grid, 0x04)    // stage G's surface maps
     FIELD(Address, regions, 0x08)
     FIELD(Address, first_surface_region, 0x08)  // stage G's surface maps
     FIELD(Address, plane_array, 0x08)           // stage F's stage grid: its grid_plane records
 };
-/// Stage I calls the map its collision_map, and its regions collision_polygon records: push-out polygons.
+/// Stage I calls the map its collision_map (list_pool, cell_grid and polygon_array), and its regions collision_polygon
+/// records: push-out polygons, whose flags hold push_out and edge_mask, plane_a to plane_d the plane, edge_x and edge_z
+/// the corners and edge_nx and edge_nz the normals.
 using CollisionMap = SurfaceMapDesc;
 using StageGridDesc = SurfaceMapDesc;  // stage F's stage_grid_desc
 
-/// A corner, or the outward normal of the edge that starts there.
+/// A corner, or the outward normal of the edge that runs through it.
 struct RegionPoint : Record {
     static constexpr u32 size = 4;
     FIELD(s16, x, 0)

@@ -21,8 +21,8 @@ Answer ground_query(GridLayout layout) {
         best_flags = 0;
         {
             const Ptr<StageGridDesc> grid = grid_in_use(layout);
-            list_pool = grid->list_pool();
-            cell_table = grid->cell_table();
+            list_pool = grid->grid_list_pool();
+            cell_table = grid->grid_cell_table();
             planes = grid->plane_array();
         }
         place_probe_point(position, offsets, 0, grid_query_pos);
@@ -102,8 +102,8 @@ Answer surface_flag_query(GridLayout layout) {
     ROUTINE(0x8012F480, 44) {
         {
             const Ptr<StageGridDesc> grid = grid_in_use(layout);
-            list_pool = grid->list_pool();
-            t3 = grid->cell_table();
+            list_pool = grid->grid_list_pool();
+            t3 = grid->grid_cell_table();
             planes = grid->plane_array();
         }
         place_probe_point(position, offsets, flag_query_y_less, grid_query_pos);

@@ -147,8 +147,8 @@ Answer push_out() {
         hits = 0;
         {
             const Ptr<StageGridDesc> grid = grid_in_use(stage_f_grids);
-            list_pool_kept = grid->list_pool();
-            cell_table_kept = grid->cell_table();
+            list_pool_kept = grid->grid_list_pool();
+            cell_table_kept = grid->grid_cell_table();
             planes = grid->plane_array();
         }
         place_probe_point(position, offsets, 0, grid_query_pos);
