@@ -66,7 +66,6 @@ struct MultiPartActor : Actor {
     FIELD(u32, word_60, 0x60)          // read whole: bit 1 asks for a second indexed actor, bit 23 bars it
     FIELD(u16, bit_number_word, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, bits 8..14 a bit number
     FIELD(u16, first_index_half, 0x62)  // the spawner reads it whole: low byte 0xFF for none, & 0x7F the first index
-    FIELD(u8, first_indexed, 0x62)      // 0xFF spawns no indexed actor; & 0x7F, the index of the first one
     FIELD(u8, variant_number, 0x62)     // & 0x7F, what an indexed actor's form choice compares its own variant with
     FIELD(u8, condition_base, 0x63)     // the same high byte, as the condition table's index
     TABLE(s16, reference_value, 0x64)   // two values compared with part 1's angle: at either, a hit makes no 0x81 call

@@ -122,7 +122,7 @@ Answer chain_meets_list_1() {
     constexpr Entry slot{s6};
     constexpr Int wide_count{v0}, index{s1};
     constexpr Ref<Actor> part_slot{s2};  // the object moved on by four bytes a part: part_slot->part(0) is part `index`
-    constexpr Ref<PartState> part{a2};
+    constexpr Ref<WalkedPart> part{a2};
 
     STORES(0x80113AEC);
     ROUTINE(0x801138E8, 14) {
@@ -222,7 +222,7 @@ Answer chain_meets_list_1() {
                     do {
                         JOIN(0x80113B34, 7);
                         part = part_slot->part(0);
-                        if (part->walk_state() == walk_ends) goto list_step;
+                        if (part->half_16() == walk_ends) goto list_step;
                         BLOCK(0x80113B50, 2);
                         CALL(resident_80022E04(record, object, part), 0x80113B58, 2);
                         ++index;

@@ -47,7 +47,7 @@ Answer acting_meets_list_b() {
     constexpr Entry entry{s7};
     constexpr Int type{v1}, index{s2}, count{v1};
     constexpr Ref<Actor> part_slot{s1};  // the object moved on by four bytes a part: part_slot->part(0) is part `index`
-    constexpr Ref<PartState> part{a2};
+    constexpr Ref<WalkedPart> part{a2};
     constexpr Ref<Part> part_1{v0};
 
     ROUTINE(0x80113DD8, 19) {
@@ -131,7 +131,7 @@ Answer acting_meets_list_b() {
                 do {
                     JOIN(0x80114048, 6);
                     part = part_slot->part(0);
-                    if (part->walk_state() > 0) goto next;
+                    if (part->half_16() > 0) goto next;
                     BLOCK(0x80114060, 2);
                     CALL(resident_80024BD8(acting, object, part), 0x80114068, 2);
                     ++index;

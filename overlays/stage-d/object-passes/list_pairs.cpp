@@ -71,7 +71,7 @@ Answer list_0_meets_list_1() {
     constexpr Ref<Actor> part_0_slot{s1};
     constexpr Int index{s1}, parts{v1};
     constexpr Ref<Actor> slot{s2};  // the object moved on by four bytes a part: slot->part(0) is part `index`
-    constexpr Ref<PartState> part{a2}, last_part{v0};
+    constexpr Ref<WalkedPart> part{a2}, last_part{v0};
 
     ROUTINE(0x80112C0C, 20) {
         frame.open(1);  // s7's slot before the loads, the others after them
@@ -157,12 +157,12 @@ Answer list_0_meets_list_1() {
                     do {
                         JOIN(0x80112E14, 6);
                         part = slot->part(0);
-                        if (part->walk_state() == walk_ends) goto loop_tail;
+                        if (part->half_16() == walk_ends) goto loop_tail;
                         BLOCK(0x80112E2C, 2);
                         if (index != parts - 2) goto plain_test;
                         BLOCK(0x80112E34, 9);
                         last_part = other->part(parts - 1);
-                        if (last_part->walk_state() != 0) goto plain_test;
+                        if (last_part->half_16() != 0) goto plain_test;
                         BLOCK(0x80112E58, 5);
                         CALL(resident_80023D48(object_a, other, part, a3 = object_a->type_02() == reacting_type),
                              0x80112E6C, 2);

@@ -128,7 +128,7 @@ Answer main_actor_meets_second_list() {
     constexpr Int part_index{s1}, count{v1};
     constexpr Ref<Actor> part_slot{
         s2};  // the object moved on by four bytes a part: part_slot->part(0) is part `part_index`
-    constexpr Ref<PartState> part{a2}, last_part{v0};
+    constexpr Ref<WalkedPart> part{a2}, last_part{v0};
 
     ROUTINE(0x8011334C, 19) {
         frame.open();
@@ -227,12 +227,12 @@ Answer main_actor_meets_second_list() {
                 do {
                     BLOCK(0x801135AC, 6);
                     part = part_slot->part(0);
-                    if (part->walk_state() == walk_ends) goto no_action;
+                    if (part->half_16() == walk_ends) goto no_action;
                     BLOCK(0x801135C4, 2);
                     if (part_index != count - 2) goto plain_test;
                     BLOCK(0x801135CC, 9);
                     last_part = object->part(count - 1);
-                    if (last_part->walk_state() != 0) goto plain_test;
+                    if (last_part->half_16() != 0) goto plain_test;
                     BLOCK(0x801135F0, 2);
                     CALL(resident_80022E04(actor, object, part), 0x801135F8, 2);
                     if (!answer) goto next_part;
