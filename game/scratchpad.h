@@ -7,8 +7,9 @@
 inline constexpr Address scratchpad = 0x1F800000;
 
 // Work vectors of three halfwords, most often handed to the resident matrix and surface routines and read back.
-inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};  // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
-inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B's strips
+// Stage H's name for the vector that it hands the resident matrix routines; y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6.
+inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};
+inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};         // stage B's strips
 inline constexpr Ptr<ShortVector> short_offset_vector{0x1F8000C0};  // stage B's line endpoint's runs: the short offset
 inline constexpr Ptr<ShortVector> staged_dot{0x1F8000C0};           // stage B's dot field: the staged dot
 inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};   // stage I's item list: the reference position's halves
@@ -30,7 +31,8 @@ inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
 inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
 inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
 /// What the resident matrix routines leave here for the vector handed them at 0x1F8000C0, under stage H's name for it;
-/// the other stages read it only as the three halfwords that resident_800844C0 writes here.
+/// the other stages read it only as the three halfwords that resident_800844C0 writes here, by its address
+/// (scratch_1F8000C8 below).
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> scratch_results{0x1F8000C8};     // stage B's effect trigger controller: the results
 inline constexpr Ptr<ShortVector> scratch_point_b{0x1F8000C8};     // stage D's four strip actor: a strip's anchor
@@ -38,8 +40,8 @@ inline constexpr Ptr<ShortVector> placement_offset{0x1F8000C8};    // stage O's 
 inline constexpr Ptr<ShortVector> long_offset_vector{0x1F8000C8};  // stage B's line endpoint's set-up: the long offset
 inline constexpr Ptr<ShortVector> output_vector{0x1F8000C8};       // stage D's anchor step: the output vector
 inline constexpr Ptr<ShortVector> output_triple{0x1F8000C8};       // stage D's child-list set-ups: the output triple
-inline constexpr Ptr<ShortVector> scratch_1F8000C8{0x1F8000C8};    // where its role is not known
-/// The three results that resident_80084470 leaves for the offset at scratch_offset_vector and the block handed it
+inline constexpr Ptr<ShortVector> scratch_1F8000C8{0x1F8000C8};    // by its address, where a stage gives it no name
+/// The three results that resident_80084470 leaves for the offset at 0x1F8000C0 and the block handed it
 /// first: three words, of which the callers read the low halves.
 struct OffsetResults : Record {
     FIELD(s16, x, 0)

@@ -407,11 +407,10 @@ Answer emit_effect_1291() {
     SECTION(0x80115DC4) {
         BLOCK(0x80115DC4, 13);
         s1 = scratchpad, s0 = scratch_results;
-        scratch_offset_vector->x() = 70;
-        scratch_offset_vector->y() = -20;
-        scratch_offset_vector->z() = 0;
-        CALL(resident_800844C0(watched->part(block_k)->matrix(), scratch_offset_vector, scratch_results), 0x80115DF8,
-             19);
+        scratch_1F8000C0->x() = 70;
+        scratch_1F8000C0->y() = -20;
+        scratch_1F8000C0->z() = 0;
+        CALL(resident_800844C0(watched->part(block_k)->matrix(), scratch_1F8000C0, scratch_results), 0x80115DF8, 19);
         {  // each axis reads block K, then the result at 0x1F8000C8
             s32 from = watched->part(block_k)->x(), offset = scratch_results->x();
             position_vector->x() = from + offset;

@@ -149,23 +149,23 @@ Answer spawn_trail_object_body() {
         record->byte_2A() = parent->byte_2A();
         record->direction() = parent->half_60();
         record->reverse_flag() = parent->byte_BE();
-        scratch_offset_vector->x() = launch_offset_x;
-        scratch_offset_vector->y() = launch_offset_y;
-        scratch_offset_vector->z() = launch_offset_z;
-        CALL(resident_800844C0(parent->transform_block()->matrix(), scratch_offset_vector, scratch_rotated_vector),
-             0x801186AC, 22);
+        scratch_1F8000C0->x() = launch_offset_x;
+        scratch_1F8000C0->y() = launch_offset_y;
+        scratch_1F8000C0->z() = launch_offset_z;
+        CALL(resident_800844C0(parent->transform_block()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x801186AC,
+             22);
         // The base position is read from the parent's transform block afresh for each half.
         {
             const u16 base = parent->transform_block()->x();
-            record->x() = base + u16(scratch_rotated_vector->x());
+            record->x() = base + u16(scratch_1F8000C8->x());
         }
         {
             const u16 base = parent->transform_block()->y();
-            record->y() = base + u16(scratch_rotated_vector->y());
+            record->y() = base + u16(scratch_1F8000C8->y());
         }
         {
             const u16 base = parent->transform_block()->z();
-            record->z() = base + u16(scratch_rotated_vector->z());
+            record->z() = base + u16(scratch_1F8000C8->z());
         }
         goto leave;
 

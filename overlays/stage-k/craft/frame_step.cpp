@@ -33,9 +33,9 @@ constexpr s16 closing_frames = 120;
 constexpr u8 closing_value_80F = 2, closing_value_839 = 8;
 
 void set_offset(s16 x, s16 y, s16 z) {
-    scratch_offset_vector->x() = x;
-    scratch_offset_vector->y() = y;
-    scratch_offset_vector->z() = z;
+    scratch_1F8000C0->x() = x;
+    scratch_1F8000C0->y() = y;
+    scratch_1F8000C0->z() = z;
 }
 
 /// The integer halves of an effect position: the part's position plus the turned offset, but with `y_term` for the
@@ -63,15 +63,15 @@ Answer part_effects_body() {
         BLOCK(0x80110A7C, 5);
         if ((frame_tick & part_effect_pace) != 0) goto leave;
         BLOCK(0x80110A90, 12);
-        offset = scratch_offset_vector.address, turned = offset_results.address, place = word(point);
+        offset = scratch_1F8000C0.address, turned = offset_results.address, place = word(point);
         effect = part_effect, argument = effect_argument;
         set_offset(part_effect_offset, part_effect_offset, part_effect_offset);
         CALL(resident_80084470(self->part(0)->orientation(), offset, turned), 0x80110AC0, 19);
-        place_at_part(point, self->part(1), scratch_offset_vector->y());
+        place_at_part(point, self->part(1), scratch_1F8000C0->y());
         CALL(resident_8003116C(effect, place, argument), 0x80110B0C, 9);
         set_offset(-part_effect_offset, part_effect_offset, part_effect_offset);
         CALL(resident_80084470(self->part(0)->orientation(), offset, turned), 0x80110B30, 19);
-        place_at_part(point, self->part(2), scratch_offset_vector->y());
+        place_at_part(point, self->part(2), scratch_1F8000C0->y());
         CALL(resident_8003116C(effect, place, argument), 0x80110B7C);
     leave:
         BLOCK(0x80110B7C, 9);
@@ -126,7 +126,7 @@ Answer run_craft() {
             effect = effect_14;
         }
         JOIN(0x80111164, 14);
-        offset = scratch_offset_vector.address, turned = offset_results.address;
+        offset = scratch_1F8000C0.address, turned = offset_results.address;
         set_offset(periodic_effect_x, periodic_effect_y, periodic_effect_z);
         CALL(resident_80084470(self->part(0)->orientation(), offset, turned), 0x8011119C, 19);
         place_at_part(point, self->part(0), offset_results->y());

@@ -209,10 +209,10 @@ Answer run_phase_sequence_body() {
         self->part(2)->angle_08() += u16(rate);
         if (self->climb_count() < release_climb) {
             BLOCK(0x80110F2C, 14);
-            offset = scratch_offset_vector.address, turned = offset_results.address;
-            scratch_offset_vector->x() = boarded_main_actor->boarding_offset_x();
-            scratch_offset_vector->y() = boarded_main_actor->boarding_offset_y();
-            scratch_offset_vector->z() = boarded_main_actor->boarding_offset_z();
+            offset = scratch_1F8000C0.address, turned = offset_results.address;
+            scratch_1F8000C0->x() = boarded_main_actor->boarding_offset_x();
+            scratch_1F8000C0->y() = boarded_main_actor->boarding_offset_y();
+            scratch_1F8000C0->z() = boarded_main_actor->boarding_offset_z();
             anchor = word(anchor_actor_ptr);
             CALL(resident_80084470(anchor->orientation(), offset, turned), 0x80110F64, 20);
             place_boarded_main_actor(anchor);

@@ -240,10 +240,10 @@ Answer run_carrier() {
         // and its heading; each half is read from the carrier before the derived one.
     carry:
         JOIN(0x8010F978, 11);
-        scratch_offset_vector->x() = carry_offset_x;
-        scratch_offset_vector->y() = carry_offset_y;
-        scratch_offset_vector->z() = carry_offset_z;
-        CALL(resident_80084470(self->orientation(), scratch_offset_vector, offset_results), 0x8010F9A4, 26);
+        scratch_1F8000C0->x() = carry_offset_x;
+        scratch_1F8000C0->y() = carry_offset_y;
+        scratch_1F8000C0->z() = carry_offset_z;
+        CALL(resident_80084470(self->orientation(), scratch_1F8000C0, offset_results), 0x8010F9A4, 26);
         {
             const u16 own = u16(self->x());
             const u16 x = u16(own + u16(offset_results->x()));

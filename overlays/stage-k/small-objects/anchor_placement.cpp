@@ -28,7 +28,7 @@ Answer place_at_anchor() {
     ROUTINE(0x80111CFC, 22) {
         frame.open();
         self = a0;
-        offset = scratch_offset_vector;
+        offset = scratch_1F8000C0;
         converted = offset_results;
         offset->x() = self->anchor_offset()->x();
         offset->y() = self->anchor_offset()->y();

@@ -42,14 +42,13 @@ Answer spawn_type_208_actor() {
         if (sub_kind != SubKind::moving) goto at_parent;
 
         BLOCK(0x801179E4, 13);
-        scratch_offset_vector->x() = 0;
-        scratch_offset_vector->y() = input_vector_y;
-        scratch_offset_vector->z() = 0;
-        CALL(resident_800844C0(parent->part_record_9()->matrix(), scratch_offset_vector, scratch_rotated_vector),
-             0x80117A18, 20);
-        made->x() = placed_axis(parent->part_record_9()->translation_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(parent->part_record_9()->translation_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(parent->part_record_9()->translation_z(), scratch_rotated_vector->z());
+        scratch_1F8000C0->x() = 0;
+        scratch_1F8000C0->y() = input_vector_y;
+        scratch_1F8000C0->z() = 0;
+        CALL(resident_800844C0(parent->part_record_9()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x80117A18, 20);
+        made->x() = placed_axis(parent->part_record_9()->translation_x(), scratch_1F8000C8->x());
+        made->y() = placed_axis(parent->part_record_9()->translation_y(), scratch_1F8000C8->y());
+        made->z() = placed_axis(parent->part_record_9()->translation_z(), scratch_1F8000C8->z());
         made->byte_2A() = parent->byte_2A();
         // The moving record clears 0x1F80025A in its ended states.
         projectile_active_flag = 1;

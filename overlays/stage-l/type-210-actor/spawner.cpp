@@ -33,14 +33,13 @@ Answer spawn_type_210_actor() {
         made->behaviour() = type_210_behaviour;
         made->kind() = type_210_kind;
         made->sub_kind_03() = 0;
-        scratch_offset_vector->x() = 0;
-        scratch_offset_vector->y() = 0;
-        scratch_offset_vector->z() = 0;
-        CALL(resident_800844C0(parent->part_record_1()->matrix(), scratch_offset_vector, scratch_rotated_vector),
-             0x80117FAC, 23);
-        made->x() = placed_axis(parent->part_record_1()->translation_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(parent->part_record_1()->translation_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(parent->part_record_1()->translation_z(), scratch_rotated_vector->z());
+        scratch_1F8000C0->x() = 0;
+        scratch_1F8000C0->y() = 0;
+        scratch_1F8000C0->z() = 0;
+        CALL(resident_800844C0(parent->part_record_1()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x80117FAC, 23);
+        made->x() = placed_axis(parent->part_record_1()->translation_x(), scratch_1F8000C8->x());
+        made->y() = placed_axis(parent->part_record_1()->translation_y(), scratch_1F8000C8->y());
+        made->z() = placed_axis(parent->part_record_1()->translation_z(), scratch_1F8000C8->z());
         made->direction_byte_BE() = reversed;
         made->byte_2A() = parent->byte_2A();
         CALL(resident_80074590(spawn_code, 0, 0), 0x80118008, 1);

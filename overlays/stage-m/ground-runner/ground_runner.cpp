@@ -98,14 +98,13 @@ Answer spawn_ground_runner() {
         new_record->behaviour() = Routine{0x801179BC};
         new_record->kind() = runner_kind;
         new_record->variant() = 0;
-        scratch_offset_vector->x() = start_offset;
-        scratch_offset_vector->y() = 0;
-        scratch_offset_vector->z() = 0;
-        CALL(resident_800844C0(spawning->linked_frame()->matrix(), scratch_offset_vector, scratch_rotated_vector),
-             0x80118054, 29);
-        new_record->x() = placed_axis(spawning->linked_frame()->translation_x(), scratch_rotated_vector->x());
-        new_record->y() = placed_axis(spawning->linked_frame()->translation_y(), scratch_rotated_vector->y());
-        new_record->z() = placed_axis(spawning->linked_frame()->translation_z(), scratch_rotated_vector->z());
+        scratch_1F8000C0->x() = start_offset;
+        scratch_1F8000C0->y() = 0;
+        scratch_1F8000C0->z() = 0;
+        CALL(resident_800844C0(spawning->linked_frame()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x80118054, 29);
+        new_record->x() = placed_axis(spawning->linked_frame()->translation_x(), scratch_1F8000C8->x());
+        new_record->y() = placed_axis(spawning->linked_frame()->translation_y(), scratch_1F8000C8->y());
+        new_record->z() = placed_axis(spawning->linked_frame()->translation_z(), scratch_1F8000C8->z());
         new_record->byte_2A() = spawning->byte_2A();
         new_record->direction_flag() = spawning->direction_flag();
         spawned_object_count = spawned_object_count + 1;

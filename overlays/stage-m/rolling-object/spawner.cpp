@@ -33,14 +33,14 @@ Answer spawn_rolling_object() {
         if (u8(variant) != RollingVariant::free) goto measured;
 
         BLOCK(0x8011761C, 12);
-        scratch_offset_vector->x() = free_start_offset;
-        scratch_offset_vector->y() = 0;
-        scratch_offset_vector->z() = 0;
-        CALL(resident_800844C0(calling_record->coordinates()->matrix(), scratch_offset_vector, scratch_rotated_vector),
-             0x8011764C, 19);
-        new_record->x() = placed_axis(calling_record->coordinates()->translation_x(), scratch_rotated_vector->x());
-        new_record->y() = placed_axis(calling_record->coordinates()->translation_y(), scratch_rotated_vector->y());
-        new_record->z() = placed_axis(calling_record->coordinates()->translation_z(), scratch_rotated_vector->z());
+        scratch_1F8000C0->x() = free_start_offset;
+        scratch_1F8000C0->y() = 0;
+        scratch_1F8000C0->z() = 0;
+        CALL(resident_800844C0(calling_record->coordinates()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x8011764C,
+             19);
+        new_record->x() = placed_axis(calling_record->coordinates()->translation_x(), scratch_1F8000C8->x());
+        new_record->y() = placed_axis(calling_record->coordinates()->translation_y(), scratch_1F8000C8->y());
+        new_record->z() = placed_axis(calling_record->coordinates()->translation_z(), scratch_1F8000C8->z());
         if (negative_direction == 0) goto positive_direction;
         BLOCK(0x80117698, 5);
         new_record->speed() = -free_speed;

@@ -91,8 +91,8 @@ Answer track_leader_body() {
     ROUTINE(0x8011E000, 16) {
         frame.open();
         self = a0;
-        scratch_offset_vector->z() = 0;
-        scratch_offset_vector->x() = 0;
+        scratch_1F8000C0->z() = 0;
+        scratch_1F8000C0->x() = 0;
         if (self->list_place() == 0) {
             BLOCK(0x8011E040, 3);
             leader = main_actor->part(1);
@@ -103,15 +103,14 @@ Answer track_leader_body() {
             offset_y = later_offset_y;
         }
         JOIN(0x8011E05C, 6);
-        scratch_offset_vector->y() = offset_y;
+        scratch_1F8000C0->y() = offset_y;
         CALL(resident_80051B34(main_actor->part(1)->matrix(), self->transform()), 0x8011E074, 8);
-        offset = scratch_offset_vector.address;
+        offset = scratch_1F8000C0.address;
         scratch = scratchpad;
         target = scratch_1F8000C8.address;
         CALL(resident_80051D90(leader, offset, target), 0x8011E094, 25);
         scratch_1F8000C8->x() = (leader->world_x() + scratch_1F8000C8->x()) >> 1;
-        target_y = scratch_1F8000C8->y() =
-            (leader->world_y() + scratch_1F8000C8->y() + scratch_offset_vector->y()) >> 1;
+        target_y = scratch_1F8000C8->y() = (leader->world_y() + scratch_1F8000C8->y() + scratch_1F8000C0->y()) >> 1;
         scratch_1F8000C8->z() = (leader->world_z() + scratch_1F8000C8->z()) >> 1;
         if (s16(target_y) < self->y()) {
             BLOCK(0x8011E0F8, 1);

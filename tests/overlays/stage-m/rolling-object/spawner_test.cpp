@@ -6,7 +6,7 @@ namespace {
 constexpr Record calling_record = record(0), linked_record = record(1), new_record = record(2);
 constexpr Address spawn_rolling_object = 0x801175B8, resident_actor_alloc_alt = 0x8007A980,
                   resident_800844C0 = 0x800844C0;
-constexpr Place spawned_object_count = mem.u8(0x1F80025A), scratch_rotated_vector = mem.s16(0x1F8000C8);
+constexpr Place spawned_object_count = mem.u8(0x1F80025A), scratch_1F8000C8 = mem.s16(0x1F8000C8);
 
 const Values placed{{calling_record.u32(0xE4), linked_record},
                     {linked_record.u16(0x2C), {1000}},
@@ -19,7 +19,7 @@ const Values made_as_rolling_object{{new_record.u32(0x1C), 0x80116F00}, {new_rec
 const Calls free_calls{{resident_actor_alloc_alt, 1, 2, 0},
                        {resident_800844C0, linked_record + 0x18, halves({-500, 0, 0}), 0x1F8000C8}};
 const Answers turned_by_frame{{resident_actor_alloc_alt, new_record},
-                              {resident_800844C0, sets({scratch_rotated_vector, {40, -5, 0x20}})}};
+                              {resident_800844C0, sets({scratch_1F8000C8, {40, -5, 0x20}})}};
 
 TEST(RollingObjectSpawner, PlacesFreeAndMeasuredObjects) {
     play({"stage-m", spawn_rolling_object, {calling_record, 0, 0}, placed, turned_by_frame},
@@ -37,7 +37,7 @@ TEST(RollingObjectSpawner, PlacesFreeAndMeasuredObjects) {
                              {new_record.u8(0x2A), 7},
                              {spawned_object_count, 5},
                              {mem.s16(0x1F8000C0), {-500, 0, 0}},
-                             {scratch_rotated_vector, {40, -5, 0x20}}}),
+                             {scratch_1F8000C8, {40, -5, 0x20}}}),
               .result = new_record},
              {.name = "any nonzero direction word gives the negative direction",
               .given = {{a1, 0}, {a2, 0x100}},
