@@ -11,7 +11,7 @@ using namespace face_lists;
 constexpr Address draw_triangles = 0x8010BC40, draw_quads = 0x8010BF28;
 constexpr Address draw_block_triangles = 0x8010C3A4, draw_block_quads = 0x8010C664, draw_polygon_block = 0x8010C9B4;
 
-/// The rows that every list drawer of this kind shares, and the last column and row of the screen, but for the two
+/// The rows that every list renderer of this kind shares, and the last column and row of the screen, but for the two
 /// nearest depths: here a depth from -399 to 39 is raised to 40 before it is compressed.
 Rows shared_rows(u32 average, int face_size, int packet_size) {
     std::vector<Row> kept;
