@@ -1,4 +1,5 @@
-// Data of stage G's overlay that objects of several kinds take their looks from.
+// Data of stage G's overlay that objects of several kinds hand to resident routines, and the behaviour routine that
+// several of them install in records they create.
 #pragma once
 
 #include "runtime/values.h"
