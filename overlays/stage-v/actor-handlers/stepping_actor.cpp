@@ -25,7 +25,7 @@ constexpr SetUpValues set_up_values{383, 766, 80, 170};
 constexpr s32 speed_decay = 32;
 /// The push term is this many times the push value over +0x80.
 constexpr s32 push_factor = 48;
-constexpr s16 step_limit = 511;
+constexpr s16 accumulator_limit = 511;
 constexpr u8 positive_step = 1, negative_step = 0xFF;
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
@@ -120,17 +120,17 @@ Answer run_stepping_actor() {
         BLOCK(0x80114F94, 7);
         linked = self->linked_record();
         direction = positive_step;
-        if (linked->step_accumulator() <= step_limit) goto direction_test;
+        if (linked->step_accumulator() <= accumulator_limit) goto direction_test;
         BLOCK(0x80114FB0, 3);
-        linked->step_accumulator() = step_limit;
+        linked->step_accumulator() = accumulator_limit;
         goto direction_test;
     lower_clamp:
         BLOCK(0x80114FBC, 7);
         linked = self->linked_record();
         direction = negative_step;
-        if (linked->step_accumulator() >= -step_limit) goto direction_test;
+        if (linked->step_accumulator() >= -accumulator_limit) goto direction_test;
         BLOCK(0x80114FD8, 2);
-        linked->step_accumulator() = -step_limit;
+        linked->step_accumulator() = -accumulator_limit;
 
     direction_test:
         JOIN(0x80114FE0, 4);

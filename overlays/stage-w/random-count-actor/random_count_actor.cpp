@@ -11,7 +11,10 @@ using namespace word_copy_effect;
 
 constexpr Byte06SetUp byte_06_at_set_up{10, 18};
 
-constexpr Ref<WordCopyEffect> self{s0};
+/// The random-count actor, in the record that it shares with stage Z's word copy effect.
+using RandomCountActor = WordCopyEffect;
+
+constexpr Ref<RandomCountActor> self{s0};
 
 /// a0: the actor. Two secondary entries lead into this body: the test for the set-up in the compare tree, and the
 /// return from the set-up's random number.
