@@ -1,4 +1,4 @@
-// Adds to a cell list the cells that a triangle covers, row by row between two 16.16 edges.
+// Adds to a cell list the values of the grid cells that a triangle covers, row by row between two 16.16 edges.
 #include "game/cell_list.h"
 
 using namespace grid_cells;

@@ -256,42 +256,42 @@ Answer timeline_210() {
 
 }  // namespace timeline_210_steps
 
-/// Spawns 1 and 2 at fixed points, a linked record that it creates and later sets to state 2, and spawns 3 around
-/// ref_position; ends at frame 430.
+/// Spawns 1 and 2 at fixed points, a further record that it creates, keeps in +0x10 and later sets to state 2, and
+/// spawns 3 around ref_position; ends at frame 430.
 namespace timeline_430_steps {
 
 struct TimedEmitter : Burst {
-    FIELD(Ptr<EffectActor>, linked, 0x10)
+    FIELD(Ptr<EffectActor>, kept_record, 0x10)
 };
 
-constexpr int spawn_frame_189 = 189, spawn_frame_204 = 204, link_frame = 194, link_held_from = 359;
+constexpr int spawn_frame_189 = 189, spawn_frame_204 = 204, keep_frame = 194, kept_record_ended_from = 359;
 constexpr int spawn_2_from = 228, spawn_2_to = 360, spawn_3_from = 365, last_frame = 430;
-constexpr int link_a0 = 2312, link_a1 = -20, spawn_2_x = 12104, spawn_2_y = -9696, spawn_2_z = 8500;
+constexpr int kept_record_a0 = 2312, kept_record_a1 = -20, spawn_2_x = 12104, spawn_2_y = -9696, spawn_2_z = 8500;
 constexpr Address spawn_1_point = 0x80109B58;
 
 constexpr Ref<TimedEmitter> self{s1};
 constexpr Int frame_count{s0};
 
-Call spawn_linked() { return resident_800310F4(link_a0, link_a1); }
+Call create_kept_record() { return resident_800310F4(kept_record_a0, kept_record_a1); }
 
-Answer tend_linked() {
-    constexpr Ref<EffectActor> linked{v1};
+Answer tend_kept_record() {
+    constexpr Ref<EffectActor> kept_record{v1};
 
     SECTION(0x8011A9F0) {
         JOIN(0x8011A9F0, 2);
-        if (frame_count == link_frame) {
+        if (frame_count == keep_frame) {
             BLOCK(0x8011A9F8, 3);
-            CALL(spawn_linked(), 0x8011AA04, 2);
-            self->linked() = v0;
+            CALL(create_kept_record(), 0x8011AA04, 2);
+            self->kept_record() = v0;
         }
         JOIN(0x8011AA0C, 2);
-        if (frame_count < link_held_from) return done();
+        if (frame_count < kept_record_ended_from) return done();
         BLOCK(0x8011AA14, 4);
-        // The link is never cleared, so this goes on writing through it on every later frame.
-        linked = self->linked();
-        if (linked) {
+        // +0x10 is never cleared, so this goes on writing through it on every later frame.
+        kept_record = self->kept_record();
+        if (kept_record) {
             BLOCK(0x8011AA24, 1);
-            linked->main_state() = Life::state_2;
+            kept_record->main_state() = Life::state_2;
         }
         JOIN(0x8011AA28, 1);
         return done();
@@ -308,10 +308,10 @@ Answer play_frame() {
             RUN(0x8011A8C0, 0x8011A97C, emit_particle_burst(word(point), entry_3, 64, table_copy_24));
             JOIN(0x8011A9EC, 1);
         }
-        RUN(0x8011A9F0, 0x8011AA28, tend_linked());
+        RUN(0x8011A9F0, 0x8011AA28, tend_kept_record());
         JOIN(0x8011AA2C, 3);
         IF (is_between(frame_count, spawn_2_from, spawn_2_to),
-            AND(0x8011AA38, 3, ((frame_count - link_frame) & 3) == 0)) {
+            AND(0x8011AA38, 3, ((frame_count - keep_frame) & 3) == 0)) {
             BLOCK(0x8011AA44, 10);
             set_point(point_24, spawn_2_x, spawn_2_y, spawn_2_z);
             RUN(0x8011AA6C, 0x8011AB28, emit_particle_burst(word(point_24), entry_6, 6, table_copy_208));
@@ -347,7 +347,7 @@ Answer timeline_430() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011A834, 3);
-                self->linked() = nullptr;
+                self->kept_record() = nullptr;
                 RUN(0x8011A840, 0x8011A84C, set_up_random_halves(Ref<Burst>{self}));
                 clear_counter(self);
             }

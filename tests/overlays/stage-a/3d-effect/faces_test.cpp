@@ -242,7 +242,7 @@ TEST(StageADrawers, Model) {
                    {stage.draw_depth_cued_triangles, model + 16, table, 772, 0x6000},
                    {stage.draw_depth_cued_quads, entry, table, 258, 0x6000}},
                   black},
-                 {.name = "reads the mode between the saves",
+                 {.name = "reads the byte 0x800BF873 between the saves",
                   .accesses = {save(s2), save(s3), save(s1), load(cued), save(ra), save(s0), etc}},
              });
     }

@@ -136,21 +136,21 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
               {resident_rand, resident_rand, burst_at(745, 1200, 4023)},
               filled_from(0, 15)},
          });
-    // Here +0x10 holds the linked record, where the other emitters keep their parent.
-    constexpr Record linked = parent;
+    // Here +0x10 holds the record that the emitter creates and keeps, where the other emitters keep their parent.
+    constexpr Record kept_record = parent;
     play(
         emitter(timeline_430),
         {
             {"spawn 1", {on_frame(189), {mem.s16(0x80109B58), {1, 2, 3}}}, {}, {burst_at(1, 2, 3)}, filled_from(3, 64)},
             {"spawn 1 again", on_frame(204), {}, {resident_80031220}},
-            {"the linked record",
+            {"the kept record",
              on_frame(194),
              {resident_800310F4, other},
              {{resident_800310F4, 2312, -20}},
              {self.u32(0x10), other}},
-            {"spawn 2", on_frame(358), {}, {burst_at(12104, -9696, 8500)}, {filled_from(6, 6), {linked.u8(4), 0}}},
-            {"the linked record's state 2", on_frame(359), {}, {}, only({{counter, 359}, {linked.u8(4), 2}})},
-            {"no linked record", {on_frame(359), {self.u32(0x10), 0}}, {}, {}, only({counter, 359})},
+            {"spawn 2", on_frame(358), {}, {burst_at(12104, -9696, 8500)}, {filled_from(6, 6), {kept_record.u8(4), 0}}},
+            {"the kept record's state 2", on_frame(359), {}, {}, only({{counter, 359}, {kept_record.u8(4), 2}})},
+            {"no kept record", {on_frame(359), {self.u32(0x10), 0}}, {}, {}, only({counter, 359})},
             {"spawn 3 around ref_position",
              on_frame(365),
              {},
