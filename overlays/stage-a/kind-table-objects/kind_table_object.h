@@ -93,31 +93,31 @@ inline void store_extent_b(Ptr<KindTableObject> object, Int half, Int whole) {
 /// The claim's activity byte 2, and the next step.
 /// The step is read before the activity byte is stored; the next step stays in v0 for the claim's call.
 inline void begin_half(Ptr<KindTableObject> object) {
-    v0 = object->sub_state();
+    v0 = object->handshake_step();
     object->activity() = ActorFlag::flag_0x02;
     v0 = v0 + 1;
-    object->sub_state() = v0;
+    object->handshake_step() = v0;
 }
 
 inline void end_half(Ptr<KindTableObject> object) {
-    const u8 step = object->sub_state();
+    const u8 step = object->handshake_step();
     object->activity() = ActorFlag::active;
-    object->sub_state() = step + 1;
+    object->handshake_step() = step + 1;
 }
 
 /// end_half, then flip_sequence_parameter, with the sequence parameter read before the step is stored.
 inline void end_half_with_flip(Ptr<KindTableObject> object) {
-    const u8 step = object->sub_state();
+    const u8 step = object->handshake_step();
     object->activity() = ActorFlag::active;
     const u8 parameter = object->sequence_parameter();
-    object->sub_state() = step + 1;
+    object->handshake_step() = step + 1;
     object->sequence_parameter() = 1 - parameter;
 }
 
 /// The second flip, after which the steps start afresh, from the sequence parameter as it was read.
 inline void second_flip(Ptr<KindTableObject> object, u8 parameter) {
     object->activity() = ActorFlag::active;
-    object->sub_state() = 0;
+    object->handshake_step() = 0;
     object->sequence_parameter() = 1 - parameter;
     move_extent_b(object, -extent_b_shift);
 }
@@ -126,7 +126,7 @@ inline void second_flip(Ptr<KindTableObject> object) { second_flip(object, objec
 /// and a0.
 inline void second_flip_from_a0(Ptr<KindTableObject> object) {
     object->activity() = ActorFlag::active;
-    object->sub_state() = 0;
+    object->handshake_step() = 0;
     v1 = 1 - a0;
     object->sequence_parameter() = v1;
     read_extent_b(object, -extent_b_shift, v1, a0);
