@@ -15,7 +15,9 @@ inline void enter_state(Ptr<MainActor> main_actor_record, s32 state, s32 sub_sta
 /// The registers in which a handler keeps how the mover lies to the other.
 struct Overlap {
     Int dx, dz, distance;
-    Int gap, span, offset;  // see choose_contact_side
+    // Set by choose_contact_side; in the solid object contact, D (the height difference, made non-negative),
+    // P (the band sum, later the vertical overlap) and Q (the signed placement offset).
+    Int gap, span, offset;
 
     bool offset_is_negative() const { return s16(offset) < 0; }
     s32 in_height() const { return height_overlap(span, gap); }
@@ -23,7 +25,7 @@ struct Overlap {
 };
 
 struct Separation {
-    enum : s32 { none, sideways, in_height };
+    enum : s32 { none, out_of_reach, in_height };
 };
 
 /// Where the handlers that take the height test's bands over into the choice of side hold them: as loaded, the sum
@@ -60,7 +62,7 @@ Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap o
                                       : measure_distance(overlap.dx, overlap.dz),
              0x00, 8);
         overlap.distance = v0;
-        if (!within_reach(mover, other, overlap.distance)) return done(Separation::sideways);
+        if (!within_reach(mover, other, overlap.distance)) return done(Separation::out_of_reach);
         BLOCK(0x20, 16);
         overlap.gap = mover->y() - centre->y();
         return done((bands == Bands::held ? heights_overlap_keeping_bands(mover, other, overlap.gap)
@@ -122,7 +124,7 @@ inline Answer touch_point(Ptr<Actor> mover, Ptr<Part> point, PointMargins margin
     }
 }
 
-/// Where every push keeps its x between the cosine and the sine.
+/// Where a push keeps its x term between the cosine and the sine.
 inline constexpr Int push_x{s0};
 
 /// Places the mover so that it just touches the other, in a block of `last_count`. `angle` is a view.

@@ -109,7 +109,7 @@ Answer touch_solid_object() {
         main_actor_record = a0, solid = a1;
         RUN(0x8010BA7C, 0x8010BA9C, test_overlap(main_actor_record, solid, solid, overlap, Bands::held, Squares::kept));
         result = result_minus_1;
-        if (verdict() == Separation::sideways) goto finish;
+        if (verdict() == Separation::out_of_reach) goto finish;
         if (verdict() == Separation::in_height) goto return_none;
         RUN(0x8010BADC, 0x8010BB20, measure_contact(main_actor_record, solid, overlap, 6, Bands::held));
         raised_band_sum = overlap.span << 16;

@@ -31,7 +31,7 @@ Answer test_overlap(Ptr<Actor> object, Centre centre, Int dx, Int dz, Int dz_squ
         dx = u16(main_actor_record->x()) - u16(centre->x());
         dz = u16(main_actor_record->z()) - u16(centre->z());
         CALL(resident_isqrt(squares_keeping_dz(dx, dz, dz_squared)), 0x50, 7);
-        if (!within_reach(main_actor_record, object, v0)) return done(Separation::sideways);
+        if (!within_reach(main_actor_record, object, v0)) return done(Separation::out_of_reach);
         BLOCK(0x6C, 16);
         raised_dy = (main_actor_record->y() - centre->y()) << 16;
         actor_offset = u16(main_actor_record->vertical_offset());
