@@ -39,7 +39,7 @@ constexpr s32 sway_counter_shift = 6, sway_shift = 7, longitude_shift = 5;
 /// (packet, centre x, centre y, half-width, half-height, grey level, CLUT row offset): a flare as a sprite pair; the
 /// packet pointer past them, or the same one when the grey level is below 1. It lies just before this
 /// routine.
-constexpr Routine draw_quad_pair{0x80114288};
+constexpr Routine draw_quad_pair{0x80114288};  // stage H: "the sprite-pair routine"
 
 s32 halfword(s32 value) { return s16(value); }
 

@@ -24,9 +24,10 @@ constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
 /// (object): the mesh animation step; 1 when the animation has run past its last frame.
 constexpr Routine step_mesh_animation{0x80114ECC};
 /// The phase routines of the active life's phases 1 to 3, each (object).
-constexpr Routine face_step{0x801159FC}, capture_step{0x80115B28}, closing_step{0x80115EEC};
+constexpr Routine face_step{0x801159FC}, capture_step{0x80115B28},
+    closing_step{0x80115EEC};  // stage M: "the phase routines"
 /// (object): the range-and-direction test; nonzero when it passes, which also sets the test latch.
-constexpr Routine test_cone{0x801163C4};
+constexpr Routine test_cone{0x801163C4};  // stage M: "the range-and-direction test"
 
 constexpr Ref<TailObject> self{s0};
 

@@ -4,6 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
+// face_step, capture_step, closing_step: stage M: "the phase routines"; test_cone: stage M: "the range-and-direction
+// test"
 constexpr Address behave = 0x80116520, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, step_mesh_animation = 0x80114ECC,

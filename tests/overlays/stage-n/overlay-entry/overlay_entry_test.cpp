@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record modes = record(0), moved = record(1);
-constexpr Address entry_routine = 0x8011185C, menu = 0x80111484;
+constexpr Address entry_routine = 0x8011185C, menu = 0x80111484;  // menu: stage N: "the three-entry choice routine"
 constexpr Place sub_state = modes.u16(0x50), byte_6B = modes.u8(0x6B), pause_state = mem.u8(0x1F800136),
                 object_gate_byte = mem.u8(0x1F800137), prompt_cursor = mem.u8(0x800BF808),
                 moved_sub_state = moved.u16(0x50);
