@@ -62,7 +62,7 @@ Answer take_odd_case() {
             speed_y_value = selector & selector_bit_4 ? speed_y_for_bit_4 : speed_y_otherwise;
             PASS(0x80110CC4, 1, selector & selector_bit_4);
             JOIN(0x80110CC8, 3);
-            self->timer() = speed_y_value;  // kept there until the speed set-up copies it to direction_y
+            self->timer() = speed_y_value;  // kept there until the speed set-up copies it to speed_y
             self->sub_state() = speed_set_up;
         }
         JOIN(0x80110CD4, 4);
@@ -114,7 +114,7 @@ Answer set_up_speed() {
         self->flag_181() = false;
         self->slide_speed() = 0;
         self->half_58() = 0;
-        self->direction_y() = self->timer();
+        self->speed_y() = self->timer();
         RUN(0x80110D94, 0x80110DA0, set_sided_speed(self, horizontal_speed, 5));
         CALL(resident_object_change_state(self, object_state_99, 0), 0x80110DB4, 6);
         self->flag_29() = 0;
@@ -148,7 +148,7 @@ Answer resident_motion_phase() {
         CALL(resident_80056B48(self, 1), 0x80110DD8, 3);
         CALL(resident_80054650(self, 1), 0x80110DE4, 2);
         RUN(0x80110DEC, 0x80110E28, motion_calls_and_change_at_2(self, object_state_100, 3, 5));
-        if (self->direction_y() >= least_speed_for_test) {
+        if (self->speed_y() >= least_speed_for_test) {
             BLOCK(0x80110E3C, 2);
             CALL(resident_80024548(self, 1), 0x80110E44, 1);
             self->word_158() = v0;
@@ -260,9 +260,9 @@ Answer move_and_contact_test() {
     constexpr Int r{s0}, k{a3};
 
     SECTION(0x80111224) {
-        self->fine_x() += self->direction_x() * fixed_one;
-        self->fine_z() += self->direction_z() * fixed_one;
-        self->fine_y() += self->direction_y() * fixed_one;
+        self->fine_x() += self->speed_x() * fixed_one;
+        self->fine_z() += self->speed_z() * fixed_one;
+        self->fine_y() += self->speed_y() * fixed_one;
         CALL(resident_cos(self->heading()), 0x80111224, 7);
         self->x() += v0 << 1 >> 12;
         CALL(resident_sin(self->heading()), 0x80111240, 7);
@@ -312,7 +312,7 @@ Answer run_closing() {
         CALL(resident_80054650(self), 0x80111330, 4);  // with whatever a1 the last call left
         if (self->flag_29()) {
             BLOCK(0x80111340, 13);
-            self->direction_y() = 0;
+            self->speed_y() = 0;
             self->state() = state_10;
             CALL(closing_writes(), 0x80111374, 4);
             CALL(resident_object_change_state(self, object_state_22, change_mode), 0x80111384, 2);
@@ -321,7 +321,7 @@ Answer run_closing() {
         BLOCK(0x8011138C, 4);
         if (!self->flag_181()) return done(frame_over);
         BLOCK(0x8011139C, 11);
-        self->direction_y() = 0;
+        self->speed_y() = 0;
         CALL(closing_writes(), 0x801113C8, 4);
         CALL(resident_object_change_state(self, object_state_220, change_mode), 0x801113D8, 5);
         RUN(0x801113EC, 0x801113F4, end_with_probe(self));
