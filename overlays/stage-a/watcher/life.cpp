@@ -38,7 +38,7 @@ void start_running() {
 void make_home_here() {
     const s16 y = self->y(), x = self->x(), z = self->z();
     self->sway_y_phase() = 0;
-    self->sway_phase() = 0;
+    self->horizontal_sway_phase() = 0;
     self->half_turn_state() = Turn::none;
     self->home_y() = y;
     self->home_x() = x;
@@ -92,7 +92,7 @@ Answer sway() {
         BLOCK(0x80138650, 7);
         CALL(resident_sin(self->sway_y_phase() += 64), 0x8013866C, 10);
         self->fine_y() += sine * 64;
-        CALL(resident_cos(self->sway_phase() += 24), 0x80138694, 14);
+        CALL(resident_cos(self->horizontal_sway_phase() += 24), 0x80138694, 14);
         self->fine_x() += mul(self->sway_amplitude_x(), cosine >> 3);
         self->fine_z() += mul(self->sway_amplitude_z(), cosine >> 3);
         return done();

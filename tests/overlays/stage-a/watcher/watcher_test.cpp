@@ -14,7 +14,7 @@ constexpr Address behaviour = 0x801383F0, call_8007778C_if_variant_passes = 0x80
 
 constexpr Place byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4), sub_state_05 = self.u8(5),
                 phase_06 = self.u8(6);
-constexpr Place idle_step = self.u8(7), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
+constexpr Place idle_step = self.u8(7), flag_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place countdown = self.s16(0x40), idle_countdown = self.s16(0x42), vertical_speed_44 = self.s16(0x44),
                 heading = self.s16(0x56);
 constexpr Place answer_80076D68 = self.s16(0x6A), half_turn_state = self.s16(0x6E), home_y = self.s16(0x7A),
@@ -48,7 +48,7 @@ TEST(Watcher, SetsUpAtItsHome) {
                {must_turn, self}},
               only({{self.u8(0), 1},
                     {main_state, 1},
-                    {byte_29, {0, 12, 0}},
+                    {flag_29, {0, 12, 0}},
                     {self.u32(0x3C), 22},
                     {self.s16(0x4A), 0},
                     {self.s16(0x4E), 0},
@@ -114,10 +114,10 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
               {opening, {snap_and_wait, self}},
               only({{answer_80076D68, 1}, {sub_state_05, {2, 0}}, {flag_byte, 0}})},
              {"+0x29 set",
-              {{flag_byte, 2}, {byte_29, 1}},
+              {{flag_byte, 2}, {flag_29, 1}},
               {},
               {opening, {rise, self}},
-              {{sub_state_05, {3, 0}}, {byte_29, 0}}},
+              {{sub_state_05, {3, 0}}, {flag_29, 0}}},
              {"0x800BF809 set",
               {{mem.u8(0x800BF809), 1}, {flag_byte, 2}, {byte_01, 1}},
               {},
