@@ -10,6 +10,7 @@ constexpr u8 action_count = 12;
 constexpr int periodic_call_a0 = 6, periodic_call_a1 = 30, periodic_call_a2 = -40;
 
 /// The actions besides the movements, which the action choice also picks from.
+/// Stage Z's post object: the two waits are its "pause action" and "second pause action".
 constexpr Routine long_wait_then_choose{0x80126924}, sized_wait_then_choose{0x801269B8}, return_at_once{0x80126AB4};
 
 /// The zone kinds that limit z; any other kind has no limit.
