@@ -43,7 +43,8 @@ constexpr int hold_time = 30, cool_down_time = 40, half_68_step = 409, countdown
 constexpr int counter_step = 64, counter_limit = 192, counter_62_limit = 6, counter_63_limit = 9;
 
 constexpr Table<u8> activity_selectors{0x80146208};
-constexpr Routine draw_layered_model{0x80117628}, spawn_follower{0x80122C70};  // the latter spawns the companion
+constexpr Routine draw_layered_model{0x80117628};
+constexpr Routine spawn_follower{0x80122C70};  // stage A's sequenced object: the spawner of "the companion"
 constexpr Routine proximity_step{0x8012E82C}, animation_step{0x8012E6CC};
 
 // ---- the contact test ----

@@ -11,7 +11,8 @@ struct ClosingPhases {
 };
 
 constexpr ClosingPhases closing_phases{.event_phase = {0x8010B328}, .boundaries = {0x8010B104}};
-constexpr Routine main_actor_meets_list_0{0x8010E4CC}, main_actor_meets_list_1{0x8010E7C0};
+constexpr Routine main_actor_meets_list_0{0x8010E4CC};  // the frame's chain: "the object interaction pass"
+constexpr Routine main_actor_meets_list_1{0x8010E7C0};  // the frame's chain: "the contact pass"
 constexpr Routine chain_records_meet_list_0{0x8010EA88}, chain_records_meet_list_1{0x8010ED98};
 constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A4}, list_0_meets_itself{0x8010E420};
 
