@@ -208,7 +208,7 @@ Answer run_zone_worker_2() {
         a2 = progress_flags;
         read_blocking_values(actor, blocking_f, blocking_f);
         zone = actor->zone();
-        if (zone < zone_4) goto unchanged;
+        if (zone < zone_4) goto after_call;
         BLOCK(0x8010AE48, 3);
         PASS(0x8010AE54, 2, zone > zone_5);
         PASS(0x8010AE5C, 2, zone > zone_5 && zone != zone_20);
@@ -234,7 +234,7 @@ Answer run_zone_worker_2() {
 
         JOIN(0x8010AF18, 2);
         CALL(finish_placing(actor), 0x8010AF20);
-    unchanged:
+    after_call:
         BLOCK(0x8010AF20, 1);
     finish:
         JOIN(0x8010AF24, 5);
@@ -293,7 +293,7 @@ Answer run_zone_worker_3() {
             }
             JOIN(0x8010B08C, 3);
             clear_182_and_44(actor);
-            goto stopped;
+            goto after_call;
         }
         WHEN(zone_37) {
             BLOCK(0x8010B098, 5);
@@ -309,7 +309,7 @@ Answer run_zone_worker_3() {
 
         JOIN(0x8010B0E4, 2);
         CALL(finish_placing(actor), 0x8010B0EC);
-    stopped:
+    after_call:
         BLOCK(0x8010B0EC, 1);
     finish:
         JOIN(0x8010B0F0, 5);
@@ -319,7 +319,7 @@ Answer run_zone_worker_3() {
 
 /// Hands the actor to the zone worker of progress_800BF871; when that answers a boundary request, writes
 /// object_gate_byte and progress_800BF80F.
-Answer check_boundaries() {
+Answer zone_boundary_phase() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> actor{a0};
     constexpr Int request{v0}, n{v1};
@@ -374,4 +374,4 @@ Answer check_boundaries() {
 BODY(stage_a, func_8010ABB0, run_zone_worker_1());
 BODY(stage_a, func_8010AE10, run_zone_worker_2());
 BODY(stage_a, func_8010AF38, run_zone_worker_3());
-BODY(stage_a, func_8010B104, check_boundaries());
+BODY(stage_a, func_8010B104, zone_boundary_phase());

@@ -7,10 +7,10 @@ namespace {
 
 /// The routines that close a frame.
 struct ClosingPhases {
-    Routine event_phase, boundaries;
+    Routine event_phase, zone_boundary_phase;
 };
 
-constexpr ClosingPhases closing_phases{.event_phase = {0x8010B328}, .boundaries = {0x8010B104}};
+constexpr ClosingPhases closing_phases{.event_phase = {0x8010B328}, .zone_boundary_phase = {0x8010B104}};
 constexpr Routine main_actor_meets_list_0{0x8010E4CC};  // the frame's chain: "the object interaction pass"
 constexpr Routine main_actor_meets_list_1{0x8010E7C0};  // the frame's chain: "the contact pass"
 constexpr Routine chain_records_meet_list_0{0x8010EA88}, chain_records_meet_list_1{0x8010ED98};
@@ -42,7 +42,7 @@ Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count)
         IF (progress_800BF816, AND(0x8010F060, 4, actor->byte_16B() == selects_height_limit)) {
             BLOCK(0x8010F070, 5);
             limit_level = level_l;
-            if (byte_145_bit_0(actor)) goto check_boundaries;
+            if (byte_145_bit_0(actor)) goto before_zone_boundary_phase;
             BLOCK(0x8010F084, 9);
             if (!y_less_than_limit(actor)) {
                 BLOCK(0x8010F0A8, 3);
@@ -54,18 +54,18 @@ Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count)
             CALL(phases.event_phase(actor), 0x8010F0D0);
         }
         BLOCK(0x8010F0D0, 1);
-    check_boundaries:
+    before_zone_boundary_phase:
         JOIN(0x8010F0D4, 4);
         IF (!object_gate_byte, AND(0x8010F0E4, 4, !progress_800BF80F)) {
             BLOCK(0x8010F0F4, 2);
-            CALL(phases.boundaries(actor), 0x8010F0FC);
+            CALL(phases.zone_boundary_phase(actor), 0x8010F0FC);
         }
         BLOCK(0x8010F0FC, return_count);
         return done();
     }
 }
 
-Answer run_frame_phases() {
+Answer stage_phase_dispatcher() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main{s1};
     constexpr Int state_byte{v1};
@@ -136,6 +136,6 @@ Answer height_limit_alone() {
 
 }  // namespace
 
-BODY(stage_a, func_8010EF9C, run_frame_phases());
+BODY(stage_a, func_8010EF9C, stage_phase_dispatcher());
 BODY(stage_a, func_8010F214, height_limit_alone());
 BODY(stage_a, func_8010F288, close_frame_alone(closing_phases));

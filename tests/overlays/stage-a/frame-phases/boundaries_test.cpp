@@ -15,7 +15,7 @@ constexpr Place byte_17B = actor.u8(0x17B), progress_800BF80D = mem.u8(0x800BF80
 
 TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
     const struct {
-        Address check;
+        Address worker;
         int zone;
         Place axis;
         int past, short_of, request_y, no_request_y;
@@ -46,7 +46,7 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
         const Address* mark = marks[i];
         SCOPED_TRACE(b.request_code);
         const Values placed{{x, b.x}, {z, b.z}};
-        play({"stage-a", b.check, {actor}, {{zone, b.zone}, {b.axis, b.past}, {y, b.request_y}}},
+        play({"stage-a", b.worker, {actor}, {{zone, b.zone}, {b.axis, b.past}, {y, b.request_y}}},
              {
                  {"crossed",
                   {},

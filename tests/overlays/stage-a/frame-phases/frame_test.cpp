@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record main_actor{0x800E7E80}, other = record(0);
 constexpr Address resident_8002288C = 0x8002288C, resident_80022C78 = 0x80022C78, actor_event_phase = 0x8010B328,
-                  check_boundaries = 0x8010B104;
+                  zone_boundary_phase = 0x8010B104;
 
 TEST(FramePhases, TheStateByteChoosesTheChainEntry) {
     const Calls from_0x8010EFEC{{0x80022760, main_actor}, {0x8010E4CC, main_actor}},
@@ -17,7 +17,7 @@ TEST(FramePhases, TheStateByteChoosesTheChainEntry) {
                                 0x8010E2A4,
                                 0x8010E420,
                                 {actor_event_phase, main_actor},
-                                {check_boundaries, main_actor}};
+                                {zone_boundary_phase, main_actor}};
     play({"stage-a", 0x8010EF9C, {}, {mem.u32(0x80109450), {0x8010EFEC, 0x8010EFFC, 0x8010F018, nowhere}}},
          {
              {"all passes",
@@ -42,7 +42,7 @@ TEST(FramePhases, TheStateByteChoosesTheChainEntry) {
              {"0x800BF816 set",
               {{mem.u8(0x800BF816), 1}, {main_actor.u8(0x16B), 8}},
               {},
-              {etc, 0x8010E420, {resident_80022C78, main_actor, 0}, check_boundaries}},
+              {etc, 0x8010E420, {resident_80022C78, main_actor, 0}, zone_boundary_phase}},
          });
 }
 
@@ -54,11 +54,11 @@ TEST(FramePhases, TheHeightLimitReplacesTheEventPhase) {
     play(
         {"stage-a", 0x8010F288, {other}, height_limit},
         {
-            {"y past the limit", {}, {}, {placing, {check_boundaries, other}}, placed},
-            {"y at the limit", {other.s16(0x32), -120}, {}, {resident_80022C78, check_boundaries}, placed},
-            {"y short of the limit", {other.s16(0x32), -121}, {}, {check_boundaries}, only()},
-            {"+0x145 set", {other.u8(0x145), 1}, {}, {check_boundaries}, only()},
-            {"+0x16B not 8", {other.u8(0x16B), 7}, {}, {{actor_event_phase, other}, check_boundaries}, only()},
+            {"y past the limit", {}, {}, {placing, {zone_boundary_phase, other}}, placed},
+            {"y at the limit", {other.s16(0x32), -120}, {}, {resident_80022C78, zone_boundary_phase}, placed},
+            {"y short of the limit", {other.s16(0x32), -121}, {}, {zone_boundary_phase}, only()},
+            {"+0x145 set", {other.u8(0x145), 1}, {}, {zone_boundary_phase}, only()},
+            {"+0x16B not 8", {other.u8(0x16B), 7}, {}, {{actor_event_phase, other}, zone_boundary_phase}, only()},
             {"0x800BF816 clear, gate set", {{mem.u8(0x800BF816), 0}, {mem.u8(0x1F800137), 1}}, {}, {actor_event_phase}},
             {"0x800BF80F set", {mem.u8(0x800BF80F), 2}, {}, {resident_80022C78}},
             // Refused, and no boundaries: the progress cells' base stays in a0 and the level in a1.
