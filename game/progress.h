@@ -867,7 +867,7 @@ inline constexpr Cell<u8> count_byte{0x800BFA37};  // stage F's effect, hand-ove
 /// Stage A: the bursting object adds 1 each time a burst spawns its child; a step routine writes 2 as it spawns its
 /// own, and the spawn lists and a four-variant object's first worker test it.
 inline constexpr Cell<u8> progress_800BFA38{0x800BFA38};
-inline constexpr Cell<u8> burst_count{0x800BFA38};  // stage A's bursting object
+inline constexpr Cell<u8> burst_child_count{0x800BFA38};  // stage A: the bursting object counts its children
 /// Bit 0: set by the first response of stage F's home-placed actor that finds all three progress bytes at 255; while
 /// it stays set, every later response gives code 8.
 inline constexpr Cell<u8> progress_800BFA39{0x800BFA39};

@@ -38,7 +38,7 @@ Answer burst() {
         CALL(spawn_eight_variant_object(self, child_variant), 0x8012D5E0, 2);
         if (spawned) {
             BLOCK(0x8012D5E8, 5);
-            ++burst_count;
+            ++burst_child_count;
         }
         JOIN(0x8012D5FC, 5);
         return frame.ret();

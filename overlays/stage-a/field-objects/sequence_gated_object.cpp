@@ -44,7 +44,7 @@ constexpr int counter_step = 64, counter_limit = 192, counter_62_limit = 6, coun
 
 constexpr Table<u8> activity_selectors{0x80146208};
 constexpr Routine draw_layered_model{0x80117628};
-constexpr Routine spawn_follower{0x80122C70};  // stage A's sequenced object: the spawner of "the companion"
+constexpr Routine spawn_follower{0x80122C70};  // the sequence-gated object spawns "the companion record" with it
 constexpr Routine proximity_step{0x8012E82C}, animation_step{0x8012E6CC};
 
 // ---- the contact test ----
@@ -120,7 +120,7 @@ Answer choose_target_height() {
     }
 }
 
-void end_hold() {
+void back_to_testing() {
     self->contact_mark_29() = 0;
     self->proximity_sub_state() = testing;
 }
@@ -156,13 +156,13 @@ Answer proximity_step_body() {
             }
             IF (AT(0x8012E9FC, 7, --self->countdown() == 0)) {
                 BLOCK(0x8012EA18, 5);
-                end_hold();
+                back_to_testing();
             }
         }
         WHEN(cooling_down) {
             IF (AT(0x8012EA2C, 7, --self->countdown() == 0)) {
                 BLOCK(0x8012EA48, 2);
-                end_hold();
+                back_to_testing();
             }
         }
     finish:

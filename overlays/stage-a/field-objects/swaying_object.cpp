@@ -109,7 +109,7 @@ Answer run() {
     }
 }
 
-Answer await_taking() {
+Answer taken_test() {
     SECTION(0x8012D868) {
         BLOCK(0x8012D868, 2);
         CALL(resident_8007778C(self), 0x8012D870, 2);
@@ -142,7 +142,7 @@ Answer swaying_object() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012D668, 0x8012D6D4, set_up());
         WHEN(Life::running) RUN(0x8012D6DC, 0x8012D860, run());
-        WHEN(SwayingState::taken) RUN(0x8012D868, 0x8012D8B4, await_taking());
+        WHEN(SwayingState::taken) RUN(0x8012D868, 0x8012D8B4, taken_test());
         WHEN(Life::retiring) {
             BLOCK(0x8012D8D8, 2);
             CALL(resident_8007A624(self), 0x8012D8E0);

@@ -17,7 +17,7 @@ struct TableActor : Actor {
 };
 
 /// Its byte +4: 1 runs the first word table, 2 the second.
-struct SpawnerState {
+struct TableActorState {
     enum : u8 { running_second_table = 2 };
 };
 
@@ -30,7 +30,7 @@ struct SpawnEntry : Record {
 };
 
 constexpr int alloc_a3 = 8, selector_count = 5, bit_80 = 0x80, value_56 = 56;
-constexpr Array<SpawnEntry> entries{0x80145AA0};
+constexpr Array<SpawnEntry> spawn_table{0x80145AA0};
 constexpr Table<u32> first_table{0x8010A054}, second_table{0x8010A06C};
 constexpr Routine table_spawner_handler{0x8012B97C};
 
@@ -46,7 +46,7 @@ Answer spawn_from_table_entry_body() {
     ROUTINE(0x8012B89C, 14) {
         frame.open();
         handed_on = a0;
-        entry = entries[a1];
+        entry = spawn_table[a1];
         CALL(resident_8004D7EC(entry->half_02(), 1), 0x8012B8D4, 2);
         if (answer_8004D7EC) goto nothing;
         BLOCK(0x8012B8DC, 5);
@@ -194,7 +194,7 @@ Answer table_spawner_handler_body() {
             }
         }
         WHEN(Life::running) RUN(0x8012BA20, 0x8012BB18, run_first_table());
-        WHEN(SpawnerState::running_second_table) RUN(0x8012BB24, 0x8012BC20, run_second_table());
+        WHEN(TableActorState::running_second_table) RUN(0x8012BB24, 0x8012BC20, run_second_table());
         WHEN(Life::ending) {
             BLOCK(0x8012BC28, 2);
             CALL(resident_8007A624(self), 0x8012BC30);

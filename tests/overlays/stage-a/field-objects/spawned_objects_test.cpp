@@ -68,14 +68,14 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
     for (const int state : {1, 2}) {
         play({"stage-a", 0x8012B97C, {self}, {main_state, {state, 5}}, {resident_8007778C, 1}},
              {
-                 {"outside the progress test", {}, {}, {resident_8007778C, resident_800517F8}},
-                 {"progress test, bit 0x80 of +0x28 clear", inside, {}, {}},
-                 {"progress test, +0x6A matches",
+                 {"outside the common test", {}, {}, {resident_8007778C, resident_800517F8}},
+                 {"common test, bit 0x80 of +0x28 clear", inside, {}, {}},
+                 {"common test, +0x6A matches",
                   {inside, bit_80_of_28},
                   {},
                   {0x80077E7C, resident_800517F8},
                   {byte_01, 1}},
-                 {"progress test, +0x6A differs", {inside, bit_80_of_28, {self.s16(0x6A), -56}}, {}, {}},
+                 {"common test, +0x6A differs", {inside, bit_80_of_28, {self.s16(0x6A), -56}}, {}, {}},
              });
     }
 }
@@ -241,7 +241,7 @@ TEST(SettlingObject, RetiresOnceByte01StaysClear) {
              {"+0x01 set again", {{retire_watch, 1}, {byte_01, 1}}, {}, {etc}, only({retire_watch, 0})},
              {"retire countdown at 1", {retire_watch, {1, 1}}, {}, {etc}, only({retire_countdown, 0})},
              {"retires", {retire_watch, 1}, {}, {etc}, only({{retire_countdown, -1}, {latch, 0}, {main_state, 3}})},
-             {"main state 2 before the pause", {main_state, {2, 4}}, {}, {resident_8007778C}, only()},
+             {"main state 2 in sub-state 4", {main_state, {2, 4}}, {}, {resident_8007778C}, only()},
              {"taken",
               {{main_state, {2, 2}}, {taken, 1}},
               {},
