@@ -22,7 +22,7 @@ constexpr int placement_count = 10, byte_16B_value_8 = 8, byte_1EC_value = 0x80;
 constexpr int flag_181_dispatch = 7;  // of the byte that the per-frame dispatcher switches on, when flag_181 is set
 constexpr int sub_state_5 = 5;        // written by one placement body and for entry value 5, on either path
 
-struct FixedPoint {
+struct StartPosition {
     s32 x, z;
 };
 
@@ -30,9 +30,9 @@ struct FixedPoint {
 // set-ups.
 constexpr Routine place_main_actor_routine{0x80113780}, registered_routine{0x80114C78};
 
-void place(Ptr<MovedRecord> record, FixedPoint point) {
-    record->x() = point.x;
-    record->z() = point.z;
+void place(Ptr<MovedRecord> record, StartPosition position) {
+    record->x() = position.x;
+    record->z() = position.z;
 }
 
 // ---- the set-up by the progress byte ----

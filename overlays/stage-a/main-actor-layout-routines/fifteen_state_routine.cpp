@@ -10,9 +10,9 @@ namespace {
 
 enum SubState { sub_state_4 = 4, speed_set_up = 6, horizontal_speed_set_up = 9, after_attach = 11, sub_states = 15 };
 /// The selector bits: bits 4-7 of surface_word in case 1, bits 8-11 in case 3.
-enum Selector { selector_bit_4 = 4, to_sub_state_9 = 8 };
+enum Selector { selector_bit_0x4 = 4, to_sub_state_9 = 8 };
 
-constexpr int change_mode = 6, horizontal_speed = 5120, speed_y_for_bit_4 = -14336, speed_y_otherwise = -10240;
+constexpr int change_mode = 6, horizontal_speed = 5120, speed_y_for_bit_0x4 = -14336, speed_y_otherwise = -10240;
 
 constexpr Table<Address> sub_state_cases{0x80109490};
 
@@ -59,8 +59,8 @@ Answer take_odd_case() {
             self->timer() = sub_state_9_timer;
         } else {
             BLOCK(0x80110CB8, 3);
-            speed_y_value = selector & selector_bit_4 ? speed_y_for_bit_4 : speed_y_otherwise;
-            PASS(0x80110CC4, 1, selector & selector_bit_4);
+            speed_y_value = selector & selector_bit_0x4 ? speed_y_for_bit_0x4 : speed_y_otherwise;
+            PASS(0x80110CC4, 1, selector & selector_bit_0x4);
             JOIN(0x80110CC8, 3);
             self->timer() = speed_y_value;  // kept there until the speed set-up copies it to speed_y
             self->sub_state() = speed_set_up;
@@ -71,7 +71,7 @@ Answer take_odd_case() {
     }
 }
 
-/// The case that the switch answers decides: an odd one sets the record off, any other hands it over.
+/// The case that the switch answers decides: an odd one sets up the record's speed, any other hands it over.
 Answer contact_check() {
     constexpr int odd_case = case_1 & case_3;
     constexpr Int q{s0};

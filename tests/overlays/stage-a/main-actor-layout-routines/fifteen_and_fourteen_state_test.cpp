@@ -5,8 +5,9 @@ namespace {
 
 constexpr Address fifteen_state_routine = 0x80110AA0, fourteen_state_routine = 0x801114B8,
                   resident_800574E0 = 0x800574E0;
-// +0x40 is the fourteen-state routine's countdown; +0x4A the y of the direction vector; +0x145 the motion hold.
-constexpr Place countdown = timer, direction_y = half_4A, motion_hold = byte_145;
+// +0x40 is the fourteen-state routine's countdown; +0x4A the fifteen-state routine's speed vector y; +0x145 the motion
+// hold.
+constexpr Place countdown = timer, speed_y = half_4A, motion_hold = byte_145;
 
 const Values fifteen_table{
     mem.u32(0x80109490),
@@ -107,12 +108,12 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               {sub_state, 9},
               {timer, 10},
               {angle_140, 0x100}}},
-            {"case 3, selector bit 4",
+            {"case 3, selector bit 0x4",
              {{surface_word, 0x0480}, {scratch_1F80018E, 0x1100}, {target_angle, 0x100}, {side, 1}},
              {surface_contact_switch, 3},
              {etc, {resident_8004960C, self, 1}, etc},
              {{side, 0}, {byte_61, 33}, {progress_byte, 129}, {sub_state, 6}, {timer, 0xC800}}},
-            {"selector bit 4 clear", {}, {surface_contact_switch, 1}, {etc}, {{sub_state, 6}, {timer, 0xD800}}},
+            {"selector bit 0x4 clear", {}, {surface_contact_switch, 1}, {etc}, {{sub_state, 6}, {timer, 0xD800}}},
             {"sub-state 3 hands over",
              {{sub_state, 3}, {flags, 7}, {byte_61, 16}},
              {},
@@ -149,7 +150,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                                    {resident_80054650, self, 1},
                                    resident_80055D5C,
                                    {resident_800574E0, self, 17}};
-    play({"stage-a", fifteen_state_routine, {self}, {fifteen_table, {sub_state, 7}, {direction_y, -5120}}},
+    play({"stage-a", fifteen_state_routine, {self}, {fifteen_table, {sub_state, 7}, {speed_y, -5120}}},
          {
              {"speed set-up",
               {{sub_state, 6},
@@ -168,7 +169,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
                     {flag_181, 0},
                     {slide_speed, 0},
                     {half_58, 0},
-                    {direction_y, -10240},
+                    {speed_y, -10240},
                     {speed, -5120},
                     {flag_29, 0},
                     {sub_state, 7}})},
@@ -178,7 +179,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
               {motion_phase_calls, {resident_object_change_state, self, 100, 3}},
               only({byte_144, 2})},
              {"attach",
-              {{direction_y, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {motion_hold, 1}, {byte_144, 1}},
+              {{speed_y, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {motion_hold, 1}, {byte_144, 1}},
               {resident_80024548, record(1)},
               {motion_phase_calls,
                {resident_80024548, self, 1},
@@ -211,9 +212,9 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
 
 TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
     constexpr Address resident_80046A44 = 0x80046A44, resident_8005314C = 0x8005314C;
-    const Values closing_before{{sub_state, 13},     {direction_y, 1},    {byte_144, 1}, {self.u32(0x158), 1},
+    const Values closing_before{{sub_state, 13},     {speed_y, 1},        {byte_144, 1}, {self.u32(0x158), 1},
                                 {self.u8(0x164), 1}, {vertical_state, 1}, {speed, 1},    {motion_hold, 1}};
-    const Values closing_after{{sub_state, 14},     {direction_y, 0},    {byte_144, 0}, {self.u32(0x158), 0},
+    const Values closing_after{{sub_state, 14},     {speed_y, 0},        {byte_144, 0}, {self.u32(0x158), 0},
                                {self.u8(0x164), 0}, {vertical_state, 0}, {speed, 0},    {motion_hold, 0}};
     play({"stage-a",
           fifteen_state_routine,
@@ -306,7 +307,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {probe_ground, 1},
              {etc, {resident_80047B5C, self, 0}},
              {{scratch_1F80018E, 8192}, {target_angle, 0x234}, {scratch_1F800196, 0x678}, {sub_state, 2}}},
-            {"bit 8 clear",
+            {"bit 0x8 clear",
              {marked, {scratch_1F8001A8, 0xC000}},
              {probe_ground, 1},
              {etc, resident_80047B5C},
@@ -416,7 +417,7 @@ TEST(FourteenStateRoutine, States9And10) {
               {},
               {state_10_calls, resident_object_change_state, resident_80047B5C, {resident_8004960C, self, 0}},
               {target_taken, {state, 11}}},
-             {"+0x29 set, bit 8 clear",
+             {"+0x29 set, bit 0x8 clear",
               {marked, {flag_29, 1}, {scratch_1F8001A8, 0}},
               {},
               {state_10_calls, resident_object_change_state, resident_80047B5C},
