@@ -2,16 +2,19 @@
 // setup_record_base, picked by a selector and an index into that selector's range table, and two fixed tables with the
 // s16 at 0x800BED82.
 #include "game/game.h"
+#include "game/range_jump.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
 
 namespace stage_i::data_table_calls {
 namespace {
 
-/// What one case block sets.
-struct CaseSetting {
-    Address range_table;
-    s32 code;
+using namespace range_jump;
+
+// The case blocks, in address order: each sets a range table and a code.
+constexpr RangeCase range_cases[] = {
+    {0x8011740C, 4, 0x8011D888, 3},  {0x8011741C, 4, 0x8011D8A0, 19}, {0x8011742C, 4, 0x8011D8EC, 20},
+    {0x8011743C, 4, 0x8011D908, 10}, {0x8011744C, 3, 0x8011D94C, 17},
 };
 
 constexpr Table<u32> jump_table{0x8010951C};
@@ -19,11 +22,6 @@ constexpr u32 selector_count = 5;
 constexpr u32 record_size = 32;
 
 constexpr Int range_table{v1}, code{a0}, index{a1}, selector{v1};
-
-void choose(CaseSetting setting) {
-    range_table = setting.range_table;
-    code = setting.code;
-}
 
 /// a0: the selector, a1: the index into its range table, both taken as halves; only the selector is checked.
 Answer set_up_record_range() {
@@ -37,29 +35,7 @@ Answer set_up_record_range() {
         v0 = u32(selector) < selector_count;
         if (v0 != 0) {
             BLOCK(0x801173EC, 8);
-            JUMP(jump_table[selector])
-            CASE(0x8011740C, 4) {
-                choose({0x8011D888, 3});
-                goto call_overlay_setup;
-            }
-            CASE(0x8011741C, 4) {
-                choose({0x8011D8A0, 19});
-                goto call_overlay_setup;
-            }
-            CASE(0x8011742C, 4) {
-                choose({0x8011D8EC, 20});
-                goto call_overlay_setup;
-            }
-            CASE(0x8011743C, 4) {
-                choose({0x8011D908, 10});
-                goto call_overlay_setup;
-            }
-            CASE(0x8011744C, 3) {
-                choose({0x8011D94C, 17});
-            }
-            END_JUMP
-
-        call_overlay_setup:
+            RUN(0x8011740C, 0x8011744C, run_cases<range_cases>(jump_table, selector, {range_table, code}));
             JOIN(0x80117458, 18);
             entry = range_table + RecordRun::size * s16(index);
             {

@@ -1,0 +1,109 @@
+// The case blocks of the range-jump routines. A selector, checked below a count, picks a word of the routine's own
+// jump table, which leads to one of its case blocks; each case picks a range table, a number and, in most routines, a
+// base record, and the routine's tail hands resident_overlay_setup the run of 32-byte set-up records that an entry of
+// that table names. A routine gives its cases as a table of rows, in address order, and runs them with `run_cases`.
+#pragma once
+
+#include <iterator>
+
+#include "game/game.h"
+
+namespace range_jump {
+
+/// The base of a case that sets none of its own: the routine's tail takes 0, or has no base at all.
+inline constexpr s32 without_base = -1;
+
+/// One case block: its address and instruction count, and what it picks.
+struct RangeCase {
+    Address block;
+    u32 count;
+    Address range_table;
+    s32 number;
+    s32 base = without_base;
+};
+
+/// The registers that the case blocks set, in the order in which they set them; `base` is left as it is by a case
+/// without a base, and a routine whose cases set none leaves it out.
+struct RangeRegisters {
+    Int range_table;
+    Int number;
+    Int base{0};
+};
+
+/// How the routine's jump goes on.
+enum class Jump : u8 {
+    runs_on,        // to the case block in the body; any other word leaves to the host
+    answers_other,  // the same, and a body that leaves so answers the word
+    always_leaves,  // to the host, which resumes the body at the case block
+};
+
+inline void pick(const RangeCase& row, const RangeRegisters& into) {
+    into.range_table = row.range_table;
+    into.number = row.number;
+    if (row.base != without_base) into.base = row.base;
+}
+
+/// The verdict of a word that leads to no case block.
+inline constexpr s32 no_row = -1;
+
+template <const auto& cases, u32 i>
+Answer cases_from(const RangeRegisters& into);
+
+/// The last case, written at its own block.
+template <const auto& cases>
+inline Answer last_case(const RangeRegisters& into) {
+    constexpr RangeCase row = cases[std::size(cases) - 1];
+    SECTION(0) {
+        SELECT(selected_word())
+        CASE(0x00, row.count) {
+            pick(row, into);
+            return done(row.base != without_base);
+        }
+        else return done(no_row);
+    }
+}
+
+/// Case `i` and the ones after it, written at offsets from case i's block.
+template <const auto& cases, u32 i>
+inline Answer case_and_after(const RangeRegisters& into) {
+    constexpr RangeCase row = cases[i];
+    constexpr Address next = cases[i + 1].block - row.block, last = cases[std::size(cases) - 1].block - row.block;
+    SECTION(0) {
+        SELECT(selected_word())
+        CASE(0x00, row.count) {
+            pick(row, into);
+            return done(row.base != without_base);
+        }
+        else RUN(next, last, cases_from<cases, i + 1>(into));
+        return done(verdict());
+    }
+}
+
+template <const auto& cases, u32 i>
+inline Answer cases_from(const RangeRegisters& into) {
+    if constexpr (i + 1 == std::size(cases)) {
+        return last_case<cases>(into);
+    } else {
+        return case_and_after<cases, i>(into);
+    }
+}
+
+/// The jump through `jump_table[selector]` and the case blocks that `cases` lists, which the routine RUNs from its
+/// first case block to its last in the block that ends in the jump. passed() holds after a case that sets a base of
+/// its own. A word that leads to `tail`, the block into which the last case runs, goes on there, as a case without a
+/// base does.
+template <const auto& cases>
+inline Answer run_cases(Table<u32> jump_table, Int selector, const RangeRegisters& into, Jump jump = Jump::runs_on,
+                        Address tail = 0) {
+    constexpr Address last = cases[std::size(cases) - 1].block - cases[0].block;
+    SECTION(0) {
+        if (jump == Jump::always_leaves) return leave(jump_word(jump_table[selector]));
+        SELECT(jump_table[selector])
+        else RUN(0x00, last, cases_from<cases, 0>(into));
+        if (verdict() != no_row) return done(verdict());
+        if (tail != 0 && jumps_to(tail - cases[0].block)) return done(false);
+        return jump == Jump::answers_other ? leave_with_word(selected_word()) : leave(selected_word());
+    }
+}
+
+}  // namespace range_jump
