@@ -166,8 +166,8 @@ struct SpritePacket : Sprite16Packet {
     FIELD(u32, extent, 16)
 };
 
-/// The `mode_packet`: 12 bytes, whose two words after the link resident_80083DE0 fills (stage H's tiled backdrop calls
-/// it the head packet).
+/// The `mode_packet`: 12 bytes, whose two words after the link resident_80083DE0 fills (stage B's `draw_mode_packet`;
+/// stage H's tiled backdrop calls it the head packet).
 struct ModePacket : Packet {
     static constexpr u32 size = 12;
     FIELD(u32, mode, 4)
@@ -175,10 +175,10 @@ struct ModePacket : Packet {
 };
 
 /// Confines the texture of the packets after it in its list to a window.
-struct TextureWindowPacket : Packet {
+struct TexWindowPacket : Packet {
     static constexpr u32 size = 12;
     FIELD(u32, window, 4)
-    FIELD(u32, unused, 8)
+    FIELD(u32, zero_word, 8)
 };
 
 /// GPU command 0xE2 for the rectangle x, y, w, h: the window's mask and offset, in 8-pixel units.
@@ -187,8 +187,8 @@ constexpr u32 window_command(s32 x, s32 y, s32 w, s32 h) {
            | (u32(-w) & 0xFF) >> 3;
 }
 
-/// A copy within video memory, which resident_setup_rect_primitive fills.
-struct VramMovePacket : Packet {
+/// The 24-byte rectangle primitive that resident_setup_rect_primitive fills.
+struct RectPrimitive : Packet {
     static constexpr u32 size = 24;
 };
 

@@ -11,7 +11,7 @@ using namespace stage_b_fade_levels;
 
 constexpr s32 first_pair_slot = 256, pair_slot_spacing = 884;  // the latter in sixteenths
 
-constexpr Cursor<VramMovePacket> primitive{s0};
+constexpr Cursor<RectPrimitive> primitive{s0};
 
 /// Has `primitive` made to copy one level of the block back over the block.
 Call copy_level(PaletteBlock block, s32 level) {
@@ -22,14 +22,14 @@ Call copy_level(PaletteBlock block, s32 level) {
 }
 
 void link_first_primitive(s32 slot) {
-    prim_buffer_ptr = word(primitive) + VramMovePacket::size;
+    prim_buffer_ptr = word(primitive) + RectPrimitive::size;
     link_packet_masked(primitive, ordering_slot(slot));
     ++primitive;
 }
 
 void link_second_primitive(s32 slot) {
     link_packet_masked(primitive, ordering_slot(slot));
-    prim_buffer_ptr = word(primitive) + VramMovePacket::size;
+    prim_buffer_ptr = word(primitive) + RectPrimitive::size;
 }
 
 /// The pairs of the sixteen fade levels at the slots from 256 to 1084, and one more pair at slot 2047.

@@ -67,7 +67,7 @@ Answer draw_sheet() {
     constexpr Local<u32> texture_word_12{24}, texture_word_24{28}, texture_word_36{32};
     constexpr Int next_packet{s5}, last_slot_address{s6}, texture_word_48{s4}, index{s0}, angle{s1}, c1{s2}, s{s3};
     constexpr Int scroll_v{s7}, window_u{v0}, window_v{v1};
-    constexpr Ref<TextureWindowPacket> window{s5};
+    constexpr Ref<TexWindowPacket> window{s5};
     constexpr Ref<QuadPacket> quad{s5};
     constexpr Cursor<SheetFace> face{fp};
 
@@ -82,14 +82,14 @@ Answer draw_sheet() {
         last_slot_address = word(ordering_slot(last_slot).address);
         next_packet = first_packet;
 
-        window->length() = TextureWindowPacket::size / 4 - 1;
-        window->unused() = 0;
+        window->length() = TexWindowPacket::size / 4 - 1;
+        window->zero_word() = 0;
         window->window() = rect_window();
         texture_word_12 = sheet_clut << 16 | scroll_u | scroll_v << 8;
         texture_word_24 = scroll_v << 8 | sheet_page << 16 | (scroll_u + texture_span);
         texture_word_36 = scroll_u | (scroll_v + texture_span) << 8;
         texture_word_48 = (scroll_v + texture_span) << 8 | (scroll_u + texture_span);
-        emit_as<TextureWindowPacket>(next_packet, Table<u32>{word(last_slot_address)}[0]);
+        emit_as<TexWindowPacket>(next_packet, Table<u32>{word(last_slot_address)}[0]);
         prim_buffer_ptr = next_packet;
 
         // Each point circles its base point and swings about the swing centre; odd points turn one way, even the other.
@@ -161,11 +161,11 @@ Answer draw_sheet() {
         prim_buffer_ptr = next_packet;
         rect_x = window_u;
         rect_y = window_v;
-        window->length() = TextureWindowPacket::size / 4 - 1;
-        window->unused() = 0;
+        window->length() = TexWindowPacket::size / 4 - 1;
+        window->zero_word() = 0;
         window->window() = rect_window();
-        link_packet(Ptr<TextureWindowPacket>{word(next_packet)}, Table<u32>{word(last_slot_address)}[0]);
-        v0 = word(next_packet) + TextureWindowPacket::size;
+        link_packet(Ptr<TexWindowPacket>{word(next_packet)}, Table<u32>{word(last_slot_address)}[0]);
+        v0 = word(next_packet) + TexWindowPacket::size;
         frame.close();
         prim_buffer_ptr = v0;
         return ret();

@@ -89,7 +89,7 @@ Answer play_palette_scripts_body() {
 Answer copy_palette_row() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr LocalRecord<VramRect> row{16};
-    constexpr Ref<VramMovePacket> move{s1};
+    constexpr Ref<RectPrimitive> move{s1};
 
     ROUTINE(0x80111BE0, 19) {
         frame.open();
@@ -97,7 +97,7 @@ Answer copy_palette_row() {
         move = prim_buffer_ptr;
         CALL(resident_setup_rect_primitive(move, row, row_x, copy_y), 0x80111C2C, 4);
         CALL(resident_link_primitive(ot_base_ptr, move), 0x80111C3C, 7);
-        prim_buffer_ptr = word(move) + VramMovePacket::size;
+        prim_buffer_ptr = word(move) + RectPrimitive::size;
         return frame.ret();
     }
 }

@@ -249,14 +249,14 @@ constexpr LocalRecord<VramRect> window_rect{16};
 
 /// Writes the rectangle to the frame, builds the window packet for it at `next` and links it into `slot`.
 void link_window_packet(Int next, s32 x, s32 y, s32 width, s32 height, Cell<u32> slot) {
-    const Ptr<TextureWindowPacket> packet{word(next)};
+    const Ptr<TexWindowPacket> packet{word(next)};
     set_vram_rect(window_rect.get(), x, y, width, height);
-    packet->length() = TextureWindowPacket::size / 4 - 1;
-    packet->unused() = 0;
+    packet->length() = TexWindowPacket::size / 4 - 1;
+    packet->zero_word() = 0;
     const s32 rect_x = window_rect->x(), rect_y = window_rect->y();
     const s32 rect_width = window_rect->width(), rect_height = window_rect->height();
     packet->window() = window_command(rect_x, rect_y, rect_width, rect_height);
-    emit_as<TextureWindowPacket>(next, slot);
+    emit_as<TexWindowPacket>(next, slot);
 }
 
 /// Both windows are switched off behind the faces that they frame: the window packets are linked into the two slots
