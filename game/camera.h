@@ -82,7 +82,8 @@ struct Record800E8008 : Record {
     FIELD(s32, distance_term, 0x58)        // 0x800E8060  added to camera_distance
     FIELD(s32, distance_adjustment, 0x58)  // stage G's camera
     FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of camera_point from the target
-    // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation
+    // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation (stage F: the mode-1
+    // distance and elevation)
     FIELD(u8, mode, 0x64)
     FIELD(u8, byte_64, 0x64)          // where its role is not known: bit 7 set by the area routines' follow cases
     FIELD(u8, radius_selector, 0x64)  // stage I's view point: 1: the orbit radius is the negated +0x6C
@@ -108,12 +109,12 @@ struct Record800E8008 : Record {
     FIELD(u16, side_yaw, 0x6A)             // stage G's camera
     FIELD(u16, shake_phase, 0x6A)          // stage I's view point
     FIELD(s16, half_6C, 0x6C)              // 0x800E8074  the main actor's +0x1F4; scenes store it with +0x6E and +0x70
-    FIELD(s16, alternate_distance, 0x6C)   // stage G's camera; stage F's follow controller: the mode-1 distance
+    FIELD(s16, alternate_distance, 0x6C)   // stage G's camera
     FIELD(s16, alternative_radius, 0x6C)   // stage I's view point: the alternative orbit radius
-    FIELD(s16, mode_1_distance, 0x6C)      // stage F's follow routines
+    FIELD(s16, mode_1_distance, 0x6C)      // stage F's follow routines and follow controller
     FIELD(s16, half_6E, 0x6E)              // 0x800E8076  the main actor's +0x1F6
-    FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera; stage F's follow controller: the mode-1 elevation
-    FIELD(s16, mode_1_elevation, 0x6E)     // stage F's follow routines
+    FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera
+    FIELD(s16, mode_1_elevation, 0x6E)     // stage F's follow routines and follow controller
     FIELD(s16, half_70, 0x70)              // 0x800E8078  the main actor's +0x1F8
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, byte_72, 0x72)               // where its role is not known

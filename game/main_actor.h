@@ -50,7 +50,8 @@ struct MainActor : Actor {
                                         // stage U: the state byte that the object pass switches on
     FIELD(u8, phase_index, 0x00)        // stage M's phase dispatcher: the phase index
     FIELD(u8, object_pass_state, 0x00)  // stage F's per-frame pass: the state, an index of object_pass_state_table
-    FIELD(u8, stage_state, 0x00)        // stage G's five-part mover, stage K's jump: the stage's per-frame state byte
+    FIELD(u8, stage_state, 0x00)        // stage G's five-part mover, stage K's jump: the stage's per-frame state byte;
+                                        // stage A's upright cylinder contact: the stage state byte, which it ORs with 4
     FIELD(u8, stage_phase, 0x00)        // stage J's phase dispatcher: the phase byte
     FIELD(u8, phase_00, 0x00)           // stage H's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
@@ -128,7 +129,7 @@ struct MainActor : Actor {
     FIELD(s16, angle_140, 0x140)          // where it is only an angle
     FIELD(s16, reference_angle, 0x140)    // stage A's circular obstacle: the side test's reference angle
     FIELD(s16, slope, 0x142)              // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
-    FIELD(s16, speed_input, 0x142)        // stage B's skids: the signed speed input
+    FIELD(s16, speed_input, 0x142)        // stage B's speed routines: the signed speed input
     FIELD(s16, input_or_turn, 0x142)      // stage B's pair handlers and record motions: the signed input or turn value
     FIELD(s16, push, 0x142)               // stage Z's glide: the push, which accelerates the speed
     FIELD(u16, copied_angle, 0x142)       // stage D and stage B's board landing: an angle copied from another record
@@ -191,7 +192,7 @@ struct MainActor : Actor {
     FIELD(s16, reference_point_y, 0x14E)  // stage D's contacts
     FIELD(s16, hand_point_y, 0x14E)       // stage M's planks
     FIELD(s16, turned_heading, 0x14E)     // stage B's turn table steering: the heading that is turned
-    FIELD(u16, accumulator, 0x14E)        // stage B's skids: grows by the speed over 16
+    FIELD(u16, accumulator, 0x14E)        // stage B's speed routines: grows by the speed over 16
     FIELD(s16, angle_14E, 0x14E)          // stage Z's glide: the turn angle, less half a turn at facing 1
     FIELD(s16, probe_point_z, 0x150)
     FIELD(s16, reference_point_z, 0x150)  // stage D's contacts
