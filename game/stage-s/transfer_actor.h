@@ -12,6 +12,12 @@
 
 namespace stage_s::transfer_actor {
 
+/// The notice record that resident_8007E038 gives a transfer actor. The driver holds its byte +4 against 2 when the
+/// notice's time is up.
+struct NoticeRecord : Record {
+    FIELD(u8, byte_04, 0x04)
+};
+
 /// `kind_byte` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
 /// `main_state`: 0 set-up, 1 active, 2 idle, 3 last call. `byte_08` is cleared by one set-up variant. `flag_byte_28`
 /// and `flag_byte_29` are its flag bytes; the second is set by code outside the kind and cleared at the end of every
@@ -24,8 +30,8 @@ struct TransferActor : Actor {
     FIELD(u8, sequence_step, 0x05)  // the step of the sequences inside the state routines
     FIELD(u8, notice_phase, 0x07)   // NoticePhase
     FIELD(u16, notice_timer, 0x0E)  // counted down as an s16
-    FIELD(Ptr<Actor>, notice_record, 0x14)  // what resident_8007E038 gave, or 0
-    FIELD(u8, byte_46, 0x46)                // set to 1 by the set-up
+    FIELD(Ptr<NoticeRecord>, notice_record, 0x14)  // what resident_8007E038 gave, or 0
+    FIELD(u8, byte_46, 0x46)                       // set to 1 by the set-up
     /// 0 after the set-up; 1024 from one set-up variant and once an arrival has begun; the end of a
     /// departure clears it.
     FIELD(u16, half_50, 0x50)

@@ -252,7 +252,7 @@ Answer claim_handshake() {
     ROUTINE(0x8011E1BC, 12) {
         frame.open();
         self = a0;
-        step = self->sub_state();
+        step = self->handshake_step();
         a0 = main_actor;  // for every case
         v0 = case_tables_page;
         if (step > last_step) goto finish;
@@ -264,8 +264,8 @@ Answer claim_handshake() {
             v0 = kind_selection_flag;
             if (!v0) goto finish;
             BLOCK(0x8011E2A4, 5);
-            v0 = self->sub_state() + 1;
-            self->sub_state() = v0;
+            v0 = self->handshake_step() + 1;
+            self->handshake_step() = v0;
         }
         CASE(0x8011E2B8, 6) {
             // The flags' base, the handshake byte and the value it is held against stay in a0, v1 and v0.
@@ -286,8 +286,8 @@ Answer claim_handshake() {
             v0 = progress_800BF80F;
             if (v0) goto finish;
             BLOCK(0x8011E3B0, 6);
-            v0 = self->sub_state() + 1;
-            self->sub_state() = v0;
+            v0 = self->handshake_step() + 1;
+            self->handshake_step() = v0;
             handshake_byte = Handshake::none;
         }
         CASE(0x8011E3C8, 13) {
@@ -301,7 +301,7 @@ Answer claim_handshake() {
         CASE(0x8011E408, 5) {
             if (main_actor_in_zone_both_kept(self)) goto finish;
             BLOCK(0x8011E41C, 1);
-            self->sub_state() = 0;
+            self->handshake_step() = 0;
         }
         END_JUMP_WITH_WORD
     finish:

@@ -21,6 +21,8 @@ constexpr u8 flag_28_bit_7 = 0x80;
 /// a1 of every notice request, and how long a notice stands.
 constexpr s32 notice_a1 = 2;
 constexpr u16 notice_frames = 90;
+/// What the notice record's byte +4 is held against when the notice's time is up, and what it then receives.
+constexpr u8 notice_byte_04_value = 2;
 /// What set-up variant 0x8010B440 stores in the kind byte and in +0x50.
 constexpr u8 kind_byte_2 = 2;
 constexpr u16 half_50_value = 1024;
@@ -70,7 +72,7 @@ Answer run_transfer_actor() {
     constexpr Int state{v1}, link{v1}, z{a0}, result{v0}, target{v0};
     constexpr Int set_up_table{s1}, offsets{a1}, offset_index{v0}, notice_id{a0}, phase{v1};
     constexpr Ref<TransferOffset> entry_at_v0{v0};
-    constexpr Ref<Actor> notice{v0}, notice_r{v1};
+    constexpr Ref<NoticeRecord> notice{v0}, notice_r{v1};
 
     ROUTINE(0x8010B24C, 11) {
         frame.open();
@@ -355,9 +357,9 @@ Answer run_transfer_actor() {
         if (s16(--self->notice_timer()) != -1) goto common_tail;
         BLOCK(0x8010B8B4, 7);
         notice_r = self->notice_record();
-        if (notice_r->main_state() >= Life::state_2) goto notice_over;  // its +4 already 2 or more
+        if (notice_r->byte_04() >= notice_byte_04_value) goto notice_over;  // its +4 already 2 or more
         BLOCK(0x8010B8D0, 2);
-        notice_r->main_state() = Life::state_2;
+        notice_r->byte_04() = notice_byte_04_value;
         self->notice_record() = nullptr;
     notice_over:
         JOIN(0x8010B8D8, 1);

@@ -113,7 +113,7 @@ Answer run_transfer_or_in_place() {
     departure:
         BLOCK(0x8010AEC0, 4);
         step = self->sequence_step();
-        if (step == one) goto wait_to_depart;
+        if (step == one) goto await_resident;
         BLOCK(0x8010AED0, 2);
         if (step == DepartureStep::publishing) goto publish;
         BLOCK(0x8010AED8, 2);
@@ -125,7 +125,7 @@ Answer run_transfer_or_in_place() {
         BLOCK(0x8010AF00, 4);
         CALL(resident_80074590(transfer_cue_a0, 0, transfer_cue_a2), 0x8010AF10, 2);
         goto out;
-    wait_to_depart:
+    await_resident:
         BLOCK(0x8010AF18, 2);
         CALL(resident_80072E60(self), 0x8010AF20, 2);
         if (step_done == 0) goto out;
@@ -229,7 +229,7 @@ Answer run_transfer_without_in_place() {
     departure:
         BLOCK(0x8010B160, 4);
         step = self->sequence_step();
-        if (step == DepartureStep::awaiting_resident) goto wait_to_depart;
+        if (step == DepartureStep::awaiting_resident) goto await_resident;
         BLOCK(0x8010B170, 2);
         if (step == DepartureStep::publishing) goto publish;
         BLOCK(0x8010B178, 2);
@@ -241,7 +241,7 @@ Answer run_transfer_without_in_place() {
         BLOCK(0x8010B1B0, 4);
         CALL(resident_80074590(transfer_cue_a0, 0, transfer_cue_a2), 0x8010B1C0, 2);
         goto out;
-    wait_to_depart:
+    await_resident:
         BLOCK(0x8010B1C8, 2);
         CALL(resident_80072E60(self), 0x8010B1D0, 2);
         if (step_done == 0) goto out;

@@ -11,7 +11,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address run_exit_sequence = 0x8010A67C, sided_transfer = 0x8010A7E8, short_transfer = 0x8010AC00,
                   run_transfer_or_in_place = 0x8010ADC4, run_transfer_without_in_place = 0x8010B08C;
-constexpr Place main_state = self.u8(4), link = self.u8(3), phase = self.u8(7), notice_timer = self.u16(0x0E),
+constexpr Place main_state = self.u8(4), link = self.u8(3), notice_phase = self.u8(7), notice_timer = self.u16(0x0E),
                 notice_record = self.u32(0x14), flag_29 = self.u8(0x29), byte_174 = mem.u8(0x800E7FF4);
 
 constexpr Address set_up_entry(u32 id) { return 0x8010D2AC + 2 * id; }
@@ -162,7 +162,7 @@ TEST(StageSTransferDriver, StageS01EntersTheSetUpAtTheOffsetCopies) {
 }
 
 TEST(StageSTransferDriver, MainStates) {
-    play({"stage-s", run_transfer_actor, {self}, {{flag_29, 1}, {phase, 1}}},
+    play({"stage-s", run_transfer_actor, {self}, {{flag_29, 1}, {notice_phase, 1}}},
          {
              {"2 does nothing", {main_state, 2}, {}, {}, only()},
              {"3 hands it to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -173,7 +173,7 @@ TEST(StageSTransferDriver, MainStates) {
 
 // ---- active frames ----
 
-const Values active{{main_state, 1}, {link, 4}, {flag_29, 1}, {phase, 1}};
+const Values active{{main_state, 1}, {link, 4}, {flag_29, 1}, {notice_phase, 1}};
 const Calls common_tail{{resident_8007778C, self}};
 
 /// Handler `code` for link id 4, asking for a notice that the resident program gives.
@@ -182,7 +182,7 @@ Row handler(const char* name, Address code, Address routine, s32 notice_id) {
             {frame_case(4), code},
             {resident_8007E038, notice},
             Calls{{routine, self}, {resident_8007E038, notice_id, 2}} + common_tail,
-            only({{notice_record, notice}, {notice_timer, 90}, {phase, 2}, {flag_29, 0}})};
+            only({{notice_record, notice}, {notice_timer, 90}, {notice_phase, 2}, {flag_29, 0}})};
 }
 
 TEST(StageSTransferDriver, EachHandlerCallsItsStateRoutineAndAsksForItsNotice) {
@@ -248,26 +248,26 @@ TEST(StageSTransferDriver, TheNoticeStep) {
               routine + Calls{resident_8007E038} + common_tail,
               only({{notice_record, 0}, {flag_29, 0}})},
              {"running, it counts down",
-              {{phase, 2}, {notice_timer, 5}},
+              {{notice_phase, 2}, {notice_timer, 5}},
               {},
               routine + common_tail,
               only({{notice_timer, 4}, {flag_29, 0}})},
              {"on its 91st frame it sets the notice record's +4 to 2",
-              {{phase, 2}, {notice_timer, 0}},
+              {{notice_phase, 2}, {notice_timer, 0}},
               {},
               routine + common_tail,
-              only({{notice_timer, 0xFFFF}, {notice.u8(4), 2}, {notice_record, 0}, {phase, 0}, {flag_29, 0}})},
+              only({{notice_timer, 0xFFFF}, {notice.u8(4), 2}, {notice_record, 0}, {notice_phase, 0}, {flag_29, 0}})},
              {"a notice record whose +4 is 2 already is left alone",
-              {{phase, 2}, {notice_timer, 0}, {notice.u8(4), 2}},
+              {{notice_phase, 2}, {notice_timer, 0}, {notice.u8(4), 2}},
               {},
               routine + common_tail,
-              only({{notice_timer, 0xFFFF}, {phase, 0}, {flag_29, 0}})},
-             {"another phase does nothing", {phase, 3}, {}, routine + common_tail, only({flag_29, 0})},
+              only({{notice_timer, 0xFFFF}, {notice_phase, 0}, {flag_29, 0}})},
+             {"another notice phase does nothing", {notice_phase, 3}, {}, routine + common_tail, only({flag_29, 0})},
              {.name = "asked for by the state routine, it is requested in the same frame",
-              .given = {phase, 0},
-              .answers = {{sided_transfer, sets({phase, 1}, 0)}, {resident_8007E038, notice}},
+              .given = {notice_phase, 0},
+              .answers = {{sided_transfer, sets({notice_phase, 1}, 0)}, {resident_8007E038, notice}},
               .calls = routine + Calls{{resident_8007E038, 134, 2}} + common_tail,
-              .holds = only({{phase, 2}, {notice_timer, 90}, {flag_29, 0}})},
+              .holds = only({{notice_phase, 2}, {notice_timer, 90}, {flag_29, 0}})},
          });
 }
 

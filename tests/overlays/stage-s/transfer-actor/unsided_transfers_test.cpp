@@ -9,7 +9,7 @@ constexpr Record self = record(0);
 constexpr Address run_transfer_or_in_place = 0x8010ADC4, run_transfer_without_in_place = 0x8010B08C;
 constexpr Address arrive_until_zone_left = 0x8010A36C, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94;
-constexpr Place sub_state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7),
+constexpr Place sub_state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), notice_phase = self.u8(7),
                 zone = self.u8(0x2A), cue = self.u8(0xBF), timer = self.u16(0x40);
 constexpr Place main_zone = mem.u8(0x800E7EAA), main_actor_state = mem.u8(0x800E7E85), byte_174 = mem.u8(0x800E7FF4),
                 transfer_pending = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854), handshake = mem.u8(0x800BF80F),
@@ -23,7 +23,7 @@ const Rows shared{
     {.name = "a pending transfer for it: the arrival",
      .given = pending_for_three + Values{link, 3},
      .calls = {},
-     .stores = {{sub_state, 1}, {phase, 1}}},
+     .stores = {{sub_state, 1}, {notice_phase, 1}}},
     {"a pending transfer for another: it looks no further",
      pending_for_three + in_zone + Values{link, 4},
      {},
