@@ -1,15 +1,20 @@
 // The range set-up request: a selector picks one of thirteen parameter sets and an index a run of 32-byte units in
 // the set's range table; the run's bounds go to the resident set-up routine.
 #include "game/game.h"
+#include "game/range_jump.h"
 
 namespace stage_e::range_setup {
 namespace {
 
-/// What one parameter block of the selector table sets.
-struct RangeSet {
-    Address setup_range_table;
-    s32 first_argument;
-    s32 unit_offset;
+using namespace range_jump;
+
+// The parameter blocks, in address order: each sets a range table, a first argument and a unit offset.
+constexpr RangeCase parameter_blocks[] = {
+    {0x80134300, 5, 0x80138C94, 3, 0},    {0x80134314, 5, 0x80138CAC, 27, 0},   {0x80134328, 5, 0x80138D1C, 5, 781},
+    {0x8013433C, 5, 0x80138D28, 27, 480}, {0x80134350, 5, 0x80138D6C, 20, 101}, {0x80134364, 5, 0x80138DB0, 15, 0},
+    {0x80134378, 5, 0x80138E50, 7, 61},   {0x8013438C, 5, 0x80138E8C, 16, 556}, {0x801343A0, 5, 0x80138ED0, 21, 8},
+    {0x801343B4, 5, 0x80138EE8, 20, 398}, {0x801343C8, 5, 0x80138F3C, 9, 334},  {0x801343DC, 5, 0x80138F48, 10, 229},
+    {0x801343F0, 5, 0x80138F58, 9, 626},
 };
 
 constexpr Table<u32> setup_selector_table{0x80109F48};
@@ -17,12 +22,6 @@ constexpr u32 selector_count = 13;
 constexpr u32 unit_size = 32;
 
 constexpr Int setup_range_table{v1}, first_argument{a0}, unit_offset{a2}, index{a1}, selector{a0};
-
-void choose(RangeSet set) {
-    setup_range_table = set.setup_range_table;
-    first_argument = set.first_argument;
-    unit_offset = set.unit_offset;
-}
 
 Answer request_range() {
     constexpr Frame frame{24, 16, ra};
@@ -36,62 +35,10 @@ Answer request_range() {
             v0 = 0;
             goto leave;
         }
-        JUMP(setup_selector_table[selector])
-        CASE(0x80134300, 5) {
-            choose({0x80138C94, 3, 0});
-            goto common;
-        }
-        CASE(0x80134314, 5) {
-            choose({0x80138CAC, 27, 0});
-            goto common;
-        }
-        CASE(0x80134328, 5) {
-            choose({0x80138D1C, 5, 781});
-            goto common;
-        }
-        CASE(0x8013433C, 5) {
-            choose({0x80138D28, 27, 480});
-            goto common;
-        }
-        CASE(0x80134350, 5) {
-            choose({0x80138D6C, 20, 101});
-            goto common;
-        }
-        CASE(0x80134364, 5) {
-            choose({0x80138DB0, 15, 0});
-            goto common;
-        }
-        CASE(0x80134378, 5) {
-            choose({0x80138E50, 7, 61});
-            goto common;
-        }
-        CASE(0x8013438C, 5) {
-            choose({0x80138E8C, 16, 556});
-            goto common;
-        }
-        CASE(0x801343A0, 5) {
-            choose({0x80138ED0, 21, 8});
-            goto common;
-        }
-        CASE(0x801343B4, 5) {
-            choose({0x80138EE8, 20, 398});
-            goto common;
-        }
-        CASE(0x801343C8, 5) {
-            choose({0x80138F3C, 9, 334});
-            goto common;
-        }
-        CASE(0x801343DC, 5) {
-            choose({0x80138F48, 10, 229});
-            goto common;
-        }
-        CASE(0x801343F0, 5) {
-            choose({0x80138F58, 9, 626});
-        }
-        ALSO(0x80134404);
-        END_JUMP
-
-    common:
+        // A word that names the common part goes on there.
+        RUN(0x80134300, 0x801343F0,
+            run_cases<parameter_blocks>(setup_selector_table, selector,
+                                        {setup_range_table, first_argument, unit_offset}, Jump::runs_on, 0x80134404));
         JOIN(0x80134404, 16);
         run = setup_range_table + RecordRun::size * s16(index);
         start = setup_unit_base_ptr + unit_size * run->first() + unit_size * unit_offset;

@@ -2,22 +2,29 @@
 // 32-byte blocks from `range_base_ptr`, picked by a selector and an entry index, and two fixed addresses in overlay
 // data with `setup_arg_half`.
 #include "game/game.h"
+#include "game/range_jump.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
 
 namespace {
+
+using namespace range_jump;
+
+// The case blocks, in address order: each sets a range table, K and a block offset.
+constexpr RangeCase range_cases[] = {
+    {0x8013AA88, 5, 0x801407C0, 3, 0},    {0x8013AA9C, 5, 0x801407D8, 4, 538},   {0x8013AAB0, 5, 0x80140888, 26, 693},
+    {0x8013AAC4, 5, 0x801408AC, 16, 917}, {0x8013AAD8, 5, 0x801408E4, 25, 499},  {0x8013AAEC, 5, 0x80140920, 23, 613},
+    {0x8013AB00, 5, 0x80140958, 21, 109}, {0x8013AB14, 5, 0x801409A8, 22, 1191}, {0x8013AB28, 5, 0x801409BC, 0, 0},
+    {0x8013AB3C, 5, 0x80140B08, 26, 834}, {0x8013AB50, 5, 0x80140B70, 3, 1029},  {0x8013AB64, 5, 0x80140BA8, 12, 0},
+    {0x8013AB78, 5, 0x80140BE8, 23, 901}, {0x8013AB8C, 5, 0x80140C38, 16, 1179}, {0x8013ABA0, 5, 0x80140C5C, 8, 332},
+    {0x8013ABB4, 5, 0x80140C68, 11, 99},  {0x8013ABC8, 5, 0x80140C70, 28, 0},    {0x8013ABDC, 4, 0x80140CBC, 10, 323},
+};
 
 constexpr Table<u32> jump_table{0x8010A2E4};
 constexpr u32 range_table_count = 18, block_size = 32;
 
 constexpr Int selector{v1}, range_table{v0}, case_k{a3}, block_offset{a2}, entry_index{a1};
 constexpr Ref<RecordRun> entry{v1};
-
-void choose(Address table, s32 k, s32 offset) {
-    range_table = table;
-    case_k = k;
-    block_offset = offset;
-}
 
 void find_range() {
     a0 = 0x1F800000;
@@ -43,62 +50,9 @@ Answer set_up_block_range() {
         v0 = u32(selector) < range_table_count;
         if (v0 == 0) goto done;
         BLOCK(0x8013AA68, 8);
-        JUMP_OUT(jump_table[selector])
-        CASE(0x8013AA88, 5) {
-            choose(0x801407C0, 3, 0);
-        }
-        CASE(0x8013AA9C, 5) {
-            choose(0x801407D8, 4, 538);
-        }
-        CASE(0x8013AAB0, 5) {
-            choose(0x80140888, 26, 693);
-        }
-        CASE(0x8013AAC4, 5) {
-            choose(0x801408AC, 16, 917);
-        }
-        CASE(0x8013AAD8, 5) {
-            choose(0x801408E4, 25, 499);
-        }
-        CASE(0x8013AAEC, 5) {
-            choose(0x80140920, 23, 613);
-        }
-        CASE(0x8013AB00, 5) {
-            choose(0x80140958, 21, 109);
-        }
-        CASE(0x8013AB14, 5) {
-            choose(0x801409A8, 22, 1191);
-        }
-        CASE(0x8013AB28, 5) {
-            choose(0x801409BC, 0, 0);
-        }
-        CASE(0x8013AB3C, 5) {
-            choose(0x80140B08, 26, 834);
-        }
-        CASE(0x8013AB50, 5) {
-            choose(0x80140B70, 3, 1029);
-        }
-        CASE(0x8013AB64, 5) {
-            choose(0x80140BA8, 12, 0);
-        }
-        CASE(0x8013AB78, 5) {
-            choose(0x80140BE8, 23, 901);
-        }
-        CASE(0x8013AB8C, 5) {
-            choose(0x80140C38, 16, 1179);
-        }
-        CASE(0x8013ABA0, 5) {
-            choose(0x80140C5C, 8, 332);
-        }
-        CASE(0x8013ABB4, 5) {
-            choose(0x80140C68, 11, 99);
-        }
-        CASE(0x8013ABC8, 5) {
-            choose(0x80140C70, 28, 0);
-        }
-        CASE(0x8013ABDC, 4) {
-            choose(0x80140CBC, 10, 323);
-        }
-        END_JUMP
+        // The jump leaves to the host, which comes back at the case block.
+        RUN(0x8013AA88, 0x8013ABDC,
+            run_cases<range_cases>(jump_table, selector, {range_table, case_k, block_offset}, Jump::always_leaves));
         JOIN(0x8013ABEC, 17);
         find_range();
         CALL(resident_overlay_setup(a0, a1, a2, a3), 0x8013AC30);
