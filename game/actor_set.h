@@ -106,7 +106,6 @@ inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x8
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
 struct ActorSetActor : Actor {
-    FIELD(u8, kind_active, 0x00)                     // Actor::flags, the kind/active byte of stages F and I
     FIELD(u8, state_00, 0x00)                        // Actor::flags, as stage G's second-list pass calls it: the state
     FIELD(u8, type, 0x05)                            // Actor::state, as stage G's timed type handlers call it
     FIELD(u16, sub_state_and_state_parameter, 0x06)  // Actor::sub_state_and_step, as stage F's actor set calls it
@@ -116,12 +115,12 @@ struct ActorSetActor : Actor {
     FIELD(Ptr<Actor>, linked_record, 0x10)           // the same, as stage F's fixed-point sequence calls it
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
     FIELD(Ptr<RiseGate>, waited_record, 0x38)  // the same, as stage F's point approach calls it
-    FIELD(u16, effect_timer, 0x40)             // frames to the next step effect: the state's timer, read unsigned
-    FIELD(u16, step_timer, 0x40)               // the same, as stage I's state routines call it
+    FIELD(u16, step_timer, 0x40)               // Actor::timer, as stage I's state routines call it
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile; stage I's timed
     // sequence: the frames of its second phase
-    FIELD(u16, frame_timer, 0x40)        // stage I's steered movement
-    FIELD(u16, frame_countdown, 0x40)    // the contact effect timer's frame countdown
+    FIELD(u16, frame_timer, 0x40)  // stage I's steered movement
+    // stage F's actor set: the frame countdown of the current state (the contact effect timer's, the guided move's)
+    FIELD(u16, frame_countdown, 0x40)
     FIELD(s16, tick_counter, 0x40)       // stage I's travel state: the tick counter of a state
     FIELD(s16, alternation_flag, 0x42)   // 0 or 1, flipped each time the contact effect timer's action fires
     FIELD(s16, step_alternation, 0x42)   // the same, as stage I's state routines call it
@@ -129,7 +128,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_46, 0x46)             // where its role is not known
     FIELD(s16, step_x, 0x4E)             // 8.8 per frame, of a timed walk or glide
     FIELD(s16, fall_speed, 0x50)         // 8.8, added to y while there is no ground
-    FIELD(s16, vertical_speed_50, 0x50)  // the same, as stage I's actor support calls it: its vertical speed
+    FIELD(s16, vertical_speed_50, 0x50)  // the same, as stages G and I call it: the vertical speed
     FIELD(s16, step_z, 0x52)
     FIELD(u16, cleared_58, 0x58)    // only cleared: as the turn to an angle begins, and at set-up
     FIELD(u8, byte_61, 0x61)        // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
@@ -187,7 +186,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, drift_frames, 0x167)
     FIELD(u8, run_countdown, 0x167)      // the same, as stage G calls it
     FIELD(u8, first_phase_timer, 0x167)  // the same, as stage I's timed sequence calls it
-    FIELD(u8, byte_16B, 0x16B)           // 8: the height limit at start_point_y instead of the event phase
+    FIELD(u8, byte_16B, 0x16B)           // 8: the follower takes the fixed ground level at 0x800BF812
     FIELD(s16, half_16E, 0x16E)          // where its role is not known
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u16, half_172, 0x172)        // where its role is not known
@@ -213,7 +212,8 @@ struct PartnerRecord : Actor {
     FIELD(u8, hand_over_code, 0xBF)  // 1 once the approach has finished with it
 };
 
-/// Start speed, acceleration, limit and brake, for each ActorSetActor::speed_table_index.
+/// Start speed, acceleration, limit and brake, for each ActorSetActor::speed_table_index; stage I's steered movement
+/// reads the same entries from its own speed profile table, by +0x5E.
 struct SpeedProfile : Record {
     static constexpr u32 size = 8;
     FIELD(s16, start, 0)

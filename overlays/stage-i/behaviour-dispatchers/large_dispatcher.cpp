@@ -129,7 +129,7 @@ Answer dispatch_large() {
             JOIN(0x8010F150, 10);
             progress_800BF80E = 0;
             self->byte_180() = reset_180;
-            self->kind_active() = reset_kind_active;
+            self->kind_active_byte() = reset_kind_active;
             self->main_state() = ActorSetMode::main_state_1;
             self->state() = ActorSetState::state_0;
             self->sub_state() = 0;

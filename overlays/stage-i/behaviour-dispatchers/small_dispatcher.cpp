@@ -52,7 +52,7 @@ Answer dispatch_small() {
             v0 = kind_active_finished;
             if (self->state() != ActorSetState::state_0) goto leave;
             BLOCK(0x8010EE14, 5);
-            self->kind_active() = v0;
+            self->kind_active_byte() = v0;
             progress_800BF80E = 1;
             goto finish_sequence_step_2;
         }
@@ -128,7 +128,7 @@ Answer dispatch_small() {
         if (!object_gate_byte) goto leave;
     finish_sequence:
         BLOCK(0x8010EF54, 1);
-        self->kind_active() = v0;
+        self->kind_active_byte() = v0;
     finish_sequence_step_2:
         JOIN(0x8010EF58, 6);
         v0 = finished_main_state;
