@@ -197,8 +197,8 @@ inline constexpr Cell<s16> surface_height{0x1F8001A4};      // stage I's ground 
 /// read bit 15.
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};
 inline constexpr Cell<u16> query_surface_code{0x1F8001A6};  // stage G's ground probe: written by the ground query
-/// The entry index and the reversed bit
-inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};       // stage F's ground probe
+/// Stage F's ground probe: the attribute's low byte, the target entry index (bits 0-3) and the reversed bit (bit 4).
+inline constexpr Cell<u8> attribute_low_byte{0x1F8001A6};
 inline constexpr Cell<u16> probe_code{0x1F8001A6};            // stage L's routines of its own
 inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};    // stage M's rolling objects, runners and probes
 inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};     // stage F's stage grid queries, and stage I's copies

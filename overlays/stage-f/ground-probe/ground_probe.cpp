@@ -142,7 +142,7 @@ Answer probe_ground() {
             if (within_0x100(heading, u16(self->heading()))) {
                 self->state() = target_entry_state;
                 self->sub_state() = 0;
-                self->state_parameter() = surface_low_byte;
+                self->state_parameter() = attribute_low_byte;
                 surface_attribute = 0;
             }
         }
