@@ -518,7 +518,7 @@ inline constexpr Cell<u8> progress_800BF933{0x800BF933};
 inline constexpr Cell<u8> progress_800BF934{0x800BF934};
 /// Stage F's waypoint stage actor: 255 once done; bit 1 set part way.
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
-/// A bit for each object that has been taken; its spawner creates no object while the bit is set.
+/// Stage A's settling object: bit 0x20 once the object has been taken; its spawner creates no object while it is set.
 inline constexpr Cell<u8> taken_object_bits{0x800BF936};
 inline constexpr Cell<u8> progress_800BF936{
     0x800BF936};  // stage F's progress-staged actor, where its role is not known
@@ -755,8 +755,8 @@ inline constexpr Cell<u8> sequence_step_byte{0x800BFA03};  // stage G's sequence
 /// +y, and the progress-staged object at two points of its sequences; the stage event's spawn list waits for it to be
 /// nonzero.
 inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};
-/// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
-/// placed object that sees 2 ends itself.
+/// Stage G's placed objects: the request byte. At 1 the manager writes 2 while 0x800BF816 is 0; at 2 it clears it and
+/// creates the standing set again, and a running placed object that sees 2 ends itself.
 inline constexpr Cell<u8> placement_request{0x800BFA05};
 /// Stage E: progress bits that its finish handlers, typed actors and rides set and that its spawns test; bit 1 also
 /// lets the followers' sequence go on.

@@ -182,7 +182,7 @@ Answer ride_step() {
 }
 
 void start_high_launch() {
-    progress_800BF821 = true;
+    launch_flag = true;
     self->byte_BF() = true;
     ++record_800E8008->byte_03();
     self->vertical_speed() = high_launch_speed;
