@@ -133,7 +133,7 @@ enum CountdownRead { countdown_after_extents, countdown_amid_extents };
 /// skip countdown read into v0. Answers whether the state step runs; else the countdown has been lowered, and the
 /// frame's close follows. RUN(first, first + 0x2C, ...); the state step follows at first + 0x38.
 template <StateActorKind Kind>
-Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 height,
+Answer open_running_frame(Ref<Kind> self, s16 reach, s16 extent_82, s16 top, s16 height,
                           CountdownRead read = countdown_after_extents) {
     constexpr Int countdown{v0};
 
@@ -141,7 +141,7 @@ Answer open_running_frame(Ref<Kind> self, s16 reach, s16 width, s16 top, s16 hei
         BLOCK(0x00, 11);
         self->frame_flag() = 1;
         self->reach() = reach;
-        self->half_82() = width;
+        self->half_82() = extent_82;
         if (read == countdown_amid_extents) countdown = self->skip_countdown();
         self->vertical_offset() = top;
         self->height() = height;
@@ -214,8 +214,9 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
     }
 }
 
-/// State 4: a motion for a random time, turning to the reference point, then back to state 0; nothing while
-/// hold_flag_byte is set, which the block of the state's table target tests: RUN(target + 0x14, target + 0xCC, ...).
+/// State 4: a wait of random length (stage J's rest state, stage M's pause), turning to the reference point, then
+/// back to state 0; nothing while hold_flag_byte is set, which the block of the state's table target tests:
+/// RUN(target + 0x14, target + 0xCC, ...).
 /// The turn at target + 0xA0 is also where state 0 goes on. Every way out leads to the frame's close.
 template <StateActorKind Kind>
 Answer wait_state(Ref<Kind> self) {
