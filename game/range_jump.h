@@ -68,6 +68,7 @@ template <const auto& cases, u32 i>
 inline Answer case_and_after(const RangeRegisters& into) {
     constexpr RangeCase row = cases[i];
     constexpr Address next = cases[i + 1].block - row.block, last = cases[std::size(cases) - 1].block - row.block;
+    static_assert(next >= 4 * row.count, "the rows lie in address order, each block before the next");
     SECTION(0) {
         SELECT(selected_word())
         CASE(0x00, row.count) {

@@ -41,7 +41,11 @@ Answer request_range() {
                                         {setup_range_table, first_argument, unit_offset}, Jump::runs_on, 0x80134404));
         JOIN(0x80134404, 16);
         run = setup_range_table + RecordRun::size * s16(index);
-        start = setup_unit_base_ptr + unit_size * run->first() + unit_size * unit_offset;
+        {
+            const u32 base = setup_unit_base_ptr;
+            const u32 first = run->first();
+            start = base + unit_size * first + unit_size * unit_offset;
+        }
         end = start + unit_size * (run->unit_count_less_one() + 1);
         CALL(resident_overlay_setup(first_argument, start, end, 0), 0x80134444);
 
