@@ -383,12 +383,14 @@ struct Actor : Record {
     FIELD(s16, y_step_factor, 0x4A)         // stage Z's table-reached moving object: the factor of the y step
     FIELD(s16, rate_4A, 0x4A)               // stage Z's accelerating motion object: the rate
     FIELD(s16, vertical_velocity_4A, 0x4A)  // stage A's launched object: the vertical velocity
-    FIELD(s16, motion_y, 0x4A)              // stage D's turning segment: the y of the direction along the segment
-    FIELD(s16, slope_y, 0x4A)               // stage D's ride step: the slope y-component
-    FIELD(s16, launch_measure, 0x4A)        // stage A's vertical motion routine: the launch measure
-    FIELD(s16, vertical_component, 0x4A)    // stage A's thrown bouncing object: the vertical component
-    FIELD(s16, vertical_rate, 0x4A)         // stage D's jumping actor: y units x 256 per call
-    FIELD(s16, arc_velocity, 0x4A)          // stage E's facing object: the vertical velocity of the arc phase
+    // stage D's turning segment: the y of the direction along the segment; stage A's second and third groups: the y of
+    // the motion vector
+    FIELD(s16, motion_y, 0x4A)
+    FIELD(s16, slope_y, 0x4A)             // stage D's ride step: the slope y-component
+    FIELD(s16, launch_measure, 0x4A)      // stage A's vertical motion routine: the launch measure
+    FIELD(s16, vertical_component, 0x4A)  // stage A's thrown bouncing object: the vertical component
+    FIELD(s16, vertical_rate, 0x4A)       // stage D's jumping actor: y units x 256 per call
+    FIELD(s16, arc_velocity, 0x4A)        // stage E's facing object: the vertical velocity of the arc phase
     FIELD(s16, motion_z, 0x4C)
     FIELD(s16, slope_z, 0x4C)        // stage D's ride step: the slope z-component
     FIELD(s16, direction_z, 0x4C)    // stage A's thrown bouncing object: the direction z
@@ -403,12 +405,13 @@ struct Actor : Record {
     // cleared at set-up; stage Z's objects from 8011CD24: one of their angles
     FIELD(s16, angle_54, 0x54)
     FIELD(s16, heading, 0x56)
-    FIELD(s16, half_56, 0x56)          // where its role is not known
-    FIELD(s16, angle_56, 0x56)         // stage B's circular placement: the angle
-    FIELD(s16, rotation_z, 0x58)       // the pitch in some kinds
-    FIELD(s16, half_58, 0x58)          // where its role is not known
-    FIELD(s16, aim_angle, 0x58)        // stage V's aiming actor reads the main actor's as its aim angle
-    FIELD(s16, spin_angle, 0x58)       // stage B's catcher, rolling and tally actors: the spin angle
+    FIELD(s16, half_56, 0x56)     // where its role is not known
+    FIELD(s16, angle_56, 0x56)    // stage B's circular placement: the angle
+    FIELD(s16, rotation_z, 0x58)  // the pitch in some kinds
+    FIELD(s16, half_58, 0x58)     // where its role is not known
+    FIELD(s16, aim_angle, 0x58)   // stage V's aiming actor reads the main actor's as its aim angle
+    // stage B's catcher, rolling and tally actors, stage A's launch and knock-away flights: the spin angle
+    FIELD(s16, spin_angle, 0x58)
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
@@ -651,8 +654,9 @@ struct ReleasingParent : Actor {
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain
 /// of path elements, is another record.
 struct PathActor : Actor {
-    FIELD(s16, path_heading, 0x60)      // from ground_heading
-    FIELD(s16, path_direction, 0x60)    // stage A's second group: the direction of travel
+    FIELD(s16, path_heading, 0x60)  // from ground_heading
+    // stage A's second and third groups: the path direction (the swaying watcher's home heading)
+    FIELD(s16, path_direction, 0x60)
     FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
     FIELD(s16, current_heading, 0x60)   // stage B's turning handlers
     FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2

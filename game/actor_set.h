@@ -154,7 +154,8 @@ struct ActorSetActor : Actor {
     FIELD(s16, length_term, 0x80)          // stage F's parent push: a record's term of the following distance
     // +0x84 is the height offset: added to the y integer half for the effect positions, and with Actor::height the
     // target point test's window.
-    FIELD(s16, effect_height, 0x84)  // the height added to the y integer half for the effect position
+    // stages F and G: the height added to the y integer half for the effect position; stage I: for the spawn point
+    FIELD(s16, effect_height, 0x84)
     FIELD(s16, turnaround_count, 0x96)
     FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
     FIELD(u8, byte_BF, 0xBF)               // where its role is not known
@@ -367,7 +368,7 @@ inline constexpr int actor_position_effect = 0x35, actor_position_effect_value =
 inline Call spawn_at_actor_position(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
     spot->x() = self->x();
     const u16 y = self->y();  // then the offset, on every compiler
-    spot->y() = y + u16(self->vertical_offset());
+    spot->y() = y + u16(self->effect_height());
     spot->z() = self->z();
     return resident_8003116C(actor_position_effect, word(spot), actor_position_effect_value);
 }

@@ -95,7 +95,7 @@ inline s32 squared_distance(Ptr<Actor> actor) {
 /// query heading, the watcher the scratch heading.
 inline void face_along_path(Ptr<HandlerGroupActor> self, s16 heading) {
     self->facing_flag() = false;
-    self->path_heading() = heading;
+    self->path_direction() = heading;
     self->heading() = heading;
 }
 
@@ -111,8 +111,8 @@ inline void flight_frame(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, In
     const s16 speed = self->speed();
     step_x = mul(speed, self->motion_x());
     step_z = mul(speed, self->motion_z());
-    step_y = mul(speed, self->vertical_speed());
-    self->half_58() += angle_step;
+    step_y = mul(speed, self->motion_y());
+    self->spin_angle() += angle_step;
     self->fine_x() += step_x;
     self->fine_z() += step_z;
     self->fine_y() += step_y;
@@ -234,7 +234,7 @@ inline Answer launch(Ptr<HandlerGroupActor> self, u32 last_count) {
         }
         JOIN(0x54, last_count);
         self->motion_z() = along_z;
-        self->vertical_speed() = lift;
+        self->motion_y() = lift;
         self->speed() = speed;
         return done();
     }
@@ -269,9 +269,9 @@ inline Answer pull_down(Ptr<HandlerGroupActor> self, u32 last_count = 1) {
 
     SECTION(0) {
         BLOCK(0x00, 9);
-        if ((self->vertical_speed() += pull) > at_most) {
+        if ((self->motion_y() += pull) > at_most) {
             BLOCK(0x24, last_count);
-            self->vertical_speed() = at_most;
+            self->motion_y() = at_most;
         }
         return done();
     }
