@@ -26,6 +26,8 @@ inline constexpr Ptr<ShortVector> probe_vector{0x1F8000C0};  // stage I's ground
 // parent-relative placement and the riding worker); elsewhere its role is not known.
 inline constexpr Ptr<ShortVector> work_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> parameter_vector{0x1F8000C0};
+/// Also the input vector of the resident routine that stage E's strip object, stage O's placed child spawners and
+/// stage H's area completion object (with its copies in stages J, L and M) call.
 inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
 inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
