@@ -295,9 +295,9 @@ inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
 /// The position of another stage actor, which stage J's state machine actor turns toward in its capture and spin
 /// reactions.
 inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};  // stage J's state machine actor
-/// How far the view is held below its point: taken off the renderer's y translation, added to both shake bases of the
-/// view point when they are saved and taken off again on every shake call. The actor set-up and the carrier write it;
-/// the shadow companion and some props take their height from it. Read as u16 or s16 as each reader needs.
+/// An offset: taken off the renderer's y translation, added to both shake bases of the view point when they are saved
+/// and taken off again on every shake call. The actor set-up and the carrier write it; the shadow companion and some
+/// props take their height from it. Read as u16 or s16 as each reader needs.
 inline constexpr Cell<u16> view_y_offset{0x1F800240};     // stage I's routines
 inline constexpr Cell<u16> scratch_1F800240{0x1F800240};  // where only its address is known
 /// The area_number that stage H's area completion object and stage L's area token store here in their final step,
