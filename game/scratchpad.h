@@ -26,6 +26,8 @@ inline constexpr Ptr<ShortVector> probe_vector{0x1F8000C0};  // stage I's ground
 // parent-relative placement and the riding worker); elsewhere its role is not known.
 inline constexpr Ptr<ShortVector> work_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> parameter_vector{0x1F8000C0};
+/// Also the input vector of the resident routine that stage E's strip object, stage O's placed child spawners and
+/// stage H's area completion object (with its copies in stages J, L and M) call.
 inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
 inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
@@ -293,9 +295,9 @@ inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
 /// The position of another stage actor, which stage J's state machine actor turns toward in its capture and spin
 /// reactions.
 inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};  // stage J's state machine actor
-/// How far the view is held below its point: taken off the renderer's y translation, added to both shake bases of the
-/// view point when they are saved and taken off again on every shake call. The actor set-up and the carrier write it;
-/// the shadow companion and some props take their height from it. Read as u16 or s16 as each reader needs.
+/// An offset: taken off the renderer's y translation, added to both shake bases of the view point when they are saved
+/// and taken off again on every shake call. The actor set-up and the carrier write it; the shadow companion and some
+/// props take their height from it. Read as u16 or s16 as each reader needs.
 inline constexpr Cell<u16> view_y_offset{0x1F800240};     // stage I's routines
 inline constexpr Cell<u16> scratch_1F800240{0x1F800240};  // where only its address is known
 /// The area_number that stage H's area completion object and stage L's area token store here in their final step,

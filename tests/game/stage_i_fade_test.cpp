@@ -13,13 +13,13 @@ Row fades(const char* name, s32 x, s32 y, s32 z, s32 factor) {
             .commands = {{gte::dpcs, with({{gte::data(8), factor}, {gte::data(6), 0x3C808080}})}}};
 }
 
-TEST(StageIFade, GrowsWithTheDistanceFromTheMainActor) {
-    // Facing along minus z: behind the actor (negative x in this frame) counts twice as much as ahead or aside.
+TEST(StageIFade, GrowsWithTheDistanceFromTheReferencePoint) {
+    // Facing along minus z: behind (negative x in this frame) counts twice as much as ahead or aside.
     const Values facing = {{direction, {-4096, 0}}, {colour, 0x3C808080}, {a3, packet + 4}};
     play({"stage-i-fade", 0x80100000, {}, facing, {{gte::dpcs, sets({gte::data(22), 0x3C102030})}}},
          {
-             fades("at the level above the actor", 0, 256, 0, 0),
-             fades("at the actor's feet", 0, 0, 0, 256),
+             fades("256 above the reference point", 0, 256, 0, 0),
+             fades("at the reference point", 0, 0, 0, 256),
              fades("ahead", 1000, 256, 0, 1443),
              fades("behind", -1000, 256, 0, 2883),
              fades("to one side", 0, 256, 1000, 1443),
@@ -47,10 +47,10 @@ TEST(StageIFade, TurnsItsFrameWithTheHeading) {
          });
 }
 
-TEST(StageIFade, MeasuresFromTheMainActorsPosition) {
+TEST(StageIFade, MeasuresFromTheReferencePosition) {
     const Values facing = {{direction, {-4096, 0}}, {ref, {100, 50, -200}}, {colour, 0x3C808080}, {a3, packet + 4}};
     play({"stage-i-fade", 0x80100000, {}, facing, {{gte::dpcs, sets({gte::data(22), 0x3C102030})}}},
-         {fades("ahead of a moved actor", 1100, 306, -200, 1443), fades("behind it", -900, 306, -200, 2883)});
+         {fades("ahead of a moved reference point", 1100, 306, -200, 1443), fades("behind it", -900, 306, -200, 2883)});
 }
 
 }  // namespace
