@@ -213,7 +213,7 @@ Answer four_variant_worker_3_body() {
 
 // ---- the behaviour ----
 
-Answer place_by_variant() {
+Answer choose_variant() {
     SECTION(0x8013BDC4) {
         {
             const u8 flags_0B_value = self->flags_0B();
@@ -307,7 +307,7 @@ Answer behaviour() {
             BLOCK(0x8013BD2C, 7);
             CALL(load_state_tables(self), 0x8013BD48, 5);
             CALL(set_7B_and_call_80041718(self, 0), 0x8013BD5C, 24);
-            RUN(0x8013BDC4, 0x8013BE64, place_by_variant());
+            RUN(0x8013BDC4, 0x8013BE64, choose_variant());
         }
         WHEN(Life::running) RUN(0x8013BE78, 0x8013BF08, run_variant());
         WHEN(Life::common_step) {

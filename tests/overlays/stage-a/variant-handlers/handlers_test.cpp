@@ -402,7 +402,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
 
 constexpr Place variant_record = mem.u8(0x800BFA43), scratch_code_byte = mem.u8(0x1F800207);
 
-TEST(FourVariantObject, PlacesItselfByTheVariantRecord) {
+TEST(FourVariantObject, SetsItselfUpByTheVariantRecord) {
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
     const Values after_set_up = {
         set_up, {byte_7B, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {halves_80, {140, 280, 192, 384}}};

@@ -282,5 +282,14 @@ TEST(SmallStepRoutines, DoTheirWorkInOneRun) {
          {{.name = "variant 0", .result = 1}, {.name = "variant 1", .given = {other.u8(3), 1}, .result = 0}});
 }
 
+TEST(SmallStepRoutines, MarkTheirStoresAtTheirOwnInstructions) {
+    play({"stage-a", 0x8013AE4C, {self}}, {{.name = "chooses", .stores = {{code_byte, 10, marked(0x8013AE6C)}}}});
+    play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
+         {{.name = "spawns",
+           .stores = {{other.u32(0x1C), any, marked(0x8013AEB0)},
+                      {other.u8(3), 26, marked(0x8013AEBC)},
+                      {other.u8(0x28), 0x80, marked(0x8013AEC8)}}}});
+}
+
 }  // namespace
 }  // namespace test::variant_handlers

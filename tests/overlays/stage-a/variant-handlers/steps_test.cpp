@@ -235,12 +235,6 @@ TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
                       {step, 1, marked(0x8013BFA8)}}}});
     play({"stage-a", 0x8013BFD0, {self}, {self.u32(0x14), other}},
          {{.name = "marks", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
-    play({"stage-a", 0x8013AE4C, {self}}, {{.name = "chooses", .stores = {{code_byte, 10, marked(0x8013AE6C)}}}});
-    play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
-         {{.name = "spawns",
-           .stores = {{other.u32(0x1C), any, marked(0x8013AEB0)},
-                      {other.u8(3), 26, marked(0x8013AEBC)},
-                      {other.u8(0x28), 0x80, marked(0x8013AEC8)}}}});
 }
 
 TEST(SequenceSteps, HopToTheFixedPoint) {
