@@ -58,8 +58,8 @@ inline constexpr Routine call_8007778C_if_variant_passes{0x8013900C};
 /// Links one more part_record into the owner's part pointer table, seeded from a placement's values, and hands it to
 /// resident_80051B04 with the two values that follow as that routine's a1 and a2. Nonzero:
 /// object_stack_count was 0 or less, and nothing was attached.
-inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 handed_on_a1, s32 handed_on_a2) {
-    constexpr Routine append{0x801268D8};
+inline Call attach_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 handed_on_a1, s32 handed_on_a2) {
+    constexpr Routine attach{0x801268D8};
     constexpr int placement_values = 4;
-    return append(owner, placement, placement_values, handed_on_a1, handed_on_a2);
+    return attach(owner, placement, placement_values, handed_on_a1, handed_on_a2);
 }

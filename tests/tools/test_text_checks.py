@@ -512,7 +512,7 @@ class NamesWithinBodies(unittest.TestCase):
 
 class NamesForTwo(unittest.TestCase):
     A = {"game/stage-a/routines.h": "#pragma once\ninline constexpr Routine touch_linked_solid{0x8010B598};\n"}
-    WRAPPER = "inline Call append_part(Ptr<Actor> owner, s32 model) {\n    constexpr Routine append{0x801268D8};\n    return append(owner, model);\n}\n"
+    WRAPPER = "inline Call attach_part(Ptr<Actor> owner, s32 model) {\n    constexpr Routine attach{0x801268D8};\n    return attach(owner, model);\n}\n"
 
     def faults(self, tree):
         texts = {PurePath(path): text for path, text in tree.items()}

@@ -278,7 +278,7 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
         BLOCK(0x00, 4);
         CALL(resident_80051B70(object, set_up_argument, id_60), 0x10, 8);
         v0 = value_61;  // the fifth argument is stored from v0
-        CALL(append_part(object, part_values, set_up_argument, value_61), 0x30, 9);
+        CALL(attach_part(object, part_values, set_up_argument, value_61), 0x30, 9);
         object->rotation_x() = 0;
         object->heading() = 0;
         object->rotation_z() = 0;

@@ -165,7 +165,7 @@ inline Answer build_with_part_record(Ref<MultiActor> self) {
 
     SECTION(0) {
         CALL(set_up_with_id(self, Id::id_77), 0x00, 8);
-        CALL(append_part(self, part_record_values, part_argument, part_fifth_argument), 0x20, 13);
+        CALL(attach_part(self, part_record_values, part_argument, part_fifth_argument), 0x20, 13);
         self->kind_active_byte() = ActorFlag::bit_0x01;  // written 1 by some set-up cases
         preset_four_values(self, 248, 496, 544, 544);
         self->flag_29() = 0;

@@ -7,12 +7,19 @@ using namespace object_steps;
 
 namespace {
 
+/// The parent record, of which index 2 takes the halfwords +0x2C, +0x30 and +0x34.
+struct FollowedParent : Record {
+    FIELD(s16, half_2C, 0x2C)
+    FIELD(s16, half_30, 0x30)
+    FIELD(s16, half_34, 0x34)
+};
+
 struct FlagBitObject : Actor {
-    FIELD(u8, interaction_condition, 0x29)  // the condition of the interaction test: nonzero
-    FIELD(u8, interaction_byte, 0x2B)       // written interaction_value when the interaction test passes
-    FIELD(u8, index, 0x03)                  // the bit number in progress_800BFA32
-    FIELD(u8, byte_05, 0x05)                // 0 while the sequence may run; raised when it returns 1
-    FIELD(Ptr<Part>, parent_as_part, 0x10)  // the parent record, whose halves +0x2C, +0x30, +0x34 index 2 takes
+    FIELD(u8, interaction_condition, 0x29)             // the condition of the interaction test: nonzero
+    FIELD(u8, interaction_byte, 0x2B)                  // written interaction_value when the interaction test passes
+    FIELD(u8, index, 0x03)                             // the bit number in progress_800BFA32
+    FIELD(u8, byte_05, 0x05)                           // 0 while the sequence may run; raised when it returns 1
+    FIELD(Ptr<FollowedParent>, followed_parent, 0x10)  // index 2 follows it
 };
 
 /// Values of `sub_state` (+6): the completing branch 0, 1, 2, 3; the other branch 0, 4, 5, 99.
@@ -176,14 +183,14 @@ void write_halfwords_80_to_86(s32 half_80, s32 half_84) {
 
 Answer set_up() {
     constexpr int byte_3F_16 = 16;
-    constexpr Int refused{v0};
+    constexpr Int put_off{v0};
 
     SECTION(0x80122598) {
         BLOCK(0x80122598, 4);
         if (is_following_index()) {
             BLOCK(0x801225A8, 4);
             CALL(resident_80051B70(self, set_up_argument, set_up_id_64), 0x801225B8, 2);
-            if (refused) return done();
+            if (put_off) return done();
             BLOCK(0x801225C0, 28);
             clear_rotation(self);
             if (!own_bit_set()) {
@@ -195,14 +202,14 @@ Answer set_up() {
         } else IF (AT(0x80122634, 6, !own_bit_set())) {
             BLOCK(0x8012264C, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id_62), 0x80122658, 2);
-            if (refused) return done();
+            if (put_off) return done();
             BLOCK(0x80122660, 9);
             write_halfwords_80_to_86(200, 256);
             self->byte_05() = 0;
         } else {
             BLOCK(0x80122684, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id_63), 0x80122690, 2);
-            if (refused) return done();
+            if (put_off) return done();
             BLOCK(0x80122698, 1);
             self->byte_05() = 1;
         }
@@ -222,9 +229,9 @@ Answer follow_and_interact() {
 
     SECTION(0x801226C4) {
         BLOCK(0x801226C4, 14);
-        self->x() = self->parent_as_part()->x();
-        self->y() = self->parent_as_part()->y() - parent_offset_y;
-        self->z() = self->parent_as_part()->z();
+        self->x() = self->followed_parent()->half_2C();
+        self->y() = self->followed_parent()->half_30() - parent_offset_y;
+        self->z() = self->followed_parent()->half_34();
         if (!self->interaction_condition()) return done();
         BLOCK(0x801226FC, 5);
         main_actor_record = main_actor;

@@ -89,7 +89,7 @@ Answer set_bit_and_call() {
 
 Answer progress_bit_object() {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr Int main_state{v1}, refused{v0};
+    constexpr Int main_state{v1}, put_off{v0};
 
     ROUTINE(0x80125B10, 9) {
         frame.open();
@@ -100,7 +100,7 @@ Answer progress_bit_object() {
         WHEN(Life::set_up) {
             BLOCK(0x80125B68, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80125B74, 2);
-            if (refused) goto finish;
+            if (put_off) goto finish;
             BLOCK(0x80125B7C, 16);
             set_up();
         }

@@ -110,13 +110,13 @@ Answer run_first_sequence() {
 }
 
 Answer set_up() {
-    constexpr Int refused{v0}, progress{v1};
+    constexpr Int put_off{v0}, progress{v1};
 
     SECTION(0x80121C88) {
         BLOCK(0x80121C88, 3);
         s0 = 1;
         CALL(resident_80051B70(self, set_up_argument, set_up_id_59), 0x80121C94, 2);
-        if (refused) return done();
+        if (put_off) return done();
         BLOCK(0x80121C9C, 17);
         self->half_80() = 93;
         self->half_82() = 186;

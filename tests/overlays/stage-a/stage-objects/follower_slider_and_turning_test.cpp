@@ -58,7 +58,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
 constexpr Place latch_sub_state = self.u8(5);  // the slider's: 0 not latched, 1 latched
 
 TEST(TwoPartSlider, SetsUpAndRuns) {
-    constexpr Address set_up = 0x80123BF0, append = 0x801268D8, motion_step = 0x80123E60;
+    constexpr Address set_up = 0x80123BF0, attach = 0x801268D8, motion_step = 0x80123E60;
     const Values ready = {
         {kind_active_byte, 1}, {main_state, 1}, {heading, 295}, {halves_80, {192, 384, 0, 256}}, {shake_timer, 0}};
     play({"stage-a", 0x80124074, {self}, {{object_stack_count, 3}, {shake_timer, 9}}, {set_up, runs}},
@@ -73,8 +73,8 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {},
               {set_up,
                {resident_80051B70, self, 12, 97},
-               {append, self, 0x80145658, 4, 12, 98},
-               {append, self, 0x80145660, 4, 12, 99}},
+               {attach, self, 0x80145658, 4, 12, 98},
+               {attach, self, 0x80145660, 4, 12, 99}},
               only(ready)},
              {"latched at set-up",
               {{progress_800BF8DF, 255}, {progress_800BFA3F, 0x88}},

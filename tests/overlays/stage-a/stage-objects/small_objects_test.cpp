@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-TEST(AppendPart, SeedsTheNextSlot) {
+TEST(AttachPart, SeedsTheNextSlot) {
     const Values owner = {{object_stack_count, 1},
                           {self.u8(8), {1, 255}},
                           {other.s16(0), {1, 2, 3, 4, 5, 6, 7, 8}},

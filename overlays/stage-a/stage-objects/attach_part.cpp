@@ -15,13 +15,13 @@ struct NextSlot {
 
 /// (owner, values, count, argument, id): the values are the first of SevenValues, and the rest count as 0.
 /// Answers 1, and does nothing else, when object_stack_count is 0 or less.
-Answer append() {
+Answer attach() {
     constexpr int seed_values = 7;
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalTable<u16> buffer{16};
     constexpr LocalRecord<SevenValues> seed{16};
     constexpr Local<s32> id{64};
-    constexpr Int i{a0}, source{a1}, count{a2}, argument{s1}, refused{v0};
+    constexpr Int i{a0}, source{a1}, count{a2}, argument{s1}, none_attached{v0};
     constexpr Ref<Part> allocated{v0}, part{a0};
     constexpr NextSlot slot;
 
@@ -31,7 +31,7 @@ Answer append() {
         argument = a3;
         if (object_stack_count <= 0) {
             BLOCK(0x80126900, 2);
-            refused = true;
+            none_attached = true;
             goto finish;
         }
         BLOCK(0x80126908, 2);
@@ -52,7 +52,7 @@ Answer append() {
         set_halves_38_to_3C(slot);
         part = slot.cell();  // before the id, in this order
         CALL(resident_80051B04(part, argument, id), 0x80126AA8, 7);
-        refused = false;
+        none_attached = false;
         // Both bytes go up by one; the sums stay in v1 and a0, as the game leaves them.
         v1 = owner->next_free_slot() + 1;
         a0 = owner->second_counter_09() + 1;
@@ -66,4 +66,4 @@ Answer append() {
 
 }  // namespace
 
-BODY(stage_a, func_801268D8, append());
+BODY(stage_a, func_801268D8, attach());
