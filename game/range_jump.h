@@ -102,7 +102,7 @@ inline u32 jump_table_word(Table<u32> jump_table, Int selector, Int held_in) {
 /// The jump through `jump_table[selector]` and the case blocks that `cases` lists, which the routine RUNs from its
 /// first case block to its last in the block that ends in the jump. passed() holds after a case that sets a base of
 /// its own. A word that leads to `tail`, the block into which the last case runs, goes on there, as a case without a
-/// base does; `held_in` is the register that the jump leaves its word in, where its text names one.
+/// base does; `held_in` is the register that the jump leaves its word in, for the code that the word leads to.
 template <const auto& cases>
 inline Answer run_cases(Table<u32> jump_table, Int selector, const RangeRegisters& into, Jump jump = Jump::runs_on,
                         Address tail = no_tail, Int held_in = no_word_register) {
