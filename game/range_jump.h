@@ -89,20 +89,30 @@ inline Answer cases_from(const RangeRegisters& into) {
     }
 }
 
+/// No block of the caller that a word may lead to besides the cases; no register that the jump leaves its word in.
+inline constexpr Address no_tail = 0;
+inline constexpr Int no_word_register{0};
+
+/// The jump's word, also left in `held_in` where the jump names one.
+inline u32 jump_table_word(Table<u32> jump_table, Int selector, Int held_in) {
+    return held_in.number != no_word_register.number ? jump_word(jump_table[selector], held_in)
+                                                     : jump_word(jump_table[selector]);
+}
+
 /// The jump through `jump_table[selector]` and the case blocks that `cases` lists, which the routine RUNs from its
 /// first case block to its last in the block that ends in the jump. passed() holds after a case that sets a base of
 /// its own. A word that leads to `tail`, the block into which the last case runs, goes on there, as a case without a
-/// base does.
+/// base does; `held_in` is the register that the jump leaves its word in, for the code that the word leads to.
 template <const auto& cases>
 inline Answer run_cases(Table<u32> jump_table, Int selector, const RangeRegisters& into, Jump jump = Jump::runs_on,
-                        Address tail = 0) {
+                        Address tail = no_tail, Int held_in = no_word_register) {
     constexpr Address last = cases[std::size(cases) - 1].block - cases[0].block;
     SECTION(0) {
-        if (jump == Jump::always_leaves) return leave(jump_word(jump_table[selector]));
-        SELECT(jump_table[selector])
+        if (jump == Jump::always_leaves) return leave(jump_table_word(jump_table, selector, held_in));
+        SELECT(jump_table_word(jump_table, selector, held_in))
         else RUN(0x00, last, cases_from<cases, 0>(into));
         if (verdict() != no_row) return done(verdict());
-        if (tail != 0 && jumps_to(tail - cases[0].block)) return done(false);
+        if (tail != no_tail && jumps_to(tail - cases[0].block)) return done(false);
         return jump == Jump::answers_other ? leave_with_word(selected_word()) : leave(selected_word());
     }
 }

@@ -28,6 +28,14 @@ struct Markers : Recorder {
         return notes();
     }
 
+    /// The table at 0x801067C0 of the jumps to rows: the three rows, the tail and a word between the entry's blocks.
+    void set_row_words(u32 routine) {
+        const u32 offsets[] = {0x08, 0x10, 0x1C, 0x20, 0x04};
+        for (u32 k = 0; k != 5; ++k) {
+            for (u32 i = 0; i != 4; ++i) memory[u8(0xC0 + 4 * k + i)] = u8((routine + offsets[k]) >> 8 * i);
+        }
+    }
+
     host::Module module{fixture_dir() / (std::string("markers") + host::Module::extension)};
     u64 answer = 0;
 };
@@ -75,6 +83,15 @@ TEST_F(Markers, EachMarkerGivesItsBlocks) {
         {"a landing", 0x6600, {0x80106610},
          "enter 6600, block 6600/2, check 6610, block 6610/2, block 6618/2, check 9000", 2},
         {"JUMP_OUT", 0x6500, {0x80106508}, "enter 6500, block 6500/2, check 6508", 0},
+        {"a row without a base", 0x6700, {0},
+         "enter 6700, block 6700/2, read32 67C0, check 6708, block 6708/2, check 6720, block 6720/2, check 9000", 0},
+        {"a row with a base", 0x6700, {1},
+         "enter 6700, block 6700/2, read32 67C4, check 6710, block 6710/3, check 6720, block 6720/2, check 9000", 1},
+        {"the last row runs on", 0x6700, {2},
+         "enter 6700, block 6700/2, read32 67C8, check 671C, block 671C/1, block 6720/2, check 9000", 0},
+        {"a word that names the rows' tail", 0x6700, {3},
+         "enter 6700, block 6700/2, read32 67CC, check 6720, block 6720/2, check 9000", 0},
+        {"a word that names no row", 0x6700, {4}, "enter 6700, block 6700/2, read32 67D0, check 6704", 0},
         {"nested, shared sections and their verdict", 0x7000, {1, 1},
          "enter 7000, block 7000/4, check 7010, block 7010/2, check 7018, block 7018/2, check 7020, block 7020/2, "
          "check 7028, block 7028/2, check 7040, block 7040/4, block 7050/2, check 9000", 2},
@@ -101,6 +118,7 @@ TEST_F(Markers, EachMarkerGivesItsBlocks) {
          "enter 5000, block 5000/3, check 500C, block 500C/2", 3},
         // clang-format on
     };
+    set_row_words(0x80106700);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(start(c.entry, c.arguments), c.notes);
@@ -120,6 +138,33 @@ TEST_F(Markers, EachMarkerGivesItsBlocks) {
             EXPECT_EQ(ctx.pc, exit);
         }
     }
+}
+
+TEST_F(Markers, ACaseRowSetsItsValuesAndAnyOtherWordIsTheAnswer) {
+    set_row_words(0x80106700);
+    const struct {
+        u32 selector, v1, a1, a2;
+    } rows[] = {{0, 0x1000, 1, 7}, {1, 0x2000, 2, 20}, {2, 0x3000, 3, 7}, {3, 0, 0, 7}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.selector);
+        start(0x6700, {row.selector, 0, 7});
+        EXPECT_EQ(ctx.gpr[v1], row.v1);
+        EXPECT_EQ(ctx.gpr[a1], row.a1);
+        EXPECT_EQ(ctx.gpr[a2], row.a2);
+    }
+    start(0x6700, {4, 0, 7});
+    EXPECT_EQ(answer, 0x80106704u);
+
+    // Behind a jump that always leaves, the rows run when the host comes back at their blocks.
+    set_row_words(0x80106800);
+    start(0x6800, {1, 0, 7});
+    EXPECT_EQ(ctx.pc, 0x80106810u);
+    EXPECT_EQ(ctx.gpr[a2], 7u);
+    resume(0x6800, 0x6810);
+    EXPECT_EQ(ctx.gpr[v1], 0x2000u);
+    EXPECT_EQ(ctx.gpr[a1], 2u);
+    EXPECT_EQ(ctx.gpr[a2], 20u);
+    EXPECT_EQ(ctx.pc, caller);
 }
 
 TEST_F(Markers, ATableMayLeadIntoTheMiddleOfABlock) {

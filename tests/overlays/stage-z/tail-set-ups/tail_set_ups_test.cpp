@@ -24,6 +24,11 @@ TEST(TailSetUps, HandsARangeOfBlocks) {
              .calls = {{resident_overlay_setup, 10, base + 32 * (1 + 323), base + 32 * (1 + 323) + 96, 0}}},
             {.name = "a negative selector", .given = {a0, 0xFFFF}, .calls = {}, .holds = {a0, 0xFFFF0000}, .result = 0},
             {.name = "selector 18", .given = {a0, 18}, .calls = {}, .result = 0},
+            {.name = "a word that names no case block leaves with it in v0",
+             .given = {mem.u32(0x8010A2E4 + 4 * 3), 0x8010A000},
+             .calls = {},
+             .result = 0x8010A000,
+             .exit = 0x8010A000},
         });
 }
 
