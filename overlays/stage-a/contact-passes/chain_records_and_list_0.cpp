@@ -1,4 +1,4 @@
-// Every chain record meets the records of object list 0. Three of the handlers also stand as routines of their own.
+// Every chain record meets the records of object list 0. Three of the reactions also stand as routines of their own.
 #include "game/chain_record.h"
 #include "overlays/stage-a/contact-passes/chain_records.h"
 #include "overlays/stage-a/contacts/linked_position_object.h"

@@ -1,4 +1,4 @@
-// The passes in which the lists meet each other. A pairing that has no handler in this area is still counted through.
+// The passes in which the lists meet each other. Some pairings only count the inner countdown byte through.
 #include "game/contact_steps.h"
 #include "game/object_walk.h"
 

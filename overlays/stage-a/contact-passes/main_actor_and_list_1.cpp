@@ -57,7 +57,7 @@ Answer main_actor_meets_list_1() {
         v0 = lists_1->count_a();
         frame.save_from(2);
         object_pass_cursor = v0;
-        acting_record = a0, v1 = scratchpad;  // the cursor is addressed from it, and the calls find it
+        acting_record = a0, v1 = scratchpad;  // the cursor is addressed from it
         if (!v0) goto finish;
         BLOCK(0x8010E7FC, 2);
         s3 = kind_table;

@@ -7,6 +7,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), dial_record = record(2), list = record(3);
+/// The parent that the hand-over word holds before the object takes it.
+constexpr Record handed_over_parent = record(4);
 constexpr Record part(int index) { return record(10 + index); }
 constexpr Address resident_80051B04 = 0x80051B04, resident_8007AAE8 = 0x8007AAE8, resident_80074590 = 0x80074590;
 constexpr Place main_state = self.u8(4), state = self.u8(5), hand_over_word = mem.u32(0x800BF860),
@@ -113,10 +115,10 @@ TEST(MultiPartObject, Variant0FollowsTheProgressBytes) {
               only({{state, 2}, {hand_over_word, 0}})},
              {"waits for its parent", {state, 2}, {}, {}, only({v1, 0}), 0x800BF808},
              {"takes its parent",
-              {{state, 2}, {hand_over_word, list}},
+              {{state, 2}, {hand_over_word, handed_over_parent}},
               {},
               {},
-              only({{state, 3}, {hand_over_word, 0}, {self.u32(0x10), list}})},
+              only({{state, 3}, {hand_over_word, 0}, {self.u32(0x10), handed_over_parent}})},
              {"follows the dial", {state, 3}, {}, {{resident_80074590, 26, 14, -30}}, only({part(1).u16(8), 3584})},
              {"between resident_80074590 calls", {{state, 3}, {pacing_counter, 4}}, {}, {}, {a0, 26}, 4},
              {"progress 10 reached", {{state, 3}, {progress_800BFA3A, 10}}, {}, {}, only({state, 10})},
@@ -132,7 +134,8 @@ TEST(MultiPartObject, Variant0FollowsTheProgressBytes) {
 
 TEST(MultiPartObject, Variant0MarksEachStoreWithItsOwnInstruction) {
     Machine machine("stage-a");
-    machine.given({variant_0_state_table, built, turned, {state, 2}, {hand_over_word, list}}).ignore({0x8007778C});
+    machine.given({variant_0_state_table, built, turned, {state, 2}, {hand_over_word, handed_over_parent}})
+        .ignore({0x8007778C});
     machine.call(0x8011CD00, self);
     EXPECT_EQ(store_marks(machine), (std::vector<Address>{0x8011CD04, 0x8011CD08, 0x8011CDD8, 0x8011CDE0, 0x8011CE90}));
 
@@ -144,7 +147,7 @@ TEST(MultiPartObject, Variant0MarksEachStoreWithItsOwnInstruction) {
 TEST(MultiPartObject, Variant1NeedsAllFourFlagBits) {
     constexpr Place periodic_call = self.s16(0x60);
     const Calls call_800779D0{{0x800779D0, self, 350, 60, 20}};
-    play({"stage-a", 0x8011CEA4, {self}, {built, turned, {hand_over_word, list}}},
+    play({"stage-a", 0x8011CEA4, {self}, {built, turned, {hand_over_word, handed_over_parent}}},
          {
              {"two",
               {progress_800BFA46, 5},
@@ -181,7 +184,7 @@ TEST(MultiPartObject, Variant1NeedsAllFourFlagBits) {
               {{state, 1}, {periodic_call, 1}},
               {},
               call_800779D0,
-              only({{state, 2}, {hand_over_word, 0}, {self.u32(0x10), list}, {periodic_call, 0}})},
+              only({{state, 2}, {hand_over_word, 0}, {self.u32(0x10), handed_over_parent}, {periodic_call, 0}})},
              {"dial value 1",
               {{state, 2}, {dial_record.u16(2), 1}},
               {},
@@ -202,7 +205,7 @@ TEST(MultiPartObject, Variant1NeedsAllFourFlagBits) {
              // The state is read between the clearing of the hand-over word and that of +0x60.
              {.name = "taken, in the order of its instructions",
               .given = {state, 1},
-              .accesses = {etc, store(self.u32(0x10), list), store(hand_over_word, 0), load(state),
+              .accesses = {etc, store(self.u32(0x10), handed_over_parent), store(hand_over_word, 0), load(state),
                            store(periodic_call, 0), store(state, 2), etc}},
          });
 }
