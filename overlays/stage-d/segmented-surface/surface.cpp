@@ -196,7 +196,7 @@ Answer surface() {
         CALL(timed_move_sequence(self), 0x80135314, 4);
         if (self->step_06() != 0) goto visible_arriving;
         BLOCK(0x80135324, 6);
-        v0 = u32(main->zone()) - first_visible_2A;
+        v0 = u32(main->byte_2A()) - first_visible_2A;
         if (u32(v0) < arrival_2A_count) goto visible_arriving;
         BLOCK(0x8013533C, 4);
         CALL(resident_800779D0(self, call_779D0_a1, call_779D0_a2, call_779D0_a3), 0x8013534C, 2);
@@ -213,7 +213,7 @@ Answer surface() {
 
     rest:
         BLOCK(0x80135378, 4);
-        v1 = main->zone();
+        v1 = main->byte_2A();
         v0 = v1 - first_visible_2A;
         if (v1 == resting_2A_37) goto visible_resting;
         BLOCK(0x80135388, 3);
