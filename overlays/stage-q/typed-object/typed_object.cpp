@@ -31,8 +31,8 @@ struct TypePlacementRecord : Record {
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
     FIELD(u8, placement_byte, 6)
-    FIELD(u16, half_8, 8)
-    FIELD(u16, half_10, 10)
+    FIELD(u16, placement_word_8, 8)
+    FIELD(u16, placement_word_10, 10)
 };
 
 constexpr Address set_up_pairs = 0x8010E160;
@@ -86,11 +86,11 @@ void apply_placement() {
     }
     self->placement_byte() = placement()->placement_byte();
     // Each placement word is read once: its half comes from the value just stored whole.
-    const u16 word_8 = placement()->half_8();
+    const u16 word_8 = placement()->placement_word_8();
     self->half_82() = word_8;
     const Ptr<TypePlacementRecord> place = placement();
     self->half_80() = half(word_8);
-    const u16 word_10 = place->half_10();
+    const u16 word_10 = place->placement_word_10();
     self->kind_active_byte() = one;
     self->half_86() = word_10;
     self->half_84() = half(word_10);

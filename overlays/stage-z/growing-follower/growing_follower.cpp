@@ -37,6 +37,9 @@ constexpr u16 bits_640 = 0x640;      // of main_actor's +0x17E
 
 constexpr Routine make_part{0x8012E340};
 
+/// The fragment record that resident_8007B26C hands out, or 0; stage B calls the same record a piece.
+using FragmentRecord = Piece;
+
 constexpr Ref<Follower> self{s2};
 
 /// (follower, index): makes part record index, or sets state 3 when resident_8007AAE8 gives 0.
@@ -110,7 +113,7 @@ Answer growing_follower_behaviour() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<MainActor> main{s3};
     constexpr Int one{s0}, state{v1}, sub_state{v1}, fragment_count{s4}, fragment_number{s0};
-    constexpr Ref<Piece> fragment_record{v0};
+    constexpr Ref<FragmentRecord> fragment_record{v0};
 
     ROUTINE(0x8012E454, 15) {
         frame.open();
