@@ -7,6 +7,8 @@ namespace test::passes {
 
 inline constexpr Record acting = record(0), first = record(1), second = record(2), third = record(3),
                         linked = record(4);  // a record that another links
+/// The same record, where the walks take it as the part that a record links.
+inline constexpr Record part = linked;
 inline constexpr Place object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183),
                        angle = mem.s32(0x1F80009C);
 inline constexpr Address resident_80022F04 = 0x80022F04;
