@@ -192,7 +192,12 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
     constexpr Place placement_byte = self.u8(0x5F);
     play({"stage-a", 0x8013A578, {self}, {flags_0B, 0x7F}},
          {
-             {"poses", {}, {}, {{resident_80041718, self, 10, 0}}, only({{placement_byte, 1}, {step, 1}}), 0},
+             {"step 0 writes placement byte 1",
+              {},
+              {},
+              {{resident_80041718, self, 10, 0}},
+              only({{placement_byte, 1}, {step, 1}}),
+              0},
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"placed",
               {step, {1, 1}},
