@@ -229,7 +229,8 @@ TEST(SequenceSteps, SpawnTheChildAndSetItsByte05) {
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"0x800BF80E set", {{step, 1}, {mem.u8(0x800BF80E), 255}}, {}, {}, only(), 1},
          });
-    play({"stage-a", 0x8013BFD0, {self}, {child, other}}, {{"marks", {}, {}, {}, only({other.u8(5), 1}), 1}});
+    play({"stage-a", 0x8013BFD0, {self}, {child, other}},
+         {{"writes the child's +5", {}, {}, {}, only({other.u8(5), 1}), 1}});
 }
 
 TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
@@ -239,7 +240,7 @@ TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
                       {self.u32(0x14), other, marked(0x8013BF8C)},
                       {step, 1, marked(0x8013BFA8)}}}});
     play({"stage-a", 0x8013BFD0, {self}, {self.u32(0x14), other}},
-         {{.name = "marks", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
+         {{.name = "writes the child's +5", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
 }
 
 TEST(SequenceSteps, HopToTheFixedPoint) {
