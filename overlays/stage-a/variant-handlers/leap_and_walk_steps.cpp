@@ -174,7 +174,7 @@ Answer walk() {
 
 // ---- the pose and the placement handshake ----
 
-enum PoseStep { step_0, waiting };
+enum WaitingStep { step_0, waiting };  // the steps of the pose and of the placement handshake
 
 Answer pose() {
     constexpr int code_10 = 10;

@@ -16,7 +16,7 @@ struct SequenceRecord : Actor {
     FIELD(Ptr<Actor>, moved_record, 0x14)
 };
 
-/// A step record that spawns a child and keeps it.
+/// The step record R that keeps the child record C in +0x14.
 struct ChildHolder : Actor {
     FIELD(Ptr<Actor>, child, 0x14)
 };

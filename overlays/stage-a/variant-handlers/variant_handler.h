@@ -64,7 +64,7 @@ inline Call set_7B_and_call_80041718(Ptr<Actor> self, s32 code) {
     return resident_80041718(self, code, 0);
 }
 
-// ---- small steps ----
+// ---- small helpers ----
 
 /// Values of the wait byte: 2 after a sequence goes to resident_80040D68, 1 after a state table goes to
 /// resident_object_set_state_table; other code writes 255, for which the phase waits.

@@ -192,7 +192,12 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
     constexpr Place placement_byte = self.u8(0x5F);
     play({"stage-a", 0x8013A578, {self}, {flags_0B, 0x7F}},
          {
-             {"poses", {}, {}, {{resident_80041718, self, 10, 0}}, only({{placement_byte, 1}, {step, 1}}), 0},
+             {"step 0 writes placement byte 1",
+              {},
+              {},
+              {{resident_80041718, self, 10, 0}},
+              only({{placement_byte, 1}, {step, 1}}),
+              0},
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"placed",
               {step, {1, 1}},
@@ -224,7 +229,8 @@ TEST(SequenceSteps, SpawnTheChildAndSetItsByte05) {
              {"waits", {step, 1}, {}, {}, only(), 0},
              {"0x800BF80E set", {{step, 1}, {mem.u8(0x800BF80E), 255}}, {}, {}, only(), 1},
          });
-    play({"stage-a", 0x8013BFD0, {self}, {child, other}}, {{"marks", {}, {}, {}, only({other.u8(5), 1}), 1}});
+    play({"stage-a", 0x8013BFD0, {self}, {child, other}},
+         {{"writes the child's +5", {}, {}, {}, only({other.u8(5), 1}), 1}});
 }
 
 TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
@@ -234,7 +240,7 @@ TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
                       {self.u32(0x14), other, marked(0x8013BF8C)},
                       {step, 1, marked(0x8013BFA8)}}}});
     play({"stage-a", 0x8013BFD0, {self}, {self.u32(0x14), other}},
-         {{.name = "marks", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
+         {{.name = "writes the child's +5", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
 }
 
 TEST(SequenceSteps, HopToTheFixedPoint) {
