@@ -1,6 +1,7 @@
-// The four-part triggered actor: built from four part records, it follows the story step at 0x800BF9D6. While that
-// is below 13 it only steps through its handlers; later it either turns two of its parts with the announced actor
-// until the byte reads 13, or waits to be triggered, plays a state table once and records that in a progress bit.
+// The four-part triggered actor: built from four part records, it follows the story step at 0x800BF9D6. Found below
+// 13, it waits for 11 and then turns two of its parts with the announced actor until the byte reads 13. Found at 13
+// or above, it is done at once, or it is armed: it waits to be triggered, plays a state table once and records that
+// in a progress bit.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address two_sequence_actor = 0x80121FF8, two_sequences = 0x80121E3C;
+constexpr Address two_sequence_actor = 0x80121FF8, state_body = 0x80121E3C;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_80041438 = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
@@ -28,11 +28,11 @@ TEST(TwoSequenceActor, Dispatcher) {
               {},
               set_up,
               only(faced + Values{{self.u16(0x32), -2720}})},
-             {"active", {{state, 1}, {event, 3}}, {}, {{two_sequences, self}}, only({event, 0})},
+             {"active", {{state, 1}, {event, 3}}, {}, {{state_body, self}}, only({event, 0})},
              {"active, with a request",
               {{state, 1}, {self.u8(1), 2}},
               {},
-              {{two_sequences, self}, {resident_800518FC, self}},
+              {{state_body, self}, {resident_800518FC, self}},
               only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -41,7 +41,7 @@ TEST(TwoSequenceActor, Dispatcher) {
 }
 
 TEST(TwoSequenceActor, Sequences) {
-    play({"stage-f-01", two_sequences, {self}, {{step, 9}}},
+    play({"stage-f-01", state_body, {self}, {{step, 9}}},
          {
              {"resident_8007778C answers 0", {event, 3}, {}, {{resident_8007778C, self}}, only()},
              {"another event", {event, 1}, {resident_8007778C, 1}, {resident_8007778C, calls_from_8004190C}, only()},
