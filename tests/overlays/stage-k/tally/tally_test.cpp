@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address tally = 0x8010E8B8, grading_sequence = 0x8010E71C;
+constexpr Address tally_object = 0x8010E8B8, grading_sequence = 0x8010E71C;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80074EEC = 0x80074EEC, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
@@ -32,7 +32,7 @@ const Values set_up_fields{
 const Call resident_800519E0_call{resident_800519E0, self, 13, set_up_word, 0x80117438};
 
 TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
-    play({"stage-k", tally, {self}, world + Values{{main_state, 0}, {area_section, 3}}},
+    play({"stage-k", tally_object, {self}, world + Values{{main_state, 0}, {area_section, 3}}},
          {
              {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0_call}, only()},
              // The byte 0x800BF93B is not tallied.
@@ -62,7 +62,7 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
 }
 
 TEST(StageKTally, SetUpInSectionsFourAndFiveFacesRefPosition) {
-    play({"stage-k", tally, {self}, world + Values{main_state, 0}, {resident_800782B0, 0x0ABC}},
+    play({"stage-k", tally_object, {self}, world + Values{main_state, 0}, {resident_800782B0, 0x0ABC}},
          {
              {"section 4",
               {area_section, 4},
@@ -86,7 +86,7 @@ const Calls tail{{resident_80077E7C, self, with({byte_1, 1})}, {resident_8004190
 
 TEST(StageKTally, RunFramesGradeOrTurnBySection) {
     play({"stage-k",
-          tally,
+          tally_object,
           {self},
           world + Values{{main_state, 1}, {heading, 0xF000}},
           {{resident_800782B0, 0x1FF00}, {resident_angle_approach, 0x0123}}},
