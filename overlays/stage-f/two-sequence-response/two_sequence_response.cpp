@@ -260,8 +260,8 @@ Answer two_sequence_response() {
     }
 }
 
-/// Answers 3 when bit 0x02 of progress_800BFA45 is set, else 2.
-Answer response_progress() {
+/// The small progress test that lies beside the actor: 3 when bit 0x02 of progress_800BFA45 is set, else 2.
+Answer small_progress_test() {
     ROUTINE(0x801278F8, 6) {
         v0 = 2;
         if ((progress_800BFA45 & bit_02) == 0) goto finish;
@@ -278,4 +278,4 @@ Answer response_progress() {
 
 BODY(stage_f, func_801274C8, stage_f_two_sequence_response::second_sequence_frame_body());
 BODY(stage_f, func_80127690, stage_f_two_sequence_response::two_sequence_response());
-BODY(stage_f, func_801278F8, stage_f_two_sequence_response::response_progress());
+BODY(stage_f, func_801278F8, stage_f_two_sequence_response::small_progress_test());

@@ -1,4 +1,4 @@
-// The tally: an object that, set up with area_section 3, counts how many of four progress bytes hold 255,
+// The tally object: set up with area_section 3, it counts how many of four progress bytes hold 255,
 // turns the count into a score, and then plays a grading sequence that ends in the progress values that the grade class
 // calls for. With area_section 4 and 5 it only faces the reference position.
 #include "game/compare_tree.h"
@@ -40,6 +40,8 @@ constexpr u8 grade_2 = 2, grade_3 = 3, grade_4 = 4, grade_5 = 5;
 constexpr u8 class_0_value_839 = 8, class_1_2_value_839 = 3;
 constexpr u16 class_1_2_value_83A = 0x1504;
 constexpr s32 turn_step = 128;
+/// The table marker +0x70: written after each table is started; 255 ends the table.
+constexpr u8 table_marker_written = 2, table_ended = 255;
 
 constexpr Routine grading_sequence{0x8010E71C};
 
@@ -50,8 +52,8 @@ Call angle_to_ref_position(Ptr<TallyObject> self) {
 
 void count_tallied_byte() { count_word = count_word + 1; }
 
-/// a0: the tally. One step of the grading sequence: the first table, the grade and its table, then the closing progress
-/// values.
+/// a0: the tally object. One step of the grading sequence: the first table, the grade and its table, then the closing
+/// progress values.
 Answer grading_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TallyObject> self{s0};
@@ -77,7 +79,7 @@ Answer grading_sequence_body() {
     first_playing:
         BLOCK(0x8010E784, 2);
         CALL(resident_80041098(self), 0x8010E78C, 4);
-        if (self->table_marker() != SequenceStatus::finished) goto leave;
+        if (self->table_marker() != table_ended) goto leave;
         BLOCK(0x8010E79C, 11);
         self->grading_step() = self->grading_step() + 1;
         score = tally_score;
@@ -115,13 +117,13 @@ Answer grading_sequence_body() {
         CALL(resident_object_set_state_table(self, data_8011AD3C, table), 0x8010E838);
     mark:
         BLOCK(0x8010E838, 3);
-        self->table_marker() = sequence_status_2;
+        self->table_marker() = table_marker_written;
         goto leave;
 
     second_playing:
         BLOCK(0x8010E844, 2);
         CALL(resident_80041098(self), 0x8010E84C, 4);
-        if (self->table_marker() != SequenceStatus::finished) goto leave;
+        if (self->table_marker() != table_ended) goto leave;
         BLOCK(0x8010E85C, 5);
         self->grading_step() = self->grading_step() + 1;
         CALL(resident_80074EEC(), 0x8010E870, 7);
@@ -140,8 +142,8 @@ Answer grading_sequence_body() {
     }
 }
 
-/// a0: the tally. Once a frame.
-Answer tally() {
+/// a0: the tally object. Once a frame.
+Answer tally_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TallyObject> self{s0};
     constexpr Int life{v1}, current_section{s1}, answer{v0}, count{a3}, call_a2{a2};
@@ -263,4 +265,4 @@ Answer tally() {
 }  // namespace stage_k::tally
 
 BODY(stage_k, func_8010E71C, stage_k::tally::grading_sequence_body());
-BODY(stage_k, func_8010E8B8, stage_k::tally::tally());
+BODY(stage_k, func_8010E8B8, stage_k::tally::tally_object());

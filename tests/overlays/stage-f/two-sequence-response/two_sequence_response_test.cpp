@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address two_sequence_response = 0x80127690, second_sequence_frame = 0x801274C8,
-                  response_progress = 0x801278F8;
+                  small_progress_test = 0x801278F8;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   search_ground_height = 0x80130BA4, resident_80041718 = 0x80041718, gate_byte_test = 0x80130CB0,
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
@@ -141,10 +141,10 @@ TEST(TwoSequenceResponse, SecondSequence) {
 }
 
 TEST(TwoSequenceResponse, ProgressTest) {
-    play({"stage-f-02", response_progress, {}}, {
-                                                    {"bit clear", {mem.u8(0x800BFA45), 0xFD}, {}, {}, only(), 2},
-                                                    {"bit set", {mem.u8(0x800BFA45), 0x02}, {}, {}, only(), 3},
-                                                });
+    play({"stage-f-02", small_progress_test, {}}, {
+                                                      {"bit clear", {mem.u8(0x800BFA45), 0xFD}, {}, {}, only(), 2},
+                                                      {"bit set", {mem.u8(0x800BFA45), 0x02}, {}, {}, only(), 3},
+                                                  });
 }
 
 }  // namespace

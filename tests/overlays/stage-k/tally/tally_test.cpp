@@ -4,17 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address tally = 0x8010E8B8, grading_sequence = 0x8010E71C;
+constexpr Address tally_object = 0x8010E8B8, grading_sequence = 0x8010E71C;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80074EEC = 0x80074EEC, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624;
-constexpr u32 set_up_word = 0x11110000, resources_word = 0x22220000;
+constexpr u32 set_up_word = 0x11110000, resource_word = 0x22220000;
 
 constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), grading_step = self.u8(5), flags_0B = self.u8(0x0B),
                 heading = self.u16(0x56), table_marker = self.u8(0x70), grade = self.u8(0x7A),
-                grade_class = self.u8(0xBF), extents = self.u16(0x80), resources = self.u32(0x3C);
+                grade_class = self.u8(0xBF), extents = self.u16(0x80), resource = self.u32(0x3C);
 constexpr Place area_section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
                 tallied_bytes = mem.u8(0x800BF939), score_base = mem.s16(0x800BF8AA), count_word = mem.u32(0x800BF85C),
                 tally_score = mem.u32(0x800BF858), progress_800BF80F = mem.u8(0x800BF80F),
@@ -22,17 +22,17 @@ constexpr Place area_section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values world{{{mem.u32(0x800ECFB8), set_up_word},
-                    {mem.u32(0x800ECFE0), resources_word},
+                    {mem.u32(0x800ECFE0), resource_word},
                     {ref_x, -300},
                     {ref_z, 700},
                     {flags_0B, 0x7F},
                     {score_base, 140}}};
 const Values set_up_fields{
-    {extents, {80, 160, 160, 288}}, {main_state, 1}, {resources, resources_word}, {flags_0B, 0xC0}};
+    {extents, {80, 160, 160, 288}}, {main_state, 1}, {resource, resource_word}, {flags_0B, 0xC0}};
 const Call resident_800519E0_call{resident_800519E0, self, 13, set_up_word, 0x80117438};
 
 TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
-    play({"stage-k", tally, {self}, world + Values{{main_state, 0}, {area_section, 3}}},
+    play({"stage-k", tally_object, {self}, world + Values{{main_state, 0}, {area_section, 3}}},
          {
              {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0_call}, only()},
              // The byte 0x800BF93B is not tallied.
@@ -42,7 +42,7 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
               .holds = only(set_up_fields + Values{{count_word, 3}, {tally_score, 137}}),
               .stores = {{extents, {80, 160, 160, 288}},
                          {main_state, 1},
-                         {resources, resources_word},
+                         {resource, resource_word},
                          {flags_0B, 0xC0},
                          {count_word, 1},
                          {count_word, 2},
@@ -62,7 +62,7 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
 }
 
 TEST(StageKTally, SetUpInSectionsFourAndFiveFacesRefPosition) {
-    play({"stage-k", tally, {self}, world + Values{main_state, 0}, {resident_800782B0, 0x0ABC}},
+    play({"stage-k", tally_object, {self}, world + Values{main_state, 0}, {resident_800782B0, 0x0ABC}},
          {
              {"section 4",
               {area_section, 4},
@@ -86,7 +86,7 @@ const Calls tail{{resident_80077E7C, self, with({byte_1, 1})}, {resident_8004190
 
 TEST(StageKTally, RunFramesGradeOrTurnBySection) {
     play({"stage-k",
-          tally,
+          tally_object,
           {self},
           world + Values{{main_state, 1}, {heading, 0xF000}},
           {{resident_800782B0, 0x1FF00}, {resident_angle_approach, 0x0123}}},
