@@ -16,7 +16,9 @@ struct CloudObject : Record {
     FIELD(u32, seed, 0x54)
 };
 
-constexpr FrameTable entry_a{0x80140004}, entry_b{0x80140010};
+/// The two image entries: each a word followed by a block, which the drawing call takes by address.
+constexpr Cell<u32> entry_a_word{0x80140004}, entry_b_word{0x80140010};
+constexpr Address entry_a_block = 0x80140008, entry_b_block = 0x80140014;
 constexpr s32 points = 22, m_addend = 3, scale_shift = 8, sine_scale_shift = 12;
 
 constexpr LocalRecord<ShortVector> point{24};
@@ -52,10 +54,10 @@ Answer draw_point_cloud() {
         self = a0;
         pass = 0;
         generator = self->seed();
-        image_blocks[0] = entry_b.frames();
-        image_blocks[1] = entry_a.frames();
-        image_words[0] = entry_b.front_word();
-        image_words[1] = entry_a.front_word();
+        image_blocks[0] = entry_b_block;
+        image_blocks[1] = entry_a_block;
+        image_words[0] = entry_b_word;
+        image_words[1] = entry_a_word;
         CALL(resident_800329E0(6, image_words[0]), 0x80139C7C, 1);
         radius = word(generator) & 3;
         do {
