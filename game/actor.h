@@ -49,7 +49,6 @@ struct ActorFlag {
         flag_0x02 = 2,  // stored alone, it clears bit 0x01, and the walks pass the record over
         flag_0x04 = 4,
         marked_off = 2,  // stage B's contact code: storing 2 marks a record off, and the walks pass it over
-        immovable = 4,   // contacts do not push it aside
     };
 };
 

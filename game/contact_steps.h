@@ -4,7 +4,7 @@
 #include "game/main_actor_contact.h"
 #include "game/point_range.h"
 
-inline bool is_immovable(Ptr<Actor> mover) { return mover->flags() & ActorFlag::immovable; }
+inline bool has_flag_0x04(Ptr<Actor> mover) { return mover->flags() & ActorFlag::flag_0x04; }
 
 inline void enter_state(Ptr<MainActor> main_actor_record, s32 state, s32 sub_state = 0) {
     main_actor_record->state() = state;

@@ -11,8 +11,8 @@ enum ContactCode : u8 { type_1_or_71_hit = 1, type_17_hit = 3 };
 /// test it, a set bit refuses the landing or the placement.
 inline bool byte_145_bit_0(Ptr<MainActor> acting) { return acting->byte_145() & 1; }
 inline bool contacts_stopped(Ptr<MainActor> acting) { return acting->status() & MainStatus::stops_contacts; }
-inline bool has_flag_0x02_or_immovable(Ptr<MainActor> acting) {
-    return acting->flags() & (ActorFlag::flag_0x02 | ActorFlag::immovable);
+inline bool has_flag_0x02_or_0x04(Ptr<MainActor> acting) {
+    return acting->flags() & (ActorFlag::flag_0x02 | ActorFlag::flag_0x04);
 }
 
 /// resident_80022D08 (acting, object, 1, a3) after +0x2B is set from contact_angle; `object` may be 0.

@@ -37,7 +37,7 @@ Answer touch_blocker() {
         }
         BLOCK(0x8010CE1C, 5);
         v0 = 1;  // the flag's value, readied on both ways
-        if (!is_immovable(acting_record)) {
+        if (!has_flag_0x04(acting_record)) {
             BLOCK(0x8010CE30, 4);
             RUN(0x8010CE40, 0x8010CE64, push_out(acting_record, object, 15));
             v0 = 1;

@@ -76,7 +76,7 @@ Answer test_approach() {
 
     SECTION(0x8010C5C4) {
         IF (AT(0x8010C5C4, 5, contacts_stopped(acting_record)), OR(0x8010C5D8, 4, object_gate_byte),
-            OR(0x8010C5E8, 5, has_flag_0x02_or_immovable(acting_record)),
+            OR(0x8010C5E8, 5, has_flag_0x02_or_0x04(acting_record)),
             OR(0x8010C5FC, 6, !is_between(object->approach_mode(), approach_report, approach_trigger)))
             return done(false);
         BLOCK(0x8010C614, 19);
@@ -127,7 +127,7 @@ Answer touch_at_collision_position() {
         WHEN(mode_2) {
             IF (AT(0x8010C78C, 5, object->flags() & mode_2_push_out_bits),
                 AND(0x8010C7A0, 5, !contacts_stopped(acting_record)),
-                AND(0x8010C7B4, 5, !is_immovable(acting_record))) {
+                AND(0x8010C7B4, 5, !has_flag_0x04(acting_record))) {
                 BLOCK(0x8010C7C8, 3);
                 RUN(0x8010C7D4, 0x8010C7F8, push_out(acting_record, object, 15));
             }
@@ -138,7 +138,7 @@ Answer touch_at_collision_position() {
         BLOCK(0x8010C834, 5);
         if (contacts_stopped(acting_record)) return done(false);
         BLOCK(0x8010C848, 5);
-        if (!is_immovable(acting_record)) {
+        if (!has_flag_0x04(acting_record)) {
             BLOCK(0x8010C85C, 4);
             RUN(0x8010C86C, 0x8010C890, push_out(acting_record, object, 14));
         }

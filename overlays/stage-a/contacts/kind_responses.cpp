@@ -71,7 +71,7 @@ Answer settle_by_6() {
 Answer hit_reaction() {
     SECTION(0x8010D88C) {
         JOIN(0x8010D88C, 4);
-        IF (object_gate_byte, OR(0x8010D89C, 5, has_flag_0x02_or_immovable(actor))) return done();
+        IF (object_gate_byte, OR(0x8010D89C, 5, has_flag_0x02_or_0x04(actor))) return done();
         BLOCK(0x8010D8B0, 3);
         hit_angle = contact_angle;
         actor->main_state() = Life::state_2;
@@ -133,12 +133,12 @@ Answer cylinder_case() {
             return continue_at(settle_6);
         }
         BLOCK(0x8010D4C8, 5);
-        if (!is_immovable(actor)) {
+        if (!has_flag_0x04(actor)) {
             BLOCK(0x8010D4DC, 2);
             RUN(0x8010D4E4, 0x8010D508, push_out(actor, object, 15));
         }
         JOIN(0x8010D544, 4);
-        IF (object_gate_byte, OR(0x8010D554, 5, has_flag_0x02_or_immovable(actor))) return done();
+        IF (object_gate_byte, OR(0x8010D554, 5, has_flag_0x02_or_0x04(actor))) return done();
         BLOCK(0x8010D568, 3);
         hit_angle = contact_angle;
         actor->main_state() = Life::state_2;
@@ -146,7 +146,7 @@ Answer cylinder_case() {
     }
 }
 
-/// Pushes A back opposite to its own heading, even a settling or immovable one.
+/// Pushes A back opposite to its own heading, with no test of its +0x00 bits.
 Answer heading_case() {
     SECTION(0x8010D5D0) {
         RUN(0x8010D5D0, 0x8010D5E8, is_touched<resident_80022F04>());
@@ -161,7 +161,7 @@ Answer heading_case() {
             BLOCK(0x8010D6B0, 8);
             return continue_at(settle_16);
         }
-        IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, has_flag_0x02_or_immovable(actor))) return done();
+        IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, has_flag_0x02_or_0x04(actor))) return done();
         BLOCK(0x8010D694, 7);
         hit_angle = contact_angle;
         actor->state_byte() = hit_state_byte;
@@ -194,7 +194,7 @@ Answer angle_case() {
         BLOCK(0x8010D7F4, 5);
         if (!is_settling()) {
             BLOCK(0x8010D808, 5);
-            if (!is_immovable(actor)) {
+            if (!has_flag_0x04(actor)) {
                 BLOCK(0x8010D81C, 4);
                 RUN(0x8010D82C, 0x8010D850, push_out(actor, object, 15));
             }

@@ -40,7 +40,7 @@ bool takes_flag_60_overlap() {
 /// Pushes the main actor out to the radius sum along its own angle or the reverse of it.
 Answer push_out_along_angle() {
     constexpr Int turn_code{v0}, angle{s0}, offset_x{s6}, offset_z{s4};
-    constexpr Int chosen_angle{a0}, sine{v0}, reach{v1}, immovable{v1};
+    constexpr Int chosen_angle{a0}, sine{v0}, reach{v1}, flag_0x04_set{v1};
 
     SECTION(0x8010D068) {
         BLOCK(0x8010D068, 2);
@@ -51,9 +51,9 @@ Answer push_out_along_angle() {
         JOIN(0x8010D074, 4);
         CALL(measure_turn_of(main_actor_record), 0x8010D084, 5);
         turn_code += 2;
-        immovable = is_immovable(main_actor_record);
+        flag_0x04_set = has_flag_0x04(main_actor_record);
         main_actor_record->turn_code() = turn_code;  // in the delay slot of the test
-        if (immovable) return done();
+        if (flag_0x04_set) return done();
         BLOCK(0x8010D098, 3);
         if (turn_code & 1) {
             BLOCK(0x8010D0A4, 3);

@@ -122,7 +122,7 @@ Answer place_vertically() {
         place_at_height(main_actor_record, word(linked->world_y()) + s16(offset));
         solid->contact() = true;
         solid->speed() = main_actor_record->speed();
-        IF (!solid->half_62(), OR(0x8010B918, 5, (required = value_2, is_immovable(main_actor_record))),
+        IF (!solid->half_62(), OR(0x8010B918, 5, (required = value_2, has_flag_0x04(main_actor_record))),
             OR(0x8010B92C, 4, main_actor_record->byte_145() != required),
             OR(0x8010B93C, 5, main_actor_record->main_state() > Life::state_1))
             goto plain_placement_step;

@@ -16,7 +16,7 @@ Answer touch_pillar() {
     constexpr Ref<Actor> pillar{s3};
     constexpr Var<s16> dx{s2}, dz{s0};
     constexpr Int minus_dz{a0};  // the first term of the direction, where the test leaves it
-    constexpr Int immovable{v1};
+    constexpr Int flag_0x04_set{v1};
 
     STORES(0x8010C0C0, 0x8010C0C8, 0x8010C0D0, 0x8010C0D4, 0x8010C0D8, 0x8010C180, 0x8010C1A4, 0x8010C1F8, 0x8010C20C);
     ROUTINE(0x8010C0BC, 25) {
@@ -34,9 +34,9 @@ Answer touch_pillar() {
         s0 = scratchpad;  // dz is spent: from here to the cosine s0 is the base of contact_angle
         contact_angle = v0;
         CALL(measure_turn_of(main_actor_record), 0x8010C194, 5);
-        immovable = is_immovable(main_actor_record);
+        flag_0x04_set = has_flag_0x04(main_actor_record);
         store_turn_direction(main_actor_record->turn_code(), v0);  // in the delay slot of the test
-        if (immovable) goto finish;
+        if (flag_0x04_set) goto finish;
         BLOCK(0x8010C1A8, 3);
         CALL(resident_cos(contact_angle), 0x8010C1B4, 9);
         push_x = along_reach(main_actor_record, pillar, v0);

@@ -24,7 +24,7 @@ void place_on_platform() { place_at_height(acting_record, platform->y() + s16(ov
 Answer push_aside() {
     SECTION(0x8010CB88) {
         BLOCK(0x8010CB88, 5);
-        if (!is_immovable(acting_record)) {
+        if (!has_flag_0x04(acting_record)) {
             BLOCK(0x8010CB9C, 3);
             RUN(0x8010CBA8, 0x8010CBCC, push_out(acting_record, platform, 15));
         }

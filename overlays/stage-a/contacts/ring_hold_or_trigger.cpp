@@ -28,7 +28,7 @@ Answer hold_on_ring() {
         if (!touching) return done();
         BLOCK(0x8010A584, 5);
         turn_mode = 1;
-        if (!is_immovable(main_actor_record)) {
+        if (!has_flag_0x04(main_actor_record)) {
             BLOCK(0x8010A598, 4);
             s0 = scratchpad;
             CALL(resident_cos(away()), 0x8010A5A8, 10);

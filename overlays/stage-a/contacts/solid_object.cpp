@@ -75,7 +75,7 @@ Answer push_aside(Int pv) {
     SECTION(0x8010BCC0) {
         BLOCK(0x8010BCC0, 5);
         shallow = pv < flag_60_overlap;
-        if (!is_immovable(main_actor_record)) {
+        if (!has_flag_0x04(main_actor_record)) {
             BLOCK(0x8010BCD4, 4);
             RUN(0x8010BCE4, 0x8010BD08, push_out(main_actor_record, solid, 15));
             shallow = pv < flag_60_overlap;

@@ -49,7 +49,7 @@ Answer react_while_active() {
                 CALL(hand_over(object, s16(0x8001), 3), 0x8010B1FC, 2);
             }
         } else IF (AT(0x8010B204, 2, contact_class % 2 == 0)) {
-            IF (AT(0x8010B20C, 5, !is_immovable(moving_record))) {
+            IF (AT(0x8010B20C, 5, !has_flag_0x04(moving_record))) {
                 BLOCK(0x8010B220, 4);
                 RUN(0x8010B230, 0x8010B254, push_out(moving_record, object, 15));
             }
@@ -183,7 +183,7 @@ Answer react_with_pairing() {
             CALL(hand_over(object, 1, 3), 0x8010BAB0, 2);
             goto finish;
         }
-        IF (AT(0x8010BAB8, 5, contacts_stopped(moving_record)), OR(0x8010BACC, 5, is_immovable(moving_record)))
+        IF (AT(0x8010BAB8, 5, contacts_stopped(moving_record)), OR(0x8010BACC, 5, has_flag_0x04(moving_record)))
             goto finish;
         IF (AT(0x8010BAE0, 4, object->pairing())) {
             RUN(0x8010BAF0, 0x8010BB2C, pair_up(moving_record, object));
@@ -230,7 +230,7 @@ Answer react_with_word_placement() {
             CALL(resident_80022C78(moving_record), 0x8010BD40, 8);
             place_at_height(moving_record, object->y() - band_sum_above(moving_record, object));
         } else {
-            IF (AT(0x8010BD60, 5, !is_immovable(moving_record))) {
+            IF (AT(0x8010BD60, 5, !has_flag_0x04(moving_record))) {
                 BLOCK(0x8010BD74, 4);
                 RUN(0x8010BD84, 0x8010BDA8, push_out(moving_record, object, 15));
             }

@@ -84,7 +84,7 @@ Answer resolve_height_and_reach_contact() {
             object->contact() = true;
             CALL(resident_80022C78(moving_record), 0x8010CA3C, 4);
         } else IF (AT(0x8010CA4C, 13, leaves_sideways(reach_and_height))) {
-            IF (AT(0x8010CA80, 5, !is_immovable(moving_record))) {
+            IF (AT(0x8010CA80, 5, !has_flag_0x04(moving_record))) {
                 BLOCK(0x8010CA94, 4);
                 RUN(0x8010CAA4, 0x8010CAC8, find_push(moving_record, object, cosine_part, 15));
                 place_beside(moving_record, object, cosine_part, push_z);
@@ -141,7 +141,7 @@ constexpr Overlap at_placement_record{.dx = fp, .dz = s7, .distance = s6, .gap =
 Answer resolve_at_placement_record() {
     SECTION(0x8010AB1C) {
         if (leaves_sideways(at_placement_record)) {
-            IF (AT(0x8010AB1C, 5, !is_immovable(moving_record))) {
+            IF (AT(0x8010AB1C, 5, !has_flag_0x04(moving_record))) {
                 BLOCK(0x8010AB30, 2);
                 RUN(0x8010AB38, 0x8010AB5C, push_out_in_x(placement_record, 14));
                 moving_record->z() = placement_record->z() - push_z;
@@ -257,7 +257,7 @@ Answer place_vertically() {
         place_at_offset(placement_record, at_placement_record);
         placed->contact() = true;
         placed->speed() = moving_record->speed();
-        IF (!placed->half_62(), OR(0x8010B7BC, 5, is_immovable(moving_record)),
+        IF (!placed->half_62(), OR(0x8010B7BC, 5, has_flag_0x04(moving_record)),
             OR(0x8010B7D0, 4, moving_record->byte_145() != 2),
             OR(0x8010B7E0, 5, moving_record->main_state() > Life::state_1))
             goto call_80022C78;
@@ -372,7 +372,7 @@ Answer meet_at_own_position() {
             BLOCK(0x8010C170, 5);
             CALL(measure_direction(at_own_position.dx, at_own_position.dz), 0x8010C184, 8);
             contact_angle = v0;
-            if (!is_immovable(moving_record)) {
+            if (!has_flag_0x04(moving_record)) {
                 BLOCK(0x8010C1A4, 2);
                 RUN(0x8010C1AC, 0x8010C1D0, push_out_in_x(object, 15));
                 moving_record->z() = object->z() - push_z;

@@ -134,7 +134,7 @@ Answer meet_linking_object() {
         IF (AT(0x8010C3D4, 5, moving_record->flags() & ActorFlag::flag_0x02)) {
             BLOCK(0x8010C3E8, 2);
             CALL(resident_80022F04(moving_record, object), 0x8010C3F0, 2);
-            IF (v0 == 0, OR(0x8010C3F8, 5, is_immovable(moving_record))) goto finish;
+            IF (v0 == 0, OR(0x8010C3F8, 5, has_flag_0x04(moving_record))) goto finish;
             BLOCK(0x8010C40C, 3);
             RUN(0x8010C418, 0x8010C43C, push_out(moving_record, object, 15));
             goto finish;
@@ -147,7 +147,7 @@ Answer meet_linking_object() {
         }
         BLOCK(0x8010C4D4, 7);
         note_contact_direction(moving_record);
-        if (!is_immovable(moving_record)) {
+        if (!has_flag_0x04(moving_record)) {
             BLOCK(0x8010C4F0, 3);
             RUN(0x8010C4FC, 0x8010C520, push_out(moving_record, object, 14));
         }

@@ -69,7 +69,7 @@ Answer test_range_and_place(int code_flags) {
         }
         BLOCK(0x8010ADF0, 8);
         other->contact_mark() = close_mark;
-        IF (within_reach(main_actor_record, other, dist), AND(0x8010AE10, 5, !is_immovable(main_actor_record))) {
+        IF (within_reach(main_actor_record, other, dist), AND(0x8010AE10, 5, !has_flag_0x04(main_actor_record))) {
             BLOCK(0x8010AE24, 3);
             RUN(0x8010AE30, 0x8010AE54, push_out(main_actor_record, other, 14, placement_angle));
         }

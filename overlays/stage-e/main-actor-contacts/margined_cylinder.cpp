@@ -56,7 +56,7 @@ Answer meet_margined_cylinder() {
         angle = answer;
         if (entry->reach() + mover->reach() - s16(distance) < s16(vertical_reach) - s16(abs_dy)) {
             BLOCK(0x8010DD8C, 5);
-            if (!is_immovable(mover)) {
+            if (!has_flag_0x04(mover)) {
                 BLOCK(0x8010DDA0, 4);
                 CALL(resident_cos(s16(angle)), 0x8010DDB0, 9);
                 push_x = along_reach(mover, entry, v0);

@@ -93,7 +93,7 @@ Answer push_out_or_call_8001FF7C() {
         BLOCK(0x8010E228, 5);
         if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010E23C, 5);
-        if (!is_immovable(actor)) {
+        if (!has_flag_0x04(actor)) {
             BLOCK(0x8010E250, 3);
             RUN(0x8010E25C, 0x8010E280, push_out(actor, record_b, 15));
         }
@@ -132,7 +132,7 @@ Answer push_out_and_turn() {
         test_result = answer;
         if (test_result < 0) goto finish;
         BLOCK(0x8010E36C, 5);
-        if (!is_immovable(actor)) {
+        if (!has_flag_0x04(actor)) {
             BLOCK(0x8010E380, 3);
             RUN(0x8010E38C, 0x8010E3B0, push_out(actor, record_b, 14));
         }

@@ -59,7 +59,7 @@ Answer meet_reference_point() {
         if (!answer) goto finish;
         BLOCK(0x8010D25C, 6);
         note_contact_direction(actor);
-        if (is_immovable(actor)) goto call_80022D08_after_push;
+        if (has_flag_0x04(actor)) goto call_80022D08_after_push;
         BLOCK(0x8010D274, 3);
         RUN(0x8010D280, 0x8010D2A4, push_out(actor, record_b, 14));
         goto call_80022D08_after_push;
@@ -81,7 +81,7 @@ Answer meet_reference_point() {
     push_from_point:
         JOIN(0x8010D31C, 6);
         note_contact_direction(actor);
-        if (is_immovable(actor)) goto call_80022D08_after_point;
+        if (has_flag_0x04(actor)) goto call_80022D08_after_point;
         BLOCK(0x8010D334, 3);
         CALL(resident_cos(contact_angle), 0x8010D340, 8);
         push_x = fixed_mul(point_push_distance(actor), v0);

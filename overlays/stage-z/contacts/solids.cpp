@@ -37,7 +37,7 @@ Answer push_back() {
             }
         }
         JOIN(0x8010B374, 5);
-        if (!is_immovable(main)) {
+        if (!has_flag_0x04(main)) {
             BLOCK(0x8010B388, 4);
             RUN(0x8010B398, 0x8010B3BC, push_out(main, object, 15));
         }
@@ -50,7 +50,7 @@ Answer resolve() {
     SECTION(0x8010B0D0) {
         if ((marks = object->contact_marks()) & MarkBit::bit_0) {
             BLOCK(0x8010B0D0, 5);
-            if (!is_immovable(main)) {
+            if (!has_flag_0x04(main)) {
                 BLOCK(0x8010B0E4, 2);
                 RUN(0x8010B0EC, 0x8010B110, push_out(main, object, 15));
             }
@@ -67,7 +67,7 @@ Answer resolve() {
         BLOCK(0x8010B1C4, 13);
         if (reach_overlap(main, object, distance) < vertical_penetration()) {
             BLOCK(0x8010B1F8, 5);
-            if (!is_immovable(main)) {
+            if (!has_flag_0x04(main)) {
                 BLOCK(0x8010B20C, 4);
                 RUN(0x8010B21C, 0x8010B240, push_out(main, object, 15));
             }
@@ -234,7 +234,7 @@ Answer on_top() {
         place_at_height(main, link->world_y() + s16(offset));
         object->contact_marks() = true;
         object->speed() = main->speed();
-        IF (!object->half_62(), OR(0x8010C32C, 5, is_immovable(main)), OR(0x8010C340, 4, (s0 = main->byte_145()) != 2),
+        IF (!object->half_62(), OR(0x8010C32C, 5, has_flag_0x04(main)), OR(0x8010C340, 4, (s0 = main->byte_145()) != 2),
             OR(0x8010C350, 5, main->main_state() > MainState::state_1))
             goto stand;
         BLOCK(0x8010C364, 2);

@@ -29,7 +29,7 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
               only({pushed_back, hit_reaction})},
              {"no push", {kind, no_push_case}, {}, {{resident_8001F830, acting, object}}, only(hit_reaction)},
              {"angle", {kind, angle_case}, {}, {resident_80022F04}, only({pushed, hit_reaction})},
-             {"immovable", {{kind, cylinder_case}, {state_byte, 4}}, {}, {}, only()},
+             {"+0x00 bit 0x04", {{kind, cylinder_case}, {state_byte, 4}}, {}, {}, only()},
              {"but pushed back along the heading",
               {{kind, heading_case}, {state_byte, 4}},
               {},

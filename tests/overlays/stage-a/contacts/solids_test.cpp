@@ -310,7 +310,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
               {},
               {resident_80055844},
               {{mode_byte, 1}, {v1, 0x17}}},
-             {"immovable", {acting.u8(0), 4}, {}, {{resident_80022C78, acting, with({v0, 2})}}, {mode_byte, 0}, 2},
+             {"+0x00 bit 0x04", {acting.u8(0), 4}, {}, {{resident_80022C78, acting, with({v0, 2})}}, {mode_byte, 0}, 2},
              {"+0x62 at 0", {object.s16(0x62), 0}, {}, {resident_80022C78}, {mode_byte, 0}, 2},
              {"main state 2", {acting.u8(4), 2}, {}, {resident_80022C78}},
              {"+0x145 set", {byte_145, 1}, {}, {}, only({contact_angle, any}), 0},
@@ -363,7 +363,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
               {{resident_turn_direction, 0, 300, 1, with({v0, 0x1F800000})}},
               {offset(100, 80), {turn_code, 2}, {flag_60, 0}},
               1},
-             {"flag_60, immovable",
+             {"flag_60, +0x00 bit 0x04",
               {tall, offset(51, 234), {state_byte, 4}},
               {},
               {resident_turn_direction},
@@ -387,7 +387,7 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
               {resident_turn_direction, 0},
               {resident_turn_direction},
               {offset(0, -30, 94), {turn_code, 2}}},
-             {"flag_60, immovable",
+             {"flag_60, +0x00 bit 0x04",
               {{object.s16(0x86), 166}, offset(95, 0), {state_byte, 4}},
               {},
               {resident_turn_direction},
@@ -444,27 +444,30 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
 }
 
 TEST(Solids, APillarStandsAtTheFixedZ) {
-    play(
-        meeting(0x8010C0BC, {z, 4160 + 90}),
-        {
-            {"pushes",
-             {},
-             {},
-             {{resident_turn_direction, any, 300, 1, with({s0, 0x1F800000})}},
-             {{x, 1000}, {z, 4260}, {turn_code, 2}}},
-            {"immovable", {state_byte, 4}, {}, {resident_turn_direction}, only({{contact_angle, any}, {turn_code, 2}})},
-            {"at its own z", offset(0, 0), {}, {}, only()},
-            {"above it", {y, -2071}, {}, {}, only()},
-            {.name = "resumed at the direction with its first term in a0",
-             .given = {{s1, acting}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
-             .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
-             .holds = {contact_angle, 77},
-             .start = 0x8010C174},
-        });
+    play(meeting(0x8010C0BC, {z, 4160 + 90}),
+         {
+             {"pushes",
+              {},
+              {},
+              {{resident_turn_direction, any, 300, 1, with({s0, 0x1F800000})}},
+              {{x, 1000}, {z, 4260}, {turn_code, 2}}},
+             {"+0x00 bit 0x04",
+              {state_byte, 4},
+              {},
+              {resident_turn_direction},
+              only({{contact_angle, any}, {turn_code, 2}})},
+             {"at its own z", offset(0, 0), {}, {}, only()},
+             {"above it", {y, -2071}, {}, {}, only()},
+             {.name = "resumed at the direction with its first term in a0",
+              .given = {{s1, acting}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
+              .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
+              .holds = {contact_angle, 77},
+              .start = 0x8010C174},
+         });
 }
 
 // Each turn toward the contact reads the direction before the actor's angle. Where the turn code's store lies in the
-// delay slot of the test of the immovable flag, the flag is read first; the linked solid's z lies in the delay slot of
+// delay slot of the test of +0x00 bit 0x04, the flag is read first; the linked solid's z lies in the delay slot of
 // the call, after its arguments, and its second turn reads the heading before the direction; the pushes work out both
 // terms before they place x; and the landing counter object's tests of +0x145 and the main state come
 // before the stores in their delay slots.
@@ -507,7 +510,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldPlacesTheActorOnTheCircle) {
          {},
          {{resident_8002300C, acting, object, 32}, {resident_turn_direction, -0x7C00, 300, 1}},
          {offset(0, 0, -72), {turn_code, 2}}},
-        {"immovable",
+        {"+0x00 bit 0x04",
          {{flag_halfword, 0x200}, {state_byte, 4}},
          {},
          {resident_8002300C, resident_turn_direction},

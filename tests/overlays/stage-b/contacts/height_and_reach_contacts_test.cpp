@@ -29,7 +29,7 @@ TEST(HeightAndReachContact, IsLeftByTheShortestWay) {
          only(beside),
          1},
         {"deep enough for +0x60", offset(200, -54), {}, {etc}, only({beside, {flag_60, 1}}), 1},
-        {"immovable", {offset(200, -55), {flags, 4}}, {}, {etc}, only({noted, {turn_code, 3}}), 1},
+        {"+0x00 bit 0x04", {offset(200, -55), {flags, 4}}, {}, {etc}, only({noted, {turn_code, 3}}), 1},
         {"nearer the side", offset(151, -150), {}, {etc}, only(beside), 1},
         {"equal depths",
          {offset(150, -150), {mover.u16(0x30), 77}},

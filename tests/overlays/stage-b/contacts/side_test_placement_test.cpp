@@ -40,7 +40,7 @@ TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
                   {},
                   {etc, {math::cos, -0x7F00}, {math::sin, -0x7F00}},
                   only({{contact_mark, 2}, pushed()})},
-                 {"immovable", {{contact_distance, 200}, {flags, 4}}, {}, {etc}, only({contact_mark, 2})},
+                 {"+0x00 bit 0x04", {{contact_distance, 200}, {flags, 4}}, {}, {etc}, only({contact_mark, 2})},
              });
     };
     check("stage-b-01", 0x8010AC8C, 1);
