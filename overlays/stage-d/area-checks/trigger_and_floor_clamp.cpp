@@ -1,5 +1,5 @@
 // The area trigger, which writes its fixed values while the record is in its region in mode 2, and the floor clamp,
-// which keeps the record's y from going past the level.
+// which keeps the record's y from going past the floor limit.
 #include "game/contact_steps.h"
 
 namespace stage_d::area_checks {
@@ -17,8 +17,8 @@ constexpr s16 mode_2_min_z = 6660;
 
 /// The record that the floor clamp keeps: an actor record whose fields reach up to +0x145.
 struct ClampedRecord : Actor {
-    FIELD(s16, floor_level_offset, 0x62)  // the offset of the floor level
-    FIELD(u8, byte_145, 0x145)            // bit 0 set: the clamp leaves y alone
+    FIELD(s16, floor_offset, 0x62)  // subtracted from the floor value to give the floor limit
+    FIELD(u8, byte_145, 0x145)      // bit 0 set: the clamp leaves y alone
 };
 
 /// Writes the trigger's values while the record lies in y < -3700 and z <= 5200 in mode 2, on every call.
@@ -48,15 +48,15 @@ Answer area_trigger() {
     }
 }
 
-/// Keeps the record's y from going past the level, except while bit 0 of its +0x145 is set.
+/// Keeps the record's y from going past the floor limit, except while bit 0 of its +0x145 is set.
 Answer keep_above_floor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ClampedRecord> record{a1};
-    constexpr Int level{a2}, mode{v1};
+    constexpr Int floor_read{a2}, mode{v1};
 
     ROUTINE(0x80114D48, 8) {
         frame.open();
-        level = at<u16>(floor_level.address);
+        floor_read = at<u16>(floor_value.address);
         mode = progress_mode;
         record = a0;
         if (u32(mode) < 2) goto clamp;
@@ -77,9 +77,9 @@ Answer keep_above_floor() {
         JOIN(0x80114DA4, 5);
         if (record->byte_145() & 1) goto out;
         BLOCK(0x80114DB8, 8);
-        if (record->y() < s16(level) - record->floor_level_offset()) goto out;
+        if (record->y() < s16(floor_read) - record->floor_offset()) goto out;
         BLOCK(0x80114DD8, 3);
-        record->y() = u16(level) - u16(record->floor_level_offset());
+        record->y() = u16(floor_read) - u16(record->floor_offset());
         CALL(resident_80022C78(a0), 0x80114DE4);
     out:
         BLOCK(0x80114DE4, 4);

@@ -69,7 +69,8 @@ inline void place_at(Ptr<Actor> actor, PositionEntry entry) {
     actor->z() = PositionTable::z(entry);
 }
 
-inline constexpr Cell<Ptr<Partner>> partner_ptr{partner_record.address};
+/// game/'s partner record, read as a Partner.
+inline constexpr Cell<Ptr<Partner>> partner_record{::partner_record.address};
 
 /// The value of +0x71 that the reset and the pending-child selection wait for, and the countdown value that ends
 /// kind 1's mode 1 and the sequence's loop step.

@@ -34,8 +34,8 @@ void place_for_progress_actions() {
 /// Turns the main actor and the partner alike, and sets the partner's +0x52 to the main actor's z plus `offset`.
 void face_together(s16 heading, int offset) {
     main->heading() = heading;
-    partner_ptr->heading() = heading;
-    partner_ptr->half_52() = s16(main->z() + offset);
+    partner_record->heading() = heading;
+    partner_record->half_52() = s16(main->z() + offset);
 }
 
 /// The main actor's +0x1EC, +0x1F6 and +0x1F8, reached from 0x800E8008.
@@ -64,7 +64,7 @@ Answer progress_actions() {
         JUMP_OUT(actions[index])
         CASE(0x80119EF8, 4) {
             CALL(resident_object_change_state(main, state_180, 0), 0x80119F08, 5);
-            CALL(resident_80041768(partner_ptr, 4, 0), 0x80119F1C, 2);
+            CALL(resident_80041768(partner_record, 4, 0), 0x80119F1C, 2);
             goto nothing;
         }
         CASE(0x80119F24, 6) {
@@ -73,8 +73,8 @@ Answer progress_actions() {
             CALL(resident_object_change_state(a0, state_185, 0), 0x80119F3C, 5);
             held_heading = heading_0xA00;
             scratch_base = scratchpad;
-            CALL(resident_80041768(partner_ptr, 8, 0), 0x80119F50, 3);
-            partner_ptr->heading() = held_heading;
+            CALL(resident_80041768(partner_record, 8, 0), 0x80119F50, 3);
+            partner_record->heading() = held_heading;
             goto nothing;
         }
         CASE(0x80119F5C, 12) {
@@ -83,13 +83,13 @@ Answer progress_actions() {
             goto nothing;
         }
         CASE(0x80119F94, 5) {
-            CALL(resident_80041718(partner_ptr, 4, 0), 0x80119FA8, 4);
+            CALL(resident_80041718(partner_record, 4, 0), 0x80119FA8, 4);
             CALL(resident_80054DAC(main, value_180, 0), 0x80119FB8, 2);
             goto nothing;
         }
         CASE(0x80119FC0, 2) {
             CALL(resident_800708B4(1), 0x80119FC8, 5);
-            CALL(resident_80041768(partner_ptr, 8, 0), 0x80119FDC, 2);
+            CALL(resident_80041768(partner_record, 8, 0), 0x80119FDC, 2);
             goto step_finished;
         }
         CASE(0x80119FE4, 4) {
@@ -112,7 +112,7 @@ Answer progress_actions() {
             goto nothing;
         }
         CASE(0x8011A088, 5) {
-            partner_ptr->heading() = quarter_turn;
+            partner_record->heading() = quarter_turn;
             goto nothing;
         }
         CASE(0x8011A09C, 12) {
@@ -120,7 +120,7 @@ Answer progress_actions() {
             scratch_base = scratchpad;
             face_together(half_turn, z_plus_90);
             CALL(resident_80041718(a0.as<Record>(), 4, 0), 0x8011A0CC, 4);
-            CALL(resident_80041718(partner_ptr, 3, 0), 0x8011A0DC, 4);
+            CALL(resident_80041718(partner_record, 3, 0), 0x8011A0DC, 4);
             CALL(resident_object_change_state(main, state_193, 0), 0x8011A0EC, 2);
             CALL(resident_8006CBA8(main->position()), 0x8011A0F4, 9);
             set_main_actor_1EC_fields();

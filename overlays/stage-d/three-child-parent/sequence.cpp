@@ -87,7 +87,7 @@ Answer scripted_sequence() {
                 ++self->step_index();
             }
             JOIN(0x8011A2F0, 6);
-            partner = partner_ptr;
+            partner = partner_record;
             block = partner + 0x2C;
             CALL(carry_position(block, 0, 1), 0x8011A308, 2);
             CALL(heading_to_pivot(block), 0x8011A310, 6);
@@ -98,7 +98,7 @@ Answer scripted_sequence() {
             self->heading() = v0;
         }
         CASE(0x8011A338, 7) {  // the orbit, then the test
-            partner = partner_ptr;
+            partner = partner_record;
             block = partner + 0x2C;
             CALL(carry_position(block, 0, 1), 0x8011A354, 2);
             CALL(heading_to_pivot(block), 0x8011A35C, 6);
@@ -152,7 +152,7 @@ Answer scripted_sequence() {
             goto advance;
         }
         CASE(0x8011A470, 5) {
-            CALL(resident_80041718(partner_ptr, 0, 4), 0x8011A484, 4);
+            CALL(resident_80041718(partner_record, 0, 4), 0x8011A484, 4);
             CALL(resident_object_change_state(main, 2, 4), 0x8011A494);
         }
         CASE(0x8011A494, 1) {
