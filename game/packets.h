@@ -6,12 +6,12 @@
 
 using namespace psx;
 
-/// The next free byte of the packet buffer. Almost no drawer checks the room that is left.
+/// The next free GPU primitive: every drawer builds its packets there and stores it back advanced.
 inline constexpr Cell<u32> prim_buffer_ptr{0x800BF544};
 /// The upper half of its address. A drawer that stores the pointer last leaves this in the register it used.
 inline constexpr Address prim_buffer_page = 0x800C0000;
-/// The ends of the two primitive buffers, which the scratchpad byte 0x1F800135 chooses between (0: the buffer that
-/// ends at 0x800D3E68, else the one that ends at 0x800E7E68); the room tests compare prim_buffer_ptr with them.
+/// The ends of the two primitive buffers, which prim_buffer_select chooses between (0: the buffer that ends at
+/// 0x800D3E68, else the one that ends at 0x800E7E68); the room test takes its limit from them.
 inline constexpr u32 prim_buffer_end_800D3E68 = 0x800D3E68, prim_buffer_end_800E7E68 = 0x800E7E68;
 /// The current ordering table: an array of word slots, each the address of the first packet of its list.
 inline constexpr Cell<u32> ot_base_ptr{0x800ED8C8};
@@ -170,8 +170,8 @@ struct SpritePacket : Sprite16Packet {
 /// stage H's tiled backdrop calls it the head packet).
 struct ModePacket : Packet {
     static constexpr u32 size = 12;
-    FIELD(u32, mode, 4)
-    FIELD(u32, window, 8)
+    FIELD(u32, first_command, 4)
+    FIELD(u32, second_command, 8)
 };
 
 /// Confines the texture of the packets after it in its list to a window.
@@ -202,7 +202,7 @@ void scroll_texture(Ref<P> packet, Cell<u8> u_step, Cell<u8> v_step) {
 
 // ---- the ordering table ----
 
-inline constexpr s32 nearest_slot = 4, last_slot = 2047;
+inline constexpr s32 slot_4 = 4, last_slot = 2047;
 
 inline Cell<u32> ordering_slot(Address table, s32 index) { return Table<u32>{table}[index]; }
 /// Loads ot_base_ptr afresh.

@@ -81,7 +81,7 @@ Answer link_by_depth(Cursor<P> packet, bool by_corner) {
         }
         JOIN(0x08, 7);
         slot = compress_depth(depth);
-        IF (slot < last_slot, AND(0x24, 2, slot > nearest_slot)) {
+        IF (slot < last_slot, AND(0x24, 2, slot > slot_4)) {
             BLOCK(0x2C, 7);
             emit_slot_first(packet, ordering_slot(ordering_table, slot));
         }

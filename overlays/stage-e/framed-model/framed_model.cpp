@@ -93,7 +93,7 @@ Answer draw() {
             depth = compress_depth(u16(gte::get(gte::OTZ)));
             if (!is_slot(depth)) goto next_face;
             BLOCK(0x8012DDC8, 88);
-            face_depth = depth - depth_bias < nearest_slot ? nearest_slot : depth - depth_bias;
+            face_depth = depth - depth_bias < slot_4 ? slot_4 : depth - depth_bias;
             fill_packet();
             emit(packet, ordering_slot(face_depth));
         next_face:
@@ -110,7 +110,7 @@ Answer draw() {
         BLOCK(0x8012DF7C, 30);
         {
             const s32 biased = point_depth_word - depth_bias;
-            point_depth_word = biased < nearest_slot ? nearest_slot : biased;
+            point_depth_word = biased < slot_4 ? slot_4 : biased;
             const s32 unscaled = drawing_word_84;
             const s32 sprite_scale = mul(unscaled, self->sprite_scale_factor()) >> 11;
             drawing_word_84 = sprite_scale;

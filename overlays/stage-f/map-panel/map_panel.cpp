@@ -90,7 +90,7 @@ Answer draw_map_panel() {
         marker->u() = marker_u;
         marker->width() = marker_size;
         marker->height() = marker_size;
-        link_packet(marker.get(), ordering_slot(nearest_slot));
+        link_packet(marker.get(), ordering_slot(slot_4));
 
         panel = prim_buffer_ptr + SpritePacket::size;
         prim_buffer_ptr = panel;
@@ -102,13 +102,13 @@ Answer draw_map_panel() {
         panel->v() = panel_v;
         panel->width() = panel_size;
         panel->height() = panel_size;
-        link_packet(panel.get(), ordering_slot(nearest_slot));
+        link_packet(panel.get(), ordering_slot(slot_4));
 
         panel_at = prim_buffer_ptr;
         mode = panel_at + SpritePacket::size;
         prim_buffer_ptr = mode;
         CALL(resident_80083DE0(mode, 0, 0, mode_argument_3, 0), 0x80114250, 17);
-        link_packet(Ptr<ModePacket>{word(panel_at) + SpritePacket::size}, ordering_slot(nearest_slot));
+        link_packet(Ptr<ModePacket>{word(panel_at) + SpritePacket::size}, ordering_slot(slot_4));
         v0 = prim_buffer_ptr + ModePacket::size;  // the new buffer value stays in v0
         prim_buffer_ptr = v0;
         return frame.ret();

@@ -84,7 +84,7 @@ Answer draw_map() {
         marker->blue() = blue;
         marker->width() = marker_size;
         marker->height() = marker_size;
-        link_packet(marker.get(), ordering_slot(nearest_slot));
+        link_packet(marker.get(), ordering_slot(slot_4));
 
         map = word(marker) + SpritePacket::size;
         prim_buffer_ptr = map;
@@ -96,12 +96,12 @@ Answer draw_map() {
         map->v() = map_v;
         map->width() = map_size;
         map->height() = map_size;
-        link_packet(map.get(), ordering_slot(nearest_slot));
+        link_packet(map.get(), ordering_slot(slot_4));
 
         mode = word(map) + SpritePacket::size;
         prim_buffer_ptr = mode;
         CALL(resident_80083DE0(mode, 0, 0, mode_packet_a3, 0), 0x801137E0, 17);
-        link_packet(mode.get(), ordering_slot(nearest_slot));
+        link_packet(mode.get(), ordering_slot(slot_4));
         prim_buffer_ptr += ModePacket::size;
         return frame.ret();
     }

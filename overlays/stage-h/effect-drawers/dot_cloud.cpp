@@ -69,9 +69,9 @@ Answer draw_dot_cloud() {
             if (work == 0) goto next_dot;
             BLOCK(0x80113888, 4);
             depth = work >> 2;
-            if (s32(depth) >= nearest_slot) goto depth_kept;
+            if (s32(depth) >= slot_4) goto depth_kept;
             BLOCK(0x80113898, 1);
-            depth = nearest_slot;
+            depth = slot_4;
         depth_kept:
             JOIN(0x8011389C, 11);
             work = depth;

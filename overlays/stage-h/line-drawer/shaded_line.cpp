@@ -91,7 +91,7 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
         store_average_depth(gte::AVSZ3, work);
         depth = compress_depth(work);
         work = depth;
-        if (u32(depth - nearest_slot) >= u32(last_slot - nearest_slot + 1)) {
+        if (u32(depth - slot_4) >= u32(last_slot - slot_4 + 1)) {
             BLOCK(0x80112E20, 1);
             work = -1;
         }

@@ -188,7 +188,7 @@ Answer draw_sheet_object() {
                 }
                 JOIN(0x80110F34, 8);
                 depth_word = compress_depth(depth_word);
-                if (depth_word < nearest_slot) {
+                if (depth_word < slot_4) {
                     BLOCK(0x80110F54, 1);
                     depth_word = -1;
                 }
@@ -273,7 +273,7 @@ Answer draw_sheet_object() {
             RUN(0x80111260, 0x8011127C, shift_by_progress_word());
             JOIN(0x80111280, 10);
             depth_word = compress_depth(depth_word);
-            if (u32(depth_word - nearest_slot) >= u32(last_slot - nearest_slot + 1)) {
+            if (u32(depth_word - slot_4) >= u32(last_slot - slot_4 + 1)) {
                 BLOCK(0x801112A8, 1);
                 depth_word = -1;
             }

@@ -101,7 +101,7 @@ Answer pick_rule() {
 bool squeezed_to_slot() {
     const s32 depth = compress_depth(poly_depth_word);
     poly_depth_word = depth;
-    return u32(depth - nearest_slot) < u32(last_slot + 1 - nearest_slot);
+    return u32(depth - slot_4) < u32(last_slot + 1 - slot_4);
 }
 
 /// The depth becomes a slot, 10 lower for a biased face; false when it has none: RUN(first, first + 0x68, ...).

@@ -76,7 +76,7 @@ Answer draw_ribbon_segment() {
             if (project_last_corner()) {
                 BLOCK(0x80137CE8, 16);
                 find_slot();
-                if (u32(depth - nearest_slot) >= u32(last_slot - nearest_slot + 1)) {
+                if (u32(depth - slot_4) >= u32(last_slot - slot_4 + 1)) {
                     BLOCK(0x80137D28, 1);
                     point_depth_word = -1;
                 }
