@@ -146,7 +146,7 @@ Answer wait_for_result() {
         IF (progress_800BF89C == to_result_wait, AND(0x80106FE0, 5, pad_buttons & Pad::start)) {
             BLOCK(0x80106FF4, 11);
             next_step();
-            hold_flag_byte = true;
+            progress_800BF809 = true;
             mode_record_ptr->fade_counter() = fade_passes;
         }
         return done();

@@ -135,7 +135,7 @@ inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine first_call) {
             self->suspend_countdown() = wait_left - 1;
             return done(waits);
         }
-        IF (AT(0x18, 5, hold_flag_byte), OR(0x2C, 4, object_gate_byte)) return done(halted);
+        IF (AT(0x18, 5, progress_800BF809), OR(0x2C, 4, object_gate_byte)) return done(halted);
         return done(acts);
     }
 }
@@ -145,7 +145,7 @@ inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine first_call) {
 inline Answer run_gated_handler(Ptr<HandlerGroupActor> self, Routine first_call, Routine handler) {
     SECTION(0) {
         CALL(first_call(self), 0x00, 5);
-        IF (hold_flag_byte, OR(0x14, 4, object_gate_byte)) return done();
+        IF (progress_800BF809, OR(0x14, 4, object_gate_byte)) return done();
         BLOCK(0x24, 4);
         if (!self->half_74()) {
             BLOCK(0x34, 2);

@@ -15,10 +15,11 @@ inline constexpr Cell<u8> menu_cursor{0x800BF808};
 inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // stage Z: the highlighted item of its menus
 inline constexpr Cell<u8> prompt_cursor{0x800BF808};     // stage N; stage Z's timed challenge: the prompt's cursor
 inline constexpr Cell<u8> prompt_selection{0x800BF808};  // stage I's timed sequence: the prompt's selection byte
-/// The byte where a stage gives it no role: stage A's two-variant object clears it as its phase 2 ends; stage D's
-/// point-list actor reads it as one of its two gate bytes.
+/// The byte where a stage gives it no role, and in the helpers that several stages share: most readers do nothing, or
+/// only part of their work, while it is nonzero; stage A's two-variant object clears it as its phase 2 ends, and stage
+/// D's point-list actor reads it as one of its two gate bytes.
 inline constexpr Cell<u8> progress_800BF809{0x800BF809};
-/// The hold flag: nonzero holds its readers' work back.
+/// Stages J and M: the hold flag, while nonzero their readers make no progress.
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
 inline constexpr Cell<u8> sub_sequence_flag{0x800BF809};  // stage A's configured parts: 1 while the sub-sequence runs

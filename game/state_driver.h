@@ -153,7 +153,7 @@ Answer open_running_frame(Ref<Kind> self, s16 reach, s16 extent_82, s16 top, s16
     }
 }
 
-/// Before the state step of a running frame: the call of resident_8004190C, unless hold_flag_byte is set, and the
+/// Before the state step of a running frame: the call of resident_8004190C, unless progress_800BF809 is set, and the
 /// state read into v1. Answers whether the state lies below `state_count`, so that the driver's table holds it; else
 /// the frame's close follows. RUN(first, first + 0x1C, ...), and the table jump's block follows at first + 0x30.
 template <StateActorKind Kind>
@@ -162,7 +162,7 @@ Answer call_8004190C_and_read_state(Ref<Kind> self, u32 state_count) {
 
     SECTION(0) {
         BLOCK(0x00, 5);
-        if (hold_flag_byte != 0) goto read_state;
+        if (progress_800BF809 != 0) goto read_state;
         BLOCK(0x14, 2);
         CALL(resident_8004190C(self), 0x1C);
     read_state:
@@ -173,9 +173,9 @@ Answer call_8004190C_and_read_state(Ref<Kind> self, u32 state_count) {
 }
 
 /// State 0: the next state chosen and contact with the main actor tested (contact starts state 1 at once), then the
-/// turn to the reference point; from sub-state 2 on only the turn. Nothing while progress_800BF80D or hold_flag_byte is
-/// set. progress_800BF80D is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88, ...).
-/// Answers whether the turn follows, which the driver shares with its wait state (`wait_state`); else the frame's
+/// turn to the reference point; from sub-state 2 on only the turn. Nothing while progress_800BF80D or progress_800BF809
+/// is set. progress_800BF80D is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88,
+/// ...). Answers whether the turn follows, which the driver shares with its wait state (`wait_state`); else the frame's
 /// close follows.
 template <StateActorKind Kind>
 Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routine meets_main_actor) {
@@ -184,7 +184,7 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
     SECTION(0) {
         if (progress_800BF80D != 0) return done(false);
         BLOCK(0x00, 4);
-        if (hold_flag_byte != 0) return done(false);
+        if (progress_800BF809 != 0) return done(false);
         BLOCK(0x10, 4);
         step = self->sub_state();
         v0 = sub_state_1;
@@ -215,7 +215,7 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
 }
 
 /// State 4: a wait of random length (stage J's rest state, stage M's pause), turning to the reference point, then
-/// back to state 0; nothing while hold_flag_byte is set, which the block of the state's table target tests:
+/// back to state 0; nothing while progress_800BF809 is set, which the block of the state's table target tests:
 /// RUN(target + 0x14, target + 0xCC, ...).
 /// The turn at target + 0xA0 is also where state 0 goes on. Every way out leads to the frame's close.
 template <StateActorKind Kind>
@@ -223,7 +223,7 @@ Answer wait_state(Ref<Kind> self) {
     constexpr Int step{v1}, timer{v0};
 
     SECTION(0) {
-        if (hold_flag_byte != 0) return done();
+        if (progress_800BF809 != 0) return done();
         BLOCK(0x00, 4);
         step = self->sub_state();
         if (step == sub_state_0) goto start;

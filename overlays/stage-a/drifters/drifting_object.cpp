@@ -351,7 +351,7 @@ Answer drifting_object_behaviour() {
         WHEN(Life::drift) {
             BLOCK(0x8012F09C, 2);
             CALL(trigger_test(self), 0x8012F0A4, 5);
-            IF (hold_flag_byte, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
+            IF (progress_800BF809, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
             RUN(0x8012F0C8, 0x8012F510, drift());
             JOIN(0x8012F534, 3);
             run_gate_value = self->run_gate();

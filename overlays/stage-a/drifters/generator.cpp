@@ -209,7 +209,7 @@ Answer run() {
     constexpr Int sub_state{v1};
 
     SECTION(0x8012F8E8) {
-        IF (AT(0x8012F8E8, 4, self->variant() == idle_variant), OR(0x8012F8F8, 5, hold_flag_byte),
+        IF (AT(0x8012F8E8, 4, self->variant() == idle_variant), OR(0x8012F8F8, 5, progress_800BF809),
             OR(0x8012F90C, 4, object_gate_byte), OR(0x8012F91C, 4, progress_800BF816 == 1),
             OR(0x8012F92C, 4, progress_800BF8E1 != progress_255))
             return done();

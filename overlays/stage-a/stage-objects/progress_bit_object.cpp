@@ -118,7 +118,7 @@ Answer progress_bit_object() {
             }
             WHEN(waiting_for_byte) {
                 BLOCK(0x80125D4C, 4);
-                if (hold_flag_byte) goto finish;
+                if (progress_800BF809) goto finish;
                 BLOCK(0x80125D5C, 2);
                 self->main_state() = Life::ending;
                 CALL(resident_8006E1E4(), 0x80125D64, 2);

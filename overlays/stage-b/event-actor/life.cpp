@@ -238,7 +238,7 @@ Answer event_actor_behaviour_body() {
         WHEN(active) {
             BLOCK(0x80133844, 2);
             CALL(zone_group_test(self), 0x8013384C, 5);  // this actor's own word for it: the class test
-            IF (object_gate_byte, OR(0x80133860, 4, hold_flag_byte)) goto clear_contact;
+            IF (object_gate_byte, OR(0x80133860, 4, progress_800BF809)) goto clear_contact;
             RUN(0x80133870, 0x80133900, act());
             goto tail;
         }

@@ -96,7 +96,7 @@ Answer run_mode_1() {
             BLOCK(0x8013205C, 2);
             self->pause_counter() = pause_counter - 1;
         } else {
-            IF (AT(0x80132064, 5, hold_flag_byte), OR(0x80132078, 4, object_gate_byte)) return done(false);
+            IF (AT(0x80132064, 5, progress_800BF809), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, run_mode_1_state());
             if (!run_gate_value) return done(false);
             IF (AT(0x80132150, 8, id_143_permitted[self->motion_number()]), AND(0x80132170, 6, record_38_at_1(self))) {
@@ -120,7 +120,7 @@ Answer run_mode_2() {
             BLOCK(0x801321BC, 7);
             JUMP(mode_2_cases[state])
             CASE(0x801321D8, 5) {
-                IF (!hold_flag_byte, AND(0x801321EC, 4, !object_gate_byte)) {
+                IF (!progress_800BF809, AND(0x801321EC, 4, !object_gate_byte)) {
                     BLOCK(0x801321FC, 2);
                     CALL(routine::fall(self), 0x80132204, 2);
                 }

@@ -16,7 +16,7 @@ constexpr Routine wait_behaviour{0x8012D05C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
-bool frame_gated() { return hold_flag_byte || object_gate_byte; }
+bool frame_gated() { return progress_800BF809 || object_gate_byte; }
 
 Answer set_up(Ref<Grabber> self) {
     constexpr Int answer{v0};

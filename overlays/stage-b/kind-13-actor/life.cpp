@@ -252,7 +252,7 @@ Answer run() {
             }
         }
         BLOCK(0x801244E4, 9);
-        if (object_gate_byte || hold_flag_byte) {
+        if (object_gate_byte || progress_800BF809) {
             BLOCK(0x80124508, 2);
             CALL(routine::answer_one(self), 0x80124510, 4);
             if (predicate) RUN(0x80124520, 0x80124530, zone_gated_call());

@@ -101,7 +101,7 @@ Answer run() {
             self->hold_counter() = hold - 1;
             goto finish;
         }
-        IF (AT(0x80133C3C, 5, hold_flag_byte), OR(0x80133C50, 4, object_gate_byte)) return done(false);
+        IF (AT(0x80133C3C, 5, progress_800BF809), OR(0x80133C50, 4, object_gate_byte)) return done(false);
         BLOCK(0x80133C60, 2);
         CALL(resident_80076D68(self), 0x80133C68, 4);
         self->answer_76D68() = v0;
@@ -136,7 +136,7 @@ Answer run() {
 
 Answer recoil_state() {
     SECTION(0x80133D40) {
-        IF (hold_flag_byte, OR(0x80133D40, 4, object_gate_byte)) return done();
+        IF (progress_800BF809, OR(0x80133D40, 4, object_gate_byte)) return done();
         BLOCK(0x80133D50, 2);
         CALL(resident_80076D68(self), 0x80133D58, 3);
         self->answer_76D68() = v0;

@@ -122,7 +122,7 @@ Answer run_start_delay() {
         BLOCK(0x80122150, 2);
         CALL(pass_position(), 0x80122158, 6);
         progress_800BF841 = true;
-        hold_flag_byte = true;
+        progress_800BF809 = true;
         CALL(resident_8006E1C0(a0_8), 0x80122170, 6);
         self->speed() = rolling_speed;
         ++self->phase_06();
@@ -282,7 +282,7 @@ Answer fall_and_release() {
         WHEN(release) {
             BLOCK(0x80122548, 11);
             progress_800BF841 = false;
-            hold_flag_byte = false;
+            progress_800BF809 = false;
             object_gate_byte = 0;
             progress_800BFA0C |= released;
             CALL(resident_8006E1E4(), 0x80122574, 2);

@@ -82,7 +82,7 @@ Answer chain_actor_behaviour() {
 
     sub_state_1:
         BLOCK(0x80136EA4, 4);
-        if (hold_flag_byte != 0) goto gate;
+        if (progress_800BF809 != 0) goto gate;
         BLOCK(0x80136EB4, 3);
         CALL(main_behaviour(self), 0x80136EC0, 2);
         goto gate;

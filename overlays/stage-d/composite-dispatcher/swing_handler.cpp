@@ -63,7 +63,7 @@ Answer swing_handler() {
         BLOCK(0x8012F5F0, 4);
         if (progress_800BF841 != 0) goto back;
         BLOCK(0x8012F600, 4);
-        if (hold_flag_byte != 0) goto back;
+        if (progress_800BF809 != 0) goto back;
         BLOCK(0x8012F610, 5);
         if ((self->half_7A() & 2) != 0) goto back;
         BLOCK(0x8012F624, 6);

@@ -116,7 +116,7 @@ Answer behaviour() {
 
     swing:
         JOIN(0x801362A4, 5);
-        if (hold_flag_byte != 0) {
+        if (progress_800BF809 != 0) {
             // The swing is frozen and this step forms no speed: +0x64 takes the speed +0x44 as it stands.
             speed = self->angular_speed();
             goto hold_test;
@@ -229,7 +229,7 @@ Answer behaviour() {
         if (self->byte_01() == 0) goto store_speed;
         BLOCK(0x8013650C, 2);
         CALL(resident_800517F8(self), 0x80136514, 5);
-        if (hold_flag_byte != 0) goto store_speed;
+        if (progress_800BF809 != 0) goto store_speed;
         BLOCK(0x80136528, 3);
         v0 = s16(speed);
         if (s32(v0) >= 0) goto measured;

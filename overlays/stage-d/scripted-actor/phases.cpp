@@ -103,7 +103,7 @@ Answer arc() {
             CALL(resident_8006E1C0(a0_8), 0x801169DC, 2);
             CALL(resident_8006CBA8(self->position()), 0x801169E4, 5);
             progress_800BF841 = one;
-            hold_flag_byte = one;
+            progress_800BF809 = one;
             goto finish;
         }
         WHEN(arcing) goto arcing_step;
@@ -185,7 +185,7 @@ Answer arc() {
         self->phase_5E() = drop_phase;
         self->sub_state() = 0;
         progress_800BF841 = 0;
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         CALL(resident_80042310(), 0x80116CA0, 2);
         CALL(resident_8006E1E4(), 0x80116CA8);
 

@@ -67,7 +67,7 @@ Answer step_staging_body() {
             CALL(resident_8004B528(self, linked), 0x80111E6C, 2);
             if (v0 != sub_state) goto tail;
             BLOCK(0x80111E74, 5);
-            hold_flag_byte = 0;
+            progress_800BF809 = 0;
             object_gate_byte = 0;
             self->main_state() = Life::ending;
         }

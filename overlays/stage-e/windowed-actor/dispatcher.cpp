@@ -54,7 +54,7 @@ Answer run_windowed_actor() {
         JOIN(0x801197E4, 5);
         if (object_gate_byte) goto hold;
         BLOCK(0x801197F8, 4);
-        if (!hold_flag_byte) goto free_frame;
+        if (!progress_800BF809) goto free_frame;
     hold:
         BLOCK(0x80119808, 2);
         CALL(test_window(self), 0x80119810, 2);

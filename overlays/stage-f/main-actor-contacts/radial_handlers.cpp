@@ -246,7 +246,7 @@ Answer post_on_bits_then_push_out() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCCC, 6);
         angle = angle_to_contact();
-        IF ((u16(main->flag_bits()) & bits_0x7C00) != 0, AND(0x8010BCE4, 4, !hold_flag_byte),
+        IF ((u16(main->flag_bits()) & bits_0x7C00) != 0, AND(0x8010BCE4, 4, !progress_800BF809),
             AND(0x8010BCF4, 4, !object_gate_byte), AND(0x8010BD04, 5, !(object->flags() & no_request))) {
             RUN(0x8010BD18, 0x8010BD34, facing_test(angle, main, wide_facing));
             if (!passed()) goto push;

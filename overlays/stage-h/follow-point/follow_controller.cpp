@@ -141,7 +141,7 @@ Answer run_follow_controller() {
             BLOCK(0x8010C02C, 6);
             if (progress_800BF841 == 0) goto back_to_waiting;
             BLOCK(0x8010C044, 2);
-            hold_flag_byte = 0;
+            progress_800BF809 = 0;
             progress_800BF841 = 0;
         back_to_waiting:
             JOIN(0x8010C04C, 1);

@@ -131,7 +131,7 @@ Answer aim_and_run(RunTables tables) {
            0x8010FC90, 0x8010FC98, 0x8010FCC0, 0x8010FCC4, 0x8010FCC8, 0x8010FCCC);
     ROUTINE(0x8010F48C, 11) {
         // The byte at 0x800BF809 is read before the frame is opened.
-        byte_809 = hold_flag_byte;
+        byte_809 = progress_800BF809;
         frame.open();
         self = a0;
         if (byte_809 != 0) goto finish;

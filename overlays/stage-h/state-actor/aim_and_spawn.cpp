@@ -120,7 +120,7 @@ Answer aim_and_spawn() {
     constexpr Int theta{s0}, count{s0}, sub_state{v1}, code{a2}, floor_bit{v1}, one{v0}, timer{v0};
 
     ROUTINE(0x801113B0, 10) {
-        v0 = hold_flag_byte;
+        v0 = progress_800BF809;
         frame.open();
         self = a0;
         if (v0 != 0) goto finish;

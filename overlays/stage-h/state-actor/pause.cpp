@@ -23,7 +23,7 @@ Answer pause_state_routine() {
     ROUTINE(0x8010FCF0, 8) {
         frame.open();
         self = a0;
-        if (hold_flag_byte != 0) goto finish;
+        if (progress_800BF809 != 0) goto finish;
         BLOCK(0x8010FD10, 4);
         sub_state = self->sub_state();
         if (sub_state == start_sub_state) goto start;

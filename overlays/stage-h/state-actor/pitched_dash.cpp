@@ -191,7 +191,7 @@ Answer pitched_dash() {
     constexpr Int facing{s0}, heading{v0}, speed_left{s0};
 
     ROUTINE(0x80111B34, 11) {
-        v0 = hold_flag_byte;
+        v0 = progress_800BF809;
         frame.open();
         self = a0;
         if (v0) goto finish;

@@ -156,7 +156,7 @@ Answer warp(WarpTables tables) {
         // ---- hidden, then placed at the destination ----
         BLOCK(0x8010EF68, 6);
         self->frame_flag() = 0;
-        if (hold_flag_byte != 0) goto done;
+        if (progress_800BF809 != 0) goto done;
         BLOCK(0x8010EF80, 7);
         left = u16(self->timer() - 1);
         self->timer() = left;

@@ -140,7 +140,7 @@ Answer run_follow_point_sequence() {
             CALL(resident_80054198(main), 0x8010B9CC, 6);
             if (progress_800BF841 == 0) goto finish;
             BLOCK(0x8010B9E4, 3);
-            hold_flag_byte = 0;
+            progress_800BF809 = 0;
             progress_800BF841 = 0;
             goto finish;
 
@@ -186,7 +186,7 @@ Answer run_follow_point_sequence() {
             BLOCK(0x8010BAD0, 6);
             if (progress_800BF841 == 0) goto back_to_phase_1;
             BLOCK(0x8010BAE8, 2);
-            hold_flag_byte = 0;
+            progress_800BF809 = 0;
             progress_800BF841 = 0;
         back_to_phase_1:
             JOIN(0x8010BAF0, 1);

@@ -36,7 +36,7 @@ Answer projectile_step() {
     constexpr Int target{s0}, progress_byte{v0}, sub_state{v1}, timer{v0};
 
     ROUTINE(0x8010EFA0, 8) {
-        progress_byte = hold_flag_byte;
+        progress_byte = progress_800BF809;
         frame.open();
         self = a0;
         if (progress_byte != 0) goto finish;

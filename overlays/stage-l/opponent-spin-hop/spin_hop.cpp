@@ -99,7 +99,7 @@ Answer spin_hop() {
         answer{v0};
 
     ROUTINE(0x8010F1EC, 11) {
-        progress_byte = hold_flag_byte;
+        progress_byte = progress_800BF809;
         frame.open();
         self = a0;
         if (progress_byte != 0) goto finish;

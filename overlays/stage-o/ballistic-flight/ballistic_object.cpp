@@ -111,7 +111,7 @@ Answer run_ballistic_object() {
             goto call_8007778C;
         }
         BLOCK(0x80117E8C, 5);
-        if (hold_flag_byte != 0) goto call_8007778C;
+        if (progress_800BF809 != 0) goto call_8007778C;
         BLOCK(0x80117EA0, 4);
         phase = self->flight_phase();
         if (phase == FlightPhase::first) goto first_phase;

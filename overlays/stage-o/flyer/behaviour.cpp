@@ -139,7 +139,7 @@ Answer live() {
             goto frame_tail;
         }
         BLOCK(0x80117480, 5);
-        if (hold_flag_byte != 0) goto frame_tail;
+        if (progress_800BF809 != 0) goto frame_tail;
         BLOCK(0x80117494, 4);
         if (object_gate_byte != 0) goto frame_tail;
 

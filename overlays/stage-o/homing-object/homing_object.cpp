@@ -201,7 +201,7 @@ Answer run_homing_object() {
         goto closing;
     progress_800BF80D_clear:
         BLOCK(0x801185A0, 7);
-        if (hold_flag_byte != 0) goto closing;
+        if (progress_800BF809 != 0) goto closing;
         BLOCK(0x801185BC, 3);
         {
             const u16 left = u16(self->lifetime() - 1);

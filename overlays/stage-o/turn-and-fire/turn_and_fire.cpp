@@ -56,7 +56,7 @@ Answer fire_random_repeats() {
     constexpr Int facing{s0}, step{v1}, repeats{v0};
 
     ROUTINE(0x801108C0, 8) {
-        v0 = hold_flag_byte;
+        v0 = progress_800BF809;
         frame.open(1);
         self = a0;
         frame.save_from(1);
@@ -180,7 +180,7 @@ Answer fire_homing_object() {
     constexpr Int facing{s0}, step{v1};
 
     ROUTINE(0x80110B28, 8) {
-        v0 = hold_flag_byte;
+        v0 = progress_800BF809;
         frame.open(1);
         self = a0;
         frame.save_from(1);
@@ -300,7 +300,7 @@ Answer fire_fixed_repeats() {
     constexpr u8 fixed_repeats = 3;
 
     ROUTINE(0x80110D7C, 8) {
-        v0 = hold_flag_byte;
+        v0 = progress_800BF809;
         frame.open(1);
         self = a0;
         frame.save_from(1);

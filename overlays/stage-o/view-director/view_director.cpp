@@ -174,7 +174,7 @@ Answer run_view_director() {
         BLOCK(0x8010D568, 6);
         if (progress_800BF841 == 0) goto back_to_following;
         BLOCK(0x8010D580, 2);
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         progress_800BF841 = 0;
     back_to_following:
         JOIN(0x8010D588, 1);

@@ -40,7 +40,7 @@ Answer run_state_table_step() {
 
     wait_on_flags:
         BLOCK(0x8010CC00, 5);
-        if (hold_flag_byte != 0) goto not_finished;
+        if (progress_800BF809 != 0) goto not_finished;
         BLOCK(0x8010CC14, 4);
         if (self->flag_29() == 0) goto not_finished;
         // resident_80040B48 on every such call while progress_800BF8E6 is 0, even on those that progress_800BFA40 then

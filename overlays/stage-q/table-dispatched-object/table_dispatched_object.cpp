@@ -109,7 +109,7 @@ Answer appearance_block() {
 
 // ---- the contact ----
 
-/// The contact block: a contact while hold_flag_byte and progress_800BFA40 are 0 starts the first state table after
+/// The contact block: a contact while progress_800BF809 and progress_800BFA40 are 0 starts the first state table after
 /// resident_80042354. Every frame writes 1 to +0x01 as it calls resident_80077EBC.
 Answer contact_block() {
     constexpr Int step{s1}, one{s2}, progress{s1};
@@ -130,7 +130,7 @@ Answer contact_block() {
     await_contact:
         BLOCK(0x8010C7D4, 5);
         v0 = 1;
-        if (hold_flag_byte != 0) goto call_80077EBC;
+        if (progress_800BF809 != 0) goto call_80077EBC;
         BLOCK(0x8010C7E8, 4);
         if (self->contact() == 0) goto frame_end;
         BLOCK(0x8010C7F8, 5);
@@ -192,7 +192,7 @@ void fall_back(Int one) {
 }
 
 /// The event: resident_80040C00, the object's bit set in indexed_object_bits and a row of resident effect calls at
-/// its point; once hold_flag_byte is 0 again resident_80042354, and once resident_80042728 answers,
+/// its point; once progress_800BF809 is 0 again resident_80042354, and once resident_80042728 answers,
 /// resident_8006E1E4.
 Answer event_block() {
     constexpr Int step{v1}, one{s1}, progress{a1};
@@ -245,7 +245,7 @@ Answer event_block() {
 
     await_800BF809_clear:
         BLOCK(0x8010CA14, 5);
-        if (hold_flag_byte != 0) return done();
+        if (progress_800BF809 != 0) return done();
         BLOCK(0x8010CA28, 4);
         self->sub_step() = awaiting_resident_answer;
         CALL(resident_80042354(1, call_80042354_a1), 0x8010CA38, 2);

@@ -24,7 +24,7 @@ Answer choose() {
         BLOCK(0x80113DE4, 5);
         if (object_gate_byte != 0) return done();
         BLOCK(0x80113DF8, 4);
-        if (hold_flag_byte != 0) return done();
+        if (progress_800BF809 != 0) return done();
         BLOCK(0x80113E08, 2);
         CALL(resident_rand(), 0x80113E10, 8);
         self->phase() = (v0 & 0xF) < 3 ? waiting : moving;
@@ -40,7 +40,7 @@ Answer wait() {
         BLOCK(0x80113E30, 5);
         if (object_gate_byte != 0) return done();
         BLOCK(0x80113E44, 4);
-        if (hold_flag_byte != 0) return done();
+        if (progress_800BF809 != 0) return done();
         BLOCK(0x80113E54, 4);
         if ((step = self->phase_step()) == starting_wait) {
             BLOCK(0x80113E74, 5);

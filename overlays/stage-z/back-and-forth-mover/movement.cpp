@@ -254,7 +254,7 @@ Answer move() {
         self = a0;
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x801136D0, 4);
-        if (hold_flag_byte != 0) goto finish;
+        if (progress_800BF809 != 0) goto finish;
         BLOCK(0x801136E0, 4);
         if ((step = self->phase_step()) == starting) {
             RUN(0x80113700, 0x801137F0, start_run());

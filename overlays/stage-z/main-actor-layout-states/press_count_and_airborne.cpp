@@ -207,7 +207,7 @@ Answer airborne_set_up_step() {
             CALL(resident_800312D4(call_800312D4_a0, actor->position(), -80), 0x80110690, 1);
         }
         JOIN(0x80110694, 7);
-        hold_flag_byte = false;
+        progress_800BF809 = false;
         actor->sub_step_07() = 0;
         actor->byte_61() = 0;
         actor->byte_146() = 0;

@@ -105,7 +105,7 @@ Answer phase_dispatcher_body() {
             goto after_step_work;
         }
         BLOCK(0x8011AAE4, 5);
-        if (hold_flag_byte != 0) goto out;
+        if (progress_800BF809 != 0) goto out;
         BLOCK(0x8011AAF8, 4);
         if (object_gate_byte != 0) goto out;
         BLOCK(0x8011AB08, 2);
@@ -148,7 +148,7 @@ Answer phase_dispatcher_body() {
         BLOCK(0x8011ABC0, 7);
         JUMP(state_2_handler_table[phase])
         CASE(0x8011ABDC, 5) {
-            if (hold_flag_byte != 0) goto handler_5;
+            if (progress_800BF809 != 0) goto handler_5;
             BLOCK(0x8011ABF0, 4);
             if (object_gate_byte != 0) goto handler_5;
             BLOCK(0x8011AC00, 2);

@@ -93,7 +93,7 @@ Answer be_free_body() {
         BLOCK(0x8011EF80, 4);
         if (!self->flag()) goto limits;
         BLOCK(0x8011EF90, 4);
-        if (hold_flag_byte) goto limits;
+        if (progress_800BF809) goto limits;
         BLOCK(0x8011EFA0, 4);
         if (object_gate_byte) goto limits;
         BLOCK(0x8011EFB0, 5);

@@ -102,7 +102,7 @@ Answer run() {
                 BLOCK(0x8012C138, 4);
                 self->kind_active_byte() = main_state;  // 1 here
                 self->sub_state() = waiting;
-                hold_flag_byte = 0;
+                progress_800BF809 = 0;
             }
             JOIN(0x8012C148, 4);
             if (self->flag_byte() == starts_timer) {
@@ -118,7 +118,7 @@ Answer run() {
                 JOIN(0x8012C178, 2);
                 a1 = 65;
                 CALL(resident_8004ED94(), 0x8012C180, 4);
-                hold_flag_byte = 1;
+                progress_800BF809 = 1;
             }
             goto type_state_step;
         }

@@ -10,8 +10,8 @@ constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), side = self
                 vertical_speed = self.s16(0x4A), bob_phase = self.u16(0x50), tip_step = self.s16(0x52),
                 heading = self.s16(0x56), tip_angle = self.s16(0x58), rest_height = self.s16(0x7A),
                 drop_level = self.s16(0x7C), target_x = self.s16(0x7E), byte_BE = self.u8(0xBE);
-constexpr Place scratch_1F800207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), hold_flag_byte = mem.u8(0x800BF809),
-                object_gate_byte = mem.u8(0x1F800137);
+constexpr Place scratch_1F800207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
+                progress_800BF809 = mem.u8(0x800BF809), object_gate_byte = mem.u8(0x1F800137);
 constexpr Address drifting_object_behaviour = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4,
                   drop_spawn = 0x8012FC74, fly_off = 0x8012F5F0;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
@@ -55,7 +55,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {rest_height, {-4992, -3072, 8020}},
                     {byte_BE, 1}})},
              {"byte 0x800BF809 set",
-              {{state, 1}, {byte_01, 1}, {hold_flag_byte, 1}},
+              {{state, 1}, {byte_01, 1}, {progress_800BF809, 1}},
               {},
               {{trigger_test, self}},
               only()},
@@ -356,7 +356,7 @@ TEST(DriftingObjectGenerator, SpawnsByThePattern) {
              {"ref_position x past 11360", {ref_x, 11361}, {}, {}, only({timer, 150})},
              {"which variant 0 ignores", {{ref_x, 11361}, {variant, 0}}, {}, {resident_actor_alloc}},
              {"variant 2", {variant, 2}, {}, {}, only()},
-             {"byte 0x800BF809 set", {hold_flag_byte, 1}, {}, {}, only()},
+             {"byte 0x800BF809 set", {progress_800BF809, 1}, {}, {}, only()},
              {"object_gate_byte set", {object_gate_byte, 1}, {}, {}, only()},
              {"byte 0x800BF816 at 1", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"byte 0x800BF8E1 not 255", {progress_800BF8E1, 254}, {}, {}, only()},

@@ -83,7 +83,7 @@ TEST(SecondGroupObject, RunsTheHandlerOfItsState) {
 TEST(SecondGroupObject, HoldsOnItsGatesRunsItsSecondModeAndEnds) {
     constexpr Address knock_down_and_recover = 0x8013404C, knock_away_flight = 0x801345B4,
                       spawn_settling_object = 0x8012E1A4, resident_80080750 = 0x80080750;
-    constexpr Place hold_flag_byte = mem.u8(0x800BF809), object_gate_byte = mem.u8(0x1F800137);
+    constexpr Place progress_800BF809 = mem.u8(0x800BF809), object_gate_byte = mem.u8(0x1F800137);
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
     const Values cleared = {{byte_29, 0}, {one_frame_flags, 0}};
@@ -93,11 +93,11 @@ TEST(SecondGroupObject, HoldsOnItsGatesRunsItsSecondModeAndEnds) {
           {parts, table, {main_state, 2}, {effect_gate, 1}, {byte_29, 1}, {one_frame_flags, 2}}},
          {
              {"counts +0x2B down while held",
-              {{main_state, 1}, {self.u8(0x2B), 3}, {hold_flag_byte, 1}},
+              {{main_state, 1}, {self.u8(0x2B), 3}, {progress_800BF809, 1}},
               {},
               {active_object_service, resident_800518FC},
               only({cleared, {self.u8(0x2B), 2}})},
-             {"held by 0x800BF809", {{main_state, 1}, {hold_flag_byte, 1}}, {}, {active_object_service}, only()},
+             {"held by 0x800BF809", {{main_state, 1}, {progress_800BF809, 1}}, {}, {active_object_service}, only()},
              {"held by the object gate", {{main_state, 1}, {object_gate_byte, 1}}, {}, {active_object_service}, only()},
              {"no such state",
               {{main_state, 1}, {state, 11}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), motion_frame_record = record(1);
 constexpr Place run_gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                byte_29 = self.u8(0x29), current_zone = mem.u8(0x1F800207), hold_flag_byte = mem.u8(0x800BF809),
+                byte_29 = self.u8(0x29), current_zone = mem.u8(0x1F800207), progress_800BF809 = mem.u8(0x800BF809),
                 object_gate_byte = mem.u8(0x1F800137);
 constexpr Address start_sequence = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
 const Values frame_counter_1 = {{self.u32(0x38), motion_frame_record}, {motion_frame_record.u16(4), 1}};
@@ -53,7 +53,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
           {"swoops", {state, 4}, {}, {etc, 0x8012DA04}},
           {"past the table", {state, 5}, {}, {zone_group_test, resident_80076D68}},
           {"paused",
-           {{self.u8(0x2B), 2}, {run_gate, 1}, {hold_flag_byte, 1}, {byte_29, 1}},
+           {{self.u8(0x2B), 2}, {run_gate, 1}, {progress_800BF809, 1}, {byte_29, 1}},
            {},
            {zone_group_test, resident_800518FC},
            only({self.u8(0x2B), 1})},
@@ -70,7 +70,7 @@ TEST(GrabberVariant, RunsItsSecondRunningModeAndEnds) {
            {run_gate, 1},
            {byte_29, 1}}},
          {{"mode 2, state 0", {}, {}, {resident_8007778C, {0x8012E0A8, self}, resident_800518FC}, only({byte_29, 0})},
-          {"0x800BF809 set", {hold_flag_byte, 1}, {}, {resident_8007778C, resident_800518FC}},
+          {"0x800BF809 set", {progress_800BF809, 1}, {}, {resident_8007778C, resident_800518FC}},
           {"hold state", {state, 1}, {}, {resident_8007778C, 0x8012F1E4, resident_800518FC}},
           {"launch", {state, 2}, {}, {resident_8007778C, {launch, self}, resident_800518FC}},
           {"resident_80080750 answers 0",

@@ -10,7 +10,7 @@ constexpr Place call_gate = self.u8(1), type = self.u8(5), sub_state = self.u8(6
                 swing_phase = self.u16(0x76), mode = self.u16(0x78), half_7A = self.u16(0x7A),
                 angle = sub_record_1.u16(8), length = sub_record_2.s16(4);
 constexpr Place byte_61 = mem.u8(0x800E7EE1), byte_145 = mem.u8(0x800E7FC5), main_y = mem.u16(0x800E7EB2),
-                progress_800BF841 = mem.u8(0x800BF841), hold_flag_byte = mem.u8(0x800BF809),
+                progress_800BF841 = mem.u8(0x800BF841), progress_800BF809 = mem.u8(0x800BF809),
                 word_8014A270 = mem.u32(0x8014A270);
 constexpr Address test_push_direction = 0x80130788, resident_sin = 0x80083E80, place_side_parts = 0x801314B4,
                   check_multi_part_hit = 0x801308E0, take_hit_turn = 0x80131578, resident_80074590 = 0x80074590,
@@ -34,7 +34,7 @@ TEST(CompositeSwing, HoldsOffAndRunsOnlyItsTail) {
              {"while the main actor's +0x61 is 49", {byte_61, 49}, {}, {}, only()},
              {"or 65", {byte_61, 65}, {}, {}, only()},
              {"while byte 0x800BF841 is set", {progress_800BF841, 1}, {}, {}, only()},
-             {"while byte 0x800BF809 is set", {hold_flag_byte, 1}, {}, {}, only()},
+             {"while byte 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
              {"while bit 1 of +0x7A is set", {half_7A, 2}, {}, {}, only()},
              {"sub-state 6 runs the tail",
               {{sub_state, 6}, {angle, 0x900}},

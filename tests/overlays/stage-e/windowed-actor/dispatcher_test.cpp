@@ -9,7 +9,7 @@ constexpr Address set_up_windowed_actor = 0x8011638C, test_window = 0x80116294, 
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007778C = 0x8007778C,
                   resident_80076D68 = 0x80076D68, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sway_countdown = self.u8(0x2B), heading = self.u16(0x56),
-                object_gate_byte = mem.u8(0x1F800137), hold_flag_byte = mem.u8(0x800BF809),
+                object_gate_byte = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF9F0 = mem.u8(0x800BF9F0), scratch_1F80017C = mem.u16(0x1F80017C);
 const Values marks{{self.u8(0x29), 1}, {self.u8(0x6B), 1}};
 const Values cleared{{self.u8(0x29), 0}, {self.u8(0x6B), 0}};
@@ -56,9 +56,9 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
          {resident_800777FC, {resident_800518FC, self}},
          only({{sway_countdown, 4}, {heading, 0xFFC0}})},
         {"held, outside the window", {{main_state, 1}, {object_gate_byte, 1}}, {test_window, 1}, {test_window}, only()},
-        {"held", {{main_state, 1}, {hold_flag_byte, 1}, {variant, 3}}, {}, {test_window, resident_800777FC}, only()},
+        {"held", {{main_state, 1}, {progress_800BF809, 1}, {variant, 3}}, {}, {test_window, resident_800777FC}, only()},
         {"held, ended",
-         {{main_state, 1}, {hold_flag_byte, 1}},
+         {{main_state, 1}, {progress_800BF809, 1}},
          {resident_800777FC, 1},
          {test_window, resident_800777FC, resident_800518FC},
          only()},

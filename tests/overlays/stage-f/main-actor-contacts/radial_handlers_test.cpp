@@ -242,7 +242,7 @@ TEST(PostOnBits, PostedOnlyWithBits0x7C00) {
               only(posted(6144, 75) + pushed)},
              {"none of bits 0x7C00", {flag_bits, 0}, {}, {etc}, only(pushed)},
              {"a pending request is replaced", {interaction_code, 7}, {}, {etc}, posted(6144, 75)},
-             {"hold_flag_byte set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{interaction_code, 0}, pushed}},
+             {"progress_800BF809 set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{interaction_code, 0}, pushed}},
              {"1024 units aside", {heading, 1024}, {}, {etc}, posted(6144, 75)},
              {"beyond", {heading, 1025}, {}, {etc}, {{interaction_code, 0}, pushed}},
              {"one unit beyond touching",

@@ -10,7 +10,7 @@ constexpr Address resident_angle_approach = 0x800776F8, resident_80045CAC = 0x80
                   resident_800455C0 = 0x800455C0;
 constexpr Address resident_800310F4 = 0x800310F4, resident_rand = 0x8009A450, proximity_test = 0x8010E550,
                   choose_state = 0x8010E63C;
-constexpr Place hold_flag_byte = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_under_way = mem.u8(0x1F800250);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_under_way = mem.u8(0x1F800250);
 constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), state_count = self.u8(7);
 constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place wall_flag = self.u8(0x5F), pattern = self.s16(0x64), pitch = self.s16(0x6C), side = self.u8(0xBE);
@@ -37,8 +37,8 @@ const Values after_contact{{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {s
 
 TEST(AimAndRun, WhileProgress800BF809IsSetOrPastItsStepsItDoesNothing) {
     play(in_step({}), {
-                          {"aiming while 0x800BF809 is set", {{hold_flag_byte, 1}, {sub_state, 0}}, {}, {}, only()},
-                          {"running while 0x800BF809 is set", {{hold_flag_byte, 1}, {sub_state, 2}}, {}, {}, only()},
+                          {"aiming while 0x800BF809 is set", {{progress_800BF809, 1}, {sub_state, 0}}, {}, {}, only()},
+                          {"running while 0x800BF809 is set", {{progress_800BF809, 1}, {sub_state, 2}}, {}, {}, only()},
                           {"sub-state 5", {sub_state, 5}, {}, {}, only()},
                       });
 }

@@ -15,7 +15,7 @@ constexpr Place kind_active_byte = self.u8(0), level = self.u8(3), state = self.
                 state_count = self.u8(7), floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44),
                 byte_46 = self.u8(0x46), heading = self.s16(0x56), wall_flag = self.u8(0x5F),
                 base_direction = self.u16(0x60), pattern = self.s16(0x64), side = self.u8(0xBE),
-                hold_flag_byte = mem.u8(0x800BF809), stage_h_level = mem.u8(0x800BF88C),
+                progress_800BF809 = mem.u8(0x800BF809), stage_h_level = mem.u8(0x800BF88C),
                 state_actor_code = mem.s16(0x1F800264), release_flag = mem.s16(0x1F800266),
                 aiming_pose_index = mem.s16(0x1F800268), progress_count = status_record.u16(2);
 
@@ -31,7 +31,7 @@ const Values after_contact{{kind_active_byte, 2}, {state, 1}, {sub_state, 1}, {s
 TEST(AimAndSpawn, DoesNothingWhileProgress800BF809IsSetOrPastItsSteps) {
     play({"stage-h-01", aim_and_spawn, {self}, scene},
          {
-             {"while 0x800BF809 is set", {hold_flag_byte, 1}, {}, {}, only()},
+             {"while 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
              {"sub-state 6", {sub_state, 6}, {}, {}, only()},
              {"sub-state 255", {sub_state, 255}, {}, {}, only()},
          });

@@ -15,7 +15,7 @@ constexpr Address state_machine_driver = 0x801123F0, resident_800519E0 = 0x80051
 constexpr Place kind_active_byte = self.u8(0), frame_flag = self.u8(1), lifecycle = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), state_count = self.u8(7), skip_countdown = self.u8(0x2B),
                 timer = self.u16(0x40), heading = self.u16(0x56), state_actor_code = mem.s16(0x1F800264),
-                hold_flag_byte = mem.u8(0x800BF809), progress_800BFA1A = mem.u8(0x800BFA1A),
+                progress_800BF809 = mem.u8(0x800BF809), progress_800BFA1A = mem.u8(0x800BFA1A),
                 state_targets = mem.u32(0x801091DC);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -141,7 +141,7 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
           table + Values{{lifecycle, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
              {"the countdown skips the step, 0x800BF809 clear or not",
-              {{skip_countdown, 3}, {hold_flag_byte, 0}, {state, 1}},
+              {{skip_countdown, 3}, {progress_800BF809, 0}, {state, 1}},
               {},
               closing,
               only(extents + bytes_cleared + Values{{frame_flag, 1}, {skip_countdown, 2}})},
@@ -157,7 +157,7 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
                          {self.u8(0x5E), 0},
                          {self.u8(0x29), 0}}},
              {"no state from 7", {state, 7}, {}, Calls{{resident_8004190C, self}} + closing, {{frame_flag, 1}}},
-             {"with 0x800BF809 set: no resident_8004190C", {{state, 7}, {hold_flag_byte, 1}}, {}, closing},
+             {"with 0x800BF809 set: no resident_8004190C", {{state, 7}, {progress_800BF809, 1}}, {}, closing},
              {"warp", {state, 1}, {}, Calls{resident_8004190C, {0x8010EDF8, self}} + closing},
              {"aim and run", {state, 2}, {}, Calls{resident_8004190C, {0x8010F48C, self}} + closing},
              {"pause", {state, 3}, {}, Calls{resident_8004190C, {0x8010FCF0, self}} + closing},
@@ -201,7 +201,7 @@ TEST(StateActorDriver, ApproachTestsForTheMainActorAndTurns) {
               {{sub_state, 1}, {mem.s8(0x800BF80D), -1}},
               {},
               Calls{resident_8004190C} + closing},
-             {"while 0x800BF809 is set", {{sub_state, 1}, {hold_flag_byte, 1}}, {}, closing},
+             {"while 0x800BF809 is set", {{sub_state, 1}, {progress_800BF809, 1}}, {}, closing},
          });
 }
 
@@ -222,7 +222,7 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
               Calls{resident_8004190C, {resident_80041768, self, 0, 10}} + turn + closing,
               {{timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + closing},
-             {"while 0x800BF809 is set", {{sub_state, 0}, {hold_flag_byte, 1}}, {}, closing},
+             {"while 0x800BF809 is set", {{sub_state, 0}, {progress_800BF809, 1}}, {}, closing},
              {"a wait of 40",
               {sub_state, 0},
               {resident_rand, 0x00},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), path_object = record(1);
 constexpr Address resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8;
 constexpr Address proximity_test = 0x8010E550, choose_state = 0x8010E63C;
-constexpr Place hold_flag_byte = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = self.u8(6), state_count = self.u8(7);
 constexpr Place timer = self.s16(0x40), heading = self.s16(0x56), pattern = self.s16(0x64);
 
@@ -19,7 +19,7 @@ const Calls turned{{resident_800782B0, self + 0x2C, 500, -7}, {resident_angle_ap
 TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
     play({"stage-h-01", 0x8010FCF0, {self}, in_pause, facing},
          {
-             {"while 0x800BF809 is set", {hold_flag_byte, 1}, {}, {}, only()},
+             {"while 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
              {"the start",
               {sub_state, 0},
               {},

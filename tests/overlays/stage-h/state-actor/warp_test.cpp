@@ -17,7 +17,7 @@ constexpr Place kind_active_byte = self.u8(0), frame_flag = self.u8(1), state = 
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 vertical_speed = self.s16(0x4A), heading = self.s16(0x56), pattern_index = self.s16(0x64),
                 counter_6E = self.s16(0x6E);
-constexpr Place area = mem.u8(0x800BF870), hold_flag_byte = mem.u8(0x800BF809), ground_height = mem.s16(0x1F8001A4),
+constexpr Place area = mem.u8(0x800BF870), progress_800BF809 = mem.u8(0x800BF809), ground_height = mem.s16(0x1F8001A4),
                 ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
                 main_actor_byte_145 = mem.u8(0x800E7FC5), byte_25B = mem.u8(0x1F80025B);
 
@@ -104,7 +104,7 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
                     {sub_state, 3},
                     levels(0)})},
              {"hidden, with 0x800BF809 set: the timer holds",
-              {{sub_state, 3}, {hold_flag_byte, 1}, {timer, 5}, {frame_flag, 1}},
+              {{sub_state, 3}, {progress_800BF809, 1}, {timer, 5}, {frame_flag, 1}},
               {},
               {},
               only({frame_flag, 0})},

@@ -11,7 +11,7 @@ constexpr Address run_follow_point_sequence = 0x8010B78C, check_follow_floor = 0
 constexpr Place phase = self.u8(3), heading = self.u16(0x56), byte_64 = self.u8(0x64), byte_66 = self.u8(0x66),
                 timer_68 = self.u16(0x68);
 constexpr Place sequence_word = mem.u32(0x800BF850), progress_800BF821 = mem.u8(0x800BF821),
-                hold_flag_byte = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841),
+                progress_800BF809 = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841),
                 progress_800BFA5B = mem.u8(0x800BFA5B), area_number = mem.u8(0x800BF870),
                 pad_buttons = mem.u16(0x800E7E68), follow_mode_byte = mem.u8(0x1F800246),
                 value_1F8000EE = mem.s16(0x1F8000EE), object_gate_byte = mem.u8(0x1F800137),
@@ -107,10 +107,10 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
               {resident_object_change_state, resident_80053D90, resident_80054198},
               {{main_actor.s32(0x30), (200 + 70) << 16}}},
              {"the start path clears both progress bytes",
-              starting + Values{{progress_800BF841, 1}, {hold_flag_byte, 1}},
+              starting + Values{{progress_800BF841, 1}, {progress_800BF809, 1}},
               {},
               {resident_object_change_state, resident_80053D90, resident_80054198},
-              {{progress_800BF841, 0}, {hold_flag_byte, 0}}},
+              {{progress_800BF841, 0}, {progress_800BF809, 0}}},
          });
 }
 
@@ -123,10 +123,10 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
               {},
               only({{timer_68, 4}, floor_held})},
              {"the pause ends",
-              {{phase, 3}, {timer_68, 1}, {progress_800BF841, 1}, {hold_flag_byte, 1}},
+              {{phase, 3}, {timer_68, 1}, {progress_800BF841, 1}, {progress_800BF809, 1}},
               {},
               {},
-              only({{timer_68, 0}, {phase, 1}, {progress_800BF841, 0}, {hold_flag_byte, 0}})},
+              only({{timer_68, 0}, {phase, 1}, {progress_800BF841, 0}, {progress_800BF809, 0}})},
              {"a pause of 0 wraps", {{phase, 3}, {timer_68, 0}}, {}, {}, only({timer_68, 0xFFFF})},
              {"the path waits out its timer",
               {{phase, 4}, {timer_68, 3}, {sequence_word, 2}},

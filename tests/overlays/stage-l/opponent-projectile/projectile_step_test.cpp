@@ -12,7 +12,7 @@ constexpr Address projectile_step = 0x8010EFA0, resident_800782B0 = 0x800782B0, 
 constexpr Place kind_active_byte = self.u8(0), step_selector = self.u8(5), sub_state = self.u8(6),
                 step_counter = self.u8(7), timer = self.u16(0x40), heading = self.u16(0x56),
                 base_axis_angle = self.u16(0x60), attack_kind = self.s16(0x64), side_flag = self.u8(0xBE),
-                record_38_half_2 = record_38.u16(2), hold_flag_byte = mem.u8(0x800BF809),
+                record_38_half_2 = record_38.u16(2), progress_800BF809 = mem.u8(0x800BF809),
                 projectile_active_flag = mem.u8(0x1F80025A);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -87,7 +87,7 @@ TEST(OpponentProjectileStep, LaunchesWhenRecord38Half2Reads18AndWaitsTwice) {
               {proximity_test},
               only({{timer, 0}, {step_selector, 0}, {sub_state, 0}, {attack_kind, 0}})},
              {"byte 0x800BF809 set: nothing changes and no timer runs",
-              {{sub_state, 4}, {timer, 1}, {hold_flag_byte, 1}},
+              {{sub_state, 4}, {timer, 1}, {progress_800BF809, 1}},
               {},
               {},
               only()},

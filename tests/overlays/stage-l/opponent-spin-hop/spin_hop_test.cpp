@@ -16,7 +16,7 @@ constexpr Place byte_00 = self.u8(0), step_selector = self.u8(5), sub_state = se
                 emitter_timer_b = self.u16(0x42), sideways_speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
                 spin_speed = self.s16(0x50), heading = self.u16(0x56), wall_marker = self.u8(0x5F),
                 base_axis_angle = self.u16(0x60), attack_kind = self.s16(0x64), side_flag = self.u8(0xBE),
-                spin_flag = self.u8(0xBF), hold_flag_byte = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
+                spin_flag = self.u8(0xBF), progress_800BF809 = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164);
 
 // The driver's sizes: reach 95, probe heights 75 and -95, resident_800455C0 probe height 230. Axis 3000 against its
@@ -42,7 +42,7 @@ const Calls missed_walls{{resident_80045CAC, self, 95, 75, 5048}, {resident_8004
 TEST(SpinHop, TurnsAndSpinsUp) {
     play({"stage-l", spin_hop, {self}, placed},
          {
-             {"does nothing while 0x800BF809 is set", {{hold_flag_byte, 1}, {sub_state, 4}}, {}, {}, only()},
+             {"does nothing while 0x800BF809 is set", {{progress_800BF809, 1}, {sub_state, 4}}, {}, {}, only()},
              {"no sub-state 9", {sub_state, 9}, {}, {}, only()},
              {"takes side 1, the opposite way, and turns in the same frame",
               {{sub_state, 0}, {side_flag, 0}, {hop_counter, 4}, {spin_flag, 1}, {heading, 100}},

@@ -13,7 +13,7 @@ constexpr Place kind_active_byte = object.u8(0), lifecycle_state = object.u8(4),
                 direction = object.s16(0x60);
 constexpr Place scratch_1F8001A0 = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6),
                 end_objects_flag = mem.u8(0x1F800259), flyer_count = mem.u8(0x1F80025A),
-                hold_flag_byte = mem.u8(0x800BF809);
+                progress_800BF809 = mem.u8(0x800BF809);
 
 const Calls burst_call{{resident_8003116C, 0xD02, object + 0x2C, -20}};
 
@@ -54,7 +54,7 @@ TEST(BallisticObject, FlightGatesAndSpin) {
              {},
              any,
              {{kind_active_byte, 2}, {lifecycle_state, 2}, {no_spawn, 1}}},
-            {"0x800BF809 set", {hold_flag_byte, 1}, {}, {{resident_8007778C, object}}, only()},
+            {"0x800BF809 set", {progress_800BF809, 1}, {}, {{resident_8007778C, object}}, only()},
             {"other phase only spins", {flight_phase, 2}, {}, {{resident_8007778C, object}}, only({spin_angle, 0x101})},
         });
 }

@@ -15,7 +15,7 @@ constexpr Place kind_active_byte = self.u8(0), main_state = self.u8(4), sub_stat
                 press_counter = self.u16(0x42), speed = self.s16(0x44), heading = self.u16(0x56),
                 heading_copy = self.u16(0x60), lifetime = self.u16(0x62), pitch = self.s16(0x64),
                 live_record_count = mem.u8(0x1F80025B), end_objects_flag = mem.u8(0x1F800259),
-                progress_800BF80D = mem.u8(0x800BF80D), hold_flag_byte = mem.u8(0x800BF809),
+                progress_800BF80D = mem.u8(0x800BF80D), progress_800BF809 = mem.u8(0x800BF809),
                 scratch_1F8001A0 = mem.u16(0x1F8001A0), pad_buttons = mem.u16(0x800E7E68),
                 main_speed = main_actor.s16(0x44), main_byte_164 = main_actor.u8(0x164),
                 main_byte_2B = main_actor.u8(0x2B);
@@ -86,7 +86,7 @@ TEST(HomingObject, FlagsAndTheLifetimeEndTheRun) {
          {
              {"0x1F800259 set", {end_objects_flag, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
              {"0x800BF80D set", {progress_800BF80D, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
-             {"0x800BF809 set: only the closing call", {hold_flag_byte, 1}, {}, closing, only()},
+             {"0x800BF809 set: only the closing call", {progress_800BF809, 1}, {}, closing, only()},
              {"the last call of its lifetime",
               {lifetime, 1},
               {},

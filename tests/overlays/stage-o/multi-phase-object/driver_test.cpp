@@ -14,7 +14,7 @@ constexpr Address multi_phase_driver = 0x80110FE8, resident_800519E0 = 0x800519E
 constexpr Place kind_active_byte = self.u8(0), active_frame_flag = self.u8(1), main_state = self.u8(4),
                 sub_state = self.u8(5), step = self.u8(6), repeat_count = self.u8(7),
                 hold_off_countdown = self.u8(0x2B), timer = self.u16(0x40), heading = self.u16(0x56),
-                hold_flag_byte = mem.u8(0x800BF809), progress_800BF80D = mem.s8(0x800BF80D),
+                progress_800BF809 = mem.u8(0x800BF809), progress_800BF80D = mem.s8(0x800BF80D),
                 progress_800BFA1A = mem.u8(0x800BFA1A), handlers = mem.u32(0x801091B4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -155,8 +155,8 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
           {self},
           handler_table + Values{{main_state, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
-             {"the hold-off skips the handler, hold_flag_byte or not",
-              {{hold_off_countdown, 5}, {hold_flag_byte, 0}, {sub_state, 1}},
+             {"the hold-off skips the handler, progress_800BF809 or not",
+              {{hold_off_countdown, 5}, {progress_800BF809, 0}, {sub_state, 1}},
               {},
               frame_tail_calls,
               only(extents + tail_bytes_cleared + Values{{active_frame_flag, 1}, {hold_off_countdown, 4}})},
@@ -176,7 +176,10 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
               {},
               Calls{{resident_8004190C, self}} + frame_tail_calls,
               only(extents + tail_bytes_cleared + Values{{active_frame_flag, 1}})},
-             {"0x800BF809 set: no resident_8004190C call", {{sub_state, 8}, {hold_flag_byte, 1}}, {}, frame_tail_calls},
+             {"0x800BF809 set: no resident_8004190C call",
+              {{sub_state, 8}, {progress_800BF809, 1}},
+              {},
+              frame_tail_calls},
              {"sub-state 1: func_8010E4C8",
               {sub_state, 1},
               {},
@@ -253,7 +256,7 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveTestsWhetherTheMainActorIsNearAndTurns) 
               {},
               Calls{resident_8004190C} + frame_tail_calls,
               {{repeat_count, 9}}},
-             {"hold_flag_byte", {{step, 1}, {hold_flag_byte, 1}}, {}, frame_tail_calls, {{repeat_count, 9}}},
+             {"progress_800BF809", {{step, 1}, {progress_800BF809, 1}}, {}, frame_tail_calls, {{repeat_count, 9}}},
          });
 }
 
@@ -278,7 +281,7 @@ TEST(MultiPhaseDriver, RestDrawsItsTimeThenSetsSubState0) {
               Calls{resident_8004190C} + turn + frame_tail_calls,
               {{timer, 0xFFFF}, {sub_state, 4}, {step, 1}}},
              {"later steps do nothing", {step, 2}, {}, Calls{resident_8004190C} + frame_tail_calls},
-             {"hold_flag_byte", {{step, 0}, {hold_flag_byte, 1}}, {}, frame_tail_calls},
+             {"progress_800BF809", {{step, 0}, {progress_800BF809, 1}}, {}, frame_tail_calls},
              {"the shortest rest",
               {step, 0},
               {resident_rand, 0xFFCF},

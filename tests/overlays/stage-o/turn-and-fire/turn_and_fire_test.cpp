@@ -11,7 +11,7 @@ constexpr Address proximity_test = 0x8010DC20, choose_state = 0x8010DD0C, reside
 constexpr Place byte_00 = self.u8(0), sub_state = self.u8(5), step = self.u8(6), repeat_count = self.u8(7),
                 timer = self.u16(0x40), heading = self.u16(0x56), axis_angle = self.u16(0x60),
                 move_kind = self.s16(0x64), fire_trigger = self.u8(0x79), turn_side = self.u8(0xBE),
-                trigger_word = trigger_record.u16(2), hold_flag_byte = mem.u8(0x800BF809),
+                trigger_word = trigger_record.u16(2), progress_800BF809 = mem.u8(0x800BF809),
                 live_record_count = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 constexpr Address fire_random_repeats = 0x801108C0, fire_homing_object = 0x80110B28, fire_fixed_repeats = 0x80110D7C;
@@ -35,7 +35,7 @@ TEST(TurnAndFire, EveryMoveDoesNothingWhile800BF809IsSetOrPastItsLastStep) {
     for (const Address move : {fire_random_repeats, fire_homing_object, fire_fixed_repeats}) {
         play({"stage-o-09 stage-o-01", move, {self}, scene},
              {
-                 {"0x800BF809 set", {{hold_flag_byte, 1}, {step, 2}}, {}, {}, only()},
+                 {"0x800BF809 set", {{progress_800BF809, 1}, {step, 2}}, {}, {}, only()},
                  {"past the last step", {step, 6}, {}, {}, only()},
                  {"a step of 0x80 is far past it", {step, 0x80}, {}, {}, only()},
              });

@@ -13,7 +13,7 @@ constexpr Place director_state = self.u8(3), flags_64 = self.u8(0x64), flags_66 
                 event_byte = mem.u8(0x1F800246), event_record_248_ptr = mem.u32(0x1F800248),
                 event_record_24C_ptr = mem.u32(0x1F80024C), view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6),
                 view_z = mem.s16(0x1F8000DA), view_record_word_44 = mem.s32(0x1F800114),
-                hold_flag_byte = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841);
+                progress_800BF809 = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841);
 constexpr u32 view = 0x1F8000D0, main_position = 0x800E7EAC;
 
 const Values scene{{event_record_248_ptr, record_248},
@@ -147,13 +147,13 @@ TEST(ViewDirector, CountsDownBackToFollowing) {
               {},
               only({{state_3_countdown, 0}, {director_state, 1}, {clamp_flag, 0}})},
              {"done with progress_800BF841 set",
-              {{state_3_countdown, 1}, {hold_flag_byte, 1}, {progress_800BF841, 1}},
+              {{state_3_countdown, 1}, {progress_800BF809, 1}, {progress_800BF841, 1}},
               {},
               {},
               only({{state_3_countdown, 0},
                     {director_state, 1},
                     {clamp_flag, 0},
-                    {hold_flag_byte, 0},
+                    {progress_800BF809, 0},
                     {progress_800BF841, 0}})},
              {"entered at 0 it wraps",
               {state_3_countdown, 0},

@@ -51,14 +51,14 @@ constexpr Address resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr Address state_table = 0x8010E3B0;
 constexpr Place sub_state = self.u8(6), byte_29 = self.u8(0x29), byte_70 = self.u8(0x70);
-constexpr Place hold_flag_byte = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
                 progress_800BFA40 = mem.u8(0x800BFA40);
 
 TEST(StateTableStep, WaitsOnItsFlagBytes) {
     const Values free{{sub_state, 0}, {byte_29, 1}};
     play({"stage-q-01", run_state_table_step, {self}, free},
          {
-             {"0x800BF809 set", {hold_flag_byte, 1}, {}, {}, only(), 0},
+             {"0x800BF809 set", {progress_800BF809, 1}, {}, {}, only(), 0},
              {"+0x29 is 0", {byte_29, 0}, {}, {}, only(), 0},
              // resident_80040B48 is called even when progress_800BFA40 then stops the step.
              {"progress_800BFA40 set", {progress_800BFA40, 1}, {}, {{{resident_80040B48, 50}}}, only(), 0},

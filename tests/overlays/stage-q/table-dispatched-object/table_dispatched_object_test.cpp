@@ -16,7 +16,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4),
                 appearance_byte = self.u8(5), sub_step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29),
                 byte_2B = self.u8(0x2B), byte_70 = self.u8(0x70), half_84 = self.s16(0x84);
-constexpr Place hold_flag_byte = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
                 indexed_object_bits = mem.u8(0x800BFA3D), progress_800BFA40 = mem.u8(0x800BFA40),
                 progress_800BFA41 = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
 
@@ -66,7 +66,7 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
         {
             {"+0x29 clear", {{state, 1}, {byte_2B, 4}}, {}, frame_end, only({{byte_01, 1}, {byte_2B, 0}})},
             {"+0x29 set while 0x800BF809 is set",
-             touched + Values{hold_flag_byte, 1},
+             touched + Values{progress_800BF809, 1},
              {},
              frame_end,
              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}})},
@@ -161,7 +161,7 @@ TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
 TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
     play({"stage-q-01", behave, {self}, cases + Values{state, 2}},
          {
-             {"0x800BF809 set", {{sub_step, 1}, {hold_flag_byte, 1}}, {}, {}, only()},
+             {"0x800BF809 set", {{sub_step, 1}, {progress_800BF809, 1}}, {}, {}, only()},
              {"0x800BF809 clear: resident_80042354",
               {sub_step, 1},
               {},

@@ -13,7 +13,7 @@ constexpr Place main_state = self.u8(4), phase = self.u8(5), phase_step = self.u
                 phase_countdown = self.s16(0x40), speed = self.s16(0x44), current_entry = self.u8(0x46),
                 y_speed = self.s16(0x4A), speed_magnitude = self.s16(0x52), direction = self.u8(0xBE),
                 z = self.s16(0x36), sequence_progress = self.u8(0x70), object_gate_byte = mem.u8(0x1F800137),
-                hold_flag_byte = mem.u8(0x800BF809);
+                progress_800BF809 = mem.u8(0x800BF809);
 
 const Values phases{mem.u32(0x8010982C), {0x80113DE4, 0x80113E30, 0x80113EB8, 0x80113EC8, 0x80113ED8}};
 const Calls frame_end{{resident_80041098, self}, {resident_8004190C, self}};
@@ -52,7 +52,7 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            {resident_8007778C, frame_end},
            only()},
           {"none while progress byte 0x800BF809 is set",
-           {running, {hold_flag_byte, 1}, {phase, 1}},
+           {running, {progress_800BF809, 1}, {phase, 1}},
            {},
            {resident_8007778C, frame_end},
            only()},

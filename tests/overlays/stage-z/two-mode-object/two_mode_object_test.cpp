@@ -12,7 +12,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68
 constexpr Address resident_800518FC = 0x800518FC;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(6), contact_timer = self.u16(0x40),
                 flag_byte = self.u8(0x2B);
-constexpr Place hold_flag_byte = mem.u8(0x800BF809);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809);
 
 TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
     const Scene scene{"stage-z-01",
@@ -56,12 +56,12 @@ TEST(TwoModeObject, StartsItsContactTimerWhenByte2BReads3) {
            {{flag_byte, 3}, {self.u8(0x5E), 1}},
            {},
            {resident_8007778C, {resident_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
-           only({{contact_timer, 30}, {sub_state, 1}, {hold_flag_byte, 1}, {self.u8(0x29), 0}, {flag_byte, 0}})},
+           only({{contact_timer, 30}, {sub_state, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {flag_byte, 0}})},
           {"+0x2B at 3, mode byte 0",
            {flag_byte, 3},
            {},
            {resident_8007778C, resident_80076D68, {resident_8004ED94, 98, 65}, tail},
-           only({{contact_timer, 30}, {sub_state, 1}, {hold_flag_byte, 1}, {self.u8(0x29), 0}, {flag_byte, 0}})},
+           only({{contact_timer, 30}, {sub_state, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {flag_byte, 0}})},
           {"timer running",
            {{sub_state, 1}, {contact_timer, 5}, {flag_byte, 3}},
            {},
@@ -73,12 +73,12 @@ TEST(TwoModeObject, StartsItsContactTimerWhenByte2BReads3) {
            {resident_8007778C, resident_80076D68, tail},
            only({{contact_timer, 0}, {self.u8(0), 2}, {sub_state, 2}, {self.u8(0x29), 0}})},
           {"sub-state 2, +0x2B at 3",
-           {{sub_state, 2}, {hold_flag_byte, 1}, {flag_byte, 3}},
+           {{sub_state, 2}, {progress_800BF809, 1}, {flag_byte, 3}},
            {},
            {resident_8007778C, resident_80076D68, resident_8004ED94, tail},
            only({{self.u8(0), 1},
                  {sub_state, 1},
-                 {hold_flag_byte, 1},
+                 {progress_800BF809, 1},
                  {contact_timer, 30},
                  {self.u8(0x29), 0},
                  {flag_byte, 0}})},
