@@ -1,7 +1,7 @@
-// Stage D's multi-part actor: an actor whose part array holds the part records of its model. A hit on one part
-// answers with a reaction state and a push; part 1 swings and settles after a hit, and groups of member parts run
-// sequences of their own that move the actor on when the designated member has ended. It spawns the indexed actors,
-// whose form follows its turn.
+// Stage D's multi-part actor: an actor whose part array holds its part records. A hit on one part answers with a
+// reaction state and a push; part 1 swings and settles after a hit, and groups of member parts run sequences of
+// their own that move the actor on when the designated member has ended. It spawns the indexed actors, whose form
+// follows the angle of its link record and its two limits.
 #pragma once
 
 #include "game/game.h"
@@ -33,7 +33,7 @@ struct Mode {
 
 /// A part record of the part array, as this kind uses it.
 struct PartRecord : Part {
-    FIELD(u16, side_offset, 0x04)  // parts 2 and 3: what the side part step writes
+    FIELD(u16, side_offset, 0x04)  // parts 2 and 3: what the side part offsets routine writes
     FIELD(s16, partner, 0x06)      // a part index of the same actor, flagged when this member's sequence ends
     FIELD(u16, half_0C, 0x0C)
     FIELD(u16, current_value, 0x0C)    // the group step's: moved toward the target
@@ -87,7 +87,6 @@ struct MultiPartActor : Actor {
     FIELD(s16, half_78, 0x78)                  // where its role is not known
     FIELD(u16, lock_word, 0x7A)                // bit 1 makes hits be ignored
     FIELD(u16, selector_word, 0x7A)            // the low two bits: the selector part that names the next part pair
-    TABLE(Ptr<PartRecord>, member, 0xC0)       // the part array, as this kind reads it
     TABLE(Ptr<PartRecord>, part_array, 0xC0)   // the same, where the routines read any part of it
     FIELD(Ptr<PartRecord>, link_record, 0xC4)  // the indexed actor's idle: its angle picks the form
 };
