@@ -22,8 +22,8 @@ inline constexpr Routine meet_kinds_14_and_15{0x80109AC8}, meet_kind_75{0x801099
 /// (object): a stage object of the third list against the second and the first list.
 inline constexpr Routine object_meets_lists{0x80109DBC};
 namespace stage_i {
-/// (actor): looks for ground under, ahead of and behind an actor without footing, stands it there and answers its
-/// contact byte.
+/// (actor): while the actor's ground contact byte is 0, looks for ground under, ahead of and behind it, snaps it
+/// onto the surface found there and answers its contact byte.
 inline constexpr Routine probe_ground{0x8010C4C4};
 }  // namespace stage_i
 /// (actor, mode): moves an actor a frame on: 0 along its heading, pushed out of walls; else along its travel heading,
@@ -40,4 +40,4 @@ inline constexpr Routine spawn_type_0_prop{0x80111E0C};
 /// The progress setters: the progress writes of the entry menu's answers 2 and 3, made without the menu.
 inline constexpr Routine set_answer_2_progress{0x80110A34}, set_answer_3_progress{0x80110A68};
 /// The two-choice prompt, asked again on every call: 0 until an answer is confirmed, then 1 or 2.
-inline constexpr Routine two_choice_box{0x80110764};
+inline constexpr Routine two_choice_prompt{0x80110764};

@@ -186,7 +186,7 @@ Answer draw_question() {
 }
 
 /// One frame of the two-choice box. Answers 1 or 2 once an answer is confirmed, and 0 until then.
-Answer two_choice_box() {
+Answer two_choice_prompt() {
     ROUTINE(0x8010A530, 17) {
         buttons = pad_buttons;
         menu_frame.open();
@@ -266,10 +266,10 @@ Answer set_result_3() {
 }  // namespace
 
 BODY(stage_z, func_8010A32C, three_choice_menu_body());
-BODY(stage_z, func_8010A530, two_choice_box());
+BODY(stage_z, func_8010A530, two_choice_prompt());
 // Stages I and N: the two-choice prompt.
-BODY(stage_i, func_80110764, two_choice_box());
-BODY(stage_n, func_80111688, two_choice_box());
+BODY(stage_i, func_80110764, two_choice_prompt());
+BODY(stage_n, func_80111688, two_choice_prompt());
 BODY(stage_z, func_8010A704, overlay_entry());
 BODY(stage_z, func_8010A7FC, set_result_2());
 BODY(stage_z, func_8010A824, set_result_3());

@@ -7,7 +7,7 @@ namespace {
 
 constexpr u8 step_count = 11, after_time_out = 8;
 constexpr Table<u32> steps{0x80109B1C};
-constexpr Routine spawn_answering{0x80132874}, two_choice_box{0x8010A530}, set_result_2{0x8010A7FC},
+constexpr Routine spawn_answering{0x80132874}, two_choice_prompt{0x8010A530}, set_result_2{0x8010A7FC},
     set_result_3{0x8010A824};
 
 /// The main actor's z is kept from staying below this while its +0x2A holds 12.
@@ -220,7 +220,7 @@ Answer run_challenge() {
         }
         // The prompt: the first choice sets the challenge again, the second writes 2.
         CASE(0x8012153C, 2) {
-            CALL(two_choice_box(), 0x80121544, 3);  // the two-choice prompt
+            CALL(two_choice_prompt(), 0x80121544, 3);  // the two-choice prompt
             if (!r) goto leave;
             BLOCK(0x80121550, 7);
             next_step();
