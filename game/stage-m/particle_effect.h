@@ -21,7 +21,6 @@ struct EffectEntry : Record {
 };
 
 struct ParticleEffect : EffectActor {
-    FIELD(s16, test_argument, 0x32)  // what the point tests hand to resident_800317CC
     ARRAY(EffectEntry, entry, 0x50)
 };
 

@@ -11,6 +11,16 @@ using namespace effects;
 /// What resident_800317CC answers: 0 when the point is to be used.
 constexpr Int test_result{v0};
 
+/// The record in a0 of both routines.
+struct PointRecord : EffectActor {
+    FIELD(s16, test_argument, 0x32)  // what the test takes in a0
+    FIELD(u32, data_word, 0x34)      // the position alone: 0, nothing to do
+    FIELD(u32, last_result, 0x38)    // the position alone: what resident_800328BC answered last
+    FIELD(s16, scale_factor, 0x48)
+    FIELD(s16, second_scale_factor, 0x4A)
+    ARRAY(EffectEntry, entry, 0x50)  // the offset points, in the layout of the particle effect's entries
+};
+
 // ---- fourteen offset points around the record ----
 
 /// The factor of the scale word: entry i takes 0x80 + 16 * i.
@@ -25,7 +35,7 @@ constexpr u32 data_table_entry_size = 8;
 Answer serve_offset_points() {
     constexpr Frame frame{0x38, 0x18, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr LocalRecord<ShortVector> point{0x10};
-    constexpr Ref<ParticleEffect> self{s0};
+    constexpr Ref<PointRecord> self{s0};
     constexpr Cursor<EffectEntry> entry{s1};
     constexpr Int factor{s2}, left{s3};
 
@@ -77,14 +87,6 @@ Answer serve_offset_points() {
 }
 
 // ---- the record's position alone ----
-
-struct PointRecord : EffectActor {
-    FIELD(s16, test_argument, 0x32)  // what the test takes in a0
-    FIELD(u32, data_word, 0x34)      // 0: nothing to do
-    FIELD(u32, last_result, 0x38)    // what resident_800328BC answered last
-    FIELD(s16, scale_factor, 0x48)
-    FIELD(s16, second_scale_factor, 0x4A)
-};
 
 /// a0: the record. The two scale words are the record's own pair of factors times the test's scale word.
 Answer serve_position() {
