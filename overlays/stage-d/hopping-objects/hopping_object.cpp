@@ -9,7 +9,7 @@ namespace {
 
 constexpr Routine emit_step{0x8012E2BC}, run_set_up{0x8012E678}, run_move{0x8012E70C}, run_launch{0x8012E7EC},
     run_vertical_speed_step{0x8012E87C};
-constexpr s32 entry_base = 18, life_counter_start = 90;
+constexpr s32 a2_base = 18, life_counter_start = 90;
 constexpr u8 object_byte_0B = 18, object_byte_08 = 196;
 constexpr s16 launch_speed = 2048, spin_per_step = 384, vertical_speed_base = 0x1000, acceleration_base = -256,
               floor_base = -1024;
@@ -123,7 +123,7 @@ Answer set_up() {
         ++self->main_state();
         CALL(run_launch(self), 0x8012E6D8, 8);
         self->resource() = resource_800ECF80;
-        CALL(resident_80077B38(self, overlay_data_8014C808, random_pick + entry_base), 0x8012E6F8, 5);
+        CALL(resident_80077B38(self, overlay_data_8014C808, random_pick + a2_base), 0x8012E6F8, 5);
         return frame.ret();
     }
 }
