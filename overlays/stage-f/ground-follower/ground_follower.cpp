@@ -105,7 +105,7 @@ Answer follow_parent() {
         if (!parent->ground_contact()) goto fixed_level;
         BLOCK(0x8010FAAC, 12);
         self->ground_x() = parent->x();
-        self->ground_y() = u16(parent->y()) + u16(parent->vertical_offset());
+        self->ground_y() = u16(parent->y()) + u16(parent->height_offset());
         self->ground_z() = parent->z();
         self->first_ground_angle() = parent->angle_140();
         self->second_ground_angle() = parent->angle_142();
