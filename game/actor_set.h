@@ -133,11 +133,12 @@ struct ActorSetActor : Actor {
     FIELD(u16, cleared_58, 0x58)    // only cleared: as the turn to an angle begins, and at set-up
     FIELD(u8, byte_61, 0x61)        // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
     FIELD(s16, probe_height, 0x62)  // the y offset of every ground and wall query
-    FIELD(u16, surface_flags, 0x6A)     // of the plane that the last ground probe found, as the main actor's
-    FIELD(u16, ground_attribute, 0x6A)  // the same, as stage F and stage I's ground probe call it
-    FIELD(u16, surface_code, 0x6A)      // the same, as stage G calls it
-    FIELD(u16, half_6A, 0x6A)           // where its role is not known
-    FIELD(u8, speed_table_index, 0x6D)  // the index of its entry of speed_table
+    FIELD(s16, probe_height_offset, 0x62)  // the same, as stage G calls it: the height offset of the probe point
+    FIELD(u16, surface_flags, 0x6A)        // of the plane that the last ground probe found, as the main actor's
+    FIELD(u16, ground_attribute, 0x6A)     // the same, as stage F and stage I's ground probe call it
+    FIELD(u16, surface_code, 0x6A)         // the same, as stage G calls it
+    FIELD(u16, half_6A, 0x6A)              // where its role is not known
+    FIELD(u8, speed_table_index, 0x6D)     // the index of its entry of speed_table
     FIELD(u8, byte_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
     FIELD(s16, approach_x, 0x7A)           // beside the partner

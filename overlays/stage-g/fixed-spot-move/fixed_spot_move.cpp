@@ -65,7 +65,7 @@ s32 heading_step(s32 factor) { return mul(factor, self->speed()) >> 4; }
 /// The probe offset of the floor query: x and z 0, y the object's +0x62, the height offset of the floor probe.
 void set_floor_probe() {
     probe_offset->x() = 0;
-    probe_offset->y() = u16(self->probe_height());
+    probe_offset->y() = u16(self->probe_height_offset());
     probe_offset->z() = 0;
 }
 

@@ -1,5 +1,5 @@
 // Stage G's ground probe for its object set: while an object's contact flag is 0 it moves the object 32 down and looks
-// for a floor under it, ahead of it and behind it; a contact on the special surface can hand the object on.
+// for a floor under it, ahead of it and behind it; a contact on the special surface can change the object's type.
 #include "game/actor_set.h"
 #include "game/progress.h"
 
@@ -10,20 +10,20 @@ namespace {
 constexpr u8 empty_cell = 0xFF;
 constexpr s16 empty_cell_y = -2060, empty_cell_floor_height = -1920;
 
-/// A contact on this surface hands an object of type 0 or 1 on to type 6, while progress_800BF816 is nonzero and
-/// progress_800BF817 is 7.
+/// A contact on this surface changes the type of an object of type 0 or 1 to 6, while progress_800BF816 is nonzero
+/// and progress_800BF817 is 7.
 constexpr s16 special_surface = 0x2009;
-constexpr u8 byte_817_value = 7, handed_type = 6;
-constexpr u8 last_type_handed = 1;
+constexpr u8 byte_817_value = 7, changed_type = 6;
+constexpr u8 last_type_changed = 1;
 
 constexpr s16 move_down = 32;  // added to the integer half of y before the first probe
 constexpr s16 far_z = 11000;
 constexpr u16 beyond_far_z = 0x800;  // reported as the surface code while the object stands there
 
-/// Sets the probe offset to (x, the probe height, z): x first, then the height is read before z is stored.
+/// Sets the probe offset to (x, the height offset, z): x first, then the height offset is read before z is stored.
 void set_probe_offset(Ref<ShortVector> offsets, Ref<ActorSetActor> self, s32 x, s32 z) {
     offsets->x() = x;
-    const u16 height = u16(self->probe_height());
+    const u16 height = u16(self->probe_height_offset());
     offsets->z() = z;
     offsets->y() = height;
 }
@@ -102,7 +102,7 @@ Answer probe_ground() {
         BLOCK(0x8010B7D0, 4);
         if (self->main_state() == ActorSetMode::main_state_4) goto take_surface;
         BLOCK(0x8010B7E0, 5);
-        if (self->type() > last_type_handed) goto take_surface;
+        if (self->type() > last_type_changed) goto take_surface;
         BLOCK(0x8010B7F4, 4);
         if (s16(query_surface_code) != special_surface) goto take_surface;
         BLOCK(0x8010B804, 6);
@@ -110,7 +110,7 @@ Answer probe_ground() {
         BLOCK(0x8010B81C, 4);
         if (progress_800BF817 != byte_817_value) goto clear_surface;
         BLOCK(0x8010B82C, 5);
-        self->type() = handed_type;
+        self->type() = changed_type;
         self->sub_state() = 0;
         self->byte_07() = 1;
     clear_surface:

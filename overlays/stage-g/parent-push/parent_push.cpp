@@ -161,7 +161,7 @@ Answer push_parent() {
             self->z() = parent->z() - offset_z;
             probe_offset->x() = 0;
             probe_offset->z() = 0;
-            probe_offset->y() = u16(self->probe_height());
+            probe_offset->y() = u16(self->probe_height_offset());
             CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010DE5C, 12);
             parent->x() = self->x() - offset_x;
             parent->z() = self->z() + offset_z;

@@ -27,7 +27,7 @@ inline s32 heading_step(Ptr<ActorSetActor> object, s32 factor) { return mul(obje
 namespace section {
 
 /// The move of both types along the heading: x gains the cosine's step and z loses the sine's, and the probe offset
-/// is (0, the probe height, 0). move_x keeps the x step. RUN(first, first + 0x1C, ...), where first is the cosine's
+/// is (0, the height offset, 0). move_x keeps the x step. RUN(first, first + 0x1C, ...), where first is the cosine's
 /// return; the caller's block before it makes the call, and the caller calls the wall push-out from the last block.
 inline Answer heading_move(Ref<ActorSetActor> self, Int move_x) {
     using namespace stage_g_steered;
@@ -42,7 +42,7 @@ inline Answer heading_move(Ref<ActorSetActor> self, Int move_x) {
         }
         probe_offset->x() = 0;
         {
-            const u16 height = u16(self->probe_height());
+            const u16 height = u16(self->probe_height_offset());
             probe_offset->z() = 0;
             probe_offset->y() = height;
         }

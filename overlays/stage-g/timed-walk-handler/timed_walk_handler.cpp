@@ -72,7 +72,7 @@ Answer timed_walk_handler() {
         }
         probe_offset->x() = 0;
         {
-            const u16 height = u16(self->probe_height());
+            const u16 height = u16(self->probe_height_offset());
             probe_offset->z() = 0;
             probe_offset->y() = height;
         }

@@ -92,13 +92,13 @@ TEST(StageGGroundProbe, HalvesTheReachTowardZeroWhenTheFlagsHalfIsNegative) {
 
 TEST(StageGGroundProbe, ChangesTypeOnTheSpecialSurfaceWhileItsProgressBytesAllow) {
     const Values given{{progress_800BF816, 1}, {progress_800BF817, 7}, {type, 1}};
-    const Values handed{{type, 6},         {sub_state, 0},      {byte_07, 1}, {query_surface_code, 0},
-                        {surface_code, 0}, {contact_flag, 0x81}};
+    const Values type_changed{{type, 6},         {sub_state, 0},      {byte_07, 1}, {query_surface_code, 0},
+                              {surface_code, 0}, {contact_flag, 0x81}};
     const Values kept{{type, 1}, {query_surface_code, 0x2009}, {surface_code, 0x2009}};
     play({"stage-g-01", probe_ground, {self}, given, {ground_query, floor_of(0x2009)}},
          {
-             {.name = "handed on", .given = {sub_state, 9}, .holds = handed, .result = 0x81},
-             {.name = "type 0 too", .given = {{type, 0}, {byte_07, 5}}, .holds = handed},
+             {.name = "type changed", .given = {sub_state, 9}, .holds = type_changed, .result = 0x81},
+             {.name = "type 0 too", .given = {{type, 0}, {byte_07, 5}}, .holds = type_changed},
              {.name = "another progress_800BF817: only the code is cleared",
               .given = {progress_800BF817, 6},
               .holds = {{type, 1}, {query_surface_code, 0}, {surface_code, 0}}},
