@@ -11,9 +11,9 @@ constexpr s32 side_margin = 30, side_range = 225;
 
 s32 side_radius(Ptr<Actor> record, Ptr<Actor> object) { return object->reach() + record->reach() + side_margin; }
 
-/// resident_atan2(−dz, dx) from the object to the record: the z difference first, the object's half before the
+/// resident_atan2(−dz, dx) from the record to the object: the z difference first, the object's half before the
 /// record's.
-inline Call direction_from_object(Ptr<Actor> object, Ptr<Actor> record) {
+inline Call direction_to_object(Ptr<Actor> object, Ptr<Actor> record) {
     const s32 object_z = u16(object->z()), record_z = u16(record->z());
     const s32 object_x = u16(object->x()), record_x = u16(record->x());
     return resident_atan2(-s16(object_z - record_z), s16(object_x - record_x));
@@ -52,7 +52,7 @@ Answer claim_side_point() {
                 goto push_out;
         }
         BLOCK(0x80111E40, 12);
-        CALL(direction_from_object(object, record), 0x80111E70, 6);
+        CALL(direction_to_object(object, record), 0x80111E70, 6);
         angle = v0 & angle_mask;
         if (claim_word != 0) goto push_out;
         BLOCK(0x80111E88, 4);
