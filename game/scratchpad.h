@@ -397,7 +397,7 @@ inline constexpr Cell<u16> request_offset_x{0x1F80026C}, request_offset_z{0x1F80
 inline constexpr Cell<u16> frame_shift_x{0x1F80026C}, frame_shift_z{0x1F800270};
 inline constexpr Cell<u16> scratch_1F80026C{0x1F80026C}, scratch_1F800270{0x1F800270};  // where their role is not known
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
-inline constexpr Cell<u16> side_point_x{0x1F800272}, side_point_z{0x1F800276};          // stage G's side-point claim
+inline constexpr Cell<u16> side_offset_x{0x1F800272}, side_offset_z{0x1F800276};        // stage G's side-point claim
 inline constexpr Cell<u16> scratch_1F800272{0x1F800272}, scratch_1F800276{0x1F800276};  // where their role is not known
 inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // stages B and D: a gate, nonzero ends their pass
 inline constexpr Cell<u8> scratch_1F80027A{0x1F80027A};  // by its address alone

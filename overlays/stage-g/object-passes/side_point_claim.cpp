@@ -11,9 +11,9 @@ constexpr s32 side_margin = 30, side_range = 225;
 
 s32 side_radius(Ptr<Actor> record, Ptr<Actor> object) { return object->reach() + record->reach() + side_margin; }
 
-/// resident_atan2(−dz, dx) from the object to the record: the z difference first, the object's half before the
+/// resident_atan2(−dz, dx) from the record to the object: the z difference first, the object's half before the
 /// record's.
-inline Call direction_from_object(Ptr<Actor> object, Ptr<Actor> record) {
+inline Call direction_to_object(Ptr<Actor> object, Ptr<Actor> record) {
     const s32 object_z = u16(object->z()), record_z = u16(record->z());
     const s32 object_x = u16(object->x()), record_x = u16(record->x());
     return resident_atan2(-s16(object_z - record_z), s16(object_x - record_x));
@@ -24,7 +24,7 @@ Answer claim_side_point() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> record{s2};
     constexpr Ref<PassedObject> object{s1};
-    constexpr Int side_x{s3}, side_z{s0}, x_push{s0}, angle{v0}, d{v0};
+    constexpr Int offset_x{s3}, offset_z{s0}, x_push{s0}, angle{v0}, d{v0};
 
     ROUTINE(0x80111D24, 12) {
         frame.open();
@@ -33,12 +33,12 @@ Answer claim_side_point() {
         if ((u16(record->flag_word()) & MainStatus::bit_8000) != 0) goto push_out;
         BLOCK(0x80111D54, 3);
         CALL(resident_cos(object->heading() + quarter_turn), 0x80111D60, 12);
-        side_x = fixed_mul(v0, side_radius(record, object));
+        offset_x = fixed_mul(v0, side_radius(record, object));
         CALL(resident_sin(object->heading() + quarter_turn), 0x80111D90, 26);
-        side_z = fixed_mul(v0, side_radius(record, object));
+        offset_z = fixed_mul(v0, side_radius(record, object));
         {
-            const s32 dx = s16(u16(record->x()) - (u16(object->x()) + side_x));
-            const s32 dz = s16(u16(record->z()) - (u16(object->z()) - side_z));
+            const s32 dx = s16(u16(record->x()) - (u16(object->x()) + offset_x));
+            const s32 dz = s16(u16(record->z()) - (u16(object->z()) - offset_z));
             a0 = sum_of_squares(dx, dz);
         }
         CALL(resident_isqrt(a0), 0x80111DF8, 4);
@@ -52,7 +52,7 @@ Answer claim_side_point() {
                 goto push_out;
         }
         BLOCK(0x80111E40, 12);
-        CALL(direction_from_object(object, record), 0x80111E70, 6);
+        CALL(direction_to_object(object, record), 0x80111E70, 6);
         angle = v0 & angle_mask;
         if (claim_word != 0) goto push_out;
         BLOCK(0x80111E88, 4);
@@ -72,8 +72,8 @@ Answer claim_side_point() {
         BLOCK(0x80111EE4, 10);
         claim_word = ClaimWordCode::bit_1000;
         claimed_object_ptr = object;
-        side_point_x = side_x;
-        side_point_z = side_z;
+        side_offset_x = offset_x;
+        side_offset_z = offset_z;
         claim_code = claim_code_73;
     push_out:
         JOIN(0x80111F0C, 5);

@@ -6,7 +6,7 @@
 namespace stage_g::object_passes {
 namespace {
 
-/// What the first list's object that is found, and the second list's, get in their flag byte +0x2B.
+/// What the first list's object that is found, and the second list's, get in their contact mark +0x2B.
 constexpr u8 found_in_first_list = 2, found_in_second_list = 1;
 constexpr u8 kind_1 = 1, kind_21 = 21, kind_53 = 53;  // twice the reach
 constexpr u8 kind_24 = 24;                            // four times the reach
@@ -62,7 +62,7 @@ Answer find_touched_object() {
             CALL(resident_8002300C(main, object, reach), 0x801118A8, 2);
             if (v0 == 0) goto next_in_first_list;
             BLOCK(0x801118B0, 4);
-            object->flag_byte() = first_mark;
+            object->contact_mark() = first_mark;
             v0 = object;
             goto leave;
         next_in_first_list:
@@ -151,7 +151,7 @@ Answer test_kind_35_object_body() {
         BLOCK(0x80111788, 5);
         end_walk();
         found_object_ptr = object;
-        object->flag_byte() = found_in_second_list;
+        object->contact_mark() = found_in_second_list;
         v0 = found_in_second_list;
     finish:
         JOIN(0x8011179C, 5);

@@ -7,14 +7,15 @@ constexpr Record self = record(0), object = record(1), other = record(2);
 constexpr Address claim_side_point = 0x80111D24, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690;
 constexpr Place self_x = self.u16(0x2E), self_z = self.u16(0x36), claim_word = mem.u16(0x1F80018E),
-                claimed_object = mem.u32(0x1F800184), side_x = mem.s16(0x1F800272), side_z = mem.s16(0x1F800276),
-                claim_code = mem.u8(0x800BF840);
+                claimed_object = mem.u32(0x1F800184), side_offset_x = mem.s16(0x1F800272),
+                side_offset_z = mem.s16(0x1F800276), claim_code = mem.u8(0x800BF840);
 
 // The object stands at (1000, 500) facing 0 and reaches 20, the record 10: the side point lies a quarter turn on,
 // 60 toward -z, where the record stands. The object lies at angle 0 from it unless a row says otherwise.
 const Values placed{{object.u16(0x2E), 1000}, {object.u16(0x36), 500}, {object.s16(0x80), 20},
                     {self.s16(0x80), 10},     {self_x, 1000},          {self_z, 440}};
-const Values claim{{claim_word, 0x1000}, {claimed_object, object}, {side_x, 0}, {side_z, 60}, {claim_code, 73}};
+const Values claim{
+    {claim_word, 0x1000}, {claimed_object, object}, {side_offset_x, 0}, {side_offset_z, 60}, {claim_code, 73}};
 const Calls side_calls{{resident_cos, 1024},
                        {resident_sin, 1024},
                        {resident_isqrt, 0},
@@ -39,7 +40,11 @@ TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
                {resident_isqrt, 0},
                {resident_atan2, 0, 60},
                resident_8002300C},
-              only({{claim_word, 0x1000}, {claimed_object, object}, {side_x, -60}, {side_z, 0}, {claim_code, 73}})},
+              only({{claim_word, 0x1000},
+                    {claimed_object, object},
+                    {side_offset_x, -60},
+                    {side_offset_z, 0},
+                    {claim_code, 73}})},
              {"224 from it",
               {self_x, 1224},
               {},
@@ -117,7 +122,7 @@ TEST(StageGSidePointClaim, StageG08EntersAfterTheDirection) {
           {resident_8002300C, 0}},
          {{.name = "the claim, then the contact test",
            .calls = {{resident_8002300C, self, object, 20}},
-           .holds = only({claim, {side_x, 7}}),
+           .holds = only({claim, {side_offset_x, 7}}),
            .exit = 0x80101234}});
 }
 
