@@ -12,11 +12,11 @@ struct FollowRecord : Record {
     FIELD(u8, state, 0x02)            // Life::set_up, then Life::running; the routine returns at once from 2 on
     NESTED(Position, position, 0x08)  // 16.16; the followers write only the integer halves
     FIELD(u16, heading, 0x56)         // cleared at set-up
-    FIELD(u8, byte_64, 0x64)          // bit 7 set again while main_actor +0x2A is 9; bits 0-6 go to resident_8006E3F4
-    FIELD(u8, flags, 0x64)            // stages T and U
+    FIELD(u8, flags, 0x64)            // bit 7 (stages R and U: cleared, then set again while main_actor +0x2A is 9;
+                                      // stage T: set at set-up); stage R hands bits 0-6 to resident_8006E3F4
 };
 
-inline constexpr u8 byte_64_bit_7 = 0x80, byte_64_bits_0_to_6 = 0x7F;
+inline constexpr u8 flags_bit_7 = 0x80, flags_bits_0_to_6 = 0x7F;
 /// What the set-up stores in the half at 0x1F8000EE.
 inline constexpr s16 set_up_value_1F8000EE = -2750;
 /// What the follow routines hand to resident_8006CEC4 in a2.

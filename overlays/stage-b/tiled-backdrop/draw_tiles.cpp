@@ -45,21 +45,22 @@ bool byte_800E7EAA_below_44() {
 Ptr<Sprite16Packet> last_sprite() { return Ptr<Sprite16Packet>{word(sprite) - Sprite16Packet::size}; }
 
 Answer draw_grid() {
-    constexpr Int x{t0}, x_end{t6}, y{t3}, y_end{s5}, screen_y{t7}, row{s0}, column_offset{a3}, tile{a2};
+    constexpr Int column_counter{t0}, column_end{t6}, row_counter{t3}, row_end{s5}, screen_y{t7}, row{s0},
+        column_offset{a3}, tile{a2};
 
     SECTION(0x8013F278) {
-        y = top;
+        row_counter = top;
         BLOCK(0x8013F278, 4);
-        y_end = s16(y) + grid_height;
+        row_end = s16(row_counter) + grid_height;
         s6 = 1, t4 = -tile_size;
         do {
             JOIN(0x8013F288, 2);
-            x = left;
+            column_counter = left;
             column_offset = first_column_offset;
             BLOCK(0x8013F290, 7);
             row = s16(row_offset);
-            screen_y = tile_start(y) + to_screen_y;
-            x_end = s16(x) + grid_width;
+            screen_y = tile_start(row_counter) + to_screen_y;
+            column_end = s16(column_counter) + grid_width;
             do {
                 JOIN(0x8013F2AC, 13);
                 tile = at<u16>(self->tile_map() + row + s16(column_offset));
@@ -68,15 +69,15 @@ Answer draw_grid() {
                     column_offset = 0;
                 }
                 JOIN(0x8013F2E4, 32);
-                add_sprite(tile, tile_start(x) + to_screen_x, screen_y);
-            } while (s16(x += tile_size) < x_end);
+                add_sprite(tile, tile_start(column_counter) + to_screen_x, screen_y);
+            } while (s16(column_counter += tile_size) < column_end);
             BLOCK(0x8013F364, 6);
             if (s16(row_offset += row_bytes) >= map_bytes) {
                 BLOCK(0x8013F37C, 1);
                 row_offset -= map_bytes;
             }
             JOIN(0x8013F380, 7);
-        } while (s16(y += tile_size) < y_end);
+        } while (s16(row_counter += tile_size) < row_end);
         return done();
     }
 }
@@ -314,9 +315,9 @@ Answer draw_tiles_everywhere() {
         sprite->tag() = (sprite->tag() & 0xFF000000) | ordering_slot(last_slot);
         CALL(resident_80083DE0(next_sprite, 0, 0, layer->mode_value(), 0), 0x8011588C, 21);
         {
-            constexpr Ref<ModePacket> mode{s1};
-            mode->tag() = tag_length<ModePacket> | first_sprite;
-            const Address packet = word(mode);
+            constexpr Ref<ModePacket> leading{s1};
+            leading->tag() = tag_length<ModePacket> | first_sprite;
+            const Address packet = word(leading);
             s1 = packet + ModePacket::size;
             ordering_slot(last_slot) = packet;
         }

@@ -29,7 +29,6 @@ struct TurningSubRecord : Part {
     FIELD(u16, half_10, 0x10)        // cleared by phase 7; nothing here reads it
     FIELD(s16, turn_acceleration, 0x12)
     FIELD(s16, turn_speed, 0x16)
-    FIELD(u16, half_16, 0x16)  // the u16 that tick_step reads
 };
 
 /// The kind-4 actor's sub-record i, as the turning moves it.

@@ -1,6 +1,7 @@
 // The linked-part motion of the kind-2 composite actor: in step with the sequence byte it places its inner
-// sub-records at 3000, lets them fall one after another up to their limits, makes each rebound and swing twice with
-// calls of resident_8003116C at five points on an arc, and signals the main actor while sub-records are moving.
+// sub-records at 3000, lets them fall one after another up to their limits, where each lands and then swings in two
+// phases, with calls of resident_8003116C at five points on an arc, and raises the main actor's signal byte while
+// sub-records are moving.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
@@ -39,7 +40,7 @@ struct FallingPart : Part {
 constexpr u8 arming_value = 17, falling_value = 18, second_falling_value = 19, swings_done = 20, motion_done = 21;
 // The signal that the motion gives in the main actor's signal byte: 1 while sub-records move, 3 once they have stopped.
 constexpr u8 moving_signal = 1, stopped_signal = 3;
-constexpr s16 start_offset = 3000, armed_offset = -3000, second_offset = -2400, rebound_speed = -12;
+constexpr s16 start_offset = 3000, armed_offset = -3000, second_offset = -2400, landing_speed = -12;
 constexpr s16 arc_start = 1024, arc_step = 409, arc_x = 200, arc_z = 300, arc_y = 90;
 constexpr int arc_points = 5, last_arc_index = 5;
 
@@ -216,7 +217,7 @@ Answer linked_part_motion() {
             RUN(0x8012C308, 0x8012C390, arc());
         landed:
             BLOCK(0x8012C3A8, 15);
-            sub_record->speed() = rebound_speed;
+            sub_record->speed() = landing_speed;
             sub_record->acceleration() = 4;
             ++sub_record->phase();
             self->motion_mark() = 1;

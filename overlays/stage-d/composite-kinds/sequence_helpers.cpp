@@ -50,7 +50,7 @@ Answer heading_to_pivot() {
 }
 
 /// (actor): counts the countdown +0x5F down; at 0 it calls resident_80074590 (6, 4, 30) and reloads the countdown from
-/// the reload value that bits 6 to 8 of sub-record 0's +0x16 pick. Answers the new countdown.
+/// the tick interval that bits 6 to 8 of sub-record 0's turn speed pick. Answers the new countdown.
 Answer tick_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<CompositeActor> self{s0};
@@ -62,7 +62,7 @@ Answer tick_step() {
         if (v0 != 0) goto count_down;
         BLOCK(0x8012CF00, 4);
         CALL(resident_80074590(6, 4, 30), 0x8012CF10, 9);
-        v0 = table_8014A258[(turning_sub_record(self, 0)->half_16() >> 6) & 7];
+        v0 = table_8014A258[(u16(turning_sub_record(self, 0)->turn_speed()) >> 6) & 7];
         self->tick_countdown() = v0;
         goto back;
     count_down:

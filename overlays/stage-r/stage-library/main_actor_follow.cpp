@@ -44,11 +44,11 @@ Answer follow_main_actor() {
         JOIN(0x8010A024, 4);
         if (object_gate_byte == skip_gate_value) goto finish;
         BLOCK(0x8010A034, 8);
-        cleared = self->byte_64() & byte_64_bits_0_to_6;
-        self->byte_64() = cleared;
+        cleared = self->flags() & flags_bits_0_to_6;
+        self->flags() = cleared;
         if (followed->zone() != followed_zone) goto finish;
         BLOCK(0x8010A054, 11);
-        self->byte_64() = cleared | byte_64_bit_7;
+        self->flags() = cleared | flags_bit_7;
         self->position()->x() = u16(followed->x());
         self->position()->y() = u16(followed->y());
         self->position()->z() = u16(followed->z());

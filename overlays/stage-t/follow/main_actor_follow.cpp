@@ -54,7 +54,7 @@ Answer follow_main_actor() {
     set_up:
         BLOCK(0x8010A5EC, 16);
         set_up_at(self, view_record, set_up_x, set_up_y, set_up_z);
-        self->flags() = self->flags() | byte_64_bit_7;
+        self->flags() = self->flags() | flags_bit_7;
 
     follow:
         JOIN(0x8010A62C, 5);

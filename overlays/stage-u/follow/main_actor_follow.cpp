@@ -42,11 +42,11 @@ Answer follow_on_tag() {
 
     follow:
         JOIN(0x8010A2B4, 8);
-        flags = self->flags() & byte_64_bits_0_to_6;
+        flags = self->flags() & flags_bits_0_to_6;
         self->flags() = flags;
         if (main_actor->tag_byte() != follow_tag) goto finish;
         BLOCK(0x8010A2D4, 11);
-        self->flags() = flags | byte_64_bit_7;
+        self->flags() = flags | flags_bit_7;
         self->position()->x() = u16(main_actor->x());
         self->position()->y() = u16(main_actor->y());
         self->position()->z() = u16(main_actor->z());
