@@ -53,22 +53,22 @@ struct KindObject : Actor {
 inline constexpr Routine kind_object_behaviour{0x80111744};
 
 /// The kinds set up from the overlay's table through resident_80077B38, which take resource_800ECF80 as their shared
-/// data block: the table, the entry of each, and where they are placed.
+/// data block: the table, the index of each, and where they are placed.
 namespace table_kinds {
 inline constexpr Address set_up_table = 0x8011A6D4;
 
-/// The kind placed at a fixed point: its entry (the variant's is the next) and its place.
-inline constexpr s32 fixed_entry = 1, fixed_variant_entry = 2;
+/// The kind placed at a fixed point: its index (the variant's is the next) and its place.
+inline constexpr s32 fixed_index = 1, fixed_variant_index = 2;
 inline constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
 
-/// The bouncing kind (the sway motion's, as the table set-ups name it): its entry, the next while the event step is
+/// The bouncing kind (the sway motion's, as the table set-ups name it): its index, the next while the event step is
 /// nonzero and two further in the variant; the variant starts below the reference point with a smaller radius.
-inline constexpr s32 bouncing_entry = 3, event_step_entry_step = 1, variant_entry_step = 2;
-inline constexpr s32 sway_entry = bouncing_entry;
+inline constexpr s32 bouncing_index = 3, event_step_index_step = 1, variant_index_step = 2;
+inline constexpr s32 sway_index = bouncing_index;
 inline constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
 
 /// The kind that is set up where it is, without a place of its own.
-inline constexpr s32 in_place_entry = 7;
+inline constexpr s32 in_place_index = 7;
 
 /// What the fixed-point set-up stores after the table set-up: +0x0B = 16, the fixed point, and +0x5C, +0x5A and +0x47
 /// cleared, in that order.

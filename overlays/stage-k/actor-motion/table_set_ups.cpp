@@ -1,5 +1,5 @@
 // Three set-ups of stage K's records: each gives the record the shared data block and hands it to resident_80077B38
-// with an entry of the overlay's table, and places it at a fixed point, at the reference point with a sway to run, or
+// with the overlay's table and an index, and places it at a fixed point, at the reference point with a sway to run, or
 // where it stands.
 #include "game/stage-k/objects.h"
 #include "game/table_set_up_actor.h"
@@ -19,10 +19,10 @@ Answer set_up_at_fixed_point() {
         self->resource() = resource_800ECF80;
         if (self->set_up_variant() != 0) {
             BLOCK(0x80111EDC, 2);
-            a2 = fixed_variant_entry;
+            a2 = fixed_variant_index;
         } else {
             BLOCK(0x80111EE4, 2);
-            a2 = fixed_entry;
+            a2 = fixed_index;
         }
         JOIN(0x80111EEC, 5);
         CALL(resident_80077B38(self, set_up_table, a2), 0x80111F00, 15);
@@ -36,15 +36,15 @@ Answer set_up_at_reference_point() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        a2 = sway_entry;
+        a2 = sway_index;
         if (stage_k_event_step != 0) {
             BLOCK(0x80111FD0, 1);
-            a2 = a2 + event_step_entry_step;
+            a2 = a2 + event_step_index_step;
         }
         JOIN(0x80111FD4, 4);
         if (self->set_up_variant() != 0) {
             BLOCK(0x80111FE4, 1);
-            a2 = a2 + variant_entry_step;
+            a2 = a2 + variant_index_step;
         }
         JOIN(0x80111FE8, 5);
         CALL(resident_80077B38(self, set_up_table, a2), 0x80111FFC, 17);
@@ -82,7 +82,7 @@ Answer set_up_in_place() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        CALL(resident_80077B38(self, set_up_table, in_place_entry), 0x8011215C, 9);
+        CALL(resident_80077B38(self, set_up_table, in_place_index), 0x8011215C, 9);
         finish_in_place(self);
         return frame.ret();
     }

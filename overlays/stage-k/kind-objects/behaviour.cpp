@@ -116,10 +116,10 @@ Answer kind_object_behaviour_body() {
             self->resource() = resource_800ECF80;
             if (self->kind_variant() != 0) {
                 BLOCK(0x801118D8, 5);
-                a2 = fixed_variant_entry;
+                a2 = fixed_variant_index;
             } else {
                 BLOCK(0x801118EC, 4);
-                a2 = fixed_entry;
+                a2 = fixed_index;
             }
             JOIN(0x801118FC, 2);
             CALL(resident_80077B38(self, set_up_table, a2), 0x80111904, 12);
@@ -128,15 +128,15 @@ Answer kind_object_behaviour_body() {
         }
         CASE(0x80111934, 9) {
             self->resource() = resource_800ECF80;
-            a2 = bouncing_entry;
+            a2 = bouncing_index;
             if (stage_k_event_step != 0) {
                 BLOCK(0x80111958, 1);
-                a2 = a2 + event_step_entry_step;
+                a2 = a2 + event_step_index_step;
             }
             JOIN(0x8011195C, 4);
             if (self->kind_variant() != 0) {
                 BLOCK(0x8011196C, 1);
-                a2 = a2 + variant_entry_step;
+                a2 = a2 + variant_index_step;
             }
             JOIN(0x80111970, 3);
             CALL(resident_80077B38(self, set_up_table, a2), 0x8011197C, 15);
@@ -168,7 +168,7 @@ Answer kind_object_behaviour_body() {
         }
         CASE(0x80111A00, 8) {
             self->resource() = resource_800ECF80;
-            CALL(resident_80077B38(self, set_up_table, in_place_entry), 0x80111A20, 6);
+            CALL(resident_80077B38(self, set_up_table, in_place_index), 0x80111A20, 6);
             finish_in_place(self);
             goto finish;
         }
