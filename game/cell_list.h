@@ -1,4 +1,5 @@
-// A stage's map is a grid of cells. Those that lie in a wedge opening from the view position are listed each frame.
+// A stage's map is a grid of cells. Those that lie in a wedge opening from the view position are listed anew at
+// each run.
 #pragma once
 
 #include "game/camera.h"

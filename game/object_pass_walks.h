@@ -207,27 +207,27 @@ inline constexpr u8 height_clamp_off = 0x01;
 
 /// Where the height clamp reads the limit into a1: after the test of height_clamp_off, or before it, so that a1 holds
 /// the limit whenever the clamp runs.
-enum class LevelRead { after_clamp_off_test, before_clamp_off_test };
+enum class LimitRead { after_clamp_off_test, before_clamp_off_test };
 
-/// While progress_800BF816 is nonzero and height_clamp_off is clear, the main actor's y is held below the limit less
-/// its offset +0x62: at or beyond that, its y is set there and resident_80022C78 is called with it, with the limit left
-/// in a1. Its first test runs in the caller's block; RUN(first, first + 0x34, ...), and the call returns to first +
-/// 0x40.
-inline Answer clamp_height(Ptr<MainActor> actor, LevelRead read = LevelRead::after_clamp_off_test) {
-    constexpr Var<u16> level{a1};
+/// While progress_800BF816 is nonzero and height_clamp_off is clear, the main actor's y is kept from passing the limit
+/// less its offset +0x62: at or beyond that, its y is set there and resident_80022C78 is called with it, with the limit
+/// left in a1. Its first test runs in the caller's block; RUN(first, first + 0x34, ...), and the call returns to first
+/// + 0x40.
+inline Answer clamp_height(Ptr<MainActor> actor, LimitRead read = LimitRead::after_clamp_off_test) {
+    constexpr Var<u16> limit{a1};
     constexpr Var<s16> offset{v1};
 
     SECTION(0) {
         if (progress_800BF816 == 0) return done();
         BLOCK(0x00, 5);
-        if (read == LevelRead::before_clamp_off_test) level = progress_800BF812;
+        if (read == LimitRead::before_clamp_off_test) limit = progress_800BF812;
         if (actor->byte_145() & height_clamp_off) return done();
         BLOCK(0x14, 8);
-        if (read == LevelRead::after_clamp_off_test) level = progress_800BF812;
+        if (read == LimitRead::after_clamp_off_test) limit = progress_800BF812;
         offset = actor->height_62();
-        if (s32(actor->y()) < s16(level) - offset) return done();
+        if (s32(actor->y()) < s16(limit) - offset) return done();
         BLOCK(0x34, 3);
-        actor->y() = u16(level) - u16(offset);
+        actor->y() = u16(limit) - u16(offset);
         return leave_to_callee(resident_80022C78(actor), 0x40);
     }
 }

@@ -75,7 +75,7 @@ void take_next(Entry entry, Ref<R> actor, Cell<u8> left = object_pass_cursor) {
     ++entry;
 }
 
-/// The same; answers whether the actor takes part in contacts.
+/// The same; answers whether the actor is active.
 template <class R>
 bool take_active(Entry entry, Ref<R> actor) {
     take_next(entry, actor);
@@ -98,7 +98,7 @@ void take_then_count(Entry entry, Ref<R> actor, Cell<u8> left = object_pass_curs
     ++entry;
 }
 
-/// The same; answers whether the actor takes part in contacts.
+/// The same; answers whether the actor is active.
 template <class R>
 bool take_active_counted(Entry entry, Ref<R> actor) {
     take_counted(entry, actor);
@@ -166,7 +166,7 @@ inline Answer walk_third_list(Entry entry) {
             goto next;
         variant_test:
             BLOCK(0x5C, 4);
-            if (record->variant() != variant_1) goto next;  // +3, whose values select variants of the contact handling
+            if (record->variant() != variant_1) goto next;  // +3, read for kind 1 only
         meet:
             BLOCK(0x6C, 2);
             CALL(test_against_lists(record), 0x74, 1);

@@ -82,7 +82,7 @@ struct Part : Record {
     FIELD(u8, part_type, 0x3E)       // stage G's part routines
     FIELD(u8, flag_byte, 0x3E)       // stage D's composite actors: a sub-record's flag byte
     FIELD(u8, byte_3F, 0x3F)         // the owner's to set
-    FIELD(u32, mesh, 0x40)           // the address of its live mesh block, its polygons; 0 draws nothing
+    FIELD(u32, mesh, 0x40)           // the address of its live mesh block
     FIELD(u32, word_40, 0x40)        // where its role is not known
     FIELD(u32, part_data, 0x40)      // stage N's path actor: the address of the part's data
     FIELD(u32, shape_word, 0x40)     // stage M's attached parts: the shape word that the piece calls take
@@ -169,8 +169,8 @@ inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placeme
     link->angle_0C() = 0;
 }
 
-/// The record of a piece of a released part's model: resident_8007B26C hands one out, 0 when none is left, and
-/// resident_80027058 shapes it from the model. Its setters write +0x01 and +0x0C, whose use is the resident program's.
+/// The record of a piece of a released part: resident_8007B26C hands one out, or 0, and resident_80027058 takes it with
+/// the part's mesh word and its index. Its setters write +0x01 and +0x0C, whose use is the resident program's.
 struct Piece : Record {
     FIELD(u8, byte_01, 0x01)
     FIELD(u8, number, 0x02)   // the piece's index

@@ -25,11 +25,12 @@ struct PassesEnd {
 /// A region height is taken only while it is not greater than the probe height plus this.
 inline constexpr s32 push_height_window = 128;
 
-/// From the map's choice on: a1 holds the map, t7 the position, t6 the offsets; s7 the best height, t4 the pushed
-/// flag, s0 the regions pushed from, s3 the passes left and s1 the probe point are set. The pushed-from list stands
-/// at sp+16, the addresses of the map's lists and grid are kept at sp+32 and sp+36, and the upper half, the offsets and
-/// the position at sp+40, sp+44 and sp+48 across `edge_push` (a0 = the region, a1 = the probe point). The first block
-/// is the map's; RUN(first, first + 0x29C, ...), and the caller goes on at first + 0x2C8 with the write-back.
+/// From the map's choice on: a1 holds the map, t7 the position, t6 the offsets (stage G's displacement); s7 the best
+/// height, t4 the pushed flag, s0 the count of the pushed-from list, s3 the passes left and s1 the probe point are set.
+/// The pushed-from list stands at sp+16, the addresses of the map's lists and grid are kept at sp+32 and sp+36, and the
+/// upper half, the offsets and the position at sp+40, sp+44 and sp+48 across `edge_push` (a0 = the region, a1 = the
+/// probe point). The first block is the map's; RUN(first, first + 0x29C, ...), and the caller goes on at first + 0x2C8
+/// with the write-back.
 inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCell empty_cell) {
     constexpr LocalTable<u32> pushed_from{16};
     constexpr Local<u32> kept_lists{32}, kept_grid{36};
@@ -40,7 +41,7 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
     constexpr Ref<SurfaceRegion> choice{s2}, region{t1};
     constexpr Int best_height{s7}, pushed_from_count{s0}, passes_left{s3}, pushed{t4}, regions{fp}, edge_values{s4};
     constexpr Int pushed_list{s5}, end_mark{s6}, list{t3}, entry{v0}, number{v1}, inside{t2};
-    constexpr Int edge{t0}, shape{a1}, edge_out{a3}, listed{a0}, seen{v1}, dividend{t8}, divisor{t9};
+    constexpr Int edge{t0}, walker{a1}, edge_out{a3}, listed{a0}, seen{v1}, dividend{t8}, divisor{t9};
     constexpr Int probe_height{v1};
 
     SECTION(0) {
@@ -108,12 +109,12 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
 
         BLOCK(0x134, 3);
         edge = 0;
-        shape = region;
+        walker = region;
         edge_out = edge_values;
     next_edge:
         JOIN(0x140, 15);
         {
-            const s32 value = walked_edge_value(shape);
+            const s32 value = walked_edge_value(walker);
             at<s32>(edge_out) = value;
             if (value > 0) {
                 inside = 0;
@@ -122,7 +123,7 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
         }
         BLOCK(0x17C, 5);
         edge = edge + 1;
-        shape = shape + RegionPoint::size;
+        walker = walker + RegionPoint::size;
         edge_out = edge_out + 4;
         if (s32(edge) < 4) goto next_edge;
         BLOCK(0x190, 1);

@@ -74,12 +74,13 @@ enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending 
 /// The flag byte's value that starts a triggered sequence; its bit 1 alone holds a roaming object still.
 inline constexpr u8 triggered = 3, hold_still = 2;
 
-/// The record that one class has resident_8006FB0C make or find for an id and keeps in linked_record_ptr, which others
-/// look up and mark found, mark and put down.
+/// The record that one class has resident_8006FB0C make or find for a number and keeps in linked_record_ptr, which
+/// others look up and mark found, mark and put down.
 struct LinkedRecord : Actor {
-    FIELD(u8, marks, 0x5F)     // bit 0: set when the record is marked found, or marked by the chained sequence
+    // bit 0: set when the record is marked found, or by the state 2 handler of the class of driver 80123BB8
+    FIELD(u8, marks, 0x5F)
     FIELD(u16, half_60, 0x60)  // cleared when the record is placed
-    FIELD(u16, half_62, 0x62)  // the chained sequence stores 32 here when it sets bit 0 of +0x5F
+    FIELD(u16, half_62, 0x62)  // that handler stores 32 here when it sets bit 0 of +0x5F
 };
 
 /// (object): one run of the wander about the home point of the object's parameters, on its sub-state.

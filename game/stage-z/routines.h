@@ -6,7 +6,8 @@
 
 // ---- resident data ----
 
-/// The grab travel's step table: six signed bytes, by mode, and three further while the actor's +0x165 is nonzero.
+/// The grab travel's step table: six signed bytes, three by mode, and the three after them while the actor's +0x165 is
+/// nonzero.
 inline constexpr Table<s8> grab_step_table{0x800A4700};
 
 // ---- overlay tables ----
@@ -87,8 +88,8 @@ inline constexpr Routine stage_z_spawn_launched_object{0x8011632C};
 // ---- contacts ----
 
 /// (object, first walk): the contact walk of an object over the scratchpad lists: if asked, first list B of the
-/// second descriptor, then list B of the first. Answers its event byte, whose bit 0 says that the second walk met a
-/// record.
+/// second descriptor, then list B of the first. Answers the object's byte +0x2B, where the walks leave their marks:
+/// bit 0 a contact, 0x80 a record attached.
 inline constexpr Routine walk_contact_lists{0x8010BE54};
 
 // ---- set-up ----

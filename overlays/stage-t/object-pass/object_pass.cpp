@@ -24,7 +24,7 @@ Answer run_object_pass() {
         BLOCK(0x80109A50, 2);
         CALL(walk_primary_chain_contacts(), 0x80109A58, 2);
         CALL(list_2_meets_list_0(), 0x80109A60, 6);
-        RUN(0x80109A78, 0x80109AAC, clamp_height(main_actor_record, LevelRead::before_clamp_off_test));
+        RUN(0x80109A78, 0x80109AAC, clamp_height(main_actor_record, LimitRead::before_clamp_off_test));
         BLOCK(0x80109AB8, 8);
         return frame.ret();
     }

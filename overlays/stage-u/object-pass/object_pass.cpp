@@ -26,7 +26,7 @@ Answer run_object_pass() {
         CALL(list_2_meets_list_0(), 0x80109C3C, 2);
         CALL(descriptor_1_meets_descriptor_2(), 0x80109C44, 2);
         CALL(list_0_meets_itself(), 0x80109C4C, 6);
-        RUN(0x80109C64, 0x80109C98, clamp_height(main_actor_record, LevelRead::before_clamp_off_test));
+        RUN(0x80109C64, 0x80109C98, clamp_height(main_actor_record, LimitRead::before_clamp_off_test));
         BLOCK(0x80109CA4, 8);
         return frame.ret();
     }
