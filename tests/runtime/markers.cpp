@@ -154,6 +154,24 @@ TEST_F(Markers, ACaseRowSetsItsValuesAndAnyOtherWordIsTheAnswer) {
     }
     start(0x6700, {4, 0, 7});
     EXPECT_EQ(answer, 0x80106704u);
+    EXPECT_EQ(ctx.pc, 0x80106704u);
+
+    // Where the jump answers only the check, a row still picks its own values, and another word leaves with the
+    // check's answer; the rows' tail is no case there.
+    set_row_words(0x80106900);
+    for (const auto& row : {rows[1], rows[2]}) {
+        SCOPED_TRACE(row.selector);
+        EXPECT_NE(start(0x6900, {row.selector, 0, 7}).find("check 9000"), std::string::npos);
+        EXPECT_EQ(ctx.gpr[v1], row.v1);
+        EXPECT_EQ(ctx.gpr[a2], row.a2);
+        EXPECT_EQ(ctx.gpr[v0], row.selector == 1 ? 1u : 0u);
+    }
+    for (const u32 selector : {3u, 4u}) {
+        SCOPED_TRACE(selector);
+        start(0x6900, {selector, 0, 7});
+        EXPECT_EQ(answer, check_answer);
+        EXPECT_EQ(ctx.pc, selector == 3 ? 0x80106920u : 0x80106904u);
+    }
 
     // Behind a jump that always leaves, the rows run when the host comes back at their blocks.
     set_row_words(0x80106800);
