@@ -97,14 +97,15 @@ inline constexpr Address no_tail = 0;
 inline constexpr Int no_word_register{0};
 
 /// The jump's word, also left in `held_in` where the jump names one.
-inline u32 jump_table_word(Table<u32> jump_table, Int selector, Int held_in) {
+template <class Selector>
+u32 jump_table_word(Table<u32> jump_table, const Selector& selector, Int held_in) {
     return held_in.number != no_word_register.number ? jump_word(jump_table[selector], held_in)
                                                      : jump_word(jump_table[selector]);
 }
 
 /// The jump and its case blocks, for a RUN from the first case block to the last in the block that ends in the jump.
 /// - `cases`: the rows, one for each case block, in address order.
-/// - `jump_table`, `selector`: the table of words and the register that indexes it, already checked.
+/// - `jump_table`, `selector`: the table of words and the view of the register that indexes it, already checked.
 /// - `into`: the registers that the case blocks set.
 /// - `jump`: whether a word that names a case block goes on in the body or leaves to the host, and what a word that
 ///   names none of them answers.
@@ -113,9 +114,9 @@ inline u32 jump_table_word(Table<u32> jump_table, Int selector, Int held_in) {
 /// - `held_in`: the register that the jump also leaves its word in; `no_word_register` where the routine names none.
 /// After the RUN, passed() holds when the case set a base of its own, and fails after a case without one or on the
 /// way to `tail`: a routine whose cases without a base go on to a block that sets it tests it there.
-template <const auto& cases>
-inline Answer run_cases(Table<u32> jump_table, Int selector, const RangeRegisters& into, Jump jump = Jump::runs_on,
-                        Address tail = no_tail, Int held_in = no_word_register) {
+template <const auto& cases, class Selector>
+Answer run_cases(Table<u32> jump_table, const Selector& selector, const RangeRegisters& into, Jump jump = Jump::runs_on,
+                 Address tail = no_tail, Int held_in = no_word_register) {
     constexpr Address last = cases[std::size(cases) - 1].block - cases[0].block;
     SECTION(0) {
         if (jump == Jump::always_leaves) return leave(jump_table_word(jump_table, selector, held_in));
