@@ -92,8 +92,7 @@ inline Answer cases_from(const RangeRegisters& into) {
     }
 }
 
-/// No block of the caller that a word may lead to besides the cases; no register that the jump leaves its word in.
-inline constexpr Address no_tail = 0;
+/// No register that the jump leaves its word in.
 inline constexpr Int no_word_register{0};
 
 /// The jump's word, also left in `held_in` where the jump names one.
@@ -109,21 +108,18 @@ u32 jump_table_word(Table<u32> jump_table, const Selector& selector, Int held_in
 /// - `into`: the registers that the case blocks set.
 /// - `jump`: whether a word that names a case block goes on in the body or leaves to the host, and what a word that
 ///   names none of them answers.
-/// - `tail`: a block of the routine besides the cases that a word may also name and that the body goes on at, such as
-///   the one into which the last case runs; `no_tail` where the words name only the cases.
 /// - `held_in`: the register that the jump also leaves its word in; `no_word_register` where the routine names none.
-/// After the RUN, passed() holds when the case set a base of its own, and fails after a case without one or on the
-/// way to `tail`: a routine whose cases without a base go on to a block that sets it tests it there.
+/// After the RUN, passed() holds when the case set a base of its own and fails after a case without one: a routine
+/// whose cases without a base go on to a block that sets it tests it there.
 template <const auto& cases, class Selector>
 Answer run_cases(Table<u32> jump_table, const Selector& selector, const RangeRegisters& into, Jump jump = Jump::runs_on,
-                 Address tail = no_tail, Int held_in = no_word_register) {
+                 Int held_in = no_word_register) {
     constexpr Address last = cases[std::size(cases) - 1].block - cases[0].block;
     SECTION(0) {
         if (jump == Jump::always_leaves) return leave(jump_table_word(jump_table, selector, held_in));
         SELECT(jump_table_word(jump_table, selector, held_in))
         else RUN(0x00, last, cases_from<cases, 0>(into));
         if (verdict() != no_row) return done(verdict());
-        if (tail != no_tail && jumps_to(tail - cases[0].block)) return done(false);
         return jump == Jump::answers_other ? leave_with_word(selected_word()) : leave(selected_word());
     }
 }
