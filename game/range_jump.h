@@ -35,7 +35,7 @@ struct RangeRegisters {
 
 /// How the routine's jump goes on.
 enum class Jump : u8 {
-    runs_on,        // on at the case block in the body; any other word leaves to the host with the check's answer
+    runs_on,        // on at the case block in the body; any other word leaves with the interrupt check's answer
     answers_other,  // the same, but a word that names no case block is also the body's answer
     always_leaves,  // every word leaves to the host, which comes back at the case block
 };
