@@ -1,7 +1,10 @@
-// The case blocks of the range-jump routines. A selector, checked below a count, picks a word of the routine's own
-// jump table, which leads to one of its case blocks; each case picks a range table, a number and, in most routines, a
-// base record, and the routine's tail hands resident_overlay_setup the run of 32-byte set-up records that an entry of
-// that table names. A routine gives its cases as a table of rows, in address order, and runs them with `run_cases`.
+// The case blocks of a range jump. A routine of this kind checks a selector below a count and jumps through its own
+// table of words; each word leads to a case block that only sets a few registers (a range table, a number and, in
+// most routines, a base record) and goes on to the routine's tail, which hands resident_overlay_setup the run of
+// 32-byte set-up records that an entry of that range table names. Such a routine lists its case blocks as rows, in
+// address order, and writes `RUN(first case block, last case block, run_cases<rows>(...))` where its jump stands;
+// the check before the jump and the tail after the last case stay the routine's own, since their loads come in
+// different orders from one routine to the next.
 #pragma once
 
 #include <iterator>
@@ -32,9 +35,9 @@ struct RangeRegisters {
 
 /// How the routine's jump goes on.
 enum class Jump : u8 {
-    runs_on,        // to the case block in the body; any other word leaves to the host
-    answers_other,  // the same, and a body that leaves so answers the word
-    always_leaves,  // to the host, which resumes the body at the case block
+    runs_on,        // on at the case block in the body; any other word leaves with the interrupt check's answer
+    answers_other,  // the same, but a word that names no case block is also the body's answer
+    always_leaves,  // every word leaves to the host, which comes back at the case block
 };
 
 inline void pick(const RangeCase& row, const RangeRegisters& into) {
@@ -89,30 +92,34 @@ inline Answer cases_from(const RangeRegisters& into) {
     }
 }
 
-/// No block of the caller that a word may lead to besides the cases; no register that the jump leaves its word in.
-inline constexpr Address no_tail = 0;
+/// No register that the jump leaves its word in.
 inline constexpr Int no_word_register{0};
 
 /// The jump's word, also left in `held_in` where the jump names one.
-inline u32 jump_table_word(Table<u32> jump_table, Int selector, Int held_in) {
+template <class Selector>
+u32 jump_table_word(Table<u32> jump_table, const Selector& selector, Int held_in) {
     return held_in.number != no_word_register.number ? jump_word(jump_table[selector], held_in)
                                                      : jump_word(jump_table[selector]);
 }
 
-/// The jump through `jump_table[selector]` and the case blocks that `cases` lists, which the routine RUNs from its
-/// first case block to its last in the block that ends in the jump. passed() holds after a case that sets a base of
-/// its own. A word that leads to `tail`, the block into which the last case runs, goes on there, as a case without a
-/// base does; `held_in` is the register that the jump leaves its word in, for the code that the word leads to.
-template <const auto& cases>
-inline Answer run_cases(Table<u32> jump_table, Int selector, const RangeRegisters& into, Jump jump = Jump::runs_on,
-                        Address tail = no_tail, Int held_in = no_word_register) {
+/// The jump and its case blocks, for a RUN from the first case block to the last in the block that ends in the jump.
+/// - `cases`: the rows, one for each case block, in address order.
+/// - `jump_table`, `selector`: the table of words and the view of the register that indexes it, already checked.
+/// - `into`: the registers that the case blocks set.
+/// - `jump`: whether a word that names a case block goes on in the body or leaves to the host, and what a word that
+///   names none of them answers.
+/// - `held_in`: the register that the jump also leaves its word in; `no_word_register` where the routine names none.
+/// After the RUN, passed() holds when the case set a base of its own and fails after a case without one: a routine
+/// whose cases without a base go on to a block that sets it tests it there.
+template <const auto& cases, class Selector>
+Answer run_cases(Table<u32> jump_table, const Selector& selector, const RangeRegisters& into, Jump jump = Jump::runs_on,
+                 Int held_in = no_word_register) {
     constexpr Address last = cases[std::size(cases) - 1].block - cases[0].block;
     SECTION(0) {
         if (jump == Jump::always_leaves) return leave(jump_table_word(jump_table, selector, held_in));
         SELECT(jump_table_word(jump_table, selector, held_in))
         else RUN(0x00, last, cases_from<cases, 0>(into));
         if (verdict() != no_row) return done(verdict());
-        if (tail != no_tail && jumps_to(tail - cases[0].block)) return done(false);
         return jump == Jump::answers_other ? leave_with_word(selected_word()) : leave(selected_word());
     }
 }

@@ -89,8 +89,8 @@ TEST_F(Markers, EachMarkerGivesItsBlocks) {
          "enter 6700, block 6700/2, read32 67C4, check 6710, block 6710/3, check 6720, block 6720/2, check 9000", 1},
         {"the last row runs on", 0x6700, {2},
          "enter 6700, block 6700/2, read32 67C8, check 671C, block 671C/1, block 6720/2, check 9000", 0},
-        {"a word that names the rows' tail", 0x6700, {3},
-         "enter 6700, block 6700/2, read32 67CC, check 6720, block 6720/2, check 9000", 0},
+        {"a word that names the rows' tail is no row", 0x6700, {3}, "enter 6700, block 6700/2, read32 67CC, check 6720",
+         0},
         {"a word that names no row", 0x6700, {4}, "enter 6700, block 6700/2, read32 67D0, check 6704", 0},
         {"nested, shared sections and their verdict", 0x7000, {1, 1},
          "enter 7000, block 7000/4, check 7010, block 7010/2, check 7018, block 7018/2, check 7020, block 7020/2, "
@@ -152,8 +152,29 @@ TEST_F(Markers, ACaseRowSetsItsValuesAndAnyOtherWordIsTheAnswer) {
         EXPECT_EQ(ctx.gpr[a1], row.a1);
         EXPECT_EQ(ctx.gpr[a2], row.a2);
     }
-    start(0x6700, {4, 0, 7});
-    EXPECT_EQ(answer, 0x80106704u);
+    for (const u32 selector : {3u, 4u}) {
+        SCOPED_TRACE(selector);
+        start(0x6700, {selector, 0, 7});
+        EXPECT_EQ(answer, selector == 3 ? 0x80106720u : 0x80106704u);
+        EXPECT_EQ(ctx.pc, answer);
+    }
+
+    // Where the jump answers only the check, a row still picks its own values, and another word leaves with the
+    // check's answer.
+    set_row_words(0x80106900);
+    for (const auto& row : {rows[1], rows[2]}) {
+        SCOPED_TRACE(row.selector);
+        EXPECT_NE(start(0x6900, {row.selector, 0, 7}).find("check 9000"), std::string::npos);
+        EXPECT_EQ(ctx.gpr[v1], row.v1);
+        EXPECT_EQ(ctx.gpr[a2], row.a2);
+        EXPECT_EQ(ctx.gpr[v0], row.selector == 1 ? 1u : 0u);
+    }
+    for (const u32 selector : {3u, 4u}) {
+        SCOPED_TRACE(selector);
+        start(0x6900, {selector, 0, 7});
+        EXPECT_EQ(answer, check_answer);
+        EXPECT_EQ(ctx.pc, selector == 3 ? 0x80106920u : 0x80106904u);
+    }
 
     // Behind a jump that always leaves, the rows run when the host comes back at their blocks.
     set_row_words(0x80106800);

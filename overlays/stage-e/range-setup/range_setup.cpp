@@ -28,17 +28,17 @@ Answer request_range() {
     constexpr Ref<RecordRun> run{v0};
     constexpr Int start{a1}, end{a2};
 
-    ROUTINE(0x801342C8, 12) {
+    ROUTINE(0x801342C8, 14) {
         frame.open();
         selector = s16(selector);
         if (u32(selector) >= selector_count) {
             v0 = 0;
             goto leave;
         }
-        // A word that names the common part goes on there.
+        // The jump leaves to the host, which comes back at the parameter block that the word names.
         RUN(0x80134300, 0x801343F0,
             run_cases<parameter_blocks>(setup_selector_table, selector,
-                                        {setup_range_table, first_argument, unit_offset}, Jump::runs_on, 0x80134404));
+                                        {setup_range_table, first_argument, unit_offset}, Jump::always_leaves));
         JOIN(0x80134404, 16);
         run = setup_range_table + RecordRun::size * s16(index);
         {

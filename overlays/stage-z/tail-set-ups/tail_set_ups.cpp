@@ -52,8 +52,7 @@ Answer set_up_block_range() {
         BLOCK(0x8013AA68, 8);
         // The jump leaves to the host with the word in v0, and the host comes back at the case block.
         RUN(0x8013AA88, 0x8013ABDC,
-            run_cases<range_cases>(jump_table, selector, {range_table, case_k, block_offset}, Jump::always_leaves,
-                                   no_tail, v0));
+            run_cases<range_cases>(jump_table, selector, {range_table, case_k, block_offset}, Jump::always_leaves, v0));
         JOIN(0x8013ABEC, 17);
         find_range();
         CALL(resident_overlay_setup(a0, a1, a2, a3), 0x8013AC30);

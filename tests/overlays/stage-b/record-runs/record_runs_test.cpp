@@ -32,7 +32,21 @@ TEST(RecordRuns, GoByTheLowHalvesOfTheArguments) {
               {{resident_overlay_setup, 14, records + 32, records + 64}}},
              {"selector 9", {a0, 9}, {}, {}, only(), 0},
              {"selector -1", {a0, 0xFFFF}, {}, {}, only(), 0},
+             {.name = "a word that names no case block leaves to it",
+              .given = {{a0, 3}, {mem.u32(0x8010A4D4 + 4 * 3), 0x8010A000}},
+              .calls = {},
+              .exit = 0x8010A000},
          });
+}
+
+// The case jump leaves to the host, which comes back at the case block.
+TEST(RecordRuns, TheCaseJumpGoesThroughTheHost) {
+    Machine machine("stage-b-01");
+    machine.given(tables);
+    machine.call(select_run, 4, 0);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8013E45C});
+    EXPECT_EQ(machine.callees(), std::vector<Address>{resident_overlay_setup});
+    EXPECT_EQ(machine.at_call(0, a0), 31);
 }
 
 }  // namespace

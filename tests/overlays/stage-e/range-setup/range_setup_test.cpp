@@ -35,5 +35,21 @@ TEST(RangeSetup, HandsTheChosenRunToTheResidentSetUp) {
          });
 }
 
+// The jump through the selector table is an exit: the host takes the word and comes back at that parameter block,
+// and a word that names none of them is where the run ends.
+TEST(RangeSetup, TheSelectorJumpGoesThroughTheHost) {
+    Machine machine("stage-e-01");
+    machine.given(blocks).given({mem.u16(0x80138D1C + 4), {4, 9}});
+    machine.call(request_range, 2, 1);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x80134328});
+    EXPECT_EQ(machine.callees(), std::vector<Address>{resident_overlay_setup});
+    EXPECT_EQ(machine.at_call(0, a1), units + 32 * (4 + 781));
+
+    machine.given({mem.u32(0x80109F48 + 4 * 5), 0x8010A000});
+    machine.call(request_range, 5, 0);
+    EXPECT_EQ(machine.exit(), 0x8010A000u);
+    EXPECT_EQ(machine.count(resident_overlay_setup), 0u);
+}
+
 }  // namespace
 }  // namespace test

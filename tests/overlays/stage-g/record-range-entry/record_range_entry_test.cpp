@@ -51,6 +51,16 @@ TEST(RecordRangeEntry, HandsTheChosenRangeToTheResidentSetUp) {
          });
 }
 
+// A word that names a case block goes on in the body, with no exit to the host between the jump and the call.
+TEST(RecordRangeEntry, TheCaseRunsInTheBody) {
+    Machine machine("stage-g-01");
+    machine.given({cases, {record_array_ptr, records}});
+    machine.call(overlay_entry, 2, 0);
+    EXPECT_TRUE(machine.jumps().empty());
+    EXPECT_EQ(machine.callees(), std::vector<Address>{resident_overlay_setup});
+    EXPECT_EQ(machine.at_call(0, a0), 19);
+}
+
 // Each case's own range table, number and base, in selector order; the first entry of every table names record 1
 // alone.
 TEST(RecordRangeEntry, EachCaseKeepsItsTableNumberAndBase) {

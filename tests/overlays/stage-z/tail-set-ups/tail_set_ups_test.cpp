@@ -62,6 +62,16 @@ TEST(TailSetUps, EveryCaseHasItsTableKAndOffset) {
     play({"stage-z-01", 0x8013AA50, {0, 1}, data}, Rows{rows.data(), rows.size()});
 }
 
+// The jump leaves to the host with the word, and the host comes back at the case block.
+TEST(TailSetUps, TheJumpGoesThroughTheHost) {
+    Machine machine("stage-z-01");
+    machine.given({{mem.u32(0x1F80021C), base}, {mem.u32(0x8010A2E4 + 4 * 5), 0x8013AAEC}});
+    machine.call(0x8013AA50, 5, 0);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8013AAEC});
+    EXPECT_EQ(machine.callees(), std::vector<Address>{resident_overlay_setup});
+    EXPECT_EQ(machine.at_call(0, a0), 23);
+}
+
 TEST(TailSetUps, HandsTwoAddresses) {
     play({"stage-z-01",
           0x8013AC40,
