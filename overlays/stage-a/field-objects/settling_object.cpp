@@ -19,9 +19,6 @@ struct SettlingObject : FieldObject {
 struct SpawnerVariant {
     Routine behaviour;
     int taken;  // its bit of taken_object_bits
-    // Whether a failed allocation leaves the high half of the behaviour word in v0 (its low half is 0, which is all
-    // that the caller reads), where the other copies answer 0.
-    bool keeps_high_half{false};
 };
 
 enum MotionSubState { y_decreasing, y_increasing, resting, stopped_short };
@@ -48,10 +45,7 @@ Answer spawn(SpawnerVariant spawner) {
         small_frame.open();
         parent = a0;
         s1 = area_number.address;
-        IF (taken_object_bits & spawner.taken, OR(0x8012E1D0, 4, present_latch)) {
-            v0 = false;
-            goto nothing;
-        }
+        IF (taken_object_bits & spawner.taken, OR(0x8012E1D0, 4, present_latch)) goto nothing;
         BLOCK(0x8012E1E0, 5);
         CALL(resident_actor_alloc(parent, 0, 2, alloc_a3), 0x8012E1F4, 3);
         if ((spawned = v0)) {
@@ -66,10 +60,9 @@ Answer spawn(SpawnerVariant spawner) {
             CALL(resident_80074590(55, 32, 0), 0x8012E25C, 1);
             v0 = true;
         } else {
-            if (spawner.keeps_high_half) v0 = spawner.behaviour.address & 0xFFFF0000;
         nothing:
             BLOCK(0x8012E200, 2);
-            if (!spawner.keeps_high_half) v0 = false;
+            v0 = false;
         }
         JOIN(0x8012E260, 5);
         return small_frame.ret();
@@ -249,7 +242,7 @@ Answer settling_object() {
 Answer spawn_settling_object() { return spawn(own_variant); }
 
 /// Stage E's twin, with that stage's behaviour word: the spawner of that stage's bobbing object.
-Answer spawn_bobbing_object() { return spawn({{0x80123CFC}, 0x04, true}); }
+Answer spawn_bobbing_object() { return spawn({{0x80123CFC}, 0x04}); }
 Answer spawn_hopping_actor() { return spawn({{0x801398DC}, 0x08}); }
 
 }  // namespace

@@ -190,11 +190,10 @@ TEST(SettlingObject, IsSpawnedOnceInEachOverlay) {
         const char* module;
         Address start, behaviour;
         int bit;
-        u32 none_allocated;  // v0 when the allocator answers 0
-    } copies[] = {{"stage-a", 0x8012E1A4, 0x8012DA44, 0x20, 0},
-                  {"stage-b-01", 0x80139CBC, 0x801398DC, 0x08, 0},
-                  {"stage-d-27", 0x801280E8, 0x80127D1C, 0x02, 0},
-                  {"stage-e-02", 0x80123F28, 0x80123CFC, 0x04, 0x80120000}};
+    } copies[] = {{"stage-a", 0x8012E1A4, 0x8012DA44, 0x20},
+                  {"stage-b-01", 0x80139CBC, 0x801398DC, 0x08},
+                  {"stage-d-27", 0x801280E8, 0x80127D1C, 0x02},
+                  {"stage-e-02", 0x80123F28, 0x80123CFC, 0x04}};
     for (const auto& copy : copies) {
         play({copy.module,
               copy.start,
@@ -215,7 +214,7 @@ TEST(SettlingObject, IsSpawnedOnceInEachOverlay) {
                   1},
                  {"taken", {taken, copy.bit}, {}, {}, only(), 0},
                  {"the latch set", {latch, 1}, {}, {}, only(), 0},
-                 {"none allocated", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), copy.none_allocated},
+                 {"none allocated", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
              });
     }
 }
