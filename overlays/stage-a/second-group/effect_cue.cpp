@@ -9,7 +9,7 @@ namespace {
 
 constexpr int parameter_row = 9, trail_distance = 64, value_7 = 7, value_136 = 136;
 
-constexpr Routine spawn_fixed_effect_record{0x8011C0C0};
+constexpr Routine spawn_fixed_effect_record{0x8011C0C0};  // the effect cue: the spawner of "the trail"
 
 constexpr Ref<SecondGroupObject> self{s1};
 constexpr Int g{s2}, n{a2};  // the value passed on to the effect spawners, and the cue

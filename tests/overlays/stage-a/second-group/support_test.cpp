@@ -248,7 +248,7 @@ TEST(SecondGroupMovement, Bobs) {
 }
 
 TEST(SecondGroupMovement, EffectCues) {
-    constexpr Address spawn_fixed_effect_record = 0x8011C0C0;
+    constexpr Address spawn_fixed_effect_record = 0x8011C0C0;  // the effect cue: the spawner of "the trail"
     play({"stage-a",
           effect_cue,
           {self, 10, 0},
