@@ -87,6 +87,7 @@ Answer effect_cue_body() {
         WHEN(Cue::cue_3) {
             BLOCK(0x80134C98, 10);
             put_at_floor_height(position_16);
+            // the second group: spawn_2327_record is the "effect spawner at a position"
             CALL(spawn_2327_record(position_16, spawn_offset, 20, 100), 0x80134CC0, 3);
             value_a0 = value_136, value_a1 = 8, value_a2 = -50;
         }

@@ -110,7 +110,8 @@ inline constexpr Address animation_set = 0x80149588, set_up_table = 0x8014175C;
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, distance_band{0x80137500}, must_turn{0x80137898};
 inline constexpr Routine movement_step{0x801375D4};  // its low half is nonzero when the move met its limit
-// record_ahead: the proximity trigger's "periodic spawner"; start_by_kind: the handlers' "effect"
+// record_ahead: the group's "trail effect", the proximity trigger's "periodic spawner"; start_by_kind: the group's
+// "cue at a part record", the handlers' "effect"
 inline constexpr Routine record_ahead{0x801379BC}, start_by_kind{0x80137B18};
 
 inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 parameter) {

@@ -3,7 +3,7 @@
 namespace test::third_group {
 namespace {
 
-// the driver calls variant_limit_test "the range routine" and spawn_copy "the successor spawner"
+// the driver calls variant_limit_test "the range gate" or "the range routine", spawn_copy "the successor spawner"
 constexpr Address third_group_behaviour = 0x801356F8, variant_limit_test = 0x80137920, resident_80076D68 = 0x80076D68,
                   resident_800518FC = 0x800518FC, resident_8004766C = 0x8004766C, resident_80077C40 = 0x80077C40,
                   recoil_handler = 0x80136DE0, launch_handler = 0x80136F5C, spawn_copy = 0x801371CC,
