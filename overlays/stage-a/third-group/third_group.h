@@ -108,6 +108,7 @@ inline constexpr Address animation_set = 0x80149588, set_up_table = 0x8014175C;
 
 // spawn_copy: the driver's "successor spawner", the launch handler's "companion spawn"
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
+// must_turn: the group's "turn test", the driver's "facing test"
 inline constexpr Routine step_half_turn{0x80137410}, distance_band{0x80137500}, must_turn{0x80137898};
 inline constexpr Routine movement_step{0x801375D4};  // its low half is nonzero when the move met its limit
 // record_ahead: the group's "trail effect", the proximity trigger's "periodic spawner"; start_by_kind: the group's
