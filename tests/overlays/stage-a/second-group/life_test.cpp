@@ -81,9 +81,9 @@ TEST(SecondGroupObject, RunsTheHandlerOfItsState) {
 }
 
 TEST(SecondGroupObject, HoldsOnItsGatesRunsItsSecondModeAndEnds) {
+    // the second group: spawn_settling_object is the "spawner gated by progress flags"
     constexpr Address knock_down_and_recover = 0x8013404C, knock_away_flight = 0x801345B4,
-                      spawn_settling_object = 0x8012E1A4,  // the second group: "spawner gated by progress flags"
-        resident_80080750 = 0x80080750;
+                      spawn_settling_object = 0x8012E1A4, resident_80080750 = 0x80080750;
     constexpr Place hold_flag_byte = mem.u8(0x800BF809), object_gate_byte = mem.u8(0x1F800137);
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
