@@ -254,6 +254,7 @@ Answer effect_state_machine() {
 BODY(stage_a, func_80113190, stage_a_large_routines::test_and_emit());
 // Stage L's copy, "the level contact effect routine" there, meets the levels of its own two kinds in the same way,
 // with its own effect numbers.
+// stage L: "the level contact effect routine"
 BODY(stage_l, func_8010B09C, stage_a_large_routines::test_and_emit({.first = 3846, .second = 3852}));
 BODY(stage_a, func_8011332C, stage_a_large_routines::effect_state_machine());
 BODY(stage_a, func_8011370C, stage_a_large_routines::fixed_emission());

@@ -15,7 +15,7 @@ struct Palette : Record {
 constexpr Table<u32> cases{0x80109F4C};
 constexpr Array<Palette> palettes{0x801459E4};
 constexpr Table<u8> palette_numbers{0x80145A64};
-constexpr Routine spawn_piece{0x8013DD48};  // the name that its own folder gives it
+constexpr Routine spawn_piece{0x8013DD48};  // the timed sequence: "the burst call", spawning "bursts of actors"
 
 constexpr int case_count = 10, palette_case_limit = 7, case_after_grey = 3;
 constexpr int countdown_12 = 12, countdown_60 = 60, burst_interval = 8, countdown_90 = 90;

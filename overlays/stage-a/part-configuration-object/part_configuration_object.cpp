@@ -423,7 +423,7 @@ BODY(stage_f, func_8011BC60, configure_parts({0x80133210}));
 BODY(stage_z, func_8012BBDC, configure_parts({0x8013F1B8}));
 
 BODY(stage_a, func_80120338, state_routine({0x80109CFC}));
-BODY(stage_e, func_8012C600, state_routine({0x80109DB4}));
+BODY(stage_e, func_8012C600, state_routine({0x80109DB4}));  // stage E: "the eight-step activation sequence"
 BODY(stage_f, func_8011BD6C, state_routine({0x80109738}));
 BODY(stage_z, func_8012BCE8, state_routine({0x80109DD0}));
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int parameter_row = 9, trail_distance = 64, value_7 = 7, value_136 = 136;
 
-constexpr Routine spawn_fixed_effect_record{0x8011C0C0};
+constexpr Routine spawn_fixed_effect_record{0x8011C0C0};  // the effect cue: the spawner of "the trail"
 
 constexpr Ref<SecondGroupObject> self{s1};
 constexpr Int g{s2}, n{a2};  // the value passed on to the effect spawners, and the cue
@@ -87,6 +87,7 @@ Answer effect_cue_body() {
         WHEN(Cue::cue_3) {
             BLOCK(0x80134C98, 10);
             put_at_floor_height(position_16);
+            // the second group: spawn_2327_record is the "effect spawner at a position"
             CALL(spawn_2327_record(position_16, spawn_offset, 20, 100), 0x80134CC0, 3);
             value_a0 = value_136, value_a1 = 8, value_a2 = -50;
         }

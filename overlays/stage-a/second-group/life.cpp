@@ -16,7 +16,8 @@ constexpr Routine wait_for_band{0x80134E44}, wait_and_choose{0x80132BC8}, walk{0
     timed_action_4{0x80134F68}, timed_action_5{0x8013500C}, shoot{0x801331A8}, lunge{0x8013342C}, leap{0x801336F0},
     surfacing{0x80133CB8}, rest{0x80133E8C};
 constexpr Routine knock_down_and_recover{0x8013404C}, one_shot_step{0x801350D8}, knock_away_flight{0x801345B4};
-constexpr Routine active_object_service{0x80135354}, spawn_settling_object{0x8012E1A4};
+constexpr Routine active_object_service{0x80135354},
+    spawn_settling_object{0x8012E1A4};  // the second group: "spawner gated by progress flags"
 
 constexpr Ref<SecondGroupObject> self{s0};
 

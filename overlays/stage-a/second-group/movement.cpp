@@ -264,6 +264,7 @@ Answer ground_line_bob() {
         if (self->effect_gate()) {
             IF (AT(0x801355A8, 2, p == 0), OR(0x801355B0, 2, p == half_period)) {
                 BLOCK(0x801355B8, 7);
+                // the second group: spawn_2327_record is the "effect spawner at a position"
                 CALL(spawn_2327_record(self->position(), spawn_offset, u, v), 0x801355D4, 3);
                 if (q) {
                     BLOCK(0x801355E0, 3);

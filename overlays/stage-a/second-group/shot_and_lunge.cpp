@@ -54,6 +54,7 @@ Answer shoot(Ref<SecondGroupObject> self) {
         child_position->x() = self->x() + fixed_mul(c, d);
         CALL(resident_sin(self->heading()), 0x80133398, 14);
         child_position->z() = self->z() + fixed_mul(-s, d);
+        // the second group: spawn_launched_object is the "child spawner next to a parent"
         CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, child_position), 0x801333D0, 4);
         if (self->effect_gate()) {
             BLOCK(0x801333E0, 3);

@@ -21,7 +21,7 @@ constexpr int value_3 = 3, value_16 = 16, value_17 = 17, value_6 = 6, value_2330
 constexpr int main_argument_2 = 2, main_argument_207 = 207, main_argument_190 = 190;  // a1 of resident_800440E4
 constexpr int actor_argument_0 = 0, actor_argument_7 = 7, actor_argument_9 = 9;       // a1 of resident_80041718
 constexpr int y_travel = 120, y_step = 4, wait_calls = 21;
-constexpr Routine spawn_variant_22{0x80129784};
+constexpr Routine spawn_variant_22{0x80129784};  // the scripted sequences: it "creates the companion record"
 
 u8 byte_4_of_record_38(Ptr<Actor> actor) { return at<u8>(actor->record_38()->half_04().address); }
 bool not_finished() { return progress_800BF822 & 1; }

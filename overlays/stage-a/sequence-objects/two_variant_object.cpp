@@ -21,7 +21,8 @@ constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130
 constexpr int value_11 = 11, variant_0_set_up_word = 19, variant_1_set_up_word = 15, resource_word = 20;
 constexpr int argument_0 = 0, argument_1 = 1;  // a1 of resident_80041718
 constexpr int stage_2_from = 10;               // progress_800BFA31 at this or more gives stage 2
-constexpr Routine set_up_variant_0_part_routine{0x8012FDEC}, spawn_state_setting_object{0x80124A48};
+constexpr Routine set_up_variant_0_part_routine{0x8012FDEC},
+    spawn_state_setting_object{0x80124A48};  // the two-variant object: it answers "the companion record"
 
 constexpr Frame small_frame{24, 16, s0, ra};
 

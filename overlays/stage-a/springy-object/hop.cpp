@@ -77,5 +77,5 @@ Answer hop() {
 
 BODY(stage_a, func_8011CA98, hop());
 BODY(stage_b, func_8011D354, hop());
-BODY(stage_d, func_80133550, hop());
+BODY(stage_d, func_80133550, hop());  // stage D: "the linked-record step"
 BODY(stage_z, func_80127D70, hop());

@@ -177,4 +177,4 @@ BODY(stage_z, func_80127F18, contact_test());
 
 BODY(stage_a, func_8011CCAC, update_size_values(Size86Form::doubled));
 BODY(stage_b, func_8011D568, update_size_values(Size86Form::plus_50));
-BODY(stage_z, func_80127F7C, update_size_values(Size86Form::plus_50));
+BODY(stage_z, func_80127F7C, update_size_values(Size86Form::plus_50));  // stage Z: it "derives the four extent halves"

@@ -19,7 +19,7 @@ enum TravelProgress { starting_value = 4, child_below_161_value = 5, ended_value
 constexpr int travel_speed = 0x48000, child_speed = 0x60000, child_created_y = -3520, child_limit_y = 160;
 constexpr int least_divisor = 7, greatest_divisor = 9;
 
-constexpr Routine spawn_variant_20{0x8012963C};
+constexpr Routine spawn_variant_20{0x8012963C};  // the travel worker: it "creates a child record"
 
 constexpr Ref<TravelObject> self{s1};
 

@@ -14,7 +14,8 @@ constexpr Table<u32> state_cases{0x8010A2C0};
 
 constexpr Routine proximity_trigger_handler{0x80135CB8}, roam{0x80135EE8}, state_2_sequencer{0x801364F8},
     seize{0x801366A4}, state_4_sequencer{0x80136C94};
-// The sub-state sequence is the return to main state 1 after a seize, and the variant limit test the range gate.
+// The sub-state sequence is the return to main state 1 after a seize; the variant limit test is "the range gate" or
+// "the range routine".
 constexpr Routine recoil_handler{0x80136DE0}, sub_state_sequence{0x80137780}, launch_handler{0x80136F5C};
 constexpr Routine variant_limit_test{0x80137920}, place_held_actor{0x8013698C},
     spawn_attached_object{0x80138398};  // the companion spawner

@@ -18,7 +18,7 @@ constexpr int timer_90 = 90, timer_60 = 60, timer_30 = 30;
 constexpr int walk_speed = 4608, push_speed = -4096, push_time = 8;
 constexpr Table<u32> step_cases{0x8010A2D8};
 
-constexpr Routine reach_test{0x80137A90};
+constexpr Routine reach_test{0x80137A90};  // "reaction test": it triggers "a reaction", sub-state 3
 
 constexpr Ref<ThirdGroupObject> self{s0};
 constexpr Int band{s1}, step{v1}, random{v0}, reaction{v0};

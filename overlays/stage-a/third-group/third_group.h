@@ -106,10 +106,14 @@ inline constexpr int effect_offset =
 inline constexpr int value_95 = 95, set_up_word = 23, resource_word = 24, value_530 = 530;
 inline constexpr Address animation_set = 0x80149588, set_up_table = 0x8014175C;
 
+// spawn_copy: the driver's "successor spawner", the launch handler's "companion spawn"
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
+// must_turn: the group's "turn test", the driver's "facing test"
 inline constexpr Routine step_half_turn{0x80137410}, distance_band{0x80137500}, must_turn{0x80137898};
 inline constexpr Routine movement_step{0x801375D4};  // its low half is nonzero when the move met its limit
-inline constexpr Routine record_ahead{0x801379BC}, start_by_kind{0x80137B18};  // the first: the trail effect
+// record_ahead: the group's "trail effect", the proximity trigger's "periodic spawner"; start_by_kind: the group's
+// "cue at a part record", the handlers' "effect"
+inline constexpr Routine record_ahead{0x801379BC}, start_by_kind{0x80137B18};
 
 inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 parameter) {
     return resident_80077CFC(self, animation_set, animation, parameter);

@@ -61,7 +61,8 @@ Answer step_colour_stream(Array<StreamEntry> streams, Table<s8> timers) {
 }  // namespace
 
 BODY(stage_a, func_8012579C, step_colour_stream({0x8014579C}, {0x801486E8}));
+// stage B: "the timed row-upload routine"
 BODY(stage_b, func_80123B90, step_colour_stream({0x80141584}, {0x801442D0}));
-BODY(stage_e, func_8012D6B0, step_colour_stream({0x80137B3C}, {0x80138FF8}));
-BODY(stage_l, func_8010BEB0, step_colour_stream({0x801181EC}, {0x80125B48}));
+BODY(stage_e, func_8012D6B0, step_colour_stream({0x80137B3C}, {0x80138FF8}));  // stage E: "an image-cycle script"
+BODY(stage_l, func_8010BEB0, step_colour_stream({0x801181EC}, {0x80125B48}));  // stage L: "the palette animation step"
 BODY(stage_q, func_8010B3A8, step_colour_stream({0x8010E260}, {0x8010E608}));

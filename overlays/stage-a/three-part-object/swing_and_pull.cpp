@@ -167,7 +167,7 @@ Answer pull_sequence() {
 
 BODY(stage_a, func_80124F48, swing_sequence({0x80109DC0}));
 BODY(stage_b, func_8012333C, swing_sequence({0x80109F44}));
-BODY(stage_e, func_8012CE5C, swing_sequence({0x80109DD4}));
+BODY(stage_e, func_8012CE5C, swing_sequence({0x80109DD4}));  // stage E: "the opening sequence"
 BODY(stage_q, func_8010AB54, swing_sequence({0x80109018}));
 
 BODY(stage_a, func_80125190, pull_sequence());

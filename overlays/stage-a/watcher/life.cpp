@@ -14,7 +14,7 @@ constexpr int bit_1 = 2;                             // of the flag byte +0x2B: 
 constexpr int value_140 = 140;
 constexpr int sub_state_11 = 11;  // of +5 in the winding up: selects the last test
 
-constexpr Routine spawn_child_object{0x801247C4};
+constexpr Routine spawn_child_object{0x801247C4};  // the watcher's winding up: "a spawned follower"
 constexpr Routine watch{0x80138784}, turn_and_spawn{0x80138B08}, snap_and_wait{0x80138F00}, rise{0x80138CFC};
 
 constexpr Int sway_suppressed{s1};

@@ -65,7 +65,7 @@ struct TableIndex {  // indexes of the table at 0x80149A50
 inline constexpr Address table_80149A50 = 0x80149A50;
 inline constexpr int bob_range = 320;  // a bob stays within this of the home height
 
-inline constexpr Routine step_half_turn{0x80138E10}, must_turn{0x801391C4};
+inline constexpr Routine step_half_turn{0x80138E10}, must_turn{0x801391C4};  // the second: "the facing test"
 
 inline constexpr Frame small_frame{24, 16, s0, ra};
 inline constexpr Ref<Watcher> self{s0};

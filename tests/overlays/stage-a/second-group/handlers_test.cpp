@@ -237,6 +237,7 @@ TEST(SecondGroupHandlers, Surfacing) {
 }
 
 TEST(SecondGroupHandlers, Shot) {
+    // the second group: spawn_launched_object is the "child spawner next to a parent"
     constexpr Address resident_800313A0 = 0x800313A0, spawn_launched_object = 0x8012E61C;
     const Values placed = {{x, 1000}, {y, 2000}, {z, 3000}};
     const Answers cosine_and_sine = {{math::cos, 2048}, {math::sin, 1024}};

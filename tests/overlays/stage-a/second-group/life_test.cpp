@@ -81,6 +81,7 @@ TEST(SecondGroupObject, RunsTheHandlerOfItsState) {
 }
 
 TEST(SecondGroupObject, HoldsOnItsGatesRunsItsSecondModeAndEnds) {
+    // the second group: spawn_settling_object is the "spawner gated by progress flags"
     constexpr Address knock_down_and_recover = 0x8013404C, knock_away_flight = 0x801345B4,
                       spawn_settling_object = 0x8012E1A4, resident_80080750 = 0x80080750;
     constexpr Place progress_800BF809 = mem.u8(0x800BF809), object_gate_byte = mem.u8(0x1F800137);

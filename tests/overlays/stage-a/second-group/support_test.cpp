@@ -3,6 +3,7 @@
 namespace test::second_group {
 namespace {
 
+// the second group: spawn_2327_record is the "effect spawner at a position"
 constexpr Address test_active = 0x80135388, spawn_2327_record = 0x8011B344, resident_80077CFC = 0x80077CFC;
 constexpr Place main_actor_17E = mem.u16(0x800E7FFE);
 
@@ -248,7 +249,7 @@ TEST(SecondGroupMovement, Bobs) {
 }
 
 TEST(SecondGroupMovement, EffectCues) {
-    constexpr Address spawn_fixed_effect_record = 0x8011C0C0;
+    constexpr Address spawn_fixed_effect_record = 0x8011C0C0;  // the effect cue: the spawner of "the trail"
     play({"stage-a",
           effect_cue,
           {self, 10, 0},

@@ -74,8 +74,8 @@ TEST(MovementScripts, JumpsToTheLandingPoint) {
 }
 
 TEST(MovementScripts, CompanionScriptWaitsInTurn) {
-    constexpr Address spawn_variant_22 = 0x80129784;
-    constexpr Record record_38 = part;  // the record that the word +0x38 points to
+    constexpr Address spawn_variant_22 = 0x80129784;  // the scripted sequences: it "creates the companion record"
+    constexpr Record record_38 = part;                // the record that the word +0x38 points to
     const Values table{mem.u32(0x8010A0F0), {0x80130BE8, 0x80130C28, 0x80130C44, 0x80130C7C, 0x80130CB0}};
     play({"stage-a", 0x80130BA0, {self}, {table, {self.u32(0x38), record_38}}},
          {

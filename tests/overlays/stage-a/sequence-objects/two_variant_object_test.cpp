@@ -43,6 +43,7 @@ constexpr Place phase = self.u8(5);  // the two-variant object's phase byte
 constexpr Place lifecycle = self.u8(4), sub_state = self.u8(6), progress_byte = self.u8(0x78);
 
 TEST(TwoVariantObject, SetsUpAtItsStages) {
+    // the two-variant object: spawn_state_setting_object answers "the companion record"
     constexpr Address spawn_state_setting_object = 0x80124A48, set_up_variant_0_part = 0x8012FDEC;
     const Calls installs{{resident_object_set_state_table, self, 0x80148E68, 0x800A3D40}};
     play({"stage-a",

@@ -161,6 +161,7 @@ TEST(FlagPacedTravel, RunsItsRangeTest) {
 }
 
 TEST(FlagPacedTravel, MovesItAndItsChild) {
+    // the travel worker: spawn_variant_20 "creates a child record"
     constexpr Address resident_80031220 = 0x80031220, spawn_variant_20 = 0x8012963C;
     constexpr Place divisor = self.s16(0x60), child_y = child.s16(0x32);
     const Values linked = {{self.u32(0x10), child}, {divisor, 7}, {y, -3400}};

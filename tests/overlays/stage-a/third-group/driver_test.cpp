@@ -3,6 +3,7 @@
 namespace test::third_group {
 namespace {
 
+// the driver calls variant_limit_test "the range gate" or "the range routine", spawn_copy "the successor spawner"
 constexpr Address third_group_behaviour = 0x801356F8, variant_limit_test = 0x80137920, resident_80076D68 = 0x80076D68,
                   resident_800518FC = 0x800518FC, resident_8004766C = 0x8004766C, resident_80077C40 = 0x80077C40,
                   recoil_handler = 0x80136DE0, launch_handler = 0x80136F5C, spawn_copy = 0x801371CC,
@@ -12,7 +13,7 @@ constexpr Place flags_1B = self.u8(0x1B), half_74 = self.s16(0x74), launch_spawn
 
 TEST(ThirdGroupObject, SetsItselfUp) {
     constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
-                      spawn_attached_object = 0x80138398;
+                      spawn_attached_object = 0x80138398;  // the driver: "the companion spawner"
     play({"stage-a",
           third_group_behaviour,
           {self},
@@ -67,7 +68,7 @@ TEST(ThirdGroupObject, SetsItselfUp) {
 
 // Set-up holds in s1, where the main state was, the base of the resource words, then 1, then the scratchpad's base.
 TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
-    constexpr Address resident_800519E0 = 0x800519E0, spawn_attached_object = 0x80138398;
+    constexpr Address resident_800519E0 = 0x800519E0, spawn_attached_object = 0x80138398;  // "the companion spawner"
     const auto s1_is = [](u32 value) { return with({s1, value}); };
     play({"stage-a", third_group_behaviour, {self}}, {
                                                          {"set up",

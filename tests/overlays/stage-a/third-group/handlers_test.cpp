@@ -3,6 +3,7 @@
 namespace test::third_group {
 namespace {
 
+// record_ahead: "trail effect", the proximity trigger's "periodic spawner"; reach_test: the "reaction test"
 constexpr Address distance_band = 0x80137500, record_ahead = 0x801379BC, step_half_turn = 0x80137410,
                   movement_step = 0x801375D4, reach_test = 0x80137A90, resident_rand = 0x8009A450;
 constexpr Place part_0_y = part_0.s32(0x30), progress_counter = progress_record.u16(4);

@@ -128,6 +128,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
 }
 
 TEST(Watcher, SpawnsAFollowerUnlessItsLastTestAnswers) {
+    // the winding up: spawn_child_object makes "a spawned follower"
     constexpr Address resident_80080750 = 0x80080750, spawn_child_object = 0x801247C4;
     play({"stage-a", behaviour, {self}, {{main_state, 2}, {self.u32(0xC0), other}}},
          {
