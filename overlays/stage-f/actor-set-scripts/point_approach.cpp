@@ -141,6 +141,7 @@ Answer approach_point() {
             grid_query_offset->x() = along_x;
             grid_query_offset->y() = 0;
             grid_query_offset->z() = -mul(v0, look_distance) >> 12;
+            // stage F's actor set: "the look-ahead plane query"
             CALL(stage_f::surface_flag_query(self + 0x2C, grid_query_offset), 0x80110E08, 3);
             if (answer != 0) goto call_80074590;
             BLOCK(0x80110E14, 5);

@@ -12,7 +12,7 @@ namespace stage_f_actor_states {
 namespace {
 
 /// (): allocates the first companion record, with its own behaviour routine.
-constexpr Routine spawn_link_request_actor{0x80115334};
+constexpr Routine spawn_link_request_actor{0x80115334};  // stage F's companion set-up: "companion record allocation"
 constexpr u32 follow_parent_address = 0x8010F954;
 /// The upper half of that address as the game builds it, which stays in v0 when no second record comes.
 constexpr u32 follow_parent_upper = 0x80110000;

@@ -76,5 +76,7 @@ Answer time_contact_effect(Address actions) {
 }  // namespace stage_f::effect_timer
 
 BODY(stage_f, func_8010D6A8, stage_f::effect_timer::time_contact_effect(0x80109140));
+// Stage G: the step-effect timer.
 BODY(stage_g, func_8010AEC4, stage_f::effect_timer::time_contact_effect(0x80108FA0));
+// Stage I: the step effects.
 BODY(stage_i, func_8010BD54, stage_f::effect_timer::time_contact_effect(0x80109000));

@@ -45,6 +45,7 @@ Answer drop_and_lift() {
             dropped->fine_y() = dropped->fine_y() + (s32(s16(speed)) << 8);
             if (dropped->y() < fall_end_y) goto not_done;
             BLOCK(0x8012152C, 3);
+            // stage F's drop-and-lift step: "spawns a linked actor"
             CALL(stage_f_sub_kind::spawn_variant_follower(dropped, 0), 0x80121538, 9);
             self->linked_actor() = v0;
             self->call_counter() = 0;

@@ -39,7 +39,7 @@ constexpr s32 resident_80074590_argument = 129, resident_80040C00_argument = 86;
 /// Allocates a child actor for the one given, or answers 0.
 constexpr Routine spawn_variant_without_parent{0x801175B8};
 /// Steps the actor's sub-state with the part record given.
-constexpr Routine progress_sequence{0x8011545C};
+constexpr Routine progress_sequence{0x8011545C};  // stage F's multi-part actor: "the sub-state routine"
 
 /// Where the children stand beside a part.
 constexpr s32 child_dx = 140, child_dy = -200, child_dz = 64;

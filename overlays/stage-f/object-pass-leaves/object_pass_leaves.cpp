@@ -85,5 +85,6 @@ Answer pass_stage_objects(Routine contact_pass) {
 BODY(stage_f, func_8010CF30, stage_f::object_pass_leaves::test_flag_bits());
 BODY(stage_f, func_8010CF5C, stage_f::object_pass_leaves::place_beside());
 BODY(stage_f, func_8010D004, stage_f::object_pass_leaves::pass_stage_objects({0x8010CBB8}));
+// Stage G: the kind pass.
 BODY(stage_g, func_80112C58, stage_f::object_pass_leaves::pass_stage_objects({0x80112140}));
 BODY(stage_i, func_8010A4A0, stage_f::object_pass_leaves::pass_stage_objects({0x80109DBC}));

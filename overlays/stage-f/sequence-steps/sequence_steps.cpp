@@ -86,6 +86,7 @@ Answer run_five_steps() {
         JUMP(five_steps[step])
         CASE(0x801293A0, 5) {
             CALL(resident_800440E4(main_actor, step_0_a1, step_0_a2), 0x801293B4, 3);
+            // stage F's sequence steps: "creates a companion actor"
             CALL(stage_f_sub_kind::spawn_variant_follower(self, companion_5E), 0x801293C0, 5);
             self->companion() = v0;
             self->step_byte() = self->step_byte() + 1;

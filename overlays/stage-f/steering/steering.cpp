@@ -218,6 +218,7 @@ Answer steer() {
 
 BODY(stage_f, func_8010D0B4, stage_f::steering::steer_with_turnaround());
 BODY(stage_g, func_8010A8D0, stage_f::steering::steer_with_turnaround());
+// Stage I: the walk control.
 BODY(stage_i, func_8010B760, stage_f::steering::steer_with_turnaround());
 BODY(stage_f, func_8010D49C, stage_f::steering::steer());
 BODY(stage_g, func_8010ACB8, stage_f::steering::steer());

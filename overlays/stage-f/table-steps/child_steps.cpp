@@ -22,7 +22,7 @@ Answer make_child() {
         frame.open();
         self = a0;
         CALL(resident_80041718(self, make_a1, make_a2), 0x80125AFC, 3);
-        CALL(spawn_carried_prop(self, spawn_a1), 0x80125B08, 6);
+        CALL(spawn_carried_prop(self, spawn_a1), 0x80125B08, 6);  // stage F's child steps: "make the child"
         self->child_record() = v0;
         return frame.ret(1);
     }

@@ -49,6 +49,7 @@ Answer roam(const Roaming& variant) {
             self->z() = fixed_z;
             self->flag_byte_28() = self->flag_byte_28() & 0x7F;
             self->body_dimensions(3) = u16(self->body_dimensions(3)) << 1;
+            // stage F's three-variant actor: "spawn a child actor"
             CALL(spawn_thrown_object(self, variant.spawn_a1), 0x801226C8, 7);
             self->child() = v0;
             self->byte_0B() = self->byte_0B() & 0x3F;

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), waited_record = record(1);
+// surface_flag_query (stage F's actor set): "the look-ahead plane query"
 constexpr Address approach_point = 0x80110A30, resident_object_change_state = 0x80054D14,
                   resident_80076D68 = 0x80076D68, resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, ground_query = 0x8012F1BC,

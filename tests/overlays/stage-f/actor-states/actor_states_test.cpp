@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), second_record = record(2), mode_record = record(3);
 constexpr Address wait_for_gate = 0x8011237C, set_up_with_companions = 0x80112428;
+// spawn_link_request_actor (stage F's companion set-up): "companion record allocation"
 constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
                   resident_80054198 = 0x80054198, spawn_link_request_actor = 0x80115334, resident_8003315C = 0x8003315C;
 constexpr Place object_gate_byte = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),

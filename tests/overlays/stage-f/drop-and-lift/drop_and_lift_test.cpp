@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record self = record(0), dropped = record(1), linked = record(2), new_record = record(3);
 constexpr Address drop_and_lift = 0x801214AC;
+// spawn_variant_follower (stage F's drop-and-lift step): "spawns a linked actor"
 constexpr Address spawn_variant_follower = 0x80117344, resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768,
                   resident_80074810 = 0x80074810, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
                   resident_8007101C = 0x8007101C;

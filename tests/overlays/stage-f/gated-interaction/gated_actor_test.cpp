@@ -6,6 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address behave = 0x80120D64, start_on_event = 0x80120EC8, play_second_sequence = 0x80120F38,
                   end_second_sequence = 0x80120FA4;
+// wide_test (stage F's event actors): "the gate query"
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wide_test = 0x80130CF8,

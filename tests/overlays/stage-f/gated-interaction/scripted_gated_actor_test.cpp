@@ -6,6 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1), spawned = record(2);
 constexpr Address behave = 0x801220F8, scripted_start_on_event = 0x801224E8, scripted_play_second_sequence = 0x80122558,
                   scripted_event = 0x801222A4;
+// wide_test (stage F's event actors): "the gate query"
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wide_test = 0x80130CF8,

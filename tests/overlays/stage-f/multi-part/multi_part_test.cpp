@@ -6,6 +6,8 @@ namespace {
 constexpr Record self = record(0), layout = record(1), part1 = record(2), part2 = record(3), part3 = record(4),
                  child_a = record(5), child_b = record(6), part0 = record(7), child_c = record(8);
 constexpr Address run_multi_part = 0x80115618;
+// spawn_variant_without_parent (stage F's multi-part actor): "allocates a child actor"; progress_sequence: "the
+// sub-state routine"
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
                   resident_80040C00 = 0x80040C00, resident_800517F8 = 0x800517F8,
                   spawn_variant_without_parent = 0x801175B8, progress_sequence = 0x8011545C,

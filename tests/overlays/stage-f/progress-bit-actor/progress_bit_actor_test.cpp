@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record self = record(0), variant = record(1);
 constexpr Address progress_bit_actor = 0x8011C02C, spawn_variant_here = 0x8011C2D0;
+// state_routine (stage F's progress-bit actor): "runs the actor's sub-sequence on byte +5"
 constexpr Address resident_800519E0 = 0x800519E0, configure_parts = 0x8011BC60, resident_80077C40 = 0x80077C40,
                   resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_8004ED94 = 0x8004ED94, resident_80042310 = 0x80042310, state_routine = 0x8011BD6C,

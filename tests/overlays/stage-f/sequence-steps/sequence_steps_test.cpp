@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), linked = record(1), record_38 = record(2),
                  word_1F800214 = record(2);
+// spawn_variant_follower (stage F's sequence steps): "creates a companion actor"
 constexpr Address resident_80041718 = 0x80041718, resident_800440E4 = 0x800440E4, resident_8004D650 = 0x8004D650,
                   resident_8004ED0C = 0x8004ED0C, spawn_variant_follower = 0x80117344, resident_8004BEC4 = 0x8004BEC4,
                   spawn_state_machine_actor = 0x801178E4, main_actor = 0x800E7E80;

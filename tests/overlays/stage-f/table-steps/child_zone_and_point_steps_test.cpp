@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), arch_record = record(2), main = Record{0x800E7E80};
+// spawn_carried_prop (stage F's child steps): "make the child"
 constexpr Address resident_80041718 = 0x80041718, spawn_carried_prop = 0x8012C770, resident_80041A1C = 0x80041A1C,
                   resident_8002AE0C = 0x8002AE0C;
 constexpr Place child_word = self.u32(0x14), step = self.u8(0x78);

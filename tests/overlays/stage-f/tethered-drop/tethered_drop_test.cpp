@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record self = record(0), own = record(1), partner = record(2), partner_part = record(3), tether = record(4);
 constexpr Address dispatcher = 0x8011C5FC, start_tether = 0x8011C340, track_tether = 0x8011C4D0;
+// spawn_straight_rope (stage F's tethered drop): "tether record returned by func_80118294"
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800440E4 = 0x800440E4,
                   resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   spawn_straight_rope = 0x80118294, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,

@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address scripted_event_phase = 0x80120344, last_phase = 0x801207AC;
+// wide_test (stage F's event actors): "the gate query"
 constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, wide_choice = 0x80130D80,
                   wide_test = 0x80130CF8, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
                   resident_80041438 = 0x80041438, resident_8006CBD0 = 0x8006CBD0, resident_8006CBA8 = 0x8006CBA8,

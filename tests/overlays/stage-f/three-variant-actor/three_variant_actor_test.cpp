@@ -6,6 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1);
 constexpr Address three_variant_actor = 0x80122D04, roaming_variant = 0x801225EC, waiting_variant = 0x80122874,
                   roaming_without_change_variant = 0x80122ABC;
+// wide_test (stage F's event actors): "the gate query"; spawn_thrown_object: "spawn a child actor"
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80041768 = 0x80041768, resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_80041438 = 0x80041438, resident_8004190C = 0x8004190C,

@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address two_sequence_actor = 0x80121FF8, state_body = 0x80121E3C;
+// wide_test (stage F's event actors): "the gate query"
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_80041438 = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,

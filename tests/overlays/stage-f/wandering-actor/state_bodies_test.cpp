@@ -5,6 +5,7 @@ namespace {
 
 constexpr Record self = record(0), entry = record(1);
 constexpr Address standing_body = 0x8011F6A4, wandering_body = 0x8011F7F4, interaction = 0x8011EFF8;
+// wide_test (stage F's event actors): "the gate query"
 constexpr Address search_ground_height = 0x80130BA4, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   wide_choice = 0x80130D80, resident_80041768 = 0x80041768, wander_home = 0x8011F190,
                   resident_80077E7C = 0x80077E7C, resident_80040D68 = 0x80040D68, wide_test = 0x80130CF8,
