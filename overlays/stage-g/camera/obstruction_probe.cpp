@@ -7,7 +7,7 @@ namespace stage_g_camera {
 namespace {
 
 /// The floor probe of stage G's area: a0 a 16.16 position, a1 the offsets added to it; 0 means clear.
-constexpr Routine region_kind_probe{0x80125F7C};
+constexpr Routine region_kind_probe{0x80125F7C};  // stage G: "the floor probe"
 
 /// How far from the actor the probe points lie along an angle; the second point of heading + 2048 lies half as far.
 constexpr s32 probe_distance = 1200;

@@ -178,4 +178,5 @@ BODY(stage_g, func_801101D4, stage_g::contact_workers::post_request_ahead());
 BODY(stage_g, func_8010FE90, stage_g::contact_workers::push_out_then_post_request());
 BODY(stage_g, func_801106F0, stage_g::contact_workers::mark_partner_and_post_request(MainStatus::blocks_range_tests));
 // Stage I's copy, for the first list's entries whose class byte +0x0C is 9; its first test reads bit 0x200 alone.
+// stage I: "the contact handler"
 BODY(stage_i, func_80109C0C, stage_g::contact_workers::mark_partner_and_post_request(MainStatus::stops_contacts));

@@ -12,7 +12,7 @@ constexpr u8 post_blocking_bits = 7;
 constexpr u8 fixed_side_value = 100;
 constexpr s32 contact_margin = 100, offset_past_reach_sum = 120;
 
-constexpr Routine push_out_of_record{0x8010FBFC};
+constexpr Routine push_out_of_record{0x8010FBFC};  // stage G: "the pair test"
 
 /// a0: the mover, a1: the object.
 Answer post_side_request() {

@@ -110,6 +110,7 @@ Answer draw_quad_pair() {
 }  // namespace stage_g::mirrored_quad_pair
 
 BODY(stage_g, func_80127034, stage_g::mirrored_quad_pair::draw_quad_pair());
+// stage H: the twins of stages H, J, L, M and W are each "the sprite-pair routine".
 BODY(stage_h, func_80114288, stage_g::mirrored_quad_pair::draw_quad_pair());
 BODY(stage_j, func_801130A0, stage_g::mirrored_quad_pair::draw_quad_pair());
 BODY(stage_l, func_80112F3C, stage_g::mirrored_quad_pair::draw_quad_pair());

@@ -186,7 +186,7 @@ Answer move_to_point() {
         JOIN(0x801264B8, 7);
         self->z() = short_of(point->z(), part_left);
         CALL(step_ahead(self, 1), 0x801264D4, 2);
-        CALL(grid_ground_probe(self), 0x801264DC, 2);
+        CALL(grid_ground_probe(self), 0x801264DC, 2);  // stage G: "the contact probe"
         if (v0 == 0) goto no_contact;
         BLOCK(0x801264E4, 5);
         if (self->vertical_velocity() < contact_call_above + 1) goto contact_done;

@@ -42,6 +42,6 @@ inline constexpr Routine swing_step{0x801138F0};
 inline constexpr Routine pair_step{0x80113BC4}, pair_step_copy{0x80113D08}, chosen_pair_step{0x80113E4C},
     three_followers_step{0x80114024};
 /// (main_actor's +0x6A AND 0xF0, progress_800BF817): which pair the chosen-pair routine swings, 3 to 6 for the four.
-inline constexpr Routine code_of_selection{0x801176EC};
+inline constexpr Routine code_of_selection{0x801176EC};  // stage G: "the selector"
 
 }  // namespace stage_g::segmented_objects

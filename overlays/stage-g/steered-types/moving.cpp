@@ -50,7 +50,8 @@ Answer move() {
         CALL(resident_80076D68(self), 0x8010D79C, 8);
 
         RUN(0x8010D7BC, 0x8010D810,
-            section::action_button_step(self, stage_g::check_hand_over, switch_on_partner_taken));
+            section::action_button_step(self, stage_g::check_hand_over,  // stage G: "the action request check"
+                                        switch_on_partner_taken));
         if (answer != 0) goto read_reversal;
         BLOCK(0x8010D818, 4);
         reversal = self->reversal_byte();
@@ -83,7 +84,7 @@ Answer move() {
 
     call_8010AEC4:
         JOIN(0x8010D8CC, 2);
-        CALL(stage_g::time_contact_effect(self), 0x8010D8D4, 2);
+        CALL(stage_g::time_contact_effect(self), 0x8010D8D4, 2);  // stage G: "the step-effect timer"
         CALL(stage_g::probe_ground(self), 0x8010D8DC, 4);
         RUN(0x8010D8EC, 0x8010D93C, section::land_or_fall(self, stage_g_fall));
         RUN(0x8010D950, 0x8010DA44, section::close_steered_frame(self, ActorSetState::moving, 6));

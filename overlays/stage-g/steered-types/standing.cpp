@@ -60,7 +60,8 @@ Answer stand() {
         CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010D388, 8);
 
         RUN(0x8010D3A8, 0x8010D3FC,
-            section::action_button_step(self, stage_g::check_hand_over, switch_on_partner_taken));
+            section::action_button_step(self, stage_g::check_hand_over,  // stage G: "the action request check"
+                                        switch_on_partner_taken));
         if (answer != 0) goto floor;
         BLOCK(0x8010D404, 5);
         if (!(self->direction_code() & InputDirection::none)) goto start_moving;

@@ -26,4 +26,5 @@ Answer draw_model(grid_cells::FaceDrawers drawers) {
 }  // namespace stage_g::textured_models
 
 BODY(stage_g, func_8012555C, stage_g::textured_models::draw_model({{0x80124DB8}, {0x80125100}}));
+// stage K: build_triangles (0x80112DEC) is "the triangle drawer", build_quads (0x80112FBC) "the quad drawer".
 BODY(stage_k, func_8010B1B8, stage_g::textured_models::draw_model({{0x80112DEC}, {0x80112FBC}}));

@@ -82,7 +82,7 @@ Answer timed_walk_handler() {
         CALL(probe_ground(self), 0x8010BC20, 4);
         if (self->contact() == 0) goto falling;
         BLOCK(0x8010BC30, 2);
-        CALL(stage_g::time_contact_effect(self), 0x8010BC38, 4);
+        CALL(stage_g::time_contact_effect(self), 0x8010BC38, 4);  // stage G: "the step-effect timer"
         if (self->contact() == 0) goto falling;
         BLOCK(0x8010BC48, 5);
         if (self->vertical_speed_50() <= fall.landing_threshold) goto at_0x8010BC68;

@@ -208,7 +208,7 @@ Answer run_state_body() {
         JUMP(case_word)
         CASE(0x80127A68, 5) {
             self->y() = u16(self->y()) + fall_step;
-            CALL(grid_ground_probe(self), 0x80127A7C, 2);
+            CALL(grid_ground_probe(self), 0x80127A7C, 2);  // stage G: "the contact probe"
             if (v0 == 0) goto sound_tail;
             BLOCK(0x80127A84, 3);
             next_state = self->state() + 1;

@@ -56,6 +56,7 @@ Answer draw_listed_cells(FaceDrawers drawers) {
 }  // namespace stage_g::visible_cells
 
 BODY(stage_g, func_80124CB8, stage_g::visible_cells::draw_listed_cells({{0x801246A4}, {0x8012496C}}));
+// stage K: "the model routine"; stage M: "the model drawing routine".
 BODY(stage_k, func_8010B0B8, stage_g::visible_cells::draw_listed_cells({{0x8010AA4C}, {0x8010AD40}}));
 BODY(stage_m, func_80113050, stage_g::visible_cells::draw_listed_cells({{0x80112A24}, {0x80112CF0}}));
 BODY(stage_r, func_8010AA20, stage_g::visible_cells::draw_listed_cells({{0x8010A3AC}, {0x8010A69C}}));

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record camera{0x800E8008}, main_actor{0x800E7E80};
 constexpr Address turn_toward = 0x80115620, follow_yaw = 0x80115D84, obstruction_probe = 0x80115AAC,
-                  region_kind_probe = 0x80125F7C, resident_turn_direction = 0x80077768;
+                  region_kind_probe = 0x80125F7C,  // stage G: "the floor probe"
+    resident_turn_direction = 0x80077768;
 constexpr Place sub_state = camera.u8(3), yaw = camera.u16(0x52), obstruction_result = camera.u8(0x65),
                 timer = camera.u16(0x68), side_yaw = camera.u16(0x6A);
 constexpr Place speed = main_actor.s16(0x44), heading = main_actor.u16(0x56), byte_17A = main_actor.u8(0x17A);

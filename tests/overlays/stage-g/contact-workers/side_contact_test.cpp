@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), object = record(1), other = record(2);
 constexpr Address post_side_request = 0x8010FFF4, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
-                  resident_cos = 0x80083F50, push_out_of_record = 0x8010FBFC;
+                  resident_cos = 0x80083F50, push_out_of_record = 0x8010FBFC;  // stage G: "the pair test"
 constexpr Place byte_03 = object.u8(3), mover_z = self.s16(0x36), type = self.u8(5), parent = self.u32(0x10),
                 request_code = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184),
                 request_offset_x = mem.s16(0x1F80026C), request_offset_z = mem.s16(0x1F800270),

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), new_record = record(1);
+// stage G calls meet_kind_five_objects "the contact scan" and grid_ground_probe "the contact probe".
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, resident_rand = 0x8009A450,
                   resident_8003116C = 0x8003116C, meet_kind_five_objects = 0x80111FB4, grid_ground_probe = 0x8010A868,

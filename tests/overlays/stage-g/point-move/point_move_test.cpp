@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), point = record(1);
 constexpr Address move_to_point = 0x80126240;
 constexpr Address resident_80041438 = 0x80041438, resident_80041768 = 0x80041768, step_ahead = 0x8010A73C,
-                  grid_ground_probe = 0x8010A868;
+                  grid_ground_probe = 0x8010A868;  // stage G: "the contact probe"
 constexpr Address resident_80074590 = 0x80074590, resident_80042EA4 = 0x80042EA4;
 constexpr Place phase = self.u8(0x78), fraction = self.s16(0x44), frame_step = self.s16(0x64),
                 velocity = self.s16(0x50);

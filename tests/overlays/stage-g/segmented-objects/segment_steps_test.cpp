@@ -6,6 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Record seg[9] = {record(1), record(2), record(3), record(4), record(5),
                            record(6), record(7), record(8), record(9)};
+// stage G calls code_of_selection "the selector".
 constexpr Address swing_step = 0x801138F0, resident_80051B04 = 0x80051B04, code_of_selection = 0x801176EC;
 constexpr Place step = self.u8(6), swing_state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF80F = mem.u8(0x800BF80F);

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), dust = record(1);
+// stage G calls check_hand_over "the action request check" and time_contact_effect "the step-effect timer".
 constexpr Address stand = 0x8010D288, move = 0x8010D6B4, resident_object_change_state = 0x80054D14,
                   read_input_direction = 0x8010B2D0, steer_with_turnaround = 0x8010A8D0, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, wall_push_out = 0x801258A4, check_hand_over = 0x8010B068,

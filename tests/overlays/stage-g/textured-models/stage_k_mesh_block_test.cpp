@@ -6,6 +6,7 @@ namespace {
 constexpr Record block = record(0), table = record(1), packets = record(2);
 constexpr Place counts = block.u32(0), prim_buffer_ptr = mem.u32(0x800BF544);
 // Stage K's triangle drawer and quad drawer, under the names of the bodies that they are copies of.
+// stage K: build_triangles is "the triangle drawer", build_quads "the quad drawer".
 constexpr Address draw_model = 0x8010B1B8, build_triangles = 0x80112DEC, build_quads = 0x80112FBC;
 
 TEST(MeshBlock, HandsTrianglesThenQuadsToTheirDrawers) {

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
+// stage G calls time_contact_effect "the step-effect timer".
 constexpr Address timed_walk_handler = 0x8010BABC, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, steer_with_turnaround = 0x8010A8D0,
                   time_contact_effect = 0x8010AEC4, probe_ground = 0x8010B634, wall_push_out = 0x801258A4,

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part_0 = record(1), part_1 = record(2);
+// stage G calls grid_ground_probe "the contact probe".
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, grid_ground_probe = 0x8010A868,
                   resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
