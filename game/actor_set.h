@@ -427,43 +427,46 @@ inline Answer action_button_step(Ref<ActorSetActor> self, Routine check_hand_ove
 /// in the air the actor falls faster. RUN(first, first + 0x50, ...), where the caller's block before `first` held the
 /// probe's return and its test of the contact byte; the air path runs on into the caller's next block at first + 0x64,
 /// the ground path jumps to it. Where the caller leaves from the air path at once, its last block holds that jump too:
-/// `tail` is then 6.
-inline Answer land_or_fall(Ref<ActorSetActor> self, Fall fall, int tail = 5) {
+/// `tail` is then 6. The caller hands over the contact byte +0x29 and the speed +0x50 under its own stage's names:
+/// stage F's ground contact byte and fall speed (`ground_contact`, `fall_speed`), stage G's contact flag and vertical
+/// speed (`contact`, `vertical_speed_50`), stage I's ground contact byte and vertical speed (`ground_contact`,
+/// `vertical_speed_50`).
+inline Answer land_or_fall(Ref<ActorSetActor> self, Cell<u8> contact_byte, Cell<s16> speed, Fall fall, int tail = 5) {
     SECTION(0) {
-        if (self->contact() == 0) goto in_the_air;
+        if (contact_byte == 0) goto in_the_air;
         BLOCK(0x00, 5);
-        if (self->fall_speed() <= fall.landing_threshold) goto at_0x20;
+        if (speed <= fall.landing_threshold) goto at_0x20;
         BLOCK(0x14, 3);
         CALL(resident_80074590(landing_effect_code, 0, 0), 0x20, 2);
-        self->fall_speed() = 0;
+        speed = 0;
         return done();
     in_the_air:
         BLOCK(0x28, 9);
         {
             bool too_fast;
             if (fall.tests_the_stored_speed) {
-                constexpr Int speed{v0};
-                speed = self->fall_speed() + fall.gravity;
-                self->fall_speed() = speed;
-                too_fast = s16(speed) > fall.top_speed;
+                constexpr Int sum{v0};
+                sum = speed + fall.gravity;
+                speed = sum;
+                too_fast = s16(sum) > fall.top_speed;
             } else {
-                self->fall_speed() = self->fall_speed() + fall.gravity;
-                too_fast = self->fall_speed() > fall.top_speed;
+                speed = speed + fall.gravity;
+                too_fast = speed > fall.top_speed;
             }
             if (too_fast) {
                 BLOCK(0x4C, 1);
-                self->fall_speed() = fall.top_speed;
+                speed = fall.top_speed;
             }
         }
         JOIN(0x50, tail);
         if (fall.speed_before_position) {
-            const s32 speed = self->fall_speed();
+            const s32 kept = speed;
             const s32 y = self->fine_y();
-            self->fine_y() = y + (speed << 8);
+            self->fine_y() = y + (kept << 8);
         } else {
             const s32 y = self->fine_y();
-            const s32 speed = self->fall_speed();
-            self->fine_y() = y + (speed << 8);
+            const s32 kept = speed;
+            self->fine_y() = y + (kept << 8);
         }
         return done();
     }

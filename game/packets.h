@@ -48,11 +48,12 @@ struct ScreenPoint : Record {
     FIELD(u32, xy, 0)
 };
 
-/// A rectangle of video memory, in pixels.
+/// A rectangle of video memory, in pixels, as the resident transfer routines take it: x and y unsigned, width and
+/// height signed. The movie player holds its rectangles as four s16 halves, and only copies their x and y.
 struct VramRect : Record {
     static constexpr u32 size = 8;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
     FIELD(s16, width, 4)
     FIELD(s16, height, 6)
 };

@@ -39,9 +39,9 @@ Ptr<ThirdGroupObject> take_parent_place() {
     self->z() = followed->linked_record()->z();
     self->heading() = followed->heading();
     self->linked_record()->angle_0C() = followed->linked_record()->angle_0C();
-    self->path_heading() = followed->path_heading();
-    self->direction_byte_BE() = followed->direction_byte_BE();
-    self->byte_BF() = followed->byte_BF();
+    self->path_direction() = followed->path_direction();
+    self->facing_flag() = followed->facing_flag();
+    self->movement_mode() = followed->movement_mode();
     return followed;
 }
 

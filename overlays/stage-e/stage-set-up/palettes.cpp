@@ -1,5 +1,5 @@
-// Palettes in video memory: six channels that each play a script of palette numbers and hold times, and one row of
-// 16 colours that a fixed primitive copies within it.
+// Palettes in video memory: six channels that each play a script of palette numbers and hold times, and the palette
+// row copy, a primitive for one row of 16 colours and the point that it goes to.
 #include "game/packets.h"
 #include "overlays/stage-e/stage-set-up/stage_director.h"
 
@@ -84,20 +84,20 @@ Answer play_palette_scripts_body() {
     }
 }
 
-/// Appends the fixed primitive that copies one row of 16 palette colours within video memory, linked into the current
-/// ordering table's first slot.
+/// Appends the palette row copy primitive: the 24-byte rectangle primitive of the 16 by 1 area at (1008, 229) and the
+/// destination point (1008, 235), linked into the current ordering table's first slot.
 Answer copy_palette_row() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr LocalRecord<VramRect> row{16};
-    constexpr Ref<RectPrimitive> move{s1};
+    constexpr Ref<RectPrimitive> primitive{s1};
 
     ROUTINE(0x80111BE0, 19) {
         frame.open();
         set_vram_rect(row, row_x, row_y, row_halfwords, 1);
-        move = prim_buffer_ptr;
-        CALL(resident_setup_rect_primitive(move, row, row_x, copy_y), 0x80111C2C, 4);
-        CALL(resident_link_primitive(ot_base_ptr, move), 0x80111C3C, 7);
-        prim_buffer_ptr = word(move) + RectPrimitive::size;
+        primitive = prim_buffer_ptr;
+        CALL(resident_setup_rect_primitive(primitive, row, row_x, copy_y), 0x80111C2C, 4);
+        CALL(resident_link_primitive(ot_base_ptr, primitive), 0x80111C3C, 7);
+        prim_buffer_ptr = word(primitive) + RectPrimitive::size;
         return frame.ret();
     }
 }

@@ -299,7 +299,9 @@ Answer dispatch_second() {
             JOIN(0x80111D64, 2);
             CALL(resident_80076D68(self), 0x80111D6C, 2);
             CALL(stage_f::probe_ground(self), 0x80111D74, 4);
-            RUN(0x80111D84, 0x80111DD4, section::land_or_fall(self, stage_f_fall, leave_after_fall));
+            RUN(0x80111D84, 0x80111DD4,
+                section::land_or_fall(self, self->ground_contact(), self->fall_speed(), stage_f_fall,
+                                      leave_after_fall));
             goto finish;
         }
         CASE(0x80111DEC, 4) {
@@ -337,7 +339,9 @@ Answer dispatch_second() {
         probe_and_fall:
             BLOCK(0x80111E9C, 2);
             CALL(stage_f::probe_ground(self), 0x80111EA4, 4);
-            RUN(0x80111EB4, 0x80111F04, section::land_or_fall(self, stage_f_fall, leave_after_fall));
+            RUN(0x80111EB4, 0x80111F04,
+                section::land_or_fall(self, self->ground_contact(), self->fall_speed(), stage_f_fall,
+                                      leave_after_fall));
             goto gate_tail;
         }
         CASE(0x80111F1C, 10) {
@@ -380,7 +384,9 @@ Answer dispatch_second() {
         probe_and_fall_again:
             BLOCK(0x80111FF0, 2);
             CALL(stage_f::probe_ground(self), 0x80111FF8, 4);
-            RUN(0x80112008, 0x80112058, section::land_or_fall(self, stage_f_fall, leave_after_fall));
+            RUN(0x80112008, 0x80112058,
+                section::land_or_fall(self, self->ground_contact(), self->fall_speed(), stage_f_fall,
+                                      leave_after_fall));
             goto gate_tail;
         }
         CASE(0x80112070, 2) {
@@ -396,7 +402,9 @@ Answer dispatch_second() {
             BLOCK(0x801120D8, 4);
             CALL(resident_object_change_state(self, state_number, mode_2), 0x801120E8, 2);
             CALL(stage_f::probe_ground(self), 0x801120F0, 4);
-            RUN(0x80112100, 0x80112150, section::land_or_fall(self, stage_f_fall, leave_after_fall));
+            RUN(0x80112100, 0x80112150,
+                section::land_or_fall(self, self->ground_contact(), self->fall_speed(), stage_f_fall,
+                                      leave_after_fall));
             goto gate_tail;
         }
         CASE(0x80112168, 2) {

@@ -111,7 +111,8 @@ Answer move() {
         JOIN(0x801101AC, 2);
         CALL(stage_f::time_contact_effect(self), 0x801101B4, 2);
         CALL(stage_f::probe_ground(self), 0x801101BC, 4);
-        RUN(0x801101CC, 0x8011021C, section::land_or_fall(self, stage_f_fall));
+        RUN(0x801101CC, 0x8011021C,
+            section::land_or_fall(self, self->ground_contact(), self->fall_speed(), stage_f_fall));
         JOIN(0x80110230, 4);
         if (self->state() == ActorSetState::moving) {
             BLOCK(0x80110240, 1);

@@ -88,7 +88,7 @@ Answer face_partner(FacePartner copy) {
     floor_and_gravity:
         JOIN(0x8010F1F8, 2);
         CALL(Routine{copy.probe}(self), 0x8010F200, 4);
-        RUN(0x8010F210, 0x8010F260, section::land_or_fall(self, copy.fall));
+        RUN(0x8010F210, 0x8010F260, section::land_or_fall(self, self->ground_contact(), self->fall_speed(), copy.fall));
         JOIN(0x8010F274, 6);
         return frame.ret();
     }

@@ -121,7 +121,8 @@ Answer stand() {
     ground:
         JOIN(0x8010FED0, 2);
         CALL(stage_f::probe_ground(self), 0x8010FED8, 4);
-        RUN(0x8010FEE8, 0x8010FF38, section::land_or_fall(self, stage_f_fall));
+        RUN(0x8010FEE8, 0x8010FF38,
+            section::land_or_fall(self, self->ground_contact(), self->fall_speed(), stage_f_fall));
         JOIN(0x8010FF4C, 4);
         if (self->state() == ActorSetState::standing) {
             BLOCK(0x8010FF5C, 1);

@@ -55,7 +55,8 @@ Answer ground_wait_and_hold(Twin twin) {
             CALL(resident_80055D5C(self), 0x8010E2F4, 5);
             self->y() = self->y() + raise_y;
             CALL(twin.probe(self), 0x8010E308, 4);
-            RUN(0x8010E318, 0x8010E368, section::land_or_fall(self, twin.fall));
+            RUN(0x8010E318, 0x8010E368,
+                section::land_or_fall(self, self->ground_contact(), self->fall_speed(), twin.fall));
             JOIN(0x8010E37C, 4);
             frames_left = self->countdown();
             if (frames_left != 0) goto count_down;

@@ -51,7 +51,7 @@ Answer turn_to_angle(TurnTwin twin) {
         JOIN(0x8010E7C8, 2);
         CALL(resident_80076D68(self), 0x8010E7D0, 2);
         CALL(twin.probe(self), 0x8010E7D8, 4);
-        RUN(0x8010E7E8, 0x8010E838, section::land_or_fall(self, twin.fall));
+        RUN(0x8010E7E8, 0x8010E838, section::land_or_fall(self, self->ground_contact(), self->fall_speed(), twin.fall));
         JOIN(0x8010E84C, 6);
         return frame.ret();
     }

@@ -68,7 +68,7 @@ Answer draw_triangle() {
     constexpr Int mode{v1};
 
     SECTION(0x8012C880) {
-        RUN(0x8012C880, 0x8012C8A0, section::triangle_points(triangle, packet, staged, packed));
+        RUN(0x8012C880, 0x8012C8A0, section::triangle_points(triangle, packet, staged, packed, poly_test_word));
         if (!passed()) return done();
         RUN(0x8012C8C0, 0x8012C910, section::touches_screen(packet));
         if (!passed()) return done();
@@ -99,7 +99,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8012CA48, 14);
-        link_triangle(triangle, triangle_packet, ordering_table);
+        link_triangle(triangle, triangle_packet, ordering_table, poly_depth_word);
         return done();
     }
 }
@@ -205,7 +205,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8012CD8C, 16);
-        link_quad(quad, quad_packet, ordering_table, v0);
+        link_quad(quad, quad_packet, ordering_table, poly_depth_word, v0);
         return done();
     }
 }

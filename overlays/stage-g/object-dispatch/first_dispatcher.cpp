@@ -144,7 +144,9 @@ Answer dispatch_first() {
             JOIN(0x8010F270, 2);
             CALL(resident_80076D68(self), 0x8010F278, 2);
             CALL(probe_ground(self), 0x8010F280, 4);
-            RUN(0x8010F290, 0x8010F2E0, section::land_or_fall(self, stage_g_fall, leave_after_fall));
+            RUN(0x8010F290, 0x8010F2E0,
+                section::land_or_fall(self, self->contact(), self->vertical_speed_50(), stage_g_fall,
+                                      leave_after_fall));
             goto finish;
         }
         CASE(0x8010F2F8, 4) {

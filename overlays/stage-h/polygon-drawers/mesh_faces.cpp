@@ -23,11 +23,12 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8011586C) {
-        RUN(0x8011586C, 0x80115A00, section::sorted_triangle(triangle, packet, staged, packed, mode, depths));
+        RUN(0x8011586C, 0x80115A00,
+            section::sorted_triangle(triangle, packet, staged, packed, mode, depths, poly_test_word, poly_depth_word));
         if (!passed()) return done();
 
         BLOCK(0x80115A10, 14);
-        link_triangle(triangle, triangle_packet, ordering_table);
+        link_triangle(triangle, triangle_packet, ordering_table, poly_depth_word);
         return done();
     }
 }
@@ -67,7 +68,8 @@ Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x80115B10) {
-        RUN(0x80115B10, 0x80115CF8, section::projected_quad(quad, packet, staged, packed, mode, depths));
+        RUN(0x80115B10, 0x80115CF8,
+            section::projected_quad(quad, packet, staged, packed, mode, depths, poly_test_word, poly_depth_word));
         if (verdict() != section::sorted_by_average) return done();
 
         BLOCK(0x80115D00, 13);

@@ -83,7 +83,7 @@ Answer draw_triangle() {
         flags = face_flags(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x80114BE4, 2, mode == by_nearest)) {
-            RUN(0x80114BF4, 0x80114C9C, section::extreme_of_three(mode));
+            RUN(0x80114BF4, 0x80114C9C, section::extreme_of_three(mode, poly_depth_word));
         } else {
             BLOCK(0x80114BEC, 2);
             BLOCK(0x80114CA4, 2);
@@ -173,7 +173,7 @@ Answer draw_quad() {
         flags = face_flags(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x80115064, 2, mode == by_nearest)) {
-            RUN(0x80115074, 0x80115138, section::extreme_of_four(mode));
+            RUN(0x80115074, 0x80115138, section::extreme_of_four(mode, poly_depth_word));
         } else {
             BLOCK(0x8011506C, 2);
             BLOCK(0x80115140, 2);

@@ -138,7 +138,9 @@ Answer dispatch_large() {
             JOIN(0x8010F178, 2);
             CALL(resident_80076D68(self), 0x8010F180, 2);
             CALL(stage_i::probe_ground(self), 0x8010F188, 4);
-            RUN(0x8010F198, 0x8010F1E8, section::land_or_fall(self, stage_i_fall, leave_after_fall));
+            RUN(0x8010F198, 0x8010F1E8,
+                section::land_or_fall(self, self->ground_contact(), self->vertical_speed_50(), stage_i_fall,
+                                      leave_after_fall));
             goto leave;
         }
         CASE(0x8010F200, 4) {

@@ -41,7 +41,9 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x80116480) {
-        RUN(0x80116480, 0x80116614, section::sorted_triangle(triangle, packet, staged, packed, depth_mode, depths));
+        RUN(0x80116480, 0x80116614,
+            section::sorted_triangle(triangle, packet, staged, packed, depth_mode, depths, gte_test_word,
+                                     ot_depth_word));
         if (!passed()) return done();
 
         BLOCK(0x80116624, 47);
@@ -88,7 +90,8 @@ Answer draw_quad() {
 
     SECTION(0x801167A8) {
         RUN(0x801167A8, 0x80116990,
-            section::projected_quad(quad, packet, staged, packed, depth_mode, depths, DepthWords::in_order));
+            section::projected_quad(quad, packet, staged, packed, depth_mode, depths, gte_test_word, ot_depth_word,
+                                    DepthWords::in_order));
         if (verdict() == section::quad_dropped) return done();
         if (verdict() == section::sorted_by_average) {
             BLOCK(0x80116998, 2);

@@ -88,7 +88,8 @@ Answer stand() {
     ground:
         JOIN(0x8010E310, 2);
         CALL(stage_i::probe_ground(self), 0x8010E318, 4);
-        RUN(0x8010E328, 0x8010E378, section::land_or_fall(self, stage_i_fall));
+        RUN(0x8010E328, 0x8010E378,
+            section::land_or_fall(self, self->ground_contact(), self->vertical_speed_50(), stage_i_fall));
         JOIN(0x8010E38C, 4);
         if (self->state() == ActorSetState::standing) {
             BLOCK(0x8010E39C, 2);

@@ -73,7 +73,8 @@ Answer walk() {
         JOIN(0x8010E564, 2);
         CALL(time_contact_effect(self), 0x8010E56C, 2);
         CALL(stage_i::probe_ground(self), 0x8010E574, 4);
-        RUN(0x8010E584, 0x8010E5D4, section::land_or_fall(self, stage_i_fall));
+        RUN(0x8010E584, 0x8010E5D4,
+            section::land_or_fall(self, self->ground_contact(), self->vertical_speed_50(), stage_i_fall));
         JOIN(0x8010E5E8, 4);
         if (self->state() == ActorSetState::walking) {
             BLOCK(0x8010E5F8, 1);

@@ -58,7 +58,7 @@ Answer draw_triangle() {
         flags = face_flags(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x8010FAFC, 2, mode == by_nearest)) {
-            RUN(0x8010FB0C, 0x8010FBB4, section::extreme_of_three(mode));
+            RUN(0x8010FB0C, 0x8010FBB4, section::extreme_of_three(mode, poly_depth_word));
         } else {
             BLOCK(0x8010FB04, 2);
             BLOCK(0x8010FBBC, 2);
@@ -177,7 +177,7 @@ Answer draw_quad() {
         BLOCK(0x8010FF50, 4);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x8010FF60, 2, mode == by_nearest)) {
-            RUN(0x8010FF70, 0x80110034, section::extreme_of_four(mode, nearer));
+            RUN(0x8010FF70, 0x80110034, section::extreme_of_four(mode, poly_depth_word, nearer));
         } else {
             BLOCK(0x8010FF68, 2);
             BLOCK(0x8011003C, 2);

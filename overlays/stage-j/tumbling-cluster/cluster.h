@@ -6,11 +6,13 @@
 
 namespace stage_j::tumbling_cluster {
 
+/// A piece's bytes, by stage J's names. Stage M's copies of the behaviour and the drawer read the same bytes: its
+/// drawing calls them the height factor h, the spread factor s and the phase p.
 struct Piece : Record {
     static constexpr u32 size = 4;
-    FIELD(u8, height, 0)
-    FIELD(u8, spread, 1)
-    FIELD(u8, age, 2)  // times 16, the phase angle
+    FIELD(u8, height, 0)  // stage M's drawing: the height factor h
+    FIELD(u8, spread, 1)  // stage M's drawing: the spread factor s
+    FIELD(u8, age, 2)     // times 16, the phase angle; stage M's drawing: the phase p
 };
 
 inline constexpr int piece_count = 14;

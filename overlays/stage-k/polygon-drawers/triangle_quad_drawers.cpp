@@ -99,7 +99,7 @@ Answer draw_triangle() {
     constexpr Int mode{v1};
 
     SECTION(0x8010AAEC) {
-        RUN(0x8010AAEC, 0x8010AB0C, section::triangle_points(triangle, packet, staged, packed));
+        RUN(0x8010AAEC, 0x8010AB0C, section::triangle_points(triangle, packet, staged, packed, poly_test_word));
         if (!passed()) return done();
         RUN(0x8010AB2C, 0x8010AB7C, section::touches_screen(packet));
         if (!passed()) return done();
@@ -125,7 +125,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010ACE0, 14);
-        link_triangle(triangle, triangle_packet, ordering_table);
+        link_triangle(triangle, triangle_packet, ordering_table, poly_depth_word);
         return done();
     }
 }
@@ -167,7 +167,7 @@ Answer draw_quad() {
     constexpr Int mode{v1};
 
     SECTION(0x8010ADE0) {
-        RUN(0x8010ADE0, 0x8010AE60, section::quad_points(quad, packet, staged, packed));
+        RUN(0x8010ADE0, 0x8010AE60, section::quad_points(quad, packet, staged, packed, poly_test_word));
         if (!passed()) return done();
         RUN(0x8010AE78, 0x8010AEF0, section::touches_screen(packet));
         if (!passed()) return done();
@@ -192,7 +192,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8010B050, 16);
-        link_quad(quad, quad_packet, ordering_table, v0);
+        link_quad(quad, quad_packet, ordering_table, poly_depth_word, v0);
         return done();
     }
 }

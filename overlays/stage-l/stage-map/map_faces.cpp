@@ -54,7 +54,7 @@ Answer draw_triangle() {
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         mode = depth_mode_byte_of(packed);
         IF (mode == by_farthest, OR(0x80113C78, 2, mode == by_nearest)) {
-            RUN(0x80113C88, 0x80113D30, section::extreme_of_three(mode));
+            RUN(0x80113C88, 0x80113D30, section::extreme_of_three(mode, poly_depth_word));
         } else {
             BLOCK(0x80113C80, 2);
             BLOCK(0x80113D38, 2);
@@ -144,7 +144,7 @@ Answer draw_quad() {
         BLOCK(0x80113FDC, 4);
         mode = depth_mode_byte_of(packed);
         IF (mode == by_farthest, OR(0x80113FEC, 2, mode == by_nearest)) {
-            RUN(0x80113FFC, 0x801140C0, section::extreme_of_four(mode));
+            RUN(0x80113FFC, 0x801140C0, section::extreme_of_four(mode, poly_depth_word));
         } else {
             BLOCK(0x80113FF4, 2);
             BLOCK(0x801140C8, 2);

@@ -26,9 +26,9 @@ Answer draw_triangle() {
 
     SECTION(0x80112AC4) {
         RUN(0x80112AC4, 0x80112AE4,
-            section::triangle_points(triangle, packet, staged, packed, section::StagedFlags::kept));
+            section::triangle_points(triangle, packet, staged, packed, poly_test_word, section::StagedFlags::kept));
         if (!passed()) return done();
-        RUN(0x80112B04, 0x80112C48, section::triangle_depth_by_mode(packet, packed, mode));
+        RUN(0x80112B04, 0x80112C48, section::triangle_depth_by_mode(packet, packed, mode, poly_depth_word));
         if (!passed()) return done();
 
         RUN(0x80112C50, 0x80112C80, section::depth_slot(poly_depth_word));
@@ -36,7 +36,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80112C90, 14);
-        link_triangle(triangle, triangle_packet, ordering_table);
+        link_triangle(triangle, triangle_packet, ordering_table, poly_depth_word);
         return done();
     }
 }
@@ -79,10 +79,10 @@ Answer draw_quad() {
     SECTION(0x80112D90) {
         // The fourth corner's z word comes before its point, as the first's does.
         RUN(0x80112D90, 0x80112E10,
-            section::quad_points(quad, packet, staged, packed, DepthWords::first, section::StagedFlags::kept,
-                                 DepthWords::first));
+            section::quad_points(quad, packet, staged, packed, poly_test_word, DepthWords::first,
+                                 section::StagedFlags::kept, DepthWords::first));
         if (!passed()) return done();
-        RUN(0x80112E28, 0x80112FA0, section::quad_depth_by_mode(packet, packed, mode));
+        RUN(0x80112E28, 0x80112FA0, section::quad_depth_by_mode(packet, packed, mode, poly_depth_word));
         if (!passed()) return done();
 
         RUN(0x80112FA8, 0x80112FD8, section::depth_slot(poly_depth_word));
@@ -90,7 +90,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x80112FE8, 16);
-        link_quad(quad, quad_packet, ordering_table);
+        link_quad(quad, quad_packet, ordering_table, poly_depth_word);
         return done();
     }
 }

@@ -53,9 +53,9 @@ Answer draw_triangle() {
 
     SECTION(0x8010A44C) {
         RUN(0x8010A44C, 0x8010A46C,
-            section::triangle_points(triangle, packet, staged, packed, section::StagedFlags::kept));
+            section::triangle_points(triangle, packet, staged, packed, poly_test_word, section::StagedFlags::kept));
         if (!passed()) return done();
-        RUN(0x8010A48C, 0x8010A5D0, section::triangle_depth_by_mode(packet, packed, depth_rule));
+        RUN(0x8010A48C, 0x8010A5D0, section::triangle_depth_by_mode(packet, packed, depth_rule, poly_depth_word));
         if (!passed()) return done();
 
         RUN(0x8010A5D8, 0x8010A62C, biased_depth_slot());
@@ -63,7 +63,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010A63C, 14);
-        link_triangle(triangle, triangle_packet, ordering_table);
+        link_triangle(triangle, triangle_packet, ordering_table, poly_depth_word);
         return done();
     }
 }
@@ -137,7 +137,7 @@ Answer draw_quad() {
 
         BLOCK(0x8010A7BC, 6);
         store_point(last_point);
-        RUN(0x8010A7D4, 0x8010A94C, section::quad_depth_by_mode(packet, packed, depth_rule));
+        RUN(0x8010A7D4, 0x8010A94C, section::quad_depth_by_mode(packet, packed, depth_rule, poly_depth_word));
         if (!passed()) return done();
 
         RUN(0x8010A954, 0x8010A9A8, biased_depth_slot());
@@ -145,7 +145,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8010A9B8, 16);
-        link_quad(quad, quad_packet, ordering_table);
+        link_quad(quad, quad_packet, ordering_table, poly_depth_word);
         return done();
     }
 }

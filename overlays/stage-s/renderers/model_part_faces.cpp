@@ -16,10 +16,10 @@ Answer draw_triangle(NearWindow window) {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8010BCE0) {
-        RUN(0x8010BCE0, 0x8010BD00, ::section::triangle_points(triangle, packet, staged, packed));
+        RUN(0x8010BCE0, 0x8010BD00, ::section::triangle_points(triangle, packet, staged, packed, scratch_test_word));
         if (!passed()) return done();
         // Each mode that takes one vertex's depth puts the vertices' depths in its own part of the frame.
-        RUN(0x8010BD20, 0x8010BE64, ::section::triangle_depth_by_mode(packet, packed, mode));
+        RUN(0x8010BD20, 0x8010BE64, ::section::triangle_depth_by_mode(packet, packed, mode, scratch_depth_word));
         if (!passed()) return done();
 
         RUN(0x8010BE6C, 0x8010BEB8, section::clamped_depth_slot(scratch_depth_word, window));
@@ -27,7 +27,7 @@ Answer draw_triangle(NearWindow window) {
         if (!passed()) return done();
 
         BLOCK(0x8010BEC8, 14);
-        link_triangle(triangle, triangle_packet, ordering_table);
+        link_triangle(triangle, triangle_packet, ordering_table, scratch_depth_word);
         return done();
     }
 }
@@ -67,9 +67,10 @@ Answer draw_quad(NearWindow window) {
 
     SECTION(0x8010BFC8) {
         // The first z word comes before its point, the third point before its z word.
-        RUN(0x8010BFC8, 0x8010C048, ::section::quad_points(quad, packet, staged, packed, DepthWords::first_word_first));
+        RUN(0x8010BFC8, 0x8010C048,
+            ::section::quad_points(quad, packet, staged, packed, scratch_test_word, DepthWords::first_word_first));
         if (!passed()) return done();
-        RUN(0x8010C060, 0x8010C1D8, ::section::quad_depth_by_mode(packet, packed, mode));
+        RUN(0x8010C060, 0x8010C1D8, ::section::quad_depth_by_mode(packet, packed, mode, scratch_depth_word));
         if (!passed()) return done();
 
         RUN(0x8010C1E0, 0x8010C22C, section::clamped_depth_slot(scratch_depth_word, window));
@@ -77,7 +78,7 @@ Answer draw_quad(NearWindow window) {
         if (!passed()) return done();
 
         BLOCK(0x8010C23C, 16);
-        link_quad(quad, quad_packet, ordering_table);
+        link_quad(quad, quad_packet, ordering_table, scratch_depth_word);
         return done();
     }
 }

@@ -17,7 +17,7 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8010C444) {
-        RUN(0x8010C444, 0x8010C464, ::section::triangle_points(triangle, packet, staged, packed));
+        RUN(0x8010C444, 0x8010C464, ::section::triangle_points(triangle, packet, staged, packed, scratch_test_word));
         if (!passed()) return done();
         RUN(0x8010C484, 0x8010C4D4, ::section::touches_screen(packet));
         if (!passed()) return done();
@@ -37,7 +37,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010C604, 14);
-        link_triangle(triangle, triangle_packet, ordering_table);
+        link_triangle(triangle, triangle_packet, ordering_table, scratch_depth_word);
         return done();
     }
 }
@@ -79,7 +79,8 @@ Answer draw_quad() {
     SECTION(0x8010C704) {
         // The vertices are read as the model part quads read them.
         RUN(0x8010C704, 0x8010C8EC,
-            ::section::projected_quad(quad, packet, staged, packed, mode, vertex_depths, DepthWords::first_word_first));
+            ::section::projected_quad(quad, packet, staged, packed, mode, vertex_depths, scratch_test_word,
+                                      scratch_depth_word, DepthWords::first_word_first));
         if (verdict() != ::section::sorted_by_average) return done();
 
         BLOCK(0x8010C8F4, 8);

@@ -223,7 +223,10 @@ Answer growing_follower_behaviour() {
         BLOCK(0x8012E730, 3);
         CALL(resident_80074590(release_a0, release_a1, release_a2), 0x8012E73C, 10);
         released = word(self) + 4 * (self->part_cursor() - 1);
-        // A part whose record could not be made has a word of 0: no fragment is made from it and nothing is pushed.
+        // A part whose record could not be made (resident_8007AAE8 gave 0 in the run in which the show condition
+        // failed) has a word of 0. Read through, its +0x40 would come from guest address 0x40, and the 0 pushed on the
+        // object stack would reach the stack's readers as a record; so no fragment is made from it and nothing is
+        // pushed, and only the counts step on. The guard reads the word once more than the unguarded steps would.
         if (!released_part()) goto push;
         CALL(resident_800270F8(released_part()->word_40()), 0x8012E764, 2);
         fragment_count = v0;
@@ -252,7 +255,7 @@ Answer growing_follower_behaviour() {
     push:
         BLOCK(0x8012E7F8, 19);
         one = 1;
-        if (released_part()) {
+        if (released_part()) {  // the guard above: a word of 0 is not pushed
             ++object_stack_count;
             const Address top = object_stack_ptr -= 4;
             at<u32>(top) = released_part();
