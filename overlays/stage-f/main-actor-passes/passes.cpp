@@ -13,7 +13,6 @@ namespace {
 constexpr int kind_84 = 84, kind_8 = 8;
 constexpr int kind_23 = 23, kind_205 = 205, kind_50 = 50;  // the search's candidates
 constexpr int found_mark = 2;                              // in the found record's contact mark
-constexpr int contact_class_9 = 9;  // a record with this +0x0C goes to meet_contact_class_9 whatever its kind
 constexpr int inline_reach = 200, window_320 = 320;
 
 /// Which handler block each kind of the second list leads to, from kind 9 on.
@@ -42,7 +41,7 @@ Answer meet_first_list() {
             BLOCK(0x8010C5C0, 11);
             if (!take_active_counted(entry, record)) goto next;
             BLOCK(0x8010C5EC, 4);
-            if (record->contact_class() != contact_class_9) goto by_kind;
+            if (record->contact_class() != fixed_handler_value_0C) goto by_kind;
             BLOCK(0x8010C5FC, 5);
             CALL(meet_contact_class_9(actor, record), 0x8010C610, 2);
             goto next;
@@ -186,7 +185,7 @@ Answer find_touched_record() {
             BLOCK(0x8010C408, 10);
             if (!take_active_counted(first_entry, record)) goto next_first;
             BLOCK(0x8010C430, 4);
-            if (record->contact_class() != contact_class_9) goto next_first;
+            if (record->contact_class() != fixed_handler_value_0C) goto next_first;
             BLOCK(0x8010C440, 4);
             if ((kind = record->kind()) == kind_23) goto test_first;
             BLOCK(0x8010C450, 2);

@@ -1,7 +1,7 @@
 // Stage I's collision push-out: keeps a point out of the push-out polygons of its cell in x and z. A push-out polygon
 // that holds the point and whose plane height there lies between its y and its y + 128 moves it out through one of
-// its allowed edges
-// (the edge push is a copy of stage F's); a second pass does the same for one more polygon at the moved point.
+// its allowed edges; a second pass does the same for one more polygon at the moved point. The edge push, 0x80117500,
+// is written once with stage F's edge push of its stage grid, whose rules it shares, over this stage's tables.
 #include "game/actor_set.h"
 #include "game/progress.h"
 #include "game/push_passes.h"
