@@ -268,8 +268,8 @@ Answer set_result_3() {
 BODY(stage_z, func_8010A32C, three_choice_menu_body());
 BODY(stage_z, func_8010A530, two_choice_box());
 // Stages I and N: the two-choice prompt.
-BODY(stage_i, func_80110764, two_choice_box());
-BODY(stage_n, func_80111688, two_choice_box());
+BODY(stage_i, func_80110764, two_choice_box());  // stage I: "the two-choice prompt"
+BODY(stage_n, func_80111688, two_choice_box());  // stage N: "the two-choice prompt"
 BODY(stage_z, func_8010A704, overlay_entry());
 BODY(stage_z, func_8010A7FC, set_result_2());
 BODY(stage_z, func_8010A824, set_result_3());
