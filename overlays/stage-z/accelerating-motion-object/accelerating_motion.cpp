@@ -27,7 +27,7 @@ Answer accelerate() {
         CALL(resident_8007778C(self), 0x801146FC, 9);
         if (stage_objects::area_bit_set()) {
             BLOCK(0x80114738, 2);
-            CALL(contact_stack_push(self), 0x80114740);
+            CALL(contact_stack_push(self), 0x80114740);  // stage Z: onto "the overlay's record stack"
         } else {
             BLOCK(0x80114720, 2);
             CALL(push_if_in_current_zone(self), 0x80114728, 2);  // the selection routine

@@ -34,7 +34,7 @@ Answer spawn_attached_object() {
             goto allocate_with_flag;
         }
         CASE(0x80133F14, 3) {
-            CALL(hand_on_entry_id(parent->variant_byte()), 0x80133F20, 2);
+            CALL(hand_on_entry_id(parent->variant_byte()), 0x80133F20, 2);  // stage Z: "a spawn gate"
             if (gate_answer) goto store;
         allocate_with_flag:
             BLOCK(0x80133F28, 2);
@@ -45,7 +45,7 @@ Answer spawn_attached_object() {
             goto store;
         }
         CASE(0x80133F44, 3) {
-            CALL(hand_on_entry_value(parent->variant_byte()), 0x80133F50, 2);
+            CALL(hand_on_entry_value(parent->variant_byte()), 0x80133F50, 2);  // stage Z: "a spawn gate"
             if (gate_answer) goto store;
             goto allocate;
         }

@@ -193,7 +193,7 @@ Answer first_variant() {
         BLOCK(0x801186C0, 7);
         JUMP(phase_cases[phase])
         CASE(0x801186DC, 2) {
-            CALL(run_motion_sequence(self), 0x801186E4, 2);
+            CALL(run_motion_sequence(self), 0x801186E4, 2);  // stage Z: "phase 0"
             goto tail;
         }
         CASE(0x801186EC, 2) {

@@ -265,7 +265,7 @@ Answer work() {
         calls_made = 0;
         do {
             JOIN(0x80119DD8, 2);
-            CALL(request_record_by_id(0, effect_1544), 0x80119DE0, 4);
+            CALL(request_record_by_id(0, effect_1544), 0x80119DE0, 4);  // stage Z: "starts the effect"
             ++calls_made;
         } while (calls_made < effect_calls);
     count_up:

@@ -192,7 +192,7 @@ Answer spawn_three_children() {
     ROUTINE(0x8011A894, 6) {
         frame.open();
         self = a0;
-        CALL(spawn_post_object(self, 10), 0x8011A8AC, 3);
+        CALL(spawn_post_object(self, 10), 0x8011A8AC, 3);  // stage Z: "spawns a child record"
         CALL(spawn_post_object(self, 11), 0x8011A8B8, 3);
         CALL(spawn_post_object(self, 12), 0x8011A8C4, 5);
         v0 = 1;
@@ -212,7 +212,7 @@ Answer spawn_or_set_child_state() {
         self = a0;
         if (s16(self->timer_72()) == 0) {
             BLOCK(0x8011A8F8, 2);
-            CALL(spawn_prop_variant_17(self), 0x8011A900, 2);
+            CALL(spawn_prop_variant_17(self), 0x8011A900, 2);  // stage Z: "spawns a child record"
             self->spawned_object() = Ptr<Actor>(v0);
         } else {
             BLOCK(0x8011A908, 4);

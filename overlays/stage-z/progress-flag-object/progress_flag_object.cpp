@@ -73,6 +73,7 @@ Answer behave() {
             flags = progress_800BF9BA;
             if (!(flags & FlagBits::hit)) {
                 BLOCK(0x801201C8, 3);
+                // stage Z: the object "creates a companion record" through it.
                 CALL(spawn_four_variant_object(self, companion_variant_0), 0x801201D4, 2);
                 self->variant_0_companion() = companion;
                 BLOCK(0x80120220, 4);

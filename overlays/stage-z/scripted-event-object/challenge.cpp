@@ -7,6 +7,7 @@ namespace {
 
 constexpr u8 step_count = 11, after_time_out = 8;
 constexpr Table<u32> steps{0x80109B1C};
+// stage Z: spawn_answering spawns "a new companion".
 constexpr Routine spawn_answering{0x80132874}, two_choice_prompt{0x8010A530}, set_result_2{0x8010A7FC},
     set_result_3{0x8010A824};
 

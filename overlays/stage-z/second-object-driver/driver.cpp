@@ -185,7 +185,7 @@ Answer start_body() {
         }
         JOIN(0x801275F8, 2);
         CALL(resident_800518FC(self), 0x80127600, 3);
-        CALL(spawn_once_only_actor(self, 0), 0x8012760C);
+        CALL(spawn_once_only_actor(self, 0), 0x8012760C);  // stage Z: creates "the companion actor"
     epilogue:
         BLOCK(0x8012760C, 4);
         return frame.ret();

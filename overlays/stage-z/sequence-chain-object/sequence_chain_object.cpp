@@ -28,7 +28,7 @@ constexpr int call_800519E0_a1 = 15, call_800519E0_word = 23, resource_word = 14
 constexpr Address variant_1_state_table = 0x8013E40C;
 
 constexpr Table<u32> chain_steps{0x80109AD0};
-constexpr Routine spawn_placed_object{0x80129924};
+constexpr Routine spawn_placed_object{0x80129924};  // stage Z: it answers "variant 0's companion"
 constexpr Routine variant_0_worker{0x8011FB88}, variant_1_worker{0x8011FE08};
 
 // Variant 0's sequences.

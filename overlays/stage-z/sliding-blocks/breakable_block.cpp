@@ -52,7 +52,7 @@ Answer breakable_block() {
             if (record->zone() >= 4) goto cleared;
         push:
             BLOCK(0x8012ACC8, 2);
-            CALL(contact_stack_push(record), 0x8012ACD0, 1);
+            CALL(contact_stack_push(record), 0x8012ACD0, 1);  // stage Z: onto "the record stack"
             JOIN(0x8012ACD4, 2);
             if (record->kind_byte() & KindByte::no_slide) goto no_slide;
             BLOCK(0x8012ACDC, 5);

@@ -7,7 +7,7 @@ using namespace sliding_blocks;
 
 namespace {
 
-constexpr Routine spawn_attached_object{0x80133E8C};
+constexpr Routine spawn_attached_object{0x80133E8C};  // stage Z: it answers "the companion record"
 constexpr int set_up_argument = 12, set_up_id = 36, kind_24_set_up_id = 34;
 constexpr u32 companion_kinds = 31;    // kinds 1 to 31 may have one
 constexpr u16 delayed_end_bit = 0x20;  // of progress_800BFE56: the block takes state 4

@@ -128,7 +128,7 @@ Answer behave() {
             set_up_common(one);
             CALL(resident_80048750(self), 0x8012D7AC, 27);
             set_anchor();
-            CALL(spawn_span(self), 0x8012D818, 2);
+            CALL(spawn_span(self), 0x8012D818, 2);  // stage Z: "to spawn the companion object"
         }
         WHEN(MainState::held) {
             BLOCK(0x8012D87C, 2);

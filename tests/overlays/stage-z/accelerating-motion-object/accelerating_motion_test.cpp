@@ -4,6 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
+// stage Z: contact_stack_push puts the record on "the overlay's record stack"; push_if_in_current_zone is
+// "a selection routine".
 constexpr Address accelerate = 0x801146E8, resident_8007778C = 0x8007778C, contact_stack_push = 0x8010E5C4,
                   push_if_in_current_zone = 0x8012B118, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
                   resident_800517F8 = 0x800517F8, resident_80049250 = 0x80049250;

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
+// stage Z: hand_on_entry_id and hand_on_entry_value are each "a spawn gate".
 constexpr Address resident_actor_alloc_alt = 0x8007A980, hand_on_entry_id = 0x80114838,
                   hand_on_entry_value = 0x8011318C, resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, set_up = 0x80134000, hand_over = 0x801344F4;

@@ -11,7 +11,7 @@ constexpr Place signal_byte = mem.u8(0x800BF9EB), shared_counter = mem.u8(0x800B
                 contest_choice = mem.u8(0x800BF9BC);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_80041768 = 0x80041768, resident_rand = 0x8009A450, shuffle_fields = 0x8011807C,
-                  spawn_hop_object = 0x80133DA4;
+                  spawn_hop_object = 0x80133DA4;  // stage Z: spawns "one child object"
 const Calls last{{resident_8004190C, self}}, running{{resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(ContestWaves, TheLeadingMemberSendsWaves) {

@@ -10,6 +10,7 @@ constexpr Place step_index = self.u8(5), event_step = self.u8(6), spawn_sub_step
                 byte_800BF9C4 = mem.u8(0x800BF9C4), byte_800BF9C6 = mem.u8(0x800BF9C6),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Place shaken_x = mem.s16(0x800E8042), shaken_y = mem.s16(0x800E8046), shaken_z = mem.s16(0x800E804A);
+// stage Z: request_record_by_id with a0 = 0 "starts the effect with the given id".
 constexpr Address resident_80040D68 = 0x80040D68, spawn_with_sub_type = 0x80130A2C, request_record_by_id = 0x80130AA0,
                   resident_800521F4 = 0x800521F4, resident_800725D4 = 0x800725D4, resident_800440E4 = 0x800440E4,
                   resident_80041768 = 0x80041768, resident_rand = 0x8009A450;

@@ -7,6 +7,7 @@ constexpr Record self = record(0), linked = record(1), shot = record(2);
 constexpr Place pose_index = self.s16(0x70), listed_flag = self.s16(0x7C), heading = self.u16(0x56),
                 target_heading = self.s16(0x6C), turn_state = self.s16(0x72), busy_flag = self.s16(0x68),
                 turn_sense = self.u8(0xBE), spin_angle = self.u16(0x58);
+// stage Z: stage_z_spawn_launched_object "spawns a moving child object".
 constexpr Address resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, stage_z_spawn_launched_object = 0x8011632C,
                   resident_80077CFC = 0x80077CFC, resident_turn_direction = 0x80077768;
 

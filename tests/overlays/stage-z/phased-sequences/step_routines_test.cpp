@@ -6,6 +6,7 @@ namespace {
 constexpr Record self = record(0), other = record(1);
 constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer_72 = self.s16(0x72),
                 spawned_object = self.u32(0x14);
+// stage Z: spawn_post_object and spawn_prop_variant_17 each "spawns a child record".
 constexpr Address resident_800310F4 = 0x800310F4, resident_8006FB0C = 0x8006FB0C, spawn_post_object = 0x8011FB18,
                   spawn_prop_variant_17 = 0x801310F8;
 

@@ -7,6 +7,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1), linked = record(2);
 constexpr Place life = self.u8(4), byte_05 = self.u8(5), angle_58 = self.u16(0x58), y = self.u16(0x32),
                 flags = mem.u8(0x800BF9BA), companion_variant = companion.u8(0x5E);
+// stage Z: spawn_four_variant_object "creates a companion record".
 constexpr Address spawn_four_variant_object = 0x80112CD8, resident_80051B70 = 0x80051B70,
                   resident_80041194 = 0x80041194, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,

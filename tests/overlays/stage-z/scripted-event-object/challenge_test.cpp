@@ -12,6 +12,7 @@ constexpr Place main_actor_byte_2A = mem.u8(0x800E7EAA), main_actor_z = mem.s16(
 constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), challenge_state = mem.u8(0x800BF9C3),
                 held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), byte_80F = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
+// stage Z: spawn_answering spawns "a new companion".
 constexpr Address resident_8007E038 = 0x8007E038, spawn_answering = 0x80132874, resident_80074590 = 0x80074590,
                   two_choice_prompt = 0x8010A530, set_result_2 = 0x8010A7FC, set_result_3 = 0x8010A824;
 

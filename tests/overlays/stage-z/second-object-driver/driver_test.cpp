@@ -5,6 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_record = record(1);
+// stage Z: spawn_once_only_actor creates "the companion actor".
 constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
                   oscillate = 0x801279B4, stay_held = 0x80127C4C, hop = 0x80127D70, swing = 0x80127734,
                   take_variant_81 = 0x80128040, take_variant_82 = 0x80127FD0, finish = 0x80127C9C,

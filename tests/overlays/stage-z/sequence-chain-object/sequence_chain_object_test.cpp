@@ -13,6 +13,7 @@ constexpr Place area = mem.u8(0x800BF870), progress_800BFE56 = mem.u16(0x800BFE5
                 progress_8CD = mem.u8(0x800BF8CD), progress_937 = mem.u8(0x800BF937), progress_9BE = mem.u8(0x800BF9BE),
                 progress_AD9 = mem.u8(0x800BFAD9), progress_B1F = mem.u8(0x800BFB1F), progress_881 = mem.u8(0x800BF881),
                 progress_800BF860 = mem.u32(0x800BF860);
+// stage Z: spawn_placed_object answers "variant 0's companion".
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   spawn_placed_object = 0x80129924, resident_80041718 = 0x80041718, resident_80077C40 = 0x80077C40,
                   variant_0_worker = 0x8011FB88, variant_1_worker = 0x8011FE08, resident_800518FC = 0x800518FC,

@@ -5,6 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
+// stage Z: contact_stack_push puts the record on "the record stack".
 constexpr Address set_up_breakable_block = 0x8012A0C8, resident_8007778C = 0x8007778C, contact_stack_push = 0x8010E5C4,
                   slide = 0x8012A634;
 constexpr Address resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC, hit_response = 0x8012AA64,

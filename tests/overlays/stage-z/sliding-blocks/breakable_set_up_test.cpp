@@ -5,6 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
+// stage Z: spawn_attached_object answers "the companion record".
 constexpr Address spawn_attached_object = 0x80133E8C, resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760;
 constexpr Address resident_8004130C = 0x8004130C, settle_block_on_ground = 0x8012A244, resident_800517F8 = 0x800517F8;
