@@ -235,6 +235,10 @@ TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
                       {step, 1, marked(0x8013BFA8)}}}});
     play({"stage-a", 0x8013BFD0, {self}, {self.u32(0x14), other}},
          {{.name = "marks", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
+}
+
+// The small step routines: write_code and spawn_variant_26.
+TEST(SmallSteps, WriteCodeAndSpawnVariant26MarkTheirStoresAtTheirOwnInstructions) {
     play({"stage-a", 0x8013AE4C, {self}}, {{.name = "chooses", .stores = {{code_byte, 10, marked(0x8013AE6C)}}}});
     play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
          {{.name = "spawns",
