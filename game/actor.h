@@ -175,7 +175,7 @@ struct Actor : Record {
     FIELD(u8, active_step, 0x05)   // stage L's squash actor: the step of its active state
     // stage A's handlers with variant workers: the worker sub-state
     FIELD(u8, worker_sub_state, 0x05)
-    FIELD(u8, sub_state, 0x06)
+    FIELD(u8, sub_state, 0x06)        // the sub-state, as every actor record has it; a stage's own word is beside it
     FIELD(u8, byte_06, 0x06)          // where its role is not known
     FIELD(u8, sub_phase_06, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
     FIELD(u8, worker_phase, 0x06)     // stage A's handlers with variant workers: the phase within sub-state 1
@@ -681,7 +681,7 @@ struct EffectActor : Record {
     FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes, stage D's composite and two-variant actors
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state_05, 0x05)  // stage E's drifting effect: its sub-state
-    FIELD(u8, sub_state, 0x06)
+    FIELD(u8, sub_state, 0x06)     // the sub-state, as every actor record has it; a stage's own word is beside it
     FIELD(u8, step, 0x07)
     FIELD(u32, state_word, 0x04)  // all four at once, main_state lowest
     FIELD(Ptr<Actor>, parent, 0x10)
@@ -703,6 +703,8 @@ struct EffectActor : Record {
     // stage A's effect records: the model address that its drawers hand to resident_80027768, and its followers set
     // (stage J's effect record names its +0x34 `model`)
     FIELD(u32, stage_a_model, 0x3C)
+    // stage Z's effect records name it so (three angles, and a fourth half at +0x4E); stage A's effects: the angle
+    // vector that the drawers hand to resident_800318A0; stage J's: three angles
     NESTED(ShortVector, rotation, 0x48)
     NESTED(ShortVector, triple_48, 0x48)  // where its role is not known
 };
