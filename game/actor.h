@@ -426,7 +426,7 @@ struct Actor : Record {
     // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage F's sub-kind actor, stage I's
     // props: a mode
     FIELD(u8, mode_byte, 0x5E)
-    // stage A's phase blocks and workers (the three-worker handler's, whose own text calls it the variant byte),
+    // stage A's phase blocks and workers (the three-worker handler's, which the handler itself reads as variant_byte),
     // stage B's and D's phased actors: the phase
     FIELD(u8, phase_5E, 0x5E)
     FIELD(u8, role_byte, 0x5E)         // stage D's hopping objects: 0 the emitter, 1 or 2 an object
