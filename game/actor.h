@@ -175,7 +175,7 @@ struct Actor : Record {
     FIELD(u8, active_step, 0x05)   // stage L's squash actor: the step of its active state
     // stage A's handlers with variant workers: the worker sub-state
     FIELD(u8, worker_sub_state, 0x05)
-    FIELD(u8, sub_state, 0x06)
+    FIELD(u8, sub_state, 0x06)        // the sub-state, as every actor record has it; a stage's own word is beside it
     FIELD(u8, byte_06, 0x06)          // where its role is not known
     FIELD(u8, sub_phase_06, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
     FIELD(u8, worker_phase, 0x06)     // stage A's handlers with variant workers: the phase within sub-state 1
@@ -422,14 +422,16 @@ struct Actor : Record {
     FIELD(u8, selector, 0x5E)  // where it selects the handler, worker, variant or phase
     // stage D's actor at 0x80126264, its workers and its spawners: the outcome bits, bit 3 once its outcome is recorded
     FIELD(u8, outcome_bits, 0x5E)
-    // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object,
-    // stage E's lookup object, stage F's three-variant actor and the companions that stage Z's func_80112CD8
-    // makes: the variant (index)
+    // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object and
+    // its three-worker handler (whose workers read it as phase_5E), stage E's lookup object, stage F's three-variant
+    // actor and the companions that stage Z's func_80112CD8 makes: the variant (index)
     FIELD(u8, variant_byte, 0x5E)
     // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage F's sub-kind actor, stage I's
     // props: a mode
     FIELD(u8, mode_byte, 0x5E)
-    FIELD(u8, phase_5E, 0x5E)          // stage A's phase blocks and workers, stage B's and D's phased actors: the phase
+    // stage A's phase blocks and workers (the three-worker handler's, which the handler itself reads as variant_byte),
+    // stage B's and D's phased actors: the phase
+    FIELD(u8, phase_5E, 0x5E)
     FIELD(u8, role_byte, 0x5E)         // stage D's hopping objects: 0 the emitter, 1 or 2 an object
     FIELD(u8, motion_request, 0x5E)    // stage E's attached strip object: 0 none, 1 move, 2 arrived
     FIELD(u8, spawn_parameter, 0x5E)   // stage E's: the low byte of the spawner's a1
@@ -683,7 +685,7 @@ struct EffectActor : Record {
     FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes, stage D's composite and two-variant actors
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state_05, 0x05)  // stage E's drifting effect: its sub-state
-    FIELD(u8, sub_state, 0x06)
+    FIELD(u8, sub_state, 0x06)     // the sub-state, as every actor record has it; a stage's own word is beside it
     FIELD(u8, step, 0x07)
     FIELD(u32, state_word, 0x04)  // all four at once, main_state lowest
     FIELD(Ptr<Actor>, parent, 0x10)
@@ -705,6 +707,8 @@ struct EffectActor : Record {
     // stage A's effect records: the model address that its drawers hand to resident_80027768, and its followers set
     // (stage J's effect record names its +0x34 `model`)
     FIELD(u32, stage_a_model, 0x3C)
+    // stage Z's effect records name it so (three angles, and a fourth half at +0x4E); stage A's effects: the angle
+    // vector that the drawers hand to resident_800318A0; stage J's: three angles
     NESTED(ShortVector, rotation, 0x48)
     NESTED(ShortVector, triple_48, 0x48)  // where its role is not known
 };

@@ -21,12 +21,8 @@
 
 // ---- what a test leaves for its caller ----
 
-/// The contact's angle, 4096 units a turn: as a rule the direction from the other actor to the mover (stage D's word
-/// for it: the direction); resident_8002300C leaves the opposite one. The model drawers use the same word for their
-/// own work (game/faces.h's polygon_hide_word and map_clip_flag).
-inline constexpr Cell<s32> contact_angle{0x1F80009C};
-// The work words 0x1F800080 to 0x1F800090, with the names that the searches and contact tests give them, are in
-// game/work_space.h.
+// The work words 0x1F800080 to 0x1F800090 and contact_angle at 0x1F80009C, with the names that the searches, contact
+// tests and drawers give them, are in game/work_space.h.
 
 /// Read by contact handlers, never written: nonzero, a vertical contact handler moves the mover's y in place of its
 /// vertical speed, a sloped contact moves a mover on the far x side to the segment's end instead of landing it, and a

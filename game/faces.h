@@ -1,18 +1,10 @@
 // The faces of a model: textured, shaded triangles and quads, lying back to back in lists.
 #pragma once
 
+#include "game/work_space.h"
 #include "runtime/values.h"
 
 using namespace psx;
-
-/// While it is nonzero, the model drawers leave out the faces whose flags mark them so. Stage B's cell list draw driver
-/// sets it to 1 when progress byte 0x800BF917 is 2 or more, else to 0, and its face drawers then leave out the faces
-/// with flag 0x20; stage E's dispatcher sets it in the same way from byte 0x800BF916 on every call that draws a model,
-/// and its renderers then leave out the polygons whose flags carry 0x40.
-inline constexpr Cell<u32> polygon_hide_word{0x1F80009C};
-/// Stage L's stage map drawer sets it on every frame with cells to draw; while it is set, its two renderers leave out a
-/// triangle unless its vertex 2 has a model x of 9451 or more, and a quad unless its vertex 0 or 1 has 9481 or more.
-inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
 
 /// The 36-byte source record of a triangle. Each stage names it: `tri_entry` (stage A's 3D effect), `triangle_record`
 /// (stages A, F, J, Q, R and Z), `tri_face_record` (the cell faces of stages B and Z), `tri_source_record` (stages B, E

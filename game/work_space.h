@@ -1,7 +1,7 @@
-// The scratchpad's work words 0x1F800080 to 0x1F800090. Every stage uses them for its own short ends: the record
-// searches and contact tests for what they select and measure, the drawers for the GTE's results and the words that
-// they hand to a resident drawing call. Each word has its neutral name first and then the names of its uses, with
-// the stages that give each.
+// The scratchpad's work words 0x1F800080 to 0x1F800090, and the word 0x1F80009C. Every stage uses them for its own
+// short ends: the record searches and contact tests for what they select and measure, the drawers for the GTE's results
+// and the words that they hand to a resident drawing call. Each word has its neutral name first and then the names of
+// its uses, with the stages that give each.
 #pragma once
 
 #include "game/game.h"
@@ -96,3 +96,18 @@ inline constexpr Cell<s32> draw_param{0x1F800090};            // stage Z's effec
 inline constexpr Cell<s32> drawing_parameter_90{0x1F800090};  // stage J's arc flight: a drawing parameter
 inline constexpr Cell<s32> distance_value{0x1F800090};        // stage K's particle field
 inline constexpr Cell<s32> screen_extra_word{0x1F800090};     // stage L's `screen_params`: the extra word
+
+// ---- 0x1F80009C ----
+
+/// The contact's angle, 4096 units a turn: as a rule the direction from the other actor to the mover (stage D's word
+/// for it: the direction); resident_8002300C leaves the opposite one. The model drawers use the same word for their
+/// own work, under the names that follow.
+inline constexpr Cell<s32> contact_angle{0x1F80009C};
+/// The model drawers of stages B and E: while it is nonzero, they leave out the faces whose flags mark them so. Stage
+/// B's cell list draw driver sets it to 1 when progress byte 0x800BF917 is 2 or more, else to 0, and its face drawers
+/// then leave out the faces with flag 0x20; stage E's dispatcher sets it in the same way from byte 0x800BF916 on every
+/// call that draws a model, and its renderers then leave out the polygons whose flags carry 0x40.
+inline constexpr Cell<u32> polygon_hide_word{0x1F80009C};
+/// Stage L's stage map drawer sets it on every frame with cells to draw; while it is set, its two renderers leave out a
+/// triangle unless its vertex 2 has a model x of 9451 or more, and a quad unless its vertex 0 or 1 has 9481 or more.
+inline constexpr Cell<u32> map_clip_flag{0x1F80009C};

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "game/actor.h"
-#include "game/stage-h/objects.h"
+#include "game/part.h"
 
 namespace stage_l {
 
 struct SpawnParent : Actor {
-    FIELD(Ptr<CoordinateRecord>, part_record_1, 0xC4)  // the type-210 actor's spawner
-    FIELD(Ptr<CoordinateRecord>, part_record_9, 0xE4)  // the type-208 actor's spawner, for sub-kind 0
+    FIELD(Ptr<Part>, part_record_1, 0xC4)  // the type-210 actor's spawner
+    FIELD(Ptr<Part>, part_record_9, 0xE4)  // the type-208 actor's spawner, for sub-kind 0
 };
 
 }  // namespace stage_l

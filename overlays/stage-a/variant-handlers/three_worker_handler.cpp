@@ -6,11 +6,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-struct ThreeWorkerObject : Actor {
-    FIELD(u8, variant_byte, 0x5E)  // chosen at set-up; the workers read and change it
-};
-
-/// Values of `variant_byte`.
+/// Values of `variant_byte` (+0x5E), chosen at set-up; the workers read and change it as their phase.
 enum Variant { variant_0, variant_1, variant_2, variant_3 };
 /// Values of `worker_sub_state` (+5), the sub-state of the workers, each selecting one worker.
 enum SubState { sub_state_0, sub_state_1, sub_state_2 };
@@ -20,7 +16,7 @@ constexpr int bit_0x40 = 0x40;  // of progress_800BF93D; func_8013CB70 sets it w
 
 constexpr Routine await_trigger{0x8013CAC0}, start_phase_block{0x8013CB14}, advance_phase{0x8013CB70};
 
-constexpr Ref<ThreeWorkerObject> self{s1};
+constexpr Ref<Actor> self{s1};
 
 Answer set_up() {
     constexpr Int progress{v1}, main_state{v1};

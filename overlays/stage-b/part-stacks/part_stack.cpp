@@ -193,7 +193,7 @@ Answer release_newest(ReleaseRegisters kept) {
                     BLOCK(0x78, 23);
                     piece->byte_01() = 1;
                     piece->half_0C() = fixed_one / 2;
-                    piece->number() = piece_index;
+                    piece->piece_index() = piece_index;
                     piece->position()->x() = self->part(kept.slot)->x();
                     piece->position()->y() = self->part(kept.slot)->y();
                     piece->position()->z() = self->part(kept.slot)->z();

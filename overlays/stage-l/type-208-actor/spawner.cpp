@@ -46,9 +46,9 @@ Answer spawn_type_208_actor() {
         scratch_1F8000C0->y() = input_vector_y;
         scratch_1F8000C0->z() = 0;
         CALL(resident_800844C0(parent->part_record_9()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x80117A18, 20);
-        made->x() = placed_axis(parent->part_record_9()->translation_x(), scratch_1F8000C8->x());
-        made->y() = placed_axis(parent->part_record_9()->translation_y(), scratch_1F8000C8->y());
-        made->z() = placed_axis(parent->part_record_9()->translation_z(), scratch_1F8000C8->z());
+        made->x() = placed_axis(at<u16>(parent->part_record_9()->x().address), scratch_1F8000C8->x());
+        made->y() = placed_axis(at<u16>(parent->part_record_9()->y().address), scratch_1F8000C8->y());
+        made->z() = placed_axis(at<u16>(parent->part_record_9()->z().address), scratch_1F8000C8->z());
         made->byte_2A() = parent->byte_2A();
         // The moving record clears 0x1F80025A in its ended states.
         projectile_active_flag = 1;

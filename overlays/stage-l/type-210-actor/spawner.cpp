@@ -37,9 +37,9 @@ Answer spawn_type_210_actor() {
         scratch_1F8000C0->y() = 0;
         scratch_1F8000C0->z() = 0;
         CALL(resident_800844C0(parent->part_record_1()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x80117FAC, 23);
-        made->x() = placed_axis(parent->part_record_1()->translation_x(), scratch_1F8000C8->x());
-        made->y() = placed_axis(parent->part_record_1()->translation_y(), scratch_1F8000C8->y());
-        made->z() = placed_axis(parent->part_record_1()->translation_z(), scratch_1F8000C8->z());
+        made->x() = placed_axis(at<u16>(parent->part_record_1()->x().address), scratch_1F8000C8->x());
+        made->y() = placed_axis(at<u16>(parent->part_record_1()->y().address), scratch_1F8000C8->y());
+        made->z() = placed_axis(at<u16>(parent->part_record_1()->z().address), scratch_1F8000C8->z());
         made->direction_byte_BE() = reversed;
         made->byte_2A() = parent->byte_2A();
         CALL(resident_80074590(spawn_code, 0, 0), 0x80118008, 1);

@@ -252,7 +252,7 @@ Answer attached_parts_behaviour() {
                 BLOCK(0x80114918, 23);
                 piece->byte_01() = piece_byte_01;
                 piece->half_0C() = piece_half_0C;
-                piece->number() = piece_index;
+                piece->piece_index() = piece_index;
                 {
                     const Cell<Ptr<Part>> part = slot.as<AttachedObject>()->part(0);
                     piece->position()->x() = part->x();
