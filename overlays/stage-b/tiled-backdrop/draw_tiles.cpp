@@ -214,7 +214,7 @@ Answer draw_tiles_unless_progress_1_to_3() {
     }
 }
 
-/// Stage F draws its backdrop everywhere, with the sprites of stage B; it links the mode packet in, and moves the
+/// Stage F draws its backdrop without a gate, with the sprites of stage B; it links the mode packet in, and moves the
 /// buffer on only after the saved registers have come back.
 Answer draw_tiles_always() {
     STORES(0x8012FB2C, 0x8012FB3C, 0x8012FB48, 0x8012FB4C, 0x8012FB58, 0x8012FB60, 0x8012FB68, 0x8012FB74, 0x8012FB90);
@@ -236,9 +236,9 @@ Answer draw_tiles_always() {
     }
 }
 
-/// Stage D draws its backdrop everywhere. It stores each sprite's point and texture as one word each, and it adds 8 to
-/// each tile's texture row.
-Answer draw_tiles_everywhere() {
+/// Stage D draws its backdrop without a gate, as stage F does. It stores each sprite's point and texture as one word
+/// each, and it adds 8 to each tile's texture row.
+Answer draw_tiles_with_word_stores() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Ref<Backdrop> layer{a0};
     constexpr Int row_bytes{s0}, map_bytes{s3}, left{s5}, top{s4};
@@ -333,4 +333,4 @@ Answer draw_tiles_everywhere() {
 BODY(stage_b, func_8013F0DC, tiled_backdrop::draw_tiles());
 BODY(stage_z, func_80136F28, tiled_backdrop::draw_tiles_unless_progress_1_to_3());
 BODY(stage_f, func_8012F938, tiled_backdrop::draw_tiles_always());
-BODY(stage_d, func_80115598, tiled_backdrop::draw_tiles_everywhere());
+BODY(stage_d, func_80115598, tiled_backdrop::draw_tiles_with_word_stores());

@@ -7,8 +7,8 @@
 namespace stage_r::stage_library {
 namespace {
 
-/// The record follows the main actor while the main actor's zone byte (+0x2A) holds this value.
-constexpr u8 followed_zone = 9;
+/// The record follows the main actor while the main actor's byte +0x2A holds this value.
+constexpr u8 follow_value_2A = 9;
 /// The value of object_gate_byte at which the work is skipped.
 constexpr u8 skip_gate_value = 1;
 /// The position that the set-up places in the scratchpad.
@@ -46,7 +46,7 @@ Answer follow_main_actor() {
         BLOCK(0x8010A034, 8);
         cleared = self->flags() & flags_bits_0_to_6;
         self->flags() = cleared;
-        if (followed->zone() != followed_zone) goto finish;
+        if (followed->byte_2A() != follow_value_2A) goto finish;
         BLOCK(0x8010A054, 11);
         self->flags() = cleared | flags_bit_7;
         self->position()->x() = u16(followed->x());

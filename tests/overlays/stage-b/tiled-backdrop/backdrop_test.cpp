@@ -219,7 +219,7 @@ TEST(Backdrop, LeavesTheStartIndexUnwrappedForAWidthOrHeightOf0) {
 }
 
 // Stage D keeps the top byte of the last sprite's tag, which the unmasked address has raised.
-TEST(Backdrop, StageDDrawsItEverywhere) {
+TEST(Backdrop, StageDDrawsItWithoutAGate) {
     constexpr Address resident_80083DE0 = 0x80083DE0;
     constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;

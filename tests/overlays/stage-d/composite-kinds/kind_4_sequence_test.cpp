@@ -176,7 +176,7 @@ TEST(CompositeKind4Sequence, Phases0To10) {
               {},
               {{emit, self, 0}},
               only({{countdown, 0}, {phase, 11}})},
-             // The first sub_phase-record is read just before the effect: what the effect's call leaves in +0xC0
+             // The first sub-record is read just before the effect: what the effect's call leaves in +0xC0
              // doesn't count.
              {"links its effect to the first sub-record",
               at(9),

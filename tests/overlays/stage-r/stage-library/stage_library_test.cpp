@@ -42,18 +42,18 @@ TEST(ActorReset, StageQTwoEntersAtTheReturnPoints) {
 
 // ---- the main-actor follower ----
 
-constexpr Place follow_state = self.u8(2), byte_64 = self.u8(0x64), zone = main_actor.u8(0x2A),
+constexpr Place follow_state = self.u8(2), flags = self.u8(0x64), byte_2A = main_actor.u8(0x2A),
                 object_gate_byte = mem.u8(0x1F800137);
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
 TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
     const Values scratch_position{
         {mem.s16(0x1F8000D2), 3845}, {mem.s16(0x1F8000D6), -1804}, {mem.s16(0x1F8000DA), 4748}};
-    const Values main_at{{main_actor.u16(0x2E), {100, 0, 200, 0, 300}}, {zone, 9}};
+    const Values main_at{{main_actor.u16(0x2E), {100, 0, 200, 0, 300}}, {byte_2A, 9}};
     const Values copied{{self.u16(0x0A), 100}, {self.u16(0x0E), 200}, {self.u16(0x12), 300}};
     const Calls followed{{resident_8006E3F4, self, main_actor + 0x2C, 0x35},
                          {resident_8006CEC4, 0x1F8000D0, halves({any, 3845, any, -1804, any, 4748}), 224}};
-    play({"stage-r", 0x80109FB4, {self}, {{byte_64, 0x35}, {self.u16(0x56), 512}}},
+    play({"stage-r", 0x80109FB4, {self}, {{flags, 0x35}, {self.u16(0x56), 512}}},
          {
              {"sets up, and follows at once",
               {{follow_state, 0}, main_at},
@@ -64,19 +64,19 @@ TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
                     {mem.s16(0x1F8000EE), -2750},
                     scratch_position,
                     copied,
-                    {byte_64, 0xB5}})},
+                    {flags, 0xB5}})},
              {"a gate of 1 skips it before byte +0x64",
-              {{follow_state, 0}, {object_gate_byte, 1}, {byte_64, 0xB5}},
+              {{follow_state, 0}, {object_gate_byte, 1}, {flags, 0xB5}},
               {},
               {},
-              {{byte_64, 0xB5}}},
+              {{flags, 0xB5}}},
              {"only a gate of 1 skips it",
-              {{follow_state, 1}, {object_gate_byte, 2}, {byte_64, 0xB5}},
+              {{follow_state, 1}, {object_gate_byte, 2}, {flags, 0xB5}},
               {},
               {},
-              only({byte_64, 0x35})},
-             {"zone byte at 8", {{follow_state, 1}, {byte_64, 0xB5}, {zone, 8}}, {}, {}, only({byte_64, 0x35})},
-             {"byte +0x2A at 9", {{follow_state, 1}, main_at}, {}, followed, only({copied, {byte_64, 0xB5}})},
+              only({flags, 0x35})},
+             {"byte +0x2A at 8", {{follow_state, 1}, {flags, 0xB5}, {byte_2A, 8}}, {}, {}, only({flags, 0x35})},
+             {"byte +0x2A at 9", {{follow_state, 1}, main_at}, {}, followed, only({copied, {flags, 0xB5}})},
              {"state 2", {{follow_state, 2}, main_at}, {}, {}, only()},
          });
 }
