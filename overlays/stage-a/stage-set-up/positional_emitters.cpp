@@ -21,8 +21,9 @@ constexpr Table<Address> emitter_case_table{0x8010980C};
 
 constexpr Cursor<EmitterEntry> emitter{s1};
 constexpr Var<u16> index{s2};
-constexpr Int running_total{s5}, value_2A{fp};  // four times what the resident program takes
-constexpr Var<u32> pair{a2};                    // the answer of resident_80074A60, two halves
+constexpr Int running_total{s5};  // four times what the resident program takes
+constexpr Int value_2A{fp};
+constexpr Var<u32> pair{a2};  // the answer of resident_80074A60, two halves
 
 /// Sets the pair by the distance and the direction, and takes the weighted level off the running total.
 Answer measure_pair() {

@@ -12,7 +12,7 @@ constexpr int emitter_count = 2;
 constexpr s32 resident_800752B4_a0 = 2;
 constexpr s32 state_3 = 3;  // with state 2, the states that hand the actor to resident_8007ADD0
 enum VoiceCode : s32 { emitter_1_code = 128, emitter_0_code = 129 };
-constexpr s32 start_third_argument = -top_level;
+constexpr s32 start_third_argument = -127;
 constexpr int emitter_0_gate_value = 11;  // and the next: emitter 0 counts at these two values of byte 0x800BF817
 
 constexpr Array<EmitterEntry> sound_emitter_table{0x80132B50};

@@ -81,18 +81,18 @@ TEST(KindObject, SetUpsFromTheTableAt8011A6D4) {
                        {mem.s16(0x1F800160), {-300, 500, 900}}};
     const Values cleared{
         {life, 1}, {self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 16}, {self.u8(0x47), 0}, {self.u16(0x5A), {0, 0}}};
-    const auto fixed = [&](int v, int entry) {
+    const auto fixed = [&](int v, int index) {
         return Row{"fixed",
                    set_up_word(0x801118C0) + Values{kind_variant, v},
                    {},
-                   {{resident_80077B38, self, set_up_table, entry}},
+                   {{resident_80077B38, self, set_up_table, index}},
                    only({cleared, {self.s16(0x2E), 1600}, {self.s16(0x32), -860}, {self.s16(0x36), 2400}})};
     };
-    const auto bouncing = [&](int v, int s, int entry, int angle, int radius, int y) {
+    const auto bouncing = [&](int v, int s, int index, int angle, int radius, int y) {
         return Row{"bouncing",
                    set_up_word(0x80111934) + Values{{kind_variant, v}, {event_step, s}},
                    {},
-                   {{resident_80077B38, self, set_up_table, entry}},
+                   {{resident_80077B38, self, set_up_table, index}},
                    only({cleared,
                          {self.s16(0x2E), -300},
                          {self.s16(0x32), y},
@@ -107,7 +107,7 @@ TEST(KindObject, SetUpsFromTheTableAt8011A6D4) {
              bouncing(0, 1, 4, 1400, 128, 500),
              bouncing(1, 0, 5, 0, 64, 350),
              bouncing(2, 9, 6, 0, 64, 350),
-             {"last entry", set_up_word(0x80111A00), {}, {{resident_80077B38, self, set_up_table, 7}}, only(cleared)},
+             {"last handler", set_up_word(0x80111A00), {}, {{resident_80077B38, self, set_up_table, 7}}, only(cleared)},
          });
 }
 
