@@ -235,6 +235,7 @@ struct Actor : Record {
     FIELD(u8, category, 0x0C)       // stage E's attached-actor steps and contact passes: the category
     FIELD(u8, byte_0C, 0x0C)        // where its role is not known
     FIELD(u8, type_byte, 0x0C)      // stage I's interaction passes: the type byte
+    FIELD(u8, contact_type, 0x0C)   // stage T and U's object pass: the contact type
     FIELD(u8, flags_0D, 0x0D)       // a flag byte
     FIELD(u8, byte_0D, 0x0D)        // where its role is not known
     FIELD(u16, half_0E, 0x0E)       // many set-ups clear it; some kinds keep a value of their own in it
@@ -305,7 +306,8 @@ struct Actor : Record {
     FIELD(u8, event, 0x2B)           // what a contact or other code did to it; the main actor: a direction
     FIELD(u8, direction_byte, 0x2B)  // stages G, L and M: the direction byte, 256 units to a turn
     FIELD(u8, heading_byte, 0x2B)    // stage H's list contacts: the heading byte
-    FIELD(u8, contact_flag, 0x2B)    // stage T and U's contact walks, stage Z's floating and second objects
+    // stage T and U's object pass and contact walks, stage Z's floating and second objects: the contact flag
+    FIELD(u8, contact_flag, 0x2B)
     // stage R and S's object passes, stage A's contacts on objects, stage B's contacts on list records, stage F's
     // radial handlers, the contact code of stages E, F and G: the contact mark
     FIELD(u8, contact_mark, 0x2B)

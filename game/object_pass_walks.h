@@ -50,6 +50,20 @@ inline constexpr KindWalks kind_walks_of_r_and_s{{0x80108FC0}, {0x80109010}, kin
 inline constexpr Entry entry{s0};
 inline constexpr Ref<Actor> listed{a1};
 
+/// The bytes that the contact walk and the chain walk test, read under the names of the stage whose pass runs them:
+/// +0x0C, whose value 9 hands a listed record to the stage's contact and side test whatever its kind, and +0x2B, which
+/// keeps a chain record out of the chain walk while it is nonzero.
+struct WalkedBytes {
+    Cell<u8> (*byte_0C)(Ptr<Actor>);
+    Cell<u8> (*byte_2B)(Ptr<Actor>);
+};
+/// Stages R and S: the two bytes by their offsets, having no role of their own there.
+inline constexpr WalkedBytes walked_bytes_of_r_and_s{[](Ptr<Actor> record) { return record->byte_0C(); },
+                                                     [](Ptr<Actor> record) { return record->byte_2B(); }};
+/// Stages T and U's: the contact type and the contact flag.
+inline constexpr WalkedBytes walked_bytes_of_t_and_u{[](Ptr<Actor> record) { return record->contact_type(); },
+                                                     [](Ptr<Actor> record) { return record->contact_flag(); }};
+
 /// Starts a walk over a descriptor's first list: the position into `entry`, the count through v0 into the cursor.
 /// Answers whether the list has any entry.
 inline bool begin_walk(Entry at, Ptr<ObjectListDesc> lists) {
@@ -94,9 +108,9 @@ inline Answer dispatch_by_kind(Ptr<Actor> actor, Table<u32> kinds, KindCases cas
 }
 
 /// Each active record of the list at 0x1F80013C meets `actor`: a record whose byte +0x0C is 9 through the stage's
-/// contact and side test, whatever its kind, else one of kind 8 through the resident contact routine. RUN(first, first
-/// + 0x64, ...) right after the test of the list's count.
-inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
+/// contact and side test, whatever its kind, else one of kind 8 through the resident contact routine. `bytes` names
+/// +0x0C for the stage. RUN(first, first + 0x64, ...) right after the test of the list's count.
+inline Answer test_contacts(Ptr<Actor> actor, Routine side_test, WalkedBytes bytes) {
     SECTION(0) {
         BLOCK(0x00, 1);
         s1 = scratchpad;
@@ -104,7 +118,7 @@ inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
             JOIN(0x04, 9);
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x28, 4);
-            if (listed->byte_0C() == fixed_handler_value_0C) {
+            if (bytes.byte_0C(listed) == fixed_handler_value_0C) {
                 BLOCK(0x38, 2);
                 CALL(side_test(actor, listed), 0x40, 2);
                 goto next;
@@ -123,8 +137,8 @@ inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
 
 /// Each record of the primary chain that is active and whose byte +0x2B is 0 meets the active kind-8 records of the
 /// list at 0x1F80013C, through resident_80021394 with a2 = 256. `kind` holds 8 and `chain` the chain's head. The block
-/// before the loop's head runs into it; RUN(head, head + 0x98, ...).
-inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
+/// before the loop's head runs into it; `bytes` names +0x2B for the stage. RUN(head, head + 0x98, ...).
+inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind, WalkedBytes bytes) {
     constexpr s32 value_256 = 256;
 
     SECTION(0) {
@@ -132,7 +146,7 @@ inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
             JOIN(0x00, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
             BLOCK(0x14, 4);
-            if (chain->byte_2B() != 0) goto next_record;
+            if (bytes.byte_2B(chain) != 0) goto next_record;
             BLOCK(0x24, 8);
             if (!begin_walk(entry, lists_0)) goto next_record;
             do {
@@ -153,9 +167,10 @@ inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
 /// The pass from the read of the main actor's state, which the frame step may have changed, to the end of the chain
 /// walk: the state picks the first kind walk, or resident_80022760 with the contact walk and the second kind walk,
 /// or neither; the pairings with the chain follow in every case. `actor` is the main actor,
-/// `side_test` the stage's contact and side test and `walks` its kind tables. Its first test runs in the frame step's
-/// block; RUN(first, first + 0x340, ...).
-inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks walks = kind_walks_of_r_and_s) {
+/// `side_test` the stage's contact and side test, `walks` its kind tables and `bytes` its names of the bytes that the
+/// contact and chain walks test. Its first test runs in the frame step's block; RUN(first, first + 0x340, ...).
+inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks walks = kind_walks_of_r_and_s,
+                            WalkedBytes bytes = walked_bytes_of_r_and_s) {
     constexpr Ref<Actor> chain{s1};
     constexpr Int state{v1}, kind{s4};
 
@@ -180,7 +195,7 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
     call_80022760:
         BLOCK(0xFC, 2);
         CALL(resident_80022760(actor), 0x104, 9);
-        if (begin_walk(entry, lists_0)) RUN(0x128, 0x18C, test_contacts(actor, side_test));
+        if (begin_walk(entry, lists_0)) RUN(0x128, 0x18C, test_contacts(actor, side_test, bytes));
         BLOCK(0x19C, 5);
         if (actor->walk_gate() >= walk_gate_shut) goto pairings;
         BLOCK(0x1B0, 8);
@@ -197,7 +212,7 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
         if (!(chain = primary_object_ptr)) return done();
         BLOCK(0x2A0, 2);
         s2 = scratchpad, kind = resident_met_kind;
-        RUN(0x2A8, 0x340, pair_chain_with_list(chain, kind));
+        RUN(0x2A8, 0x340, pair_chain_with_list(chain, kind, bytes));
         return done();
     }
 }

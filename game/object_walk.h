@@ -30,20 +30,16 @@ struct PairedFlags {
 };
 
 /// The type bytes of the second object list's records that choose their contact routine. The main actor holds records
-/// of type 1 and of the linked-cylinder type; only the record-pair pass reacts to the last two.
+/// of type 1 and of type 71; only the record-pair pass reacts to the last two.
 struct ListedType {
     enum : u8 {
-        type_1 = 1,            // met through a resident routine
-        tilted_slab = 8,       // met through the tilted-slab contact, with its link record
-        type_8 = 8,            // by its number
-        cylinder = 17,         // met through the cylinder contact
-        type_17 = 17,          // by its number
-        two_step = 18,         // met through two resident routines in a row
-        type_18 = 18,          // stage O's contact walks
-        linked_cylinder = 71,  // a cylinder measured from its link record
-        type_71 = 71,          // by its number
-        type_24 = 24,          // hits an outer record whose flags are flags_4
-        type_100 = 100,        // met only when the outer record is of type 103
+        type_1 = 1,       // met through a resident routine
+        tilted_slab = 8,  // met through the tilted-slab contact, with its link record
+        type_17 = 17,     // a solid upright cylinder, met through the cylinder contact
+        type_18 = 18,     // met through two resident routines in a row
+        type_71 = 71,     // a cylinder measured from its link record
+        type_24 = 24,     // hits an outer record whose flags are flags_4
+        type_100 = 100,   // met only when the outer record is of type 103
     };
 };
 

@@ -32,9 +32,6 @@ struct ClassObject : Actor {
     // sequence made (the first of the staged object's two)
     FIELD(Ptr<Actor>, partner, 0x14)          // stage G's progress staged object and partner steps
     FIELD(Ptr<ObjectParameters>, home, 0x14)  // stage G's class of driver 80122728: the home record
-    // Actor::event, as some of stage G's classes call it (Actor::flag_byte as most do); hold_still and
-    // triggered are its values
-    FIELD(u8, trigger_byte, 0x2B)
     FIELD(s16, countdown, 0x40)
     // stage G's number check object: while it rests: the idle timer, passes left until it is reloaded
     FIELD(u16, idle_timer, 0x40)  // stage G's number check object

@@ -203,12 +203,13 @@ struct ContactTrigger {
 constexpr Frame trigger_frame{40, 16, s1, ra, s3, s2, s0};
 
 /// Sets the activity byte to 2 and waits until the byte 0x800BF80F is 0, then for a mutual contact. Answers whether the
-/// transition is to start now. RUN(first, first + 0xA0, ...).
-Answer await_mutual_contact() {
+/// transition is to start now. `byte_05` is the byte +0x05 under its caller's name (the contact trigger's state, the
+/// pass-through trigger's step byte). RUN(first, first + 0xA0, ...).
+Answer await_mutual_contact(Cell<u8> byte_05) {
     constexpr Int state{s0};
 
     SECTION(0) {
-        state = self->state();
+        state = byte_05;
         s3 = 1, a0 = main_actor;
         RUN(0x00, 0x24, section::pass_wide_tree_of_three(state));
         if (state != ContactTrigger::awaiting_byte_80F) v0 = 2;  // from the tree's delay slots
@@ -216,16 +217,16 @@ Answer await_mutual_contact() {
         WHEN(ContactTrigger::starting, ContactTrigger::awaiting_byte_80F) {
             if (state == ContactTrigger::starting) {
                 BLOCK(0x2C, 2);
-                self->state() = ContactTrigger::awaiting_byte_80F;
+                byte_05 = ContactTrigger::awaiting_byte_80F;
                 self->activity() = ActorFlag::flag_0x02;
             }
             JOIN(0x34, 5);
             v0 = progress_800BF80F, v1 = ActorFlag::active;
             if (!v0) {
                 BLOCK(0x48, 5);
-                v0 = self->state() + 1;  // stays
+                v0 = byte_05 + 1;  // stays
                 self->activity() = ActorFlag::active;
-                self->state() = v0;
+                byte_05 = v0;
             }
         }
         WHEN(ContactTrigger::awaiting_contact) {
@@ -250,7 +251,7 @@ Answer contact_trigger() {
     ROUTINE(0x8011EBA8, 12) {
         trigger_frame.open();
         self = a0;
-        RUN(0x8011EBD8, 0x8011EC78, await_mutual_contact());
+        RUN(0x8011EBD8, 0x8011EC78, await_mutual_contact(self->state()));
         if (passed()) {
             BLOCK(0x8011EC88, 6);
             // The call finds the gate byte as it was read in v0, and the scratchpad's base in v1.
@@ -278,7 +279,7 @@ Answer pass_through_trigger() {
     ROUTINE(0x8011F030, 12) {
         trigger_frame.open();
         self = a0;
-        RUN(0x8011F060, 0x8011F100, await_mutual_contact());
+        RUN(0x8011F060, 0x8011F100, await_mutual_contact(self->step_byte_05()));
         if (passed()) {
             BLOCK(0x8011F110, 2);
             self->step_byte_05() = ContactTrigger::transition_started;

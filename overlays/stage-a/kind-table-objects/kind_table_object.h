@@ -187,8 +187,9 @@ struct ZoneStates {
     enum : u8 { awaiting_entry, publishing, stepping, awaiting_zone_exit };
 };
 
-/// ZoneStates::stepping. RUN(first, first + 0x10, ...).
-inline Answer run_resident_step(Ref<KindTableObject> self) {
+/// ZoneStates::stepping; `state` is the byte +0x05 under its caller's name (the zone event's state, the run case's
+/// sequence state). RUN(first, first + 0x10, ...).
+inline Answer run_resident_step(Ref<KindTableObject> self, Cell<u8> state) {
     constexpr Int over{v0};
 
     SECTION(0) {
@@ -196,8 +197,8 @@ inline Answer run_resident_step(Ref<KindTableObject> self) {
         CALL(resident_80073328(self), 0x08, 2);
         if (over) {
             BLOCK(0x10, 5);
-            v0 = self->state() + 1;  // stays
-            self->state() = v0;
+            v0 = state + 1;  // stays
+            state = v0;
         }
         return done();
     }

@@ -87,7 +87,7 @@ Answer run_zone_states(Ref<KindTableObject> self, Int sequence_state, u32 last_c
                 publish_sequence_parameter(self, sequence_state);
                 self->contact() = true;
             }
-            RUN(0x54, 0x64, run_resident_step(self));
+            RUN(0x54, 0x64, run_resident_step(self, self->sequence_state_05()));
         }
         WHEN(ZoneStates::awaiting_zone_exit) {
             IF (AT(0x78, 5, !main_actor_in_zone_both_kept(self))) {

@@ -235,7 +235,7 @@ Answer zone_sequence() {
                 v0 = (state - v0) << 4;
                 published_sequence_parameter = v0;
             }
-            RUN(0x8011E5B8, 0x8011E5C8, run_resident_step(self));
+            RUN(0x8011E5B8, 0x8011E5C8, run_resident_step(self, self->state()));
         }
         WHEN(ZoneStates::awaiting_zone_exit) {
             IF (AT(0x8011E5DC, 5, !main_actor_in_zone_both_kept(self))) {

@@ -20,7 +20,8 @@ Answer run_object_pass() {
         s0 = main_actor_page;
         main_actor_record = main_actor;
         CALL(resident_8002288C(main_actor_record), 0x801096EC, 5);
-        RUN(0x80109700, 0x80109A40, walk_by_state(main_actor_record, test_contact_and_side, kind_walks_of_t_and_u));
+        RUN(0x80109700, 0x80109A40,
+            walk_by_state(main_actor_record, test_contact_and_side, kind_walks_of_t_and_u, walked_bytes_of_t_and_u));
         BLOCK(0x80109A50, 2);
         CALL(walk_primary_chain_contacts(), 0x80109A58, 2);
         CALL(list_2_meets_list_0(), 0x80109A60, 6);

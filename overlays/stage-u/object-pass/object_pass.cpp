@@ -20,7 +20,8 @@ Answer run_object_pass() {
         s0 = main_actor_page;
         main_actor_record = main_actor;
         CALL(resident_8002288C(main_actor_record), 0x801098C8, 5);
-        RUN(0x801098DC, 0x80109C1C, walk_by_state(main_actor_record, test_contact_and_side, kind_walks_of_t_and_u));
+        RUN(0x801098DC, 0x80109C1C,
+            walk_by_state(main_actor_record, test_contact_and_side, kind_walks_of_t_and_u, walked_bytes_of_t_and_u));
         BLOCK(0x80109C2C, 2);
         CALL(walk_primary_chain_contacts(), 0x80109C34, 2);
         CALL(list_2_meets_list_0(), 0x80109C3C, 2);
