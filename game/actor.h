@@ -274,7 +274,8 @@ struct Actor : Record {
     FIELD(u8, ground_contact, 0x29)
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe, waypoint travel and jump arc: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
-    // stage G's object set, stage D's segmented surface and bobbing actor, stage B's turning handlers: the contact flag
+    // stage G's object set and actor set, stage D's segmented surface and bobbing actor, stage B's turning handlers:
+    // the contact flag
     FIELD(u8, contact_flag_29, 0x29)
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside

@@ -429,7 +429,7 @@ inline Answer action_button_step(Ref<ActorSetActor> self, Routine check_hand_ove
 /// the ground path jumps to it. Where the caller leaves from the air path at once, its last block holds that jump too:
 /// `tail` is then 6. The caller hands over the contact byte +0x29 and the speed +0x50 under its own stage's names:
 /// stage F's ground contact byte and fall speed (`ground_contact`, `fall_speed`), stage G's contact flag and vertical
-/// speed (`contact`, `vertical_speed_50`), stage I's ground contact byte and vertical speed (`ground_contact`,
+/// speed (`contact_flag_29`, `vertical_speed_50`), stage I's ground contact byte and vertical speed (`ground_contact`,
 /// `vertical_speed_50`).
 inline Answer land_or_fall(Ref<ActorSetActor> self, Cell<u8> contact_byte, Cell<s16> speed, Fall fall, int tail = 5) {
     SECTION(0) {

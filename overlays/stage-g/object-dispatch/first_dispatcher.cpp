@@ -145,7 +145,7 @@ Answer dispatch_first() {
             CALL(resident_80076D68(self), 0x8010F278, 2);
             CALL(probe_ground(self), 0x8010F280, 4);
             RUN(0x8010F290, 0x8010F2E0,
-                section::land_or_fall(self, self->contact(), self->vertical_speed_50(), stage_g_fall,
+                section::land_or_fall(self, self->contact_flag_29(), self->vertical_speed_50(), stage_g_fall,
                                       leave_after_fall));
             goto finish;
         }
@@ -224,7 +224,7 @@ Answer dispatch_first() {
             if (word(request_record_ptr) == record_word_1) goto clear_speeds;
             BLOCK(0x8010F4B0, 2);
             CALL(probe_ground(self), 0x8010F4B8, 4);
-            if (self->contact() == 0) goto no_contact;
+            if (self->contact_flag_29() == 0) goto no_contact;
             BLOCK(0x8010F4C8, 2);
             goto contact_set;
         }
@@ -267,7 +267,7 @@ Answer dispatch_first() {
     vertical_step:
         BLOCK(0x8010F3A8, 2);
         CALL(probe_ground(self), 0x8010F3B0, 4);
-        if (self->contact() == 0) goto no_contact;
+        if (self->contact_flag_29() == 0) goto no_contact;
     contact_set:
         BLOCK(0x8010F3C0, 5);
         if (self->vertical_speed_50() <= contact_call_speed) goto at_0x8010F3E0;

@@ -87,7 +87,7 @@ Answer move() {
         CALL(stage_g::time_contact_effect(self), 0x8010D8D4, 2);  // stage G: "the step-effect timer"
         CALL(stage_g::probe_ground(self), 0x8010D8DC, 4);
         RUN(0x8010D8EC, 0x8010D93C,
-            section::land_or_fall(self, self->contact(), self->vertical_speed_50(), stage_g_fall));
+            section::land_or_fall(self, self->contact_flag_29(), self->vertical_speed_50(), stage_g_fall));
         RUN(0x8010D950, 0x8010DA44, section::close_steered_frame(self, ActorSetState::moving, 6));
         if (!passed()) goto leave;
         JOIN(0x8010DA5C, 2);

@@ -100,7 +100,7 @@ Answer stand() {
         JOIN(0x8010D50C, 2);
         CALL(stage_g::probe_ground(self), 0x8010D514, 4);
         RUN(0x8010D524, 0x8010D574,
-            section::land_or_fall(self, self->contact(), self->vertical_speed_50(), stage_g_fall));
+            section::land_or_fall(self, self->contact_flag_29(), self->vertical_speed_50(), stage_g_fall));
         RUN(0x8010D588, 0x8010D67C, section::close_steered_frame(self, ActorSetState::standing, 7));
         if (!passed()) goto leave;
         JOIN(0x8010D698, 2);

@@ -80,10 +80,10 @@ Answer timed_walk_handler() {
         CALL(resident_80076D68(self), 0x8010BC0C, 5);
         self->y() = self->y() + y_increment;
         CALL(probe_ground(self), 0x8010BC20, 4);
-        if (self->contact() == 0) goto falling;
+        if (self->contact_flag_29() == 0) goto falling;
         BLOCK(0x8010BC30, 2);
         CALL(stage_g::time_contact_effect(self), 0x8010BC38, 4);  // stage G: "the step-effect timer"
-        if (self->contact() == 0) goto falling;
+        if (self->contact_flag_29() == 0) goto falling;
         BLOCK(0x8010BC48, 5);
         if (self->vertical_speed_50() <= fall.landing_threshold) goto at_0x8010BC68;
         BLOCK(0x8010BC5C, 3);

@@ -114,6 +114,7 @@ Answer growing_follower_behaviour() {
     constexpr Ref<MainActor> main{s3};
     constexpr Int one{s0}, state{v1}, sub_state{v1}, fragment_count{s4}, fragment_number{s0};
     constexpr Ref<FragmentRecord> fragment_record{v0};
+    constexpr Ref<Part> loaded_part{v0};  // the released part's word, until the call answers
 
     ROUTINE(0x8012E454, 15) {
         frame.open();
@@ -226,9 +227,11 @@ Answer growing_follower_behaviour() {
         // A part whose record could not be made (resident_8007AAE8 gave 0 in the run in which the show condition
         // failed) has a word of 0. Read through, its +0x40 would come from guest address 0x40, and the 0 pushed on the
         // object stack would reach the stack's readers as a record; so no fragment is made from it and nothing is
-        // pushed, and only the counts step on. The guard reads the word once more than the unguarded steps would.
-        if (!released_part()) goto push;
-        CALL(resident_800270F8(released_part()->word_40()), 0x8012E764, 2);
+        // pushed, and only the counts step on. Here the guard tests the word as it is loaded for its +0x40; the push
+        // has to read it before the counts, and so reads it once more than the unguarded steps would.
+        loaded_part = released_part();
+        if (!loaded_part) goto push;
+        CALL(resident_800270F8(loaded_part->word_40()), 0x8012E764, 2);
         fragment_count = v0;
         if (fragment_count <= 0) goto push;
         BLOCK(0x8012E76C, 2);

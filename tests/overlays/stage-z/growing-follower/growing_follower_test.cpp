@@ -113,8 +113,7 @@ TEST(Follower, ReleasesItsParts) {
            .accesses = {etc,
                         {resident_80074590, 45},
                         load(part_cursor),
-                        load(self.u32(0xCC)),
-                        load(self.u32(0xCC)),
+                        load(self.u32(0xCC)),  // once before its +0x40: the test for a word of 0 uses this load
                         load(part(3).u32(0x40)),
                         resident_800270F8,
                         resident_8007B26C,
