@@ -1132,6 +1132,8 @@ def test_routine_names(texts, routines):
             continue
         code = code_of(text)
         for match in ROUTINE_CONSTANTS.finditer(code):
+            if re.match(r"\s*\w+\s*:(?!:)", match[1]):  # a loop over values, which names none of them
+                continue
             for constant in TEST_CONSTANT.finditer(match[1]):
                 name, address = constant[1], int(constant[2], 16)
                 spaces = by_address.get(address)

@@ -482,6 +482,7 @@ class TestRoutineNames(unittest.TestCase):
             (here, "constexpr u32 answer_zero = 0x80125DC8, meet_slope = 0x8010CA24;", False),
             (here, "constexpr Address answer_no = 0x80125DC8 + 4;", False),
             (here, "constexpr Address row = 0x80125DD0;", False),
+            (here, "for (const Address start : {run, Address{0x80125DC8}}) {}", False),
             ("overlays/stage-f/steps/zone.cpp", "constexpr Address answer_no = 0x80125DC8;", True),
             ("tests/host/routines_test.cpp", "constexpr Address answer_no = 0x80125DC8;", False),
         ]
