@@ -1113,6 +1113,38 @@ def test_constants(texts, routines, listed=frozenset(), met=None):
     return sorted(set(faults))
 
 
+ROUTINE_CONSTANTS = re.compile(r"\b(?:constexpr|const) (?:psx::)?(?:Address|u32|Word)\s+([^;]*);")
+
+
+def test_routine_names(texts, routines):
+    """(path, line, message) for each plain constant of a test or of the code, alone or one of a list, at the address
+    of a routine that
+    the code declares or writes a body for in any space, whose name is none of the names that the code gives that
+    address in any space; the message gives the code's names with their spaces. A reader's aid: a test of another
+    overlay's routine at the same address passes by a name of its own, and only a reader who knows the modules that
+    the test plays can tell. The stand-in host's tests, whose routines are made up, stand aside."""
+    by_address = collections.defaultdict(dict)
+    for (space, address), names in routines.items():
+        by_address[address].setdefault(space, set()).update(names)
+    found = []
+    for path, text in texts.items():
+        if path.parts[:2] in (("tests", "host"), ("tests", "tools")) or path.suffix not in (".h", ".cpp"):
+            continue
+        code = code_of(text)
+        for match in ROUTINE_CONSTANTS.finditer(code):
+            if re.match(r"\s*\w+\s*:(?!:)", match[1]):  # a loop over values, which names none of them
+                continue
+            for constant in TEST_CONSTANT.finditer(match[1]):
+                name, address = constant[1], int(constant[2], 16)
+                spaces = by_address.get(address)
+                if not spaces or any(name in names for names in spaces.values()):
+                    continue
+                line = code.count("\n", 0, match.start(1) + constant.start(1)) + 1
+                said = ", ".join(f"{space} {' or '.join(sorted(names))}" for space, names in sorted(spaces.items()))
+                found.append((path, line, f"{name} is {address:08X}, which the code calls: {said}"))
+    return sorted(set(found))
+
+
 # ---- a test names a record's cell as the code does ----
 
 TEST_RECORDS = re.compile(r"\b(?:constexpr|const) Record\s+([^;]*);")

@@ -43,8 +43,8 @@ TEST(TopLoop, SetsUpAndThenRunsTheModes) {
 }
 
 TEST(TopLoop, LeadsFromSetUpBToTheAreasEntry) {
-    constexpr Address entry = 0x8011185C;
-    play({"stage-z-03", top_loop, {}, game_data(), {{all_others, runs}, {entry, stops}}},
+    constexpr Address area_3_entry = 0x8011185C;
+    play({"stage-z-03", top_loop, {}, game_data(), {{all_others, runs}, {area_3_entry, stops}}},
          {{.name = "the state-6 request's button is pressed in area 3",
            .given = {{first_top_mode, 1},
                      {area, 3},
@@ -64,9 +64,9 @@ TEST(TopLoop, LeadsFromSetUpBToTheAreasEntry) {
                      stage_step,
                      etc,
                      stage_step,
-                     {entry, 0x800BF870}},
+                     {area_3_entry, 0x800BF870}},
            .holds = {levels(1, 2, 1), {state, 6}, {top_passes, 4}},
-           .exit = entry}});
+           .exit = area_3_entry}});
 }
 
 TEST(ModeSwitch, CallsTheHandlerOfTheMode) {
@@ -101,25 +101,26 @@ TEST(ResetMode, LeadsBackToTheStartMode) {
 }
 
 TEST(SequenceMode, RunsTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
-    constexpr Address sequence = 0x80112660;
+    constexpr Address sequence_routine = 0x80112660;
     constexpr Place skip_request = mem.u8(0x1F80019D), sequence_count = mem.s32(0x1F800250);
     const Values rewound{{skip_request, 0}, {mem.u8(0x1F80019C), 0}, {sequence_count, 0}};
-    play({"stage-z-03", 0x80106A24, {}, {game_data(), {pad, cross}, {sequence_count, 1126}}},
-         {{.name = "prepares the first",
-           .calls = {{resident_80050894, 0}, 0x8001CF2C, 0x80075240, {0x8001CF00, 1}},
-           .stores = {rewound, {pad, 0}, {step, 0}, {sub_mode, 1}}},
-          {"too early to skip", {{sub_mode, 1}, {sequence_count, 1125}}, {}, {{sequence, 0}}, only()},
-          {.name = "no button", .given = {{sub_mode, 1}, {pad, 0}}, .holds = only()},
-          {.name = "skipped", .given = {sub_mode, 1}, .stores = {skip_request, 1}},
-          {.name = "the first ends", .given = {sub_mode, 1}, .answers = {sequence, 1}, .stores = {sub_mode, 2}},
-          {.name = "prepares the second",
-           .given = {sub_mode, 2},
-           .calls = {0x80075240, {0x8001CF00, 1}},
-           .stores = {rewound, {step, 0}, {sub_mode, 3}}},
-          {"the second is not skipped", {sub_mode, 3}, {}, {{sequence, 1}}, only()},
-          {.name = "the second ends", .given = {sub_mode, 3}, .answers = {sequence, 1}, .stores = {sub_mode, 4}},
-          {.name = "goes to the reset mode", .given = {sub_mode, 4}, .calls = {0x8001CF2C}, .stores = levels(4, 0, 0)},
-          {"no such step", {sub_mode, 5}, {}, {}, only()}});
+    play(
+        {"stage-z-03", 0x80106A24, {}, {game_data(), {pad, cross}, {sequence_count, 1126}}},
+        {{.name = "prepares the first",
+          .calls = {{resident_80050894, 0}, 0x8001CF2C, 0x80075240, {0x8001CF00, 1}},
+          .stores = {rewound, {pad, 0}, {step, 0}, {sub_mode, 1}}},
+         {"too early to skip", {{sub_mode, 1}, {sequence_count, 1125}}, {}, {{sequence_routine, 0}}, only()},
+         {.name = "no button", .given = {{sub_mode, 1}, {pad, 0}}, .holds = only()},
+         {.name = "skipped", .given = {sub_mode, 1}, .stores = {skip_request, 1}},
+         {.name = "the first ends", .given = {sub_mode, 1}, .answers = {sequence_routine, 1}, .stores = {sub_mode, 2}},
+         {.name = "prepares the second",
+          .given = {sub_mode, 2},
+          .calls = {0x80075240, {0x8001CF00, 1}},
+          .stores = {rewound, {step, 0}, {sub_mode, 3}}},
+         {"the second is not skipped", {sub_mode, 3}, {}, {{sequence_routine, 1}}, only()},
+         {.name = "the second ends", .given = {sub_mode, 3}, .answers = {sequence_routine, 1}, .stores = {sub_mode, 4}},
+         {.name = "goes to the reset mode", .given = {sub_mode, 4}, .calls = {0x8001CF2C}, .stores = levels(4, 0, 0)},
+         {"no such step", {sub_mode, 5}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr Address sub_mode_80106B98 = 0x80106B98, run_eleven_call_sequence = 0x80108B0C,
                   run_nine_call_sequence = 0x80108BE4, run_seven_call_sequence = 0x80108CAC;
 constexpr Address resident_80074F24 = 0x80074F24, resident_80074BC4 = 0x80074BC4, routine_80114B90 = 0x80114B90,
-                  set_up = 0x801128BC;
+                  overlay_set_up_routine = 0x801128BC;
 constexpr Place half_16E = mem.s16(0x800E7FEE), progress_800BF871 = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
                 total = mem.u32(0x800BF878);
 
@@ -118,7 +118,7 @@ TEST(SubMode80106B98, RunsUntilTheHalfwordBranchOrTheProgressBranch) {
            .stores = {{step, 1}, area_change}},
           {.name = "area 7 is set up, and nothing checked",
            .given = {{step, 1}, {area, 7}, {progress_800BF839, 1}},
-           .calls = {set_up, 0x800508A8, run_eleven_call_sequence},
+           .calls = {overlay_set_up_routine, 0x800508A8, run_eleven_call_sequence},
            .stores = {step, 1}},
           {.name = "step 4 leaves for the menu mode",
            .given = {step, 4},
@@ -231,7 +231,7 @@ TEST(SubMode80107230, RunsBothKindsOfPassItself) {
           {"step 4", {step, 4}, {}, {0x8006C7C4}, only({step, 1})},
           {.name = "the area-7 run block",
            .given = {{step, 5}, {pause, 2}, {progress_800BF839, 1}},
-           .calls = {set_up, closing},
+           .calls = {overlay_set_up_routine, closing},
            .stores = {{step, 1}, counted}},
           {"no such step", {step, 6}, {}, {}, only()}});
 }

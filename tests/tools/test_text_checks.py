@@ -10,6 +10,7 @@ from text_checks import (
     names_within_bodies,
     test_constants,
     test_names,
+    test_routine_names,
 )
 
 NAMES = Vocabulary.of(
@@ -462,6 +463,35 @@ class TestConstants(unittest.TestCase):
         met = set()
         self.assertEqual(self.faults({path: self.TEST.format("contact = 0x80134C5C", "stage-d")}, listed, met), [])
         self.assertEqual(met, {f"{path} contact 80134C5C"})
+
+
+class TestRoutineNames(unittest.TestCase):
+    """A reader's list of the plain constants at a routine's address, in any overlay, that the code names otherwise."""
+
+    def test_a_constant_at_a_body_of_any_overlay_is_listed_unless_it_takes_a_codes_name(self):
+        code = {
+            "overlays/stage-h/empty/empty.cpp": "BODY(stage_f, func_80125DC8, stage_h::empty::answer_zero());\n",
+            "game/stage-d/routines.h": "inline constexpr Routine meet_slope{0x8010CA24};\n",
+        }
+        routines = {}
+        names_twice({PurePath(path): text for path, text in code.items()}, routines=routines)
+        here = "tests/overlays/stage-f/steps/steps_test.cpp"
+        rows = [  # (file, declaration, listed)
+            (here, "constexpr Address answer_no = 0x80125DC8;", True),
+            (here, "constexpr Word skip = 0, meet{0x8010CA24};", True),
+            (here, "constexpr u32 answer_zero = 0x80125DC8, meet_slope = 0x8010CA24;", False),
+            (here, "constexpr Address answer_no = 0x80125DC8 + 4;", False),
+            (here, "constexpr Address row = 0x80125DD0;", False),
+            (here, "for (const Address start : {run, Address{0x80125DC8}}) {}", False),
+            ("overlays/stage-f/steps/zone.cpp", "constexpr Address answer_no = 0x80125DC8;", True),
+            ("tests/host/routines_test.cpp", "constexpr Address answer_no = 0x80125DC8;", False),
+        ]
+        for path, declaration, listed in rows:
+            with self.subTest(path=path, declaration=declaration):
+                found = test_routine_names({PurePath(path): f"// first\n{declaration}\n"}, routines)
+                self.assertEqual([(str(where), line) for where, line, _ in found], [(path, 2)] if listed else [])
+        found = test_routine_names({PurePath(here): "constexpr Address answer_no = 0x80125DC8;"}, routines)
+        self.assertIn("stage-f answer_zero", found[0][2])
 
 
 class NamesWithinBodies(unittest.TestCase):

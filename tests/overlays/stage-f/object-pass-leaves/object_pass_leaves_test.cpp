@@ -41,27 +41,27 @@ TEST(StageObjectPass, HandsOnTheObjectsOfThreeKinds) {
                         {list.u32(0), {first, second, third}},
                         {first.u8(0), 1},
                         {third.u8(0), 1}};
-    const Address contact_pass = 0x8010CBB8;
+    const Address dispatch_contacts = 0x8010CBB8;  // the pass's contact_pass
     play(
         {"stage-f-01", 0x8010D004, {}, listed},
         {
             {"kinds 0, 3 and 5",
              {{first.u8(2), 0}, {second.u8(2), 3}, {third.u8(2), 5}},
              {},
-             {{contact_pass, first}, {contact_pass, third}},
+             {{dispatch_contacts, first}, {dispatch_contacts, third}},
              only({cursor, 0}),
              0},
             {"kind 4 and one with flag bit 1 set",
              {{first.u8(2), 4}, {second.u8(2), 7}, {third.u8(0), 3}, {third.u8(2), 4}},
              {},
-             {{contact_pass, first}},
+             {{dispatch_contacts, first}},
              only({cursor, 0}),
              0},
             {"kinds 1, 2 and 6", {{first.u8(2), 1}, {second.u8(2), 2}, {third.u8(2), 6}}, {}, {}, only({cursor, 0}), 0},
             {"the pass ends the walk",
              {},
-             {contact_pass, sets({cursor, 0})},
-             {{contact_pass, first}},
+             {dispatch_contacts, sets({cursor, 0})},
+             {{dispatch_contacts, first}},
              only({cursor, 0}),
              0},
             {"an empty list", {mem.u8(0x1F80015C), 0}, {}, {}, only(), 0},
@@ -82,18 +82,18 @@ TEST(StageObjectPass, StageGsCopyHandsOnToItsOwnContactPass) {
                         {second.u8(2), 4},
                         {third.u8(2), 5},
                         {fourth.u8(2), 1}};
-    const Address contact_pass = 0x80112140;
+    const Address pair_with_first_lists = 0x80112140;  // the pass's contact_pass
     play({"stage-g-01 stage-g-02 stage-g-08", 0x80112C58, {}, listed},
          {
              {"kinds 0, 4 and 5",
               {},
               {},
-              {{contact_pass, first}, {contact_pass, second}, {contact_pass, third}},
+              {{pair_with_first_lists, first}, {pair_with_first_lists, second}, {pair_with_first_lists, third}},
               only({cursor, 0})},
              {"one with flag bit 1 set",
               {second.u8(0), 2},
               {},
-              {{contact_pass, first}, {contact_pass, third}},
+              {{pair_with_first_lists, first}, {pair_with_first_lists, third}},
               only({cursor, 0})},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), spawned = record(2);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8004D688 = 0x8004D688, resident_80051B70 = 0x80051B70,
                   resident_80077B38 = 0x80077B38, resident_80074590 = 0x80074590;
-constexpr Word behaviour = 0x8011187C;  // stage I: "the companions' behaviour routine"
+constexpr Word prop_behaviour = 0x8011187C;  // stage I: "the companions' behaviour routine"
 constexpr Place behaviour_word = spawned.u32(0x1C), type = spawned.u8(3);
 
 // Both modules hold every routine of the family at the same address.
@@ -21,7 +21,10 @@ TEST(PropSpawners, Type0PropKeepsItsParentRecordAndOneByteOfMode) {
                  {},
                  {},
                  {{resident_actor_alloc, 0, 3, 3, 16}},
-                 only({{behaviour_word, behaviour}, {type, 0}, {spawned.u8(0x5E), 0xFF}, {spawned.u32(0x10), parent}}),
+                 only({{behaviour_word, prop_behaviour},
+                       {type, 0},
+                       {spawned.u8(0x5E), 0xFF},
+                       {spawned.u32(0x10), parent}}),
                  spawned},
                 {.name = "the allocator answers 0", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0},
             });
@@ -51,7 +54,7 @@ TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
                                                        {},
                                                        {resident_actor_alloc, spawned},
                                                        made,
-                                                       only({{behaviour_word, behaviour}, {type, spawner.type}}),
+                                                       only({{behaviour_word, prop_behaviour}, {type, spawner.type}}),
                                                        spawner.made},
                                                       {"the allocator answers 0: nothing written, no further call",
                                                        {},
