@@ -380,7 +380,7 @@ struct Actor : Record {
     FIELD(s16, direction_x, 0x48)           // stage A's thrown bouncing object: the direction x
     FIELD(s16, half_48, 0x48)               // where its role is not known
     FIELD(s16, push_factor_x, 0x48)         // stage B's take-over actor: the main actor's factor of the push in x
-    FIELD(s16, vertical_speed, 0x4A)        // 8.8; negative is upward
+    FIELD(s16, vertical_speed, 0x4A)        // 8.8, along y
     FIELD(s16, half_4A, 0x4A)               // where its role is not known
     FIELD(s16, y_step_factor, 0x4A)         // stage Z's table-reached moving object: the factor of the y step
     FIELD(s16, rate_4A, 0x4A)               // stage Z's accelerating motion object: the rate
