@@ -1045,8 +1045,9 @@ def listed_lines(text):
 
 # ---- a test names a routine as the code does ----
 
-TEST_CONSTANTS = re.compile(r"\bconstexpr (?:psx::)?(?:Address|u32)\s+([^;]*);")
+TEST_CONSTANTS = re.compile(r"\b(?:constexpr|const) (?:psx::)?(?:Address|u32|Word)\s+([^;]*);")
 TEST_CONSTANT = re.compile(r"(?:^|,)\s*(\w+)\s*(?:=\s*|\{\s*)(0x[0-9A-Fa-f]{8})\b(?!\s*[-+*|&<>])")
+LOOP_OVER_VALUES = r"\s*\w+\s*:(?!:)"  # a loop that runs through values, which names none of them
 MODULES = re.compile(r'"((?:stage|card|flow|resident)(?:-[\w-]+)?(?: [\w-]+)*)"')
 # The ways a test hands the stand-in host a routine to answer for, to run or to stop at, or counts its calls.
 CALL_TARGET = r"(?:\b(?:answer|count)\(\s*{0}\b|\{{\s*{0}\s*,\s*(?:runs|stops)\b|\bignore(?:\s*=\s*|\(\s*)\{{[^;}}]*\b{0}\b)"
@@ -1086,6 +1087,8 @@ def test_constants(texts, routines, listed=frozenset(), met=None):
         code = code_of(text)
         spaces = None
         for match in TEST_CONSTANTS.finditer(code):
+            if re.match(LOOP_OVER_VALUES, match[1]):
+                continue
             for constant in TEST_CONSTANT.finditer(match[1]):
                 name, address = constant[1], int(constant[2], 16)
                 if 0x80100000 <= address < 0x80200000:
@@ -1113,9 +1116,6 @@ def test_constants(texts, routines, listed=frozenset(), met=None):
     return sorted(set(faults))
 
 
-ROUTINE_CONSTANTS = re.compile(r"\b(?:constexpr|const) (?:psx::)?(?:Address|u32|Word)\s+([^;]*);")
-
-
 def test_routine_names(texts, routines):
     """(path, line, message) for each plain constant of a test or of the code, alone or one of a list, at the address
     of a routine that
@@ -1131,8 +1131,8 @@ def test_routine_names(texts, routines):
         if path.parts[:2] in (("tests", "host"), ("tests", "tools")) or path.suffix not in (".h", ".cpp"):
             continue
         code = code_of(text)
-        for match in ROUTINE_CONSTANTS.finditer(code):
-            if re.match(r"\s*\w+\s*:(?!:)", match[1]):  # a loop over values, which names none of them
+        for match in TEST_CONSTANTS.finditer(code):
+            if re.match(LOOP_OVER_VALUES, match[1]):
                 continue
             for constant in TEST_CONSTANT.finditer(match[1]):
                 name, address = constant[1], int(constant[2], 16)

@@ -443,6 +443,19 @@ class TestConstants(unittest.TestCase):
                 faults = self.faults({path: self.TEST.format(constant, modules)})
                 self.assertEqual(faults, [(path, 1)] if wrong else [])
 
+    def test_a_word_or_a_plain_const_is_a_constant_too_but_a_loop_names_nothing(self):
+        path = "tests/overlays/stage-d/surface/tests_test.cpp"
+        rows = [  # (declaration, wrong)
+            ("constexpr Word contact = 0x80134C5C;", True),
+            ("const Address contact = 0x80134C5C;", True),
+            ("const Word test_contact = 0x80134C5C;", False),
+            ("for (const Address start : {test_contact, Address{0x80134C5C}}) {}", False),
+        ]
+        for declaration, wrong in rows:
+            with self.subTest(declaration):
+                faults = self.faults({path: f'{declaration}\nvoid f() {{ play({{"stage-d"}}); }}\n'})
+                self.assertEqual(bool(faults), wrong, faults)
+
     def test_a_resident_routine_that_the_code_leaves_unnamed_goes_by_its_address(self):
         path = "tests/overlays/stage-d/surface/tests_test.cpp"
         rows = [  # (constant, its use, wrong)
