@@ -662,7 +662,8 @@ struct PathActor : Actor {
     // stage A's second and third groups: the path direction (the swaying watcher's home heading)
     FIELD(s16, path_direction, 0x60)
     FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
-    FIELD(s16, current_heading, 0x60)   // stage B's turning handlers
+    FIELD(s16, current_heading, 0x60)   // stage B's turning handlers and contact walks: the heading they turn from
+    FIELD(s16, placement_angle, 0x60)   // stage B's placement around an offset point
     FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
     FIELD(s16, half_62, 0x62)           // where its role is not known
     FIELD(u8, side_flag, 0xBE)          // the side flag of most stages; 1: it travels against path_heading

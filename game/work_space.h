@@ -19,9 +19,8 @@ inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's c
 inline constexpr Cell<Ptr<Actor>> found_object_ptr{0x1F800080};   // stage Z: what its grabs and searches accept;
                                                                   // stage G's touched-object query: the object found
 inline constexpr Cell<Ptr<Actor>> found_record_ptr{
-    0x1F800080};  // stage B's nearby search and board catch: the record found
-inline constexpr Cell<Ptr<Actor>> hit_record_ptr{0x1F800080};      // stage O's contact routines: the record last hit;
-                                                                   // stage B's list B walk: what a hit leaves there
+    0x1F800080};  // stage B's nearby search, board catch, list B walk and pair handlers: the record found
+inline constexpr Cell<Ptr<Actor>> hit_record_ptr{0x1F800080};      // stage O's contact routines: the record last hit
 inline constexpr Cell<Ptr<Actor>> bind_candidate_ptr{0x1F800080};  // stage J's contact calls: the bind candidate
 inline constexpr Cell<Ptr<Actor>> chosen_record_ptr{0x1F800080};   // stage E's record selections: the chosen record
 /// Stage B's pair handlers: the second record of the contact that they accept last.

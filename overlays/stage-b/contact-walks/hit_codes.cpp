@@ -24,7 +24,7 @@ void hit_code_3() {
 }
 
 void store_hit_and_end_walk() {
-    hit_record_ptr = record_q;
+    found_record_ptr = record_q;
     end_walk();
 }
 
@@ -112,7 +112,7 @@ Answer test_for_hit() {
     }
 }
 
-/// Answers hit_record_ptr, which stays as it was when nothing is hit.
+/// Answers found_record_ptr, which stays as it was when nothing is hit.
 Answer walk_list_b() {
     constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
     constexpr Entry entry{s4};
@@ -139,7 +139,7 @@ Answer walk_list_b() {
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x801105DC, 11);
-        return frame.ret(hit_record_ptr);
+        return frame.ret(found_record_ptr);
     }
 }
 

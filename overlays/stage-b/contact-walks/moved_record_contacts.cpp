@@ -111,10 +111,10 @@ Answer place_around_offset_point() {
         }
         IF (AT(0x8010E8EC, 4, anchor->opposite_side())) {
             BLOCK(0x8010E908, 4);
-            angle = placed->path_heading() + half_turn;
+            angle = placed->placement_angle() + half_turn;
         } else {
             BLOCK(0x8010E8FC, 3);
-            angle = placed->path_heading();
+            angle = placed->placement_angle();
         }
         JOIN(0x8010E918, 3);
         CALL(resident_cos(angle), 0x8010E924, 9);

@@ -31,7 +31,7 @@ Answer meet_by_type() {
         CASE(0x8010FCF8, 4) CALL(resident_80021AB0(primary, list_record, 2), 0x8010FD08, 2);
         CASE(0x8010FD10, 4) CALL(resident_80021AB0(primary, list_record, 1), 0x8010FD20, 2);
         CASE(0x8010FD28, 4) CALL(resident_8002192C(primary, list_record, 0), 0x8010FD38, 2);
-        CASE(0x8010FD40, 3) {  // the primary record's type picks one of the next four cases
+        CASE(0x8010FD40, 3) {  // the primary record's type picks the case through a second table
             CALL(resident_80022F04(primary, list_record), 0x8010FD4C, 2);
             IF (!answer, OR(0x8010FD54, 5, (index = primary->kind()) >= PrimaryRecord::kinds)) return done();
             BLOCK(0x8010FD68, 8);

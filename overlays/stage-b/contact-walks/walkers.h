@@ -32,6 +32,6 @@ struct PairTestAnswer {
 inline constexpr Routine push_actors_apart{0x8010E554};
 
 /// resident_turn_direction toward the angle word, from the record's heading (+0x60).
-inline Call measure_heading_turn(Ptr<PathActor> record) { return measure_turn(record->path_heading()); }
+inline Call measure_heading_turn(Ptr<PathActor> record) { return measure_turn(record->current_heading()); }
 
 }  // namespace stage_b::contacts

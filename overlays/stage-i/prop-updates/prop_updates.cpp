@@ -1,9 +1,9 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
-// does: the height follower, which sets its y half from view_y_offset (0x1F800240), counts down and then waits for
-// resident_80072F14; the falling prop, which moves in y and z from event step 7 until step 8; the follower call of
-// resident_8004BD64 with the parent's words +0xD8 and +0xCC; two gated ones that make that call until the event step
-// reaches their threshold; and the sinking prop, which counts down from event step 3 while its z falls by 10 and
-// repeats its cue.
+// does: one sets its y half from the u16 at 0x1F800240, counts down while progress_800BF871 is 4 and then waits for
+// resident_80072F14; the mover moves in y and z from event step 7 until step 8; one calls resident_8004BD64 with the
+// parent's words +0xD8 and +0xCC; two gated ones make that call until the event step reaches their threshold; and the
+// last counts down from event step 3, lowers its z half by 10 on each run and calls resident_80074590 at the counts 14
+// and 40 of its run counter.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -19,19 +19,19 @@ struct PropParent : Actor {
     FIELD(u32, word_D8, 0xD8)
 };
 
-// ---- the height follower ----
+// ---- the y half from 0x1F800240 ----
 
-enum FollowerState : u8 { follower_state_0, follower_state_1, follower_state_2, follower_state_3 };
+enum ScratchYState : u8 { scratch_y_state_0, scratch_y_state_1, scratch_y_state_2, scratch_y_state_3 };
 
 /// The value of progress_800BF871 with which the countdown starts; otherwise the prop goes to state 3.
-constexpr u8 follower_byte_871 = 4;
-constexpr s16 follower_countdown = 15;
+constexpr u8 scratch_y_byte_871 = 4;
+constexpr s16 scratch_y_countdown = 15;
 /// Written to +0x50, the change of the speed.
-constexpr u16 follower_change = 0x400;
-/// Taken from view_y_offset for the prop's y half.
+constexpr u16 scratch_y_change = 0x400;
+/// Taken from scratch_1F800240 for the prop's y half.
 constexpr s32 height_offset = 0x5C0;
 
-Answer update_height_follower() {
+Answer update_y_from_scratch() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1}, next_state{v0}, one{a1};
@@ -41,17 +41,17 @@ Answer update_height_follower() {
         self = a0;
         state = self->state();
         one = 1;
-        if (state == follower_state_1) goto count_down;
+        if (state == scratch_y_state_1) goto count_down;
         BLOCK(0x80112140, 2);
-        if (s32(state) >= follower_state_2) goto late_states;
+        if (s32(state) >= scratch_y_state_2) goto late_states;
         BLOCK(0x80112148, 2);
-        if (state == follower_state_0) goto state_0_step;
+        if (state == scratch_y_state_0) goto state_0_step;
         BLOCK(0x80112150, 2);
         self->byte_01() = one;
         goto closing;
     late_states:
         BLOCK(0x80112158, 2);
-        if (state == follower_state_2) goto call_80072F14;
+        if (state == scratch_y_state_2) goto call_80072F14;
         BLOCK(0x80112160, 2);
         self->byte_01() = one;
         goto closing;
@@ -60,13 +60,13 @@ Answer update_height_follower() {
         BLOCK(0x80112168, 5);
         {
             const u8 byte_871 = progress_800BF871;
-            next_state = follower_state_3;
-            if (byte_871 != follower_byte_871) goto store_state;
+            next_state = scratch_y_state_3;
+            if (byte_871 != scratch_y_byte_871) goto store_state;
         }
         BLOCK(0x8011217C, 7);
-        self->countdown() = follower_countdown;
+        self->countdown() = scratch_y_countdown;
         self->state() = one;
-        self->vertical_acceleration() = follower_change;
+        self->vertical_acceleration() = scratch_y_change;
         CALL(resident_80072EFC(self), 0x80112198, 2);
         one = 1;  // the call took a1: it is set to 1 again for +0x01
         goto set_byte_01;
@@ -97,22 +97,22 @@ Answer update_height_follower() {
         self->byte_01() = one;
     closing:
         JOIN(0x801121F0, 6);
-        self->y() = view_y_offset - height_offset;
+        self->y() = scratch_1F800240 - height_offset;
         CALL(resident_800517F8(self), 0x80112208, 4);
         return frame.ret();
     }
 }
 
-// ---- the falling prop ----
+// ---- the mover ----
 
-enum FallingState : u8 { falling_state_0, falling_state_1 };
+enum MoverState : u8 { mover_state_0, mover_state_1 };
 
 /// The event steps at which it starts to move, and at which it is finishing.
-constexpr u8 falling_step = 7, finishing_step = 8;
+constexpr u8 moving_step = 7, finishing_step = 8;
 constexpr s16 start_vertical_speed = -12288;
 constexpr u16 start_vertical_acceleration = 0x180;
 /// What it moves on each run: z 12 less, +0x54 0x80 more.
-constexpr s32 falling_z_step = 12, half_54_step = 0x80;
+constexpr s32 mover_z_step = 12, half_54_step = 0x80;
 
 /// One run of the move: y by the speed, the speed by its change, z 12 less and +0x54 0x80 more.
 inline void move_one_run(Ptr<Prop> self) {
@@ -121,7 +121,7 @@ inline void move_one_run(Ptr<Prop> self) {
     speed = self->vertical_speed();
     raw_speed = u16(self->vertical_speed());
     change = u16(self->vertical_acceleration());
-    self->z() = z - falling_z_step;
+    self->z() = z - mover_z_step;
     v0 = u16(self->half_54());
     speed = u32(speed) << 8;
     self->half_54() = v0 + half_54_step;
@@ -130,7 +130,7 @@ inline void move_one_run(Ptr<Prop> self) {
     self->fine_y() = v0 + speed;
 }
 
-Answer update_falling_prop() {
+Answer update_mover() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1};
@@ -140,9 +140,9 @@ Answer update_falling_prop() {
         self = a0;
         state = self->state();
         v0 = 1;
-        if (state == falling_state_0) goto state_0_step;
+        if (state == mover_state_0) goto state_0_step;
         BLOCK(0x80112288, 2);
-        if (state == falling_state_1) goto state_1_step;
+        if (state == mover_state_1) goto state_1_step;
         BLOCK(0x80112290, 2);
         a0 = self;
         goto set_byte_01;
@@ -152,10 +152,10 @@ Answer update_falling_prop() {
         {
             const u8 step = prop_event_step;
             v0 = 1;
-            if (step < falling_step) goto load_a0;
+            if (step < moving_step) goto load_a0;
         }
         BLOCK(0x801122B0, 7);
-        self->state() = falling_state_1;
+        self->state() = mover_state_1;
         self->vertical_speed() = start_vertical_speed;
         self->vertical_acceleration() = start_vertical_acceleration;
         goto set_v0_one;
@@ -188,10 +188,10 @@ Answer update_falling_prop() {
     }
 }
 
-// ---- the follower call: resident_8004BD64 with the parent's words ----
+// ---- resident_8004BD64 with the parent's words ----
 
 /// The call of resident_8004BD64 with the parent's words +0xD8 and +0xCC, then +1 set.
-Answer follower_call(int tail) {
+Answer parent_words_call(int tail) {
     constexpr LocalTable<u32> fifth_argument{16};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
@@ -221,7 +221,7 @@ Answer update_with_parent_words() {
         frame.open();
         self = a0;
         parent = self->parent();
-        RUN(0x8011240C, 0x8011240C, follower_call(12));
+        RUN(0x8011240C, 0x8011240C, parent_words_call(12));
         {
             const u16 y = self->y();
             self->y() = y - yz_step;
@@ -255,26 +255,26 @@ Answer update_gated(u8 threshold, s32 a0_argument) {
         goto epilogue;
     below_threshold:
         BLOCK(0x80112520, 5);
-        RUN(0x80112534, 0x80112534, follower_call(2));
+        RUN(0x80112534, 0x80112534, parent_words_call(2));
     epilogue:
         JOIN(0x8011253C, 4);
         return frame.ret();
     }
 }
 
-// ---- the sinking prop ----
+// ---- the run counter ----
 
-enum SinkingState : u8 { sinking_state_0, sinking_state_1 };
+enum CounterState : u8 { counter_state_0, counter_state_1 };
 
 /// The event step at which it starts to count down, and for how many runs.
-constexpr u8 sinking_step = 3;
+constexpr u8 counting_step = 3;
 constexpr s16 countdown_runs = 60;
-constexpr s32 sinking_z_step = 10;
+constexpr s32 counter_z_step = 10;
 /// Its call of resident_80074590, made at these counts of its run counter; at 40 the counter starts again.
 constexpr s16 call_count = 14, counter_cycle = 40;
 constexpr s32 call_a0 = 28, call_a1 = -15, call_a2 = -50;
 
-Answer update_sinking_prop() {
+Answer update_run_counter_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1}, count{v1}, cycle{v0};
@@ -283,11 +283,11 @@ Answer update_sinking_prop() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = sinking_state_1;
-        if (state == sinking_state_0) goto state_0_step;
+        v0 = counter_state_1;
+        if (state == counter_state_0) goto state_0_step;
         BLOCK(0x8011261C, 2);
         a0 = self;
-        if (state == sinking_state_1) goto count_down;
+        if (state == counter_state_1) goto count_down;
         BLOCK(0x80112624, 2);
         goto closing;
 
@@ -295,10 +295,10 @@ Answer update_sinking_prop() {
         BLOCK(0x8011262C, 6);
         {
             const u8 step = prop_event_step;
-            if (step < sinking_step) goto run_count;
+            if (step < counting_step) goto run_count;
         }
         BLOCK(0x80112644, 3);
-        self->state() = sinking_state_1;
+        self->state() = counter_state_1;
         self->countdown() = countdown_runs;
     run_count:
         JOIN(0x80112650, 4);
@@ -338,7 +338,7 @@ Answer update_sinking_prop() {
         {
             const u16 z = self->z();
             self->byte_01() = 1;
-            self->z() = z - sinking_z_step;
+            self->z() = z - counter_z_step;
         }
         CALL(resident_800517F8(self), 0x801126D0, 4);
         return frame.ret();
@@ -350,9 +350,9 @@ Answer update_sinking_prop() {
 
 using namespace stage_i::prop_updates;
 
-BODY(stage_i, func_80112120, update_height_follower());
-BODY(stage_i, func_80112268, update_falling_prop());
+BODY(stage_i, func_80112120, update_y_from_scratch());
+BODY(stage_i, func_80112268, update_mover());
 BODY(stage_i, func_801123E4, update_with_parent_words());
 BODY(stage_i, func_801124D8, update_gated(4, 109));
-BODY(stage_i, func_801125FC, update_sinking_prop());
+BODY(stage_i, func_801125FC, update_run_counter_prop());
 BODY(stage_i, func_80112810, update_gated(9, 156));

@@ -222,7 +222,7 @@ TEST(PrimaryChainOverSecondList, PushesOutAndCalls8001E860) {
          });
 }
 
-TEST(PrimaryReactions, FollowTheFirstRecordsType) {
+TEST(PairReactions, FollowTheFirstRecordsType) {
     const Values marked_off = {other.u8(0), 2};
     const auto check = [&](Address start, Address table, Address first_case) {
         const CaseWord reaction{table, 10};
@@ -272,7 +272,7 @@ TEST(PrimaryReactions, FollowTheFirstRecordsType) {
 
 // Where the list of store instructions is known, every store takes its own as its mark. The three routines share
 // their reactions, each at its own distance from the first.
-TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
+TEST(PairReactions, MarkEachStoreWithItsInstruction) {
     constexpr Place marked_off = other.u8(0);
     const auto check = [&](Address start, Address table, Address first, const std::vector<Address>& saves) {
         const CaseWord reaction{table, 10};
@@ -346,7 +346,7 @@ TEST(PrimaryChainWalks, MarkEachStoreWithItsInstruction) {
                                                             0x8010FF8C, 0x8010FF90, 0x8010FF98}));
 }
 
-TEST(PrimaryReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
+TEST(PairReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
     Machine machine("stage-b-01");
     machine.given({{mem.u32(0x80109AB0), 0x80110888}, {mem.u32(0x80109AE0), 0x80110B58}}).answer(resident_80022F04, 1);
     machine.call(0x80110800, mover, other);
@@ -355,7 +355,7 @@ TEST(PrimaryReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
     EXPECT_TRUE(machine.jumps().empty());
 }
 
-TEST(PrimaryReactions, EndTheWalkUnlessTheSecondAnswerHasBit0x80) {
+TEST(PairReactions, EndTheWalkUnlessTheSecondAnswerHasBit0x80) {
     play({"stage-b-01", 0x80110950, {mover, other}, {object_pass_cursor, 5}, {resident_80022F04, 1}},
          {
              {"apart", {}, {resident_80022F04, 0}, {touches}, only()},

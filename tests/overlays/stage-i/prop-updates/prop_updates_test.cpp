@@ -104,7 +104,7 @@ TEST(PropTriggers, A0ByItemHighFlag) {
     play({"stage-i-02", 0x80111FE8, {self}}, state_1_rows);
 }
 
-TEST(PropUpdates, HeightFollowerTakesItsYFrom1F800240AndCountsDownOnlyWhileByte871Is4) {
+TEST(PropUpdates, TakesItsYFrom1F800240AndCountsDownOnlyWhileByte871Is4) {
     const Values scratch_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
     const Values closing{{byte_01, 1}, {self.u16(0x32), 0x0A40}};
     play({"stage-i-01", 0x80112120, {self}, scratch_set},
@@ -143,7 +143,7 @@ TEST(PropUpdates, HeightFollowerTakesItsYFrom1F800240AndCountsDownOnlyWhileByte8
          });
 }
 
-TEST(PropUpdates, FallingPropMovesFromEventStep7AndFinishesAt8) {
+TEST(PropUpdates, MoverMovesFromEventStep7AndFinishesAt8) {
     const Calls closing{{resident_80077EBC, self}, {resident_800517F8, self}};
     play(
         {"stage-i-02", 0x80112268, {self}},
@@ -213,7 +213,7 @@ TEST(PropUpdates, CallsResident8004BD64WithTheParentsWords) {
     }
 }
 
-TEST(PropUpdates, SinkingPropCuesAt14And40InState0) {
+TEST(PropUpdates, RunCounterPropCallsResident80074590At14And40InState0) {
     const Calls called{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
     play({"stage-i-01", 0x801125FC, {self}, {z, 500}},
          {
@@ -247,7 +247,7 @@ TEST(PropUpdates, SinkingPropCuesAt14And40InState0) {
          });
 }
 
-TEST(PropUpdates, FlowControllerEntersTheSinkingPropAtItsSecondTimerTest) {
+TEST(PropUpdates, FlowControllerEntersTheRunCounterPropAtItsSecondTimerTest) {
     play({"stage-i-01", 0x80112660, {}, {{s0, self}, {v0, 40}, {z, 500}}},
          {
              {"at 40",

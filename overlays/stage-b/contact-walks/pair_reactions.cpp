@@ -111,7 +111,7 @@ Answer react_by_type() {
 /// set.
 Answer respond_and_mark_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};  // the shared frame, saved in another order
-    constexpr Ref<PrimaryRecord> a_record{s1};
+    constexpr Ref<Actor> a_record{s1};
     constexpr Ref<Actor> b_record{s0};  // A and B, in s1 and s0 here
 
     STORES(0x80110954, 0x8011095C, 0x80110960, 0x80110990, 0x80110998);
