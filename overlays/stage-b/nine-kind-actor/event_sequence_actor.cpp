@@ -93,7 +93,7 @@ Answer event_sequence() {
             goto time_is_up;
         }
         CASE(0x8011C69C, 11) {
-            record_800E8008->point_38()->y() += half_1C6_step;
+            record_800E8008->half_3E() += half_1C6_step;
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C6C8, 11);
             ++self->state();

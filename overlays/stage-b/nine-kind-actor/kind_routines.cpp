@@ -139,24 +139,24 @@ Answer turn_parts_opposite_ways() {
                     ++self->state();
                 }
                 JOIN(0x8011A614, 13);
-                self->part(0)->factor_3A() += self->parts_turning_speed();
-                self->part(1)->factor_3A() -= self->parts_turning_speed();
+                self->part(0)->half_3A() += self->parts_turning_speed();
+                self->part(1)->half_3A() -= self->parts_turning_speed();
             }
         }
         WHEN(at_full_speed) {
             BLOCK(0x8011A648, 12);
-            self->part(0)->factor_3A() += full_parts_turning_speed;
-            self->part(1)->factor_3A() -= full_parts_turning_speed;
+            self->part(0)->half_3A() += full_parts_turning_speed;
+            self->part(1)->half_3A() -= full_parts_turning_speed;
         }
         JOIN(0x8011A678, 7);
-        if (u16(self->part(0)->factor_3A()) >= part_turn_base + part_range) {
+        if (u16(self->part(0)->half_3A()) >= part_turn_base + part_range) {
             BLOCK(0x8011A694, 1);
-            self->part(0)->factor_3A() = part_turn_base;
+            self->part(0)->half_3A() = part_turn_base;
         }
         JOIN(0x8011A698, 7);
-        if (u16(self->part(1)->factor_3A()) <= part_turn_base - part_range) {
+        if (u16(self->part(1)->half_3A()) <= part_turn_base - part_range) {
             BLOCK(0x8011A6B4, 1);
-            self->part(1)->factor_3A() = part_turn_base;
+            self->part(1)->half_3A() = part_turn_base;
         }
         JOIN(0x8011A6B8, 3);
         self->byte_01() = true;
@@ -212,7 +212,7 @@ Answer turn_down() {
             }
         }
         JOIN(0x8011A7E0, 10);
-        if (u16(self->part(1)->factor_3A() -= step_256) <= turn_run_out) {
+        if (u16(self->part(1)->half_3A() -= step_256) <= turn_run_out) {
             BLOCK(0x8011A808, 10);
             progress_800BF860 = self;
             progress_800BFA00 = progress_5;

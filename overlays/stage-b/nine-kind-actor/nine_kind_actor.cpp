@@ -85,7 +85,7 @@ void set_bytes_08_and_09(Ptr<NineKindActor> self) {
 
 /// Needs object_stack_count at 2 or more. Its last call returns to the caller's block at 0xCC.
 Answer build_two_parts(Ref<NineKindActor> self) {
-    constexpr Int factor{s0};  // keeps 1800
+    constexpr Int turn_base{s0};  // keeps 1800
 
     SECTION(0) {
         BLOCK(0x00, 4);
@@ -93,10 +93,10 @@ Answer build_two_parts(Ref<NineKindActor> self) {
         self->flags_0B() = value_0B_7;
         self->part(0)->half_02() = -64;
         self->part(0)->half_0C() = -1792;
-        self->part(0)->factor_3A() = factor = part_turn_base;
+        self->part(0)->half_3A() = turn_base = part_turn_base;
         CALL(resident_8007AAE8(), 0x40, 33);
         link_part_1(self, 0, 96, -1536);
-        self->part(1)->factor_3A() = factor;
+        self->part(1)->half_3A() = turn_base;
         self->heading() = 3 * quarter_turn;
         self->angle_54() = 0;
         self->angle_58() = 0;
@@ -117,7 +117,7 @@ Answer add_part_1(Ref<NineKindActor> self) {
         CALL(resident_8007AAE8(), 0x0C, 33);
         link_part_1(self, 50, 0, 0);
         self->part(1)->half_38() = value_6000;
-        self->part(1)->factor_3A() = fixed_one;
+        self->part(1)->half_3A() = fixed_one;
         self->part(1)->half_3C() = value_6000;
         return leave_to_callee(resident_80051B04(self->part(1), set_up_argument_18, 0), 0x90);
     }

@@ -12,6 +12,7 @@ struct SequenceActor : NineKindActor {
     FIELD(s16, counter_40, 0x40)  // the short sequence's counter
     FIELD(u8, flag_5e, 0x5E)
     FIELD(u8, progress_871_differs, 0xBF)
+    FIELD(u8, byte_BF, 0xBF)  // where the multi-part actor's set-up stores 1, with no role
 };
 
 /// The values of progress byte 0x800BF818 that the sequences wait for; the longer one also reads 7 (and then clears the
@@ -271,7 +272,7 @@ Answer set_up_parts() {
         WHEN(kind_2) {
             BLOCK(0x8011A348, 3);
             actor->byte_46() = 0;
-            actor->progress_871_differs() = 1;
+            actor->byte_BF() = 1;
         }
         return done();
     }

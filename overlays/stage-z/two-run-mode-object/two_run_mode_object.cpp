@@ -88,7 +88,7 @@ Answer run_state_0(Int one, Int motion_started) {
         progress_800BF844 = found;
         if (found != 0) {
             BLOCK(0x80115C6C, 1);
-            found->entry_number() = 0;
+            found->byte_5E() = 0;
         }
         JOIN(0x80115C70, 2);
         CALL(resident_80040D68(self, motion_8013CE04), 0x80115C78, 6);
