@@ -138,7 +138,7 @@ namespace ending {
 constexpr Ref<TwoVariantObject> self{a0};
 constexpr Ref<CompanionRecord> companion{a1};
 constexpr Int stage{v1};
-constexpr Address stages_2_and_up = 0x801306DC, next_stage = 0x801306EC, clear_trigger = 0x801306FC, over = 0x8013070C;
+constexpr Address steps_routine = 0x801306DC, next_stage = 0x801306EC, clear_trigger = 0x801306FC, over = 0x8013070C;
 
 Answer choose_point() {
     ROUTINE(0x801306A4, 4) {
@@ -148,7 +148,7 @@ Answer choose_point() {
         companion = self->companion_record();
         if (stage == Variant1Stage::stage_1) return jump_to(clear_trigger);
         BLOCK(0x801306C4, 2);
-        if (stage != Variant1Stage::stage_0) return jump_to(stages_2_and_up);
+        if (stage != Variant1Stage::stage_0) return jump_to(steps_routine);
         BLOCK(0x801306CC, 2);
         return jump_to(next_stage);
     }

@@ -16,7 +16,7 @@ constexpr int block_started = 1;     // in +0x70, right after a block is started
 constexpr Table<Address> phase_blocks{0x80147E24};
 
 // The entries of the tail of sub-state 2.
-constexpr Address mark_and_advance = 0x8013CBA0, advance = 0x8013CBB8, return_only = 0x8013CBCC;
+constexpr Address sub_state_2_tail_routine = 0x8013CBA0, advance = 0x8013CBB8, return_only = 0x8013CBCC;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Int result{v0};
@@ -67,7 +67,7 @@ Answer advance_phase() {
         BLOCK(0x8013CB80, 4);
         phase = self->phase_5E();
         result = phase_2;
-        if (phase == phase_0) return leave(mark_and_advance);
+        if (phase == phase_0) return leave(sub_state_2_tail_routine);
         BLOCK(0x8013CB90, 2);
         if (phase == phase_2) return leave(advance);
         BLOCK(0x8013CB98, 2);

@@ -12,8 +12,8 @@ constexpr int finish_value = 3;  // of progress_800BFA35
 constexpr FixedPoint fixed_point{17850, -6975, 4160};
 constexpr int byte_2A_value = 6;
 
-// The end of hold_at_fixed_point lies in place_at_fixed_point.
-constexpr Address placement = 0x80139A74, answer_unfinished = 0x80139A90, answer_as_set = 0x80139A94;
+// The end of hold_at_fixed_point lies in place_at_fixed_point ("the placement tail").
+constexpr Address place_at_fixed_point_routine = 0x80139A74, answer_unfinished = 0x80139A90, answer_as_set = 0x80139A94;
 constexpr Ref<Actor> placed_record{a1};  // the record that the placement tail places
 constexpr Int fixed_x{v0};
 
@@ -96,7 +96,7 @@ Answer hold_at_fixed_point() {
             BLOCK(0x80139A58, 5);
             if (progress_800BF80F) {
                 fixed_x = fixed_point.x;
-                return jump_to(placement);
+                return jump_to(place_at_fixed_point_routine);
             }
             BLOCK(0x80139A6C, 2);
             return ret(true);

@@ -50,16 +50,17 @@ constexpr u16 image_id_of(s32 frame) { return (frame + 216) << 6 | 0x3F; }
 constexpr Ref<BobbingActor> record{a1};
 constexpr Int data_page{a0}, countdown{v0}, direction{v0};
 
-constexpr Address forward_routine = 0x80138ABC, backward_routine = 0x80138B34;
+// "the forward routine" and "the backward routine"
+constexpr Address step_forward_routine = 0x80138ABC, step_backward_routine = 0x80138B34;
 constexpr Address store_direction = 0x80138AFC, frame_step = 0x80138B04, shared_tail = 0x80138B6C;
 constexpr Address durations_page = 0x80140000, durations_offset = 0x21B8;
 
 Answer ping_pong_frame_step_body() {
     ROUTINE(0x80138A98, 4) {
         record = a0;
-        if ((direction = record->animation_direction()) == 0) return leave(forward_routine);
+        if ((direction = record->animation_direction()) == 0) return leave(step_forward_routine);
         BLOCK(0x80138AA8, 3);
-        if (direction == 1) return leave(backward_routine);
+        if (direction == 1) return leave(step_backward_routine);
         BLOCK(0x80138AB4, 2);
         return ret();
     }

@@ -100,13 +100,13 @@ constexpr Ref<Catcher> grabber{a3};  // the grabber record, as in consume_signal
 
 /// The pad-press counter.
 Answer count_pad_presses() {
-    constexpr Address start_afresh = 0x8012CBC8, bare_return = 0x8012CBCC;
+    constexpr Address clear_press_counter_6C_routine = 0x8012CBC8, bare_return = 0x8012CBCC;
 
     ROUTINE(0x8012CB18, 28) {
         grabber = a0;
         SELECT(count_press(grabber, ++grabber->press_counter_6C()))
         WHEN(Press::too_few) return leave(bare_return);
-        WHEN(Press::late) return leave(start_afresh);
+        WHEN(Press::late) return leave(clear_press_counter_6C_routine);
         return ret();
     }
 }

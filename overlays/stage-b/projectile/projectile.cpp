@@ -65,7 +65,8 @@ s32 move(Ptr<Projectile> self) {
 namespace alone {
 
 constexpr Ref<Projectile> self{a0};
-constexpr Address set_up_entry = 0x8013E1FC, countdown_entry = 0x8013E21C, position_step_entry = 0x8013E244;
+constexpr Address set_up_and_count_down_routine = 0x8013E1FC, countdown_entry = 0x8013E21C,
+                  position_step_routine = 0x8013E244;
 
 Answer dispatcher() {
     constexpr Int sub_state{v1};
@@ -73,7 +74,7 @@ Answer dispatcher() {
     ROUTINE(0x8013E1DC, 4) {
         sub_state = self->flight_sub_state();
         v0 = counting_down;
-        if (sub_state == straight_set_up) return leave(set_up_entry);
+        if (sub_state == straight_set_up) return leave(set_up_and_count_down_routine);
         BLOCK(0x8013E1EC, 2);
         if (sub_state == counting_down) return leave(countdown_entry);
         BLOCK(0x8013E1F4, 2);
@@ -85,7 +86,7 @@ Answer set_up_and_count_down() {
     ROUTINE(0x8013E1FC, 14) {
         set_up_flight(self);
         ENTRY(0x8013E21C, 6);
-        if (has_time_left(self)) return leave(position_step_entry);
+        if (has_time_left(self)) return leave(position_step_routine);
         BLOCK(0x8013E234, 4);
         end_flight(self);
         return ret(ProjectileState::end_with_effect);

@@ -20,6 +20,7 @@ struct FourVariantActor : table_set_up_actor::TableSetUpActor {
 
 enum Variant : u8 { variant_0, variant_1, variant_2, variant_3 };
 
-inline constexpr Address behaviour_address = 0x80118240;
+// "the behaviour routine", which the spawners hand on
+inline constexpr Routine four_variant_actor_routine{0x80118240};
 
 }  // namespace four_variant_actor

@@ -4,7 +4,6 @@
 namespace four_variant_actor {
 namespace {
 
-constexpr Routine behaviour{behaviour_address};
 constexpr int alloc_a1 = 0, alloc_a2 = 5, alloc_a3 = 3;
 
 constexpr Ref<FourVariantActor> made{v0};
@@ -22,7 +21,7 @@ Answer spawn_variant_2() {
             BLOCK(0x80118874, 6);
             made->variant() = v1;
             made->flag_number() = flag_number;
-            made->behaviour() = behaviour;
+            made->behaviour() = four_variant_actor_routine;
         } else {
             BLOCK(0x8011888C, 1);
             v0 = 0;
@@ -45,7 +44,7 @@ Answer spawn_variant_1() {
             BLOCK(0x80118948, 6);
             made->variant() = v1;
             made->mode() = mode;
-            made->behaviour() = behaviour;
+            made->behaviour() = four_variant_actor_routine;
         } else {
             BLOCK(0x80118960, 1);
             v0 = 0;
@@ -64,7 +63,7 @@ Answer spawn_variant_0() {
         if (v0 != 0) {
             BLOCK(0x80118994, 4);
             made->variant() = variant_0;
-            made->behaviour() = behaviour;
+            made->behaviour() = four_variant_actor_routine;
         } else {
             BLOCK(0x801189A4, 1);
             v0 = 0;

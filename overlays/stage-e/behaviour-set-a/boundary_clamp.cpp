@@ -5,7 +5,7 @@
 namespace stage_e::set_a {
 namespace {
 
-constexpr Address shared_return = 0x80115D04;
+constexpr Address return_at_once = 0x80115D04;
 
 /// Keeps the main actor's z at or below 16713; with a1 = 2 there, it sets object_gate_byte to 2. Answers 1
 /// when the gate byte is set.
@@ -14,17 +14,17 @@ Answer clamp_and_request_gate() {
 
     ROUTINE(0x80115CA0, 7) {
         v0 = 0;
-        if (main_actor->z() < main_actor_z_limit) return leave(shared_return);
+        if (main_actor->z() < main_actor_z_limit) return leave(return_at_once);
         BLOCK(0x80115CBC, 5);
         main_actor->z() = main_actor_z_limit;
-        if (request != gate_requested) return leave(shared_return);
+        if (request != gate_requested) return leave(return_at_once);
         BLOCK(0x80115CD0, 5);
         a0 = 0x1F800000;
         v0 = 1;
-        if (object_gate_byte == 1) return leave(shared_return);
+        if (object_gate_byte == 1) return leave(return_at_once);
         BLOCK(0x80115CE4, 5);
         v0 = 0;
-        if (progress_800BF909 != progress_255) return leave(shared_return);
+        if (progress_800BF909 != progress_255) return leave(return_at_once);
         BLOCK(0x80115CF8, 3);
         object_gate_byte = u8(request);
         return ret(1);

@@ -22,7 +22,7 @@ void arm_request(Ptr<SetGActor> actor, u8 value_00) {
     progress_800BF83A = actor->value_for_800BF83A() | request_bit;
 }
 
-constexpr Address fragment_801252A0 = 0x801252A0, fragment_80125380 = 0x80125380;
+constexpr Address request_fragment_801252A0_routine = 0x801252A0, request_fragment_80125380_routine = 0x80125380;
 constexpr Address return_80125238 = 0x80125238, return_80125324 = 0x80125324;
 
 /// Byte 0x800BF871 equal to +0x7C: +0 = 2 and sub-state 1, which waits for the group bytes to differ; then sub-state 2
@@ -50,7 +50,7 @@ Answer transition_80125214() {
         {
             const bool in_sub_state_2 = sub_state == v0;
             v0 = main_actor_page;
-            if (in_sub_state_2) return leave(fragment_801252A0);
+            if (in_sub_state_2) return leave(request_fragment_801252A0_routine);
         }
         BLOCK(0x8012524C, 2);
         return ret();
@@ -133,7 +133,7 @@ Answer transition_80125304() {
         {
             const bool in_sub_state_2 = sub_state == v0;
             v0 = main_actor_page;
-            if (in_sub_state_2) return leave(fragment_80125380);
+            if (in_sub_state_2) return leave(request_fragment_80125380_routine);
         }
         BLOCK(0x80125338, 2);
         return ret();

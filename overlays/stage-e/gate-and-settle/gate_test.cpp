@@ -10,7 +10,7 @@ constexpr int bit_200 = 0x200;  // in progress_800BF89E
 constexpr int gate_key = 10;
 constexpr u32 window_x = 20720, window_width = 496;
 
-constexpr Address check_key = 0x801127DC, answer_0 = 0x80112800;
+constexpr Address check_key_byte_routine = 0x801127DC, answer_zero = 0x80112800;
 
 /// Leaves for the check of the key byte, which goes on to the window, when the four progress conditions hold.
 Answer test_gate() {
@@ -23,7 +23,7 @@ Answer test_gate() {
         if (progress_800BF873 != 0) goto answer_0_here;
         BLOCK(0x801127C4, 4);
         v0 = scratchpad;
-        if (progress_800BF9FF == 0) return leave(check_key);
+        if (progress_800BF9FF == 0) return leave(check_key_byte_routine);
     answer_0_here:
         BLOCK(0x801127D4, 2);
         return ret(0);
@@ -35,7 +35,7 @@ Answer check_key_byte() {
     ROUTINE(0x801127DC, 4) {
         v1 = key_byte;
         v0 = scratchpad;
-        if (v1 != gate_key) return leave(answer_0);
+        if (v1 != gate_key) return leave(answer_zero);
         BLOCK(0x801127EC, 5);
         return ret(u32(u16(ref_position->x())) - window_x < window_width ? 1 : 0);
     }

@@ -7,7 +7,7 @@ namespace {
 constexpr s16 settle_y = -6834;
 constexpr int settle_step = 8;
 
-constexpr Address store_settle_y = 0x80112DCC;
+constexpr Address store_y_and_answer_1_routine = 0x80112DCC;
 
 /// (record): answers 1 once its y has reached -6834.
 Answer settle() {
@@ -18,7 +18,7 @@ Answer settle() {
         self->y() = v0;
         if (s16(v0) >= settle_y) {
             v0 = settle_y;
-            return leave(store_settle_y);
+            return leave(store_y_and_answer_1_routine);
         }
         BLOCK(0x80112DC4, 2);
         return ret(0);

@@ -12,7 +12,8 @@ constexpr Address table_80135724 = 0x80135724;
 constexpr u8 type_bits = 0x1F, bit_0x20 = 0x20, bit_0x40 = 0x40;
 constexpr s32 a1_without_bit = 15, a1_with_bit = 16;
 enum Type : u8 { table_switch_object = 0, variant_object = 6, two_step_object = 10 };
-constexpr Address table_switch_routine = 0x8011E324, variant_routine = 0x8011E404, two_step_routine = 0x8011EB00;
+constexpr Address table_switch_object_routine = 0x8011E324, variant_object_routine = 0x8011E404,
+                  two_step_object_routine = 0x8011EB00;
 
 Answer set_up_object() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -62,15 +63,15 @@ Answer set_up_object() {
         BLOCK(0x8011E190, 3);
         if (bits != two_step_object) goto done;
         BLOCK(0x8011E19C, 2);
-        routine = two_step_routine;
+        routine = two_step_object_routine;
         goto store;
     table_switch:
         BLOCK(0x8011E1A4, 3);
-        routine = table_switch_routine;
+        routine = table_switch_object_routine;
         goto store;
     variant:
         BLOCK(0x8011E1B0, 2);
-        routine = variant_routine;
+        routine = variant_object_routine;
     store:
         JOIN(0x8011E1B8, 1);
         self->behaviour() = Routine{u32(routine)};

@@ -5,7 +5,7 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr u32 new_record_behaviour = 0x8010DC3C;  // the behaviour routine of the record that it starts
+constexpr Routine behaviour{0x8010DC3C};  // the behaviour routine of the record that it starts
 constexpr u8 new_record_byte_2 = 7;
 constexpr u8 change_state = 0x99, change_n = 5, return_state = 2, return_n = 6;
 constexpr u16 first_countdown_frames = 13, second_countdown_frames = 3;
@@ -39,7 +39,7 @@ Answer spawn_and_count() {
             new_record->x() = self->x();
             new_record->y() = self->y();
             new_record->z() = self->z();
-            new_record->behaviour() = Routine{new_record_behaviour};
+            new_record->behaviour() = behaviour;
             new_record->byte_02() = new_record_byte_2;
             new_record->heading() = self->heading();
         }

@@ -13,7 +13,7 @@ namespace {
 
 /// (): allocates the first companion record, with its own behaviour routine.
 constexpr Routine spawn_link_request_actor{0x80115334};  // stage F's companion set-up: "companion record allocation"
-constexpr u32 follow_parent_address = 0x8010F954;
+constexpr Routine follow_parent{0x8010F954};
 /// The upper half of that address as the game builds it, which stays in v0 when no second record comes.
 constexpr u32 follow_parent_upper = 0x80110000;
 
@@ -66,8 +66,8 @@ Answer set_up_with_companions() {
         v0 = follow_parent_upper;
         if (second_record == 0) goto finish;
         BLOCK(0x801124E8, 2);
-        v0 = follow_parent_address;
-        second_record->behaviour() = Routine{follow_parent_address};
+        v0 = follow_parent.address;
+        second_record->behaviour() = follow_parent;
     finish:
         JOIN(0x801124F0, 6);
         return frame.ret();

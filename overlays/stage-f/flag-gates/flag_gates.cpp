@@ -18,7 +18,7 @@ constexpr s32 resident_80040C00_a0 = 35;
 /// The a1 that the choices pass while their condition fails; else the value's low byte.
 constexpr s32 condition_failed_a1 = 2;
 
-constexpr Address wide_test_on_flags_address = 0x80130D08, wide_choice_on_flags_address = 0x80130D94;
+constexpr Address wide_test_on_flags_routine = 0x80130D08, wide_choice_on_flags_routine = 0x80130D94;
 
 /// (actor): 0 when resident_8007778C answers 0; else, after resident_8004190C for the actor, 1 when object_gate_byte is
 /// 0.
@@ -47,7 +47,7 @@ Answer wide_test() {
         a0 = progress_page;  // left by the halfword loads; the routines after them don't read it
         v1 = u16(main_actor->half_17E());
         v0 = progress_800BFE56;
-        return fall_through(wide_test_on_flags_address);
+        return fall_through(wide_test_on_flags_routine);
     }
 }
 
@@ -99,7 +99,7 @@ Answer wide_choice() {
         a0 = progress_page;  // left by the halfword loads; the routines after them don't read it
         v1 = u16(main_actor->half_17E());
         v0 = progress_800BFE56;
-        return fall_through(wide_choice_on_flags_address);
+        return fall_through(wide_choice_on_flags_routine);
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int barrier_window_offset = 200, barrier_window_extra = 400, barrier_margin = 50;
 constexpr int platform_window_extra = 128, edge_inset = 20;
 
-constexpr Address carry_on_platform = 0x8010B4B0, shared_return = 0x8010B5B4;
+constexpr Address carry_object_routine = 0x8010B4B0, shared_return = 0x8010B5B4;
 
 /// The kind-76 record, a box: a barrier or a platform by its mode.
 struct Kind76Record : ContactBox {
@@ -29,7 +29,7 @@ Answer barrier_contact() {
     STORES(0x8010B4AC);
     ROUTINE(0x8010B3F8, 5) {
         record = a1, object = a0;
-        if (record->mode()) return leave(carry_on_platform);
+        if (record->mode()) return leave(carry_object_routine);
         BLOCK(0x8010B40C, 13);
         if (!in_window({object->y() - record->y() + size_less_offset(), barrier_window_offset,
                         object->vertical_size() + barrier_window_extra}))

@@ -20,7 +20,7 @@ enum : u8 { publishing, counting };
 constexpr u16 wait_bit = 1, wait_calls = 16;
 constexpr s32 go_on = 1, wait = 0;
 
-constexpr Address start_count = 0x80130C70, count_down = 0x80130C88, answer_wait = 0x80130CA4,
+constexpr Address start_counting_routine = 0x80130C70, count_down = 0x80130C88, answer_wait = 0x80130CA4,
                   answer_as_is = 0x80130CA8;
 
 /// (record): 1 to go on, 0 to wait.
@@ -45,7 +45,7 @@ Answer pass_gate() {
         {
             const bool waits = (gate->published_value() & wait_bit) != 0;
             v0 = go_on;
-            if (waits) return leave(start_count);
+            if (waits) return leave(start_counting_routine);
         }
         BLOCK(0x80130C68, 2);
         return ret();

@@ -85,8 +85,8 @@ Answer spawn_straight_rope_body() {
         if (rope != 0) {
             BLOCK(0x801182BC, 6);
             rope->variant() = straight;
-            v1 = rope_behaviour;
-            rope->behaviour() = Routine{rope_behaviour};
+            v1 = run_rope_routine.address;
+            rope->behaviour() = run_rope_routine;
             rope->parent() = parent;
         } else {
             BLOCK(0x801182D4, 1);

@@ -89,7 +89,8 @@ Answer ground_query(GridLayout layout) {
 
 // The surface-flag query is one routine in four pieces, each of which jumps to the next with what it leaves in the
 // registers.
-constexpr Address flag_walk = 0x8012F550, flag_answer = 0x8012F6C4, unflagged_answer = 0x8012F6E4;
+constexpr Address walk_for_flag_routine = 0x8012F550, answer_flag_routine = 0x8012F6C4,
+                  answer_unflagged_routine = 0x8012F6E4;
 constexpr Int list_pool{t1}, planes{t7}, best_height{t6}, point_register{t4}, list{a1}, entry{v0}, end_mark{a0};
 constexpr Int dividend{t8}, divisor{t9};
 constexpr Ref<GridPlane> best{t5}, plane{t2};
@@ -119,7 +120,7 @@ Answer surface_flag_query(GridLayout layout) {
         BLOCK(0x8012F540, 4);
         best_height = 0;
         end_mark = list_end_mark;
-        return jump_to(flag_walk);
+        return jump_to(walk_for_flag_routine);
     }
 }
 
@@ -158,7 +159,7 @@ Answer walk_for_flag(GridLayout layout) {
         BLOCK(0x8012F6A8, 2);
         if (word(best) == 0) goto none_found;
         BLOCK(0x8012F6B0, 2);
-        return jump_to(flag_answer);
+        return jump_to(answer_flag_routine);
 
     none_found:
         BLOCK(0x8012F6B8, 3);
@@ -172,7 +173,7 @@ Answer walk_for_flag(GridLayout layout) {
 Answer answer_flag() {
     ROUTINE(0x8012F6C4, 5) {
         v0 = best->plane_flags() & PlaneFlags::pushed_out_of;
-        if (v0 == 0) return jump_to(unflagged_answer);
+        if (v0 == 0) return jump_to(answer_unflagged_routine);
         BLOCK(0x8012F6D8, 3);
         grid_ground_height = 0;
         v0 = flagged_surface;

@@ -16,7 +16,7 @@ enum StepMode : u8 { step_mode_0, step_mode_1, step_mode_2 };
 constexpr s32 fast_speed = 3584, settle_break_speed = 3329, search_break_speed = 2816, settle_timer = 20;
 
 constexpr Routine turn_toward{0x80115620}, obstruction_probe{0x80115AAC};
-constexpr Address stepped_turn = 0x80115638;
+constexpr Address stepped_turn_on_routine = 0x80115638;
 
 /// The step of a turn through d (1 to 2048) for mode 0, and the multiplier of a nonzero mode.
 struct TurnStep {
@@ -38,7 +38,7 @@ Answer turn_toward_body() {
     ROUTINE(0x80115620, 4) {
         d = (target - current) & angle_mask;
         target = d;
-        if (d != 0) return leave(stepped_turn);
+        if (d != 0) return leave(stepped_turn_on_routine);
         BLOCK(0x80115630, 2);
         v0 = current & angle_mask;
         return ret();

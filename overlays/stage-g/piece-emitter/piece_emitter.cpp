@@ -33,7 +33,7 @@ enum PiecePhase : u8 { sliding, falling, shrinking };
 
 /// Four delays in frames, picked by two random bits.
 constexpr Table<u16> emitter_delays{0x8012C6A8};
-constexpr Address own_behaviour = 0x80122AC4;
+constexpr Routine run_routine{0x80122AC4};
 constexpr u8 first_finishing_state = 2;  // states 2 and 3 are both the finishing
 
 constexpr s32 entry_number = 21;
@@ -150,7 +150,7 @@ Answer run() {
         new_record->x() = self->x();
         new_record->y() = self->y();
         new_record->variant() = piece;
-        new_record->behaviour() = Routine{own_behaviour};
+        new_record->behaviour() = run_routine;
         new_record->z() = self->z();
         goto leave;
 

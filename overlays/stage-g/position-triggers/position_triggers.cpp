@@ -31,8 +31,9 @@ constexpr s32 surface_test_failed = -32768;
 constexpr s32 half_turn_in_65536ths = -32768;
 constexpr u8 facing_state = 5, highest_state_tested = 1;
 
-constexpr Address zone_test_entry = 0x8010F7B4, return_0_block = 0x8010F7AC, zone_y_missed = 0x8010F844;
-constexpr Address band_7576_entry = 0x8010F880, band_11032_entry = 0x8010F8AC, clamp_done = 0x8010F8D4;
+constexpr Address test_zone_routine = 0x8010F7B4, return_0_block = 0x8010F7AC, answer_zero = 0x8010F844;
+constexpr Address clamp_second_band_routine = 0x8010F880, clamp_third_band_routine = 0x8010F8AC,
+                  clamp_done = 0x8010F8D4;
 
 /// Switches the record to the zone's state when it stands in the box, unless its main state is 4.
 Answer check_zone() {
@@ -40,7 +41,7 @@ Answer check_zone() {
 
     ROUTINE(0x8010F798, 5) {
         self = a0;
-        if (self->main_state() != ActorSetMode::main_state_4) return leave(zone_test_entry);
+        if (self->main_state() != ActorSetMode::main_state_4) return leave(test_zone_routine);
         BLOCK(0x8010F7AC, 2);
         return ret(0);
     }
@@ -62,7 +63,7 @@ Answer test_zone() {
         if (u32(u16(self->z()) - zone_z) >= zone_z_span) return leave(return_0_block);
         BLOCK(0x8010F808, 7);
         answer = 1;
-        if (((u16(self->y()) + zone_y_offset) & 0xFFFF) >= zone_y_span) return leave(zone_y_missed);
+        if (((u16(self->y()) + zone_y_offset) & 0xFFFF) >= zone_y_span) return leave(answer_zero);
         BLOCK(0x8010F824, 8);
         a0 = 1;
         scratch_1F8001C6 = 1;
@@ -82,7 +83,7 @@ Answer clamp_first_band() {
         x = u16(self->x());
         if (u32(x) - band_7152 >= band_7152_width) {
             bound = x - band_7576;  // what the next band's test starts from
-            return leave(band_7576_entry);
+            return leave(clamp_second_band_routine);
         }
         BLOCK(0x8010F864, 5);
         bound = band_7152_bound;
@@ -100,7 +101,7 @@ Answer clamp_second_band() {
     ROUTINE(0x8010F880, 4) {
         if ((u32(bound) & 0xFFFF) >= band_7576_width) {
             bound = u32(x) << 16;  // the third band tests x as a signed half
-            return leave(band_11032_entry);
+            return leave(clamp_third_band_routine);
         }
         BLOCK(0x8010F890, 5);
         bound = band_7576_bound;

@@ -10,7 +10,7 @@ namespace {
 
 enum SubState : u8 { spawn, first_wait, second_wait };
 
-constexpr u32 companion_behaviour = 0x8010B458;
+constexpr Routine behaviour{0x8010B458};  // the companion's behaviour routine
 constexpr u8 companion_kind = 7;
 constexpr u8 start_state_a1 = 153, start_state_a2 = 5, end_state_a1 = 2, end_state_a2 = 6;
 constexpr u8 type_0 = 0;
@@ -21,7 +21,7 @@ void place_companion(Ptr<Actor> companion, Ptr<Actor> self) {
     companion->x() = self->x();
     companion->y() = self->y();
     companion->z() = self->z();
-    companion->behaviour() = Routine{companion_behaviour};
+    companion->behaviour() = behaviour;
     companion->kind() = companion_kind;
     companion->heading() = self->heading();
 }

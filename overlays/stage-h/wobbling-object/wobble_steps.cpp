@@ -7,7 +7,8 @@
 namespace stage_h::wobbling_object {
 namespace {
 
-constexpr Address wait_for_flag_29_entry = 0x80117E8C, wait_for_flag_29_clear_entry = 0x80117EEC, decay = 0x80117F68;
+constexpr Address wait_for_flag_29_routine = 0x80117E8C, wait_for_flag_29_clear_routine = 0x80117EEC,
+                  decay_step_routine = 0x80117F68;
 /// The return of the watch of flag +0x29, which the state that finds the flag clear jumps back to.
 constexpr Address watch_return = 0x80117E84;
 
@@ -43,9 +44,9 @@ Answer watch_flag_29() {
     ROUTINE(0x80117E6C, 4) {
         state = self->watch_state();
         v0 = 1;
-        if (state == waiting_for_flag) return leave(wait_for_flag_29_entry);
+        if (state == waiting_for_flag) return leave(wait_for_flag_29_routine);
         BLOCK(0x80117E7C, 2);
-        if (state == started) return leave(wait_for_flag_29_clear_entry);
+        if (state == started) return leave(wait_for_flag_29_clear_routine);
         BLOCK(0x80117E84, 2);
         return ret();
     }
@@ -91,7 +92,7 @@ Answer restart_or_decay() {
     ROUTINE(0x80117F08, 4) {
         if (self->flag_2B() != 0) goto start;
         BLOCK(0x80117F18, 2);
-        return leave(decay);
+        return leave(decay_step_routine);
     start:
         BLOCK(0x80117F20, 9);
         n = n_of_size(self->linked_model()->start_value());

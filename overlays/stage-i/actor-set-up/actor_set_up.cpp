@@ -28,7 +28,7 @@ constexpr s32 raise = 70;
 /// Spawners of stage I: one that ignores its argument, and the carrier's (actor).
 constexpr Routine spawn_link_request_actor{0x80109788}, spawn_carrier{0x80112F34};
 /// The overlay routine that the record handed over by the resident program takes as its behaviour.
-constexpr Address handed_record_behaviour = 0x8010DE18;
+constexpr Routine follow_parent{0x8010DE18};
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -65,7 +65,7 @@ Answer set_up() {
         value = 0x80110000;
         if (handed == 0) goto change_state;
         BLOCK(0x8010F5AC, 2);
-        value = handed_record_behaviour;
+        value = follow_parent.address;
         handed->behaviour() = Routine{u32(value)};
     change_state:
         JOIN(0x8010F5B4, 4);

@@ -14,7 +14,7 @@ struct Kind105Object : Actor {
 
 constexpr u32 state_and_kind_mask = 0x00FF00FF, kind_105_in_state_4 = 0x00690004;
 constexpr u8 held_state = 10, held = 1;  // the state and the mark +0x5E of an object once it is held
-constexpr Address answer_clear = 0x8010A494;
+constexpr Address answer_zero = 0x8010A494;
 
 /// The limit that the record's x is held at: the sum of the two sign-extended halves, not cut to 16 bits.
 s32 limit_for(Ptr<BoundaryRecord> boundary, Ptr<Actor> record) {
@@ -88,7 +88,7 @@ Answer test_against_boundary() {
             a0 = u16(boundary->x_limit());
             v1 = u16(record->reach());
             v0 = a0 + v1;
-            if (clear) return leave(answer_clear);
+            if (clear) return leave(answer_zero);
         }
         BLOCK(0x8010A488, 3);
         record->x() = v0;

@@ -8,7 +8,7 @@ namespace stage_m::small_routines {
 namespace {
 
 /// The decay's tail, which a negative speed branches to.
-constexpr Address store_speed_tail = 0x8010BE30;
+constexpr Address store_speed_routine = 0x8010BE30;
 
 /// a0: an actor. The speed moves speed_decay_step toward zero, and one of speed_decay_step or less becomes 0. Leaves
 /// the negated new magnitude n in v0 on both paths, the old speed s in a1 and n in v1.
@@ -32,7 +32,7 @@ Answer decay_speed() {
         }
         JOIN(0x8010BE20, 2);
         v0 = -n;
-        if (s32(s) < 0) return leave(store_speed_tail);
+        if (s32(s) < 0) return leave(store_speed_routine);
         BLOCK(0x8010BE28, 2);
         actor->speed() = n;
         return ret();

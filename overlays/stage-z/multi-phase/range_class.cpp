@@ -14,9 +14,9 @@ constexpr s16 zones_1_to_3_z_above = 6400, zones_1_to_3_z_below = 15700, zones_6
 /// Zones 1 to 3 lie below it, and their scratch zone value must too.
 constexpr u32 zone_limit_4 = 4;
 
-constexpr Address give_answer = 0x8011BD34, zone_gate = 0x8011BD3C, distance_classes = 0x8011BD68;
-constexpr Address boundary_960_entry = 0x8011BDDC, height_window_entry = 0x8011BDF4, answer_128_entry = 0x8011BE38,
-                  keep_answer = 0x8011BE3C;
+constexpr Address give_answer = 0x8011BD34, test_zone_then_classes_routine = 0x8011BD3C, distance_classes = 0x8011BD68;
+constexpr Address test_boundary_960_routine = 0x8011BDDC, test_height_window_routine = 0x8011BDF4,
+                  answer_128_routine = 0x8011BE38, keep_answer = 0x8011BE3C;
 
 constexpr Ref<MultiPhase> self{a0};
 constexpr Int k{v1}, d{v1}, bound{v0}, answer{a1};
@@ -32,14 +32,14 @@ Answer range_test_body() {
         JOIN(0x8011BCC8, 4);
         k = self->zone();
         v0 = k < 7;
-        if (k == 6) return leave(zone_gate);
+        if (k == 6) return leave(test_zone_then_classes_routine);
         BLOCK(0x8011BCD8, 2);
         if (v0 == 0) {
             BLOCK(0x8011BCEC, 2);
             v0 = out_of_range;
             if (k != 8) return leave(keep_answer);
             BLOCK(0x8011BCF4, 2);
-            return leave(zone_gate);
+            return leave(test_zone_then_classes_routine);
         }
         JOIN(0x8011BCE0, 3);
         v0 = out_of_range;
@@ -81,7 +81,7 @@ Answer test_zone_then_classes() {
         if (d > squared_1000) return leave(give_answer);
         BLOCK(0x8011BDD4, 2);
         v0 = 0x000E0000;
-        return leave(boundary_960_entry);
+        return leave(test_boundary_960_routine);
     }
 }
 
@@ -90,7 +90,7 @@ Answer test_boundary_960() {
     ROUTINE(0x8011BDDC, 4) {
         if (d <= (bound | 0x1000)) {
             v0 = 0x00050000;
-            return leave(height_window_entry);
+            return leave(test_height_window_routine);
         }
         v0 = 0x00050000;
         JOIN(0x8011BDEC, 2);
@@ -112,7 +112,7 @@ Answer test_height_window() {
         {
             const u32 dy = u16(ref_position->y()) - u32(u16(self->y()));
             self->height_difference() = dy;
-            if (((dy + window_low) & 0xFFFF) > u32(window_span)) return leave(answer_128_entry);
+            if (((dy + window_low) & 0xFFFF) > u32(window_span)) return leave(answer_128_routine);
         }
         JOIN(0x8011BE30, 2);
         return ret(answer);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Table<u32> steps{0x80109C80};
 constexpr u32 step_count = 7, clearing_step = 4;
-constexpr Address tail = 0x80128674;
+constexpr Address steps_tail_routine = 0x80128674;
 constexpr Routine run_steps{0x801284F0};
 
 /// Leaves for the step block of the object's step byte, with the main actor in a1 for it.
@@ -21,7 +21,7 @@ Answer run_steps_body() {
         a1 = main_actor;
         if (word(step) >= step_count) {
             table_word = 0x80110000;  // v0 on the jump to the tail
-            return leave(tail);
+            return leave(steps_tail_routine);
         }
         BLOCK(0x80128508, 7);
         const u32 index = step;

@@ -16,7 +16,7 @@ struct CreatedRecord : Actor {
     FIELD(u16, half_62, 0x62)
 };
 
-constexpr Address end_returning_0 = 0x8011A66C;
+constexpr Address answer_zero = 0x8011A66C;
 constexpr Address return_alone = 0x8011A670;
 
 /// Bits of progress_800BF850 that must all be set before the countdown starts.
@@ -40,7 +40,7 @@ Answer count_down_after_bits() {
             JOIN(0x8011A628, 6);
             self->countdown() = 30;
             self->step_byte() = 1;
-            return leave(end_returning_0);
+            return leave(answer_zero);
         }
         JOIN(0x8011A600, 2);
         if (step != 1) {
@@ -49,7 +49,7 @@ Answer count_down_after_bits() {
             return leave(return_alone);
         }
         BLOCK(0x8011A640, 7);
-        if (--self->countdown() != 0) return leave(end_returning_0);
+        if (--self->countdown() != 0) return leave(answer_zero);
         BLOCK(0x8011A65C, 4);
         progress_800BF9C6 = 8;
         return ret(1);

@@ -5,7 +5,7 @@
 namespace three_mode_object {
 namespace {
 
-constexpr Address flag_4_or_none = 0x8011545C, with_answer = 0x80115470;
+constexpr Address answer_4_or_none_routine = 0x8011545C, return_at_once = 0x80115470;
 
 /// Leaves the address of area_number in v1 for its tails, which address the flags from it.
 Answer select_variant() {
@@ -14,12 +14,12 @@ Answer select_variant() {
     ROUTINE(0x8011541C, 6) {
         base = area_number.address;
         answer = 1;
-        if (at<u8>(base + (variant_flag_1.address - area_number.address))) return leave(with_answer);
+        if (at<u8>(base + (variant_flag_1.address - area_number.address))) return leave(return_at_once);
         BLOCK(0x80115434, 4);
         answer = 2;
-        if (at<u8>(base + (variant_flag_2.address - area_number.address))) return leave(with_answer);
+        if (at<u8>(base + (variant_flag_2.address - area_number.address))) return leave(return_at_once);
         BLOCK(0x80115444, 4);
-        if (!at<u8>(base + (variant_flag_3.address - area_number.address))) return leave(flag_4_or_none);
+        if (!at<u8>(base + (variant_flag_3.address - area_number.address))) return leave(answer_4_or_none_routine);
         BLOCK(0x80115454, 2);
         answer = 3;
         return ret();
