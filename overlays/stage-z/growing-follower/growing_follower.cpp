@@ -115,6 +115,7 @@ Answer growing_follower_behaviour() {
     constexpr Int one{s0}, state{v1}, sub_state{v1}, fragment_count{s4}, fragment_number{s0};
     constexpr Ref<FragmentRecord> fragment_record{v0};
     constexpr Ref<Part> loaded_part{v0};  // the released part's word, until the call answers
+    constexpr Int part_was_made{s5};      // the guard's verdict on that word, for the push
 
     ROUTINE(0x8012E454, 15) {
         frame.open();
@@ -227,10 +228,12 @@ Answer growing_follower_behaviour() {
         // A part whose record could not be made (resident_8007AAE8 gave 0 in the run in which the show condition
         // failed) has a word of 0. Read through, its +0x40 would come from guest address 0x40, and the 0 pushed on the
         // object stack would reach the stack's readers as a record; so no fragment is made from it and nothing is
-        // pushed, and only the counts step on. Here the guard tests the word as it is loaded for its +0x40; the push
-        // has to read it before the counts, and so reads it once more than the unguarded steps would.
+        // pushed, and only the counts step on. The guard tests the word as it is loaded for its +0x40 and keeps what
+        // it saw in a register of its own, which the push tests, so that a part that was made is pushed with the
+        // word's one fresh read after the counts, as the unguarded steps do.
         loaded_part = released_part();
-        if (!loaded_part) goto push;
+        part_was_made = loaded_part;
+        if (!part_was_made) goto push;
         CALL(resident_800270F8(loaded_part->word_40()), 0x8012E764, 2);
         fragment_count = v0;
         if (fragment_count <= 0) goto push;
@@ -258,7 +261,7 @@ Answer growing_follower_behaviour() {
     push:
         BLOCK(0x8012E7F8, 19);
         one = 1;
-        if (released_part()) {  // the guard above: a word of 0 is not pushed
+        if (part_was_made) {  // the guard above: a word of 0 is not pushed
             ++object_stack_count;
             const Address top = object_stack_ptr -= 4;
             at<u32>(top) = released_part();
