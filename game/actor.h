@@ -668,7 +668,6 @@ struct PathActor : Actor {
     FIELD(s16, half_62, 0x62)           // where its role is not known
     FIELD(u8, side_flag, 0xBE)          // the side flag of most stages; 1: it travels against path_heading
     FIELD(u8, facing_flag, 0xBE)        // the same, as stages A and O call it
-    FIELD(u8, direction_byte_BE, 0xBE)  // stage L's type-210 actor: the direction byte, nonzero = reversed
     FIELD(u8, byte_BE, 0xBE)            // where its role is not known
     FIELD(u8, fallback_turn, 0xBE)      // stage B's walk of the first list over the second: its fallback turn code
     FIELD(u8, resting_turn_code, 0xBE)  // stage B's turning handlers: plus 2, the resting turn code

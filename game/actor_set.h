@@ -243,7 +243,7 @@ inline constexpr u32 record_word_1 = 1;  // stage G: the request record word com
 /// with the posted partner; 0x4000, 0x4400 and 0x4800 have it take a record that waits in one of the object lists.
 struct PendingEvent {
     enum : u16 {
-        bit_1000 = 0x1000,
+        code_1000 = 0x1000,  // its bit alone makes a bit-0x1000 request for the action request check
         code_1100 = 0x1100,  // posted with the request offset at request_offset_x and request_offset_z
         code_1200 = 0x1200,
         code_1400 = 0x1400,  // posted for a record of kind 8 that the actor faces

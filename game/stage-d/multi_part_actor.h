@@ -46,21 +46,21 @@ struct PartRecord : Part {
 };
 
 struct MultiPartActor : Actor {
-    FIELD(u8, effect_gate, 0x01)   // the effect calls are made only while it is nonzero
-    FIELD(u8, readiness, 0x03)     // the pair start acts only while it is 0 or 1
-    FIELD(u8, phase, 0x06)         // the swing after a hit: 0 start, 1 swing, 2 settle
-    FIELD(u8, mode_bits, 0x29)     // bits 0, 2 and 7 choose how the push test takes the push
-    FIELD(u8, pending_hit, 0x2B)   // the index of the hit part, 0 for none
-    FIELD(u16, amplitude, 0x40)    // of part 1's swing after a hit
-    FIELD(u16, countdown, 0x40)    // of the settling after that swing
-    FIELD(u16, count, 0x40)        // of a turn that the turn set-up prepares
-    FIELD(u8, target_angle, 0x46)  // in 1/256 turn
-    FIELD(u8, byte_46, 0x46)       // where its role is not known
-    FIELD(u8, reaction_flags, 0x47)
-    FIELD(u8, step_flags, 0x47)  // the flags that choose the swing step after a hit
-    FIELD(u8, byte_47, 0x47)     // where its role is not known
-    FIELD(s16, push, 0x48)       // the push value that a hit sets and that the hit turn turns
-    FIELD(s16, turn_rate, 0x48)  // what the turn set-up stores there
+    FIELD(u8, effect_gate, 0x01)     // the effect calls are made only while it is nonzero
+    FIELD(u8, readiness, 0x03)       // the pair start acts only while it is 0 or 1
+    FIELD(u8, phase, 0x06)           // the swing after a hit: 0 start, 1 swing, 2 settle
+    FIELD(u8, mode_bits, 0x29)       // bits 0, 2 and 7 choose how the push test takes the push
+    FIELD(u8, pending_hit, 0x2B)     // the index of the hit part, 0 for none
+    FIELD(u16, amplitude, 0x40)      // of part 1's swing after a hit
+    FIELD(u16, countdown, 0x40)      // of the settling after that swing
+    FIELD(u16, count, 0x40)          // of a turn that the turn set-up prepares
+    FIELD(u8, target_angle, 0x46)    // in 1/256 turn
+    FIELD(u8, byte_46, 0x46)         // where its role is not known
+    FIELD(u8, reaction_flags, 0x47)  // bits 0 and 1 also give the hit turn its sense: 0 or 2 turn, 1 and 3 leave it
+    FIELD(u8, step_flags, 0x47)      // the flags that choose the swing step after a hit
+    FIELD(u8, byte_47, 0x47)         // the group step stores 0x40 here and gives the byte no other use
+    FIELD(s16, push, 0x48)           // the push value that a hit sets and that the hit turn turns
+    FIELD(s16, turn_rate, 0x48)      // what the turn set-up stores there
     FIELD(s16, push_change, 0x4E)
     FIELD(u16, mode, 0x60)
     FIELD(u32, word_60, 0x60)          // read whole: bit 1 asks for a second indexed actor, bit 23 bars it

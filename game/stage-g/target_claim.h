@@ -27,8 +27,8 @@ enum PostCode : u8 {
 /// either way; half a turn fails always.
 inline constexpr s32 ahead_window = 16 * eighth_turn, wide_ahead_window = 16 * quarter_turn;
 
-/// The contact's direction from the mover toward the object.
-inline s32 contact_heading() { return at<u16>(contact_angle.address) & angle_mask; }
+/// The contact angle's low 12 bits: the direction from the mover toward the object, in 4096 units.
+inline s32 contact_direction() { return at<u16>(contact_angle.address) & angle_mask; }
 
 /// Posts a request for the action request check: the request code, the request record and the post code.
 inline void post_request(u16 code, Ptr<PartnerRecord> object, u8 post) {

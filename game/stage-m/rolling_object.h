@@ -41,11 +41,11 @@ struct RollingObject : Actor {
     FIELD(u8, pause_kick, 0x46)          // pause_flag as it was when the pause began
     FIELD(s16, vertical_speed_50, 0x50)  // the vertical speed: y grows by it << 12 each moving frame
     FIELD(u16, spin_angle, 0x58)         // advances by the distance covered over object_height
-    // +0x5E: the set-up writes 4 there and names it no other way; the kind-79 contacts and the countdown step call
+    // +0x5E: the set-up writes 4 there and names it no other way; the kind-79 contacts and the countdown call
     // name it each for their own use
     FIELD(u8, byte_5E, 0x5E)       // Actor::byte_5E, as the set-up writes it
     FIELD(u8, hit_counter, 0x5E)   // the kind-79 contacts: counted down toward 0, which leaves the entry used up
-    FIELD(u8, countdown_5E, 0x5E)  // the countdown step call: 1 to 255 when it hands on the word for the count
+    FIELD(u8, countdown_5E, 0x5E)  // the countdown call: 1 to 255 when it hands on the word for the count
     FIELD(u8, stop_flags, 0x5F)    // RollStop
     FIELD(s16, direction_of_travel, 0x60)  // the travel direction, 4096 to the turn
     FIELD(s16, heading_60, 0x60)           // the kind-79 contacts: the heading that their side check hands on

@@ -65,9 +65,9 @@ inline constexpr Routine meet_kind_85_entry{0x8010A93C};
 inline constexpr Routine meet_kind_79_entry{0x8010A3D0};
 /// (chain record, entry): the same entry meets a record of the primary chain.
 inline constexpr Routine chain_meets_kind_79_entry{0x8010A550};
-/// (object): the countdown step call: hands the id table's word for the object's countdown byte +0x5E, with its
+/// (object): the countdown call: hands the id table's word for the object's countdown byte +0x5E, with its
 /// linked word +0xC0, to the resident program, then calls resident_80074590.
-inline constexpr Routine countdown_step_call{0x80117720};
+inline constexpr Routine countdown_call{0x80117720};
 /// (record, entry of list 0 of kind 102): the reaction of one record to an object record, stage H's routine.
 inline constexpr Routine react_to_object_record{0x801093F4};
 // ---- the request word that the phase dispatcher and the request handlers take ----

@@ -23,11 +23,11 @@ constexpr int point_margin = 90, held_sub_state = 4, flags_limit = 4;
 constexpr PointMargins linked_margins{.reach = 100, .vertical_offset = 50, .span = 100};
 constexpr Table<u32> class_adjustments{0x80108FA0};
 
-constexpr Routine linked_point_test{0x8010BE1C};
+constexpr Routine test_linked_point_routine{0x8010BE1C};
 
 /// Classifies only: the mover stays where it is.
 Call test_linked_record(Ptr<Actor> mover, Ptr<LinkingObject> object) {
-    return linked_point_test(mover, object, object->linked_record(), true);
+    return test_linked_point_routine(mover, object, object->linked_record(), true);
 }
 
 /// Answers the ContactClass against a point that lies at the object's offset from the linked record.

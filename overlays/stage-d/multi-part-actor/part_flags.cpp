@@ -17,7 +17,7 @@ Answer take_hit_turn() {
         r = self->pending_hit();
         if (r == 0) goto back;
         BLOCK(0x80131588, 5);
-        q = self->byte_47() & 3;
+        q = self->reaction_flags() & 3;  // the sense of the hit turn
         if (q == 1) goto take;
         BLOCK(0x8013159C, 2);
         if (s32(q) < 2) goto q_0;

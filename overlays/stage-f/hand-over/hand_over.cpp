@@ -8,7 +8,7 @@
 namespace stage_f::hand_over {
 namespace {
 
-constexpr s16 exactly_1000 = PendingEvent::bit_1000;
+constexpr s16 exactly_1000 = PendingEvent::code_1000;
 
 constexpr u8 state_31 = 0x1F, list_1_sub_state = 6, list_1_byte_61 = 0x80;
 constexpr u8 ready_in_list_0 = 2, ready_in_list_1 = 1, taken = 3;  // the hand-over byte
@@ -42,7 +42,7 @@ Answer check_hand_over() {
         BLOCK(0x8010D868, 5);
         event = pending_event;
         walk_base = base;
-        if ((event & PendingEvent::bit_1000) == 0) goto at_0x8010D944;
+        if ((event & PendingEvent::code_1000) == 0) goto at_0x8010D944;
         BLOCK(0x8010D87C, 13);
         partner = pending_partner;
         actor->state() = state_31;

@@ -29,7 +29,7 @@ Answer post_request_ahead() {
         CALL(resident_8002300C(mover, object, mul(a2, object->reach())), 0x80110204, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011020C, 6);
-        angle = contact_heading();
+        angle = contact_direction();
         if (object->kind() == flag_free_kind) goto at_0x80110238;
         BLOCK(0x80110224, 5);
         if ((u16(mover->flag_word()) & MainStatus::blocks_range_tests) != 0) goto push_out;
@@ -86,7 +86,7 @@ Answer push_out_then_post_request() {
         place_beside(mover, object, x_offset, along_reach(mover, object, v0));
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x8010FF38, 10);
-        angle = contact_heading();
+        angle = contact_direction();
         request_angle = angle;
         heading_difference = fine_angle_difference(angle, u16(mover->heading()));
         if (heading_difference >= 0) goto at_0x8010FF64;
@@ -137,7 +137,7 @@ Answer mark_partner_and_post_request(u16 flag_bits) {
         CALL(resident_8002300C(mover, object, object->reach()), 0x80110728, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80110730, 3);
-        angle = contact_heading();
+        angle = contact_direction();
         goto distance_test;
 
         BLOCK(0x8011073C, 5);
@@ -148,7 +148,7 @@ Answer mark_partner_and_post_request(u16 flag_bits) {
         if (reach_sum(mover, object) + reach_margin < s32(contact_distance)) goto finish;
         BLOCK(0x80110780, 10);
         object->partner_state() = within_reach;
-        angle = contact_heading();
+        angle = contact_direction();
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x801107A8, 5);
         if ((object->flags() & ActorFlag::flag_0x02) != 0) goto push_out;

@@ -34,7 +34,7 @@ Answer post_side_request() {
         }
         v0 = scratchpad;
         BLOCK(0x8011003C, 6);
-        angle = contact_heading();
+        angle = contact_direction();
         if ((mover->byte_174() & post_blocking_bits) != 0) goto not_posted;
         BLOCK(0x80110054, 5);
         if (request_code != 0) goto not_posted;

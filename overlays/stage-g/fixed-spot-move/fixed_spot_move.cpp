@@ -125,7 +125,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E59C, 4);
             if (self->variant_07() != 0) goto falling_move_state_;
             BLOCK(0x8010E5AC, 12);
-            self->contact() = 0;
+            self->contact_flag_29() = 0;
             scratch_1F80019E = 0;
             self->y() = self->y() + growing_move_y_offset;
             self->z() = self->z() - growing_move_z_offset;
@@ -178,18 +178,18 @@ Answer move_at_fixed_spot() {
             self->y() = self->y() + vertical_step;
             set_floor_probe();
             CALL(stage_g::ground_query(self + 0x2C, probe_offset, 0), 0x8010E6E4, 4);
-            self->contact() = v0;
+            self->contact_flag_29() = v0;
             if (u8(v0) == 0) goto effect_step;
             BLOCK(0x8010E6F4, 6);
             advance();
             // On contact, the floor height is copied to 0x1F80019E and the contact flag is finished.
             CALL(resident_object_change_state(self, contact_state, contact_argument), 0x8010E70C, 10);
             scratch_1F80019E = query_floor_height;
-            contact_bit = self->contact() & 1;
-            self->contact() = contact_bit;
+            contact_bit = self->contact_flag_29() & 1;
+            self->contact_flag_29() = contact_bit;
             if (contact_bit == 0) goto effect_step;
             BLOCK(0x8010E734, 3);
-            self->contact() = GroundContact::on_ground;
+            self->contact_flag_29() = GroundContact::on_ground;
             goto effect_step;
         falling_exit_test:
             BLOCK(0x8010E740, 9);
@@ -277,7 +277,7 @@ Answer move_at_fixed_spot() {
             CALL(resident_80076D68(self), 0x8010E994, 9);
             set_floor_probe();
             CALL(stage_g::ground_query(self + 0x2C, probe_offset, 0), 0x8010E9B8, 4);
-            self->contact() = v0;
+            self->contact_flag_29() = v0;
             if (u8(v0) == 0) goto leave;
             BLOCK(0x8010E9C8, 3);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010E9D4, 15);
@@ -285,11 +285,11 @@ Answer move_at_fixed_spot() {
             self->type() = type_36;
             self->sub_state() = 0;
             scratch_1F80019E = query_floor_height;
-            contact_bit = self->contact() & 1;
-            self->contact() = contact_bit;
+            contact_bit = self->contact_flag_29() & 1;
+            self->contact_flag_29() = contact_bit;
             if (contact_bit == 0) goto leave;
             BLOCK(0x8010EA10, 2);
-            self->contact() = GroundContact::on_ground;
+            self->contact_flag_29() = GroundContact::on_ground;
         }
         END_JUMP
     leave:

@@ -68,7 +68,7 @@ Answer meet_second_list() {
                 BLOCK(0x80111AB0, 5);
                 if ((u16(record->flag_word()) & MainStatus::blocks_range_tests) != 0) goto next;
                 BLOCK(0x80111AC4, 6);
-                angle = contact_heading();
+                angle = contact_direction();
                 if (claim_word != 0) goto next;
                 BLOCK(0x80111ADC, 4);
                 if (object_gate_byte != 0) goto next;

@@ -70,7 +70,7 @@ Answer claim_side_point() {
         if (u32(record->parent()) != word(object)) goto push_out;
     claim:
         BLOCK(0x80111EE4, 10);
-        claim_word = ClaimWordCode::bit_1000;
+        claim_word = ClaimWordCode::code_1000;
         claimed_object_ptr = object;
         side_offset_x = offset_x;
         side_offset_z = offset_z;

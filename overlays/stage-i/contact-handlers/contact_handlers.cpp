@@ -53,7 +53,7 @@ Answer meet_kind_8() {
         CALL(resident_8002300C(actor, object, object->collision_radius() + reach_margin), 0x80109804, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010980C, 5);
-        angle = contact_heading();
+        angle = contact_direction();
         if (actor->flag_word_17E() < 0) goto zone_test;  // bit 15
         BLOCK(0x80109820, 3);
         if (object_gate_byte != 0) goto zone_test;
@@ -107,7 +107,7 @@ Answer meet_kind_75() {
         CALL(resident_8002300C(actor, object, object->collision_radius() + reach_margin), 0x80109994, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010999C, 6);
-        angle = contact_heading();
+        angle = contact_direction();
         if ((u16(actor->flag_word_17E()) & no_facing_bit_9) != 0) goto push_out;
         BLOCK(0x801099B4, 3);
         if (object_gate_byte != 0) goto push_out;
@@ -161,7 +161,7 @@ Answer meet_kinds_14_and_15() {
         place_beside(actor, object, x, along_reach(actor, object, v0));
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80109B68, 9);
-        angle = contact_heading();
+        angle = contact_direction();
         facing_target_angle = angle;
         turn = fine_angle_difference(angle, u16(actor->heading()));
         if (turn >= 0) goto at_0x80109B90;

@@ -5,18 +5,12 @@
 #include "game/effects.h"
 #include "game/mode.h"
 #include "game/stage_objects.h"
+#include "overlays/stage-l/type-210-actor/type_210_actor.h"
 
 namespace {
 
 using namespace stage_objects;
-
-struct Type210Actor : PathActor {
-    FIELD(Ptr<EffectActor>, linked_record, 0x10)  // from resident_800310F4, or 0; its parent is this record
-    FIELD(s16, life_timer, 0x42)
-    FIELD(u8, end_cause, 0x05)
-    FIELD(u8, obstacle_flag, 0x5F)  // cleared at set-up and tested every active tick; not set here
-    FIELD(s16, angle, 0x60)         // from which the heading is made; not written here
-};
+using stage_l::type_210::Type210Actor;
 
 /// Values of the state byte +4.
 enum State : u8 { set_up_state, active, ending, ended };

@@ -4,6 +4,7 @@
 #include "game/services.h"
 #include "game/stage-h/objects.h"
 #include "game/stage-l/spawn_parent.h"
+#include "overlays/stage-l/type-210-actor/type_210_actor.h"
 
 namespace stage_l::type_210 {
 namespace {
@@ -19,7 +20,7 @@ constexpr s32 spawn_code = 140;
 Answer spawn_type_210_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SpawnParent> parent{s2};
-    constexpr Ref<PathActor> made{s1};
+    constexpr Ref<Type210Actor> made{s1};
     constexpr Int reversed{s3};
 
     ROUTINE(0x80117F2C, 13) {

@@ -96,7 +96,7 @@ Answer meet_kind_79_entry() {
         goto side_check;
     hits_left:
         BLOCK(0x8010A4D8, 2);
-        CALL(countdown_step_call(entry), 0x8010A4E0, 4);
+        CALL(countdown_call(entry), 0x8010A4E0, 4);
         entry->state() = Kind79Entry::State::state_1;
         entry->state_byte() = Kind79Entry::StateByte::hit;
 
@@ -189,7 +189,7 @@ Answer chain_meets_kind_79_entry() {
         goto store_state_byte;
     hits_left:
         BLOCK(0x8010A668, 2);
-        CALL(countdown_step_call(entry), 0x8010A670, 3);
+        CALL(countdown_call(entry), 0x8010A670, 3);
         entry->state() = Kind79Entry::State::state_1;
     store_state_byte:
         BLOCK(0x8010A67C, 2);

@@ -8,7 +8,7 @@ constexpr Record actor = record(0), entry = record(1), chain = record(2);
 constexpr Address meet_kind_79_entry = 0x8010A3D0, chain_meets_kind_79_entry = 0x8010A550;
 constexpr Address resident_80022F04 = 0x80022F04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_turn_direction = 0x80077768, resident_80022D08 = 0x80022D08, resident_8001DC9C = 0x8001DC9C,
-                  resident_8001E860 = 0x8001E860, countdown_step_call = 0x80117720;
+                  resident_8001E860 = 0x8001E860, countdown_call = 0x80117720;
 constexpr Place contact_angle = mem.u32(0x1F80009C), state_byte = entry.u8(0), main_state = entry.u8(4),
                 state = entry.u8(5), sub_state = entry.u8(6), hit_counter = entry.u8(0x5E), side_match = entry.u8(0x2B),
                 entry_turn_direction = entry.u8(0x5F), side_code = entry.u8(0xBE);
@@ -43,8 +43,7 @@ const Calls pushed{{resident_80022F04, actor, entry},
                    {resident_turn_direction, 0x7A00, actor_heading, 1},
                    {resident_80022D08, actor, entry, 1, 0}};
 const Calls side_asked{{resident_turn_direction, reversed_half, entry_heading, 1}};
-const Calls pushed_hit = pushed + Calls{{countdown_step_call, entry}} + side_asked,
-            pushed_used_up = pushed + side_asked;
+const Calls pushed_hit = pushed + Calls{{countdown_call, entry}} + side_asked, pushed_used_up = pushed + side_asked;
 
 TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
     const Values struck = pushed_out + Values{{main_state, 1}, {sub_state, 0}};
@@ -100,7 +99,7 @@ const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A6
 
 const Calls chain_hit{{resident_80022F04, chain, entry},
                       {resident_8001DC9C, chain, entry, 0, 0},
-                      {countdown_step_call, entry},
+                      {countdown_call, entry},
                       {resident_turn_direction, reversed_half, entry_heading, 1}};
 const Calls chain_used_up{{resident_80022F04, chain, entry},
                           {resident_8001DC9C, chain, entry, 0, 0},
@@ -167,7 +166,7 @@ TEST(Kind79Entry, TheWeightsAreEnteredWithTheFrameAsItStands) {
     for (const char* module : {"stage-m-01", "stage-m-02"}) {
         play({module, 0x8010A624, {}, chain_scene + entered, {{resident_turn_direction, 1}}},
              {{.name = "weight 2 from its stub",
-               .calls = {{countdown_step_call, entry}, {resident_turn_direction, reversed_half, entry_heading, 1}},
+               .calls = {{countdown_call, entry}, {resident_turn_direction, reversed_half, entry_heading, 1}},
                .holds = {{hit_counter, 3}, {state, 1}, {state_byte, 3}, {side_match, 1}},
                .exit = back}});
     }
@@ -181,7 +180,7 @@ TEST(Kind79Entry, StageM06ResumesThePushingContactAtItsHitCount) {
           scene + Values{{s0, actor}, {s1, entry}, {stack.u32(32), back}},
           {{resident_turn_direction, 1}}},
          {{.name = "the hit from its stub",
-           .calls = {{countdown_step_call, entry}, side_asked[0]},
+           .calls = {{countdown_call, entry}, side_asked[0]},
            .holds = only({{main_state, 1},
                           {sub_state, 0},
                           {hit_counter, 2},

@@ -1,11 +1,11 @@
-// The countdown step call: the kind-79 contacts call it after they count an entry's countdown byte down or update it,
+// The countdown call: the kind-79 contacts call it after they count an entry's countdown byte down or update it,
 // while the byte is nonzero, and it hands the id table's word for the count to the resident program with the linked
 // word.
 #include "game/services.h"
 #include "game/stage-m/rolling_object.h"
 #include "game/stage-m/routines.h"
 
-namespace stage_m::countdown_step {
+namespace stage_m::countdown {
 namespace {
 
 /// The word for each count, from a count of 1 upward; as long as the largest count that the callers store.
@@ -14,7 +14,7 @@ constexpr s32 value_12 = 12, value_141 = 141;
 
 /// a0: the record. Hands the word of its count with its linked word to the resident program, then calls
 /// resident_80074590. v0 is what that call left.
-Answer countdown_step_call() {
+Answer countdown_call() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<RollingObject> self{a0};
     constexpr Ref<Record> linked_word{v1};
@@ -32,6 +32,6 @@ Answer countdown_step_call() {
 }
 
 }  // namespace
-}  // namespace stage_m::countdown_step
+}  // namespace stage_m::countdown
 
-BODY(stage_m, func_80117720, stage_m::countdown_step::countdown_step_call());
+BODY(stage_m, func_80117720, stage_m::countdown::countdown_call());
