@@ -661,13 +661,15 @@ struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)  // from ground_heading
     // stage A's second and third groups: the path direction (the swaying watcher's home heading)
     FIELD(s16, path_direction, 0x60)
-    FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
-    FIELD(s16, current_heading, 0x60)   // stage B's turning handlers and contact walks: the heading they turn from
-    FIELD(s16, placement_angle, 0x60)   // stage B's placement around an offset point
-    FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
-    FIELD(s16, half_62, 0x62)           // where its role is not known
-    FIELD(u8, side_flag, 0xBE)          // the side flag of most stages; 1: it travels against path_heading
-    FIELD(u8, facing_flag, 0xBE)        // the same, as stages A and O call it
+    FIELD(s16, heading_copy, 0x60)     // stage B's grabber: its copy of the reference heading
+    FIELD(s16, current_heading, 0x60)  // stage B's turning handlers and contact walks: the heading they turn from
+    FIELD(s16, placement_angle, 0x60)  // stage B's placement around an offset point
+    FIELD(s16, path_slope, 0x62)       // from scratch_1F8001A2
+    FIELD(s16, half_62, 0x62)          // where its role is not known
+    FIELD(u8, side_flag, 0xBE)         // the side flag of most stages; 1: it travels against path_heading
+    FIELD(u8, facing_flag, 0xBE)       // the same, as stages A and O call it
+    // stage A's kind-95 movement, range and attached-object routines: the direction byte, nonzero = reversed
+    FIELD(u8, direction_byte_BE, 0xBE)
     FIELD(u8, byte_BE, 0xBE)            // where its role is not known
     FIELD(u8, fallback_turn, 0xBE)      // stage B's walk of the first list over the second: its fallback turn code
     FIELD(u8, resting_turn_code, 0xBE)  // stage B's turning handlers: plus 2, the resting turn code

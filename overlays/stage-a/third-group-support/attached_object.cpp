@@ -40,7 +40,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
     self->heading() = followed->heading();
     self->linked_record()->angle_0C() = followed->linked_record()->angle_0C();
     self->path_direction() = followed->path_direction();
-    self->facing_flag() = followed->facing_flag();
+    self->direction_byte_BE() = followed->direction_byte_BE();
     self->movement_mode() = followed->movement_mode();
     return followed;
 }

@@ -40,7 +40,7 @@ Answer movement_step_body() {
         frame.open();
         self = a0;
         speed = self->speed();
-        if (self->facing_flag()) speed = -speed;
+        if (self->direction_byte_BE()) speed = -speed;
         advance(self, speed);
         CALL(resident_8004766C(self), 0x8013767C, 4);
         if (self->variant() != anchor_variant) {
@@ -57,7 +57,7 @@ Answer movement_step_body() {
         {
             const s16 heading = scratch_heading;
             self->path_direction() = heading;
-            self->heading() = self->facing_flag() ? opposite(heading) : heading;
+            self->heading() = self->direction_byte_BE() ? opposite(heading) : heading;
         }
         return frame.ret(s16(result));
     }

@@ -99,7 +99,7 @@ Answer reach_test() {
         page = main_actor_page;
         BLOCK(0x80137AA8, 6);
         main_actor_record = page + (main_actor.address - main_actor_page);
-        IF (main_actor_record->byte_147() == self->facing_flag(),
+        IF (main_actor_record->byte_147() == self->direction_byte_BE(),
             OR(0x80137AC0, 5, !(main_actor_record->byte_146() & 1))) {
             BLOCK(0x80137B10, 2);
             return ret(false);

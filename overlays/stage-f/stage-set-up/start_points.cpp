@@ -50,17 +50,18 @@ constexpr u8 follow_state_1 = 1, follow_state_2 = 2, follow_state_3 = 3;
 
 constexpr Routine place_around_main_actor{0x80113394};
 
-/// The start point of the actor's row in its entry's list: the entry, its list, then the actor's selector.
+/// The start point of the actor's row in the list that list_index picks: the list index, its list, then the actor's
+/// selector.
 inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
     const u32 list = start_point_table[list_index];
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->row_selector() & 0xF0) >> 1)};
 }
 
-/// The same, as the main actor's set-ups read it: the entry, the actor's selector, then the entry's list.
+/// The same, as the main actor's set-ups read it: the list index, the actor's selector, then the list.
 inline Ptr<StartPoint> start_point_by_selector(Ref<StartingActor> actor, s32 base_row) {
-    const u32 entry = list_index;
+    const u32 index = list_index;
     const u32 selector = actor->row_selector();
-    const u32 list = start_point_table[entry];
+    const u32 list = start_point_table[index];
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((selector & 0xF0) >> 1)};
 }
 
@@ -121,7 +122,7 @@ Answer set_up_at_first_row() {
     constexpr Ref<Record800E8008> follow{s2};
     constexpr Ref<StartPoint> point{v1};
     constexpr Ref<TablePoint> table_point{v1};
-    constexpr Int y{v0}, entry{v0}, sub_state_value{v1};
+    constexpr Int y{v0}, index{v0}, sub_state_value{v1};
 
     ROUTINE(0x80112508, 24) {
         frame.open();
@@ -142,9 +143,9 @@ Answer set_up_at_first_row() {
         follow->follow_state() = follow_state_2;
         follow->byte_03() = 0;
         actor->heading() = point->heading();
-        if ((entry = list_index) == list_index_10) goto list_10;
+        if ((index = list_index) == list_index_10) goto list_10;
         BLOCK(0x801125B0, 4);
-        if (entry != list_index_12) goto other_list;
+        if (index != list_index_12) goto other_list;
         BLOCK(0x801125C0, 2);
         goto list_12;
     list_10:
@@ -168,7 +169,7 @@ Answer set_up_at_first_row() {
         goto call_8006E3B0;
     other_list:
         BLOCK(0x801126B0, 10);
-        table_point = entry_points[entry];
+        table_point = entry_points[index];
         if (table_point->x() == 0) goto call_80054198;
         BLOCK(0x801126D8, 12);
         set_follow_point(table_point);

@@ -35,13 +35,13 @@ constexpr s32 segment_height = 80, foot_dy = 50, foot_dz = 20;  // the foot's ve
 constexpr u8 foot_dv = 10;               // the foot's corners 2 and 3: the v of corners 0 and 1 + 10
 constexpr s32 segments_past_length = 2;  // the loop's bound beyond the length's own segments
 
-Call draw_strip_quad() { return resident_8003B320(strip_quad_packet, strip_quad_corners, 0); }
+Call draw_strip_quad() { return resident_8003B320(strip_quad_packet, strip_quad_vertices, 0); }
 
-void shift_corners(s32 minus_half, s32 half, s32 offset_01, s32 offset_23) {
-    strip_quad_corners[0]->x() = minus_half + offset_01;
-    strip_quad_corners[1]->x() = half + offset_01;
-    strip_quad_corners[2]->x() = minus_half + offset_23;
-    strip_quad_corners[3]->x() = half + offset_23;
+void shift_vertices(s32 minus_half, s32 half, s32 offset_01, s32 offset_23) {
+    strip_quad_vertices[0]->x() = minus_half + offset_01;
+    strip_quad_vertices[1]->x() = half + offset_01;
+    strip_quad_vertices[2]->x() = minus_half + offset_23;
+    strip_quad_vertices[3]->x() = half + offset_23;
 }
 
 Answer draw_strip() {
@@ -60,10 +60,10 @@ Answer draw_strip() {
         strip_quad_packet->command() = textured_quad;
         half = s16(self->strip_width());
         half = s32(half + (u32(half) >> 31)) >> 1;
-        strip_quad_corners[0]->x() = -s32(half);
-        strip_quad_corners[1]->x() = half;
-        strip_quad_corners[2]->x() = -s32(half);
-        strip_quad_corners[3]->x() = half;
+        strip_quad_vertices[0]->x() = -s32(half);
+        strip_quad_vertices[1]->x() = half;
+        strip_quad_vertices[2]->x() = -s32(half);
+        strip_quad_vertices[3]->x() = half;
         strip_quad_packet->vertex(1)->page() = self->texture_page();
         strip_quad_packet->vertex(0)->palette() = self->clut_word();
         strip_quad_packet->vertex(0)->uv() = self->texture_corner()[2];
@@ -72,26 +72,26 @@ Answer draw_strip() {
         strip_quad_packet->vertex(2)->v() = strip_quad_packet->vertex(0)->v() + foot_dv;
         strip_quad_packet->vertex(3)->u() = strip_quad_packet->vertex(1)->u();
         strip_quad_packet->vertex(3)->v() = strip_quad_packet->vertex(1)->v() + foot_dv;
-        strip_quad_corners[0]->y() = linked_model->strip_length();
-        strip_quad_corners[0]->z() = 0;
-        strip_quad_corners[1]->y() = linked_model->strip_length();
-        strip_quad_corners[1]->z() = 0;
-        strip_quad_corners[2]->y() = linked_model->strip_length() + foot_dy;
-        strip_quad_corners[2]->z() = foot_dz;
-        strip_quad_corners[3]->y() = linked_model->strip_length() + foot_dy;
-        strip_quad_corners[3]->z() = foot_dz;
+        strip_quad_vertices[0]->y() = linked_model->strip_length();
+        strip_quad_vertices[0]->z() = 0;
+        strip_quad_vertices[1]->y() = linked_model->strip_length();
+        strip_quad_vertices[1]->z() = 0;
+        strip_quad_vertices[2]->y() = linked_model->strip_length() + foot_dy;
+        strip_quad_vertices[2]->z() = foot_dz;
+        strip_quad_vertices[3]->y() = linked_model->strip_length() + foot_dy;
+        strip_quad_vertices[3]->z() = foot_dz;
         CALL(draw_strip_quad(), 0x801176D4, 41);
 
         strip_quad_packet->vertex(0)->uv() = self->texture_corner()[0];
         strip_quad_packet->vertex(1)->uv() = self->texture_corner()[1];
         strip_quad_packet->vertex(2)->uv() = self->texture_corner()[2];
         strip_quad_packet->vertex(3)->uv() = self->texture_corner()[3];
-        strip_quad_corners[2]->z() = 0;
-        strip_quad_corners[3]->z() = 0;
-        strip_quad_corners[0]->y() = linked_model->strip_length() - segment_height;
-        strip_quad_corners[1]->y() = linked_model->strip_length() - segment_height;
-        strip_quad_corners[2]->y() = linked_model->strip_length();
-        strip_quad_corners[3]->y() = linked_model->strip_length();
+        strip_quad_vertices[2]->z() = 0;
+        strip_quad_vertices[3]->z() = 0;
+        strip_quad_vertices[0]->y() = linked_model->strip_length() - segment_height;
+        strip_quad_vertices[1]->y() = linked_model->strip_length() - segment_height;
+        strip_quad_vertices[2]->y() = linked_model->strip_length();
+        strip_quad_vertices[3]->y() = linked_model->strip_length();
         segment_count = (mul_unsigned_high(linked_model->strip_length(), 0xCCCCCCCD) >> 6) & 0xFFFF;
         divisor = segment_count + 1;
         pass = 0;
@@ -112,16 +112,16 @@ Answer draw_strip() {
             JOIN(0x80117804, 12);
             CALL(resident_sin(quotient()), 0x80117834, 12);
             offset_23 = mul(amplitude, v0) >> 12;
-            shift_corners(minus_half, half, offset_01, offset_23);
+            shift_vertices(minus_half, half, offset_01, offset_23);
             if (self->coupling_enable() == 0) goto draw;
 
             // Only the segment whose y range holds ref_position's y sets main_actor +0x152.
             BLOCK(0x80117864, 8);
             base = linked_model->base_height();
             reference_y = ref_position->y();
-            if (s32(strip_quad_corners[0]->y()) + s32(base) > s32(reference_y)) goto draw;
+            if (s32(strip_quad_vertices[0]->y()) + s32(base) > s32(reference_y)) goto draw;
             BLOCK(0x80117884, 5);
-            if (s32(reference_y) >= s32(strip_quad_corners[2]->y()) + s32(base)) goto draw;
+            if (s32(reference_y) >= s32(strip_quad_vertices[2]->y()) + s32(base)) goto draw;
             BLOCK(0x80117898, 4);
             if ((main_actor->byte_147() & 1) == 0) goto bit_0_clear;
             BLOCK(0x801178A8, 6);
@@ -136,7 +136,7 @@ Answer draw_strip() {
         draw:
             BLOCK(0x801178EC, 4);
             CALL(draw_strip_quad(), 0x801178FC, 18);
-            for (s32 i = 0; i < 4; ++i) strip_quad_corners[i]->y() = u16(strip_quad_corners[i]->y()) - segment_height;
+            for (s32 i = 0; i < 4; ++i) strip_quad_vertices[i]->y() = u16(strip_quad_vertices[i]->y()) - segment_height;
             pass = pass + 1;
             angle_01 = angle_01 + half_turn;
         } while (s32(pass) <= s32(segment_count) + segments_past_length);

@@ -26,19 +26,19 @@ constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
 constexpr Local<s16> half_width_low{0x10};  // vertices 1 and 3 take its low halfword
 
 /// resident_8003B320 with the template, the four vertices and 0.
-Call draw_strip_quad() { return resident_8003B320(strip_quad_packet.address, strip_quad_corners.address, 0); }
+Call draw_strip_quad() { return resident_8003B320(strip_quad_packet.address, strip_quad_vertices.address, 0); }
 
 u32 segments_of(u16 extent) { return (mul_unsigned_high(extent, segments_multiplier) >> 6) & 0xFFFF; }
 
 void set_edge_heights(s32 smaller_y, s32 larger_y) {
-    strip_quad_corners[0]->y() = s16(smaller_y);
-    strip_quad_corners[1]->y() = s16(smaller_y);
-    strip_quad_corners[2]->y() = s16(larger_y);
-    strip_quad_corners[3]->y() = s16(larger_y);
+    strip_quad_vertices[0]->y() = s16(smaller_y);
+    strip_quad_vertices[1]->y() = s16(smaller_y);
+    strip_quad_vertices[2]->y() = s16(larger_y);
+    strip_quad_vertices[3]->y() = s16(larger_y);
 }
 
 void move_on_one_segment() {
-    for (int k = 0; k < 4; ++k) strip_quad_corners[k]->y() = s16(u16(strip_quad_corners[k]->y()) - segment_height);
+    for (int k = 0; k < 4; ++k) strip_quad_vertices[k]->y() = s16(u16(strip_quad_vertices[k]->y()) - segment_height);
 }
 
 void take_body_texture() {
@@ -57,7 +57,7 @@ Answer draw_strip() {
     ROUTINE(0x80114E64, 30) {
         frame.open();
         self = a0;
-        s1 = strip_quad_corners.address;
+        s1 = strip_quad_vertices.address;
         s6 = strip_quad_packet.address;
         width = self->strip_width();
         half_width = width;
@@ -65,10 +65,10 @@ Answer draw_strip() {
         half_width = half;
         link = self->link();
         s0 = -half;
-        strip_quad_corners[0]->x() = s16(s0);
-        strip_quad_corners[2]->x() = s16(s0);
-        strip_quad_corners[1]->x() = half_width_low;
-        strip_quad_corners[3]->x() = half_width_low;
+        strip_quad_vertices[0]->x() = s16(s0);
+        strip_quad_vertices[2]->x() = s16(s0);
+        strip_quad_vertices[1]->x() = half_width_low;
+        strip_quad_vertices[3]->x() = half_width_low;
         if (self->drive_role() == column_role) goto column;
 
         BLOCK(0x80114EDC, 48);
@@ -82,18 +82,18 @@ Answer draw_strip() {
         {
             const u16 extent = link->extent();
             set_edge_heights(extent, extent + base_y_span);
-            strip_quad_corners[0]->z() = 0;
-            strip_quad_corners[1]->z() = 0;
-            strip_quad_corners[2]->z() = base_z;
-            strip_quad_corners[3]->z() = base_z;
+            strip_quad_vertices[0]->z() = 0;
+            strip_quad_vertices[1]->z() = 0;
+            strip_quad_vertices[2]->z() = base_z;
+            strip_quad_vertices[3]->z() = base_z;
         }
         CALL(draw_strip_quad(), 0x80114F9C, 38);
-        strip_quad_corners[2]->z() = 0;
-        strip_quad_corners[3]->z() = 0;
-        strip_quad_corners[0]->y() = s16(link->extent() - segment_height);
-        strip_quad_corners[1]->y() = s16(link->extent() - segment_height);
-        strip_quad_corners[2]->y() = s16(link->extent());
-        strip_quad_corners[3]->y() = s16(link->extent());
+        strip_quad_vertices[2]->z() = 0;
+        strip_quad_vertices[3]->z() = 0;
+        strip_quad_vertices[0]->y() = s16(link->extent() - segment_height);
+        strip_quad_vertices[1]->y() = s16(link->extent() - segment_height);
+        strip_quad_vertices[2]->y() = s16(link->extent());
+        strip_quad_vertices[3]->y() = s16(link->extent());
         segments = segments_of(link->extent());
         take_body_texture();
         segment = 0;
@@ -117,20 +117,20 @@ Answer draw_strip() {
         angle = quotient();
         {
             const s32 offset_1 = mul(sway_amplitude, sine) >> 12;
-            strip_quad_corners[0]->x() = s16(minus_half_width + offset_1);
-            strip_quad_corners[1]->x() = s16(half_width + offset_1);
+            strip_quad_vertices[0]->x() = s16(minus_half_width + offset_1);
+            strip_quad_vertices[1]->x() = s16(half_width + offset_1);
         }
         CALL(resident_sin(angle), 0x801150F4, 12);
         offset = mul(sway_amplitude, sine) >> 12;
-        strip_quad_corners[2]->x() = s16(minus_half_width + offset);
-        strip_quad_corners[3]->x() = s16(half_width + offset);
+        strip_quad_vertices[2]->x() = s16(minus_half_width + offset);
+        strip_quad_vertices[3]->x() = s16(half_width + offset);
         if (self->trigger() == 0) goto draw_segment;
         BLOCK(0x80115124, 9);
         origin_y = link->origin_y();
         ref_y = ref_position->y();
-        if (ref_y < origin_y + strip_quad_corners[0]->y()) goto draw_segment;
+        if (ref_y < origin_y + strip_quad_vertices[0]->y()) goto draw_segment;
         BLOCK(0x80115148, 6);
-        if (ref_y >= origin_y + strip_quad_corners[2]->y()) goto draw_segment;
+        if (ref_y >= origin_y + strip_quad_vertices[2]->y()) goto draw_segment;
         BLOCK(0x80115160, 6);
         if (!(main_actor->byte_147() & 1)) goto from_base_82;
         BLOCK(0x80115178, 6);
@@ -161,7 +161,7 @@ Answer draw_strip() {
             const u16 extent = link->extent();
             const s32 middle = extent >> 1;
             set_edge_heights(middle - segment_height, middle);
-            for (int k = 0; k < 4; ++k) strip_quad_corners[k]->z() = 0;
+            for (int k = 0; k < 4; ++k) strip_quad_vertices[k]->z() = 0;
         }
         take_body_texture();
         segments = segments_of(link->extent());

@@ -11,10 +11,10 @@ constexpr Place list_index = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x80
                 row_selector = main_actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
-/// List list_number of the start point table, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 ×
+/// List `index` of the start point table, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 ×
 /// row.
-Values rows_of(Record of, int list_number) {
-    Values values{{mem.u32(0x80131D88 + 4 * list_number), of}};
+Values rows_of(Record of, int index) {
+    Values values{{mem.u32(0x80131D88 + 4 * index), of}};
     for (int row = 0; row < 6; ++row)
         values = values + Values{{of.u16(8 * row), {100 * row, row, 1000 + row, 0x10 * row}}};
     return values;

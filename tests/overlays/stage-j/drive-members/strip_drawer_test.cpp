@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1);
 constexpr Address draw_strip = 0x80114E64, resident_8003B320 = 0x8003B320, resident_sin = 0x80083E80,
-                  strip_quad_packet = 0x1F800000, strip_quad_corners = 0x1F800028;
+                  strip_quad_packet = 0x1F800000, strip_quad_vertices = 0x1F800028;
 constexpr Place drive_role = self.u8(0x47), trigger = self.u8(0x29), strip_width = self.s16(0x6C),
                 wobble_phase = self.s16(0x7C), wobble_amplitude = self.s16(0x7E), extent = link.u16(0x3A),
                 origin_y = link.s32(0x30), ref_y = mem.s16(0x1F800162), byte_147 = mem.u8(0x800E7FC7),
@@ -33,7 +33,7 @@ TEST(DriveMemberStrip, ColumnsEndTheirFirstQuadAtHalfTheExtent) {
              {"two segments, odd negative width",
               {{extent, 200}, {strip_width, -5}},
               {},
-              {{resident_8003B320, strip_quad_packet, strip_quad_corners, 0,
+              {{resident_8003B320, strip_quad_packet, strip_quad_vertices, 0,
                 with({{mem.u8(strip_quad_packet + 7), 0x2D},
                       {mem.u16(strip_quad_packet + 0xE), 0x39F3},
                       {mem.u16(strip_quad_packet + 0x16), 9},
@@ -56,12 +56,12 @@ TEST(DriveMemberStrip, StillSwayingRolesDrawABaseAndAStraightBody) {
              {"the base's far edge wraps its v",
               {extent, 100},
               {},
-              {{resident_8003B320, strip_quad_packet, strip_quad_corners, 0,
+              {{resident_8003B320, strip_quad_packet, strip_quad_vertices, 0,
                 with({{mem.u16(strip_quad_packet + 0xC), 0xFA05},
                       {mem.u16(strip_quad_packet + 0x14), 0x1003},
                       {mem.u8(strip_quad_packet + 0x1C), {5, 4}},
                       {mem.u8(strip_quad_packet + 0x24), {3, 0x1A}}})},
-               {resident_8003B320, strip_quad_packet, strip_quad_corners, 0,
+               {resident_8003B320, strip_quad_packet, strip_quad_vertices, 0,
                 with({{mem.u16(strip_quad_packet + 0xC), 0x64A0},
                       {mem.u16(strip_quad_packet + 0x14), 0x64AF},
                       {mem.u16(strip_quad_packet + 0x1C), 0xFA05}})},
