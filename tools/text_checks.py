@@ -1145,6 +1145,47 @@ def test_routine_names(texts, routines):
     return sorted(set(found))
 
 
+def spaces_of_code(path, code):
+    """The overlays that a file of the code is built into: its folder's stage, and each space that its BODY lines
+    build a body for."""
+    spaces = {space.replace("_", "-") for space in re.findall(r"\bBODY\(\s*(stage_[a-z])\b", code)}
+    stage = re.match(r"(?:overlays|game)/(stage-[a-z])/", f"{path}")
+    return spaces | {stage[1]} if stage else spaces
+
+
+def code_routine_names(texts, routines, listed=frozenset(), met=None):
+    """(path, line, message, key) for each plain constant of the code, alone or one of a list, at the address of a
+    routine of an overlay that its file is built into, whose name is none of the names that the code gives that
+    address there, nor one of them with or without a word that says it is the address (`run_`, `_routine`,
+    `_body`). A table, record or label that sits at a body of an overlay that the file isn't built into passes. A
+    constant whose key is a line of `listed` passes, and the line goes into `met`."""
+    faults = []
+    for path, text in texts.items():
+        if path.parts[0] not in ROUTINE_FOLDERS or path.suffix not in (".h", ".cpp"):
+            continue
+        code = code_of(text)
+        spaces = spaces_of_code(path, code)
+        if not spaces:
+            continue
+        for match in TEST_CONSTANTS.finditer(code):
+            if re.match(LOOP_OVER_VALUES, match[1]):
+                continue
+            for constant in TEST_CONSTANT.finditer(match[1]):
+                name, address = constant[1], int(constant[2], 16)
+                names = set().union(*(routines.get((space, address), ()) for space in spaces))
+                if not names or any(address_words_out(name) == address_words_out(other) for other in names):
+                    continue
+                key = f"{path} {name} {address:08X}"
+                if key in listed:
+                    met is None or met.add(key)
+                    continue
+                line = code.count("\n", 0, match.start(1) + constant.start(1)) + 1
+                said = " or ".join(sorted(names))
+                message = f"{name} is {address:08X}, which the code calls {said}: give it that name"
+                faults.append((path, line, message, key))
+    return sorted(set(faults))
+
+
 # ---- a test names a record's cell as the code does ----
 
 TEST_RECORDS = re.compile(r"\b(?:constexpr|const) Record\s+([^;]*);")

@@ -3,6 +3,7 @@ from pathlib import PurePath
 
 from text_checks import (
     Vocabulary,
+    code_routine_names,
     faults_in,
     listed_lines,
     names_for_two,
@@ -505,6 +506,47 @@ class TestRoutineNames(unittest.TestCase):
                 self.assertEqual([(str(where), line) for where, line, _ in found], [(path, 2)] if listed else [])
         found = test_routine_names({PurePath(here): "constexpr Address answer_no = 0x80125DC8;"}, routines)
         self.assertIn("stage-f answer_zero", found[0][2])
+
+
+class CodeRoutineNames(unittest.TestCase):
+    """The code names a routine's address of its own overlay by the body's name; another overlay's table at it
+    passes."""
+
+    CODE = {
+        "overlays/stage-h/empty/empty.cpp": "BODY(stage_f, func_80125DC8, stage_h::empty::answer_zero());\n",
+        "overlays/stage-f/zone/zone.cpp": "Answer test_zone() {}\nBODY(stage_f, func_80125D00, test_zone());\n",
+        "overlays/stage-f/wait/wait.cpp": "Answer count_down_body() {}\nBODY(stage_f, func_80130C88, count_down_body());\n",
+    }
+
+    def test_a_second_name_fails_unless_it_is_the_bodys_with_an_address_word_or_another_overlays(self):
+        routines = {}
+        names_twice({PurePath(path): text for path, text in self.CODE.items()}, routines=routines)
+        rows = [  # (file, declaration, fails)
+            ("overlays/stage-f/zone/zone.cpp", "constexpr Address answer_no = 0x80125DC8;", True),
+            ("overlays/stage-f/zone/zone.cpp", "constexpr u32 skip = 0, zone_entry{0x80125D00};", True),
+            ("game/stage-f/zone.h", "inline constexpr Address answer_no = 0x80125DC8;", True),
+            ("overlays/stage-f/zone/zone.cpp", "constexpr Address answer_zero = 0x80125DC8;", False),
+            ("overlays/stage-f/zone/zone.cpp", "constexpr Address test_zone_routine = 0x80125D00;", False),
+            ("overlays/stage-f/wait/wait.cpp", "constexpr Address count_down = 0x80130C88;", False),
+            ("overlays/stage-b/table/table.cpp", "constexpr Address row_table = 0x80125DC8;", False),
+            ("overlays/stage-f/zone/zone.cpp", "for (const Address start : {Address{0x80125DC8}}) {}", False),
+        ]
+        for path, declaration, fails in rows:
+            with self.subTest(path=path, declaration=declaration):
+                found = code_routine_names({PurePath(path): f"// first\n{declaration}\n"}, routines)
+                self.assertEqual([(str(where), line) for where, line, _, _ in found], [(path, 2)] if fails else [])
+        # a table of stage B's that builds a body for stage F too is stage F's
+        shared = "BODY(stage_f, func_80125D00, test_zone());\nconstexpr Address row_table = 0x80125DC8;\n"
+        self.assertEqual(len(code_routine_names({PurePath("overlays/stage-b/table/table.cpp"): shared}, routines)), 1)
+
+    def test_a_listed_line_passes_and_is_met(self):
+        routines, met = {}, set()
+        names_twice({PurePath(path): text for path, text in self.CODE.items()}, routines=routines)
+        key = "overlays/stage-f/zone/zone.cpp answer_no 80125DC8"
+        texts = {PurePath("overlays/stage-f/zone/zone.cpp"): "constexpr Address answer_no = 0x80125DC8;\n"}
+        self.assertEqual(code_routine_names(texts, routines, {key: 1}, met), [])
+        self.assertEqual(met, {key})
+        self.assertIn("answer_zero", code_routine_names(texts, routines)[0][2])
 
 
 class NamesWithinBodies(unittest.TestCase):
