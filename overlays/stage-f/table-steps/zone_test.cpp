@@ -7,7 +7,8 @@ namespace {
 
 constexpr u8 tested_state = 2;
 constexpr s32 zone_x = 8988, zone_z = 8955, x_limit = 1800, z_limit = 3400;
-constexpr Address answer_no = 0x80125DC8, answer_as_found = 0x80125DD0;
+// The two exits, by their bodies' names: the first answers 0, the second leaves v0 as it is.
+constexpr Address answer_zero = 0x80125DC8, return_at_once = 0x80125DD0;
 
 /// 1 when the main actor is in the zone. The offsets wrap at 16 bits before the signed compare, so a negative
 /// h + 1800 always gives 0.
@@ -16,12 +17,12 @@ Answer main_actor_in_zone() {
 
     ROUTINE(0x80125D68, 6) {
         result = 0;
-        if (main_actor->state() != tested_state) return leave(answer_as_found);
+        if (main_actor->state() != tested_state) return leave(return_at_once);
         BLOCK(0x80125D80, 10);
         w = u16(main_actor->half_80());
         h = main_actor->half_82();
         offset = u16(u16(main_actor->x()) - zone_x + w);
-        if (s32(h) + x_limit < s32(offset)) return leave(answer_no);
+        if (s32(h) + x_limit < s32(offset)) return leave(answer_zero);
         BLOCK(0x80125DA8, 8);
         offset = u16(u16(main_actor->z()) - zone_z + u16(w));
         return ret(s32(offset) <= s32(h) + z_limit);
