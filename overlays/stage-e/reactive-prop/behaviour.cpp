@@ -95,7 +95,7 @@ Answer prop_behaviour_body() {
             goto leave;
         set_up_done:
             BLOCK(0x8012BE08, 7);
-            self->kind_active_byte() = ActorFlag::active;
+            self->activity() = ActorFlag::active;
             self->flag_29() = 0;
             self->flag_byte() = 0;
             ++self->main_state();

@@ -52,7 +52,7 @@ Answer variant_3_collapse() {
         goto call_80051844;
     start:
         BLOCK(0x8012B8F8, 7);
-        self->kind_active_byte() = ActorFlag::flag_0x02;
+        self->activity() = ActorFlag::flag_0x02;
         object_gate_byte = object_gate_2;
         ++self->action_step();
     squash_part:

@@ -91,7 +91,7 @@ inline void scale_extents(Ptr<ReactiveProp> self) {
 
 /// Returns the prop to its idle state: 1 in +0 and 1 in +4.
 inline void back_to_idle(Ptr<ReactiveProp> self) {
-    self->kind_active_byte() = ActorFlag::active;
+    self->activity() = ActorFlag::active;
     self->main_state() = idle;
 }
 
@@ -116,14 +116,14 @@ inline Answer place_variant_2_prop(Ptr<ReactiveProp> self) {
         BLOCK(0x08, 5);
         if (progress_800BF9FA != midpoint_value) goto fixed_point;
         BLOCK(0x1C, 35);
-        self->kind_active_byte() = ActorFlag::flag_0x02;
+        self->activity() = ActorFlag::flag_0x02;
         place_x_at_midpoint(self);
         place_y_at_midpoint(self);
         place_z_at_midpoint(self);
         return done(true);
     fixed_point:
         BLOCK(0xA8, 12);
-        self->kind_active_byte() = ActorFlag::active;
+        self->activity() = ActorFlag::active;
         self->fine_x() = fixed_x;
         self->fine_y() = fixed_y;
         self->fine_z() = fixed_z;
@@ -157,7 +157,7 @@ inline Answer variant_1_collapse(Ptr<ReactiveProp> self) {
         goto call_80051844;
     step_0:
         BLOCK(0x34, 5);
-        self->kind_active_byte() = ActorFlag::flag_0x02;
+        self->activity() = ActorFlag::flag_0x02;
         CALL(resident_80042354(1, 1), 0x48, 3);
         ++self->action_step();
     squashing:

@@ -38,7 +38,7 @@ Answer variant_0_pulse() {
         goto leave;
     to_idle:
         BLOCK(0x8012B720, 3);
-        self->kind_active_byte() = one;
+        self->activity() = one;
         self->main_state() = one;
         goto leave;
     act:
@@ -62,7 +62,7 @@ Answer variant_0_pulse() {
         self->countdown() = variant_0_hold;
     started:
         JOIN(0x8012B7A0, 2);
-        self->kind_active_byte() = one;
+        self->activity() = one;
     shrink:
         JOIN(0x8012B7A8, 5);
         if (u16(self->scale_y()) <= u16(scale_step)) goto shrink_ends;
@@ -71,7 +71,7 @@ Answer variant_0_pulse() {
         goto extents;
     shrink_ends:
         BLOCK(0x8012B7CC, 6);
-        self->kind_active_byte() = ActorFlag::flag_0x02;
+        self->activity() = ActorFlag::flag_0x02;
         ++self->action_step();
         goto extents;
     hold:
@@ -83,7 +83,7 @@ Answer variant_0_pulse() {
     held:
         BLOCK(0x8012B7FC, 4);
         self->action_step() = growing;
-        self->kind_active_byte() = one;
+        self->activity() = one;
         goto extents;
     grow:
         BLOCK(0x8012B80C, 7);
@@ -128,7 +128,7 @@ Answer variant_4_pulse() {
     start:
         BLOCK(0x8012BAC0, 6);
         self->action_step() = one;
-        self->kind_active_byte() = one;
+        self->activity() = one;
         // The game writes through the pointer untested; with no companion that byte lies in the kernel's memory.
         {
             const Ptr<PropCompanion> companion = self->prop_companion();
@@ -170,7 +170,7 @@ Answer variant_4_pulse() {
         return frame.ret();
     to_idle:
         BLOCK(0x8012BB90, 5);
-        self->kind_active_byte() = one;
+        self->activity() = one;
         self->main_state() = one;
         goto leave;
     }

@@ -14,11 +14,10 @@ constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80042354 = 0x8
                   resident_80074590 = 0x80074590;
 constexpr Address spawn_kind_26_chain = 0x80133900;
 
-constexpr Place kind_active = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5),
-                step = self.u8(6);
+constexpr Place activity = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
 constexpr Place flag_byte = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
 constexpr Place byte_871 = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873), progress_9FA = mem.u8(0x800BF9FA);
-constexpr Place scratch_27A = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
+constexpr Place scratch_27A = mem.u8(0x1F80027A), object_gate_byte = mem.u8(0x1F800137);
 
 /// The three case tables of the behaviour routine, filled as the overlay's data holds them.
 const Values cases = {{mem.u32(0x80109D70), {0x8012BC28, 0x8012BC64, 0x8012BC98, 0x8012BD5C, 0x8012BD94}},
@@ -28,7 +27,7 @@ const Values cases = {{mem.u32(0x80109D70), {0x8012BC28, 0x8012BC64, 0x8012BC98,
 const Values records_D0_DC = {{mem.u32(0x800E7E80 + 0xD0), at_D0}, {mem.u32(0x800E7E80 + 0xDC), at_DC}};
 
 TEST(ReactiveProp, SetsUpEachVariant) {
-    const Values finished = {{kind_active, 1}, {self.u8(0x29), 0}, {flag_byte, 0}, {state, 1}};
+    const Values finished = {{activity, 1}, {self.u8(0x29), 0}, {flag_byte, 0}, {state, 1}};
     play(
         {"stage-e-20", prop_behaviour, {self}, cases + Values{{self.u8(0x29), 7}, {flag_byte, 7}}},
         {
@@ -96,7 +95,7 @@ TEST(ReactiveProp, IdlesAndPlacesTheVariant2Prop) {
               {{variant, 2}, {progress_9FA, 23}},
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({{kind_active, 2},
+              only({{activity, 2},
                     {self.s16(0x2E), 0x20},
                     {self.s16(0x32), 0x30},
                     {self.s16(0x36), 0x40},
@@ -105,10 +104,7 @@ TEST(ReactiveProp, IdlesAndPlacesTheVariant2Prop) {
               {{variant, 2}, {progress_9FA, 24}},
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({{kind_active, 1},
-                    {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}},
-                    {code, 1},
-                    {flag_byte, 0}})},
+              only({{activity, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {flag_byte, 0}})},
              {"variant-2 prop with code 1",
               {{variant, 2}, {code, 1}},
               {},
@@ -129,7 +125,7 @@ TEST(ReactiveProp, Variant2IdleStepAlone) {
               {progress_9FA, 24},
               {},
               {{resident_8007778C, self}},
-              only({{kind_active, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}})},
+              only({{activity, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}})},
              {"code 2", {code, 2}, {}, {}, only()},
          });
 }
@@ -155,7 +151,7 @@ const Rows collapse_rows = {
     {"starts with resident_80042354",
      {{step, 0}, {part.u16(0x3A), 4096}},
      {},
-     {etc, {resident_80042354, 1, 1, with({kind_active, 2})}, {resident_80051844, self}},
+     {etc, {resident_80042354, 1, 1, with({activity, 2})}, {resident_80051844, self}},
      {{step, 1}, {part.u16(0x3A), 3072}, {state, 2}}},
     {"exactly 1024 left",
      {{step, 1}, {part.u16(0x3A), 2048}},
@@ -172,8 +168,8 @@ const Rows collapse_rows = {
       {resident_80051844, self}},
      {{part.u16(0x3A), 0}, {mem.u8(0x800BF9FC), 0x81}, {state, 3}, {step, 1}}},
     {"a step 2 that variant 1 never sets", {step, 2}, {}, {etc, {resident_80051844, self}}, {{step, 2}, {state, 2}}},
-    {"a trigger code below 6", {code, 5}, {}, {etc}, {{kind_active, 1}, {state, 1}}},
-    {"a trigger code above 6", {code, 7}, {}, {etc}, {{kind_active, 0}, {state, 2}}},
+    {"a trigger code below 6", {code, 5}, {}, {etc}, {{activity, 1}, {state, 1}}},
+    {"a trigger code above 6", {code, 7}, {}, {etc}, {{activity, 0}, {state, 2}}},
 };
 
 const Rows event_rows = {
@@ -190,7 +186,7 @@ const Rows event_rows = {
       {0x80043B88, 1},
       {0x8001D71C, 1, with({mem.u8(0x1F800233), 1})}},
      {{state, 3}, {progress_9FA, 25}}},
-    {"a trigger code below 6", {code, 0}, {}, {etc}, {{kind_active, 1}, {state, 1}}},
+    {"a trigger code below 6", {code, 0}, {}, {etc}, {{activity, 1}, {state, 1}}},
 };
 
 const Values variant_1_prop = cases + Values{{state, 2},
@@ -237,26 +233,26 @@ TEST(ReactiveProp, SpawnsInEachModuleThatSharesTheKinds) {
 TEST(ReactiveProp, Variant0Pulses) {
     play({"stage-e-20", variant_0_pulse, {self}, {{code, 6}, {self.s16(0x60), 138}}},
          {
-             {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{kind_active, 1}, {state, 1}})},
-             {"scratch byte 0x1F80027A set", {scratch_27A, 1}, {}, {}, only({{kind_active, 1}, {state, 1}})},
+             {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{activity, 1}, {state, 1}})},
+             {"scratch byte 0x1F80027A set", {scratch_27A, 1}, {}, {}, only({{activity, 1}, {state, 1}})},
              {"a trigger code above 6", {code, 7}, {}, {}, only()},
              {"starts at 2305",
               {scale, 2305},
               {},
               {{spawn_kind_26_chain, self}, {resident_80051844, self}},
-              only({{step, 1}, {countdown, 90}, {kind_active, 1}, {scale, 1793}, {self.s16(0x84), {60, 60}}})},
+              only({{step, 1}, {countdown, 90}, {activity, 1}, {scale, 1793}, {self.s16(0x84), {60, 60}}})},
              {"starts at 2304",
               {{scale, 2304}, {countdown, 7}},
               {},
               {{resident_80051844, self}},
-              only({{step, 1}, {kind_active, 1}, {scale, 1792}, {self.s16(0x84), {60, 60}}})},
+              only({{step, 1}, {activity, 1}, {scale, 1792}, {self.s16(0x84), {60, 60}}})},
              {"at a scale of 512",
               {{step, 1}, {scale, 512}},
               {},
               {{resident_80051844, self}},
-              {{kind_active, 2}, {step, 2}, {scale, 512}}},
+              {{activity, 2}, {step, 2}, {scale, 512}}},
              {"holds", {{step, 2}, {countdown, 5}}, {}, {{resident_80051844, self}}, {{countdown, 4}, {step, 2}}},
-             {"held", {{step, 2}, {countdown, 0}}, {}, {{resident_80051844, self}}, {{step, 3}, {kind_active, 1}}},
+             {"held", {{step, 2}, {countdown, 0}}, {}, {{resident_80051844, self}}, {{step, 3}, {activity, 1}}},
              {"grows to 4096",
               {{step, 3}, {scale, 3840}, {state, 2}},
               {},
@@ -271,30 +267,28 @@ TEST(ReactiveProp, Variant0Pulses) {
 }
 
 TEST(ReactiveProp, Variant4Pulses) {
-    play(
-        {"stage-e-20", variant_4_pulse, {self}, {{code, 6}, {self.s16(0x60), 130}, {self.u32(0x10), new_record}}},
-        {
-            {"scratch byte 0x1F80027A set", {scratch_27A, 1}, {}, {}, only()},
-            {"byte 0x800BF873 set, it goes on", {{byte_873, 1}, {step, 4}}, {}, {{resident_80051844, self}}, {}},
-            {"another code", {code, 7}, {}, {}, only({{kind_active, 1}, {state, 1}})},
-            {"starts",
-             {scale, 4096},
-             {},
-             {{resident_80051844, self}},
-             only(
-                 {{step, 1}, {kind_active, 1}, {new_record.u8(0xBF), 1}, {scale, 3584}, {self.s16(0x84), {113, 113}}})},
-            {"starts without a companion",
-             {{scale, 4096}, {self.u32(0x10), 0}},
-             {},
-             {{resident_80051844, self}},
-             {{mem.u8(0xBF), 0}, {step, 1}}},
-            {"below a scale of 512",
-             {{step, 1}, {scale, 0}},
-             {},
-             {{resident_80051844, self}},
-             {{countdown, 16}, {step, 2}, {kind_active, 0}}},
-            {"held", {{step, 2}, {countdown, 0}}, {}, {{resident_80051844, self}}, {{step, 3}, {kind_active, 0}}},
-        });
+    play({"stage-e-20", variant_4_pulse, {self}, {{code, 6}, {self.s16(0x60), 130}, {self.u32(0x10), new_record}}},
+         {
+             {"scratch byte 0x1F80027A set", {scratch_27A, 1}, {}, {}, only()},
+             {"byte 0x800BF873 set, it goes on", {{byte_873, 1}, {step, 4}}, {}, {{resident_80051844, self}}, {}},
+             {"another code", {code, 7}, {}, {}, only({{activity, 1}, {state, 1}})},
+             {"starts",
+              {scale, 4096},
+              {},
+              {{resident_80051844, self}},
+              only({{step, 1}, {activity, 1}, {new_record.u8(0xBF), 1}, {scale, 3584}, {self.s16(0x84), {113, 113}}})},
+             {"starts without a companion",
+              {{scale, 4096}, {self.u32(0x10), 0}},
+              {},
+              {{resident_80051844, self}},
+              {{mem.u8(0xBF), 0}, {step, 1}}},
+             {"below a scale of 512",
+              {{step, 1}, {scale, 0}},
+              {},
+              {{resident_80051844, self}},
+              {{countdown, 16}, {step, 2}, {activity, 0}}},
+             {"held", {{step, 2}, {countdown, 0}}, {}, {{resident_80051844, self}}, {{step, 3}, {activity, 0}}},
+         });
 }
 
 TEST(ReactiveProp, PulsesReadInTheGamesOrder) {
@@ -309,7 +303,7 @@ TEST(ReactiveProp, PulsesReadInTheGamesOrder) {
              {.name = "variant 4", .accesses = extents},
              {.name = "variant 4 starts",
               .given = {step, 0},
-              .accesses = {etc, store(kind_active, 1), load(self.u32(0x10)), store(new_record.u8(0xBF), 1), load(scale),
+              .accesses = {etc, store(activity, 1), load(self.u32(0x10)), store(new_record.u8(0xBF), 1), load(scale),
                            etc}},
          });
 }
@@ -318,12 +312,12 @@ TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
     constexpr Place point_y = mem.s16(0x800E7E80 + 0x1C6), main_1EC = mem.u8(0x800E7E80 + 0x1EC);
     play({"stage-e-20", variant_3_collapse, {self}, {{code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}}},
          {
-             {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{kind_active, 1}, {state, 1}})},
+             {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{activity, 1}, {state, 1}})},
              {"starts",
               {part.u16(0x3A), 4096},
               {},
               {{resident_80051844, self}},
-              only({{kind_active, 2}, {gate, 2}, {step, 1}, {part.u16(0x3A), 3072}})},
+              only({{activity, 2}, {object_gate_byte, 2}, {step, 1}, {part.u16(0x3A), 3072}})},
              {"completes the squash",
               {{step, 1}, {part.u16(0x3A), 1024}},
               {},
@@ -357,10 +351,10 @@ TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
               .given = {{step, 2}, {point_y, -8000}},
               .accesses = {etc, load(point_y), store(point_y, -8100), {resident_80051844, self}, etc}},
              {"ends",
-              {{step, 3}, {countdown, 1}, {gate, 2}, {main_1EC, 8}},
+              {{step, 3}, {countdown, 1}, {object_gate_byte, 2}, {main_1EC, 8}},
               {},
               {{resident_80051844, self}},
-              only({{countdown, 0}, {state, 3}, {gate, 0}, {main_1EC, 0}})},
+              only({{countdown, 0}, {state, 3}, {object_gate_byte, 0}, {main_1EC, 0}})},
          });
 }
 
