@@ -152,9 +152,9 @@ Answer set_up_object() {
         made->half_06() = half_06_value;
         self->linked_model()->half_00() = 0;
         self->linked_model()->half_04() = 0;
-        self->linked_model()->angle_08() = 0;
-        self->linked_model()->angle_0A() = 0;
-        self->linked_model()->angle_0C() = 0;
+        self->linked_model()->half_08() = 0;
+        self->linked_model()->half_0A() = 0;
+        self->linked_model()->half_0C() = 0;
         self->linked_model()->word_40() = 0;
 
         for (int i = 0; i < 3; ++i) self->set_up_value()[i] = set_up_entry(i);
@@ -165,10 +165,10 @@ Answer set_up_object() {
             const u16 size = set_up_entry(6);
             self->linked_model()->size() = size;
         }
-        self->collision_radius() = s16(set_up_entry(7));
+        self->half_80() = s16(set_up_entry(7));
         self->half_82() = s16(set_up_entry(8));
-        self->vertical_offset() = s16(set_up_entry(9));
-        self->vertical_extent_86() = s16(set_up_entry(10));
+        self->half_84() = s16(set_up_entry(9));
+        self->half_86() = s16(set_up_entry(10));
 
         self->linked_model()->half_02() = model_half_2_value;
         self->half_4A() = 0;
