@@ -59,7 +59,7 @@ inline s32 sixteenth(s32 sine_or_cosine) { return sine_or_cosine >> 4; }
 inline s32 negated(s32 value) { return s32(0u - u32(value)); }
 
 /// The burst actor's set-up once resident_80051B70 has answered 0: active (the 1 comes from the register that holds
-/// it), its four constants, and 0 in its flag byte +0x29 and in +0x2B.
+/// it), its four constants, and 0 in +0x29 and +0x2B.
 inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstants& constants) {
     self->kind_active_byte() = one;
     set_halves_80_to_86(self, constants.half_80, constants.half_82, constants.half_84, constants.half_86);
