@@ -63,13 +63,14 @@ inline constexpr Cell<u16> input_mask_a{0x1F80016C};       // stage B's name: ma
 inline constexpr Cell<u16> control_mask_a{0x1F80016C};     // the same, as stage H calls it
 inline constexpr Cell<u16> scratchpad_mask_a{0x1F80016C};  // stage E's attached actors: "scratchpad mask" A
 inline constexpr Cell<u16> scratch_1F80016C{0x1F80016C};
-// stage Z's attachment and stage O's button step: mask A of the two button masks
-inline constexpr Cell<u16> button_mask_16C{0x1F80016C};
+inline constexpr Cell<u16> button_mask_16C{0x1F80016C};    // stage Z's attachment: the first of two button masks
+inline constexpr Cell<u16> button_mask_a{0x1F80016C};      // stage O's button choice steps: mask A of the two
 inline constexpr Cell<u16> input_mask_b{0x1F80016E};       // stage B's name: mask B, the same
 inline constexpr Cell<u16> control_mask_b{0x1F80016E};     // the same, as stage H calls it
 inline constexpr Cell<u16> scratchpad_mask_b{0x1F80016E};  // stage E's attached actors: "scratchpad mask" B
 inline constexpr Cell<u16> scratch_1F80016E{0x1F80016E};   // where only its address is known
-inline constexpr Cell<u16> button_mask_16E{0x1F80016E};    // the same two: mask B
+inline constexpr Cell<u16> button_mask_16E{0x1F80016E};    // stage Z's attachment: the second of the two
+inline constexpr Cell<u16> button_mask_b{0x1F80016E};      // stage O's button choice steps: mask B
 /// A button mask, tested against pad_buttons or the halfword at 0x800ECF54, alone or in a union with the next two;
 /// stage G's dispatchers read it as the scratch mask for that halfword.
 inline constexpr Cell<u16> button_mask_170{0x1F800170};

@@ -32,12 +32,12 @@ Answer choice_step_with_moves() {
         self->counter() = count;
         if (count < first_outcome_call) goto second_outcome_test;
         BLOCK(0x8010C660, 8);
-        if (any_bit_set(button_bits, button_mask_16C)) {
+        if (any_bit_set(button_bits, button_mask_a)) {
             BLOCK(0x8010C680, 4);
             if (self->mask_selector() == 0) goto first_outcome;
         }
         BLOCK(0x8010C690, 7);
-        if (!any_bit_set(button_bits, button_mask_16E)) goto first_outcome_missed;
+        if (!any_bit_set(button_bits, button_mask_b)) goto first_outcome_missed;
         BLOCK(0x8010C6AC, 4);
         if (self->mask_selector() != 1) goto first_outcome_missed;
         BLOCK(0x8010C6BC, 1);
@@ -56,12 +56,12 @@ Answer choice_step_with_moves() {
         BLOCK(0x8010C6EC, 1);
     second_outcome_test:
         JOIN(0x8010C6F0, 7);
-        if (any_bit_set(button_bits, button_mask_16C)) {
+        if (any_bit_set(button_bits, button_mask_a)) {
             BLOCK(0x8010C70C, 4);
             if (self->mask_selector() == 1) goto second_outcome;
         }
         BLOCK(0x8010C71C, 8);
-        if (!any_bit_set(button_bits, button_mask_16E)) goto move_test;
+        if (!any_bit_set(button_bits, button_mask_b)) goto move_test;
         BLOCK(0x8010C73C, 4);
         if (self->mask_selector() != 0) goto move_test;
         BLOCK(0x8010C74C, 1);
