@@ -21,10 +21,11 @@ inline constexpr Ptr<ShortVector> midpoint_vertex{0x1F8000C0};    // stage H's s
 inline constexpr Ptr<ShortVector> point_vector{0x1F8000C0};       // stage M's dot field: the point for the GTE
 inline constexpr Ptr<ShortVector> particle_coordinates{0x1F8000C0};  // stage A's streak field: a particle's coordinates
 inline constexpr Ptr<ShortVector> probe_vector{0x1F8000C0};  // stage I's ground probe and mover: the probe vector
-// Stage D: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
-// set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
-// parent-relative placement and the riding worker); elsewhere its role is not known.
+// Stage D: the work vector (the followers), the output buffer (the four-variant actor's parent-follow step), the
+// parameter vector (the flag-selected set-up), the input vector (the anchor step) or input triple (the child-list
+// set-ups), the placement point (the parent-relative placement and the riding worker); elsewhere its role is not known.
 inline constexpr Ptr<ShortVector> work_vector{0x1F8000C0};
+inline constexpr Ptr<ShortVector> follow_output_buffer{0x1F8000C0};  // what resident_80051D90 is handed and leaves
 inline constexpr Ptr<ShortVector> parameter_vector{0x1F8000C0};
 /// Also the input vector of the resident routine that stage E's strip object, stage O's placed child spawners and
 /// stage H's area completion object (with its copies in stages J, L and M) call.

@@ -105,7 +105,7 @@ Answer set_up() {
 /// The first run sets the offset of variants 0 and 2 or the fields of variant 1; later runs do the variant's work.
 Answer run() {
     constexpr Ref<ReleasingParent> variant_0_parent{s0}, variant_2_parent{s3};
-    constexpr Ref<ShortVector> output_buffer{s0};  // the work vector
+    constexpr Ref<ShortVector> output_buffer{s0};
     constexpr Int mode{v1};
     constexpr Var<u8> marker{v0};  // the byte +0x05, read once before the parent
 
@@ -151,7 +151,7 @@ Answer run() {
             a0 = variant_0_parent;
             a1 = word(self->vector_60());
             s1 = scratchpad;
-            output_buffer = work_vector;
+            output_buffer = follow_output_buffer;
             goto at_0x80118690;
         }
         WHEN(variant_1) {
@@ -239,7 +239,7 @@ Answer run() {
             JOIN(0x80118680, 4);
             a1 = word(self->variant_2_offset());
             s1 = scratchpad;
-            output_buffer = work_vector;
+            output_buffer = follow_output_buffer;
             a0 = self->parent();
             JOIN(0x80118690, 2);
             CALL(resident_80051D90(a0, a1, output_buffer), 0x80118698, 10);

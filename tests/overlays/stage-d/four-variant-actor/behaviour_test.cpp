@@ -10,7 +10,7 @@ constexpr Address four_variant_actor = 0x80118240, resident_80077B38 = 0x80077B3
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), first_frame_marker = self.u8(5),
-                work_vector = mem.u16(0x1F8000C0), progress_800BF9EA = mem.u8(0x800BF9EA);
+                output_buffer = mem.u16(0x1F8000C0), progress_800BF9EA = mem.u8(0x800BF9EA);
 
 TEST(FourVariantActor, SetsUpByVariant) {
     const Values resources{{mem.u32(0x800ECF80), 0xAAAA}, {mem.u32(0x800ECF58), 0xBBBB}};
@@ -56,8 +56,8 @@ TEST(FourVariantActor, SetsUpByVariant) {
 
 TEST(FourVariantActor, Variants0And2FollowTheirParentOnceItReleasesThem) {
     const Values running{{main_state, 1}, {self.u32(0x10), parent}, {parent.s16(0x16), 2}};
-    const auto left_in_work_vector = sets({work_vector, {5, 6, 7}});
-    play({"stage-d-34", four_variant_actor, {self}, running, {{resident_80051D90, left_in_work_vector}}},
+    const auto left_in_output_buffer = sets({output_buffer, {5, 6, 7}});
+    play({"stage-d-34", four_variant_actor, {self}, running, {{resident_80051D90, left_in_output_buffer}}},
          {{"variant 0 waits", {}, {}, {}, only({{first_frame_marker, 1}, {self.s16(0x60), {-60, 0, 0}}})},
           {.name = "variant 0 follows at once",
            .given = {parent.u8(0x3F), 1},
