@@ -2,7 +2,8 @@
 // state 0 handed to a routine of its own, then in state 1 one entry of a recorded path a call beside steps of their
 // own, after which the record goes back to its driver and the sequence's progress bit is set. Each sequence keeps its
 // frame, its step switch and its steps; the stretches that lie at one distance in both are written here. Stage L's
-// entry sequence opens with the same state dispatch and plays, hands back and starts up in ways of its own.
+// entry sequence opens with the same state dispatch and plays, hands over and makes its closing calls in ways of its
+// own.
 #pragma once
 
 #include "game/camera.h"

@@ -90,14 +90,14 @@ struct StateMachineActor : stage_h::state_actor::StateActor {
     Cell<u8> tint(int i) const { return Cell<u8>{address + 0x18 + i, base_mask}; }
 };
 
-/// What a wall probe that hits leaves in `blocked_side`, over the side.
+/// What a wall probe that hits leaves in `blocked_side`, over `axis_reverse`.
 inline constexpr u8 wall_hit_base = 2;
 
 /// The two wall probes beside the actor, along its axis or against it: at half the span between its heights, then at
-/// minus half its lower height, the second only when the first misses. A hit leaves the side + 2 in `blocked_side`.
-/// `lower` and `angle` are the registers that hold the second probe's height and the angle; `radius` holds the body
-/// radius, read again for the second probe unless `radius_held`. RUN(first, first + 0xA0, ...), where first is the
-/// block after the test of `blocked_side`; the caller's block after the probes runs on from the hit.
+/// minus half its lower height, the second only when the first misses. A hit leaves `axis_reverse` + 2 in
+/// `blocked_side`. `lower` and `angle` are the registers that hold the second probe's height and the angle; `radius`
+/// holds the body radius, read again for the second probe unless `radius_held`. RUN(first, first + 0xA0, ...), where
+/// first is the block after the test of `blocked_side`; the caller's block after the probes runs on from the hit.
 inline Answer probe_walls_at_two_heights(Ref<StateMachineActor> self, Int lower, Int angle, Int radius,
                                          bool radius_held) {
     SECTION(0x00) {

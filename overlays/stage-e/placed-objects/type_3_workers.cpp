@@ -14,7 +14,7 @@ constexpr Address state_table_80136B58{0x80136B58}, state_table_80136BA8{0x80136
     state_table_80136C08{0x80136C08};
 constexpr Address state_table_80136CE0{0x80136CE0}, state_table_80136DA0{0x80136DA0};
 constexpr s16 x_limit_19300 = 19300;  // the limit on ref_position x of the range trigger and of state 3
-constexpr u8 p4_consumed = 21, p4_rewritten = 22, p4_table_start = 25;  // of progress_800BF9FA (P4)
+constexpr u8 p4_before_rewrite = 21, p4_rewritten = 22, p4_table_start = 25;  // of progress_800BF9FA (P4)
 
 constexpr s16 own_x_limit = 18551;  // the object's own x below which inner step 0 sets the anchor point
 constexpr s16 anchor_y_end = -7052, anchor_y_step = 30;
@@ -65,7 +65,7 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F34C, 4);
         if (object->state_table_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F35C, 5);
-        if (progress_800BF9FA != p4_consumed) goto p7_test;
+        if (progress_800BF9FA != p4_before_rewrite) goto p7_test;
         BLOCK(0x8011F370, 5);
         progress_800BF9FA = p4_rewritten;  // in the call's delay slot
         CALL(resident_80040D68(object, state_table_80136BA8), 0x8011F384, 2);
