@@ -1072,6 +1072,18 @@ def spaces_of_test(path, text):
     return spaces
 
 
+def constant_fault(path, code, at, name, address, names, listed, met):
+    """The fault of a constant `name` at offset `at` of `code` whose value, the routine address `address`, the code
+    calls `names`; None where `listed` holds its key, which then goes into `met`."""
+    key = f"{path} {name} {address:08X}"
+    if key in listed:
+        met is None or met.add(key)
+        return None
+    line = code.count("\n", 0, at) + 1
+    said = " or ".join(sorted(names))
+    return (path, line, f"{name} is {address:08X}, which the code calls {said}: give it that name", key)
+
+
 def test_constants(texts, routines, listed=frozenset(), met=None):
     """(path, line, message, key) for each constant of a test at a routine's address that carries none of the names
     that the code gives that address, and for each constant at a resident address that the code doesn't name, which
@@ -1106,13 +1118,9 @@ def test_constants(texts, routines, listed=frozenset(), met=None):
                     continue
                 if not names or name in names:
                     continue
-                key = f"{path} {name} {address:08X}"
-                if key in listed:
-                    met is None or met.add(key)
-                    continue
-                line = code.count("\n", 0, match.start(1) + constant.start(1)) + 1
-                said = " or ".join(sorted(names))
-                faults.append((path, line, f"{name} is {address:08X}, which the code calls {said}: give it that name", key))
+                fault = constant_fault(path, code, match.start(1) + constant.start(1), name, address, names, listed, met)
+                if fault:
+                    faults.append(fault)
     return sorted(set(faults))
 
 
@@ -1175,14 +1183,9 @@ def code_routine_names(texts, routines, listed=frozenset(), met=None):
                 names = set().union(*(routines.get((space, address), ()) for space in spaces))
                 if not names or any(address_words_out(name) == address_words_out(other) for other in names):
                     continue
-                key = f"{path} {name} {address:08X}"
-                if key in listed:
-                    met is None or met.add(key)
-                    continue
-                line = code.count("\n", 0, match.start(1) + constant.start(1)) + 1
-                said = " or ".join(sorted(names))
-                message = f"{name} is {address:08X}, which the code calls {said}: give it that name"
-                faults.append((path, line, message, key))
+                fault = constant_fault(path, code, match.start(1) + constant.start(1), name, address, names, listed, met)
+                if fault:
+                    faults.append(fault)
     return sorted(set(faults))
 
 
