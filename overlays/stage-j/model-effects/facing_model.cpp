@@ -11,14 +11,14 @@ namespace stage_j::model_effects {
 namespace {
 
 /// A list byte: a model index, with the last byte marked.
-constexpr u32 last_entry = 0x80, entry_index = 0x7F;
+constexpr u32 last_byte = 0x80, model_index = 0x7F;
 
 /// a0: the effect.
 Answer draw_facing_model() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr LocalTable<u8> vector{16};
     constexpr Ref<ModelEffect> self{s1};
-    constexpr Int model{s0}, entry{v1}, list_byte{v0}, index{v0}, facing{v0}, dx{a0}, dz{a1};
+    constexpr Int model{s0}, list_pointer{v1}, list_byte{v0}, index{v0}, facing{v0}, dx{a0}, dz{a1};
 
     STORES(0x80111568, 0x80111574, 0x80111578, 0x8011158C, 0x80111590, 0x801115BC, 0x801115C8, 0x801115F4, 0x80111600,
            0x8011160C, 0x80111644);
@@ -26,19 +26,19 @@ Answer draw_facing_model() {
         frame.open();
         copy_unaligned(vector.get(), vector_template, 4);
         self = a0;
-        entry = self->model_entry();
-        if (entry == 0) goto done;
+        list_pointer = self->list_pointer();
+        if (list_pointer == 0) goto done;
 
         BLOCK(0x801115A8, 5);
-        list_byte = at<u8>(entry);
-        if ((list_byte & last_entry) == 0) goto more_to_come;
+        list_byte = at<u8>(list_pointer);
+        if ((list_byte & last_byte) == 0) goto more_to_come;
         BLOCK(0x801115BC, 3);
-        self->next_model_entry() = 0;
-        index = list_byte & entry_index;
+        self->next_list_byte() = 0;
+        index = list_byte & model_index;
         goto chosen;
     more_to_come:
         BLOCK(0x801115C8, 1);
-        self->next_model_entry() = entry + 1;
+        self->next_list_byte() = list_pointer + 1;
 
     chosen:
         JOIN(0x801115CC, 26);

@@ -1,5 +1,6 @@
 // The record of the stage's model effects: a position with a depth bias, data and model-list addresses, three angles
-// and the model table: the facing model drawer picks a model from it, the twelve-step effect steps it through a list.
+// and the model table: the facing model drawer picks a model from it, the twelve-step effect steps it through its step
+// table.
 #pragma once
 
 #include "game/actor.h"
@@ -12,8 +13,8 @@ struct ModelEffect : EffectActor {
     FIELD(u8, step_index, 0x07)  // the twelve-step's, 0 to 11
     FIELD(u32, data_address_34, 0x34)  // the two data addresses: the parent follower keeps +0x34 equal to +0x38
     FIELD(u32, data_address_38, 0x38)
-    FIELD(u32, model_entry, 0x3C)  // the current byte of the model list; 0 draws nothing
-    FIELD(u32, next_model_entry, 0x40)
+    FIELD(u32, list_pointer, 0x3C)  // the address of the current byte of the model list; 0 draws nothing
+    FIELD(u32, next_list_byte, 0x40)
     FIELD(u32, model_table, 0x50)
     FIELD(u8, vector_byte_0, 0x54)  // bytes 0 and 1 of the four-byte vector handed to resident_800318A0
     FIELD(u8, vector_byte_1, 0x58)

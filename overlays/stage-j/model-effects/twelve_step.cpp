@@ -1,5 +1,5 @@
 // A model effect placed 200 units out along its own heading and 80 lower in y, which then switches its model table
-// through the twelve words of a fixed list, one a frame, and ends.
+// through the twelve words of its step table, one a frame, and ends.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/services.h"

@@ -7,14 +7,14 @@ constexpr Record self = record(0), parent = record(1), link_record = record(2), 
 constexpr Address resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_atan2 = 0x80085690, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 constexpr Place state = self.u8(4), flag = self.u8(1), step_index = self.u8(7), byte_07 = self.u8(7),
-                data_34 = self.u32(0x34), data_38 = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40),
-                model_table = self.u32(0x50);
+                data_34 = self.u32(0x34), data_38 = self.u32(0x38), list_pointer = self.u32(0x3C),
+                next_list_byte = self.u32(0x40), model_table = self.u32(0x50);
 
 // ---- facing model ----
 
 constexpr Address draw_facing_model = 0x80111564, list = 0x80150000, vector_template = 0x801091C8;
 
-const Values facing_scene{{entry, list},
+const Values facing_scene{{list_pointer, list},
                           {model_table, models},
                           {models.u32(0), {0x80160000, 0x80160100, 0x80160200, 0x80160300, 0x80160400, 0x80160500}},
                           {mem.u8(vector_template), {1, 2, 3, 4}},
@@ -41,18 +41,18 @@ TEST(FacingModel, FacesAlongTheLineFromTheViewpoint) {
               {mem.u8(list), 0x85},
               {},
               facing_calls(0x80160500),
-              only(drawn + Values{{next_entry, 0}})},
+              only(drawn + Values{{next_list_byte, 0}})},
              {"a byte with more to come",
-              {{mem.u8(list), 0x05}, {next_entry, 9}},
+              {{mem.u8(list), 0x05}, {next_list_byte, 9}},
               {},
               facing_calls(0x80160500),
-              only(drawn + Values{{next_entry, list + 1}})},
+              only(drawn + Values{{next_list_byte, list + 1}})},
              {"model 0 as the last",
               {mem.u8(list), 0x80},
               {},
               facing_calls(0x80160000),
-              only(drawn + Values{{next_entry, 0}})},
-             {"no list: nothing", {{entry, 0}, {next_entry, 9}}, {}, {}, only()},
+              only(drawn + Values{{next_list_byte, 0}})},
+             {"no list: nothing", {{list_pointer, 0}, {next_list_byte, 9}}, {}, {}, only()},
          });
 }
 
@@ -62,7 +62,7 @@ TEST(FacingModel, DrawsTheSameModelAgainUntilTheListIsStepped) {
     machine.call(draw_facing_model, self);
     machine.call(draw_facing_model, self);
     EXPECT_THAT(machine, Called({etc, {resident_80027768, 0x80160200}}));
-    EXPECT_THAT(machine, Holds({{entry, list}, {next_entry, list + 1}}));
+    EXPECT_THAT(machine, Holds({{list_pointer, list}, {next_list_byte, list + 1}}));
 }
 
 // ---- parent-following ----
