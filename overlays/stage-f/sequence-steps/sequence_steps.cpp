@@ -137,13 +137,13 @@ Answer run_five_steps() {
     }
 }
 
-// ---- the small steps ----
+// ---- the four small table-reached routines ----
 
 constexpr u8 linked_set_value = 1, linked_awaited_value = 2, linked_main_state_3 = 3, half_40_value = 1;
 constexpr s32 first_call_a1 = 46, first_call_a2 = 4;
 
 /// Passes its arguments on to resident_8004BEC4, then spawns a new actor; answers 1 whatever either did.
-Answer step_and_spawn() {
+Answer pass_on_and_spawn() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80129B38, 4) {
@@ -218,7 +218,7 @@ Answer write_linked_state_3() {
 
 BODY(stage_f, func_80128DA0, stage_f_sequence_steps::select_table_by_bit_15());
 BODY(stage_f, func_80129360, stage_f_sequence_steps::run_five_steps());
-BODY(stage_f, func_80129B38, stage_f_sequence_steps::step_and_spawn());
+BODY(stage_f, func_80129B38, stage_f_sequence_steps::pass_on_and_spawn());
 BODY(stage_f, func_80129B68, stage_f_sequence_steps::wait_for_linked());
 BODY(stage_f, func_80129BF4, stage_f_sequence_steps::store_record_800BF860());
 BODY(stage_f, func_80129C0C, stage_f_sequence_steps::write_linked_state_3());
