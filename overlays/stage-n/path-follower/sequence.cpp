@@ -20,9 +20,9 @@ constexpr Cell<Ptr<Actor>> partner_record_ptr{0x8011BB60};
 constexpr s32 call_8007E038_a0 = 23, call_8007E038_a1 = 3;
 constexpr u8 partner_byte_4_value = 2;
 
-/// Stage 1 ends at partner_z; below it, the zone code is 3 from code_3_z, 2 from code_2_z, 1 from code_1_z, and 0
-/// below that.
-constexpr s32 partner_z = -1466;
+/// Stage 1 ends, and the partner's byte +4 takes 2, once the follower's z reaches stage_1_end_z; below it, the zone
+/// code is 3 from code_3_z, 2 from code_2_z, 1 from code_1_z, and 0 below that.
+constexpr s32 stage_1_end_z = -1466;
 constexpr s32 code_3_z = -6185, code_2_z = -10592, code_1_z = -14792;
 constexpr u32 zone_code_3 = 3, zone_code_2 = 2, zone_code_1 = 1;
 /// Stage 2 lasts up to zone_4_end_z, with zone code 4.
@@ -73,7 +73,7 @@ Answer run_sequence() {
         cleared_code = zone_code_word & ~zone_code_mask;
         zone_code_word = cleared_code;
         z = self->z();
-        if (z < partner_z) goto below_partner_z;
+        if (z < stage_1_end_z) goto before_stage_1_end;
         BLOCK(0x8010E4C4, 5);
         {
             // The game writes through the partner without a test; a partner_record_ptr of 0 is passed over.
@@ -81,7 +81,7 @@ Answer run_sequence() {
             if (word(partner) != 0) partner->main_state() = partner_byte_4_value;  // its byte +4
         }
         goto advance;
-    below_partner_z:
+    before_stage_1_end:
         BLOCK(0x8010E4D8, 3);
         if (z < code_3_z) goto below_code_3_z;
         BLOCK(0x8010E4E4, 3);
