@@ -23,7 +23,6 @@ struct ActorSetState {
         state_0 = 0,
         moving = 1,
         walking = 1,  // stage I's state routines
-        turning_to_angle = 30,
         state_30 = 30,
         state_32 = 32,  // the gate tail's, once object_gate_byte is 0, and the ends of the holds'
         state_34 = 34,

@@ -91,7 +91,7 @@ Answer dispatch_first() {
             CALL(stand(self), 0x80111908, 4);
             if (!object_gate_byte) goto finish;
             BLOCK(0x80111918, 3);
-            if (self->state() != ActorSetState::standing) goto finish;
+            if (self->state() != ActorSetState::state_0) goto finish;
             BLOCK(0x80111924, 7);
             mark_for_main_state_4(self);
             goto main_state_4_switch;
@@ -347,7 +347,7 @@ Answer dispatch_second() {
         CASE(0x80111F1C, 10) {
             self->cleared_58() = 0;
             action_done = 0;
-            self->state() = ActorSetState::turning_to_angle;
+            self->state() = ActorSetState::state_30;
             self->sub_state() = self->sub_state() + 1;
             CALL(turn_to_angle(self), 0x80111F44, 2);
             goto finish;

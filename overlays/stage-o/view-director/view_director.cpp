@@ -47,7 +47,7 @@ constexpr u16 countdown_start = 12;
 /// The view's y half is kept from going below this.
 constexpr s16 clamp_y = -4976;
 constexpr u8 clamped_value = 2;
-/// The follow controller's step of this overlay: (directing record, target, 0).
+/// Steers the view record toward the target, as stage H's follow step does: (directing record, target, 0).
 constexpr Routine run_follow_step{0x8010D108};
 
 Answer run_view_director() {
