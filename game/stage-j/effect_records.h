@@ -14,7 +14,7 @@ struct EffectRecord : EffectActor {
     FIELD(u8, live_flag, 0x01)    // 1 on every running call in which the object lives on
     FIELD(u8, frame_index, 0x07)  // the table-framed effect's
     FIELD(u8, countdown, 0x07)    // the lowering effect's
-    FIELD(u8, age, 0x07)          // the short-lived effect's
+    FIELD(u8, age, 0x07)          // the aging effect's
     FIELD(u8, counter, 0x07)      // the per-kind counter, as the scaled effect clears it and its draw reads it
     FIELD(u32, model, 0x34)       // 0: nothing to draw
     FIELD(u32, next_model, 0x38)  // 0: the sequence has ended

@@ -1,6 +1,6 @@
-// Stage M's parent emitter: an effect record that rides on a parent record. Its behaviour cycles four sub-entries and
-// raises two levels; its drawing is the spiral column, which climbs the sub-entries up the column and sizes itself by
-// the levels.
+// Stage M's parent emitter: an effect record that rides on a parent record. Its behaviour cycles four sub-entries,
+// raises level B and takes level A from the parent; its drawing is the spiral column, which climbs the sub-entries up
+// the column and sizes itself by the levels.
 #pragma once
 
 #include "game/actor.h"

@@ -136,8 +136,8 @@ Answer run_parent_emitter() {
         BLOCK(0x80110934, 2);
         ++sub_entry;
         goto test_end;
-        // The delay slot of the jump above: a fixed sub_entry address of another stage overlay, which the game flow
-        // controller's enter step calls as the sub_entry of the overlay of area 20.
+        // The delay slot of the jump above: a fixed entry address of another stage overlay, which the game flow
+        // controller's enter step calls as the entry of the overlay of area 20.
         ENTRY(0x80110938, 1);
         ++sub_entry;
     start_stage:
