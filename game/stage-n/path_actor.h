@@ -147,12 +147,9 @@ inline constexpr s32 lean_test_lookback = -1000;
 /// What set-up copies into part i of a path actor; the pivot offset takes its pivot from part 1's.
 struct PathPartTemplate : PartPlacement {
     static constexpr u32 size = 14;
-    FIELD(s16, angle_08, 8)
-    FIELD(s16, half_08, 8)  // where a routine gives it no role of its own
-    FIELD(s16, angle_0A, 10)
-    FIELD(s16, half_0A, 10)  // where a routine gives it no role of its own
-    FIELD(s16, angle_0C, 12)
-    FIELD(s16, half_0C, 12)  // where a routine gives it no role of its own
+    FIELD(s16, half_08, 8)
+    FIELD(s16, half_0A, 10)
+    FIELD(s16, half_0C, 12)
 };
 
 inline constexpr Array<PathPartTemplate> part_template_table{0x8011BAEC};

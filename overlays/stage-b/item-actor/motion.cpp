@@ -56,13 +56,13 @@ Answer rise() {
     ROUTINE(0x8013E510, 8) {
         frame.open();
         self = a0;
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         PASS(0x8013E530, 2, sub_state != set_up);
         PASS(0x8013E538, 2, sub_state > motion);
         if (sub_state > motion) goto finish;
         if (sub_state == set_up) {
             BLOCK(0x8013E540, 12);
-            self->state() = motion;
+            self->sub_state_05() = motion;
             self->byte_2A() = rising_byte_2A;
             self->sway_phase() = self->index() * eighth_turn;
             self->vertical_step() = base_vertical_step - 2 * self->index();
@@ -75,7 +75,7 @@ Answer rise() {
         if (item_bits & bit_80) {
             BLOCK(0x8013E634, 2);
             self->kind_byte() = placed;
-            self->state() = set_up;
+            self->sub_state_05() = set_up;
         }
     finish:
         JOIN(0x8013E63C, 4);
@@ -97,13 +97,13 @@ Answer move_placed_item() {
     ROUTINE(0x8013E64C, 8) {
         frame.open();
         self = a0;
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         PASS(0x8013E66C, 2, sub_state != set_up);
         PASS(0x8013E674, 2, sub_state > motion);
         if (sub_state > motion) goto finish;
         if (sub_state == set_up) {
             BLOCK(0x8013E67C, 25);
-            self->state() = motion;
+            self->sub_state_05() = motion;
             go_to_place();
             CALL(resident_rand(), 0x8013E6E0, 6);
             self->sway_phase() = (random & 3) * quarter_turn;
@@ -127,12 +127,12 @@ Answer drift() {
     ROUTINE(0x8013E790, 8) {
         frame.open();
         self = a0;
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         PASS(0x8013E7B0, 2, sub_state != set_up);
         PASS(0x8013E7B8, 2, sub_state > motion);
         if (sub_state == set_up) {
             BLOCK(0x8013E7C0, 9);
-            self->state() = motion;
+            self->sub_state_05() = motion;
             self->sway_phase() = 0;
             self->vertical_step() = base_vertical_step;
             self->lifetime_count() = 0;

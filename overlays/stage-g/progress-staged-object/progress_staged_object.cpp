@@ -66,7 +66,7 @@ constexpr u32 push_shift = 9;
 constexpr Routine handlers[] = {Routine{0x8011EF70}, Routine{0x8011EFC8}, Routine{0x8011EAD4}, Routine{0x8011ECC8}};
 constexpr Routine make_partners_routine{0x8011F028};
 
-/// The class driver that the game runs once a frame for the object.
+/// The class driver, on the lifecycle byte.
 Answer run() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedObject> self{s0};

@@ -79,7 +79,7 @@ TEST(ProgressStagedObject, SetsUpByTheSelector) {
          });
 }
 
-TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
+TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsResidentCalls) {
     const auto row = [](const char* name, u32 which, Calls handler) {
         return Row{name,
                    {{state, which}, {flag_byte, 3}},
@@ -291,14 +291,14 @@ TEST(ProgressStagedObject, RunsTheNineStepSequence) {
 }
 
 TEST(ProgressStagedObject, MakesItsPartners) {
-    const Values at_place = {{self.u32(0x14), c1}};
+    const Values first_partner_kept = {{self.u32(0x14), c1}};
     play({"stage-g-01", 0x8011F028, {self}, {{c1.u8(0x5F), 0x40}, {c2.u8(0x5F), 0x40}}},
          {
              {"both",
               {},
               {{resident_8006FDE8, c1}, {resident_8006FB0C, c2}},
               {{resident_8006FDE8, self, 2}, {resident_8006FB0C, self, 75}},
-              only({at_place,
+              only({first_partner_kept,
                     {c1.u8(5), 1},
                     {c1.s16(0x2E), 3380},
                     {c1.s16(0x32), -1953},
