@@ -6,7 +6,7 @@ namespace {
 constexpr Address wake_worker = 0x80120C34, next_state_chooser = 0x80120DA0, look_around_worker = 0x80120F00,
                   patrol_worker = 0x801210A4, decision_worker = 0x801213F4, run_worker = 0x80121678,
                   test_ring = 0x80122EA8;
-constexpr Place frame_tick = mem.u16(0x1F80017C), scratch_1F8001A4 = mem.s16(0x1F8001A4);
+constexpr Place frame_tick = mem.u16(0x1F80017C), height = mem.s16(0x1F8001A4);
 
 const Values look_table{mem.u32(0x80109AD8), {0x80120F40, 0x80120FBC, 0x80120FEC, 0x8012101C, 0x8012107C}};
 const Values patrol_table{{mem.u32(0x80109AF0), {0x801210E8, 0x80121154, 0x80121268, 0x80121364, 0x80121378}},
@@ -154,8 +154,7 @@ TEST(StageESetF, LooksAround) {
 }
 
 TEST(StageESetF, Patrols) {
-    const Values walking =
-        patrol_table + Values{{sub_state, 1}, {patrol_timer, 9}, {y, 1000}, {scratch_1F8001A4, 1400}};
+    const Values walking = patrol_table + Values{{sub_state, 1}, {patrol_timer, 9}, {y, 1000}, {height, 1400}};
     play(
         {"stage-e-01", patrol_worker, {object}, walking, {resident_80049280, 1}},
         {
