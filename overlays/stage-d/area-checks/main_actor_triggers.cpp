@@ -1,5 +1,5 @@
-// The area's progress triggers on the main actor, the first of which sets its state bytes while its byte +0x164
-// is 0, and the z bounds that the byte 0x800BF817 chooses for its values 0 and 1.
+// The main actor's progress triggers, the first of which sets its state bytes while its byte +0x164 is 0, and the z
+// bounds that the byte 0x800BF817 chooses for its values 0 and 1.
 #include "game/stage_objects.h"
 
 namespace stage_d::area_checks {

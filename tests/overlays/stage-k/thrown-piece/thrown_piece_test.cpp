@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked_record = record(2);
 constexpr Address move_thrown_piece = 0x801115A4;
 constexpr Address resident_80084470 = 0x80084470, resident_8004B0D8 = 0x8004B0D8;
-constexpr Address turned_at = 0x1F8000A0;
-constexpr Word turned = turned_at;
+constexpr Address offset_results_at = 0x1F8000A0;
+constexpr Word offset_results = offset_results_at;
 constexpr Place byte_1 = self.u8(1), life = self.u8(4), phase = self.u8(5), arc_frames = self.s16(0x40),
                 vertical_speed = self.s16(0x4A), vertical_acceleration = self.s16(0x50), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
@@ -62,12 +62,12 @@ TEST(ThrownPiece, FixedAtTheOffsetResultsUntilEventStepFour) {
                                      {x, 1},
                                      {y, 2},
                                      {z, 3}};
-    const auto turns = sets({mem.u32(turned_at), {Word(-20), 0x55, 0x00010007}});
-    play({"stage-k", move_thrown_piece, {self}, attached, {resident_80084470, turns}},
+    const auto results = sets({mem.u32(offset_results_at), {Word(-20), 0x55, 0x00010007}});
+    play({"stage-k", move_thrown_piece, {self}, attached, {resident_80084470, results}},
          {
              {.name = "event_step 3: x and z take the turned offset, y only the linked record's",
               .given = {event_step, 3},
-              .calls = {{resident_80084470, parent + 0x98, self + 0x60, turned}},
+              .calls = {{resident_80084470, parent + 0x98, self + 0x60, offset_results}},
               .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {byte_1, 1}})},
              {.name = "event_step 4: state 3 and handed to resident_8004B0D8, where it was",
               .given = {event_step, 4},
