@@ -35,7 +35,7 @@ struct Turn {
         none = -1,
         requested,
         turning,
-        idle = -1,  // where the half-turn stepper's own text names -1
+        idle = -1,  // where the half-turn stepper names -1 idle
     };
 };
 

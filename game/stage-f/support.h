@@ -66,7 +66,7 @@ inline constexpr Address set_up_table_80131AC8 = 0x80131AC8;
 /// Two sequence tables of the four-routine actor, which the actor with three progress-selected routines plays too.
 inline constexpr Address sequence_table_80135118 = 0x80135118, sequence_table_80135168 = 0x80135168;
 /// A sequence table of overlay data: the first sequence that the mode-cycling object's sub-state 0 starts on event code
-/// 3 (the value-accepting interaction actor, as the sub-state's own text calls the object), and the table that the
+/// 3 (the value-accepting interaction actor, as the sub-state calls the object), and the table that the
 /// mode-cycling object hands to resident_object_set_state_table.
 inline constexpr Address sequence_801333F0 = 0x801333F0;
 

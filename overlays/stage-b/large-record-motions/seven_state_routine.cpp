@@ -33,7 +33,7 @@ constexpr Routine turn_table_steering_routine{0x801129C0}, main_actor_stack{0x80
 
 Answer turn_to_step_code(Ref<SevenStateActor> self) {
     constexpr int last_index = 7, approach_step = 128;
-    constexpr Int countdown_permission{a1}, c{a0}, f{v1}, t{s0};  // the text's c, f and t
+    constexpr Int countdown_permission{a1}, c{a0}, f{v1}, t{s0};  // code c, flag f and target t = (2 × f + c) << 10
 
     SECTION(0x80112A74) {
         BLOCK(0x80112A74, 2);

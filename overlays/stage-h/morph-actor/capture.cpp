@@ -335,7 +335,7 @@ BODY(stage_h, func_801192C8,
      stage_h::morph_actor::capture_step({morph_step, {0x80119058}, {0x801092C4}, {0x801092DC}}));
 BODY(stage_j, func_80116FC8,
      stage_h::morph_actor::capture_step({{0x8011636C}, {0x80116D58}, {0x801092B8}, {0x801092D0}}));
-// Stage L's own text puts this routine's sub-state table at 0x801092AC; its release table follows at 0x801092C4 and
+// Stage L's copy has this routine's sub-state table at 0x801092AC; its release table follows at 0x801092C4 and
 // the closing step's table at 0x801092DC, in the order of the other overlays' tables.
 BODY(stage_l, func_80116350,
      stage_h::morph_actor::capture_step({{0x801156F4}, {0x801160E0}, {0x801092AC}, {0x801092C4}}));
