@@ -523,7 +523,8 @@ struct Actor : Record {
     FIELD(s16, size_value_80, 0x80)  // stage G, stage A's springy object: the four size values from +0x80;
                                      // stage Z's swinging and fixed-size objects: their size values
     FIELD(s16, half_extent_a, 0x80)  // stage S's transfer actor and stage R's zone actor: extent A halved
-    // stages A, E, F and M (stage E's companion and third-list test among them): the contact radius
+    // stages A, E, F and M (stage E's companion and third-list test among them), stage O's upright cylinder: the
+    // contact radius
     FIELD(s16, contact_radius, 0x80)
     FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
     FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground

@@ -21,6 +21,8 @@ constexpr int id_56 = 56, id_57 = 57, code_61 = 61;
 constexpr int id_77 = 77, id_77_8004ED94 = 77, id_78_8004ED94 = 78, id_84 = 84;
 constexpr u32 countdown_30 = 30, countdown_120 = 120;
 
+/// The actor's behaviour routine, which the spawners install.
+constexpr Routine behave{0x80126264};
 constexpr Routine run_set_up_spawner{0x80126E4C}, run_spawn_by_id{0x80127510}, run_spawn_variant_4{0x8012763C},
     run_spawn_variant_5{0x80127720}, spawn_slot_actor{0x80121918};
 

@@ -1,5 +1,6 @@
 // The actor whose behaviour routine is 0x80126264: in main state 1 it drops until it lands, then walks and hops by the
-// x distance to the record that its parent links to, and in its state 3 goes by another worker.
+// x distance to the record that its parent links to, and in its state 3 goes by another worker; in main state 2 it
+// records its outcome in its variant's nibble of a progress byte.
 #pragma once
 
 #include "game/game.h"
@@ -24,8 +25,10 @@ struct WalkingActor : Actor {
     FIELD(Ptr<ControllerRecord>, parent_record, 0x10)  // its parent
     FIELD(s16, countdown, 0x40)                        // the main-state-1 workers
     FIELD(s16, count, 0x40)                            // the state-3 worker
-    FIELD(u8, walking_direction, 0x47)                 // nonzero walks along the direction vector, zero against it
+    FIELD(s16, walking_speed, 0x44)
+    FIELD(u8, walking_direction, 0x47)       // nonzero walks along the direction vector, zero against it
     FIELD(s16, vertical_acceleration, 0x50)  // vertical acceleration: added to the vertical speed by the flight step
+    FIELD(s16, half_5A, 0x5A)                // cleared by the set-up
     FIELD(u16, half_5C, 0x5C)                // half_5C_bit_4 or half_5C_no_bit, or 0
     FIELD(s16, link_index, 0x60)             // which of the parent's links it keeps its distance to
     FIELD(s16, air_state, 0x64)              // on_ground, rising, falling or air_state_4
@@ -48,7 +51,6 @@ constexpr int offset_298 = 0x298;            // of progress_800BFB08
 constexpr u8 allowing_value = 3, other_allowing_value = 10;
 constexpr s16 x_limit = 5900;  // of ref_position's x while +0x2A is other_allowing_value
 
-constexpr Routine behave{0x80126264};
 /// A record for a new actor, or 0, with the record that the spawner was given as its parent.
 inline Call allocate_actor(Ptr<Record> given) { return resident_actor_alloc(given, 0, 2, 20); }
 /// The +0x5C of a new actor of each variant bit, with the +0x5E that goes with it.

@@ -24,8 +24,8 @@ struct Outcome {
 
 /// The distance at which the two touch, the subject's radius read first.
 s32 radius_sum(Ptr<Actor> subject, Ptr<Actor> cylinder) {
-    const s32 subject_radius = subject->reach();
-    return subject_radius + cylinder->reach();
+    const s32 subject_radius = subject->contact_radius();
+    return subject_radius + cylinder->contact_radius();
 }
 
 /// a0: the subject, a1: the cylinder's record, a2: its link record, whose position is the reference point.

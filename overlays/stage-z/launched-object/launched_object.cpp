@@ -13,7 +13,7 @@ struct LaunchedObject : Actor {
     FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a position unit a call
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
-    FIELD(u8, byte_5F, 0x5F)   // set from outside: nonzero in state 1 switches it to state 2 before the countdown
+    FIELD(u8, byte_5F, 0x5F)   // nonzero in state 1 switches it to state 2 before the countdown
     FIELD(u32, word_60, 0x60)  // the word at +0x64, or table_8013F60C when that word is 0
     FIELD(u32, word_64, 0x64)
     FIELD(u32, word_68, 0x68)

@@ -1,9 +1,10 @@
-// The outcome actor's behaviour routine and its set-up by variant.
+// The actor's behaviour routine and its set-up by variant.
+#include "game/compare_tree.h"
 #include "game/stage-d/routines.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-d/outcome-actor/outcome_actor.h"
+#include "overlays/stage-d/walking-actor/walking_actor.h"
 
-namespace stage_d::outcome_actor {
+namespace stage_d::walking_actor {
 namespace {
 
 constexpr Routine run_set_up{0x80126468};
@@ -15,7 +16,7 @@ constexpr s32 c00_argument = 60, b48_argument = 61, outcome_set_argument = 56, n
 
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<OutcomeActor> self{s1};
+    constexpr Ref<WalkingActor> self{s1};
     constexpr Int main_state{s0}, state{v1}, variant{v1}, outcome{v0};
 
     ROUTINE(0x80126264, 9) {
@@ -132,8 +133,8 @@ constexpr u32 case_count = 6;
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<OutcomeActor> self{s0};
-    constexpr Ref<OutcomeParent> parent{v1};
+    constexpr Ref<WalkingActor> self{s0};
+    constexpr Ref<Actor> parent{v1};
     constexpr Int variant{v1}, vertical_speed{v1};
 
     ROUTINE(0x80126468, 18) {
@@ -157,13 +158,13 @@ Answer set_up() {
             // The index, then the parent, are read anew for each copy.
             v0 = self->link_index();
             parent = self->parent();
-            self->x() = parent->link()[v0]->x();
+            self->x() = parent->part(v0)->x();
             v0 = self->link_index();
             parent = self->parent();
-            self->y() = parent->link()[v0]->y();
+            self->y() = parent->part(v0)->y();
             v0 = self->link_index();
             parent = self->parent();
-            self->z() = parent->link()[v0]->z();
+            self->z() = parent->part(v0)->z();
             if ((self->link_index() & 1) == 0) {
                 BLOCK(0x80126558, 3);
                 self->byte_2A() = 1;
@@ -253,7 +254,7 @@ Answer set_up() {
 }
 
 }  // namespace
-}  // namespace stage_d::outcome_actor
+}  // namespace stage_d::walking_actor
 
-BODY(stage_d, func_80126264, stage_d::outcome_actor::behave());
-BODY(stage_d, func_80126468, stage_d::outcome_actor::set_up());
+BODY(stage_d, func_80126264, stage_d::walking_actor::behave());
+BODY(stage_d, func_80126468, stage_d::walking_actor::set_up());

@@ -8,7 +8,7 @@ constexpr Place main_state = self.u8(4), state = self.u8(5), outcome_bits = self
                 progress_800BF9F2 = mem.u8(0x800BF9F2);
 constexpr Address resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_80077B38 = 0x80077B38;
 
-TEST(OutcomeActor, Life) {
+TEST(WalkingActor, Life) {
     play({"stage-d-07", 0x80126264, {self}},
          {
              {"set-up", {}, {}, {{0x80126468, self}}, only()},
@@ -53,7 +53,7 @@ TEST(OutcomeActor, Life) {
          });
 }
 
-TEST(OutcomeActor, SetUp) {
+TEST(WalkingActor, SetUp) {
     const Values cases = {mem.u32(0x80109BA4),
                           {0x801264D0, 0x80126570, 0x80126570, 0x80126570, 0x80126570, 0x80126644}};
     const Values placed = {cases, {mem.u32(0x800ECF80), 0x7777}, {self.u32(0x10), parent}};
@@ -120,7 +120,7 @@ TEST(OutcomeActor, SetUp) {
 }
 
 // The outcome is read with the variant before it is stored; each copy of the link reads the index before the parent.
-TEST(OutcomeActor, ReadsInTurn) {
+TEST(WalkingActor, ReadsInTurn) {
     play({"stage-d-07", 0x80126264, {self}},
          {{.name = "recorded",
            .given = {{main_state, 2}, {state, 3}},
