@@ -24,8 +24,8 @@ constexpr u8 table_handed = 1;    // Actor::marker_byte, whenever a table is han
 constexpr u8 condition_ready = 255;
 constexpr u8 byte_79_set = 1;
 
-constexpr s32 call_a1_33 = 33, call_a1_1 = 1, call_a1_34 = 34, call_80041768_a2 = 8;  // the a1 of two resident calls
-constexpr s32 call_80051B04_a1 = 27, call_80051B04_a2 = 3;
+constexpr s32 call_a1_33 = 33, call_a1_1 = 1, call_a1_34 = 34;  // the a1 of two resident calls
+constexpr s32 call_80041768_a2 = 8, call_80051B04_a1 = 27, call_80051B04_a2 = 3;
 constexpr s16 start_heading = 768, start_timer = 120, timer_base = 30;
 constexpr s32 attendant_alloc_a1 = 0, attendant_alloc_a2 = 2, attendant_alloc_a3 = 32;
 
