@@ -9,24 +9,15 @@ enum State { set_up, run };
 
 constexpr Ref<Actor> follower{s0};
 
-/// The record linked through +0x10, as the offset follower reads it; its kind is not fixed beyond these fields.
+/// The record linked through +0x10; its kind is not fixed beyond these fields.
 struct LinkedRecord : Record {
-    FIELD(s16, half_16, 0x16)  // 2: the follower's +0x00 becomes 2, else 1
-    FIELD(u8, byte_3F, 0x3F)   // 0: the follower does nothing more
-};
-
-/// The record linked through +0x10, as the copy follower reads it; its kind is not fixed beyond these halves.
-struct CopiedRecord : Record {
-    FIELD(s16, half_2C, 0x2C)
-    FIELD(s16, half_30, 0x30)
-    FIELD(s16, half_34, 0x34)
-};
-
-/// The record linked through +0x10, as the reference-point follower reads it; its kind is not fixed beyond these
-/// halves.
-struct LinkedHalves : Record {
-    FIELD(s16, half_00, 0x00)  // minus 32 into the follower's x
-    FIELD(s16, half_02, 0x02)  // plus 80 into the follower's y
+    FIELD(s16, half_00, 0x00)  // the reference-point follower: minus 32 into its x
+    FIELD(s16, half_02, 0x02)  // the reference-point follower: plus 80 into its y
+    FIELD(s16, half_16, 0x16)  // the offset follower: 2 makes its +0x00 2, else 1
+    FIELD(s16, half_2C, 0x2C)  // the copy follower: into its x
+    FIELD(s16, half_30, 0x30)  // the copy follower: minus 20 into its y
+    FIELD(s16, half_34, 0x34)  // the copy follower: into its z
+    FIELD(u8, byte_3F, 0x3F)   // the offset follower: 0, and it does nothing more
 };
 
 /// Placed by the three halves that resident_80051D90 leaves for the linked record and the offset vector at +0x88,
@@ -98,7 +89,7 @@ Answer follow_through_offset() {
 /// resident_8007778C answers nonzero.
 Answer follow_by_copy() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<CopiedRecord> linked{s1};
+    constexpr Ref<LinkedRecord> linked{s1};
     constexpr Int state{v1};
     constexpr s16 y_minus = 20;
 
@@ -140,7 +131,7 @@ Answer follow_by_copy() {
 /// Placed at ref_position in state 2, and otherwise by the linked record's halves +0 and +2.
 Answer follow_reference_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<LinkedHalves> linked{s1};
+    constexpr Ref<LinkedRecord> linked{s1};
     constexpr u8 at_ref_position = 2;
     constexpr s16 shift_x = -32, shift_y = 80;
 

@@ -14,9 +14,10 @@
 namespace stage_e_anchors {
 
 /// The record that holds the bar. `angle` is the bar's angle, `reach` its half length and the offset of the box,
-/// `box_width` the box's width and `vertical_offset` the half thickness of the bar.
+/// `box_width` the box's width and `half_thickness` the bar's half thickness in y.
 struct Bar : Actor {
-    FIELD(s16, angle, 0x58)  // 4096 per turn; of the bar, or of the sloped surface
+    FIELD(s16, angle, 0x58)           // 4096 per turn; of the bar, or of the sloped surface
+    FIELD(s16, half_thickness, 0x84)  // of the bar, or of the sloped surface
 };
 
 /// The case the bar's terms select: its x extent at least its y extent (0) or smaller (1), its sine term 0 (2) or its

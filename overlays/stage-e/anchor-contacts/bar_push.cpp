@@ -82,12 +82,12 @@ Answer push_out_of_bar() {
             {
                 const s16 span = record->vertical_span();
                 const s16 vertical_offset = record->vertical_offset();
-                if (y + span - vertical_offset < line - bar->vertical_offset()) goto finish;
+                if (y + span - vertical_offset < line - bar->half_thickness()) goto finish;
             }
             BLOCK(0x8010EBCC, 7);
             {
                 const u16 point_y = anchor->y();
-                const u16 half_thickness = bar->vertical_offset();
+                const u16 half_thickness = bar->half_thickness();
                 const u16 offset = bar_y;
                 const u16 span = record->vertical_span();
                 record->y() = point_y - half_thickness - offset - (span - u16(record->vertical_offset()));
@@ -96,7 +96,7 @@ Answer push_out_of_bar() {
         }
         BLOCK(0x8010EBE8, 11);
         {
-            const s16 half_thickness = bar->vertical_offset();
+            const s16 half_thickness = bar->half_thickness();
             if (line + half_thickness < y - record->vertical_offset()) goto finish;
         }
         BLOCK(0x8010EC14, 4);
@@ -118,7 +118,7 @@ Answer push_out_of_bar() {
         BLOCK(0x8010EC64, 9);
         {
             const u16 point_y = anchor->y();
-            const u16 half_thickness = bar->vertical_offset();
+            const u16 half_thickness = bar->half_thickness();
             const u16 offset = bar_y;
             record->y() = point_y + half_thickness - offset + u16(record->vertical_offset());
         }

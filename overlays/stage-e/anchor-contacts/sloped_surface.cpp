@@ -78,14 +78,14 @@ Answer meet_sloped_surface() {
             BLOCK(0x8010CCD4, 11);
             {
                 const s16 vertical_offset = mover->vertical_offset();
-                if (y + vertical_offset < line - entry->vertical_offset()) goto finish;
+                if (y + vertical_offset < line - entry->half_thickness()) goto finish;
             }
             BLOCK(0x8010CD00, 2);
             if (s16(dx) > 0) {
                 BLOCK(0x8010CD08, 4);
                 if (scratch_1F800094 != 0) {
                     BLOCK(0x8010CD18, 5);
-                    if (-entry->vertical_offset() < s16(dy)) {
+                    if (-entry->half_thickness() < s16(dy)) {
                         BLOCK(0x8010CD2C, 3);
                         mover->x() = u16(anchor->x()) + cx;
                         goto finish;
@@ -97,7 +97,7 @@ Answer meet_sloped_surface() {
             BLOCK(0x8010CD4C, 10);
             {
                 const u16 point_y = anchor->y();
-                const u16 half_thickness = entry->vertical_offset();
+                const u16 half_thickness = entry->half_thickness();
                 const u16 offset = surface_y;
                 mover->y() = point_y - half_thickness - offset - u16(mover->vertical_offset());
             }
@@ -116,7 +116,7 @@ Answer meet_sloped_surface() {
         BLOCK(0x8010CDC0,
               13);  // on the other side: moved to the segment's end when (d + 8) is at most 0x38, else held below
         {
-            const s16 half_thickness = entry->vertical_offset();
+            const s16 half_thickness = entry->half_thickness();
             const s16 span = mover->vertical_span();
             if (line + half_thickness < y - (span - mover->vertical_offset())) goto finish;
         }
@@ -140,7 +140,7 @@ Answer meet_sloped_surface() {
         set_byte_1F800253_to_4();
         {
             const u16 point_y = anchor->y();
-            const u16 half_thickness = entry->vertical_offset();
+            const u16 half_thickness = entry->half_thickness();
             const u16 offset = surface_y;
             const u16 span = mover->vertical_span();
             mover->y() = point_y + half_thickness - offset + (span - u16(mover->vertical_offset()));

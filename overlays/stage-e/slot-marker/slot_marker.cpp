@@ -14,7 +14,7 @@ enum State : u8 { setting_up, waiting, handing_over, ending };
 constexpr s16 marker_y_offset = 100, new_object_y_offset = 100;
 constexpr u8 new_object_byte_05 = 2;                     // the new facing object's byte +5
 constexpr u8 linked_byte_04 = 2, linked_byte_05 = 0x80;  // what the hand-over leaves in the linked record
-constexpr s32 slot_object_base = 3;                      // resident_8004C0E4 takes the slot index n + 3 as a1
+constexpr s32 slot_index_addend = 3;                     // resident_8004C0E4 takes the slot index n + 3 as a1
 constexpr s32 resident_80040C00_a0 = 10, slots_to_complete = 8;
 
 constexpr Ref<SlotMarker> self{s0};
@@ -83,7 +83,7 @@ Answer slot_marker_behaviour_body() {
         a2 = 0;
         if (v0 == 0) goto leave;
         BLOCK(0x8011BFDC, 4);
-        CALL(resident_8004C0E4(self, self->slot() + slot_object_base, 0), 0x8011BFEC, 3);
+        CALL(resident_8004C0E4(self, self->slot() + slot_index_addend, 0), 0x8011BFEC, 3);
         slot_object = v0;
         if (!slot_object) goto leave;
         BLOCK(0x8011BFF8, 17);

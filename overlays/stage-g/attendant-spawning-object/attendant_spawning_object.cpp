@@ -14,8 +14,8 @@ namespace {
 
 /// Values of the state byte.
 enum State : u8 { idling, variant_tables, state_2 };
-/// Steps of `idling`: Actor::sub_state.
-enum IdleStep : u8 { awaiting_gating_half, awaiting_flag_79, counting_down };
+/// Sub-states of `idling`: Actor::sub_state.
+enum IdleSubState : u8 { awaiting_gating_half, awaiting_flag_79, counting_down };
 /// Values of the variant byte.
 enum Variant : u8 { variant_0, variant_1, variant_2, dormant = 0xFF };
 
@@ -24,15 +24,15 @@ constexpr u8 table_handed = 1;    // Actor::marker_byte, whenever a table is han
 constexpr u8 condition_ready = 255;
 constexpr u8 byte_79_set = 1;
 
-constexpr s32 call_a1_33 = 33, call_a1_1 = 1, call_a1_34 = 34, call_80041768_a2 = 8;  // the a1 of two resident calls
-constexpr s32 call_80051B04_a1 = 27, call_80051B04_a2 = 3;
+constexpr s32 call_a1_33 = 33, call_a1_1 = 1, call_a1_34 = 34;  // the a1 of two resident calls
+constexpr s32 call_80041768_a2 = 8, call_80051B04_a1 = 27, call_80051B04_a2 = 3;
 constexpr s16 start_heading = 768, start_timer = 120, timer_base = 30;
 constexpr s32 attendant_alloc_a1 = 0, attendant_alloc_a2 = 2, attendant_alloc_a3 = 32;
 
 constexpr Address variant_0_and_2_table = 0x8012AD54, variant_1_table = 0x8012AD64;
 constexpr Table<u32> follow_up_tables{0x8012AE64};  // by variant
 
-constexpr Routine idle_step{0x8011DE1C}, variant_step{0x8011E2D8}, state_2_step{0x8011E3A8};
+constexpr Routine idle_handler{0x8011DE1C}, variant_handler{0x8011E2D8}, state_2_handler{0x8011E3A8};
 
 constexpr Ref<Actor> self{s0};
 
@@ -90,15 +90,15 @@ Answer drive() {
 
     idle:
         BLOCK(0x8011DDB8, 2);
-        CALL(idle_step(self), 0x8011DDC0, 2);
+        CALL(idle_handler(self), 0x8011DDC0, 2);
         goto byte_1_test;
     run_variant_tables:
         BLOCK(0x8011DDC8, 2);
-        CALL(variant_step(self), 0x8011DDD0, 2);
+        CALL(variant_handler(self), 0x8011DDD0, 2);
         goto byte_1_test;
     run_state_2:
         BLOCK(0x8011DDD8, 2);
-        CALL(state_2_step(self), 0x8011DDE0);
+        CALL(state_2_handler(self), 0x8011DDE0);
     byte_1_test:
         BLOCK(0x8011DDE0, 4);
         if (self->byte_01() == 0) goto clear_flag;
@@ -119,9 +119,9 @@ Answer drive() {
 }
 
 /// State `idling`: the loop of the wait on that half, attendant, flag +0x79 and timer, until the flag byte reads 3.
-Answer idle_step_body() {
+Answer idle_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, left{v0};
+    constexpr Int sub{v1}, left{v0};
     constexpr Ref<Actor> attendant{v0};
 
     ROUTINE(0x8011DE1C, 8) {
@@ -129,7 +129,7 @@ Answer idle_step_body() {
         self = a0;
         if (self->variant_byte() == dormant) goto leave;
         BLOCK(0x8011DE3C, 4);
-        if (self->flag_byte() != flag_triggered) goto steps;
+        if (self->flag_byte() != flag_triggered) goto sub_states;
         BLOCK(0x8011DE4C, 4);
         CALL(resident_80041768(self, call_a1_34, call_80041768_a2), 0x8011DE5C, 4);
         CALL(resident_80040D68(self, common_table_800A3CC0), 0x8011DE6C, 6);
@@ -139,19 +139,19 @@ Answer idle_step_body() {
         self->sub_state() = awaiting_gating_half;
         goto leave;
 
-    steps:
+    sub_states:
         BLOCK(0x8011DE84, 4);
-        step = self->sub_state();
-        if (step == awaiting_flag_79) goto await_flag_79;
+        sub = self->sub_state();
+        if (sub == awaiting_flag_79) goto await_flag_79;
         BLOCK(0x8011DE94, 2);
-        if (step < counting_down) goto sub_state_0;
+        if (sub < counting_down) goto sub_state_0;
         BLOCK(0x8011DE9C, 3);
-        if (step == counting_down) goto count_down;
+        if (sub == counting_down) goto count_down;
         BLOCK(0x8011DEA8, 2);
         goto leave;
     sub_state_0:
         BLOCK(0x8011DEB0, 2);
-        if (step != awaiting_gating_half) goto leave;
+        if (sub != awaiting_gating_half) goto leave;
 
         BLOCK(0x8011DEB8, 6);
         if (self->record_38()->gating_half() == 0) goto leave;
@@ -195,7 +195,7 @@ Answer idle_step_body() {
 }
 
 /// State `variant_tables`: while byte +0x71 reads ready (0xFF), first the variant's own table, then its follow-up.
-Answer variant_step_body() {
+Answer variant_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{v0}, table{a1};
 
@@ -244,7 +244,7 @@ Answer variant_step_body() {
 }
 
 /// State 2: back to idling once byte +0x71 reads ready (0xFF).
-Answer state_2_step_body() {
+Answer state_2_handler_body() {
     constexpr Ref<Actor> object{a0};
 
     ROUTINE(0x8011E3A8, 4) {
@@ -262,6 +262,6 @@ Answer state_2_step_body() {
 }  // namespace stage_g::attendant_spawning_object
 
 BODY(stage_g, func_8011DC88, stage_g::attendant_spawning_object::drive());
-BODY(stage_g, func_8011DE1C, stage_g::attendant_spawning_object::idle_step_body());
-BODY(stage_g, func_8011E2D8, stage_g::attendant_spawning_object::variant_step_body());
-BODY(stage_g, func_8011E3A8, stage_g::attendant_spawning_object::state_2_step_body());
+BODY(stage_g, func_8011DE1C, stage_g::attendant_spawning_object::idle_handler_body());
+BODY(stage_g, func_8011E2D8, stage_g::attendant_spawning_object::variant_handler_body());
+BODY(stage_g, func_8011E3A8, stage_g::attendant_spawning_object::state_2_handler_body());

@@ -4,7 +4,7 @@
 // bound that depends on its x.
 // The zone trigger and the clamp are chains of bodies that leave to one another through the host, with the registers
 // carrying what the next one needs.
-#include "game/actor_set.h"
+#include "game/main_actor.h"
 #include "game/scratchpad.h"
 
 namespace stage_g::position_triggers {
@@ -14,7 +14,7 @@ namespace {
 constexpr u16 zone_x = 8960, zone_z = 10551, zone_y_offset = 3500;
 constexpr s32 zone_margin = 108, wide_zone_margin = 130;
 constexpr u32 zone_z_span = 159, zone_y_span = 321;
-constexpr u8 zone_state = 6;
+constexpr u8 zone_state = 6, main_state_4 = 4;  // in main state 4 the zone trigger does nothing
 
 // The clamp's three bands of x and the least z in each.
 constexpr u16 band_7152 = 7152, band_7576 = 7576, band_11032 = 11032;
@@ -41,14 +41,14 @@ Answer check_zone() {
 
     ROUTINE(0x8010F798, 5) {
         self = a0;
-        if (self->main_state() != ActorSetMode::main_state_4) return leave(test_zone_routine);
+        if (self->main_state() != main_state_4) return leave(test_zone_routine);
         BLOCK(0x8010F7AC, 2);
         return ret(0);
     }
 }
 
 Answer test_zone() {
-    constexpr Ref<ActorSetActor> self{a1};
+    constexpr Ref<MainActor> self{a1};
     constexpr Int margin{v1}, answer{v0};
 
     ROUTINE(0x8010F7B4, 5) {
@@ -136,7 +136,7 @@ Answer clamp_third_band() {
 /// Switches a record in state 0 or 1 to state 5 when its surface code's top four bits are 1 and it faces near heading
 /// 2048.
 Answer check_facing() {
-    constexpr Ref<ActorSetActor> self{a0};
+    constexpr Ref<MainActor> self{a0};
     constexpr Int answer{v0}, distance{v0}, top_bits{v1};
 
     ROUTINE(0x8010F8DC, 5) {

@@ -19,8 +19,8 @@ struct SixPhaseEffect : Actor {
     FIELD(s16, draw_x, 0x60)
     FIELD(s16, draw_y, 0x62)
     FIELD(s16, draw_z, 0x64)
-    FIELD(s16, drawing_word_84, 0x68)
-    FIELD(s16, drawing_word_88, 0x6A)
+    FIELD(s16, draw_scale_x, 0x68)
+    FIELD(s16, draw_scale_y, 0x6A)
     FIELD(s16, draw_scale_z, 0x6C)
     FIELD(s16, size_factor, 0x70)
     FIELD(u16, extent_80, 0x80)
@@ -78,7 +78,7 @@ Answer behave() {
         self->main_state() = u8(a1);
         self->state() = 0;
         self->sub_state() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         self->phase() = 0;
         self->size() = 256;
         self->flag_29() = 0;
@@ -107,12 +107,12 @@ Answer behave() {
         JOIN(0x8010D674, 8);
         v0 = v0 >> 5;
         self->draw_scale_z() = s16(v0);
-        self->drawing_word_84() = s16(v0);
+        self->draw_scale_x() = s16(v0);
         size_704 = size * 704;
         if (s16(v0) >= least_scale) goto scale_y;
         BLOCK(0x8010D694, 2);
         self->draw_scale_z() = least_scale;
-        self->drawing_word_84() = least_scale;
+        self->draw_scale_x() = least_scale;
 
     scale_y:
         JOIN(0x8010D69C, 5);
@@ -151,7 +151,7 @@ Answer behave() {
         v0 = v0 >> 5;
     store_scale_y:
         JOIN(0x8010D760, 1);
-        self->drawing_word_88() = s16(v0);
+        self->draw_scale_y() = s16(v0);
 
     place_point:
         JOIN(0x8010D764, 11);

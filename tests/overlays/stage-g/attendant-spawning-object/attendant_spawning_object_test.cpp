@@ -8,8 +8,8 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80041768 = 0x80041768, resident_80040D68 = 0x80040D68, resident_actor_alloc = 0x80072DDC,
-                  resident_rand = 0x8009A450, idle_step = 0x8011DE1C, variant_step = 0x8011E2D8,
-                  state_2_step = 0x8011E3A8;
+                  resident_rand = 0x8009A450, idle_handler = 0x8011DE1C, variant_handler = 0x8011E2D8,
+                  state_2_handler = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
                 timer = self.u16(0x40), variant_byte = self.u8(0x5E), marker_byte = self.u8(0x70),
                 condition_byte = self.u8(0x71), byte_79 = self.u8(0x79), progress_800BF8BE = mem.u8(0x800BF8BE),
@@ -35,13 +35,13 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
                resident_object_set_state_table,
                {resident_80041718, self, 1, 0}},
               only({{variant_byte, 0xFF}, {self.u16(0x56), 768}, {timer, 120}, {life, 1}})},
-             {"state 0, byte +1 clear", {state, 0}, {}, per_run + Calls{{idle_step, self}}, only({flag_byte, 0})},
+             {"state 0, byte +1 clear", {state, 0}, {}, per_run + Calls{{idle_handler, self}}, only({flag_byte, 0})},
              {"state 1, byte +1 set",
               {{state, 1}, {self.u8(1), 1}},
               {},
-              per_run + Calls{{variant_step, self}, {resident_800518FC, self}},
+              per_run + Calls{{variant_handler, self}, {resident_800518FC, self}},
               only({flag_byte, 0})},
-             {"state 2", {state, 2}, {}, per_run + Calls{{state_2_step, self}}, only({flag_byte, 0})},
+             {"state 2", {state, 2}, {}, per_run + Calls{{state_2_handler, self}}, only({flag_byte, 0})},
              {"no handler above", {state, 3}, {}, per_run, only({flag_byte, 0})},
              {"lifecycle 2 does nothing", {life, 2}, {}, {}, only()},
              {"lifecycle 3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -51,7 +51,7 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
 
 TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
     const Values gating_half_set{{self.u32(0x38), structure_38}, {structure_38.u16(4), 1}};
-    play({"stage-g-01", idle_step, {self}, {{sub, 1}, {byte_79, 1}}},
+    play({"stage-g-01", idle_handler, {self}, {{sub, 1}, {byte_79, 1}}},
          {
              {"a dormant object ignores the flag byte", {{variant_byte, 0xFF}, {flag_byte, 3}}, {}, {}, only()},
              {"the flag byte hands over the table at 0x800A3CC0",
@@ -93,7 +93,7 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
 
 TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
     const Values follow_ups{mem.u32(0x8012AE64), {0x80100000, 0x80100010, 0x80100020}};
-    play({"stage-g-01", variant_step, {self}, {follow_ups, {condition_byte, 255}, {timer, 1}}},
+    play({"stage-g-01", variant_handler, {self}, {follow_ups, {condition_byte, 255}, {timer, 1}}},
          {
              {"waits for +0x71 to read 255", {condition_byte, 0}, {}, {}, only()},
              {"variant 2",
@@ -121,7 +121,7 @@ TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
               any,
               {{state, 2}, {marker_byte, 1}}},
          });
-    play({"stage-g-01", state_2_step, {self}, {{state, 2}, {sub, 5}}},
+    play({"stage-g-01", state_2_handler, {self}, {{state, 2}, {sub, 5}}},
          {
              {"back to idling once +0x71 reads 255", {condition_byte, 255}, {}, {}, only({{state, 0}, {sub, 0}})},
              {"not before", {condition_byte, 254}, {}, {}, only()},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address behave = 0x8010D590, resident_8007703C = 0x8007703C, resident_8007A624 = 0x8007A624;
 constexpr Place byte_00 = self.u8(0), direction = self.u8(3), main_state = self.u8(4), phase = self.u16(0x40),
                 size = self.s16(0x42), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                draw_y = self.s16(0x62), drawing_word_88 = self.s16(0x6A), extent_84 = self.u16(0x84),
+                draw_y = self.s16(0x62), draw_scale_y = self.s16(0x6A), extent_84 = self.u16(0x84),
                 extent_86 = self.u16(0x86);
 constexpr Place scale_table = mem.u32(0x8010908C), offset_table = mem.u32(0x801090AC);
 constexpr Place camera_heading = mem.s16(0x1F8000F2);
@@ -40,7 +40,7 @@ TEST(SixPhaseEffect, SetUpRunsTheFirstStepInTheSameFrame) {
                            {self.s16(0x68), 192},
                            {self.s16(0x6C), 4096},
                            {self.s16(0x68), 4096},
-                           {drawing_word_88, 5632},
+                           {draw_scale_y, 5632},
                            {self.s16(0x60), 100},
                            {self.s16(0x64), 50},
                            {draw_y, -804},
@@ -56,36 +56,24 @@ TEST(SixPhaseEffect, SetUpRunsTheFirstStepInTheSameFrame) {
 }
 
 TEST(SixPhaseEffect, DirectionPicksTheScaleAndTheOffset) {
-    const Values running{{main_state, 1}, {y, 0}, {drawing_word_88, 0x1111}, {draw_y, 0x2222}};
+    const Values running{{main_state, 1}, {y, 0}, {draw_scale_y, 0x1111}, {draw_y, 0x2222}};
     play({"stage-k", behave, {self}, tables + running},
          {
              // Size 256: 704 x 256 over 32 or 45, and 504 or 896 x 256 over 256.
-             {"0", {{direction, 0}, {size, 256}}, {}, frame_end_call, {{drawing_word_88, 5632}, {draw_y, -504}}},
-             {"1", {{direction, 1}, {size, 256}}, {}, frame_end_call, {{drawing_word_88, 4004}, {draw_y, 504}}},
-             {"2", {{direction, 2}, {size, 256}}, {}, frame_end_call, {{drawing_word_88, -4004}, {draw_y, -896}}},
-             {"3", {{direction, 3}, {size, 256}}, {}, frame_end_call, {{drawing_word_88, 4004}, {draw_y, -504}}},
-             {"4", {{direction, 4}, {size, 256}}, {}, frame_end_call, {{drawing_word_88, 5632}, {draw_y, -504}}},
+             {"0", {{direction, 0}, {size, 256}}, {}, frame_end_call, {{draw_scale_y, 5632}, {draw_y, -504}}},
+             {"1", {{direction, 1}, {size, 256}}, {}, frame_end_call, {{draw_scale_y, 4004}, {draw_y, 504}}},
+             {"2", {{direction, 2}, {size, 256}}, {}, frame_end_call, {{draw_scale_y, -4004}, {draw_y, -896}}},
+             {"3", {{direction, 3}, {size, 256}}, {}, frame_end_call, {{draw_scale_y, 4004}, {draw_y, -504}}},
+             {"4", {{direction, 4}, {size, 256}}, {}, frame_end_call, {{draw_scale_y, 5632}, {draw_y, -504}}},
              // A negative size divides toward zero, and its x and z scales give way to the least scale.
              {"negative 1",
               {{direction, 1}, {size, -101}},
               {},
               frame_end_call,
-              {{drawing_word_88, -1580}, {draw_y, -198}, {self.s16(0x68), 4096}, {self.s16(0x70), -1616}}},
-             {"negative 2",
-              {{direction, 2}, {size, -101}},
-              {},
-              frame_end_call,
-              {{drawing_word_88, 1580}, {draw_y, 353}}},
-             {"negative 3",
-              {{direction, 3}, {size, -101}},
-              {},
-              frame_end_call,
-              {{drawing_word_88, -1580}, {draw_y, 198}}},
-             {"negative 4",
-              {{direction, 4}, {size, -101}},
-              {},
-              frame_end_call,
-              {{drawing_word_88, -2222}, {draw_y, 198}}},
+              {{draw_scale_y, -1580}, {draw_y, -198}, {self.s16(0x68), 4096}, {self.s16(0x70), -1616}}},
+             {"negative 2", {{direction, 2}, {size, -101}}, {}, frame_end_call, {{draw_scale_y, 1580}, {draw_y, 353}}},
+             {"negative 3", {{direction, 3}, {size, -101}}, {}, frame_end_call, {{draw_scale_y, -1580}, {draw_y, 198}}},
+             {"negative 4", {{direction, 4}, {size, -101}}, {}, frame_end_call, {{draw_scale_y, -2222}, {draw_y, 198}}},
              {"a large size",
               {{direction, 0}, {size, 6000}},
               {},
@@ -95,19 +83,19 @@ TEST(SixPhaseEffect, DirectionPicksTheScaleAndTheOffset) {
 }
 
 TEST(SixPhaseEffect, DirectionsPastTheTablesKeepTheirValues) {
-    const Values running{{main_state, 1}, {size, 256}, {y, 100}, {drawing_word_88, 0x1111}, {draw_y, 400}};
+    const Values running{{main_state, 1}, {size, 256}, {y, 100}, {draw_scale_y, 0x1111}, {draw_y, 400}};
     play({"stage-k", behave, {self}, running},
          {
              {"8 takes the absolute difference",
               {direction, 8},
               {},
               frame_end_call,
-              {{drawing_word_88, 0x1111}, {draw_y, 400}, {extent_84, 0}, {extent_86, 500}}},
+              {{draw_scale_y, 0x1111}, {draw_y, 400}, {extent_84, 0}, {extent_86, 500}}},
              {"9",
               {direction, 9},
               {},
               frame_end_call,
-              {{drawing_word_88, 0x1111}, {draw_y, 400}, {extent_84, 0xFF9C}, {extent_86, 0xFF9C}}},
+              {{draw_scale_y, 0x1111}, {draw_y, 400}, {extent_84, 0xFF9C}, {extent_86, 0xFF9C}}},
              {"a foreign table word leaves",
               tables + Values{{direction, 0}, {scale_table, 0x80001234}},
               {},

@@ -23,7 +23,7 @@ Row toward(const char* name, s32 direction, Values holds) {
             only(holds), 2};
 }
 
-TEST(StageRSideTest, MarksTheRecordAndWritesTheSideOfEitherWindow) {
+TEST(StageRContactAndSideTest, MarksTheRecordAndWritesTheSideOfEitherWindow) {
     const Values minus_window{{side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0}, {contact_mark, 1}},
         plus_window{{side_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 0x43}, {contact_mark, 1}};
     play({"stage-r", test_contact_and_side, {actor, record_}, out_of_reach},
@@ -69,7 +69,7 @@ TEST(StageRSideTest, MarksTheRecordAndWritesTheSideOfEitherWindow) {
                  {{side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0xFC00}, {contact_mark, 1}})});
 }
 
-TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
+TEST(StageRContactAndSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
     const Values placed{
         {actor.s16(0x2E), 100}, {actor.s16(0x36), -1}, {record_.s16(0x2E), -0x7FFF}, {record_.s16(0x36), 0x7FFF}};
     play({"stage-r", test_contact_and_side, {actor, record_}, out_of_reach + placed},
