@@ -24,7 +24,7 @@ enum SubState { growing, following = event_actor::held_ready, released = event_a
 
 constexpr int value_49 = 49, flight_count_start = 50, size_unit = 100;
 constexpr int start_scale = 512, lower_target_scale = 0x1400, higher_target_scale = 0x1800;
-constexpr int anchor_a = 6, anchor_b = 9;  // parts of the parent
+constexpr int anchor_a = 6, anchor_b = 9;  // the parent's links at +0xD8 and +0xE4, to its two anchor records
 
 constexpr Routine held_behaviour{0x801387F4}, worker{0x801384EC};
 

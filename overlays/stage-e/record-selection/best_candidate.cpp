@@ -7,7 +7,7 @@ namespace {
 
 /// Records of this kind are gated by their gate +0xBF, all others by their gate +0x5E.
 constexpr u8 gate_byte_kind = 0x19;
-constexpr s32 search_margin = 0x190;
+constexpr s32 reach_addend = 0x190;
 
 Answer keep_best_candidate() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -29,7 +29,7 @@ Answer keep_best_candidate() {
         JOIN(0x801107B8, 3);
         if (gate) goto out;
         BLOCK(0x801107C4, 3);
-        CALL(resident_8002300C(record_a, record_b, record_b->reach() + search_margin), 0x801107D0, 2);
+        CALL(resident_8002300C(record_a, record_b, record_b->reach() + reach_addend), 0x801107D0, 2);
         if (!answer) goto out;
         BLOCK(0x801107D8, 7);
         v0 = scratchpad;

@@ -11,7 +11,7 @@ namespace {
 /// the pair reactions read.
 constexpr u8 kind_17 = 0x17, kind_16 = 0x16;
 constexpr u8 kind_17_selector = 1, kind_16_selector = 2;
-constexpr s16 kind_17_gap = 0xC, kind_16_gap = 0x28;  // taken off the two reaches
+constexpr s16 kind_17_less = 0xC, kind_16_less = 0x28;  // taken off the two reaches
 constexpr s16 kind_16_value_156 = 0x14;
 constexpr u8 gate_writes_limit = 10;  // O+3 above it: the kind-0x17 step makes the gate writes
 constexpr u8 kind_17_state = 4;
@@ -26,7 +26,7 @@ void kind_17_writes(Ptr<MainActor> record_x, Ptr<ListedObject> object) {
     chosen_record_ptr = object;
     end_walk();
     const u16 reach = object->reach();
-    record_x->half_152() = reach + u16(record_x->reach()) - kind_17_gap;
+    record_x->half_152() = reach + u16(record_x->reach()) - kind_17_less;
 }
 
 /// The gate writes for a record whose +3 is above 10: object_gate_byte, X's +4 and the two scratchpad halves.
@@ -40,7 +40,7 @@ void gate_writes(Ptr<MainActor> record_x) {
 void kind_16_writes(Ptr<MainActor> record_x, Ptr<ListedObject> object) {
     record_x->half_156() = kind_16_value_156;
     const u16 reach = object->reach();
-    const s32 half_152_value = reach + u16(record_x->reach()) - kind_16_gap;
+    const s32 half_152_value = reach + u16(record_x->reach()) - kind_16_less;
     record_x->reaction_selector() = kind_16_selector;
     chosen_record_ptr = object;
     end_walk();
