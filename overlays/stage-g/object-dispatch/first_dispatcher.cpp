@@ -21,7 +21,7 @@ constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the 
 
 constexpr s32 change_a2_4 = 4, state_4 = 4, change_a2_2 = 2;  // for resident_object_change_state
 constexpr int moving_call_a0 = 0, moving_call_a1 = 5, call_cadence = 7;
-constexpr u8 awaited_1F800236 = 5, awaited_area = 7;
+constexpr u8 value_1F800236 = 5, area_7 = 7;
 constexpr s16 y_added = 10;
 
 Answer dispatch_first() {
@@ -244,11 +244,11 @@ Answer dispatch_first() {
         }
         CASE(0x8010F590, 2) {
             CALL(resident_80076D68(self), 0x8010F598, 5);
-            if (scratch_1F800236 != awaited_1F800236) goto gate_tail;
+            if (scratch_1F800236 != value_1F800236) goto gate_tail;
             BLOCK(0x8010F5AC, 4);
             if (self->sub_state() != 0) goto gate_tail;
             BLOCK(0x8010F5BC, 5);
-            if (area_number == awaited_area) {
+            if (area_number == area_7) {
                 BLOCK(0x8010F5D0, 4);
                 self->y() = u16(self->y()) + y_added;
             }
