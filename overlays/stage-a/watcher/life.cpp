@@ -45,6 +45,14 @@ void make_home_here() {
     self->home_z() = z;
 }
 
+/// The home heading and the heading both take scratch_heading, facing flag clear.
+void take_home_heading() {
+    const s16 heading = scratch_heading;
+    self->facing_flag() = false;
+    self->home_heading() = heading;
+    self->heading() = heading;
+}
+
 /// Like turn_round, but the facing flag is read before the heading is stored.
 void face_the_other_way() {
     const s16 heading = scratch_heading;
@@ -66,7 +74,7 @@ Answer set_up() {
         self->byte_2A() = byte_2A_by_variant[self->variant()];
         CALL(resident_8004766C(self), 0x801384EC, 2);
         CALL(resident_80049760(self), 0x801384F4, 7);
-        face_along_path(self, scratch_heading);
+        take_home_heading();
         CALL(must_turn(self), 0x80138510, 2);
         if (must_turn_answer) {
             BLOCK(0x80138518, 7);

@@ -9,11 +9,10 @@
 namespace stage_d::child_list_actor {
 
 struct ChildListActor : Actor {
-    FIELD(Ptr<Part>, parent_record, 0x10)  // the follower reads its +0x0A, +0x2C, +0x30 and +0x34
-    FIELD(u8, active, 0x01)                // the active latch: the run handlers set it, and nothing clears it
-    FIELD(u8, sub_state_05, 0x05)          // the sub-state of the variant's handler
-    FIELD(u8, child_count, 0x08)           // valid pointers in the child list
-    FIELD(u8, count_copy, 0x09)            // the child count again
+    FIELD(u8, active, 0x01)        // the active latch: the run handlers set it, and nothing clears it
+    FIELD(u8, sub_state_05, 0x05)  // the sub-state of the variant's handler
+    FIELD(u8, child_count, 0x08)   // valid pointers in the child list
+    FIELD(u8, count_copy, 0x09)    // the child count again
     FIELD(s16, countdown, 0x40)
     FIELD(u16, child_step, 0x94)   // added to child 0's +0xC on every run of one variant
     TABLE(u16, halves_60, 0x60)    // nine halfwords that variants 3 and 4 store

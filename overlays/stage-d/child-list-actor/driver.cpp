@@ -267,7 +267,7 @@ Answer follow_parent_body() {
     ROUTINE(0x801292E4, 10) {
         frame.open();
         self = a0;
-        parent = self->parent_record();
+        parent = self->parent();  // its +0x0A, +0x2C, +0x30 and +0x34 are read
         if (progress_800BF816 == 0) goto end_group;
         BLOCK(0x8012930C, 5);
         if (progress_800BF8BC != flag_255) goto by_sub_state;

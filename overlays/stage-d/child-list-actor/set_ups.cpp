@@ -133,7 +133,7 @@ Answer set_up_variant_3() {
 Answer set_up_variant_4() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<ChildListActor> self{s2};
-    constexpr Ref<Actor> parent{s1};
+    constexpr Ref<ChildListActor> parent{s1};
     constexpr Ref<Part> parent_child{s3}, child{s4};
     constexpr Int i{s0}, work{s5}, input{s6}, output{s7};
 
@@ -162,7 +162,7 @@ Answer set_up_variant_4() {
             JOIN(0x80129A24, 2);
             CALL(resident_8007AAE8(), 0x80129A2C, 41);
             child = v0;
-            parent_child = parent->part(i);  // the parent's child i
+            parent_child = parent->child(i);
             self->child(i) = child;
             child->half_06() = value_FFFF;
             child->half_3A() = variant_4_3A;
