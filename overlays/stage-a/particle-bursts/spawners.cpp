@@ -51,7 +51,7 @@ Answer spawn_fixed_effect_record() {
     }
 }
 
-/// Creates a burst at its parent's position on every run, and gives it no parameters.
+/// Creates a record at its parent's position on every run, and fills none of its parameters.
 Answer spawn_at_parent() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<EffectActor> self{a1};
