@@ -20,7 +20,7 @@ Answer anchor_step() {
         self = a0;
         if (self->anchor_flag() != anchored) goto finish;
         BLOCK(0x80122C20, 11);
-        block = self->linked_frame_block();
+        block = self->linked_block();
         input_vector->x() = 0;
         input_vector->y() = anchor_y_offset;
         input_vector->z() = 0;

@@ -26,8 +26,8 @@ struct DrivenActor : Actor {
     FIELD(u8, first_pass_done, 0x5E)
     FIELD(s16, x_offset, 0x80)  // the line drawer's selector-2 end point: its x offset
     FIELD(s16, y_base, 0x84)    // the same end point's y base, to which 100 is added
-    // The linked frame block: a matrix at +0x18 and translation words at +0x2C, +0x30, +0x34, the offsets of a Part.
-    FIELD(Ptr<Part>, linked_frame_block, 0xE8)
+    // The linked block: a matrix at +0x18 and translation words at +0x2C, +0x30, +0x34, the offsets of a Part.
+    FIELD(Ptr<Part>, linked_block, 0xE8)
 };
 
 /// Values of DrivenActor::line_selector.

@@ -1,5 +1,5 @@
-// The step of an actor bound to an object of kind 22: while its bound object has 4 in its +0x0C and is of that kind,
-// stage E's attached-actor step runs on the actor and the object.
+// A link wrapper: while the actor's bound object has 4 in its +0x0C and is of kind 22, the step of an actor bound to
+// an object of kind 22 runs on the actor and the object.
 #include "game/main_actor.h"
 
 namespace stage_j::bound_objects {
@@ -8,7 +8,7 @@ namespace {
 /// What the bound object must show for the step to run.
 constexpr u8 required_byte_0C = 4, kind_22 = 22;
 
-constexpr Routine attached_actor_step{0x8010B0FC};  // here: the step of an actor bound to an object of kind 22
+constexpr Routine attached_actor_step{0x8010B0FC};  // the step of an actor bound to an object of kind 22
 
 /// a0: the actor; a2 goes on to the step untouched. Answers what the step answered, else 0.
 Answer step_on_kind_22_object() {

@@ -1,6 +1,7 @@
 // The spin reaction: the actor turns toward the anchor point and walks slowly along its heading while it spins, the
-// scratchpad point following it; struck, it bounces back, and when its time runs out the data's sub-states shrink and
-// restore it, hop it back, slow its spin down and give it back to main state 1, or wait for the word 0x800BF850.
+// scratchpad point following it; struck, it bounces back. Its other sub-states, whichever the data's table names,
+// shrink and restore it, hop it back, slow its spin down, give it back to main state 1, or wait for the word
+// 0x800BF850.
 #pragma once
 
 #include "game/camera.h"
