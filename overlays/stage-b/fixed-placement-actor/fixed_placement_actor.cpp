@@ -29,10 +29,10 @@ constexpr u8 reaction_event = 3;         // in the event byte
 constexpr u8 first_reaction_bit = 0x08;  // in progress_800BFA07
 constexpr int placement_z = 5230;
 
-constexpr Address table_8013FD44 = 0x8013FD44, sequence_800A3D90 = 0x800A3D90;
+constexpr Address data_8013FD44 = 0x8013FD44, sequence_800A3D90 = 0x800A3D90;
 constexpr Address sequence_8014192C = 0x8014192C, sequence_8014193C = 0x8014193C, sequence_80141984 = 0x80141984,
                   sequence_8014199C = 0x8014199C, sequence_80141A84 = 0x80141A84, sequence_80141A8C = 0x80141A8C,
-                  sequence_80141A94 = 0x80141A94;
+                  sequence_80141A94 = 0x80141A94, sequence_800A3E38 = 0x800A3E38;
 constexpr Routine variant_0_active_step{0x80129D98};
 
 constexpr Ref<FixedPlacementActor> self{s0};
@@ -49,7 +49,7 @@ void begin_reaction() {
 // ---- variant 0 ----
 
 Answer waiting_step() {
-    constexpr int argument_6 = 6;
+    constexpr int argument_6 = 6, value_2048 = 2048;
     constexpr Int step{v1}, answer{v0};
 
     SECTION(0x80129E30) {
@@ -80,7 +80,7 @@ Answer waiting_step() {
         }
         WHEN(waiting_step_2) {
             BLOCK(0x80129F28, 4);
-            CALL(resident_80041438(self, half_turn, 192), 0x80129F38, 6);
+            CALL(resident_80041438(self, value_2048, 192), 0x80129F38, 6);
             if (answer) ++self->step_06();
         }
         WHEN(waiting_step_3) {
@@ -117,7 +117,7 @@ Answer run_reaction_step() {
                 goto store_step;
             }
             sequence_descriptor = sequence_80141984;
-            goto start_table;
+            goto start_sequence;
         }
         WHEN(reaction_step_1) {
             BLOCK(0x8012A038, 8);
@@ -126,8 +126,8 @@ Answer run_reaction_step() {
                 next_step = reaction_step_3;
                 goto store_step;
             }
-            sequence_descriptor = common_table_800A3E38;
-        start_table:
+            sequence_descriptor = sequence_800A3E38;
+        start_sequence:
             BLOCK(0x8012A068, 2);
             CALL(resident_80040D68(self, sequence_descriptor), 0x8012A070, 1);
             next_step = reaction_step_2;
@@ -228,7 +228,7 @@ Answer set_up() {
     SECTION(0x8012A1DC) {
         BLOCK(0x8012A1DC, 7);
         s1 = resource_ptr_table;
-        CALL(resident_800519E0(self, value_15, word_800ECFD0, table_8013FD44), 0x8012A1F8, 2);
+        CALL(resident_800519E0(self, value_15, word_800ECFD0, data_8013FD44), 0x8012A1F8, 2);
         if (retry) return done();
         BLOCK(0x8012A200, 7);
         self->resource() = word_800ECF90;

@@ -124,7 +124,7 @@ TEST(PairHandlers, MarkEachStoreWithItsOwnInstruction) {
     }
 }
 
-TEST(GatedResponseHandlers, OnlyTypeCode2LinksTheSecondRecord) {
+TEST(StateHandlers, OnlyTypeCode2LinksTheSecondRecord) {
     const Place table = mem.u32(0x80109B10 + 40);
     play_pair(0x80110FD8, {{first.u8(2), 10}, {table, 0x80111034}, {mem.u8(0x8013FF3C + 10), 0x30}},
               {resident_80022F04, 1},
@@ -153,7 +153,7 @@ TEST(GatedResponseHandlers, OnlyTypeCode2LinksTheSecondRecord) {
               });
 }
 
-TEST(GatedResponseHandlers, RingPlacementPutsTheFirstRecordOnTheCircle) {
+TEST(RingPlacementHandler, PutsTheFirstRecordOnTheCircle) {
     const Values mark_and_end{ends_walk, {second.u8(0x2B), 1}};
     play_pair(0x801115D0,
               {{turn_code, 16},
