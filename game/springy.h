@@ -75,7 +75,7 @@ struct Springy : Actor {
     FIELD(s16, idle_table_index, 0x7A)          // stage D's indexed actor: 0 to 7
     FIELD(s16, half_7A, 0x7A)                   // where its role is not known
     FIELD(Ptr<FirstPart>, first_part, 0xC0)     // the address of the first part record
-    FIELD(Ptr<FirstPart>, linked_record, 0xC0)  // stage D's indexed actor
+    FIELD(Ptr<FirstPart>, linked_record, 0xC0)  // stage D's indexed actor and stage Z's second object
 };
 
 enum SwayStage { sway_idle, sway_starting, sway_swinging };

@@ -3,6 +3,7 @@
 // table of factors, and an effect with three random rates that grows and then shrinks. None of them draws or moves;
 // each call is one step, and once its effect is over each call hands the record to resident_8007A624.
 #include "game/effects.h"
+#include "game/stage-h/effect_actors.h"
 
 namespace stage_h::effect_actors {
 namespace {
@@ -12,24 +13,6 @@ using namespace effects;
 constexpr Int random{v0};
 
 // ---- the particle cloud ----
-
-struct CloudParticle : Record {
-    static constexpr u32 size = 4;
-    FIELD(u8, random_0, 0)
-    FIELD(u8, random_1, 1)
-    FIELD(u8, byte_2, 2)  // cleared at the set-up and never used again
-    FIELD(s8, growth, 3)  // 0 is never advanced, and a spent particle is -1
-};
-
-struct ParticleCloud : EffectActor {
-    FIELD(u8, lifecycle, 0x04)
-    FIELD(u8, phase_a, 0x05)
-    FIELD(u8, phase_b, 0x06)
-    FIELD(u8, life_counter, 0x07)  // the cloud's running state ends when bit 7 comes up
-    FIELD(s16, progress, 0x48)
-    FIELD(u16, accumulator, 0x4E)
-    ARRAY(CloudParticle, particle, 0x50)
-};
 
 struct CloudState {
     enum : u8 { set_up, running, ending, state_3 };
@@ -183,13 +166,6 @@ Answer particle_cloud() {
 }
 
 // ---- the sixteen-call effect ----
-
-struct SixteenCallEffect : EffectActor {
-    FIELD(u8, lifecycle, 0x04)
-    FIELD(u8, life_counter, 0x07)
-    FIELD(u32, random_word_48, 0x48)  // the first resident_rand result of the set-up, whole
-    FIELD(u32, random_word_4C, 0x4C)  // the second
-};
 
 struct SixteenCallState {
     enum : u8 { set_up, running, ending, state_3 };
@@ -416,14 +392,6 @@ Answer flicker_then_decay() {
 // ---- the effect that grows and shrinks ----
 
 constexpr s32 rate_count = 3;
-
-struct GrowShrinkEffect : EffectActor {
-    FIELD(u8, lifecycle, 0x04)
-    FIELD(u8, eased, 0x05)
-    FIELD(u8, ramp, 0x06)
-    TABLE(u16, accumulator, 0x48)
-    TABLE(s32, rate, 0x54)
-};
 
 struct GrowShrinkState {
     enum : u8 { set_up, growing, shrinking, ending };

@@ -2,22 +2,11 @@
 // that rises while the run lasts and halves away after it, and the follower, which takes its position and hands it to
 // resident_80031220 with its identifier on the calls that the byte at 0x800E7E7C allows. Both end once the state
 // actor's run is over.
+#include "game/stage-h/effect_actors.h"
 #include "game/stage-h/objects.h"
 
 namespace stage_h::effect_actors {
 namespace {
-
-/// The state actor's position as the effects keep it: the integer halves, unsigned.
-struct FollowingEffect : EffectActor {
-    FIELD(u8, lifecycle, 0x04)
-    FIELD(u16, x, 0x2C)
-    FIELD(u16, y, 0x2E)
-    FIELD(u16, z, 0x30)
-};
-
-struct Trail : FollowingEffect {
-    FIELD(u8, intensity, 0x05)
-};
 
 /// The state actor's record as the effects read it: the integer halves of its position, taken unsigned.
 struct FollowedActor : Record {

@@ -1,29 +1,18 @@
 // The wobble effect: three accumulators that advance by cosines of the half at 0x1F80017C taken at three rates, and a
 // data pointer for its drawer. Another routine starts its vanishing, in which one word falls to 0 and the other rises.
 #include "game/mode.h"
+#include "game/stage-h/effect_actors.h"
 #include "game/stage-h/objects.h"
 
 namespace stage_h::effect_actors {
 namespace {
-
-struct Wobble : EffectActor {
-    FIELD(u8, lifecycle, 0x04)
-    FIELD(u8, vanish_gate, 0x05)  // 0 and 1 let the vanish step run, any other value makes the call do nothing
-    FIELD(u8, vanish_counter, 0x06)
-    FIELD(u32, data_pointer, 0x34)
-    FIELD(u32, replacing_pointer, 0x38)  // the pointer that replaces the default while it is not 0
-    TABLE(u16, accumulator, 0x48)
-    FIELD(u16, half_4E, 0x4E)  // set once for the drawer
-    FIELD(s32, falling_word, 0x50)
-    FIELD(s32, rising_word, 0x54)
-};
 
 struct WobbleState {
     enum : u8 { set_up, wobbling, vanishing, ending };
 };
 
 constexpr s32 start_word = 256, word_fall = 16, word_rise = 128;
-constexpr u16 half_4E_value = 240;
+constexpr s16 set_up_shell_radius = 240;
 constexpr s16 half_32_value = -80;
 constexpr u8 gate_0 = 0, gate_1 = 1, vanish_calls = 17;
 
@@ -58,7 +47,7 @@ Answer wobble(Address default_data) {
         BLOCK(0x8011414C, 11);
         record->falling_word() = start_word;
         record->rising_word() = start_word;
-        record->half_4E() = half_4E_value;
+        record->shell_radius() = set_up_shell_radius;
         record->byte_01() = 1;
         record->lifecycle() = WobbleState::wobbling;
         record->accumulator()[0] = 0;

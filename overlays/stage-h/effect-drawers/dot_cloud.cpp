@@ -1,23 +1,19 @@
 // The dot cloud: the points of the point shell, through the effect's matrix and standing at its position, drawn
 // as single semi-transparent dots, each in its own colour and linked at its own depth.
 #include "game/draw.h"
+#include "game/stage-h/effect_actors.h"
 #include "game/stage-h/point_shell.h"
 
 namespace stage_h::effect_drawers {
 namespace {
 
-struct DotCloud : EffectActor {
-    FIELD(u8, byte_05, 0x05)         // times 64, each part of the vector handed to resident_80084520
-    FIELD(u8, points_times_4, 0x06)  // four for each point projected, up to the 32 of the shell
-};
-
 constexpr u32 semi_transparent_dot = (gpu::dot | gpu::translucent) << 24;
 constexpr u32 dot_tag_length = tag_length<DotPacket>;
-constexpr s32 byte_05_factor = 64;
+constexpr s32 eased_factor = 64;
 
 /// Composes the object matrix, which the resident routines prepared, with the view matrix, translates it to the
 /// effect's position and loads it.
-void place_cloud(Ptr<DotCloud> self) {
+void place_cloud(Ptr<GrowShrinkEffect> self) {
     load_rotation(view_matrix);
     rotate_matrix(object_matrix, object_matrix);
     gte::load(gte::VXY0, self->position()->xy_word());
@@ -34,7 +30,7 @@ void place_cloud(Ptr<DotCloud> self) {
 Answer draw_dot_cloud() {
     constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr LocalRecord<Vector> vector{16};
-    constexpr Ref<DotCloud> self{s0};
+    constexpr Ref<GrowShrinkEffect> self{s0};
     constexpr Cursor<DotPacket> packet{s1};
     constexpr Cursor<ShortVector> point{s2};
     constexpr Int colour{s3}, point_count{s4}, point_index{s5}, depth{s6};
@@ -45,7 +41,7 @@ Answer draw_dot_cloud() {
         self = a0;
         packet = prim_buffer_ptr;
         {
-            const s32 part = self->byte_05() * byte_05_factor;
+            const s32 part = self->eased() * eased_factor;
             vector->x() = part;
             vector->y() = part;
             vector->z() = part;
@@ -53,7 +49,7 @@ Answer draw_dot_cloud() {
         CALL(resident_80085480(self->triple_48(), object_matrix), 0x8011365C, 3);
         CALL(resident_80084520(object_matrix, vector), 0x80113668, 113);
         place_cloud(self);
-        point_count = self->points_times_4() >> 2;
+        point_count = self->ramp() >> 2;  // up to the 32 points of the shell
         if (point_count == 0) goto leave;
 
         BLOCK(0x8011382C, 6);

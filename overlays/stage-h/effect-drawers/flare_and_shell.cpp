@@ -2,21 +2,14 @@
 // line from it through the screen's centre, and that may hand its record to resident_800328BC and place a shell of
 // small sprites on latitude rings about it, the shell turning and its rings swaying with the counter at 0x1F80017C.
 #include "game/effects.h"
+#include "game/stage-h/effect_actors.h"
 
 namespace stage_h::effect_drawers {
 namespace {
 
 using namespace effects;
 
-struct FlareEffect : EffectActor {
-    FIELD(u32, word_34, 0x34)  // 0 skips the second stage; else a1 of resident_800328BC
-    FIELD(u32, word_38, 0x38)  // what resident_800328BC answered
-    FIELD(s16, shell_radius, 0x4E)
-    FIELD(s32, first_scale_factor, 0x50)  // into 0x1F800084 before resident_800328BC; the shell sprites' parameter base
-    FIELD(s32, second_scale_factor, 0x54)
-};
-
-/// FlareEffect::main_state: the flares are drawn only then.
+/// Wobble::lifecycle: the flares are drawn only then.
 constexpr u8 flare_enabled = 1;
 
 /// The flares lie on the line from the point through the screen's centre.
@@ -48,7 +41,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
     constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr LocalRecord<ShortVector> local_vector{32}, shell_point{48};
     constexpr LocalRecord<ScreenPoint> screen{40};
-    constexpr Ref<FlareEffect> self{s0};
+    constexpr Ref<Wobble> self{s0};
     constexpr Int sx{s1}, sy{s2}, penalty{s3}, dx{s4}, dy{s5}, packet{s6}, grey{s7};
     constexpr Int longitude_base{s1}, ring_base{s2}, ring_cosine{s3}, ring_sine{s4}, step{s5}, along{s6};
     constexpr Int latitude{s7}, along_cosine{s7}, along_sine{fp}, scale{v1};
@@ -98,7 +91,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         BLOCK(0x801144B4, 7);
         dx = centre_x - sx;
         dy = centre_y - sy;
-        if (self->main_state() != flare_enabled) goto sprite_and_shell;
+        if (self->lifecycle() != flare_enabled) goto sprite_and_shell;
 
         BLOCK(0x801144D0, 4);
         packet = prim_buffer_ptr;
@@ -117,7 +110,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
 
     sprite_and_shell:
         JOIN(0x801145F8, 7);
-        if (self->word_34() == 0) goto leave;
+        if (self->data_pointer() == 0) goto leave;
         BLOCK(0x80114614, 2);
         CALL(resident_800329E0(6), 0x8011461C, 11);
         set_far_colour_black();
@@ -137,8 +130,8 @@ Answer draw_flare_and_shell(FrameTable shell) {
         drawing_word_84 = u32(mul(scale, self->first_scale_factor()) << 1) >> 8;
         CALL(resident_rand(), 0x801146A0, 6);
         drawing_word_90 = (v0 & sprite_random_mask) + sprite_parameter_base;
-        CALL(resident_800328BC(self, self->word_34()), 0x801146B8, 10);
-        self->word_38() = v0;
+        CALL(resident_800328BC(self, self->data_pointer()), 0x801146B8, 10);
+        self->replacing_pointer() = v0;
         set_far_colour(0, 0, shell_blue);
         CALL(resident_800329E0(6), 0x801146E0, 7);
 

@@ -2,15 +2,12 @@
 // the effect's position, an entry of table T2 and the address of its words from +0x48 to
 // resident_80031AC4, then calls resident_80027768 with a word of table T1 or the second pass's descriptor.
 #include "game/effects.h"
+#include "game/stage-h/effect_actors.h"
 
 namespace stage_h::effect_drawers {
 namespace {
 
 using namespace effects;
-
-struct PhasedEffect : EffectActor {
-    FIELD(u8, phase, 0x07)  // below 12 runs the first pass, below 16 the second
-};
 
 /// An entry of table T2; its last byte is a1 of resident_80027768 in the second pass.
 struct TableT2Entry : Record {
@@ -31,7 +28,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
     constexpr Frame frame{96, 72, s0, s1, s2, s3, ra};
     constexpr LocalTable<u32> t1_words{16};
     constexpr LocalArray<TableT2Entry> t2_entries{40};
-    constexpr Ref<PhasedEffect> self{s0};
+    constexpr Ref<SixteenCallEffect> self{s0};
     constexpr Int position{s1}, words_48{s2}, phase{s3};
     constexpr Ref<TableT2Entry> entry{s3};
 

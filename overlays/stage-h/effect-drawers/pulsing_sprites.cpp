@@ -1,18 +1,12 @@
 // The pulsing sprites: two sprites of overlay data handed to resident_8002847C, with the scratchpad's scale words
 // scaled by a pulse that two of the effect's angles give.
 #include "game/effects.h"
+#include "game/stage-h/effect_actors.h"
 
 namespace stage_h::effect_drawers {
 namespace {
 
 using namespace effects;
-
-struct PulsingEffect : EffectActor {
-    FIELD(u8, first_sprite_entry, 0x05)  // halved, the first sprite's entry in the byte table
-    FIELD(u8, second_sprite_entry, 0x06)
-    FIELD(s16, first_pulse_angle, 0x48)   // its sine counts an eighth
-    FIELD(s16, second_pulse_angle, 0x4E)  // its sine counts a 256th
-};
 
 /// Where a copy finds its sprites in overlay data.
 struct PulsingSprites {
@@ -25,7 +19,7 @@ constexpr s32 least_pulse = 16;
 /// a0: the effect.
 Answer draw_pulsing_sprites(PulsingSprites data) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<PulsingEffect> self{s0};
+    constexpr Ref<ParticleCloud> self{s0};
     constexpr Int first_term{s1}, pulse{s1}, bytes{s2};
 
     ROUTINE(0x80113B78, 18) {

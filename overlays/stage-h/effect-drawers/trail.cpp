@@ -2,16 +2,13 @@
 // handed with the points to resident_80029664. The first point whose flag is 0 ends the trail, and its colour word and
 // the two either side of it are cleared.
 #include "game/effects.h"
+#include "game/stage-h/effect_actors.h"
 #include "game/stage-h/objects.h"
 
 namespace stage_h::effect_drawers {
 namespace {
 
 using namespace effects;
-
-struct TrailEffect : EffectActor {
-    FIELD(u8, brightness, 0x05)
-};
 
 /// Where a copy finds the history and the tables that it fills.
 struct TrailTables {
@@ -25,7 +22,7 @@ constexpr s32 newest_points = 2, newest_byte = 16;
 /// a0: the effect.
 Answer draw_trail(TrailTables data) {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<TrailEffect> self{a0};
+    constexpr Ref<Trail> self{a0};
     constexpr Cursor<TrailEntry> point{t0};
     constexpr Int brightness{t3}, index{a1}, colour{t1}, trail_byte{t2}, level{v1};
 

@@ -51,7 +51,7 @@ constexpr Ref<SpawnedActor> self{s0};
 Call probe_ground() { return resident_80049250(self, 0, s16(stage_objects::half_86_less_84(self))); }
 
 /// On its parent: its y offset is minus half the parent's halfword +0x84.
-void place_on_parent(Ptr<ParentRecord> parent) {
+void place_on_parent(Ptr<Springy> parent) {
     self->parent_offset()->x() = 0;
     const s16 h = parent->half_84();
     self->parent_offset()->z() = 0;
@@ -85,7 +85,7 @@ void land(Int one) {
 Answer handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int main_state{s1}, one{s2}, mode{v1}, sub_state{v1}, sub_mode{v1};
-    constexpr Ref<ParentRecord> parent{a1};
+    constexpr Ref<Springy> parent{a1};
     constexpr Address tail = 0x8012709C;
 
     ROUTINE(0x80126E4C, 10) {
@@ -108,7 +108,7 @@ Answer handler_body() {
             self->byte_08() = 0;
             if (mode == on_parent) {
                 BLOCK(0x80126EEC, 21);
-                place_on_parent(self->parent().as<ParentRecord>());
+                place_on_parent(self->parent().as<Springy>());
             } else {
                 BLOCK(0x80126F40, 7);
                 place_on_stage();
@@ -166,7 +166,7 @@ Answer handler_body() {
                 BLOCK(0x80126FFC, 4);
                 if (!parent->byte_5F()) goto common_tail;
                 BLOCK(0x8012700C, 4);
-                if (!parent->half_62()) goto common_tail;
+                if (!parent->variant_flag()) goto common_tail;
                 BLOCK(0x8012701C, 2);
                 self->sub_mode() = following;
                 goto clear_sub_state;
@@ -209,7 +209,7 @@ Answer handler_body() {
 Answer mode_0_step_for_caller() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int one{s1}, sub_mode{v1};
-    constexpr Ref<ParentRecord> parent{a1};
+    constexpr Ref<Springy> parent{a1};
 
     ROUTINE(0x801271CC, 9) {
         frame.open();
@@ -230,7 +230,7 @@ Answer mode_0_step_for_caller() {
             BLOCK(0x80127244, 4);
             if (!parent->byte_5F()) goto epilogue;
             BLOCK(0x80127254, 4);
-            if (!parent->half_62()) goto epilogue;
+            if (!parent->variant_flag()) goto epilogue;
             BLOCK(0x80127264, 2);
             self->sub_mode() = following;
             goto clear_sub_state;

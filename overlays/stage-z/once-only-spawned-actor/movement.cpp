@@ -31,15 +31,15 @@ bool bob_step(Ptr<MovingActor> self) {
 Answer follow_with_bob_body() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<MovingActor> self{s2};
-    constexpr Ref<ParentRecord> parent{a1};
-    constexpr Ref<Part> parent_word_C0{a2};
+    constexpr Ref<Springy> parent{a1};
+    constexpr Ref<Part> parent_linked_record{a2};
     constexpr Int sub_state{v1};
     constexpr Address position_update = 0x80126C6C;
 
     ROUTINE(0x80126B34, 11) {
         v0 = progress_800BF9CC;
         frame.open();
-        self = a0, parent_word_C0 = parent->word_C0();
+        self = a0, parent_linked_record = parent->linked_record();
         if (v0 & companion_drop_bit) {
             BLOCK(0x80126B60, 7);
             self->sub_mode() = dropping;
@@ -85,7 +85,7 @@ Answer follow_with_bob_body() {
         BLOCK(position_update, 2);
         s1 = scratchpad, s0 = scratch_1F8000C0;
         JOIN(0x80126C74, 4);
-        CALL(resident_80051D90(parent_word_C0, self->parent_offset(), scratch_1F8000C0), 0x80126C84, 14);
+        CALL(resident_80051D90(parent_linked_record, self->parent_offset(), scratch_1F8000C0), 0x80126C84, 14);
         self->x() = u16(scratch_1F8000C0->x());
         self->y() = u16(scratch_1F8000C0->y());
         self->z() = u16(scratch_1F8000C0->z());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/springy.h"
 
 namespace stage_z::once_only_actor {
 
@@ -32,12 +33,10 @@ struct SpawnedActor : Actor {
     NESTED(ShortTriple, parent_offset, 0x60)  // the local offset on the parent
 };
 
-/// The parent record's fields that it goes by.
-struct ParentRecord : Actor {
-    FIELD(u8, byte_5F, 0x5F)  // with half_62, nonzero lets the actor start following; nonzero keeps the bob going
-    FIELD(s16, half_62, 0x62)
-    FIELD(Ptr<Part>, word_C0, 0xC0)  // handed to resident_80051D90
-};
+// The parent record of mode 0 is the second object whose start spawned the actor, read as that object's springy record:
+// its +0x5F with its variant flag, both nonzero, lets the actor start following, and +0x5F nonzero keeps the bob
+// going; its linked record is handed to resident_80051D90.
+using springy::Springy;
 
 /// (actor): the actor's behaviour routine.
 inline constexpr Routine handler{0x80126E4C};

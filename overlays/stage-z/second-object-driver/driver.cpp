@@ -2,24 +2,16 @@
 // finishing routine.
 #include "game/compare_tree.h"
 #include "game/part.h"
+#include "game/springy.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_z::second_object {
 namespace {
 
-/// The object that the driver drives, with the address of a linked record at +0xC0.
-struct Object : Actor {
-    FIELD(s16, variant_flag,
-          0x62)  // 1 in variant 82, 0 in variant 81; nonzero enables the state machine of main state 1
-    FIELD(u16, half_64, 0x64)
-    FIELD(u16, half_66, 0x66)
-    FIELD(u16, half_6C, 0x6C)
-    FIELD(s16, swing_phase, 0x76)
-    FIELD(u16, half_78, 0x78)
-    FIELD(u16, half_7A, 0x7A)
-    FIELD(Ptr<Part>, linked_record, 0xC0)  // the part record is the declaration that reaches its +0x38 to +0x40
-};
+// The object that the driver drives has the springy object's record, as its swing and its variant switches read it;
+// its linked record, the word at +0xC0, is its first part.
+using springy::Springy;
 
 /// Values of the object's +4: start, active, hand-over, and the state whose runs hand the record to resident_8007A624.
 struct ObjectLife {
@@ -49,7 +41,7 @@ constexpr Int answer{v0};
 
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Object> self{s0};
+    constexpr Ref<Springy> self{s0};
     constexpr Int state{v1}, take_variant_81_answer{s2};
 
     ROUTINE(0x80127340, 10) {
@@ -135,7 +127,7 @@ Answer drive() {
 /// resident_80051B70 answers nonzero.
 Answer start_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Object> self{s0};
+    constexpr Ref<Springy> self{s0};
 
     ROUTINE(0x801274F8, 8) {
         frame.open();
@@ -196,7 +188,7 @@ Answer start_body() {
 /// progress_800BF9CC, which drops the companion off, and the counter progress_800BFA31.
 Answer finish_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Object> self{s1};
+    constexpr Ref<Springy> self{s1};
 
     ROUTINE(0x80127C9C, 12) {
         frame.open();
