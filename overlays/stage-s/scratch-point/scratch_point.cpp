@@ -1,6 +1,6 @@
-// Stage S's scratch point routine: a record that sets the scratch point to a fixed x and z, then on every run hands
-// the main actor's position to resident_8006E3F4 and sets the point's y to the main actor's y less 220 and its z to
-// 3700 less half of how far the main actor's z is past 3800.
+// Stage S's scratch point routine, a two-state routine of a record: it sets the scratch point to a fixed x and z,
+// then on every run hands the record and the main actor's position to resident_8006E3F4 and sets the point's y to the
+// main actor's y less 220 and its z to 3700 less half of how far the main actor's z is past 3800.
 #include "game/follow_record.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
