@@ -37,14 +37,14 @@ struct LeapParent : Actor {
     TABLE(Ptr<Part>, frame_block, 0xC0)  // by the 1-based index at +8
 };
 
-/// The main state byte +4: 1 while the child leaps, then its two closing states.
+/// The main state byte +4: 1 while it is active, then its two closing states.
 struct ChildState {
     enum : u8 { closing_2 = 2, closing_3 = 3 };
 };
 
 /// Values of LeapingChild::sub_state_05 in main state 1: riding until the parent's +0x2B leaves 0, then until it
 /// reaches 2, then leaping.
-enum Riding : u8 { riding_until_nonzero, riding_until_2, leaping };
+enum SubState : u8 { riding_until_nonzero, riding_until_2, leaping };
 
 constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
 constexpr u32 word_18_value = 0x8013D454;  // an address in the overlay image

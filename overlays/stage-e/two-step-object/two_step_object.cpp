@@ -10,8 +10,9 @@ struct TwoStepObject : Actor {
     FIELD(u8, link_number, 0x09)  // from 1: which link word the set-up hands resident_80051B04
 };
 
-/// Values of Actor::state, and of Actor::sub_state while stepping.
+/// Values of Actor::state.
 enum Step : u8 { awaiting_trigger, stepping };
+/// Values of Actor::sub_state while stepping.
 enum TableStep : u8 { sub_state_0, sub_state_1 };
 
 constexpr Address table_801367D8{0x801367D8};  // started in sub-state 0, after common_table_800A3D70

@@ -20,7 +20,7 @@ constexpr u32 large_dot = 0x00020002, small_dot = 0x00010001;
 constexpr Cell<s32> dot_seed_multiplier{0x8011C030};
 
 constexpr LocalRecord<ShortVector> corner{16};
-constexpr Int seed{s2}, offset_x{s6}, offset_y{s5}, offset_z{s4}, dots_left{a2};
+constexpr Int seed{s2}, offset_x{s6}, offset_y{s5}, offset_z{s4}, loop_counter{a2};
 constexpr Cursor<TilePacket> packet{s3, a1, 4};
 
 void step_seed() { seed = mul(seed, dot_seed_multiplier) + 1; }
@@ -38,10 +38,10 @@ void place_box(Ptr<DotField> self) {
     offset_x = record_x - x;
     offset_y = self->offset()->y() - y;
     offset_z = self->offset()->z() - z;
-    a1 = z, a2 = record_x;  // what the rotation load finds beside its matrix
+    a1 = z, a2 = record_x;  // what resident_80084660 finds beside its matrix
 }
 
-/// The view's translation on top of the turned corner; the last two terms stay in a1 and a2 for the load.
+/// The view's translation on top of the turned corner; the last two terms stay in a1 and a2 for resident_80084690.
 void add_view_translation() {
     const s32 x = view_matrix->translation()->x();
     scratch_1F800000->translation()->x() += x;
@@ -76,7 +76,7 @@ Answer draw_dot_field() {
         CALL(resident_80084690(scratch_1F800000), 0x801111EC, 33);
         stage_dot();
         step_seed();  // so the fourth number goes unused
-        dots_left = loop_counter_start;
+        loop_counter = loop_counter_start;
         s7 = s0 = point_depth_word.address;
         packet = s3;  // a1 = the packet pointer + 4 again after the calls
         do {
@@ -104,7 +104,7 @@ Answer draw_dot_field() {
             emit(packet, ordering_slot(dot_slot));
         next_dot:
             JOIN(0x80111374, 3);
-        } while (s32(--dots_left) >= 0);
+        } while (s32(--loop_counter) >= 0);
         BLOCK(0x80111380, 13);
         prim_buffer_ptr = packet;
         return frame.ret();
