@@ -1,4 +1,5 @@
-// Stage Q's routines and data tables that several of its folders use, each under one name.
+// Stage Q's routines and data tables that several of its folders use. A table that one routine knows by its role
+// carries that name beside its neutral one.
 #pragma once
 
 #include "runtime/values.h"
