@@ -2,6 +2,7 @@
 // countdown gives, and switches to its end state once that countdown reads 0.
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage-z/contest_object.h"
 #include "game/stage-z/routines.h"
 
 namespace stage_z::point_hop {
@@ -15,10 +16,9 @@ struct HopPoint : Record {
 };
 constexpr Array<HopPoint> hop_point_table{0x8013F4D4};
 
-/// The parent's countdown byte, which the hop object reads and never writes.
-struct HopParent : Actor {
-    FIELD(u8, countdown_BF, 0xBF)
-};
+// The parent is the contest's leading member, which spawns the hop objects in its waves; they read its countdown and
+// never write it.
+using contest::ContestObject;
 
 struct PointHop : Actor {
     FIELD(u8, kind_number, 0x03)
@@ -32,7 +32,7 @@ struct PointHop : Actor {
     TABLE(u16, halves_7A, 0x7A)  // three
     FIELD(s16, start_index, 0x80)
     FIELD(s16, target_index, 0x82)
-    FIELD(Ptr<HopParent>, hop_parent, 0x10)
+    FIELD(Ptr<ContestObject>, hop_parent, 0x10)
 };
 
 constexpr Routine hop_object_behaviour{0x80133CCC}, hop_step{0x80133A3C};
@@ -102,7 +102,7 @@ Answer spawn_hop_object_body() {
 // ---- the hop ----
 
 constexpr Ref<PointHop> self{s0};
-constexpr Ref<HopParent> parent{s1};
+constexpr Ref<ContestObject> parent{s1};
 constexpr Ref<HopPoint> start{s2}, target{s3};
 
 /// A difference of two coordinates, cut to 16 bits; the one taken from is read first.
