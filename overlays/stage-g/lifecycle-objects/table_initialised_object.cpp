@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 
-namespace stage_g_table_sized_object {
+namespace stage_g_table_initialised_object {
 namespace {
 
 constexpr int set_up_argument = 12;
@@ -21,7 +21,7 @@ constexpr Address identifier_sizes = 0x80129C40;
 
 constexpr Ref<Actor> self{s0};
 
-Answer table_sized_object() {
+Answer table_initialised_object() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int lifecycle{v1}, one{s2}, identifiers{s1}, answer_80051B70{v0}, answer_8007778C{v0};
     constexpr Int next{v0}, type{v1}, value{v0};
@@ -76,6 +76,6 @@ Answer table_sized_object() {
 }
 
 }  // namespace
-}  // namespace stage_g_table_sized_object
+}  // namespace stage_g_table_initialised_object
 
-BODY(stage_g, func_80117C3C, stage_g_table_sized_object::table_sized_object());
+BODY(stage_g, func_80117C3C, stage_g_table_initialised_object::table_initialised_object());

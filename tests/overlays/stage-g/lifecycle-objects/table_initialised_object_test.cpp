@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address table_sized_object = 0x80117C3C, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
+constexpr Address table_initialised_object = 0x80117C3C, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place lifecycle = self.u8(4), type = self.u8(3);
 
 // Type 2 names identifier 12, whose sizes are the second entry of the size table.
 const Values type_2{{type, 2}, {mem.s16(0x80129C20 + 4), 12}, {mem.u16(0x80129C40 + 4), {0x4001, 300}}};
 
-TEST(StageGTableSizedObject, SetsUpFromItsTables) {
-    play({"stage-g-01 stage-g-02", table_sized_object, {self}, type_2},
+TEST(StageGTableInitialisedObject, SetsUpFromItsTables) {
+    play({"stage-g-01 stage-g-02", table_initialised_object, {self}, type_2},
          {
              {"resident_80051B70 answers 1: tried again",
               {},
@@ -54,9 +54,9 @@ TEST(StageGTableSizedObject, SetsUpFromItsTables) {
          });
 }
 
-TEST(StageGTableSizedObject, ReadsTheIdentifierAgainAfterTheCall) {
+TEST(StageGTableInitialisedObject, ReadsTheIdentifierAgainAfterTheCall) {
     // Whatever the call leaves in the tables is what sizes the object.
-    play({"stage-g-01", table_sized_object, {self}, type_2},
+    play({"stage-g-01", table_initialised_object, {self}, type_2},
          {{"changed meanwhile",
            {mem.u16(0x80129C40 + 8), {70, 80}},
            {resident_80051B70, sets({mem.s16(0x80129C20 + 4), 13}, 0)},
@@ -64,8 +64,8 @@ TEST(StageGTableSizedObject, ReadsTheIdentifierAgainAfterTheCall) {
            {self.u16(0x80), {70, 140, 80, 80}}}});
 }
 
-TEST(StageGTableSizedObject, RunsByItsLifecycle) {
-    play({"stage-g-01 stage-g-02", table_sized_object, {self}},
+TEST(StageGTableInitialisedObject, RunsByItsLifecycle) {
+    play({"stage-g-01 stage-g-02", table_initialised_object, {self}},
          {
              {"resident_8007778C answers 0", {lifecycle, 1}, {}, {{resident_8007778C, self}}, only()},
              {"resident_8007778C answers 1",
