@@ -13,8 +13,7 @@ struct LaunchActor : Actor {
     FIELD(s16, frame_counter, 0x40)  // of sub-steps 1 to 3
     FIELD(s16, half_58, 0x58)        // -227 at set-up, 227 by step 2, from +0x62 by step 1
     FIELD(u16, half_62, 0x62)
-    NESTED(ShortVector, carry_step, 0x4E)  // the main actor's move per frame, in 1/256 units
-    FIELD(s16, step_x, 0x4E)
+    FIELD(s16, step_x, 0x4E)  // with step_y and step_z: the main actor's move per frame, in 1/256 units
     FIELD(s16, step_y, 0x50)
     FIELD(s16, step_z, 0x52)
     FIELD(Ptr<Part>, link_record, 0xC0)  // its halves +0x38, +0x3A and +0x3C get 4096 at set-up
