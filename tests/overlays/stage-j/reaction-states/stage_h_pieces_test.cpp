@@ -55,7 +55,7 @@ TEST(StateActorHandOver, HeadLeavesToItsTargetsAndEveryFrameEndsAlike) {
                          {self.u8(0x5E), 0},
                          {self.u8(0x29), 0},
                          {self.u8(0x5F), 0}}},
-             {"reset keeps the heading",
+             {"the second exit keeps the heading",
               {{state, 2}, {mem.u8(0x1F800246), 3}, {byte_07, 4}, {self.u16(0x54), {1, 2, 3}}},
               {},
               {{choose_state, self}},
@@ -133,7 +133,7 @@ TEST(StateActorHandOver, TailEntriesRunOnTheOpenFrame) {
     const Values open{{s2, self}, {stack.u32(48), 0x80109000}, {byte_01, 1}};
     play({"stage-h-01", 0x80110938, {}, open, {{math::sin, 4096}}},
          {
-             {.name = "the end of the forward move",
+             {.name = "the end of a jump's move",
               .given = {{v0, 0x123456}, {a0, 0x400}, {speed, 32}, {self.s32(0x34), 0x100000}},
               .calls = {{math::sin, 0x400}},
               .holds = only(frame_end_cleared + Values{{self.u32(0x2C), 0x123456}, {self.s32(0x34), 0xFE000}}),
