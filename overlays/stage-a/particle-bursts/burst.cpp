@@ -12,6 +12,7 @@ namespace behaviour {
 constexpr int small_step = 136, large_step = 409, lower_limit = 4096, upper_limit = 8192;
 
 /// The u16 at +0x50 of its record: flag bits 0 and 2.
+constexpr u32 flag_bits_at = 0x50;
 struct FlagBits : Record {
     enum : u16 {
         bit_0 = 1,  // counts up to 8192, not 4096
@@ -56,7 +57,7 @@ Answer run() {
 
     ROUTINE(0x8011BFA8, 10) {
         frame.open();
-        self = a0, flags = self->spawn_params().as<FlagBits>(), s2 = 1;
+        self = a0, flags = word(self) + flag_bits_at, s2 = 1;
         state = self->main_state();
         RUN(0x8011BFD0, 0x8011BFF8, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
