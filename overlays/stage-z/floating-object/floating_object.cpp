@@ -1,6 +1,8 @@
 // The floating object of three parts: it travels up and down at a speed set by its variant and the level until it is
 // touched, then writes its variant into a progress word, runs its touched-state sequence and steps its third part
 // through the three values of its step table.
+#include "game/stage-z/floating_object.h"
+
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -13,16 +15,7 @@ using namespace actor_presets;
 enum SubState : u8 { travel_set_up, travelling, touched };
 enum StepState : u8 { start, stepping };
 
-struct FloatingObject : Actor {
-    FIELD(u8, step_sequence_state, 0x07)  // StepState
-    FIELD(u8, travel_direction, 0x47)
-    FIELD(s16, travel_speed, 0x4A)
-    FIELD(s16, enabled, 0x60)
-    FIELD(s16, distance, 0x62)
-    FIELD(u16, travel_frames, 0x64)
-    FIELD(s16, step_counter, 0x0E)
-    FIELD(s16, travel_frame_counter, 0x42)
-};
+using stage_z::FloatingObject;
 
 constexpr u8 part_total = 3;
 constexpr Address part_setups =

@@ -2,22 +2,17 @@
 // speed, and kinds 1 and 2 may get the pause pulse at the end of the y-decreasing half. The steps branch into one
 // another, and whichever ends the frame returns straight to the caller.
 #include "game/game.h"
+#include "game/stage-z/floating_object.h"
 
 namespace {
 
-struct Oscillator : Actor {
-    FIELD(u8, kind_03, 0x03)
-    FIELD(s16, half_cycle_frame, 0x42)
-    FIELD(u8, direction, 0x47)  // 1: y decreases
-    FIELD(s16, travel_speed, 0x4A)
-    FIELD(s16, half_cycle_length, 0x64)
-};
+using stage_z::FloatingObject;
 
 enum SubState : u8 { moving, pause_pulse };
 
 constexpr u32 pause_pulse_kinds = 2;  // kinds 1 and 2
 
-constexpr Ref<Oscillator> self{a1};
+constexpr Ref<FloatingObject> self{a1};
 constexpr Int one{a2};
 
 /// Answers whether the half-cycle has come to its turning point.

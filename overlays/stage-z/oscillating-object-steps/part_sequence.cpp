@@ -1,19 +1,12 @@
 // The oscillating object's timed part sequence: a wait, three part steps, a second wait and three more steps, with a
 // resident_80074590 call at the end of each wait for the kinds and progress bits that allow it.
 #include "game/game.h"
+#include "game/stage-z/floating_object.h"
 #include "game/stage-z/routines.h"
 
 namespace {
 
-struct SequencedObject : Actor {
-    FIELD(u8, kind_03, 0x03)
-    FIELD(u8, phase, 0x07)
-    FIELD(s16, step_index, 0x0E)
-    FIELD(u16, wait, 0x40)
-    FIELD(u16, half_cycle_length, 0x64)
-    FIELD(u16, part_step_timer, 0x66)  // the step timer: runs between part steps
-    FIELD(u32, part_record, 0xC8)
-};
+using stage_z::FloatingObject;
 
 struct WaitFactors : Record {
     FIELD(u16, phase_0_wait_factor, 0)
@@ -32,7 +25,7 @@ constexpr u32 park_limit = 90, last_count_entry = 5;
 constexpr int part_step_a1 = 12, step_frames = 4, steps = 3;
 constexpr int id_135 = 135, id_134 = 134;
 
-constexpr Ref<SequencedObject> self{s0};
+constexpr Ref<FloatingObject> self{s0};
 constexpr Int count{s1}, kind{v1};
 
 /// The call check's play, from the kind as the check has read it.

@@ -2,18 +2,11 @@
 // factor down and back up twice with a call of resident_8003116C at the end of each fall and rise, sets its kind's bit
 // in progress byte 0x800BF9C9 and sinks.
 #include "game/game.h"
+#include "game/stage-z/floating_object.h"
 
 namespace {
 
-struct SinkingObject : Actor {
-    FIELD(u8, kind_03, 0x03)
-    FIELD(u8, step_byte_06, 0x06)  // the step byte
-    FIELD(u16, frame_counter, 0x40)
-    FIELD(s16, rises, 0x42)
-    FIELD(u16, angle, 0x50)
-    FIELD(u16, factor, 0xBA)
-    FIELD(Ptr<Part>, part_record, 0xC8)
-};
+using stage_z::FloatingObject;
 
 /// The parent's point above the object.
 struct ParentRecord : Actor {
@@ -29,7 +22,7 @@ constexpr int angle_step = 128, end_angle = 3072, factor_base = 4096, factor_ste
 constexpr int pulse_frames = 8, sink_frames = 16, sink_step = 40, point_height = 200, pulses = 2;
 constexpr int id_133 = 133, id_1548 = 1548, value_minus_50 = -50;
 
-constexpr Ref<SinkingObject> self{s0};
+constexpr Ref<FloatingObject> self{s0};
 constexpr LocalRecord<Position> point{16};
 
 /// The point of the resident_8003116C calls, from the part_record; only the whole halves are written.
