@@ -11,6 +11,8 @@ enum RideState { riding, jumping, high_launch, final_flight };
 enum SubState { sub_state_0, sub_state_1 };
 
 constexpr u8 kind_13 = 13;
+/// The state +0x05 that the hand-back at the end of the re-hold gives, whatever the variant.
+constexpr u8 hand_back_state = 2;
 constexpr int frame_counter_start = 30, re_hold_frames = 16, re_hold_speed = 512, high_launch_speed = -30720;
 constexpr int call_135 = 135, call_132 = 132, call_134 = 134;
 
@@ -268,7 +270,7 @@ void start_re_hold() {
 Call hand_back() {
     self->kind_active_byte() = ActorFlag::active;
     self->main_state() = MainState::active;
-    self->state() = Grab::holding;
+    self->state() = hand_back_state;
     self->sub_state() = 0;
     take_over_main_actor(Caught::handed_back);
     main_actor->byte_144() = 0;

@@ -199,7 +199,7 @@ TEST(Catcher, ReHoldsOrCloses) {
               {},
               {speed_control_first_kind, hold_step, {resident_80074590, 134}},
               {main_state, 2}},
-             {"holds it",
+             {"hands the catcher back",
               {{sub_state, 1}, {frame_counter, 16}, {main_actor.u8(0x144), 1}, {main_actor.u8(0x78), 1}},
               {},
               {{0x80054D14, main_actor, 2, 4}, speed_control_first_kind, hold_step},
