@@ -38,6 +38,7 @@ struct WordRecord : Record {
 /// have their roles' names here.
 struct StateActor : Actor {
     FIELD(u8, status_byte, 0x00)  // stage M's name: the record status byte
+    FIELD(u32, word_00, 0x00)     // the ground marker: bytes +0x00 to +0x03, tested together
     // the driver's running frame makes its closing resident calls while it is nonzero; the path walk makes them when
     // it finds it 0
     FIELD(u8, frame_flag, 0x01)

@@ -6,14 +6,13 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-h/objects.h"
+#include "game/stage-h/state_actor.h"
 
 namespace stage_h::companion_records {
 namespace {
 
-/// The parent as the marker reads it.
-struct MarkedParent : Actor {
-    FIELD(u32, word_00, 0x00)  // bytes +0x00 to +0x03, tested together
-};
+// The parent is the state actor whose driver made the marker.
+using state_actor::StateActor;
 
 struct GroundMarker : Actor {
     FIELD(u8, shown_flag, 0x01)  // 1 when placed on the ground, 0 when hidden
@@ -41,7 +40,7 @@ constexpr s32 ground_found = 1;
 constexpr s32 shrinking_top_4E = 128, shrinking_top_50 = 256;
 
 constexpr Ref<GroundMarker> self{s0};
-constexpr Ref<MarkedParent> parent{s1};
+constexpr Ref<StateActor> parent{s1};
 
 void copy_parent_position() {
     self->fine_x() = parent->fine_x();
