@@ -394,15 +394,19 @@ struct Actor : Record {
     FIELD(s16, vertical_rate, 0x4A)       // stage D's jumping actor: y units x 256 per call
     FIELD(s16, arc_velocity, 0x4A)        // stage E's facing object: the vertical velocity of the arc phase
     FIELD(s16, motion_z, 0x4C)
-    FIELD(s16, slope_z, 0x4C)        // stage D's ride step: the slope z-component
-    FIELD(s16, direction_z, 0x4C)    // stage A's thrown bouncing object: the direction z
-    FIELD(s16, half_4C, 0x4C)        // where its role is not known
-    FIELD(s16, push_factor_z, 0x4C)  // stage B's take-over actor: the main actor's factor of the push in z
+    FIELD(s16, slope_z, 0x4C)  // stage D's ride step: the slope z-component
+    // stages A, B and Z (stage A's thrown bouncing object, stage B's grabber, stage Z's carried post among them): the
+    // direction z
+    FIELD(s16, direction_z, 0x4C)
+    FIELD(s16, half_4C, 0x4C)  // where its role is not known
+    // stage B's take-over actor and stage A's eight-case worker: the main actor's factor of the push in z
+    FIELD(s16, push_factor_z, 0x4C)
 
     NESTED(ShortVector, rotation, 0x54)
-    NESTED(ShortVector, halves_54, 0x54)  // stage G's variant object: +0x54, +0x56 and +0x58 as one vector
-    FIELD(s16, rotation_x, 0x54)          // a roll in some kinds
-    FIELD(s16, half_54, 0x54)             // where its role is not known
+    // +0x54, +0x56 and +0x58 as one vector, whose address stages A, D, F, G and L hand to resident routines
+    NESTED(ShortVector, halves_54, 0x54)
+    FIELD(s16, rotation_x, 0x54)  // a roll in some kinds
+    FIELD(s16, half_54, 0x54)     // where its role is not known
     // stage B's actor kinds: the first of the angle triple; stage G's class of driver 8011B904: one of the angles
     // cleared at set-up; stage Z's objects from 8011CD24: one of their angles
     FIELD(s16, angle_54, 0x54)
@@ -416,7 +420,7 @@ struct Actor : Record {
     FIELD(s16, spin_angle, 0x58)
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
-    FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
+    FIELD(s16, third_angle, 0x58)      // stage Z's prop class, stage E's launcher: the third angle
     // stage B's actor kinds: the last of the angle triple; stage Z's grab test: the angle; its objects from 8011CD24:
     // one of their angles; stage H's swinging object: the main actor's angle, which its parts turn by
     FIELD(s16, angle_58, 0x58)
@@ -443,7 +447,8 @@ struct Actor : Record {
     FIELD(u8, entry_number, 0x5E)      // stage Z: the entry or spawn number that callers hand its entry-table routines
     FIELD(u8, sub_type_or_form, 0x5E)  // stage Z's objects from 8012D0C8: the sub-type or form
     FIELD(u8, mark_5E, 0x5E)           // stage L's contact and boundary reactions: a mark
-    FIELD(u8, turn_code, 0x5F)         // stages A, B and M's contact tests: the turn direction plus 2
+    // stages A, B, D, E and M's contact tests: the turn direction plus 2 (stage D calls it the turn code)
+    FIELD(u8, turn_code, 0x5F)
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, direction_code_5F, 0x5F)    // the same, as stage H's object reaction and its twins call it
     FIELD(u8, turn_byte_5F, 0x5F)         // the same, as stage L's sideways push calls it
@@ -667,7 +672,7 @@ struct PathActor : Actor {
     FIELD(s16, placement_angle, 0x60)  // stage B's placement around an offset point
     FIELD(s16, path_slope, 0x62)       // from scratch_1F8001A2
     FIELD(s16, half_62, 0x62)          // where its role is not known
-    FIELD(u8, side_flag, 0xBE)         // the side flag of most stages; 1: it travels against path_heading
+    FIELD(u8, side_flag, 0xBE)         // stages L and M: the side flag, 0 facing along path_heading, 1 against it
     FIELD(u8, facing_flag, 0xBE)       // the same, as stages A and O call it
     // stage A's kind-95 movement, range and attached-object routines: the direction byte, nonzero = reversed
     FIELD(u8, direction_byte_BE, 0xBE)
