@@ -10,7 +10,7 @@ struct MainStatus {
     enum : u16 {
         settling = 0x0100,            // the settling in place of the hit reaction, and the height-probe path
         height_probe_path = 0x0100,   // stage A's actor event phase: the flag bit that selects its height-probe path
-        stops_contacts = 0x0200,      // most contact handlers return before any call
+        stops_contacts = 0x0200,      // several contact handlers return before any call
         bit_8000 = 0x8000,            // also tested as the sign: other reactions and heights apply
         blocks_range_tests = 0x8200,  // with either, other actors' range, facing and turn tests answer 0
         bits_8200 = 0x8200,           // the same mask where its role is not known
@@ -242,7 +242,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_160, 0x160)       // 0x800E7FE0  some steps clear it on every call
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)       // stage D's attached actors
-    FIELD(u8, contact_code, 0x164)       // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
+    FIELD(u8, contact_code, 0x164)       // 0x800E7FE4  the contact code that the contact handlers leave, 0 for none
     FIELD(u8, grab_state, 0x164)         // stage Z's contact and grab routines: the grab state
     FIELD(u8, byte_164, 0x164)           // where it has no name
     FIELD(u8, reaction_code, 0x164)      // stage D's reaction handlers
@@ -275,7 +275,7 @@ struct MainActor : Actor {
     FIELD(s16, count_16E, 0x16E)  // stage Z's phased flag object: the counter that its phases compare
     FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a knock-back
     FIELD(s16, half_172, 0x172)   // where its role is not known
-    FIELD(u8, byte_174, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls
+    FIELD(u8, byte_174, 0x174)  // 0x800E7FF4  flag bits that objects test: they gate actions, resident steps and calls
     FIELD(u8, byte_176, 0x176)  // 0x800E7FF6  6, 7 and 8 select the short reach
     FIELD(u8, flags_177,
           0x177)  // 0x800E7FF7  the flag byte: some states set bit 1 on every call, bit 0 while they turn

@@ -7,7 +7,8 @@
 inline constexpr Address scratchpad = 0x1F800000;
 
 // Work vectors of three halfwords, most often handed to the resident matrix and surface routines and read back.
-// Stage H's name for the vector that it hands the resident matrix routines; y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6.
+// Stage H's name for the vector that it hands resident_800844C0; y 0x1F8000C2, z 0x1F8000C4; the fourth half,
+// 0x1F8000C6, is not written.
 inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};         // stage B's strips
 inline constexpr Ptr<ShortVector> short_offset_vector{0x1F8000C0};  // stage B's line endpoint's runs: the short offset
@@ -33,9 +34,8 @@ inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
 inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
 inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
-/// What the resident matrix routines leave here for the vector handed them at 0x1F8000C0, under stage H's name for it;
-/// the other stages read it only as the three halfwords that resident_800844C0 writes here, by its address
-/// (scratch_1F8000C8 below).
+/// The three halfwords that resident_800844C0 leaves here for the vector handed it at 0x1F8000C0: stage H's name; a
+/// stage that gives it no name reads it by its address (scratch_1F8000C8 below).
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> scratch_results{0x1F8000C8};     // stage B's effect trigger controller: the results
 inline constexpr Ptr<ShortVector> scratch_point_b{0x1F8000C8};     // stage D's four strip actor: a strip's anchor
