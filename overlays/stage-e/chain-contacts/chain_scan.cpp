@@ -16,7 +16,8 @@ constexpr s32 class_bit_0x08 = 0x08;  // ORed into the class of a record whose +
 constexpr s32 hit_class = 2;          // of the low four bits: the class that hits
 constexpr s32 value_0x64 = 0x64;      // added to X's +0x80
 constexpr s32 hit_80031470_a0 = 2, hit_80074590_a0 = 0xE;
-constexpr u8 state_3 = 3, contact_mark = 2;
+constexpr u8 state_3 = 3;
+constexpr u8 hit_mark = 2;  // what a class-2 hit writes into +0 and +0x2B of the chain record and +0 of X
 
 constexpr Ref<ChainRecord> chain{s0};
 constexpr Ref<Actor> record_x{s1};  // the record X that the scan runs for
@@ -87,9 +88,9 @@ Answer scan_chain() {
             if ((cls & 0x0F) != hit_class) goto next_record;
             BLOCK(0x8010FC90, 13);
             chain->main_state() = state_3;
-            chain->flags() = contact_mark;
-            chain->contact_mark() = contact_mark;
-            record_x->flags() = contact_mark;
+            chain->flags() = hit_mark;
+            chain->contact_mark() = hit_mark;
+            record_x->flags() = hit_mark;
             record_x->main_state() = 2;
             record_x->state() = 1;
             record_x->sub_state() = 0;

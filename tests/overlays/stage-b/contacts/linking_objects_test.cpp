@@ -4,7 +4,7 @@ namespace test::contacts {
 namespace {
 
 constexpr Address test_linked_point = 0x8010BE1C;
-const Values noted = {contact_angle, direction}, hit_direction = {mover.u8(0x2B), direction >> 4};
+const Values noted = {contact_angle, direction}, byte_angle = {mover.u8(0x2B), direction >> 4};
 
 TEST(LinkedPoint, ClassifiesAndResolves) {
     // It is touched at a distance of 130, and in height from 140 above to 160 below.
@@ -53,7 +53,7 @@ TEST(PointLinkingObject, HandsOnAContactAtTheLinkedRecord) {
              {"a contact",
               offset(0, 120, 140),
               {},
-              {etc, {math::atan2, -140, 0}, {resident_80022D08, mover, other, 1, 0, with(hit_direction)}}},
+              {etc, {math::atan2, -140, 0}, {resident_80022D08, mover, other, 1, 0, with(byte_angle)}}},
              {"0x800BFAD5 set", {offset(0, -100), {progress_800BFAD5, 1}}, {}, {etc, math::atan2}, only(noted)},
          });
 }
@@ -69,7 +69,7 @@ TEST(LinkingObject, HoldsTheMovingRecordOrHandsOnTheContact) {
               {other.u8(3), 0x80},
               {resident_8001F830, 1},
               {{resident_8001F830, mover, other}, {resident_80022D08, mover, other, 1, 1}},
-              only(hit_direction)},
+              only(byte_angle)},
              {"apart",
               hold_allowed,
               {{test_linked_point, -1}, {resident_80022F04, 0}},
@@ -94,8 +94,8 @@ TEST(LinkingObject, HoldsTheMovingRecordOrHandsOnTheContact) {
               hold_allowed,
               {test_linked_point, -1},
               {etc, {resident_80022D08, mover, other, 1, 0}},
-              only({hit_direction, pushed()})},
-             {"+0x7E at 0", {}, {}, {etc, resident_80022D08}, only({hit_direction, pushed()})},
+              only({byte_angle, pushed()})},
+             {"+0x7E at 0", {}, {}, {etc, resident_80022D08}, only({byte_angle, pushed()})},
          });
 }
 
