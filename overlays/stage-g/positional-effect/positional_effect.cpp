@@ -18,7 +18,7 @@ constexpr u32 halved_levels_mask = 0x7FFF7FFF;
 constexpr s32 value_0x7FFC = 0x7FFC, value_0x7FFF = 0x7FFF;
 constexpr u8 halving_gate = 1;  // of object_gate_byte: only this value halves the levels
 
-/// The handles of the two effects, replaced when the resident program reports one ended.
+/// The handles of the two effects, each replaced when resident_8007496C answers 0 for it.
 constexpr Cell<u32> effect_handle_a{0x801390D8}, effect_handle_b{0x801390DC};
 
 constexpr Ref<Actor> self{s0};

@@ -13,7 +13,7 @@ constexpr Place main_state = self.u8(4), effect_handle_a = mem.u32(0x801390D8), 
                 progress_800BF817 = mem.u8(0x800BF817), object_gate_byte = mem.u8(0x1F800137),
                 ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 
-/// Both effects running with handles 0x51 and 0x52; the resident program keeps them.
+/// Both effects running with handles 0x51 and 0x52, for which resident_8007496C answers nonzero.
 const Values running{{main_state, 1}, {effect_handle_a, 0x51}, {effect_handle_b, 0x52}};
 const Answers kept{{resident_8007496C, 1}};
 
@@ -71,7 +71,7 @@ TEST(PositionalEffect, LevelA) {
               level_a_calls(0),
               only()},
              {"with byte 0x800BF816 set", {{ref_y, -3000}, {progress_800BF816, 1}}, {}, level_a_calls(0), only()},
-             {"ended: started again",
+             {"resident_8007496C answers 0: started again",
               {ref_y, -3000},
               {{resident_8007496C, {0, 1}}, {resident_80074590, 0x77}},
               {{resident_8007496C, 0x51, 8, 8},
@@ -140,7 +140,7 @@ TEST(PositionalEffect, PairB) {
                resident_80074A38,
                resident_80075D24},
               only()},
-             {"ended: started again",
+             {"resident_8007496C answers 0: started again",
               {},
               {{resident_8007496C, {1, 0}}, {resident_80078240, 100}, {resident_80074590, 0x78}},
               {resident_8007496C,
