@@ -45,16 +45,16 @@ Answer run_controller() {
             BLOCK(0x80120FD8, 2);
             CALL(run_keep_companion(self), 0x80120FE0, 4);
             IF (self->answer_count() == 0, AND(0x80120FF0, 3, self->answer_counted() != 0),
-                AND(0x80120FFC, 3, self->answer_delay() == 0)) {
+                AND(0x80120FFC, 3, self->select_spawn_delay() == 0)) {
                 BLOCK(0x80121008, 4);
                 self->answer_counted() = 0;
                 CALL(resident_80042310(), 0x80121018);
             }
             BLOCK(0x80121018, 3);
-            delay = self->answer_delay();
+            delay = self->select_spawn_delay();
             if (delay) {
                 BLOCK(0x80121024, 3);
-                self->answer_delay() = delay - 1;
+                self->select_spawn_delay() = delay - 1;
                 if (delay - 1) goto watch_gate;
             }
             BLOCK(0x80121030, 2);

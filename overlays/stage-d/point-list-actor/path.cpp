@@ -193,8 +193,8 @@ Answer tilt_step() {
     }
 }
 
-/// Handles the path: a climb counts its counter down and sets byte +0 by the table at 0x801099E8, and the sub-state
-/// stops it at its stop point, hands it to state 1 there, and sets it off again toward the next stop.
+/// Handles the path: a height change counts its counter down and sets byte +0 by the table at 0x801099E8, and the
+/// sub-state stops it at its stop point, hands it to state 1 there, and sets it off again toward the next stop.
 Answer path_follower() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<PathFollower> self{s0};

@@ -18,7 +18,7 @@ struct SpawnController : Record {
     FIELD(u32, flag_14, 0x14)  // kept by func_80126C00
     FIELD(u32, answer_count, 0x18)
     FIELD(u32, answer_counted, 0x1C)
-    FIELD(u32, answer_delay, 0x24)
+    FIELD(u32, select_spawn_delay, 0x24)  // func_80126C00 is called only in a run that finds it 0 or brings it to 0
     FIELD(Ptr<Actor>, companion, 0x28)
     FIELD(u32, companion_countdown, 0x2C)
     TABLE(u32, words, 0x0C)  // the nine words from here to 0x2C

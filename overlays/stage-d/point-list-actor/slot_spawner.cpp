@@ -18,7 +18,7 @@ Answer spawn_slot_actor() {
         value_5E = a2;
         CALL(resident_actor_alloc(a0, 3, 2, 7), 0x80121940, 3);
         actor = v0;
-        v0 = 0x80120000;  // the upper half of the behaviour routine's address, whether it is stored or not
+        v0 = 0x80120000;  // what v0 holds when the allocator gave no record
         if (actor) {
             BLOCK(0x8012194C, 7);
             actor->behaviour() = run_dispatcher;

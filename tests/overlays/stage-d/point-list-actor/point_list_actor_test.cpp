@@ -824,8 +824,8 @@ TEST(PointListActor, ChoosesALevel) {
 TEST(PointListActor, TurnsAndBobs) {
     constexpr Address resident_80048750 = 0x80048750, choose_heading = 0x8011FD94, resident_turn_direction = 0x80077768,
                       prepare_turn = 0x801214AC, turn_step = 0x80121518, move_step = 0x80120498;
-    constexpr Place ref_heading = mem.s16(0x1F8001A0), dir_y = self.s16(0x4A), vertical_swing_step = self.s16(0x50),
-                    progress_9DD = mem.u8(0x800BF9DD);
+    constexpr Place ref_heading = mem.s16(0x1F8001A0), dir_y = self.s16(0x4A), turn_rate = self.s16(0x50),
+                    vertical_swing_step = self.s16(0x50), progress_9DD = mem.u8(0x800BF9DD);
     play(
         {"stage-d-01", 0x8011F088, {self}, {{self.u32(0x10), controller}}},
         {{"aims along ref_heading",
@@ -836,7 +836,7 @@ TEST(PointListActor, TurnsAndBobs) {
            {choose_heading, self, 1},
            {resident_turn_direction, -0xF00, 0x123, 1},
            {prepare_turn, self, 4}},
-          only({{self.u8(0x2A), 17}, {self.u16(0x66), 0xF100}, {vertical_swing_step, 32}, {sub_state, 1}})},
+          only({{self.u8(0x2A), 17}, {self.u16(0x66), 0xF100}, {turn_rate, 32}, {sub_state, 1}})},
          {"aims against it",
           {ref_heading, 0xF100},
           {},
