@@ -1,7 +1,7 @@
 // What the chain actor sends out from its last part: a call of resident_80074590, and either the id 259 with a point
 // near the part (a plain chain) or a turn for the head and a new actor of kind 14 that starts from the head.
+#include "game/stage-d/chain_actor.h"
 #include "game/stage-d/leaping_child.h"
-#include "overlays/stage-d/chain-actor/chain_actor.h"
 
 namespace stage_d::chain_actor {
 namespace {

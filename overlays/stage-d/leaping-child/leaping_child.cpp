@@ -5,6 +5,7 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage-d/chain_actor.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::leaping_child {
@@ -12,11 +13,8 @@ namespace {
 
 using stage_d::LeapingChild;
 
-struct LeapParent : Actor {
-    FIELD(u8, trigger_byte, 0x2B)  // 0 keeps the child waiting, 1 moves it to sub-state 1, 2 or more starts the leap
-    FIELD(s8, landing_index, 0x46)
-    TABLE(Ptr<Part>, frame_block, 0xC0)  // by the 1-based index at +8
-};
+// The parent is the chain actor whose emission made the child.
+using chain_actor::ChainActor;
 
 /// The main state byte +4: 1 while the child leaps, then its two closing states.
 struct ChildState {
@@ -34,7 +32,7 @@ constexpr s32 leap_end = 25600, contact_from = 8193, phase_step_centre = 8192;  
 constexpr s32 leap_end_a0 = 263, contact_a0 = 259;
 
 constexpr Ref<LeapingChild> self{s0};
-constexpr Ref<LeapParent> parent{s2};
+constexpr Ref<ChainActor> parent{s2};
 
 /// Puts the child at its point of the ride: an offset that runs from (0, -146, 27) at a ride countdown of 20 to
 /// (0, 25, -163) at 0, turned by the frame block's matrix and moved by its translation. Counts the ride down and adds
