@@ -1,6 +1,6 @@
 // The chain actor's behaviour routine, with the wait that holds it until its parent releases it and the pass that
 // hands each part's scale to the resident program.
-#include "overlays/stage-d/chain-actor/chain_actor.h"
+#include "game/stage-d/chain_actor.h"
 
 namespace stage_d::chain_actor {
 namespace {

@@ -1,6 +1,7 @@
 // What the chain actor sends out from its last part: a call of resident_80074590, and either the id 259 with a point
 // near the part (a plain chain) or a turn for the head and a new actor of kind 14 that starts from the head.
-#include "overlays/stage-d/chain-actor/chain_actor.h"
+#include "game/stage-d/chain_actor.h"
+#include "game/stage-d/leaping_child.h"
 
 namespace stage_d::chain_actor {
 namespace {
@@ -13,11 +14,7 @@ struct WholeVector : Record {
 };
 
 /// The new actor of kind 14 that the head sends out, with its start point.
-struct NewActor : Actor {
-    FIELD(s16, start_x, 0x48)
-    FIELD(s16, start_y, 0x4A)
-    FIELD(s16, start_z, 0x4C)
-};
+using stage_d::LeapingChild;
 
 constexpr Routine leaping_child{0x801234A4};
 constexpr s32 emission_a0 = 140, id_259 = 259, id_a2 = -10, attack_a0 = 35;
@@ -32,7 +29,7 @@ Answer emit() {
     constexpr Ref<ChainActor> self{s0};
     constexpr LocalRecord<WholeVector> point{0x10};
     constexpr Int half_78{a1}, variant{v1}, r{v0};
-    constexpr Ref<NewActor> new_actor{v0};
+    constexpr Ref<LeapingChild> new_actor{v0};
     constexpr Ref<ChainPart> last_part{v1};
 
     ROUTINE(0x80137BE8, 7) {
@@ -99,11 +96,11 @@ Answer emit() {
         BLOCK(0x80137DDC, 33);
         new_actor->behaviour() = leaping_child;
         last_part = self->link(self->part_count_copy() - 1);
-        new_actor->start_x() = last_part->x();
+        new_actor->leap_start_x() = last_part->x();
         last_part = self->link(self->part_count_copy() - 1);
-        new_actor->start_y() = last_part->y() + new_actor_dy;
+        new_actor->leap_start_y() = last_part->y() + new_actor_dy;
         last_part = self->link(self->part_count_copy() - 1);
-        new_actor->start_z() = last_part->z();
+        new_actor->leap_start_z() = last_part->z();
     back:
         JOIN(0x80137E60, 4);
         return frame.ret();

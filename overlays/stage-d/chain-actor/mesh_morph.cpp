@@ -1,6 +1,6 @@
 // The morph of the chain's head: a start that picks two keyframes and works out each vertex's step, and a step that
 // carries the live mesh one step on and tells when the morph is done.
-#include "overlays/stage-d/chain-actor/chain_actor.h"
+#include "game/stage-d/chain_actor.h"
 
 namespace stage_d::chain_actor {
 namespace {

@@ -1,6 +1,6 @@
 // The chain actor's main behaviour: pulses that swell each part in turn along the chain, the head's sequence of
 // sway, morph, rise and attacks on the last part, and the mode that the parent's orders set.
-#include "overlays/stage-d/chain-actor/chain_actor.h"
+#include "game/stage-d/chain_actor.h"
 
 namespace stage_d::chain_actor {
 namespace {

@@ -1,6 +1,6 @@
 // The chain actor's set-up: its parts by variant from the overlay's tables, its position moved to the first part,
 // and, for a chain with a head, the first morph of the head.
-#include "overlays/stage-d/chain-actor/chain_actor.h"
+#include "game/stage-d/chain_actor.h"
 
 namespace stage_d::chain_actor {
 namespace {

@@ -1,41 +1,20 @@
 // A child that rides a point in one of its parent's frame blocks until the parent's trigger +0x2B reaches 2, then leaps
 // along an eased arc to a landing point of its kind's table, and ends when the leap is over or resident_80022F04
 // reports a contact with the main actor.
+#include "game/stage-d/leaping_child.h"
+
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage-d/chain_actor.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::leaping_child {
 namespace {
 
-struct LeapingChild : Actor {
-    FIELD(u8, draw_flag, 0x01)     // 1 before each resident_80077E7C call
-    FIELD(u8, sub_state_05, 0x05)  // of main state 1
-    FIELD(u8, anchor_flag, 0x0B)   // 32 from the set-up
-    FIELD(u32, word_18, 0x18)      // set to an address in the overlay image at set-up
-    FIELD(s16, phase, 0x40)        // of the leap: 25600 or more ends it
-    FIELD(u16, wobble, 0x42)       // an angle, whose cosine feeds the turn
-    NESTED(ShortVector, leap_start, 0x48)
-    FIELD(s16, leap_start_x, 0x48)
-    FIELD(s16, leap_start_y, 0x4A)
-    FIELD(s16, leap_start_z, 0x4C)
-    FIELD(s16, phase_number, 0x60)  // 0 while riding; 0 to 5 along the leap
-    FIELD(s16, turn, 0x62)
-    FIELD(s16, ride_countdown, 0x64)  // from 20 down to 0 along the ride
-    // The four parameters that the set-up stores.
-    FIELD(s16, parameter_80, 0x80)
-    FIELD(s16, parameter_82, 0x82)
-    FIELD(s16, parameter_84, 0x84)
-    FIELD(s16, parameter_86, 0x86)
-    FIELD(s16, landing_x, 0x88)
-    FIELD(s16, landing_z, 0x8C)
-};
+using stage_d::LeapingChild;
 
-struct LeapParent : Actor {
-    FIELD(u8, trigger_byte, 0x2B)  // 0 keeps the child waiting, 1 moves it to sub-state 1, 2 or more starts the leap
-    FIELD(s8, landing_index, 0x46)
-    TABLE(Ptr<Part>, frame_block, 0xC0)  // by the 1-based index at +8
-};
+// The parent is the chain actor whose emission made the child.
+using chain_actor::ChainActor;
 
 /// The main state byte +4: 1 while it is active, then its two closing states.
 struct ChildState {
@@ -53,7 +32,7 @@ constexpr s32 leap_end = 25600, contact_from = 8193, phase_step_centre = 8192;  
 constexpr s32 leap_end_a0 = 263, contact_a0 = 259;
 
 constexpr Ref<LeapingChild> self{s0};
-constexpr Ref<LeapParent> parent{s2};
+constexpr Ref<ChainActor> parent{s2};
 
 /// Puts the child at its point of the ride: an offset that runs from (0, -146, 27) at a ride countdown of 20 to
 /// (0, 25, -163) at 0, turned by the frame block's matrix and moved by its translation. Counts the ride down and adds

@@ -1,5 +1,5 @@
 // The chain actor: a chain of parts that sends scale pulses along itself and, given a head, morphs the head's mesh
-// and makes attacks when its parent orders them.
+// and makes attacks when its parent orders them. The leaping child that it makes reads it as its parent.
 #pragma once
 
 #include "game/game.h"
@@ -29,10 +29,12 @@ struct ChainActor : Actor {
     FIELD(u8, sub_step, 0x06)       // of the current sub-state
     FIELD(Ptr<ChainParent>, parent_record, 0x10)
     FIELD(u8, head_flag, 0x2B)
+    FIELD(u8, trigger_byte, 0x2B)  // the leaping child: 0 keeps it waiting, 1 moves it to sub-state 1, 2 or more leaps
     FIELD(u16, countdown, 0x40)    // the wait step's
     FIELD(u16, frame_timer, 0x40)  // the main behaviour's
     FIELD(u16, counter, 0x42)
     FIELD(u8, direction, 0x46)
+    FIELD(s8, landing_index, 0x46)  // the leaping child: the signed step of its landing entry
     FIELD(u32, word_54, 0x54)
     FIELD(u32, word_58, 0x58)
     FIELD(u16, morph_counter, 0x60)
@@ -44,6 +46,7 @@ struct ChainActor : Actor {
     FIELD(s16, wait_half, 0x6A)  // as the wait step and the set-up use it: nonzero holds the wait to its countdown
     FIELD(s16, pulses, 0x6C)
     TABLE(Ptr<ChainPart>, link, 0xC0)
+    TABLE(Ptr<Part>, frame_block, 0xC0)  // the leaping child: by the 1-based index at +8
 };
 
 /// The chain's sub-states in its run state.
