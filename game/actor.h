@@ -101,11 +101,11 @@ struct Actor : Record {
     FIELD(u8, kind_active_byte, 0x00)
     FIELD(u8, byte_00, 0x00)  // where the record is no actor record, though its code borrows the actor's head
     // the kind byte: stage O's button choice step with move outcomes, stage B's scripted event actor and
-    // contact-reaction actor, stage A's first handler group, and stage Z's scripted event, sequence chain and
-    // three-mode objects
+    // contact-reaction actor, stage A's first handler group, stage E's set E placed objects, and stage Z's scripted
+    // event, sequence chain and three-mode objects
     FIELD(u8, kind_byte_00, 0x00)
     // the activity byte: stage A's kind-table objects (2 at a claim, 1 at a flip), stage H's spinning returning object,
-    // stage L's type-208 actor
+    // stage L's type-208 actor, stage E's reactive prop
     FIELD(u8, activity, 0x00)
     // The run gate: running frames set it, and while it is 0 the record's drawing, resident calls or later steps are
     // skipped (stage H's swinging object, and every stage that uses +0x01 so without a name of its own).
@@ -114,16 +114,18 @@ struct Actor : Record {
     // tethered drop, swing actor and two-sequence response: the tail switch, nonzero makes the tail of the running
     // states make its resident calls
     FIELD(u8, tail_switch, 0x01)
-    FIELD(u8, effect_gate, 0x01)  // stage A's handler groups: no effect cue while it is 0
-    FIELD(u8, visible, 0x01)      // the segmented surface: its visibility for the frame
-    FIELD(u8, frame_flag, 0x01)   // stage Z's effect objects
-    FIELD(u8, byte_01, 0x01)      // where its role is not known
-    FIELD(u8, presence, 0x01)     // stage E's attached object: its presence byte
-    FIELD(u8, shown_flag, 0x01)   // the actor set of stages F, G and I: the shown flag
-    FIELD(u8, notify_byte, 0x01)
+    FIELD(u8, effect_gate, 0x01)    // stage A's handler groups: no effect cue while it is 0
+    FIELD(u8, visible, 0x01)        // the segmented surface: its visibility for the frame
+    FIELD(u8, frame_flag, 0x01)     // stage Z's effect objects
+    FIELD(u8, byte_01, 0x01)        // where its role is not known
+    FIELD(u8, presence, 0x01)       // the presence byte: stage E's attached object, stage B's hopping actor
+    FIELD(u8, shown_flag, 0x01)     // the actor set of stages F, G and I: the shown flag
+    FIELD(u8, notify_byte, 0x01)    // stage A's multi_actor: the notify byte, written 1 before resident_800517F8
     FIELD(u8, activity_byte, 0x01)  // stage B's fixed-placement actor
     FIELD(u8, display_flag, 0x01)   // stage I's objects
-    FIELD(u8, flag_01, 0x01)        // stage R's four-variant actor: its flag, which a companion copies from its parent
+    // stage R's four-variant actor: its flag, which a companion copies from its parent; stage Z's span object: its
+    // parent's flag byte, which it copies
+    FIELD(u8, flag_01, 0x01)
     FIELD(u8, request_flag_01, 0x01)  // stage Z's phased sequences: the request flag, nonzero calls resident_800518FC
     FIELD(u8, kind, 0x02)             // the key of the contact walks
     FIELD(u8, byte_02, 0x02)          // where its role is not known
@@ -131,15 +133,21 @@ struct Actor : Record {
     // stage A's chain pass over object list 1, the contact passes and reactions of stages D and O: the type
     FIELD(u8, type_02, 0x02)
     FIELD(u8, variant, 0x03)
-    FIELD(u8, byte_03, 0x03)              // where a stage gives it no role
-    FIELD(u8, code_03, 0x03)              // stage B's contact handlers: the code
-    FIELD(u8, type_index, 0x03)           // stage G's lifecycle, placed and triggered-series objects: the type index
-    FIELD(u8, placement_mode_03, 0x03)    // stage B's scripted event actor: the placement mode
-    FIELD(u8, instance, 0x03)             // stage I's actors: the instance index
-    FIELD(u8, sub_type_03, 0x03)          // stage A's chain pass over object list 1: the sub-type
-    FIELD(u8, kind_byte_03, 0x03)         // stage A's kind-table set-up and kind responses, stage E's sequence objects
-    FIELD(u8, kind_03, 0x03)              // stage D's kind-7 spawner and composite actor: the kind
-    FIELD(u8, sub_kind_03, 0x03)          // stage E's height corrections: the sub-kind of record B
+    FIELD(u8, byte_03, 0x03)  // where a stage gives it no role
+    FIELD(u8, code_03, 0x03)  // stage B's contact handlers: the code
+    // stage G's lifecycle, placed and triggered-series objects, stage H's swinging object: the type index
+    FIELD(u8, type_index, 0x03)
+    FIELD(u8, placement_mode_03, 0x03)  // stage B's scripted event actor: the placement mode
+    FIELD(u8, instance, 0x03)           // stage I's actors: the instance index
+    // stage A's chain pass over object list 1, stage B's pairing walk of the third list: the sub-type
+    FIELD(u8, sub_type_03, 0x03)
+    // the kind byte: stage A's kind-table set-up and kind responses, stage E's sequence objects, stage Z's placed
+    // objects, populator and span object
+    FIELD(u8, kind_byte_03, 0x03)
+    FIELD(u8, kind_03, 0x03)  // stage D's kind-7 spawner and composite actor: the kind
+    // the sub-kind: stage E's height corrections (of record B), stage B's contact walks (of a list record), stage L's
+    // type-210 spawners
+    FIELD(u8, sub_kind_03, 0x03)
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type
     FIELD(u8, object_type, 0x03)          // stage Q's object with parts: the type that indexes its tables; stage E's
@@ -165,7 +173,7 @@ struct Actor : Record {
     FIELD(u8, stage_05, 0x05)       // stage E's staged interaction object: the stage
     FIELD(u8, byte_05, 0x05)        // where its role is not known
     FIELD(u8, growth_step, 0x05)    // stage B's typed actor: the type-8 growth step counter
-    // the sequence state of stage D's twelve-state sequence and stage A's zone-state objects
+    // the sequence state of stage D's twelve-state sequence, stage A's zone-state objects and stage Q's typed object
     FIELD(u8, sequence_state_05, 0x05)
     // stage A's part-raising sequence and pass-through trigger: the step byte
     FIELD(u8, step_byte_05, 0x05)
@@ -185,10 +193,14 @@ struct Actor : Record {
     FIELD(u8, finishing_step, 0x06)   // stage B's typed actor
     FIELD(u8, cycle_step, 0x06)       // stage D's sequence cycle
     // stage F's scripted gated event: its linked record's step byte; stage Z's sequence-chain object: the step byte,
-    // variant 0's step index
+    // variant 0's step index; stage A's event phase steps and sequenced object: the step byte
     FIELD(u8, step_byte_06, 0x06)
-    FIELD(u8, phase_06, 0x06)          // stage Z's sequence-chain object: variant 1's phase
-    FIELD(u8, step_06, 0x06)           // stage G's object sequence step and triggered-series object: the step
+    // stage Z's sequence-chain object: variant 1's phase; stage A's progress sub-states and stage B's rolling and
+    // falling actor: the phase within a sub-state
+    FIELD(u8, phase_06, 0x06)
+    // stage G's object sequence step and triggered-series object, stage A's two-variant actor and five-step sequence
+    // routine: the step
+    FIELD(u8, step_06, 0x06)
     FIELD(u8, sequence_step_06, 0x06)  // stage G's progress counter object
     // stage A's two-variant handler's workers: the step within sub-state 1
     FIELD(u8, variant_worker_step, 0x06)
@@ -250,9 +262,10 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor, catcher and projectile: the object spawned
                                              // stage Z's phased sequence steps: the record that they create
-    FIELD(Ptr<Actor>, child_record, 0x14)    // stage B's second progress-variant and child countdown actors
-    FIELD(Ptr<Actor>, word_14, 0x14)         // where its role is not known
-    FIELD(Ptr<Actor>, record_14, 0x14)       // stage F's answer steps: a record
+    // the child record: stage B's second progress-variant and child countdown actors, stage G's five-variant object
+    FIELD(Ptr<Actor>, child_record, 0x14)
+    FIELD(Ptr<Actor>, word_14, 0x14)               // where its role is not known
+    FIELD(Ptr<Actor>, record_14, 0x14)             // stage F's answer steps: a record
     FIELD(Ptr<Actor>, second_linked_record, 0x14)  // stage E's attached object: its partner
     FIELD(Ptr<Actor>, requester, 0x14)             // stage E's sequence classes: the record that asked
     FIELD(Ptr<Actor>, link_14, 0x14)               // stage E, where it links to another record
@@ -264,8 +277,10 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, next, 0x24)  // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)   // several spawners set bit 0x80
     FIELD(u8, byte_28, 0x28)       // where its role is not known
-    FIELD(u8, flags_28, 0x28)      // stage F's follower: its flags byte
-    FIELD(u8, flag_byte_28, 0x28)  // the flag byte: stage G's spawners and set-ups, two of stage F's actor kinds
+    FIELD(u8, flags_28, 0x28)      // the flags: stage F's follower, stage Z's idling and patrolling class
+    // the flag byte: stage G's spawners and set-ups, two of stage F's actor kinds, stage A's pieces spawner, stage M's
+    // child spawners
+    FIELD(u8, flag_byte_28, 0x28)
     FIELD(u8, flag_bits_28, 0x28)  // stage A's kind-table set-up: the flag bits
     FIELD(u8, contact, 0x29)       // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)       // where its role is not known
@@ -274,12 +289,13 @@ struct Actor : Record {
     FIELD(u8, ground_contact, 0x29)
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe, waypoint travel and jump arc: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
-    // stage G's object set and actor set, stage D's segmented surface and bobbing actor, stage B's turning handlers:
-    // the contact flag
+    // stage G's object set and actor set, stage D's segmented surface and bobbing actor, stage B's turning handlers,
+    // stage Z's glide, activated object and swinging object: the contact flag
     FIELD(u8, contact_flag_29, 0x29)
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
-    FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
-    FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
+    // the trigger flag: stage L's squash actor (set from outside), stage E's set A launcher
+    FIELD(u8, trigger_flag_29, 0x29)
+    FIELD(u8, rider_flag, 0x29)  // stage E's attached strip object: set while main_actor rides it
     // one of the record's two flag bytes (+0x29 and +0x2B), where a routine knows no other role for it: set by other
     // code or a contact and read and cleared by the record's own routines, or marked by a placement or a hit.
     // Stages A, B, D, E, F, G, H, I, J, K, L, M, O, Q, R, T, V and Z, on their own records and the main actor's.
