@@ -446,14 +446,15 @@ struct Actor : Record {
     // stage D's actor at 0x80126264, its workers and its spawners: the outcome bits, bit 3 once its outcome is recorded
     FIELD(u8, outcome_bits, 0x5E)
     // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object and
-    // its three-worker handler (whose workers read it as phase_5E), stage E's lookup object, stage F's three-variant
-    // actor and the companions that stage Z's func_80112CD8 makes: the variant (index)
+    // its three-worker handler (whose workers read it as phase_5E), stage D's actors from 8011740C, stage E's lookup
+    // and variant objects, stage F's three-variant actor and the companions that stage Z's func_80112CD8 makes: the
+    // variant (index)
     FIELD(u8, variant_byte, 0x5E)
-    // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage F's sub-kind actor, stage I's
-    // props: a mode
+    // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage I's props, stage Z's two-mode
+    // object: a mode
     FIELD(u8, mode_byte, 0x5E)
     // stage A's phase blocks and workers (the three-worker handler's, which the handler itself reads as variant_byte),
-    // stage B's and D's phased actors: the phase
+    // stage B's and D's phased actors, stage E's linked drivers and linked group: the phase
     FIELD(u8, phase_5E, 0x5E)
     FIELD(u8, role_byte, 0x5E)         // stage D's hopping objects: 0 the emitter, 1 or 2 an object
     FIELD(u8, motion_request, 0x5E)    // stage E's attached strip object: 0 none, 1 move, 2 arrived
