@@ -1,5 +1,6 @@
-// `main_actor`, whose states stage A's player state machine runs. What lies from 0x800E8008 on is the camera's: see
-// camera.h.
+// `main_actor`, the actor record at 0x800E7E80 extended to +0x1FE, whose states stage A's player state machine and
+// the main actor state machine of stage H (which stages J, L, M and O hold too) run. What lies from 0x800E8008
+// (+0x188) on is a record of its own: see camera.h.
 #pragma once
 
 #include "game/actor.h"

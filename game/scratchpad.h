@@ -164,8 +164,9 @@ inline constexpr Cell<s16> last_ground_height{0x1F80019E};     // stage F's prob
 inline constexpr Cell<s16> scratch_1F80019E{0x1F80019E};
 inline constexpr Cell<s16> scratch_effect_height{0x1F80019E};  // stage B's effect trigger tests: the effect height
 inline constexpr Cell<s16> surface_height_copy{0x1F80019E};    // stage I's ground probe: its copy of the surface height
-/// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
-/// headings: the ground heading of most stages (stage A also calls it the slope direction, stage J the probe angle).
+/// The heading of the surface found, 4096 units to the turn, which objects take as their heading (stage Z's falling
+/// object as its reference level): the ground heading of most stages (stage A also calls it the slope direction,
+/// stage J the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
 inline constexpr Cell<s16> scratch_heading{0x1F8001A0};          // stage A's objects from 801371CC to 8013C8A8
 inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D; stage B's grabber: the reference heading
