@@ -1,6 +1,6 @@
 // The type-208 actor's spawner: a moving record starts at the position of the parent's part_record 9 plus the halves
 // that resident_800844C0 leaves for the vector (0, -112, 0), a pulsing one at the parent's position; both take the
-// parent's angles and a horizontal speed of 768 in one of two directions.
+// parent's halves +0x54 to +0x58 and a horizontal speed of 768 in one of two directions.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-h/objects.h"

@@ -58,7 +58,7 @@ Answer move_toward(int bound, int x, int z, u8 next) {
 Answer set_up_first_jump() {
     SECTION(0x8011DA88) {
         self->heading() = route_heading;
-        self->angle_58() = 0;
+        self->spin() = 0;
         self->angle_54() = 0;
         CALL(resident_cos(route_heading), 0x8011DA88, 3);
         self->half_48() = v0;
