@@ -333,7 +333,7 @@ Answer spawn_actor() {
         self = a0;
         CALL(resident_actor_alloc(a0, 3, 2, 7), 0x801218C0, 3);
         actor = v0;
-        v0 = 0x80120000;  // the upper half of the behaviour routine's address, whether it is stored or not
+        v0 = 0x80120000;  // what v0 holds when no actor was allocated
         if (!actor) goto finish;
         BLOCK(0x801218CC, 12);
         actor->behaviour() = run_dispatcher;
