@@ -331,15 +331,18 @@ struct Actor : Record {
     // radial handlers, the contact code of stages E, F and G: the contact mark
     FIELD(u8, contact_mark, 0x2B)
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
-    FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
+    // stages A, E and Z, stage B's event actors and stage G's five-variant object: the trigger byte, which code
+    // outside them sets
+    FIELD(u8, trigger_byte, 0x2B)
     FIELD(u8, trigger_code,
           0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
     // stage O's contact passes and reactions: the flag byte too
     FIELD(u8, flag_byte,
-          0x2B)                      // most of stage G's object classes and stage E: the flag byte, set outside them
-    FIELD(u8, trigger_flag, 0x2B)    // stage E's attached and reactive objects: the trigger flag
-    FIELD(u8, collision_bits, 0x2B)  // stage Z's multi-phase object: the contact bits of its collision test
+          0x2B)  // most of stage G's object classes and stage E: the flag byte, set outside them
+    // stage E's attached and reactive objects, stage G's flag-triggered objects: the trigger flag
+    FIELD(u8, trigger_flag, 0x2B)
+    FIELD(u8, collision_bits, 0x2B)      // stage Z's multi-phase object: the contact bits of its collision test
     FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects: the contact state
     FIELD(u8, step_flag, 0x2B)           // stage G's progress-counter object: the step flag
     FIELD(u8, partner_state, 0x2B)       // stage G's contact workers, range scan and request check: the partner state
@@ -398,7 +401,7 @@ struct Actor : Record {
     FIELD(s16, push_speed, 0x44)       // stage B's take-over actor: the push speed
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
-    FIELD(s16, direction_x, 0x48)  // stage A's thrown bouncing object: the direction x
+    FIELD(s16, direction_x, 0x48)  // stage A's thrown bouncing object, stage B's grabber launch: the direction x
     FIELD(s16, half_48, 0x48)      // where its role is not known
     // the main actor's factor of the push in x: stage B's take-over actor, stage A's multi-actor eight-case sequence
     FIELD(s16, push_factor_x, 0x48)
