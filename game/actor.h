@@ -119,7 +119,7 @@ struct Actor : Record {
     FIELD(u8, frame_flag, 0x01)     // stage Z's effect objects
     FIELD(u8, byte_01, 0x01)        // where its role is not known
     FIELD(u8, presence, 0x01)       // the presence byte: stage E's attached object, stage B's hopping actor
-    FIELD(u8, shown_flag, 0x01)     // the actor set of stages F, G and I: the shown flag
+    FIELD(u8, shown_flag, 0x01)     // the actor set of stages F, G and I, stage Z's prop class: the shown flag
     FIELD(u8, notify_byte, 0x01)    // stage A's multi_actor: the notify byte, written 1 before resident_800517F8
     FIELD(u8, activity_byte, 0x01)  // stage B's fixed-placement actor
     FIELD(u8, display_flag, 0x01)   // stage I's objects
@@ -163,7 +163,8 @@ struct Actor : Record {
                                      // stage H, stage K, stage O and stage Z: the lifecycle byte
     FIELD(u8, byte_04, 0x04)         // where its role is not known
     FIELD(u8, state, 0x05)
-    // stage A's triggered object, stage B's squash actor, stage Z's sequence-chain object: the phase
+    // stage A's triggered object, stage B's squash actor, stage Z's sequence-chain object, stage E's set H child: the
+    // phase
     FIELD(u8, phase_05, 0x05)
     FIELD(u8, watch_step, 0x05)  // stage A's progress watch
     // a sub-state: stage E's kind-18 actor's of state 1, stage B's part stacks' of their build and release
@@ -201,7 +202,7 @@ struct Actor : Record {
     // stage G's object sequence step and triggered-series object, stage A's two-variant actor and five-step sequence
     // routine: the step
     FIELD(u8, step_06, 0x06)
-    FIELD(u8, sequence_step_06, 0x06)  // stage G's progress counter object
+    FIELD(u8, sequence_step_06, 0x06)  // the step of the sequence: stage G's progress counter, stage Z's five-step one
     // stage A's two-variant handler's workers: the step within sub-state 1
     FIELD(u8, variant_worker_step, 0x06)
     // stage B's scripted event actor: the sequence stage
@@ -262,7 +263,8 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor, catcher and projectile: the object spawned
                                              // stage Z's phased sequence steps: the record that they create
-    // the child record: stage B's second progress-variant and child countdown actors, stage G's five-variant object
+    // the child record: stage B's second progress-variant and child countdown actors, stage G's five-variant object,
+    // stage F's child steps
     FIELD(Ptr<Actor>, child_record, 0x14)
     FIELD(Ptr<Actor>, word_14, 0x14)               // where its role is not known
     FIELD(Ptr<Actor>, record_14, 0x14)             // stage F's answer steps: a record
@@ -329,15 +331,18 @@ struct Actor : Record {
     // radial handlers, the contact code of stages E, F and G: the contact mark
     FIELD(u8, contact_mark, 0x2B)
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
-    FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
+    // stages A, E and Z, stage B's event actors and stage G's five-variant object: the trigger byte, which code
+    // outside them sets
+    FIELD(u8, trigger_byte, 0x2B)
     FIELD(u8, trigger_code,
           0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
     // stage O's contact passes and reactions: the flag byte too
     FIELD(u8, flag_byte,
-          0x2B)                      // most of stage G's object classes and stage E: the flag byte, set outside them
-    FIELD(u8, trigger_flag, 0x2B)    // stage E's attached and reactive objects: the trigger flag
-    FIELD(u8, collision_bits, 0x2B)  // stage Z's multi-phase object: the contact bits of its collision test
+          0x2B)  // most of stage G's object classes and stage E: the flag byte, set outside them
+    // stage E's attached and reactive objects, stage G's flag-triggered objects: the trigger flag
+    FIELD(u8, trigger_flag, 0x2B)
+    FIELD(u8, collision_bits, 0x2B)      // stage Z's multi-phase object: the contact bits of its collision test
     FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects: the contact state
     FIELD(u8, step_flag, 0x2B)           // stage G's progress-counter object: the step flag
     FIELD(u8, partner_state, 0x2B)       // stage G's contact workers, range scan and request check: the partner state
@@ -363,18 +368,21 @@ struct Actor : Record {
     FIELD(u32, word_3C, 0x3C)                      // where its role is not known
 
     FIELD(s16, timer, 0x40)
-    FIELD(s16, tick_count, 0x40)    // stage N's status display: the main actor's tick count, 30 ticks a second
-    FIELD(s16, countdown, 0x40)     // where it counts down
-    FIELD(s16, wait_counter, 0x40)  // stage G's spawn-and-wait type, stage Z's scenery class: the wait counter
-    FIELD(s16, half_40, 0x40)       // where its role is not known
-    FIELD(s16, step_timer, 0x40)    // stage D's attachment state machines: the step timer
-    // stage E's lookup object and set A, stage A's arc after a wait: raised or lowered once a call
+    FIELD(s16, tick_count, 0x40)  // stage N's status display: the main actor's tick count, 30 ticks a second
+    FIELD(s16, countdown, 0x40)   // where it counts down
+    // stage G's spawn-and-wait type, stage Z's scenery class, stage B's hopping actor: the wait counter
+    FIELD(s16, wait_counter, 0x40)
+    FIELD(s16, half_40, 0x40)     // where its role is not known
+    FIELD(s16, step_timer, 0x40)  // stage D's attachment state machines: the step timer
+    // stage E's lookup object and set A, stage A's arc after a wait, stage B's five-state record routine: raised or
+    // lowered once a call
     FIELD(s16, call_counter, 0x40)
     // stage E's set A type-4 approaches: the settle and wait counter
     FIELD(s16, settle_and_wait_counter, 0x40)
     // stage E's set A launch sequence: the shake counter
     FIELD(s16, shake_counter, 0x40)
-    FIELD(s16, frame_counter_40, 0x40)   // stage F's face-partner state: counts up while facing, then down from 7
+    // the frame counter: stage F's face-partner state (up while facing, then down from 7), stage G's fixed-spot move
+    FIELD(s16, frame_counter_40, 0x40)
     FIELD(s16, emitter_timer_a, 0x40)    // stage L's spin-hop step: emitter timer A
     FIELD(s16, end_of_step_timer, 0x40)  // stage L's spin-hop step: the end-of-step timer
     FIELD(s16, delay_counter, 0x40)      // stage A's object sequence with the main actor turn: the delay counter
@@ -393,16 +401,17 @@ struct Actor : Record {
     FIELD(s16, push_speed, 0x44)       // stage B's take-over actor: the push speed
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
-    FIELD(s16, direction_x, 0x48)           // stage A's thrown bouncing object: the direction x
-    FIELD(s16, half_48, 0x48)               // where its role is not known
-    FIELD(s16, push_factor_x, 0x48)         // stage B's take-over actor: the main actor's factor of the push in x
+    FIELD(s16, direction_x, 0x48)  // stage A's thrown bouncing object, stage B's grabber launch: the direction x
+    FIELD(s16, half_48, 0x48)      // where its role is not known
+    // the main actor's factor of the push in x: stage B's take-over actor, stage A's multi-actor eight-case sequence
+    FIELD(s16, push_factor_x, 0x48)
     FIELD(s16, vertical_speed, 0x4A)        // 8.8, along y
     FIELD(s16, half_4A, 0x4A)               // where its role is not known
     FIELD(s16, y_step_factor, 0x4A)         // stage Z's table-reached moving object: the factor of the y step
     FIELD(s16, rate_4A, 0x4A)               // stage Z's accelerating motion object: the rate
     FIELD(s16, vertical_velocity_4A, 0x4A)  // stage A's launched object: the vertical velocity
-    // stage D's turning segment: the y of the direction along the segment; stage A's second and third groups: the y of
-    // the motion vector
+    // stage D's turning segment: the y of the direction along the segment; stage A's second and third groups and stage
+    // M's plank contacts: the y of the motion vector
     FIELD(s16, motion_y, 0x4A)
     FIELD(s16, slope_y, 0x4A)             // stage D's ride step: the slope y-component
     FIELD(s16, launch_measure, 0x4A)      // stage A's vertical motion routine: the launch measure
