@@ -553,14 +553,15 @@ struct Actor : Record {
     FIELD(s16, half_80, 0x80)        // where its role is not known
     FIELD(s16, size_value_80, 0x80)  // stage G, stage A's springy object: the four size values from +0x80;
                                      // stage Z's swinging and fixed-size objects: their size values
-    FIELD(s16, half_extent_a, 0x80)  // stage S's transfer actor and stage R's zone actor: extent A halved
-    // stages A, E, F and M (stage E's companion and third-list test among them), stage O's upright cylinder: the
-    // contact radius
+    // stage S's transfer actor, stage R's zone actor and stage A's kind-table objects: extent A halved
+    FIELD(s16, half_extent_a, 0x80)
+    // stages A, E, F and M (stage E's companion and third-list test among them), stage O's upright cylinder, stage G's
+    // number-check object: the contact radius
     FIELD(s16, contact_radius, 0x80)
     FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
     FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground
                                         // probe, stage L's type-208 actor
-    FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers
+    FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers, stage H's area-completion object
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
           0x80)                // stage F's placing beside a record: the sum of the two sizes is the placing distance
@@ -573,9 +574,10 @@ struct Actor : Record {
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)
     FIELD(s16, half_82, 0x82)
-    FIELD(s16, twice_reach, 0x82)      // stage A's handler groups, relocator and reach zone: twice the reach
-    FIELD(s16, size_value_82, 0x82)    // the same
-    FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A
+    FIELD(s16, twice_reach, 0x82)    // stage A's handler groups, relocator and reach zone: twice the reach
+    FIELD(s16, size_value_82, 0x82)  // the same
+    // stage S's transfer actor, stage R's zone actor and stage A's kind-table objects: extent A
+    FIELD(s16, extent_a, 0x82)
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span
     FIELD(s16, box_width, 0x82)        // stage M; stage E's bar contacts
     FIELD(s16, size_82, 0x82)          // stage B's actor handlers and late routines: one of their size values
@@ -591,7 +593,7 @@ struct Actor : Record {
     FIELD(s16, size_value_84, 0x84)          // the same
     FIELD(s16, contact_height, 0x84)         // stage Z's multi-phase object: the height handed to the contact queries
     FIELD(s16, height_term, 0x84)            // stage S's transfer actor: the height term (the main actor's too)
-    FIELD(s16, half_extent_b, 0x84)          // stage R's zone actor: extent B halved
+    FIELD(s16, half_extent_b, 0x84)          // stage R's zone actor and stage A's kind-table objects: extent B halved
     FIELD(s16, vertical_reach, 0x84)         // stage G's push-out tests and range scan: the vertical reach
     FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor: the lower vertical extent
     FIELD(s16, bottom_extent, 0x84)          // stage M's planks: the bottom is y + bottom_extent
@@ -610,11 +612,12 @@ struct Actor : Record {
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known
     FIELD(s16, size_value_86, 0x86)     // the same
-    FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor: extent B
-    FIELD(s16, band_extent, 0x86)       // stage A's contacts and list searches: the band extent
-    FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan: the vertical span
-    FIELD(s16, vertical_length, 0x86)   // stage D's frame-end bounds: the vertical length
-    FIELD(s16, size_86, 0x86)           // stage B's actor handlers and late routines: one of their size values
+    // stage S's transfer actor, stage R's zone actor and stage A's kind-table objects: extent B
+    FIELD(s16, extent_b, 0x86)
+    FIELD(s16, band_extent, 0x86)      // stage A's contacts and list searches: the band extent
+    FIELD(s16, vertical_span, 0x86)    // stage G's push-out tests and range scan: the vertical span
+    FIELD(s16, vertical_length, 0x86)  // stage D's frame-end bounds: the vertical length
+    FIELD(s16, size_86, 0x86)          // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, vertical_size, 0x86)  // stage E's attached companion, stage F's stage-object contacts: the vertical size
     FIELD(s16, height_span, 0x86)    // stage E's height corrections: the height span
     // stage M's machine actor: the upper vertical extent
