@@ -42,8 +42,8 @@ Answer pair_chain_with_list_one() {
                 CALL(resident_800216B4(chain, entry_record, value_0), 0x8010B0D8);
             meet_plank:
                 BLOCK(0x8010B0D8, 4);
-                // a2: the u32 at the entry's +0xC0, a plank's linked record
-                CALL(chain_record_meets_plank(chain, entry_record, entry_record->linked_record_C0(0)), 0x8010B0E8, 1);
+                // a2: the u32 at the entry's +0xC0, the plank's plank_pose
+                CALL(chain_record_meets_plank(chain, entry_record, entry_record->plank_pose(0)), 0x8010B0E8, 1);
             next_entry:
                 JOIN(0x8010B0EC, 4);
             } while (object_pass_cursor != 0);
