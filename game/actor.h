@@ -589,8 +589,9 @@ struct Actor : Record {
     FIELD(s16, size_value_86, 0x86)     // the same
     // stage S's transfer actor, stage R's zone actor and stage A's kind-table objects: extent B
     FIELD(s16, extent_b, 0x86)
-    FIELD(s16, band_extent, 0x86)      // stage A's contacts and list searches: the band extent
-    FIELD(s16, vertical_span, 0x86)    // stage G's push-out tests and range scan: the vertical span
+    FIELD(s16, band_extent, 0x86)  // stage A's contacts and list searches: the band extent
+    // stage G's push-out tests and range scan, stage E's contact routines, stage F's box contacts: the vertical span
+    FIELD(s16, vertical_span, 0x86)
     FIELD(s16, vertical_length, 0x86)  // stage D's frame-end bounds: the vertical length
     FIELD(s16, size_86, 0x86)          // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, vertical_size, 0x86)  // stage E's attached companion, stage F's stage-object contacts: the vertical size
