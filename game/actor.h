@@ -601,7 +601,7 @@ struct Actor : Record {
     FIELD(s16, band_offset, 0x84)            // stage A's list searches: the band offset
     FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test, stage H's state actor
     FIELD(s16, object_height, 0x84)          // stage Z's activated object, stage M's rolling object: the height
-    FIELD(s16, height_offset, 0x84)          // stages A, D and E; stage D's clamp compares y + it with the surface
+    FIELD(s16, height_offset, 0x84)          // stages A, D, E and F; stage D's clamp compares y + it with the surface
     FIELD(s16, size_84, 0x84)                // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, upper_extent_84, 0x84)        // stage Z's contact routines: the vertical span starts at y - it
     FIELD(s16, height_reference, 0x84)       // stage Z's grab test: the height reference
@@ -614,8 +614,9 @@ struct Actor : Record {
     FIELD(s16, size_value_86, 0x86)     // the same
     // stage S's transfer actor, stage R's zone actor and stage A's kind-table objects: extent B
     FIELD(s16, extent_b, 0x86)
-    FIELD(s16, band_extent, 0x86)      // stage A's contacts and list searches: the band extent
-    FIELD(s16, vertical_span, 0x86)    // stage G's push-out tests and range scan: the vertical span
+    FIELD(s16, band_extent, 0x86)  // stage A's contacts and list searches: the band extent
+    // stage G's push-out tests and range scan, stage E's contact routines, stage F's box contacts: the vertical span
+    FIELD(s16, vertical_span, 0x86)
     FIELD(s16, vertical_length, 0x86)  // stage D's frame-end bounds: the vertical length
     FIELD(s16, size_86, 0x86)          // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, vertical_size, 0x86)  // stage E's attached companion, stage F's stage-object contacts: the vertical size
@@ -623,8 +624,9 @@ struct Actor : Record {
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor
-    FIELD(s16, vertical_extent_86, 0x86)      // stage G's part routines: the mover's and the object's vertical extent;
-                                              // stage H's swing-point contact: the vertical extent
+    // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts and area-completion
+    // object, stage A's reach zone and relocator, stage O's contact search: the vertical extent
+    FIELD(s16, vertical_extent_86, 0x86)
 
     NESTED(ShortVector, scale, 0xB8)      // 4096 is full size
     NESTED(ShortVector, halves_B8, 0xB8)  // where their role is not known

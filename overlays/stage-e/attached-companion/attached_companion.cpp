@@ -30,7 +30,7 @@ struct Companion : Actor {
 
 constexpr Address companion_frame_list = 0x80138BB4, word_6C_value = 0x80138B94;
 constexpr u8 kind_active_value = 3, byte_0B_value = 32;
-constexpr s16 contact_radius = 56, horizontal_size = 112, vertical_offset = 140, vertical_size = 240;
+constexpr s16 contact_radius = 56, half_82 = 112, vertical_offset = 140, vertical_size = 240;
 constexpr u32 set_up_pair = 0x00800030;
 constexpr int offset_shift = 6;
 constexpr u8 first_ending_state = 2;  // states 2 and 3 are both the ending
@@ -56,7 +56,7 @@ Answer attached_companion_behaviour() {
         BLOCK(0x80133DC4, 27);
         self->kind_active_byte() = kind_active_value;
         self->contact_radius() = contact_radius;
-        self->horizontal_size() = horizontal_size;
+        self->half_82() = half_82;
         self->vertical_offset() = vertical_offset;
         self->vertical_size() = vertical_size;
         self->byte_0B() = byte_0B_value;
