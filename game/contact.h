@@ -24,17 +24,17 @@
 // The work words 0x1F800080 to 0x1F800090 and contact_angle at 0x1F80009C, with the names that the searches, contact
 // tests and drawers give them, are in game/work_space.h.
 
-/// Read by contact handlers, never written: nonzero, a vertical contact handler moves the mover's y in place of its
+/// Only read by the contact handlers: nonzero, a vertical contact handler moves the mover's y in place of its
 /// vertical speed, a sloped contact moves a mover on the far x side to the segment's end instead of landing it, and a
 /// segment contact moves it in z.
 inline constexpr Cell<u32> scratch_1F800094{0x1F800094};
 inline constexpr Cell<u32> side_block_mode{0x1F800094};  // stage G's part contacts: nonzero chooses that mode
-/// Read by contact routines, never written: nonzero, they place nothing on the high-y side of another record; some
-/// of their rules want it to be 1.
+/// Only read by the contact routines: nonzero, they place nothing on the high-y side of another record; some of their
+/// rules want it to be 1.
 inline constexpr Cell<u32> scratch_1F800098{0x1F800098};
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // stage B's contact routines
-/// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side; who reads it is
-/// the resident program's matter.
+/// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side; who reads it lies
+/// outside these routines.
 inline constexpr Cell<u8> byte_1F800253{0x1F800253};
 inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};        // stage B's contact routines
 inline constexpr Cell<u8> contact_support_byte{0x1F800253};     // stage H's contact routines
