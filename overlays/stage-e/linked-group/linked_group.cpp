@@ -333,9 +333,9 @@ Answer linked_state_step() {
     tail:
         JOIN(0x80126A14, 6);
         {
-            const bool skips = u32(self->variant() - 7) < 2;
+            const bool variant_7_or_8 = u32(self->variant() - 7) < 2;
             v0 = 1;
-            if (!skips) goto set_third_part;
+            if (!variant_7_or_8) goto set_third_part;
         }
         BLOCK(0x80126A2C, 4);
         if (self->role() != 1) goto finish;

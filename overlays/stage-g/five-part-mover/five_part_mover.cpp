@@ -72,11 +72,11 @@ Answer five_part_mover_driver() {
                 part->half_00() = entry->half_02();
                 part->half_02() = entry->half_04();
                 {
-                    const s16 z = entry->half_06();
+                    const s16 half_06 = entry->half_06();
                     part->half_08() = 0;
                     part->half_0A() = 0;
                     part->angle_0C() = 0;
-                    part->half_04() = z;
+                    part->half_04() = half_06;
                 }
                 a2 = entry->id();
                 slot = word(slot) + 4;

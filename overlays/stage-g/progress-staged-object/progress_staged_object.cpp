@@ -1,5 +1,5 @@
-// An object of stage G whose part in the stage follows game progress: it wanders, starts a state table when its flag
-// byte asks, and at the right points of a progress counter runs a nine-step sequence that makes two partner records,
+// An object of stage G whose part in the stage follows game progress: it wanders, moves to state 1 when its flag byte
+// reads 3, and at the right points of a progress counter runs a nine-step sequence that makes two partner records,
 // sets the headings of the record in scratch_1F800214 and of the main actor from the object's position and pushes
 // both along one step vector.
 #include "game/camera.h"
