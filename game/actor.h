@@ -178,7 +178,8 @@ struct Actor : Record {
     FIELD(u8, sequence_state_05, 0x05)
     // stage A's part-raising sequence and pass-through trigger: the step byte
     FIELD(u8, step_byte_05, 0x05)
-    FIELD(u8, step_05, 0x05)       // stage K's reference-facing object: the step byte; stage B's drop-and-reset actor
+    // stage K's reference-facing object: the step byte; stage B's drop-and-reset and driven-record actors: the step
+    FIELD(u8, step_05, 0x05)
     FIELD(u8, form_05, 0x05)       // stage Z's scripted event object: the form
     FIELD(u8, trigger_step, 0x05)  // stage B's two-child trigger actor: the trigger step in state 1
     FIELD(u8, active_step, 0x05)   // stage L's squash actor: the step of its active state
