@@ -719,7 +719,7 @@ struct PathActor : Actor {
 /// layout (stage L's follower and the object record of its model drawers).
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
-    FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame
+    FIELD(u8, frame_flag, 0x01)  // many behaviours set it on each running frame
     FIELD(u8, byte_01, 0x01)     // where its role is not known
     FIELD(u8, run_flag, 0x01)    // stage J's effect objects: the run flag, 1 on every frame that animates them
     FIELD(u8, kind, 0x02)
