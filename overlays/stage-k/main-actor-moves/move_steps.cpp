@@ -20,7 +20,7 @@ struct MoveStepRecord : Actor {
     FIELD(s16, offset_z, 0x4C)
     FIELD(s16, progress_step, 0x64)  // the frame count, then the step of progress a frame
     FIELD(u16, cue_flags, 0x68)
-    FIELD(s16, cue_test, 0x68)  // the same word, tested for zero
+    FIELD(s16, cue_flags_signed, 0x68)  // the same word, read signed
     FIELD(u8, cue_id, 0x6A)
     FIELD(s16, cue_word, 0x6A)  // the id in its low byte, the cue's argument in its high byte
     FIELD(s16, target_index, 0x72)
@@ -61,7 +61,7 @@ constexpr s32 start_speed = -11264, gravity = 384, fast_fall_speed = 3584;  // i
 constexpr s32 set_up_a1 = 102, set_up_a2 = 2, top_a1 = 103, falling_a1 = 25, arc_a2 = 4;
 constexpr s32 top_variant = 47;
 
-/// The progress after this frame's step, at least 0.
+/// Lowers the progress by the step; true while it stays above 0 (the caller clamps it at 0).
 bool still_going(Ref<MoveStepRecord> self) {
     const u16 left = u16(self->progress());
     const u16 step = u16(self->progress_step());
@@ -184,7 +184,7 @@ Answer walk() {
         if (self->progress() == 0) goto leave;
 
         BLOCK(0x8010EE70, 4);
-        if (self->cue_test() == 0) goto answer_zero;
+        if (self->cue_flags_signed() == 0) goto answer_zero;
         BLOCK(0x8010EE80, 7);
         cue = self->cue_flags();
         id = self->cue_id();
@@ -342,12 +342,12 @@ Answer jump() {
         main->z() = short_of(landing_z, part_left);
         {
             const u32 fine_y = u32(main->fine_y());
-            const s16 rate = self->vertical_speed();
-            main->fine_y() = s32(fine_y + u32(s32(rate) << 8));
+            const s16 vertical_speed = self->vertical_speed();
+            main->fine_y() = s32(fine_y + u32(s32(vertical_speed) << 8));
         }
         {
-            const u16 rate = u16(self->vertical_speed());
-            self->vertical_speed() = s16(rate + gravity);
+            const u16 vertical_speed = u16(self->vertical_speed());
+            self->vertical_speed() = s16(vertical_speed + gravity);
         }
         if (main->y() < floor_y) goto y_kept;
         // Only the integer half is held at the floor height: the fraction keeps its value.
