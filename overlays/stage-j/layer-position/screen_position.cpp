@@ -11,7 +11,7 @@ using update::wrap;
 /// The first half of the layer routine has lowered sp by 8 and left the record in a3.
 constexpr Frame frame{8};
 constexpr Ref<LayerRecord> self{a3};
-constexpr Int x{a0}, y{a1};
+constexpr Int a{a0}, b{a1};
 
 /// Added to the base x before the halving.
 constexpr s32 base_x_addend = 320;
@@ -20,27 +20,27 @@ constexpr s32 vertical_term = 80;
 /// The vertical position gains this for each of the count n.
 constexpr s32 per_count = 8;
 
-/// The base is read before the view angle, and is the multiplier's first operand.
+/// The base x is read before the view angle, and is the multiplier's first operand.
 void horizontal_position() {
-    const s32 base = self->base_x();
+    const s32 x = self->base_x();
     const s32 angle = view_angle_y;
-    x = ((base + base_x_addend) >> 1) - fixed_mul(base, angle);
+    a = ((x + base_x_addend) >> 1) - fixed_mul(x, angle);
 }
 
 void vertical_position() {
-    const s32 base = self->base_y();
+    const s32 y = self->base_y();
     const s32 angle_x = view_angle_x;
-    y = fixed_mul(base, angle_x) + per_count * self->count_n() - vertical_term;
+    b = fixed_mul(y, angle_x) + per_count * self->count_n() - vertical_term;
 }
 
 /// Answers 1 whether or not the delay byte has run out.
 Answer place_layer() {
     ROUTINE(0x801141D4, 12) {
         horizontal_position();
-        RUN(0x80114204, 0x80114240, wrap(x, self->width(), 2));
+        RUN(0x80114204, 0x80114240, wrap(a, self->width(), 2));
         JOIN(0x80114248, 13);
         vertical_position();
-        RUN(0x8011427C, 0x801142B8, wrap(y, self->height(), 1));
+        RUN(0x8011427C, 0x801142B8, wrap(b, self->height(), 1));
         JOIN(0x801142BC, 7);
         v0 = 1;
         if (--self->delay() <= 0) {
@@ -48,8 +48,8 @@ Answer place_layer() {
             self->ready() = u8(v0);
         }
         JOIN(0x801142DC, 4);
-        self->screen_x() = x;
-        self->screen_y() = y;
+        self->screen_x() = a;
+        self->screen_y() = b;
         return frame.ret();
     }
 }
