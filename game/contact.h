@@ -199,7 +199,8 @@ inline void mark_high_y_placement() { byte_1F800253 = 4; }  // stage D: its high
 
 // ---- telling the actors ----
 
-/// Asks on which side of `facing` the contact lies; store_turn_direction takes the answer. The angle is read first.
+/// Hands the contact angle and `facing` to resident_turn_direction; store_turn_direction takes the answer. The angle is
+/// read first.
 inline Call measure_turn(Cell<s16> facing) {
     const s16 angle = at<s16>(contact_angle.address);
     return resident_turn_direction(angle, s16(facing), 1);
@@ -210,11 +211,12 @@ Call measure_turn_of(const Mover& mover) {
     const s32 direction = at<s16>(contact_angle.address);
     return resident_turn_direction(direction, mover->facing(), 1);
 }
-/// Stores the side that measure_turn answered, plus 2, in the byte +0x5F under the name that the caller's stage gives
-/// it.
-inline void store_turn_direction(Cell<u8> byte_5F, s32 side) { byte_5F = side + 2; }
+/// Stores what measure_turn answered, plus 2, in the byte +0x5F under the name that the caller's stage gives it.
+inline void store_turn_direction(Cell<u8> byte_5F, s32 turn_direction) { byte_5F = turn_direction + 2; }
 /// The same, as stage Z's contact routines name the byte: its push direction code.
-inline void set_push_direction_code(Ptr<Actor> mover, s32 side) { mover->push_direction_code() = side + 2; }
+inline void set_push_direction_code(Ptr<Actor> mover, s32 turn_direction) {
+    mover->push_direction_code() = turn_direction + 2;
+}
 
 /// Gives the actor the byte angle of the contact: contact_angle shifted right by 4.
 inline void note_contact_direction(Ptr<Actor> actor) { actor->byte_2B() = to_byte_angle(contact_angle); }

@@ -3,16 +3,12 @@
 
 #include "game/game.h"
 
-// ---- spawners: each answers the new actor, or 0 when no record is free ----
-
-/// (main actor, object): the contact with an object that only places the main actor on it or under it, never
-/// sideways; bit 0 of the main actor's +0x145 refuses the placement. The linked platform takes its position from the
-/// record that is its third argument.
-inline constexpr Routine touch_vertical_placer{0x8010BDE4}, touch_linked_platform{0x8010BF50};
+// ---- spawners: each answers the new actor, or 0 when no record is free, unless it says otherwise ----
 
 /// (position, offset, value for +0x50, value for +0x54): the record that resident_8003116C makes for 2327 there.
 inline constexpr Routine spawn_2327_record{0x8011B344};
-/// (entry, point, its +0x5A): an effect record that carries one entry of the spawn parameters.
+/// (entry, point, its +0x5A): an effect record that carries one entry of the spawn parameters; no caller reads an
+/// answer.
 inline constexpr Routine spawn_effect_record{0x8011BD98};
 /// (parent, variant): the eight-variant stage object.
 inline constexpr Routine spawn_eight_variant_object{0x801238D0};
@@ -41,8 +37,12 @@ inline constexpr Address table_80148790 = 0x80148790;
 /// the second to resident_object_set_state_table.
 inline constexpr Address table_8014168C = 0x8014168C, state_table_80148E68 = 0x80148E68;
 
-// ---- tests ----
+// ---- contacts and tests ----
 
+/// (main actor, object): the contact with an object that only places the main actor on it or under it, never
+/// sideways; bit 0 of the main actor's +0x145 refuses the placement. The linked platform takes its position from the
+/// record that is its third argument.
+inline constexpr Routine touch_vertical_placer{0x8010BDE4}, touch_linked_platform{0x8010BF50};
 /// (main actor, object, the object's link word +0xC0): a contact with a solid object whose position is taken from a
 /// linked record.
 inline constexpr Routine touch_at_linked_record_routine{0x8010B598};
