@@ -85,7 +85,7 @@ enum State { set_up_pending, running };
 
 inline constexpr Cell<u32> backdrop_data = resource_ptr_table[11];
 inline constexpr Cell<u32> backdrop_descriptor = resource_ptr_table[11];  // stage H's name
-/// The set-up's wrap sizes are the tile counts times the spans, divided by this.
+/// A set-up's wrap size is a tile count times a span, divided by this.
 inline constexpr s32 wrap_divisor = 144;
 
 /// The drawers cover 22 by 16 tiles about the screen's centre.

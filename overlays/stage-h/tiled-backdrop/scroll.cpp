@@ -45,23 +45,23 @@ void aim_x_from_heading(const StepForm& form) {
     form.x = ((span + screen_width) >> 1) - (heading_product >> 12);
 }
 
-/// y = ((the s16 at 0x1F8000F0 x span) >> 12) + 8 x rows, less the stage's y offset.
-void aim_y_from_value_F0(const StepForm& form, s32 y_offset) {
+/// y = ((the s16 at 0x1F8000F0 x span) >> 12) + 8 x rows, less what the stage takes off y.
+void aim_y_from_value_F0(const StepForm& form, s32 y_less) {
     const s32 value_F0 = scratch_1F8000F0;
     const s32 span = self->span_y();
     const s32 value_product = form.span_first ? mul(span, value_F0) : mul(value_F0, span);
     const s32 row_term = tile_size / 2 * self->rows();
     if (form.answers) t1 = value_product;
-    form.y = (value_product >> 12) + row_term - y_offset;
+    form.y = (value_product >> 12) + row_term - y_less;
 }
 
 /// The scroll step is a body of its own in stage H; in stage J the same update leads to a scroll step of that
-/// stage's, and the bare return lies one instruction further on. Stage M's copy takes `y_offset` off the y position,
+/// stage's, and the bare return lies one instruction further on. Stage M's copy takes `y_less` off the y position,
 /// an instruction more, so that the rest of the step lies one instruction further on and the bare return lies at the
 /// same distance from the entry as stage J's.
-template <s32 y_offset = 0>
+template <s32 y_less = 0>
 Answer run(Address bare_return, StepForm form = stage_h_form) {
-    constexpr u32 offsetting = y_offset == 0 ? 0 : 1;
+    constexpr u32 extra_instruction = y_less == 0 ? 0 : 1;
 
     ROUTINE(0x80116560, 7) {
         self = a0;
@@ -72,9 +72,9 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
             BLOCK(0x80116664, 12);
             aim_x_from_heading(form);
             RUN(0x80116694, 0x801166D0, wrap(form.x, self->wrap_width(), 2, form.adding, form.x_size));
-            JOIN(0x801166D8, 12 + offsetting);
-            aim_y_from_value_F0(form, y_offset);
-            RUN(0x80116708 + 4 * offsetting, 0x80116768 + 4 * offsetting, finish_scroll(4, form));
+            JOIN(0x801166D8, 12 + extra_instruction);
+            aim_y_from_value_F0(form, y_less);
+            RUN(0x80116708 + 4 * extra_instruction, 0x80116768 + 4 * extra_instruction, finish_scroll(4, form));
             return frame.ret();
         }
         ENTRY(0x80116578, 1);
@@ -92,7 +92,7 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
 /// first operands of its multiplies, and its callers find 1 in v0.
 constexpr StepForm stage_m_form{
     .x = a1, .y = v1, .adding = v0, .x_size = v1, .y_size = a0, .span_first = true, .answers = true};
-constexpr s32 stage_m_y_offset = 32;
+constexpr s32 stage_m_y_less = 32;
 
 }  // namespace
 }  // namespace tiled_backdrop
@@ -100,4 +100,4 @@ constexpr s32 stage_m_y_offset = 32;
 BODY(stage_h, func_80116560, tiled_backdrop::run(0x80116770));
 BODY(stage_j, func_801140D0, tiled_backdrop::run(0x801142E4));
 BODY(stage_m, func_80113F94,
-     tiled_backdrop::run<tiled_backdrop::stage_m_y_offset>(0x801141A8, tiled_backdrop::stage_m_form));
+     tiled_backdrop::run<tiled_backdrop::stage_m_y_less>(0x801141A8, tiled_backdrop::stage_m_form));
