@@ -21,8 +21,9 @@ struct Life {
         // the state in which they retire
         retiring = 3,
         state_3 = 3,  // where the behaviour routine's state 3 makes another call
-        finishing =
-            3,  // stage R's four-variant actor, stage K's section objects and stage I's props: the finishing state
+        // stage R's four-variant actor, stage K's section objects and hover-and-launch object, stage I's props, stage
+        // G's route object and piece emitter: the finishing state
+        finishing = 3,
         finished = 3,      // where state 3 is the finished state
         release = 3,       // where state 3 is the release
         attached = 1,      // where state 1 is the attached state
