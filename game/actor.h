@@ -9,18 +9,21 @@
 struct Life {
     enum : u8 {
         set_up,
-        state_0 = 0,   // where state 0 has no name of its own
-        running,       // where state 1 is the run or running state
-        state_1 = 1,   // where state 1 has no name of its own
-        state_2,       // where state 2 has no name of its own
-        idle = 2,      // where state 2 is the idle state
-        inert = 2,     // where state 2 is the inert state
-        finish = 2,    // where state 2 is the finish
-        ending,        // on every run the behaviour routine hands the record to resident_8007A624
-        retiring = 3,  // stage K's kind objects, rider and tally: resident_8007A624 does each frame's work
-        state_3 = 3,   // where the behaviour routine's state 3 makes another call
-        finishing =
-            3,  // stage R's four-variant actor, stage K's section objects and stage I's props: the finishing state
+        state_0 = 0,  // where state 0 has no name of its own
+        running,      // where state 1 is the run or running state
+        state_1 = 1,  // where state 1 has no name of its own
+        state_2,      // where state 2 has no name of its own
+        idle = 2,     // where state 2 is the idle state
+        inert = 2,    // where state 2 is the inert state
+        finish = 2,   // where state 2 is the finish
+        ending,       // on every run the behaviour routine hands the record to resident_8007A624
+        // stage K's kind objects, rider and tally: resident_8007A624 does each frame's work; stage A's field objects:
+        // the state in which they retire
+        retiring = 3,
+        state_3 = 3,  // where the behaviour routine's state 3 makes another call
+        // stage R's four-variant actor, stage K's section objects and hover-and-launch object, stage I's props, stage
+        // G's route object and piece emitter: the finishing state
+        finishing = 3,
         finished = 3,      // where state 3 is the finished state
         release = 3,       // where state 3 is the release
         attached = 1,      // where state 1 is the attached state
