@@ -557,7 +557,8 @@ struct Actor : Record {
     FIELD(s16, half_80, 0x80)        // where its role is not known
     FIELD(s16, size_value_80, 0x80)  // stage G, stage A's springy object: the four size values from +0x80;
                                      // stage Z's swinging and fixed-size objects: their size values
-    // stage S's transfer actor, stage R's zone actor and stage A's kind-table objects: extent A halved
+    // stage S's transfer actor, stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object:
+    // extent A halved
     FIELD(s16, half_extent_a, 0x80)
     // stages A, E, F and M (stage E's companion and third-list test among them), stage O's upright cylinder, stage G's
     // number-check object: the contact radius
@@ -580,7 +581,8 @@ struct Actor : Record {
     FIELD(s16, half_82, 0x82)
     FIELD(s16, twice_reach, 0x82)    // stage A's handler groups, relocator and reach zone: twice the reach
     FIELD(s16, size_value_82, 0x82)  // the same
-    // stage S's transfer actor, stage R's zone actor and stage A's kind-table objects: extent A
+    // stage S's transfer actor, stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object:
+    // extent A
     FIELD(s16, extent_a, 0x82)
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span
     FIELD(s16, box_width, 0x82)        // stage M; stage E's bar contacts
@@ -597,7 +599,8 @@ struct Actor : Record {
     FIELD(s16, size_value_84, 0x84)          // the same
     FIELD(s16, contact_height, 0x84)         // stage Z's multi-phase object: the height handed to the contact queries
     FIELD(s16, height_term, 0x84)            // stage S's transfer actor: the height term (the main actor's too)
-    FIELD(s16, half_extent_b, 0x84)          // stage R's zone actor and stage A's kind-table objects: extent B halved
+    // stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object: extent B halved
+    FIELD(s16, half_extent_b, 0x84)
     FIELD(s16, vertical_reach, 0x84)         // stage G's push-out tests and range scan: the vertical reach
     FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor: the lower vertical extent
     FIELD(s16, bottom_extent, 0x84)          // stage M's planks: the bottom is y + bottom_extent
@@ -616,7 +619,8 @@ struct Actor : Record {
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known
     FIELD(s16, size_value_86, 0x86)     // the same
-    // stage S's transfer actor, stage R's zone actor and stage A's kind-table objects: extent B
+    // stage S's transfer actor, stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object:
+    // extent B
     FIELD(s16, extent_b, 0x86)
     FIELD(s16, band_extent, 0x86)  // stage A's contacts and list searches: the band extent
     // stage G's push-out tests and range scan, stage E's contact routines, stage F's box contacts: the vertical span

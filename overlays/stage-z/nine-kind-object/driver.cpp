@@ -72,11 +72,11 @@ Answer set_up() {
             JOIN(0x80129098, 45);
             self->half_62() = kind_entries[self->kind_byte()]->half_2();
             self->byte_5F() = kind_entries[self->kind_byte()]->byte_6();
-            self->half_82() = kind_entries[self->kind_byte()]->half_8();
-            self->half_80() = half(kind_entries[self->kind_byte()]->half_8());
+            self->extent_a() = kind_entries[self->kind_byte()]->half_8();
+            self->half_extent_a() = half(kind_entries[self->kind_byte()]->half_8());
             self->active_byte() = ActorFlag::active;
-            self->half_86() = kind_entries[self->kind_byte()]->half_A();
-            self->half_84() = half(kind_entries[self->kind_byte()]->half_A());
+            self->extent_b() = kind_entries[self->kind_byte()]->half_A();
+            self->half_extent_b() = half(kind_entries[self->kind_byte()]->half_A());
         }
         JOIN(0x8012914C, 8);
         self->half_50() = 0;

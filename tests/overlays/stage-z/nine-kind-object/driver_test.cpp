@@ -91,7 +91,7 @@ TEST(NineKindObject, KindSetUpsTakeTheirLinkedRecordsAndByte800BF817) {
                  {"kind 6", {kind_byte, 6}, {}, {resident_80051B70}, {{linked.u32(0x40), 5}}}});
 }
 
-TEST(NineKindObject, CallsNeitherResidentRoutineWhileTheKindDiffersFromByte800BF817) {
+TEST(NineKindObject, RunsEachMainStateWithTheFlagLatch) {
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {main_state, 1}, {kind_byte, 0}}};
     const Calls block_f1{{resident_80073328, object}, {resident_800735F4, object, 92}};
     play(scene, {{"byte 0x800BF816 clear", {}, {}, {{resident_8007778C, object}, block_f1}, only({object.u8(0x29), 0})},
