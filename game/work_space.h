@@ -32,6 +32,7 @@ inline constexpr Cell<s32> textured_test_word{0x1F800080};  // stage G's texture
 /// A projected point's GTE flag, then its depth, then its ordering-table slot index (or -1); resident_800317CC leaves
 /// a slot index here that its callers read.
 inline constexpr Cell<s32> point_depth_word{0x1F800080};
+inline constexpr Cell<s32> sprite_depth{0x1F800080};     // stage E's `sprite_scratch`: the sprite depth
 inline constexpr Cell<s32> point_ot_slot{0x1F800080};    // stage J's spark bursts call it so
 inline constexpr Cell<s32> screen_ot_index{0x1F800080};  // stage L's `screen_params`: the ordering-table index
 inline constexpr Cell<s32> dot_slot_index{0x1F800080};   // stage M's spiral column: the slot index of the dots
@@ -60,6 +61,8 @@ inline constexpr Cell<s32> textured_depth_word{0x1F800084};  // stage G's textur
 /// projection. Stage Z's effect drawing calls the three `draw_scale_x`, `draw_scale_y` and `draw_param`, and stage J's
 /// effect drawing calls them `draw_params`.
 inline constexpr Cell<s32> drawing_word_84{0x1F800084};
+/// Stage E's `sprite_scratch`: the sprite scale pair, the words 0x1F800084 and 0x1F800088.
+inline constexpr Table<s32> sprite_scale_pair{0x1F800084};
 inline constexpr Cell<s32> draw_scale_x{0x1F800084};          // stage Z's effect drawing
 inline constexpr Cell<s32> drawing_parameter_84{0x1F800084};  // stage J's arc flight: a drawing parameter
 

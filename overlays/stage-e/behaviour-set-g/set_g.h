@@ -19,8 +19,9 @@ struct SetGActor : kind_table_objects::KindTableObject {
     FIELD(u8, sub_state_05, 0x05)  // of the dispatcher's handlers, the transitions and the mode worker
     FIELD(u8, byte_08, 0x08)       // cleared by two set-up handlers
     FIELD(s16, countdown, 0x40)
-    FIELD(s16, countdown_42, 0x42)        // the countdown of the y step and of the bit-clear worker
-    FIELD(u16, value_for_800BF83A, 0x7A)  // written, OR 0x100, into progress_800BF83A by the request
+    FIELD(s16, countdown_42, 0x42)  // the countdown of the y step and of the bit-clear worker
+    // copied into progress_800BF83A by the bit-set worker's completion writes, and OR 0x100 by the request
+    FIELD(u16, value_for_800BF83A, 0x7A)
     FIELD(s16, match_for_800BF871, 0x7C)  // compared with progress_800BF871 in the transitions' first sub-state
     FIELD(s16, rest_y, 0x8A)              // the rest value of the y step
     FIELD(Ptr<Part>, link, 0xC0)          // the link to another record

@@ -109,12 +109,12 @@ Answer draw() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012DF7C, 30);
         {
-            const s32 biased = point_depth_word - depth_bias;
-            point_depth_word = biased < slot_4 ? slot_4 : biased;
-            const s32 unscaled = drawing_word_84;
+            const s32 biased = sprite_depth - depth_bias;
+            sprite_depth = biased < slot_4 ? slot_4 : biased;
+            const s32 unscaled = sprite_scale_pair[0];
             const s32 sprite_scale = mul(unscaled, self->sprite_scale_factor()) >> 11;
-            drawing_word_84 = sprite_scale;
-            drawing_word_88 = sprite_scale;
+            sprite_scale_pair[0] = sprite_scale;
+            sprite_scale_pair[1] = sprite_scale;
             const Table<u32> frames =
                 self->variant() == second_sprite_variant ? sprite_frame_table_8 : sprite_frame_table;
             a0 = frames[self->frame_number()];
