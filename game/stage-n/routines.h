@@ -28,9 +28,9 @@ inline constexpr Routine steer_follower{0x8010CF6C};
 /// 255.
 inline constexpr Routine move_follower{0x8010D1F4}, move_follower_second{0x8010D988};
 
-/// (start element or 0, signed time offset, 8-byte point, 32-byte transform): the element whose interval of the first
-/// timing holds the time; writes the point and the transform's translation, and its rotation unless the later element
-/// carries no orientation. The follower's routines call it the lane A path walk.
+/// (start element or 0, signed time offset, four s16 out: x, y, z and the time left over, 32-byte transform): the
+/// element whose interval of the first timing holds the time; writes the four halves and the transform's translation,
+/// and its rotation unless the later element's flag forbids it. The follower's routines call it the lane A path walk.
 inline constexpr Routine query_path_first_timing{0x8010C060};
 /// The same by the second timing: the follower's lane B path walk.
 inline constexpr Routine query_path_second_timing{0x8010C36C};
