@@ -21,7 +21,7 @@ struct Box : Record {
 };
 
 /// The overlay sub-state, mode_record +0x50.
-enum EntryStep : u16 { set_up_sub_state, menu_sub_state };
+enum OverlaySubState : u16 { set_up_sub_state, menu_sub_state };
 enum Choice { keep_running, answer_1, answer_2, answer_3 };
 
 /// Where each stage's three text words start in the resident table at 0x800A2854.
@@ -168,16 +168,16 @@ Answer menu(int first_text) {
 Answer entry_routine() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{a0};
-    constexpr Int step{v1}, one{v0};
+    constexpr Int sub_state{v1}, menu_answer{v1}, one{v0};
 
     ROUTINE(0x80110938, 8) {
         modes = mode_record_ptr;
         frame.open();
-        step = modes->overlay_sub_state();
+        sub_state = modes->overlay_sub_state();
         one = 1;
-        if (step == one) goto menu_step;
+        if (sub_state == one) goto menu_step;
         BLOCK(0x80110958, 2);
-        if (step == set_up_sub_state) {
+        if (sub_state == set_up_sub_state) {
             BLOCK(0x80110968, 6);
             modes->overlay_sub_state() = menu_sub_state;
             pause_state = 1;
@@ -190,17 +190,17 @@ Answer entry_routine() {
     menu_step:
         BLOCK(0x80110980, 2);
         CALL(run_menu(), 0x80110988, 3);
-        step = choice;
-        if (step == keep_running) goto finish;
+        menu_answer = choice;
+        if (menu_answer == keep_running) goto finish;
         BLOCK(0x80110994, 2);
-        if (step == answer_2) {
+        if (menu_answer == answer_2) {
             BLOCK(0x8011099C, 14);
             answer_2_writes();
             item_count = 0;
             goto close;
         }
         BLOCK(0x801109D4, 2);
-        if (step == answer_3) {
+        if (menu_answer == answer_3) {
             BLOCK(0x801109DC, 10);
             answer_3_writes();
             progress_800BF9C3 = answer_3_byte_9C3;
