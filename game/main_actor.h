@@ -164,7 +164,6 @@ struct MainActor : Actor {
     // stage O's slab end grip: bit 0 says which end of a slab may be gripped
     FIELD(u8, side_bit, 0x147)        // stage M's planks: bit 0 allows a grab at or right of the plank centre
     FIELD(u8, facing_flag, 0x147)     // stage Z's grab test, stage A's held-actor placement: the facing flag
-    FIELD(u8, mask_selector, 0x147)   // stage O's button choice steps: which mask belongs to which outcome
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
     FIELD(u8, facing_side, 0x147)     // stage E's axis walk: the facing side, set from the walk's side
     FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor and stage B's speed routines: the direction flag

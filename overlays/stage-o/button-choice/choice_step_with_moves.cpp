@@ -1,12 +1,18 @@
 // The button choice step with move outcomes of a record that waits for a button: by its selector, one mask gives the
 // first outcome (from the sixth call) and the other the second, and otherwise bit 0x10 or 0x40 gives a move outcome,
 // which also hands the routine's second argument (the record that the caller's subject holds) to resident_80062A30.
-#include "game/main_actor.h"
+#include "game/actor.h"
 #include "game/resident.h"
 #include "game/side_masks.h"
 
 namespace stage_o::button_choice {
 namespace {
+
+/// The record that waits for a button, as the step reads it.
+struct WaitingRecord : Actor {
+    FIELD(u8, mask_selector, 0x147)  // the selector: which mask belongs to which outcome
+    FIELD(u16, half_154, 0x154)
+};
 
 /// Values of the record's state byte that the check sets.
 enum StateByte : u8 { after_first_outcome = 0, after_move_outcome = 5, after_second_outcome = 6 };
@@ -19,7 +25,7 @@ constexpr s16 first_outcome_call = 6;
 /// a0 the record, a1 what a move outcome hands on (the held record).
 Answer choice_step_with_moves() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<MainActor> self{s0};  // the record: the main actor's layout names its +0x147 and +0x154
+    constexpr Ref<WaitingRecord> self{s0};
     constexpr Ref<Actor> held_record{s1};
     constexpr Int buttons{v1};
     constexpr Var<s16> count{v0};  // the new count, tested as it is stored
