@@ -22,7 +22,7 @@ Answer countdown_call() {
 
     ROUTINE(0x80117720, 13) {
         frame.open();
-        linked_word = self->word_C0();
+        linked_word = self->linked_word();
         count = self->countdown_5E();
         a2 = countdown_id_table[s32(count) - 1];
         CALL(resident_80051B04(linked_word, value_12, a2), 0x80117754, 4);
