@@ -31,7 +31,7 @@ constexpr int first_entry_y = 80, entry_y_step = 20, box_height = 64;
 /// a2 of resident_80079374: 2 for the entry under the cursor, 0 for the others.
 constexpr int cursor_entry_a2 = 2, other_entry_a2 = 0, move_effect = 21;
 
-// What the two ways out write into the progress bytes.
+// What answers 2 and 3 write into the progress bytes.
 constexpr u8 answers_2_3_byte_80F = 2, answer_2_byte_871 = 5;
 constexpr u8 answer_3_byte_839 = 3, answer_3_byte_9C3 = 2;  // in progress_800BF839 and progress_800BF9C3
 constexpr u16 answer_3_half_83A = 0x1403;                   // in progress_800BF83A

@@ -1,5 +1,5 @@
-// A state of an actor of the main actor's layout that lasts until its buttons are pressed quickly enough: its y grows
-// by 8 every frame while its speed decays, its jittered value +0x58 changes while a button is down, and the fifth
+// A state of an actor of the main actor's layout that lasts until buttons of a set are pressed quickly enough: its y
+// grows by 8 every frame while its speed decays, its jittered value +0x58 changes while a button is down, and the fifth
 // counted press releases it to main state 1. Every call raises the flag that the child watching the actor reads.
 #include "game/input.h"
 #include "game/main_actor.h"
