@@ -1,23 +1,13 @@
 // An object launched from another: it moves by its velocity for at most 60 calls, and turns to one of three
 // workers when its byte +0x5F is set or resident_800495DC answers nonzero.
+#include "overlays/stage-z/launched-object/launched_object.h"
+
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
-struct LaunchedObject : Actor {
-    FIELD(u8, lifecycle, 0x04)
-    FIELD(u8, worker_selector, 0x05)  // in state 2: 0, 1 or 2 chooses the worker
-    FIELD(u8, motion_countdown, 0x06)
-    FIELD(Routine, word_18, 0x18)
-    FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a position unit a call
-    FIELD(s16, velocity_y, 0x50)
-    FIELD(s16, velocity_z, 0x52)
-    FIELD(u8, byte_5F, 0x5F)   // nonzero in state 1 switches it to state 2 before the countdown
-    FIELD(u32, word_60, 0x60)  // the word at +0x64, or table_8013F60C when that word is 0
-    FIELD(u32, word_64, 0x64)
-    FIELD(u32, word_68, 0x68)
-};
+using stage_z_launched::LaunchedObject;
 
 /// Values of the lifecycle byte +4; in 3 the record is only handed to resident_8007A624.
 struct Lifecycle {
@@ -212,10 +202,10 @@ Answer worker_1_body() {
         self = a0;
         position = self->position();
         move_x_and_y(self);
-        self->half_58() = s16(self->half_58() + half_turn);
+        self->launch_angle() = u16(self->launch_angle() + half_turn);
         move_z(self);
         CALL(resident_800313A0(identifier_1542, position, value_minus_10, self->rotation()), 0x8011658C, 7);
-        self->half_58() = s16(self->half_58() - half_turn);
+        self->launch_angle() = u16(self->launch_angle() - half_turn);
         CALL(resident_8003116C(identifier_1543, position, value_minus_10), 0x801165A8, 5);
         return frame.ret();
     }

@@ -1,6 +1,7 @@
 // The spawner of launched objects: one at the position of the record that its parent links at +0xC4, at a launch
 // angle rounded to a sixteenth of a turn, along the parent's heading and scaled by the speed factor given.
 #include "game/game.h"
+#include "overlays/stage-z/launched-object/launched_object.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ struct LaunchParent : Actor {
     FIELD(Ptr<LinkedRecord>, linked_record, 0xC4)
 };
 
-struct LaunchedObject : Actor {
-    FIELD(s16, velocity_x, 0x4E)
-    FIELD(s16, velocity_y, 0x50)
-    FIELD(s16, velocity_z, 0x52)
-    FIELD(u16, launch_angle, 0x58)
-};
+using stage_z_launched::LaunchedObject;
 
 constexpr int byte_02_value = 33, resident_80074590_a0 = 141;
 constexpr s32 rounding = 128, sixteenths = 0xF00;
