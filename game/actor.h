@@ -158,13 +158,10 @@ struct Actor : Record {
     FIELD(u8, slot_index_03, 0x03)        // stage E's slot marker and slot set step: the slot index
 
     FIELD(u8, main_state, 0x04)
-    FIELD(u8, driver_state, 0x04)    // stage H's object steps and anchored timed object: the driver state
-    FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes, stage E's behaviour sets E and F and its sequence
-                                     // objects, stage D's composite and two-variant actors, stage A's first-group
-                                     // life, two-variant actors and idle-and-shift actor, stage B's placed event
-                                     // actors and progress-variant actors, and the lifecycle-driven objects of stage F,
-                                     // stage H, stage K, stage O and stage Z: the lifecycle byte
-    FIELD(u8, byte_04, 0x04)         // where its role is not known
+    FIELD(u8, driver_state, 0x04)  // stage H's object steps and anchored timed object: the driver state
+    // the lifecycle byte, as the lifecycle-driven records of stages A, B, D, E, F, G, H, I, K, O and Z call it
+    FIELD(u8, lifecycle_byte, 0x04)
+    FIELD(u8, byte_04, 0x04)  // where its role is not known
     FIELD(u8, state, 0x05)
     // stage A's triggered object, stage B's squash actor, stage Z's sequence-chain object, stage E's set H child: the
     // phase

@@ -140,14 +140,14 @@ Answer run_second_mode() {
             CALL(spawn_settling_object(self), 0x80132B20, 3);
             if (!made) goto start_flight;
             BLOCK(0x80132B2C, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
             return done();
         }
         CASE(0x80132B34, 4) {
             CALL(resident_80080750(self, self->linked_record_C0(0), 2), 0x80132B44, 2);
             if (answer) {
                 BLOCK(0x80132B4C, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::end_state;
                 return done();
             }
             BLOCK(0x80132B54, 1);
@@ -181,7 +181,7 @@ Answer run_second_group() {
         WHEN(Life::set_up) RUN(0x80132804, 0x8013290C, set_up());
         WHEN(Life::running) RUN(0x8013292C, 0x80132A68, run());
         WHEN(MainState::second_mode) RUN(0x80132A74, 0x80132B84, run_second_mode());
-        WHEN(Life::ending) RUN(0x80132B8C, 0x80132BA8, end_or_postpone(self));
+        WHEN(Life::end_state) RUN(0x80132B8C, 0x80132BA8, end_or_postpone(self));
         BLOCK(0x80132BB0, 6);
         return frame.ret();
     }

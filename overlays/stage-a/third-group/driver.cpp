@@ -213,7 +213,7 @@ Answer successor_action() {
             if (call_result != 1) return done();
             BLOCK(0x80135BFC, 3);
             CALL(start_by_kind(self, link_6, StartKind::kind_0), 0x80135C08, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
         }
         else BLOCK(0x80135BA8, 2);
         return done();
@@ -257,7 +257,7 @@ Answer run_second_mode() {
             RUN(0x80135C2C, 0x80135C3C, run_spawner(self, 6));
         ending:
             JOIN(0x80135C54, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
             return done();
         }
         BLOCK(0x80135C5C, 4);
@@ -282,7 +282,7 @@ Answer third_group_behaviour() {
         }
         WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());
         WHEN(MainState::second_mode) RUN(0x80135A68, 0x80135C74, run_second_mode());
-        WHEN(Life::ending) RUN(0x80135C7C, 0x80135C98, end_or_postpone(self));
+        WHEN(Life::end_state) RUN(0x80135C7C, 0x80135C98, end_or_postpone(self));
         BLOCK(0x80135CA0, 6);
         return frame.ret();
     }
