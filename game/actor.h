@@ -561,7 +561,7 @@ struct Actor : Record {
     FIELD(s16, contact_radius, 0x80)
     FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
     FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground
-                                        // probe, stage L's type-208 actor
+                                        // probe, stage L's type-208 actor, stage G's placed objects
     FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers, stage H's area-completion object
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
