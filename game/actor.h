@@ -562,7 +562,7 @@ struct Actor : Record {
     FIELD(s16, contact_radius, 0x80)
     FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
     FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground
-                                        // probe, stage L's type-208 actor
+                                        // probe, stage L's type-208 actor, stage G's placed objects
     FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers, stage H's area-completion object
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
@@ -571,8 +571,9 @@ struct Actor : Record {
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
-    TABLE(s16, extents, 0x80)  // stage K's objects, stage F's part-record kinds, stage Z's from 8011CD24: the four
-                               // extents, +0x80 to +0x86
+    // stage K's objects, stage F's part-record kinds, stage Z's from 8011CD24, stage M's tail object: the four
+    // extents, +0x80 to +0x86
+    TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)
     FIELD(s16, half_82, 0x82)

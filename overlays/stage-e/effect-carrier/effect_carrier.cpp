@@ -4,8 +4,8 @@
 namespace stage_e::effect_carrier {
 namespace {
 
-constexpr u8 carrier_flags = 9;
-constexpr u8 effect_area = 1;  // the only area where the carrier makes its effect
+constexpr u8 set_up_kind_active = 9;  // stored in the kind/active byte by the set-up
+constexpr u8 effect_area = 1;         // the only area where the carrier makes its effect
 
 constexpr Table<u32> state_2_table{0x80109B90};  // by the sub-state byte +5
 constexpr u32 state_2_table_size = 8;
@@ -79,7 +79,7 @@ Answer effect_carrier() {
             const u8 state = self->main_state();
             self->byte_08() = 0;
             self->byte_09() = 0;
-            self->kind_active_byte() = carrier_flags;
+            self->kind_active_byte() = set_up_kind_active;
             self->byte_0B() = 0;
             self->flag_29() = 0;
             self->main_state() = state + 1;
@@ -186,7 +186,7 @@ Answer effect_carrier() {
         }
         CASE(0x8012394C, 8) {
             type = self->type();
-            self->kind_active_byte() = finish_flags;
+            self->kind_active_byte() = finish_kind_active;
             self->main_state() = closing;
             RUN(0x8012396C, 0x801239E8, record_finish(self, type, held));
             if (!passed()) goto leave;

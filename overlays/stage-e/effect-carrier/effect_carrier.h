@@ -25,13 +25,13 @@ enum Type : u8 { type_0, type_1, type_2, type_3 };
 
 /// The carrier's main states beyond Life::running: 2 the table-driven finish, 3 closing.
 enum Carrier : u8 { table_driven_finish = 2, closing = 3 };
-constexpr u8 finish_flags = 2;  // stored in Actor::flags by the finish
+constexpr u8 finish_kind_active = 2;  // stored in the kind/active byte by the finish
 
 /// Bits that record a finished carrier, by type: types 1 and 3 in progress_800BF9FC, type 0 in
 /// progress_800BFA06.
 constexpr u8 type_1_finished = 0x80, type_3_finished = 0x40;
 constexpr u8 type_0_finished = 0x01;
-constexpr u8 parent_flags_value = 1;  // stored in the parent's Actor::flags when a type-0 carrier finishes
+constexpr u8 parent_kind_active = 1;  // stored in the parent's kind/active byte when a type-0 carrier finishes
 
 constexpr s32 effect_201 = 0x201, effect_202 = 0x202;
 constexpr s32 effect_202_y_offset = 48, following_y_offset = 64;
@@ -67,7 +67,7 @@ inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEf
         BLOCK(0x40, 2);
         if (type != type_0) goto let_go;
         BLOCK(0x48, 9);
-        self->parent()->kind_active_byte() = parent_flags_value;
+        self->parent()->kind_active_byte() = parent_kind_active;
         progress_800BFA06 |= type_0_finished;
     let_go:
         JOIN(0x6C, 4);

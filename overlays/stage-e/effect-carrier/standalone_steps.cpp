@@ -71,7 +71,7 @@ Answer finish() {
 
     ROUTINE(0x80123C3C, 8) {
         type = self->type();
-        self->kind_active_byte() = finish_flags;
+        self->kind_active_byte() = finish_kind_active;
         self->main_state() = closing;
         RUN(0x80123C5C, 0x80123CD8, record_finish(self, type, linked));
         if (!passed()) goto leave;

@@ -96,7 +96,7 @@ Answer placed_object_behaviour_body() {
         BLOCK(0x8011D58C, 17);
         self->byte_0B() = 0x40;
         self->kind_active_byte() = kind_active_9;
-        self->half_80() = 170;
+        self->probe_distance() = 170;
         self->half_82() = 340;
         self->half_84() = 200;
         self->half_58() = 0;

@@ -12,6 +12,8 @@ struct PlacementManager : Actor {
 };
 
 enum TrackedSet : u8 { none_out, tracked_out };
+/// The manager's lifecycle: 2 and 3 both end it through resident_8007ADD0.
+enum ManagerLife : u8 { manager_setting_up, manager_running, manager_ending_2, manager_ending_3 };
 
 constexpr Table<u32> standing_lists{0x8012AA68}, tracked_lists{0x8012ACF0};  // by list_selector
 constexpr u8 tracked_800BF817 = 7;
@@ -84,14 +86,14 @@ Answer manage() {
         self = a0;
         life = self->lifecycle_byte();
         v0 = 1;
-        if (life == class_running) goto run;
+        if (life == manager_running) goto run;
         v0 = s32(life) < 2;
         RUN(0x8011D7BC, 0x8011D7E8, section::pass_tree_of_four(life));
         SELECT(life)
-        WHEN(class_setting_up) {
+        WHEN(manager_setting_up) {
             goto set_up;
         }
-        WHEN(class_idle, class_ending) {
+        WHEN(manager_ending_2, manager_ending_3) {
             goto call_8007ADD0;
         }
         goto leave;
