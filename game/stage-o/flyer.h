@@ -40,10 +40,11 @@ enum TurnState : s16 { no_turn = -1, start_turn = 0, turning = 1 };
 constexpr u8 kind_active_leaving = 2;
 
 /// The flyer's own routines, which only its behaviour calls.
-inline constexpr Routine test_facing{0x80117B84};      // (flyer) → 1 when it must turn to face the reference position
-inline constexpr Routine step_half_turn{0x8011787C};   // (flyer) → 1 in the call that completes the turn
-inline constexpr Routine aim_dash{0x80117788};         // (flyer): sets the dash factors toward the reference position
-inline constexpr Routine drift_and_probe{0x8011796C};  // (flyer): the weave and bob of every active frame
+inline constexpr Routine test_facing{0x80117B84};     // (flyer) → 1 when it must turn to face the reference position
+inline constexpr Routine step_half_turn{0x8011787C};  // (flyer) → 1 in the call that completes the turn
+inline constexpr Routine aim_dash{0x80117788};        // (flyer): sets the dash factors toward the reference position
+// (flyer): the bob, the weave, the probe calls and the heading, in every frame of its waits, half turns and dashes
+inline constexpr Routine drift_and_probe{0x8011796C};
 
 /// Two tables in the overlay's data whose addresses the flyer's routines hand to the resident program: the first to
 /// resident_80077C40 and resident_80077CFC, the second to resident_800519E0.
