@@ -1,4 +1,4 @@
-// The actors that a spawner gives a variant and a slot: each variant runs its own worker, and when variants 0, 1 and 5
+// The actors that a spawner gives a variant and a slot: each variant runs its own handler, and when variants 0, 1 and 5
 // finish they set their slot's bit in a progress byte, which keeps the spawner from bringing them out again.
 #pragma once
 
