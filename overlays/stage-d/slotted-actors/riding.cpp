@@ -1,4 +1,4 @@
-// The parent-attached actor worker: it keeps the actor on its parent with a swing and a bounce until the parent's
+// The parent-attached actor worker: it keeps the actor on its parent with a swing and a bob until the parent's
 // detach bit is set, then lets it hop about on its own, half a turn after each landing.
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
@@ -72,7 +72,7 @@ Answer parent_attached_worker() {
         self->x() = placed->x();
         self->y() = placed->y();
         self->z() = placed->z();
-        self->fine_y() += s32(self->bounce()) << 8;
+        self->fine_y() += s32(self->bob()) << 8;
         goto out;
 
     hopping:

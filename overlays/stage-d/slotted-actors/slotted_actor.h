@@ -1,4 +1,4 @@
-// The actors that a spawner gives a variant and a slot: each variant runs its own worker, and when variants 0, 1 and 5
+// The actors that a spawner gives a variant and a slot: each variant runs its own handler, and when variants 0, 1 and 5
 // finish they set their slot's bit in a progress byte, which keeps the spawner from bringing them out again.
 #pragma once
 
@@ -38,7 +38,7 @@ struct SlottedActor : Actor {
     NESTED(ShortVector, offset_vector,
            0x64)  // handed to resident_80051D90; its x is the swing offset that the swing keeps
     FIELD(s16, offset_66, 0x66)
-    FIELD(s16, bounce, 0x6C)   // kept by the placement routine 0x80123C94, which places the actor itself while it runs
+    FIELD(s16, bob, 0x6C)  // the bob accumulator that the placement routine 0x80123C94 keeps while it places the actor
     FIELD(s16, half_6C, 0x6C)  // where its role is not known
     FIELD(u16, saved_x, 0x7E)
     NESTED(ShortVector, vector_88, 0x88)  // its address is handed to resident_80051D90

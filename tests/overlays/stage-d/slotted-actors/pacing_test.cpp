@@ -17,7 +17,7 @@ TEST(SlottedActors, Pacing) {
     play({"stage-d-07", 0x801244E8, {self, 0}, anchored},
          {
              {"beyond the phases", {phase, 2}, {}, {}, only()},
-             {"placed by the anchor",
+             {"placed at an offset from the anchor",
               {phase, 0},
               {},
               {{0x80077B38, self, 0x8014C808, 3}},

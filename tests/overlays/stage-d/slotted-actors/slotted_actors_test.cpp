@@ -60,7 +60,7 @@ TEST(SlottedActors, SetUpAndVariants) {
               {hop_worker_801246B4},
               only({{mode, 1}, {flag_29, 0}})},
              {"the hop worker 0x801249D4", {running(4), {mode, 1}}, {}, {{hop_worker_801249D4, self}}, {}},
-             {"mode 0 paces, placed by the anchor", running(4), {}, {{pacing_worker, self, 0}}, {}},
+             {"mode 0 paces, placed at an offset from the anchor", running(4), {}, {{pacing_worker, self, 0}}, {}},
              {"progress at 15 sets mode 2, which paces placed at its entry",
               {running(4), {progress, 15}},
               {},
@@ -124,9 +124,9 @@ TEST(SlottedActors, PlacingTestingAndWaitingHandlers) {
 TEST(SlottedActors, Finish) {
     const Calls finishing = {
         {resident_8007778C, self}, {0x8004D4C4, 119, 1}, {0x8004B0D8, self}, {0x80074590, 17, 0, 0}};
-    const Values ending = {
+    const Values in_finishing = {
         {state, 2}, {self.u8(5), 2}, {self.s16(0x60), 3}, {mem.u8(0x800BF9E7), 0x81}, {mem.u8(0x800BF9E8), 0x40}};
-    play({"stage-d-07", 0x80124E74, {self}, ending},
+    play({"stage-d-07", 0x80124E74, {self}, in_finishing},
          {
              {"not yet", {self.u8(5), 1}, {}, {resident_8007778C}, only()},
              {"nor after", {self.u8(5), 4}, {}, {resident_8007778C}, only()},
