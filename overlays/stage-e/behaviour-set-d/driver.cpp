@@ -1,5 +1,5 @@
 // The set D object's behaviour routine: by its life it sets the object up, runs a behaviour worker with the partner
-// check before it and the part pass after it, runs one of its ending continuations, or hands the record back.
+// check before it and the part pass after it, runs one of its ending continuations, or hands it to resident_8007A624.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {

@@ -49,7 +49,7 @@ struct SetDObject : Actor {
     TABLE(s16, offset_vector, 0x60)  // x, y, z
     TABLE(s16, slot, 0x60)           // slot k: the pose value last reported; slot k + 1: the part variant applied last
     FIELD(s16, status, 0x6A)         // what the step answered this frame; the workers wait for 1
-    FIELD(s16, aim_step, 0x6C)       // 0 to 4, or 255 for none
+    FIELD(s16, aim_step, 0x6C)  // 0 to 4 from the aim step, 5 and 2 from the aim cycle's closing steps, 255 for none
     FIELD(s16, height_window, 0x6E)
     FIELD(u16, emission_period, 0x70)
     FIELD(s16, holding, 0x72)        // nonzero: the driver keeps the partner on part 3

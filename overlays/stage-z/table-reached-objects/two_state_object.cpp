@@ -3,9 +3,13 @@
 
 namespace {
 
-constexpr u8 state_0 = 0, state_1 = 1;  // of the routine state +5
+struct TwoStateObject : Actor {
+    FIELD(u8, routine_state_05, 0x05)
+};
 
-constexpr Ref<Actor> self{s0};
+constexpr u8 state_0 = 0, state_1 = 1;  // of the routine state
+
+constexpr Ref<TwoStateObject> self{s0};
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -15,9 +19,9 @@ Answer behave() {
         frame.open();
         self = a0;
         one = state_1;
-        if ((state = self->state()) == state_0) {
+        if ((state = self->routine_state_05()) == state_0) {
             BLOCK(0x80113310, 2);
-            self->state() = one;
+            self->routine_state_05() = one;
             self->kind_active_byte() = one;
         } else {
             BLOCK(0x80113318, 2);
