@@ -80,12 +80,12 @@ inline constexpr psx::Cell<u8> scratch_1F80019A{0x1F80019A};
 inline constexpr psx::Cell<u8> movie_stop_request{0x1F80019D};
 /// The flow controller's sequence mode: the skip request to the sequence routine.
 inline constexpr psx::Cell<u8> skip_request{0x1F80019D};
-/// Stored 0xFF, and the halfword 0x1F800278 0, when a game is set up.
+/// Stored 0xFF, and the halfword 0x1F800278 0, by set-up B.
 inline constexpr psx::Cell<u8> scratch_1F8001FF{0x1F8001FF};
-/// Cleared by the in-game top routine before its loop, when a game is set up and by the menu mode's first sub-mode.
+/// Cleared by the in-game top routine before its loop, by set-up B and by the menu mode's first sub-mode.
 inline constexpr psx::Cell<u8> scratch_1F800206{0x1F800206};
-/// Set to 1 by the start steps of mode 5's sub-modes; cleared by the in-game top routine before its loop, when a game
-/// is set up and by the stage mode's area block.
+/// Set to 1 by the start steps of mode 5's sub-modes; cleared by the in-game top routine before its loop, by set-up B
+/// and by the stage mode's area block.
 inline constexpr psx::Cell<u8> scratch_1F800234{0x1F800234};
 inline constexpr psx::Cell<u16> scratch_1F800278{0x1F800278};
 /// Cleared when the top routine starts. Its bit 0x04 skips resident_8001CF78 at the pause request; while its bit 0x80
