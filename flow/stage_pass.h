@@ -151,7 +151,7 @@ inline bool halfword_branch_selected() { return progress_800BF80D == 3; }
 inline bool progress_800BF80F_set() { return progress_800BF80F != 0; }
 
 /// Copies the main actor's half_16E to 0x1F800194 and sets the byte 0x800BF880.
-inline void carry_over(int half) {
+inline void copy_half_16E(int half) {
     progress_800BF880 = true;
     half_16E_copy = half;
 }

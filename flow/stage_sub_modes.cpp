@@ -26,7 +26,7 @@ Answer halfword_branch_801070B4() {
         modes->sub_mode() = calls_80106B98;
         if ((half = main_actor->half_16E()) != 0) {
             BLOCK(0x80107174, 6);
-            carry_over(half);
+            copy_half_16E(half);
             modes->step() = preparation;
         } else {
             BLOCK(0x8010718C, 2);
@@ -222,7 +222,7 @@ Answer sub_mode_8010766C() {
             BLOCK(0x8010770C, 4);
             if ((half = main_actor->half_16E()) != 0) {
                 BLOCK(0x8010771C, 4);
-                carry_over(half);
+                copy_half_16E(half);
             }
             JOIN(0x8010772C, 3);
             mode_record_ptr->step() = preparation;
@@ -282,7 +282,7 @@ Answer sub_mode_80107790() {
             BLOCK(0x80107914, 4);
             if ((half = main_actor->half_16E()) != 0) {
                 BLOCK(0x80107924, 3);
-                carry_over(half);
+                copy_half_16E(half);
             }
             JOIN(0x80107930, 3);
             mode_record_ptr->step() = preparation;

@@ -77,7 +77,7 @@ Answer reset_mode() {
             BLOCK(0x80108A1C, 13);
             modes->byte_69() = 0;
             modes->byte_6A() = 0;
-            modes->stage_state() = StageState::request_check;
+            modes->byte_6B() = 0;
             mode_record_ptr->enter(Mode::start);
             CALL(resident_80052078(1), 0x80108A50);
         }

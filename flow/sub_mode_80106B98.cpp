@@ -53,7 +53,7 @@ Answer run_and_check() {
             CALL(resident_80074BC4(), 0x80106D38, 5);
             if ((half = main_actor->half_16E()) == 0) return done(to_next_step);
             BLOCK(0x80106D4C, 8);
-            carry_over(half);
+            copy_half_16E(half);
             mode_record_ptr->step() = preparation;
             return done(settled);
         }
@@ -107,7 +107,7 @@ Answer change_area() {
     SECTION(0x80106E70) {
         if ((half = main_actor->half_16E()) != 0) {
             BLOCK(0x80106E70, 4);
-            carry_over(half);
+            copy_half_16E(half);
         }
         JOIN(0x80106E80, 2);
         CALL(resident_80074BC4(), 0x80106E88, 15);

@@ -41,7 +41,7 @@ struct ModeRecord : psx::Record {
     FIELD(u8, byte_69, 0x69)       // the in-game flow controller, whose set-ups and reset mode clear it
     FIELD(u8, movie_number, 0x69)  // stage K's movie player, which picks its movie by it
     // +0x6B has a user in each mode that touches it. In the stage mode it is the state of the stage step; the menu
-    // mode and the title build read there what a polled resident operation reports; mode 5's ramp
+    // mode and the flow-variant build read there what a polled resident operation reports; mode 5's ramp
     // counts down from 31 there.
     FIELD(StageState, stage_state, 0x6B)
     FIELD(u8, enter_step_selector, 0x6B)  // stage A: the selector of the flow controller's enter step
@@ -50,9 +50,10 @@ struct ModeRecord : psx::Record {
     FIELD(u8, operation_status, 0x6B)
     FIELD(u8, ramp_counter, 0x6B)
     FIELD(u8, byte_6B, 0x6B)  // where its role is not known
-    // +0x6E has a user in each build. The in-game flow's field sub-mode keeps its fade counter there (set to 31 when
-    // the wait for a button ends, counted down by the fade); the title build keeps which of its timed run's three areas
-    // comes next; and the stages' routines handed to resident_80044BD4 pass it on to resident_80045258.
+    // +0x6E has a user in each build. The in-game build's stage sub-mode 80106B98 keeps its fade counter there (set to
+    // 31 when the wait for a button ends, counted down by the fade); the flow-variant build keeps which of its timed
+    // run's three areas comes next; and the stages' routines handed to resident_80044BD4 pass it on to
+    // resident_80045258.
     FIELD(u8, fade_counter, 0x6E)
     FIELD(u8, run_area_index, 0x6E)
     FIELD(u8, byte_6E, 0x6E)  // where its role is not known
@@ -72,20 +73,20 @@ inline constexpr psx::Cell<u8> pause_state{0x1F800136};
 inline constexpr psx::Cell<u8> frame_hold_byte{0x1F800136};   // stage Z: 1 while its sub-mode runs
 inline constexpr psx::Cell<u8> scratch_1F800136{0x1F800136};  // where only its address is known
 
-/// Stored 2 by the in-game top routine before its loop; the title build stores 0 at its start, 1 when its timed run
-/// is set up and 0 when the run closes. A trigger watch compares it with 1.
+/// Stored 2 by the in-game top routine before its loop; the flow-variant build stores 0 at its start, 1 when its timed
+/// run is set up and 0 when the run closes. A trigger watch compares it with 1.
 inline constexpr psx::Cell<u8> scratch_1F80019A{0x1F80019A};
 /// Asks the movie that is playing to end: the flow controller sets it on a button press, the movie player reads it on
 /// every call and clears it when it finishes.
 inline constexpr psx::Cell<u8> movie_stop_request{0x1F80019D};
 /// The flow controller's sequence mode: the skip request to the sequence routine.
 inline constexpr psx::Cell<u8> skip_request{0x1F80019D};
-/// Stored 0xFF, and the halfword 0x1F800278 0, when a game is set up.
+/// Stored 0xFF, and the halfword 0x1F800278 0, by set-up B.
 inline constexpr psx::Cell<u8> scratch_1F8001FF{0x1F8001FF};
-/// Cleared by the in-game top routine before its loop, when a game is set up and by the menu mode's first sub-mode.
+/// Cleared by the in-game top routine before its loop, by set-up B and by the menu mode's first sub-mode.
 inline constexpr psx::Cell<u8> scratch_1F800206{0x1F800206};
-/// Set to 1 by the start steps of mode 5's sub-modes; cleared by the in-game top routine before its loop, when a game
-/// is set up and by the stage mode's area block.
+/// Set to 1 by the start steps of mode 5's sub-modes; cleared by the in-game top routine before its loop, by set-up B
+/// and by the stage mode's area block.
 inline constexpr psx::Cell<u8> scratch_1F800234{0x1F800234};
 inline constexpr psx::Cell<u16> scratch_1F800278{0x1F800278};
 /// Cleared when the top routine starts. Its bit 0x04 skips resident_8001CF78 at the pause request; while its bit 0x80
@@ -93,8 +94,8 @@ inline constexpr psx::Cell<u16> scratch_1F800278{0x1F800278};
 inline constexpr psx::Cell<u8> flags_800BE0E4{0x800BE0E4};
 /// Nonzero asks the stage step for the pause, as button 0x0008 does.
 inline constexpr psx::Cell<u8> pause_request_byte{0x800BF4F8};
-/// A progress byte, cleared by the pause request, by the menu mode's operations and by the title build's first menu
-/// when its item 1 is chosen.
+/// A progress byte, cleared by the pause request, by the menu mode's operations and by the flow-variant build's first
+/// menu when its item 1 is chosen.
 inline constexpr psx::Cell<u8> progress_800BF84A{0x800BF84A};
 
 /// Passes of the top loop, in every mode.

@@ -64,8 +64,8 @@ struct FadeDirection : Record {
 };
 inline constexpr Ptr<FadeDirection> fade_direction{scratch_offset_vector.address};
 
-/// The current frame buffer, 0 or 1, which the resident program keeps: stage K's movie decoder and the flow
-/// controller's stream player pick their frame area by it.
+/// The current frame buffer, 0 or 1, which the resident program keeps: stage K's movie decoder and the flow-variant
+/// build's stream routines pick their frame area by it.
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
 inline constexpr Cell<u8> scratch_1F800135{0x1F800135};    // where only its address is known
 inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line strip

@@ -18,8 +18,8 @@ const Calls nine_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007B04C, 0x8002558
                        0x80026C88, 0x80022A80, 0x8006EC44, 0x8003FA44, closing};
 
 const Values prepared{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, area_change = levels(1, 2, 6);
-const Values halfword_branch_with_count{{progress_800BF80D, 3}, {half_16E, 5}},
-    carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
+const Values halfword_branch_with_half{{progress_800BF80D, 3}, {half_16E, 5}},
+    copied{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
 
 TEST(StageMode, HandsTheAreaToResident80044BD4AndRunsItsSubMode) {
     const Values entered{{scratch_1F800234, 0}, {sub_mode, 5}};
@@ -97,15 +97,15 @@ TEST(SubMode80106B98, RunsUntilTheHalfwordBranchOrTheProgressBranch) {
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 3}}},
          {{"runs", {}, {}, {run_eleven_call_sequence}, only()},
           {"halfword branch, 0x800BF80F set",
-           {halfword_branch_with_count, {progress_800BF80F, 1}},
+           {halfword_branch_with_half, {progress_800BF80F, 1}},
            {},
            {run_eleven_call_sequence},
            only()},
           {.name = "halfword branch",
-           .given = {halfword_branch_with_count, {progress_800BF839, 1}},
+           .given = {halfword_branch_with_half, {progress_800BF839, 1}},
            .calls = {run_eleven_call_sequence, resident_80074BC4},
-           .stores = {carried, {step, 0}}},
-          {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 4}},
+           .stores = {copied, {step, 0}}},
+          {.name = "halfword branch, halfword 0", .given = {progress_800BF80D, 3}, .stores = {step, 4}},
           {.name = "exit, 0x800BF80F set", .given = {{progress_800BF839, 1}, {progress_800BF80F, 2}}, .holds = only()},
           {.name = "exit",
            .given = {{progress_800BF839, 1}, {scratch_1F800236, 5}},
@@ -139,7 +139,7 @@ TEST(SubMode80106B98, ChangesTheArea) {
          {{.name = "through mode 5",
            .given = {{progress_800BF839, 1}, {half_16E, 5}},
            .calls = {resident_80074BC4},
-           .stores = {carried, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
+           .stores = {copied, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
           {.name = "0x800BF839 at 3",
            .given = {progress_800BF839, 3},
            .calls = {resident_80074BC4, 0x8005245C},
@@ -185,31 +185,32 @@ TEST(SubMode80106B98, TheResultWaitLeadsToTheFadeOnStart) {
 }
 
 TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
-    play({"stage-z-03", 0x801070B4, {}, {game_data(), {step, 1}}},
-         {{.name = "enters",
-           .given = {step, 0},
-           .calls = {{0x8006C77C, modes, 1}, {0x8005082C, 0, 0, 0}, run_nine_call_sequence},
-           .stores = {step, 1}},
-          {.name = "halfword branch",
-           .given = halfword_branch_with_count,
-           .calls = {run_nine_call_sequence, resident_80074BC4},
-           .stores = {{sub_mode, 2}, carried, {step, 0}}},
-          {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
-          {.name = "0x800BF80F set", .given = {{progress_800BF839, 8}, {progress_800BF80F, 1}}, .holds = only()},
-          {.name = "special value 8", .given = {progress_800BF839, 8}, .stores = levels(1, 2, 3)},
-          {.name = "the 1/2/6 exit",
-           .given = {{progress_800BF839, 1}, {scratch_1F800236, 5}},
-           .calls = {run_nine_call_sequence, resident_80050894},
-           .stores = area_change},
-          {"step 2 sets step 1", {step, 2}, {}, {}, only({step, 1})},
-          {"no such step", {step, 3}, {}, {}, only()}});
+    play(
+        {"stage-z-03", 0x801070B4, {}, {game_data(), {step, 1}}},
+        {{.name = "enters",
+          .given = {step, 0},
+          .calls = {{0x8006C77C, modes, 1}, {0x8005082C, 0, 0, 0}, run_nine_call_sequence},
+          .stores = {step, 1}},
+         {.name = "halfword branch",
+          .given = halfword_branch_with_half,
+          .calls = {run_nine_call_sequence, resident_80074BC4},
+          .stores = {{sub_mode, 2}, copied, {step, 0}}},
+         {.name = "halfword branch, halfword 0", .given = {progress_800BF80D, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
+         {.name = "0x800BF80F set", .given = {{progress_800BF839, 8}, {progress_800BF80F, 1}}, .holds = only()},
+         {.name = "special value 8", .given = {progress_800BF839, 8}, .stores = levels(1, 2, 3)},
+         {.name = "the 1/2/6 exit",
+          .given = {{progress_800BF839, 1}, {scratch_1F800236, 5}},
+          .calls = {run_nine_call_sequence, resident_80050894},
+          .stores = area_change},
+         {"step 2 sets step 1", {step, 2}, {}, {}, only({step, 1})},
+         {"no such step", {step, 3}, {}, {}, only()}});
 }
 
 TEST(SubMode80107230, RunsBothKindsOfPassItself) {
     play({"stage-z-03", 0x80107230, {}, {game_data(), {scratch_1F800236, 5}, {area, 7}}},
          {{.name = "prepares", .calls = {preparation, {resident_80074F24, 7}}, .stores = {{state, 0}, {step, 1}}},
           {.name = "no halfword branch",
-           .given = {{step, 1}, halfword_branch_with_count},
+           .given = {{step, 1}, halfword_branch_with_half},
            .calls = eleven_calls,
            .stores = counted},
           {.name = "q = 1: the 1/2/6 exit",
@@ -243,8 +244,8 @@ TEST(SubMode8010766C, PreparesAgainOnTheHalfwordBranchAndLeavesThroughTheAreaCha
            .calls = {0x8007B18C, 0x800796DC, 0x800263E8, 0x80075240, 0x800783DC, 0x80078610, {resident_80074F24, 3}},
            .stores = prepared,
            .accesses = {save(s0), load(mem.u32(0x1F800138)), save(ra), load(step), etc}},
-          {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {carried, {step, 0}}},
-          {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 0}},
+          {.name = "halfword branch", .given = halfword_branch_with_half, .stores = {copied, {step, 0}}},
+          {.name = "halfword branch, halfword 0", .given = {progress_800BF80D, 3}, .stores = {step, 0}},
           {.name = "0x800BF839 not 3: stops", .given = {progress_800BF839, 1}, .holds = only()},
           {.name = "leaves",
            .given = {progress_800BF839, 3},
@@ -260,7 +261,7 @@ TEST(SubMode80107790, PreparesAgainOnTheHalfwordBranchAndLeavesThroughTheAreaCha
            .stores = prepared,
            .accesses = {save(s2), load(mem.u32(0x1F800138)), save(ra), save(s1), save(s0), load(step), etc}},
           {.name = "prepares area 5", .given = {{step, 0}, {area, 5}}, .stores = {{progress_800BF871, 3}, prepared}},
-          {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {counted, carried, {step, 0}}},
+          {.name = "halfword branch", .given = halfword_branch_with_half, .stores = {counted, copied, {step, 0}}},
           {.name = "0x800BF80F set", .given = {{progress_800BF839, 3}, {progress_800BF80F, 1}}, .stores = counted},
           {.name = "leaves",
            .given = {progress_800BF839, 3},
