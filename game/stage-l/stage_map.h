@@ -1,5 +1,6 @@
-// Stage L's map of polygons: a grid of cells over the x/z plane, each naming a block of textured shaded faces, and the
-// list of the cells in view that is drawn each frame. The records are those that the other stages' ground grids use.
+// Stage L's map of polygons: a grid of cells over the x/z plane, each non-empty one naming a block of textured shaded
+// faces, and the list of the cells in view that is drawn each frame. The records are those that the other stages'
+// ground grids use.
 #pragma once
 
 #include "game/cell_list.h"
