@@ -338,9 +338,9 @@ struct Actor : Record {
     FIELD(u8, trigger_code,
           0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
-    // stage O's contact passes and reactions: the flag byte too
+    // the flag byte, as the records of stages A, B, D, E, F, G, O and Z call it
     FIELD(u8, flag_byte,
-          0x2B)  // most of stage G's object classes and stage E: the flag byte, set outside them
+          0x2B)  // other code (a contact, a trigger) sets it; the record's own routines read and clear it
     // stage E's attached and reactive objects, stage G's flag-triggered objects: the trigger flag
     FIELD(u8, trigger_flag, 0x2B)
     FIELD(u8, collision_bits, 0x2B)      // stage Z's multi-phase object: the contact bits of its collision test
