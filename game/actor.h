@@ -20,7 +20,7 @@ struct Life {
         // stage K's kind objects, rider and tally: resident_8007A624 does each frame's work; stage A's field objects:
         // the state in which they retire
         retiring = 3,
-        state_3 = 3,  // where the behaviour routine's state 3 makes another call
+        state_3 = 3,  // where state 3 has no name of its own
         // stage R's four-variant actor, stage K's section objects and hover-and-launch object, stage I's props, stage
         // G's route object and piece emitter: the finishing state
         finishing = 3,
