@@ -19,7 +19,7 @@ struct Lifecycle {
 struct TiltingActor : Actor {
     FIELD(u8, tilt_sub_state, 0x05)  // its tilt sub-state
     FIELD(u8, start_flag_2B, 0x2B)   // set from outside, or by the actor itself when it answers the story step; cleared
-                                     // at the end of every frame
+                                     // at set-up and at the end of every frame of state 1
     FIELD(u16, shake_countdown, 0x40)
     FIELD(u16, tilt_speed, 0x52)
 };
