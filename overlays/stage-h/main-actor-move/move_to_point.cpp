@@ -1,7 +1,7 @@
-// A step routine that takes the main actor over and moves it in a straight line to the target point of its move
-// record: it measures the way on its first call, turns the main actor to it as the record asks, then moves it there
-// over a number of calls that its speed gives, keeping a state set on it, with an event call on some calls.
-// Answers 1 on every call that finds the move complete. Stage K holds the same routine.
+// A routine that takes the main actor over and moves it in a straight line to the target point of its move
+// record: it measures the way on its first call, turns the main actor to it as the target's turn mode asks, then
+// moves it there over a number of calls that its speed gives, keeping a state set on it, with an event call on some
+// calls. Answers 1 on every call that finds the move complete. Stage K holds the same routine.
 #include "game/main_actor.h"
 #include "game/maths.h"
 #include "game/mode.h"
@@ -20,7 +20,7 @@ struct MoveRecord : Actor {
     FIELD(s16, dz, 0x4C)
     /// The speed in its upper byte; the first call leaves the number of calls there, then the step per call.
     FIELD(u16, speed_or_step, 0x64)  // the speed in its upper byte, then the calls, then the step per call
-    FIELD(s8, units_per_call, 0x65)  // the speed, as the first call reads it; 0 is the default
+    FIELD(s8, units_per_call, 0x65)  // the speed, as the first call reads it; 0 means the default of 10
     FIELD(s16, heading_to_target, 0x66)
     FIELD(u16, event_flags, 0x68)
     FIELD(u8, event_call_a0, 0x6A)
