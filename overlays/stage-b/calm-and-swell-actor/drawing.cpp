@@ -170,7 +170,7 @@ Answer draw_element_pair() {
     }
 }
 
-Call draw_closing_element(Ptr<Oscillator> oscillator, Address data_address, s32 random_part) {
+Call draw_closing_call(Ptr<Oscillator> oscillator, Address data_address, s32 random_part) {
     drawing_word_90 = oscillator->output() + (random_part & 0x7F);
     return resident_80027768(data_address, 0, -100, 0);
 }
@@ -211,9 +211,9 @@ Answer draw() {
             set_far_colour_black();
             CALL(resident_800318A0(closing_vector, closing_bytes, resident_800A1CCC), 0x8013B718, 2);
             CALL(resident_rand(), 0x8013B720, 10);
-            CALL(draw_closing_element(parameters->oscillator(0), first_closing_data, random), 0x8013B748, 2);
+            CALL(draw_closing_call(parameters->oscillator(0), first_closing_data, random), 0x8013B748, 2);
             CALL(resident_rand(), 0x8013B750, 10);
-            CALL(draw_closing_element(parameters->oscillator(1), second_closing_data, random), 0x8013B778);
+            CALL(draw_closing_call(parameters->oscillator(1), second_closing_data, random), 0x8013B778);
         }
     finish:
         BLOCK(0x8013B778, 10);
