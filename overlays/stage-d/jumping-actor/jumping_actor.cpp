@@ -16,7 +16,7 @@ struct JumpingActor : Actor {
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
-    FIELD(s16, timeout_state, 0x60)
+    FIELD(s16, timeout_sub_state, 0x60)
     FIELD(u16, timeout_count, 0x62)
     FIELD(u16, signal, 0x64)        // bit 0 toggled by the animation step when +0x0E is 7; nonzero ends the wait
     FIELD(s16, step_counter, 0x66)  // resident_80077B5C runs while it is nonzero
@@ -87,7 +87,7 @@ Answer behaviour() {
         self->vertical_rate() = 0;
         self->phase() = jumping;
         self->jump_sub_phase() = one;
-        self->timeout_state() = armed;
+        self->timeout_sub_state() = armed;
         self->signal() = 0;
         self->step_counter() = 0;
         goto finish;
@@ -193,7 +193,7 @@ Answer behaviour() {
     phase_done:
         JOIN(0x80127FE0, 2);
         CALL(resident_8007778C(self), 0x80127FE8, 3);
-        v1 = self->timeout_state();
+        v1 = self->timeout_sub_state();
         if (s16(v1) == armed) goto arm;
         BLOCK(0x80127FF4, 2);
         if (s16(v1) == counting) goto count;
@@ -204,7 +204,7 @@ Answer behaviour() {
         BLOCK(0x80128004, 3);
         if (self->byte_01() != 0) goto finish;
         BLOCK(0x80128010, 6);
-        self->timeout_state() = counting;
+        self->timeout_sub_state() = counting;
         self->timeout_count() = timeout_start;
         goto finish;
 
@@ -212,7 +212,7 @@ Answer behaviour() {
         BLOCK(0x80128028, 3);
         if (self->byte_01() == 0) goto count_down;
         BLOCK(0x80128034, 3);
-        self->timeout_state() = armed;
+        self->timeout_sub_state() = armed;
         goto finish;
     count_down:
         BLOCK(0x80128040, 7);

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place main_state = self.u8(4), phase = self.u8(5), jump_sub_phase = self.u8(6), y = self.s16(0x32),
                 rate = self.s16(0x4A), rest_countdown = self.u16(0x40), signal = self.u16(0x64),
-                step_counter = self.s16(0x66), flag_29 = self.u8(0x29), timeout_state = self.s16(0x60),
+                step_counter = self.s16(0x66), flag_29 = self.u8(0x29), timeout_sub_state = self.s16(0x60),
                 timeout_count = self.s16(0x62), progress_800BF9D4 = mem.u8(0x800BF9D4);
 constexpr Address resident_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_rand = 0x8009A450, resident_8007778C = 0x8007778C;
@@ -84,7 +84,7 @@ TEST(JumpingActor, Jumps) {
               {{y, 4}, {progress_800BF9D4, 1}, {rate, 9000}},
               {{resident_80049250, 0}},
               {resident_8004766C, resident_80049250, resident_8007778C},
-              {{main_state, 3}, {progress_800BF9D4, 0}, {rate, 8192}, {timeout_state, 0}}},
+              {{main_state, 3}, {progress_800BF9D4, 0}, {rate, 8192}, {timeout_sub_state, 0}}},
          });
 }
 
@@ -94,18 +94,22 @@ TEST(JumpingActor, TimesOut) {
           {self},
           jumping + Values{{phase, 3}, {self.u8(1), 0}, {progress_800BF9D4, 1}}},
          {
-             {"arms", {}, {}, {resident_8004766C, resident_8007778C}, {{timeout_state, 1}, {timeout_count, 90}}},
-             {"stays armed while byte +1 is set", {self.u8(1), 1}, {}, {etc}, {{timeout_state, 0}, {timeout_count, 0}}},
+             {"arms", {}, {}, {resident_8004766C, resident_8007778C}, {{timeout_sub_state, 1}, {timeout_count, 90}}},
+             {"stays armed while byte +1 is set",
+              {self.u8(1), 1},
+              {},
+              {etc},
+              {{timeout_sub_state, 0}, {timeout_count, 0}}},
              {"counts",
-              {{timeout_state, 1}, {timeout_count, 0}},
+              {{timeout_sub_state, 1}, {timeout_count, 0}},
               {},
               {etc},
               {{timeout_count, -1}, {main_state, 3}, {progress_800BF9D4, 0}}},
              {"re-arms while byte +1 is set",
-              {{timeout_state, 1}, {timeout_count, 5}, {self.u8(1), 1}},
+              {{timeout_sub_state, 1}, {timeout_count, 5}, {self.u8(1), 1}},
               {},
               {etc},
-              {{timeout_state, 0}, {timeout_count, 5}, {main_state, 1}}},
+              {{timeout_sub_state, 0}, {timeout_count, 5}, {main_state, 1}}},
          });
 }
 

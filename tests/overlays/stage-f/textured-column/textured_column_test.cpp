@@ -8,7 +8,7 @@ constexpr Address column_actor = 0x8011B030, set_up = 0x8011AE24, heading_then_8
                   draw_column = 0x8011AB3C;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
                   resident_8007A624 = 0x8007A624, resident_8003B320 = 0x8003B320;
-constexpr Place state = self.u8(4), stack_count = mem.s16(0x800ED098), scratchpad_angle = mem.u16(0x1F8000F2);
+constexpr Place state = self.u8(4), object_stack_count = mem.s16(0x800ED098), scratchpad_angle = mem.u16(0x1F8000F2);
 
 const Values setup_table{{mem.u16(0x801330FC), {1, 2, 3, 4, 5, 6, 300, 8, 9, 10, 11}}};
 
@@ -16,7 +16,8 @@ TEST(TexturedColumn, SetUpBuildsItsPart) {
     play({"stage-f-01",
           set_up,
           {self},
-          setup_table + Values{{stack_count, 1}, {self.u16(0x32), 100}, {scratchpad_angle, 1}, {self.u8(0x2B), 7}},
+          setup_table
+              + Values{{object_stack_count, 1}, {self.u16(0x32), 100}, {scratchpad_angle, 1}, {self.u8(0x2B), 7}},
           {{resident_8007AAE8, part}}},
          {
              {"a stack count of 1",
@@ -43,14 +44,14 @@ TEST(TexturedColumn, SetUpBuildsItsPart) {
                     {part.u16(0x16), 300},
                     {part.u16(0x3A), 300}})},
              {"an angle of 0 gives heading 0", {scratchpad_angle, 0}, {}, {etc}, {self.u16(0x56), 0}},
-             {"an empty stack", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {state, 3}})},
-             {"a negative stack", {stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {state, 3}})},
+             {"an empty stack", {object_stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {state, 3}})},
+             {"a negative stack", {object_stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {state, 3}})},
          });
 }
 
 TEST(TexturedColumn, SetUpStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
-    machine.given(setup_table + Values{{stack_count, 1}, {self.u16(0x32), 100}, {scratchpad_angle, 1}})
+    machine.given(setup_table + Values{{object_stack_count, 1}, {self.u16(0x32), 100}, {scratchpad_angle, 1}})
         .answer(resident_8007AAE8, part);
     machine.call(set_up, self);
     EXPECT_THAT(
@@ -72,7 +73,7 @@ TEST(TexturedColumn, SetUpStoresInTheGamesOrder) {
 
 TEST(TexturedColumn, ClearsItsFieldsAtSetUp) {
     Machine machine("stage-f-01");
-    machine.given(setup_table + Values{{stack_count, 1}, fill(self, 0x100, 0xEE), fill(part, 0x44, 0xEE)})
+    machine.given(setup_table + Values{{object_stack_count, 1}, fill(self, 0x100, 0xEE), fill(part, 0x44, 0xEE)})
         .answer(resident_8007AAE8, part);
     machine.call(set_up, self);
     EXPECT_THAT(machine, Holds({{self.u8(0x29), 0},
