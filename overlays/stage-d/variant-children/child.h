@@ -26,11 +26,11 @@ struct Child : TableSetUpActor {
     FIELD(u8, phase_06, 0x06)          // the eight-phase worker's, 0 to 7
     FIELD(u8, swing_phase, 0x06)       // the swing and descent worker's, 0 to 6
     FIELD(u8, descent_step, 0x07)      // the swing and descent worker's, 0 to 2
-    FIELD(u8, hop_worker_state, 0x07)  // the state of the floor-test and to-floor hops
+    FIELD(u8, hop_worker_state, 0x07)  // the state of the hop workers with a floor test and with a fixed floor
     FIELD(Ptr<ChildParent>, parent_record, 0x10)
     FIELD(u8, landing_flag, 0x29)  // the hop's: cleared at launch, set to 1 by the floor test
     FIELD(u16, half_40, 0x40)
-    FIELD(u16, pause, 0x40)  // the roaming handler's pause timer, the repeating hop's pause counter
+    FIELD(u16, pause, 0x40)  // the roaming handler's pause timer, the pause counter of the hop with pauses
     FIELD(u16, timer, 0x40)  // the workers of variants 3 to 13
     FIELD(s16, second_y_speed, 0x50)
     FIELD(s16, speed_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight

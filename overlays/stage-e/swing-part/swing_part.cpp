@@ -3,7 +3,6 @@
 // area-change request; the value of progress byte 0x800BF871 chooses its trigger sequence instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/maths.h"
 #include "game/stage_objects.h"
 #include "game/three_part_object.h"
 
@@ -28,7 +27,7 @@ void set_parameters() {
     constexpr int byte_BF_value = 12 << 4;  // 192: written shifted left by 4 into the area-change request
     self->byte_BF() = byte_BF_value;
     self->key() = 25;
-    self->half_7C() = quarter_turn;
+    self->half_7C() = 1024;
     self->trigger_progress_value() = 5;
     self->half_78() = 34;
 }

@@ -1,4 +1,4 @@
-// Stage G's entry routine: a selector picks one of 25 range tables, each with its own number and base record, and an
+// Stage G's entry routine: a selector picks one of 25 range tables, each with its own number and base index, and an
 // entry of that table a range of 32-byte records; the range's bounds go to the resident set-up routine.
 #include "game/game.h"
 #include "game/range_jump.h"
@@ -25,7 +25,7 @@ constexpr Table<u32> entry_jump_table{0x8010A4C4};
 constexpr u32 selector_count = 25;
 constexpr u32 record_size = 32;
 
-constexpr Int range_table{v0}, number{a3}, base_record{a2}, entry_index{a1}, selector{v1};
+constexpr Int range_table{v0}, number{a3}, base_index{a2}, entry_index{a1}, selector{v1};
 
 /// Takes the selector and the entry index, both as halves; only the selector is checked.
 Answer overlay_entry() {
@@ -41,11 +41,11 @@ Answer overlay_entry() {
             BLOCK(0x80128184, 8);
             // A word that leads to none of the cases leaves to it, and the body answers that word.
             RUN(0x801281A4, 0x80128360,
-                run_cases<entry_cases>(entry_jump_table, selector, {range_table, number, base_record},
+                run_cases<entry_cases>(entry_jump_table, selector, {range_table, number, base_index},
                                        Jump::answers_other));
             if (passed()) goto hand_range;
             JOIN(0x8012836C, 1);  // a case without a base of its own
-            base_record = 0;
+            base_index = 0;
         hand_range:
             JOIN(0x80128370, 17);
             range_entry = range_table + RecordRun::size * s16(entry_index);
@@ -53,7 +53,7 @@ Answer overlay_entry() {
                 const u32 records = record_array_ptr;
                 const u32 first = range_entry->first();
                 const u32 last = range_entry->last();
-                start = records + record_size * first + record_size * base_record;
+                start = records + record_size * first + record_size * base_index;
                 end = start + record_size * (last + 1);
             }
             CALL(resident_overlay_setup(number, start, end, 0), 0x801283B4);

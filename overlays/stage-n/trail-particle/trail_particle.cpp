@@ -37,13 +37,13 @@ Answer fly_trail_particle() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x80110F98, 3);
-        if (state >= Life::state_2) goto ending_or_later;
+        if (state >= Life::state_2) goto state_2_or_later;
         BLOCK(0x80110FA4, 2);
         if (state == Life::set_up) goto set_up;
         BLOCK(0x80110FAC, 2);
         goto back;
 
-    ending_or_later:
+    state_2_or_later:
         BLOCK(0x80110FB4, 2);
         if (state <= Life::ending) goto call_8007A624;
         BLOCK(0x80110FBC, 2);
