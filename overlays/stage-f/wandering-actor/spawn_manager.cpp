@@ -51,7 +51,7 @@ Answer creation_loop(Cursor<SpawnEntry> entry, Int index) {
         JOIN(0x98, 12);
         spawned->set_up_code() = v1;
         spawned->x() = entry->home_x();
-        spawned->y() = entry->home_y();
+        spawned->y() = entry->y();
         spawned->z() = entry->home_z();
         index = index + 1;
         ++entry;

@@ -19,7 +19,7 @@ struct SpawnEntry : Record {
     FIELD(u8, byte_01, 1)  // plus the entry's index, less 128: the actor's spawn parameter, byte +3
     FIELD(u8, trigger, 2)
     FIELD(s16, home_x, 4)
-    FIELD(s16, home_y, 6)
+    FIELD(s16, y, 6)
     FIELD(s16, home_z, 8)
     FIELD(s16, heading, 10)
     FIELD(u32, sequence_table, 12)  // a2 of the state-table set-up, and the entry's own second sequence table

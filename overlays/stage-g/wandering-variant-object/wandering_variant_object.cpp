@@ -1,4 +1,4 @@
-// An object class of stage G with a variant byte: in its moving state it runs the shared wander about its home area
+// An object class of stage G with a variant byte: in its moving state it runs the shared wander about its home point
 // until bit 1 of its flag byte is set or object_gate_byte is nonzero, and it hands three tables in turn to
 // resident_80040D68 when its flag byte reads 3. Which tables it hands is its variant, chosen at set-up from the
 // progress flags; variant 1 only ever waits for the flag.
