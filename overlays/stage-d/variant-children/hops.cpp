@@ -115,7 +115,7 @@ Answer hop_with_floor_test() {
     }
 }
 
-Answer hop_to_floor() {
+Answer hop_with_fixed_floor() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x8011BDB8, 6) {
@@ -280,5 +280,5 @@ Answer hop_with_pauses_body() {
 }  // namespace stage_d::variant_children
 
 BODY(stage_d, func_8011BC3C, stage_d::variant_children::hop_with_floor_test());
-BODY(stage_d, func_8011BDB8, stage_d::variant_children::hop_to_floor());
+BODY(stage_d, func_8011BDB8, stage_d::variant_children::hop_with_fixed_floor());
 BODY(stage_d, func_8011BF04, stage_d::variant_children::hop_with_pauses_body());

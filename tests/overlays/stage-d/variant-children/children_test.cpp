@@ -12,7 +12,7 @@ constexpr Place sequence_progress = mem.u8(0x800BF9DE), child_spawn_flags = mem.
                 progress_800BF9E0 = mem.u8(0x800BF9E0);
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450,
                   resident_80077B5C = 0x80077B5C;
-constexpr Address data_block = 0x8014C808;
+constexpr Address table_8014C808 = 0x8014C808;
 
 TEST(VariantChildren, Spawner) {
     play({"stage-d", 0x8011C610, {parent, 0x105}},
@@ -35,7 +35,7 @@ TEST(VariantChildren, Life) {
              {"variant 1 takes its place from the table",
               {{variant, 1}, {mem.u16(0x8014891C), {11, 22, 33}}, {mem.u8(0x80148922), 9}},
               {},
-              {{resident_80077B38, self, data_block, 8, with({self.u32(0x3C), 0xABCD})}},
+              {{resident_80077B38, self, table_8014C808, 8, with({self.u32(0x3C), 0xABCD})}},
               {{life, 1},
                {self.u8(0), 1},
                {self.s16(0x2E), 11},
@@ -68,7 +68,7 @@ TEST(VariantChildren, Life) {
              {"a long pause",
               {roaming, {sub, 2}},
               {{resident_80077870, 1}, {resident_rand, 0xFFFF}},
-              {resident_80077870, resident_80077B5C, {resident_80077B38, self, data_block, 7}, resident_rand},
+              {resident_80077870, resident_80077B5C, {resident_80077B38, self, table_8014C808, 7}, resident_rand},
               only({{pause, 63}, {step, 1}})},
              {"the pause ends",
               {roaming, {sub, 2}, {step, 1}, {pause, 1}},
@@ -79,7 +79,7 @@ TEST(VariantChildren, Life) {
              {"the one-time ending step",
               {{life, 2}, {state, 1}, {angle_5A, 5}},
               {},
-              {0x80077E7C, {resident_80077B38, self, data_block, 12}},
+              {0x80077E7C, {resident_80077B38, self, table_8014C808, 12}},
               only({{self.u8(1), 1}, {sub, 1}, {angle_5A, 0}})},
              {"the handler that passes the parent's +0xDC",
               {{life, 1},
@@ -145,7 +145,7 @@ TEST(VariantChildren, Hops) {
                0x8004766C,
                0x80049250,
                {0x80074590, 3, 3, -10},
-               {resident_80077B38, self, data_block, 10}},
+               {resident_80077B38, self, table_8014C808, 10}},
               only({{speed, 0}, {self.u8(0x29), 1}, {self.u32(0x30), 100 * 256}, {hop_state, 3}})},
              {"no such state", {hop_state, 4}, {}, {resident_80077B5C}, only()},
          });
@@ -159,7 +159,7 @@ TEST(VariantChildren, Hops) {
              {"on the floor",
               {{hop_state, 2}, {self.s16(0x32), -1980}},
               {},
-              {resident_80077B5C, resident_80077B5C, {resident_80077B38, self, data_block, 10}},
+              {resident_80077B5C, resident_80077B5C, {resident_80077B38, self, table_8014C808, 10}},
               only({{speed, 1024}, {hop_state, 3}})},
          });
     const Values pausing = {{state, 4}, {mem.u32(0x801098A0 + 16), 0x8011C004}};
@@ -170,7 +170,7 @@ TEST(VariantChildren, Hops) {
              {"byte 0x800BF9E0 at 17 moves the pause on",
               {progress_800BF9E0, 17},
               {0x8007778C, 1},
-              {0x8007778C, resident_80077B5C, {resident_80077B38, self, data_block, 7}},
+              {0x8007778C, resident_80077B5C, {resident_80077B38, self, table_8014C808, 7}},
               only({state, 5})},
              {"byte 0x800BF9E0 at 18 ends the lifecycle",
               {{progress_800BF9E0, 18}, {state, 2}, {mem.u32(0x801098A0 + 8), 0x8011BF94}, {self.s16(0x32), -3000}},
@@ -209,7 +209,7 @@ TEST(VariantChildren, EightPhases) {
              {"turns up to 0x400",
               {{variant, 11}, {phase_06, 2}, {mem.u32(phases + 8), 0x8011AF58}, {angle_5A, 0x400}},
               {},
-              {{resident_80077B38, self, data_block, 12}, etc},
+              {{resident_80077B38, self, table_8014C808, 12}, etc},
               only({{self.u8(8), 216}, {angle_5A, 0x400}, {phase_06, 3}})},
              {"turns down toward 0xC00",
               {{variant, 12}, {phase_06, 2}, {mem.u32(phases + 8), 0x8011AF58}},
@@ -274,7 +274,7 @@ TEST(VariantChildren, SwingAndDescent) {
                {self.s16(0x52), -8},
                {self.u32(0x30), 0x10000}},
               {},
-              {{resident_80077B38, self, data_block, 12}},
+              {{resident_80077B38, self, table_8014C808, 12}},
               only({{angle_5A, 0xFF0},
                     {self.u32(0x30), 0xFFFFC000},
                     {self.s16(0x4C), -520},
