@@ -17,8 +17,8 @@ struct HandlerGroupActor : PathActor {
     FIELD(s16, half_turn_state, 0x6E)  // -1 when no half turn runs, 0 requested, 1 turning
     FIELD(s16, distance, 0x70)         // to ref_position in the ground plane, as last measured
     FIELD(s16, hit_began_in_state_4,
-          0x74)  // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
-    FIELD(s16, half_74, 0x74)
+          0x74)                // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
+    FIELD(s16, half_74, 0x74)  // as the routines that only clear it name it
     FIELD(s16, floor_height, 0x7A)    // the second and third groups: the floor under it, its home height
     FIELD(s16, floor_level, 0x7A)     // the third group's state-4 sequencer
     FIELD(s16, home_y, 0x7A)          // the watcher

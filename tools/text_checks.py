@@ -36,10 +36,10 @@ class Vocabulary:
             return {name for declarators in lists for name in re.findall(r"(\w+)\{", declarators)}
 
         return Vocabulary(
-            set(re.findall(r"\bFIELD\([^,()]+, (\w+),", text)),
-            set(re.findall(r"\bNESTED\([^,()]+, (\w+),", text)),
+            set(re.findall(r"\bFIELD\([^,()]+,\s*(\w+),", text)),
+            set(re.findall(r"\bNESTED\([^,()]+,\s*(\w+),", text)),
             constants("Cell|Var|Int|Ref|Cursor|Local"),
-            constants("Table|LocalTable") | set(re.findall(r"\bTABLE\([^,()]+, (\w+),", text)),
+            constants("Table|LocalTable") | set(re.findall(r"\bTABLE\([^,()]+,\s*(\w+),", text)),
         )
 
     def __or__(self, other):
@@ -446,7 +446,8 @@ FROM_NAME = re.compile(
 )
 RECORD = re.compile(r"\bstruct (\w+)\s*(?:final\s*)?:\s*(?:public\s+)?((?:\w+::)*\w+)\s*\{")
 RECORD_ALIAS = re.compile(r"\busing (\w+)\s*=\s*((?:\w+::)*\w+)\s*;")
-MEMBER = re.compile(r"\b(FIELD|TABLE|NESTED|ARRAY)\(((?:[^,()]|\([^()]*\))+), (\w+), (0x[0-9A-Fa-f]+|\d+)\s*[,)]")
+# A member as it stands, on one line or spread by the formatter over several.
+MEMBER = re.compile(r"\b(FIELD|TABLE|NESTED|ARRAY)\(((?:[^,()]|\([^()]*\))+),\s*(\w+),\s*(0x[0-9A-Fa-f]+|\d+)\s*[,)]")
 WIDTHS = {"u8": 1, "s8": 1, "bool": 1, "u16": 2, "s16": 2, "u32": 4, "s32": 4, "Address": 4, "Routine": 4}
 # The records that every kind of actor, part, vector or packet derives its own from, naming the fields that it gives a
 # meaning: a vector's spare half, a packet's words after the tag.
@@ -463,6 +464,7 @@ class Declaration:
     context: frozenset = None  # for a body's name: the words that its namespaces and its folder give it
     stands_for: str = None  # for a twin's own name, given on its BODY line: the body's name
     routine: bool = False  # a routine's declaration, or a body
+    last_line: int = None  # where the formatter spreads it over several lines, the last of them
 
 
 def address_space(path, name, address):
@@ -496,10 +498,12 @@ def declarations_in(path, text, enums):
     code = code_of(text)
     lines = text.split("\n")
 
-    def declaration(position, name):
+    def declaration(position, name, end=None):
         line = code.count("\n", 0, position)
+        last = line if end is None else code.count("\n", 0, end)
         above = line > 0 and lines[line - 1].lstrip().startswith(("//", "/*", "*"))
-        return Declaration(path, line + 1, name, "//" in lines[line], above)
+        commented = any("//" in lines[spread] for spread in range(line, last + 1))
+        return Declaration(path, line + 1, name, commented, above, last_line=last + 1)
 
     stages = [(opener.end(), closer_of(code, opener.end() - 1), opener[1]) for opener in STAGE_NAMESPACE.finditer(code)]
 
@@ -543,7 +547,10 @@ def declarations_in(path, text, enums):
         body = code[match.end() : closer_of(code, match.end() - 1)]
         inner = [(record.start(), closer_of(body, record.end() - 1)) for record in RECORD.finditer(body)]
         members = [
-            ((int(member[4], 0), shape(member[1], member[2], enums)), declaration(match.end() + member.start(3), member[3]))
+            (
+                (int(member[4], 0), shape(member[1], member[2], enums)),
+                declaration(match.end() + member.start(3), member[3], match.end() + member.end()),
+            )
             for member in MEMBER.finditer(body)
             if not any(start <= member.start() <= end for start, end in inner)
         ]
@@ -561,7 +568,8 @@ def side_by_side(declarations, texts):
     lines = texts[declarations[0].path].split("\n")
     ordered = sorted(declarations, key=lambda item: item.line)
     for first, last in zip(ordered, ordered[1:]):
-        if any(not lines[between - 1].lstrip().startswith("//") for between in range(first.line + 1, last.line)):
+        after = first.last_line or first.line
+        if any(not lines[between - 1].lstrip().startswith("//") for between in range(after + 1, last.line)):
             return False
     return ordered[0].comment_above or all(item.commented for item in ordered[1:])
 

@@ -222,6 +222,7 @@ class NamesTwice(unittest.TestCase):
                 {"game/camera.h": base, "game/springy.h": "struct Spring : Camera {\n    FIELD(s16, swing, 0x0C)\n};"},
                 {"game/camera.h": base, "overlays/stage-d/a/a.cpp": "struct P : Camera {};\nstruct Q : P { FIELD(u16, swing, 0xC) };"},
                 {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(s32, signed_word, 0x10)")},
+                {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(s32, signed_word,\n          0x10)")},
                 {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(s16, step, 0x0E)\n    FIELD(s16, turn, 0x0C)")},
                 {"overlays/stage-z/a/a.h": "struct Phase : Actor { FIELD(u16, wait, 0x40) };",
                  "overlays/stage-z/a/b.cpp": "struct Glide : Phase { FIELD(u16, glide_time, 0x40) };"},
@@ -231,6 +232,8 @@ class NamesTwice(unittest.TestCase):
                 {"game/camera.h": base, "game/springy.h": "struct Spring : Camera {\n    FIELD(s16, roll, 0x0C)\n};"},
                 {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(u16, half, 0x10)\n    NESTED(Vector, spin, 0x0C)")},
                 {"game/camera.h": base.replace("0x0C)", "0x0C)  // its users:\n    FIELD(s16, swing, 0x0C)  // the spring's")},
+                # a name spread over two lines by its long comment stands beside the next one
+                {"game/camera.h": base.replace("0x0C)", "0x0C)  // its users:\n    FIELD(s16, swing,\n          0x0C)  // the spring's\n    FIELD(s16, sway, 0x0C)  // the rope's")},
                 {"game/camera.h": base.replace("0x10)", "0x10)\n    FIELD(s16, step, 0x0E)\n    FIELD(s16, turn, 0x0C)  // while it turns")},
                 actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, time_left, 0x40) };"},
                 actor | {"overlays/stage-a/a/a.cpp": "struct A : Actor { FIELD(u16, t, 0x40) };\nstruct B : Actor { FIELD(u16, u, 0x40) };"},
@@ -250,6 +253,10 @@ class NamesTwice(unittest.TestCase):
                 actor | {"game/main_actor.h": "struct MainActor : Actor {\n    FIELD(u8, selector, 0x164)  // a reaction\n};"},
                 actor | {"overlays/stage-z/a/a.h": "struct Phase : Actor { FIELD(u16, wait, 0x44) };",
                          "overlays/stage-z/a/b.cpp": "struct Glide : Phase { FIELD(u16, timer, 0x50) };"},
+                # the formatter spreads a declaration with a long comment over two lines, the base's or the field's
+                {"game/actor.h": "struct Actor : Record {\n    FIELD(u8, flag_byte,\n          0x2B)  // a long comment\n};\n",
+                 "overlays/stage-b/a/a.cpp": "struct Catcher : Actor { FIELD(u8, flag_byte, 0x5F) };"},
+                actor | {"overlays/stage-b/a/a.cpp": "struct Catcher : Actor {\n    FIELD(s16,\n          timer,\n          0x42)\n};"},
             ],
             [
                 actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, timer, 0x40) };"},
