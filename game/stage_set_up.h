@@ -24,7 +24,7 @@ struct StageController : Record {
     FIELD(u8, object_set, 0x03)         // stage K: the object set to create when the resident update asks
     FIELD(u8, list_selector, 0x03)      // stage A: the list selector of the tracked group
     FIELD(u8, main_state, 0x04)
-    FIELD(u8, director_state, 0x04)  // stage F's area director: its state byte
+    FIELD(u8, director_state, 0x04)  // stage E's stage director and stage F's area director: the state byte
     FIELD(u8, lifecycle, 0x04)       // stage H's set-up actor
     // the actor record's state byte (stage D's owner has the actor record's bytes +0x03 to +0x05): the set-ups of
     // stages A, B, D, E and Z write 3 there after their second spawn, and none of them reads it
