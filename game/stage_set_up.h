@@ -35,7 +35,7 @@ struct StageController : Record {
     FIELD(u8, byte_07, 0x07)  // stages B and F: set to 2 with the second spawn (stage F's special case), not read
     FIELD(s16, spawned_count, 0x08)
     FIELD(s16, remembered_count, 0x08)  // stage Q: the number of remembered records
-    FIELD(s16, child_count, 0x08)       // stage B: the child count
+    FIELD(s16, child_count, 0x08)       // stages B and E: the child count
     FIELD(s16, recorded_count, 0x08)    // stage F: the count of recorded actors; stage D: of recorded children
     FIELD(s16, listed_count, 0x08)      // stage Z: the number of listed records
     FIELD(s16, tracked_count, 0x08)     // stage A: the tracked count
