@@ -24,7 +24,7 @@ struct StageController : Record {
     FIELD(u8, object_set, 0x03)         // stage K: the object set to create when the resident update asks
     FIELD(u8, list_selector, 0x03)      // stage A: the list selector of the tracked group
     FIELD(u8, main_state, 0x04)
-    FIELD(u8, director_state, 0x04)  // stage F's area director: its state byte
+    FIELD(u8, director_state, 0x04)  // stage E's stage director and stage F's area director: the state byte
     FIELD(u8, lifecycle, 0x04)       // stage H's set-up actor
     // the actor record's state byte (stage D's owner has the actor record's bytes +0x03 to +0x05): the set-ups of
     // stages A, B, D, E and Z write 3 there after their second spawn, and none of them reads it
@@ -35,7 +35,7 @@ struct StageController : Record {
     FIELD(u8, byte_07, 0x07)  // stages B and F: set to 2 with the second spawn (stage F's special case), not read
     FIELD(s16, spawned_count, 0x08)
     FIELD(s16, remembered_count, 0x08)  // stage Q: the number of remembered records
-    FIELD(s16, child_count, 0x08)       // stage B: the child count
+    FIELD(s16, child_count, 0x08)       // stages B and E: the child count
     FIELD(s16, recorded_count, 0x08)    // stage F: the count of recorded actors; stage D: of recorded children
     FIELD(s16, listed_count, 0x08)      // stage Z: the number of listed records
     FIELD(s16, tracked_count, 0x08)     // stage A: the tracked count

@@ -40,7 +40,7 @@ Answer walk_spawn_table_body() {
             entry = spawn_table_fixed;
         }
         JOIN(0x80110DE8, 5);
-        spawner->spawned_count() = 0;
+        spawner->child_count() = 0;
         if ((v1 = entry->alloc_a1()) == end_of_list) goto finish;
         BLOCK(0x80110DFC, 6);
         s5 = 1, s1 = area_number.address, s3 = progress_flags, s7 = progress_page;
@@ -62,8 +62,7 @@ Answer walk_spawn_table_body() {
             }
         }
         BLOCK(0x80110E64, 2);
-        IF (table_index != spawn_table_0,
-            AND(0x80110E6C, 4, spawner->spawned_count() >= StageController::most_children))
+        IF (table_index != spawn_table_0, AND(0x80110E6C, 4, spawner->child_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80110E7C, 4);
         if (u32(condition_kind = entry->condition_kind()) >= condition_count) goto spawn;

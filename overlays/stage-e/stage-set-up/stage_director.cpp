@@ -9,7 +9,7 @@ namespace {
 
 enum DirectorState : u8 { setting_up, running, idle, finishing };
 
-constexpr int timed_effect = 512, timer_shift = 12;  // timed_effect: a0 of resident_8003116C
+constexpr int resident_8003116C_a0 = 512, timer_shift = 12;
 constexpr int resident_8004D8D8_a0 = 3;
 
 constexpr Cell<s32> effect_timer{0x80135314};
@@ -34,7 +34,7 @@ Answer step_effect_timer() {
         BLOCK(0x00, 6);
         if (--effect_timer >= 0) return done();
         BLOCK(0x18, 4);
-        CALL(resident_8003116C(timed_effect, local_area, 0), 0x28, 2);
+        CALL(resident_8003116C(resident_8003116C_a0, local_area, 0), 0x28, 2);
         CALL(resident_rand(), 0x30, 3);
         effect_timer = (s32(v0) >> timer_shift) + 1;
         return done();
@@ -44,7 +44,7 @@ Answer step_effect_timer() {
 Answer set_up_area() {
     SECTION(0x80111460) {
         BLOCK(0x80111460, 5);
-        self->main_state() = running;
+        self->director_state() = running;
         CALL(walk_spawn_table(self, spawn_table_0), 0x80111474, 2);
         CALL(play_palette_scripts(palette_reset), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
@@ -132,7 +132,7 @@ Answer direct_stage() {
     ROUTINE(0x80111410, 7) {
         frame.open();
         self = a0;
-        state = self->main_state();
+        state = self->director_state();
         RUN(0x8011142C, 0x80111458, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(setting_up) RUN(0x80111460, 0x801114C8, set_up_area());

@@ -11,8 +11,8 @@ using namespace stage_set_up;
 /// From this value of progress_800BF871 on, every walk reads the one fixed table.
 inline constexpr int fixed_table_from = 15;
 inline constexpr int spawn_table_0 = 0;  // walked at set-up: no child list and no limit
-inline constexpr int spawn_table_3 =
-    3;  // walked at set-up after the base list, while progress_800BF816 is set and progress_800BF817 is 2
+// walked by the set-up's second spawn, while progress_800BF816 is set and progress_800BF817 is 2
+inline constexpr int spawn_table_3 = 3;
 
 inline constexpr Routine walk_spawn_table{0x80110D88}, play_palette_scripts{0x801112C0};
 

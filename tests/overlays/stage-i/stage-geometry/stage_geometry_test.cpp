@@ -68,8 +68,8 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
 }
 
 TEST(StageIRendererDriver, ReadiesTheFadeAndTheViewThenDrawsEachMeshBlock) {
-    // The mesh block of entry 1 has no triangles or quads; only the low byte of each cell_count is handed on. The
-    // heading is signed.
+    // The mesh block of entry 1 has no triangles or quads; only the low byte of each of the header's two counts is
+    // handed on. The heading is signed.
     const Values cells = {{cell_count, 2},
                           {list.u32(12), cell_table},
                           {list.u16(16), {3, 10}},
