@@ -1,5 +1,5 @@
 // The arc point builder: eight points of an arc in a record, from a low bound along a quarter sine up to a peak over
-// a centre and back down to a high bound, on the x axis for variant 0 and on z for the others.
+// a centre and back down to a high bound, on the x axis for variant 0 and on z for variants 1 and 2.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
@@ -29,7 +29,7 @@ Answer build_arc_points() {
         variant = self->variant();
         if (variant != 0) goto z_axis;
         BLOCK(0x80129ECC, 8);
-        // Variant 0 spans the x bounds of box_table's entry 0, the others the z bounds of their own entry, read
+        // Variant 0 spans the x bounds of box_table's entry 0, variants 1 and 2 the z bounds of their own entry, read
         // unsigned.
         low = u16(box_table[0]->first_x());
         high = u16(box_table[0]->second_x());

@@ -12,7 +12,7 @@ inline constexpr Place flags = self.u8(0), kind_active_byte = self.u8(0), run_ga
                        variant = self.u8(3), main_state = self.u8(4), state = self.u8(5), step = self.u8(6),
                        contact = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44),
                        extents = self.s16(0x80), sizes = self.s16(0x80);
-inline constexpr Place object_gate_byte = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C),
+inline constexpr Place object_gate_byte = mem.u8(0x1F800137), running_counter = mem.u16(0x1F80017C),
                        object_stack_count = mem.s16(0x800ED098), progress_800BF871 = mem.u8(0x800BF871),
                        progress_800BFE56 = mem.u16(0x800BFE56), area_bits = mem.u16(0x800BFE56),
                        scratch_1F8000F2 = mem.s16(0x1F8000F2), scratch_1F800236 = mem.u8(0x1F800236),

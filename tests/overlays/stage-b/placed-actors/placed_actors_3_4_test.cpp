@@ -303,7 +303,7 @@ TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
 
 TEST(PlacedActor3, OrbitsAndDeparts) {
     constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), orbit = self.s16(0x64),
-                    tick = mem.u16(0x1F80017C);
+                    running_counter = mem.u16(0x1F80017C);
     const Calls watched = {math::atan2, math::atan2};
     const Calls calls_1297_1298 = {resident_rand,
                                    resident_rand,
@@ -315,14 +315,14 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
           {{self.u32(0x14), attached},
            {scratch_actor, other},
            {ref_position, {100, 0, 200}},
-           {tick, 1},
+           {running_counter, 1},
            {self.s16(0x98), 4096},
            {self.s16(0x9E), -16},
            {self.s16(0xA4), 1},
            {self.u32(0xAC), {1000, 2000, 3000}}},
           {{resident_rand, 0xFF}, {math::atan2, {-1, 4098, 4000}}}},
          {{"turning only",
-           {{step_byte, 3}, {tick, 32}, at(self, 10, 0, 20), at(other, 1, 0, 2)},
+           {{step_byte, 3}, {running_counter, 32}, at(self, 10, 0, 20), at(other, 1, 0, 2)},
            {},
            {{math::atan2, -18, 9}, {math::atan2, 180, -90}, {resident_80074590, 56, 13, 0}},
            only({{other.u16(0x56), 4095}, {main_actor.u16(0x56), 2}}),
