@@ -25,7 +25,7 @@ Answer tilted_slab_contact() {
         subject = a0, link = a2, slab = a1;
         {
             const u16 x = u16(subject->x()), link_x = u16(link->x());
-            if (!in_contact_window(u16(x - link_x), slab_width, slab_width)) goto finish;
+            if (!across_slab(x - link_x)) goto finish;
         }
         BLOCK(0x8010AB5C, 11);
         {
