@@ -92,7 +92,7 @@ void end_set_up() {
     self->ground_contact() = 0;
     self->outcome() = 0;
     self->angle_byte() = 0;
-    self->flag_byte() = 0;
+    self->flag_byte_5E() = 0;
     self->byte_BF() = false;
     self->spin_angle() = 0;
     self->ground_value() = 0;
@@ -238,7 +238,7 @@ Answer active_state() {
         }
         WHEN(Variant::variant_4) RUN(0x8012BF44, 0x8012C2E8, variant_4_step());
         BLOCK(0x8012C2FC, 8);
-        self->flag_byte() = 0;
+        self->flag_byte_5E() = 0;
         self->outcome() = 0;
         self->ground_contact() = 0;
         if (self->frame_flag() == 1) {

@@ -18,10 +18,10 @@ struct Catcher : PathActor {
     FIELD(u8, landing_latch, 0x29)          // the fall step's name for the ground-contact byte
     FIELD(u8, angle_byte, 0x2B)             // 1/256 turns; the target of the closing turn
     FIELD(s16, frame_counter, 0x42)
-    FIELD(u8, byte_46, 0x46)    // its bit 0 goes, flipped, to the child
-    FIELD(u8, flag_byte, 0x5E)  // `contact_bit`; cleared at the end of every active frame
-    FIELD(u8, outcome, 0x5F)    // Outcome; likewise
-    FIELD(s16, angle, 0x60)     // 4096 per turn
+    FIELD(u8, byte_46, 0x46)       // its bit 0 goes, flipped, to the child
+    FIELD(u8, flag_byte_5E, 0x5E)  // `contact_bit`; cleared at the end of every active frame
+    FIELD(u8, outcome, 0x5F)       // Outcome; likewise
+    FIELD(s16, angle, 0x60)        // 4096 per turn
     FIELD(s16, ground_value, 0x62)
     FIELD(s16, slope_value, 0x62)  // the ground value, as the speed controls call it
     FIELD(s16, pitch_angle, 0x64)  // of the held main actor's offset

@@ -45,7 +45,7 @@ Answer wait_state() {
 
     SECTION(0x8012B004) {
         BLOCK(0x8012B004, 9);
-        if (self->flag_byte() & contact_bit) {
+        if (self->flag_byte_5E() & contact_bit) {
             enter(Grab::grabbing);
             self->frame_counter() = 0;
             reset_hold_distance(self);
@@ -98,7 +98,7 @@ Answer count_contact() {
         if (passed()) return done();
         BLOCK(0x8012B3A4, 14);
         if (++self->frame_counter() < take_over_frames) {
-            if (self->flag_byte() & contact_bit) return done();
+            if (self->flag_byte_5E() & contact_bit) return done();
             self->frame_counter() = 0;
             self->state() = Grab::sliding_out;
             self->direction() = self->speed() < 0;

@@ -8,7 +8,7 @@ namespace {
 struct SevenStateActor : MainActor {
     FIELD(u8, steering_sub_state, 0x07)  // of the turn table steering; the set-up clears it
     FIELD(s16, step_index, 0x40)
-    FIELD(u16, press_counter,
+    FIELD(u16, press_counter_40,
           0x40)  // in the press counting handler: the presses in the high byte, the runs since the last in the low
     FIELD(s16, run_counter, 0x42)
     FIELD(s16, saved_58, 0x7E)
@@ -313,7 +313,7 @@ Answer handler_80112DA0() {
             {
                 const u16 value_58 = self->half_58();  // read before the stores
                 self->sub_state() = state_3;
-                self->press_counter() = 0;
+                self->press_counter_40() = 0;
                 self->saved_58() = value_58;
             }
             if (!progress_800BFAD5) {
@@ -348,10 +348,10 @@ Answer count_presses() {
     constexpr Int count{a0}, runs{a1}, pressed{v1};
 
     SECTION(0x80112F90) {
-        count = self->press_counter() + 1;
+        count = self->press_counter_40() + 1;
         {
             const u8 flags = self->flags_177();  // read before the count is stored
-            self->press_counter() = count;
+            self->press_counter_40() = count;
             self->flags_177() = flags | flag_177_bit_1;
         }
         if ((runs = count & runs_mask) >= most_runs) {
@@ -360,7 +360,7 @@ Answer count_presses() {
         }
         JOIN(0x80112F94, 21);
         s1 = ~runs_mask;
-        self->press_counter() = (count & ~runs_mask) | runs;
+        self->press_counter_40() = (count & ~runs_mask) | runs;
         ++self->run_counter();
         {
             // The masks are gathered before the buttons are read.
@@ -378,16 +378,16 @@ Answer count_presses() {
         CALL(resident_rand(), 0x80112FF0, 10);
         {
             const u16 saved = self->saved_58();  // before the count
-            count = self->press_counter();
+            count = self->press_counter_40();
             self->half_58() = saved + ((v0 & 31) - 16) * 4;
         }
         if ((count & runs_mask) > longest_gap) {
             BLOCK(0x8011304C, 2);
-            self->press_counter() = 0;
+            self->press_counter_40() = 0;
             return done();
         }
         BLOCK(0x80113018, 8);
-        if (s16(self->press_counter() = (count + one_press) & ~runs_mask) >= presses_needed * one_press) {
+        if (s16(self->press_counter_40() = (count + one_press) & ~runs_mask) >= presses_needed * one_press) {
             BLOCK(0x80113038, 5);
             const u8 flags = self->flags_177();  // read before the sub-state is stored
             self->sub_state() = state_0;
@@ -436,7 +436,7 @@ Answer handler_80113168() {
             self->byte_145() = 0;
             self->half_50() = 0;
             self->byte_148() = 0;
-            self->press_counter() = 0;
+            self->press_counter_40() = 0;
             self->sub_state() = state_3;
             self->saved_58() = value_58;
         }

@@ -22,7 +22,7 @@ void write_fixed_values() {
     self->half_54() = 0;
     self->front_offset()->x() = 0;
     self->front_offset()->z() = 0;
-    self->flag_byte() = 0;
+    self->flag_byte_5E() = 0;
     self->flag_half() = FlagHalf::none;
     self->event() = 0;
     self->target_ended() = false;
@@ -86,13 +86,14 @@ Answer active_step() {
         BLOCK(0x8012812C, 3);
         CALL(routine::advance_motion(self, value_slot), 0x80128138, 5);
         self->motion_answer() = v0;
-        IF (!(self->flag_byte() & blocks_target_test), AND(0x8012814C, 5, !(self->flag_half() & blocks_target_test))) {
+        IF (!(self->flag_byte_5E() & blocks_target_test),
+            AND(0x8012814C, 5, !(self->flag_half() & blocks_target_test))) {
             BLOCK(0x80128160, 2);
             CALL(routine::target_test(self), 0x80128168, 3);
             if (in_position) {
                 BLOCK(0x80128174, 2);
                 CALL(routine::let_go_of_effect(self), 0x8012817C, 7);
-                self->flag_byte() = blocks_target_test;
+                self->flag_byte_5E() = blocks_target_test;
                 self->offset_index() = no_index;
                 self->flag_half() = FlagHalf::none;
                 self->state() = State::acting_on_target;

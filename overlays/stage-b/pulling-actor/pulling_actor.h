@@ -32,7 +32,7 @@ struct PullingActor : Actor {
     FIELD(Ptr<Target>, target, 0x10)  // or, after the finished mark, the record linked to the actor
     FIELD(Ptr<EffectRecord>, effect_record, 0x14)
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)
-    FIELD(u8, flag_byte, 0x5E)               // bit 1 (blocks_target_test) set from the passing target test on
+    FIELD(u8, flag_byte_5E, 0x5E)            // bit 1 (blocks_target_test) set from the passing target test on
     TABLE(s16, slot, 0x60)                   // the next seven, for the routines that take an index
     NESTED(ShortVector, front_offset, 0x60)  // from part record 3
     FIELD(s16, motion_value, 0x66)

@@ -258,7 +258,7 @@ Answer drop_unusable_target() {
         self->target() = nullptr;
         CALL(start_motion(self, Motion::motion_0, 12), 0x80128950, 9);
         self->front_offset()->y() = set_up_front_height;
-        self->flag_byte() = 0;
+        self->flag_byte_5E() = 0;
         centre_front();
         self->offset_index() = no_index;
         return_to_waiting();
@@ -361,9 +361,9 @@ Answer target_state() {
             JOIN(0x801289D4, 4);  // the table leads here too
             if (self->event() == moves_state_2_on) {
                 BLOCK(0x801289E4, 5);
-                const u8 flags = self->flag_byte();
+                const u8 flags = self->flag_byte_5E();
                 self->sub_state() = sub_state_3;
-                self->flag_byte() = flags + 1;
+                self->flag_byte_5E() = flags + 1;
             }
             goto finish;
         }
@@ -380,7 +380,7 @@ Answer target_state() {
             BLOCK(0x80128B9C, 4);
             CALL(start_motion(self, Motion::motion_0, 16), 0x80128BAC, 11);
             reset_front();
-            self->flag_byte() = 0;
+            self->flag_byte_5E() = 0;
             self->event() = 0;
             self->target_ended() = false;
             return_to_waiting();

@@ -69,7 +69,7 @@ Answer behaviour() {
         self->main_state() = self->main_state() + 1;
         self->byte_BF() = one;
         self->half_50() = 0;
-        self->flag_byte() = 0;
+        self->flag_byte_29() = 0;
         self->copy_56() = self->heading();
         self->byte_28() = self->byte_28() | 0x80;
         v0 = zone_bytes[self->variant()];
@@ -180,7 +180,7 @@ Answer behaviour() {
         after_match:
             BLOCK(0x80139390, 8);
             self->sub_state_05() = awaiting_80073328;
-            self->flag_byte() = one;
+            self->flag_byte_29() = one;
             progress_800BF81F = (1 - self->side_flag()) << 4;
         call_80073328:
             JOIN(0x801393B0, 4);
@@ -243,7 +243,7 @@ Answer behaviour() {
             BLOCK(0x801394C8, 2);
             if (v1 != one) goto tail;
             BLOCK(0x801394D0, 3);
-            if (self->flag_byte() != 0) goto tail;
+            if (self->flag_byte_29() != 0) goto tail;
             BLOCK(0x801394DC, 4);
             if ((main_actor->byte_147() & 1) != self->side_flag()) goto tail;
             BLOCK(0x801394EC, 2);
@@ -251,7 +251,7 @@ Answer behaviour() {
             goto tail;
         await_flag:
             BLOCK(0x801394F4, 4);
-            if (self->flag_byte() == 0) goto tail;
+            if (self->flag_byte_29() == 0) goto tail;
             BLOCK(0x80139504, 5);
             self->step_byte_06() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
@@ -278,7 +278,7 @@ Answer behaviour() {
             CALL(resident_800517F8(self), 0x80139598);
         }
         BLOCK(0x80139598, 3);
-        self->flag_byte() = 0;
+        self->flag_byte_29() = 0;
         self->byte_2B() = 0;
         goto back;
 

@@ -58,7 +58,7 @@ Answer four_step_sequence() {
         goto back;
     flags_set:
         BLOCK(0x80138BC8, 4);
-        if (self->flag_byte() == 0) goto back;
+        if (self->flag_byte_29() == 0) goto back;
         BLOCK(0x80138BD8, 3);
         if (main->flag_29() == 0) goto back;
         BLOCK(0x80138BE4, 3);

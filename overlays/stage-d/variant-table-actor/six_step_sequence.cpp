@@ -72,7 +72,7 @@ Answer six_step_sequence() {
             goto animate;
         }
         CASE(0x80138D70, 4) {
-            if (self->flag_byte() == 0) goto animate;
+            if (self->flag_byte_29() == 0) goto animate;
             BLOCK(0x80138D80, 4);
             if (main->flag_29() == 0) goto animate;
             BLOCK(0x80138D90, 4);

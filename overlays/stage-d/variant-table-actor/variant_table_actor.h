@@ -13,7 +13,7 @@ struct VariantTableActor : Actor {
     FIELD(u8, step_06, 0x06)          // the four-step sequence's, 0 to 4
     FIELD(u8, sequence_step, 0x06)    // the six-step sequence's, 0 to 6
     FIELD(u32, word_28, 0x28)         // its second and fourth bytes are +0x29 and +0x2B
-    FIELD(u8, flag_byte, 0x29)
+    FIELD(u8, flag_byte_29, 0x29)     // the flag byte that its run cases and step sequences test
     FIELD(u16, countdown, 0x40)
     FIELD(u8, byte_46, 0x46)
     FIELD(u16, half_50, 0x50)

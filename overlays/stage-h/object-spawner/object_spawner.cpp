@@ -7,7 +7,7 @@ namespace stage_h::object_spawner {
 namespace {
 
 struct ChildRecord : Actor {
-    FIELD(u8, flag_byte, 0x46)  // the caller's flag byte
+    FIELD(u8, flag_byte_46, 0x46)  // the caller's flag byte
 };
 
 constexpr Table<Routine> spawn_routine_table{0x8011A9F8};
@@ -38,7 +38,7 @@ Answer spawn_stage_object() {
         child->x() = u16(parent->x());
         child->y() = u16(parent->y());
         v0 = u16(parent->z());
-        child->flag_byte() = u8(flag_byte);
+        child->flag_byte_46() = u8(flag_byte);
         child->half_54() = 0;
         child->half_58() = 0;
         child->z() = v0;

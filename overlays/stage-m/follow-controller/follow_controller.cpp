@@ -15,7 +15,7 @@ namespace {
 struct FollowController : Actor {
     FIELD(u8, follow_state, 0x03)
     FIELD(s16, setting_half, 0x26)  // -256 with the close setting, -800 with the wide one
-    FIELD(u8, flag_byte, 0x64)      // bit 0x80 while it follows
+    FIELD(u8, flag_byte_64, 0x64)   // bit 0x80 while it follows
     FIELD(u16, settle_countdown, 0x68)
 };
 
@@ -81,7 +81,7 @@ Answer run_follow_controller() {
 
     start_following:
         BLOCK(0x8010C198, 10);
-        self->flag_byte() = self->flag_byte() | following_bit;
+        self->flag_byte_64() = self->flag_byte_64() | following_bit;
         self->follow_state() = self->follow_state() + 1;
         goto follow_step;
 
@@ -91,7 +91,7 @@ Answer run_follow_controller() {
         if (mode != not_following) goto still_following;
         BLOCK(0x8010C1D4, 10);
         self->heading() = 0;
-        self->flag_byte() = self->flag_byte() & u8(~following_bit);
+        self->flag_byte_64() = self->flag_byte_64() & u8(~following_bit);
         self->follow_state() = self->follow_state() + 1;
         if (!close_setting_chosen()) goto end_wide;
         BLOCK(0x8010C1FC, 4);
