@@ -10,7 +10,7 @@ namespace stage_l {
 
 using psx::Routine;
 
-// The handlers that the stage object pass runs each frame; each walks the scratchpad lists itself.
+// The handlers that the stage object pass calls.
 /// (record, solid object): pushes the record out of a kind-72 object that it overlaps.
 inline constexpr Routine push_out_of_solid_object{0x80109870};
 /// (main actor): the main actor against the objects of the lists.

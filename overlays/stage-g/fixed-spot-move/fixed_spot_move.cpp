@@ -62,7 +62,7 @@ constexpr Ref<ActorSetActor> self{s2};
 void advance() { self->sub_state() = self->sub_state() + 1; }
 s32 heading_step(s32 factor) { return mul(factor, self->speed()) >> 4; }
 
-/// The probe offset of the floor query: x and z 0, y the object's +0x62, the height offset of the floor probe.
+/// The probe offset of the ground query: x and z 0, y the object's +0x62, the height offset of the floor probe.
 void set_floor_probe() {
     probe_offset->x() = 0;
     probe_offset->y() = u16(self->probe_height_offset());
