@@ -32,7 +32,7 @@ Answer nine_steps_body() {
         CASE(0x80128D4C, 4) {
             CALL(resident_80074590(157, -13, 40), 0x80128D5C, 12);
             self->step_0_answer() = v0;
-            CALL(start_chosen_table(self), 0x80128D8C, 4);
+            CALL(set_chosen_state_table(self), 0x80128D8C, 4);
             end_step(self);
             goto tail;
         }

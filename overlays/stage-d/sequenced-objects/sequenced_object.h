@@ -12,8 +12,8 @@ inline constexpr Table<u32> state_table_list{0x80149E50};
 /// Values of the wait byte: the waiting steps run at 0, the last at 255; a step writes 2 as it ends, one writes 1.
 enum WaitValue : u8 { wait_0 = 0, wait_1 = 1, step_ended = 2, wait_255 = 255 };
 
-/// Starts the state table that the progress byte 0x800BF830 picks.
-inline Call start_chosen_table(Ptr<Actor> self) {
+/// Sets the state table that the progress byte 0x800BF830 picks.
+inline Call set_chosen_state_table(Ptr<Actor> self) {
     return resident_object_set_state_table(self, resident_8001B860,
                                            state_table_list[u32(at<u8>(progress_800BF830.address))]);
 }

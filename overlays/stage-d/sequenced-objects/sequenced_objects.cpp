@@ -38,7 +38,7 @@ Answer linked_sequence() {
         BLOCK(0x80128A18, 8);
         JUMP(linked_steps[u32(v1)])
         CASE(0x80128A38, 11) {
-            CALL(start_chosen_table(self), 0x80128A64, 4);
+            CALL(set_chosen_state_table(self), 0x80128A64, 4);
             end_step(self);
             goto tail;
         }
@@ -110,7 +110,7 @@ Answer level_sequence() {
         BLOCK(0x80128BE0, 8);
         JUMP(level_steps[u32(v1)])
         CASE(0x80128C00, 11) {
-            CALL(start_chosen_table(self), 0x80128C2C, 2);
+            CALL(set_chosen_state_table(self), 0x80128C2C, 2);
             end_step(self);
             goto tail;
         }
@@ -168,7 +168,7 @@ Answer rearming_sequence() {
         step = self->sub_state();
         if (step != 0) goto later;
         BLOCK(0x80129028, 16);
-        CALL(start_chosen_table(self), 0x80129068, 4);
+        CALL(set_chosen_state_table(self), 0x80129068, 4);
         end_step(self);
         goto tail;
     later:

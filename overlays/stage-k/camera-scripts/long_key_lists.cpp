@@ -157,7 +157,7 @@ Answer play_long_lists() {
             JOIN(0x80109B98, 4);
             if (record->cam_key_index() < ending_index) goto tail;
             BLOCK(0x80109BA8, 13);
-            record->cam_substep() = 0;  // for step 2, which follows
+            record->cam_substep() = 0;
             record->cam_step() += 1;
             camera_wait_byte = wait_value_2;
             progress_800BF839 = progress_800BF839_value;

@@ -130,7 +130,11 @@ TEST(SequencedObjects, RearmingSequence) {
               {},
               then_finals({{resident_object_set_state_table, self, 0x8001B860, 0x8014BBB0}}),
               only({{wait_byte, 2}, {self.u8(0xBF), 13}, {sub_state, 1}})},
-             {"ends", {{sub_state, 1}, {wait_byte, 255}}, {}, then_finals({resident_80070798}), only()},
+             {"calls resident_80070798 while 0x800BFAD8 is 0",
+              {{sub_state, 1}, {wait_byte, 255}},
+              {},
+              then_finals({resident_80070798}),
+              only()},
              {"waits", {{sub_state, 1}, {wait_byte, 2}, {mem.u8(0x800BFAD8), 1}}, {}, finals, only()},
              {"beyond the steps", {sub_state, 2}, {}, finals, only()},
          });
