@@ -9,7 +9,8 @@ namespace stage_d::upload_actor {
 namespace {
 
 constexpr Routine worker{0x80131840};
-constexpr s32 set_up_a1 = 12, first_sub_record_a2 = 2, second_sub_record_a2 = 3, sub_record_count = 2;
+constexpr s32 set_up_a1 = 12, first_sub_record_a2 = 2, second_sub_record_a2 = 3, two_sub_records = 2,
+              least_stack_count = 2;
 constexpr s16 second_sub_record_half_0 = 6, second_sub_record_half_2 = -1400;
 constexpr s32 turn_step = 32;
 
@@ -56,15 +57,15 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80131D68, 5);
-        if (object_stack_count < sub_record_count) {
+        if (object_stack_count < least_stack_count) {
             BLOCK(0x80131D7C, 2);
             self->main_state() = Life::ending;
             goto back;
         }
         BLOCK(0x80131D84, 12);
         state = self->main_state();
-        self->byte_08() = sub_record_count;
-        self->byte_09() = sub_record_count;
+        self->sub_record_number() = two_sub_records;
+        self->byte_09() = two_sub_records;
         self->kind_active_byte() = 1;
         self->byte_0D() = 0;
         self->byte_0B() = 0;
@@ -76,7 +77,7 @@ Answer behave() {
             self->sub_records(pass) = v0;
             clear_sub_record(self->sub_records(pass));
             pass = pass + 1;
-        } while (s32(pass) < sub_record_count);
+        } while (s32(pass) < two_sub_records);
         BLOCK(0x80131E00, 4);
         CALL(resident_80051B04(self->first_sub_record(), set_up_a1, first_sub_record_a2), 0x80131E10, 4);
         CALL(resident_80051B04(self->second_sub_record(), set_up_a1, second_sub_record_a2), 0x80131E20, 21);

@@ -16,9 +16,10 @@ struct SubRecord : Part {
 };
 
 struct UploadActor : Actor {
-    FIELD(u8, run_sub_state, 0x05)     // RunSubState
-    FIELD(u8, phase, 0x06)             // the worker's: WorkerPhase
-    FIELD(u16, entry_countdown, 0x40)  // countdown of the current entry, in worker runs
+    FIELD(u8, run_sub_state, 0x05)      // RunSubState
+    FIELD(u8, phase, 0x06)              // the worker's: WorkerPhase
+    FIELD(u8, sub_record_number, 0x08)  // the number of the sub-records linked from +0xC0
+    FIELD(u16, entry_countdown, 0x40)   // countdown of the current entry, in worker runs
     FIELD(s16, entry_index, 0x42)
     FIELD(s16, variant_3_counter, 0x48)  // the cycle counters of upload variants 3, 2 and 1
     FIELD(s16, variant_2_counter, 0x4A)
