@@ -85,7 +85,7 @@ Answer draw_triangle() {
     }
 }
 
-/// s0 is saved only once the list is known, in the branch's shadow.
+/// s0 is saved last, in the shadow of the branch on the count.
 Answer draw_triangles() {
     constexpr Frame frame{32, 24, s1, s0};
 

@@ -22,7 +22,7 @@ struct TextureAnimState : Record {
     FIELD(u16, scroll_counter, 0x04)
     FIELD(u16, u_offset, 0x06)
     FIELD(u8, u_offset_low, 0x06)
-    FIELD(s16, delay, 0x08)  // calls left in this phase, less one
+    FIELD(s16, delay, 0x08)  // the frame delay: below 0 moves the phase on
     FIELD(s16, phase, 0x0A)
     TABLE(u8, phase_table, 0x0C)  // a (u, v) pair for each phase
 };

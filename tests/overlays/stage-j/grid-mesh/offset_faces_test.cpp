@@ -117,7 +117,7 @@ TEST(OffsetFaces, DrawsQuads) {
          .accesses = {load(prim_buffer_ptr), load(first_record.u32(0x18)), load(first_record.u32(0x14)),
                       load(first_record.u32(0x1C)), load(first_record.u32(0x20)), load(first_record.u32(0x24)),
                       load(first_record.u32(0)), etc, load(first_record.u32(0x24)), load(first_record.u32(0x28)), etc}},
-        {"vertices 0 to 2 degenerate", {}, {gte::nclip, 0}, {}, dropped},
+        {"vertices 0 to 2 edge-on", {}, {gte::nclip, 0}, {}, dropped},
         {"error in the fourth vertex", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"only the fourth passes the x test",
          {},
