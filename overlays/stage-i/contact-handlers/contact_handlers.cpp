@@ -153,7 +153,7 @@ Answer meet_kinds_14_and_15() {
         CALL(resident_8002300C(actor, object, object->collision_radius()), 0x80109AF0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80109AF8, 3);
-        // The whole word, not its angle: the turn functions take it as it stands.
+        // The whole word at 0x1F80009C, not its low 12 bits.
         CALL(resident_cos(contact_angle + half_turn), 0x80109B04, 11);
         a0 = contact_angle + half_turn;
         x = along_reach(actor, object, v0);

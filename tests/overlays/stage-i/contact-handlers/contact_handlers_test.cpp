@@ -17,10 +17,10 @@ Answers touching(int direction, int distance = 25) {
     return {{resident_8002300C, sets({{mem.u32(0x1F80009C), direction}, {mem.u16(0x1F80008C), distance}}, 1)}};
 }
 
-// The actor's radius is 10 and the object's 20; it stands at (1000, 500). Pushed out against a contact at angle 0, the
-// actor stands 30 toward -x of it.
+// The actor's radius is 10 and the object's 20; it stands at (1000, 500). Pushed out or snapped against a contact at
+// angle 0, the actor stands the radius sum, 30, toward -x of it.
 const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E), 1000}, {object.u16(0x36), 500}};
-const Values pushed_out{{x, 970}, {z, 500}};
+const Values at_radius_sum{{x, 970}, {z, 500}};
 
 TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
     const Values facing_target_0x1400{
@@ -33,20 +33,20 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                   {},
                   {},
                   {{resident_8002300C, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
-                  only({facing_target_0x1400, pushed_out})},
+                  only({facing_target_0x1400, at_radius_sum})},
                  {.name = "the facing before the push",
                   .stores = {{facing_target_code, 0x1400},
                              {facing_target_ptr, object},
                              {facing_target_mark, 75},
                              {x, 970},
                              {z, 500}}},
-                 {"bit 15 of +0x17E: no facing", {flag_word_17E, 0x8000}, {}, {etc}, only(pushed_out)},
+                 {"bit 15 of +0x17E: no facing", {flag_word_17E, 0x8000}, {}, {etc}, only(at_radius_sum)},
                  {"bit 9 of +0x17E is no bar",
                   {flag_word_17E, 0x200},
                   {},
                   {etc},
-                  only({facing_target_0x1400, pushed_out})},
-                 {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
+                  only({facing_target_0x1400, at_radius_sum})},
+                 {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(at_radius_sum)},
                  {"512 either way is ahead", {}, touching(512), {etc}, {facing_target_code, 0x1400}},
                  {"-512, with a heading above 12 bits",
                   {self.u16(0x56), 0x1000},
@@ -58,7 +58,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                  {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1400}},
                  {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
                  {"half a turn is not", {}, touching(2048), {etc}, {facing_target_code, 0}},
-                 {"at the radius sum", {}, touching(0, 30), {etc}, only({facing_target_0x1400, pushed_out})},
+                 {"at the radius sum", {}, touching(0, 30), {etc}, only({facing_target_0x1400, at_radius_sum})},
                  {"beyond it",
                   {},
                   touching(0, 31),
@@ -89,15 +89,15 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
               {},
               {},
               {{resident_8002300C, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
-              only({facing_target_0x1200, pushed_out})},
-             {"bit 9 of +0x17E: no facing", {flag_word_17E, 0x200}, {}, {etc}, only(pushed_out)},
+              only({facing_target_0x1200, at_radius_sum})},
+             {"bit 9 of +0x17E: no facing", {flag_word_17E, 0x200}, {}, {etc}, only(at_radius_sum)},
              {"bit 15 of +0x17E is no bar",
               {flag_word_17E, 0x8000},
               {},
               {etc},
-              only({facing_target_0x1200, pushed_out})},
-             {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
-             {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
+              only({facing_target_0x1200, at_radius_sum})},
+             {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(at_radius_sum)},
+             {"object_gate_byte set", {object_gate_byte, 1}, {}, {etc}, only(at_radius_sum)},
              {"513 is not ahead", {}, touching(513), {etc}, {facing_target_code, 0}},
              {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1200}},
              {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
@@ -119,7 +119,7 @@ TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedW
               {},
               {},
               {{resident_8002300C, self, object, 20}, {resident_cos, 0x800}, {resident_sin, 0x800}},
-              only({noted, pushed_out, {facing_target_angle, 0}})},
+              only({noted, at_radius_sum, {facing_target_angle, 0}})},
              {.name = "the snap before the facing step",
               .stores = {{x, 970},
                          {z, 500},
@@ -129,13 +129,13 @@ TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedW
                          {facing_mark, 1},
                          {facing_target_mark, 77}}},
              {"kind 14", {kind, 14}, {}, {etc}, {facing_target_code, 0x4400}},
-             {"at any distance", {}, touching(0, 1000), {etc}, {noted, pushed_out}},
+             {"at any distance", {}, touching(0, 1000), {etc}, {noted, at_radius_sum}},
              {"+0x61 at 128: no mark",
               {byte_61, 128},
               {},
               {etc},
-              only({{facing_target_code, 0x4800}, {facing_target_ptr, object}, {facing_mark, 1}, pushed_out})},
-             {"object_gate_byte set: only set onto the circle", {object_gate_byte, 1}, {}, {etc}, only(pushed_out)},
+              only({{facing_target_code, 0x4800}, {facing_target_ptr, object}, {facing_mark, 1}, at_radius_sum})},
+             {"object_gate_byte set: only set onto the circle", {object_gate_byte, 1}, {}, {etc}, only(at_radius_sum)},
              {"1024 either way is ahead", {}, touching(3072), {etc}, {facing_target_code, 0x4800}},
              {"1025 is not, but the angle is kept",
               {},
