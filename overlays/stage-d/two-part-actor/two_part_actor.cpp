@@ -25,6 +25,7 @@ struct TwoPartActor : Actor {
 enum Contact : u8 { contact_0, from_d, contact_2 };
 
 constexpr u8 part_count = 2;
+constexpr u8 value_08_09 = 2;  // written to +0x08 in state 0 and to +0x09 by the set-up
 constexpr s32 part_set_up_a1 = 12, least_stack = 2;
 constexpr s16 part_1_half_00 = -140;
 constexpr s32 d_low = 60, d_high = 140;  // of d: below d_low both targets are 0
@@ -36,7 +37,7 @@ void set_up_actor(Ptr<TwoPartActor> self) {
     self->half_82() = 140;
     self->half_80() = 140;
     self->half_84() = 10;
-    self->byte_09() = part_count;
+    self->byte_09() = value_08_09;
     self->main_state() = Life::running;
     self->kind_active_byte() = 1;
     self->byte_0D() = 0;
@@ -73,7 +74,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80133DC8, 7);
-        self->part_count() = part_count;
+        self->byte_08() = value_08_09;
         if (object_stack_count >= least_stack) goto make_parts;
         BLOCK(0x80133DE4, 2);
         self->main_state() = Life::ending;

@@ -62,7 +62,8 @@ Answer post_request_ahead() {
 }
 
 /// a0: the mover, a1: an object of list A of the second object list descriptor. The mover is pushed out on every
-/// contact; for an object ahead of it request code 0x4400 or 0x4800 is posted, with the request angle.
+/// contact; while object_gate_byte is 0 the request angle is written and, for an object ahead of it, request code
+/// 0x4400 or 0x4800 is posted.
 Answer push_out_then_post_request() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> mover{s2};
@@ -177,6 +178,6 @@ Answer mark_partner_and_post_request(u16 flag_bits) {
 BODY(stage_g, func_801101D4, stage_g::contact_workers::post_request_ahead());
 BODY(stage_g, func_8010FE90, stage_g::contact_workers::push_out_then_post_request());
 BODY(stage_g, func_801106F0, stage_g::contact_workers::mark_partner_and_post_request(MainStatus::blocks_range_tests));
-// Stage I's copy, for the first list's entries whose class byte +0x0C is 9; its first test reads bit 0x200 alone.
+// Stage I's copy, for the first list's entries whose type byte +0x0C is 9; its first test reads bit 0x200 alone.
 // stage I: "the contact handler"
 BODY(stage_i, func_80109C0C, stage_g::contact_workers::mark_partner_and_post_request(MainStatus::stops_contacts));
