@@ -99,7 +99,7 @@ Answer run_variant_0() {
 }
 
 /// Copies its linked record's byte +0x2A and position until that record's main state is 2 or more.
-Answer follow_linked_record() {
+Answer copy_linked_record() {
     constexpr Ref<Actor> q{v1};
 
     SECTION(0x80112B78) {
@@ -129,7 +129,7 @@ Answer run() {
         }
         BLOCK(0x80112B60, 3);
         if (variant == variant_1) {
-            RUN(0x80112B78, 0x80112BC8, follow_linked_record());
+            RUN(0x80112B78, 0x80112BC8, copy_linked_record());
         } else {
             BLOCK(0x80112B6C, 3);
             if (variant >= variant_count) return done();
