@@ -36,8 +36,8 @@ constexpr u8 child_limit = 2;
 constexpr s16 contact_window = 10;
 /// The action kind that makes the sequence run once more.
 constexpr s16 repeat_kind = 2;
-/// Where a contact sends it: state 1, sub-state 1.
-constexpr u8 contacted = 2, contact_state = 1, contact_sub_state = 1;
+/// What the contact response writes: the status byte, then state 1, sub-state 1.
+constexpr u8 response_status = 2, contact_state = 1, contact_sub_state = 1;
 
 /// a0: the machine actor. No result.
 Answer retreat_and_spawn_state() {
@@ -165,7 +165,7 @@ Answer retreat_and_spawn_state() {
             CALL(proximity_test(self), 0x8010F94C, 2);
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F954, 5);
-            self->status_byte() = contacted;
+            self->status_byte() = response_status;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F968, 2);
             // The chooser's state and sub-state are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010F970, 5);

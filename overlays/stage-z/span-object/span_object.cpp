@@ -23,7 +23,7 @@ struct Corner : Record {
 
 struct Span : Actor {
     ARRAY(Corner, corner, 0x60)  // four
-    FIELD(Ptr<SpanParent>, span_parent, 0x10)
+    FIELD(Ptr<SpanParent>, parent, 0x10)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
     FIELD(u8, cleared_byte, 0x47)
@@ -59,7 +59,7 @@ Answer run_span() {
         }
         WHEN(Life::state_1) {
             BLOCK(0x801338D0, 6);
-            parent = self->span_parent();
+            parent = self->parent();
             flag = parent->flag_01();
             self->flag_01() = flag;
             if (flag) {
@@ -84,7 +84,7 @@ Answer spawn_span_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SpanParent> parent{s1};
     constexpr Ref<Span> made{s0};
-    constexpr int class_number = 9;
+    constexpr int table_index = 9;
 
     ROUTINE(0x801339A4, 10) {
         frame.open();
@@ -98,10 +98,10 @@ Answer spawn_span_body() {
         }
         BLOCK(0x801339E0, 12);
         made->behaviour() = Routine{0x80133878};
-        made->kind_byte_03() = 0;
+        made->byte_03() = 0;
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
-        CALL(resident_80077B38(made, stage_z_model_table, class_number), 0x80133A10, 6);
+        CALL(resident_80077B38(made, stage_z_model_table, table_index), 0x80133A10, 6);
         made->byte_0D() = 0;
         made->half_5C() = 0;
         made->half_5A() = 0;
