@@ -20,8 +20,8 @@ constexpr s32 odd_count_a0 = 44, odd_count_a2 = -32;
 constexpr s16 ref_y_offset = 200;
 constexpr s32 count_call_a0 = 56, count_call_a1 = 30;
 
-/// a0: the record, which the spawned actor also gets as its allocator's a0. Answers 1 on the call on which the count
-/// passes zero, else 0; a record in any step but the first two does nothing.
+/// a0: the record, which is also the allocator's a0. Answers 1 on the call on which the count passes zero, else 0; a
+/// record in any step but the first two does nothing.
 Answer count_down() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
