@@ -28,7 +28,7 @@ constexpr Band three_bands[] = {
 
 /// The band base of each sky at pitch 0.
 constexpr s32 four_band_base = 120, three_band_base = 144;
-/// The pitch factor of the band edges: they move by 2280 x pitch >> 12.
+/// The pitch factor of the band edges: they move by -(2280 x pitch) >> 12.
 constexpr s32 pitch_factor = 2280;
 /// Slot 2046, which the three bands share with their mode packet (the tiles go into slot 2047).
 constexpr s32 slot_2046 = last_slot - 1;
@@ -135,7 +135,7 @@ Answer draw_backdrop() {
     constexpr Frame frame{96, 0x38, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Ref<Backdrop> self{s2};
     constexpr Int row_bytes{s3}, map_bytes{s4}, scroll_x{s5}, scroll_y{s6}, current_section{v1};
-    // Offsets into the tile map. Only their low halves count.
+    // The start row and column, and byte offsets into the tile map. Only their low halves count.
     constexpr Int row{t1}, row_offset{s0}, column{t2}, first_column_offset{s1}, column_offset{a3};
     constexpr Int screen_base_x{t5}, screen_base_y{t6}, start_x{t9}, start_y{t8};
     constexpr Int x{t0}, x_end{t3}, y{a1}, screen_y{t7}, tile{a2};
