@@ -48,7 +48,7 @@ Answer level_clamp() {
 
         // The same, only while the byte at 0x800BF816 is set.
         BLOCK(0x80109268, 8);
-        v1 = progress_flags;  // the base that both loads of the flags go through
+        v1 = progress_flags;  // the flags' base; the level is read through it
         frame.open();
         self = a0;
         if (progress_800BF816 == 0) goto finish;

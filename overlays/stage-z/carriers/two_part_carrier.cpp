@@ -25,7 +25,8 @@ struct MainState {
 enum SubState : u8 { building, arrival_carry };
 
 constexpr Array<PartEntry> part_entries{0x8013EFDC};
-constexpr int part_total = 2, part_a1 = 12, value_4096 = 4096, half_B8_value = 3584, part_1_half_38 = 1024;
+constexpr int part_total = 2, least_stack_count = 2, byte_09_value = 2, part_a1 = 12, value_4096 = 4096,
+              half_B8_value = 3584, part_1_half_38 = 1024;
 constexpr int part_0_byte_3F = 48, byte_0B_value = 15, byte_0D_value = 4;
 constexpr Routine two_part_arrival_carry{0x8012999C}, two_part_boarding_carry{0x80129BF8};
 
@@ -40,13 +41,13 @@ Answer build() {
     SECTION(0x80129EEC) {
         BLOCK(0x80129EEC, 7);
         self->part_count() = part_total;
-        if (object_stack_count < part_total) {
+        if (object_stack_count < least_stack_count) {
             BLOCK(0x80129F08, 2);
             self->main_state() = MainState::hand_over;
             return done();
         }
         BLOCK(0x80129F10, 18);
-        self->byte_09() = part_total;
+        self->byte_09() = byte_09_value;
         self->byte_0D() = byte_0D_value;
         self->byte_0B() = byte_0B_value;
         self->half_B8() = half_B8_value;

@@ -42,13 +42,13 @@ TEST(StageKFloorClamp, WithTheGateByteClearTheGatedClampLeavesTheActorUnread) {
     play({"stage-k", gated_clamp, {0xBAD00000}, level_and_offset}, {{"the gate byte clear", {}, {}, {}, only()}});
 }
 
-// Stage R holds the three at its own addresses. The level is left in a2 for the report, and the gated clamp holds
+// Stage R holds the three at its own addresses. The level is in a2 at the call, and the gated clamp holds
 // the flags' base in v1 until it reads the offset.
 TEST(StageKFloorClamp, StageRHoldsTheSameRoutines) {
-    const Row report{
+    const Row level_in_a2{
         "the level in a2", {y, 85}, {}, {{resident_80022C78, actor, actor, with({{a2, 100}})}}, only({y, 70})};
-    play({"stage-r", 0x80109AD4, {actor}, level_and_offset}, rows + Rows{report});
-    play({"stage-r", 0x80109B34, {actor}, level_and_offset + Values{gate_byte, 1}}, rows + Rows{report});
+    play({"stage-r", 0x80109AD4, {actor}, level_and_offset}, rows + Rows{level_in_a2});
+    play({"stage-r", 0x80109B34, {actor}, level_and_offset + Values{gate_byte, 1}}, rows + Rows{level_in_a2});
     play({"stage-r", 0x80109B34, {0xBAD00000}, level_and_offset},
          {{.name = "the gate byte clear", .holds = only({{a1, 0xBAD00000}, {v1, 0x800BF808}})}});
     play({"stage-r", 0x80109F40}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
@@ -56,10 +56,10 @@ TEST(StageKFloorClamp, StageRHoldsTheSameRoutines) {
 
 // Stage S holds the first two, with stage-s-04's entry at the test of bit 0 of the actor's +0x145.
 TEST(StageKFloorClamp, StageSHoldsTheSameClamps) {
-    const Row report{
+    const Row level_in_a2{
         "the level in a2", {y, 85}, {}, {{resident_80022C78, actor, actor, with({{a2, 100}})}}, only({y, 70})};
-    play({"stage-s-01", 0x80109CC8, {actor}, level_and_offset}, rows + Rows{report});
-    play({"stage-s-02", 0x80109D28, {actor}, level_and_offset + Values{gate_byte, 1}}, rows + Rows{report});
+    play({"stage-s-01", 0x80109CC8, {actor}, level_and_offset}, rows + Rows{level_in_a2});
+    play({"stage-s-02", 0x80109D28, {actor}, level_and_offset + Values{gate_byte, 1}}, rows + Rows{level_in_a2});
     play({"stage-s-04", 0x80109D28, {0xBAD00000}, level_and_offset}, {{"the gate byte clear", {}, {}, {}, only()}});
     play({"stage-s-04",
           0x80109CEC,
@@ -80,11 +80,11 @@ TEST(StageKFloorClamp, StageSHoldsTheSameClamps) {
 
 // Stages T and U hold the two clamps at their own addresses.
 TEST(StageKFloorClamp, StagesTAndUHoldTheSameClamps) {
-    const Row report{
+    const Row level_in_a2{
         "the level in a2", {y, 85}, {}, {{resident_80022C78, actor, actor, with({{a2, 100}})}}, only({y, 70})};
     for (const auto& [modules, entry] : {std::pair{"stage-t-01 stage-t-02", 0x80109AD8}, {"stage-u", 0x80109CC4}}) {
-        play({modules, entry, {actor}, level_and_offset}, rows + Rows{report});
-        play({modules, entry + 0x60, {actor}, level_and_offset + Values{gate_byte, 1}}, rows + Rows{report});
+        play({modules, entry, {actor}, level_and_offset}, rows + Rows{level_in_a2});
+        play({modules, entry + 0x60, {actor}, level_and_offset + Values{gate_byte, 1}}, rows + Rows{level_in_a2});
         play({modules, entry + 0x60, {0xBAD00000}, level_and_offset}, {{"the gate byte clear", {}, {}, {}, only()}});
     }
 }
