@@ -38,7 +38,6 @@ struct SwingingObject : TableSetUpActor {
 constexpr Routine test_selector{0x8012DFA0}, contact_step{0x8012DE08}, swing{0x8012D908}, bounce{0x8012DBA0},
     place_on_arm{0x8012DD44}, restore_to_form_0{0x8012DE94}, restore_to_form_1{0x8012DF18}, plain_restore{0x8012DF8C};
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[10];
 constexpr Table<u16> rest_lengths{0x8013F230};
 constexpr Table<u32> held_steps{0x80109E34};
 constexpr u32 held_step_count = 7;
@@ -111,7 +110,7 @@ Answer behave() {
         WHEN(MainState::set_up) {
             BLOCK(0x8012D6D0, 9);
             self->main_state() = one;
-            self->resource() = set_up_word;
+            self->resource() = resource_800ECF80;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;

@@ -50,8 +50,8 @@ bool oscillate(Ref<BounceRecord> self, bool above) {
     return above ? T < H : H < T;
 }
 
-/// The next speed is read before the acceleration.
-bool next_speed_keeps_sign(Ref<BounceRecord> self) {
+/// The product test: next speed × acceleration above 0. The next speed is read before the acceleration.
+bool product_test_passes(Ref<BounceRecord> self) {
     const s16 next = self->next_speed();
     const s16 acceleration = self->bounce_acceleration();
     return mul(next, acceleration) > 0;
@@ -59,7 +59,7 @@ bool next_speed_keeps_sign(Ref<BounceRecord> self) {
 
 Answer bounce() {
     constexpr Ref<BounceRecord> self{a2};
-    constexpr Int state{v1}, turn_to{v1}, length{v0};
+    constexpr Int state{v1}, new_state{v1}, length{v0};
 
     ROUTINE(0x8012DBA0, 6) {
         self = a0;
@@ -94,13 +94,13 @@ Answer bounce() {
         CASE(0x8012DC60, 11) {
             if (oscillate(self, true)) goto closing;
             BLOCK(0x8012DC8C, 3);
-            turn_to = Bounce::below_target;
+            new_state = Bounce::below_target;
             goto reverse;
         }
         CASE(0x8012DC98, 12) {
             if (oscillate(self, false)) goto closing;
             BLOCK(0x8012DCC8, 2);
-            turn_to = Bounce::above_target;
+            new_state = Bounce::above_target;
         }
         END_JUMP
 
@@ -108,7 +108,7 @@ Answer bounce() {
         JOIN(0x8012DCD0, 10);
         {
             const s16 X = self->next_speed(), Y = self->bounce_acceleration();
-            self->bounce_state() = turn_to;
+            self->bounce_state() = new_state;
             self->next_speed() = -X;
             self->bounce_speed() = X;
             self->bounce_acceleration() = -Y;
@@ -120,7 +120,7 @@ Answer bounce() {
         if (v0 <= 0) goto finish;
         BLOCK(0x8012DD08, 7);
         v0 = -1;
-        if (next_speed_keeps_sign(self)) goto finish;
+        if (product_test_passes(self)) goto finish;
         BLOCK(0x8012DD24, 6);
         {
             const s16 target = self->target_length();

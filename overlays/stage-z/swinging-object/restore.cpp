@@ -11,7 +11,6 @@ struct Restored : table_set_up_actor::TableSetUpActor {
     FIELD(u8, form, 0x5E)
 };
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[10];
 constexpr s32 form_0_index = 12, form_1_index = 8;  // the forms' resident_80077B38 indices
 constexpr s32 value_36 = 36, value_minus_10 = -10;  // a0 and a2 of resident_8003116C
 
@@ -34,7 +33,7 @@ Answer restore_to_form_0() {
         if (self->form() == 1) {
             BLOCK(0x8012DEB8, 7);
             self->form() = 0;
-            self->resource() = set_up_word;
+            self->resource() = resource_800ECF80;
             CALL(resident_80077B38(self, stage_z_model_table, form_0_index), 0x8012DED4, 4);
             CALL(resident_8003116C(value_36, word(self->position()), value_minus_10), 0x8012DEE4, 5);
             self->size_value_84() = 40;
@@ -61,7 +60,7 @@ Answer restore_to_form_1() {
         if (form == 0) {
             BLOCK(0x8012DF44, 8);
             self->form() = one;
-            self->resource() = set_up_word;
+            self->resource() = resource_800ECF80;
             CALL(resident_80077B38(self, stage_z_model_table, form_1_index), 0x8012DF64, 5);
             self->size_value_84() = 100;
             self->byte_0D() = one;

@@ -48,8 +48,8 @@ s16 sway(Ref<SwingRecord> self) {
     return angle;
 }
 
-/// The next speed is read before the acceleration.
-bool next_speed_keeps_sign(Ref<SwingRecord> self) {
+/// The product test: next speed × acceleration above 0. The next speed is read before the acceleration.
+bool product_test_passes(Ref<SwingRecord> self) {
     const s16 next = self->next_speed();
     const s16 acceleration = self->swing_acceleration();
     return mul(next, acceleration) > 0;
@@ -58,7 +58,7 @@ bool next_speed_keeps_sign(Ref<SwingRecord> self) {
 Answer swing() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SwingRecord> self{s0};
-    constexpr Int push_side{s1}, lean_side{s2}, S{s3}, state{v1}, turn_to{v1}, angle{v0};
+    constexpr Int push_side{s1}, lean_side{s2}, S{s3}, state{v1}, new_state{v1}, angle{v0};
 
     ROUTINE(0x8012D908, 12) {
         frame.open();
@@ -98,10 +98,10 @@ Answer swing() {
                 self->next_speed() = -first_next_speed;
                 self->swing_speed() = S;
                 self->swing_acceleration() = -acceleration_size;
-                turn_to = Swing::positive_swing;
+                new_state = Swing::positive_swing;
                 if (lean_side != push_side) {
                     BLOCK(0x8012D9E8, 2);
-                    turn_to = Swing::approach_from_below;
+                    new_state = Swing::approach_from_below;
                 }
                 JOIN(0x8012D9F0, 2);
             } else {
@@ -109,14 +109,14 @@ Answer swing() {
                 self->swing_speed() = 0 - S;
                 self->next_speed() = first_next_speed;
                 self->swing_acceleration() = acceleration_size;
-                turn_to = Swing::negative_swing;
+                new_state = Swing::negative_swing;
                 if (lean_side != push_side) {
                     BLOCK(0x8012DA14, 1);
-                    turn_to = Swing::approach_from_above;
+                    new_state = Swing::approach_from_above;
                 }
             }
             JOIN(0x8012DA18, 5);
-            self->swing_state() = turn_to;
+            self->swing_state() = new_state;
             if (self->contact_flag_29() == 0) goto closing;
             BLOCK(0x8012DA2C, 5);
             self->swing_acceleration() = u16(self->swing_acceleration()) << 1;
@@ -131,7 +131,7 @@ Answer swing() {
         CASE(0x8012DA78, 11) {
             if (sway(self) > 0) goto closing;
             BLOCK(0x8012DAA4, 3);
-            turn_to = Swing::negative_swing;
+            new_state = Swing::negative_swing;
             goto reverse;
         }
         CASE(0x8012DAB0, 11) {
@@ -143,7 +143,7 @@ Answer swing() {
         CASE(0x8012DAE8, 11) {
             if (sway(self) < 0) goto closing;
             BLOCK(0x8012DB14, 2);
-            turn_to = Swing::positive_swing;
+            new_state = Swing::positive_swing;
         }
         END_JUMP
 
@@ -151,7 +151,7 @@ Answer swing() {
         JOIN(0x8012DB1C, 10);
         {
             const s16 X = self->next_speed(), Y = self->swing_acceleration();
-            self->swing_state() = turn_to;
+            self->swing_state() = new_state;
             self->next_speed() = -X;
             self->swing_speed() = X;
             self->swing_acceleration() = -Y;
@@ -163,7 +163,7 @@ Answer swing() {
         if (v0 <= 0) goto finish;
         BLOCK(0x8012DB54, 7);
         v0 = -1;
-        if (next_speed_keeps_sign(self)) goto finish;
+        if (product_test_passes(self)) goto finish;
         BLOCK(0x8012DB70, 5);
         self->swing_angle() = 0;
         self->swing_speed() = 0;
