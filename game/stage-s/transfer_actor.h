@@ -70,8 +70,8 @@ struct TransferHandshake {
 
 /// The main actor's arrival state: its state bytes +4, +5 and +6.
 inline constexpr u8 arrival_main_state = 4, arrival_state = 36, arrival_sub_state = 0;
-/// resident_80074590's a0 and a2 (a1 = 0) in the call with which a departure and the exit sequence start while the
-/// actor's cue flag is set.
+/// resident_80074590's a0 and a2 (a1 = 0) in the cue that a departure's first step and the exit sequence's fourth
+/// step give while the actor's cue flag is set.
 inline constexpr s32 transfer_cue_a0 = 23, transfer_cue_a2 = 15;
 
 /// An entry of transfer_setup_table.
