@@ -15,27 +15,27 @@ constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent
                 progress_800BFA3C = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
 
 TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
-    for (const auto& [spawner, kind] : {std::pair{0x8011718C, 3}, std::pair{0x80117444, 8}}) {
+    for (const auto& [spawner, sub_kind] : {std::pair{0x8011718C, 3}, std::pair{0x80117444, 8}}) {
         play({"stage-f-01", spawner, {caller}, {{flag_byte, 0x05}}, {{resident_actor_alloc, child}}},
              {
                  {"a child",
                   {},
                   {},
                   {{resident_actor_alloc, caller, 0, 3, 16}},
-                  only({{variant, kind}, {behaviour, 0x80116B88}, {child_parent, caller}, {flag_byte, 0x85}}),
+                  only({{variant, sub_kind}, {behaviour, 0x80116B88}, {child_parent, caller}, {flag_byte, 0x85}}),
                   child},
                  {"bit 0x80 already set", {flag_byte, 0x80}, {}, {resident_actor_alloc}, {flag_byte, 0x80}, child},
                  {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
              });
     }
-    for (const auto& [spawner, kind] : {std::pair{0x801173A8, 7}, std::pair{0x801175B8, 9}}) {
+    for (const auto& [spawner, sub_kind] : {std::pair{0x801173A8, 7}, std::pair{0x801175B8, 9}}) {
         play({"stage-f-01", spawner, {caller}, {{flag_byte, 0x05}}, {{resident_actor_alloc, child}}},
              {
                  {"alone",
                   {},
                   {},
                   {{resident_actor_alloc, caller, 0, 3, 16}},
-                  only({{variant, kind}, {behaviour, 0x80116B88}}),
+                  only({{variant, sub_kind}, {behaviour, 0x80116B88}}),
                   child},
                  {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
              });
