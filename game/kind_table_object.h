@@ -26,7 +26,7 @@ struct KindTableObject : Actor {
     FIELD(s16, half_50, 0x50)           // where its role is not known
     FIELD(s16, swing_offset, 0x50)      // stage E's set G: kept within -768..768 by the swing step
     FIELD(s16, base_heading, 0x5A)      // the heading as it was set up
-    FIELD(s16, heading_copy, 0x5A)      // stages A, Q and Z: the copy of the heading taken at set-up
+    FIELD(s16, heading_copy, 0x5A)      // stages A, F, Q and Z: the copy of the heading taken at set-up
     FIELD(u8, phase, 0x5E)
     FIELD(u8, sequence_parameter, 0x5F)  // stage A: 0 or 1; each flip of a sequence makes it 1 minus itself
     FIELD(u8, placement_byte, 0x5F)      // stage Q: compared with bit 0 of the main actor's +0x147

@@ -50,7 +50,7 @@ Answer run_trigger_actor() {
         ++self->main_state();
         self->linked() = 0;
         self->cue_switch() = 0;
-        self->base_heading() = self->heading();
+        self->heading_copy() = self->heading();
         self->byte_28() |= 0x80;
         self->second_record()->word_40() = 0;
         n = self->trigger_number() - 1;
