@@ -37,8 +37,8 @@ void fill_without_table(Ref<Actor> slots, Ref<Part> fresh) {
     slots->part(0)->half_0C() = 0;
 }
 
-/// The set-up of the variant whose update is the counter-driven one: three parts, and its home_position, unless
-/// object_stack_count is below three.
+/// The set-up of the variant whose update is the counter-driven one: three parts, and its home_position unless the
+/// progress byte 0x800BF8DC is 255; with object_stack_count below three, only the part count and the end state.
 Answer set_up_counter_driven() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<SubKindActor> self{s3};

@@ -13,7 +13,8 @@ namespace stage_f_sub_kind {
 enum FlagWait : u8 { flag_wait, flag_on };
 
 /// The numbers that the resource set-ups hand resident_80077B38 with the table at 0x8013FF68 (number 12 is the set-up
-/// with the fixed position), and the arguments that the set-ups hand to resident_80051B70.
+/// with the fixed position), and the arguments that the set-ups hand to resident_80051B70 (its a1, 12, is also the a1
+/// that the part set-ups hand resident_80051B04).
 inline constexpr int resource_number_12 = 12, resource_number_13 = 13, resource_number_7 = 7, resource_number_16 = 16;
 inline constexpr int set_up_argument = 12, sweep_set_up_a2 = 20, set_up_a2_55 = 55;
 inline constexpr s8 byte_08_240 = -16;  // +0x08 of the set-ups of numbers 13 and 16: 240 as a byte
