@@ -234,7 +234,7 @@ Answer run_trigger_actor() {
 
     end_of_frame:
         BLOCK(0x8011A804, 6);
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         if ((answer = progress_800BF816) == 0) goto finish;
         BLOCK(0x8011A81C, 2);
         self->byte_01() = 0;
