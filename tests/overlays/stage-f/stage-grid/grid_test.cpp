@@ -100,7 +100,7 @@ TEST(GroundQuery, PutsThePositionOnTheLeastSurfaceInItsWindow) {
 TEST(GroundQuery, AnswersForCellsAndGrids) {
     const Values wide{{Record{planes}.s16(0x10), {-600, -600, 600, -600, 600, 600, -600, 600}}};
     const Values flat = plane(0, 0, -20) + plane(1, 0x8000, -30) + wide;
-    const Values query_point{{mem.u32(0x1F8001C8), any}, {mem.u32(0x1F8001CC), any}, {mem.u32(0x1F8001D0), any}};
+    const Values grid_query_pos{{mem.u32(0x1F8001C8), any}, {mem.u32(0x1F8001CC), any}, {mem.u32(0x1F8001D0), any}};
     play({"stage-f-01", ground_query, {self + 0x2C, offsets, 0}, flat + at(-1, -10, 511)},
          {
              {"-1 and 511 lie in cell 0", grid({0, 0xFFFF}), {}, {}, {{grid_ground_height, -20}}, 1},
@@ -108,7 +108,7 @@ TEST(GroundQuery, AnswersForCellsAndGrids) {
               grid({0, 0xFFFF}) + at(-512, -10, 0) + Values{{grid_ground_height, 9}},
               {},
               {},
-              only(query_point + Values{{grid_ground_height, 0}}),
+              only(grid_query_pos + Values{{grid_ground_height, 0}}),
               255},
              {"an empty list", grid({0xFFFF}), {}, {}, {{grid_ground_height, 0}, {y_half, -10}}, 0},
              {"the grid at 0x8013F724",
@@ -136,8 +136,8 @@ TEST(GroundQuery, AnswersForCellsAndGrids) {
 
 TEST(SurfaceFlagQuery, AnswersWhetherTheSurfaceBeyondHasFlag8000) {
     // The point lies 40 less than y + dy = 20: the window runs from -20 to 0, where the heights end.
-    const Values query_point{{mem.u32(0x1F8001C8), any}, {mem.u32(0x1F8001CC), any}, {mem.u32(0x1F8001D0), any}};
-    const Values edges{
+    const Values grid_query_pos{{mem.u32(0x1F8001C8), any}, {mem.u32(0x1F8001CC), any}, {mem.u32(0x1F8001D0), any}};
+    const Values grid_edge_values{
         {mem.u32(0x8013FF58), any}, {mem.u32(0x8013FF5C), any}, {mem.u32(0x8013FF60), any}, {mem.u32(0x8013FF64), any}};
     play({"stage-f-01",
           surface_flag_query,
@@ -154,7 +154,7 @@ TEST(SurfaceFlagQuery, AnswersWhetherTheSurfaceBeyondHasFlag8000) {
               plane(0, 0x8000, 0) + plane(1, 0x0800, -20),
               {},
               {},
-              only(query_point + edges + Values{{grid_ground_height, 7}}),
+              only(grid_query_pos + grid_edge_values + Values{{grid_ground_height, 7}}),
               0},
              {"none in the window",
               plane(0, 0x8000, -21) + plane(1, 0x8000, -30),
