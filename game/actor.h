@@ -194,6 +194,7 @@ struct Actor : Record {
     FIELD(u8, shrink_out_step, 0x06)  // stage B's shrink-out actor
     FIELD(u8, finishing_step, 0x06)   // stage B's typed actor
     FIELD(u8, cycle_step, 0x06)       // stage D's sequence cycle
+    FIELD(u8, second_sub_state_06, 0x06)  // stage Z's variant switch steps: the second sub-state byte
     // stage F's scripted gated event: its linked record's step byte; stage Z's sequence-chain object: the step byte,
     // variant 0's step index; stage A's event phase steps and sequenced object: the step byte
     FIELD(u8, step_byte_06, 0x06)

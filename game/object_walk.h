@@ -136,7 +136,7 @@ inline Answer begin_chain_record_walk(Ptr<ChainRecord> record, Entry entry, Ptr<
 /// where head is the loop's first block.
 inline Answer walk_third_list(Entry entry) {
     constexpr int excluded_bit = 0x02;  // of a listed record's flags: the walk passes over it
-    constexpr int kind_0 = 0, kind_4 = 4, kind_1 = 1, variant_1 = 1;
+    constexpr int kind_0 = 0, kind_4 = 4, kind_1 = 1, sub_kind_1 = 1;
     constexpr Routine test_against_lists{0x8010EFBC};
     constexpr Ref<Actor> record{a0};
     constexpr Int kind{v1};
@@ -148,7 +148,7 @@ inline Answer walk_third_list(Entry entry) {
             take_counted(entry, record, outer_pass_cursor);
             if (record->flags() & excluded_bit) goto next;
             BLOCK(0x24, 4);
-            if ((kind = record->kind()) == kind_1) goto variant_test;
+            if ((kind = record->kind()) == kind_1) goto sub_kind_test;
             BLOCK(0x34, 2);
             if (kind >= 2) goto other_kinds;
             BLOCK(0x3C, 2);
@@ -160,9 +160,9 @@ inline Answer walk_third_list(Entry entry) {
             if (kind == kind_4) goto meet;
             BLOCK(0x54, 2);
             goto next;
-        variant_test:
+        sub_kind_test:
             BLOCK(0x5C, 4);
-            if (record->variant() != variant_1) goto next;  // +3, read for kind 1 only
+            if (record->sub_kind_03() != sub_kind_1) goto next;  // +3, read for kind 1 only
         meet:
             BLOCK(0x6C, 2);
             CALL(test_against_lists(record), 0x74, 1);

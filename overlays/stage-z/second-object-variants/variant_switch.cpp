@@ -38,7 +38,7 @@ Answer take_variant_82() {
         self->kind_active_byte() = answer;
         self->main_state() = Life::state_1;
         self->sub_state_05() = 0;
-        self->sub_state() = 0;
+        self->second_sub_state_06() = 0;
         return frame.ret(answer);
     }
 }
@@ -53,7 +53,7 @@ Answer take_variant_81() {
         frame.open();
         if (progress_800BFE56 & bit_0x20) goto answer_0;
         BLOCK(0x80128058, 6);
-        if (self->zone() == scratch_1F800207) {
+        if (self->byte_2A() == scratch_1F800207) {
             BLOCK(0x80128070, 2);
             goto answer_0;
         }
