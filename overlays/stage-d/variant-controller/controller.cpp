@@ -18,7 +18,7 @@ void fill_in_motion() {
     self->set_up_byte() = 0;
     self->flag_byte() = 0;
     self->speed() = 384;
-    self->byte_47() = 0;
+    self->direction_byte_47() = 0;
 }
 
 Answer control() {

@@ -138,7 +138,7 @@ Answer variant_0_worker() {
             self->flag_byte() = 0;
             CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x801226CC, 4);
             self->set_up_byte() = one;
-            self->byte_47() = 0;
+            self->direction_byte_47() = 0;
             goto closing;
         }
         WHEN(2) {

@@ -136,7 +136,7 @@ void start_at_phase_0(Ptr<ContestObject> self, s16 heading) {
 constexpr Routine set_up_first{0x80117404}, set_up_second{0x801177EC}, set_up_third{0x80117CC4};
 constexpr Routine random_pick_phase{0x80117D6C}, play_bout{0x80116BE4};
 constexpr Routine first_member{0x80117EE0}, second_member{0x80118A9C}, third_member{0x8011917C};
-constexpr Routine lead_waves{0x80118238}, follow_waves{0x80118C24}, follow_waves_to_the_end{0x80119310};
+constexpr Routine lead_waves{0x80118238}, second_follows_waves{0x80118C24}, third_follows_waves{0x80119310};
 
 /// The first object; it also draws the choice byte anew after its bouts.
 Answer first_variant() {
@@ -349,7 +349,7 @@ Answer second_variant() {
             goto bout;
         }
         CASE(0x80118FEC, 2) {
-            CALL(follow_waves(self), 0x80118FF4, 2);
+            CALL(second_follows_waves(self), 0x80118FF4, 2);
             goto tail;
         }
         CASE(0x80118FFC, 3) {
@@ -464,7 +464,7 @@ Answer third_variant() {
             goto bout;
         }
         CASE(0x801196BC, 2) {
-            CALL(follow_waves_to_the_end(self), 0x801196C4, 2);
+            CALL(third_follows_waves(self), 0x801196C4, 2);
             goto tail;
         }
         CASE(0x801196CC, 3) {

@@ -83,7 +83,7 @@ Answer play_bout() {
     constexpr Frame frame{40, 16, s1, s4, s2, ra, s3, s0};
     constexpr Int step{v0}, counter{v1}, part_counter{a0}, follower_part_counter{s0}, signal{v1}, next_part_counter{v0};
     constexpr Int one{s3}, two{s0}, three{s2}, flags_base{s0};
-    constexpr Ref<Actor> found_record{v0};
+    constexpr Ref<Actor> answered_record{v0};
 
     ROUTINE(0x80116BE4, 16) {
         frame.open();
@@ -120,10 +120,10 @@ Answer play_bout() {
                 main_actor->z() = self->z();
                 CALL(resident_80042354(1, 1), 0x80116CF8, 3);
                 CALL(resident_8006FB0C(self, progress_800BF80B), 0x80116D04, 2);
-                progress_800BF844 = found_record;
-                if (found_record) {
+                progress_800BF844 = answered_record;
+                if (answered_record) {
                     BLOCK(0x80116D0C, 1);
-                    found_record->byte_5E() = 0;
+                    answered_record->byte_5E() = 0;
                 }
                 JOIN(0x80116D10, 2);
                 self->step_06() = three;

@@ -14,8 +14,9 @@ constexpr u32 group_mask = 0x30;
 /// Values of signal_byte between the objects of a bout.
 enum Signal : u8 { no_signal = 0, bout_won = 1, bout_lost = 2 };
 
-/// The contest's objects and the phased sequences are prepared alike once resident_800519E0 has set them up.
-inline void prepare_object(Ptr<Actor> actor, s16 half_86) {
+/// The initial field values that the contest's objects and the phased sequences write alike once resident_800519E0
+/// has prepared them.
+inline void write_initial_fields(Ptr<Actor> actor, s16 half_86) {
     constexpr u8 value_9 = 9, bit_7 = 0x80, kept_bits = 0xC0;
     actor->flags_0B() = 0;
     const u8 kept = actor->flags_0B() & kept_bits;

@@ -25,7 +25,7 @@ Answer set_up_object(Variant variant) {
             v0 = 0;
         } else {
             BLOCK(0x8011743C, 23);
-            prepare_object(self, variant.half_86);
+            write_initial_fields(self, variant.half_86);
             v0 = 1;
         }
         JOIN(0x80117498, 5);

@@ -162,7 +162,7 @@ Answer lead_waves() {
 constexpr Ref<ContestObject> following{s0};
 
 /// The second object: after closing_signal it waits for its byte +0x79 to read 1 before the closing sequence.
-Answer follow_waves() {
+Answer second_follows_waves() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, signal{v1};
     constexpr Table<Address> step_cases{0x801098EC};
@@ -239,7 +239,7 @@ Answer follow_waves() {
 }
 
 /// The third object: it closes as soon as it sees closing_signal.
-Answer follow_waves_to_the_end() {
+Answer third_follows_waves() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, signal{v1};
     constexpr Table<Address> step_cases{0x80109938};
@@ -313,5 +313,5 @@ Answer follow_waves_to_the_end() {
 }  // namespace stage_z::contest
 
 BODY(stage_z, func_80118238, stage_z::contest::lead_waves());
-BODY(stage_z, func_80118C24, stage_z::contest::follow_waves());
-BODY(stage_z, func_80119310, stage_z::contest::follow_waves_to_the_end());
+BODY(stage_z, func_80118C24, stage_z::contest::second_follows_waves());
+BODY(stage_z, func_80119310, stage_z::contest::third_follows_waves());

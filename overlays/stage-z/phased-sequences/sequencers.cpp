@@ -69,7 +69,7 @@ Answer first_sequencer() {
             CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
             if (refused) goto out;
             BLOCK(0x80117238, 23);
-            prepare_object(self, 0x100);
+            write_initial_fields(self, 0x100);
             JOIN(0x80117294, 2);
             JOIN(0x8011729C, 8);
             progress_800BF9EB = 0;
@@ -166,7 +166,7 @@ Answer second_sequencer() {
             CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
             if (refused) goto out;
             BLOCK(0x8011752C, 23);
-            prepare_object(self, 0xE0);
+            write_initial_fields(self, 0xE0);
             JOIN(0x80117588, 2);
             JOIN(0x80117590, 5);
             CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x801175A4, 6);
@@ -275,7 +275,7 @@ Answer third_sequencer() {
             CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
             if (refused) goto out;
             BLOCK(0x80117A08, 23);
-            prepare_object(self, 0xD0);
+            write_initial_fields(self, 0xD0);
             JOIN(0x80117A64, 2);
             JOIN(0x80117A6C, 5);
             CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x80117A80, 5);
