@@ -26,7 +26,7 @@ bool short_of_y_limit(Ptr<MainActor> record, s32 y_limit_base) {
 }
 
 /// Answers whether y reached the limit and was set to it. Stage modes (byte 0x800BF817) other than 0 and 2 apply no
-/// limit. The record is the main actor, or one with its layout.
+/// limit. The record is the main actor, or the record in a0 of the area limits.
 Answer keep_in_area_limits(Ref<MainActor> record, Int y_limit_base) {
     constexpr Int stage_mode{v1};
 
@@ -136,7 +136,7 @@ Answer limits_and_trigger_step() {
     }
 }
 
-/// The area limits of the record in a0, which has the main actor's layout.
+/// The area limits of the record in a0: the same steps as the main actor's limits.
 Answer apply_area_limits() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> record{a1};
