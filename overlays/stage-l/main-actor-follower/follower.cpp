@@ -1,7 +1,7 @@
 // An object that follows the main actor: it is placed at ref_position, 20 more in y and shifted by 15/2048 of the
-// main actor's halves +0x98, +0x9E and +0xA4, is turned to the main actor's heading, steps an animation byte every
-// third run and derives two words from the main actor's speed. Its output routine hands those to resident_800318A0
-// and resident_80027768. It ends once main actor byte +0x181 is 0.
+// first column of the main actor's transform (+0x98, +0x9E, +0xA4), is turned to the main actor's heading, steps an
+// animation byte every third run and derives two words from the main actor's speed. Its output routine hands those to
+// resident_800318A0 and resident_80027768. It ends once main actor byte +0x181 is 0.
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/main_actor.h"
@@ -34,23 +34,18 @@ enum StateByte : u8 { setting_up, running, state_2, state_3, state_4 };
 constexpr Address follower_data_block = 0x8011B870;
 constexpr s16 half_32_value = -20, y_offset = 20;
 constexpr u8 runs_per_step = 3, animation_step_gain = 0x20;
-/// The shift of each axis is 15/2048 of the main actor's half for it.
+/// The shift of each axis is 15/2048 of the main actor's transform entry for it.
 constexpr s32 shift_numerator = 15, shift_bits = 11;
 constexpr s32 speed_smoothing_shift = 3, word_50_shift = 9, word_50_base = 5, word_50_high_offset = 16;
 constexpr u32 word_50_low_bits = 0x1000;
 constexpr s32 word_54_limit = 4096;
 
 constexpr Ref<Follower> self{a0};
-/// The main actor as the run step reads it: the three halves that shift the follower's axes.
-struct ShiftingActor : Actor {
-    FIELD(s16, half_98, 0x98)  // shifts x
-    FIELD(s16, half_9E, 0x9E)  // shifts y
-    FIELD(s16, half_A4, 0xA4)  // shifts z
-};
-constexpr Ptr<ShiftingActor> shifting_main_actor{main_actor.address};
+/// The main actor's transform; the run step reads the first column of its rotation, entry r for axis r.
+constexpr Ptr<Matrix> main_actor_transform{main_actor.address + 0x98};
 
-/// 15/2048 of one of those halves, rounded toward minus infinity.
-s32 shift_of(s16 half) { return (shift_numerator * s32(half)) >> shift_bits; }
+/// 15/2048 of one of those entries, rounded toward minus infinity.
+s32 shift_of(s16 entry) { return (shift_numerator * s32(entry)) >> shift_bits; }
 
 /// a0: the follower. One step of its main_state; the set-up runs on into the first run.
 Answer follow() {
@@ -107,17 +102,17 @@ Answer follow() {
             self->y() = s16(y + y_offset);
         }
         {
-            const s16 half = shifting_main_actor->half_98();
-            self->x() = s16(self->x() + shift_of(half));
+            const s16 entry = main_actor_transform->element(0, 0);
+            self->x() = s16(self->x() + shift_of(entry));
         }
         {
-            const s16 half = shifting_main_actor->half_9E();
-            self->y() = s16(self->y() + shift_of(half));
+            const s16 entry = main_actor_transform->element(1, 0);
+            self->y() = s16(self->y() + shift_of(entry));
         }
         self->angles()->x() = 0;
         {
-            const s16 half = shifting_main_actor->half_A4();
-            self->z() = s16(self->z() + shift_of(half));
+            const s16 entry = main_actor_transform->element(2, 0);
+            self->z() = s16(self->z() + shift_of(entry));
         }
         self->heading() = main_actor->heading();
         self->angle_4C() = 0;

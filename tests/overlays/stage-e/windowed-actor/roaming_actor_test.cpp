@@ -43,7 +43,7 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
          .holds = only({{main_state, 15}, {sub_state, 0}, {flag_half, 0xFFFB}}),
          .accesses = {etc, resident_rand, load(mem.u8(0x80135BE8 + 15)), store(sub_state, 0), store(main_state, 15),
                       etc}},
-        {"re-picks by flag_half 8-11",
+        {"re-picks by bits 8-11 of the random value",
          {main_state, 9},
          {resident_rand, 0x10FF},
          {resident_rand},

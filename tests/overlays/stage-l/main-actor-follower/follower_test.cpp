@@ -16,15 +16,16 @@ constexpr Place smoothed_speed = self.s16(0x4E), word_50 = self.u32(0x50), word_
 
 constexpr Place byte_181 = main_actor.u8(0x181), byte_147 = main_actor.u8(0x147), speed = main_actor.s16(0x44),
                 main_heading = main_actor.u16(0x56), main_byte_01 = main_actor.u8(1);
-constexpr Place half_98 = main_actor.s16(0x98), half_9E = main_actor.s16(0x9E), half_A4 = main_actor.s16(0xA4);
+constexpr Place rotation_00 = main_actor.s16(0x98), rotation_10 = main_actor.s16(0x9E),
+                rotation_20 = main_actor.s16(0xA4);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 constexpr Place screen_extra_word = mem.u32(0x1F800090);
 
-// The main actor with +0x181 set and halves +0x98, +0x9E, +0xA4 of (2048, -2048, -1), and ref_position at
-// (100, 200, 300).
-const Values main_actor_set{{byte_181, 1},     {byte_147, 1},   {speed, 800},     {main_heading, 0x1234},
-                            {main_byte_01, 1}, {half_98, 2048}, {half_9E, -2048}, {half_A4, -1},
-                            {ref_x, 100},      {ref_y, 200},    {ref_z, 300}};
+// The main actor with +0x181 set and the first column of its transform, +0x98, +0x9E, +0xA4, at (2048, -2048, -1),
+// and ref_position at (100, 200, 300).
+const Values main_actor_set{{byte_181, 1},     {byte_147, 1},       {speed, 800},         {main_heading, 0x1234},
+                            {main_byte_01, 1}, {rotation_00, 2048}, {rotation_10, -2048}, {rotation_20, -1},
+                            {ref_x, 100},      {ref_y, 200},        {ref_z, 300}};
 
 TEST(MainActorFollower, StepsByItsStateByte) {
     play({"stage-l", follow, {self}, main_actor_set},
@@ -88,18 +89,18 @@ TEST(MainActorFollower, AdvancesItsAnimationStepEveryThirdRun) {
     EXPECT_EQ(machine[state], 1);
 }
 
-TEST(MainActorFollower, IsShiftedBy15Of2048OfTheMainActorsHalves) {
+TEST(MainActorFollower, IsShiftedBy15Of2048OfTheMainActorsTransform) {
     const Values at_origin{{state, 1}, {seen_byte_147, 1}, {ref_x, 0}, {ref_y, 0}, {ref_z, 0}};
     play({"stage-l", follow, {self}, main_actor_set + at_origin},
          {
-             {"a half of 2048", {{half_98, 2048}, {half_9E, -2048}}, {}, {}, {{x, 15}, {y, 5}}},
+             {"an entry of 2048", {{rotation_00, 2048}, {rotation_10, -2048}}, {}, {}, {{x, 15}, {y, 5}}},
              {"toward minus infinity",
-              {{half_98, -1}, {half_9E, 1}, {half_A4, 136}},
+              {{rotation_00, -1}, {rotation_10, 1}, {rotation_20, 136}},
               {},
               {},
               {{x, -1}, {y, 20}, {z, 0}}},
-             {"the largest half", {half_A4, 32767}, {}, {}, {z, 239}},
-             {"halves wrap", {{ref_x, 32760}, {half_98, 2048}}, {}, {}, {x, -32761}},
+             {"the largest entry", {rotation_20, 32767}, {}, {}, {z, 239}},
+             {"halves wrap", {{ref_x, 32760}, {rotation_00, 2048}}, {}, {}, {x, -32761}},
          });
 }
 

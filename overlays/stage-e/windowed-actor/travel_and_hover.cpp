@@ -1,4 +1,4 @@
-// The roaming actor's two motion workers: the travel step along its climb angle and target heading, and the hover
+// The windowed actor's two motion workers: the travel step along its climb angle and target heading, and the hover
 // step that eases its climb angle and speed toward 0 and bobs it around its variant's level while a sequence plays.
 #include "game/services.h"
 #include "overlays/stage-e/roaming-workers/roaming_workers.h"
