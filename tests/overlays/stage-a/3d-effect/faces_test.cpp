@@ -7,13 +7,13 @@ namespace {
 
 constexpr Record part_model = record(0), part_data = record(1), model = record(1), actor = record(2), entry = record(3),
                  packet = record(4), table = record(8);
-constexpr Place buffer = mem.u32(0x800BF544), depth_mode_byte = entry.u8(7), cued = mem.u8(0x800BF873);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), depth_mode_byte = entry.u8(7), cued = mem.u8(0x800BF873);
 constexpr Address draw_depth_cued_triangles = 0x80129BAC, draw_depth_cued_quads = 0x8012A06C,
                   draw_triangles = 0x80140FBC, draw_quads = 0x801411D8, resident_80078240 = 0x80078240;
 
 const Values ref_position = {mem.s16(0x1F800160), {100, 200, -300}};
-const Values not_drawn = {buffer, packet};
-Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {buffer, packet + size}}; }
+const Values not_drawn = {prim_buffer_ptr, packet};
+Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, packet + size}}; }
 Calls depth_cue(int factor, Address colour) { return {{gte::dpcs, with({{gte::ir0, factor}, {gte::rgbc, colour}})}}; }
 
 /// The scenes give an average depth of 200 and vertex depths from 400 to 1200.
@@ -40,11 +40,11 @@ Rows common_cases(int size, Address average) {
         {.name = "a skipped entry leaves no gap",
          .given = {a2, 3},
          .answers = {gte::nclip, {1, -1, 1}},
-         .holds = {{buffer, packet + 2 * size}, {table.u32(800), packet + size}}},
+         .holds = {{prim_buffer_ptr, packet + 2 * size}, {table.u32(800), packet + size}}},
     };
 }
 
-const Values buffers = {ref_position, {buffer, packet}, {table.u32(800), 0x123456}};
+const Values buffers = {ref_position, {prim_buffer_ptr, packet}, {table.u32(800), 0x123456}};
 
 TEST(CuedFaces, Triangles) {
     const auto projects = [](Address first, int a, int b, int c) {
