@@ -163,7 +163,7 @@ const Answers past_triangles = {{draw_depth_cued_triangles, entry}, {draw_triang
 const Values bright = {gte::far_colour, {9, 9, 9}}, black = {gte::far_colour, {0, 0, 0}};
 
 TEST(StageADrawers, PartModel) {
-    constexpr Place scroll = mem.u8(0x80145A6C);
+    constexpr Place uv_scroll = mem.u8(0x80145A6C);
     play({"stage-a",
           0x8012A7CC,
           {part_model},
@@ -184,7 +184,7 @@ TEST(StageADrawers, PartModel) {
                {draw_quads, entry, table, 2},
                {draw_triangles, part_data + 4, table, 0},
                draw_quads},
-              {bright, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {scroll, {0x40, 0, 0x40, 0}}}},
+              {bright, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {uv_scroll, {0x40, 0, 0x40, 0}}}},
              {"cued",
               {cued, 1},
               {},
@@ -194,12 +194,12 @@ TEST(StageADrawers, PartModel) {
                draw_depth_cued_quads},
               black},
              {.name = "the horizontal step wraps into the vertical",
-              .given = {scroll, {0x80, 0x40}},
-              .holds = {scroll, {0, 0x80, 0, 0x80}},
+              .given = {uv_scroll, {0x80, 0x40}},
+              .holds = {uv_scroll, {0, 0x80, 0, 0x80}},
               // The vertical step is read before the horizontal one is cleared.
-              .accesses = {etc, store(scroll, 0xC0), load(mem.u8(0x80145A6D)), store(scroll, 0),
+              .accesses = {etc, store(uv_scroll, 0xC0), load(mem.u8(0x80145A6D)), store(uv_scroll, 0),
                            store(mem.u8(0x80145A6D), 0x80), etc}},
-             {.name = "both steps wrap", .given = {scroll, {0x80, 0x80, 1, 1}}, .holds = {scroll, {0, 0, 0, 0}}},
+             {.name = "both steps wrap", .given = {uv_scroll, {0x80, 0x80, 1, 1}}, .holds = {uv_scroll, {0, 0, 0, 0}}},
              // The part walks leave the high half of the scroll's address in a0.
              {.name = "the high half of the scroll's address", .holds = {{a0, 0x80140000}, {v1, 0x40}}, .result = 0},
              {.name = "the high half of the scroll's address after depth cueing",
