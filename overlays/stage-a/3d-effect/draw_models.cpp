@@ -20,8 +20,8 @@ struct PartModel : Record {
     ARRAY(PartOffset, part_offset, 16)
 };
 
-/// What the plain drawers add to the texture coordinates of the entries marked for it: the horizontal and vertical
-/// steps, each advanced by 0x40 and set to 0 once it reaches 0xC0, and the u16 of both.
+/// What the plain drawers read for the entries whose word +4 has bit 26 set: the horizontal and vertical steps, each
+/// advanced by 0x40 and set to 0 once it reaches 0xC0, and the u16 of both.
 struct UvScroll : Record {
     static constexpr int step = 0x40, limit = 0xC0;
     FIELD(u8, horizontal_step, 0)

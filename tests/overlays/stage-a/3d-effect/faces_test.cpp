@@ -7,13 +7,13 @@ namespace {
 
 constexpr Record part_model = record(0), part_data = record(1), model = record(1), actor = record(2), entry = record(3),
                  packet = record(4), table = record(8);
-constexpr Place buffer = mem.u32(0x800BF544), depth_mode_byte = entry.u8(7), cued = mem.u8(0x800BF873);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), depth_mode_byte = entry.u8(7), cued = mem.u8(0x800BF873);
 constexpr Address draw_depth_cued_triangles = 0x80129BAC, draw_depth_cued_quads = 0x8012A06C,
                   draw_triangles = 0x80140FBC, draw_quads = 0x801411D8, resident_80078240 = 0x80078240;
 
 const Values ref_position = {mem.s16(0x1F800160), {100, 200, -300}};
-const Values not_drawn = {buffer, packet};
-Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {buffer, packet + size}}; }
+const Values not_drawn = {prim_buffer_ptr, packet};
+Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, packet + size}}; }
 Calls depth_cue(int factor, Address colour) { return {{gte::dpcs, with({{gte::ir0, factor}, {gte::rgbc, colour}})}}; }
 
 /// The scenes give an average depth of 200 and vertex depths from 400 to 1200.
@@ -40,11 +40,11 @@ Rows common_cases(int size, Address average) {
         {.name = "a skipped entry leaves no gap",
          .given = {a2, 3},
          .answers = {gte::nclip, {1, -1, 1}},
-         .holds = {{buffer, packet + 2 * size}, {table.u32(800), packet + size}}},
+         .holds = {{prim_buffer_ptr, packet + 2 * size}, {table.u32(800), packet + size}}},
     };
 }
 
-const Values buffers = {ref_position, {buffer, packet}, {table.u32(800), 0x123456}};
+const Values buffers = {ref_position, {prim_buffer_ptr, packet}, {table.u32(800), 0x123456}};
 
 TEST(CuedFaces, Triangles) {
     const auto projects = [](Address first, int a, int b, int c) {
@@ -163,7 +163,7 @@ const Answers past_triangles = {{draw_depth_cued_triangles, entry}, {draw_triang
 const Values bright = {gte::far_colour, {9, 9, 9}}, black = {gte::far_colour, {0, 0, 0}};
 
 TEST(StageADrawers, PartModel) {
-    constexpr Place scroll = mem.u8(0x80145A6C);
+    constexpr Place uv_scroll = mem.u8(0x80145A6C);
     play({"stage-a",
           0x8012A7CC,
           {part_model},
@@ -184,7 +184,7 @@ TEST(StageADrawers, PartModel) {
                {draw_quads, entry, table, 2},
                {draw_triangles, part_data + 4, table, 0},
                draw_quads},
-              {bright, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {scroll, {0x40, 0, 0x40, 0}}}},
+              {bright, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {uv_scroll, {0x40, 0, 0x40, 0}}}},
              {"cued",
               {cued, 1},
               {},
@@ -194,12 +194,12 @@ TEST(StageADrawers, PartModel) {
                draw_depth_cued_quads},
               black},
              {.name = "the horizontal step wraps into the vertical",
-              .given = {scroll, {0x80, 0x40}},
-              .holds = {scroll, {0, 0x80, 0, 0x80}},
+              .given = {uv_scroll, {0x80, 0x40}},
+              .holds = {uv_scroll, {0, 0x80, 0, 0x80}},
               // The vertical step is read before the horizontal one is cleared.
-              .accesses = {etc, store(scroll, 0xC0), load(mem.u8(0x80145A6D)), store(scroll, 0),
+              .accesses = {etc, store(uv_scroll, 0xC0), load(mem.u8(0x80145A6D)), store(uv_scroll, 0),
                            store(mem.u8(0x80145A6D), 0x80), etc}},
-             {.name = "both steps wrap", .given = {scroll, {0x80, 0x80, 1, 1}}, .holds = {scroll, {0, 0, 0, 0}}},
+             {.name = "both steps wrap", .given = {uv_scroll, {0x80, 0x80, 1, 1}}, .holds = {uv_scroll, {0, 0, 0, 0}}},
              // The part walks leave the high half of the scroll's address in a0.
              {.name = "the high half of the scroll's address", .holds = {{a0, 0x80140000}, {v1, 0x40}}, .result = 0},
              {.name = "the high half of the scroll's address after depth cueing",

@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record point_a = record(0), point_b = record(1), packet = record(2), table = record(8);
-constexpr Place buffer = mem.u32(0x800BF544);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544);
 constexpr u32 colour = 0xFF204060;
 
 const Values points = {{point_a.s16(0), {10, 20, 30, 99}},
                        {point_b.s16(0), {40, 32700, 60, 99}},
-                       {buffer, packet},
+                       {prim_buffer_ptr, packet},
                        {mem.u32(0x800ED8C8), table}};
 const Answers projected = {{gte::rtpt, sets({{gte::sxy0, xy(1, 2)}, {gte::sxy1, xy(3, 4)}, {gte::sxy2, xy(5, 6)}})},
                            {gte::rtps, sets({gte::sxy2, xy(7, 8)})},
@@ -24,8 +24,11 @@ TEST(RibbonSegment, JoinsTwoPointsAndTheirCopiesMoved100AlongY) {
     play({"stage-z-01", 0x80137BDC, {point_a, point_b, any, colour}, points, projected},
          {
              {.name = "drawn",
-              .holds =
-                  {quad, {packet.u32(0), 0x0C000000}, {table.u32(4 * 500), packet}, {buffer, packet + 52}, {sp, stack}},
+              .holds = {quad,
+                        {packet.u32(0), 0x0C000000},
+                        {table.u32(4 * 500), packet},
+                        {prim_buffer_ptr, packet + 52},
+                        {sp, stack}},
               .commands = {{gte::rtpt,
                             with({{gte::vxy0, xy(10, 20)}, {gte::vxy1, xy(10, 120)}, {gte::vxy2, xy(40, 32700)}})},
                            {gte::rtps, with({gte::vxy0, xy(40, -32736)})},
@@ -40,7 +43,7 @@ TEST(RibbonSegment, JoinsTwoPointsAndTheirCopiesMoved100AlongY) {
               .commands = {gte::rtpt}},
              {.name = "fails on the last corner",
               .answers = {gte::rtps, sets({gte::flag, 0x80001000})},
-              .holds = {{packet.u8(7), 0xFF}, {buffer, packet}},
+              .holds = {{packet.u8(7), 0xFF}, {prim_buffer_ptr, packet}},
               .commands = {gte::rtpt, gte::rtps}},
          });
 }
@@ -52,7 +55,7 @@ TEST(RibbonSegment, KeepsToTheTable) {
         machine.given(points).answer(gte::avsz4, mean);
         machine.call(0x80137BDC, point_a, point_b, 0, colour);
         EXPECT_EQ(s32(machine[mem.u32(0x1F800080)]), slot) << mean;
-        EXPECT_EQ(machine[buffer], slot < 0 ? packet.address : packet.address + 52) << mean;
+        EXPECT_EQ(machine[prim_buffer_ptr], slot < 0 ? packet.address : packet.address + 52) << mean;
     }
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), paths = Record{0x80140070};
+constexpr Record self = record(0), trail_path_table = Record{0x80140070};
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), trail_step = self.u8(5), trail_index = self.u8(7), frame_flag = self.u8(1);
 
@@ -12,7 +12,7 @@ constexpr Place ring(int i, int half) { return self.s16(0x50 + 8 * i + 2 * half)
 TEST(TrailRing, ClearsTheRingAndLaysTheFirstPoint) {
     const Values old_ring = {{self.s16(0x50), {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                                15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}},
-                             {paths.s16(256 + 8 * 3), {500, 600, 700}}};
+                             {trail_path_table.s16(256 + 8 * 3), {500, 600, 700}}};
     play({"stage-z-01", 0x80137D6C, {self}, old_ring, {{resident_rand, {6, 3, 0x1FF}}}},
          {{.name = "set up",
            .calls = {resident_rand, resident_rand, resident_rand},
@@ -30,7 +30,7 @@ TEST(TrailRing, ClearsTheRingAndLaysTheFirstPoint) {
 TEST(TrailRing, LaysClearsAndEnds) {
     const Values laying = {{main_state, 1},
                            {self.u8(3), 1},
-                           {paths.s16(128 + 8 * 10), {-5, 10, 15}},
+                           {trail_path_table.s16(128 + 8 * 10), {-5, 10, 15}},
                            {self.s16(0x50), {1, 1, 1, 1, 2, 2, 2, 2}}};
     play({"stage-z-01", 0x80137D6C, {self}, laying, {{resident_rand, 0x100}}},
          {
