@@ -30,7 +30,7 @@ constexpr s32 case_4_effect_scale = 96, case_5_effect_scale = 48;  // of the sin
 constexpr s16 countdown_start = 18, countdown_mark = 15;
 constexpr u8 bit_1 = 2, all_bits = 255;
 constexpr u32 low_five_bits = 31, low_two_bits = 3;
-constexpr s32 effect_id = 0, effect_a2 = -90, horizontal_margin = 0, vertical_margin = 50;
+constexpr s32 effect_id = 0, effect_a2 = -90, horizontal_reach = 0, vertical_reach = 50;
 constexpr s32 sound_code = 28, case_3_sound_a1 = -10, tail_sound_a1 = -16, sound_a2 = 42;
 
 /// Byte +8 while the set-up runs; set to 1 at the end of the set-up and at countdown value 15. Cases 3 to 5 make
@@ -43,7 +43,7 @@ constexpr Address part_table = 0x80138A08;
 constexpr Cell<u16> part_1_w2{0x80138A14}, part_1_w3{0x80138A16};
 constexpr Table<u32> state_cases{0x8010A4AC};
 
-/// (part, horizontal margin, vertical margin): the reach test against the first object of the second list whose bytes
+/// (part, horizontal reach, vertical reach): the reach test against the first object of the second list whose bytes
 /// +0 and +2 are 1 and 34; within reach it writes 1 to that object's +0x2B.
 constexpr Routine scan_for_reach{0x8010FD30};
 constexpr Routine set_up_parts{0x801278D8}, run_state{0x80127A20};
@@ -315,7 +315,7 @@ Answer run_state_body() {
                 if (byte_8 != byte_08_2) goto sound_tail;
             }
             BLOCK(0x80127D24, 3);
-            CALL(scan_for_reach(self->part(1), horizontal_margin, vertical_margin), 0x80127D30, 2);
+            CALL(scan_for_reach(self->part(1), horizontal_reach, vertical_reach), 0x80127D30, 2);
             goto sound_tail;
         }
         CASE(0x80127D38, 4) {
