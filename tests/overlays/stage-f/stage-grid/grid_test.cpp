@@ -13,14 +13,14 @@ constexpr Record self = record(0);
 constexpr Address ground_query = 0x8012F1BC, surface_flag_query = 0x8012F480, push_out = 0x8012EE08,
                   push_through_edge = 0x8012EB7C;
 constexpr Address pool = 0x80150000, cells = 0x80151000, planes = 0x80152000;
-constexpr Address offsets = 0x1F8000C0;
+constexpr Address grid_query_offset = 0x1F8000C0;
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), y_half = self.s16(0x32),
                 dx = mem.s16(0x1F8000C0), dy = mem.s16(0x1F8000C2), dz = mem.s16(0x1F8000C4),
                 grid_ground_height = mem.s16(0x1F8001A4), grid_ground_flags = mem.u16(0x1F8001A6),
                 grid_selector = mem.u8(0x800BF816);
 
 /// The edge push's targets, with bit i of the mask for edge i.
-const Values push_targets{
+const Values grid_push_edge_table{
     {mem.u32(0x8010A5C0),
      {0x8012EBB8, 0x8012EBC0, 0x8012EBC8, 0x8012ED5C, 0x8012EBE0, 0x8012EC1C, 0x8012ED28, 0x8012ED10, 0x8012EC00,
       0x8012EC38, 0x8012EC70, 0x8012EC54, 0x8012EC9C, 0x8012ECDC, 0x8012ED70}}};
@@ -52,7 +52,10 @@ Values at(int px, int py, int pz, int offset_y = 0, u32 fraction = 0) {
 TEST(GroundQuery, PutsThePositionOnTheLeastSurfaceInItsWindow) {
     // y + dy = -7: the window runs from -262 to -7.
     const Values blocking = plane(1, 0x8000, -30);
-    play({"stage-f-01", ground_query, {self + 0x2C, offsets, 1}, grid({0, 1, 0xFFFF}) + at(100, -10, 100, 3, 0x8000)},
+    play({"stage-f-01",
+          ground_query,
+          {self + 0x2C, grid_query_offset, 1},
+          grid({0, 1, 0xFFFF}) + at(100, -10, 100, 3, 0x8000)},
          {
              {"snaps the integer half, keeps the fraction",
               plane(0, 0x1234, -20) + plane(1, 0, -17),
@@ -101,7 +104,7 @@ TEST(GroundQuery, AnswersForCellsAndGrids) {
     const Values wide{{Record{planes}.s16(0x10), {-600, -600, 600, -600, 600, 600, -600, 600}}};
     const Values flat = plane(0, 0, -20) + plane(1, 0x8000, -30) + wide;
     const Values grid_query_pos{{mem.u32(0x1F8001C8), any}, {mem.u32(0x1F8001CC), any}, {mem.u32(0x1F8001D0), any}};
-    play({"stage-f-01", ground_query, {self + 0x2C, offsets, 0}, flat + at(-1, -10, 511)},
+    play({"stage-f-01", ground_query, {self + 0x2C, grid_query_offset, 0}, flat + at(-1, -10, 511)},
          {
              {"-1 and 511 lie in cell 0", grid({0, 0xFFFF}), {}, {}, {{grid_ground_height, -20}}, 1},
              {"-512 lies in cell -1, empty",
@@ -125,7 +128,7 @@ TEST(GroundQuery, AnswersForCellsAndGrids) {
               1},
          });
     // Stage I's copy reads its own descriptors and keeps its own edge values.
-    play({"stage-i-01", 0x80117B24, {self + 0x2C, offsets, 0}, flat + at(100, -10, 100)},
+    play({"stage-i-01", 0x80117B24, {self + 0x2C, grid_query_offset, 0}, flat + at(100, -10, 100)},
          {{"its own grid",
            grid({0, 0xFFFF}, 0x8011FBF4),
            {},
@@ -141,7 +144,7 @@ TEST(SurfaceFlagQuery, AnswersWhetherTheSurfaceBeyondHasFlag8000) {
         {mem.u32(0x8013FF58), any}, {mem.u32(0x8013FF5C), any}, {mem.u32(0x8013FF60), any}, {mem.u32(0x8013FF64), any}};
     play({"stage-f-01",
           surface_flag_query,
-          {self + 0x2C, offsets},
+          {self + 0x2C, grid_query_offset},
           grid({0, 1, 0xFFFF}) + at(100, 20, 100) + Values{{grid_ground_height, 7}}},
          {
              {"a surface with flag 0x8000",
@@ -170,8 +173,8 @@ TEST(PushOut, MovesThePointOutThroughTheEdgeOfGreatestValue) {
     // y + dy = -200: planes from -200 to -72 block. (150, 0) lies 50 inside edge 1 (x = 200) and 150 inside edge 3.
     play({"stage-f-01",
           push_out,
-          {self + 0x2C, offsets, 0},
-          grid({0, 1, 0xFFFF}) + at(150, -200, 0) + push_targets,
+          {self + 0x2C, grid_query_offset, 0},
+          grid({0, 1, 0xFFFF}) + at(150, -200, 0) + grid_push_edge_table,
           {push_through_edge, runs}},
          {
              {"through edge 1, onto its line",
@@ -221,10 +224,10 @@ TEST(PushOut, MovesThePointOutThroughTheEdgeOfGreatestValue) {
 
 TEST(PushOut, PushesOutOfASecondPlaneInItsSecondPass) {
     // On a tie plane 1, the later, goes first; plane 0, wider, still holds the moved point at the same height.
-    const Values two = push_targets + grid({0, 1, 0xFFFF}) + at(150, -200, 0) + plane(0, 0x8004, -95)
+    const Values two = grid_push_edge_table + grid({0, 1, 0xFFFF}) + at(150, -200, 0) + plane(0, 0x8004, -95)
                        + plane(1, 0x8002, -95)
                        + Values{{Record{planes}.s16(0x10), {-200, -200, 300, -200, 300, 300, -200, 300}}};
-    play({"stage-f-01", push_out, {self + 0x2C, offsets, 0}, two, {push_through_edge, runs}},
+    play({"stage-f-01", push_out, {self + 0x2C, grid_query_offset, 0}, two, {push_through_edge, runs}},
          {
              {"x out of plane 1, z out of plane 0",
               {},
@@ -251,7 +254,7 @@ TEST(EdgePush, EachTargetTakesTheGreatestEdgeValueOfItsSet) {
     const Values edges{{mem.s32(0x8013FF48), {-40, -10, -30, -20}},
                        {Record{planes}.s16(0x20), {1, 0, 2, 0, 4, 0, 8, 0}},
                        {mem.s32(0x1F8001D0), 0x10000}};
-    play({"stage-f-01", push_through_edge, {planes, 0x1F8001C8}, push_targets + edges},
+    play({"stage-f-01", push_through_edge, {planes, 0x1F8001C8}, grid_push_edge_table + edges},
          {
              choosing("{0}", 1, 0),
              choosing("{1}", 2, 1),
@@ -317,7 +320,7 @@ TEST(EdgePush, EachTargetTakesTheGreatestOfItsSetInEveryOrder) {
         }
     }
     const Values normals{{Record{planes}.s16(0x20), {1, 0, 16, 0, 256, 0, 4096, 0}}, {mem.s32(0x1F8001D0), 0x10000}};
-    play({"stage-f-01", push_through_edge, {planes, 0x1F8001C8}, push_targets + normals},
+    play({"stage-f-01", push_through_edge, {planes, 0x1F8001C8}, grid_push_edge_table + normals},
          Rows{rows.data(), rows.size()});
 }
 
