@@ -75,7 +75,7 @@ void at_landing() {
     }
 }
 
-/// Passes when the bounce is result: when landing_latch is set, or when landing_countdown reaches -1. RUN(first, first
+/// Passes when the bounce is over: when landing_latch is set, or when landing_countdown reaches -1. RUN(first, first
 /// + 0x8C,
 /// ...).
 Answer end_bounce() {
@@ -168,7 +168,7 @@ Answer phase_until_landing() {
     }
 }
 
-/// Answers whether the state is result.
+/// Answers whether the state is over.
 Answer jump_80124F04() {
     constexpr Frame flight_frame{48, 32, s0, s2, s1, ra};
 
@@ -231,7 +231,7 @@ Answer phase_vertical_speed_negative_80125600() {
     }
 }
 
-/// Answers whether the state is result. Its bounce begins in the very call in which it lands.
+/// Answers whether the state is over. Its bounce begins in the very call in which it lands.
 Answer jump_80125600() {
     constexpr Frame flight_frame{48, 32, s0, s2, ra, s1};
 

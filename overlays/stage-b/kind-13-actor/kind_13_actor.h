@@ -30,6 +30,7 @@ struct Kind13Actor : Actor {
     FIELD(u8, facing_request, 0x46)      // from its spawner, until the set-up
     FIELD(u8, motion_number, 0x46)       // from then on: the entry of the motion table last started
     FIELD(s16, direction_factor_x, 0x48)
+    FIELD(s16, direction_factor_y, 0x4A)
     FIELD(s16, direction_factor_z, 0x4C)
     FIELD(s16, forward_speed, 0x4E)      // along the direction factors
     FIELD(s16, vertical_speed_50, 0x50)  // whole units
@@ -342,7 +343,8 @@ inline Call effect_call(Ptr<Kind13Actor> self) {
     return resident_8003116C(progress_800BFE56_bit_0x10() ? effect_0 : effect_1282, word(effect_point), -50);
 }
 
-/// Raises flags_0B's top bit while landing_latch is set, and clears bits 6 and 7 while it is not.
+/// While landing_latch is set, keeps bit 6 of flags_0B, raises bit 7 and clears the rest; while it is not, clears
+/// bits 6 and 7.
 inline void set_flags_0B_by_landing_latch(Ptr<Kind13Actor> self) {
     if (self->landing_latch()) {
         raise_flags_0B_top_bit(self);

@@ -5,7 +5,7 @@
 namespace stage_b::kind_13_actor {
 namespace {
 
-Answer look_for_ground(Ref<Kind13Actor> self, Int result) {
+Answer ground_routines_latch_clear(Ref<Kind13Actor> self, Int result) {
     constexpr int value_80 = 80;
     constexpr u16 second_mode_bit = 0x8000;  // in scratch_1F8001A6
     constexpr Int r{v0};
@@ -64,7 +64,7 @@ Answer shared_state_step() {
             CALL(resident_80049760(self), 0x80124A94, 3);
             self->reference_heading() = scratch_1F8001A0;
         } else {
-            RUN(0x80124AA0, 0x80124B60, look_for_ground(self, result));
+            RUN(0x80124AA0, 0x80124B60, ground_routines_latch_clear(self, result));
         }
         JOIN(0x80124B7C, 13);
         {

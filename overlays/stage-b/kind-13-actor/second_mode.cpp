@@ -11,7 +11,7 @@ enum TurningStep { turning_0, turning_1, turning_2 };
 enum KnockOutStep { launch, fall };
 
 constexpr u32 state_count = 12;
-constexpr Table<u32> state_handlers{0x80109F70};
+constexpr Table<u32> jump_table{0x80109F70};
 constexpr Routine spawn_hopping_actor{0x80139CBC};
 constexpr int call_139 = 139;
 
@@ -145,7 +145,7 @@ Answer second_mode() {
         state = self->state();
         if (word(state) >= state_count) goto zone_gated_calls;
         BLOCK(0x8012468C, 8);
-        JUMP_OUT(state_handlers[state])
+        JUMP_OUT(jump_table[state])
         CASE(0x801246AC, 7) {
             RUN(0x801246C8, 0x801247E4, turning_sequence());
             goto zone_gated_calls;

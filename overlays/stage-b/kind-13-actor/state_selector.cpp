@@ -220,15 +220,15 @@ Answer kept_motion_case() {
 }
 
 Answer sub_state_table_case() {
-    constexpr u32 step_count = 5;
-    constexpr Table<u32> steps{0x8010A068};
+    constexpr u32 sub_state_count = 5;
+    constexpr Table<u32> sub_state_table{0x8010A068};
     constexpr int distance_limit = 768, target_speed = 7680;
 
     SECTION(0x80127BC0) {
         sub_state = self->sub_state();
-        if (word(sub_state) >= step_count) return done();
+        if (word(sub_state) >= sub_state_count) return done();
         BLOCK(0x80127BC0, 7);
-        JUMP(steps[sub_state])
+        JUMP(sub_state_table[sub_state])
         CASE(0x80127BDC, 4) CALL(routine::accelerating_travel(self, distance_limit, target_speed), 0x80127BEC, 2);
         CASE(0x80127BF4, 2) CALL(routine::jump_sequence(self), 0x80127BFC, 2);
         CASE(0x80127C04, 4) {
@@ -299,7 +299,7 @@ Answer hand_over_case() {
 Answer state_selector() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr u32 state_count = 15;
-    constexpr Table<u32> state_handlers{0x8010A028};
+    constexpr Table<u32> state_table{0x8010A028};
     constexpr Int state{v1}, next_state{v0};
 
     STORES(0x801278BC, 0x801279B8, 0x80127A10, 0x80127A6C, 0x80127AC8, 0x80127D54);
@@ -310,7 +310,7 @@ Answer state_selector() {
         s0 = own_fields(self);
         if (word(state) >= state_count) goto to_state_1;
         BLOCK(0x80127800, 8);
-        JUMP_OUT(state_handlers[state])
+        JUMP_OUT(state_table[state])
         CASE(0x80127820, 10) RUN(0x80127850, 0x8012795C, wait_case());
         CASE(0x8012797C, 8) RUN(0x801279B8, 0x80127A0C, jump_case());
         CASE(0x80127A14, 6) RUN(0x80127A3C, 0x80127A44, two_motion_pause_case());
@@ -373,7 +373,7 @@ Answer fallback(Ref<Kind13Actor> actor) {
 Answer variant_128_state_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u32 state_count = 14;
-    constexpr Table<u32> state_handlers{0x80109FF0};  // from state 1 on
+    constexpr Table<u32> state_table{0x80109FF0};  // from state 1 on
     constexpr Ref<Kind13Actor> actor{s0};
     constexpr Int index{v1};
 
@@ -384,7 +384,7 @@ Answer variant_128_state_step() {
         a1 = own_fields(actor);
         if (word(index) < state_count) {
             BLOCK(0x80127698, 8);
-            JUMP_OUT(state_handlers[index])
+            JUMP_OUT(state_table[index])
             CASE(0x801277AC, 2) CALL(routine::carry_sequence(actor), 0x801277B4, 2);
             CASE(0x801277BC, 2) CALL(routine::launch_sequence(actor), 0x801277C4);
             END_JUMP

@@ -31,7 +31,7 @@ Call launch() {
 
 Answer launch_sequence() {
     constexpr Frame frame{56, 40, s0, ra, s1};
-    constexpr Table<u32> steps{0x80109FC0};
+    constexpr Table<u32> sub_state_table{0x80109FC0};
 
     ROUTINE(0x801272D8, 10) {
         frame.open();
@@ -40,7 +40,7 @@ Answer launch_sequence() {
         s1 = own_fields(self);
         if (word(sub_state) >= sub_state_count) goto finish;
         BLOCK(0x80127300, 8);
-        JUMP_OUT(steps[sub_state])
+        JUMP_OUT(sub_state_table[sub_state])
         CASE(0x80127320, 6) {
             if (gate_word_set(self)) {
                 BLOCK(0x80127338, 2);
@@ -135,7 +135,7 @@ Answer carry_and_release() {
 
 Answer carry_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Table<u32> steps{0x80109FD8};
+    constexpr Table<u32> sub_state_table{0x80109FD8};
 
     ROUTINE(0x80127478, 10) {
         frame.open();
@@ -144,7 +144,7 @@ Answer carry_sequence() {
         s1 = own_fields(self);
         if (word(sub_state) >= sub_state_count) goto finish;
         BLOCK(0x801274A0, 8);
-        JUMP_OUT(steps[sub_state])
+        JUMP_OUT(sub_state_table[sub_state])
         CASE(0x801274C0, 9) RUN(0x801274E4, 0x80127524, start_block());
         CASE(0x80127538, 4) RUN(0x80127548, 0x801275D4, carry_and_release());
         CASE(0x8012760C, 4) {

@@ -9,10 +9,10 @@ constexpr Ref<Kind13Actor> self{s0};
 
 /// Gathers speed until ref_position is nearer than a1, for at most 60 calls. a2 is the target forward speed.
 Answer accelerating_travel() {
-    enum Step { starting, running };
+    enum SubPhase { starting, running };
     constexpr Frame frame{64, 32, s0, s4, s5, s3, ra, s2, s1};
     constexpr int run_count_start = 60, effect_period = 8;
-    constexpr Int d{s2}, result{s3}, distance_limit{s4}, target_speed{s5}, step{v1};
+    constexpr Int d{s2}, result{s3}, distance_limit{s4}, target_speed{s5}, sub_phase{v1};
 
     ROUTINE(0x80126718, 21) {
         frame.open();
@@ -22,9 +22,9 @@ Answer accelerating_travel() {
         result = Outcome::going_on;
         CALL(measure_range(self), 0x8012676C, 7);
         d = v0;
-        step = self->sub_phase();
-        if (step > running) goto tail;
-        if (step == starting) {
+        sub_phase = self->sub_phase();
+        if (sub_phase > running) goto tail;
+        if (sub_phase == starting) {
             BLOCK(0x80126790, 4);
             self->forward_speed() = 0;
             if (d < distance_limit) {
@@ -162,9 +162,9 @@ Answer landing_block() {
 
 Answer jump_sequence() {
     constexpr Frame frame{56, 32, s0, ra, s3, s2, s1};
-    constexpr u32 step_count = 7;
-    constexpr Table<u32> steps{0x80109FA0};
-    constexpr Int result{s3}, step{v1};
+    constexpr u32 phases = 7;
+    constexpr Table<u32> jump_table{0x80109FA0};
+    constexpr Int result{s3}, phase{v1};
 
     ROUTINE(0x80126A20, 16) {
         frame.open();
@@ -172,10 +172,10 @@ Answer jump_sequence() {
         s2 = own_fields(self);
         result = Outcome::going_on;
         self->y() += self->vertical_speed_50();
-        step = self->sub_phase();
-        if (word(step) >= step_count) goto frame_end;
+        phase = self->sub_phase();
+        if (word(phase) >= phases) goto frame_end;
         BLOCK(0x80126A60, 8);
-        JUMP_OUT(steps[step])
+        JUMP_OUT(jump_table[phase])
         CASE(0x80126A80, 12) RUN(0x80126AB0, 0x80126BC8, start_block());
         CASE(0x80126BD8, 2) RUN(0x80126BE0, 0x80126C5C, await_take_off());
         CASE(0x80126C7C, 28) {

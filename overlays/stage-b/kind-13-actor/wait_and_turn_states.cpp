@@ -24,9 +24,9 @@ Answer start_wait() {
             RUN(0x80125FE4, 0x80125FE4, start_motion(self, Motion::motion_31, 8));
         }
         JOIN(0x80126018, 6);
-        self->motion()->z() = 0;
-        self->motion()->y() = 0;
-        self->motion()->x() = 0;
+        self->direction_factor_z() = 0;
+        self->direction_factor_y() = 0;
+        self->direction_factor_x() = 0;
         ++self->sub_phase();
         return done();
     }
