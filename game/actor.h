@@ -104,8 +104,8 @@ struct Actor : Record {
     FIELD(u8, kind_active_byte, 0x00)
     FIELD(u8, byte_00, 0x00)  // where the record is no actor record, though its code borrows the actor's head
     // the kind byte: stage O's button choice step with move outcomes, stage B's scripted event actor and
-    // contact-reaction actor, stage A's first handler group, stage E's set E placed objects, and stage Z's scripted
-    // event, sequence chain and three-mode objects
+    // contact-reaction actor, stage A's first handler group, stage E's set E placed objects, stage D's variant
+    // workers, and stage Z's scripted event, sequence chain and three-mode objects
     FIELD(u8, kind_byte_00, 0x00)
     // the activity byte: stage A's kind-table objects (2 at a claim, 1 at a flip), stage H's spinning returning object,
     // stage L's type-208 actor, stage E's reactive prop

@@ -8,7 +8,6 @@
 namespace stage_d::variant_controller {
 
 struct VariantActor : Actor {
-    FIELD(u8, kind_byte, 0x00)          // the workers: the kind byte
     FIELD(u8, direction_byte_47, 0x47)  // one of the two direction bytes, +0x46 and +0x47
 };
 

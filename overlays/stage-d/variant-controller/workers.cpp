@@ -41,7 +41,7 @@ Answer variant_97_worker() {
         SELECT(state)
         WHEN(0) {
             BLOCK(0x80121D4C, 17);
-            self->kind_byte() = kind_9;
+            self->kind_byte_00() = kind_9;
             set_motion_parameters(80, 160);
             self->set_up_byte() = 0;
             CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
@@ -129,7 +129,7 @@ Answer variant_0_worker() {
                 v0 = kind_2;
             }
             JOIN(0x80122684, 18);
-            self->kind_byte() = v0;
+            self->kind_byte_00() = v0;
             self->x() = 14680;
             self->y() = -2082;
             self->z() = 4300;
@@ -185,7 +185,7 @@ Answer variant_0_worker() {
             if (done == 0) goto closing;
             BLOCK(0x80122880, 4);
             self->state() = one;
-            self->kind_byte() = kind_9;
+            self->kind_byte_00() = kind_9;
             goto closing;
         }
         WHEN(3) {

@@ -1,4 +1,5 @@
-// The set-up step of the contest's three objects: each is set up through resident_800519E0 and prepares its record.
+// The set-up step of the contest's three objects: each asks resident_800519E0 to prepare its record, then writes the
+// record's initial field values.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_800519E0 = 0x800519E0;
 
-TEST(ContestSetUp, PreparesTheRecordOnceResident800519E0Answers0) {
+TEST(ContestSetUp, WritesTheInitialFieldsOnceResident800519E0Answers0) {
     struct Variant {
         Address entry, a2_word, table;
         int half_86;
