@@ -60,7 +60,7 @@ constexpr u32 high_nibble_colour(u32 packed, NibbleMask mask) { return packed & 
 constexpr u32 low_nibble_colour(u32 packed, NibbleMask mask) { return packed << 4 & mask; }
 constexpr u32 face_flags(u32 packed) { return packed >> 24; }
 constexpr u32 poly_flags_of(u32 packed) { return packed >> 24; }  // stage G's models: `poly_flags`
-/// Stage F's mesh renderers, stage L's map: the depth mode.
+/// Stage F's mesh renderers, stage L's map, stage S's polygon block renderers: the depth mode.
 constexpr u32 depth_mode_byte_of(u32 packed) { return packed >> 24; }
 
 /// Which depth sorts a face. What the value 3 means is each drawer's own.

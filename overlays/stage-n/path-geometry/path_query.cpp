@@ -90,7 +90,8 @@ Answer query_path(bool second_timing) {
         }
 
     end_check:
-        // Only a backward walk that wrapped meets the end marker here: the rest of the time runs on from the first.
+        // With the first timing, only a backward walk that wrapped meets the end marker here: the rest of the time runs
+        // on from the first.
         BLOCK(0x8010C100, 4);
         end = end_word(next, second_timing);
         if (end == 0) goto from_first;

@@ -24,7 +24,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010C4E8, 4);
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-        if ((mode = face_flags(packed)) != by_average) {
+        if ((mode = depth_mode_byte_of(packed)) != by_average) {
             BLOCK(0x8010C4F8, 8);
             store_depths(vertex_depths, TriangleRecord::corners);
             RUN(0x8010C518, 0x8010C598, ::section::extreme_triangle_depth(mode, vertex_depths, scratch_depth_word));
@@ -133,7 +133,7 @@ Answer draw_block_quads() {
 /// The quad list begins where the triangle list says that it ends; the answer is the quad list's.
 Answer draw_polygon_block() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<PolyBlock> block{a0};
+    constexpr Ref<PolygonBlock> block{a0};
     constexpr Int face_counts{s0}, table{s1};
     constexpr Routine draw_block_triangles{0x8010C3A4}, draw_block_quads{0x8010C664};
 
