@@ -113,9 +113,11 @@ struct Actor : Record {
     // The run gate: running frames set it, and while it is 0 the record's drawing, resident calls or later steps are
     // skipped (stage H's swinging object, and every stage that uses +0x01 so without a name of its own).
     FIELD(u8, run_gate, 0x01)
+    // stage F's swing actor: nonzero enables the distance pass over the parts
+    FIELD(u8, distance_pass_gate, 0x01)
     // stage A's eight-variant object, stage B's event and spin actors, stage E's kind-29 burst object, stage F's
-    // tethered drop, swing actor and two-sequence response: the tail switch, nonzero makes the tail of the running
-    // states make its resident calls
+    // tethered drop and two-sequence response: the tail switch, nonzero makes the tail of the running states make its
+    // resident calls
     FIELD(u8, tail_switch, 0x01)
     FIELD(u8, effect_gate, 0x01)    // stage A's handler groups: no effect cue while it is 0
     FIELD(u8, visible, 0x01)        // the segmented surface: its visibility for the frame

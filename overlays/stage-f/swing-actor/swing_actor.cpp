@@ -205,7 +205,7 @@ Answer dispatch() {
     run:
         BLOCK(0x8011D33C, 2);
         CALL(swing_frame(self), 0x8011D344, 4);
-        if (self->tail_switch() == 0) goto finish;
+        if (self->distance_pass_gate() == 0) goto finish;
         BLOCK(0x8011D354, 8);
         {
             // Both reference halves are read before the actor's.

@@ -9,7 +9,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_cos = 0x80083F50, resident_rand = 0x8009A450, resident_800779D0 = 0x800779D0,
                   resident_800517F8 = 0x800517F8, resident_800781E0 = 0x800781E0, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), part_count = self.u8(8), sequence_run = self.u8(0x5E),
-                swing_angle = self.u16(0x60), shake_counter = self.u16(0x40), tail_switch = self.u8(1);
+                swing_angle = self.u16(0x60), shake_counter = self.u16(0x40), distance_pass_gate = self.u8(1);
 constexpr Place stack_count = mem.s16(0x800ED098), story_step = mem.u8(0x800BF9D6), frame_pacing = mem.u16(0x1F80017C);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3}}};
@@ -110,13 +110,14 @@ TEST(SwingActor, ShakesAndWrites13) {
 }
 
 TEST(SwingActor, RunsTheDistancePassWhileItsTailSwitchIsSet) {
-    const Values setting = linked + Values{{state, 1},
-                                           {part_count, 4},
-                                           {tail_switch, 1},
-                                           {mem.s16(0x1F800160), 100},
-                                           {mem.s16(0x1F800164), -50},
-                                           {self.s16(0x2E), 40},
-                                           {self.s16(0x36), 30}};
+    const Values setting = linked
+                           + Values{{state, 1},
+                                    {part_count, 4},
+                                    {distance_pass_gate, 1},
+                                    {mem.s16(0x1F800160), 100},
+                                    {mem.s16(0x1F800164), -50},
+                                    {self.s16(0x2E), 40},
+                                    {self.s16(0x36), 30}};
     const Values near{{p0.u8(0x3F), 40}, {p1.u8(0x3F), 40}, {p2.u8(0x3F), 40}, {p3.u8(0x3F), 40}};
     const Values far{{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}, {p2.u8(0x3F), 0}, {p3.u8(0x3F), 0}};
     play({"stage-f-01", dispatch, {self}, setting + near},
@@ -129,7 +130,7 @@ TEST(SwingActor, RunsTheDistancePassWhileItsTailSwitchIsSet) {
                            load(self.s16(0x36)), resident_800781E0, etc}},
              {"exactly the range is far", {}, {resident_800781E0, 1000}, {swing_frame, resident_800781E0}, only(far)},
              {"a negative answer is far", {}, {resident_800781E0, -1}, {swing_frame, resident_800781E0}, only(far)},
-             {"+1 clear: untouched", {tail_switch, 0}, {}, {{swing_frame, self}}, only()},
+             {"+1 clear: untouched", {distance_pass_gate, 0}, {}, {{swing_frame, self}}, only()},
              {"the count bounds the pass",
               {part_count, 2},
               {resident_800781E0, 2000},
