@@ -16,7 +16,7 @@ Answer make_plank_solid() {
     constexpr Ref<PlankPose> pose{s4};
     constexpr Int dx{s5}, dy{s3}, end_x_part{s0}, end_y_part{s2};
     constexpr Int end_x_size{t0}, end_y_size{t1}, line{t2}, point{t3}, motion_y{v1};
-    constexpr Int line_centre_y{a1};  // as the line's test read it, still in a1 when the landing is reported
+    constexpr Int line_centre_y{a1};  // as the line's test read it, still in a1 at the landing's resident_80022C78 call
     constexpr Local<s32> line_y_offset{16},
         line_x_offset{20};  // the line's y offset at the actor's x; its x offset at the actor's y
 

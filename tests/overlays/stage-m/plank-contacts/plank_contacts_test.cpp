@@ -41,7 +41,7 @@ TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
                         {motion_y, 0}, {plank_angle, 0},    {plank_contact, 1}};
     play({"stage-m-01", 0x80109630, {actor, plank, pose}, plank_scene + at(0, -114), level},
          {
-             {"a record whose gate_byte byte is not 1 is left alone", {gate_byte, 2}, {}, {}, only()},
+             {"a record whose gate byte is not 1 is left alone", {gate_byte, 2}, {}, {}, only()},
              {"the bottom on the upper face lands",
               {},
               {},
@@ -136,7 +136,7 @@ TEST(StageMChainRecordPlank, BandPushAndSpeed) {
     const Values chain_record{{main_actor_gate_byte, 1}, {gate_byte, 0}, {object_pass_cursor, 5}, {actor.u8(0x46), 8}};
     play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, level},
          {
-             {"the main actor's gate_byte byte gates it", {main_actor_gate_byte, 0}, {}, {}, only()},
+             {"the main actor's gate byte gates it", {main_actor_gate_byte, 0}, {}, {}, only()},
              {"within the band the plank is given a speed and the walk ends",
               {},
               {},
@@ -230,7 +230,7 @@ TEST(StageMPlankGrab, HandNearAnEnd) {
              {{contact_offset, -428}, {grab_offset, 482}},
              1},
             {"and fails with side bit 1", {{hand_point_x, 572}, {side_bit, 1}}, {}, {etc}, only(), 0},
-            {"the gate_byte", {gate_byte, 0}, {}, {}, only(), 0},
+            {"the gate byte", {gate_byte, 0}, {}, {}, only(), 0},
             {"the z window", {hand_point_z, 2399}, {}, {}, only(), 0},
             {"a steep plank returns 0", {{hand_point_x, 1000}, {hand_point_y, 2000}}, steep, {etc}, only(), 0},
             {"nor an upright one", {{hand_point_x, 1000}}, upright, {etc}, only(), 0},
