@@ -12,12 +12,12 @@ constexpr Table<u32> launch_state_table{0x801094A4};
 constexpr s32 ellipse_x = 16, ellipse_z = 32, ellipse_y = 128;
 // The launch: a vertical speed in 1/256 units a frame, the pull added to it each frame, and the cap on the speed.
 constexpr s16 launch_speed = -12288, launch_pull = 896, speed_cap = 8192;
-constexpr s32 landing_reach = 64, landed_offset = 32;
+constexpr s32 landing_reach = 64, landed_offset = 32, height_offset = 32;
 constexpr u8 landing_level = 127;
 constexpr s32 fade_step = 4;
 
 /// The height rule: the base's y less half the level, plus 32.
-s32 faded_height(Ptr<VariantObject> self) { return u16(self->base()->y()) - ((self->level() >> 1) - landed_offset); }
+s32 faded_height(Ptr<VariantObject> self) { return u16(self->base()->y()) - ((self->level() >> 1) - height_offset); }
 
 void set_levels(Ptr<VariantObject> self, u8 level) {
     self->level_1A() = level;

@@ -66,7 +66,7 @@ TEST(StageGLaunchAndFade, States) {
               {},
               tail,
               only({{vertical_speed, 10}, {self.s32(0x30), (-600 << 16) + 2560}})},
-             {"landing sets it on the base whatever the overshoot",
+             {"landing sets y to the base's y - 32 whatever the overshoot",
               {{state, 2}, {vertical_speed, 100}, {pull, 0}, {self.s32(0x30), -400 << 16}},
               {},
               tail,
