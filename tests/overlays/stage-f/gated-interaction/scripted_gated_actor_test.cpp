@@ -187,7 +187,7 @@ TEST(ScriptedGatedActor, WholeArc) {
     EXPECT_EQ(s16(machine[linked_record.s16(0x36)]), 10075);
 }
 
-TEST(OutsideSteps, ChoiceAndAdvance) {
+TEST(StepAdvanceAndFlagChoice, ChoiceAndAdvance) {
     play({"stage-f-01", 0x801225B4, {}}, {
                                              {"with 0x800BFB48 at 0", {}, {}, {}, only(), 3},
                                              {"with it nonzero", {progress_800BFB48, 0x80}, {}, {}, only(), 2},
