@@ -23,7 +23,7 @@ inline constexpr u16 tests_part_3 = 0x02;
 
 /// A part record as the part walks read it: at 2 in its +0x16 a walk ends.
 struct WalkedPart : Part {
-    FIELD(s16, half_16, 0x16)
+    FIELD(s16, state, 0x16)
 };
 inline constexpr s16 walk_ends = 2;
 

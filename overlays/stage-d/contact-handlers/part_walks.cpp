@@ -28,12 +28,12 @@ Answer walk_parts_and_turn() {
             BLOCK(0x80114584, 6);
             part = part_slot->part(0);
             answer = count - 2;
-            if (part->half_16() == walk_ends) goto finish;
+            if (part->state() == walk_ends) goto finish;
             BLOCK(0x8011459C, 2);
             if (index != count - 2) goto call_8001F650;
             BLOCK(0x801145A4, 8);
             last_part = object->part(count - 1);
-            if (last_part->half_16() != 0) goto call_8001F650;
+            if (last_part->state() != 0) goto call_8001F650;
             BLOCK(0x801145C4, 2);
             CALL(resident_80022E04(acting, object, part), 0x801145CC, 2);
             if (!answer) goto next_part;
@@ -70,7 +70,7 @@ Answer walk_parts_and_hand_over() {
         do {
             JOIN(0x80114714, 6);
             part = part_slot->part(0);
-            if ((answer = part->half_16()) == walk_ends) goto finish;
+            if ((answer = part->state()) == walk_ends) goto finish;
             BLOCK(0x8011472C, 2);
             CALL(resident_80022E04(acting, object, part), 0x80114734, 2);
             ++index;

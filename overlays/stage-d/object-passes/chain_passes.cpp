@@ -114,7 +114,7 @@ Answer chain_meets_list_0() {
 }
 
 /// Whether the list object is the one that main_actor's +0x158 holds; a chain record whose +0x02 is 0 does not ask.
-bool is_main_actor_158(Ptr<Actor> record) { return main_actor->record_158() == record; }
+bool is_main_actor_158(Ptr<Actor> record) { return main_actor->word_158() == record.address; }
 
 Answer chain_meets_list_1() {
     constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
@@ -222,7 +222,7 @@ Answer chain_meets_list_1() {
                     do {
                         JOIN(0x80113B34, 7);
                         part = part_slot->part(0);
-                        if (part->half_16() == walk_ends) goto list_step;
+                        if (part->state() == walk_ends) goto list_step;
                         BLOCK(0x80113B50, 2);
                         CALL(resident_80022E04(record, object, part), 0x80113B58, 2);
                         ++index;

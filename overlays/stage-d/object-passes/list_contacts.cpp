@@ -131,7 +131,7 @@ Answer acting_meets_list_b() {
                 do {
                     JOIN(0x80114048, 6);
                     part = part_slot->part(0);
-                    if (part->half_16() > 0) goto next;
+                    if (part->state() > 0) goto next;
                     BLOCK(0x80114060, 2);
                     CALL(resident_80024BD8(acting, object, part), 0x80114068, 2);
                     ++index;

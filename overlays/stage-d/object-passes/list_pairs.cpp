@@ -37,7 +37,7 @@ Answer meet_parts_2_and_3() {
         CALL(resident_80023D48(object, object_b, object_b->part(2), a3), 0x80111530, 2);
         if (answer) {
             IF (AT(0x80111538, 4, object->type_02() != reacting_type)) goto end_walk;
-            IF (AT(0x80111548, 4, object->variant() == blocks_reaction)) goto end_walk;
+            IF (AT(0x80111548, 4, object->byte_03() == blocks_reaction)) goto end_walk;
             IF (AT(0x80111558, 5, object_b->byte_5E() < 2)) goto end_walk;
             BLOCK(0x8011156C, 3);
             object->flags() = reacting;
@@ -47,7 +47,7 @@ Answer meet_parts_2_and_3() {
             CALL(resident_80023D48(object, object_b, object_b->part(3), flag), 0x8011159C, 2);
             if (!answer) goto finish;
             IF (AT(0x801115A4, 4, (a0 = object->type_02()) != reacting_type)) goto end_walk;
-            IF (AT(0x801115B4, 4, object->variant() == blocks_reaction)) goto end_walk;
+            IF (AT(0x801115B4, 4, object->byte_03() == blocks_reaction)) goto end_walk;
             IF (AT(0x801115C4, 5, object_b->byte_5E() < 2)) goto end_walk;
             BLOCK(0x801115D8, 2);
             object->flags() = a0;
@@ -157,12 +157,12 @@ Answer list_0_meets_list_1() {
                     do {
                         JOIN(0x80112E14, 6);
                         part = slot->part(0);
-                        if (part->half_16() == walk_ends) goto loop_tail;
+                        if (part->state() == walk_ends) goto loop_tail;
                         BLOCK(0x80112E2C, 2);
                         if (index != parts - 2) goto plain_test;
                         BLOCK(0x80112E34, 9);
                         last_part = other->part(parts - 1);
-                        if (last_part->half_16() != 0) goto plain_test;
+                        if (last_part->state() != 0) goto plain_test;
                         BLOCK(0x80112E58, 5);
                         CALL(resident_80023D48(object_a, other, part, a3 = object_a->type_02() == reacting_type),
                              0x80112E6C, 2);

@@ -227,12 +227,12 @@ Answer main_actor_meets_second_list() {
                 do {
                     BLOCK(0x801135AC, 6);
                     part = part_slot->part(0);
-                    if (part->half_16() == walk_ends) goto no_action;
+                    if (part->state() == walk_ends) goto no_action;
                     BLOCK(0x801135C4, 2);
                     if (part_index != count - 2) goto plain_test;
                     BLOCK(0x801135CC, 9);
                     last_part = object->part(count - 1);
-                    if (last_part->half_16() != 0) goto plain_test;
+                    if (last_part->state() != 0) goto plain_test;
                     BLOCK(0x801135F0, 2);
                     CALL(resident_80022E04(actor, object, part), 0x801135F8, 2);
                     if (!answer) goto next_part;
