@@ -132,7 +132,8 @@ Answer draw_packed_quads_body() {
 
 }  // namespace renderer
 
-struct LayerParams : Record {
+/// The kind-specific parameters from +0x60.
+struct Params60 : Record {
     FIELD(u8, u_shift, 0)
     FIELD(u8, v_shift, 1)
     FIELD(u8, fixed_model_index, 2)   // 0 to 5
@@ -143,7 +144,7 @@ struct LayerParams : Record {
 
 struct LayeredActor : Actor {
     FIELD(s16, half_5A, 0x5A)  // advanced a quarter turn after every copy
-    NESTED(LayerParams, params, 0x60)
+    NESTED(Params60, params, 0x60)
 };
 
 constexpr Routine draw_packed_quads{0x8011731C};
@@ -154,7 +155,7 @@ constexpr int scale_divisor = 312, half_64_factor = 64, mirror_shift = 128, faci
 constexpr int second_layer_scale_byte = 128, second_layer_cue_base = 3072;
 
 constexpr Ref<LayeredActor> self{s2};
-constexpr Ref<LayerParams> params{s1};
+constexpr Ref<Params60> params{s1};
 constexpr Int copy_index{s0};
 
 constexpr LocalRecord<ShortVector> position{16}, rotation{24};

@@ -1,7 +1,7 @@
-// The spiral column effect, which runs while the main actor's byte +0x2A is 39: twelve particle heights move from a
-// random negative start toward -900 and wrap, a level and a spread ease toward their targets, and a pulse restarts
-// every 41 frames; and its drawing: two models, a spiral and the particles' streaks. This routine never writes states 2
-// and 3.
+// The spiral column effect, which in state 1 runs only while the main actor's byte +0x2A is 39: twelve particle
+// heights move from a random negative start toward -900 and wrap, a level and a spread ease toward their targets, and a
+// pulse restarts every 41 frames; and its drawing: two models, a spiral and the particles' streaks. This routine never
+// writes states 2 and 3.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"

@@ -25,7 +25,7 @@ struct TwelveStepBurst : EffectActor {
 };
 
 /// Each overlay has its own, with an entry for every step.
-struct Frames {
+struct BurstTables {
     Table<u32> burst_frame_table;
     Table<u8> burst_attr_table;
 };
@@ -52,10 +52,10 @@ void set_up() {
 }
 
 /// False after the last.
-bool take_step(Frames frames) {
+bool take_step(BurstTables tables) {
     const s32 step = steps->step_counter();
-    self->step_entry() = frames.burst_frame_table[step].address;
-    self->attribute() = frames.burst_attr_table[step];
+    self->step_entry() = tables.burst_frame_table[step].address;
+    self->attribute() = tables.burst_attr_table[step];
     return (steps->step_counter() = step + 1) < step_count;
 }
 
@@ -93,7 +93,7 @@ Answer lead_up_to_spawn() {
     }
 }
 
-Answer run(Frames frames) {
+Answer run(BurstTables tables) {
     constexpr Frame frame{0x30, 0x20, s0, s1, ra};
 
     ROUTINE(0x80118374, 9) {
@@ -108,7 +108,7 @@ Answer run(Frames frames) {
                 set_up();
             }
             JOIN(0x801183EC, 22);
-            if (take_step(frames)) {
+            if (take_step(tables)) {
                 BLOCK(0x8011844C, 2);
                 CALL(resident_8002B278(self), 0x80118454);
             } else {

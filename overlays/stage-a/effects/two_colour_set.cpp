@@ -377,8 +377,9 @@ void copy_fixed_pairs() {
         copy_unaligned(word(fixed_pairs) + start, fixed_pairs_template + start, min(round, bytes - start));
 }
 
-Call call_800321D8_on_pair(SetName number) {
-    return resident_800321D8(fixed_pairs[2 * number], fixed_item, fixed_pairs[2 * number + 1]);
+/// The fixed part's first (0) or second (1) call, on its pair of items.
+Call call_800321D8_on_pair(int call) {
+    return resident_800321D8(fixed_pairs[2 * call], fixed_item, fixed_pairs[2 * call + 1]);
 }
 
 void start_set(Ptr<ColourSet> set) {
@@ -480,10 +481,10 @@ Answer draw() {
         set_far_colour(t0, t1, t2);
         v0 = cells->level();
         level_word = v0;
-        CALL(call_800321D8_on_pair(set_a), 0x8011931C, 7);
+        CALL(call_800321D8_on_pair(0), 0x8011931C, 7);
         s0 = fixed_part_model;
         CALL(resident_80027768(fixed_part_model, 0, fixed_part_a2, 0), 0x80119338, 4);
-        CALL(call_800321D8_on_pair(set_b), 0x80119348, 5);
+        CALL(call_800321D8_on_pair(1), 0x80119348, 5);
         CALL(resident_80027768(fixed_part_model, 0, fixed_part_a2, 0), 0x8011935C, 25);
         RUN(0x801193C0, 0x80119460, draw_set_a());
         RUN(0x80119478, 0x80119534, draw_set_b());

@@ -176,7 +176,7 @@ TEST(PackedQuads, AreUnpackedFadedAndLinked) {
               .answers = {gte::rtps, sets(overflow)},
               .holds = nothing,
               .commands = {gte::rtpt, gte::rtps, gte::rtpt}},
-             {"behind the view", {}, {gte::avsz4, 5}, {}, nothing},
+             {"too near", {}, {gte::avsz4, 5}, {}, nothing},
              {"the farthest slot", {}, {gte::avsz4, 4105}, {}, {slots_end.u32(0xFFC), packets}},
          });
 }
@@ -427,8 +427,8 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
                        {drawing_word_84, 33},
                        {mem.u32(0x80109A70), {9, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 99, 0x030201}}};
     const Call fixed_part{resident_80027768, 0x8014464C, 0, -100, 0, with({black, {drawing_word_90, -52}})};
-    const auto colour_set = [](int x, int z, int source_x = 14253, int source_z = 7802, int colour = 11) {
-        return Calls{{resident_80029664, halves({x, -9484, z, any, source_x, -9072, source_z}), 2,
+    const auto colour_set = [](int x, int z, int fixed_x = 14253, int fixed_z = 7802, int colour = 11) {
+        return Calls{{resident_80029664, halves({x, -9484, z, any, fixed_x, -9072, fixed_z}), 2,
                       words({colour, colour, 99}), points_to({pointee.u8(), {1, 2, 3}})},
                      {resident_800329E0, 6},
                      {resident_800317CC, 0, with({gte::vxy0, xy(x, -9484)})}};
@@ -453,8 +453,8 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
               {etc, colour_set(15301, 7931), colour_set(15482, 8308, 14926, 9182, 21)},
               only({{drawing_word_90, -52}, {a0, 0}})},
          });
-    // The first fixed part's placement finds the level and the far colour's registers, each second colour call the
-    // scale it copied.
+    // The fixed part's first resident_800321D8 call finds the level and the far colour's registers, each second colour
+    // call the scale it copied.
     play({"stage-a", 0x8011920C, {self}, given},
          {{.name = "registers",
            .calls = {{resident_800321D8, with({{v0, -52}, {v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}})},
