@@ -301,21 +301,22 @@ Answer call_80051B04_by_progress_byte(Ref<Actor> self) {
         SELECT(w)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
-            CALL(resident_80051B04(self->part(word_EC_index), value_15, 15), 0x8012C690, 4);
+            CALL(resident_80051B04(self->linked_record_C0(word_EC_index), value_15, 15), 0x8012C690, 4);
             second_value = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
-            CALL(resident_80051B04(self->part(word_EC_index), value_15, 19), 0x8012C6B8, 4);
+            CALL(resident_80051B04(self->linked_record_C0(word_EC_index), value_15, 19), 0x8012C6B8, 4);
             second_value = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
-            CALL(resident_80051B04(self->part(word_EC_index), value_15, 17), 0x8012C6D4, 3);
+            CALL(resident_80051B04(self->linked_record_C0(word_EC_index), value_15, 17), 0x8012C6D4, 3);
             second_value = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(resident_80051B04(self->part(word_F0_index), value_15, second_value), 0x8012C6E8);
+        return leave_to_callee(resident_80051B04(self->linked_record_C0(word_F0_index), value_15, second_value),
+                               0x8012C6E8);
     }
 }
 

@@ -4,7 +4,7 @@ namespace test::sequence_objects {
 namespace {
 
 constexpr Record linked_record = part;  // the record at +0xC0
-constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_70 = self.u8(0x70), sequence_status = byte_71,
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_70 = self.u8(0x70), status_byte_71 = byte_71,
                 variant_index = self.u8(0x5E);
 constexpr Place progress_800BF914 = mem.u8(0x800BF914), progress_800BF915 = mem.u8(0x800BF915),
                 progress_800BFB06 = mem.u8(0x800BFB06), progress_800BF80B = mem.u8(0x800BF80B),
@@ -99,15 +99,15 @@ TEST(SequencedObject, EndsItsSequences) {
     constexpr Place repeat_timer = self.s16(0x42);
     play({"stage-a", 0x8012D060, {self}, {sub_state, 2}},
          {
-             {"variant 0", {sequence_status, 255}, {}, {}, only({{variant_index, 1}, {sub_state, 0}})},
+             {"variant 0", {status_byte_71, 255}, {}, {}, only({{variant_index, 1}, {sub_state, 0}})},
              {"variant 2",
-              {{sequence_status, 255}, {variant_index, 2}, {step, 2}},
+              {{status_byte_71, 255}, {variant_index, 2}, {step, 2}},
               {},
               {},
               only({{variant_index, 3}, {sub_state, 0}})},
-             {"variant 3", {{sequence_status, 255}, {variant_index, 3}}, {}, {}, only({sub_state, 0})},
+             {"variant 3", {{status_byte_71, 255}, {variant_index, 3}}, {}, {}, only({sub_state, 0})},
              {"variant 4",
-              {{sequence_status, 255}, {variant_index, 4}},
+              {{status_byte_71, 255}, {variant_index, 4}},
               {},
               {},
               only({{variant_index, 5}, {sub_state, 0}})},
@@ -119,9 +119,9 @@ TEST(SequencedObject, EndsItsSequences) {
               {{resident_80074590, 8, 6, -30}},
               only({repeat_timer, 6})},
          });
-    play({"stage-a", 0x8012D144, {self}, {{sub_state, 3}, {sequence_status, 255}}},
+    play({"stage-a", 0x8012D144, {self}, {{sub_state, 3}, {status_byte_71, 255}}},
          {
-             {"sequence running", {sequence_status, 0}, {}, {}, only()},
+             {"sequence running", {status_byte_71, 0}, {}, {}, only()},
              {"ends",
               {},
               {},
