@@ -1,5 +1,5 @@
 // The sequence steps of approach and climb, and of orbit and departure. Each answers whether its work is complete.
-#include "overlays/stage-b/placed-actors/placed_actor_3.h"
+#include "overlays/stage-b/placed-actors/sequence_actor.h"
 
 namespace stage_b::placed {
 namespace {
@@ -21,7 +21,7 @@ constexpr int motion_22 = 22, motion_23 = 23, line_calls = 18;
 constexpr int climb_speed_start = -2048, climb_speed_cap = -1024, climb_step = 56, turn_rate = 16;
 constexpr int end_angle_offset = 4480;
 
-constexpr Ref<PlacedActor3> self{s2};
+constexpr Ref<SequenceStepActor> self{s2};
 
 /// Answers whether this was the last call of it. The counter is read twice, with each signedness.
 bool move_along_line() {
@@ -63,7 +63,7 @@ Answer measure() {
         self->orbit_radius() = v0;
         self->climb_speed() = climb_speed_start;
         self->orbit_end() = self->orbit_angle() + end_angle_offset;
-        // The root leaves a3 alone, so the motion routine still finds dz squared there.
+        // a3 is dz squared at this call too.
         CALL(resident_80041718(self, motion_23, 4, s32(dz) * dz), 0x80135CA4, 5);
         ++self->step_byte();
         return done();
@@ -159,12 +159,12 @@ constexpr int bob_rate = 80, orbit_acceleration = 128, fastest_orbit = 0x4000;
 constexpr int departure_climb_step = 344, departure_climb_limit = 20480, end_y = -9000;
 constexpr int call_56 = 56, call_period = 16;
 
-constexpr Ref<PlacedActor3> self{s1};
+constexpr Ref<SequenceStepActor> self{s1};
 constexpr LocalRecord<Position> emission_point{16};
 
-/// From the record's origin along its matrix's first column, negated and shifted right by 4, on one of the world's
-/// axes.
-s32 behind(int axis) { return -self->matrix()->element(axis, 0) >> 4; }
+/// From the matrix translation against the direction of the matrix's first column: that column's element on one of
+/// the world's axes, negated and shifted right by 4.
+s32 against_first_column(int axis) { return -self->matrix()->element(axis, 0) >> 4; }
 
 /// The last block, which only runs when the second call answers a record, has `last_count` instructions.
 Answer emit_twice(u32 last_count) {
@@ -173,11 +173,11 @@ Answer emit_twice(u32 last_count) {
     constexpr Int random{v0};
 
     SECTION(0x80136088) {
-        emission_point->x() = self->translation_x() + behind(0);
+        emission_point->x() = self->translation_x() + against_first_column(0);
         CALL(resident_rand(), 0x80136088, 9);
-        emission_point->y() = self->translation_y() + behind(1) + (random & 31);
+        emission_point->y() = self->translation_y() + against_first_column(1) + (random & 31);
         CALL(resident_rand(), 0x801360AC, 13);
-        a3 = behind(2);
+        a3 = against_first_column(2);
         emission_point->z() = self->translation_z() + a3 + 32 - (random & 63);
         CALL(resident_8003116C(id_1297, word(emission_point), 0), 0x801360E0, 3);
         if (answered) {
@@ -236,16 +236,17 @@ Answer orbit() {
     }
 }
 
-/// Once the record's z is not below ref_position's, starts two motions.
+/// Once the record's z is not below ref_position's, calls resident_800440E4 for the main actor and resident_80041768
+/// for the actor at scratch_actor_ptr.
 Answer z_test() {
-    constexpr int main_actor_motion_196 = 196, motion_13 = 13;
+    constexpr int main_actor_motion_196 = 196, number_13 = 13;
 
     SECTION(0x80136128) {
         BLOCK(0x80136128, 6);
         if (self->z() < ref_position->z()) return done();
         BLOCK(0x80136140, 3);
         CALL(resident_800440E4(main_actor, main_actor_motion_196, 8), 0x8013614C, 4);
-        CALL(resident_80041768(scratch_actor_ptr, motion_13, 8), 0x8013615C, 4);
+        CALL(resident_80041768(scratch_actor_ptr, number_13, 8), 0x8013615C, 4);
         ++self->step_byte();
         return done();
     }
@@ -278,7 +279,8 @@ Answer depart() {
     }
 }
 
-/// On every call, the actor at scratch_actor_ptr and the main actor turn toward the record.
+/// On every call, sets the heading of the actor at scratch_actor_ptr from the record's x/z offset against that actor,
+/// and the main actor's from the record's offset against ref_position.
 Answer step() {
     constexpr Frame frame{56, 32, s4, s0, s1, ra, s3, s2};
     constexpr Ref<Actor> scratch_actor{s0},

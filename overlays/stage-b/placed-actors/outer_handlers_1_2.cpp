@@ -142,7 +142,7 @@ Answer set_up_first() {
             self->class_byte() = 21;
             clear_flags_0B_top_bits(self);
             CALL(resident_8004766C(self), 0x801315C4, 4);
-            self->heading() = second_place_heading + half_turn;
+            self->heading() = first_place_heading;
             self->sub_state_05() = at_first_place;
         } else {
             BLOCK(0x801315D4, 13);

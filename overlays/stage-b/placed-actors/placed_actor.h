@@ -14,8 +14,7 @@ namespace stage_b::placed {
 using namespace stage_b_assets;
 
 struct PlacedActor : Actor {
-    FIELD(s16, counter_40, 0x40)    // the partner arc: the arc step's finish writes 0; the count step adds 1 per call
-    FIELD(u8, motion_number, 0x46)  // the id of the motion last started
+    FIELD(u8, motion_number, 0x46)       // compared with the id of a motion about to be started: equal skips the start
     FIELD(u8, sequence_parameter, 0x7A)  // the fall-and-land routines write 10 or 9, the choice step 7, 6 or 5
 };
 
@@ -27,5 +26,28 @@ inline bool sequence_finished(Ptr<Actor> actor) { return actor->sequence_status(
 
 /// Adds speed times 256 to the y word +0x30.
 inline void add_speed_to_y(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed * 256; }
+
+/// A record whose +0x14 holds an attached record, which follows it at +17 units on each axis with the same heading
+/// and second angle: placed actor 3 and the sequence actor.
+struct WithAttachedRecord : PlacedActor {
+    FIELD(Ptr<Actor>, attached, 0x14)
+    FIELD(s16, second_angle, 0x58)
+};
+
+inline void carry_attached(Ptr<WithAttachedRecord> actor) {
+    constexpr int offset = 17;
+
+    const Ptr<Actor> attached = actor->attached();
+    attached->x() = actor->x() + offset;
+    attached->y() = actor->y() + offset;
+    attached->z() = actor->z() + offset;
+    attached->heading() = actor->heading();
+    attached->half_58() = actor->second_angle();
+}
+
+/// Values of sequence_stage.
+enum SequenceStageValue { stage_0 = 0, stage_1 = 1, stage_4 = 4, stage_5 = 5, stage_6 = 6 };
+
+constexpr int y_7100 = -7100;
 
 }  // namespace stage_b::placed

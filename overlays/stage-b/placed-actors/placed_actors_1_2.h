@@ -27,7 +27,7 @@ enum FirstActorSubState { at_first_place, at_second_place, fall_and_land };
 
 enum PlacedMotion { motion_21 = 21, motion_25 = 25, leap_motion = 108, landing_motion = 195, motion_226 = 226 };
 
-constexpr int second_place_heading = quarter_turn;
+constexpr int first_place_heading = 3072, second_place_heading = quarter_turn;
 
 // By bit 0x10 of progress_800BFE56.
 inline void choose_landing_call_bit_clear() { a0 = 138, a1 = 11, a2 = -50; }

@@ -1,6 +1,6 @@
 // Sequence step routines: the copy step, the emission at a matrix point, the partner arc and the spawn and facing
 // steps. Each answers whether its work is complete.
-#include "overlays/stage-b/placed-actors/placed_actor_3.h"
+#include "overlays/stage-b/placed-actors/sequence_actor.h"
 
 namespace stage_b::placed {
 namespace {
@@ -10,7 +10,7 @@ constexpr Int over{v0};
 
 /// Copies the byte +0x72 to +0x47.
 Answer copy_byte_72_to_47() {
-    constexpr Ref<PlacedActor3> self{a0};
+    constexpr Ref<SequenceStepActor> self{a0};
 
     ROUTINE(0x80136AC8, 5) {
         self->value_47() = at<u8>(self->entry_parameter(0).address);
@@ -20,8 +20,10 @@ Answer copy_byte_72_to_47() {
 
 // ---- the emission at a matrix point ----
 
-/// 100 units along the first column of the companion record's matrix, on one of the world's axes.
-s32 along_first_column(Ptr<Part> companion, int axis) { return companion->matrix()->element(axis, 0) * 25 >> 10; }
+/// 100 units along the first column of record M's matrix, on one of the world's axes.
+s32 along_first_column(Ptr<Part> matrix_record, int axis) {
+    return matrix_record->matrix()->element(axis, 0) * 25 >> 10;
+}
 
 /// Starts motion 17, emits the id 20 at the matrix point once +0x38's record allows, then waits for +0x79 and for
 /// the sequence stage byte.
@@ -30,8 +32,8 @@ Answer emit_at_matrix_point() {
     constexpr int motion_17 = 17, motion_1 = 1, id_20 = 20, call_50 = 50;
     constexpr Frame frame{40, 32, s0, ra};
     constexpr LocalRecord<Position> point{16};
-    constexpr Ref<PlacedActor3> self{s0};
-    constexpr Ref<Part> companion{a3};
+    constexpr Ref<SequenceStepActor> self{s0};
+    constexpr Ref<Part> matrix_record{a3};
     constexpr Ref<Actor> emitted{v0};
     constexpr Int step_state{v1};
 
@@ -55,16 +57,16 @@ Answer emit_at_matrix_point() {
             a2 = -50;  // readied on either way of the test
             if (!self->motion_record()->half_04()) goto not_yet;
             BLOCK(0x80135998, 37);
-            {  // each axis reads the companion record's matrix element before its origin
-                companion = self->companion_record();
-                s32 along = along_first_column(companion, 0);
-                point->x() = companion->x() + along;
-                companion = self->companion_record();
-                along = along_first_column(companion, 1);
-                point->y() = companion->y() + along;
-                companion = self->companion_record();
-                along = along_first_column(companion, 2);
-                point->z() = companion->z() + along;
+            {  // each axis reads record M's matrix element before its translation's low half
+                matrix_record = self->matrix_record();
+                s32 along = along_first_column(matrix_record, 0);
+                point->x() = matrix_record->x() + along;
+                matrix_record = self->matrix_record();
+                along = along_first_column(matrix_record, 1);
+                point->y() = matrix_record->y() + along;
+                matrix_record = self->matrix_record();
+                along = along_first_column(matrix_record, 2);
+                point->z() = matrix_record->z() + along;
             }
             CALL(resident_8003116C(id_20, word(point), -50), 0x80135A2C, 3);
             if (emitted) {
@@ -109,7 +111,7 @@ struct Partner : Actor {
 };
 
 constexpr int value_45 = 45;
-constexpr Ref<PlacedActor3> actor{s1};
+constexpr Ref<SequenceStepActor> actor{s1};
 constexpr Ref<Partner> partner{s0};
 
 // The partner moves on an arc about the centre record, with its arc angle +0x58.
@@ -247,8 +249,8 @@ Call measure_direction_to_ref(Ptr<Actor> from) {
 /// Spawns a follow-up actor, then turns the actor at scratch_actor_ptr toward ref_position until progress_800BF9BB
 /// holds 0x80.
 Answer send_follow_up() {
-    enum StepState { starting, facing };
-    constexpr int follow_up_variant = 2, awaited_progress = 0x80;
+    enum StepState { spawning, facing };
+    constexpr int follow_up_selector = 2, awaited_progress = 0x80;
     constexpr Routine spawn_at_parent{0x80120260};
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0}, scratch_actor{s0};
@@ -258,11 +260,11 @@ Answer send_follow_up() {
         frame.open();
         self = a0;
         step_state = self->step_byte();
-        PASS(0x80136E88, 2, step_state != starting);
+        PASS(0x80136E88, 2, step_state != spawning);
         SELECT(step_state)
-        WHEN(starting) {
+        WHEN(spawning) {
             BLOCK(0x80136E98, 3);
-            CALL(spawn_at_parent(self, follow_up_variant), 0x80136EA4, 5);
+            CALL(spawn_at_parent(self, follow_up_selector), 0x80136EA4, 5);
             ++self->step_byte();
             over = false;
         }
@@ -271,7 +273,7 @@ Answer send_follow_up() {
             scratch_actor = scratch_actor_ptr;
             CALL(measure_direction_to_ref(scratch_actor), 0x80136EF4, 7);
             scratch_actor->heading() = v0 & angle_mask;
-            over = event_step == awaited_progress;
+            over = progress_800BF9BB == awaited_progress;
             PASS(0x80136F10, 1, !over);
         }
         else {

@@ -12,7 +12,7 @@ constexpr Int step{v1}, result{v0};
 /// Waits for bits 0x04, 0x10 and 0x40 of progress_800BF929, then calls resident_80041768 whenever resident_80042728
 /// answers nonzero.
 Answer wait_for_progress_bits() {
-    enum Result { pending = 0, bits_not_all_set = 2, called_80041768 = 3 };
+    enum Result { result_0 = 0, bits_not_all_set = 2, called_80041768 = 3 };
     constexpr int awaited_bits = actor_1_landed_bit | actor_2_landed_bit | bit_0x04, value_117 = 117;
     constexpr Ref<Actor> self{s0};
     constexpr Int value_0C{v1}, number{a1};
@@ -30,14 +30,14 @@ Answer wait_for_progress_bits() {
             BLOCK(0x80130EFC, 2);
             CALL(resident_80040C00(value_117), 0x80130F04, 5);
             ++self->step_byte();
-            result = pending;
+            result = result_0;
         }
         WHEN(running) {
             BLOCK(0x80130F18, 2);
             CALL(resident_80042728(), 0x80130F20, 2);
             if (!v0) {
                 BLOCK(0x80130F68, 1);
-                result = pending;
+                result = result_0;
                 goto finish;
             }
             BLOCK(0x80130F28, 4);
@@ -59,7 +59,7 @@ Answer wait_for_progress_bits() {
         }
         else {
             BLOCK(0x80130EDC, 2);
-            result = pending;
+            result = result_0;
         }
     finish:
         JOIN(0x80130F6C, 4);

@@ -151,10 +151,10 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
           {"past the table", {sub_state, 5}, {}, {resident_80077E7C, tail}}});
 }
 
-TEST(PlacedActor3, EmitsAtTheMatrixPoint) {
-    const Values companion = {
+TEST(SequenceSteps, EmitsAtTheMatrixPoint) {
+    const Values matrix_record = {
         {part.s16(0x18), -32768}, {part.s16(0x1E), 4096}, {part.s16(0x24), -1}, {part.u32(0x2C), {1000, 2000, 3000}}};
-    play({"stage-b-01", 0x80135910, {self}, {{self.u32(0x38), other}, {self.u32(0xFC), part}, companion}},
+    play({"stage-b-01", 0x80135910, {self}, {{self.u32(0x38), other}, {self.u32(0xFC), part}, matrix_record}},
          {{"step 0", {}, {}, {{resident_80041718, self, 17, 4}}, only({step_byte, 1}), 0},
           {"emits",
            {other.u16(4), 2},
@@ -188,7 +188,7 @@ TEST(PlacedActor3, EmitsAtTheMatrixPoint) {
            .start = 0x80136AC8}});
 }
 
-TEST(PlacedActor3, MovesThePartnerOnAnArc) {
+TEST(SequenceSteps, MovesThePartnerOnAnArc) {
     constexpr Address resident_8006FB0C = 0x8006FB0C;
     constexpr Place angle = attached.s16(0x58);
     const Calls start_calls = {{resident_800440E4, main_actor, 207, 0},
@@ -251,7 +251,7 @@ TEST(PlacedActor3, MovesThePartnerOnAnArc) {
           {"count reaches 30", {{step_byte, 4}, {counter, 29}}, {}, {}, only({counter, 30}), 1}});
 }
 
-TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
+TEST(SequenceSteps, ApproachesClimbsOrbitsAndDeparts) {
     constexpr Place climb = self.s16(0x50);
     const auto squares = with({{v1, 900}, {a3, 1600}});  // of dx and dz, still where the root's call finds them
     play({"stage-b-01", 0x80135AC4, {self}, {{self.u32(0x14), attached}, {ref_position, {100, 0, 200}}}},
@@ -301,7 +301,7 @@ TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
            1}});
 }
 
-TEST(PlacedActor3, OrbitsAndDeparts) {
+TEST(SequenceSteps, OrbitsAndDeparts) {
     constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), orbit = self.s16(0x64),
                     running_counter = mem.u16(0x1F80017C);
     const Calls watched = {math::atan2, math::atan2};
@@ -451,6 +451,9 @@ TEST(PlacedActor4, ChoosesItsTablesByProgressBits) {
            only({{sub_state, 1}, {sequence_status, 2}})},
           {"second table, 0x800BFAE2 set", {{sub_state, 2}, {mem.u8(0x800BFAE2), 1}}, {}, plays(0x80142190)},
           {"back to state 0", {sub_state, 1}, {}, {resident_80077E7C, tail}, only({state, 0})}});
+}
+
+TEST(SequenceSteps, SpawnsThenFaces) {
     play({"stage-b-01",
           0x80136E68,
           {self},
