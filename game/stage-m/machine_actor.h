@@ -20,7 +20,7 @@ namespace stage_m {
 /// the driver's own code), `lower_vertical_extent` and `upper_vertical_extent` the lower and upper vertical extents
 /// (`vertical_offset` and `height` in the helpers shared with stage H), `timer` the frame timer; +0x47 is `cleared_47`.
 struct MachineActor : stage_h::state_actor::StateActor {
-    FIELD(s16, hold_timer, 0x40)     // Actor::timer; state 6 counts its holds here
+    FIELD(s16, hold_timer, 0x40)     // Actor::timer; state 6's hold timer: 40, then 30
     FIELD(s16, x_step_factor, 0x48)  // Actor::motion_x; the dash's flight moves x by it
     FIELD(s16, z_step_factor, 0x4C)  // Actor::motion_z; and z
     FIELD(u8, flag_5E, 0x5E)         // Actor::byte_5E; one of the two per-frame flag bytes, with +0x5F

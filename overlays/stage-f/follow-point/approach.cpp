@@ -10,7 +10,8 @@ Answer horizontal_approach() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Record800E8008> record{s0};
     constexpr Ref<Actor> trailed{s1};
-    constexpr Int angle{s2}, angle_to_place{s2}, length{s3}, radius{s3}, distance{s3}, dx{s4}, dz{s5};
+    constexpr Int angle{s2}, angle_to_place{s2}, length{s3}, radius{s3}, distance{s3}, place_x{s4}, dx{s4}, place_z{s5},
+        dz{s5};
 
     ROUTINE(0x80112B1C, 15) {
         frame.open();
@@ -32,13 +33,13 @@ Answer horizontal_approach() {
         CALL(resident_cos(record->elevation()), 0x80112BA4);
     place:
         BLOCK(0x80112BA4, 11);
-        radius = ground_radius(length, v0);
+        radius = horizontal_radius(length, v0);
         CALL(resident_cos(angle), 0x80112BD0, 9);
-        dx = u16(trailed->x()) + (mul(radius, v0) >> 12);
+        place_x = u16(trailed->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x80112BF4, 18);
-        dz = u16(trailed->z()) - (mul(radius, v0) >> 12);
-        dx = s16(dx - u16(follow_point->x()));
-        dz = s16(dz - u16(follow_point->z()));
+        place_z = u16(trailed->z()) - (mul(radius, v0) >> 12);
+        dx = s16(place_x - u16(follow_point->x()));
+        dz = s16(place_z - u16(follow_point->z()));
         CALL(resident_atan2(-dz, dx), 0x80112C3C, 9);
         angle_to_place = s16(v0);
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80112C60, 5);
@@ -124,7 +125,7 @@ Answer snap_placement() {
         CALL(resident_cos(record->elevation()), 0x801135A4);
     place:
         BLOCK(0x801135A4, 11);
-        radius = ground_radius(length, v0);
+        radius = horizontal_radius(length, v0);
         CALL(resident_cos(angle), 0x801135D0, 9);
         follow_point->x() = u16(trailed->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x801135F4, 20);
@@ -145,7 +146,7 @@ Answer place_around_main_actor() {
         frame.open();
         record = a0, angle = s16(a1);
         CALL(resident_cos(record->elevation()), 0x801133C8, 14);
-        radius = ground_radius(distance_base + record->distance_term(), v0);
+        radius = horizontal_radius(distance_base + record->distance_term(), v0);
         CALL(resident_cos(angle), 0x80113400, 9);
         x = u16(main_actor->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x80113424, 19);

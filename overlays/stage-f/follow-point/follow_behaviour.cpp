@@ -16,8 +16,8 @@ struct FollowState {
 struct FollowTwin {
     s32 angle_at;        // the record's half that keeps the trailing angle
     s32 height_offset;   // what is taken off main_actor's y half
-    Routine horizontal;  // horizontal_approach's copy
-    Routine height;      // vertical_approach's copy
+    Routine horizontal;  // the x/z routine called
+    Routine height;      // the height routine called
 };
 
 Answer follow_behaviour(FollowTwin twin) {

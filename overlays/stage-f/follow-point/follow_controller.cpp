@@ -31,7 +31,7 @@ Answer place_along_heading(Ref<Record800E8008> record, Ref<MainActor> actor, int
     SECTION(0) {
         angle = (record->yaw() + half_turn) & angle_mask;
         CALL(resident_cos(record->elevation()), 0x00, 10);
-        radius = ground_radius(distance_base + record->distance_term(), v0);
+        radius = horizontal_radius(distance_base + record->distance_term(), v0);
         CALL(resident_cos(angle), 0x28, 9);
         follow_point->x() = u16(actor->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x4C, tail);

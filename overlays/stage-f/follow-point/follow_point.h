@@ -32,7 +32,7 @@ inline s32 follow_length(Ref<Record800E8008> record) {
 }
 
 /// The horizontal radius that a distance at an elevation whose cosine is `cos` gives.
-inline s32 ground_radius(s32 length, s32 cos) { return s16(s32(0 - mul(length, cos)) >> 12); }
+inline s32 horizontal_radius(s32 length, s32 cos) { return s16(s32(0 - mul(length, cos)) >> 12); }
 
 // The yaw rule: half a turn less or more a quarter of how far the main actor's z lies from yaw_reference_z, capped.
 inline constexpr s32 yaw_reference_z = 0x2968, widest_yaw_swing = 0x300;
