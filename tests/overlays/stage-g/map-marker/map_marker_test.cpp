@@ -51,7 +51,7 @@ TEST(MapMarker, DrawsTheMapAndTheMarker) {
          });
 }
 
-TEST(MapMarker, StoresInTheOrderOfTheList) {
+TEST(MapMarker, StoresInTheOrderThatTheGameMakesThem) {
     // The marker's command and colours come first; the map's fields follow the marker's order.
     const Values order{{marker.u8(7), 100},
                        {marker.u8(4), 128},
