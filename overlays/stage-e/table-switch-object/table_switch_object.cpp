@@ -1,5 +1,5 @@
 // The table-switch object of behaviour set E: on each trigger it calls resident_80042354 and resident_80070724, picks
-// the state table and the +0x7A value that progress bytes H, I and J call for, then waits until +0x70 reads 255.
+// the state table and the +0x7A value that the progress values H, I and J call for, then waits until +0x70 reads 255.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 

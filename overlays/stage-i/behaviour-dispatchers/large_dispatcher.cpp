@@ -180,13 +180,13 @@ Answer dispatch_large() {
             JOIN(0x8010F274, 2);
             CALL(resident_80076D68(self), 0x8010F27C, 3);
             answer_1 = 1;
-            if (answer != answer_1) goto test_facing_target;
+            if (answer != answer_1) goto test_word_1F800184;
             BLOCK(0x8010F288, 3);
             progress_800BF80E = answer_1;
-        test_facing_target:
+        test_word_1F800184:
             JOIN(0x8010F294, 4);
             v0 = 0x1F800000;
-            if (word(facing_target_ptr) != word_1) goto contact_step;
+            if (word(scratch_1F800184) != word_1) goto contact_step;
         clear_50_4A:
             BLOCK(0x8010F2A4, 3);
             self->vertical_speed_50() = 0;
@@ -230,13 +230,13 @@ Answer dispatch_large() {
             JOIN(0x8010F378, 2);
             CALL(resident_80076D68(self), 0x8010F380, 3);
             answer_1_kept = 1;
-            if (answer != answer_1_kept) goto test_facing_target_again;
+            if (answer != answer_1_kept) goto test_word_1F800184_again;
             BLOCK(0x8010F38C, 4);
             CALL(resident_object_change_state(self, change_state_2, change_state_a2_4), 0x8010F39C, 3);
             progress_800BF80E = answer_1_kept;
-        test_facing_target_again:
+        test_word_1F800184_again:
             JOIN(0x8010F3A8, 4);
-            if (word(facing_target_ptr) == word_1) goto clear_50_4A;
+            if (word(scratch_1F800184) == word_1) goto clear_50_4A;
             BLOCK(0x8010F3B8, 2);
             CALL(stage_i::probe_ground(self), 0x8010F3C0, 4);
             if (self->ground_contact() == 0) goto fall;

@@ -14,7 +14,7 @@ constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.
                 cleared_58 = self.u16(0x58), byte_180 = self.u8(0x180), object_gate_byte = mem.u8(0x1F800137),
                 progress_800BF80E = mem.u8(0x800BF80E), progress_800BF809 = mem.u8(0x800BF809),
                 area_number = mem.u8(0x800BF870), main_actor_half_7E = mem.u16(0x800E7EFE),
-                frame_counter = mem.u16(0x1F80017C), facing_target_ptr = mem.u32(0x1F800184),
+                frame_counter = mem.u16(0x1F80017C), word_1F800184 = mem.u32(0x1F800184),
                 scratch_1F800236 = mem.u8(0x1F800236);
 
 /// The dispatch table with every state leading to one target, and the linked record at +0x10.
@@ -234,8 +234,7 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
         play({"stage-i-05",
               dispatch_large,
               {self},
-              table_of(target)
-                  + Values{{state, 3}, {object_gate_byte, 1}, {progress_800BF80E, 1}, {facing_target_ptr, 1}}},
+              table_of(target) + Values{{state, 3}, {object_gate_byte, 1}, {progress_800BF80E, 1}, {word_1F800184, 1}}},
              {
                  {"sub-state 0",
                   {{vertical_speed_50, 9}, {half_4A, 9}},
@@ -252,7 +251,7 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
           table_of(0x8010F23C) + Values{{state, 3}, {object_gate_byte, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, the word at 0x1F800184 is 1",
-              {{facing_target_ptr, 1}, {vertical_speed_50, 9}},
+              {{word_1F800184, 1}, {vertical_speed_50, 9}},
               resident_80076D68_answers_1,
               {resident_80076D68},
               only({{progress_800BF80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
@@ -273,7 +272,7 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
           table_of(0x8010F340) + Values{{state, 3}, {object_gate_byte, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, the word at 0x1F800184 is 1",
-              {{facing_target_ptr, 1}, {vertical_speed_50, 9}},
+              {{word_1F800184, 1}, {vertical_speed_50, 9}},
               resident_80076D68_answers_1,
               {resident_80076D68, {resident_object_change_state, self, 2, 4}},
               only({{progress_800BF80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
@@ -341,7 +340,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
          {{"the cap of the fall", {}, {}, {}, only({{vertical_speed_50, 0x3E00}, {fine_y, 0x3E0000}})}});
     play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {vertical_speed_50, 7}}},
          {{"after the resident_80074590 call", {}, {}, {}, only(state_32 + Values{{vertical_speed_50, 0}})}});
-    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {object_gate_byte, 1}, {facing_target_ptr, 1}}},
+    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {object_gate_byte, 1}, {word_1F800184, 1}}},
          {{"resident_80076D68 answered 1",
            {},
            {},
