@@ -49,7 +49,7 @@ inline void clear_halfwords_54_and_58(Ptr<Actor> actor) {
 
 inline bool table_run_over(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
 /// The same by +0x71, for those that wait on it on every frame, whether a table runs or not.
-inline bool table_run_over_at_71(Ptr<Actor> actor) { return actor->status_byte_71() == SequenceStatus::finished; }
+inline bool table_run_over_at_71(Ptr<Actor> actor) { return actor->status_byte_71() == SequenceFlags::ended; }
 
 /// pass_short_tree_of_three for a value that cannot be negative, without the block for that case.
 inline Answer pass_unsigned_tree(Int value) {
