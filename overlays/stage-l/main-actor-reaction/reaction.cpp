@@ -6,7 +6,7 @@
 namespace stage_l::main_actor_reaction {
 namespace {
 
-constexpr u8 reacting_main_state = 1, contact_enabled = 1;
+constexpr u8 main_state_1 = 1, contact_enabled = 1;
 constexpr int left_alone = 6, reacted = 1;  // the answers
 
 Answer start_reaction() {
@@ -35,7 +35,7 @@ Answer start_reaction() {
         JOIN(0x8010A428, 5);
         v1 = record->contact_enable();
         v0 = reacted;
-        record->main_state() = reacting_main_state;
+        record->main_state() = main_state_1;
         record->byte_07() = 0;
         if (v1 == contact_enabled) {
             BLOCK(0x8010A43C, 1);
