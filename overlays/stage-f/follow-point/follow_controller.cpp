@@ -40,7 +40,7 @@ Answer place_along_heading(Ref<Record800E8008> record, Ref<MainActor> actor, int
     }
 }
 
-/// The first frame: the set-up distance and elevation along the actor's heading, the far ones when scratch_1F800236
+/// The set-up: the set-up distance and elevation along the actor's heading, the far ones when scratch_1F800236
 /// is 5 or 6, or the second point from 0x80131E18 when progress_800BF871 is 3.
 Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
     SECTION(0x80112E98) {
