@@ -159,7 +159,7 @@ Answer variant_object_behaviour_body() {
             // Hands the linked record to resident_80051B04 once, when the progress byte reads 3.
             if (progress_800BFA03 == progress_value_3) {
                 BLOCK(0x80114C70, 4);
-                CALL(resident_80051B04(self->linked(), set_up_argument, linked_set_up_id_57), 0x80114C80, 2);
+                CALL(resident_80051B04(self->linked(), call_80051B04_a1, linked_set_up_id_57), 0x80114C80, 2);
                 progress_800BFA03 = progress_value_4;
             }
             JOIN(0x80114C88, 2);

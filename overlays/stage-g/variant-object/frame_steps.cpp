@@ -134,7 +134,7 @@ Answer watch_progress() {
         progress = area_number.address;  // the game reaches the progress byte from here
         if (progress_800BFA03 == progress_value_3) {
             BLOCK(0x801150BC, 3);
-            CALL(resident_80051B04(self->linked(), set_up_argument, linked_set_up_id_57), 0x801150C8, 2);
+            CALL(resident_80051B04(self->linked(), call_80051B04_a1, linked_set_up_id_57), 0x801150C8, 2);
             progress_800BFA03 = progress_value_4;
         }
         JOIN(0x801150D0, 2);

@@ -78,6 +78,8 @@ inline constexpr s32 companion_set_up_id = 38, linked_set_up_id_56 = 56, linked_
 inline constexpr Address data_80139100 = stage_g_table_80139100;
 // The two set-ups that hand resident_80077B38 0x80139100 differ only in its a2 and the value of Actor::byte_0B.
 inline constexpr s32 call_80077B38_a2_22 = 22, call_80077B38_a2_20 = 20;
+// resident_80051B04's a1 in the step that hands it the linked record.
+inline constexpr s32 call_80051B04_a1 = 12;
 inline constexpr u8 byte_0B_19 = 19, byte_0B_16 = 16;
 
 /// The companion stands this much further along y than the calling record.
