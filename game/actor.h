@@ -248,14 +248,14 @@ struct Actor : Record {
     // stage D's variant controller, its workers and its outcome actor: the set-up byte
     FIELD(u8, set_up_byte, 0x0B)
     FIELD(u8, contact_class, 0x0C)  // stage F's object contact: the contact class
-    FIELD(u8, class_0C, 0x0C)       // stage F's hand-over check and stage D's main actor pass: the class
-    FIELD(u8, category, 0x0C)       // stage E's attached-actor steps and contact passes: the category
-    FIELD(u8, byte_0C, 0x0C)        // where its role is not known
-    FIELD(u8, type_byte, 0x0C)      // stage I's interaction passes: the type byte
-    FIELD(u8, contact_type, 0x0C)   // stage T and U's object pass: the contact type
-    FIELD(u8, flags_0D, 0x0D)       // a flag byte
-    FIELD(u8, byte_0D, 0x0D)        // where its role is not known
-    FIELD(u16, half_0E, 0x0E)       // many set-ups clear it; some kinds keep a value of their own in it
+    FIELD(u8, class_0C, 0x0C)   // stage F's hand-over check and stage D's main actor pass and reach search: the class
+    FIELD(u8, category, 0x0C)   // stage E's attached-actor steps and contact passes: the category
+    FIELD(u8, byte_0C, 0x0C)    // where its role is not known
+    FIELD(u8, type_byte, 0x0C)  // stage I's interaction passes: the type byte
+    FIELD(u8, contact_type, 0x0C)  // stage T and U's object pass: the contact type
+    FIELD(u8, flags_0D, 0x0D)      // a flag byte
+    FIELD(u8, byte_0D, 0x0D)       // where its role is not known
+    FIELD(u16, half_0E, 0x0E)      // many set-ups clear it; some kinds keep a value of their own in it
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, word_10, 0x10)              // where its role is not known
     FIELD(Ptr<Actor>, partner_link, 0x10)         // stage E's set D partner: its link back to the object

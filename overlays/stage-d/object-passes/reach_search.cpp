@@ -7,7 +7,7 @@ namespace stage_d_passes {
 namespace {
 
 constexpr int b0_type_6 = 6, b1_type_16 = 16, b1_type_50 = 50;
-constexpr int found_mark = 2, b0_byte_0C = 9;
+constexpr int found_mark = 2;
 
 constexpr Ref<ListObject> object{s0};
 constexpr Int answer{v0}, count{v0}, type{v1};
@@ -29,7 +29,7 @@ Answer search_reach() {
             JOIN(0x80111178, 9);
             if (!take_active(b0_entry, object)) goto next;
             BLOCK(0x8011119C, 4);
-            if (object->byte_0C() != b0_byte_0C) goto next;
+            if (object->class_0C() != class_9) goto next;
             BLOCK(0x801111AC, 4);
             if (object->type_02() != b0_type_6) goto next;
             BLOCK(0x801111BC, 4);
