@@ -200,7 +200,7 @@ TEST(TwoVariantActor, RunsItsTables) {
 
 TEST(TwoVariantEventActor, SetsUpByItsVariantAndProgressBytes) {
     constexpr Place progress_800BFA48 = mem.u8(0x800BFA48);
-    constexpr Record record_EC = part, record_F0 = other;  // the records at the words +0xEC and +0xF0
+    constexpr Record record_EC = third, record_F0 = other;  // the records at the words +0xEC and +0xF0
     play({"stage-a", 0x8012C524, {self}, {{self.u32(0xEC), {record_EC, record_F0}}, {phase, 9}}},
          {
              {"variant 0",

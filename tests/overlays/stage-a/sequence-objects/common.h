@@ -5,7 +5,7 @@
 
 namespace test::sequence_objects {
 
-constexpr Record self = record(0), other = record(1), part = record(2), main_actor_record{0x800E7E80};
+constexpr Record self = record(0), other = record(1), third = record(2), main_actor_record{0x800E7E80};
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), life = self.u8(4),
                 step = self.u8(6), companion = self.u32(0x14), trigger_byte = self.u8(0x2B), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), half_40 = self.s16(0x40), heading = self.s16(0x56),

@@ -75,7 +75,7 @@ TEST(MovementScripts, JumpsToTheLandingPoint) {
 
 TEST(MovementScripts, CompanionScriptWaitsInTurn) {
     constexpr Address spawn_variant_22 = 0x80129784;  // the scripted sequences: it "creates the companion record"
-    constexpr Record record_38 = part;                // the record that the word +0x38 points to
+    constexpr Record record_38 = third;               // the record that the word +0x38 points to
     const Values table{mem.u32(0x8010A0F0), {0x80130BE8, 0x80130C28, 0x80130C44, 0x80130C7C, 0x80130CB0}};
     play({"stage-a", 0x80130BA0, {self}, {table, {self.u32(0x38), record_38}}},
          {
@@ -113,7 +113,7 @@ TEST(MovementScripts, CompanionScriptWaitsInTurn) {
 
 TEST(MovementScripts, CompanionMovesAndReturns) {
     constexpr Address resident_8003116C = 0x8003116C, resident_8006FF10 = 0x8006FF10;
-    constexpr Record returned_record = part;  // the record that resident_8003116C or resident_8006FF10 answers
+    constexpr Record returned_record = third;  // the record that resident_8003116C or resident_8006FF10 answers
     constexpr Place companion_y = other.s16(0x32), target = self.s16(0x60), companion_state = other.u8(5),
                     word_800BF844 = mem.u32(0x800BF844);
     const Values table{
@@ -181,7 +181,7 @@ TEST(MovementScripts, CompanionMovesAndReturns) {
 }
 
 TEST(MovementScripts, MovesTheMainActor) {
-    constexpr Record record_38 = part;  // the record that the main actor's word +0x38 points to
+    constexpr Record record_38 = third;  // the record that the main actor's word +0x38 points to
     play({"stage-a",
           0x80130F84,
           {self},

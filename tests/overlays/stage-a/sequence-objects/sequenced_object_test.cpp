@@ -3,7 +3,7 @@
 namespace test::sequence_objects {
 namespace {
 
-constexpr Record linked_record = part;  // the record at +0xC0
+constexpr Record linked_record = third;  // the record at +0xC0
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_70 = self.u8(0x70), status_byte_71 = byte_71,
                 variant_index = self.u8(0x5E);
 constexpr Place progress_800BF914 = mem.u8(0x800BF914), progress_800BF915 = mem.u8(0x800BF915),
@@ -137,7 +137,7 @@ TEST(SequencedObject, SmallActionAndTestRoutines) {
     play({"stage-a",
           0x8012D298,
           {self},
-          {{companion, part}, {self.u32(0xC0), linked_record}},
+          {{companion, third}, {self.u32(0xC0), linked_record}},
           {spawn_orbiting_companion, runs}},
          {
              {"keeps the companion",
