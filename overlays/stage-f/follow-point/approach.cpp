@@ -5,7 +5,7 @@
 namespace stage_f_follow {
 namespace {
 
-/// Pulls the point a sixteenth of the way toward its place at the follow radius from `trailed`, along `angle`.
+/// Pulls the point a sixteenth of the way toward its place at the horizontal radius from `trailed`, along `angle`.
 Answer horizontal_approach() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<Record800E8008> record{s0};

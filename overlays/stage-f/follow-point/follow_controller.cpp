@@ -23,8 +23,8 @@ constexpr u8 progress_871_takes_E18_point = 3;  // progress_800BF871 that takes 
 
 constexpr Routine horizontal_approach{0x80112B1C}, vertical_approach{0x80112CE8};
 
-/// Puts the point at once at the follow radius from the main actor along its heading (the yaw + 0x800); the caller's
-/// block goes on for `tail` more.
+/// Puts the point at once at the horizontal radius from the main actor along its heading (the yaw + 0x800); the
+/// caller's block goes on for `tail` more.
 Answer place_along_heading(Ref<Record800E8008> record, Ref<MainActor> actor, int tail) {
     constexpr Int angle{s1}, radius{s2};
 
