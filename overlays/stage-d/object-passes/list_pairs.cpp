@@ -234,7 +234,7 @@ Answer list_2_meets_lists() {
             CALL(resident_80023D48(listed, object, object->part(2), 0), 0x80112B08, 2);
             if (!answer) goto part_3;
             BLOCK(0x80112B10, 2);
-            if (answer == copying_answer) goto take_answer;
+            if (answer == copying_answer) goto copy_5E;
             BLOCK(0x80112B18, 2);
             end_walk();
             goto loop_tail;
@@ -244,7 +244,7 @@ Answer list_2_meets_lists() {
             BLOCK(0x80112B34, 5);
             CALL(resident_80023D48(listed, object, object->part(3), 0), 0x80112B48, 2);
             if (answer != copying_answer) goto next;
-        take_answer:
+        copy_5E:
             BLOCK(0x80112B50, 4);
             listed->byte_5F() = object->byte_5E();
             end_walk();
