@@ -22,7 +22,7 @@ constexpr int landing_effect = 13, effect_raise = 80, landing_turn = 200;
 constexpr int awaited_contact_bit = 0x80;  // in the main actor's contact byte
 
 constexpr Frame frame{32, 16, s0, ra, s2, s1};
-constexpr Ref<FallAndLandActor> self{s0};
+constexpr Ref<PlacedActor1Or2> self{s0};
 constexpr Int step_byte{s1}, finished_sequence{v1}, sequence_table{a1};
 
 Answer fall(FallAndLand actor) {

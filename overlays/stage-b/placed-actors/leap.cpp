@@ -11,7 +11,7 @@ constexpr int launch_vertical_speed = -2560, launch_speed = -8192, speed_step = 
 constexpr int flight_turn = 224, spin_down_turn = 192, turn_rate = 128;
 constexpr int value_8 = 8;
 
-constexpr Ref<FallAndLandActor> self{s0};
+constexpr Ref<PlacedActor1Or2> self{s0};
 
 /// Answers whether the speed, which is negative, has run out.
 bool turn_and_slow(int spin) {

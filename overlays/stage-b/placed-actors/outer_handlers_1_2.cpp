@@ -17,7 +17,7 @@ constexpr int first_class_for_8007778C = 22, last_class_for_8007778C = 25;
 constexpr Routine set_up_second_actor{0x8012FF68}, set_up_inline_actor{0x80130290};
 constexpr Routine leap{0x80130F7C}, land_placed_actor_1{0x80131248}, land_placed_actor_2{0x80131848};
 
-constexpr Ref<FallAndLandActor> self{s0};
+constexpr Ref<PlacedActor1Or2> self{s0};
 constexpr Int event_sub_state{v1};
 
 void place(s16 x, s16 y, s16 z) {

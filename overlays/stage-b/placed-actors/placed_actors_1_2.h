@@ -7,7 +7,8 @@
 
 namespace stage_b::placed {
 
-struct FallAndLandActor : PlacedActor {
+/// The record of placed actor 1 or 2, as its outer handler and its inner routines use it.
+struct PlacedActor1Or2 : PlacedActor {
     FIELD(u8, step_06, 0x06)        // the step within a sub-state
     FIELD(u8, sequence_step, 0x07)  // the fall-and-land routines': the sequence step within their step 2
     FIELD(s16, vertical_acceleration, 0x50)

@@ -293,7 +293,7 @@ TEST(SequenceSteps, ApproachesClimbsOrbitsAndDeparts) {
            {{math::atan2, -40, -30}},
            {{climb, -1992}, {y, -7099}, {heading, 16}, at(attached, 147, -7082, 177)},
            0},
-          {"arc step finishes",
+          {"the climb ends",
            {{step_byte, 3}, {y, -7096}, {heading, 900}},
            {math::atan2, 4097},
            {math::atan2},
