@@ -9,7 +9,7 @@ namespace {
 // In the first walk (list A of the second descriptor): the kinds that go to resident_800241FC, and those of this
 // overlay's handlers.
 constexpr int first_resident_kind = 14, last_resident_kind = 15, high_resident_kind = 50;
-constexpr int block_kind = 74, barrier_kind = 76;
+constexpr int block_kind = 74, barrier_or_platform_kind = 76;
 // In the second walk (list A of the first descriptor), of class 2: kind 84 goes to resident_800241FC, and kind 8 to one
 // of two resident routines as the object's own kind chooses.
 constexpr int typed_class = 2;  // the record is met by its kind
@@ -47,7 +47,7 @@ Answer dispatch_contacts() {
             BLOCK(0x8010CC40, 3);
             if (kind == block_kind) goto block;
             BLOCK(0x8010CC4C, 2);
-            if (kind != barrier_kind) goto next_second;
+            if (kind != barrier_or_platform_kind) goto next_second;
             BLOCK(0x8010CC54, 2);
             goto barrier;
         call_800241FC_second_list:

@@ -1,7 +1,7 @@
 // The steps of stage Q's event, reached through tables in overlay data or from the resident program with the step
 // record in a0. Each answers 1 once its step is done and 0 to be called again next frame; a step of several frames
 // keeps its phase in phase_byte and counts frames in countdown. They write a point and halves near the end of the main
-// actor, raise and replace the records that the steps spawn and set their byte +4, and lower and raise the +0x0A
+// actor, raise and replace the records that the event spawned and set their byte +4, and lower and raise the +0x0A
 // halves of two linked records until the first one's is 0.
 #include "game/camera.h"
 #include "game/compare_tree.h"
