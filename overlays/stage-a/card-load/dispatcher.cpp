@@ -23,7 +23,7 @@ constexpr Routine slot_wait{0x8013F8B4}, slot_selection{0x8013FA00}, event_worke
 
 constexpr Ref<CardRecord> record{s0};
 
-void clear_record() {
+void give_start_values() {
     record->byte_3C() = byte_3C_set_up;
     record->byte_47() = 0;
     record->confirmed() = 0;
@@ -56,7 +56,7 @@ Answer set_up_mode() {
     ROUTINE(0x80140834, 42) {
         frame.open();
         record = card_file_record;
-        clear_record();
+        give_start_values();
         // The call for slot 0 finds 0x800E0000 and 255 still in a2 and a3.
         CALL(resident_8001CBA8(record, 0, left_in_a2, byte_5B_set_up), 0x801408DC, 3);
         CALL(resident_8001CBA8(record, 1), 0x801408E8, 9);

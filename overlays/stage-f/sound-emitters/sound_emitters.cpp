@@ -56,7 +56,7 @@ Answer measure_levels() {
         channel_pair = 0;
     weigh:
         JOIN(0x80113F0C, 9);
-        shared_level -= mul(emitter->weight(), level) >> 7;  // a level below zero raises it
+        shared_level -= mul(emitter->weight(), level) >> 7;  // a level below zero raises it when the weight is positive
         return done();
 
     out_of_range:
