@@ -248,7 +248,7 @@ Call measure_direction_to_ref(Ptr<Actor> from) {
 
 /// Spawns a follow-up actor, then turns the actor at scratch_actor_ptr toward ref_position until progress_800BF9BB
 /// holds 0x80.
-Answer send_follow_up() {
+Answer spawn_follow_up_then_face() {
     enum StepState { spawning, facing };
     constexpr int follow_up_selector = 2, awaited_progress = 0x80;
     constexpr Routine spawn_at_parent{0x80120260};
@@ -291,4 +291,4 @@ Answer send_follow_up() {
 BODY(stage_b, func_80135910, placed::emit_at_matrix_point());
 BODY(stage_b, func_8013632C, placed::partner_arc());
 BODY(stage_b, func_80136AC8, placed::copy_byte_72_to_47());
-BODY(stage_b, func_80136E68, placed::send_follow_up());
+BODY(stage_b, func_80136E68, placed::spawn_follow_up_then_face());
