@@ -131,31 +131,32 @@ constexpr Place x = other.s16(0), y = other.s16(2), x_speed = other.s16(0x10), y
 
 TEST(Bounce, LaunchSetsBothSpeedsAndTakesTheFirstStep) {
     const int cases[][2] = {{0, 5}, {-1, -5}, {-3, -6}, {3, 6}, {-30000, -10005}};
-    for (const auto& [from, drift] : cases) {
+    for (const auto& [from, speed] : cases) {
         Machine machine("resident-03");
         EXPECT_EQ(machine.set(x, from).call(0x8003A614, self, other), 1);
         EXPECT_THAT(
             machine,
-            HoldsOnly({{landing_count, 1}, {x_speed, drift}, {x, s16(from + drift)}, {y_speed, -224}, {y, -16}}));
+            HoldsOnly({{landing_count, 1}, {x_speed, speed}, {x, s16(from + speed)}, {y_speed, -224}, {y, -16}}));
     }
 }
 
 TEST(Bounce, EachStepHasItsOwnGravityFloorAndRebound) {
-    struct Arc {
+    struct Step {
         Address start;
         int gravity, floor, speed_on_landing;
     };
     for (const char* module : {"resident-03", "resident-04"}) {
-        for (const Arc arc : {Arc{0x8003A678, 32, 257, -192}, {0x8003A6D4, 24, 193, -128}, {0x8003A724, 16, 129, 15}}) {
-            if (arc.start == 0x8003A678 && module == std::string("resident-03")) continue;
-            play({module, arc.start, {self, other}, {{x_speed, 3}, {y_speed, -1}, {landing_count, 255}}},
+        for (const Step step :
+             {Step{0x8003A678, 32, 257, -192}, {0x8003A6D4, 24, 193, -128}, {0x8003A724, 16, 129, 15}}) {
+            if (step.start == 0x8003A678 && module == std::string("resident-03")) continue;
+            play({module, step.start, {self, other}, {{x_speed, 3}, {y_speed, -1}, {landing_count, 255}}},
                  {{.name = "in the air",
-                   .given = {y, arc.floor},
+                   .given = {y, step.floor},
                    .result = 1,
-                   .stores = {{x, 3}, {y_speed, arc.gravity - 1}, {y, arc.floor - 1}}},
+                   .stores = {{x, 3}, {y_speed, step.gravity - 1}, {y, step.floor - 1}}},
                   {.name = "landing",
-                   .given = {y, arc.floor + 1},
-                   .holds = {{y_speed, arc.speed_on_landing}, {landing_count, 0}},
+                   .given = {y, step.floor + 1},
+                   .holds = {{y_speed, step.speed_on_landing}, {landing_count, 0}},
                    .result = 256}});
         }
     }
