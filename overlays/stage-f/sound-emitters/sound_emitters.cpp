@@ -23,7 +23,8 @@ constexpr Var<u16> index{s3};
 constexpr Int shared_level{s5};       // the shared level accumulator: four times what the resident program takes
 constexpr Var<u32> channel_pair{a3};  // the packed pair of channel levels, a halfword each
 
-/// Sets `channel_pair` by the distance and the direction, and takes the emitter's weighted level off the shared level.
+/// Sets `channel_pair` by the distance and the direction and, in range, takes the emitter's weighted level off the
+/// shared level.
 Answer measure_levels() {
     constexpr Var<s16> dx{s4}, dy{a1}, dz{s2};
     constexpr Var<u32> distance{v0};
