@@ -37,7 +37,7 @@ Answer set_up() {
 
     SECTION(0x80121560) {
         BLOCK(0x80121560, 12);
-        set_halves_80_to_86(self, half_width, 2 * half_width, low_y - raised_y, low_y - raised_y);
+        set_halves_80_to_86(self, half_width, size_value_640, size_value_416, size_value_416);
         self->main_state() = Life::running;
         if (!object_progress) {
             BLOCK(0x80121590, 7);

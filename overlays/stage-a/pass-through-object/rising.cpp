@@ -11,7 +11,8 @@ enum Step { waiting, delaying, rising, finishing };
 enum Edge { minus_z_edge, plus_z_edge, minus_x_edge, plus_x_edge };
 
 constexpr int delay = 30, rise_speed = 2, value_12 = 12;
-constexpr int burst_interval = 8, effects_along = 10, effects_across = 5, effect_spacing = 64, half_extent_z = 200;
+constexpr int burst_interval = 8, effects_along = 10, effects_across = 5, effect_spacing = 64, half_extent_x = 320,
+              half_extent_z = 200;
 constexpr int burst_y = -6896;
 
 constexpr Ref<PassThroughObject> self{s0};
@@ -23,7 +24,7 @@ Answer spawn_burst() {
     constexpr Int effect{s1}, along{s2}, across{s3}, edge{v1}, x{v0}, z{v0};
 
     SECTION(0x80121308) {
-        effect = 0, along = -half_width, across = -half_extent_z, s4 = burst_y;
+        effect = 0, along = -half_extent_x, across = -half_extent_z, s4 = burst_y;
         do {
             JOIN(0x80121308, 7);
             edge = (self->burst_counter() + effect) & 3;
@@ -45,7 +46,7 @@ Answer spawn_burst() {
                 if (effect >= effects_across) goto next;
                 PASS(0x801213AC, 5, edge == minus_x_edge);
                 PASS(0x801213C8, 4, edge == plus_x_edge);
-                x = self->x() + (edge == minus_x_edge ? -half_width : half_width);
+                x = self->x() + (edge == minus_x_edge ? -half_extent_x : half_extent_x);
                 burst_vector->y() = burst_y;
                 JOIN(0x801213D8, 4);
                 burst_vector->x() = x;
