@@ -38,7 +38,7 @@ Answer choose_stage(Ref<StagedActor> self) {
     p2_clear:
         BLOCK(0x8012A174, 4);
         v0 = Stage::stage_7;
-        if (progress_800BF936 != all_bits_set) goto p3_not_255;
+        if (progress_800BF936 != progress_255) goto p3_not_255;
         BLOCK(0x8012A184, 3);
         self->stage() = v0;
         self->countdown() = 0;

@@ -51,8 +51,6 @@ inline constexpr u8 status_255 = 255;              // in Actor::record_status: w
 inline constexpr u8 children_per_series = 5;
 inline constexpr u16 child_interval = 16, none_pending = 0xFFFF;
 
-inline constexpr u8 all_bits_set = 255;  // in progress_800BF935 and progress_800BF936
-
 /// The stage record table: the waypoint record of each stage.
 inline constexpr Table<u32> stage_records{0x80136154};
 

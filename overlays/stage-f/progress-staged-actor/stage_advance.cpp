@@ -39,7 +39,7 @@ Answer advance_stage() {
         }
         CASE(0x8012A5B8, 5) {
             v0 = Stage::stage_7;
-            if (progress_800BF936 != all_bits_set) goto p3_not_255;
+            if (progress_800BF936 != progress_255) goto p3_not_255;
             BLOCK(0x8012A5CC, 5);
             self->stage() = v0;
             self->countdown() = series_countdown;
