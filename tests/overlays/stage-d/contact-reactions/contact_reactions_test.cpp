@@ -86,7 +86,7 @@ TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
           only()}});
 }
 
-TEST(PartReactions, InnerPartsCopyByte5EOnContactKind2) {
+TEST(PartReactions, PartsTwoAndThreeCopyByte5EOnContactKind2) {
     const Values placed = {parts, {object.u8(0x5E), 9}};
     const Values copied = {{acting.u8(0x5F), 9}, {object_pass_cursor, 0}};
     play({"stage-d-05", 0x80114AF4, {acting, object}, placed},
