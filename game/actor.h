@@ -338,8 +338,9 @@ struct Actor : Record {
     // stages A, E and Z, stage B's event actors and stage G's five-variant object: the trigger byte, which code
     // outside them sets
     FIELD(u8, trigger_byte, 0x2B)
-    FIELD(u8, trigger_code,
-          0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
+    // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects and its motion sequence: the
+    // trigger code
+    FIELD(u8, trigger_code, 0x2B)
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
     // the flag byte, as the records of stages A, B, D, E, F, G, O and Z call it
     FIELD(u8, flag_byte,

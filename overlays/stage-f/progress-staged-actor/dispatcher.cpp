@@ -1,5 +1,5 @@
 // The progress-staged actor's behaviour routine: a set-up that picks the starting stage from the progress bytes, and
-// a frame that runs its state routine between the resident upkeep calls; with the two short state routines.
+// a run frame that makes four resident calls around its state routine; with the two short state routines.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"

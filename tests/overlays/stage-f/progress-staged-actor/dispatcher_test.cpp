@@ -66,7 +66,7 @@ TEST(ProgressStagedActor, SetUpWithBit80Of0x800BFE56AndItsRetry) {
          });
 }
 
-TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
+TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineAmongFourResidentCalls) {
     const Values running = {{main_state, 1}, {trigger_byte, 3}};
     play({"stage-f-01", behave, {self}, running},
          {
