@@ -34,7 +34,7 @@ struct PointDistance : Record {
 
 struct ThrownPointCloud : EffectRecord {
     static constexpr s32 point_count = 28;
-    FIELD(u16, value_4E, 0x4E)  // 0x4000 from the set-up on; nothing of this stage reads it
+    FIELD(u16, value_4E, 0x4E)  // 0x4000 from the set-up on
     // The behaviour reads the first two distances as one word, its countdown: the two views share their bytes.
     FIELD(u32, countdown, 0x50)
     TABLE(u16, distance, 0x50)  // of each point

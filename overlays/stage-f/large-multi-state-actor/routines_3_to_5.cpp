@@ -20,8 +20,8 @@ struct Routine5SubState {
 };
 
 constexpr u8 routine_3_allowing_value = 6;  // in progress_800BF817, while progress_800BF816 is set
-constexpr u8 bit_0x02 = 0x02;  // of the flag byte: while it is set routine 5 keeps standing, or stops walking
-constexpr u8 bit_0x80 = 0x80;  // of +0x28: set by routine 3, cleared by routine 4
+constexpr u8 bit_0x02 = 0x02;               // of the flag byte: clear, routine 5 starts walking; set, it stops its walk
+constexpr u8 bit_0x80 = 0x80;               // of +0x28: set by routine 3, cleared by routine 4
 
 constexpr Address routine_3_leaving_sequence{0x80134CBC}, sequence_801347D8{0x801347D8}, sequence_80134820{0x80134820},
     variant_b_sequence{0x801347F0};
