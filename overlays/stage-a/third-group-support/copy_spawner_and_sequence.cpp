@@ -63,7 +63,7 @@ Answer spawn_copy_body() {
 /// A start, a wait for +0x5E, and a finish that hands the object to main state 1, sub-state 3.
 Answer sub_state_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr int value_22 = 22, value_60 = 60, bit_0x40 = 0x40, value_1 = 1, sub_state_3 = 3, state_0 = 0;
+    constexpr int value_22 = 22, value_60 = 60, bit_0x40 = 0x40, sub_state_3 = 3, state_0 = 0;
     constexpr int resident_80074590_a0 = 143;
     constexpr Ref<ThirdGroupObject> self{s0};
 
@@ -79,7 +79,7 @@ Answer sub_state_sequence() {
         WHEN(SubStateSequence::step_128) {
             BLOCK(0x801377E4, 4);
             CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801377F4, 8);
-            self->byte_46() = value_1;
+            self->hold_phase() = HoldPhase::released;
             CALL(animate(self, value_22, 4), 0x80137814, 5);
             ++self->sub_state();
         }

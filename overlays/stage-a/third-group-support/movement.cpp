@@ -13,9 +13,9 @@ void advance(Ptr<ThirdGroupObject> self, s32 speed) {
     constexpr int y_step = 8;
     constexpr Int step_y{a1}, step_z{a2};
 
-    const s32 step_x = mul(self->direction_x(), speed);
-    step_y = mul(self->direction_y(), speed);
-    step_z = mul(self->direction_z(), speed);
+    const s32 step_x = mul(self->motion_x(), speed);
+    step_y = mul(self->motion_y(), speed);
+    step_z = mul(self->motion_z(), speed);
     self->fine_y() += step_y;
     self->fine_x() += step_x;
     self->y() += y_step;

@@ -21,9 +21,7 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(Ptr<Actor>, object_pointer, 0x10)  // the attached object's parent: its pointer to the object
     FIELD(Ptr<ProgressRecord>, progress_record, 0x38)
     FIELD(s16, repeat_counter, 0x42)
-    FIELD(s16, direction_y, 0x4A)  // the movement step: the direction vector's y
     FIELD(u8, hold_phase, 0x46)
-    FIELD(u8, byte_46, 0x46)  // where its role is not known
     FIELD(u8, one_frame_flag, 0x47)
     FIELD(u8, no_companion, 0x5E)
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
