@@ -140,7 +140,7 @@ TEST(Kind11, EnteredAtItsNoRequestBitTest) {
          });
 }
 
-TEST(Byte0C9, TestsByTheMainActorsFlagBits) {
+TEST(ContactClass9, TestsByTheMainActorsFlagBits) {
     const Values other_kind = placed + Values{{object.u8(2), 20}};
     play({"stage-f-01", 0x8010C1C8, {actor, object}, other_kind, halves},
          {
@@ -165,7 +165,7 @@ TEST(Byte0C9, TestsByTheMainActorsFlagBits) {
          });
 }
 
-TEST(Byte0C9, Kind76OnlyAtHeadings1536To2560) {
+TEST(ContactClass9, Kind76OnlyAtHeadings1536To2560) {
     // The angle to the object is the heading: only the window on the heading itself decides.
     const Values front = placed + Values{{object.u8(2), 76}};
     const auto at = [](int h) { return Answers{{resident_8002300C, touching_at(50, h & 0xFFF)}}; };
