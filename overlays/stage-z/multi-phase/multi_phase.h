@@ -75,7 +75,7 @@ constexpr s16 turn_idle = -1;
 
 /// (actor): the object's behaviour routine, which runs its phases and handlers.
 inline constexpr Routine phase_dispatcher{0x8011A95C};
-// The phase routines and the handlers' routines.
+// The phase routines of main state 1.
 inline constexpr Routine idle{0x8011ACC4}, face_and_hop{0x8011AE5C}, watch{0x8011B210}, aimed_shots_phase{0x8011B3E8};
 // Their support routines.
 /// (actor): the range class against ref_position, 0 when nothing is in range.
@@ -101,6 +101,7 @@ inline constexpr Routine vertical_speed_step{0x8011CCBC};
 /// the gravity.
 inline constexpr Routine start_jump{0x8011CB9C};
 
+// The phase routines that the handlers of main state 2 run.
 inline constexpr Routine launch_and_bounce{0x8011C2E4}, fly{0x8011C790}, hold{0x8011CC1C};
 
 }  // namespace stage_z::multi_phase
