@@ -192,7 +192,7 @@ Answer release_newest(ReleaseRegisters kept) {
                 if (piece) {
                     BLOCK(0x78, 23);
                     piece->byte_01() = 1;
-                    piece->half_0C() = fixed_one / 2;
+                    piece->half_0C() = 0x800;
                     piece->piece_index() = piece_index;
                     piece->position()->x() = self->part(kept.slot)->x();
                     piece->position()->y() = self->part(kept.slot)->y();

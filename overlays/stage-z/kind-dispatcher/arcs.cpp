@@ -28,7 +28,7 @@ Answer arc_with_parts() {
             BLOCK(0x80131CC0, 19);
             {
                 const u16 y = self->y();
-                const u8 k = self->kind_variant();
+                const u8 k = self->variant_byte();
                 self->state() = flight;
                 self->timer() = launch_timer;
                 self->rise_speed() = launch_speed;
@@ -78,7 +78,7 @@ Answer arc_with_z_speed() {
         sub_state = self->sub_state();
         if (sub_state == launch) {
             BLOCK(0x8013230C, 4);
-            variant = self->kind_variant();
+            variant = self->variant_byte();
             z_speed = -z_speed_value;
             if (variant == 1) goto with_z_speed;
             BLOCK(0x8013231C, 2);

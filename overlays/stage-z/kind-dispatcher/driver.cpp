@@ -23,12 +23,12 @@ Answer progress_set_up() {
         BLOCK(0x80132524, 1);
         BLOCK(0x8013253C, 2);
         CALL(resident_80051B70(self, argument_12, value_86), 0x80132544, 2);
-        self->kind_variant() = 1;
+        self->variant_byte() = 1;
         goto picked;
     takes_85:
         BLOCK(0x80132528, 3);
         CALL(resident_80051B70(self, argument_12, value_85), 0x80132534, 2);
-        self->kind_variant() = 0;
+        self->variant_byte() = 0;
     picked:
         BLOCK(0x8013254C, 7);
         mark_progress_set_up(self);

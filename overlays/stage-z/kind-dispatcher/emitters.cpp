@@ -76,7 +76,7 @@ Answer emit_for_a_phase() {
         }
         JOIN(0x80131F1C, 8);
         progress_800BFA11 = after_phase_progress;
-        self->kind_variant() = sub_state;
+        self->variant_byte() = sub_state;
         self->sub_state() = arming;
         CALL(resident_8003116C(value_21, word(self->position()), call_a2), 0x80131F3C, 4);
         CALL(resident_80051B04(self->part(0), argument_12, value_86), 0x80131F4C, 4);
@@ -152,7 +152,7 @@ Answer emit_while_flagged() {
     ROUTINE(0x80131F80, 8) {
         frame.open();
         self = a0;
-        variant = self->kind_variant();
+        variant = self->variant_byte();
         if (variant == variant_0) {
             BLOCK(0x80131FB0, 2);
             CALL(routine::emit_for_a_phase(self), 0x80131FB8, 2);

@@ -16,7 +16,6 @@ struct KindObject : Actor {
     FIELD(u16, rise_acceleration, 0x50)  // added to rise_speed each running frame
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
-    FIELD(u8, kind_variant, 0x5E)
 };
 
 /// The driver's own word, which the spawners store as the behaviour.
@@ -66,7 +65,7 @@ inline void clear_for_pose(Ptr<KindObject> self) {
 }
 
 inline void take_pose(Ptr<KindObject> self, u32 random) {
-    self->kind_variant() = random & 3;
+    self->variant_byte() = random & 3;
     self->x() = pose_x;
     self->y() = pose_y;
     self->z() = pose_z;

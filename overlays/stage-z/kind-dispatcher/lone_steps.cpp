@@ -83,12 +83,12 @@ Answer progress_set_up() {
         if (progress_800BF92E == progress_255) goto takes_85;
         BLOCK(0x80132B18, 3);
         CALL(resident_80051B70(self, argument_12, value_86), 0x80132B24, 2);
-        self->kind_variant() = 1;
+        self->variant_byte() = 1;
         goto picked;
     takes_85:
         BLOCK(0x80132B00, 4);
         CALL(resident_80051B70(self, argument_12, value_85), 0x80132B10, 2);
-        self->kind_variant() = 0;
+        self->variant_byte() = 0;
     picked:
         BLOCK(0x80132B2C, 10);
         mark_progress_set_up(self);

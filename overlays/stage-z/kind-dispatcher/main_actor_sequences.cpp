@@ -92,7 +92,7 @@ Answer step_main_actor_states() {
         frame.open();
         self = a0;
         s2 = 1;
-        variant = self->kind_variant();
+        variant = self->variant_byte();
         RUN(0x80131B40, 0x80131B6C, section::pass_tree_of_four(variant));
         SELECT(variant)
         WHEN(sequence_a) {

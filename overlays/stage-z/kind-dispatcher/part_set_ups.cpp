@@ -184,7 +184,7 @@ Answer set_up_parts_from() {
             goto finish;
         }
         BLOCK(0x80131564, 9);
-        variant = self->kind_variant();
+        variant = self->variant_byte();
         start_three_parts();
         self->rotation_x() = 0;
         self->rotation_z() = 0;
@@ -240,7 +240,7 @@ Answer set_up_listed_parts(PartLists tables) {
     ROUTINE(0x80131824, 22) {
         frame.open();
         self = a0;
-        self->part_count() = Table<u8>{tables.counts}[2 * self->kind_variant()];
+        self->part_count() = Table<u8>{tables.counts}[2 * self->variant_byte()];
         if (object_stack_short(self->part_count())) {
             BLOCK(0x8013187C, 2);
             release_record();
@@ -256,7 +256,7 @@ Answer set_up_listed_parts(PartLists tables) {
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
-        entry = Table<u32>{tables.lists}[self->kind_variant()];
+        entry = Table<u32>{tables.lists}[self->variant_byte()];
         if (self->part_count() == 0) goto finish;
         BLOCK(0x801318DC, 1);
         start_parts();

@@ -101,7 +101,7 @@ Answer rise_801316C4() {
         if (state == state_0) {
             BLOCK(0x801316F8, 8);
             chosen_acceleration = acceleration;
-            if (self->kind_variant() != 0) {
+            if (self->variant_byte() != 0) {
                 BLOCK(0x80131718, 1);
                 chosen_acceleration = nonzero_variant_acceleration;
             }

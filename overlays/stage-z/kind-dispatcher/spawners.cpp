@@ -103,7 +103,7 @@ Answer spawn_kind_3_or_5() {
                 n = n - kind_3_variants;
             }
             JOIN(0x80132858, 2);
-            made->kind_variant() = n;
+            made->variant_byte() = n;
             made->parent() = parent;
         }
         JOIN(0x80132860, 5);
@@ -134,7 +134,7 @@ Answer spawn_answering(Answering spawner) {
             BLOCK(0x801328AC, 6);
             install(spawner.behaviour);
             store_constant(made->kind_byte(), spawner.kind);
-            made->kind_variant() = variant;
+            made->variant_byte() = variant;
             made->parent() = parent;
         }
         JOIN(0x801328C4, 6);
@@ -159,7 +159,7 @@ Answer spawn_kind_5() {
             BLOCK(0x80132A54, 6);
             install(drive);
             store_constant(made->kind_byte(), kind_5);
-            made->kind_variant() = variant;
+            made->variant_byte() = variant;
             made->parent() = parent;
         }
         JOIN(0x80132A6C, 5);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), older = record(1), newest = record(2), piece = record(3), parent = record(4),
-                 free_stack = record(5), main_actor{0x800E7E80};
+                 object_stack = record(5), main_actor{0x800E7E80};
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), parts_held = self.u8(0x46), factor = newest.u16(0x3A),
                 pause_counter = self.u16(0x40);
 constexpr Address main_actor_stack = 0x801196C8, spawned_stack = 0x80119B34, part_step = 0x801195AC;
@@ -127,7 +127,7 @@ TEST(PartStack, ReleasesItsParts) {
                {self.u8(9), 2},
                {newest.u32(0x40), 0x1234},
                {newest.u32(0x2C), {7, 8, 9}},
-               {stack_top, free_stack + 8}}},
+               {stack_top, object_stack + 8}}},
              {
                  {"newest part",
                   {},
@@ -142,8 +142,8 @@ TEST(PartStack, ReleasesItsParts) {
                         {piece.u16(0x0C), 0x800},
                         {piece.u16(0x1E), {7, 0, 8, 0, 9}},
                         {mem.u16(0x800ED098), 1},
-                        {stack_top, free_stack + 4},
-                        {free_stack.u32(4), newest},
+                        {stack_top, object_stack + 4},
+                        {object_stack.u32(4), newest},
                         {parts_held, 1},
                         {self.u8(9), 1},
                         {pause_counter, 3},
@@ -157,7 +157,7 @@ TEST(PartStack, ReleasesItsParts) {
                   {parts_held, 1},
                   {resident_800270F8, -1},
                   {resident_80074590, resident_800270F8, resident_80051844},
-                  {{free_stack.u32(4), older}, {main_state, 3}}},
+                  {{object_stack.u32(4), older}, {main_state, 3}}},
                  {.name = "both counts are read before either is lowered",
                   .answers = {resident_800270F8, -1},
                   .accesses = {etc, load(self.u8(9)), load(parts_held), store(parts_held, 1), store(self.u8(9), 1),
