@@ -9,12 +9,12 @@
 namespace stage_o::flyer {
 
 /// `angle_copy` keeps the copy of the scratchpad angle at 0x1F8001A0, and `facing_flag` says which way its next half
-/// turn goes (flipped when one ends); while set, its drift adds half a turn to its heading.
+/// turn goes (flipped when one ends); while set, its drift and probe step adds half a turn to the heading it sets.
 struct Flyer : PathActor {
     FIELD(s16, dashes_left, 0x42)
     FIELD(s16, dash_speed_factor, 0x44)  // the sine of the aim angle, which scales the horizontal factors
-    // The x and z factors of the horizontal direction (Actor's motion_x and motion_z): no routine of the flyer's
-    // writes them; they hold what the resident program leaves there.
+    // The x and z factors of the horizontal direction (Actor's motion_x and motion_z): the flyer's routines only read
+    // them.
     FIELD(s16, direction_x_factor, 0x48)
     FIELD(s16, dash_vertical_factor, 0x4A)  // minus the cosine of the aim angle, added to y as 8.8
     FIELD(s16, direction_z_factor, 0x4C)

@@ -20,7 +20,7 @@ struct Drift : EffectActor {
 };
 
 struct DriftState {
-    enum : u8 { set_up, drifting, ending, state_3 };
+    enum : u8 { set_up, drifting, ending, also_ending };
 };
 
 constexpr Address set_up_resource = 0x80132DB0;  // a record in overlay data, for Actor::resource
@@ -110,7 +110,7 @@ Answer drift() {
         {
             const u32 phase = self->phase();
             const u16 step_z = self->step_z();
-            v1 = scratch_1F80017C;
+            v1 = scratchpad_counter;
             self->phase() = phase + phase_step;
             self->z() = u16(self->z()) + step_z;
         }

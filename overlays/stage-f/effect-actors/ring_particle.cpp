@@ -36,7 +36,7 @@ constexpr FrameTable ring_pass_record{0x80132D9C};
 Cell<u8> ring_slot(Int slot_base) { return at<u8>(word(slot_base) + 2); }
 
 /// Spawns, ages and frees the particles, and moves the ring through its phases.
-Answer run_ring() {
+Answer ring_life() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<RingParticleActor> self{s3};
     constexpr Int timers{s2}, index{s0}, slot_base{s1}, state{v1}, cursor{v1}, random{v0};
@@ -210,5 +210,5 @@ Answer ring_slot_pass() {
 }  // namespace
 }  // namespace stage_f_effects
 
-BODY(stage_f, func_801145E0, stage_f_effects::run_ring());
+BODY(stage_f, func_801145E0, stage_f_effects::ring_life());
 BODY(stage_f, func_80114770, stage_f_effects::ring_slot_pass());

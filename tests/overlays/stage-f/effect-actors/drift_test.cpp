@@ -8,7 +8,7 @@ constexpr Address drift = 0x8011490C, resident_rand = 0x8009A450, resident_8002B
                   resident_8007A624 = 0x8007A624;
 constexpr Place drift_state = self.u8(4), drift_timer = self.u8(5), x = self.u16(0x2C), z = self.u16(0x30);
 constexpr Place drift_frame = self.u16(0x44), wobble = self.u32(0x50), phase = self.u32(0x54);
-constexpr Place step_x = self.s16(0x5A), step_z = self.s16(0x5C), scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place step_x = self.s16(0x5A), step_z = self.s16(0x5C), scratchpad_counter = mem.u16(0x1F80017C);
 
 TEST(Drift, SetUpAndFirstMove) {
     play({"stage-f-01", drift, {self}, fill(self, 0x60, 0xEE) + Values{{drift_state, 0}}},
@@ -45,7 +45,7 @@ TEST(Drift, SetUpAndFirstMove) {
 }
 
 TEST(Drift, WobbleWord) {
-    const Values start{{drift_state, 1}, {drift_timer, 10}, {scratch_1F80017C, 1}};
+    const Values start{{drift_state, 1}, {drift_timer, 10}, {scratchpad_counter, 1}};
     const auto row = [](const char* name, s32 sine, u32 word) {
         return Row{name, {}, {{math::sin, sine}}, {etc}, {wobble, word}};
     };
@@ -60,11 +60,11 @@ TEST(Drift, MovesWrapsAndEnds) {
     play({"stage-f-01", drift, {self}, start},
          {
              {"the position wraps and the frame steps when the counter is 4",
-              {scratch_1F80017C, 4},
+              {scratchpad_counter, 4},
               {},
               {{math::sin, 0x140 >> 2}, resident_8002B278},
               {{x, 1}, {drift_frame, 0}, {phase, 0x140}, {drift_timer, 9}}},
-             {"no frame step when the counter is 5", {scratch_1F80017C, 5}, {}, {etc}, {drift_frame, 15}},
+             {"no frame step when the counter is 5", {scratchpad_counter, 5}, {}, {etc}, {drift_frame, 15}},
              {"the count runs out", {drift_timer, 0}, {}, {}, only({{drift_state, 2}, {drift_timer, 0xFF}}), 2},
              {"state 2: handed to resident_8007A624", {drift_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {drift_state, 3}, {}, {{resident_8007A624, self}}, only()},

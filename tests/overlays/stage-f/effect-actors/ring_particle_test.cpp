@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record ring = record(0);
-constexpr Address run_ring = 0x801145E0, ring_slot_pass = 0x80114770;
+constexpr Address ring_life = 0x801145E0, ring_slot_pass = 0x80114770;
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800329E0 = 0x800329E0,
                   resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
 constexpr Place ring_state = ring.u8(4), spawn_timer = ring.u8(0x50), phase_timer = ring.u8(0x51), byte_01 = ring.u8(1);
@@ -13,20 +13,23 @@ constexpr Place slot(int i) { return ring.u8(0x52 + i); }
 TEST(RingParticle, SetUpFreesTheSlotsAndStartsTheFirst) {
     Values holds{{ring.u32(4), 1}, {phase_timer, 59}, {byte_01, 1}, {spawn_timer, 24 - 19}};
     for (int i = 0; i < 30; ++i) holds = holds + Values{{slot(i), i == 0 || i == 10 ? 0 : 0xFF}};
-    play(
-        {"stage-f-01", run_ring, {ring}, fill(ring, 0x80, 0x11) + Values{{ring.u32(4), 0}}, {{resident_rand, {0, 15}}}},
-        {{"a spawn timer of 9 restarts slot 10 too, with one of 24",
-          {},
-          {},
-          {resident_rand, resident_rand},
-          only(holds),
-          1}});
+    play({"stage-f-01",
+          ring_life,
+          {ring},
+          fill(ring, 0x80, 0x11) + Values{{ring.u32(4), 0}},
+          {{resident_rand, {0, 15}}}},
+         {{"a spawn timer of 9 restarts slot 10 too, with one of 24",
+           {},
+           {},
+           {resident_rand, resident_rand},
+           only(holds),
+           1}});
 }
 
 TEST(RingParticle, SlotsAgeAndFree) {
-    // In the draining phase_timer nothing restarts, so every slot shows its own step.
+    // In the draining state nothing restarts, so every slot shows its own step.
     const Values start = fill(ring + 0x52, 30, 0x80) + Values{{ring_state, 2}, {phase_timer, 5}};
-    play({"stage-f-01", run_ring, {ring}, start},
+    play({"stage-f-01", ring_life, {ring}, start},
          {
              {"slots age",
               {{slot(0), 0}, {slot(1), 8}},
@@ -41,7 +44,7 @@ TEST(RingParticle, SlotsAgeAndFree) {
 
 TEST(RingParticle, PhasesAndEnd) {
     const Values live = fill(ring + 0x52, 30, 0);
-    play({"stage-f-01", run_ring, {ring}, live},
+    play({"stage-f-01", ring_life, {ring}, live},
          {
              {"spawning ends",
               {{ring_state, 1}, {phase_timer, 1}},
