@@ -145,7 +145,7 @@ Answer meet_list_0_entry() {
         }
         WHEN(ListKind::kind_66) {
             CALL(resident_80022F04(record, entry), 0x8010DCB0, 4);
-            if (answer) goto touched;
+            if (answer) goto met;
         }
         WHEN(ListKind::kind_46) {
             if (!stage_z_area::progress_800BFE56_bit_0x20()) {
@@ -154,7 +154,7 @@ Answer meet_list_0_entry() {
             }
             CALL(resident_80022F04(record, entry), 0x8010DCF4, 2);
             if (!answer) return done();
-        touched:
+        met:
             RUN(0x8010DCFC, 0x8010DD44, common_reaction(record, entry));
         }
         WHEN(ListKind::kind_80) CALL(resident_80021DF4(record, entry), 0x8010DD6C, 1);
