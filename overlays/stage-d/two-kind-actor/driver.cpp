@@ -1,5 +1,5 @@
 // The two-kind actor's life: it waits until progress byte 0x800BF89C lets it appear, is set up, and then runs its
-// kind's phase routine every frame, with a switch step that is on while it is asked to be and off after.
+// kind's phase routine every frame, with a switch worker that is on while it is asked to be and off after.
 #include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
 
 namespace stage_d::two_kind_actor {
@@ -85,7 +85,7 @@ Answer drive() {
         }
         BLOCK(0x8011CCE0, 3);
         self->byte_2B() = 0;
-        CALL(run_switch_step(self), 0x8011CCEC, 2);
+        CALL(switch_worker(self), 0x8011CCEC, 2);
         goto epilogue;
 
     ending:
@@ -103,7 +103,7 @@ Answer drive() {
 }
 
 /// Switches on (resident_800519E0) when asked to, and off (resident_8007ADDC) once the request is withdrawn.
-Answer switch_step() {
+Answer switch_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011CD14, 8) {
@@ -145,4 +145,4 @@ Answer switch_step() {
 }  // namespace stage_d::two_kind_actor
 
 BODY(stage_d, func_8011CBD0, stage_d::two_kind_actor::drive());
-BODY(stage_d, func_8011CD14, stage_d::two_kind_actor::switch_step());
+BODY(stage_d, func_8011CD14, stage_d::two_kind_actor::switch_worker_body());
