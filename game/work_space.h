@@ -65,6 +65,7 @@ inline constexpr Cell<s32> drawing_word_84{0x1F800084};
 inline constexpr Table<s32> sprite_scale_pair{0x1F800084};
 inline constexpr Cell<s32> draw_scale_x{0x1F800084};          // stage Z's effect drawing
 inline constexpr Cell<s32> drawing_parameter_84{0x1F800084};  // stage J's arc flight: a drawing parameter
+inline constexpr Cell<s32> screen_scale_word{0x1F800084};     // stage L's `screen_params`: the scale word
 
 // ---- 0x1F800088 ----
 
@@ -76,6 +77,8 @@ inline constexpr Cell<s32> radius_margin{0x1F800088};  // stage A's kind-88 scan
 inline constexpr Cell<s32> drawing_word_88{0x1F800088};
 inline constexpr Cell<s32> draw_scale_y{0x1F800088};          // stage Z's effect drawing
 inline constexpr Cell<s32> drawing_parameter_88{0x1F800088};  // stage J's arc flight: a drawing parameter
+/// Stage L's `screen_params`: the second scale word, which takes a copy of the scale word before each draw call.
+inline constexpr Cell<s32> screen_second_scale_word{0x1F800088};
 
 // ---- 0x1F80008C ----
 

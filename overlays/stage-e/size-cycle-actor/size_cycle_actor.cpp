@@ -1,6 +1,6 @@
-// The size-cycle actor: a kind-18 actor at one of the stage's fixed places that grows, holds and shrinks by the steps
-// that its table gives, derives its drawing values from its size and place, keeps turned against the scratchpad angle
-// at 0x1F8000F2, and raises a pulse level while its contact mark is set. Also its spawner.
+// The size-cycle actor: a kind-18 actor at one of the stage's fixed places that grows, holds and shrinks through the
+// blocks that its sub-state table picks, derives its drawing values from its size and place, keeps turned against the
+// scratchpad angle at 0x1F8000F2, and raises a pulse level while its contact mark is set. Also its spawner.
 #include "game/game.h"
 #include "game/stage_objects.h"
 

@@ -2,7 +2,6 @@
 // draws them, and a few new ones each call from spawn patterns taken in turn, which fire only while the object's x is
 // within their window. From x = 9039 on the object uses a smaller set of far patterns and fewer spawns.
 #include "game/draw.h"
-#include "game/effects.h"
 #include "game/services.h"
 #include "game/stage-l/sheet_object.h"
 
@@ -118,9 +117,9 @@ Answer run_particle_pool() {
             if (v0 != 0) goto end_particle;
 
             BLOCK(0x801105DC, 12);
-            effects::copy_drawing_word_84_to_88();
+            screen_second_scale_word = screen_scale_word;
             screen_extra_word = 0;
-            a3 = drawing_word_88.address;
+            a3 = screen_second_scale_word.address;
             CALL(resident_80027A4C(draw_word, word_8011B224), 0x8011060C, 2);
             slot_word() = v0;
             goto next_slot;
