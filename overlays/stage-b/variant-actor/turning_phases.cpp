@@ -170,7 +170,7 @@ Answer turn_phase_1() {
     }
 }
 
-// ---- turning phase 2: it waits on byte 0x800BF871 and resident_80072F14, and turns once both +0x29 are set ----
+// ---- turning phase 2: it tests byte 0x800BF871, waits on resident_80072F14, and turns once both +0x29 are set ----
 
 struct Phase2State {
     enum : u8 { byte_871_test, resident_wait, flag_29_test, turning };

@@ -35,8 +35,8 @@ constexpr u16 code_2071 = 0x0817;  // the code that behaviour 8011E3F4 posts
 constexpr Table<u8> variant_set_up_bytes{0x80141374}, variant_bytes_2A{0x8014137C};
 constexpr Array<VariantRecord> variant_records{0x80141384};
 constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, sub_state_cases{0x80109E80};
-constexpr Routine run_sub_state_dispatch{0x8011D878}, sub_state_dispatch_end_routine{0x8011DA04},
-    turn_phase_1{0x8011DA24}, turn_phase_2{0x8011DCE4};
+constexpr Routine sub_state_dispatch{0x8011D878}, sub_state_dispatch_end{0x8011DA04}, turn_phase_1{0x8011DA24},
+    turn_phase_2{0x8011DCE4};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<VariantActor> self{s0};
@@ -45,7 +45,7 @@ constexpr Ref<VariantActor> self{s0};
 
 /// The seven case routines are the host's to run, with sub_state_dispatch_end as their shared end; the code jumped to
 /// returns straight to the caller.
-Answer sub_state_dispatch() {
+Answer sub_state_dispatch_body() {
     constexpr Ref<VariantActor> actor{a0};
     constexpr Int case_index{v1}, target{v0};
     constexpr int case_count = 7;
@@ -53,14 +53,14 @@ Answer sub_state_dispatch() {
     ROUTINE(0x8011D878, 6) {
         a1 = main_actor;
         case_index = actor->sub_state();
-        if (case_index >= case_count) return leave(sub_state_dispatch_end_routine.address);
+        if (case_index >= case_count) return leave(sub_state_dispatch_end.address);
         BLOCK(0x8011D890, 7);
         target = sub_state_cases[case_index];
         return leave(word(target));
     }
 }
 
-Answer sub_state_dispatch_end() {
+Answer sub_state_dispatch_end_body() {
     constexpr Ref<VariantActor> actor{a0};
     constexpr int first_sub_state_clearing_29 = 4;
 
@@ -87,7 +87,7 @@ Answer work_behaviour_8011E264(u32 last_count) {
             self->y() = self->base_y() + y_added_while_816_set;
         }
         JOIN(0x8011E294, 2);
-        CALL(run_sub_state_dispatch(self), 0x8011E29C, 3);
+        CALL(sub_state_dispatch(self), 0x8011E29C, 3);
         CALL(resident_800735F4(self, behaviour_8011E264_argument), 0x8011E2A8, last_count);
         return done();
     }
@@ -432,8 +432,8 @@ Answer behaviour_8011E3F4() {
 }  // namespace
 }  // namespace stage_b_variant_actor
 
-BODY(stage_b, func_8011D878, stage_b_variant_actor::sub_state_dispatch());
-BODY(stage_b, func_8011DA04, stage_b_variant_actor::sub_state_dispatch_end());
+BODY(stage_b, func_8011D878, stage_b_variant_actor::sub_state_dispatch_body());
+BODY(stage_b, func_8011DA04, stage_b_variant_actor::sub_state_dispatch_end_body());
 BODY(stage_b, func_8011DEF4, stage_b_variant_actor::variant_actor());
 BODY(stage_b, func_8011E4CC, stage_b_variant_actor::behaviour_8011E264());
 BODY(stage_b, func_8011E528, stage_b_variant_actor::behaviour_8011E2B0());

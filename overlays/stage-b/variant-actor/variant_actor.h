@@ -11,7 +11,7 @@ struct VariantActor : kind_table_objects::KindTableObject {
     FIELD(Ptr<Part>, linked_record, 0xC0)  // typed as a Part, the one record that reaches its +0x40
 };
 
-/// Values of VariantActor::phase in the phased behaviour: it waits, then runs turning phases 1 and 2 in turn.
+/// Values of VariantActor::phase in the phased behaviour: it waits, or runs turning phase 1 or turning phase 2.
 enum TurningPhase { waiting_phase, turning_phase_1, turning_phase_2 };
 
 /// Values of progress_800BF917, with which the phased behaviour climbs its phases and its set-up fixes the phase. At 3
