@@ -1,4 +1,4 @@
-// An object of fixed size: its set-up writes four size halves, and in state 1 it calls resident_8007778C on every
+// A simple object: its set-up writes four size halves, and in state 1 it calls resident_8007778C on every
 // run; other code moves it on to states 2 and 3.
 #include "game/compare_tree.h"
 #include "game/game.h"
