@@ -53,7 +53,7 @@ TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
                  {contact_mark, 0}})}});
 }
 
-TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
+TEST(SizeCycleActor, GrowsHoldsAndShrinksThroughItsBlocks) {
     play({.modules = "stage-e-01",
           .start = size_cycle_actor_behaviour,
           .arguments = {self},
