@@ -16,7 +16,7 @@ struct SizeCycleActor : Actor {
     FIELD(s16, size, 0x42)
     FIELD(s16, pulse, 0x44)
     FIELD(s16, half_54, 0x54)  // set to 0 every running frame, as +0x58
-    // What its drawing routine reads.
+    // The block of drawing values that the handler derives from the size and the place index.
     FIELD(u16, draw_x, 0x60)
     FIELD(u16, draw_y, 0x62)
     FIELD(u16, draw_z, 0x64)

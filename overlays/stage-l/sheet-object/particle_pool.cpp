@@ -55,6 +55,9 @@ constexpr s32 height_below_9437 = -3062, height_below_9720 = -3382, height_below
 
 constexpr Ref<SheetObject> self{s6};
 constexpr Int budget{s7}, new_draw_word{fp}, draw_word{s0}, angle{s0}, speed{s3}, offset_length{s4};
+/// Once cos has answered, s0 keeps the cosine over the sine's call; the far patterns start at the object itself,
+/// and s4 keeps their sine over the speed's draw.
+constexpr Int cosine_kept{s0}, far_sine{s4};
 constexpr Cursor<ShortVector> position{s1}, velocity{s2};
 constexpr Int slot{s5};
 constexpr Local<s16> slot_number{16};
@@ -178,10 +181,10 @@ Answer run_particle_pool() {
             offset_length = start_offset;
             CALL(resident_cos(angle), 0x80110854, 3);
             a0 = angle;
-            angle = v0;  // the cosine
+            cosine_kept = v0;
             CALL(resident_sin(a0), 0x80110860, 48);
-            move_out(angle, v0);
-            set_off(angle, v0);
+            move_out(cosine_kept, v0);
+            set_off(cosine_kept, v0);
             goto next_slot;
 
             // Patterns 7 to 9: the start height is lowered by the vertical speed.
@@ -199,10 +202,10 @@ Answer run_particle_pool() {
             position->y() = v1;
             CALL(resident_cos(a0), 0x8011094C, 3);
             a0 = angle;
-            angle = v0;  // the cosine
+            cosine_kept = v0;
             CALL(resident_sin(a0), 0x80110958, 30);
-            move_out(angle, v0);
-            set_off(angle, v0);
+            move_out(cosine_kept, v0);
+            set_off(cosine_kept, v0);
             goto next_slot;
 
             // ---- far patterns ----
@@ -272,12 +275,12 @@ Answer run_particle_pool() {
             position->y() = v1;
             CALL(resident_cos(angle), 0x80110B4C, 3);
             a0 = angle;
-            angle = v0;  // the cosine
+            cosine_kept = v0;
             CALL(resident_sin(a0), 0x80110B58, 3);
-            offset_length = v0;  // the sine, kept over the speed's draw: the far patterns start at the object itself
+            far_sine = v0;
             CALL(resident_rand(), 0x80110B64, 59);
             speed = (v0 & 31) + 9;
-            set_off(angle, offset_length);
+            set_off(cosine_kept, far_sine);
 
         next_slot:
             JOIN(0x80110C50, 9);
