@@ -288,7 +288,7 @@ struct Actor : Record {
     // child spawners
     FIELD(u8, flag_byte_28, 0x28)
     FIELD(u8, flag_bits_28, 0x28)  // stage A's kind-table set-up: the flag bits
-    FIELD(u8, contact, 0x29)       // something stands on or touches it; on a walker, it stands on something
+    FIELD(u8, contact, 0x29)       // the contact flag
     FIELD(u8, byte_29, 0x29)       // where its role is not known
     // stages F and I, stage B's catcher, stage L's opponent, stage M's ground runner and rolling object: the ground
     // contact byte
