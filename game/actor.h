@@ -385,7 +385,8 @@ struct Actor : Record {
     FIELD(s16, settle_and_wait_counter, 0x40)
     // stage E's set A launch sequence: the shake counter
     FIELD(s16, shake_counter, 0x40)
-    // the frame counter: stage F's face-partner state (up while facing, then down from 7), stage G's fixed-spot move
+    // the frame counter: stage F's face-partner state (up while facing, then down from 7), stage G's fixed-spot move,
+    // stage B's variant actor
     FIELD(s16, frame_counter_40, 0x40)
     FIELD(s16, emitter_timer_a, 0x40)    // stage L's spin-hop step: emitter timer A
     FIELD(s16, end_of_step_timer, 0x40)  // stage L's spin-hop step: the end-of-step timer
