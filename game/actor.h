@@ -567,7 +567,7 @@ struct Actor : Record {
     FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
     FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground
                                         // probe, stage L's type-208 actor, stage G's placed objects
-    FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers, stage H's area-completion object
+    FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers, stage H's area-completion and shaking objects
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
           0x80)                // stage F's placing beside a record: the sum of the two sizes is the placing distance
@@ -634,8 +634,8 @@ struct Actor : Record {
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor
-    // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts and area-completion
-    // object, stage A's reach zone and relocator, stage O's contact search: the vertical extent
+    // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts, area-completion and
+    // shaking objects, stage A's reach zone and relocator, stage O's contact search: the vertical extent
     FIELD(s16, vertical_extent_86, 0x86)
 
     NESTED(ShortVector, scale, 0xB8)      // 4096 is full size
