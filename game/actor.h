@@ -557,7 +557,7 @@ struct Actor : Record {
     FIELD(s16, reach, 0x80)
     FIELD(s16, half_80, 0x80)        // where its role is not known
     FIELD(s16, size_value_80, 0x80)  // stage G, stage A's springy object: the four size values from +0x80;
-                                     // stage Z's swinging and fixed-size objects: their size values
+                                     // stage Z's swinging and fixed-size objects, stage O's flyer: their size values
     // stage S's transfer actor, stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object:
     // extent A halved
     FIELD(s16, half_extent_a, 0x80)
