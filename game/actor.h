@@ -386,7 +386,8 @@ struct Actor : Record {
     FIELD(s16, settle_and_wait_counter, 0x40)
     // stage E's set A launch sequence: the shake counter
     FIELD(s16, shake_counter, 0x40)
-    // the frame counter: stage F's face-partner state (up while facing, then down from 7), stage G's fixed-spot move
+    // the frame counter: stage F's face-partner state (up while facing, then down from 7), stage G's fixed-spot move,
+    // stage B's variant actor
     FIELD(s16, frame_counter_40, 0x40)
     FIELD(s16, emitter_timer_a, 0x40)    // stage L's spin-hop step: emitter timer A
     FIELD(s16, end_of_step_timer, 0x40)  // stage L's spin-hop step: the end-of-step timer
@@ -557,7 +558,7 @@ struct Actor : Record {
     FIELD(s16, reach, 0x80)
     FIELD(s16, half_80, 0x80)        // where its role is not known
     FIELD(s16, size_value_80, 0x80)  // stage G, stage A's springy object: the four size values from +0x80;
-                                     // stage Z's swinging and fixed-size objects: their size values
+                                     // stage Z's swinging and fixed-size objects, stage O's flyer: their size values
     // stage S's transfer actor, stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object:
     // extent A halved
     FIELD(s16, half_extent_a, 0x80)
@@ -567,7 +568,7 @@ struct Actor : Record {
     FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
     FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground
                                         // probe, stage L's type-208 actor, stage G's placed objects
-    FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers, stage H's area-completion object
+    FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers, stage H's area-completion and shaking objects
     FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
           0x80)                // stage F's placing beside a record: the sum of the two sizes is the placing distance
@@ -634,8 +635,8 @@ struct Actor : Record {
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor
-    // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts and area-completion
-    // object, stage A's reach zone and relocator, stage O's contact search: the vertical extent
+    // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts, area-completion and
+    // shaking objects, stage A's reach zone and relocator, stage O's contact search: the vertical extent
     FIELD(s16, vertical_extent_86, 0x86)
 
     NESTED(ShortVector, scale, 0xB8)      // 4096 is full size

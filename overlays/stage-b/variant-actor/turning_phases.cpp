@@ -107,7 +107,7 @@ Answer sub_state_1_step() {
 void finish_phase_1() {
     self->state() = Phase1State::post_code;
     self->kind_active_byte() = ActorFlag::flag_0x02;
-    self->half_40() = 15;
+    self->frame_counter_40() = 15;
     set_main_actor_state_bytes(state_36);
     progress_800BF81F = 16;
 }

@@ -74,10 +74,10 @@ Answer shaking_object_behaviour() {
             self->state_table_status() = set_up_70;
             self->byte_7B() = set_up_byte_7B;
             CALL(resident_80041718(self, set_up_a1, 0), 0x80118064, 27);
-            self->half_80() = set_up_80;
+            self->collision_radius() = set_up_80;
             self->half_82() = set_up_82;
-            self->half_84() = set_up_84;
-            self->half_86() = set_up_86;
+            self->vertical_offset() = set_up_84;
+            self->vertical_extent_86() = set_up_86;
             self->x() = fixed_x;
             self->y() = fixed_y;
             self->z() = fixed_z;

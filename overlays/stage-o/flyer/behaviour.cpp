@@ -221,8 +221,8 @@ Answer burst() {
             BLOCK(0x80117664, 4);
             if (self->sub_state() == starting) {
                 BLOCK(0x80117674, 9);
-                self->half_84() = alternative_burst_84;
-                self->half_86() = alternative_burst_86;
+                self->size_value_84() = alternative_burst_84;
+                self->size_value_86() = alternative_burst_86;
                 CALL(resident_80077CFC(self, flyer_table, 3, 4), 0x80117698, 5);
                 ++self->sub_state();
             }

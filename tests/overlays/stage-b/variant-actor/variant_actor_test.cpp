@@ -8,8 +8,8 @@ constexpr Address variant_actor = 0x8011DEF4, resident_80073328 = 0x80073328, re
 constexpr Address turn_phase_1 = 0x8011DA24, turn_phase_2 = 0x8011DCE4;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF917 = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
-                byte_BF = self.u8(0xBF), flag_29 = self.u8(0x29), half_40 = self.u16(0x40), sub_state_05 = self.u8(5),
-                sub_state_06 = self.u8(6);
+                byte_BF = self.u8(0xBF), flag_29 = self.u8(0x29), frame_counter_40 = self.u16(0x40),
+                sub_state_05 = self.u8(5), sub_state_06 = self.u8(6);
 constexpr Record linked_record = record(1);  // the record that +0xC0 points to
 constexpr Place tail_flag = self.u8(1);
 
@@ -201,7 +201,7 @@ TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
               only({{self.u16(0x56), 1768},
                     {sub_state_05, 2},
                     {flags, 2},
-                    {half_40, 15},
+                    {frame_counter_40, 15},
                     {main_actor_record.u8(4), {4, 36, 0}},
                     {mem.u8(0x800BF81F), 16}})},
              {"no turning direction", {{progress_800BF917, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
