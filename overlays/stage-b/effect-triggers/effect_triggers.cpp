@@ -422,9 +422,9 @@ Answer emit_effect_1291() {
         CALL(resident_8003116C(effect_1291, word(position_vector), -20), 0x80115E44, 2);
         CALL(resident_rand(), 0x80115E4C, 7);
         {
-            const u8 step = self->sub_state();  // read before the delay is stored
+            const u8 sub_state = self->sub_state();  // read before the delay is stored
             self->emitter_delay() = shortest_delay + (v0 & 31);
-            self->sub_state() = step + 1;
+            self->sub_state() = sub_state + 1;
         }
         return done();
     }
@@ -432,7 +432,7 @@ Answer emit_effect_1291() {
 
 /// The emitter of effect 1291, which fires while O's state is 0 with a sub-state below 3, or 1.
 Answer run_emitter() {
-    enum EmitterStep { starting, armed, waiting };
+    enum EmitterSubState { starting, armed, waiting };
     enum WatchedState { state_0, state_1 };
     constexpr int sub_state_limit = 3;
     constexpr Int emitter_sub_state{v1}, watched_state{v1};

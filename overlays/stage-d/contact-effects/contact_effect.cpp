@@ -22,7 +22,7 @@ struct Watched : Actor {
 /// Values of the watcher's `state`: 0 runs the trigger step, 1 to 4 are the hold states. The trigger test answers
 /// state_1 for the quiet effect and state_2 for the full burst of class 1, and for class 2 state_4 when h is h_limit
 /// or less, else state_3.
-enum Hold : u8 { trigger_step, state_1, state_2, state_3, state_4, step_count };
+enum State : u8 { trigger_step, state_1, state_2, state_3, state_4, step_count };
 
 /// The watched record's class nibble, bits 8-11 of its +0x6A.
 enum WatchedClass : u32 { class_1 = 1, class_2 = 2 };

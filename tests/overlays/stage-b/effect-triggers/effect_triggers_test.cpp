@@ -201,7 +201,7 @@ TEST(Controller, TestsAndEmitsInModeB) {
               {{sub_state, 1}, {watched.u8(5), {1, 9}}},
               {},
               {resident_800844C0, resident_8003116C, resident_rand}},
-             {.name = "reads its step before it stores the delay",
+             {.name = "reads its sub-state before it stores the delay",
               .given = {{sub_state, 1}, {watched.u8(5), 1}},
               .accesses = {etc, resident_rand, load(sub_state, 1), store(emitter_delay, 61), store(sub_state, 2)}},
              {.name = "places effect 1291 from block K, then the result at 0x1F8000C8, on each axis",
