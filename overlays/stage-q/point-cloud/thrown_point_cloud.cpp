@@ -1,6 +1,6 @@
 // A cloud of points thrown out from an effect's position, each in a direction of its own and at the distance that the
 // effect's behaviour keeps for it. The generator starts afresh from the same seed on every call and takes two steps for
-// every point, let through or not, so the directions never change; only the distances move the points.
+// every point, let through or not, so the directions are the same on every call.
 #include "game/stage-q/effect.h"
 
 namespace stage_q::thrown_point_cloud {
