@@ -256,6 +256,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_169, 0x169)  // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
     FIELD(u8, forces_mode_b, 0x169)     // stage A's placement: nonzero forces mode B
     FIELD(u8, flag_test_switch, 0x169)  // stage D's anchor hold steps: 0 lets the flag test run
+    FIELD(u8, mode_byte_169, 0x169)     // stage B's placement drivers: the mode byte, nonzero skips the input test
     // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on
     FIELD(u8, code_16A, 0x16A)
     FIELD(u8, byte_16A, 0x16A)      // where its role is not known

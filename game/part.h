@@ -104,9 +104,11 @@ struct AnchorRecord : Record {
     FIELD(s16, z, 0x34)
 };
 
-/// The parent record, the record whose address an actor holds at +0x10, where its routines read only its position:
-/// its halves +0x2C, +0x30 and +0x34 give its x, y and z.
+/// The parent record, the record whose address an actor holds at +0x10: its halves +0x2C, +0x30 and +0x34 give its
+/// x, y and z, and some placements read its angles +0x0A and +0x0C as well.
 struct ParentRecord : Record {
+    FIELD(s16, angle_0A, 0x0A)  // stage B's parent-relative placement: angle B
+    FIELD(s16, angle_0C, 0x0C)  // stage B's parent-relative placement: angle A, the tilt that its drivers test
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
     FIELD(s16, z, 0x34)

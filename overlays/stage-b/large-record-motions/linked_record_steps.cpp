@@ -241,7 +241,7 @@ Answer direct_dispatch() {
     }
 }
 
-Answer table_step_5() {
+Answer continuation_80113730() {
     SECTION(0x80113738) {
         CALL(resident_80076D68(self), 0x80113738, 6);
         if (input_bits & input_bit_0x10) {
@@ -270,7 +270,7 @@ Answer table_step_5() {
     }
 }
 
-Answer table_step_6() {
+Answer continuation_801137E0() {
     SECTION(0x801137F8) {
         if (!(input_bits & input_bits_0xF0)) return done(state_169);
         IF (AT(0x801137F8, 6, masked_input(input_mask_a)), AND(0x80113810, 4, self->side() == 0)) {
@@ -368,11 +368,11 @@ Answer table_dispatch() {
             object_state = code_41, second_argument = 4;
         }
         CASE(0x80113730, 2) {
-            RUN(0x80113738, 0x801137D4, table_step_5());
+            RUN(0x80113738, 0x801137D4, continuation_80113730());
             return done(verdict());
         }
         CASE(0x801137E0, 6) {
-            RUN(0x801137F8, 0x80113910, table_step_6());
+            RUN(0x801137F8, 0x80113910, continuation_801137E0());
             return done(verdict());
         }
         END_JUMP_WITH_WORD
@@ -389,7 +389,7 @@ Answer table_dispatch() {
 Answer linked_record_step() {
     constexpr Frame full_frame{32, 16, s1, s0, ra, s2};  // the shared frame, saved in another order
     constexpr Int place_only{a2}, table_mode{a3};
-    constexpr Ref<Part> parent{s2};
+    constexpr Ref<ParentRecord> parent{s2};
 
     ROUTINE(0x801133CC, 9) {
         full_frame.open();
@@ -537,7 +537,7 @@ void end_circular_placement(Ptr<MainActor> self) {
 Answer circular_placement() {
     constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
     constexpr Ref<MainActor> self{s2};
-    constexpr Ref<Part> parent{s1};
+    constexpr Ref<ParentRecord> parent{s1};
     enum SubState { start, turning };
     constexpr int step_at_start = 256, step_less = 32, least_step = 32;
     constexpr Int A{v1};  // the angle after this call's turn, from which the placement angle t is formed

@@ -35,7 +35,7 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
 /// and leaves each product in `product` where the game copies it there, so that the sine call finds the first. Blocks
 /// 10, `count`: RUN(first, first + 0x28, ...). `heading`, where given, is the register that holds the new heading
 /// already, so it is not read again.
-inline Answer place_round_parent(Ref<MainActor> self, Ref<Part> parent, int count, const Int* product = nullptr,
+inline Answer place_round_parent(Ref<MainActor> self, Ref<ParentRecord> parent, int count, const Int* product = nullptr,
                                  const Int* heading = nullptr) {
     constexpr Var<s16> angle{s0};
 
@@ -57,7 +57,7 @@ inline Answer place_round_parent(Ref<MainActor> self, Ref<Part> parent, int coun
     }
 }
 
-inline void place_at_parent_height(Ptr<MainActor> self, Ptr<Part> parent) {
+inline void place_at_parent_height(Ptr<MainActor> self, Ptr<ParentRecord> parent) {
     const s16 y = parent->y();  // before the height above it
     self->y() = y + self->height_above_parent();
 }

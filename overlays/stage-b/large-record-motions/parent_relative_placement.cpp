@@ -27,7 +27,7 @@ constexpr Frame driver_frame{40, 16, s0, s1, s2, s3, ra};
 Answer place_relative_to_parent() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<PlacedRecord> self{s1};
-    constexpr Ref<Part> parent{s2};
+    constexpr Ref<ParentRecord> parent{s2};
     constexpr Ref<SecondRecord> second{s5};
     constexpr Int t1{s0}, x1{s3}, zacc{s2}, term_s4{s4}, q{s4};
     constexpr Var<s16> h{s0}, k{s0}, m{s0};
@@ -88,7 +88,7 @@ Answer place_relative_to_parent() {
 /// way, else 0.
 /// RUN(first, first + 0x74, ...).
 Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routine place) {
-    constexpr Ref<Part> parent{s3};
+    constexpr Ref<ParentRecord> parent{s3};
     constexpr Int answer_bits{v0}, parent_tilt{v0};
     constexpr int largest_tilt = eighth_turn, tilt_answer = 64;
 
@@ -98,7 +98,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
         second->half_60() = -self->local_offset_u();
         CALL(resident_800635D4(self, 1), 0x80116154, 2);
         CALL(resident_80076D68(self), 0x8011615C, 4);
-        if (!self->byte_169()) {
+        if (!self->mode_byte_169()) {
             BLOCK(0x8011616C, 8);
             s2 = input_page;
             if (input_bits & (input_mask_c | input_bit_0x10 | input_bit_0x40)) {

@@ -146,7 +146,7 @@ Answer state_10_sub_state_2() {
 Answer state_10() {
     enum Step { sub_state_0, sub_state_1, sub_state_2 };
     constexpr Int step{v1}, heading{v0};
-    constexpr Ref<Part> parent{s1};
+    constexpr Ref<ParentRecord> parent{s1};
 
     SECTION(0x80113D08) {
         step = self->step();

@@ -47,7 +47,7 @@ struct StartSpeeds {
 
 /// Leaves it in new_speed: by the sign of the input +0x142 while it is nonzero, and else by the speed and the direction
 /// flag. RUN(first, first + 0x48, ...). The caller has read the input into v0 before the stores that precede the
-/// choice. On level ground the speed is read twice, signed for the tests and unsigned for the new one.
+/// choice. With no input the speed is read twice, signed for the tests and unsigned for the new one.
 inline Answer choose_start_speed(Ref<MainActor> self, StartSpeeds speeds) {
     constexpr Int input{v0}, speed{v1};
 

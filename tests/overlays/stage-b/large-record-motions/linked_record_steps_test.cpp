@@ -7,7 +7,7 @@ constexpr Address resident_80062A30 = 0x80062A30, count_and_check_input = 0x8011
 constexpr Place turn_rate = self.s16(0x154), tick_half = mem.u16(0x1F80017C), countdown = half_40, counter = half_42;
 constexpr int bit_0x10 = 0x10, bit_0x20 = 0x20, bit_0x40 = 0x40, bit_0x80 = 0x80;
 const Values masks{mem.u16(0x1F80016C), {bit_0x20, bit_0x80}},
-    cleared_with_bit_4{{step, 0}, {turn_rate, 0}, {counter, 0}, {kind_active_byte, 4}};
+    cleared_with_4{{step, 0}, {turn_rate, 0}, {counter, 0}, {kind_active_byte, 4}};
 const Calls state_52{{resident_object_change_state, self, 52, 0}, {resident_80062A30, self, linked, 0}},
     state_61{{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, linked, 129}},
     state_61_133{{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, linked, 133}},
@@ -16,8 +16,8 @@ const Calls state_52{{resident_object_change_state, self, 52, 0}, {resident_8006
 TEST(LinkedRecordSteps, TheCountAndInputCheckRequestsStates) {
     play({"stage-b-01", count_and_check_input, {self, linked}, {masks, {step, 3}, {counter, 5}, {turn_rate, 9}}},
          {
-             {"state 55", {input_bits, bit_0x20 | bit_0x80}, {}, state_55, only(cleared_with_bit_4)},
-             {"mask B on side 1", {{input_bits, bit_0x80}, {side, 1}}, {}, state_55, only(cleared_with_bit_4)},
+             {"state 55", {input_bits, bit_0x20 | bit_0x80}, {}, state_55, only(cleared_with_4)},
+             {"mask B on side 1", {{input_bits, bit_0x80}, {side, 1}}, {}, state_55, only(cleared_with_4)},
              {"counter below 6", {{input_bits, bit_0x20}, {counter, 4}}, {}, {}, only({counter, 5})},
              {"state 168",
               {input_bits, bit_0x80 | bit_0x10},
@@ -136,7 +136,7 @@ TEST(LinkedRecordSteps, TheDirectDispatch) {
               {{step, 2}, {turn_rate, 1}, {counter, 1}, {self.u8(0x5E), 1}},
               {},
               {{resident_object_change_state, self, 41, 4}},
-              {cleared_with_bit_4, {self.u8(0x5E), 0}}},
+              {cleared_with_4, {self.u8(0x5E), 0}}},
              {"direct step 3", {step, 3}, {}, {state_61_133, {resident_80074590, 39, -3, -70}, resident_80076D68}},
              {"no call due", {{step, 3}, {tick_half, 2}}, {}, {state_61_133, resident_80076D68}},
              {"no linked record",
@@ -219,7 +219,7 @@ TEST(LinkedRecordSteps, TheTableDispatch) {
              {{step, 6}, {input_bits, bit_0x80}, {side, 1}},
              {},
              state_55,
-             cleared_with_bit_4},
+             cleared_with_4},
             {"table step 6, bit 0x10", {{step, 6}, {input_bits, bit_0x10}}, {}, state_52, {step, 5}},
             {"table step 6, bit 0x40", {{step, 6}, {input_bits, bit_0x40}}, {}, state_61, {step, 5}},
         });
