@@ -22,7 +22,8 @@ struct SurfaceEntry : Record {
 constexpr int normal_size = 3, divisor_flip = 0x3F, first_formula_shift = 6;
 constexpr int height_margin = 300;  // an entry is held while its height is at least the probe height less this
 
-constexpr Cell<Ptr<SurfaceEntry>> surface_cursor{scan_cursor.address};
+/// The scan cursor, as the address of the surface entry being examined.
+constexpr Cell<Ptr<SurfaceEntry>> scan_cursor{::scan_cursor.address};
 
 constexpr Routine scan_cell{0x8012DC6C};
 
@@ -70,7 +71,7 @@ Answer scan_cell_body() {
         CALL(resident_80048360(), 0x8012DC84, 13);
         held = false;
         cell = ground_cell_ptr;
-        surface_cursor = Array<SurfaceEntry>{surface_entries_ptr}[cell->first_surface()];
+        scan_cursor = Array<SurfaceEntry>{surface_entries_ptr}[cell->first_surface()];
         count = cell->surface_count();
         if (count != 0) {
             BLOCK(0x8012DCB8, 13);
@@ -81,7 +82,7 @@ Answer scan_cell_body() {
             index = 0;
             do {
                 JOIN(0x8012DCEC, 7);
-                entry = surface_cursor;
+                entry = scan_cursor;
                 IF (entry->flags() & SurfaceEntry::usable_bit,
                     AND(0x8012DD08, 3, (entry->flags() & SurfaceEntry::usable_mask) == SurfaceEntry::usable_bits)) {
                     RUN(0x8012DD14, 0x8012DD8C, measure_height(height));
@@ -92,7 +93,7 @@ Answer scan_cell_body() {
                     take_entry();
                 }
                 JOIN(0x8012DDF4, 8);
-                surface_cursor += SurfaceEntry::size;
+                scan_cursor += SurfaceEntry::size;
             } while (++index < count);
         }
         BLOCK(0x8012DE14, 2);
