@@ -16,10 +16,10 @@ struct SequenceStep {
     enum : u8 { sub_state_0, sub_state_1, sub_state_2 };
 };
 
-/// Actor::event: the contact value.
+/// Actor::contact_value.
 constexpr u8 contact_value_2 = 2, contact_value_3 = 3;
-/// The upper halfword of progress word 0 that, on the contact value 2, looks up the handled object: byte
-/// progress_800BF80A = 1 and the key byte stage_g_key_byte = 0x85.
+/// The upper halfword of progress word 0 that, on the contact value 2, keeps resident_8006FB0C's answer in
+/// handled_object_ptr: byte progress_800BF80A = 1 and the key byte stage_g_key_byte = 0x85.
 constexpr u32 upper_half = 0xFFFF0000, upper_half_8501 = 0x85010000;
 constexpr Cell<u32> progress_word_0{progress_flags};
 
@@ -74,13 +74,13 @@ Answer sequence_handler_body() {
     }
 }
 
-/// Phase 0: a contact value starts the sequence. With the value 2 and the upper half 0x8501, it first looks up the
-/// handled object.
+/// Phase 0: a contact value starts the sequence. With the value 2 and the upper half 0x8501, it first keeps
+/// resident_8006FB0C's answer in handled_object_ptr.
 Answer wait_for_contact_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoVariantObject> self{s1};
     constexpr Int contact_value{s0};
-    constexpr Ref<Actor> looked_up{v0};
+    constexpr Ref<Actor> returned_record{v0};
 
     STORES(0x8011CB24, 0x8011CB2C, 0x8011CB30, 0x8011CB34, 0x8011CB88, 0x8011CB8C, 0x8011CB90, 0x8011CBB4, 0x8011CBB8);
     ROUTINE(0x8011CB20, 10) {
@@ -98,10 +98,10 @@ Answer wait_for_contact_body() {
         if ((progress_word_0 & upper_half) != upper_half_8501) goto leave;
         BLOCK(0x8011CB78, 3);
         CALL(resident_8006FB0C(self, stage_g_key_byte), 0x8011CB84, 2);
-        handled_object_ptr = looked_up;
-        if (looked_up == 0) goto keep_contact_value;
+        handled_object_ptr = returned_record;
+        if (returned_record == 0) goto keep_contact_value;
         BLOCK(0x8011CB8C, 1);
-        looked_up->mode_byte() = 0;  // the handled object's own mode
+        returned_record->mode_byte() = 0;  // the handled object's own mode
     keep_contact_value:
         JOIN(0x8011CB90, 2);
         self->sub_state() = u8(contact_value);

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), looked_up = record(1);
+constexpr Record self = record(0), returned_record = record(1);
 constexpr Address resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_8006FB0C = 0x8006FB0C,
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_atan2 = 0x80085690,
                   resident_8004D4F4 = 0x8004D4F4;
@@ -30,11 +30,12 @@ TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
          {
              {"no contact value", {}, {}, {}, only()},
              {"contact value 3", {contact_value, 3}, {}, sequence_start, only({{step_handshake, 1}, {phase, 1}})},
-             {"contact value 2 with the upper half 0x8501: the looked-up record is the handled object",
+             {"contact value 2 with the upper half 0x8501: the record that resident_8006FB0C returns is the handled "
+              "object",
               {contact_value, 2},
-              {resident_8006FB0C, looked_up},
+              {resident_8006FB0C, returned_record},
               Calls{{resident_8006FB0C, self, 0x85}} + sequence_start,
-              only({{handled_object_ptr, looked_up}, {sub, 2}, {step_handshake, 1}, {phase, 1}})},
+              only({{handled_object_ptr, returned_record}, {sub, 2}, {step_handshake, 1}, {phase, 1}})},
              {"no record answered",
               {{contact_value, 2}, {handled_object_ptr, 0x80123456}},
               {},
