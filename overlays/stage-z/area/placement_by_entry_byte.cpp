@@ -24,7 +24,7 @@ constexpr Routine handed_over_routine{0x80111A74};  // the callback routine
 constexpr Ref<MainActor> main{s1};
 
 void set_state_36() {
-    main->state() = State4::state_0x24;
+    main->state() = State::state_0x24;
     main->sub_state() = 0;
 }
 
@@ -94,7 +94,7 @@ Answer place_and_set_byte_816() {
             CALL(resident_80044BD4(handed_over_routine, code_80111228, 0, 3), 0x8011124C, 9);
             scratch_1F80019C = 0;
             ENTRY(0x80111250, 8);
-            main->state() = State4::state_0x24;
+            main->state() = State::state_0x24;
             main->byte_16B() = 0;
             main->byte_146() = 0;
             main->sub_state() = 0;
@@ -146,7 +146,7 @@ Answer place_and_clear_byte_816() {
         view->byte_64() = 0;
         focus_object_ptr = nullptr;
         e = entry_byte;
-        main->state() = State4::state_0x24;
+        main->state() = State::state_0x24;
         main->byte_07() = 0;
         PASS(0x80111324, 3, e >= entry_1);
         PASS(0x8011136C, 2, e >= entry_2);

@@ -13,8 +13,8 @@ struct MainState {
 
 /// Values of state that the glide, grab and scripted move routines write, whatever the main state.
 struct State {
-    /// 0x20: the scripted move sequence hands the actor back in it.
-    enum : u8 { state_0 = 0, state_2 = 2, state_4 = 4, state_7 = 7, handed_back = 0x20 };
+    /// 0x20: the scripted move sequence hands the actor back in it. 0x24: the area's placements write it.
+    enum : u8 { state_0 = 0, state_2 = 2, state_4 = 4, state_7 = 7, handed_back = 0x20, state_0x24 = 0x24 };
 };
 
 /// Values of state, by the main state that they belong to.
@@ -25,7 +25,7 @@ struct State2 {
     enum : u8 { state_2 = 2, state_5 = 5, state_6 = 6 };
 };
 struct State4 {
-    enum : u8 { state_0x21 = 0x21, state_0x24 = 0x24, state_0x29 = 0x29 };
+    enum : u8 { state_0x21 = 0x21, state_0x29 = 0x29 };
 };
 
 /// Values of grab_state: 10 after a grab, 1 after a kind-0x41 attach, 0 after letting go.
