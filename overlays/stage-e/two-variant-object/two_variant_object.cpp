@@ -14,7 +14,7 @@ struct TwoVariantObject : Actor {
 
 enum Variant : u8 { variant_0, variant_1 };
 
-constexpr Cell<u32> resource_word = resource_ptr_table[14], set_up_word = resource_ptr_table[23];
+constexpr Cell<u32> resource_word = resource_ptr_table[14], call_800519E0_a2 = resource_ptr_table[23];
 constexpr Address table_80135894 = 0x80135894;                       // a3 of resident_800519E0
 constexpr s32 variant_0_a1 = 16, other_variant_a1 = 15;              // for resident_800519E0
 constexpr u8 byte_0B_value = 0x40, value_9 = 9, with_companion = 2;  // the last two in +0
@@ -84,7 +84,7 @@ Answer two_variant_object() {
         self->variant_0_flag() = 0;
     call_800519E0:
         JOIN(0x80123440, 6);
-        CALL(resident_800519E0(self, a1, set_up_word, table_80135894), 0x80123458, 2);
+        CALL(resident_800519E0(self, a1, call_800519E0_a2, table_80135894), 0x80123458, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123460, 21);
         self->byte_0B() = byte_0B_value;

@@ -35,8 +35,8 @@ inline void clear_54_56_58(Ptr<Actor> prop) {
     prop->half_58() = 0;
 }
 
-/// Gives the prop `resource` at +0x3C and hands resident_80077B38 `table` and `a2_value`, then clears the four fields
-/// of the sprite tail.
+/// Gives the prop `resource` at +0x3C and hands resident_80077B38 `table` and `a2_value`, then writes the four closing
+/// fields.
 Answer set_up_sprite(Cell<u32> resource, Address table, s32 a2_value) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};

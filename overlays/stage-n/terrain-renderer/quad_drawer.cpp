@@ -67,7 +67,7 @@ void depth_cue_corners(Ptr<QuadPacket> packet) {
     }
 }
 
-/// The depth of the four corners' average as a slot, or -1 in the work word where there is none.
+/// The depth of the four corners' average, compressed to a slot, in the work word.
 void compress_average_depth() {
     store_average_depth(gte::AVSZ4, poly_depth_word);
     slot = poly_depth_word;
