@@ -20,7 +20,8 @@ enum SubState : u8 { waiting_for_event, handing_mode_table, stepping_mode };
 // The starting modes: 4 when the progress byte is 0xFF, else 0 or 1 (1 is the one that s2 holds).
 constexpr u8 mode_4 = 4, mode_0 = 0;
 constexpr u8 mode_4_byte_0B = 64;
-constexpr s32 mode_1_set_up_code = 11;  // what resident_80041718 takes for a start in mode 1, where the others take 0
+constexpr s32 mode_1_call_80041718_a1 =
+    11;  // what resident_80041718 takes for a start in mode 1, where the others take 0
 
 constexpr s32 resident_800519E0_a1 = 15;
 constexpr Cell<u32> object_resource = resource_ptr_table[14];
@@ -87,7 +88,7 @@ Answer behave() {
         goto sized;
     mode_1:
         BLOCK(0x8011DB24, 3);
-        CALL(resident_80041718(self, mode_1_set_up_code, 0), 0x8011DB30, 1);
+        CALL(resident_80041718(self, mode_1_call_80041718_a1, 0), 0x8011DB30, 1);
         self->mode() = one;
     sized:
         JOIN(0x8011DB34, 12);
