@@ -104,11 +104,11 @@ Answer choose_by_progress() {
         }
         JOIN(0x80128294, 13);
         // The kind/active byte is stored between +0x84 and +0x86, as the game stores it.
-        self->half_80() = value_550;
-        self->half_82() = 2 * value_550;
-        self->half_84() = value_200;
+        self->extents(0) = value_550;
+        self->extents(1) = 2 * value_550;
+        self->extents(2) = value_200;
         self->kind_active_byte() = ActorFlag::active;
-        self->half_86() = 2 * value_200;
+        self->extents(3) = 2 * value_200;
         CALL(set_up_first_part(value_15), 0x801282C8, 3);
         v0 = take_over;
         JOIN(0x801282D4, 2);
