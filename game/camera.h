@@ -133,7 +133,7 @@ struct Record800E8008 : Record {
     FIELD(s16, cam_orbit_speed, 0x78)   // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
     FIELD(u16, half_7A, 0x7A)           // 0x800E8082  cleared with cam_orbit_speed when an orbit is set up
     FIELD(u16, half_7C, 0x7C)           // 0x800E8084  the same
-    FIELD(s16, half_8C, 0x8C)           // 0x800E8094  a setting case's value; a follow step ramps it to 128
+    FIELD(s16, half_8C, 0x8C)           // 0x800E8094  stage B's follow step ramps it by 3 to at most 128
     // stage A's tracker: the value of a setting case
     FIELD(s16, setting_case_value, 0x8C)
 };

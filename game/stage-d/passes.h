@@ -14,7 +14,7 @@ namespace stage_d_passes {
 struct ListObject : Actor {
     FIELD(u8, part_index, 0x2B)   // the face contact: the part index k of the part that it met
     FIELD(u8, direction, 0x46)    // in 256 units per turn: the acting record's heading or the contact angle
-    FIELD(u8, byte_47, 0x47)      // the turn direction of the last contact; the face mark of the face contact
+    FIELD(u8, turn_result, 0x47)  // the part contacts: it receives the result of resident_turn_direction
     FIELD(u8, face_mark, 0x47)    // the face contact: 5, 6, 7, 3 or 2, with bit 7 added by the acting record's +0x5E
     FIELD(u16, part_flags, 0x60)  // bit 1: its part 3 is tested as well as part 2
 };

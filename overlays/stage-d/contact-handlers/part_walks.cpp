@@ -40,7 +40,7 @@ Answer walk_parts_and_turn() {
             BLOCK(0x801145D4, 6);
             object->contact() = 1;
             CALL(measure_turn(acting->heading()), 0x801145EC, 2);
-            object->byte_47() = answer;
+            object->turn_result() = answer;
             goto finish;
         call_8001F650:
             BLOCK(0x801145F4, 2);

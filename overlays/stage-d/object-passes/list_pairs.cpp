@@ -170,7 +170,7 @@ Answer list_0_meets_list_1() {
                         BLOCK(0x80112E74, 6);
                         other->contact() = 1;
                         CALL(measure_turn(object_a->heading()), 0x80112E8C, 2);
-                        other->byte_47() = answer;
+                        other->turn_result() = answer;
                         goto loop_tail;
                     plain_test:
                         BLOCK(0x80112E94, 2);

@@ -239,7 +239,7 @@ Answer main_actor_meets_second_list() {
                     BLOCK(0x80113600, 5);
                     object->contact() = 1;
                     CALL(measure_turn(actor->heading()), 0x80113614, 2);
-                    object->byte_47() = answer;
+                    object->turn_result() = answer;
                     goto no_action;
                 plain_test:
                     BLOCK(0x8011361C, 2);

@@ -267,7 +267,7 @@ Answer run_handed_over_body() {
             goto tail;
         }
         CASE(0x80116F54, 4) {
-            CALL(resident_80080750(self, self->linked_record_C0(0), 0), 0x80116F64, 2);
+            CALL(resident_80080750(self, self->word_C0(), 0), 0x80116F64, 2);
             if (v0) goto refused;
             BLOCK(0x80116F6C, 3);
             self->state() = falling_state;
