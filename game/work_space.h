@@ -65,6 +65,7 @@ inline constexpr Cell<s32> drawing_word_84{0x1F800084};
 inline constexpr Table<s32> sprite_scale_pair{0x1F800084};
 inline constexpr Cell<s32> draw_scale_x{0x1F800084};          // stage Z's effect drawing
 inline constexpr Cell<s32> drawing_parameter_84{0x1F800084};  // stage J's arc flight: a drawing parameter
+inline constexpr Cell<s32> scale_word{0x1F800084};            // stage M's point tests: what resident_800317CC leaves
 
 // ---- 0x1F800088 ----
 
@@ -76,6 +77,7 @@ inline constexpr Cell<s32> radius_margin{0x1F800088};  // stage A's kind-88 scan
 inline constexpr Cell<s32> drawing_word_88{0x1F800088};
 inline constexpr Cell<s32> draw_scale_y{0x1F800088};          // stage Z's effect drawing
 inline constexpr Cell<s32> drawing_parameter_88{0x1F800088};  // stage J's arc flight: a drawing parameter
+inline constexpr Cell<s32> second_scale_word{0x1F800088};     // stage M's point tests
 
 // ---- 0x1F80008C ----
 
@@ -98,6 +100,7 @@ inline constexpr Cell<s32> draw_param{0x1F800090};            // stage Z's effec
 inline constexpr Cell<s32> drawing_parameter_90{0x1F800090};  // stage J's arc flight: a drawing parameter
 inline constexpr Cell<s32> distance_value{0x1F800090};        // stage K's particle field
 inline constexpr Cell<s32> screen_extra_word{0x1F800090};     // stage L's `screen_params`: the extra word
+inline constexpr Cell<s32> third_parameter_word{0x1F800090};  // stage M's point tests
 
 // ---- 0x1F80009C ----
 
