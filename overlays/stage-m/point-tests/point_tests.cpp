@@ -44,7 +44,7 @@ Answer serve_offset_points() {
         self = a0;
         CALL(resident_800329E0(6), 0x801106EC, 12);
         set_far_colour_black();
-        drawing_word_90 = 0;
+        third_parameter_word = 0;
         factor = entry_0_factor;
         entry = self->entry(0).address;
         left = effect_entry_count;
@@ -68,9 +68,9 @@ Answer serve_offset_points() {
                 if (test_result == 0) {
                     BLOCK(0x80110794, 12);
                     {
-                        const s32 scaled = mul(factor, drawing_word_84);
-                        drawing_word_88 = scaled >> 8;
-                        drawing_word_84 = scaled >> 8;
+                        const s32 scaled = mul(factor, scale_word);
+                        second_scale_word = scaled >> 8;
+                        scale_word = scaled >> 8;
                         a2 = scaled;
                     }
                     CALL(resident_800328BC(self, data_table + data_table_entry_size * entry->table_index()),
@@ -111,13 +111,13 @@ Answer serve_position() {
     passed:
         BLOCK(0x80112820, 16);
         {
-            const s32 shifted_scale = s32(drawing_word_84) >> 8;
+            const s32 shifted_scale = s32(scale_word) >> 8;
             const s32 second_factor = self->second_scale_factor();
-            drawing_word_88 = mul(second_factor, shifted_scale);
+            second_scale_word = mul(second_factor, shifted_scale);
             const s32 factor = self->scale_factor();
-            drawing_word_84 = mul(factor, shifted_scale);
+            scale_word = mul(factor, shifted_scale);
         }
-        drawing_word_90 = 0;
+        third_parameter_word = 0;
         CALL(resident_800328BC(self, data), 0x80112860, 1);
         self->last_result() = u32(v0);
 
