@@ -18,7 +18,8 @@ struct TiltedSlab : Actor {
     FIELD(u8, occupied, 0x29)         // the occupied flag: 1 once something lands on it or grips its end
     FIELD(s16, subject_offset, 0x60)  // the subject's z offset along the slab
     FIELD(s16, half_length, 0x80)
-    FIELD(s16, window, 0x82)  // the bounding test keeps z and y differences within -half_length .. window - half_length
+    // the bounding test keeps z and y differences within -half_length .. window_size - half_length
+    FIELD(s16, window_size, 0x82)
 };
 
 /// A 16-bit value's magnitude, compared as a signed half, so that 32768 counts as negative.
@@ -32,18 +33,18 @@ struct SlabLink : Part {
 /// Whether an x difference from the link record lies over the slab.
 constexpr bool across_slab(s32 dx) { return u16(dx + slab_width) <= slab_width; }
 
-/// The bounding test of one difference: window < ((difference + half length) & 0xFFFF) leaves it out.
-constexpr bool within_window(s32 difference, s32 half_length, s32 window) {
-    return !(s16(window) < s32(u16(difference + u16(half_length))));
+/// The bounding test of one difference: window_size < ((difference + half length) & 0xFFFF) leaves it out.
+constexpr bool within_window(s32 difference, s32 half_length, s32 window_size) {
+    return !(s16(window_size) < s32(u16(difference + u16(half_length))));
 }
 
 // ---- the test of a point against the slab ----
 
-/// The bounding test of one difference against the slab's own half-length and window.
+/// The bounding test of one difference against the slab's own half-length and window size.
 inline bool within_window(Ptr<TiltedSlab> slab, s32 difference) {
     const s16 half_length = slab->half_length();
-    const s16 window = slab->window();
-    return within_window(difference, half_length, window);
+    const s16 window_size = slab->window_size();
+    return within_window(difference, half_length, window_size);
 }
 
 /// The centre line's y at the test point's z: link y - h, from signed halves.

@@ -24,7 +24,7 @@ Answer guarded_call_pair() {
         v0 = self->gate_record()->gate_half();
         if (v0 != 0) goto finish;
         BLOCK(0x80126D94, 3);
-        CALL(resident_80074590(code_130, 0, 0), 0x80126DA0, 5);
+        CALL(resident_80074590(id_130, 0, 0), 0x80126DA0, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x80126DB4, 2);
         v0 = half_68_value;
         self->half_68() = half_68_value;

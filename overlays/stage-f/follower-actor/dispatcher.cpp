@@ -26,7 +26,6 @@ constexpr u8 progress_817_value = 6, mode_1_value = 3;
 constexpr u8 table_4D00_value = 2, steered_value = 4, table_4D28_value = 5;
 constexpr s16 steer_end_x = 3301, placed_x = 4000, placed_z = 6700;
 constexpr u16 state_0_pace = 0x7F, state_4_pace = 0x1F;
-constexpr s32 call_131 = 131;
 
 constexpr Routine mode_0{0x80126270}, mode_1{0x801264C8};
 /// (actor): hands a position on its stack and three scratchpad bytes from the actor to the resident program.
@@ -57,7 +56,7 @@ Answer mode_0_body() {
             CALL(resident_rand(), 0x80126308, 3);
             if ((v0 & 1) == 0) goto progress_test;
             BLOCK(0x80126314, 3);
-            CALL(resident_80074590(call_131, 0, 0), 0x80126320);
+            CALL(resident_80074590(id_131, 0, 0), 0x80126320);
         progress_test:
             BLOCK(0x80126320, 5);
             if (progress_800BFA2C != table_4D00_value) goto finish;
@@ -109,7 +108,7 @@ Answer mode_0_body() {
             BLOCK(0x80126440, 6);
             if (self->gate_record()->gate_half() != 0) goto finish;
             BLOCK(0x80126458, 5);
-            CALL(resident_80074590(code_130, 0, 0), 0x8012646C, 5);
+            CALL(resident_80074590(id_130, 0, 0), 0x8012646C, 5);
             CALL(resident_800521F4(0, 0, 241, 2), 0x80126480, 3);
             self->half_68() = half_68_value;
             goto finish;

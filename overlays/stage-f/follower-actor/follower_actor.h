@@ -45,7 +45,8 @@ constexpr s32 facing_gap = 128;  // a heading nearer the target than this faces 
 constexpr u8 code_0 = 0, code_1 = 1, n_4 = 4;
 constexpr s16 walk_speed = 3072;
 constexpr s32 turn_step = 64;
-constexpr s32 code_130 = 130;
+/// Ids that the follower's routines hand resident_80074590.
+constexpr s32 id_130 = 130, id_131 = 131;
 constexpr u16 half_68_value = 128;
 /// What the modes wait for in Actor::sequence_status.
 constexpr u8 status_255 = 255;
@@ -53,8 +54,7 @@ constexpr u8 status_255 = 255;
 constexpr u8 kind_active_3 = 3, kind_active_2 = 2;
 
 constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, reach_test{0x80126188};
-/// (actor): places it beside the first record of list B of the first object list that resident_80022F04 answers
-/// for.
+/// (actor): places it beside the first record of list B of the first descriptor that resident_80022F04 answers for.
 constexpr Routine keep_out_of_obstacles{0x8010B5BC};
 
 /// The difference of a reference point coordinate and the actor's half, as the follower's routines take it: both

@@ -27,8 +27,8 @@ constexpr s16 main_actor_x = 6000, main_actor_z = 6700, ref_limit_x = 6000, ref_
 constexpr s16 least_y = -2749, least_hand_back_z = 13300;
 constexpr s16 count_out_frames = 31;
 
-constexpr u8 code_3 = 3, code_4 = 4, facing_turn = 16;
-constexpr s32 call_131 = 131, call_80042354_a0 = 1, call_80042354_a1 = 1, call_80042354_a1_2 = 2;
+constexpr u8 code_3 = 3, code_4 = 4, facing_turn_step = 16;
+constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 1, call_80042354_a1_2 = 2;
 constexpr s32 call_8004D650_a0 = 50;
 constexpr u8 partner_main_state_3 = 3, main_actor_1EC_value = 7;
 constexpr Address table_80134D64 = 0x80134D64, table_80134D58 = 0x80134D58;
@@ -105,7 +105,7 @@ Answer mode_1() {
 
         near:
             BLOCK(0x80126728, 5);
-            CALL(resident_80074590(call_131, 0, 0), 0x8012673C, 4);
+            CALL(resident_80074590(id_131, 0, 0), 0x8012673C, 4);
             CALL(resident_80041768(self, code_4, n_4), 0x8012674C, 4);
             self->mode_step() = 0;
             self->mode_state() = Mode1State::partner_and_sequence;
@@ -171,7 +171,7 @@ Answer mode_1() {
             }
             CASE(0x801268C8, 6) {
                 CALL(atan2_of_differences(self->z(), facing_z, facing_x, self->x()), 0x801268E0, 4);
-                CALL(resident_80041438(self, v0 & 0xFFF, facing_turn), 0x801268F0, 2);
+                CALL(resident_80041438(self, v0 & 0xFFF, facing_turn_step), 0x801268F0, 2);
                 if (v0 == 0) goto exit;
                 BLOCK(0x801268F8, 3);
                 sequence_byte = 2;
@@ -254,7 +254,7 @@ Answer mode_1() {
             // +6 = 0: the turn to the point 4500, 6280
             BLOCK(0x80126AB4, 11);
             CALL(atan2_of_differences(self->z(), facing_z, facing_x, self->x()), 0x80126AE0, 4);
-            CALL(resident_80041438(self, v0 & 0xFFF, facing_turn), 0x80126AF0, 2);
+            CALL(resident_80041438(self, v0 & 0xFFF, facing_turn_step), 0x80126AF0, 2);
             if (v0 == 0) goto exit;
             BLOCK(0x80126AF8, 3);
             sequence_byte = 2;
@@ -308,7 +308,7 @@ Answer mode_1() {
         BLOCK(0x80126600, 4);
         if (self->z() != post_z) goto start_following;
         BLOCK(0x80126610, 6);
-        CALL(resident_80074590(call_131, 0, 0), 0x80126628);
+        CALL(resident_80074590(id_131, 0, 0), 0x80126628);
     start_following:
         BLOCK(0x80126628, 11);
         progress_800BF8DB = progress_800BF8DB | following_bit;

@@ -5,6 +5,8 @@
 namespace stage_f_follower {
 namespace {
 
+constexpr s32 resident_80042EA4_a2 = 130;
+
 /// Moves a record along its heading by its speed; with `probe` set it then probes the collision grid one radius
 /// ahead, and answers 1 where the probe reports a hit.
 Answer move_along_heading_body() {
@@ -72,7 +74,7 @@ Answer steer_toward_ref_body() {
         CALL(move_along_heading(self, 1), 0x80126064);
     call_80042EA4:
         BLOCK(0x80126064, 4);
-        CALL(resident_80042EA4(self, self->half_68().address, code_130), 0x80126074, 2);
+        CALL(resident_80042EA4(self, self->half_68().address, resident_80042EA4_a2), 0x80126074, 2);
         if (v0 == 0) goto report_test;
         BLOCK(0x8012607C, 4);
         CALL(resident_800521F4(0, 0, 241, 2), 0x8012608C);
@@ -88,7 +90,7 @@ Answer steer_toward_ref_body() {
         result = Steering::near;
         if (self->gate_record()->gate_half() != 0) goto answer;
         BLOCK(0x801260D8, 3);
-        CALL(resident_80074590(code_130, 0, 0), 0x801260E4, 5);
+        CALL(resident_80074590(id_130, 0, 0), 0x801260E4, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x801260F8, 3);
         self->half_68() = half_68_value;
         goto answer;
@@ -101,7 +103,7 @@ Answer steer_toward_ref_body() {
         result = Steering::far;
         if (self->gate_record()->gate_half() != 0) goto answer;
         BLOCK(0x8012612C, 2);
-        CALL(resident_80074590(code_130, 0, 0), 0x80126134, 5);
+        CALL(resident_80074590(id_130, 0, 0), 0x80126134, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x80126148, 2);
         self->half_68() = half_68_value;
     answer:

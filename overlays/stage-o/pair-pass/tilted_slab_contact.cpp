@@ -33,7 +33,7 @@ Answer tilted_slab_contact() {
             dz = z - link_z;
         }
         half_length = u16(slab->half_length());
-        window = slab->window();
+        window = slab->window_size();
         if (!in_contact_window(dz, half_length, window)) goto finish;
         BLOCK(0x8010AB88, 9);
         {

@@ -33,14 +33,14 @@ Answer meet_tilted_slab() {
             const s32 subject_z = u16(subject->z());
             dz = subject_z - u16(link->z());
             const s32 half_length = u16(slab->half_length());
-            if (!within_window(dz, half_length, slab->window())) goto finish;
+            if (!within_window(dz, half_length, slab->window_size())) goto finish;
         }
         BLOCK(0x80109E78, 9);
         {
             const s32 subject_y = u16(subject->y());
             const s32 dy = subject_y - u16(link->y());
             const s32 half_length = u16(slab->half_length());
-            if (!within_window(dy, half_length, slab->window())) goto finish;
+            if (!within_window(dy, half_length, slab->window_size())) goto finish;
         }
 
         // The run and the rise of the half-length along the tilt.

@@ -66,7 +66,7 @@ Answer settle_block_on_ground_body() {
         }
         BLOCK(0x8012A2F0, 7);
         w = s16(u16(record->extent()) - corner_less);
-        h = s16(u16(record->half_86()) - u16(record->half_84()));
+        h = s16(u16(record->extents(3)) - u16(record->extents(2)));
         CALL(resident_cos(record->tilt()), 0x8012A30C, 3);
         CALL(resident_sin(record->tilt()), 0x8012A318, 7);
         choice = shifted(-mul(h, sa1));  // the first probe's x, kept over the calls

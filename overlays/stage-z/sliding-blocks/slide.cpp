@@ -155,7 +155,7 @@ Answer slide_body() {
                 a1 = s16(-record->half_extent());
             probe:
                 BLOCK(0x8012A83C, 4);
-                a2 = s16(u16(record->half_86()) - u16(record->half_84()) - probe_a2_less);
+                a2 = s16(u16(record->extents(3)) - u16(record->extents(2)) - probe_a2_less);
                 JOIN(0x8012A84C, 9);
                 a0 = record;
                 a3 = record->ground_reference();
