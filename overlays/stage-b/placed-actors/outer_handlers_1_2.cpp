@@ -43,8 +43,8 @@ void place_actor_1_by_main_actor() {
     self->z() += z_offset;
     main_actor->z() -= z_offset;
     self->kind_active_byte() = event_step_kind_active;
-    self->vertical_offset() = event_step_extent_84;
-    self->height() = 224;
+    self->extents(2) = event_step_extent_84;
+    self->extents(3) = 224;
     prepare_fall();
 }
 
@@ -57,8 +57,8 @@ void place_actor_2_by_main_actor() {
     self->kind_active_byte() = event_step_kind_active;
     self->x() = 5235;
     self->z() = 15142;
-    self->vertical_offset() = event_step_extent_84;
-    self->height() = 208;
+    self->extents(2) = event_step_extent_84;
+    self->extents(3) = 208;
     self->y() = event_y;
     prepare_fall();
 }
@@ -104,8 +104,8 @@ Answer run_event_sub_state_1() {
         BLOCK(0x801317CC, 4);
         if (self->step_06() != 0) return done();
         BLOCK(0x801317DC, 5);
-        self->height() = 96;
-        self->vertical_offset() = 0;
+        self->extents(3) = 96;
+        self->extents(2) = 0;
         if (self->motion_number() != motion_21) {
             BLOCK(0x801317F0, 5);
             CALL(resident_800416A8(self, value_14, table_80144404), 0x80131804, 4);

@@ -22,7 +22,7 @@ void place(s32 x, s32 y, s32 z) {
 }
 
 /// Fails while resident_800519E0 answers nonzero.
-Answer set_up_with_table(Address data_table, int height) {
+Answer set_up_with_table(Address data_table, int extent_86) {
     SECTION(0x80136914) {
         s1 = resource_ptr_table.address;
         CALL(resident_800519E0(self, value_15, resource_ptr_table[resource_15], data_table), 0x80136914, 2);
@@ -31,11 +31,11 @@ Answer set_up_with_table(Address data_table, int height) {
         self->resource() = resource_ptr_table[resource_14];
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x80136938, 18);
         self->kind_active_byte() = kind_active_9;
-        self->reach() = 100;
-        self->half_82() = 200;
-        self->vertical_offset() = 144;
+        self->extents(0) = 100;
+        self->extents(1) = 200;
+        self->extents(2) = 144;
         self->flags_0B() = 0;
-        self->height() = height;
+        self->extents(3) = extent_86;
         self->byte_2B() = 0;
         self->flag_29() = 0;
         self->half_58() = 0;

@@ -182,7 +182,7 @@ Answer arc_step() {
         partner->value_62() = 0;
         partner->arc_angle() = 0;
         actor->kind_active_byte() = ActorFlag::flag_0x02;
-        actor->reach() = 140;
+        actor->extents(0) = 140;
         actor->counter_40() = 0;
         ++actor->step_byte();
         return done(true);
