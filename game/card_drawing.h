@@ -70,10 +70,10 @@ inline constexpr int choice_y = 100;
 inline constexpr int slot_choice_y = choice_y;  // stage A's card screen
 inline constexpr int port_choice_y = choice_y;  // the card file overlay's prompt
 
-/// Draws each choice whose state byte is below 3, side by side and centred on the two halves of the screen, the
-/// selected one in the normal style and the other dim. The caller has its record in s3, the two text numbers on the
-/// stack at sp+24 and the box at sp+32 with its height stored. RUN(first, first + 0xDC, ...) with the loop's head at
-/// first.
+/// Draws each choice whose byte from +0x4A is below 3, side by side and centred on the two halves of the screen, the
+/// one that +0x44 names (counting from 1) in the normal style and the other dim. The caller has its record in s3, the
+/// two text numbers on the stack at sp+24 and the box at sp+32 with its height stored. RUN(first, first + 0xDC, ...)
+/// with the loop's head at first.
 inline Answer draw_choices() {
     constexpr LocalTable<s16> text_numbers{24};
     constexpr LocalRecord<Box> box{32};
@@ -84,7 +84,7 @@ inline Answer draw_choices() {
         index = 0;
         do {
             JOIN(0x00, 5);
-            if (record->slot_status(index) >= SlotStatus::drawn_below) goto next;
+            if (record->bytes_4A(index) >= SlotStatus::drawn_below) goto next;
             BLOCK(0x14, 8);
             choice_text = message_table[text_numbers[index]];
             CALL(resident_8009A600(choice_text), 0x34, 5);
@@ -97,7 +97,7 @@ inline Answer draw_choices() {
             box->x() = x;
             box->y() = choice_y;
             box->width() = 0;
-            if (record->selected() == index + 1) {
+            if (record->byte_44() == index + 1) {
                 BLOCK(0x6C, 3);
                 normal_style();
             } else {

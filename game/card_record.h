@@ -42,6 +42,8 @@ struct CardRecord : Record {
     FIELD(u8, poll_result, 0x41)
     FIELD(u8, poll_outcome, 0x42)
     FIELD(u8, poll_count, 0x43)
+    // the two choices' drawing, which both users share: stage A's selected slot, the card file overlay's chosen choice
+    FIELD(u8, byte_44, 0x44)
     FIELD(u8, selected, 0x44)  // these two count from 1, with 0 for none
     FIELD(u8, confirmed, 0x45)
     FIELD(u8, slot, 0x46)           // stage A: the confirmed one as an index, or no_slot
@@ -50,6 +52,8 @@ struct CardRecord : Record {
     FIELD(u8, selected_slot, 0x47)  // the card file overlay: the selected slot, the index into the table at +0x08
     TABLE(u8, per_slot_byte, 0x48)  // cleared by the resets and when a check of the slot re-initialises it or fails
     TABLE(u8, slot_status, 0x4A)
+    // the two choices' drawing: stage A's status of each slot, the card file overlay's state of each port
+    TABLE(u8, bytes_4A, 0x4A)
     TABLE(u8, check_retries, 0x4C)
     // +0x4E + port has a role in each user: stage A's card load mode keeps the slot's file state there, the card file
     // overlay's scan the port's count byte (the game's files found plus the free blocks).
