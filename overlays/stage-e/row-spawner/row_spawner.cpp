@@ -52,10 +52,10 @@ Answer row_spawner_behaviour() {
         CALL(resident_80051B70(self, resident_80051B70_a1, 0), 0x8012ACF0, 3);
         if (v0 != 0) goto leave;
         BLOCK(0x8012ACFC, 23);
-        self->half_80() = 352;
-        self->half_82() = 704;
-        self->half_84() = 162;
-        self->half_86() = 324;
+        self->extents(0) = 352;
+        self->extents(1) = 704;
+        self->extents(2) = 162;
+        self->extents(3) = 324;
         self->x() = start_x;
         self->y() = start_y;
         self->kind_active_byte() = 1;

@@ -9,7 +9,7 @@ namespace {
 enum Mode { mode_0, mode_1, mode_2 };
 /// Values of the main state byte +4.
 struct MainState {
-    enum : u8 { set_up, run, state_2, state_3 };
+    enum : u8 { set_up, run, state_2, end };
 };
 enum TableStep { waiting, installing, running };
 
@@ -143,7 +143,7 @@ Answer behave() {
         SELECT(main_state)
         WHEN(MainState::set_up) RUN(0x801151F0, 0x801152D8, set_up());
         WHEN(MainState::run) RUN(0x801152E0, 0x801153F8, run());
-        WHEN(MainState::state_3) {
+        WHEN(MainState::end) {
             BLOCK(0x80115400, 2);
             CALL(resident_8007A624(self), 0x80115408);
         }
