@@ -80,8 +80,7 @@ inline void place_probe_point(Ptr<Position> position, Ptr<ShortVector> offsets, 
     point->fine_z() = z + (s32(offsets->z()) << 16);
 }
 
-/// The cell coordinate of a position coordinate: a division by 512 toward zero. No bound is tested: the map's data
-/// keeps the probed points inside its grid.
+/// The cell coordinate of a position coordinate: a division by 512 toward zero. No bound is tested.
 inline s32 cell_of(s32 coordinate) { return (coordinate < 0 ? coordinate + cell_rounding : coordinate) >> cell_shift; }
 
 /// The cell table's entry under the point to test.
