@@ -245,8 +245,9 @@ Answer state_9_sequence() {
     }
 }
 
-/// Now and then spawns the effect that the effect selector picks, while the effect is enabled.
-Answer spawn_selected_effect() {
+/// The effect step: while the effect is enabled, spawns an effect at the object's position whenever the low five bits
+/// of the running counter are zero.
+Answer effect_step() {
     constexpr Int d{s1};
     constexpr Ref<EffectActor> effect{v0};
 
@@ -305,7 +306,7 @@ Answer run_handler_0() {
         if (selected < effect_count) {
             BLOCK(0x801315D4, 7);
             JUMP(effect_selector_table[selected])
-            CASE(0x801315F0, 6) RUN(0x80131608, 0x8013166C, spawn_selected_effect());
+            CASE(0x801315F0, 6) RUN(0x80131608, 0x8013166C, effect_step());
             ALSO(0x8013167C);
             END_JUMP
         }

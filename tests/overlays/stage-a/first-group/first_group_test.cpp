@@ -157,7 +157,7 @@ TEST(FirstGroupHandler0, TriggersAndStartsItsSequences) {
          });
 }
 
-TEST(FirstGroupHandler0, SpawnsItsSelectedEffect) {
+TEST(FirstGroupHandler0, RunsItsEffectStep) {
     play({"stage-a",
           0x801310D8,
           {self},

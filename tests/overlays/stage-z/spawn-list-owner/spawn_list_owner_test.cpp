@@ -10,7 +10,7 @@ constexpr Place state = self.u8(4), list_number = self.u8(3), progress_800BF816 
                 progress_800BF817 = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), byte_9C5 = mem.u8(0x800BF9C5),
                 byte_839 = mem.u8(0x800BF839);
 
-TEST(SpawnListOwner, SpawnsItsListsOnce) {
+TEST(SpawnListOwner, SetsUpAndSpawnsItsLists) {
     const Calls opening{{0x8004D8D8, 8, 0}, 0x801350B4, 0x80136434, {0x800752B4, 0}};
     play({"stage-z", run_owner, {self}},
          {{.name = "byte 0x800BF816 clear",
