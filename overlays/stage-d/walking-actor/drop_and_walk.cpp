@@ -23,7 +23,7 @@ Answer wait_for_parent() {
 
     ROUTINE(0x80127420, 6) {
         v0 = drop_time;  // also the speed of the drop
-        if (self->parent()->byte_5E() != 0) goto out;
+        if (self->parent_record()->byte_5E() != 0) goto out;
         BLOCK(0x80127438, 4);
         self->countdown() = v0;
         self->vertical_speed() = v0;
@@ -84,7 +84,7 @@ Answer drop() {
         }
         JOIN(0x801267B8, 5);
         CALL(resident_80077B38(self, overlay_data_8014C808, entry_23), 0x801267CC, 15);
-        self->speed() = landed_speed;
+        self->walking_speed() = landed_speed;
         self->kind_active_byte() = ActorFlag::active;
         self->half_80() = 30;
         self->half_82() = 60;
@@ -199,7 +199,7 @@ Answer walk_and_hop() {
                 }
             }
             JOIN(0x80126A10, 4);
-            self->speed() = hop_landed_speed;
+            self->walking_speed() = hop_landed_speed;
             self->sub_state() = idle;
             goto out;
         }
@@ -208,7 +208,7 @@ Answer walk_and_hop() {
                 BLOCK(0x80126A2C, 10);
                 self->vertical_speed() = speed_minus_4096;
                 self->vertical_acceleration() = acceleration_512;
-                self->speed() = 0;
+                self->walking_speed() = 0;
                 self->air_state() = rising;
                 ++self->sub_state();
                 goto out;

@@ -157,13 +157,13 @@ Answer set_up() {
             self->walking_direction() = 0;
             // The index, then the parent, are read anew for each copy.
             v0 = self->link_index();
-            parent = self->parent();
+            parent = self->parent_record();
             self->x() = parent->part(v0)->x();
             v0 = self->link_index();
-            parent = self->parent();
+            parent = self->parent_record();
             self->y() = parent->part(v0)->y();
             v0 = self->link_index();
-            parent = self->parent();
+            parent = self->parent_record();
             self->z() = parent->part(v0)->z();
             if ((self->link_index() & 1) == 0) {
                 BLOCK(0x80126558, 3);

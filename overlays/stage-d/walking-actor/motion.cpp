@@ -16,11 +16,11 @@ Answer motion_step() {
         self = a0;
         if (self->walking_direction() == 0) {
             BLOCK(0x80126ACC, 3);
-            speed = 0 - u32(u16(self->speed()));
+            speed = 0 - u32(u16(self->walking_speed()));
             goto move;
         }
         BLOCK(0x80126AD8, 1);
-        speed = u16(self->speed());
+        speed = u16(self->walking_speed());
     move:
         JOIN(0x80126ADC, 20);
         s = s16(speed);
@@ -82,7 +82,7 @@ Answer range_test() {
 
     ROUTINE(0x801274BC, 14) {
         v0 = self->link_index();
-        link = self->parent()->part(v0);
+        link = self->parent_record()->part(v0);
         v0 = u16(link->x());
         d = s16(u32(v0) - u16(self->x()));
         if (s16(d) > far_range) {

@@ -9,22 +9,26 @@
 
 namespace stage_d::walking_actor {
 
-/// The controller record: the stage controller's own record, which the spawn selector is given and the actors take
-/// as their parent.
+/// The controller record: the stage controller's own record, which the spawn selector and the spawners are given.
 struct ControllerRecord : Actor {
     FIELD(u32, set_up_flag, 0x14)      // set-up flag: cleared again when main_actor's +0x2A rules creation out
-    FIELD(u32, success_counter, 0x18)  // success counter: counted up by the stage controller, down as actors end
-    FIELD(u32, counter_word, 0x18)     // the state-3 worker's parent: the counter
-    FIELD(u32, success_flag, 0x1C)     // success flag of the stage controller, set after a creation
+    FIELD(u32, success_counter, 0x18)  // success counter: one more for each nonzero answer of the selector
+    FIELD(u32, success_flag, 0x1C)     // success flag of the stage controller, set after each nonzero answer
     FIELD(s32, set_up_result, 0x20)    // the result of the set-up spawner
     FIELD(u32, countdown_word, 0x24)   // the countdown that the stage controller runs the spawn selector on
-    FIELD(u32, word_24, 0x24)          // where the state-3 worker writes it
+};
+
+/// The actor's parent record, as the state-3 worker uses it.
+struct ActorParent : Actor {
+    FIELD(u32, counter_word, 0x18)  // the counter: one less as a variant 2 actor leaves its hop in place and as an
+                                    // actor ends its wait for the answer
+    FIELD(u32, word_24, 0x24)       // written 120
 };
 
 struct WalkingActor : Actor {
-    FIELD(Ptr<ControllerRecord>, parent_record, 0x10)  // its parent
-    FIELD(s16, countdown, 0x40)                        // the main-state-1 workers
-    FIELD(s16, count, 0x40)                            // the state-3 worker
+    FIELD(Ptr<ActorParent>, parent_record, 0x10)  // its parent
+    FIELD(s16, countdown, 0x40)                   // the workers of states 0 to 2
+    FIELD(s16, count, 0x40)                       // the state-3 worker
     FIELD(s16, walking_speed, 0x44)
     FIELD(u8, walking_direction, 0x47)       // nonzero walks along the direction vector, zero against it
     FIELD(s16, vertical_acceleration, 0x50)  // vertical acceleration: added to the vertical speed by the flight step
@@ -51,7 +55,7 @@ constexpr int offset_298 = 0x298;            // of progress_800BFB08
 constexpr u8 allowing_value = 3, other_allowing_value = 10;
 constexpr s16 x_limit = 5900;  // of ref_position's x while +0x2A is other_allowing_value
 
-/// A record for a new actor, or 0, with the record that the spawner was given as its parent.
+/// A record for a new actor, or 0; the allocator is handed the record that the spawner was given.
 inline Call allocate_actor(Ptr<Record> given) { return resident_actor_alloc(given, 0, 2, 20); }
 /// The +0x5C of a new actor of each variant bit, with the +0x5E that goes with it.
 constexpr u16 half_5C_bit_4 = 0x343F, half_5C_no_bit = 0x347F;
