@@ -1,6 +1,6 @@
-// Small routines that tables run beside the single-routine actor: they step its reaction and its resident calls, change
-// the record whose address progress_800BF844 holds and the record that its link word +0xC0 names, and move an actor
-// along y at a growing speed to the end height.
+// Small routines reached by address from outside the overlay's code: they step the single-routine actor's reaction and
+// its resident calls, change the record whose address progress_800BF844 holds and the record that its link word +0xC0
+// names, and move an actor along y at a growing speed to the end height.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -89,8 +89,8 @@ Answer next_reaction_step() {
     }
 }
 
-/// One frame of the move along y: the speed grows by 2 up to 16, and the first frame that reaches the end height stops
-/// there, calls resident_80074590(3, 0, 0) and answers 1. Later frames go on stopping there, each with that call.
+/// One call of the move along y: the speed grows by 2 up to 16, and the first call that reaches the end height stops
+/// there, calls resident_80074590(3, 0, 0) and answers 1. Later calls go on stopping there, each with that call.
 Answer move_to_end_height() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StepRecord> self{a0};

@@ -291,7 +291,7 @@ Answer handler_80120F70_body() {
 Answer spawn_placed_object_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> r{s0}, k{v0};
-    constexpr u8 placed_kind = 21, placed_type = 7;
+    constexpr u8 byte_02_value = 21, placed_type = 7;
 
     ROUTINE(0x8011FFFC, 7) {
         frame.open();
@@ -299,7 +299,7 @@ Answer spawn_placed_object_body() {
         r = v0;
         // With no record free nothing is written, and the answer is the allocator's 0.
         if (r) {
-            r->kind() = placed_kind;
+            r->byte_02() = byte_02_value;
             r->type_index() = placed_type;
             r->behaviour() = placed_object_behaviour;
             r->x() = 14500;
