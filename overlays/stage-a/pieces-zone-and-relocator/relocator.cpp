@@ -14,6 +14,7 @@ struct RelocatorState {
 };
 
 constexpr int argument_12 = 12, argument_65 = 65;
+constexpr int active_value = 1;  // of the kind/active byte
 constexpr int narrow_offset = 90, narrow_extent = 80;
 constexpr int target_x = 16129, target_z = 7743, id_27 = 27, argument_48 = 48;
 constexpr int relocation_bit = 2;  // in progress_800BFA44
@@ -31,7 +32,7 @@ Answer set_up() {
         self->reach() = 60;
         self->twice_reach() = 120;
         self->vertical_offset() = 160;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = active_value;
         self->vertical_extent_86() = 136;
         self->flag_29() = 0;
         self->half_58() = 0;

@@ -180,14 +180,14 @@ Answer carry_step_body() {
         if (!actor->carrier_select()) {
             BLOCK(0x8011C22C, 6);
             carrier = main_actor;
-            first_record = carrier->part(4);
-            second_record = carrier->part(7);
+            first_record = carrier->linked_record_C0(4);
+            second_record = carrier->linked_record_C0(7);
             r = 1;
         } else {
             BLOCK(0x8011C244, 4);
             carrier = actor->parent();
-            first_record = carrier->part(3);
-            second_record = carrier->part(6);
+            first_record = carrier->linked_record_C0(3);
+            second_record = carrier->linked_record_C0(6);
         }
         JOIN(0x8011C254, 27);
         h = carrier->heading();

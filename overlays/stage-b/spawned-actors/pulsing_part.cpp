@@ -25,9 +25,9 @@ constexpr Routine pulsing_part_behaviour{0x8011BB48};
 constexpr Ref<PulsingPart> child{s2};
 
 void set_offset(s32 x, s32 y, s32 z) {
-    scratch_1F8000C0->x() = x;
-    scratch_1F8000C0->y() = y;
-    scratch_1F8000C0->z() = z;
+    offset_from_part->x() = x;
+    offset_from_part->y() = y;
+    offset_from_part->z() = z;
 }
 
 /// A variant without an offset of its own leaves the offset as it was.
@@ -42,17 +42,17 @@ Answer choose_offset() {
         JUMP(offset_table[variant])
         CASE(0x8011BC88, 7) set_offset(0, 0, -120);
         CASE(0x8011BCA4, 5) {
-            scratch_1F8000C0->x() = 0;
+            offset_from_part->x() = 0;
             y = 140;
             goto y_and_z;
         }
         CASE(0x8011BCB8, 4) {
-            scratch_1F8000C0->x() = 0;
+            offset_from_part->x() = 0;
             y = -140;
         y_and_z:
             JOIN(0x8011BCC8, 4);
-            scratch_1F8000C0->y() = y;
-            scratch_1F8000C0->z() = -40;
+            offset_from_part->y() = y;
+            offset_from_part->z() = -40;
         }
         CASE(0x8011BCD8, 8) set_offset(-80, 40, 0);
         CASE(0x8011BCF8, 8) set_offset(100, -40, 80);
@@ -114,11 +114,11 @@ Answer ride_part0() {
         if (!(child->byte_01() = parent->byte_01())) return done();
         RUN(0x8011BC58, 0x8011BCF8, choose_offset());
         JOIN(0x8011BD18, 7);
-        CALL(turn_with_part(part0, scratch_1F8000C0, scratch_1F8000C8), 0x8011BD34, 16);
-        child->x() = on_part0(part0->x(), scratch_1F8000C8->x());
-        child->y() = on_part0(part0->y(), scratch_1F8000C8->y());
+        CALL(turn_with_part(part0, offset_from_part, turned_offset), 0x8011BD34, 16);
+        child->x() = on_part0(part0->x(), turned_offset->x());
+        child->y() = on_part0(part0->y(), turned_offset->y());
         sub_state = child->sub_state();  // read between the stores of y and z
-        child->z() = on_part0(part0->z(), scratch_1F8000C8->z());
+        child->z() = on_part0(part0->z(), turned_offset->z());
         RUN(0x8011BD74, 0x8011BDC0, pulse());
         return done();
     }

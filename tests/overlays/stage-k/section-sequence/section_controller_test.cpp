@@ -95,8 +95,8 @@ TEST(SectionController, StepsTheTableAndCountsTheFrames) {
 }
 
 TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
-    const Values waiting{{main_state, 1}, {area_section, 0}, {frame_count, 41}};
-    play({"stage-k", 0x8010D490, {self}, waiting},
+    const Values running{{main_state, 1}, {area_section, 0}, {frame_count, 41}};
+    play({"stage-k", 0x8010D490, {self}, running},
          {
              {"runs", {}, {}, {{resident_80041098, self}, {run_sliding_element, self}}, only()},
              {"ends",
@@ -106,7 +106,7 @@ TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
               only({{progress_800BF839, 3}, {progress_800BF83A, 0x1503}, {table_ends, 1}, {state_table_status, 255}})},
              {"after its table", {table_ends, 1}, {}, {{run_sliding_element, self}}, only()},
          });
-    play({"stage-k", 0x8010D504, {self}, waiting},
+    play({"stage-k", 0x8010D504, {self}, running},
          {
              {"runs", {}, {}, {{resident_80041098, self}}, only()},
              {"ends",
@@ -121,7 +121,7 @@ TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
               any,
               {{progress_800BF80F, 2}, {progress_800BF839, 3}, {progress_800BF83A, 0x1505}, {main_state, 3}}},
          });
-    play({"stage-k", 0x8010D558, {self}, waiting}, {
+    play({"stage-k", 0x8010D558, {self}, running}, {
                                                        {"runs", {}, {}, {{resident_80041098, self}}, only()},
                                                        {"ends",
                                                         {},
