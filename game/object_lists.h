@@ -15,8 +15,7 @@ struct ObjectListDesc : Record {
     FIELD(Ptr<ObjectListEntry>, list_b, 4)
     FIELD(u8, count_a, 8)
     FIELD(u8, count_b, 10)
-    FIELD(s16, wide_count_a, 8)  // as some guards read them
-    FIELD(s16, wide_count_b, 10)
+    FIELD(s16, wide_count_a, 8)  // as some opening guards read list A's count, with the byte after it
 };
 
 //        list_a      list_b      count_a     count_b
