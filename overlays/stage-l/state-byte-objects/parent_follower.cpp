@@ -1,6 +1,6 @@
 // An object that takes its parent's x, y and z while the parent's state is below 2, or, given no parent, counts ten
-// runs down. Each run hands it to resident_8002B278 with its parent; it ends once the parent's state is 2 or more, or
-// once the countdown was already 0.
+// runs down. A run that goes on hands it to resident_8002B278 with its parent (or 0); it ends, without that call, once
+// the parent's state is 2 or more, or once the countdown was already 0.
 #include "game/effects.h"
 
 namespace stage_l::state_byte_objects {

@@ -7,6 +7,7 @@ namespace {
 
 struct TwoCallObject : Actor {
     FIELD(u8, run_counter, 0x07)
+    FIELD(u32, word_2C, 0x2C)  // not a position for this kind: its address is what both calls pass
     // Cleared at set-up, as two words.
     FIELD(u32, word_48, 0x48)
     FIELD(u32, word_4C, 0x4C)
@@ -24,7 +25,7 @@ Answer run_two_call_object() {
     ROUTINE(0x80113754, 11) {
         frame.open();
         self = a0;
-        address_2C = self->position().address;
+        address_2C = self->word_2C().address;
         state = self->main_state();
         one = 1;
         if (state == one) goto run;
