@@ -59,7 +59,7 @@ struct CarryStep {
     enum : u8 { ride, throw_it, flight };
 };
 
-constexpr Routine carried_prop{0x8012C60C}, rest_routine{0x8012C16C}, carry_routine{0x8012C340};
+constexpr Routine dispatcher{0x8012C60C}, rest_routine{0x8012C16C}, carry_routine{0x8012C340};
 
 constexpr s32 rest_x = 9150, rest_y = -2550, rest_z = 11412;
 
@@ -95,7 +95,7 @@ Answer spawn_carried_prop() {
         prop->byte_03() = v1;
         value_28 = prop->byte_28();
         prop->variant_5E() = variant;
-        prop->behaviour() = carried_prop;
+        prop->behaviour() = dispatcher;
         prop->prop_parent() = parent;
         prop->byte_28() = value_28 | 0x80;
         goto finish;
@@ -125,7 +125,7 @@ void set_up_fields(Ptr<CarriedProp> self, Int state) {
     self->main_state() = state + 1;
 }
 
-Answer carried_prop_body() {
+Answer dispatcher_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<CarriedProp> self{s0};
     constexpr Int one{s1}, state{v1}, variant{v0}, answer{v0};
@@ -392,6 +392,6 @@ Answer carry() {
 }  // namespace stage_f_carried_prop
 
 BODY(stage_f, func_8012C770, stage_f_carried_prop::spawn_carried_prop());
-BODY(stage_f, func_8012C60C, stage_f_carried_prop::carried_prop_body());
+BODY(stage_f, func_8012C60C, stage_f_carried_prop::dispatcher_body());
 BODY(stage_f, func_8012C16C, stage_f_carried_prop::rest());
 BODY(stage_f, func_8012C340, stage_f_carried_prop::carry());

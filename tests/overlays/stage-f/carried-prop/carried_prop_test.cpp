@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), link_D0 = record(2), link_DC = record(3),
                  linked_record = record(4);
-constexpr Address spawn_carried_prop = 0x8012C770, carried_prop = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
+constexpr Address spawn_carried_prop = 0x8012C770, dispatcher = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   probe_ahead = 0x80130EBC, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
@@ -32,7 +32,7 @@ TEST(CarriedProp, Spawner) {
 }
 
 TEST(CarriedProp, Dispatcher) {
-    play({"stage-f-01", carried_prop, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0xE), 0xEEEE}, {byte_2B, 3}}},
+    play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0xE), 0xEEEE}, {byte_2B, 3}}},
          {
              {.name = "set up, with the keyframe counter cleared twice",
               .calls = {{resident_80051B70, self, 12, 40}},
