@@ -13,7 +13,7 @@ enum : u8 { hopping, awaiting_variant_4_bit, spawning, awaiting_sub_state_1_bit 
 constexpr Routine spawn_slot_actor{0x80121918};
 /// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
 constexpr Routine motion_step{0x80126AA8};
-constexpr int value_271 = 271, value_271_a2 = -10, code_62 = 62, value_120 = 120;
+constexpr int value_271 = 271, value_271_a2 = -10, code_62 = 62, countdown_120 = 120;
 constexpr s16 hop_speed = -4096, hop_acceleration = 512, speed_limit = 8192;
 
 Answer state_3_worker() {
@@ -194,7 +194,7 @@ Answer state_3_worker() {
                 BLOCK(0x80127334, 4);
                 if (at<u8>(area_number_address + offset_298) != 0) {
                     BLOCK(0x80127344, 3);
-                    self->parent_record()->word_24() = value_120;
+                    self->parent_record()->word_24() = countdown_120;
                 }
             }
         }

@@ -34,7 +34,7 @@ struct WalkingActor : Actor {
     FIELD(s16, vertical_acceleration, 0x50)  // vertical acceleration: added to the vertical speed by the flight step
     FIELD(s16, half_5A, 0x5A)                // cleared by the set-up
     FIELD(u16, half_5C, 0x5C)                // half_5C_bit_4 or half_5C_no_bit, or 0
-    FIELD(s16, link_index, 0x60)             // which of the parent's links it keeps its distance to
+    FIELD(s16, link_index, 0x60)             // which of the parent's links it is placed at and ranges by x
     FIELD(s16, air_state, 0x64)              // on_ground, rising, falling or air_state_4
     FIELD(s16, side_selector, 0x68)          // side selector: which side of the flag bits it uses
     FIELD(s16, slot, 0x68)                   // the spawners': the slot they give it
