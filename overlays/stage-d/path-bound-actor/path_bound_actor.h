@@ -8,12 +8,12 @@
 namespace stage_d::path_bound_actor {
 
 struct PathBoundActor : Actor {
-    FIELD(u8, sub_state_05, 0x05)  // in main states 1 and 2
-    FIELD(u8, step_06, 0x06)       // the step byte of the sub-state workers' sequences
-    FIELD(u8, rise_step, 0x07)
-    FIELD(u8, counter_08, 0x08)    // the launch's counter, which the set-up writes as the part count
-    FIELD(u8, flag_byte_29, 0x29)  // the launch's word for the contact byte
-    FIELD(u8, turn_flag, 0x2B)     // turn flag: non-zero turns it at the next run
+    FIELD(u8, sub_state_05, 0x05)    // in main states 1 and 2
+    FIELD(u8, step_06, 0x06)         // the step byte of the sub-state workers' sequences
+    FIELD(u8, rise_step_byte, 0x07)  // the step byte of rise_step
+    FIELD(u8, counter_08, 0x08)      // the launch's counter, which the set-up writes as the part count
+    FIELD(u8, flag_byte_29, 0x29)    // the launch's word for the contact byte
+    FIELD(u8, turn_flag, 0x2B)       // turn flag: non-zero turns it at the next run
     FIELD(s16, countdown, 0x40)
     FIELD(s16, turn_speed, 0x44)      // the launch's word for the speed
     FIELD(u8, direction, 0x46)        // 256 to the turn

@@ -35,7 +35,7 @@ Answer sub_state_1_worker() {
         target->byte_3E() |= 0x40;
         self->sub_state_05() = SubState::state_2;
         self->step_06() = 0;
-        self->rise_step() = 0;
+        self->rise_step_byte() = 0;
         goto out;
 
     not_arrived:
@@ -44,7 +44,7 @@ Answer sub_state_1_worker() {
         BLOCK(0x80125654, 2);
         CALL(turn(self), 0x8012565C, 3);
         self->step_06() = 0;
-        self->rise_step() = 0;
+        self->rise_step_byte() = 0;
         goto out;
 
     by_step:
