@@ -23,15 +23,15 @@ struct KindObject : Actor {
     FIELD(s16, label_z, 0x58)
     FIELD(s16, position_copy_z, 0x58)  // the progress number's
     // stage K's craft: the main actor is carried while it is below release_climb; above 0 the periodic effect has id 14
-    FIELD(s16, climb_count, 0x58)    // stage K's craft
-    FIELD(s16, half_5a, 0x5A)        // cleared by the set-ups
-    FIELD(s16, bob_angle, 0x5A)      // stage K's number label
-    FIELD(s16, half_5c, 0x5C)        // cleared by the set-ups
-    FIELD(u16, palette, 0x5C)        // stage K's number label: of the current character
-    FIELD(u8, kind_variant, 0x5E)    // set by the spawner; picks variants of the set-up
-    FIELD(u8, set_up_variant, 0x5E)  // the table set-ups': nonzero selects the second variant
-    FIELD(u8, call_count, 0x5E)      // stage K's number label
-    FIELD(u8, craft_stage, 0x5E)     // stage K's craft: 0 the phase sequence, 1 the closing count, any other idle
+    FIELD(s16, climb_count, 0x58)        // stage K's craft
+    FIELD(s16, half_5a, 0x5A)            // cleared by the set-ups
+    FIELD(s16, bob_angle, 0x5A)          // stage K's number label
+    FIELD(s16, half_5c, 0x5C)            // cleared by the set-ups
+    FIELD(u16, palette, 0x5C)            // stage K's number label: of the current character
+    FIELD(u8, kind_variant, 0x5E)        // set by the spawner; picks variants of the set-up
+    FIELD(u8, set_up_variant, 0x5E)      // the table set-ups': nonzero selects the second variant
+    FIELD(u8, label_call_counter, 0x5E)  // stage K's number label
+    FIELD(u8, craft_stage, 0x5E)         // stage K's craft: 0 the phase sequence, 1 the closing count, any other idle
     // The bouncing motion as the behaviour's own set-up and step name it; the table set-ups and the sway step beside
     // them name the same cells the sway motion and its home point.
     FIELD(s16, bounce_x, 0x60)  // the base point of a bouncing motion

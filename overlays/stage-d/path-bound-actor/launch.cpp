@@ -68,7 +68,7 @@ Answer launch() {
         self->path_mode() = 1;
         self->state() = 1;
         self->sub_state() = 0;
-        self->rise_step() = 0;
+        self->rise_step_byte() = 0;
         if (progress_event_mask != 0) goto no_event;
         BLOCK(0x80125DC8, 7);
         // The mask takes the low five bits of the variant: for 8 to 31 its low byte is 0, and a later launch records

@@ -41,7 +41,7 @@ Answer rise_step() {
     constexpr Int step{v1};
 
     ROUTINE(0x80126040, 4) {
-        step = self->rise_step();
+        step = self->rise_step_byte();
         if (step == 0) goto first;
         BLOCK(0x80126050, 2);
         if (step == 1) goto grow;
@@ -52,7 +52,7 @@ Answer rise_step() {
         if (self->step_y() < 0) goto grow;
         BLOCK(0x80126070, 4);
         self->vertical_mode() = 2;
-        self->rise_step() = step + 1;
+        self->rise_step_byte() = step + 1;
     grow:
         JOIN(0x80126080, 9);
         v0 = s16(u16(self->step_y()) + 512);

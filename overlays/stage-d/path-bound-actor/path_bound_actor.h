@@ -8,12 +8,12 @@
 namespace stage_d::path_bound_actor {
 
 struct PathBoundActor : Actor {
-    FIELD(u8, sub_state_05, 0x05)  // in main states 1 and 2
-    FIELD(u8, step_06, 0x06)       // the step byte of the sub-state workers' sequences
-    FIELD(u8, rise_step, 0x07)
-    FIELD(u8, counter_08, 0x08)    // the launch's counter, which the set-up writes as the part count
-    FIELD(u8, flag_byte_29, 0x29)  // the launch's word for the contact byte
-    FIELD(u8, turn_flag, 0x2B)     // turn flag: non-zero turns it at the next run
+    FIELD(u8, sub_state_05, 0x05)    // in main states 1 and 2
+    FIELD(u8, step_06, 0x06)         // the step byte of the sub-state workers' sequences
+    FIELD(u8, rise_step_byte, 0x07)  // the step byte of rise_step
+    FIELD(u8, counter_08, 0x08)      // the launch's counter, which the set-up writes as the part count
+    FIELD(u8, flag_byte_29, 0x29)    // the launch's word for the contact byte
+    FIELD(u8, turn_flag, 0x2B)       // turn flag: non-zero turns it at the next run
     FIELD(s16, countdown, 0x40)
     FIELD(s16, turn_speed, 0x44)      // the launch's word for the speed
     FIELD(u8, direction, 0x46)        // 256 to the turn
@@ -25,13 +25,13 @@ struct PathBoundActor : Actor {
     FIELD(s16, speed_vector_z, 0x4C)  // the launch's
     FIELD(u16, spin, 0x54)            // kept to 12 bits
     FIELD(s16, half_angle, 0x54)      // half of the parent's linked angle, as the launch start writes it
-    FIELD(u8, path_mode, 0x5E)        // bit 0 read by the path step; arrived_mode once arrived
+    FIELD(u8, path_mode, 0x5E)        // bit 0 read by place_on_base; arrived_mode once arrived
     FIELD(u8, side_and_target, 0x5F)  // the side and target index
     FIELD(u8, turn_side, 0x5F)        // the launch's: 1 with the turn speed -2048, 0 with 2048
     FIELD(s16, event_recorded, 0x60)  // 1: the launch recorded the progress event; each run ends with resident_8006CBA8
-    FIELD(s16, height_pair_84, 0x84)  // the height pair that the path step uses
+    FIELD(s16, height_pair_84, 0x84)  // the height pair that place_on_base uses
     FIELD(s16, height_pair_86, 0x86)
-    FIELD(u8, vertical_mode, 0xBF)  // nonzero: y moves by step_y alone; bit 0 makes the path step report no contact
+    FIELD(u8, vertical_mode, 0xBF)  // nonzero: y moves by step_y alone; bit 0 makes place_on_base report no contact
 };
 
 inline constexpr u8 arrived_mode = 3;

@@ -1,6 +1,6 @@
 // The path-bound actor on its parent's path: its rise step, its y step from the sine of the linked record's angle and
-// its speed ramp by that angle, its turn when the turn flag is set, and the hand-over to sub-state 2 once the path step
-// marks it arrived.
+// its speed ramp by that angle, its turn when the turn flag is set, and the hand-over to sub-state 2 once
+// place_on_base marks it arrived.
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
 namespace stage_d::path_bound_actor {
@@ -9,7 +9,7 @@ namespace {
 constexpr Routine turn{0x801260CC};
 constexpr s16 speed_step = 256, top_speed = 4096;
 
-struct PathStep {
+struct Step {
     enum : u8 { rising, speed_ramp };
 };
 
@@ -35,7 +35,7 @@ Answer sub_state_1_worker() {
         target->byte_3E() |= 0x40;
         self->sub_state_05() = SubState::state_2;
         self->step_06() = 0;
-        self->rise_step() = 0;
+        self->rise_step_byte() = 0;
         goto out;
 
     not_arrived:
@@ -44,15 +44,15 @@ Answer sub_state_1_worker() {
         BLOCK(0x80125654, 2);
         CALL(turn(self), 0x8012565C, 3);
         self->step_06() = 0;
-        self->rise_step() = 0;
+        self->rise_step_byte() = 0;
         goto out;
 
     by_step:
         BLOCK(0x80125668, 4);
         step = self->step_06();
-        if (step == PathStep::speed_ramp) goto speed_ramp;
+        if (step == Step::speed_ramp) goto speed_ramp;
         BLOCK(0x80125678, 2);
-        if (step == PathStep::rising) goto rising;
+        if (step == Step::rising) goto rising;
         BLOCK(0x80125680, 2);
         goto tilt;
     rising:

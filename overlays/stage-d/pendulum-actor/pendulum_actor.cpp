@@ -39,6 +39,7 @@ constexpr u16 half_80_value = 576, half_82_value = 1152;
 
 constexpr Ref<PendulumActor> self{s0};
 constexpr Int speed{s1}, angle{s2}, old_z{s3};
+constexpr Int new_main_state{s2};  // s2's role at set-up, before it holds the angle
 
 /// The hold condition: the scratchpad byte at 23 or less, or the byte 0x800BF816 at 1.
 Answer holding() {
@@ -56,7 +57,7 @@ Answer behaviour() {
     ROUTINE(0x80136158, 11) {
         frame.open();
         self = a0;
-        angle = 1;
+        new_main_state = Life::running;
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x80136184, 3);
@@ -84,7 +85,7 @@ Answer behaviour() {
             self->half_54() = 0;
             self->half_58() = 0;
             self->half_62() = 0;
-            self->main_state() = angle;
+            self->main_state() = new_main_state;
             self->sub_state_05() = waiting;
             self->effect_handle() = 0;
             self->heading() = heading;

@@ -71,9 +71,9 @@ Answer draw_number_label() {
         } while (s32(v1) < cleared_half_count);
         BLOCK(0x80111334, 15);
         self->bob_angle() = 0;
-        self->half_82() = second_extent;  // the second of the extents
+        self->extents(1) = second_extent;
         self->slow_counter() = 0;
-        self->call_count() = 0;
+        self->label_call_counter() = 0;
         count = self->character_count();
         half = s32(count) / 2;
         if ((count & 1) == 0) goto even_count;
@@ -90,8 +90,8 @@ Answer draw_number_label() {
 
     frame_step:
         BLOCK(0x80111390, 7);
-        v0 = u8(self->call_count() + 1);
-        self->call_count() = v0;
+        v0 = u8(self->label_call_counter() + 1);
+        self->label_call_counter() = v0;
         if ((v0 & 1) != 0) goto view;
         BLOCK(0x801113AC, 4);
         self->slow_counter() = self->slow_counter() + 1;
