@@ -8,7 +8,8 @@ struct StateMachineActor : Actor {
     NESTED(ShortVector, vector_88, 0x88)
 };
 
-/// The main state byte +4 once the progress byte has reached 2: both values only run resident_8007A624.
+/// Main states 2 and 3 of byte +4: both only run resident_8007A624. The progress byte's reaching 2 sets 3; 2 comes
+/// from elsewhere.
 struct StateMachineState {
     enum : u8 { stepped_2 = 2, stepped_3 = 3 };
 };

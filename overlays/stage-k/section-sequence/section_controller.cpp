@@ -11,7 +11,7 @@ namespace {
 
 struct SectionController : Actor {
     FIELD(u8, table_ends, 0x05)  // section 2: 0 while the table is stepped, advanced once it has ended
-    // state_table_status, +0x70: the resident stepper leaves SequenceStatus::finished there once the table has ended
+    // state_table_status, +0x70: read after every step of the table; SequenceStatus::finished once it has ended
 };
 
 enum MainState : u8 { set_up, running, idle, finishing };

@@ -1,5 +1,5 @@
-// An object whose extents come from a table entry chosen by its type, and which then only hands itself to
-// resident_8007778C.
+// An object whose extents come from a table entry chosen by its type, and which then hands itself to
+// resident_8007778C, or in states 2 and 3 to resident_8007A624.
 #include "game/game.h"
 
 namespace stage_m::table_object {

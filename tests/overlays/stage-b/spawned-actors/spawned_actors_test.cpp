@@ -17,7 +17,7 @@ Values at(Record actor, int x, int y, int z) {
 const Values on_parent = {{self.u32(0x10), parent}, {parent.u32(0xC0), part_0},          {parent.u8(1), 1},
                           at(parent, 10, 20, 30),   {part_0.s32(0x2C), {100, 200, 300}}, {mem.u32(0x800ECF80), 0x1234}};
 const Answers turned = {resident_800844C0, sets({behind(a2).s16(0), {1, 2, 3}})};
-const Row released{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}};
+const Row handed_on{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}};
 
 TEST(SpawnedActors, AreSpawned) {
     constexpr Address resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
@@ -79,7 +79,7 @@ TEST(StateMachineActor, HandsOnItsVector) {
               {},
               only({main_state, 3})},
              {"state 2", {main_state, 2}, {}, {resident_8007A624}},
-             released,
+             handed_on,
          });
 }
 
@@ -104,7 +104,7 @@ TEST(LineEndpoint, KeepsItsPoints) {
              {"variant 2", {variant, {2, 1}}, {}, {{resident_800844C0, any, halves({7, 7, 7})}}},
              {"parent's +0x01 clear", {{main_state, 1}, {byte_01, 1}, {parent.u8(1), 0}}, {}, {}, only({byte_01, 0})},
              {"parent ends", {{main_state, 1}, {parent.u8(4), 3}}, {}, {}, only({main_state, 3})},
-             released,
+             handed_on,
          });
 }
 
@@ -227,7 +227,7 @@ TEST(PulsingPart, RidesAndPulses) {
               {},
               {{0x8013EBE4, self + 0x2C, 0, 2}},
               only({main_state, 3})},
-             released,
+             handed_on,
          });
 }
 
@@ -269,7 +269,7 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
              {},
              {resident_80077B5C, {resident_80077B38, self, 0x80144360, 9}},
              {alternation_timer, {15, 0}}},
-            released,
+            handed_on,
         });
 }
 
@@ -327,7 +327,7 @@ TEST(Companion, SecondActorFollowsIt) {
               .given = {main_state, 1},
               .accesses = {etc, load(parent.s16(0x36)), store(byte_01, 1), store(self.u16(0x36)), resident_800517F8,
                            etc}},
-             released,
+             handed_on,
          });
 }
 
