@@ -1,7 +1,7 @@
-// The decisions of a routine that two stages hold, called by their seven state cases for states 2 to 4: an object (kept
-// in s0) with its linked record (kept in s1) counts its half +0x42 up; from a count of 6 one of two masks, as its byte
-// +0x147 chooses, gives object state 0x37; the other mask gives state 6 with object state 0xA8, and bit 0x10 or 0x40
-// state 5 with object state 0x34 or 0x3D. What follows the bit 0x40 test is each routine's own.
+// The decisions of a routine that stages E, H and J hold, called by their seven state cases for states 2 to 4: an
+// object (kept in s0) with its linked record (kept in s1) counts its half +0x42 up; from a count of 6 one of two masks,
+// as its byte +0x147 chooses, gives object state 0x37; the other mask gives state 6 with object state 0xA8, and bit
+// 0x10 or 0x40 state 5 with object state 0x34 or 0x3D. What follows the bit 0x40 test is each routine's own.
 #pragma once
 
 #include "game/game.h"

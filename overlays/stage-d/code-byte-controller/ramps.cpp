@@ -1,11 +1,17 @@
 // Two small leaf routines: a ramp of +0x26 along the halfword +0x160 of the address in v0, and a clamped approach
 // of +0x28 to a target.
-#include "overlays/stage-d/code-byte-controller/controller_record.h"
+#include "game/game.h"
 
 namespace stage_d::code_byte_controller {
 namespace {
 
 constexpr int ramp_start = 11600, ramp_end = 13900;
+
+/// The record in a0: the two leaves read or write only these.
+struct RecordInA0 : Record {
+    FIELD(s16, half_26, 0x26)
+    FIELD(s32, word_28, 0x28)
+};
 
 /// What the caller leaves in v0: an address whose halfword +0x160 the ramp reads.
 struct AddressInV0 : Record {
@@ -14,7 +20,7 @@ struct AddressInV0 : Record {
 
 /// +0x26 of a0 from 0 to 120 as the halfword at v0 + 0x160 goes from 11600 to 13900; answers 1 at or below the start.
 Answer threshold_ramp() {
-    constexpr Ref<ControllerRecord> self{a0};
+    constexpr Ref<RecordInA0> self{a0};
     constexpr Ref<AddressInV0> base{v0};
     constexpr Int d{a1};
 
@@ -46,7 +52,7 @@ Answer threshold_ramp() {
 
 /// Moves +0x28 of a0 by a2 toward a1; answers 1 if it went past and was put on the target.
 Answer clamped_approach() {
-    constexpr Ref<ControllerRecord> self{a0};
+    constexpr Ref<RecordInA0> self{a0};
     constexpr Int t{a1}, s{a2}, v{v1};
 
     ROUTINE(0x8010DC74, 4) {

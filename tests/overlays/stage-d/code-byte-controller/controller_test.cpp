@@ -276,7 +276,7 @@ TEST(CodeByteController, StartFlagRoutineByEntryMode) {
           ramped("rise 2", 10604, 3, false), ramped("rise end", 11000, 300, false), ramped("top", 11001, 300, false)});
 }
 
-TEST(CodeByteController, RunsTheFiveSteps) {
+TEST(PointSequence, RunsTheFiveSteps) {
     constexpr Place step_index = self.u8(4), delay_counter = self.u16(0x68);
     constexpr Address sequence_steps = 0x8010905C;
     const Values given{{mem.u32(sequence_steps), {0x8010D8DC, 0x8010D938, 0x8010D980, 0x8010D9D4, 0x8010DA50}},
@@ -330,7 +330,7 @@ TEST(CodeByteController, RunsTheFiveSteps) {
          });
 }
 
-TEST(CodeByteController, RampsAndApproaches) {
+TEST(ThresholdRampAndClampedApproach, RampsAndApproaches) {
     const auto ramp_row = [](const char* name, int x, int result, int written) {
         return Row{name, {mem.s16(0x1F800160), x}, {}, {}, written < 0 ? only() : only({half_26, written}), result};
     };
