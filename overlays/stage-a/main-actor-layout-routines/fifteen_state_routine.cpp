@@ -12,7 +12,7 @@ enum SubState { sub_state_4 = 4, speed_set_up = 6, horizontal_speed_set_up = 9, 
 /// The selector bits: bits 4-7 of surface_word in case 1, bits 8-11 in case 3.
 enum Selector { selector_bit_0x4 = 4, to_sub_state_9 = 8 };
 
-constexpr int change_mode = 6, horizontal_speed = 5120, speed_y_for_bit_0x4 = -14336, speed_y_otherwise = -10240;
+constexpr int change_mode = 6, speed_set_up_speed = 5120, speed_y_for_bit_0x4 = -14336, speed_y_otherwise = -10240;
 
 constexpr Table<Address> sub_state_cases{0x80109490};
 
@@ -115,7 +115,7 @@ Answer set_up_speed() {
         self->slide_speed() = 0;
         self->half_58() = 0;
         self->speed_y() = self->timer();
-        RUN(0x80110D94, 0x80110DA0, set_sided_speed(self, horizontal_speed, 5));
+        RUN(0x80110D94, 0x80110DA0, set_sided_speed(self, speed_set_up_speed, 5));
         CALL(resident_object_change_state(self, object_state_99, 0), 0x80110DB4, 6);
         self->flag_29() = 0;
         ++self->sub_state();

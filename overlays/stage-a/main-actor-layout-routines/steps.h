@@ -11,10 +11,15 @@ namespace stage_a_large_routines {
 /// The vertical state, `step`, of vertical_motion.
 enum VerticalState { launch, rise, apex, fall, fall_4, bounce, rest, vertical_states };
 
-/// Bits of the surface word `surface_word`: both bits of `marked` make a marked surface. run_contact_routine
-/// leaves its contact result flags in scratch_1F8001A8, one for each case of surface_contact_switch.
+/// Of the surface word `surface_word`: both bits of `marked` make a marked surface.
+struct SurfaceWord {
+    enum : u16 { marked = 0xC000 };
+};
+
+/// The contact result flags that run_contact_routine leaves in scratch_1F8001A8, one for each case of
+/// surface_contact_switch.
 struct ContactFlags {
-    enum : u16 { case_3_flag = 0x0002, case_1_flag = 0x0004, case_2_flag = 0x0008, marked = 0xC000 };
+    enum : u16 { case_3_flag = 0x0002, case_1_flag = 0x0004, case_2_flag = 0x0008 };
 };
 
 /// The parameter word that a case stores in scratch_1F80018E.
@@ -37,7 +42,7 @@ inline Call resident_call_51() { return resident_80074590(51, 0, 0); }
 inline Call run_contact_routine(Ptr<Actor> self, s32 selector) { return resident_80047B5C(self, selector); }
 
 inline bool is_on_marked_surface(Ptr<MovedRecord> self) {
-    return (self->surface_word() & ContactFlags::marked) == ContactFlags::marked;
+    return (self->surface_word() & SurfaceWord::marked) == SurfaceWord::marked;
 }
 
 /// The parameter word and the two 12-bit angles: a case's of the surface contact switch, or the fourteen-state

@@ -7,7 +7,9 @@ namespace stage_a_large_routines {
 namespace {
 
 constexpr int launch_speed = 5120, launch_measure_base = 12800, d_cap = 3072, short_launch_drop = 20 << 16;
+// The falls' gravity: 384 in state 3, 128 in state 4.
 constexpr int strong_gravity = 384, weak_gravity = 128, rest_gravity = 256, fastest_fall = 4096, bounce_end = 1536;
+constexpr int rise_deceleration = 384, bounce_step = 128;
 
 constexpr Table<Address> state_table{0x80109470};
 
@@ -178,7 +180,7 @@ Answer vertical_motion_body() {
 
             ENTRY(0x8010FC90, 10);  // rise
             move_up();
-            if ((self->vertical_speed_50() -= strong_gravity) <= 0) {
+            if ((self->vertical_speed_50() -= rise_deceleration) <= 0) {
                 BLOCK(0x8010FCB8, 5);
                 ++self->vertical_state();
             }
@@ -198,7 +200,7 @@ Answer vertical_motion_body() {
         ALSO(0x8010FCF8);
         CASE(0x8010FDD8, 12) {  // bounce
             move_up();
-            if ((self->vertical_speed_50() += weak_gravity) >= bounce_end) {
+            if ((self->vertical_speed_50() += bounce_step) >= bounce_end) {
                 BLOCK(0x8010FE08, 5);
                 self->vertical_speed_50() = 0;
                 --self->vertical_state();
