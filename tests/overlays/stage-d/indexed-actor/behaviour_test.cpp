@@ -44,7 +44,7 @@ TEST(IndexedActor, Spawner) {
              {resident_actor_alloc, {0, second}},
              {make, make},
              only({{second.u8(3), 5}, {second.u32(0x1C), 0x8013259C}})},
-            {"none free", {parent.u32(0x60), 0x00040002}, {resident_actor_alloc, 0}, {make, make}, only()},
+            {"both allocations fail", {parent.u32(0x60), 0x00040002}, {resident_actor_alloc, 0}, {make, make}, only()},
         });
 }
 
