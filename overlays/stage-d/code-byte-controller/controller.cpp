@@ -31,7 +31,7 @@ Answer control() {
     constexpr LocalRecord<Position> frame_vector{16};
     constexpr Int w{v0}, next{v0};
     constexpr Var<u8> s{v1};   // read once for the bound and the table
-    constexpr Var<u8> m{v1};   // the main actor's +0x2A, read once by each handler for its tests
+    constexpr Var<u8> m{v1};   // the main actor's +0x2A, read once by each handler for its tests; handler 10 again
     constexpr Var<s16> h{v0};  // P's x, read once for both bounds
 
     STORES(0x8010CF94, 0x8010CFA8, 0x8010CFB4, 0x8010CFFC, 0x8010D00C, 0x8010D01C, 0x8010D030, 0x8010D03C, 0x8010D040,

@@ -119,8 +119,8 @@ TEST(CodeByteController, MovesBetweenItsStates) {
          });
 }
 
-// The state is read once for the bound and the table, each handler reads the code byte once for all its tests, and the
-// main actor's x once for both bounds.
+// The state is read once for the bound and the table, each handler here reads the code byte once for all its tests,
+// and handler 4 the main actor's x once for both bounds.
 TEST(CodeByteController, ReadsEachValueOnce) {
     const Accesses dispatch{load(start_flag), load(state), etc};
     play({"stage-d-09", 0x8010CF90, {self}, handlers()},
