@@ -135,7 +135,8 @@ struct Actor : Record {
     FIELD(u8, kind, 0x02)             // the key of the contact walks
     FIELD(u8, byte_02, 0x02)          // where its role is not known
     FIELD(u8, descriptor_selector, 0x02)  // stage Z's motion sequence: selects the motion descriptor
-    // stage A's chain pass over object list 1, the contact passes and reactions of stages D and O: the type
+    // stage A's chain pass over object list 1, stage B's contact code, the contact passes and reactions of stages D and
+    // O, stage L's type-208 and type-210 spawners: the type
     FIELD(u8, type_02, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)  // where a stage gives it no role

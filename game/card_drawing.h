@@ -69,6 +69,7 @@ inline Answer fill_choice_box(Ptr<Box> box) {
 inline constexpr int choice_y = 100;
 inline constexpr int slot_choice_y = choice_y;  // stage A's card screen
 inline constexpr int port_choice_y = choice_y;  // the card file overlay's prompt
+inline constexpr int drawn_below = 3;           // a choice is drawn while its byte from +0x4A is below this
 
 /// Draws each choice whose byte from +0x4A is below 3, side by side and centred on the two halves of the screen, the
 /// one that +0x44 names (counting from 1) in the normal style and the other dim. The caller has its record in s3, the
@@ -84,7 +85,7 @@ inline Answer draw_choices() {
         index = 0;
         do {
             JOIN(0x00, 5);
-            if (record->bytes_4A(index) >= SlotStatus::drawn_below) goto next;
+            if (record->bytes_4A(index) >= drawn_below) goto next;
             BLOCK(0x14, 8);
             choice_text = message_table[text_numbers[index]];
             CALL(resident_8009A600(choice_text), 0x34, 5);

@@ -80,9 +80,9 @@ inline constexpr Ptr<CardRecord> mode_work_record{0x800BF498};  // stage A's tab
 inline constexpr int slot_count = 2;
 
 /// Values of CardRecord::slot_status and poll_result. after_reset is what the resets store in both slots, and what a
-/// check stores after its third answer.
+/// check stores after its third answer; a slot status below choosable_below means the slot can be chosen.
 struct SlotStatus {
-    enum : u8 { ok, reinitialised, drawn_below = 3, after_reset = 252, error = 254, being_polled = 255 };
+    enum : u8 { ok, reinitialised, choosable_below = 3, after_reset = 252, error = 254, being_polled = 255 };
 };
 
 /// What is known of one entry: a saved game or a free slot.

@@ -136,13 +136,13 @@ struct PartDescription : PartPlacement {
     FIELD(s16, half_08, 8)       // where its role is not known
 };
 
-/// An entry (a descriptor of eight halfwords) that also gives the part's turn, and a last halfword for the part.
+/// An entry of eight halfwords: a placement, three halfwords for the part's +0x08 to +0x0C (its angles, where stages D
+/// and E give them a role) and a last halfword for the part.
 struct TurnedPartDescription : PartPlacement {
     static constexpr u32 size = 16;
     NESTED(ShortTriple, rotation, 8)
     FIELD(s16, angle_08, 8)
-    FIELD(s16, half_08, 8)  // where its role is not known
-    FIELD(s16, heading, 10)
+    FIELD(s16, half_08, 8)    // where its role is not known
     FIELD(s16, angle_0A, 10)  // where its role is not known
     FIELD(s16, half_0A, 10)   // where its role is not known
     FIELD(s16, angle_0C, 12)

@@ -61,13 +61,12 @@ constexpr TextRegisters texts{s0};
 
 /// Values of CardRecord::selected, which are also bits of the availability mask.
 enum Selection { slot_1 = 1, slot_2 = 2 };
-constexpr int choosable_below = 3;  // a slot status below this means the slot can be chosen
 constexpr u16 choose_slot_1 = 0x0080, choose_slot_2 = 0x0020;
 constexpr Int availability{s0};
 
 s32 availability_mask() {
-    const bool slot_1_available = record->slot_status(0) < choosable_below;
-    const bool slot_2_available = record->slot_status(1) < choosable_below;
+    const bool slot_1_available = record->slot_status(0) < SlotStatus::choosable_below;
+    const bool slot_2_available = record->slot_status(1) < SlotStatus::choosable_below;
     return (slot_1_available ? slot_1 : 0) | (slot_2_available ? slot_2 : 0);
 }
 

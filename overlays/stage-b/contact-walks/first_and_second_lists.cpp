@@ -22,7 +22,7 @@ constexpr Ref<Actor> inner{s0};
 constexpr Ref<MainActor> main_actor_record{s4};
 constexpr Int answer{v0}, index{v1};
 
-bool has_case(u32 count) { return u32(index = inner->kind() - first_type) < count; }
+bool has_case(u32 count) { return u32(index = inner->type_02() - first_type) < count; }
 
 /// Type 27 takes the case from table 1.
 Answer type_27_meets() {
@@ -70,7 +70,7 @@ Answer type_27_meets() {
 /// Type 51 acts only on a record of type 69, and then sets the state bytes of both.
 Answer type_51_meets() {
     SECTION(0x8010EBB4) {
-        IF (AT(0x8010EBB4, 4, inner->kind() != type_51_partner)) return done();
+        IF (AT(0x8010EBB4, 4, inner->type_02() != type_51_partner)) return done();
         BLOCK(0x8010EBC4, 3);
         CALL(resident_800240FC(outer, inner), 0x8010EBD0, 2);
         if (!answer) return done();
@@ -111,7 +111,7 @@ Answer other_type_meets() {
         BLOCK(0x8010EC14, 8);
         JUMP_OUT(table_2[index])
         CASE(0x8010EC34, 4) {
-            if (outer->kind() != TypeByte::type_39) return done();
+            if (outer->type_02() != TypeByte::type_39) return done();
             BLOCK(0x8010EC44, 3);
             CALL(place_around_offset_point(outer, inner), 0x8010EC50, 2);
         }
@@ -127,7 +127,7 @@ Answer other_type_meets() {
         CASE(0x8010ECAC, 3) CALL(resident_8002421C(outer, inner), 0x8010ECB8, 2);
         CASE(0x8010ECC0, 3) RUN(0x8010ECCC, 0x8010ED08, state_change_on_contact());
         CASE(0x8010ED18, 4) {
-            if (outer->kind() != TypeByte::type_28) return done();
+            if (outer->type_02() != TypeByte::type_28) return done();
             BLOCK(0x8010ED28, 3);
             CALL(resident_800240FC(outer, inner), 0x8010ED34, 2);
             if (!answer) return done();
@@ -151,7 +151,7 @@ Answer walk_inner_list() {
         do {
             BLOCK(0x8010EA70, 9);
             if (take_active(entry, inner)) {
-                IF (AT(0x8010EA94, 4, (type = outer->kind()) == TypeByte::type_27)) {
+                IF (AT(0x8010EA94, 4, (type = outer->type_02()) == TypeByte::type_27)) {
                     RUN(0x8010EAA4, 0x8010EBA4, type_27_meets());
                 } else IF (AT(0x8010EBAC, 2, type == TypeByte::type_51)) {
                     RUN(0x8010EBB4, 0x8010EBD8, type_51_meets());
@@ -182,7 +182,7 @@ Answer walk_first_list_over_second() {
         do {
             JOIN(0x8010EA14, 9);
             take_then_count(entry, outer, outer_pass_cursor);
-            IF (outer->kind() != TypeByte::type_52,
+            IF (outer->type_02() != TypeByte::type_52,
                 AND(0x8010EA38, 4, (flags = outer->flags()) != ActorFlag::marked_off),
                 AND(0x8010EA48, 2, !(flags & passed_over_bit)))
                 RUN(0x8010EA50, 0x8010ED70, walk_inner_list());

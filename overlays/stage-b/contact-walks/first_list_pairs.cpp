@@ -60,7 +60,7 @@ Answer turn_both() {
 
 Answer turn_first_by_type() {
     SECTION(0x8010EF64) {
-        second_type = second->kind();
+        second_type = second->type_02();
         if (second_type != TypeByte::type_41) {
             IF (AT(0x8010EF64, 2, second_type == TypeByte::type_27)) {
                 RUN(0x8010EF6C, 0x8010EFA8, turn_both());
@@ -82,7 +82,7 @@ Answer turn_first_by_type() {
 
 Answer turn_or_flag_second() {
     SECTION(0x8010F008) {
-        second_type = second->kind();
+        second_type = second->type_02();
         if (second_type == TypeByte::type_27) return continue_at(turn_second_if_touched);
         IF (AT(0x8010F008, 2, second_type == TypeByte::type_41)) return continue_at(flag_second_mode_4);
         BLOCK(0x8010F010, 2);
@@ -94,7 +94,7 @@ Answer flag_first_or_turn_second() {
     constexpr int pivot = TypeByte::type_17;
 
     SECTION(0x8010F028) {
-        second_type = second->kind();
+        second_type = second->type_02();
         PASS(0x8010F028, 2, second_type != pivot);
         PASS(0x8010F030, 2, second_type < pivot);
         PASS(0x8010F038, 2, second_type < pivot && second_type != TypeByte::type_8);
@@ -115,7 +115,7 @@ Answer second_by_type() {
     constexpr int pivot = TypeByte::type_27;
 
     SECTION(0x8010F074) {
-        second_type = second->kind();
+        second_type = second->type_02();
         PASS(0x8010F074, 2, second_type != pivot);
         PASS(0x8010F07C, 2, second_type < pivot);
         PASS(0x8010F084, 2, second_type < pivot && second_type != TypeByte::type_13);
@@ -158,7 +158,7 @@ Answer second_by_type() {
 
 Answer push_or_flag_first() {
     SECTION(0x8010F134) {
-        second_type = second->kind();
+        second_type = second->type_02();
         if (second_type != TypeByte::type_8) return done();
         IF (AT(0x8010F134, 4, second->flags() == flags_5)) {
             BLOCK(0x8010F144, 2);
@@ -183,26 +183,26 @@ Answer meet_pair() {
 
     SECTION(0x8010EE80) {
         BLOCK(0x8010EE80, 6);
-        index = first->kind() - first_type;
+        index = first->type_02() - first_type;
         if (u32(index) >= type_count) return done();
         BLOCK(0x8010EE98, 7);
         JUMP(pair_cases[index])
         CASE(0x8010EEB4, 4) {
-            if (second->kind() != TypeByte::type_48) return done();
+            if (second->type_02() != TypeByte::type_48) return done();
             BLOCK(0x8010EEC4, 2);
             return continue_at(push_first);
         }
         CASE(0x8010EECC, 4) {
-            if (second->kind() != TypeByte::type_39) return done();
+            if (second->type_02() != TypeByte::type_39) return done();
             BLOCK(0x8010EEDC, 2);
             return continue_at(push_second);
         }
         CASE(0x8010EEE4, 4) {
-            if (second->kind() != TypeByte::type_42) return done();
+            if (second->type_02() != TypeByte::type_42) return done();
             RUN(0x8010EEF4, 0x8010EF14, answer_action(first, second, turn_first, flag_first_on_contact));
         }
         CASE(0x8010EF1C, 4) {
-            if (second->kind() != TypeByte::type_28) return done();
+            if (second->type_02() != TypeByte::type_28) return done();
             RUN(0x8010EF2C, 0x8010EF4C, answer_action(second, first, turn_second, flag_second_on_contact));
         }
         CASE(0x8010EF54, 4) RUN(0x8010EF64, 0x8010EFEC, turn_first_by_type());

@@ -70,7 +70,7 @@ Answer test_for_hit() {
 
     SECTION(0x80110464) {
         BLOCK(0x80110464, 4);
-        type = record_q->kind();
+        type = record_q->type_02();
         PASS(0x80110474, 2, type != type_8);
         PASS(0x8011047C, 2, type < type_8);
         PASS(0x80110484, 2, type < type_8 && type != type_1);

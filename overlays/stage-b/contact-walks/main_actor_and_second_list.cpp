@@ -166,7 +166,7 @@ Answer meet_by_type() {
 
     SECTION(0x8010F7CC) {
         BLOCK(0x8010F7CC, 6);
-        index = walked->kind() - first_type;
+        index = walked->type_02() - first_type;
         if (u32(index) >= type_count) goto no_contact;
         BLOCK(0x8010F7E4, 7);
         JUMP(contact_cases[index])

@@ -16,7 +16,7 @@ constexpr Ref<PrimaryRecord> record_a{s0};  // the primary record, in the walk o
 constexpr Ref<Actor> record_b{s1};
 constexpr Int type_a{v1}, answer{v0};
 
-bool has_reaction() { return (type_a = record_a->kind()) < PrimaryRecord::kinds; }
+bool has_reaction() { return (type_a = record_a->type_02()) < PrimaryRecord::types; }
 void mark_b() { record_b->flags() = ActorFlag::marked_off; }
 
 Answer react(Reactions reactions) {

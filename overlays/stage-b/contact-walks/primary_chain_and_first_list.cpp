@@ -22,7 +22,7 @@ Answer meet_by_type() {
 
     SECTION(0x8010FC94) {
         BLOCK(0x8010FC94, 6);
-        index = list_record->kind() - first_type;
+        index = list_record->type_02() - first_type;
         if (u32(index) >= type_count) goto no_contact;
         BLOCK(0x8010FCAC, 8);
         JUMP_OUT(contact_cases[index])
@@ -33,7 +33,7 @@ Answer meet_by_type() {
         CASE(0x8010FD28, 4) CALL(resident_8002192C(primary, list_record, 0), 0x8010FD38, 2);
         CASE(0x8010FD40, 3) {  // the primary record's type picks the case through a second table
             CALL(resident_80022F04(primary, list_record), 0x8010FD4C, 2);
-            IF (!answer, OR(0x8010FD54, 5, (index = primary->kind()) >= PrimaryRecord::kinds)) return done();
+            IF (!answer, OR(0x8010FD54, 5, (index = primary->type_02()) >= PrimaryRecord::types)) return done();
             BLOCK(0x8010FD68, 8);
             return leave(primary_type_cases[index]);
         }

@@ -51,7 +51,8 @@ Answer push_and_call_8001E860() {
     constexpr Int a3_8001E860{a3};
 
     SECTION(0x801100BC) {
-        IF (primary->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(list_record))) return done(false);
+        IF (primary->type_02() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(list_record)))
+            return done(false);
         BLOCK(0x801100CC, 6);
         record_r = list_record->placement_record(0);
         s0 = word(primary) + 0x60;
@@ -115,7 +116,7 @@ Answer meet_by_type() {
 
     SECTION(0x8011001C) {
         BLOCK(0x8011001C, 6);
-        index = list_record->kind() - first_type;
+        index = list_record->type_02() - first_type;
         if (u32(index) >= type_count) goto no_contact;
         BLOCK(0x80110034, 8);
         JUMP_OUT(contact_cases[index])

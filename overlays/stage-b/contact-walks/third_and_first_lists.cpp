@@ -30,7 +30,7 @@ Answer pair_by_type() {
 
     SECTION(0x8010E174) {
         BLOCK(0x8010E174, 4);
-        type = outer->kind();
+        type = outer->type_02();
         PASS(0x8010E184, 2, type != type_1);
         PASS(0x8010E18C, 2, type < type_1);
         PASS(0x8010E194, 2, type < type_0);

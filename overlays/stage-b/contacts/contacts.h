@@ -58,7 +58,7 @@ inline s32 contact_reach(Ptr<MainActor> moving_record, Ptr<Actor> held) {
 /// A record of the primary chain, as the walks pair it with the list records. `contact_mark` is its contact mark: one
 /// whose mark is not 0 takes part in no pair.
 struct PrimaryRecord : ChainRecord {
-    static constexpr int kinds = 11, marked = 2;
+    static constexpr int types = 11, marked = 2;
 };
 
 /// Its placement_enable allows a placement: a push-out before the reaction.

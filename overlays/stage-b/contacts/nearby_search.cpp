@@ -18,7 +18,7 @@ Answer search_first_list() {
         do {
             JOIN(0x8010C75C, 9);
             IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->byte_0C() == byte_0C_9),
-                AND(0x8010C790, 4, candidate->kind() == type_23)) {
+                AND(0x8010C790, 4, candidate->type_02() == type_23)) {
                 BLOCK(0x8010C7A0, 6);
                 CALL(resident_8002300C(main_actor_record, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
                 if (v0 != 0) {
@@ -39,7 +39,7 @@ Answer search_second_list() {
     SECTION(0x8010C820) {
         do {
             BLOCK(0x8010C820, 9);
-            IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == type_73)) {
+            IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->type_02() == type_73)) {
                 BLOCK(0x8010C854, 5);
                 CALL(resident_8002300C(main_actor_record, candidate, 2 * candidate->reach()), 0x8010C868, 2);
                 if (v0 != 0) {

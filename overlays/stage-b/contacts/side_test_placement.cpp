@@ -77,7 +77,7 @@ Answer test_range_and_place(int code_flags) {
     }
 }
 
-/// For the kinds that the walk's table sends here; a set bit 0x0200 of the main actor's +0x17E guards it off.
+/// For the types that the walk's table sends here; a set bit 0x0200 of the main actor's +0x17E guards it off.
 Answer meet_guarded_placement() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     ROUTINE(0x8010AC8C, 12) {

@@ -35,15 +35,15 @@ inline Answer stop_rising(Ptr<MainActor> moving_record) {
 /// ...).
 inline Answer test_linking_primary(Ptr<PrimaryRecord> primary, Table<u32> class_adjustments) {
     constexpr int class_mask = 15, class_bit_5E = 8, linking_class = 2;
-    constexpr Int kind{v1}, class_bits{a0};
+    constexpr Int type{v1}, class_bits{a0};
 
     SECTION(0) {
         BLOCK(0x00, 8);
-        kind = primary->kind();
-        class_bits = class_by_type[kind];
-        if (kind < PrimaryRecord::kinds) {
+        type = primary->type_02();
+        class_bits = class_by_type[type];
+        if (type < PrimaryRecord::types) {
             BLOCK(0x20, 7);
-            JUMP(class_adjustments[kind])
+            JUMP(class_adjustments[type])
             CASE(0x3C, 2) class_bits |= 2;
             CASE(0x44, 2) class_bits |= 1;
             ALSO(0x4C);

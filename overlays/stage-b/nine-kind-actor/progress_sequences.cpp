@@ -224,9 +224,9 @@ Answer build_parts() {
             slots->part(0)->half_00() = descriptor->offset()->x();  // h1 to h3
             slots->part(0)->half_02() = descriptor->offset()->y();
             slots->part(0)->half_04() = descriptor->offset()->z();
-            slots->part(0)->half_08() = descriptor->rotation()->x();  // h4 to h6
-            slots->part(0)->half_0A() = descriptor->rotation()->y();
-            slots->part(0)->half_0C() = descriptor->rotation()->z();
+            slots->part(0)->half_08() = descriptor->half_08();  // h4 to h6
+            slots->part(0)->half_0A() = descriptor->half_0A();
+            slots->part(0)->half_0C() = descriptor->half_0C();
             a2 = descriptor->part_id();
             ++descriptor;
             CALL(resident_80051B04(slots->part(0), set_up_argument, a2), 0x8011A2E0, 5);

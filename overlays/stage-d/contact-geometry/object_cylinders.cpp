@@ -142,7 +142,7 @@ Answer meet_circling_cylinder() {
             JOIN(0x8010EF60, 5);
             actor->code_16A() = v1;
             CALL(resident_80054E24(actor, 0, 0), 0x8010EF74, 4);
-            if (object->kind() == CylinderObject::armed_type) {
+            if (object->type_02() == CylinderObject::armed_type) {
                 BLOCK(0x8010EF84, 1);
                 object->armed() = CylinderObject::armed_value;
             }

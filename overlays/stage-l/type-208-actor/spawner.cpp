@@ -33,7 +33,7 @@ Answer spawn_type_208_actor() {
         if (!made) goto finish;
         BLOCK(0x801179A4, 16);
         made->behaviour() = type_208_behaviour;
-        made->kind() = type_208_kind;
+        made->type_02() = type_number;
         made->sub_kind() = sub_kind;
         made->half_54() = parent->half_54();
         made->heading() = parent->heading();

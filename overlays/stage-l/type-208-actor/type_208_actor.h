@@ -9,7 +9,7 @@ namespace stage_l::type_208 {
 
 using namespace psx;
 
-inline constexpr u8 type_208_kind = 208;
+inline constexpr u8 type_number = 208;
 
 /// Byte +3: 0 moves; the spawner writes 1, and any value but 0 pulses.
 struct SubKind {

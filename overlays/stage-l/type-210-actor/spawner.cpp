@@ -12,7 +12,7 @@ namespace {
 using namespace psx;
 
 constexpr Routine type_210_behaviour{0x80117D1C};
-constexpr u8 type_210_kind = 210;
+constexpr u8 type_number = 210;
 constexpr s32 spawn_code = 140;
 
 /// a0: the parent; a1: nonzero for the reversed direction, of which only the low byte is kept. v0: the new record, or
@@ -32,7 +32,7 @@ Answer spawn_type_210_actor() {
         if (!made) goto finish;
         BLOCK(0x80117F6C, 16);
         made->behaviour() = type_210_behaviour;
-        made->kind() = type_210_kind;
+        made->type_02() = type_number;
         made->sub_kind_03() = 0;
         scratch_1F8000C0->x() = 0;
         scratch_1F8000C0->y() = 0;
