@@ -8,8 +8,8 @@
 inline constexpr Routine approach_angle{0x8010A828};
 /// (16.16 position, margin): keeps the position's x and z inside the square, narrowed by the margin.
 inline constexpr Routine position_clamp{0x8010F7B0};
-/// (item-list actor, taken entry, 0): accounts for the item taken at a trigger point: counts a counted item, and
-/// starts the effect of every item.
+/// (item-list actor, taken entry, 0): accounts for the item taken at a trigger point: an entry of kind 0 through
+/// func_80110A98, and every entry with a resident_80074590 call.
 inline constexpr Routine account_taken_item{0x801100E4};
 
 // The main actor's object passes and their handlers, (actor, object) unless said.

@@ -140,13 +140,13 @@ Answer swing() {
     ROUTINE(0x801285EC, 11) {
         frame.open();
         point = a0 + 0x60;
-        angle = point->angle();
+        angle = point->swing_angle();
         if (s16(angle) > swing_edge) goto edge;
         BLOCK(0x80128618, 3);
         if (s16(angle) >= -swing_edge) goto step_rate;
     edge:
         BLOCK(0x80128624, 3);
-        rate = point->rate();
+        rate = point->swing_rate();
         if (s16(rate) <= 0) goto edge_up;
         BLOCK(0x80128630, 2);
         rate = s16(rate) - edge_damping;
@@ -156,10 +156,10 @@ Answer swing() {
         rate = s16(rate) + edge_damping;
     edge_store:
         JOIN(0x8012863C, 1);
-        point->rate() = rate;
+        point->swing_rate() = rate;
     step_rate:
         JOIN(0x80128640, 3);
-        rate = point->rate();
+        rate = point->swing_rate();
         if (s16(rate) <= 0) goto rate_up;
         BLOCK(0x8012864C, 3);
         if (s16(rate) <= fast_swing) goto down_slowly;
@@ -181,39 +181,39 @@ Answer swing() {
         rate = s16(rate) + 512;
     stepped:
         JOIN(0x80128680, 4);
-        point->rate() = rate;
+        point->swing_rate() = rate;
         if (s16(rate) <= swing_rate_bound) goto lower_rate_bound;
         BLOCK(0x80128690, 3);
         rate = swing_rate_bound;
-        point->rate() = rate;
+        point->swing_rate() = rate;
         goto turn;
     lower_rate_bound:
         BLOCK(0x8012869C, 3);
         if (s16(rate) >= -swing_rate_bound) goto turn;
         BLOCK(0x801286A8, 2);
         rate = -swing_rate_bound;
-        point->rate() = rate;
+        point->swing_rate() = rate;
     turn:
         JOIN(0x801286B0, 6);
-        angle = s16(point->angle()) + (s32(s16(rate)) >> 8);
-        point->angle() = angle;
+        angle = s16(point->swing_angle()) + (s32(s16(rate)) >> 8);
+        point->swing_angle() = angle;
         if (s16(angle) == 0) goto place;
         BLOCK(0x801286C8, 3);
         if (s16(angle) < swing_angle_bound) goto lower_angle_bound;
         BLOCK(0x801286D4, 3);
-        point->angle() = swing_angle_bound;
+        point->swing_angle() = swing_angle_bound;
         goto place;
     lower_angle_bound:
         BLOCK(0x801286E0, 3);
         if (s16(angle) >= -(swing_angle_bound - 1)) goto place;
         BLOCK(0x801286EC, 2);
-        point->angle() = -swing_angle_bound;
+        point->swing_angle() = -swing_angle_bound;
     place:
         JOIN(0x801286F4, 5);
-        CALL(resident_sin(point->angle()), 0x80128708, 10);
+        CALL(resident_sin(point->swing_angle()), 0x80128708, 10);
         v1 = point->anchor_x();
         point->x() = v1 + (mul(v0, point->reference()) >> 12);
-        CALL(resident_cos(point->angle()), 0x80128730, 10);
+        CALL(resident_cos(point->swing_angle()), 0x80128730, 10);
         v1 = point->anchor_y();
         point->y() = v1 + (mul(v0, point->reference()) >> 12);
         return frame.ret();

@@ -40,8 +40,8 @@ struct ChainPoint : Record {
     FIELD(s16, y, 0x02)
     FIELD(s16, anchor_x, 0x06)
     FIELD(s16, anchor_y, 0x08)
-    FIELD(s16, angle, 0x0C)
-    FIELD(s16, rate, 0x0E)
+    FIELD(s16, swing_angle, 0x0C)
+    FIELD(s16, swing_rate, 0x0E)
     FIELD(s16, reference, 0x1C)
 };
 

@@ -13,11 +13,11 @@ constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80
                   resident_8003116C = 0x8003116C;
 constexpr Place byte_00 = self.u8(0), step_selector = self.u8(5), sub_state = self.u8(6), hop_counter = self.u8(7),
                 ground_contact = self.u8(0x29), y = self.s32(0x30), emitter_timer_a = self.u16(0x40),
-                emitter_timer_b = self.u16(0x42), sideways_speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
-                spin_speed = self.s16(0x50), heading = self.u16(0x56), wall_marker = self.u8(0x5F),
-                base_axis_angle = self.u16(0x60), attack_kind = self.s16(0x64), side_flag = self.u8(0xBE),
-                spin_flag = self.u8(0xBF), progress_800BF809 = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
-                ref_z = mem.s16(0x1F800164);
+                end_of_step_timer = self.u16(0x40), emitter_timer_b = self.u16(0x42), sideways_speed = self.s16(0x44),
+                vertical_speed = self.s16(0x4A), spin_speed = self.s16(0x50), heading = self.u16(0x56),
+                wall_marker = self.u8(0x5F), base_axis_angle = self.u16(0x60), attack_kind = self.s16(0x64),
+                side_flag = self.u8(0xBE), spin_flag = self.u8(0xBF), progress_800BF809 = mem.u8(0x800BF809),
+                ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 // The driver's sizes: reach 95, probe heights 75 and -95, resident_800455C0 probe height 230. Axis 3000 against its
 // side: the probes look along 5048, the turn's target is 952.
@@ -242,19 +242,19 @@ TEST(SpinHop, CountsSpinsDownAndEnds) {
               {},
               {},
               only({{spin_speed, 0}, {heading, 0x10}})},
-             {"below 0 it stops and starts the closing wait",
+             {"below 0 it stops and starts the end wait",
               {{sub_state, 7}, {spin_speed, 0x10}, {heading, 0x100}},
               {},
               {{resident_80041768, self, 10, 6}},
-              only({{spin_speed, 0}, {heading, 0x110}, {sub_state, 8}, {emitter_timer_a, 60}})},
-             {"the closing wait counts", {{sub_state, 8}, {emitter_timer_a, 2}}, {}, {}, only({emitter_timer_a, 1})},
+              only({{spin_speed, 0}, {heading, 0x110}, {sub_state, 8}, {end_of_step_timer, 60}})},
+             {"the end wait counts", {{sub_state, 8}, {end_of_step_timer, 2}}, {}, {}, only({end_of_step_timer, 1})},
              {"at its end the idle step",
-              {{sub_state, 8}, {emitter_timer_a, 1}},
+              {{sub_state, 8}, {end_of_step_timer, 1}},
               {},
               {},
-              only({{emitter_timer_a, 0}, {step_selector, 0}, {sub_state, 0}, {attack_kind, 0}})},
+              only({{end_of_step_timer, 0}, {step_selector, 0}, {sub_state, 0}, {attack_kind, 0}})},
              {"attack kind 2 runs the step again",
-              {{sub_state, 8}, {emitter_timer_a, 1}, {attack_kind, 2}},
+              {{sub_state, 8}, {end_of_step_timer, 1}, {attack_kind, 2}},
               {},
               {},
               only({{emitter_timer_a, 0}, {sub_state, 0}, {attack_kind, 0}})},
