@@ -1,6 +1,6 @@
-// The craft's flight: it takes the main actor aboard, bobs while it waits, spins its parts up, shakes, flies forward
-// and climbs away. On every frame it carries the main actor at its boarding offset, turned with the craft, until the
-// climb lets it go, and the main actor's position is copied into ref_position.
+// The craft's phase sequence: it takes the main actor aboard, bobs while it waits, spins its parts up, shakes, flies
+// forward and climbs away. On every frame it carries the main actor at its boarding offset, turned with the craft,
+// until the climb lets it go, and the main actor's position is copied into ref_position.
 #include "overlays/stage-k/craft/craft.h"
 
 namespace stage_k::craft {

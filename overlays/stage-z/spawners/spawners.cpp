@@ -176,7 +176,7 @@ u32 count_frame() {
 }
 
 Call make_record(s32 id) { return resident_800310F4(id, resident_800310F4_a1); }
-void place_made_here() { place_made(made, self->position(), self->rotation()); }
+void place_made_here() { place_made(made, self->short_position(), self->rotation()); }
 
 Answer burst_spawner() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};

@@ -212,8 +212,9 @@ TEST(CraftSequence, AForeignTableWordLeavesToTheHost) {
          {{.name = "phase 3", .given = {phase, 3}, .exit = nowhere}});
 }
 
-/// The whole flight, with the progress bytes given when the phases wait for them: the frames that each phase takes.
-TEST(CraftSequence, TheFlightFromBoardingToTheClimbsEnd) {
+/// The whole phase sequence, with the progress bytes given when the phases wait for them: the frames that each phase
+/// takes.
+TEST(CraftSequence, ThePhaseSequenceFromBoardingToTheClimbsEnd) {
     Machine machine("stage-k");
     const Record self = machine.record(), part1 = machine.record(), part2 = machine.record();
     const Place phase = self.u8(5), release_step = self.u8(6), craft_stage = self.u8(0x5E);
