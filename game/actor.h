@@ -578,7 +578,7 @@ struct Actor : Record {
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
     // stage K's objects, stage F's part-record kinds, stage Z's from 8011CD24, stage M's tail object, stage E's row
-    // spawner: the four extents, +0x80 to +0x86
+    // spawner, stage A's two-height object: the four extents, +0x80 to +0x86
     TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)

@@ -1,4 +1,4 @@
-// Stage H's point shell: the points and colours that the stage set-up fills once and the dot cloud drawer projects.
+// Stage H's point shell: the points and colours that the stage set-up fills once and the dot cloud drawer reads.
 #pragma once
 
 #include "game/game.h"

@@ -22,12 +22,12 @@ struct FlagBitObject : Actor {
     FIELD(Ptr<FollowedParent>, followed_parent, 0x10)  // index 2 follows it
 };
 
-/// Values of `sub_state` (+6): the completing branch 0, 1, 2, 3; the other branch 0, 4, 5, 99.
 /// Its main state 1, the frame step (3 is the hand-over).
 struct FlagBitState {
     enum : u8 { frame_step = 1 };
 };
 
+/// Values of `sub_state` (+6): the completing branch 0, 1, 2, 3; the other branch 0, 4, 5, 99.
 enum Step { armed, count_45, count_30, ending, other_count, interaction_clear_wait, rearming = 99 };
 enum SetUpId { set_up_id_62 = 62, set_up_id_63 = 63, set_up_id_64 = 64 };
 

@@ -118,11 +118,11 @@ Answer set_up() {
         CALL(resident_80051B70(self, set_up_argument, set_up_id_59), 0x80121C94, 2);
         if (put_off) return done();
         BLOCK(0x80121C9C, 17);
-        self->half_80() = 93;
-        self->half_82() = 186;
+        self->extents()[0] = 93;
+        self->extents()[1] = 186;
         self->kind_active_byte() = 1;
-        self->half_84() = 0;
-        self->half_86() = 64;
+        self->extents()[2] = 0;
+        self->extents()[3] = 64;
         self->flag_29() = 0;
         self->hold_counter() = 0;
         ++self->main_state();
