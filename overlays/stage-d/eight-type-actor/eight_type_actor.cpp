@@ -101,7 +101,7 @@ Answer eight_type_behaviour() {
             BLOCK(0x8012DBD8, 6);
             CALL(call_8004BD64_on_main_actor(self), 0x8012DBF0, 6);
             self->byte_01() = attach_sub_state;
-            if (progress_800BF9DD != gate_closing) goto back;
+            if (progress_800BF9DD != closing_value_on_main_actor) goto back;
             BLOCK(0x8012DC08, 2);
             self->life_cycle() = LifeCycle::closed;
             goto back;
@@ -155,7 +155,7 @@ Answer eight_type_behaviour() {
             a0 = attach_until_5.close_code;
             goto close;
         }
-        CASE(0x8012DD4C, 4) {  // the same with the offset 48 in place of 32, until that byte reaches 6
+        CASE(0x8012DD4C, 4) {  // as 0x8012DCB0 with index 14, offset 48 for 32 and close code 35, until that byte is 6
             sub_state = self->attach_sub_state();
             parent = self->parent();
             if (sub_state == AttachSubState::starting) goto start_until_6;

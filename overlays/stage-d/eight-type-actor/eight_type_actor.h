@@ -52,8 +52,8 @@ inline constexpr u8 type_182 = 3, type_minus_182 = 4;
 inline constexpr u8 finishing_type = 2;  // the type that the finishing state closes
 inline constexpr s32 finishing_close_code = 29;
 
-/// The gate of the attaching body on the main actor: it starts at 9 and closes itself at 11.
-inline constexpr u8 gate_open = 9, gate_closing = 11;
+/// The start gate of the attaching body on the main actor, and the value of its end test, which closes the actor.
+inline constexpr u8 gate_open = 9, closing_value_on_main_actor = 11;
 
 /// The stores of set-up body 0x8012DA90, in its order.
 inline void store_set_up_fields(Ref<TypedActor> self) {

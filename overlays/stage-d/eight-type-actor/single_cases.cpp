@@ -40,7 +40,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DEC0, 6);
         CALL(resident_8004BD64(self, 2, main->record_DC(), main->record_D0(), self->attach_offset()), 0x8012DED8, 6);
         self->byte_01() = attach_sub_state;
-        if (progress_800BF9DD != gate_closing) goto back;
+        if (progress_800BF9DD != closing_value_on_main_actor) goto back;
         BLOCK(0x8012DEF0, 1);
         self->life_cycle() = LifeCycle::closed;
     back:
