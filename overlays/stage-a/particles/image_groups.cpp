@@ -10,13 +10,11 @@ using namespace effects;
 
 struct CountedRecord : EffectActor {
     FIELD(u8, step_counter, 0x05)
-    FIELD(u8, byte_05, 0x05)             // the drawer's
-    NESTED(ShortVector, block_48, 0x48)  // its address goes to resident_800318A0
 };
 
 Answer count_to_36() {
     constexpr Frame frame{24, 16, ra};
-    constexpr int step_limit = 36, value_330 = -330;
+    constexpr int step_limit = 36, value_minus_330 = -330;
     constexpr Ref<CountedRecord> self{a0};
     constexpr Int state{v1}, step_counter{v1};
 
@@ -30,7 +28,7 @@ Answer count_to_36() {
         WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B8BC, 3);
-                self->half_32() = v0 = value_330;
+                self->half_32() = v0 = value_minus_330;
                 self->main_state() = Life::state_1;
                 self->step_counter() = 0;
             }
@@ -54,6 +52,11 @@ Answer count_to_36() {
 
 // ---- drawing ----
 
+struct ImageGroupRecord : EffectActor {
+    FIELD(u8, byte_05, 0x05)
+    NESTED(ShortVector, block_48, 0x48)  // its address goes to resident_800318A0
+};
+
 // The lines start at one point: odd sprites and emitters lie along one, even ones along the other.
 constexpr int odd_line_x = -1074, odd_line_z = 535, even_line_x = 1088, even_line_z = -543;
 
@@ -61,7 +64,7 @@ constexpr int sprite_count = 8, sprite_image_count = 6, sprite_entry_size = 8, e
 constexpr Address sprite_table = 0x80143C5C;
 constexpr int column_from = 36;  // of byte +5
 
-constexpr Ref<CountedRecord> self{s5};
+constexpr Ref<ImageGroupRecord> self{s5};
 constexpr Int image_index{s0}, skip{v0};
 constexpr LocalRecord<ShortVector> point{16};
 constexpr Local<u32> image_table{40};

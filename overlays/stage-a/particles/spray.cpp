@@ -13,7 +13,7 @@ struct PlacedRecord : EffectActor {
 
 Answer fixed_placement() {
     constexpr Frame frame{24, 16, ra};
-    constexpr int value_90 = -90, parent_byte_05_limit = 4, height_base = 320, height_factor = 13;
+    constexpr int value_minus_90 = -90, parent_byte_05_limit = 4, height_base = 320, factor_13 = 13;
     constexpr Ref<PlacedRecord> self{a1};
     constexpr Ref<Actor> parent{a0}, grandparent{a3};
     constexpr Int state{v1}, d{v0};
@@ -29,7 +29,7 @@ Answer fixed_placement() {
         WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BD18, 2);
-                self->half_32() = value_90;
+                self->half_32() = value_minus_90;
                 self->main_state() = Life::state_1;
             }
             JOIN(0x8011BD20, 11);
@@ -41,7 +41,7 @@ Answer fixed_placement() {
                 BLOCK(0x8011BD58, 10);
                 d = height_base - grandparent->y();
                 self->frame_flag() = true;
-                self->word_50() = height_factor * d;
+                self->word_50() = factor_13 * d;
             }
         }
         WHEN(Life::end, Life::ending) {

@@ -3,7 +3,6 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/stage-n/attachment.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
 
@@ -15,6 +14,12 @@ struct PartDataBlock : Record {
     FIELD(u32, part_0_otherwise, 0x04)
     FIELD(u32, parts_1_to_4, 0x08)
     FIELD(u32, part_0_both_255, 0x10)  // while progress bytes 0x800BF907 and 0x800BF908 are both 255
+};
+
+/// The side effects: effect records, their +0x50 and +0x54 set here.
+struct SideEffect : EffectActor {
+    FIELD(u32, word_50, 0x50)
+    FIELD(s32, word_54, 0x54)
 };
 
 constexpr Cell<u32> path_part_data = resource_ptr_table[18];
@@ -55,7 +60,7 @@ void fresh_path_block() {
     self->half_4A() = 0;
 }
 
-void set_side_effect(Ptr<ParentAttachment> record, u32 word_50, s32 word_54) {
+void set_side_effect(Ptr<SideEffect> record, u32 word_50, s32 word_54) {
     record->word_50() = word_50;
     record->word_54() = word_54;
     record->parent() = self;
@@ -65,7 +70,7 @@ void set_side_effect(Ptr<ParentAttachment> record, u32 word_50, s32 word_54) {
 Answer set_up_path_actor() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<Part> part{v0};
-    constexpr Ref<ParentAttachment> effect{v0};  // an effect_record, or 0; the attachment's layout reaches its words
+    constexpr Ref<SideEffect> effect{v0};  // or 0
     constexpr Int entry{v1}, left{v0};
 
     ROUTINE(0x8010BDEC, 26) {
