@@ -45,7 +45,7 @@ bool byte_800E7EAA_below_44() {
 Ptr<Sprite16Packet> last_sprite() { return Ptr<Sprite16Packet>{word(sprite) - Sprite16Packet::size}; }
 
 Answer draw_grid() {
-    constexpr Int column_counter{t0}, column_end{t6}, row_counter{t3}, row_end{s5}, screen_y{t7}, row{s0},
+    constexpr Int column_counter{t0}, column_end{t6}, row_counter{t3}, row_end{s5}, screen_y{t7}, row_start{s0},
         column_offset{a3}, tile{a2};
 
     SECTION(0x8013F278) {
@@ -58,12 +58,12 @@ Answer draw_grid() {
             column_counter = left;
             column_offset = first_column_offset;
             BLOCK(0x8013F290, 7);
-            row = s16(row_offset);
+            row_start = s16(row_offset);
             screen_y = tile_start(row_counter) + to_screen_y;
             column_end = s16(column_counter) + grid_width;
             do {
                 JOIN(0x8013F2AC, 13);
-                tile = at<u16>(self->tile_map() + row + s16(column_offset));
+                tile = at<u16>(self->tile_map() + row_start + s16(column_offset));
                 if (s16(column_offset += tile_bytes) >= row_bytes) {
                     BLOCK(0x8013F2E0, 1);
                     column_offset = 0;

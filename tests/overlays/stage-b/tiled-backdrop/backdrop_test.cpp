@@ -60,7 +60,7 @@ TEST(Backdrop, TakesThirtyTwoFromTheVerticalPositionInTheOtherStages) {
     }
     play({"stage-z-01", 0x80136CDC, {self}, {source, set_up}},
          {{.name = "repeats the set-up while scroll_state is 0", .stores = set_up, .exit = 0x80136F20},
-          {.name = "reads the later section's length first, and the map's size back after each span",
+          {.name = "reads the later block's length first, and the map's size back after each span",
            .exit = 0x80136F20,
            .accesses = {etc, store(self.u8(0x11)), load(data.u16(14)), load(data.u16(16)), store(self.u16(0x2C), 0x900),
                         load(self.u8(0x10)), store(self.u16(0x2E), 0x8E8), load(self.u8(0x11)), store(self.u32(0x1C)),
