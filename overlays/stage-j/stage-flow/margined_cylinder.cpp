@@ -24,7 +24,7 @@ Answer meet_margined_cylinder() {
     constexpr Frame frame{0x40, 0x18, s1, s5, s6, ra, fp, s7, s4, s3, s2, s0};
     constexpr Ref<MainActor> moving_record{s1};  // main_actor when the dispatcher's pass hands it
     constexpr Ref<Actor> object{s5};
-    constexpr Ref<Part> reference{s6};
+    constexpr Ref<ReferenceRecord> reference{s6};
     constexpr Int distance{fp}, margin{s3}, dz{s2}, angle{s2}, dy{s7}, abs_dy{s7}, span{s4}, offset{s0};
     constexpr Int answer{v0};
 
