@@ -45,7 +45,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             if (kind != SecondListKind::kind_23) goto next;
             BLOCK(0x5C, 4);
             a2 = record->reference_records(0);
-            if (record->byte_47() != ListedObject::reference_contact) goto call_8001F650;
+            if (record->byte_47() != ListedObject::selects_overlay_contact) goto call_8001F650;
             BLOCK(0x6C, 3);
             CALL(meet_at_placement(actor, record, a2), 0x78, 2);
             goto next;
