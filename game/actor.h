@@ -596,8 +596,9 @@ struct Actor : Record {
     FIELD(s16, horizontal_size, 0x82)  // stage F's stage-object contacts: the object's horizontal size
     FIELD(s16, window_size, 0x82)      // stage O: the window size
     FIELD(s16, vertical_offset, 0x84)
-    FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
-    FIELD(s16, vertical_extent, 0x84)        // stage L's opponent, stage D's slope handler, stages M and O
+    FIELD(s16, depth, 0x84)  // stage O: the depth, one of the vertical extent terms
+    // stage L's opponent, stage D's slope handler, stages M and O, stage J's kind-19 contact
+    FIELD(s16, vertical_extent, 0x84)
     FIELD(s16, half_84, 0x84)                // where its role is not known
     FIELD(s16, landing_offset_source, 0x84)  // stage A's vertical motion: the landing offset is 100 minus it
     FIELD(s16, size_value_84, 0x84)          // the same

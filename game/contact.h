@@ -54,6 +54,8 @@ struct ListedObject : Actor {
     // in +0x47: the record is met by the contact measured from its reference record (+0xC0), not by the resident
     // contact routines
     static constexpr u8 reference_contact = 2;
+    // stage J: the value that selects the overlay contact routine and keeps the object from binding
+    static constexpr u8 selects_overlay_contact = reference_contact;
 
     FIELD(u8, byte_47, 0x47)          // where its role is not known beyond the value 2
     FIELD(u8, sub_kind, 0x47)         // stage H: the sub-kind

@@ -32,15 +32,15 @@ struct HandlerGroupActor : PathActor {
 /// Values of half_turn_state.
 struct Turn {
     enum : s16 {
-        none = -1,
+        none = -1,  // the watcher's: no turn
         requested,
         turning,
-        idle = -1,  // where the half-turn stepper names -1 idle
+        idle = -1,  // the second and third groups' and the half-turn stepper's
     };
 };
 
-/// Values of `state` while main_state is Life::state_2, the action selector in state 2. Contact handlers set them. The
-/// roles beside them are those that the third group's driver gives them.
+/// Values of `state` while main_state is Life::state_2, the action selector in state 2. The roles beside them are
+/// those that the third group's driver gives them.
 struct ActionSelector {
     enum : u8 {
         state_0 = 0,    // the recoil, with no triple
@@ -63,7 +63,9 @@ inline constexpr int recovery_time = 100, hit_call_value = -100;
 /// The offset that the spawns at a position get: a1 of func_8011B344 ("an offset"; stage A's second group: "a height
 /// offset"), a2 of resident_8003116C.
 inline constexpr int spawn_offset = -10;
-inline constexpr int flight_contact_size = 90, cue_code = 27;
+/// Both arguments of resident_800495DC in the flight: what they measure is the resident program's.
+inline constexpr int contact_test_argument = 90;
+inline constexpr int cue_code = 27;
 
 /// Three byte values that a kind hands to resident_80077E20.
 struct ByteTriple {
@@ -105,7 +107,7 @@ inline void turn_round(Ptr<HandlerGroupActor> self, Cell<s16> heading) {
     self->facing_flag() ^= 1;
 }
 
-/// One frame of the launch flight. Leaves the distances moved in the three views.
+/// One frame of the launch flight. Leaves the steps added to x, y and z.
 inline void flight_frame(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, Int step_z) {
     constexpr int angle_step = 384;  // +0x58, per frame of flight
     const s16 speed = self->speed();

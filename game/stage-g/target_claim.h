@@ -1,5 +1,6 @@
-// The frame's target claim of stage G's object passes: a contact handler that finds an object ahead of the mover names
-// it to the action request check, with the request code and the claim code that go with the way it was found.
+// The frame's target claim of stage G's object passes: a contact handler that finds an object ahead of the mover claims
+// it, with the claim word and the claim code that go with the way it was found. The contact workers post the same
+// cells as a request for the action request check: the request code, the request record and the post code.
 #pragma once
 
 #include "game/actor_set.h"

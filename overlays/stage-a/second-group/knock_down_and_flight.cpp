@@ -319,7 +319,7 @@ Answer fly() {
             self->timer() = grace - 1;
         } else {
             BLOCK(0x80134794, 4);
-            CALL(resident_800495DC(self, flight_contact_size, flight_contact_size), 0x801347A4, 2);
+            CALL(resident_800495DC(self, contact_test_argument, contact_test_argument), 0x801347A4, 2);
             if (r) {
                 BLOCK(0x801347AC, 4);
                 RUN(0x801347BC, 0x801347C8, cue_effects(self));

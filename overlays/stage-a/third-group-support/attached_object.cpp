@@ -183,7 +183,7 @@ Answer flight() {
             goto gravity;
         }
         BLOCK(0x80138208, 4);
-        CALL(resident_800495DC(self, flight_contact_size, flight_contact_size), 0x80138218, 6);
+        CALL(resident_800495DC(self, contact_test_argument, contact_test_argument), 0x80138218, 6);
         if (ends) {
             if (self->run_gate()) {
                 BLOCK(0x80138230, 3);

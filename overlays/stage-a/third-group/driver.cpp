@@ -121,7 +121,7 @@ Answer run_event_trigger() {
         self->sub_state() = ProximityStep::holding;
         self->handler_index() = HandlerIndex::proximity_trigger;
         self->hold_phase() = HoldPhase::released;
-        if (self->half_turn_state() == Turn::none) {
+        if (self->half_turn_state() == Turn::idle) {
             BLOCK(0x80135988, 7);
             CALL(animate(self, Animation::animation_0, 16), 0x801359A4, 3);
             self->movement_mode() = true;

@@ -26,7 +26,7 @@ Answer run_sequence() {
         if (step == counting) goto count_down;
         if (step == selecting_motion) {
             BLOCK(0x80135DAC, 4);
-            if (self->half_turn_state() != Turn::none) return done();
+            if (self->half_turn_state() != Turn::idle) return done();
             BLOCK(0x80135DBC, 7);
             CALL(animate(self, Animation::animation_1, mode_6), 0x80135DD8, 4);
             self->timer() = sequence_time;
@@ -52,7 +52,7 @@ Answer keep_facing() {
 
     SECTION(0x80135EA0) {
         BLOCK(0x80135EA0, 4);
-        if (self->half_turn_state() != Turn::none) {
+        if (self->half_turn_state() != Turn::idle) {
             BLOCK(0x80135EC8, 2);
             return leave_to_callee(step_half_turn(self), 0x80135ED0);
         }

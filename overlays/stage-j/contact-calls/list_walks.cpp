@@ -16,8 +16,6 @@ enum ObjectKind : u8 { kind_19 = 19, kind_23 = 23 };
 
 /// Taken from the sum of the two radii for the record's bind_radius.
 constexpr s32 bind_radius_less = 12;
-/// The value of an object's +0x47 that selects the overlay contact routine and keeps the object from binding.
-constexpr u8 selects_overlay_contact = 2;
 
 /// a0: the record. Every active object of kind 19 or 23 meets it, as in the stage's own object pass.
 Answer pass_objects_for_record() {
@@ -49,7 +47,7 @@ Answer pass_objects_for_record() {
             BLOCK(0x8010A918, 4);
             value_47 = object->byte_47();
             a2 = object->reference_records(0);
-            if (value_47 != selects_overlay_contact) goto call_8001F650;
+            if (value_47 != ListedObject::selects_overlay_contact) goto call_8001F650;
             BLOCK(0x8010A928, 3);
             CALL(meet_at_placement(record, object, a2), 0x8010A934, 2);
             v1 = scratchpad;
@@ -104,7 +102,7 @@ Answer find_bind_object() {
             BLOCK(0x8010A9F4, 4);
             if (object->kind() != kind_23) goto skipped;
             BLOCK(0x8010AA04, 4);
-            if (object->byte_47() == selects_overlay_contact) goto skipped;
+            if (object->byte_47() == ListedObject::selects_overlay_contact) goto skipped;
             BLOCK(0x8010AA14, 4);
             CALL(resident_80024BD8(record, object, object->reference_records(0)), 0x8010AA24, 2);
             if (v0 == 0) goto skipped;

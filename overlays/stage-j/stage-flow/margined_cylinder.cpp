@@ -24,7 +24,7 @@ Answer meet_margined_cylinder() {
     constexpr Frame frame{0x40, 0x18, s1, s5, s6, ra, fp, s7, s4, s3, s2, s0};
     constexpr Ref<MainActor> moving_record{s1};  // main_actor when the dispatcher's pass hands it
     constexpr Ref<Actor> object{s5};
-    constexpr Ref<Part> reference{s6};
+    constexpr Ref<ReferenceRecord> reference{s6};
     constexpr Int distance{fp}, margin{s3}, dz{s2}, angle{s2}, dy{s7}, abs_dy{s7}, span{s4}, offset{s0};
     constexpr Int answer{v0};
 
@@ -55,7 +55,7 @@ Answer meet_margined_cylinder() {
         JOIN(0x80109CCC, 19);
         dy = u16(moving_record->y()) - u16(reference->y());
         {
-            const s32 actor_84 = u16(moving_record->vertical_offset()), object_84 = u16(object->vertical_offset());
+            const s32 actor_84 = u16(moving_record->vertical_extent()), object_84 = u16(object->vertical_extent());
             span = actor_84 - margin + object_84;
             const s32 actor_86 = moving_record->height(), object_86 = object->height();
             answer = actor_86 - 2 * margin + object_86 < s32(u16(dy + span));
@@ -68,8 +68,8 @@ Answer meet_margined_cylinder() {
             offset = -span;
         } else {
             BLOCK(0x80109D34, 5);
-            const s32 object_86_less_84 = u16(object->height()) - u16(object->vertical_offset());
-            const s32 actor_86_less_84 = u16(moving_record->height()) - u16(moving_record->vertical_offset());
+            const s32 object_86_less_84 = u16(object->height()) - u16(object->vertical_extent());
+            const s32 actor_86_less_84 = u16(moving_record->height()) - u16(moving_record->vertical_extent());
             span = offset = object_86_less_84 + actor_86_less_84 - margin;
         }
         JOIN(0x80109D48, 7);

@@ -44,8 +44,8 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x54, 2);
             if (kind != SecondListKind::kind_23) goto next;
             BLOCK(0x5C, 4);
-            a2 = record->linked_record_C0(0);
-            if (record->byte_47() != ListedObject::reference_contact) goto call_8001F650;
+            a2 = record->reference_records(0);
+            if (record->byte_47() != ListedObject::selects_overlay_contact) goto call_8001F650;
             BLOCK(0x6C, 3);
             CALL(meet_at_placement(actor, record, a2), 0x78, 2);
             goto next;
@@ -55,7 +55,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             goto next;
         kind_19_contact:
             BLOCK(0x94, 3);
-            CALL(meet_margined_cylinder(actor, record, record->linked_record_C0(1)), 0xA0, 1);
+            CALL(meet_margined_cylinder(actor, record, record->reference_records(1)), 0xA0, 1);
         next:
             JOIN(0xA4, 4);
         } while (object_pass_cursor != 0);

@@ -55,7 +55,7 @@ TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
         play({"stage-j-01", update_stage, {}, lists + Values{{stage_phase, case_phase}}},
              {
                  {"each kind", {}, {}, before + met + tail, {{object_pass_cursor, 0}}},
-                 {"while it is bound to nothing", {bound_object_ptr, 1}, {}, before + met + tail},
+                 {"at 1, still below 2", {bound_object_ptr, 1}, {}, before + met + tail},
                  {"not while it is bound to a record", {bound_object_ptr, 2}, {}, before + tail},
                  {"nor with all bits", {bound_object_ptr, 0xFFFFFFFF}, {}, before + tail},
                  {"a contact that ends the pass",
