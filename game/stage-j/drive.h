@@ -1,5 +1,5 @@
-// Stage J's drive group, built around two drive ends that each carry two end parts, with three drive members: member
-// 0 hangs from the lead end, member 1 from the partner end and member 2 from member 1.
+// Stage J's drive group, built around two drive ends that each carry two end parts, with three drive members whose
+// parents are the lead end (member 0), the partner end (member 1) and member 1 (member 2).
 // The ends and the members find one another through the links that the lead end's spawner writes.
 #pragma once
 

@@ -91,12 +91,12 @@ Answer sub_state_sequence() {
             CALL(animate(self, Animation::animation_0, 8), 0x80137854, 3);
             CALL(probe_ground(self, self->y()), 0x80137860, 9);
             {
-                const s16 ground = ground_height;
+                const s16 level = scratch_1F8001A4;
                 self->sub_state() = sub_state_3;
                 self->main_state() = Life::state_1;
                 self->state() = state_0;
                 self->half_40() = value_60;
-                self->vertical_level() = ground;
+                self->vertical_level() = level;
             }
         }
     finish:

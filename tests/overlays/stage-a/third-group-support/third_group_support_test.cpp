@@ -238,7 +238,7 @@ TEST(ThirdGroupSubStateSequence, StepsUntilItsByte5EIsSet) {
          });
 }
 
-TEST(ThirdGroupSubStateSequence, ReadsTheGroundHeightBeforeItsClosingStores) {
+TEST(ThirdGroupSubStateSequence, ReadsTheScratchpadLevelBeforeItsClosingStores) {
     play({"stage-a",
           0x80137780,
           {self},

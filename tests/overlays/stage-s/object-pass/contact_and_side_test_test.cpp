@@ -19,7 +19,7 @@ Row toward(const char* name, s32 angle, Values holds) {
     return {name, {}, {{resident_8002300C, 1}, {resident_atan2, angle}}, tested + Calls{resident_atan2}, only(holds)};
 }
 
-TEST(StageSSideTest, MarksTheObjectAndRecordsTheSideItLiesTo) {
+TEST(StageSContactAndSideTest, MarksTheObjectAndRecordsTheSideItLiesTo) {
     const Values minus_side{{side_code, 0x4100}, {progress_800BF840, 66}, {matched_heading, 0}, {mark, 1}},
         plus_side{{matched_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 67}, {mark, 1}};
     play({"stage-s-01", test_contact_and_side, {actor, object}, apart},
@@ -61,7 +61,7 @@ const Values near{{actor.s16(0x80), 10},     {object.s16(0x80), 20},   {object_g
                   {object.s16(0x2E), 1000},  {object.s16(0x36), 2000}, {actor.u16(0x2C), 0xAAAA},
                   {actor.u16(0x34), 0xBBBB}, {direction, 0xF000}};
 
-TEST(StageSSideTest, WithinReachTheActorIsSetOutsideTheObject) {
+TEST(StageSContactAndSideTest, WithinReachTheActorIsSetOutsideTheObject) {
     const Calls pushed{{resident_8002300C, actor, object, 80},
                        {resident_cos, -2048, with({{ra, 0x80109300}})},
                        {resident_sin, -2048, with({{ra, 0x80109324}})}};
