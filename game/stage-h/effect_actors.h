@@ -1,6 +1,6 @@
 // The records of stage H's short-lived effect actors, as their behaviour routines keep them and the drawers of the
 // same kinds read them. Where a drawer reads a cell for something of its own, its name stands beside the behaviour's.
-// Stages J, L, M, O and W carry the same routines and records.
+// Stages J, L, M, O and W carry twins of some of these routines.
 #pragma once
 
 #include "game/actor.h"
