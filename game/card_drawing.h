@@ -72,7 +72,7 @@ inline constexpr int port_choice_y = choice_y;  // the card file overlay's promp
 inline constexpr int drawn_below = 3;           // a choice is drawn while its byte from +0x4A is below this
 
 /// Draws each choice whose byte from +0x4A is below 3, side by side and centred on the two halves of the screen, the
-/// one that +0x44 names (counting from 1) in the normal style and the other dim. The caller has its record in s3, the
+/// one that +0x44 names (counting from 1) in the normal style and any other dim. The caller has its record in s3, the
 /// two text numbers on the stack at sp+24 and the box at sp+32 with its height stored. RUN(first, first + 0xDC, ...)
 /// with the loop's head at first.
 inline Answer draw_choices() {

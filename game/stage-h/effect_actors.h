@@ -1,6 +1,6 @@
 // The records of stage H's short-lived effect actors, as their behaviour routines keep them and the drawers of the
 // same kinds read them. Where a drawer reads a cell for something of its own, its name stands beside the behaviour's.
-// Stages J, L, M, O and W carry the same routines and records.
+// Stages J, L, M, O and W carry twins of some of these routines.
 #pragma once
 
 #include "game/actor.h"
@@ -13,8 +13,9 @@ struct Wobble : EffectActor {
     FIELD(u8, lifecycle, 0x04)    // the flare drawer draws the flares only while it is 1
     FIELD(u8, vanish_gate, 0x05)  // 0 and 1 let the vanish step run, any other value makes the call do nothing
     FIELD(u8, vanish_counter, 0x06)
-    FIELD(u32, data_pointer, 0x34)       // the flare drawer skips its second stage while it is 0
-    FIELD(u32, replacing_pointer, 0x38)  // replaces the default while it is not 0; the flare drawer stores it
+    FIELD(u32, data_pointer, 0x34)  // the flare drawer skips its second stage while it is 0
+    // +0x38 replaces the default while it is not 0; the flare drawer stores resident_800328BC's result there
+    FIELD(u32, replacing_pointer, 0x38)
     TABLE(u16, accumulator, 0x48)
     FIELD(s16, shell_radius, 0x4E)  // set once, for the flare drawer
     FIELD(s32, falling_word, 0x50)

@@ -11,6 +11,8 @@ namespace stage_j::entry_sequence {
 namespace {
 
 using namespace path_step;
+using stage_h::state_actor::StateActor;  // the family record that the path steps take
+using state_machine::StateMachineActor;
 
 /// Bit of `progress_800BFA1A`: stage J's entry sequence has been played.
 constexpr u8 entry_sequence_played = 0x01;
@@ -37,7 +39,7 @@ constexpr s8 byte_70_start = 2;
 /// a0: the state machine actor.
 Answer run_entry_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Ref<stage_h::state_actor::StateActor> self{s1};
+    constexpr Ref<StateMachineActor> self{s1};
     constexpr Int finished{s2}, sub_state{v1}, heading{a0};
 
     STORES(0x8010F718, 0x8010F720, 0x8010F724, 0x8010F728, 0x8010F7B4, 0x8010F7C0, 0x8010F7CC, 0x8010F7D8, 0x8010F7FC,
@@ -46,11 +48,11 @@ Answer run_entry_sequence() {
     ROUTINE(0x8010F714, 10) {
         frame.open();
         self = a0;
-        RUN(0x8010F73C, 0x8010F754, dispatch_state(self, finished, sequence));
+        RUN(0x8010F73C, 0x8010F754, dispatch_state(Ref<StateActor>{self}, finished, sequence));
         if (!passed()) goto leave;
 
         // ---- one point of the path a frame ----
-        RUN(0x8010F75C, 0x8010F7FC, play_path_entry(self, finished, path_tables, NextEntry::plus_one));
+        RUN(0x8010F75C, 0x8010F7FC, play_path_entry(Ref<StateActor>{self}, finished, path_tables, NextEntry::plus_one));
 
         // ---- what goes on beside the walk ----
         JOIN(0x8010F800, 5);
@@ -103,14 +105,15 @@ Answer run_entry_sequence() {
 
         // Give the actor back to the driver, which finds it in the path part (state 1) and so activates it.
         CASE(0x8010F8FC, 6) {
-            RUN(0x8010F914, 0x8010F91C, hand_back_to_driver(self, sequence));
+            RUN(0x8010F914, 0x8010F91C, hand_back_to_driver(Ref<StateActor>{self}, sequence));
         }
         END_JUMP
 
         // ---- after every frame of the path part ----
     frame_tail:
         JOIN(0x8010F938, 4);
-        RUN(0x8010F948, 0x8010F95C, end_state_1_call(self, self->frame_update_flag()));  // the frame tail
+        RUN(0x8010F948, 0x8010F95C,
+            end_state_1_call(Ref<StateActor>{self}, self->frame_update_flag()));  // the frame tail
     leave:
         BLOCK(0x8010F964, 6);
         return frame.ret();
