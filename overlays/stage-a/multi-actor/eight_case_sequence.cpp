@@ -192,7 +192,7 @@ Answer run_eight_case_sequence() {
         frame.open();
         self = a0;
         case_index = self->case_index_05();
-        a0 = main_actor;  // for the wait and the push; the test routine's call finds it too
+        a0 = main_actor;  // for the wait and the push; the poll of resident_80042728 finds it too
         if (case_index >= case_count) goto finish;
         BLOCK(0x80126E50, 7);
         entry = cases[case_index].address;

@@ -14,7 +14,7 @@ struct MultiActor : Actor {
     FIELD(u8, case_index_05, 0x05)   // of the sequences that go case by case
     FIELD(u8, step_index, 0x05)      // of the four-step approach
     FIELD(u8, ramp_direction, 0x05)  // 0 falling, 1 rising
-    // the linked record: the one that a resident routine returned, whose words the run cases read
+    // a linked record: the caller's record for some spawners, one that a resident routine returned for some cases
     FIELD(Ptr<Actor>, linked_record, 0x10)
     FIELD(Routine, routine_18, 0x18)  // the routine that one preset stores, 0x8011973C
     FIELD(s16, palette_step, 0x42)

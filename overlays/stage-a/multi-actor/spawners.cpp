@@ -1,5 +1,5 @@
-// The routines through which other actors bring a multi-kind actor, or an actor with a resident behaviour routine,
-// into the stage.
+// The six spawners: each creates one actor through resident_actor_alloc, a multi-kind actor of a fixed variant or one
+// whose behaviour routine is the resident routine 0x8004C930.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
