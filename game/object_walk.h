@@ -34,9 +34,9 @@ struct PairedFlags {
 struct ListedType {
     enum : u8 {
         type_1 = 1,       // met through a resident routine
-        tilted_slab = 8,  // met through the tilted-slab contact, with its link record
-        type_17 = 17,     // a solid upright cylinder, met through the cylinder contact
-        type_18 = 18,     // met through two resident routines in a row
+        tilted_slab = 8,  // a tilted slab, with its link record
+        type_17 = 17,     // a solid upright cylinder
+        type_18 = 18,     // met through resident routines only
         type_71 = 71,     // a cylinder measured from its link record
         type_24 = 24,     // hits an outer record whose flags are flags_4
         type_100 = 100,   // met only when the outer record is of type 103

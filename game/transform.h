@@ -23,7 +23,7 @@ inline constexpr Ptr<Matrix> model_view_matrix{0x1F8000F8};  // stage E's render
 inline constexpr Ptr<Matrix> camera_matrix{0x1F8000F8};      // stage K's models and number label
 inline constexpr Ptr<Matrix> view_transform{0x1F8000F8};     // stage B's dot field
 /// The view's position, three 16.16 words (integer halves x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA), followed by its
-/// target, its angles and its matrix, under the name that each stage's routines give it.
+/// angles and its matrix, under the name that each stage's routines give it.
 inline constexpr Ptr<Position> view_origin{0x1F8000D0};       // stage A's particles and effects, stage B's dot field
 inline constexpr Ptr<Position> scratch_1F8000D0{0x1F8000D0};  // where its role is not known
 inline constexpr Ptr<Position> scratch_point{0x1F8000D0};     // A's tracker, B's closing step, E, R, S and Z

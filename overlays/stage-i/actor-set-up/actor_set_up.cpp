@@ -20,7 +20,7 @@ constexpr u16 start_heading = 0xC00;           // the heading and the travel hea
 constexpr u8 from_4 = 4;                       // of progress_800BF871: object_gate_byte 2 and a companion record
 constexpr u16 byte_871_4_view_offset = 0x320;  // view_y_offset while progress_800BF871 is 4, 0 above it
 constexpr u16 from_4_value_15E = 0x3C00;       // +0x15E, on the branch for 4 and above
-/// object_gate_byte, the state byte and, above 4, the cue byte, all from the one register.
+/// object_gate_byte, the state byte and, above 4, the cue byte.
 constexpr u8 value_2 = 2;
 constexpr int object_state = 2;
 constexpr s32 raise = 70;
