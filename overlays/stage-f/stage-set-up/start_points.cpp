@@ -1,6 +1,6 @@
 // Stage F's set-up of the main actor: it stands at a start point that list_index picks, and the follow record and
 // follow point are set up for it. The hook runs when area 7 is set up; the variants and the bare placement are reached
-// through tables.
+// through tables or from the resident program.
 #include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/maths.h"
