@@ -65,14 +65,14 @@ Answer hop() {
             BLOCK(0x8013486C, 3);
             self->phase() = phase_3;
             speed = high_speed;
-            goto start_high_hop;
+            goto store_start_speed;
         other_command:
             BLOCK(0x80134878, 2);
             if (command != high_hop) goto clear;
             BLOCK(0x80134880, 3);
             self->phase() = phase_3;
             speed = high_speed;
-            goto start_high_hop;
+            goto store_start_speed;
         }
         CASE(0x8013488C, 11) {
             next = hop_step(self, acceleration);
@@ -105,7 +105,7 @@ Answer hop() {
             speed = short_speed;
         }
         END_JUMP
-    start_high_hop:
+    store_start_speed:
         JOIN(0x80134978, 2);
         self->vertical_speed() = speed;
         stored_acceleration = start_acceleration;

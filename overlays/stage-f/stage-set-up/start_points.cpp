@@ -1,6 +1,6 @@
 // Stage F's set-up of the main actor: it stands at a start point that list_index picks, and the follow record and
 // follow point are set up for it. The hook runs when area 7 is set up; the variants and the bare placement are reached
-// through tables.
+// through tables or from the resident program.
 #include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/maths.h"
@@ -58,7 +58,7 @@ inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
 }
 
 /// The same, as the main actor's set-ups read it: the list index, the actor's selector, then the list.
-inline Ptr<StartPoint> start_point_by_selector(Ref<StartingActor> actor, s32 base_row) {
+inline Ptr<StartPoint> start_point_selector_first(Ref<StartingActor> actor, s32 base_row) {
     const u32 index = list_index;
     const u32 selector = actor->row_selector();
     const u32 list = start_point_table[index];
@@ -85,7 +85,7 @@ Answer set_up_stage() {
         actor->byte_16B() = 0;
         progress_800BF816 = 0;
         scratch_1F800184 = 0;
-        point = start_point_by_selector(actor, 1);
+        point = start_point_selector_first(actor, 1);
         actor->x() = point->x();
         {
             const bool lifted = actor->flag_bits() < 0;
@@ -127,7 +127,7 @@ Answer set_up_at_first_row() {
     ROUTINE(0x80112508, 24) {
         frame.open();
         actor = starting_actor, s1 = progress_flags, follow = follow_record;
-        point = start_point_by_selector(actor, 0);
+        point = start_point_selector_first(actor, 0);
         actor->x() = point->x();
         y = point->y();
         if (actor->flag_bits() >= 0) goto placed;
@@ -206,7 +206,7 @@ Answer set_up_placing_point() {
         actor->byte_16B() = 0;
         progress_800BF816 = 0;
         scratch_1F800184 = 0;
-        point = start_point_by_selector(actor, 1);
+        point = start_point_selector_first(actor, 1);
         actor->x() = point->x();
         y = point->y();
         if (actor->flag_bits() >= 0) goto placed;

@@ -10,7 +10,7 @@ namespace stage_f::turning_actor {
 namespace {
 
 /// Values of TurningActor::sub_state_byte while the actor is active.
-enum SubState : u8 { turning, first_sequence, second_sequence };
+enum SubState : u8 { turning_and_waiting, first_sequence, second_sequence };
 /// Values of TurningActor::turning_step while it turns.
 struct TurnStep {
     enum : u8 { pause, turning };
@@ -81,7 +81,7 @@ Answer dispatch() {
         BLOCK(0x8011E1D4, 2);
         if (sub_state == second_sequence) goto finish;
         BLOCK(0x8011E1DC, 2);
-        if (sub_state != turning) goto tail;
+        if (sub_state != turning_and_waiting) goto tail;
         BLOCK(0x8011E1E4, 6);
         CALL(turn_or_wait(self), 0x8011E1FC, 2);
         goto tail;
@@ -255,7 +255,7 @@ Answer restart_turning() {
     constexpr Int pause{v0};
 
     ROUTINE(0x8011E3BC, 2) {
-        self->sub_state_byte() = turning;
+        self->sub_state_byte() = turning_and_waiting;
         pause = restart_pause;
         JOIN(0x8011E3C4, 2);
         self->turning_step() = TurnStep::pause;

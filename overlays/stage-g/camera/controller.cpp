@@ -68,8 +68,8 @@ Answer run_camera_controller() {
         JUMP(state_bodies[record->state()])
         CASE(0x80115FB0, 28) {
             // Set-up: the defaults, camera_position placed from the actor, then the follow or the close follow.
-            stage_camera->alternate_distance() = default_alternate_distance;
-            stage_camera->alternate_elevation() = default_alternate_elevation;
+            camera_record->alternate_distance() = default_alternate_distance;
+            camera_record->alternate_elevation() = default_alternate_elevation;
             record->obstruction_result() = 0;
             record->distance_adjustment() = 0;
             camera_distance = set_up_distance;

@@ -192,11 +192,11 @@ Answer height_follow_body() {
 /// The alternate distance and elevation's defaults, through the record's fixed address.
 Answer set_alternate_defaults_body() {
     ROUTINE(0x801167A8, 7) {
-        v0 = stage_camera;
+        v0 = camera_record;
         v1 = default_alternate_distance;
-        stage_camera->alternate_distance() = v1;
+        camera_record->alternate_distance() = v1;
         v1 = default_alternate_elevation;  // left in v1, as the game's code leaves it
-        stage_camera->alternate_elevation() = v1;
+        camera_record->alternate_elevation() = v1;
         return ret();
     }
 }

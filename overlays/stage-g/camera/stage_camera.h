@@ -23,8 +23,6 @@ struct StageCamera : Record800E8008 {
     FIELD(s16, target_height, 0x0E)
 };
 
-inline constexpr Ptr<StageCamera> stage_camera{camera_record.address};
-
 /// StageCamera::mode: the alternate distance holds, and with progress_800BF816 set the alternate elevation too.
 inline constexpr u8 alternate_mode = 1;
 /// The value of byte 0x800BF817 for which the first start set-up places the camera around the actor, and with which

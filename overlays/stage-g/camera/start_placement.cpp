@@ -77,7 +77,7 @@ Answer start_at_point_0() {
 
     ROUTINE(0x801152A8, 24) {
         frame.open();
-        main = main_actor, record = stage_camera;
+        main = main_actor, record = camera_record;
         start = start_point(main, 0);
         main->x() = start->x();
         y = start->y();
@@ -143,7 +143,7 @@ Answer start_at_point_1() {
 
     ROUTINE(0x801154DC, 28) {
         frame.open();
-        main = main_actor, record = stage_camera;
+        main = main_actor, record = camera_record;
         main->byte_16B() = 0;
         progress_800BF816 = 0;
         claimed_object_ptr = nullptr;

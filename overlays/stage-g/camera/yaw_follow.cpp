@@ -45,8 +45,8 @@ Answer turn_toward_body() {
     }
 }
 
-/// v0 and a0: d, how far a1 lies short of the target angle (1 to 4095); a2: the step mode. Turns the short way, by at
-/// most the lower bound of the band that the distance lies in, so that a step never passes the target.
+/// v0 and a0: d, how far a1 lies short of the target angle (1 to 4095); a2: the step mode. Turns the short way, by the
+/// step of the band that the distance lies in; with modes 0 to 2 a step never passes the target.
 Answer stepped_turn_on() {
     constexpr Int d{a0}, current{a1}, mode{a2}, step{v1}, factor{t0};
 

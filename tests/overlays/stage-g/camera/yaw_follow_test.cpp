@@ -16,7 +16,7 @@ constexpr Place probe_offset_x = mem.s16(0x1F8000C0), probe_offset_y = mem.s16(0
                 probe_offset_z = mem.s16(0x1F8000C4);
 
 TEST(StageGCameraTurn, StepsByTheBandOfTheDistance) {
-    // a0 the target, a1 the current angle, a2 the mode; the step never passes the target.
+    // a0 the target, a1 the current angle, a2 the mode; with modes 0 to 2 the step never passes the target.
     const auto row = [](const char* name, s32 target, s32 current, s32 mode, s32 result) {
         return Row{name, {{a0, target}, {a1, current}, {a2, mode}}, {}, {}, only(), result};
     };
