@@ -63,7 +63,8 @@ constexpr u32 poly_flags_of(u32 packed) { return packed >> 24; }  // stage G's m
 /// Stage F's mesh renderers, stage L's map, stage S's polygon block renderers: the depth mode.
 constexpr u32 depth_mode_byte_of(u32 packed) { return packed >> 24; }
 
-/// Which depth sorts a face. What the value 3 means is each drawer's own.
+/// Which depth sorts a face. Most drawers read 2 as the nearest vertex, some as the farthest too; what 3 means is
+/// each drawer's own.
 enum DepthMode { by_average, by_farthest, by_nearest };
 inline constexpr DepthMode by_maximum = by_farthest;  // stage E's model renderers: the largest screen Z
 inline constexpr DepthMode by_minimum = by_nearest;   // stage E's model renderers: the smallest screen Z
