@@ -1,4 +1,5 @@
-// Stage L's quad sheet: the object whose x is the stage's boundary, its particle pool, and the drawing that reads both.
+// Stage L's quad sheet: the object whose x is the stage's boundary, its particle pool, and the drawing, which reads the
+// sheet and then runs the pool.
 #pragma once
 
 #include "game/actor.h"
