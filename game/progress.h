@@ -884,8 +884,8 @@ inline constexpr Cell<u8> indexed_object_bits{0x800BFA3D};  // stage Q: bit (ind
 inline constexpr Cell<u8> progress_800BFA3E{0x800BFA3E};
 inline constexpr Cell<u8> progress_800BFA3F{0x800BFA3F};
 /// Stage Q: a progress byte. Its table-dispatched object's contact sequence starts only at 0 and
-/// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the typed object of type 0 lets
-/// the main actor out from 3 on.
+/// writes 1; the index-0 indexed object's timed event starts on 2 and ends it with 3; the sequence of the typed object
+/// of type 0 goes on from 3, and below it takes sequence state 5.
 inline constexpr Cell<u8> progress_800BFA40{0x800BFA40};
 /// Stage Q: a progress byte that its objects wait on. The indexed object's first phase waits for it to equal the
 /// object's index_wait_table entry, the table-dispatched object's appearance starts when it reads 6, and the event
