@@ -7,9 +7,9 @@
 
 namespace effects {
 
-// ---- resident services ----
+// ---- GTE ----
 
-/// DQA = 6 and DQB = 0, as the drawers of placed points set them.
+/// DQA = 6 and DQB = 0.
 inline void set_dqa_6_dqb_0() {
     gte::set(gte::DQA, 6);
     gte::set(gte::DQB, 0);
@@ -47,7 +47,7 @@ inline s32 draw_number(Int generator) {
     return number;
 }
 
-/// The frame of a particle that lives for sixteen passes, over and over; `offset` puts it out of step with others.
+/// A particle's age, 0 to 12, which starts over every 16 frames; `offset` puts it out of step with others.
 inline s32 particle_age(u32 offset) { return resident_frame_count * (((frame_counter << 8) + offset) & 0xFFF) >> 12; }
 
 /// An actor's whole-unit position.

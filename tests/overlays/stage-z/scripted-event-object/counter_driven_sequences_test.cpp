@@ -1,5 +1,5 @@
-// The scripted event object's counter forms: the wait for byte 0x800BF80F, the count, the tables and choices that the
-// count picks, and the hand-over to the next form.
+// The scripted event object's counter-driven sequences: the wait for byte 0x800BF80F, the count, the tables and
+// choices that the count picks, and the hand-over to the next form.
 #include "tests/support/machine.h"
 
 namespace test {
