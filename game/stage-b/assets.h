@@ -1,4 +1,5 @@
-// Stage B's resident set-up arguments and table entries, and the two forms in which the stage appears.
+// Stage B's resident set-up arguments, the overlay-data table and byte that its set-ups hand on, and the two forms in
+// which the stage appears.
 #pragma once
 
 #include "game/game.h"
