@@ -17,7 +17,7 @@ inline void set_dqa_6_dqb_0() {
 
 // ---- images ----
 
-/// A table of frames with a word in front of them, which the image drawer takes in a1.
+/// A table of frames with a word in front of them, which resident_80027A4C takes in a1.
 struct FrameTable {
     Address address;
 
