@@ -49,7 +49,7 @@ struct Part : Record {
 
     // Where the resident program last placed the part, in whole world units.
     NESTED(Matrix, matrix, 0x18)
-    NESTED(Matrix, transform, 0x18)        // stage N's part walk: the part's world transform
+    NESTED(Matrix, transform, 0x18)        // stage N's part walk (the part's world transform), stage L's spawners
     NESTED(Matrix, transform_block, 0x18)  // stage A's seize, stage B's pulling actor, stage E's draw set-ups: the
                                            // part's transform block
     NESTED(Matrix, orientation, 0x18)      // stage K's craft: the part's orientation block

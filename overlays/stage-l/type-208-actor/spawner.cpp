@@ -45,7 +45,8 @@ Answer spawn_type_208_actor() {
         scratch_1F8000C0->x() = 0;
         scratch_1F8000C0->y() = input_vector_y;
         scratch_1F8000C0->z() = 0;
-        CALL(resident_800844C0(parent->part_record_9()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x80117A18, 20);
+        CALL(resident_800844C0(parent->part_record_9()->transform(), scratch_1F8000C0, scratch_1F8000C8), 0x80117A18,
+             20);
         made->x() = placed_axis(at<u16>(parent->part_record_9()->x().address), scratch_1F8000C8->x());
         made->y() = placed_axis(at<u16>(parent->part_record_9()->y().address), scratch_1F8000C8->y());
         made->z() = placed_axis(at<u16>(parent->part_record_9()->z().address), scratch_1F8000C8->z());

@@ -20,7 +20,7 @@ enum EndCause : u8 { contact, timed_out };
 constexpr int life_timer_start = 90, set_up_speed = 10240;
 constexpr int linked_record_code = 0xF00, linked_record_a1 = -20;
 constexpr int call_code = 0xF01, call_a2 = -30;
-constexpr u16 call_pass_mask = 3;  // of frame_tick: the code-0xF01 call comes on every fourth tick at most
+constexpr u16 call_tick_mask = 3;  // of frame_tick: the code-0xF01 call comes on every fourth tick at most
 constexpr int end_code = 2, end_a1 = 15, end_a2 = 30;
 
 constexpr Ref<Type210Actor> self{s0};
@@ -84,7 +84,7 @@ Answer active_tick() {
         CALL(resident_8007778C(self), 0x80117E1C, 2);
         if (allowed) {
             BLOCK(0x80117E24, 4);
-            if ((frame_tick & call_pass_mask) == 0) {
+            if ((frame_tick & call_tick_mask) == 0) {
                 BLOCK(0x80117E34, 5);
                 CALL(code_0xF01_call(), 0x80117E48);
             }

@@ -37,7 +37,8 @@ Answer spawn_type_210_actor() {
         scratch_1F8000C0->x() = 0;
         scratch_1F8000C0->y() = 0;
         scratch_1F8000C0->z() = 0;
-        CALL(resident_800844C0(parent->part_record_1()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x80117FAC, 23);
+        CALL(resident_800844C0(parent->part_record_1()->transform(), scratch_1F8000C0, scratch_1F8000C8), 0x80117FAC,
+             23);
         made->x() = placed_axis(at<u16>(parent->part_record_1()->x().address), scratch_1F8000C8->x());
         made->y() = placed_axis(at<u16>(parent->part_record_1()->y().address), scratch_1F8000C8->y());
         made->z() = placed_axis(at<u16>(parent->part_record_1()->z().address), scratch_1F8000C8->z());
