@@ -11,7 +11,7 @@ namespace {
 enum Variant { variant_0, variant_1 };
 enum Phase { phase_0, phase_1, phase_2 };
 
-constexpr Address table_80147434 = 0x80147434;  // called with the code byte +0x7A
+constexpr Address table_80147434 = 0x80147434;  // goes to resident_80040D68 after the code byte +0x7A is written
 constexpr int variant_1_heading = 680;
 
 constexpr Routine spawning_variant_worker_0{0x80139E58}, spawning_variant_worker_1{0x8013A208};

@@ -21,7 +21,7 @@ enum Selector { selects_worker_0, selects_worker_1 };
 /// Values of progress_800BFA36.
 enum Progress { progress_0, progress_1, progress_2 };
 
-constexpr Address table_80147C2C = 0x80147C2C;  // called with the selector +0x7A
+constexpr Address table_80147C2C = 0x80147C2C;  // goes to resident_80040D68 just after the selector +0x7A is written
 constexpr int set_up_heading = 1746;
 
 constexpr Routine worker_0{0x8013C354}, worker_1{0x8013C530};
