@@ -35,7 +35,7 @@ Answer turn_to_angle(TurnTwin twin) {
 
     start:
         BLOCK(0x8010E760, 8);
-        self->half_58() = 0;
+        self->cleared_58() = 0;
         action_done = 0;
         self->sub_state() = one;  // turning: the 1 that s2 holds for action_done
         CALL(resident_object_change_state(self, state_number_2, 0), 0x8010E780, 7);

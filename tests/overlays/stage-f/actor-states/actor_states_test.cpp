@@ -8,24 +8,24 @@ constexpr Address wait_for_gate = 0x8011237C, set_up_with_companions = 0x8011242
 // spawn_link_request_actor (stage F's companion set-up): "companion record allocation"
 constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
                   resident_80054198 = 0x80054198, spawn_link_request_actor = 0x80115334, resident_8003315C = 0x8003315C;
-constexpr Place object_gate_byte = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
+constexpr Place object_gate_byte = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E),
                 progress_800BF871 = mem.u8(0x800BF871);
 
 TEST(GateWait, HoldsUntilTheGateByteClears) {
-    const Values released{{progress_800BF80E, 0}, {self.u8(0x180), 20}, {self.u8(4), 1},
-                          {self.u8(5), 0},        {self.u8(6), 0},      {self.u8(7), 0}};
+    const Values released{{action_done, 0}, {self.u8(0x180), 20}, {self.u8(4), 1},
+                          {self.u8(5), 0},  {self.u8(6), 0},      {self.u8(7), 0}};
     play({"stage-f-01", wait_for_gate, {self}, {{self.u32(0x10), parent}, {self.u8(5), 3}, {self.u8(7), 4}}},
          {
              {"object_gate_byte clear on the first call",
               {},
               {},
-              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({progress_800BF80E, 0})}},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({action_done, 0})}},
               released + Values{{parent.u8(0x2B), 1}}},
              {"object_gate_byte set",
               {object_gate_byte, 7},
               {},
               {{resident_80076D68, self}},
-              {{self.u8(6), 1}, {progress_800BF80E, 1}, {parent.u8(0x2B), 1}},
+              {{self.u8(6), 1}, {action_done, 1}, {parent.u8(0x2B), 1}},
               7},
              {"still waiting", {{object_gate_byte, 7}, {self.u8(6), 1}}, {}, {resident_80076D68}, only(), 7},
              {"object_gate_byte cleared during resident_80076D68",
