@@ -145,7 +145,7 @@ Answer closing_calls() {
 
 Answer squash_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int main_state{a0};  // as read at entry, through the running steps
+    constexpr Int main_state{a0};  // as read at entry, through the dispatch and the active steps
 
     ROUTINE(0x8011529C, 12) {
         frame.open();
