@@ -11,7 +11,7 @@
 #include "game/resident.h"
 #include "game/resources.h"
 #include "game/services.h"
-#include "game/stage-g/counters.h"
+#include "game/stage-g/scroll_counters.h"
 #include "game/stage_objects.h"
 #include "runtime/blocks.h"
 

@@ -3,7 +3,7 @@
 // advance_scrolls_b_and_c by a step of 12 on every run.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/stage-g/counters.h"
+#include "game/stage-g/scroll_counters.h"
 #include "game/stage_objects.h"
 
 namespace stage_g_fourteen_part_object {

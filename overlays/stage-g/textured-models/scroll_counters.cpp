@@ -1,4 +1,4 @@
-// Steps the texture scrolls that the textured model drawers add to their polygons' u bytes.
+// Steps the scroll counters that the textured model drawers add to their polygons' u bytes.
 #include "overlays/stage-g/textured-models/textured_models.h"
 
 namespace stage_g::textured_models {

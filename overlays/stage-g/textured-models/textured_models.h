@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/draw.h"
-#include "game/stage-g/counters.h"
+#include "game/stage-g/scroll_counters.h"
 
 namespace stage_g::textured_models {
 
