@@ -8,7 +8,7 @@ namespace stage_b_effects {
 using namespace effects;
 
 /// What the behaviours keep a register on.
-struct Look : Record {
+struct FieldsFrom50 : Record {
     FIELD(u32, shade_word, 0)  // a byte each, from the lowest; its address is the drawers' set-up vector
     FIELD(s16, fade_level, 4)
     FIELD(s16, half_54, 4)  // the falling effect's
@@ -27,7 +27,7 @@ struct ModelEffect : EffectActor {
     FIELD(u16, half_44, 0x44)
     FIELD(s16, half_4A, 0x4A)
     FIELD(u16, copy_angle, 0x4E)  // stepped by 0x200 for each copy of the drawer that repeats the model
-    NESTED(Look, look, 0x50)
+    NESTED(FieldsFrom50, from_50, 0x50)
 };
 
 constexpr u32 packed_bytes(u32 first, u32 second, u32 third) { return first | second << 8 | third << 16; }

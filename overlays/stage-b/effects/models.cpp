@@ -8,7 +8,7 @@ namespace stage_b_effects {
 namespace {
 
 constexpr Ref<ModelEffect> self{s0};
-constexpr Ref<Look> look{s1};
+constexpr Ref<FieldsFrom50> from_50{s1};
 
 // ---- the shade-cycling effect: its shade word rebuilt from the shade source, and a fade once another party sets
 // state 2 ----
@@ -26,11 +26,11 @@ constexpr s32 first_shade = 16, cycle_step = 4, cycle_period = 80;
 constexpr u32 shade_for(s32 shade) { return packed_bytes(shade, 5 * shade, shade); }
 
 void set_up() {
-    look->shade_word() = shade_for(first_shade);
+    from_50->shade_word() = shade_for(first_shade);
     self->word_3C() = data_address;
     self->half_44() = 0;
     self->cycle_counter() = 0;
-    look->fade_level() = 0;
+    from_50->fade_level() = 0;
     self->main_state() = Life::running;
 }
 
@@ -41,7 +41,7 @@ Answer run_frame(Int state) {
         BLOCK(0x8013BC18, 3);
         if (state == MainState::fading_run) {
             BLOCK(0x8013BC24, 9);
-            if ((look->fade_level() += fade_level_step) >= fixed_one) {
+            if ((from_50->fade_level() += fade_level_step) >= fixed_one) {
                 BLOCK(0x8013BC48, 2);
                 self->main_state() = Life::ending;
                 return done();
@@ -51,7 +51,7 @@ Answer run_frame(Int state) {
         CALL(resident_8002B278(self), 0x8013BC58, 2);
         if (!answer) return done();
         BLOCK(0x8013BC60, 19);
-        look->shade_word() = shade_for(s16(look->shade_source() >> 8));
+        from_50->shade_word() = shade_for(s16(from_50->shade_source() >> 8));
         count = self->cycle_counter() += cycle_step;
         if (count >= cycle_period) {
             BLOCK(0x8013BCAC, 2);
@@ -68,7 +68,7 @@ Answer shade_cycling_behaviour() {
     ROUTINE(0x8013BB98, 10) {
         frame.open();
         self = a0;
-        look = self->look();
+        from_50 = self->from_50();
         state = self->main_state();
         RUN(0x8013BBC0, 0x8013BBE4, section::pass_middle_merged_tree_of_four(state));
         SELECT(state)
@@ -106,6 +106,8 @@ constexpr s32 animation_length = 10, call_0x88 = 0x88;
 constexpr s32 fall_speed = 64, floor_level = -11596;
 constexpr s32 first_fade_level = 0x30, fade_step = 4, last_fade_level = 8;
 constexpr s32 effect_0x506 = 0x506, common_8003116C_a2 = -50, effect_period = 8;
+/// The set-up values of +0x4A, from which the main actor's +0x140 is taken: the other variants' and variant 2's.
+constexpr s32 set_up_value_C00 = 0xC00, set_up_value_E00 = 0xE00;
 
 constexpr LocalTable<u32> animation_words{0x10};
 
@@ -127,9 +129,9 @@ Answer set_up() {
         BLOCK(0x8013BD7C, 12);
         self->half_44() = 0;
         self->byte_29() = 0;
-        look->shade_word() = packed_bytes(first_fade_level, first_fade_level, first_fade_level);
-        look->half_54() = 0;
-        look->animation_counter() = 0;
+        from_50->shade_word() = packed_bytes(first_fade_level, first_fade_level, first_fade_level);
+        from_50->half_54() = 0;
+        from_50->animation_counter() = 0;
         self->byte_fade_level() = first_fade_level;
         self->triple_48()->x() = 0;
         self->triple_48()->z() = 0;
@@ -143,10 +145,10 @@ Answer set_up() {
         if (variant <= 3) {
             if (variant != variant_2) {
                 BLOCK(0x8013BDE4, 3);
-                set_up_value = 3 * quarter_turn;
+                set_up_value = set_up_value_C00;
             } else {
                 BLOCK(0x8013BDF0, 2);
-                set_up_value = 3 * quarter_turn + eighth_turn;
+                set_up_value = set_up_value_E00;
             }
             JOIN(0x8013BDF8, 3);
             self->half_4A() = set_up_value - main_actor->half_140();
@@ -205,7 +207,7 @@ Answer fade() {
             self->main_state() = Life::end;
         }
         JOIN(0x8013BFB0, 5);
-        look->shade_word() = packed_bytes(first_fade_level, self->byte_fade_level(), first_fade_level);
+        from_50->shade_word() = packed_bytes(first_fade_level, self->byte_fade_level(), first_fade_level);
         return done();
     }
 }
@@ -229,16 +231,16 @@ Answer fall() {
         }
 
         JOIN(0x8013BFC4, 9);
-        if (++look->animation_counter() >= animation_length) {
+        if (++from_50->animation_counter() >= animation_length) {
             BLOCK(0x8013BFE8, 5);
-            look->animation_counter() = 0;
+            from_50->animation_counter() = 0;
             if (is_variant_0()) {
                 BLOCK(0x8013BFFC, 3);
                 CALL(resident_80074590(call_0x88, 0, 0), 0x8013C008);
             }
         }
         BLOCK(0x8013C008, 8);
-        self->animation_word() = animation_words[look->animation_counter()];
+        self->animation_word() = animation_words[from_50->animation_counter()];
         CALL(resident_8002B278(self), 0x8013C028, 2);
         return done();
     }
@@ -251,7 +253,7 @@ Answer falling_fade_behaviour() {
     ROUTINE(0x8013BCD0, 13) {
         frame.open();
         self = a0;
-        look = self->look();
+        from_50 = self->from_50();
         s2 = main_actor;
         RUN(0x8013BD04, 0x8013BD04,
             section::copy_word_rounds(word(animation_words), animation_table, 4 * animation_length));
@@ -280,7 +282,7 @@ Answer falling_fade_behaviour() {
 
 // ---- drawers ----
 
-Call place_own_model() { return model_set_up(self->position(), self->look(), self->triple_48()); }
+Call set_up_own_model() { return model_set_up(self->position(), self->from_50(), self->triple_48()); }
 Call draw_own_model() { return resident_80027768(self->model(), self->half_44(), self->half_32(), self->byte_29()); }
 
 Answer draw_own_model_once() {
@@ -290,8 +292,8 @@ Answer draw_own_model_once() {
     ROUTINE(0x8013CB9C, 17) {
         frame.open();
         self = a0;
-        set_parameter_word(self->look()->half_54());
-        CALL(place_own_model(), 0x8013CBE0, 6);
+        set_parameter_word(self->from_50()->half_54());
+        CALL(set_up_own_model(), 0x8013CBE0, 6);
         CALL(draw_own_model(), 0x8013CBF8, 4);
         return frame.ret();
     }
@@ -306,11 +308,11 @@ Answer draw_eight_copies() {
     ROUTINE(0x8013CB08, 16) {
         frame.open();
         self = a0;
-        set_parameter_word(self->look()->half_54());
+        set_parameter_word(self->from_50()->half_54());
         copy_counter = 0;
         do {
             JOIN(0x8013CB48, 3);
-            CALL(place_own_model(), 0x8013CB54, 6);
+            CALL(set_up_own_model(), 0x8013CB54, 6);
             ++copy_counter;
             CALL(draw_own_model(), 0x8013CB6C, 7);
             self->copy_angle() += eighth_turn;

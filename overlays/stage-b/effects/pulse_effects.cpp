@@ -8,10 +8,10 @@ namespace stage_b_effects {
 namespace {
 
 struct PulseLevels : Record {
-    FIELD(s16, level, 0)  // 0x1000 at the start of the run
-    FIELD(s16, step_counter, 2)
-    FIELD(s16, frame_timer, 4)
-    FIELD(s16, counter, 4)  // the step counter routine's name
+    FIELD(s16, level, 0)         // 0x1000 at the start of the run
+    FIELD(s16, step_counter, 2)  // the step counter routine's name; the pulse only clears it
+    FIELD(s16, frame_timer, 4)   // the pulse's name
+    FIELD(s16, counter, 4)       // the step counter routine's name
 };
 
 /// The halves at +0x50 of the record that the drawer of a fixed model with a stack vector is given.

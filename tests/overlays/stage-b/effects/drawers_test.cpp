@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), packets = record(1), table = record(8);
 constexpr Place parameter_word = mem.s32(0x1F800090);
 
-TEST(EffectModels, ArePlacedAndDrawn) {
+TEST(EffectModels, AreSetUpAndDrawn) {
     constexpr Address resident_80031D24 = 0x80031D24, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
     // The far colour is cleared from t0 to t2, and the parameter word stored from v0, the scratchpad's base in v1.
     const auto with_parameter = [&](s32 word) {
