@@ -34,7 +34,7 @@ struct ChainActor : Actor {
     FIELD(u16, frame_timer, 0x40)  // the main behaviour's
     FIELD(u16, counter, 0x42)
     FIELD(u8, direction, 0x46)
-    FIELD(s8, landing_index, 0x46)  // the leaping child: the signed step of its landing entry
+    FIELD(s8, landing_index, 0x46)  // the leaping child: the signed index of its landing table entry
     FIELD(u32, word_54, 0x54)
     FIELD(u32, word_58, 0x58)
     FIELD(u16, morph_counter, 0x60)
