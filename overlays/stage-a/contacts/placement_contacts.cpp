@@ -121,7 +121,7 @@ Answer place_on_widened_object(Ptr<ChainRecord> chain_record, Ptr<Actor> object)
     }
 }
 
-/// The contact test is made while the object's height is widened, and the height is restored on both answers.
+/// The contact test is made while the object's extent +0x86 is widened, and the extent is restored on both answers.
 Answer widened_contact_with_placement() {
     constexpr Frame frame{40, 16, s2, s1, s3, ra, s0};
     constexpr Ref<ChainRecord> chain_record{s2};

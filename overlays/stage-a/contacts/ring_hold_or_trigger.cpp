@@ -14,7 +14,7 @@ constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> object{s2};
 constexpr Int touching{v0};
 // Constants that the game loads a block early, where a resume at the next block finds them.
-constexpr Int turn_mode{a2}, one{v1};
+constexpr Int turn_a2{a2}, one{v1};
 constexpr Int direction{a0};
 
 /// The range test leaves the direction toward the object.
@@ -27,7 +27,7 @@ Answer hold_on_ring() {
         CALL(resident_8002300C(main_actor_record, object, hold_reach), 0x8010A57C, 2);
         if (!touching) return done();
         BLOCK(0x8010A584, 5);
-        turn_mode = 1;
+        turn_a2 = 1;
         if (!has_flag_0x04(main_actor_record)) {
             BLOCK(0x8010A598, 4);
             s0 = scratchpad;
@@ -35,11 +35,11 @@ Answer hold_on_ring() {
             push_x = along_ring(v0);
             CALL(resident_sin(away()), 0x8010A5D0, 14);
             place_beside(main_actor_record, object, push_x, along_ring(v0));
-            turn_mode = 1;
+            turn_a2 = 1;
         }
         JOIN(0x8010A608, 7);
         direction = s16(at<s16>(contact_angle.address) + half_turn);
-        CALL(resident_turn_direction(direction, main_actor_record->angle_140(), turn_mode), 0x8010A624, 3);
+        CALL(resident_turn_direction(direction, main_actor_record->angle_140(), turn_a2), 0x8010A624, 3);
         store_turn_direction(main_actor_record->turn_code(), v0);
         return done();
     }
