@@ -8,16 +8,16 @@ constexpr Address spawn_type_210_actor = 0x80117F2C, resident_actor_alloc_alt = 
                   resident_800844C0 = 0x800844C0, resident_80074590 = 0x80074590;
 constexpr Place scratch_1F8000C0 = mem.s16(0x1F8000C0), scratch_1F8000C8 = mem.s16(0x1F8000C8);
 
-const Values family{{parent.u32(0xC4), part},     {part.u16(0x2C), {0xFFFF}}, {part.u16(0x30), {300}},
-                    {part.u16(0x34), {400}},      {parent.u8(0x2A), 5},       {made.u8(3), 9},
-                    {scratch_1F8000C0, {7, 7, 7}}};
+const Values parent_and_part{{parent.u32(0xC4), part},     {part.u16(0x2C), {0xFFFF}}, {part.u16(0x30), {300}},
+                             {part.u16(0x34), {400}},      {parent.u8(0x2A), 5},       {made.u8(3), 9},
+                             {scratch_1F8000C0, {7, 7, 7}}};
 
 TEST(Type210Spawner, StartsAtPartRecord1) {
     play(
         {"stage-l-01",
          spawn_type_210_actor,
          {parent, 0x101},
-         family,
+         parent_and_part,
          {{resident_actor_alloc_alt, made}, {resident_800844C0, sets({scratch_1F8000C8, {2, -30, 6}})}}},
         {
             {.name =
