@@ -9,7 +9,7 @@ namespace {
 
 /// Values of the state byte +4.
 enum State : u8 { first_run, shown, releasing, ended };
-enum ShownSubState : u8 { state_0, state_1, state_2 };
+enum ShownSubState : u8 { sub_state_0, sub_state_1, sub_state_2 };
 enum ReleasingSubState : u8 { release_step, the_pause };
 
 struct Follower : Actor {
@@ -166,7 +166,7 @@ Answer growing_follower_behaviour() {
     grow:
         BLOCK(0x8012E554, 4);
         sub_state = self->sub_state_05();
-        if (sub_state == state_0) {
+        if (sub_state == sub_state_0) {
             BLOCK(0x8012E574, 23);
             if (grow_part()) {
                 BLOCK(0x8012E5D0, 1);
@@ -185,7 +185,7 @@ Answer growing_follower_behaviour() {
             goto test_shown;
         }
         BLOCK(0x8012E564, 2);
-        if (sub_state == state_1) {
+        if (sub_state == sub_state_1) {
             BLOCK(0x8012E644, 23);
             if (grow_part()) {
                 BLOCK(0x8012E6A0, 1);
