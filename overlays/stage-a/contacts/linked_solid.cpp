@@ -63,7 +63,7 @@ Answer push_aside() {
             goto finish;
         }
         BLOCK(0x8010B818, 4);
-        v0 = scratchpad;  // the gate word is read from it
+        v0 = scratchpad;  // the word at 0x1F800098 is read from it
         if (!main_actor_record->byte_165()) goto finish;
         BLOCK(0x8010B828, 4);
         if (scratch_1F800098 != 1) return done();
