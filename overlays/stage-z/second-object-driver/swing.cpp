@@ -16,7 +16,7 @@ struct ReturnedRecord : Record {
 };
 
 constexpr u8 strong_swing_bit = 0x80;  // in the contact flags
-constexpr int strong_kick_value = 512, kick_value = 384, swing_acceleration = 8, call_80074590_a0 = 15,
+constexpr int strong_kick_value = 512, kick_value = 384, kick_acceleration = -8, call_80074590_a0 = 15,
               call_8004CBD8_a1 = 13;
 
 /// The swing phase +0x76.
@@ -72,7 +72,7 @@ Answer swing() {
         JOIN(0x80127800, 1);
     turn_test:
         JOIN(0x80127804, 6);
-        self->swing_acceleration() = -swing_acceleration;
+        self->swing_acceleration() = kick_acceleration;
         CALL(resident_turn_direction(from_byte_angle(self->swing_direction_byte()), self->heading(), 1), 0x8012781C, 2);
         if (turn_answer) {
             BLOCK(0x80127824, 6);
