@@ -182,7 +182,7 @@ Answer run_state_2(Int one, Int finished, Int motion_started) {
 }
 
 /// The second run mode. Answers what resident_8004190C left in v0.
-Answer second_mode_run() {
+Answer run_second_mode_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int state{v1}, finished{s1}, motion_started{s2}, one{s3};
 
@@ -348,5 +348,5 @@ Answer behave() {
 
 }  // namespace
 
-BODY(stage_z, func_80115B48, second_mode_run());
+BODY(stage_z, func_80115B48, run_second_mode_body());
 BODY(stage_z, func_80115E04, behave());
