@@ -213,13 +213,13 @@ struct Actor : Record {
     // stage B's scripted event actor: the sequence stage
     FIELD(u8, sequence_stage_06, 0x06)
     FIELD(u8, step, 0x07)
-    FIELD(u8, byte_07, 0x07)            // where its role is not known
-    FIELD(u8, further_state, 0x07)      // stage I's travel state: the further state byte
-    FIELD(u8, state_byte_07, 0x07)      // a state byte: stage O's button choice step with move outcomes, stages H and Z
-    FIELD(u8, sequence_state_07, 0x07)  // stage E's attached-actor sequence: the sequence state
-    FIELD(u8, reaction_mark, 0x07)      // stage Z's contact reaction handlers: the reaction mark, 1 or 2
-    FIELD(u8, case_index, 0x07)         // stage Z's kind-0x41 attach: the case index of the attachment
-    FIELD(u8, bob_state, 0x07)          // stage L's bobbing state: the bob state of the bob-at-level routine
+    FIELD(u8, byte_07, 0x07)        // where its role is not known
+    FIELD(u8, further_state, 0x07)  // stage I's travel state: the further state byte
+    FIELD(u8, state_byte_07, 0x07)  // a state byte: stage O's button choice step with move outcomes, stages E, H and Z
+    FIELD(u8, sequence_state_07, 0x07)     // stage E's attached-actor sequence: the sequence state
+    FIELD(u8, reaction_mark, 0x07)         // stage Z's contact reaction handlers: the reaction mark, 1 or 2
+    FIELD(u8, case_index, 0x07)            // stage Z's kind-0x41 attach: the case index of the attachment
+    FIELD(u8, bob_state, 0x07)             // stage L's bobbing state: the bob state of the bob-at-level routine
     FIELD(u8, attachment_sub_state, 0x07)  // stage D's attachment state machines
     FIELD(u32, state_word, 0x04)           // all four at once, main_state lowest
     FIELD(u16, state_pair, 0x04)           // main_state and state at once, main_state lowest

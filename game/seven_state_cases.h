@@ -1,6 +1,7 @@
-// The seven state cases of a routine that two stages hold: a record (kept in s1) with its linked record (kept in s0)
-// runs the case that its byte +0x07 picks through a table of overlay data. Every case ends at the routine's placement,
-// some by way of its call of resident_80062A30 with a0 = the object, a1 = the linked record and a2 = 0, 1 or 3.
+// The seven state cases of a routine that stages E, H and J hold: a record (kept in s1) with its linked record (kept
+// in s0) runs the case that its state byte +0x07 picks through a table of overlay data. Every case ends at the
+// routine's placement, some by way of its call of resident_80062A30 with a0 = the object, a1 = the linked record and
+// a2 = 0, 1 or 3.
 #pragma once
 
 #include "game/game.h"
@@ -58,17 +59,17 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
             CALL(resident_object_change_state(self, object_state_0x29, object_state_0x29_a2), 0x8C, 12);
             {
                 // The state is read before 0x5A is stored.
-                const u8 next_state = self->byte_07() + 1;
+                const u8 next_state = self->state_byte_07() + 1;
                 self->countdown() = value_0x5A;
-                self->byte_07() = next_state;
+                self->state_byte_07() = next_state;
             }
             ENTRY(0xA0, 7);
             if (--self->countdown() != 0) goto states_2_to_4_call;
             BLOCK(0xBC, 6);
             {
-                const u8 next_state = self->byte_07() + 1;
+                const u8 next_state = self->state_byte_07() + 1;
                 self->countdown() = value_0x5A;
-                self->byte_07() = next_state;
+                self->state_byte_07() = next_state;
             }
             CALL(resident_rand(), 0xD4, 3);
             if (v0 & 1) goto odd_random;
@@ -86,7 +87,7 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
         CASE(0xFC, 7) {
             if (--self->countdown() != 0) goto states_2_to_4_call;
             BLOCK(0x118, 5);
-            --self->byte_07();
+            --self->state_byte_07();
             CALL(resident_rand(), 0x12C, 9);
             {
                 // The count is tested before the new value is stored, which goes in the branch's delay slot.
@@ -137,7 +138,7 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
             return done(to_80062A30_call);
         neither_bit:
             BLOCK(0x23C, 8);
-            self->byte_07() = state_3;
+            self->state_byte_07() = state_3;
             self->counter() = lower_limit_8;
             CALL(resident_object_change_state(self, object_state_0x29, object_state_0x29_a2), 0x25C, 6);
             self->countdown() = value_0x5A;
@@ -154,7 +155,7 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
                 {
                     // Byte +0x00 is read before anything is stored.
                     const u8 flags = self->flags();
-                    self->byte_07() = state_0;
+                    self->state_byte_07() = state_0;
                     self->half_154() = 0;
                     self->counter() = 0;
                     self->flags() = flags | bit_0x04;
@@ -167,7 +168,7 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
             bits = bit_source;
             if (!(bits & bit_0x10)) goto state_6_bit_0x40_test;
             BLOCK(0x328, 5);
-            self->byte_07() = state_5;
+            self->state_byte_07() = state_5;
             CALL(resident_object_change_state(self, object_state_0x34, 0), 0x33C, 4);
             a0 = self, a1 = link, a2 = a2_0;
             return done(to_80062A30_call);
@@ -175,7 +176,7 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
             BLOCK(0x34C, 3);
             if (!(bits & bit_0x40)) goto state_6_neither_bit;
             BLOCK(0x358, 5);
-            self->byte_07() = state_5;
+            self->state_byte_07() = state_5;
             CALL(resident_object_change_state(self, object_state_0x3D, 0), 0x36C, 4);
             a0 = self, a1 = link, a2 = a2_1;
             return done(to_80062A30_call);
@@ -188,7 +189,7 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
             BLOCK(0x38C, 10);
             self->countdown() = value_0x5A;
             self->counter() = lower_limit_8;
-            self->byte_07() = state_3;
+            self->state_byte_07() = state_3;
             CALL(resident_object_change_state(self, object_state_0xA9, 0), 0x3B4, 1);
             a2 = a2_3;
         link_arguments:
@@ -218,7 +219,7 @@ Answer run_head_and_cases(Ref<R> self, Ref<Actor> link, Table<u32> table, Routin
         goto call_80062A30;
     cases:
         BLOCK(0x38, 7);
-        state = self->byte_07();
+        state = self->state_byte_07();
         if (u32(state) >= state_count) return done();
         RUN(0x54, 0x3B8,
             run_seven_state_cases(self, link, state, table, states_2_to_4_routine, bit_source, mask_a, mask_b,
