@@ -248,7 +248,7 @@ Answer first_run_sequence_body() {
         follow:
             JOIN(0x80112A60, 18);
             path_object = path_effect_ptr;
-            // A failed spawn leaves no path object: the game would write its place into low memory.
+            // With no path object in path_effect_ptr the game would write its place into low memory.
             if (path_object != 0) {
                 path_object->x() = u16(self->x());
                 path_object->y() = u16(self->y());

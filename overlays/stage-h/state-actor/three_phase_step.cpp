@@ -47,7 +47,7 @@ Answer step_three_phases() {
         BLOCK(0x8011108C, 17);
         {
             const Ptr<Actor> path_object = path_effect_ptr;
-            // A failed spawn leaves no path object: the game would write into low memory.
+            // With no path object in path_effect_ptr the game would write into low memory.
             if (path_object != 0) {
                 path_object->state() = 0;
                 path_object->main_state() = main_state_2;
