@@ -1,6 +1,6 @@
 // Step routines that code outside the overlay enters by address, each answering 0 or 1: an effect burst
 // around the record, the hand-over of the main actor and the wait for progress byte 0x800BF80E, the spawn of a
-// sub-kind 7 actor (func_801173A8) with the count byte 0x800BFA37 raised, and the setting and testing of a mark.
+// companion record (func_801173A8) with the count byte 0x800BFA37 raised, and the setting and testing of a mark.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -99,7 +99,7 @@ Answer progress_byte_set() {
     }
 }
 
-/// Spawns a sub-kind 7 actor through func_801173A8, calls resident_8004D604(54, 1), and raises the count byte; whether
+/// Spawns a companion record through func_801173A8, calls resident_8004D604(54, 1), and raises the count byte; whether
 /// the spawn worked or not.
 Answer spawn_and_count() {
     constexpr Frame frame{24, 16, ra};
