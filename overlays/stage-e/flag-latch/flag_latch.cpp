@@ -1,6 +1,6 @@
 // The flag latch: a stage object that obtains a record from resident_8007E038 when its flag byte +0x29 is found set,
 // keeps it, and raises the record's state byte to 2 on the first frame that finds the flag clear. The flag is cleared
-// every frame.
+// at the set-up and on every frame of the watch state.
 #include "game/game.h"
 
 namespace stage_e::flag_latch {
