@@ -282,8 +282,8 @@ void clear_variant_2_bits(Ptr<FourVariantActor> actor, Int base, Int bit, Int se
     progress_800BF9EA = u8(v1);
 }
 
-/// Hands the variant's value (36, 69, 120 or 83) to resident_8004D4C4 and moves the actor on to state 3; variant 2
-/// writes the 3 before that call.
+/// Hands the variant's value (36, 69, 120 or 83) to resident_8004D4C4, variant 0 only when resident_80040B48 answers
+/// a value that is not negative, and moves variants 0 to 3 on to state 3; variant 2 writes the 3 before that call.
 Answer finish() {
     SECTION(0x801186EC) {
         BLOCK(0x801186EC, 4);
