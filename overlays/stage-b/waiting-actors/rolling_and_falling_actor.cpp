@@ -24,7 +24,7 @@ struct RollingState {
     enum : u8 { waiting_and_rolling = 1, falling_and_release = 2 };
 };
 
-enum RunningState { waiting, active };
+enum SubState { waiting, active };
 enum Phase { start_delay, rolling, falling };
 /// The steps of state 2, falling and release.
 enum FallAndRelease { state_2_step_0, state_2_falling, state_2_wait, release };
@@ -42,7 +42,7 @@ constexpr Ref<RollingActor> self{s0};
 constexpr Int sub_state{s1}, test_answer{v0};
 
 Call pass_position() { return resident_8006CBA8(self->position()); }
-void spin(s32 speed) { self->spin_angle() += speed >> 5; }
+void spin(s32 source) { self->spin_angle() += source >> 5; }
 bool start_condition_holds() { return self->start_flags() & start_condition; }
 
 /// RUN(first, first, ...)

@@ -11,7 +11,7 @@ using namespace stage_b_assets;
 enum TriggerStep { step_0, step_1, triggered };
 
 constexpr int trigger_bit = 0x08;  // in progress_800BF9B4
-constexpr int argument_7 = 7, child_count = 2, child_variant = 6;
+constexpr int argument_7 = 7, child_count = 2, child_type = 6;
 constexpr u32 state_and_sub_state = 0x00FFFF00, trigger_state_pair = 11 << 16 | 24 << 8;
 
 constexpr Array<ShortTriple> child_offsets{0x80141448};
@@ -34,7 +34,7 @@ void store_set_up_values() {
 }
 
 void place_child(Ptr<Actor> child, Ptr<ShortTriple> offset) {
-    child->variant() = child_variant;
+    child->variant() = child_type;
     child->behaviour() = nine_kind_behaviour;
     child->x() = self->x() + offset->x();
     child->y() = self->y() + offset->y();

@@ -1,6 +1,6 @@
 // The lifecycle of the sprite chain effect: while it runs, three angle accumulators take cosines of the running
 // counter, a periodic resident call with a random second argument comes on every 45th counter value and the data word
-// takes what the draw routine left at +0x38; told to fade, its two scales fall for 17 calls before it ends.
+// takes what the draw routine left at +0x38; in state 2 its two scales fall for 17 calls before it ends.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/services.h"
