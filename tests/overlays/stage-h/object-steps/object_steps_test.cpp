@@ -74,22 +74,23 @@ TEST(ObjectSteps, GatedContactTestAfterItsFirstStage) {
                                                            1}});
 }
 
-TEST(ObjectSteps, HitMarksTheRecordAndFiresAtItsPosition) {
+TEST(ObjectSteps, HitMarksTheRecordAndMakesTheEffectAtItsPosition) {
     const Calls first_stage{{resident_8004766C, self, 5, 6, 7}, {resident_80049760, self}};
     const Argument kept = with({s0, self});
-    const Calls fired{{resident_80074590, 14, 0, 0, kept}, {resident_80031470, 2, self + 0x2C, 0, self + 0x68, kept}};
+    const Calls hit_calls{{resident_80074590, 14, 0, 0, kept},
+                          {resident_80031470, 2, self + 0x2C, 0, self + 0x68, kept}};
     play({"stage-h-01", 0x8010DA1C, {self, 5, 6, 7}},
          {
              {"below 0 from resident_8004766C is a hit",
               {},
               {resident_8004766C, -1},
-              {first_stage, fired},
+              {first_stage, hit_calls},
               only({{mark, 2}, {contact_state, 2}}),
               1},
              {"a contact",
               {},
               {resident_800495DC, 1},
-              {first_stage, {resident_800495DC, self, 0, 0}, fired},
+              {first_stage, {resident_800495DC, self, 0, 0}, hit_calls},
               only({{mark, 2}, {contact_state, 2}}),
               1},
              {"none at 0", {}, {resident_800495DC, 0}, {first_stage, {resident_800495DC, self, 0, 0}}, only(), 0},
