@@ -64,9 +64,8 @@ inline constexpr Address state_table_80017FE8{0x80017FE8};
 /// Resident data that many set-ups hand to resident_object_set_state_table as a1, beside a state table, and to the
 /// animation start.
 inline constexpr Address resident_8001B4DC{0x8001B4DC};
-/// An animation set that set-ups of several areas hand to the animation start.
-inline constexpr Address animation_set_8001B7B0{0x8001B7B0};
-inline constexpr Address resident_8001B7B0{0x8001B7B0};  // where only its address is known
+/// Resident data that set-ups of several areas hand to resident_80077C40 as a1.
+inline constexpr Address resident_8001B7B0{0x8001B7B0};
 
 // Resident data that drawers hand to resident_800318A0: 0x800A1CCC as its a2, where other calls give their angles,
 // and 0x800A1CD4 as its a1, the parameters.

@@ -58,7 +58,7 @@ Answer set_up() {
             a2 = 1;
         }
         JOIN(0x8012C09C, 2);
-        a0 = self, a1 = animation_set_8001B7B0;
+        a0 = self, a1 = resident_8001B7B0;
         CALL(resident_80077C40(), 0x8012C0A4, 16);
         self->kind_active_byte() = ActorFlag::active;
         set_halves_80_to_86(self, 400, 800, 180, 180);
