@@ -7,7 +7,7 @@ namespace {
 
 constexpr int turn_step_size = 128;
 
-// Where a kind keeps the step of its turn.
+// Where each copy keeps the step of its turn.
 constexpr int step_field_4E = 0x4E, step_field_50 = 0x50;
 
 /// One step of the half turn. Answers whether it has ended. Headings are compared as they stand, without wrapping.
