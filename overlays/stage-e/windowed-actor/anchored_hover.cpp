@@ -38,33 +38,7 @@ Answer anchored_hover_body() {
         BLOCK(0x80118FEC, 5);
         self->sequence_id() = u8(id);
         p = windowed_sequence_block;
-        k = entry_18;
-        if (id == 13) goto entry_18_sequence;
-        BLOCK(0x80119000, 3);
-        if (id >= 14) goto upper_ids;
-        BLOCK(0x8011900C, 2);
-        if (id == 5) goto sequence_5;
-        BLOCK(0x80119014, 2);
-        k = entry_1;
-        goto start_sequence;
-    upper_ids:
-        BLOCK(0x8011901C, 3);
-        if (id == 15) goto entry_18_again;
-        BLOCK(0x80119028, 2);
-        if (id == 17) goto entry_18_again;
-        BLOCK(0x80119030, 2);
-        k = entry_1;
-        goto start_sequence;
-    sequence_5:
-        BLOCK(0x80119038, 2);
-        k = entry_19;
-        goto start_sequence;
-    entry_18_again:
-        BLOCK(0x80119040, 1);
-        k = entry_18;
-    entry_18_sequence:
-        JOIN(0x80119044, 1);
-    start_sequence:
+        RUN(0x80119000, 0x80119044, pick_sequence_entry(id, k));
         JOIN(0x80119048, 11);
         self->linked()->sequence_data() = p + Table<u32>{u32(p)}[k + 1];
         CALL(resident_80077CFC(self, stage_e_data_80139B24, id, value_6), 0x80119074);

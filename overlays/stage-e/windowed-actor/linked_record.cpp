@@ -20,33 +20,7 @@ Answer select_sequence() {
         BLOCK(0x801199F8, 6);
         self->sequence_id() = u8(id);
         p = windowed_sequence_block;
-        i = entry_18;
-        if (id == 13) goto entry_18_sequence;
-        BLOCK(0x80119A10, 3);
-        if (id >= 14) goto upper_ids;
-        BLOCK(0x80119A1C, 2);
-        if (id == 5) goto sequence_5;
-        BLOCK(0x80119A24, 2);
-        i = entry_1;
-        goto start_sequence;
-    upper_ids:
-        BLOCK(0x80119A2C, 3);
-        if (id == 15) goto entry_18_again;
-        BLOCK(0x80119A38, 2);
-        if (id == 17) goto entry_18_again;
-        BLOCK(0x80119A40, 2);
-        i = entry_1;
-        goto start_sequence;
-    sequence_5:
-        BLOCK(0x80119A48, 2);
-        i = entry_19;
-        goto start_sequence;
-    entry_18_again:
-        BLOCK(0x80119A50, 1);
-        i = entry_18;
-    entry_18_sequence:
-        JOIN(0x80119A54, 1);
-    start_sequence:
+        RUN(0x80119A10, 0x80119A54, pick_sequence_entry(id, i));
         JOIN(0x80119A58, 8);
         self->linked()->sequence_data() = p + Table<u32>{u32(p)}[i + 1];
         if (mode & 0xFF) goto call_80077CFC;

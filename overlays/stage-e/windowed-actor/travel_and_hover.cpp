@@ -78,33 +78,7 @@ Answer roaming_hover_body() {
         BLOCK(0x801167A0, 5);
         self->sequence_id() = u8(id);
         p = windowed_sequence_block;
-        i = entry_18;
-        if (id == 13) goto entry_18_sequence;
-        BLOCK(0x801167B4, 3);
-        if (id >= 14) goto upper_ids;
-        BLOCK(0x801167C0, 2);
-        if (id == 5) goto sequence_5;
-        BLOCK(0x801167C8, 2);
-        i = entry_1;
-        goto start_sequence;
-    upper_ids:
-        BLOCK(0x801167D0, 3);
-        if (id == 15) goto entry_18_again;
-        BLOCK(0x801167DC, 2);
-        if (id == 17) goto entry_18_again;
-        BLOCK(0x801167E4, 2);
-        i = entry_1;
-        goto start_sequence;
-    sequence_5:
-        BLOCK(0x801167EC, 2);
-        i = entry_19;
-        goto start_sequence;
-    entry_18_again:
-        BLOCK(0x801167F4, 1);
-        i = entry_18;
-    entry_18_sequence:
-        JOIN(0x801167F8, 1);
-    start_sequence:
+        RUN(0x801167B4, 0x801167F8, pick_sequence_entry(id, i));
         JOIN(0x801167FC, 11);
         self->linked()->sequence_data() = p + Table<u32>{u32(p)}[i + 1];
         CALL(resident_80077CFC(self, stage_e_data_80139B24, id, value_4), 0x80116828);

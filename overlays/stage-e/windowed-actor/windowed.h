@@ -24,6 +24,41 @@ constexpr u8 hold_bit = 0x40;
 // Entries of the sequence block's table of offsets, which follows its first word: 18 for sequences 13, 15 and 17, 19
 // for sequence 5, 1 for the others.
 enum SequenceEntry : s32 { entry_1 = 1, entry_18 = 18, entry_19 = 19 };
+
+/// Picks the entry of the sequence block's table for a sequence id: the test for 13 ends the caller's block, and the
+/// rest of the choice is the same run of blocks in the hovers and the sequence choice. RUN(first, first + 0x44, ...),
+/// first being the block after the test for 13; the caller's start of the sequence follows at first + 0x48.
+inline Answer pick_sequence_entry(Int id, Int entry) {
+    SECTION(0) {
+        entry = entry_18;
+        if (id == 13) goto entry_18_sequence;
+        BLOCK(0x00, 3);
+        if (id >= 14) goto upper_ids;
+        BLOCK(0x0C, 2);
+        if (id == 5) goto sequence_5;
+        BLOCK(0x14, 2);
+        entry = entry_1;
+        return done();
+    upper_ids:
+        BLOCK(0x1C, 3);
+        if (id == 15) goto entry_18_again;
+        BLOCK(0x28, 2);
+        if (id == 17) goto entry_18_again;
+        BLOCK(0x30, 2);
+        entry = entry_1;
+        return done();
+    sequence_5:
+        BLOCK(0x38, 2);
+        entry = entry_19;
+        return done();
+    entry_18_again:
+        BLOCK(0x40, 1);
+        entry = entry_18;
+    entry_18_sequence:
+        JOIN(0x44, 1);
+        return done();
+    }
+}
 /// The resource_ptr_table word that the set-up stores in Actor::resource.
 constexpr Cell<u32> resource_word_28{resource_ptr_table.address + 28 * 4};
 
