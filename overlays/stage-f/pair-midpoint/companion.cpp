@@ -40,7 +40,9 @@ Answer companion_behaviour() {
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801194BC, 2);
                 if (v0 != 0) goto finish;
                 BLOCK(0x801194C4, 14);
-                actor_presets::clear_rotation(self);
+                self->half_54() = 0;
+                self->half_56() = 0;
+                self->half_58() = 0;
                 ++self->main_state();
                 follow(self, parent);
                 self->z() = parent->z();

@@ -72,7 +72,9 @@ Answer behave() {
                 self->y() = start_y;
                 self->half_5C() = 0;
                 self->byte_47() = 0;
-                actor_presets::clear_rotation(self);
+                self->half_54() = 0;
+                self->heading() = 0;
+                self->half_58() = 0;
                 self->z() = start_z;
                 ++self->main_state();
             }

@@ -31,7 +31,7 @@ u8 column_at(s32 z, Local<u32> multiplier) {
 Answer build_hanging_rope_body() {
     constexpr Frame frame{232, 192, s1, s0, ra, fp, s7, s6, s5, s4, s3, s2};
     constexpr Ref<Rope> self{a0};
-    constexpr Ref<RopeLine> line{s1};
+    constexpr Ref<RopeFields> fields{s1};
     constexpr Ref<Depth> depth_k{t0};
     constexpr Int angle{s7}, pass{s5}, sum_d1{s3}, sum_d2{s4}, d2{s1}, offset_k{s0};
     constexpr Cursor<Depth> depth_i{s2};
@@ -47,7 +47,7 @@ Answer build_hanging_rope_body() {
            0x80117F74);
     ROUTINE(0x80117D4C, 16) {
         frame.open();
-        line = self->line();
+        fields = self->fields_60();
         s0 = scratch_1F8000F8;
         CALL(resident_80084660(s0), 0x80117D8C, 2);
         CALL(resident_80084690(s0), 0x80117D94, 25);
@@ -61,8 +61,8 @@ Answer build_hanging_rope_body() {
         point_i = screen_points.get();
         sum_d1 = 0;
         points_at = screen_points.get();
-        a0 = line->sag_y();
-        v1 = line->load_z();
+        a0 = fields->sag_y();
+        v1 = fields->load_z();
         world_point->x() = anchor_x;
         term_a = word(a0) - rest_height;
         t0 = word(v1) - anchor_z_point_0;
@@ -131,7 +131,7 @@ Answer build_hanging_rope_body() {
 Answer build_straight_rope_body() {
     constexpr Frame frame{216, 176, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Ref<Rope> self{a0};
-    constexpr Ref<RopeLine> line{s2};
+    constexpr Ref<RopeFields> fields{s2};
     constexpr Ref<Depth> depth{a0};
     constexpr Int pass{s5}, sum_x{s1}, sum_y{s3}, sum_z{s4}, dz{fp}, offset{s0};
     constexpr Local<s32> dx{168}, dy{172};
@@ -140,8 +140,8 @@ Answer build_straight_rope_body() {
            0x80118008, 0x80118050, 0x8011806C, 0x801180A8, 0x801180B8, 0x801180CC, 0x801180F0, 0x8011810C, 0x80118120);
     ROUTINE(0x80117FE0, 15) {
         frame.open();
-        line = self->line();
-        v0 = line->draw_flag();
+        fields = self->fields_60();
+        v0 = fields->draw_flag();
         if (v0 == 0) goto finish;
         BLOCK(0x8011801C, 4);
         s0 = scratch_1F8000F8;
@@ -149,12 +149,12 @@ Answer build_straight_rope_body() {
         CALL(resident_80084690(s0), 0x80118034, 15);
         pass = 0, sum_z = 0, sum_y = 0, sum_x = 0;
         {
-            const s32 to_x = line->end_b()->x();
-            dx = to_x - line->end_a()->x();
-            const s32 to_y = line->end_b()->y();
-            const s32 dy_value = to_y - line->end_a()->y();
-            const s32 to_z = line->end_b()->z();
-            dz = to_z - line->end_a()->z();
+            const s32 to_x = fields->end_b()->x();
+            dx = to_x - fields->end_a()->x();
+            const s32 to_y = fields->end_b()->y();
+            const s32 dy_value = to_y - fields->end_a()->y();
+            const s32 to_z = fields->end_b()->z();
+            dz = to_z - fields->end_a()->z();
             dy = dy_value;  // stored after Dz is formed
         }
         // Point i lies i sixteenths of the way, each step rounded toward end_a.
@@ -181,9 +181,9 @@ Answer build_straight_rope_body() {
             }
             JOIN(0x8011809C, 13);
             a2 = s32(a2) >> 4;
-            world_point->x() = u16(line->end_a()->x()) + word(a0);
-            world_point->y() = u16(line->end_a()->y()) + word(a1);
-            world_point->z() = u16(line->end_a()->z()) + word(a2);
+            world_point->x() = u16(fields->end_a()->x()) + word(a0);
+            world_point->y() = u16(fields->end_a()->y()) + word(a1);
+            world_point->z() = u16(fields->end_a()->z()) + word(a2);
             CALL(resident_80078240(a0, a1, a2), 0x801180D0, 9);
             offset = pass << 2;
             s7 = screen_points.get(), s6 = texture_columns.get();

@@ -17,7 +17,18 @@ struct DepthPair : Record {
     FIELD(s32, to, 4)
 };
 
-using Primitive = ModePacket;  // the 12-byte primitives A, before the quads, and B, after them
+/// The 12-byte primitives A, before the quads, and B, after them, which resident_80083D40 fills from a rectangle.
+struct Primitive : Packet {
+    static constexpr u32 size = 12;
+};
+/// The rectangle of four s16 values that a primitive is filled from.
+struct PrimitiveRect : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, width, 4)
+    FIELD(s16, height, 6)
+};
 using StripPacket = FlatTexturedQuadPacket;
 
 /// The depth word that marks a point as not to be drawn is negative; the ninth orders the whole rope.
@@ -68,7 +79,7 @@ Answer draw_rope_ribbon_body() {
     constexpr Cursor<StripPacket> quad{s2, a3, 29};
     constexpr Cursor<PointPair> pair{a1};
     constexpr Cursor<DepthPair> depth{a2};
-    constexpr LocalRecord<VramRect> rect_a{16}, rect_b{24};
+    constexpr LocalRecord<PrimitiveRect> rect_a{16}, rect_b{24};
 
     STORES(0x80117ABC, 0x80117AC4, 0x80117ACC, 0x80117AD4, 0x80117AD8, 0x80117ADC, 0x80117AE0, 0x80117AE4, 0x80117AE8,
            0x80117B08, 0x80117B0C, 0x80117B10, 0x80117B14, 0x80117B3C, 0x80117B40, 0x80117B58, 0x80117BEC, 0x80117BF4,
@@ -86,8 +97,11 @@ Answer draw_rope_ribbon_body() {
         s1 = prim_buffer_page;
         primitive_a = prim_buffer_ptr;
         a1 = rect_a.get();
-        set_vram_rect(rect_a, 0, 0, 0, 0);
-        CALL(fill_primitive(primitive_a, a1), 0x80117B20, 15);
+        rect_a->x() = 0;
+        rect_a->y() = 0;
+        rect_a->width() = 0;
+        rect_a->height() = 0;
+        CALL(resident_80083D40(primitive_a, a1), 0x80117B20, 15);
         a2 = ordering_table_page;
         a1 = slot_depth << 2;
         link_primitive(primitive_a.get(), slot_depth);
@@ -138,7 +152,7 @@ Answer draw_rope_ribbon_body() {
         prim_buffer_ptr = primitive_b;
         rect_b->x() = 0;
         rect_b->height() = 8;
-        CALL(fill_primitive(a0, a1), 0x80117CF4, 11);
+        CALL(resident_80083D40(a0, a1), 0x80117CF4, 11);
         link_primitive(primitive_b.get(), slot_depth);
         prim_buffer_ptr = primitive_b + Primitive::size;
 

@@ -21,7 +21,7 @@ enum SwingState : u8 { at_rest = 0, loaded = 1, swinging = 2 };
 enum SwingPhase : u8 { swing_to_start = 0, swing_running = 1 };
 
 /// The fields from +0x60 on, which the rope's routines reach through one register. The variants read them apart.
-struct RopeLine : Record {
+struct RopeFields : Record {
     FIELD(s16, load_flag, 0x0)  // hanging: 1 while an actor stands on the rope this frame
     FIELD(s16, draw_flag, 0x0)  // straight: nonzero draws it
     FIELD(s16, load_z, 0x2)
@@ -35,7 +35,7 @@ struct RopeLine : Record {
 struct Rope : Actor {
     FIELD(u8, swing_state, 0x05)
     FIELD(u8, swing_phase, 0x06)
-    NESTED(RopeLine, line, 0x60)
+    NESTED(RopeFields, fields_60, 0x60)
 };
 
 // The hanging rope, in world units.
@@ -51,14 +51,11 @@ inline constexpr Routine spawn_straight_rope{0x80118294};
 
 inline constexpr int rope_points = 16;
 
-/// (primitive, rectangle of four s16 values): fills a 12-byte primitive.
-inline constexpr Routine fill_primitive = resident_80083D40;
-
 /// The state that a hanging rope starts from, with its record published in rope_actor_ptr.
-inline void publish_at_rest(Ref<Rope> self, Ptr<RopeLine> line) {
-    line->load_flag() = 0;
-    line->load_z() = midpoint_z;
-    line->sag_y() = rest_height;
+inline void publish_at_rest(Ref<Rope> self, Ptr<RopeFields> fields) {
+    fields->load_flag() = 0;
+    fields->load_z() = midpoint_z;
+    fields->sag_y() = rest_height;
     rope_actor_ptr = self;
 }
 

@@ -33,11 +33,11 @@ Answer run_rope() {
         goto call_8007A624;
     set_up_state:
         BLOCK(0x801181D0, 4);
-        v1 = self->line();
+        v1 = self->fields_60();
         v0 = self->variant();
         if (v0 == hanging) {
             BLOCK(0x801181E0, 7);
-            publish_at_rest(self, Ref<RopeLine>{v1});
+            publish_at_rest(self, Ref<RopeFields>{v1});
         }
         JOIN(0x801181FC, 5);
         v0 = self->main_state() + 1;
@@ -103,8 +103,8 @@ Answer set_up_hanging_rope() {
 
     STORES(0x80118278, 0x8011827C, 0x80118284, 0x80118290);
     ROUTINE(0x80118270, 9) {
-        v1 = rope->line();
-        publish_at_rest(rope, Ref<RopeLine>{v1});
+        v1 = rope->fields_60();
+        publish_at_rest(rope, Ref<RopeFields>{v1});
         v0 = progress_page;  // the upper half of rope_actor_ptr's address
         return ret();
     }

@@ -11,7 +11,7 @@ constexpr s32 swing_start_angle = 1024, swing_step = 240;
 Answer sag_and_swing_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Rope> self{a0};
-    constexpr Ref<RopeLine> line{s0};
+    constexpr Ref<RopeFields> fields{s0};
     constexpr Int state{v1}, one{a1};
 
     STORES(0x80117940, 0x80117944, 0x80117970, 0x80117984, 0x8011799C, 0x801179B0, 0x801179B8, 0x801179E8, 0x801179F4,
@@ -21,7 +21,7 @@ Answer sag_and_swing_body() {
         frame.open();
         state = self->swing_state();
         one = 1;
-        line = self->line();
+        fields = self->fields_60();
         if (state == loaded) goto carry;
         BLOCK(0x80117958, 3);
         v0 = state < 2;
@@ -29,19 +29,19 @@ Answer sag_and_swing_body() {
         BLOCK(0x80117964, 2);
         if (state == at_rest) goto rest;
         BLOCK(0x8011796C, 2);
-        line->load_flag() = 0;
+        fields->load_flag() = 0;
         goto finish;
     swinging_or_beyond:
         BLOCK(0x80117974, 3);
         v0 = swinging;
         if (state == swinging) goto swing;
         BLOCK(0x80117980, 2);
-        line->load_flag() = 0;
+        fields->load_flag() = 0;
         goto finish;
 
     rest:  // only a flag of exactly 1 counts as a load
         BLOCK(0x80117988, 4);
-        v0 = self->line()->load_flag();
+        v0 = self->fields_60()->load_flag();
         if (v0 != 1) goto clear_load;
         BLOCK(0x80117998, 2);
         self->swing_state() = loaded;
@@ -50,7 +50,7 @@ Answer sag_and_swing_body() {
     carry:
         BLOCK(0x801179A0, 4);
         v0 = swinging;
-        if (self->line()->load_flag() != 0) goto clear_load;
+        if (self->fields_60()->load_flag() != 0) goto clear_load;
         BLOCK(0x801179B0, 3);
         self->swing_phase() = swing_to_start;
         self->swing_state() = swinging;
@@ -58,7 +58,7 @@ Answer sag_and_swing_body() {
 
     swing:
         BLOCK(0x801179BC, 4);
-        v0 = self->line()->load_flag();
+        v0 = self->fields_60()->load_flag();
         if (v0 != 0) goto hold_still;
         BLOCK(0x801179CC, 4);
         v0 = self->swing_phase();
@@ -66,54 +66,54 @@ Answer sag_and_swing_body() {
         BLOCK(0x801179DC, 2);
         if (v0 == swing_running) goto run_swing;
         BLOCK(0x801179E4, 2);
-        line->load_flag() = 0;
+        fields->load_flag() = 0;
         goto finish;
 
     start_swing:  // the release height is the sample at three quarters of a turn; this frame keeps it
         BLOCK(0x801179EC, 11);
-        v1 = u16(self->line()->sag_y());
-        self->line()->swing_angle() = swing_start_angle;
+        v1 = u16(self->fields_60()->sag_y());
+        self->fields_60()->swing_angle() = swing_start_angle;
         v0 = rest_height - word(v1);
-        self->line()->swing_amplitude() = v0;
+        self->fields_60()->swing_amplitude() = v0;
         v0 = self->swing_phase() + 1;
         self->swing_phase() = v0;
         goto clear_load;
 
     run_swing:
         BLOCK(0x80117A18, 9);
-        v0 = self->line()->swing_angle() + swing_step;
-        self->line()->swing_angle() = v0;
+        v0 = self->fields_60()->swing_angle() + swing_step;
+        self->fields_60()->swing_angle() = v0;
         v0 = s16(v0) < full_turn;
         if (v0 != 0) goto sample;
         BLOCK(0x80117A3C, 6);
         // The shift rounds down, so a negative amplitude never reaches 0 and the swing goes on for ever.
-        v0 = s16(self->line()->swing_amplitude()) >> 1;
-        self->line()->swing_amplitude() = v0;
+        v0 = s16(self->fields_60()->swing_amplitude()) >> 1;
+        self->fields_60()->swing_amplitude() = v0;
         if (v0 != 0) goto wrap_angle;
         BLOCK(0x80117A54, 4);
-        self->line()->swing_amplitude() = 0;
-        self->line()->swing_angle() = 0;
+        self->fields_60()->swing_amplitude() = 0;
+        self->fields_60()->swing_angle() = 0;
         self->swing_state() = at_rest;
         goto sample;
     wrap_angle:
         BLOCK(0x80117A64, 4);
-        v0 = self->line()->swing_angle() & 0xFFF;
-        self->line()->swing_angle() = v0;
+        v0 = self->fields_60()->swing_angle() & 0xFFF;
+        self->fields_60()->swing_angle() = v0;
     sample:
         JOIN(0x80117A74, 3);
-        CALL(resident_sin(s16(line->swing_angle())), 0x80117A80, 8);
-        v1 = line->swing_amplitude();
+        CALL(resident_sin(s16(fields->swing_angle())), 0x80117A80, 8);
+        v1 = fields->swing_amplitude();
         a2 = mul(v0, v1);
         v0 = (s32(a2) >> 12) + rest_height;
-        line->sag_y() = v0;
+        fields->sag_y() = v0;
         goto clear_load;
 
     hold_still:  // the load stops the swing where it stands
         BLOCK(0x80117AA0, 1);
-        line->load_flag() = one;
+        fields->load_flag() = one;
     clear_load:
         JOIN(0x80117AA4, 1);
-        line->load_flag() = 0;
+        fields->load_flag() = 0;
     finish:
         JOIN(0x80117AA8, 4);
         return frame.ret();
