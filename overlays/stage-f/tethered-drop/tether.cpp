@@ -24,7 +24,7 @@ Answer start_tether() {
         {
             // The part, the tether and the partner are each read once, before the first store.
             const Ptr<Part> own = self->part(0);
-            const Ptr<RopeLine> tether_ends = self->tether()->line();
+            const Ptr<RopeFields> tether_ends = self->tether()->fields_60();
             const Ptr<Actor> partner = self->partner();
             tether_ends->end_a()->x() = own_x(own);
             tether_ends->end_a()->y() = own_y(own);
@@ -55,7 +55,7 @@ Answer track_tether() {
 
     ROUTINE(0x8011C4D0, 75) {
         {
-            const Ptr<RopeLine> tether_ends = self->tether()->line();
+            const Ptr<RopeFields> tether_ends = self->tether()->fields_60();
             const Ptr<Actor> partner = self->partner();
             const Ptr<Part> own = self->part(0);
             partner_part = partner->part(0);  // read with the others, before the first store

@@ -132,7 +132,7 @@ Answer dispatcher() {
                 BLOCK(0x8011C830, 2);
                 if (tether == 0) goto tail;
                 BLOCK(0x8011C838, 3);
-                tether->line()->draw_flag() = 1;
+                tether->fields_60()->draw_flag() = 1;
                 CALL(start_tether(self), 0x8011C844, 3);
                 ++self->release_step();
                 goto tail;
@@ -142,7 +142,7 @@ Answer dispatcher() {
                 if (--self->frame_counter() == 0) goto arrived;
                 BLOCK(0x8011C868, 16);
                 {
-                    const Ptr<ShortVector> end = self->tether()->line()->end_b();
+                    const Ptr<ShortVector> end = self->tether()->fields_60()->end_b();
                     end->x() += self->tether_step_x();
                     end->y() += self->tether_step_y();
                     end->z() += self->tether_step_z();

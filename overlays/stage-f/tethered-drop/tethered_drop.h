@@ -7,7 +7,7 @@
 
 namespace stage_f_tethered_drop {
 
-using stage_f_rope::RopeLine;
+using stage_f_rope::RopeFields;
 // progress_800BFA2C: 15 starts the tether, 18 the launch; 16 is written when the tether has arrived.
 
 struct TetheredDrop : Actor {
