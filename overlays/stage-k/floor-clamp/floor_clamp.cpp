@@ -1,5 +1,5 @@
-// Keeps an actor's y from passing a level, once always and once only while the progress byte 0x800BF816 is set, and
-// hands out the scratchpad word at 0x1F800080.
+// Keeps an actor's y from passing a level, in one routine always and in the other only while the progress byte
+// 0x800BF816 is set, and hands out the scratchpad word at 0x1F800080.
 #include "game/contact_steps.h"
 #include "game/game.h"
 

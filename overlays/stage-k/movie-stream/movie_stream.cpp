@@ -7,9 +7,10 @@
 namespace stage_k::movie_stream {
 namespace {
 
-/// Where a copy of the routines finds its movies, and its routine that starts the CD reading.
+/// Where a copy of the routines finds its table (stage K's movie table, the variant module's stream table, laid out
+/// alike), and its routine that starts the CD reading.
 struct StreamCopy {
-    Array<MovieEntry> movies;
+    Array<MovieEntry> table;
     Routine start_reading;
 };
 constexpr StreamCopy in_stage{movie_table, Routine{0x80112D98}},
@@ -48,7 +49,7 @@ Answer start_movie_stream(StreamCopy copy) {
         frame.open();
         file_record = a0;
         slice_callback = a1;
-        work_area = copy.movies[mode_record_ptr->movie_number()]->work_area();
+        work_area = copy.table[mode_record_ptr->movie_number()]->work_area();
         CALL(prepare_decoder(0), 0x80112BEC, 2);
         CALL(set_slice_callback(slice_callback), 0x80112BF4, 5);
         CALL(give_ring_buffer(work_area + ring_buffer_offset, ring_buffer_a1), 0x80112C08, 6);

@@ -13,7 +13,7 @@ const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
 
 TEST(SetByteOne, BothCopiesSetByteOneAndAnswerOne) {
     for (const Address entry : {0x80111DE4u, 0x80112180u}) {
-        play({"stage-k", entry, {self}}, {{"marks", {}, {}, {}, only({self.u8(1), 1}), 1}});
+        play({"stage-k", entry, {self}}, {{"byte +1 set to 1", {}, {}, {}, only({self.u8(1), 1}), 1}});
     }
 }
 
