@@ -8,7 +8,8 @@
 
 namespace stage_i_geometry {
 
-/// A count word, then the triangles, then the quads with no gap. Only the low byte of each count is read.
+/// The mesh_block_header (the triangle count in bits 0-7, the quad count in bits 16-23), then the triangles, then the
+/// quads with no gap.
 using MeshBlock = PolyBlock;
 using TriangleSourceRecord = TriangleRecord;
 using QuadSourceRecord = QuadRecord;

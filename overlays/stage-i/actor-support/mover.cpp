@@ -1,5 +1,5 @@
-// The mover of stage I's steered actors: a frame along a heading at the actor's speed, then out of the grid's walls,
-// or, in mode 1, kept inside a fixed square of the stage.
+// The mover of stage I's steered actors: one call's move along a heading at the actor's speed, then out of the grid's
+// walls, or, in mode 1, kept inside a fixed square of the stage.
 #include "overlays/stage-i/actor-support/steered_actor.h"
 
 namespace stage_i::actor_support {

@@ -39,7 +39,7 @@ constexpr u16 answer_3_half_83A = 0x1403;                   // in progress_800BF
 /// The bits of pad_buttons that the menu tests.
 constexpr u16 confirm = 0x4000, answer_1_at_once = 0x1000, next_entry = 0x40, previous_entry = 0x10;
 
-constexpr Routine run_menu{0x80110560};
+constexpr Routine menu{0x80110560};
 
 constexpr LocalTable<u32> texts{24};
 constexpr LocalTable<s32> y_positions{40}, entry_measures{56};
@@ -80,7 +80,7 @@ void answer_3_writes() {
 }
 
 /// One frame of the menu. Answers a Choice, and draws nothing once there is one.
-Answer menu(int first_text) {
+Answer menu_body(int first_text) {
     constexpr Frame frame{104, 80, s0, s1, s2, s3, ra};
     constexpr Int entry{s0}, column_x{s1}, measure_0{v0}, measure_1{v1}, measure_2{v0};
 
@@ -189,7 +189,7 @@ Answer entry_routine() {
 
     menu_step:
         BLOCK(0x80110980, 2);
-        CALL(run_menu(), 0x80110988, 3);
+        CALL(menu(), 0x80110988, 3);
         menu_answer = choice;
         if (menu_answer == keep_running) goto finish;
         BLOCK(0x80110994, 2);
@@ -244,9 +244,9 @@ Answer set_answer_3_progress() {
 }  // namespace
 }  // namespace stage_i::overlay_entry
 
-BODY(stage_i, func_80110560, stage_i::overlay_entry::menu(stage_i::overlay_entry::stage_i_menu_texts));
+BODY(stage_i, func_80110560, stage_i::overlay_entry::menu_body(stage_i::overlay_entry::stage_i_menu_texts));
 // Stage N: the three-entry choice step.
-BODY(stage_n, func_80111484, stage_i::overlay_entry::menu(stage_i::overlay_entry::stage_n_menu_texts));
+BODY(stage_n, func_80111484, stage_i::overlay_entry::menu_body(stage_i::overlay_entry::stage_n_menu_texts));
 BODY(stage_i, func_80110938, stage_i::overlay_entry::entry_routine());
 BODY(stage_i, func_80110A34, stage_i::overlay_entry::set_answer_2_progress());
 BODY(stage_i, func_80110A68, stage_i::overlay_entry::set_answer_3_progress());

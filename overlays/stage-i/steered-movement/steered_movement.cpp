@@ -1,6 +1,6 @@
 // The steered movement of stage I's actor across the square: a set-up, a scripted advance of 90 frames, then
 // steering under the controller with a speed step of its own, its speeds taken from a profile table. Around every
-// frame it reports how far the actor moved in x and z.
+// call it reports how far the actor moved in x and z.
 #include "game/input.h"
 #include "game/mode.h"
 #include "overlays/stage-i/actor-support/steered_actor.h"

@@ -37,7 +37,7 @@ Answer stand() {
         a1 = object_state_2;
         if (!self->button_flag()) goto change_object_state;
         BLOCK(0x8010E14C, 2);
-        a1 = object_state_11;
+        a1 = object_state_0x11;
     change_object_state:
         JOIN(0x8010E154, 2);
         CALL(resident_object_change_state(self, a1, mode_4), 0x8010E15C, 5);
@@ -61,7 +61,7 @@ Answer stand() {
         resident_80076D68_v0 = v0;
         if (!self->button_flag()) goto plain_idle;
         BLOCK(0x8010E244, 4);
-        CALL(resident_object_change_state(self, object_state_11, mode_2), 0x8010E254, 2);
+        CALL(resident_object_change_state(self, object_state_0x11, mode_2), 0x8010E254, 2);
         goto ground;
     plain_idle:
         BLOCK(0x8010E25C, 4);

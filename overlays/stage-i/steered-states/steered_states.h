@@ -15,7 +15,7 @@ inline constexpr Routine steer_with_turnaround{0x8010B760};  // stage I: "walk c
 inline constexpr Routine time_contact_effect{0x8010BD54};    // stage I: "step effects"
 inline constexpr Routine check_hand_over{0x8010BEF8};        // stage I: "action check"
 
-constexpr int object_state_2 = 2, object_state_11 = 0x11;
+constexpr int object_state_2 = 2, object_state_0x11 = 0x11;
 /// The value of the kind byte +0x46 at which the standing state's idle reaction first changes the object state to 2.
 constexpr u8 kind_0x11 = 0x11;
 

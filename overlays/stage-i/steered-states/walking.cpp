@@ -50,7 +50,7 @@ Answer walk() {
         self->sub_state() = 0;
         if (!self->button_flag()) goto plain_stop;
         BLOCK(0x8010E4D0, 4);
-        a1 = object_state_11;
+        a1 = object_state_0x11;
         a2 = button_flag_stop_mode;
         goto stop;
     plain_stop:

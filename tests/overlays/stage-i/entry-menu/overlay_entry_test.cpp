@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record modes = record(0);
-constexpr Address run_menu = 0x80110560, resident_80074590 = 0x80074590, resident_800793C4 = 0x800793C4,
+constexpr Address menu = 0x80110560, resident_80074590 = 0x80074590, resident_800793C4 = 0x800793C4,
                   resident_80079374 = 0x80079374, resident_8007E998 = 0x8007E998, resident_8005019C = 0x8005019C;
 constexpr Place overlay_sub_state = modes.u16(0x50), enter_step_state = modes.u8(0x6B),
                 pause_state = mem.u8(0x1F800136), object_gate_byte = mem.u8(0x1F800137),
@@ -23,14 +23,14 @@ TEST(StageIOverlayEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
               {},
               only({{overlay_sub_state, 1}, {pause_state, 1}, {menu_cursor, 0}})},
              {"another sub-state", {overlay_sub_state, 2}, {}, {}, only()},
-             {"no answer yet", {}, {run_menu, 0}, {run_menu}, only()},
+             {"no answer yet", {}, {menu, 0}, {menu}, only()},
              {.name = "answer 1",
-              .answers = {run_menu, 1},
+              .answers = {menu, 1},
               .holds = only(closing),
               .stores = {{enter_step_state, 0}, {pause_state, 0}, {overlay_sub_state, 0}}},
              {.name = "answer 2",
               .given = {mem.u16(0x800BFA26), 12},
-              .answers = {run_menu, 2},
+              .answers = {menu, 2},
               .stores = Values{{object_gate_byte, 2},
                                {mem.u8(0x800BF80F), 2},
                                {mem.u8(0x800BF80D), 3},
@@ -40,7 +40,7 @@ TEST(StageIOverlayEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
                         + closing},
              {.name = "answer 3",
               .given = {mem.u8(0x800BF9C3), 0x80},
-              .answers = {run_menu, 3},
+              .answers = {menu, 3},
               .stores = Values{{object_gate_byte, 2},
                                {mem.u8(0x800BF839), 3},
                                {mem.u8(0x800BF80F), 2},
@@ -110,7 +110,7 @@ const Rows menu_rows = {
 };
 
 TEST(StageIOverlayEntry, TheMenuAnswersAConfirmedEntryOrMovesTheCursorAndDraws) {
-    play({holder, run_menu, {}, texts, measured}, menu_rows);
+    play({holder, menu, {}, texts, measured}, menu_rows);
 }
 
 // Stage N holds the same menu, over the three texts from the 68th.
@@ -120,7 +120,7 @@ TEST(StageIOverlayEntry, StageNsMenuReadsItsOwnTexts) {
 
 TEST(StageIOverlayEntry, TheColumnTakesTheSmallestSignedX) {
     play(
-        {holder, run_menu, {}, texts},
+        {holder, menu, {}, texts},
         {
             {"a negative x",
              {},
