@@ -74,6 +74,7 @@ inline constexpr Routine slot_marker_behaviour{0x8011BED0};
 
 /// The slot marker: it is made at a facing object's position, and carries that object's slot index.
 struct SlotMarker : Actor {
+    FIELD(u8, marker_state, 0x04)         // 0 set-up, 1 waiting, 2 hand-over, 3 ending
     FIELD(u8, hand_over_sub_state, 0x05)  // 1: spawn the facing object now
     FIELD(u8, byte_08, 0x08)
     FIELD(u8, byte_09, 0x09)

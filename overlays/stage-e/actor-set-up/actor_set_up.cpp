@@ -1,5 +1,5 @@
 // The first routine of the stage: it sets the actor up through a fixed run of resident routines on path A or path B,
-// chosen by two bytes of progress_flags; on path B, once bit mask 2 of the halfword 0x800BFE56 is set, the actor takes
+// chosen by two bytes of progress_flags; on path B, when bit mask 2 of the halfword 0x800BFE56 is set, the actor takes
 // main state 4, state 0x21, sub-state 0.
 #include "game/game.h"
 
@@ -36,7 +36,7 @@ Answer set_up() {
                 scratch_1F800184 = nullptr;
                 self->byte_16B() = value_16B;
                 scratch_1F800210 = value_140;
-                self->half_140() = value_140;
+                self->heading_140() = value_140;
                 mode = mode_record_ptr;
                 self->half_142() = 0;
                 self->half_58() = 0;

@@ -33,7 +33,7 @@ void take_point_and_heading(Ptr<AttachedActor> actor, Ptr<Actor> parent) {
 }
 
 /// Places the actor at the point worked out from the parent and its offset triple, with the parent's heading.
-Answer follow_parent() {
+Answer place_at_parent() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr Ref<AttachedActor> self{s1};
     constexpr Ref<Actor> parent{s3};
@@ -52,7 +52,7 @@ Answer follow_parent() {
 }
 
 /// The same, and a spawn of its own while +0x0E is 5 and bit 0 of progress byte 0x800BFA06 is clear.
-Answer follow_parent_and_spawn() {
+Answer place_at_parent_and_spawn() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr Ref<AttachedActor> self{s3};
     constexpr Ref<Actor> parent{s2}, spawned{v0};
@@ -112,6 +112,6 @@ Answer spawn_once_per_bit() {
 }  // namespace
 }  // namespace stage_e_parent_attached
 
-BODY(stage_e, func_8012866C, stage_e_parent_attached::follow_parent());
-BODY(stage_e, func_801286F4, stage_e_parent_attached::follow_parent_and_spawn());
+BODY(stage_e, func_8012866C, stage_e_parent_attached::place_at_parent());
+BODY(stage_e, func_801286F4, stage_e_parent_attached::place_at_parent_and_spawn());
 BODY(stage_e, func_801287D0, stage_e_parent_attached::spawn_once_per_bit());

@@ -29,7 +29,7 @@ Answer slot_marker_behaviour_body() {
     ROUTINE(0x8011BED0, 10) {
         frame.open();
         self = a0;
-        state = self->main_state();
+        state = self->marker_state();
         v1 = 1;
         below_two = u32(state) < handing_over;
         if (state == waiting) goto wait;
@@ -52,13 +52,13 @@ Answer slot_marker_behaviour_body() {
         BLOCK(0x8011BF2C, 18);
         set_halves_80_to_86(self, 120, 240, 200, 400);
         {
-            const u8 marker_state = self->main_state();
+            const u8 marker_state = self->marker_state();
             self->kind_active_byte() = 1;
             const u16 y = self->y();
             self->byte_08() = 0;
             self->byte_09() = 0;
             self->byte_0B() = 0;
-            self->main_state() = marker_state + 1;
+            self->marker_state() = marker_state + 1;
             self->y() = y + marker_y_offset;
         }
         goto leave;
@@ -127,7 +127,7 @@ Answer hand_over_step_body() {
             if (flag != 0) goto flag_set;
         }
         BLOCK(0x8011BDE8, 3);
-        self->main_state() = waiting;
+        self->marker_state() = waiting;
         self->hand_over_sub_state() = 0;
         goto leave;
     flag_set:
@@ -161,7 +161,7 @@ Answer hand_over_step_body() {
             slot_count_byte = count - 1;
         }
         object = self->linked_record();
-        self->main_state() = ending;
+        self->marker_state() = ending;
         if (!object) goto leave;
         BLOCK(0x8011BEA0, 7);
         object->byte_04() = linked_byte_04;

@@ -7,7 +7,7 @@ constexpr Record self = record(0), slot_object = record(1), linked = record(2), 
 constexpr Address resident_800778E4 = 0x800778E4, scan_chain = 0x8010FB64, resident_8004C0E4 = 0x8004C0E4,
                   hand_over_step = 0x8011BDC4, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
                   resident_80040C00 = 0x80040C00;
-constexpr Place main_state = self.u8(4), hand_over_sub_state = self.u8(5), hand_over_flag = self.u8(0x5E),
+constexpr Place marker_state = self.u8(4), hand_over_sub_state = self.u8(5), hand_over_flag = self.u8(0x5E),
                 slot = self.s16(0x60), y = self.s16(0x32);
 constexpr Place slot_mask_byte = mem.u8(0x800BF9F4), slot_count_byte = mem.u8(0x800BF9F5),
                 slot_complete_byte = mem.u8(0x800BF9F9), slot_done_word = mem.u32(0x800BF850),
@@ -16,16 +16,16 @@ constexpr Place slot_mask_byte = mem.u8(0x800BF9F4), slot_count_byte = mem.u8(0x
 const Values at{{self.s16(0x2E), 10}, {y, 300}, {self.s16(0x36), 30}, {self.s16(0x84), 200}};
 
 TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsSet) {
-    play({"stage-e-01", 0x8011BED0, {self}, {at, {main_state, 1}, {slot, 3}, {slot_mask_byte, 8}}},
+    play({"stage-e-01", 0x8011BED0, {self}, {at, {marker_state, 1}, {slot, 3}, {slot_mask_byte, 8}}},
          {
              {"set up",
-              {{main_state, 0}, {self.u8(8), 5}},
+              {{marker_state, 0}, {self.u8(8), 5}},
               {},
               {},
               only({{self.s16(0x80), {120, 240, 200, 400}},
                     {self.u8(0), 1},
                     {self.u8(8), 0},
-                    {main_state, 1},
+                    {marker_state, 1},
                     {y, 400}})},
              {"func_8010FB64 answers",
               {},
@@ -41,9 +41,9 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsSet) {
              {"its slot clear", {slot_mask_byte, 0}, {}, {resident_800778E4}, only()},
              {"its slot object made", {slot_done_word, 8}, {}, {resident_800778E4}, only()},
              {"slot indices count modulo 32", {{slot, 35}, {slot_done_word, 8}}, {}, {resident_800778E4}, only()},
-             {"hands over", {main_state, 2}, {}, {{hand_over_step, self}}, only()},
-             {"ends", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"no state", {main_state, 4}, {}, {}, only()},
+             {"hands over", {marker_state, 2}, {}, {{hand_over_step, self}}, only()},
+             {"ends", {marker_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"no state", {marker_state, 4}, {}, {}, only()},
          });
 }
 
@@ -72,20 +72,20 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
                     {made.s16(0x36), 30},
                     {slot_mask_byte, 0x07},
                     {slot_count_byte, 3},
-                    {main_state, 3},
+                    {marker_state, 3},
                     {linked.u8(4), {2, 0x80, 0}}})},
              {"without a link",
               {self.u32(0x14), 0},
               {resident_actor_alloc, made},
               {resident_actor_alloc},
-              {{main_state, 3}, {linked.u8(4), 0}}},
+              {{marker_state, 3}, {linked.u8(4), 0}}},
              {"the count wraps",
               {slot_count_byte, 0},
               {resident_actor_alloc, made},
               {resident_actor_alloc},
               {{slot_count_byte, 255}}},
              {"resident_actor_alloc answers 0", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
-             {"hand-over flag clear", {hand_over_flag, 0}, {}, {}, only({{main_state, 1}, {hand_over_sub_state, 0}})},
+             {"hand-over flag clear", {hand_over_flag, 0}, {}, {}, only({{marker_state, 1}, {hand_over_sub_state, 0}})},
              {"waits", {hand_over_sub_state, 2}, {}, {}, only()},
          });
 }
@@ -94,7 +94,7 @@ TEST(SlotMarker, ReadsInTheGamesOrder) {
     play({"stage-e-01",
           0x8011BED0,
           {self},
-          {at, {main_state, 1}, {slot, 3}, {slot_mask_byte, 8}},
+          {at, {marker_state, 1}, {slot, 3}, {slot_mask_byte, 8}},
           {{scan_chain, 1}, {resident_8004C0E4, slot_object}}},
          {{.name = "the mask before the slot, the done word before the slot's bit, the slot before the done word",
            .accesses = {etc, resident_800778E4, load(slot_mask_byte), load(slot), load(slot_done_word), scan_chain,
@@ -108,7 +108,7 @@ TEST(SlotMarker, ReadsInTheGamesOrder) {
           {resident_actor_alloc, made}},
          {{.name = "the slot before the bookkeeping; the link read once for its first write",
            .accesses = {etc, store(made.s16(0x36)), load(slot), load(slot_mask_byte), load(slot_count_byte),
-                        store(slot_mask_byte), store(slot_count_byte), load(self.u32(0x14)), store(main_state, 3),
+                        store(slot_mask_byte), store(slot_count_byte), load(self.u32(0x14)), store(marker_state, 3),
                         store(linked.u8(4), 2), load(self.u32(0x14)), store(linked.u8(5)), load(self.u32(0x14)),
                         store(linked.u8(6)), etc}}});
 }
