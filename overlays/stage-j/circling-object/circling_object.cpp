@@ -16,6 +16,9 @@ struct CirclingObject : Actor {
     FIELD(u8, view_latch, 0x01)      // while 0 the frame's view test runs; the test sets it
     FIELD(u8, sub_state_byte, 0x05)  // ArrivalSubState or ActiveSubState, by the main state
     FIELD(u8, anim_select, 0x07)
+    // The angle triple's first and last; +0x56 between them is the heading.
+    FIELD(s16, x_angle, 0x54)
+    FIELD(s16, z_angle, 0x58)
     FIELD(u16, bob_phase, 0x60)
     FIELD(u16, orbit_angle, 0x62)
     FIELD(u16, anim_frame, 0x64)
@@ -75,8 +78,8 @@ void set_up_fields() {
     self->flag_29() = 0;
     self->bob_phase() = 0;
     self->anim_frame() = 0;
-    self->rotation_x() = 0;
-    self->half_58() = 0;
+    self->x_angle() = 0;
+    self->z_angle() = 0;
     self->half_40() = 0;
     circler_record_ptr = self;
     self->heading() = s16(self->orbit_angle());

@@ -10,6 +10,8 @@ namespace {
 using namespace stage_set_up;
 
 constexpr s32 argument_1FFF = 0x1FFF;
+/// The set-up spawns the first spawn set, set 0.
+constexpr int first_spawn_set = 0;
 
 /// (owner, set number): spawns one spawn set; set 0 lists none of its actors in the owner.
 constexpr Routine spawn_table{0x8010B834};
@@ -35,7 +37,7 @@ Answer run_spawn_controller() {
         WHEN(Life::set_up) {
             BLOCK(0x8010BB28, 4);
             spawn_controller->main_state() = Life::running;
-            CALL(spawn_table(spawn_controller, base_list), 0x8010BB38, 2);
+            CALL(spawn_table(spawn_controller, first_spawn_set), 0x8010BB38, 2);
             CALL(animate_palettes(colour_rows_reset), 0x8010BB40, 2);
             CALL(arm_once_call(), 0x8010BB48, 2);
             CALL(resident_800752B4(0), 0x8010BB50, 2);

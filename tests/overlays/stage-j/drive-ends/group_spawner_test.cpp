@@ -67,7 +67,7 @@ TEST(DriveGroupSpawner, SecondaryEntryFinishesTheGroup) {
                        {s5, drive_member_behaviour},
                        {s4, 23},
                        {stack.u32(44), 0x80114D0C}}},
-         {{.name = "from member 2 on",
+         {{.name = "from member 1's fields on",
            .answers = {resident_actor_alloc_alt, member_2},
            .calls = {{resident_actor_alloc_alt, 1, 4, 0}},
            .result = 2,
