@@ -147,7 +147,8 @@ Answer main_behaviour() {
             cursor->part()->pulse_state() = swelling;
             goto scaled;
         first_part:
-            // The first part sends a new pulse each time the interval runs out, while the mode is odd.
+            // While the mode is odd the first part counts its interval down; when it runs out a new pulse starts,
+            // unless an ordered stop takes effect instead.
             BLOCK(0x80137380, 4);
             if ((self->mode() & 1) == 0) goto scaled;
             BLOCK(0x80137390, 6);

@@ -112,7 +112,7 @@ Answer behave() {
     run:
         BLOCK(0x80133EA4, 4);
         contact_byte = self->contact();
-        if (contact_byte == from_d) goto measure;
+        if (contact_byte == from_d) goto targets_from_d;
         BLOCK(0x80133EB4, 2);
         if (s32(contact_byte) < 2) goto zero_targets;
         BLOCK(0x80133EBC, 3);
@@ -120,7 +120,7 @@ Answer behave() {
         if (contact_byte != contact_2) goto zero_targets;
         BLOCK(0x80133EC8, 2);
         goto same_targets;
-    measure:
+    targets_from_d:
         BLOCK(0x80133ED0, 10);
         {
             // The reference x is read once: it is also what resident_800781E0 finds in a2.

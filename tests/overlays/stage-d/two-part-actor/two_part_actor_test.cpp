@@ -61,7 +61,7 @@ TEST(TwoPartActor, EasesTheAngles) {
               only({{part_0_angle, 0}, {part_1_angle, 0}})},
          });
     // With contact 1 the targets come from d, which resident_800781E0 gives for ref_position and part 0.
-    const Values measured =
+    const Values targets_from_d =
         running
         + Values{{contact, 1}, {mem.s16(0x1F800160), {-100, 0, 300}}, {part_0.s32(0x2C), 50}, {part_0.s32(0x34), 100}};
     const auto row = [&](const char* name, int d, int target_0, int target_1) {
@@ -71,7 +71,7 @@ TEST(TwoPartActor, EasesTheAngles) {
                    {{{resident_800781E0, -150, 200, u32(-100)}}},
                    only({{part_0_angle, target_0 + 2}, {part_1_angle, target_1}})};
     };
-    play({"stage-d-49", 0x80133D6C, {self}, measured},
+    play({"stage-d-49", 0x80133D6C, {self}, targets_from_d},
          {row("d = 59", 59, 0, 0),
           row("d = 100", 100, -50, 0),
           row("d = 101", 101, -51, 0),
