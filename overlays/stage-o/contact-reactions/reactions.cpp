@@ -9,6 +9,12 @@
 namespace stage_o::contact_reactions {
 namespace {
 
+/// The subject of the contact test's hit handling: a hit clears its +0x15C and sets its contact kind.
+struct Subject : Actor {
+    FIELD(u8, byte_15C, 0x15C)
+    FIELD(u8, contact_kind, 0x164)
+};
+
 /// What the subject's contact kind becomes after a hit.
 constexpr u8 contact_kind_1 = 1;
 
@@ -21,7 +27,7 @@ constexpr u32 bit_0x80 = 0x80;
 Answer test_with_hit_record() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> other{s0};
-    constexpr Ref<MainActor> subject{s1};  // the main actor's layout names the subject's +0x15C and +0x164
+    constexpr Ref<Subject> subject{s1};
 
     ROUTINE(0x8010BBB0, 8) {
         frame.open();

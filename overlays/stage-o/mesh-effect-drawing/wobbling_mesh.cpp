@@ -22,7 +22,7 @@ constexpr u32 mesh_quad = gpu::shaded_quad | gpu::textured | gpu::translucent;
 
 constexpr Routine draw_glow_ribbon{0x80111964};
 
-constexpr Ref<MeshEffect> self{s7};
+constexpr Ref<MeshEffectRecord> self{s7};
 /// Q + 49: fp addresses the packet through negative offsets.
 constexpr Int packet_plus_49{fp};
 /// The grey level B.

@@ -45,7 +45,7 @@ constexpr u32 zero_colour_words = 3, trail_colour = 0x00206080;
 constexpr s32 widest = 33;
 
 constexpr Frame frame{48, 16, s3, s5, ra, s6, s4, s2, s1, s0};
-constexpr Ref<MeshEffect> self{s3};
+constexpr Ref<MeshEffectRecord> self{s3};
 constexpr Ref<Parent> parent{s4};
 constexpr Int fade_cell{s5}, one{a0}, state{v1}, random{v0};
 constexpr Int index{s0}, widths{s6};

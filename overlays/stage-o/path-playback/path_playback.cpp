@@ -1,6 +1,7 @@
-// The multi-phase object's path playback, which it runs in place of its driver: state 0 hands each call to stage H's
-// state routine; state 1 walks the scripted path one entry a call, runs the sub-state steps beside it (wait for the
-// path's end, call and test, advance, hand over) and ends with the one-time start-up.
+// The multi-phase object's path playback, which it runs in place of its driver: state 0 hands each call to this
+// overlay's state-0 routine (stage H's code at its own address); state 1 walks the scripted path one entry a call,
+// runs the sub-state steps beside it (wait for the path's end, call and test, advance, hand over) and ends with the
+// one-time start-up.
 #include "game/path_step.h"
 #include "game/services.h"
 #include "game/stage-h/state_actor.h"

@@ -7,10 +7,11 @@ constexpr Record chain = record(0), second_chain = record(3), listed = record(1)
 constexpr Address resident_80022F04 = 0x80022F04, resident_8002192C = 0x8002192C, resident_8001DC9C = 0x8001DC9C,
                   resident_8001E860 = 0x8001E860;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), type_02 = listed.u8(2),
-                area = mem.u8(0x800BF870), head = mem.u32(0x800F2738);
+                area_number = mem.u8(0x800BF870), primary_object_ptr = mem.u32(0x800F2738);
 
-const Values one_of_each{{mem.u32(0x1F80013C), list}, {count, 1},    {list.u32(0), {listed, other}},
-                         {listed.u8(0), 1},           {head, chain}, {chain.u8(0), 1}};
+const Values one_of_each{{mem.u32(0x1F80013C), list},    {count, 1},
+                         {list.u32(0), {listed, other}}, {listed.u8(0), 1},
+                         {primary_object_ptr, chain},    {chain.u8(0), 1}};
 
 TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
     play({"stage-o-02",
@@ -40,11 +41,11 @@ TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
               {},
               {resident_80022F04, {resident_8001E860, chain, listed, 0, 0}}},
              {"in area 14 its byte decides instead",
-              {{type_02, 103}, {area, 14}, {listed.u8(0xBF), 1}},
+              {{type_02, 103}, {area_number, 14}, {listed.u8(0xBF), 1}},
               {},
               {resident_80022F04, resident_8001E860}},
              {"and the flag counts for nothing there",
-              {{type_02, 103}, {area, 14}, {listed.u8(0), 0x09}},
+              {{type_02, 103}, {area_number, 14}, {listed.u8(0), 0x09}},
               {},
               {resident_80022F04, {resident_8001DC9C, chain, listed, 0, 1}}},
              {"and the byte for nothing elsewhere",
@@ -104,7 +105,7 @@ TEST(StageOChainFirstListPass, GatesAndEmptyLists) {
     play({"stage-o-02", 0x8010B174, {}, one_of_each + Values{{type_02, 103}}, {resident_80022F04, 1}},
          {
              {"the count with the byte after it 0 skips the pass", {count, 0}, {}, {}, only()},
-             {"an empty chain does nothing", {head, 0}, {}, {}, only()},
+             {"an empty chain does nothing", {primary_object_ptr, 0}, {}, {}, only()},
              {"a count of 0 with the byte after it set walks the chain over empty lists",
               {{count, 0}, {mem.u8(0x1F800145), 1}},
               {},

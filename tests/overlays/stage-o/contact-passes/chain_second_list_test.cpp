@@ -9,42 +9,40 @@ constexpr Address resident_800216B4 = 0x800216B4, resident_80021150 = 0x80021150
                   resident_80020F7C = 0x80020F7C, put_against_listed_record = 0x8010A9A4,
                   resident_80020DB8 = 0x80020DB8, resident_8001E860 = 0x8001E860;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type_02 = listed.u8(2),
-                head = mem.u32(0x800F2738), word_158 = main_actor.u32(0x158);
+                primary_object_ptr = mem.u32(0x800F2738), held = main_actor.u32(0x158);
 
-const Values one_listed{{mem.u32(0x1F800148), list}, {count, 1},    {list.u32(0), {listed, other}},
-                        {listed.u8(0), 1},           {head, chain}, {chain.u8(0), 1},
-                        {listed.u32(0xC0), link}};
+const Values one_listed{
+    {mem.u32(0x1F800148), list}, {count, 1},       {list.u32(0), {listed, other}}, {listed.u8(0), 1},
+    {primary_object_ptr, chain}, {chain.u8(0), 1}, {listed.u32(0xC0), link}};
 
 TEST(StageOChainSecondListPass, TypesPickTheirContacts) {
-    play({"stage-o-02", 0x8010B36C, {}, one_listed},
-         {
-             {"type 17", {type_02, 17}, {}, {{resident_80021150, chain, listed, link, 0x200}}, only({cursor, 0})},
-             {"type 18 is handed on, then met as type 17",
-              {type_02, 18},
-              {},
-              {{resident_800216B4, chain, listed, 0}, {resident_80021150, chain, listed, link, 0x200}}},
-             {"type 8 meets the slab", {type_02, 8}, {}, {{chain_meets_tilted_slab, chain, listed, link}}},
-             {"type 1", {type_02, 1}, {}, {{resident_80020F7C, chain, listed, link, 0x1200}}},
-             {"type 71 is put against the listed record",
-              {type_02, 71},
-              {},
-              {{put_against_listed_record, chain, listed, link}}},
-             {"types between meet nothing", {type_02, 9}, {}, {}, only({cursor, 0})},
-             {"nor do 0, 19 and 72", {type_02, 72}, {}, {}, only({cursor, 0})},
-             {"the record at the main actor's +0x158 is passed over",
-              {{type_02, 1}, {word_158, listed}, {chain.u8(2), 5}},
-              {},
-              {}},
-             {"for type 71 too", {{type_02, 71}, {word_158, listed}, {chain.u8(2), 5}}, {}, {}},
-             {"but a chain record of type 0 meets it",
-              {{type_02, 71}, {word_158, listed}},
-              {},
-              {put_against_listed_record}},
-             {"and a chain record of a nonzero type meets other records",
-              {{type_02, 1}, {word_158, other}, {chain.u8(2), 5}},
-              {},
-              {resident_80020F7C}},
-         });
+    play(
+        {"stage-o-02", 0x8010B36C, {}, one_listed},
+        {
+            {"type 17", {type_02, 17}, {}, {{resident_80021150, chain, listed, link, 0x200}}, only({cursor, 0})},
+            {"type 18 is handed on, then met as type 17",
+             {type_02, 18},
+             {},
+             {{resident_800216B4, chain, listed, 0}, {resident_80021150, chain, listed, link, 0x200}}},
+            {"type 8 meets the slab", {type_02, 8}, {}, {{chain_meets_tilted_slab, chain, listed, link}}},
+            {"type 1", {type_02, 1}, {}, {{resident_80020F7C, chain, listed, link, 0x1200}}},
+            {"type 71 is put against the listed record",
+             {type_02, 71},
+             {},
+             {{put_against_listed_record, chain, listed, link}}},
+            {"types between meet nothing", {type_02, 9}, {}, {}, only({cursor, 0})},
+            {"nor do 0, 19 and 72", {type_02, 72}, {}, {}, only({cursor, 0})},
+            {"the record at the main actor's +0x158 is passed over",
+             {{type_02, 1}, {held, listed}, {chain.u8(2), 5}},
+             {},
+             {}},
+            {"for type 71 too", {{type_02, 71}, {held, listed}, {chain.u8(2), 5}}, {}, {}},
+            {"but a chain record of type 0 meets it", {{type_02, 71}, {held, listed}}, {}, {put_against_listed_record}},
+            {"and a chain record of a nonzero type meets other records",
+             {{type_02, 1}, {held, other}, {chain.u8(2), 5}},
+             {},
+             {resident_80020F7C}},
+        });
 }
 
 TEST(StageOChainSecondListPass, WalksEveryChainRecordOverTheList) {
@@ -82,7 +80,7 @@ TEST(StageOChainSecondListPass, WalksEveryChainRecordOverTheList) {
               {},
               {},
               only({cursor, 0})},
-             {"an empty chain does nothing", {head, 0}, {}, {}, only()},
+             {"an empty chain does nothing", {primary_object_ptr, 0}, {}, {}, only()},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record subject = record(0), listed = record(1), other = record(2), lis
 constexpr Address resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C, resident_80022F04 = 0x80022F04,
                   resident_80022D08 = 0x80022D08, react_to_object_record = 0x8010940C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), type_02 = listed.u8(2),
-                angle = mem.s32(0x1F80009C);
+                contact_angle = mem.s32(0x1F80009C);
 
 const Values listed_once{{mem.u32(0x1F80013C), list}, {count, 1}, {list.u32(0), {listed, other}}, {listed.u8(0), 1}};
 
@@ -30,7 +30,7 @@ TEST(StageOSubjectFirstListPass, TypesPickTheirReactions) {
               {resident_8001F40C},
               only({cursor, 0})},
              {"type 88 marks the subject with the angle, then calls resident_80022D08",
-              {{type_02, 88}, {angle, 0x0FFF}},
+              {{type_02, 88}, {contact_angle, 0x0FFF}},
               {},
               {{resident_80022F04, subject, listed},
                {resident_80022D08, subject, listed, 1, 0, with({{subject.u8(0x2B), 0xFF}})}},
@@ -38,7 +38,7 @@ TEST(StageOSubjectFirstListPass, TypesPickTheirReactions) {
               any,
               {{cursor, 1}, {cursor, 0}, {subject.u8(0x2B), 0xFF}}},
              {"a negative angle gives the low byte of the shift",
-              {{type_02, 88}, {angle, -0x100}},
+              {{type_02, 88}, {contact_angle, -0x100}},
               {},
               {resident_80022F04, resident_80022D08},
               only({{subject.u8(0x2B), 0xF0}, {cursor, 0}})},

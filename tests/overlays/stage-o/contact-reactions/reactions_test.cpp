@@ -7,9 +7,9 @@ constexpr Record subject = record(0), other = record(1), link = record(2), earli
 constexpr Address resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08, resident_8001F40C = 0x8001F40C,
                   resident_8001FF7C = 0x8001FF7C, resident_8001DC9C = 0x8001DC9C, resident_8001F650 = 0x8001F650,
                   test_support_contact = 0x8010A870;
-constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), hit_word = mem.u32(0x1F800080);
+constexpr Place cursor = mem.u8(0x1F800182), contact_angle = mem.s32(0x1F80009C), hit_record_ptr = mem.u32(0x1F800080);
 
-const Values scene{{other.u32(0xC0), link}, {cursor, 3}, {hit_word, earlier}, {subject.u8(0x15C), 7}};
+const Values scene{{other.u32(0xC0), link}, {cursor, 3}, {hit_record_ptr, earlier}, {subject.u8(0x15C), 7}};
 
 TEST(ContactReactions, PassOnTheType1CallsAnswer) {
     play({"stage-o-02", 0x8010BB20, {subject, other}, scene},
@@ -24,23 +24,23 @@ TEST(ContactReactions, NoteAContactTestHit) {
               .answers = {test_support_contact, 1},
               .calls = {{test_support_contact, subject, other, link}},
               .result = 1,
-              .stores = {{hit_word, other}, {subject.u8(0x15C), 0}, {subject.u8(0x164), 1}, {other.u8(0x29), 1}}},
+              .stores = {{hit_record_ptr, other}, {subject.u8(0x15C), 0}, {subject.u8(0x164), 1}, {other.u8(0x29), 1}}},
          });
 }
 
 TEST(ContactReactions, NoteTheContactAngleAndCallResident80022D08AfterAHit) {
     play({"stage-o-02", 0x8010BC00, {subject, other}, scene},
          {
-             {"no hit", {angle, 0x0FFF}, {}, {{resident_80022F04, subject, other}}, only(), 0},
+             {"no hit", {contact_angle, 0x0FFF}, {}, {{resident_80022F04, subject, other}}, only(), 0},
              {"a hit",
-              {angle, 0x0FFF},
+              {contact_angle, 0x0FFF},
               {{resident_80022F04, 1}, {resident_80022D08, 9}},
               {{resident_80022F04, subject, other},
                {resident_80022D08, subject, other, 1, 0, with({subject.u8(0x2B), 0xFF})}},
               only({subject.u8(0x2B), 0xFF}),
               9},
              {"a negative angle",
-              {angle, -0x100},
+              {contact_angle, -0x100},
               {resident_80022F04, 1},
               {resident_80022F04, resident_80022D08},
               only({subject.u8(0x2B), 0xF0}),

@@ -5,29 +5,30 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address play_path = 0x801114C4, func_8011041C = 0x8011041C, resident_8006CBD0 = 0x8006CBD0,
-                  resident_80041098 = 0x80041098, path_entries = 0x80118C78, path_positions = 0x8011AC28,
+                  resident_80041098 = 0x80041098, path_entries = 0x80118C78, path_points = 0x8011AC28,
                   multi_phase_driver = 0x80110FE8;
-constexpr Place start_up_flag = self.u8(1), main_state = self.u8(5), sub_state = self.u8(6), index = self.s16(0x6A),
-                byte_70 = self.s8(0x70), progress_800BFA1A = mem.u8(0x800BFA1A);
+constexpr Place start_up_flag = self.u8(1), main_state = self.u8(5), sub_state = self.u8(6),
+                path_index = self.s16(0x6A), byte_70 = self.s8(0x70), progress_800BFA1A = mem.u8(0x800BFA1A);
 
 // Sub-states 0 and 1 both wait for the path's end.
-const Values set_up{
-    {mem.u32(0x801091D4), {0x801115E0, 0x801115E0, 0x801115FC, 0x80111614, 0x80111628}}, {main_state, 1}, {index, -1}};
+const Values set_up{{mem.u32(0x801091D4), {0x801115E0, 0x801115E0, 0x801115FC, 0x80111614, 0x80111628}},
+                    {main_state, 1},
+                    {path_index, -1}};
 
 /// The resident calls of the start-up that ends the first state-1 call.
 const Calls start_up{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}};
 
 /// Entry i of the path, and an entry after it that starts with 1 so that the path goes on.
 Values path_entry(int i) {
-    return {{mem.u16(path_positions + 6 * i), {-5, 60, 700}}, {mem.s16(path_entries + 12 * (i + 1)), 1}};
+    return {{mem.u16(path_points + 6 * i), {-5, 60, 700}}, {mem.s16(path_entries + 12 * (i + 1)), 1}};
 }
 
 TEST(PathPlayback, HandsState0OnAndSkipsOtherStates) {
     play({"stage-o-01", play_path, {self}, set_up},
          {
-             {"state 0: func_8011041C alone", {{main_state, 0}, {index, 5}}, {}, {{func_8011041C, self}}, only()},
+             {"state 0: func_8011041C alone", {{main_state, 0}, {path_index, 5}}, {}, {{func_8011041C, self}}, only()},
              {"state 2 does nothing", {main_state, 2}, {}, {}, only()},
-             {"nor does state 255", {{main_state, 255}, {index, 5}}, {}, {}, only()},
+             {"nor does state 255", {{main_state, 255}, {path_index, 5}}, {}, {}, only()},
              {"a sub-state past the last runs only the start-up",
               {sub_state, 5},
               {},
@@ -42,34 +43,34 @@ TEST(PathPlayback, PlaysOneEntryACall) {
     play({"stage-o-01", play_path, {self}, set_up + Values{{start_up_flag, 1}}},
          {
              {.name = "an entry, its index stored between y and z",
-              .given = path_entry(3) + Values{{index, 3}, {sub_state, 5}},
+              .given = path_entry(3) + Values{{path_index, 3}, {sub_state, 5}},
               .calls = {{resident_8006CBD0, 0x800E8008, path_entries + 36, with({s0, path_entries})}},
-              .holds = only(placed + Values{{index, 4}}),
-              .stores = {{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {index, 4}, {self.u16(0x36), 700}}},
+              .holds = only(placed + Values{{path_index, 4}}),
+              .stores = {{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {path_index, 4}, {self.u16(0x36), 700}}},
              {"the entry before one that starts with 0 is the last",
-              {{index, 3}, {sub_state, 5}, {mem.u16(path_positions + 18), {-5, 60, 700}}},
+              {{path_index, 3}, {sub_state, 5}, {mem.u16(path_points + 18), {-5, 60, 700}}},
               {},
               {resident_8006CBD0},
-              only(placed + Values{{index, -1}})},
+              only(placed + Values{{path_index, -1}})},
              {"an entry that itself starts with 0 is still played",
-              path_entry(0) + Values{{index, 0}, {sub_state, 5}},
+              path_entry(0) + Values{{path_index, 0}, {sub_state, 5}},
               {},
               {{resident_8006CBD0, 0x800E8008, path_entries}},
-              only(placed + Values{{index, 1}})},
+              only(placed + Values{{path_index, 1}})},
              {.name = "the index is read once before the resident_8006CBD0 call and once after it",
-              .given = path_entry(3) + Values{{index, 3}, {sub_state, 5}},
-              .accesses = {etc, load(main_state), load(index, 3), resident_8006CBD0, load(index, 3), etc}},
+              .given = path_entry(3) + Values{{path_index, 3}, {sub_state, 5}},
+              .accesses = {etc, load(main_state), load(path_index, 3), resident_8006CBD0, load(path_index, 3), etc}},
              {"the index is read again after the resident_8006CBD0 call",
-              path_entry(7) + Values{{index, 3}, {sub_state, 5}},
-              {resident_8006CBD0, sets({index, 7})},
+              path_entry(7) + Values{{path_index, 3}, {sub_state, 5}},
+              {resident_8006CBD0, sets({path_index, 7})},
               {{resident_8006CBD0, 0x800E8008, path_entries + 36}},
-              only(placed + Values{{index, 8}})},
+              only(placed + Values{{path_index, 8}})},
              // An index of 0x7FFF takes the entry at -32768 for the next one, as the halfword index wraps.
              {"the next index wraps as a half",
-              {{index, 0x7FFF}, {sub_state, 5}, {mem.s16(path_entries - 12 * 32768), 1}},
+              {{path_index, 0x7FFF}, {sub_state, 5}, {mem.s16(path_entries - 12 * 32768), 1}},
               {},
               {{resident_8006CBD0, 0x800E8008, path_entries + 12 * 0x7FFF}},
-              {index, -32768}},
+              {path_index, -32768}},
              {"no entry and no call once it has ended", {sub_state, 5}, {}, {}, only()},
          });
 }
@@ -78,10 +79,10 @@ TEST(PathPlayback, StepsBesideThePathAndEndsWithTheStartUp) {
     play({"stage-o-01", play_path, {self}, set_up + Values{{start_up_flag, 1}}},
          {
              {"waits for the path's end",
-              path_entry(3) + Values{{index, 3}, {sub_state, 1}},
+              path_entry(3) + Values{{path_index, 3}, {sub_state, 1}},
               {},
               {resident_8006CBD0},
-              {{index, 4}, {sub_state, 1}, {byte_70, 0}}},
+              {{path_index, 4}, {sub_state, 1}, {byte_70, 0}}},
              {"and then sets +0x70 to 2", {sub_state, 1}, {}, {}, only({{byte_70, 2}, {sub_state, 2}})},
              {"call and test: only the call while +0x70 is above 0",
               {{sub_state, 2}, {byte_70, 1}},
