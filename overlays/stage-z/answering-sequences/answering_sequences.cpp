@@ -48,7 +48,7 @@ Answer play_on_trigger(Address data, Address table) {
         }
         JOIN(0x80120E84, 2);
         if (sub_state == playing) goto play;
-        // The game's code also enters here, in the branch's delay slot, to answer 0 through the frame that sp holds.
+        // A secondary entry, in the branch's delay slot: entered here, it answers 0 through the frame that sp holds.
         ENTRY(0x80120E88, 1);
         ended = 0;
         JOIN(0x80120E8C, 2);

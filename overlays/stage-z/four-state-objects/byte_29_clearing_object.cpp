@@ -25,16 +25,16 @@ Answer byte_29_clearing_object() {
         WHEN(Life::set_up) {
             BLOCK(0x80129784, 16);
             // The extents 64, 128, 500 and 700, the last of them written after the other set-up stores.
-            self->half_80() = 64;
-            self->half_82() = 128;
-            self->half_84() = 500;
+            self->extents(0) = 64;
+            self->extents(1) = 128;
+            self->extents(2) = 500;
             const u8 was = self->main_state();
             self->byte_08() = 0;
             self->byte_09() = 0;
             self->kind_active_byte() = one;
             self->byte_0B() = 0;
             self->flag_29() = 0;
-            self->half_86() = 700;
+            self->extents(3) = 700;
             self->main_state() = was + 1;
         }
         WHEN(Life::ending) {

@@ -40,7 +40,10 @@ Answer gated_object() {
                 part->byte_3F() = part_byte_3F_value;
             }
             self->kind_active_byte() = one;
-            set_halves_80_to_86(self, 160, 320, 160, 320);
+            self->extents(0) = 160;
+            self->extents(1) = 320;
+            self->extents(2) = 160;
+            self->extents(3) = 320;
             self->half_58() = 0;
             self->heading() = 0;
             self->half_54() = 0;

@@ -30,7 +30,7 @@ constexpr int first_point_bound = 17033, first_point_x = 12691, first_point_z = 
 constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z = 16930;
 constexpr int landing_0D = 4, landing_3F = 5;  // set at the first landing
 constexpr int waiting_heading = 2689, final_heading = 3715, final_turn_step = 192;
-constexpr int sound_138 = 138, wait_sound = 137, a2_minus_20 = -20;
+constexpr int launch_a0 = 138, wait_sound = 137, a2_minus_20 = -20;
 constexpr int end_entry = 0;  // the motion table's entry at the end of the route
 
 constexpr Address stop_table = 0x8013E1F8, stop_entry_3 = 0x8013E210;
@@ -67,7 +67,7 @@ Answer set_up_first_jump() {
         self->speed() = route_speed;
         self->vertical_speed() = first_jump_speed;
         self->acceleration() = route_acceleration;
-        CALL(resident_80074590(sound_138, 0, a2_minus_20), 0x8011DAC4, 6);
+        CALL(resident_80074590(launch_a0, 0, a2_minus_20), 0x8011DAC4, 6);
         CALL(resident_80077CFC(self, stage_z_motion_table, launch_entry, 4), 0x8011DADC, 7);
         ++self->route_state();
         return done();
@@ -94,7 +94,7 @@ Answer first_landing() {
         self->y() = first_landing_y;
         self->vertical_speed() = second_jump_speed;
         self->acceleration() = route_acceleration;
-        CALL(resident_80074590(sound_138, 0, a2_minus_20), 0x8011DBB8, 3);
+        CALL(resident_80074590(launch_a0, 0, a2_minus_20), 0x8011DBB8, 3);
         self->route_state() = to_second_point;
         return done();
     }

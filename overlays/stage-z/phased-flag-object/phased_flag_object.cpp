@@ -40,7 +40,10 @@ Answer set_up() {
         CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x8012C26C, 2);
         if (answer) return done();
         BLOCK(0x8012C274, 18);
-        set_halves_80_to_86(self, 100, 200, 200, 328);
+        self->extents(0) = 100;
+        self->extents(1) = 200;
+        self->extents(2) = 200;
+        self->extents(3) = 328;
         self->byte_08() = 0;
         self->kind_active_byte() = one;
         self->flag_byte() = 0;

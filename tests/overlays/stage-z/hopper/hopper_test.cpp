@@ -111,7 +111,7 @@ TEST(HopperArrival, WaitsOnTheProgressCounterAndTurnsAbout) {
            {resident_rand, 0x1F},
            {resident_8007778C, resident_rand},
            only({heading, 10 - 256 + 0x1F})},
-          {"the scratchpad counter's low two bits nonzero",
+          {"the scratchpad half's low two bits nonzero",
            {{byte_05, 2}, {scratch_1F80017C, 5}},
            {},
            {resident_8007778C},
