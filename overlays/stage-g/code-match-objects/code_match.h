@@ -1,6 +1,6 @@
-// Objects that wait until main_actor's half +0x6A is of category 0x2 with a match_code that is their own, and then
-// run a sequence of their own: the record, the two maps from +0x6A to a code, and the compiled chains that compute
-// them, which several routines of this folder share.
+// What the code-match objects' routines share: the record, the maps from main_actor's half +0x6A to match_index and
+// match_code, and the compiled chains that compute them. Both sub-state machines wait until +0x6A is of category 0x2
+// (the second one also on progress_800BF818) and hold the match_code against the object's own.
 #pragma once
 
 #include "game/game.h"
@@ -44,6 +44,8 @@ inline constexpr s32 value_2009 = 0x2009;
 inline constexpr Table<s16> match_link_id_table{0x80129C04};
 inline constexpr s16 no_link_id = -1;
 inline constexpr s32 link_call_a1 = 2;  // the a1 of every such call
+/// What a release writes to the linked record's byte +4.
+inline constexpr u8 release_value = 2;
 
 /// The two machines, which the behaviour routines and the driver run with the object in a0.
 inline constexpr Routine timed_release{0x801169D8}, flag_sequence{0x80116C14};

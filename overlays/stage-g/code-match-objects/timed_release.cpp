@@ -96,10 +96,10 @@ Answer timed_release_body() {
         if (v0 != 0) goto leave;
         BLOCK(0x80116BE8, 4);
         linked = object->link();
-        v0 = Life::released;
+        v0 = release_value;
         if (linked == 0) goto unlinked;
         BLOCK(0x80116BF8, 2);
-        linked->byte_04() = Life::released;
+        linked->byte_04() = release_value;
         object->link() = 0;
     unlinked:
         JOIN(0x80116C00, 1);

@@ -24,7 +24,7 @@ constexpr Routine state_0_handler{0x80120564}, state_1_handler{0x80120610}, stat
 
 constexpr Ref<Actor> self{s0};
 
-/// The class driver: set-up once, then the shared per-run calls around the handler of the state.
+/// The class driver: the set-up on its first run, then the shared per-run calls around the handler of the state.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int lifecycle{v1}, state{v1}, count{v1};
