@@ -174,6 +174,7 @@ struct ModePacket : Packet {
     FIELD(u32, first_command, 4)
     FIELD(u32, second_command, 8)
 };
+using HeadPacket = ModePacket;  // stage H's tiled backdrop
 
 /// Confines the texture of the packets after it in its list to a window.
 struct TexWindowPacket : Packet {

@@ -17,7 +17,8 @@ struct Wobble : EffectActor {
     // +0x38 replaces the default while it is not 0; the flare drawer stores resident_800328BC's result there
     FIELD(u32, replacing_pointer, 0x38)
     TABLE(u16, accumulator, 0x48)
-    FIELD(s16, shell_radius, 0x4E)  // set once, for the flare drawer
+    FIELD(u16, half_4E, 0x4E)       // 240 at the set-up; the wobble does not read it
+    FIELD(s16, shell_radius, 0x4E)  // the flare drawer: the shell radius
     FIELD(s32, falling_word, 0x50)
     FIELD(s32, first_scale_factor, 0x50)  // the flare drawer: the scale into 0x1F800084, the shell's parameter base
     FIELD(s32, rising_word, 0x54)

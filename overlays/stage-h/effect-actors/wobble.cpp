@@ -12,7 +12,7 @@ struct WobbleState {
 };
 
 constexpr s32 start_word = 256, word_fall = 16, word_rise = 128;
-constexpr s16 set_up_shell_radius = 240;
+constexpr u16 half_4E_value = 240;
 constexpr s16 half_32_value = -80;
 constexpr u8 gate_0 = 0, gate_1 = 1, vanish_calls = 17;
 
@@ -47,7 +47,7 @@ Answer wobble(Address default_data) {
         BLOCK(0x8011414C, 11);
         record->falling_word() = start_word;
         record->rising_word() = start_word;
-        record->shell_radius() = set_up_shell_radius;
+        record->half_4E() = half_4E_value;
         record->byte_01() = 1;
         record->lifecycle() = WobbleState::wobbling;
         record->accumulator()[0] = 0;

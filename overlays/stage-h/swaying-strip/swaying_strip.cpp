@@ -25,7 +25,7 @@ struct SwayingStrip : Actor {
 };
 
 /// The first linked model record, which gives the strip its length and the base height of the height test.
-struct StripPart : Part {
+struct LinkedModelRecord : Part {
     FIELD(s32, base_height, 0x30)
     FIELD(u16, strip_length, 0x3A)
 };
@@ -48,7 +48,7 @@ Answer draw_strip() {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s32> segment_count{16}, minus_half{20};
     constexpr Ref<SwayingStrip> self{s0};
-    constexpr Ref<StripPart> linked_model{s1};
+    constexpr Ref<LinkedModelRecord> linked_model{s1};
     constexpr Int pass{s2}, angle_01{s3}, divisor{s4}, offset_01{s6}, offset_23{s7}, half{fp};
     constexpr Var<s16> amplitude{s5};
     constexpr Int angle_23{a0}, base{v1}, reference_y{a1};

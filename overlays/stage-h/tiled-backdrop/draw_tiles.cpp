@@ -83,10 +83,10 @@ Answer draw_tiles() {
         }
         CALL(resident_80083DE0(next_sprite, 0, 0, backdrop->head_packet_argument(), 0), 0x80116A68, 21);
         {
-            constexpr Ref<ModePacket> head{s1};
-            head->tag() = tag_length<ModePacket> | first_sprite;
+            constexpr Ref<HeadPacket> head{s1};
+            head->tag() = tag_length<HeadPacket> | first_sprite;
             const Address packet = word(head);
-            s1 = packet + ModePacket::size;
+            s1 = packet + HeadPacket::size;
             ordering_slot(last_slot) = packet;
         }
         frame.reload(8);  // ra, fp and s7 down to s2: the buffer's end is stored before s1 comes back
