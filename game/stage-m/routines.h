@@ -54,7 +54,7 @@ inline constexpr Routine spawn_ground_runner{0x80117FD8};
 // ---- what the walks over the two object lists hand their entries to ----
 /// The kinds of list 0 that the walks serve, and the one kind of list 1.
 struct ListZeroKind {
-    enum : s32 { kind_102 = 102, contact_79 = 79, contact_85 = 85 };
+    enum : s32 { kind_102 = 102, kind_79 = 79, kind_85 = 85 };
 };
 struct ListOneKind {
     enum : s32 { plank = 8 };
