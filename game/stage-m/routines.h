@@ -52,9 +52,9 @@ inline constexpr u8 spawned_child_flag = 0x80;
 inline constexpr Routine spawn_ground_runner{0x80117FD8};
 
 // ---- what the walks over the two object lists hand their entries to ----
-/// The kinds of list 0 that the walks serve, and the one kind of list 1.
+/// The kinds of list 0 that the walks serve, and the kind of list 1 that the list-1 walks serve.
 struct ListZeroKind {
-    enum : s32 { kind_102 = 102, contact_79 = 79, contact_85 = 85 };
+    enum : s32 { kind_102 = 102, kind_79 = 79, kind_85 = 85 };
 };
 struct ListOneKind {
     enum : s32 { plank = 8 };

@@ -46,10 +46,10 @@ Answer pair_chain_with_list_zero() {
                 BLOCK(0x8010AEF0, 4);
                 kind = entry_record->kind();
                 RUN(0x8010AF00, 0x8010AF24,
-                    section::pass_split_tree_of_three_keys(kind, ListZeroKind::contact_85, ListZeroKind::contact_79,
+                    section::pass_split_tree_of_three_keys(kind, ListZeroKind::kind_85, ListZeroKind::kind_79,
                                                            ListZeroKind::kind_102));
                 SELECT(kind)
-                WHEN(ListZeroKind::contact_79) {
+                WHEN(ListZeroKind::kind_79) {
                     BLOCK(0x8010AF2C, 4);
                     CALL(chain_meets_kind_79_entry(chain, entry_record), 0x8010AF3C, 2);
                 }

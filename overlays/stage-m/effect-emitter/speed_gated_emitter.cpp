@@ -30,8 +30,8 @@ constexpr s32 value_13 = 13, value_minus_50 = -50;
 Answer emit() {
     constexpr Frame frame{64, 48, s0, s1, ra};
     constexpr Ref<Emitter> self{s0};
-    constexpr Ref<MainActor> watched{
-        a1};  // the watched actor: the main actor's layout holds its request_word and launch_phase
+    /// The watched actor: the main actor's layout holds its request_word and launch_phase.
+    constexpr Ref<MainActor> watched{a1};
     constexpr Int magnitude{s1}, state{v1}, value{v0}, height{v1};
     constexpr LocalRecord<Position> position_vector{32};  // only the whole halves are written
 

@@ -28,20 +28,20 @@ Answer walk_list_zero() {
             JOIN(0x8010B5C8, 9);
             if (!take_active(cursor, entry)) goto next;
             BLOCK(0x8010B5EC, 5);
-            if ((kind = entry->kind()) == ListZeroKind::contact_85) goto contact_85;
+            if ((kind = entry->kind()) == ListZeroKind::kind_85) goto kind_85;
             BLOCK(0x8010B600, 2);
-            if (kind < ListZeroKind::contact_85 + 1) goto test_79;
+            if (kind < ListZeroKind::kind_85 + 1) goto test_79;
             BLOCK(0x8010B608, 3);
             if (kind == ListZeroKind::kind_102) goto kind_102;
             BLOCK(0x8010B614, 2);
             goto next;
         test_79:
             BLOCK(0x8010B61C, 3);
-            if (kind != ListZeroKind::contact_79) goto next;
+            if (kind != ListZeroKind::kind_79) goto next;
             BLOCK(0x8010B628, 3);
             CALL(meet_kind_79_entry(given, entry), 0x8010B634, 2);
             goto next;
-        contact_85:
+        kind_85:
             BLOCK(0x8010B63C, 2);
             CALL(meet_kind_85_entry(given, entry), 0x8010B644, 2);
             goto next;

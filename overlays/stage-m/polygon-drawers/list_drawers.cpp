@@ -1,26 +1,26 @@
 // The overlay's own list drawers: a list of triangles and a list of quads made into shaded textured packets.
 //
-// Each takes the first face, the ordering table and a count, and answers the address past its last face. The top byte
-// of a face's second word is its depth mode, read whole: 1 sorts it by the farthest vertex, 2 by the nearest, any
-// other value by the average. The count runs down past 0, so a2 ends at -1, even for an empty list.
+// Each takes the first record, the ordering table and a count, and answers the address past its last record. The top
+// byte of a record's second word is its depth mode, read whole: 1 sorts it by the farthest vertex, 2 by the nearest,
+// any other value by the average. The count runs down past 0, so a2 ends at -1, even for an empty list.
 #include "game/draw.h"
 
 namespace stage_m::polygon_drawers {
 namespace {
 
 constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, mode{v1};
-/// The scratch words' addresses stay in registers for the whole list, and so does the colour mask once it has a face.
+/// The scratch words' addresses stay in registers for the whole list, and so does the colour mask once it has a record.
 constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
-/// Set once a face's depth is known, drawn or not, so that the drawer leaves the last one there.
+/// Set once a record's depth is known, drawn or not, so that the drawer leaves the last one there.
 constexpr Int tag_bits{a0};
 
 // ---- triangles ----
 
-// Each cursor has a second register that follows it: the face's last halfword and the packet's last word.
+// Each cursor has a second register that follows it: the record's last halfword and the packet's last word.
 constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
-/// A face that fails a test leaves its first words behind for the next to overwrite.
+/// A record that fails a test leaves the words it wrote in the packet space for the next record to overwrite.
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
@@ -68,7 +68,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-// The followers: the face's last texture word and the packet's last word.
+// The followers: the record's last texture word and the packet's last word.
 constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 

@@ -34,11 +34,11 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
             JOIN(0x04, 9);
             if (!take_active(cursor, entry)) goto next;
             BLOCK(0x28, 4);
-            if ((kind = entry->kind()) == ListZeroKind::contact_85) goto contact_85;
+            if ((kind = entry->kind()) == ListZeroKind::kind_85) goto contact_85;
             BLOCK(0x38, 2);
-            if (kind >= ListZeroKind::contact_85 + 1) goto test_102;
+            if (kind >= ListZeroKind::kind_85 + 1) goto test_102;
             BLOCK(0x40, 3);
-            if (kind == ListZeroKind::contact_79) goto contact_79;
+            if (kind == ListZeroKind::kind_79) goto contact_79;
             BLOCK(0x4C, 2);
             goto next;
         test_102:

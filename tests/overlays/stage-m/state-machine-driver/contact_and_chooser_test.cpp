@@ -29,7 +29,7 @@ TEST(MachineContact, RadiiAndExtentsBoundTheContact) {
               only(),
               0},
              {"only the low half of the root counts", {}, {math::isqrt, 0x10005}, {math::isqrt}, only(), 1},
-             {"level", {}, {}, {math::isqrt}, only(), 1},
+             {"at the same y", {}, {}, {math::isqrt}, only(), 1},
              {"one above the main actor's upper bound", {main_actor.s16(0x32), 1}, {}, {math::isqrt}, only(), 0},
              {"at the lower bound", {self.s16(0x32), 770}, {}, {math::isqrt}, only(), 1},
              {"one below it", {self.s16(0x32), 771}, {}, {math::isqrt}, only(), 0},
