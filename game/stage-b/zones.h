@@ -1,4 +1,4 @@
-// What stage B's drawers show or leave out, by where the main actor is and how far the game has come.
+// What stage B's drawers show or leave out, by the zone numbers and a progress byte.
 #pragma once
 
 #include "game/faces.h"
@@ -6,8 +6,8 @@
 
 namespace stage_b_zones {
 
-/// From this zone of the main actor on, the backdrop is the gradient; below it, the rectangle pairs (in the depth-cued
-/// form only) and the band.
+/// From this zone number of the main actor on, the backdrop is the gradient (below it, the rectangle pairs, in the
+/// depth-cued form only, and the band), and the view wedge takes the grid block of 0x800ECFA4.
 inline constexpr int gradient_zone = 44;
 /// The same value of main_actor's +0x2A, as the late routines read it, their class byte: from it on, the face
 /// block driver hands its faces to the resident drawers, and the tiled backdrop is not drawn.
@@ -18,7 +18,7 @@ inline constexpr int first_skipping_zone = 15, last_skipping_zone = 17;
 /// The far colour of the depth-cued form, in all three channels.
 inline constexpr int far_colour_value = 0x800;
 
-/// Bits of a ground face's flags.
+/// Bits of `face_flags`, the flag byte of the face records of a cell.
 enum FaceFlag { skipped_in_zones = 0x08, hidden_by_hide_word = 0x20 };  // the second only without the first
 
 /// From this value of hidden_faces_progress on, the cell list draw driver sets polygon_hide_word.

@@ -50,17 +50,16 @@ constexpr u16 image_id_of(s32 frame) { return (frame + 216) << 6 | 0x3F; }
 constexpr Ref<BobbingActor> record{a1};
 constexpr Int data_page{a0}, countdown{v0}, direction{v0};
 
-// "the forward routine" and "the backward routine"
-constexpr Address step_forward_routine = 0x80138ABC, step_backward_routine = 0x80138B34;
+constexpr Address forward_routine = 0x80138ABC, backward_routine = 0x80138B34;
 constexpr Address store_direction = 0x80138AFC, frame_step = 0x80138B04, shared_tail = 0x80138B6C;
 constexpr Address durations_page = 0x80140000, durations_offset = 0x21B8;
 
 Answer ping_pong_frame_step_body() {
     ROUTINE(0x80138A98, 4) {
         record = a0;
-        if ((direction = record->animation_direction()) == 0) return leave(step_forward_routine);
+        if ((direction = record->animation_direction()) == 0) return leave(forward_routine);
         BLOCK(0x80138AA8, 3);
-        if (direction == 1) return leave(step_backward_routine);
+        if (direction == 1) return leave(backward_routine);
         BLOCK(0x80138AB4, 2);
         return ret();
     }
@@ -72,7 +71,7 @@ bool frame_lasts() {
     return countdown-- != 0;
 }
 
-Answer step_forward() {
+Answer forward_routine_body() {
     ROUTINE(0x80138ABC, 4) {
         if (frame_lasts()) return leave(shared_tail);
         BLOCK(0x80138ACC, 9);
@@ -88,7 +87,7 @@ Answer step_forward() {
     }
 }
 
-Answer step_backward() {
+Answer backward_routine_body() {
     ROUTINE(0x80138B34, 4) {
         if (!frame_lasts()) {
             BLOCK(0x80138B44, 7);
@@ -334,8 +333,9 @@ Answer bobbing_actor() {
 
 // ---- single steps, reached through tables or a behaviour word ----
 // Each takes an actor record in a0, whose fields it shares with the area-gated kind; the bob code above reaches them
-// through the bobbing actor's layout, where the same offsets lie: the bob phase +0x4E, the turn counter +0x42 and the
-// base height +0x66 are the bob angle, the bob count and the home's y here.
+// through the bobbing actor's layout, where the same offsets lie: the step bytes +0x06 and +0x05, the flag byte +0x2B,
+// the bob phase +0x4E, the turn counter +0x42 and the base height +0x66 are the handler step, the state, the trigger
+// flag, the bob angle, the bob count and the home's y here.
 
 Answer one_shot_bob() {
     ROUTINE(0x80139058, 12) {
@@ -371,8 +371,8 @@ Answer end_step() {
 }  // namespace
 
 BODY(stage_b, func_80138A98, ping_pong_frame_step_body());
-BODY(stage_b, func_80138ABC, step_forward());
-BODY(stage_b, func_80138B34, step_backward());
+BODY(stage_b, func_80138ABC, forward_routine_body());
+BODY(stage_b, func_80138B34, backward_routine_body());
 BODY(stage_b, func_80138B74, settle_body());
 BODY(stage_b, func_80138C80, bobbing_actor());
 BODY(stage_b, func_80139058, one_shot_bob());

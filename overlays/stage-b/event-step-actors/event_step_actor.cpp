@@ -18,7 +18,7 @@ struct EventStepActor : Actor {
 
 enum MainState { set_up, run, state_2, state_3 };
 enum Variant { first_variant, second_variant };
-/// The indexes of the table calls, which start an entry of `table_calls`.
+/// The indexes of the table calls: a2 of resident_80077C40, which selects an entry of `table_calls`.
 enum TableCall { table_call_0, table_call_1, table_call_2, table_call_3, table_call_4 };
 
 constexpr int worker_state_count = 7, last_worker_state = 6, idle_state_count = 5;

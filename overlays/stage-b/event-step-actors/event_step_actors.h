@@ -1,6 +1,6 @@
-// The actors that take turns through event_step: the float actor, whose sequences with the main actor write it, the
-// event-step actor's two variants, which wait for its values, and the scripted event actor, which waits for 5 and
-// writes 6.
+// The actors that read or write event_step, the step counter of a stage event: the float actor, whose sequences with
+// the main actor write it, the event-step actor's two variants, which wait for its values, and the scripted event
+// actor, which waits for 5 and writes 6.
 #pragma once
 
 #include "game/stage-b/assets.h"
@@ -22,7 +22,7 @@ enum EventStep : u8 {
     step_4,
     step_5,
     step_6,
-    event_over = 128,
+    sequence_ended = 128,
     step_2 = flight_ended,  // as the event-step actors wait for them
     step_3 = sub_type_3_begun,
 };

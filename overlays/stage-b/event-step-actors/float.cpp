@@ -63,7 +63,7 @@ void grow_scale() {
     self->scale_z() += growth;
 }
 
-Answer climb_step() {
+Answer climb_body() {
     enum { start, climbing };
     constexpr Int theta{a0};
 
@@ -128,7 +128,7 @@ void offset_along_direction(s32 t) {
 }
 
 /// The swing on an arc about the home point.
-Answer swing_step() {
+Answer swing_body() {
     constexpr Int d{s1};
 
     ROUTINE(0x801379F0, 24) {
@@ -281,8 +281,8 @@ Answer part_record_step() {
 }  // namespace
 }  // namespace stage_b::event_step_actors
 
-BODY(stage_b, func_80137870, event_step_actors::climb_step());
-BODY(stage_b, func_801379F0, event_step_actors::swing_step());
+BODY(stage_b, func_80137870, event_step_actors::climb_body());
+BODY(stage_b, func_801379F0, event_step_actors::swing_body());
 BODY(stage_b, func_80138140, event_step_actors::float_behaviour());
 BODY(stage_b, func_801383E8, event_step_actors::finishing_check_step());
 BODY(stage_b, func_80138438, event_step_actors::part_record_step());

@@ -194,7 +194,7 @@ Answer run_sub_type_3() {
             if (answer_80041438) ++self->worker_step();
         }
         CASE(0x80138118, 5) {
-            event_step = event_over;
+            event_step = sequence_ended;
             self->main_state() = float_handed_over;
         }
         END_JUMP

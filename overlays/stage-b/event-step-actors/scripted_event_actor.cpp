@@ -51,7 +51,7 @@ Answer run_event_routine() {
             if (!test_answer) goto finish;
             BLOCK(0x801394A0, 11);
             if (event_step != step_5) {
-                if (self->flag_byte() != flag_run_mark) goto call_80041098;
+                if (self->flag_byte() != flag_run_mark) goto frame_tail;
                 BLOCK(0x80139508, 3);
                 CALL(resident_80042354(1, 1), 0x80139514, 4);
                 CALL(resident_80040D68(self, flag_run_first_sequence), 0x80139524, 6);
@@ -68,7 +68,7 @@ Answer run_event_routine() {
             BLOCK(0x8013953C, 3);
             self->byte_01() = true;
             CALL(resident_80077E7C(self), 0x80139548, 4);
-            if (!sequence_finished(self)) goto call_80041098;
+            if (!sequence_finished(self)) goto frame_tail;
             BLOCK(0x80139558, 6);
             SELECT(self->sequence_stage_06())
             WHEN(flag_run_first) {
@@ -80,7 +80,7 @@ Answer run_event_routine() {
             }
             WHEN(last_sequence) self->state() = waiting_for_trigger;
         }
-    call_80041098:
+    frame_tail:
         BLOCK(0x801395F0, 2);
         CALL(resident_80041098(self), 0x801395F8, 2);
         CALL(resident_8004190C(self), 0x80139600);

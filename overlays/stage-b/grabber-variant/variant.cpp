@@ -1,5 +1,5 @@
 // The second variant of the grabber's kind: its own dispatcher, with other set-up values and jump tables, and its
-// own watch state; the other state routines are the grabber's.
+// own watch state; the other state routines are the grabber's. Beside them, the reset test that the patrol asks.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/grabber/grabber.h"
@@ -21,12 +21,16 @@ constexpr u8 hold_flag = 0x40;  // in flags_1B: mode 3
 /// The watch state's sub-states.
 enum WatchStep : u8 { choosing, playing };
 
-constexpr Ref<Grabber> self{s0};
-constexpr Int state{v1}, run_gate_value{v0};
+/// The state that the watch state writes when the target is found. Which state routine it selects is the mode-1
+/// table's, in overlay data.
+constexpr u8 target_found_state = 1;
 
-/// Leaves `run_gate_value` for the caller.
+constexpr Ref<Grabber> self{s0};
+constexpr Int state{v1}, gate_value{v0};
+
+/// Leaves `gate_value` for the caller.
 void read_gate_and_clear_bytes() {
-    run_gate_value = self->run_gate();
+    gate_value = self->gate();
     clear_contact_bytes(self);
 }
 
@@ -84,7 +88,7 @@ Answer run_mode_1_state() {
     }
 }
 
-/// Passes when resident_800518FC is to be called, if `run_gate_value`.
+/// Passes when resident_800518FC is to be called, if `gate_value`.
 Answer run_mode_1() {
     constexpr Int pause_counter{v0};
 
@@ -98,14 +102,14 @@ Answer run_mode_1() {
         } else {
             IF (AT(0x80132064, 5, progress_800BF809), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, run_mode_1_state());
-            if (!run_gate_value) return done(false);
+            if (!gate_value) return done(false);
             IF (AT(0x80132150, 8, id_143_permitted[self->motion_number()]), AND(0x80132170, 6, record_38_at_1(self))) {
                 BLOCK(0x80132188, 3);
                 CALL(resident_80074590(CallCode::id_143, 0, 0), 0x80132194);
             }
         }
         BLOCK(0x80132194, 3);
-        run_gate_value = self->run_gate();
+        gate_value = self->gate();
         return done(true);
     }
 }
@@ -167,7 +171,7 @@ Answer behave_as_variant() {
             }
             if (!passed()) goto finish;
             JOIN(0x80132258, 2);
-            if (run_gate_value) {
+            if (gate_value) {
                 BLOCK(0x80132260, 2);
                 CALL(resident_800518FC(self), 0x80132268, 2);
             }
@@ -195,7 +199,7 @@ Answer play_motion() {
     constexpr Int zone{v1};
 
     SECTION(0x80132410) {
-        IF (AT(0x80132410, 4, self->run_gate()), AND(0x80132420, 4, self->one_shot_due()),
+        IF (AT(0x80132410, 4, self->gate()), AND(0x80132420, 4, self->one_shot_due()),
             AND(0x80132430, 6, record_38_at_1(self))) {
             BLOCK(0x80132448, 6);
             self->one_shot_due() = 0;
@@ -222,11 +226,11 @@ Answer watch_state_body() {
     ROUTINE(0x801323A4, 6) {
         frame.open();
         self = a0;
-        CALL(routine::reference_point_test(self, true), 0x801323BC, 3);  // stage B: "the target test"
+        CALL(routine::reference_point_test(self, true), 0x801323BC, 3);  // this variant's word for it: the target test
         if (found) {
             BLOCK(0x801323C8, 3);
             CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 0), 0x801323D4, 3);
-            enter(self, Behaviour::rising);
+            enter(self, target_found_state);
         } else {
             BLOCK(0x801323E0, 4);
             watch_step = self->sub_state();
@@ -258,8 +262,7 @@ Answer reset_test() {
             return ret(true);
         }
         BLOCK(0x8012F758, 5);
-        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < y_bound,
-            OR(0x8012F76C, 4, grabber->run_gate())) {
+        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < y_bound, OR(0x8012F76C, 4, grabber->gate())) {
             BLOCK(0x8012F77C, 1);
             result = false;
         } else {

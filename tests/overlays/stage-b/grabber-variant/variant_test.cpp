@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), motion_frame_record = record(1);
-constexpr Place run_gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 byte_29 = self.u8(0x29), current_zone = mem.u8(0x1F800207), progress_800BF809 = mem.u8(0x800BF809),
                 object_gate_byte = mem.u8(0x1F800137);
 constexpr Address start_sequence = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
@@ -45,19 +45,19 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {resident_80076D68, 0x10001},
            {etc, 0x8012D1A0},
            {motion_phase, 0}},
-          {"patrols with its run gate set", {{state, 2}, {run_gate, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
+          {"patrols with its gate set", {{state, 2}, {gate, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
           {"descends, with the frame-1 call",
-           {{state, 3}, {run_gate, 1}, {mem.u8(0x80141B02), 1}},
+           {{state, 3}, {gate, 1}, {mem.u8(0x80141B02), 1}},
            {},
            {etc, 0x8012D844, {resident_80074590, 143, 0, 0}, resident_800518FC}},
           {"swoops", {state, 4}, {}, {etc, 0x8012DA04}},
           {"past the table", {state, 5}, {}, {zone_group_test, resident_80076D68}},
           {"paused",
-           {{self.u8(0x2B), 2}, {run_gate, 1}, {progress_800BF809, 1}, {byte_29, 1}},
+           {{self.u8(0x2B), 2}, {gate, 1}, {progress_800BF809, 1}, {byte_29, 1}},
            {},
            {zone_group_test, resident_800518FC},
            only({self.u8(0x2B), 1})},
-          {"object gate set", {{object_gate_byte, 1}, {run_gate, 1}}, {}, {zone_group_test}, only()}});
+          {"object gate set", {{object_gate_byte, 1}, {gate, 1}}, {}, {zone_group_test}, only()}});
 }
 
 TEST(GrabberVariant, RunsItsSecondRunningModeAndEnds) {
@@ -67,7 +67,7 @@ TEST(GrabberVariant, RunsItsSecondRunningModeAndEnds) {
           {self},
           {{mem.u32(0x8010A1E8), {0x801321D8, 0x8013220C, 0x80132244, 0x8013221C, 0x8013224C}},
            {main_state, 2},
-           {run_gate, 1},
+           {gate, 1},
            {byte_29, 1}}},
          {{"mode 2, state 0", {}, {}, {resident_8007778C, {0x8012E0A8, self}, resident_800518FC}, only({byte_29, 0})},
           {"0x800BF809 set", {progress_800BF809, 1}, {}, {resident_8007778C, resident_800518FC}},
@@ -89,12 +89,12 @@ TEST(GrabberVariant, RunsItsSecondRunningModeAndEnds) {
 }
 
 TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
-    constexpr Address reference_point_test = 0x8012E87C;  // stage B: "the target test"
+    constexpr Address reference_point_test = 0x8012E87C;  // this variant's word for it: the target test
     constexpr Place countdown = self.u16(0x40);
     play({"stage-b-01",
           0x801323A4,
           {self},
-          {{sub_state, 1}, {run_gate, 1}, {countdown, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
+          {{sub_state, 1}, {gate, 1}, {countdown, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
          {{"found",
            {},
            {reference_point_test, 1},
@@ -112,7 +112,7 @@ TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
            only({countdown, {4, 0}})},
           {"no call", {current_zone, 14}, {}, {reference_point_test}, only({countdown, {4, 0}})},
           {"the countdown runs out",
-           {{countdown, 1}, {run_gate, 0}},
+           {{countdown, 1}, {gate, 0}},
            {},
            {reference_point_test},
            only({{countdown, 0}, {sub_state, 0}})}});
@@ -126,7 +126,7 @@ TEST(GrabberVariant, ResetTestWholeAndCut) {
               {.name = "byte 21", .given = {current_zone, 21}, .result = 1},
               {.name = "byte 15, y below -10000", .result = 0},
               {.name = "y at -10000, byte +1 clear", .given = {{current_zone, 20}, {ref_y, -10000}}, .result = 1},
-              {.name = "y at -10000, byte +1 set", .given = {{ref_y, -10000}, {run_gate, 3}}, .result = 0}});
+              {.name = "y at -10000, byte +1 set", .given = {{ref_y, -10000}, {gate, 3}}, .result = 0}});
 }
 
 // The press counter's early ends jump here. Its alias body holds only these two instructions.
