@@ -1,11 +1,14 @@
-// The dispatched composite actor: an actor that owns a row of sub-records and runs one handler a frame by its type
-// byte. Its record, and the routines of its family that its handlers call.
+// The dispatched composite actor: an actor that owns a row of sub-records and, in its working state, runs the type
+// handler that its type byte picks. Its record, and the routines of its family that its handlers call.
 #pragma once
 
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::composite {
+
+/// The composite actors' actor_subrecord: one of the records that resident_8007AAE8 hands out, laid out as game's Part.
+using ActorSubrecord = Part;
 
 struct Composite : Actor {
     FIELD(u8, refresh, 0x01)    // while set, every working pass ends by updating the sub-records
@@ -37,6 +40,7 @@ struct VariantBit {
         bit_0 = 1,  // picks the block builder of the ordinary sub-records, and the second angle of the special ones
                     // from sub-record 1
         sub_record_3_special = 2,
+        twelve_sub_records = 2,  // the set-up's: with bit 0, twelve sub-records rather than seven, row 3 among them
     };
 };
 inline constexpr u16 variant_mode_mask = 0xF0, variant_mode_0x40 = 0x40;
