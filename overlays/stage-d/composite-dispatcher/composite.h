@@ -24,7 +24,8 @@ struct Composite : Actor {
     FIELD(u16, angle_limit, 0x64)
     FIELD(s16, lower_limit, 0x64)  // the swing handler's lower angle limit
     FIELD(u16, mode, 0x78)
-    FIELD(u16, half_7A, 0x7A)  // bit 1: the handlers return at once
+    // bit 1: the swing handler returns at once, the handler at 0x8012F494 after its entry step
+    FIELD(u16, half_7A, 0x7A)
     NESTED(Matrix, transform_block,
            0x98)  // from its angle triple: the parent block of every sub-record that hangs on it
 };
