@@ -1,11 +1,14 @@
-// The dispatched composite actor: an actor that owns a row of sub-records and runs one handler a frame by its type
-// byte. Its record, and the routines of its family that its handlers call.
+// The dispatched composite actor: an actor that owns a row of sub-records and, in its working state, runs the type
+// handler that its type byte picks. Its record, and the routines of its family that its handlers call.
 #pragma once
 
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::composite {
+
+/// The composite actors' actor_subrecord: one of the records that resident_8007AAE8 hands out, laid out as game's Part.
+using ActorSubrecord = Part;
 
 struct Composite : Actor {
     FIELD(u8, refresh, 0x01)    // while set, every working pass ends by updating the sub-records
@@ -21,7 +24,8 @@ struct Composite : Actor {
     FIELD(u16, angle_limit, 0x64)
     FIELD(s16, lower_limit, 0x64)  // the swing handler's lower angle limit
     FIELD(u16, mode, 0x78)
-    FIELD(u16, half_7A, 0x7A)  // bit 1: the handlers return at once
+    // bit 1: the swing handler returns at once, the handler at 0x8012F494 after its entry step
+    FIELD(u16, half_7A, 0x7A)
     NESTED(Matrix, transform_block,
            0x98)  // from its angle triple: the parent block of every sub-record that hangs on it
 };
@@ -37,6 +41,7 @@ struct VariantBit {
         bit_0 = 1,  // picks the block builder of the ordinary sub-records, and the second angle of the special ones
                     // from sub-record 1
         sub_record_3_special = 2,
+        twelve_sub_records = 2,  // the set-up's: with bit 0, twelve sub-records rather than seven, row 3 among them
     };
 };
 inline constexpr u16 variant_mode_mask = 0xF0, variant_mode_0x40 = 0x40;

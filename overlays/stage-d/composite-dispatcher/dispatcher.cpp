@@ -89,7 +89,7 @@ Answer dispatch() {
         BLOCK(0x8012EC74, 2);
         CALL(start_pair(self), 0x8012EC7C, 2);
         CALL(group_driver(self), 0x8012EC84, 5);
-        b = progress_800BF9D2;
+        b = turned_sub_records;
         if (b == 0) goto progress_0;
         BLOCK(0x8012EC98, 2);
         if (b == all_bits) goto progress_255;

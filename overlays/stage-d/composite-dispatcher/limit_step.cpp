@@ -1,5 +1,5 @@
-// The handler of the first table block: on sub-state 0 its entry step; then, unless bit 1 of the half +0x7A is set,
-// it either clears the mode half when its bit 1 is set (mode bits 0x40 in +0x60) or asks whether to switch to type
+// The type handler of handler block 0x8012EC08: on sub-state 0 its entry step; then, unless bit 1 of the half +0x7A is
+// set, it either clears the mode half when its bit 1 is set (mode bits 0x40 in +0x60) or asks whether to switch to type
 // 1, and otherwise turns sub-record 1's first angle 4 units a frame down toward the limit.
 #include "game/game.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
@@ -14,7 +14,7 @@ Answer step_to_limit() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Composite> self{s0};
     constexpr Int b{v1}, a{v0};
-    constexpr Ref<Part> sub{a0};
+    constexpr Ref<ActorSubrecord> sub{a0};
 
     ROUTINE(0x8012F494, 8) {
         frame.open();

@@ -8,15 +8,15 @@
 
 namespace stage_d::composite {
 
-/// A sub-record as the turn handler turns its third angle: game's part record with its angular speed and the
+/// A sub-record as the turn handler turns its third angle: an actor_subrecord with its angular speed and the
 /// deceleration of its settling.
-struct TurnedSubRecord : Part {
+struct TurnedSubRecord : ActorSubrecord {
     FIELD(s16, deceleration, 0x12)
     FIELD(s16, angular_speed, 0x14)
 };
 
 /// Sub-record 1 while the turn handler wobbles its second angle.
-struct WobblingSubRecord : Part {
+struct WobblingSubRecord : ActorSubrecord {
     FIELD(s16, wobble_speed, 0x12)
     FIELD(s16, wobble_acceleration, 0x14)  // added to the speed on every pass
 };

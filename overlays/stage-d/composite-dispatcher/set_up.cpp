@@ -31,7 +31,6 @@ struct SetUpActor : Composite {
     FIELD(s16, half_70, 0x70)
     FIELD(u16, half_72, 0x72)
     FIELD(u16, half_76, 0x76)
-    FIELD(s16, half_86, 0x86)
 };
 
 constexpr Table<u8> parameter_row_of{0x8014A334};
@@ -110,7 +109,7 @@ Answer set_up() {
 
         BLOCK(0x8012EE2C, 3);
         n = 7;
-        if ((f & VariantBit::sub_record_3_special) == 0) goto store_table_p_count;
+        if ((f & VariantBit::twelve_sub_records) == 0) goto store_table_p_count;
         BLOCK(0x8012EE38, 1);
         n = 12;
     store_table_p_count:
@@ -127,7 +126,7 @@ Answer set_up() {
         BLOCK(0x8012EEB8, 20);
         row_slot->sub_record(0) = v0;
         index = slot;
-        if (slot < 3 || (f & VariantBit::sub_record_3_special) != 0) goto table_p_row;
+        if (slot < 3 || (f & VariantBit::twelve_sub_records) != 0) goto table_p_row;
         BLOCK(0x8012EF08, 1);
         index = slot + 1;  // row 3 only while bit 1 is set
     table_p_row:
@@ -219,10 +218,10 @@ Answer set_up() {
 
     extents:
         BLOCK(0x8012F188, 9);
-        self->half_80() = 100;
-        self->half_82() = 200;
-        self->half_84() = 125;
-        self->half_86() = 250;
+        self->extents(0) = 100;
+        self->extents(1) = 200;
+        self->extents(2) = 125;
+        self->extents(3) = 250;
         if ((f & SetUpBit::bit_3) == 0) goto variant_angles;
         BLOCK(0x8012F1AC, 3);
         if ((f & VariantBit::bit_0) == 0) goto sub_record_0_angle_0C;

@@ -33,7 +33,7 @@ Answer update_sub_records() {
     constexpr Ref<Actor> row{s0};  // self + 4 * index, so that its word +0xC0 is the current sub-record
     constexpr Int index{s3}, parent_index{s2}, parent_offset{v0};
     constexpr Int sp0{s6}, sp0_in_s5{s5}, sp1{s4};
-    constexpr Ref<Part> src{v0};
+    constexpr Ref<ActorSubrecord> src{v0};
 
     ROUTINE(0x8012E8A8, 13) {
         frame.open();
@@ -53,7 +53,7 @@ Answer update_sub_records() {
 
         BLOCK(0x8012E918, 3);
         CALL(block_from_triple(row->sub_record(0)->rotation(), sp0), 0x8012E924, 5);
-        CALL(combine_blocks(self->transform_block(), sp0, row->sub_record(0)->matrix()), 0x8012E938, 3);
+        CALL(combine_blocks(self->transform_block(), sp0, row->sub_record(0)->transform_block()), 0x8012E938, 3);
         a0 = row->sub_record(0);  // the sub-record, and its position words
         CALL(position_from_block(a0, a0 + 0x2C), 0x8012E944, 17);
         row->sub_record(0)->world_x() = row->sub_record(0)->world_x() + self->x();
@@ -83,9 +83,10 @@ Answer update_sub_records() {
         JOIN(0x8012E9EC, 4);
         CALL(update_by_sub_record_angle(src->angle_0C(), sp1), 0x8012E9FC, 3);
         CALL(update_by_heading(self->heading(), sp1), 0x8012EA08, 5);
-        CALL(combine_blocks(sp1, sp0_in_s5, row->sub_record(0)->matrix()), 0x8012EA1C, 8);
+        CALL(combine_blocks(sp1, sp0_in_s5, row->sub_record(0)->transform_block()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;
-        a0 = Ptr<Actor> { u32(self + parent_offset) } -> sub_record(0)->matrix();  // the parent, then the sub-record
+        // the parent, then the sub-record
+        a0 = Ptr<Actor> { u32(self + parent_offset) } -> sub_record(0)->transform_block();
         a1 = row->sub_record(0);
         CALL(position_from_parent_block(a0, a1, a1 + 0x2C), 0x8012EA3C, 2);
         goto add_parent;
@@ -103,8 +104,9 @@ Answer update_sub_records() {
     from_parent_block:
         BLOCK(0x8012EA88, 9);
         parent_offset = s32(parent_index << 16) >> 14;
-        a0 = Ptr<Actor> { u32(self + parent_offset) } -> sub_record(0)->matrix();  // the parent, then the sub-record
-        a2 = row->sub_record(0)->matrix();
+        // the parent, then the sub-record
+        a0 = Ptr<Actor> { u32(self + parent_offset) } -> sub_record(0)->transform_block();
+        a2 = row->sub_record(0)->transform_block();
         CALL(combine_blocks(a0, sp0_in_s5, a2), 0x8012EAAC, 3);
         a0 = row->sub_record(0);
         CALL(position_from_block(a0, a0 + 0x2C), 0x8012EAB8);

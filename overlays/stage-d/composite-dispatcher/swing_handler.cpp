@@ -1,6 +1,6 @@
-// The composite actor's swing handler: swings sub-record 1's first angle between a lower and an upper limit, driven,
-// then free, with bounces, pauses and restarts, and adds the change in height that the swing gives sub-record 2 to
-// the main actor's y.
+// The composite actor's swing handler: swings sub-record 1's first angle between a lower and an upper limit, in a drive
+// and a free swing, with bounces, pauses and restarts, and adds the change in height that the swing gives sub-record
+// 2 to the main actor's y.
 #include "game/game.h"
 #include "game/maths.h"
 #include "overlays/stage-d/composite-dispatcher/motion.h"
@@ -8,13 +8,13 @@
 namespace stage_d::composite {
 namespace {
 
-constexpr Table<u32> swing_steps{0x80109E04};
-constexpr u32 swing_step_count = 6;
+constexpr Table<u32> sub_state_table{0x80109E04};
+constexpr u32 sub_state_count = 6;
 constexpr u8 byte_61_49 = 49, byte_61_65 = 65;  // with either, the handler changes nothing
 constexpr s32 top_speed = 0x1600, bounce_speed = 0xA00, bounce_acceleration = 0x200, slow_restart = 0xC00;
 constexpr s16 drive_frames = 3, short_pause = 15, long_pause = 30;
 
-/// Bits of Composite::drive_bits.
+/// Bits of MovingComposite::drive_bits.
 struct DriveBit {
     enum : u8 { bit_2 = 4, bit_7 = 0x80 };
 };
@@ -76,9 +76,9 @@ Answer swing_handler() {
         entry_angle = angle;
         carry_flag = 0;
         t = self->sub_state();
-        if (u32(t) >= swing_step_count) goto tail;
+        if (u32(t) >= sub_state_count) goto tail;
         BLOCK(0x8012F660, 7);
-        JUMP(swing_steps[t])
+        JUMP(sub_state_table[t])
         CASE(0x8012F688, 4) {  // the start block: the call with id 129 unless the blocked test clears s2
             if (self->call_gate() == 0) goto started;
             BLOCK(0x8012F698, 5);

@@ -10,7 +10,7 @@ namespace stage_d::twelve_state_sequence {
 namespace {
 
 constexpr Table<u32> cases{0x80109C78};
-constexpr u32 step_count = 12;
+constexpr u32 state_count = 12;
 constexpr Address data_8014A1B0 = 0x8014A1B0, data_8014A1BC = 0x8014A1BC, data_8014A1C8 = 0x8014A1C8;
 constexpr Routine place{0x8012A6A0};
 
@@ -30,16 +30,16 @@ Answer twelve_state_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
     constexpr Ref<Part> linked_record{v1};
-    constexpr Int sub_record{s2}, i{s0}, count{s0}, left{v0}, value{v0}, step{v1}, top{v0};
+    constexpr Int sub_record{s2}, i{s0}, count{s0}, left{v0}, value{v0}, state{v1}, top{v0};
 
     ROUTINE(0x8012A99C, 12) {
         frame.open();
         self = a0;
         sub_record = record_800E8008.address;  // main_actor's sub-record at +0x188
-        step = self->sequence_state_05();
-        if (u32(step) >= step_count) goto out;
+        state = self->sequence_state_05();
+        if (u32(state) >= state_count) goto out;
         BLOCK(0x8012A9CC, 7);
-        JUMP(cases[step])
+        JUMP(cases[state])
         CASE(0x8012A9E8, 5) {  // waits for the progress byte at 3, then passes 0x8014A1B0 to resident_8006CBD0
             if (progress_800BF9DE != progress_3) goto out;
             BLOCK(0x8012A9FC, 8);

@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place refresh = self.u8(1), variant = self.u8(3), main_state = self.u8(4), type = self.u8(5),
                 sub_state = self.u8(6), byte_2B = self.u8(0x2B), half_48 = self.s16(0x48), half_4E = self.s16(0x4E),
-                mode = self.u16(0x78), progress_800BF9D2 = mem.u8(0x800BF9D2), object_gate_byte = mem.u8(0x1F800137);
+                mode = self.u16(0x78), turned_sub_records = mem.u8(0x800BF9D2), object_gate_byte = mem.u8(0x1F800137);
 constexpr Address test_part_offsets = 0x80130AC4, resident_80077EBC = 0x80077EBC, start_pair = 0x80131134,
                   group_driver = 0x801316CC, spawn_once = 0x80146348, update_sub_records = 0x8012E8A8;
 
 /// Type t names the handler block at `block`.
 Values handler(u32 t, u32 block) { return {{type, t}, {mem.u32(0x80109DEC + 4 * t), block}}; }
 
-const Values working = {{main_state, 1}, {variant, 1}, {progress_800BF9D2, 7}, {byte_2B, 9}, {self.u32(0xC8), 0xC8C8}};
+const Values working = {{main_state, 1}, {variant, 1}, {turned_sub_records, 7}, {byte_2B, 9}, {self.u32(0xC8), 0xC8C8}};
 
 TEST(CompositeDispatcher, States) {
     play({"stage-d-03 stage-d-04 stage-d-17", 0x8012EB54, {self}},
@@ -99,16 +99,16 @@ TEST(CompositeDispatcher, ProgressReaction) {
     play({"stage-d-03", 0x8012EB54, {self}, working + Values{{type, 6}}},
          {
              {"progress byte 0",
-              {progress_800BF9D2, 0},
+              {turned_sub_records, 0},
               {},
               {etc},
               only({{mode, 5}, {type, 4}, {sub_state, 0}, {byte_2B, 0}})},
              {"progress byte 255",
-              {{progress_800BF9D2, 255}, {sub_state, 3}},
+              {{turned_sub_records, 255}, {sub_state, 3}},
               {},
               {etc},
               only({{mode, 0x8005}, {type, 4}, {sub_state, 0}, {byte_2B, 0}})},
-             {"no repeat", {{progress_800BF9D2, 0}, {mode, 0x8005}}, {}, {etc}, only({{byte_2B, 0}})},
+             {"no repeat", {{turned_sub_records, 0}, {mode, 0x8005}}, {}, {etc}, only({{byte_2B, 0}})},
              {"rearms, keeping the high bit",
               {{mode, 0x8005}, {half_48, 0}},
               {},
@@ -147,8 +147,8 @@ TEST(CompositeDispatcher, ReactionReadsTheModeOnce) {
     play({"stage-d-03", 0x8012EB54, {self}, working + handler(6, 0)},
          {{.name = "rearms",
            .given = {{mode, 0x8001}, {half_48, 1}},
-           .accesses = {etc, group_driver, load(progress_800BF9D2), load(self.u16(0x78)), store(self.u16(0x78), 0x8002),
-                        load(self.u16(0x48)), etc}}});
+           .accesses = {etc, group_driver, load(turned_sub_records), load(self.u16(0x78)),
+                        store(self.u16(0x78), 0x8002), load(self.u16(0x48)), etc}}});
 }
 
 }  // namespace

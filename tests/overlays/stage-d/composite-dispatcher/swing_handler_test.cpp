@@ -58,7 +58,7 @@ TEST(CompositeSwing, HoldsOffAndRunsOnlyItsTail) {
          });
 }
 
-TEST(CompositeSwing, StartMakesItsCallUnlessHeldAtALimit) {
+TEST(CompositeSwing, StartMakesItsCallUnlessBlockedAtALimit) {
     const Values first = swinging + in(0, start) + Values{call_gate, 1};
     const auto starts = [](s32 second, s32 third) {
         return Calls{{resident_80074590, 129, second, third}, place_side_parts, take_hit_turn};
