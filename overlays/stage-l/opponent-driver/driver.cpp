@@ -42,7 +42,7 @@ Answer set_up_step_1() {
         self->reach() = opponent_reach;
         self->half_82() = opponent_size_82;
         self->vertical_extent() = opponent_vertical_extent;
-        self->upper_bound_term() = opponent_upper_bound;
+        self->upper_bound_term() = opponent_upper_bound_term;
         self->cleared_1B() = 0;
         self->angle_58() = 0;
         self->heading() = 0;
@@ -110,7 +110,7 @@ Answer opponent_driver() {
         self->reach() = opponent_reach;
         self->half_82() = opponent_size_82;
         self->vertical_extent() = opponent_vertical_extent;
-        self->upper_bound_term() = opponent_upper_bound;
+        self->upper_bound_term() = opponent_upper_bound_term;
         hold_counter = self->hold_counter();  // read after the sizes are written
         if (hold_counter == 0) goto run_step;
         BLOCK(0x8010FC14, 3);
