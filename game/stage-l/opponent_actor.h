@@ -40,7 +40,7 @@ struct OpponentStep {
 inline constexpr u32 opponent_step_count = 8;
 
 /// The body sizes, written at set-up and on every running frame; the contact test reads the first, third and fourth.
-inline constexpr s16 opponent_reach = 95, opponent_size_82 = 190, opponent_vertical_extent = 190,
+inline constexpr s16 opponent_reach = 95, opponent_half_82 = 190, opponent_vertical_extent = 190,
                      opponent_upper_bound_term = 340;
 
 }  // namespace stage_l
