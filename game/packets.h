@@ -167,8 +167,8 @@ struct SpritePacket : Sprite16Packet {
     FIELD(u32, extent, 16)
 };
 
-/// The `mode_packet`: 12 bytes, whose two words after the link resident_80083DE0 fills (stage B's `draw_mode_packet`;
-/// stage H's tiled backdrop calls it the head packet).
+/// The `mode_packet`: 12 bytes, whose two words after the link resident_80083DE0 fills (stage B's `draw_mode_packet`,
+/// and stage L's background gradient's; stage H's tiled backdrop calls it the head packet).
 struct ModePacket : Packet {
     static constexpr u32 size = 12;
     FIELD(u32, first_command, 4)

@@ -37,14 +37,13 @@ constexpr s8 wait_start = 2;
 /// a0: the opponent.
 Answer run_entry_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
-    constexpr Ref<StateActor> self{s1};
-    constexpr Ref<OpponentActor> opponent{s1};  // the same record, by stage L's names
+    constexpr Ref<OpponentActor> self{s1};
     constexpr Int playback_over{s2}, sub_step{v1}, index{v0};
 
     ROUTINE(0x8010FE74, 10) {
         frame.open();
         self = a0;
-        RUN(0x8010FE9C, 0x8010FEB4, dispatch_state(self, playback_over, sequence));
+        RUN(0x8010FE9C, 0x8010FEB4, dispatch_state(Ref<StateActor>{self}, playback_over, sequence));
         if (!passed()) goto leave;
 
         // ---- one entry of the path a frame, whatever the sub-step ----
@@ -110,7 +109,7 @@ Answer run_entry_sequence() {
         CASE(0x80110028, 8) {
             self->kind_active_byte() = 1;
             self->behaviour() = sequence.driver;
-            opponent->step_selector() = SetUpStep::second_set_up_step;  // set-up step 2, the arming
+            self->step_selector() = SetUpStep::second_set_up_step;  // set-up step 2, the arming
             self->entry_sub_step() = 0;
             CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);
@@ -122,9 +121,9 @@ Answer run_entry_sequence() {
         // ---- the closing calls, once the flag is clear ----
     closing:
         JOIN(0x80110068, 4);
-        if (opponent->closing_call_flag() != 0) goto leave;
+        if (self->closing_call_flag() != 0) goto leave;
         BLOCK(0x80110078, 4);
-        opponent->closing_call_flag() = 1;
+        self->closing_call_flag() = 1;
         CALL(resident_80077E7C(self), 0x80110088, 2);
         CALL(resident_8004190C(self), 0x80110090, 2);
         CALL(resident_800518FC(self), 0x80110098);

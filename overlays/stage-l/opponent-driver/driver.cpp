@@ -40,9 +40,9 @@ Answer set_up_step_1() {
         if (v0 != 0) return done();
         BLOCK(0x8010FA58, 26);
         self->reach() = opponent_reach;
-        self->half_82() = opponent_size_82;
+        self->half_82() = opponent_half_82;
         self->vertical_extent() = opponent_vertical_extent;
-        self->upper_bound_term() = opponent_upper_bound;
+        self->upper_bound_term() = opponent_upper_bound_term;
         self->cleared_1B() = 0;
         self->angle_58() = 0;
         self->heading() = 0;
@@ -108,9 +108,9 @@ Answer opponent_driver() {
         BLOCK(0x8010FBEC, 10);
         self->tail_enable() = 1;
         self->reach() = opponent_reach;
-        self->half_82() = opponent_size_82;
+        self->half_82() = opponent_half_82;
         self->vertical_extent() = opponent_vertical_extent;
-        self->upper_bound_term() = opponent_upper_bound;
+        self->upper_bound_term() = opponent_upper_bound_term;
         hold_counter = self->hold_counter();  // read after the sizes are written
         if (hold_counter == 0) goto run_step;
         BLOCK(0x8010FC14, 3);

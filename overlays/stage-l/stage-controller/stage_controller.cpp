@@ -27,7 +27,7 @@ Answer run_stage_controller() {
         WHEN(Life::set_up) {
             BLOCK(0x8010C024, 4);
             self->main_state() = running;  // before the set-up calls, so that they run once
-            CALL(spawn_table(self, base_list), 0x8010C034, 2);
+            CALL(spawn_table(self, list_0), 0x8010C034, 2);
             CALL(step_colour_stream(palette_reset), 0x8010C03C, 2);
             CALL(build_circle_point_table(), 0x8010C044, 4);
             CALL(resident_80031220(3843, 0, 0), 0x8010C054, 2);

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-// leap (0x8010A668) is stage L's "bob-at-level routine".
+// leap (0x8010A668) is stage L's "bob-at-level routine". Stage L names +0x148 only "the flag"; the code, which is stage
+// D's, calls it the clearance flag.
 constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, leap = 0x8010A668;
 constexpr Place bob_state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_parameter = self.u16(0x4A),
