@@ -22,8 +22,9 @@ inline constexpr s16 set_up_value_1F8000EE = -2750;
 /// What the follow routines hand to resident_8006CEC4 in a2.
 inline constexpr s32 resident_8006CEC4_a2 = 224;
 
-/// The set-up of stages R, T and U: +0x56 cleared, the half at 0x1F8000EE set, the state stepped on, and a spot of the
-/// stage's own in the scratchpad position 0x1F8000D0, which `position` is under the caller's stage's name.
+/// The set-up of stages R, T and U: +0x56 cleared, the half at 0x1F8000EE set, the state stepped on, and the stage's
+/// own x, y and z in the integer halves of the scratchpad position at 0x1F8000D0, which `position` is under the
+/// caller's stage's name (stages T and U: the view_record).
 inline void set_up_at(Ptr<FollowRecord> self, Ptr<Position> position, s16 x, s16 y, s16 z) {
     self->heading() = 0;
     scratch_1F8000EE = set_up_value_1F8000EE;

@@ -9,7 +9,6 @@ struct Pad {
     static constexpr u16 with_axes = 7;  // in pad_state->kind()
 
     enum : u16 {
-        button_0001 = 0x0001,
         start = 0x0008,
         up = 0x0010,
         right = 0x0020,
@@ -58,7 +57,7 @@ inline constexpr Cell<u16> scratch_1F800166{0x1F800166};  // where only its addr
 inline constexpr Cell<u16> substitute_button_word{0x1F800190};
 inline constexpr Cell<u16> scratch_1F800190{0x1F800190};  // where only its address is known
 
-// Which buttons mean what just now.
+// Masks in the scratchpad that the routines test the button words against.
 inline constexpr Cell<u16> input_mask_a{0x1F80016C};       // stage B's name: mask A, tested against input_bits
 inline constexpr Cell<u16> control_mask_a{0x1F80016C};     // the same, as stage H calls it
 inline constexpr Cell<u16> scratchpad_mask_a{0x1F80016C};  // stage E's attached actors: "scratchpad mask" A
@@ -76,9 +75,11 @@ inline constexpr Cell<u16> button_mask_b{0x1F80016E};      // stage O's button c
 inline constexpr Cell<u16> button_mask_170{0x1F800170};
 /// The three button masks at 0x1F800170, 0x1F800172 and 0x1F800174, set up elsewhere: stage N's action test uses
 /// their union.
-inline constexpr Table<u16> button_masks{0x1F800170};     // stage N's path actor
-inline constexpr Cell<u16> pad_action_mask{0x1F800170};   // stage L's bobbing
-inline constexpr Cell<u16> input_mask_c{0x1F800172};      // mask C: a mode test, and the press counters
+inline constexpr Table<u16> button_masks{0x1F800170};    // stage N's path actor
+inline constexpr Cell<u16> pad_action_mask{0x1F800170};  // stage L's bobbing
+/// Stage B's name: mask C, tested against input_bits, and one of the masks that its press counting tests pad_buttons
+/// against.
+inline constexpr Cell<u16> input_mask_c{0x1F800172};
 inline constexpr Cell<u16> button_mask_172{0x1F800172};   // a button mask, where it has no role of its own
 inline constexpr Cell<u16> scratch_1F800172{0x1F800172};  // where only its address is known
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
