@@ -322,7 +322,7 @@ TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
     }
 }
 
-TEST(SpringyObject, SplitsItsStepsOnlyInTheFullModuleOfStageB) {
+TEST(SpringyObject, SplitsItsStepsOnlyInStageB01) {
     for (const char* modules : {"stage-b-01", "stage-b-25", "stage-b-26"}) {
         SCOPED_TRACE(modules);
         const bool split = std::string(modules) == "stage-b-01";
