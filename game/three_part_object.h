@@ -6,7 +6,7 @@
 
 #include "game/actor.h"
 
-struct ThreePartObject : PathActor {
+struct ThreePartObject : Actor {
     // stage A's waiting sub-state, stage B's sub-state of state 0, stage Q's sub-state of its set-up case and waiting
     // branch
     FIELD(u8, sub_state_05, 0x05)
@@ -16,6 +16,7 @@ struct ThreePartObject : PathActor {
     FIELD(u8, sequence, 0x5E)
     FIELD(u8, mode, 0x5E)                     // stage Q's event object: the mode
     FIELD(s16, reference_angle, 0x60)         // stage A's swing and pull: the angle handed to resident_turn_direction
+    FIELD(s16, half_62, 0x62)                 // set from scratch_1F8001A2 with the parts; no routine here reads it
     FIELD(s16, half_78, 0x78)                 // written at set-up, read by none of these routines
     FIELD(s16, half_7A, 0x7A)                 // compared with progress_800BF871: a match runs the third sequence
     FIELD(s16, trigger_progress_value, 0x7A)  // stage E: the progress_800BF871 value that chooses the trigger sequence

@@ -101,8 +101,8 @@ Answer springy_object() {
     }
 }
 
-/// Stage B's linked-scale actor, whose state 1 runs its sub-state and the two common steps whatever progress_800BF873
-/// holds.
+/// Stage B's linked-scale actor, whose state 1 runs the routine of its sub-state and the recoil and swing steps
+/// whatever progress_800BF873 holds.
 Answer linked_scale_behaviour() {
     constexpr Ref<Springy> actor{s0};
     constexpr Int main_state{v1}, byte_01_value{v0};
@@ -142,9 +142,9 @@ Answer linked_scale_behaviour() {
     }
 }
 
-/// The rest values that both set-ups write, by offset where the two stages' texts word the cells apart. The first
-/// part's address is read afresh three times: before the first store, for the second scale, and with the main state
-/// for the last one.
+/// The rest values that both set-ups write, by offset where the two stages' texts word the cells apart. The record at
+/// +0xC0 is stage A's first part and stage B's linked record; its address is read afresh three times: before the first
+/// store, for the second scale, and with the main state for the last one.
 void start_at_rest(Ptr<Springy> record) {
     {
         const Ptr<FirstPart> first_part = record->first_part();
@@ -166,14 +166,14 @@ void start_at_rest(Ptr<Springy> record) {
     record->half_78() = 0;
     record->half_7A() = 0;
     record->contact() = 0;
-    record->event() = 0;
+    record->byte_2B() = 0;
     record->byte_5E() = 0;
     record->byte_5F() = 0;
     record->main_state() = state + 1;
     first_part->scale_z() = first_part->scale_x();
 }
 
-void take_start_angles(Ptr<Springy> actor) {
+void take_over_halves_56_and_58(Ptr<Springy> actor) {
     actor->heading() = scratch_1F8001A0;
     actor->half_58() = scratch_1F8001A2 & angle_mask;
 }
@@ -232,7 +232,7 @@ Answer set_up_linked_scale_actor() {
             if (answer) {
                 BLOCK(0x8011D1F4, 9);
                 actor->y() = scratch_1F8001A4;
-                take_start_angles(actor);
+                take_over_halves_56_and_58(actor);
             }
             JOIN(0x8011D218, 2);
             CALL(resident_800518FC(actor), 0x8011D220);

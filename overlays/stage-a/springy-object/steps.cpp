@@ -168,13 +168,15 @@ Answer update_size_values(Size86Form form) {
 
 BODY(stage_a, func_8011CB58, start_oscillation(StrengthInA1::extended));
 BODY(stage_b, func_8011D414, start_oscillation(StrengthInA1::extended));
+// stage D: it "sets up the oscillation parameters for one of three modes", its strength the mode and +0x62 its form
+// flag
 BODY(stage_d, func_80133610, start_oscillation(StrengthInA1::kept));
 BODY(stage_z, func_80127E30, choose_swing_parameters());
 
 BODY(stage_a, func_8011CC48, contact_test());
-BODY(stage_b, func_8011D504, contact_test());
-BODY(stage_z, func_80127F18, contact_test());
+BODY(stage_b, func_8011D504, contact_test());  // stage B: the "contact leaf"
+BODY(stage_z, func_80127F18, contact_test());  // stage Z: it tells "whether to start a swing"
 
 BODY(stage_a, func_8011CCAC, update_size_values(Size86Form::doubled));
-BODY(stage_b, func_8011D568, update_size_values(Size86Form::plus_50));
+BODY(stage_b, func_8011D568, update_size_values(Size86Form::plus_50));  // stage B: the "size leaf"
 BODY(stage_z, func_80127F7C, update_size_values(Size86Form::plus_50));  // stage Z: it "derives the four extent halves"

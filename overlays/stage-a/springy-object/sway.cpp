@@ -9,8 +9,8 @@ using namespace springy;
 namespace {
 
 /// The call that a strong sway makes while its progress word is 0, and that word, which it then sets to 1.
-struct OnceCall {
-    Cell<s32> made;
+struct StrongSwayCall {
+    Cell<s32> word;
     int argument;
 };
 
@@ -26,7 +26,7 @@ void set_speed_and_limit(int value) {
 }
 
 /// Takes the event byte and sets the sway going in the direction that resident_turn_direction gives.
-Answer start_sway(OnceCall once_call) {
+Answer start_sway(StrongSwayCall strong_sway_call) {
     constexpr Int turn_answer{v0}, byte_01_value{v1};
 
     SECTION(0x8011C2CC) {
@@ -35,16 +35,16 @@ Answer start_sway(OnceCall once_call) {
             BLOCK(0x8011C2E0, 8);
             set_speed_and_limit(strong_sway_speed);
             s2 = progress_flags;
-            if (once_call.made) goto call_80077768;
+            if (strong_sway_call.word) goto call_turn_direction;
             BLOCK(0x8011C300, 3);
-            CALL(resident_8004CBD8(object, once_call.argument, 1), 0x8011C30C, 2);
-            once_call.made = true;
+            CALL(resident_8004CBD8(object, strong_sway_call.argument, 1), 0x8011C30C, 2);
+            strong_sway_call.word = true;
         } else {
             BLOCK(0x8011C314, 3);
             set_speed_and_limit(ordinary_sway_speed);
         }
         JOIN(0x8011C320, 1);
-    call_80077768:
+    call_turn_direction:
         JOIN(0x8011C324, 6);
         a1 = object->heading();
         a0 = from_byte_angle(object->sway_direction());
@@ -69,7 +69,7 @@ Answer start_sway(OnceCall once_call) {
 }
 
 /// One frame of the sway. A nonzero event byte at any stage starts it afresh.
-Answer sway(OnceCall once_call) {
+Answer sway(StrongSwayCall strong_sway_call) {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int stage{s1};
     constexpr Var<u16> stage_again{v1};
@@ -95,7 +95,7 @@ Answer sway(OnceCall once_call) {
             BLOCK(0x8011C2C4, 2);
             object->sway_stage() = next_stage;
         } else if (stage == sway_starting) {
-            RUN(0x8011C2CC, 0x8011C380, start_sway(once_call));
+            RUN(0x8011C2CC, 0x8011C380, start_sway(strong_sway_call));
         } else if (stage == sway_swinging) {
             RUN(0x8011C394, 0x8011C48C, swing_on(object));
         }
@@ -113,5 +113,5 @@ Answer sway(OnceCall once_call) {
 
 }  // namespace
 
-BODY(stage_a, func_8011C260, sway({.made = progress_800BF858, .argument = 0}));
-BODY(stage_b, func_8011CA8C, sway({.made = progress_800BF864, .argument = 7}));
+BODY(stage_a, func_8011C260, sway({.word = progress_800BF858, .argument = 0}));
+BODY(stage_b, func_8011CA8C, sway({.word = progress_800BF864, .argument = 7}));

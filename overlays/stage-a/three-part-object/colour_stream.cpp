@@ -1,6 +1,6 @@
 // The colour stream stepper: a byte stream of (index, duration) pairs, each index naming a 32-byte item of colour data
-// that is handed to resident_80081218 with a 16 x 1 rectangle. The three-part object's driver calls it; stage L holds
-// it too.
+// that is handed to resident_80081218 with a 16 x 1 rectangle. Stage A's three-part object's driver calls it; stages
+// B, E, L and Q hold it too.
 #include "game/game.h"
 #include "game/packets.h"
 #include "game/stage_set_up.h"
@@ -11,27 +11,27 @@ using namespace stage_set_up;
 
 constexpr int entry_count = 1;
 
-Call hand_over_next_item(Ptr<StreamEntry> stream, Cell<s8> timer) {
+Call hand_over_next_item(Ptr<ColourStreamEntry> stream, Cell<s8> timer) {
     constexpr LocalRecord<VramRect> rectangle{16};
 
-    if (const Ptr<StreamStep> pair = stream->step(); pair->index() == StreamStep::jump_mark) {
-        stream->step() = pair.address - pair->bytes_back();
+    if (const Ptr<ColourStreamPair> pair = stream->cursor(); pair->index() == ColourStreamPair::loop_marker) {
+        stream->cursor() = pair.address - pair->bytes_back();
     }
-    const Ptr<StreamStep> pair = stream->step();
+    const Ptr<ColourStreamPair> pair = stream->cursor();
     const u32 index = pair->index();
     timer = pair->duration();
     const s32 x = stream->x();  // x before y
     const s32 y = stream->y();
-    set_vram_rect(rectangle, x, y, row_halfwords, 1);
-    const Address colour_data = stream->base();
-    return resident_80081218(rectangle, colour_data + index * row_bytes, colour_data);
+    set_vram_rect(rectangle, x, y, rectangle_width, 1);
+    const Address colour_data = stream->colour_data();
+    return resident_80081218(rectangle, colour_data + index * item_bytes, colour_data);
 }
 
 /// Takes a StreamRequest. Mode 0 clears the timers, so that the next step takes the pair at the cursor; it leaves the
 /// cursor where it is.
-Answer step_colour_stream(Array<StreamEntry> streams, Table<s8> timers) {
+Answer step_colour_stream(Array<ColourStreamEntry> streams, Table<s8> timers) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
-    constexpr Cursor<StreamEntry> stream{s0, s2, 10};
+    constexpr Cursor<ColourStreamEntry> stream{s0, s2, 10};
     constexpr Int mode{a0}, index{s1};
 
     ROUTINE(0x8012579C, 8) {
@@ -48,7 +48,7 @@ Answer step_colour_stream(Array<StreamEntry> streams, Table<s8> timers) {
             if (--timers[index] <= 0) {
                 BLOCK(0x80125820, 24);
                 CALL(hand_over_next_item(stream, timers[index]), 0x80125880, 4);
-                stream->step() += StreamStep::size;
+                stream->cursor() += ColourStreamPair::size;
             }
             JOIN(0x80125890, 4);
         }

@@ -24,8 +24,8 @@ void set_fields() {
     self->half_7C() = 1024;
     self->half_7A() = 12;
     self->half_78() = 27;
-    self->half_54() = 0;
-    self->half_58() = 0;
+    self->rotation_x() = 0;  // the first and last of the rotation halves
+    self->rotation_z() = 0;
 }
 
 Call call_80078240() {

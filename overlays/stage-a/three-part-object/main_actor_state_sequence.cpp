@@ -14,7 +14,7 @@ struct SixValueSet : Record {
     NESTED(ShortVector, w3_to_w5, 6)
 };
 
-constexpr int shake_time = 60, pause_time = 60;
+constexpr int shake_time = 60, wait_time = 60;
 constexpr int effect_21 = 21, effect_36 = 36;
 
 constexpr LocalRecord<Position> point{16};
@@ -57,7 +57,7 @@ Answer burst_part(Cell<Ptr<Part>> part) {
 Answer burst() {
     SECTION(0x801254FC) {
         BLOCK(0x801254FC, 16);
-        self->run_counter() = pause_time;
+        self->run_counter() = wait_time;
         ++self->state();
         set_effect_point(self);
         CALL(call_effect_point(effect_21), 0x8012553C, 8);

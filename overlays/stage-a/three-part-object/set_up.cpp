@@ -17,7 +17,7 @@ constexpr Routine build_parts{0x80124C14};
 
 /// (object, seeds): answers 1 if too few part records are free.
 Answer build_parts_body() {
-    constexpr int part_count = 3, byte_3F_of_part_0 = 32, byte_3F_of_parts_1_and_2 = 240;
+    constexpr int part_count = 3, value_4 = 4, byte_3F_of_part_0 = 32, byte_3F_of_parts_1_and_2 = 240;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Cursor<PartSlot> slot{s0};
     constexpr Cursor<Seed> seed{s1};
@@ -37,9 +37,9 @@ Answer build_parts_body() {
         }
         BLOCK(0x80124C54, 24);
         self->second_part_count() = part_count;
-        self->flags_0D() = flag_0D_04;
+        self->byte_0D() = value_4;
         set_halves_80_to_86(self, 128, 256, 220, 450);
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->half_B8() = fixed_one, self->half_BA() = fixed_one, self->half_BC() = fixed_one;
         slot = self->part(), seed = a1, s4 = fixed_one;
         for (made = 0; made < self->part_count(); ++made, ++slot, ++seed) {

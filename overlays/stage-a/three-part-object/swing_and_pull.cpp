@@ -38,7 +38,7 @@ bool swing_parts(Ptr<ThreePartObject> self) {
 }
 
 Answer swing_sequence(Table<u32> state_table) {
-    constexpr int state_count = 5, call_23 = 23, pause_time = 30;
+    constexpr int state_count = 5, call_23 = 23, wait_time = 30;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ThreePartObject> self{s0};
     constexpr Int state{v1}, direction{v0};
@@ -71,7 +71,7 @@ Answer swing_sequence(Table<u32> state_table) {
             if (swing_parts(self)) ++self->state();
         }
         CASE(0x80125110, 6) {  // starting the timer
-            self->timer() = pause_time;
+            self->timer() = wait_time;
             ++self->state();
         }
         CASE(0x80125128, 7) {  // waiting 30 runs

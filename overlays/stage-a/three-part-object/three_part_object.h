@@ -8,7 +8,8 @@
 
 namespace three_part {
 
-/// Parts 1 and 2, the side parts: stage E names their +0x0A the swing angle, 0x800 a half turn.
+/// Parts 1 and 2, which the swing sequence swings in opposite directions through their +0x0A. Stage E calls them the
+/// side parts, and 2048 (0x800) a half turn, their open position.
 struct SidePart : Part {
     FIELD(s16, swing_angle, 0x0A)
 };

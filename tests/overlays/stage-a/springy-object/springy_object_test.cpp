@@ -194,7 +194,7 @@ TEST(SpringyObject, StageBsLinkedScaleActorTakesThreeScratchpadHalvesAndItsOwnFl
 
 struct Copy {
     const char* modules;
-    Address rest, pulses, oscillate, start, contact_test, size_update;
+    Address rest, pulses, oscillate, start_oscillation, contact_test, update_size_values;
 };
 constexpr Copy copies[] = {
     {"stage-a", rest, 0x8014527C, oscillate, 0x8011CB58, 0x8011CC48, 0x8011CCAC},
@@ -217,7 +217,7 @@ TEST(SpringyObject, PulsesUntilItIsPressed) {
                  {"pressed",
                   {{sub_state, 2}, {cycle_kind, 1}},
                   {copy.contact_test, 1},
-                  {copy.contact_test, {copy.start, object, 0}},
+                  {copy.contact_test, {copy.start_oscillation, object, 0}},
                   only({{state, 3}, {sub_state, 0}, {cycle_kind, 0}}),
                   3},
                  // Only the low half of the answer counts, shifted up in v0.
@@ -246,7 +246,7 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                  {"exactly on the bound",
                   {scale_y, 2933},
                   {},
-                  {{copy.size_update, object}},
+                  {{copy.update_size_values, object}},
                   only({{scale_x, {2010, 2900}}, {object.s16(0x50), 32}})},
                  {"turns below", {scale_y, 2932}, {}, {etc}, {{scale_y, 2900}, {amplitude, 70}, {sub_state, 1}}},
                  {"turns above",
@@ -288,12 +288,12 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                  {"rebounds",
                   {object.u8(0x5E), 2},
                   {},
-                  {{copy.start, object, 2}, copy.size_update},
+                  {{copy.start_oscillation, object, 2}, copy.update_size_values},
                   {{sub_state, 1}, {cycle_kind, 1}}},
                  {"pressed again",
                   {{cycle_kind, 1}, {sub_state, 1}},
                   {copy.contact_test, 1},
-                  {copy.contact_test, {copy.start, object, 0}, copy.size_update},
+                  {copy.contact_test, {copy.start_oscillation, object, 0}, copy.update_size_values},
                   {{scale_x, {4000, 4100}}, {sub_state, 0}, {cycle_kind, 0}}},
              });
 }
@@ -322,7 +322,7 @@ TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
     }
 }
 
-TEST(SpringyObject, SplitsItsStepsOnlyInTheFullModuleOfStageB) {
+TEST(SpringyObject, SplitsItsStepsOnlyInStageB01) {
     for (const char* modules : {"stage-b-01", "stage-b-25", "stage-b-26"}) {
         SCOPED_TRACE(modules);
         const bool split = std::string(modules) == "stage-b-01";
@@ -339,7 +339,7 @@ TEST(SpringyObject, SplitsItsStepsOnlyInTheFullModuleOfStageB) {
 TEST(SpringyObject, StaysSquashedWhileTheContactByteIsSet) {
     const struct {
         const char* modules;
-        Address held, start;
+        Address held, start_oscillation;
     } places[] = {{"stage-a", stay_held, 0x8011CB58},
                   {"stage-b-25", 0x8011D230, 0x8011D414},
                   {"stage-d-36", 0x80133500, 0x80133610},
@@ -350,7 +350,7 @@ TEST(SpringyObject, StaysSquashedWhileTheContactByteIsSet) {
                                                         {"contact byte clear",
                                                          {},
                                                          {},
-                                                         {{place.start, object, 1}},
+                                                         {{place.start_oscillation, object, 1}},
                                                          only({{state, 3}, {sub_state, 1}, {cycle_kind, 1}}),
                                                          1},
                                                     });

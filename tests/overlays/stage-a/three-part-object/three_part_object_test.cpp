@@ -44,7 +44,7 @@ TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
               {},
               {{step_colour_stream, 0}, {0x80124DEC, self, 0x801457A8}},
               only({{state, 1}, {self.u8(0xBF), 176}, {self.s16(0x78), {27, 12, 1024, 24}}})},
-             // The state is read once, after the colour stream and before the parameters.
+             // The state is read again after the colour stream, before the parameters.
              {.name = "reads its state before it sets up",
               .accesses = {etc,
                            {step_colour_stream, 0},
