@@ -12,7 +12,7 @@ namespace stage_d::multi_part_actor {
 /// Bits of MultiPartActor::reaction_flags (step_flags where they choose the swing step).
 struct Reaction {
     enum : u8 {
-        absorbs = 0x01,       // a hit leaves the state as it is
+        absorbs = 0x01,       // without state_2_or_3: a hit leaves the state as it is
         state_2_hit = 0x02,   // with state_2_or_3 and the groups running: state 2 in place of 3
         state_2_or_3 = 0x04,  // a hit enters state 2 or 3
         step_32 = 0x40,       // part 1's swing after a hit takes the step 32
@@ -87,7 +87,7 @@ struct MultiPartActor : Actor {
     FIELD(s16, half_78, 0x78)                  // where its role is not known
     FIELD(u16, lock_word, 0x7A)                // bit 1 makes hits be ignored
     FIELD(u16, selector_word, 0x7A)            // the low two bits: the selector part that names the next part pair
-    TABLE(Ptr<PartRecord>, part_array, 0xC0)   // the same, where the routines read any part of it
+    TABLE(Ptr<PartRecord>, part_array, 0xC0)   // the part records' addresses, part k at +0xC0 + 4k
     FIELD(Ptr<PartRecord>, link_record, 0xC4)  // the indexed actor's idle: its angle picks the form
 };
 

@@ -7,8 +7,9 @@
 
 /// The eight-type actor's behaviour: it runs the worker of the actor's type. Spawners install it in their children.
 inline constexpr Routine eight_type_behaviour{0x8012DA04};
-/// (actor): 1 when a newly touched part starts a motion; the multi-part actor's swing and the composite's handlers
-/// ask it after each step.
+/// (actor): the multi-part actor's hit reaction check: 1 when a pending hit was taken (a reaction state entered, or
+/// the hit absorbed), 0 when none was pending or it was ignored; the multi-part actor's swing and the composite's
+/// handlers ask it after each step.
 inline constexpr Routine check_multi_part_hit{0x801308E0};
 
 /// The set-up that the two-variant actor and the three-child parent's sequence make alike: resident_800519E0's a1
@@ -102,7 +103,7 @@ inline constexpr Cell<u32> handle_word{0x8014A270};  // the multi-part actor's h
 /// The data block in overlay data whose address stage D's actors hand to resident_80077B38 with
 /// an entry number; no module holds its contents.
 inline constexpr Address overlay_data_8014C808 = 0x8014C808;
-inline constexpr Address swing_set_table = 0x8014C808;  // the composite actor's swing calls it so
+inline constexpr Address swing_set_table = 0x8014C808;  // the parent-relative swing calls it so
 
 /// A byte table in overlay data, indexed by the signed halfword +0x40 of the actors that copy a byte of it into +0x2A.
 inline constexpr Table<u8> byte_table_801485F0{0x801485F0};

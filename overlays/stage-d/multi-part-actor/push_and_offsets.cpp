@@ -96,7 +96,7 @@ Answer test_push_direction() {
     }
 }
 
-/// One offset of a part from part 0, as the resident offset test takes it.
+/// One offset of a part from part 0, as a test hands it to resident_80077A4C.
 void measure(LocalArray<ShortVector> offsets, s32 slot, Ptr<MultiPartActor> self, s32 index) {
     Ptr<PartRecord> part = self->part_array()[index], base = self->part_array()[0];
     offsets[slot]->x() = u16(part->x()) - u16(base->x());

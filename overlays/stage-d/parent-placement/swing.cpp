@@ -8,7 +8,7 @@ namespace {
 
 using namespace ::parent_placement;
 
-enum SwingState : u8 { setting_up, swing_states = 5 };
+constexpr u32 swing_states = 5;  // the words of the branch table
 
 constexpr Table<u32> swing_branch_table{0x80109B18};
 constexpr u16 wait_frames = 90;

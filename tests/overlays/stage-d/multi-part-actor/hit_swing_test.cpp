@@ -6,13 +6,17 @@ namespace {
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3);
 constexpr Address resident_turn_direction = 0x80077768, check_multi_part_hit = 0x801308E0;
 constexpr Place state = self.u8(5), phase = self.u8(6), amplitude = self.s16(0x40), countdown = self.s16(0x40),
-                target = self.u8(0x46), step_flags = self.u8(0x47), byte_5E = self.u8(0x5E), selected = self.s16(0x6C),
-                rest = self.s16(0x70), hold = self.s16(0x78), angle = part1.s16(0xA), step = part1.s16(0x12);
+                target_angle = self.u8(0x46), step_flags = self.u8(0x47), byte_5E = self.u8(0x5E),
+                selected = self.s16(0x6C), rest = self.s16(0x70), hold = self.s16(0x78), angle = part1.s16(0xA),
+                step = part1.s16(0x12);
 
 const Values parts = {{self.u32(0xC0), {part0, part1, part2}}, {rest, 0x400}};
 
 TEST(HitSwing, Starts) {
-    play({"stage-d-03", 0x80130524, {self}, parts + Values{{selected, 2}, {target, 0x12}, {part2.s16(0xA), 0x345}}},
+    play({"stage-d-03",
+          0x80130524,
+          {self},
+          parts + Values{{selected, 2}, {target_angle, 0x12}, {part2.s16(0xA), 0x345}}},
          {
              {"step 64",
               {},
