@@ -170,7 +170,8 @@ struct Actor : Record {
     // phase
     FIELD(u8, phase_05, 0x05)
     FIELD(u8, watch_step, 0x05)  // stage A's progress watch
-    // a sub-state: stage E's kind-18 actor's of state 1, stage B's part stacks' of their build and release
+    // a sub-state: stage E's kind-18 actor's and stage M's ground runner's of state 1, stage B's part stacks' of their
+    // build and release
     FIELD(u8, sub_state_05, 0x05)
     FIELD(u8, main_state_05, 0x05)  // stage E's actor step, level-state update, roaming actor, stage L: the main state
     FIELD(u8, step_index_05, 0x05)  // stage E's row spawner: the step index

@@ -50,12 +50,14 @@ struct PadState : Record {
 };
 inline constexpr Ptr<PadState> pad_state{0x800ECF48};
 
-// The substitute words for pad_buttons and the halfword at 0x800ECF54: while object_gate_byte is set, the routine that
-// runs the dispatchers copies them into those two. Other routines set or clear them.
+// The substitute words for pad_buttons and the halfword at 0x800ECF54 (stages F and I): while object_gate_byte is set,
+// the routine that runs the dispatchers copies them into those two. Other routines set or clear them.
 inline constexpr Cell<u16> substitute_pad_buttons{0x1F800166};
-inline constexpr Cell<u16> scratch_1F800166{0x1F800166};  // where only its address is known
+inline constexpr Cell<u16> scratch_1F800166{0x1F800166};     // where only its address is known
+inline constexpr Cell<u16> scratch_pad_buttons{0x1F800166};  // stage G's dispatchers: the scratch controller word
 inline constexpr Cell<u16> substitute_button_word{0x1F800190};
-inline constexpr Cell<u16> scratch_1F800190{0x1F800190};  // where only its address is known
+inline constexpr Cell<u16> scratch_1F800190{0x1F800190};         // where only its address is known
+inline constexpr Cell<u16> scratch_controller_word{0x1F800190};  // stage G's dispatchers: the scratch controller word
 
 // Masks in the scratchpad that the routines test the button words against.
 inline constexpr Cell<u16> input_mask_a{0x1F80016C};       // stage B's name: mask A, tested against input_bits
@@ -82,6 +84,8 @@ inline constexpr Cell<u16> pad_action_mask{0x1F800170};  // stage L's bobbing
 inline constexpr Cell<u16> input_mask_c{0x1F800172};
 inline constexpr Cell<u16> button_mask_172{0x1F800172};   // a button mask, where it has no role of its own
 inline constexpr Cell<u16> scratch_1F800172{0x1F800172};  // where only its address is known
+// stage E's attached actors: a "scratchpad mask", ORed with 0x50 before the test
+inline constexpr Cell<u16> scratchpad_mask_172{0x1F800172};
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
 inline constexpr Cell<u16> button_mask_174{0x1F800174};  // a button mask, where it has no role of its own
 /// The pad_buttons bits that make the stage step's state-6 request.

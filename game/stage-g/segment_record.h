@@ -1,12 +1,12 @@
-// Stage G's segmented objects and their segments: part records that the resident program hands out, one for each
-// entry of the object's segment list, whose addresses the object keeps in its part table.
+// Stage G's segmented objects and their segments: segment records that the resident program hands out, one for each
+// entry of the object's segment list, whose addresses the object keeps in its words from +0xC0.
 #pragma once
 
 #include "game/actor.h"
 #include "game/part.h"
 
-/// A segment. Its type picks the contact handler and the part routine that the object passes run on it; the object
-/// shows its model through the model index, and a swinging segment hands its angle to the ones that follow it.
+/// A segment. Its type picks, through a segment-type table, the contact handler that the segment walks run on it; the
+/// object shows its model through the model index, and a swinging segment hands its angle to the ones that follow it.
 struct SegmentRecord : Part {
     FIELD(u16, angle, 0x0A)        // the swinging segment's turn, which its followers copy
     FIELD(u16, saved_angle, 0x0E)  // the angle, copied here by the swing machine's first body
@@ -15,13 +15,13 @@ struct SegmentRecord : Part {
     FIELD(u32, model_pointer, 0x40)  // the segment's model, as the segmented objects call Part::mesh; 0 hides it
 };
 
-/// One slot of a segmented object's part table: a Cursor steps through them from the object's address.
+/// One slot of a segmented object's segment pointers: a Cursor steps through them from the object's address.
 struct SegmentSlot : Record {
     static constexpr u32 size = 4;
     FIELD(Ptr<SegmentRecord>, segment, 0xC0)
 };
 
-/// A segmented object: it keeps the addresses of its segments' records in its part table.
+/// A segmented object: it keeps the addresses of its segments' records in its words from +0xC0.
 struct SegmentedObject : Actor {
     FIELD(u8, swing_state, 0x05)
     FIELD(u8, visibility_step, 0x06)

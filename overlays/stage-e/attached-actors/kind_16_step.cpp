@@ -54,7 +54,7 @@ Answer attached_actor_step() {
         BLOCK(0x8010A184, 7);
         {
             const u16 bits = action_bits;
-            if (!(bits & (scratch_1F800172 | plain_offset_bits))) goto with_second_offset;
+            if (!(bits & (scratchpad_mask_172 | plain_offset_bits))) goto with_second_offset;
         }
         BLOCK(0x8010A1A0, 3);
         CALL(resident_cos(self->heading()), 0x8010A1AC, 7);

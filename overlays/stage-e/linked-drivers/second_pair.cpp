@@ -259,7 +259,7 @@ Answer drive_partner() {
 }
 
 /// The drivers' resident_80051B70 call and common initialisation alone.
-Answer start_driver() {
+Answer initialise_driver() {
     constexpr Frame frame{24, 16, s0, ra};
 
     STORES(0x801274A0, 0x801274AC, 0x801274C8, 0x801274D0, 0x801274D8, 0x801274E0, 0x801274E4, 0x801274E8, 0x801274EC,
@@ -315,6 +315,6 @@ Answer place_partner() {
 BODY(stage_e, func_8012702C, stage_e_linked::first_part_linked_state_step_body());
 BODY(stage_e, func_80127298, stage_e_linked::drive_child_and_group());
 BODY(stage_e, func_801273AC, stage_e_linked::drive_partner());
-BODY(stage_e, func_8012749C, stage_e_linked::start_driver());
+BODY(stage_e, func_8012749C, stage_e_linked::initialise_driver());
 BODY(stage_e, func_8012750C, stage_e_linked::make_child_and_group());
 BODY(stage_e, func_80127560, stage_e_linked::place_partner());

@@ -1,5 +1,5 @@
-// Small step routines of stage F, entered by their addresses from outside the overlay's code: each answers 1 once its
-// work is done, and those that take several calls count their phases in the step byte +0x78 (Actor::step_byte).
+// Small step routines of stage F, entered by their addresses from outside the overlay's code: each answers 0 or 1, and
+// those that take several calls count their phases in the step byte +0x78 (Actor::step_byte).
 #include "game/game.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -83,7 +83,7 @@ Answer wait_for_linked_record() {
         v0 = 0;
         if (self->byte_79() != 1) goto leave;
         BLOCK(0x80120D34, 5);
-        CALL(resident_80041718(self, self->set_up_code(), resident_80041718_a2), 0x80120D48, 2);
+        CALL(resident_80041718(self, self->byte_7B(), resident_80041718_a2), 0x80120D48, 2);
         v0 = 1;
     leave:
         JOIN(0x80120D50, 5);

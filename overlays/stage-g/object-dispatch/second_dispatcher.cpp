@@ -146,8 +146,8 @@ Answer dispatch_second() {
     state_4_tail:
         JOIN(0x8010EFF4, 6);
         self->main_state() = ActorSetMode::main_state_4;
-        substitute_pad_buttons = 0;
-        substitute_button_word = 0;
+        scratch_pad_buttons = 0;
+        scratch_controller_word = 0;
     finish:
         JOIN(0x8010F00C, 4);
         return frame.ret();

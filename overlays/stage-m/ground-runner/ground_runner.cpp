@@ -287,7 +287,7 @@ Answer fall() {
         if (contact == 0) return done();
         BLOCK(0x80117CF4, 5);
         self->vertical_speed() = 0;
-        self->state() = self->state() + 1;
+        self->sub_state_05() = self->sub_state_05() + 1;
         return done();
     }
 }
@@ -343,7 +343,7 @@ Answer run() {
         BLOCK(0x80117AD0, 5);
         if (hold_flag_byte != 0) goto tail;
         BLOCK(0x80117AE4, 4);
-        sub_state = self->state();
+        sub_state = self->sub_state_05();
         if (sub_state == falling) {
             RUN(0x80117B04, 0x80117CF4, fall());
             goto timer;

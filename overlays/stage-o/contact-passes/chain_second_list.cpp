@@ -106,7 +106,7 @@ Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
-    constexpr Ref<LinkedRecord> listed{s0};
+    constexpr Ref<SecondListRecord> listed{s0};
     constexpr Ref<MainActor> main{s4};
     constexpr Int type{v1}, below_18{v0};
 

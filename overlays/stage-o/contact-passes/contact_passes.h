@@ -27,8 +27,8 @@ struct ListedRecord : Actor {
     FIELD(u8, byte_BF, 0xBF)      // in area 14: nonzero selects resident_8001E860 for type 103
 };
 
-/// A record of the second list: `link` is the link record that its contact routines are handed.
-struct LinkedRecord : Actor {
+/// A listed record of the second list: `link` is its link word, the link record that its contact routines are handed.
+struct SecondListRecord : Actor {
     FIELD(Ptr<Part>, link, 0xC0)
 };
 

@@ -100,8 +100,8 @@ TEST(SecondDriverPair, TheTurnIsStoredWhereTheArmsMeet) {
                       {angle, 1128, marked(0x80127258)}}}});
 }
 
-const Values started = {{self.u8(0x0B), 0}, {self.u8(0x0D), 0x14}, {part.u8(0x3F), 64}, {self.u8(0x29), 0},
-                        {self.u8(0x2B), 0}, {phase_byte_5E, 0},    {drive, 0},          {pulse_counter, 0}};
+const Values initialised = {{self.u8(0x0B), 0}, {self.u8(0x0D), 0x14}, {part.u8(0x3F), 64}, {self.u8(0x29), 0},
+                            {self.u8(0x2B), 0}, {phase_byte_5E, 0},    {drive, 0},          {pulse_counter, 0}};
 const Values dirty = {
     {self.u32(0xC0), part}, {self.u8(0x0B), 9}, {self.u8(0x0D), 0x10}, {self.u8(0x29), 1}, {self.u8(0x2B), 1},
     {phase_byte_5E, 2},     {drive, 5},         {pulse_counter, 5}};
@@ -116,7 +116,7 @@ TEST(SecondDriverPair, TheDriverMakesItsChildAndTheGroup) {
                {resident_actor_alloc, self, 1, 4, 21},
                {spawn_linked_group, self},
                {resident_800517F8, self}},
-              only({started,
+              only({initialised,
                     {main_state, 1},
                     {self.u8(0x47), 0},
                     {child.u32(0x1C), 0x80127AF8},
@@ -147,7 +147,7 @@ TEST(SecondDriverPair, ThePartnerIsPlacedAtItsFixedPoint) {
            {},
            {},
            {{resident_80051B70, self, 12, 3}, {resident_800517F8, self}},
-           only({started, {main_state, 1}, fixed_point})},
+           only({initialised, {main_state, 1}, fixed_point})},
           {"resident_80051B70 answers nonzero, still placed",
            {},
            {resident_80051B70, 1},
@@ -160,9 +160,13 @@ TEST(SecondDriverPair, ThePartnerIsPlacedAtItsFixedPoint) {
                                                           {self.u16(0x36), 9024, marked(0x80127578)}}}});
 }
 
-TEST(SecondDriverPair, TheStartAloneTestsNoState) {
+TEST(SecondDriverPair, TheCommonInitialisationAloneTestsNoState) {
     play({"stage-e-02", 0x8012749C, {self}, dirty},
-         {{"from running", {main_state, 1}, {}, {{resident_80051B70, self, 12, 3}}, only({started, {main_state, 2}})},
+         {{"from running",
+           {main_state, 1},
+           {},
+           {{resident_80051B70, self, 12, 3}},
+           only({initialised, {main_state, 2}})},
           {"at 255 it wraps", {main_state, 255}, {}, {resident_80051B70}, {{main_state, 0}}},
           {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()}});
 }

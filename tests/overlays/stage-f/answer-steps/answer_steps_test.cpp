@@ -56,7 +56,7 @@ TEST(AnswerSteps, PutsTheMainActorIntoState33) {
                        {main.u8(6), 0},         {main.u8(7), 0}, {mem.u32(0x1F80023C), 0x00002104},
                        {main.u8(0x6F), 16},     {step_byte, 1},  {stack.u32(0), 0x5A5A5A5A}};
     const Rows rows{
-        {"bits 0x180: done at once", state + Values{{main.u16(0x17E), 0x0100}}, {}, {}, only(), 1},
+        {"bits 0x180: 1 at once, nothing written", state + Values{{main.u16(0x17E), 0x0100}}, {}, {}, only(), 1},
         {"+0x6F clear", state, {}, {{resident_8004ED0C, 16, 0, with({main.u8(5), 33})}}, only(taken), 0},
         {"+0x6F set", state + Values{{main.u8(0x6F), 9}}, {}, {{resident_8004EDDC, 9, 16}}, only(taken), 0},
         {"waiting while +5 is 58", {{step_byte, 1}, {main.u8(5), 58}}, {}, {}, only(), 0},
