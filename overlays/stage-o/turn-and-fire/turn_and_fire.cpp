@@ -45,8 +45,8 @@ constexpr u32 repeat_step_bound = 5, homing_step_bound = 4;
 s32 facing_along(Ptr<StateActor> self) { return u16(self->axis_angle()) & angle_mask; }
 s32 facing_against(Ptr<StateActor> self) { return (u16(self->axis_angle()) + half_turn) & angle_mask; }
 
-/// The resident_80074590 argument of the first ballistic move: its own, or shifted up by the wide-screen margin when
-/// the host widens the screen.
+/// The resident_80074590 argument of the first ballistic move: 10, or, while the wide-screen margin query answers
+/// more than 0, 266 plus the margin that a second query answers.
 s32 random_repeat_id() { return widened_offset(ballistic_id, 0); }
 
 /// One frame of the ballistic move with a random number of repeats (0 to 3).
