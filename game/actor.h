@@ -303,7 +303,7 @@ struct Actor : Record {
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     // the trigger flag: stage L's squash actor (set from outside), stage E's set A launcher
     FIELD(u8, trigger_flag_29, 0x29)
-    FIELD(u8, rider_flag, 0x29)  // stage E's attached strip object: set while main_actor rides it
+    FIELD(u8, rider_flag, 0x29)  // stage E's attached strip object: set when it attaches main_actor
     // one of the record's two flag bytes (+0x29 and +0x2B), where a routine knows no other role for it: set by other
     // code or a contact and read and cleared by the record's own routines, or marked by a placement or a hit.
     // Stages A, B, D, E, F, G, H, I, J, K, L, M, O, Q, R, T, V and Z, on their own records and the main actor's.
@@ -579,7 +579,7 @@ struct Actor : Record {
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
     // stage K's objects, stage F's part-record kinds, stage Z's from 8011CD24, stage M's tail object, stage E's row
-    // spawner, stage A's two-height object: the four extents, +0x80 to +0x86
+    // spawner and attached object, stage A's two-height object: the four extents, +0x80 to +0x86
     TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)

@@ -167,6 +167,7 @@ inline constexpr Ptr<Position> view_ref{0x1F8000DC};           // stage I's carr
 // Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of scratch_1F8000DC.
 inline constexpr Cell<s16> height_limit{0x1F8000E2};
 inline constexpr Cell<s16> follow_goal_height{0x1F8000E2};       // stage H's follow_point: its goal height
+inline constexpr Cell<u16> reference_height{0x1F8000E2};         // stage E's attached object: the reference height
 inline constexpr Ptr<ShortVector> direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
 // Negative. Stage B's follow step names it scratch_position_record +0x1E, stage M's follow controller the distance
 // half of what it calls the follow record, the record at 0x1F8000D0.

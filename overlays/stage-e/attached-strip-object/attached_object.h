@@ -9,13 +9,16 @@ namespace stage_e::attached_object {
 /// Values of AttachedObject::mode.
 enum Attachment : u8 { mode_0, mode_1, mode_2, stand_alone };
 
-/// The object's `part_record` (+0xC0), whose hang length is the object's size value.
+/// Values of the motion request +0x5E, on the object and its linked records.
+enum Request : u8 { no_request, move_request, arrived };
+
+/// The object's `part_record` (+0xC0); its +0x3A is the hang length, which the set-up calls the part's size value.
 struct ObjectPart : Part {
     FIELD(u16, flash_value, 0x02)  // the motion step's flash value
     FIELD(u16, scroll_offset, 0x12)
     FIELD(u16, scroll_base, 0x16)
-    FIELD(u16, hang_length, 0x3A)  // the object's size value
-    FIELD(u16, size_value, 0x3A)   // as the set-up calls it
+    FIELD(u16, hang_length, 0x3A)
+    FIELD(u16, size_value, 0x3A)  // the set-up's name
 };
 
 struct AttachedObject : Actor {
@@ -40,8 +43,8 @@ struct AttachedObject : Actor {
     FIELD(u16, flash_counter, 0x7A)
     FIELD(u16, phase, 0x7C)            // of the oscillation, 4096 to a turn
     FIELD(s16, amplitude, 0x7E)        // of the oscillation
-    FIELD(s16, end_offset, 0x84)       // the travel step; its role in the set-up is not known
-    FIELD(s16, end_height, 0x86)       // the travel step: the hang length plus the end offset
+    FIELD(s16, end_offset, 0x84)       // the travel step's name for the third of the extents
+    FIELD(s16, end_height, 0x86)       // the travel step's for the fourth: the hang length plus the end offset
     NESTED(ShortVector, offset, 0x88)  // from the reference
     NESTED(ShortVector, placed, 0x90)  // the position that resident_80051D20 computes
     FIELD(s16, placed_x, 0x90)

@@ -58,10 +58,10 @@ Ptr<Arrival> arrival_entry(Address table, u32 n) {
 void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
     self->travel_direction() = entry->direction();
     self->part_record()->hang_length() = entry->hang_length();
-    self->half_86() = entry->half_4();
+    self->extents(3) = entry->half_4();
 }
 
-/// The main actor is held attached to the object from now on.
+/// Attaches the main actor to the object: the first and the third arrival.
 void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->record_158() = self;
     const u32 part = word(self->part_record());
@@ -73,18 +73,18 @@ void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->byte_164() = 1;
     main_actor->parent() = Ptr<Actor>{part};
     main_actor->byte_14A() = byte_147 | attach_bit;
-    const u16 own_80 = self->half_80();
+    const u16 own_extent = self->extents(0);  // the height-like value of the parameter entry
     const u16 rider_80 = main_actor->half_80();
-    main_actor->half_152() = own_80 + rider_80 + attach_bias;
+    main_actor->half_152() = own_extent + rider_80 + attach_bias;
     const u16 rider_y = main_actor->y();
     const u16 part_y = Ptr<Part> { part } -> y();
     main_actor->half_156() = rider_y - part_y;
 }
 
 s32 height_difference(Ref<AttachedObject> self) {
-    const u16 reference_height = scratch_1F8000DC->y();
+    const u16 reference = reference_height;
     const u16 own = self->y();
-    return s16(u16(reference_height - own));
+    return s16(u16(reference - own));
 }
 
 Answer attached_object_behaviour() {

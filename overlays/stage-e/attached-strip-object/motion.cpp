@@ -9,7 +9,6 @@ namespace {
 
 enum Motion : u8 { idle, starting, doubling, accelerating, cruising, braking };
 enum Flash : u8 { no_flash, flash_starting, flashing };
-enum Request : u8 { no_request, move_request, arrived };
 constexpr u32 motion_count = 6;
 
 constexpr Table<u32> motion_blocks{0x80109D0C};

@@ -7,10 +7,15 @@ namespace {
 
 constexpr u8 type_2 = 2, type_7 = 7;  // types 7 and 8 write no angle
 
+/// The reference record: the parent in modes 0 and 1, the third linked record in mode 2.
+struct Reference : Actor {
+    NESTED(Matrix, transform, 0x98)
+};
+
 Answer transform_update_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedObject> self{s1};
-    constexpr Ref<AttachedObject> reference{s2};  // typed for its transform block at +0x98
+    constexpr Ref<Reference> reference{s2};
     constexpr Int transform_block{s0}, mode{v1}, type{v1};
 
     ROUTINE(0x801291F4, 10) {

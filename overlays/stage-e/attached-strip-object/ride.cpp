@@ -9,7 +9,6 @@ namespace {
 enum RideState : u8 { idle, ridden, called };
 
 constexpr Routine motion_step{0x80129C70};
-constexpr u8 move_request = 1, no_request = 0;
 constexpr u8 type_2 = 2, type_4 = 4;  // a ridden start records their bit in progress_800BFA06
 constexpr u8 bit_0x02 = 0x02, bit_0x04 = 0x04;
 constexpr u8 type_11 = 11,

@@ -11,7 +11,7 @@ struct Parameters : Record {
     NESTED(ShortVector, offset, 0)
     NESTED(ShortVector, angles, 6)
     FIELD(u16, size_value, 12)  // for the part's size value
-    FIELD(u16, half_14, 14)     // +14 to +20 for +0x80 to +0x86
+    FIELD(u16, half_14, 14)     // +14 to +20 for the extents, +0x80 to +0x86
     FIELD(u16, half_16, 16)
     FIELD(u16, half_18, 18)
     FIELD(u16, half_20, 20)
@@ -69,10 +69,10 @@ void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
     self->heading() = entry->angles()->y();
     self->angle_z() = entry->angles()->z();
     self->part_record()->size_value() = entry->size_value();
-    self->half_80() = entry->half_14();
-    self->half_82() = entry->half_16();
-    self->half_84() = entry->half_18();
-    self->half_86() = entry->half_20();
+    self->extents(0) = entry->half_14();
+    self->extents(1) = entry->half_16();
+    self->extents(2) = entry->half_18();
+    self->extents(3) = entry->half_20();
 }
 
 void set_keys(Ref<AttachedObject> self, s16 first, s16 second) {
@@ -134,7 +134,7 @@ Answer set_up() {
     mode_2_flash_value:
         BLOCK(0x80129564, 9);
         self->part_record()->flash_value() = u16(self->part_record()->size_value()) >> 1;
-        if (self->half_82() != 0) goto common;
+        if (self->extents(1) != 0) goto common;
         BLOCK(0x80129588, 3);
         self->kind_active_byte() = 2;
         goto common;

@@ -20,7 +20,6 @@ Ptr<TravelTarget> travel_target(u8 type) { return Ptr<TravelTarget>{travel_targe
 constexpr s16 scroll_span = 80;
 constexpr u8 first_carry_gate_type = 4, second_carry_gate_type = 2;
 constexpr s16 first_threshold = -4500, second_threshold = -6700;  // at or above the threshold there is no carry
-constexpr u8 arrived = 2, cleared = 0;
 
 /// d: the travel speed's signed high byte.
 s16 delta(Ref<AttachedObject> self) { return s16(s32(u32(u16(self->travel_speed())) << 16) >> 24); }
@@ -64,7 +63,7 @@ Answer travel_step() {
         BLOCK(0x80129A10, 11);
         self->part_record()->hang_length() = target;
         self->motion_request() = arrived;
-        self->parent()->motion_request() = cleared;
+        self->parent()->motion_request() = no_request;
         self->second_linked_record()->motion_request() = arrived;
         self->third_linked()->motion_request() = arrived;
         return ret();

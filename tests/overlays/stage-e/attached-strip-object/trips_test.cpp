@@ -341,7 +341,7 @@ TEST(AttachedObject, WithTheGateSetCarriesTheRiderOnlyBelowTheThreshold) {
          });
 }
 
-TEST(AttachedObject, OscillationStepAndCompanionStandAlone) {
+TEST(AttachedObject, OscillationStepAndCompanionSpawnAsRoutinesOfTheirOwn) {
     play({"stage-e-20", 0x8012ABB4, {self}, linked},
          {
              {"a restart",
