@@ -30,7 +30,7 @@ constexpr int walk_state = 8, walk_mode = 3, state_2 = 2, walked_mode = 6, jump_
               landing_state_2 = 2, landing_state_2_mode = 2, landing_state_0x16 = 0x16, landing_state_0x16_mode = 6,
               released_mode = 4;
 constexpr int cue_5 = 5, landing_cue = 3, run_cue_a0 = 0x27, run_cue_a1 = -3, run_cue_a2 = -70;
-constexpr u32 run_cue_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
+constexpr u32 run_cue_cadence = 3;  // of running_counter: the call is made while these bits are 0
 
 /// One frame of a jump: along the heading at the jump's speed, and in y by a vertical speed raised first by
 /// ballistic_speed_step.
@@ -60,7 +60,7 @@ Answer jump_step(Ptr<ActorSetActor> self, Int along_x) {
 /// caller has tested the cadence in its own block, and goes on after the state change in the section's last block.
 Answer run_in_y(Ptr<ActorSetActor> self, s32 state, s32 step) {
     SECTION(0) {
-        if (scratch_1F80017C & run_cue_cadence) goto change_step;
+        if (running_counter & run_cue_cadence) goto change_step;
         BLOCK(0x00, 4);
         CALL(resident_80074590(run_cue_a0, run_cue_a1, run_cue_a2), 0x10);
     change_step:
