@@ -80,7 +80,7 @@ Answer progress_flag_state() {
         BLOCK(0x801109B0, 4);
         if (progress_800BF80A != value_2) goto to_hold;
         BLOCK(0x801109C0, 8);
-        self->state() = ActorSetState::standing;
+        self->state() = ActorSetState::state_0;
         self->sub_state() = 0;
         self->state_parameter() = 0;
         self->flags() &= bit_0;

@@ -71,7 +71,7 @@ Answer spawn_and_count() {
         }
         JOIN(0x801103A4, 7);
         self->phase() = ActionPhase::after;
-        self->state() = ActorSetState::standing;
+        self->state() = ActorSetState::state_0;
         self->sub_state() = 0;
         self->state_parameter() = 0;
         CALL(resident_object_change_state(self, return_state, return_mode), 0x801103C0);
