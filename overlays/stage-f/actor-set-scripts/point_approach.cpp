@@ -23,9 +23,9 @@ constexpr s32 rise_step = 48, small_rise_step = 24;
 constexpr s16 ballistic_speed = 0x1000, first_ballistic_speed_step = 0x580;
 // resident_object_change_state's arguments: as the approach starts and ends, as the vertical moves start, on contact
 // and when the look-ahead finds a surface
-constexpr int approach_state = 8, approach_n = 3, approached_state = 2, approached_n = 6, upward_state = 0x41,
-              downward_state = 0x42, vertical_n = 4, contact_state = 2, contact_n = 2, surface_ahead_state = 0x19,
-              surface_ahead_n = 2;
+constexpr int approach_state = 8, approach_mode = 3, approached_state = 2, approached_mode = 6, upward_state = 0x41,
+              downward_state = 0x42, vertical_mode = 4, contact_state = 2, contact_mode = 2, surface_ahead_state = 0x19,
+              surface_ahead_mode = 2;
 constexpr int vertical_move_call_a0 = 5, vertical_move_call_a1 = 3, vertical_move_call_a2 = -60;
 constexpr int contact_call_a0 = 3;             // resident_80074590's a0 once the ground query reports a surface
 constexpr u32 vertical_move_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
@@ -61,7 +61,7 @@ Answer approach_point() {
             self->countdown() = approach_frames;
             self->step_x() = (dx << 8) / approach_frames;
             self->step_z() = (dz << 8) / approach_frames;
-            CALL(resident_object_change_state(self, approach_state, approach_n), 0x80110B60, 2);
+            CALL(resident_object_change_state(self, approach_state, approach_mode), 0x80110B60, 2);
             goto leave;
         }
         CASE(0x80110B68, 2) {
@@ -73,7 +73,7 @@ Answer approach_point() {
             if (--self->countdown() != 0) goto leave;
             BLOCK(0x80110BC0, 7);
             advance(self);
-            CALL(resident_object_change_state(self, approached_state, approached_n), 0x80110BDC, 2);
+            CALL(resident_object_change_state(self, approached_state, approached_mode), 0x80110BDC, 2);
             goto leave;
         }
         CASE(0x80110BE4, 2) {
@@ -92,11 +92,11 @@ Answer approach_point() {
             self->x() += mul(v0, step_back) >> 12;
             CALL(resident_sin(angle), 0x80110C6C, 16);
             self->z() -= mul(v0, step_back) >> 12;
-            CALL(resident_object_change_state(self, downward_state, vertical_n), 0x80110CAC, 2);
+            CALL(resident_object_change_state(self, downward_state, vertical_mode), 0x80110CAC, 2);
             goto advance_and_leave;
         up_going:
             BLOCK(0x80110CB4, 4);
-            CALL(resident_object_change_state(self, upward_state, vertical_n), 0x80110CC4, 3);
+            CALL(resident_object_change_state(self, upward_state, vertical_mode), 0x80110CC4, 3);
             self->countdown() = up_frames_before_look;
         advance_and_leave:
             JOIN(0x80110CD0, 4);
@@ -116,7 +116,7 @@ Answer approach_point() {
             if (u8(answer) == 0) goto call_80074590;
             BLOCK(0x80110D38, 6);
             advance(self);
-            CALL(resident_object_change_state(self, contact_state, contact_n), 0x80110D50, 8);
+            CALL(resident_object_change_state(self, contact_state, contact_mode), 0x80110D50, 8);
             last_ground_height = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
@@ -146,7 +146,7 @@ Answer approach_point() {
             if (answer != 0) goto call_80074590;
             BLOCK(0x80110E14, 5);
             self->sub_state() = 6;
-            CALL(resident_object_change_state(self, surface_ahead_state, surface_ahead_n), 0x80110E28);
+            CALL(resident_object_change_state(self, surface_ahead_state, surface_ahead_mode), 0x80110E28);
         call_80074590:
             BLOCK(0x80110E28, 8);
             if (scratch_1F80017C & vertical_move_call_cadence) goto leave;

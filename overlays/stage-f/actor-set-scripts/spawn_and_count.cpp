@@ -7,7 +7,7 @@ namespace {
 
 constexpr Routine behaviour{0x8010DC3C};  // the behaviour routine of the record that it starts
 constexpr u8 new_record_byte_2 = 7;
-constexpr u8 change_state = 0x99, change_n = 5, return_state = 2, return_n = 6;
+constexpr u8 change_state = 0x99, change_mode = 5, return_state = 2, return_mode = 6;
 constexpr u16 first_countdown_frames = 13, second_countdown_frames = 3;
 constexpr u8 gate_cleared_at = 2;
 
@@ -46,7 +46,7 @@ Answer spawn_and_count() {
         JOIN(0x801102F4, 11);
         self->phase() = ActionPhase::first_countdown;
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_object_change_state(self, change_state, change_n), 0x80110320, 3);
+        CALL(resident_object_change_state(self, change_state, change_mode), 0x80110320, 3);
         self->countdown() = first_countdown_frames;
         goto leave;
 
@@ -71,10 +71,10 @@ Answer spawn_and_count() {
         }
         JOIN(0x801103A4, 7);
         self->phase() = ActionPhase::after;
-        self->state() = ActorSetState::standing;
+        self->state() = ActorSetState::state_0;
         self->sub_state() = 0;
         self->state_parameter() = 0;
-        CALL(resident_object_change_state(self, return_state, return_n), 0x801103C0);
+        CALL(resident_object_change_state(self, return_state, return_mode), 0x801103C0);
 
     leave:
         BLOCK(0x801103C0, 6);

@@ -25,11 +25,12 @@ constexpr s16 minus_run_attribute_y = -2300, minus_run_hold_level = -2900, minus
 constexpr s16 second_jump_query_from = -4179;
 constexpr u16 held_attribute = 0x200C;
 
-constexpr int walk_state = 8, walk_n = 3, state_2 = 2, walked_n = 6, jump_state = 0x14, jump_n = 3, state_0x29 = 0x29,
-              state_0x29_n = 4, plus_run_state = 0x3D, minus_run_state = 0x34, run_n = 0, landing_state_2 = 2,
-              landing_state_2_n = 2, landing_state_0x16 = 0x16, landing_state_0x16_n = 6, released_n = 4;
+constexpr int walk_state = 8, walk_mode = 3, state_2 = 2, walked_mode = 6, jump_state = 0x14, jump_mode = 3,
+              state_0x29 = 0x29, state_0x29_mode = 4, plus_run_state = 0x3D, minus_run_state = 0x34, run_mode = 0,
+              landing_state_2 = 2, landing_state_2_mode = 2, landing_state_0x16 = 0x16, landing_state_0x16_mode = 6,
+              released_mode = 4;
 constexpr int cue_5 = 5, landing_cue = 3, run_cue_a0 = 0x27, run_cue_a1 = -3, run_cue_a2 = -70;
-constexpr u32 run_cue_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
+constexpr u32 run_cue_cadence = 3;  // of running_counter: the call is made while these bits are 0
 
 /// One frame of a jump: along the heading at the jump's speed, and in y by a vertical speed raised first by
 /// ballistic_speed_step.
@@ -59,12 +60,12 @@ Answer jump_step(Ptr<ActorSetActor> self, Int along_x) {
 /// caller has tested the cadence in its own block, and goes on after the state change in the section's last block.
 Answer run_in_y(Ptr<ActorSetActor> self, s32 state, s32 step) {
     SECTION(0) {
-        if (scratch_1F80017C & run_cue_cadence) goto change_step;
+        if (running_counter & run_cue_cadence) goto change_step;
         BLOCK(0x00, 4);
         CALL(resident_80074590(run_cue_a0, run_cue_a1, run_cue_a2), 0x10);
     change_step:
         BLOCK(0x10, 4);
-        CALL(resident_object_change_state(self, state, run_n), 0x20, 8);
+        CALL(resident_object_change_state(self, state, run_mode), 0x20, 8);
         self->y() += step;
         return done();
     }
@@ -96,7 +97,7 @@ Answer walk_and_jump() {
             self->step_z() = (dz << 8) / walk_frames;
             self->countdown() = walk_frames;
             advance(self);
-            a0 = self, a1 = walk_state, a2 = walk_n;
+            a0 = self, a1 = walk_state, a2 = walk_mode;
             goto change_state_and_leave;
         }
         CASE(0x801111DC, 4) {
@@ -107,7 +108,7 @@ Answer walk_and_jump() {
             if (--self->countdown() != 0) goto leave;
             BLOCK(0x80111230, 6);
             advance(self);
-            a0 = self, a1 = state_2, a2 = walked_n;
+            a0 = self, a1 = state_2, a2 = walked_mode;
             goto change_state_and_leave;
         }
         CASE(0x80111248, 4) {
@@ -119,7 +120,7 @@ Answer walk_and_jump() {
             goto leave;
         }
         CASE(0x8011127C, 4) {
-            CALL(resident_object_change_state(self, jump_state, jump_n), 0x8011128C, 11);
+            CALL(resident_object_change_state(self, jump_state, jump_mode), 0x8011128C, 11);
             self->speed() = jump_speed;
             self->vertical_speed() = first_jump_vertical_speed;
             self->ground_contact() = 0;
@@ -131,7 +132,7 @@ Answer walk_and_jump() {
             RUN(0x801112C4, 0x8011132C, jump_step(self, along_x));
             if (self->z() <= first_jump_z_limit) goto leave;
             BLOCK(0x80111348, 6);
-            CALL(resident_object_change_state(self, state_0x29, state_0x29_n), 0x80111360, 4);
+            CALL(resident_object_change_state(self, state_0x29, state_0x29_mode), 0x80111360, 4);
             CALL(resident_80074590(cue_5, 0, 0), 0x80111370, 4);
             self->countdown() = after_first_jump_frames;
             advance(self);
@@ -164,7 +165,7 @@ Answer walk_and_jump() {
             self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801114B0, 4);
-            a1 = landing_state_2, a2 = landing_state_2_n;
+            a1 = landing_state_2, a2 = landing_state_2_mode;
             goto land;
         }
         CASE(0x801114C0, 7) {
@@ -192,7 +193,7 @@ Answer walk_and_jump() {
             CALL(resident_sin(self->heading()), 0x8011158C, 18);
             self->x() = target_point_b->x() - along_x;
             self->z() = target_point_b->z() + (mul(v0, short_of_point) >> 12);
-            CALL(resident_object_change_state(self, state_0x29, state_0x29_n), 0x801115D4, 4);
+            CALL(resident_object_change_state(self, state_0x29, state_0x29_mode), 0x801115D4, 4);
             CALL(resident_80074590(cue_5, 0, 0), 0x801115E4, 4);
             self->countdown() = after_placement_frames;
             advance(self);
@@ -212,7 +213,7 @@ Answer walk_and_jump() {
             RUN(0x80111688, 0x801116A8, run_in_y(self, minus_run_state, -run_step));
             if (self->y() >= minus_run_jumps_below) goto leave;
             BLOCK(0x801116C8, 4);
-            CALL(resident_object_change_state(self, jump_state, jump_n), 0x801116D8, 10);
+            CALL(resident_object_change_state(self, jump_state, jump_mode), 0x801116D8, 10);
             self->speed() = jump_speed;
             self->vertical_speed() = second_jump_vertical_speed;
             self->heading() = second_jump_heading;
@@ -231,7 +232,7 @@ Answer walk_and_jump() {
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801117D0, 4);
             self->countdown() = after_landing_frames;
-            a1 = landing_state_0x16, a2 = landing_state_0x16_n;
+            a1 = landing_state_0x16, a2 = landing_state_0x16_mode;
         land:
             JOIN(0x801117E0, 4);
             advance(self);
@@ -249,7 +250,7 @@ Answer walk_and_jump() {
             // The last countdown; the game's flow controller also enters at its second half.
             if (--self->countdown() != 0) goto leave;
             BLOCK(0x8011184C, 6);
-            a0 = self, a1 = state_2, a2 = released_n;
+            a0 = self, a1 = state_2, a2 = released_mode;
             record->state() = 0;
             ENTRY(0x8011185C, 2);
             record->sub_state() = 0;

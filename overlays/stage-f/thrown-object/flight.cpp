@@ -76,15 +76,15 @@ void climb() {
 }
 
 /// Adds the acceleration to the vertical speed; the answer is the new speed.
-s16 accelerate() {
+s16 gravity() {
     const s16 speed = self->vertical_speed_60();
     const s16 faster = s16(speed + self->vertical_acceleration());
     self->vertical_speed_60() = faster;
     return faster;
 }
 
-void accelerate_clamped() {
-    if (accelerate() > vertical_speed_clamp) self->vertical_speed_60() = vertical_speed_clamp;
+void gravity_with_clamp() {
+    if (gravity() > vertical_speed_clamp) self->vertical_speed_60() = vertical_speed_clamp;
 }
 
 void fall() {
@@ -255,7 +255,7 @@ Answer swing_and_fly() {
         JOIN(0x8012B7D0, 20);
         spin();
         climb();
-        accelerate_clamped();
+        gravity_with_clamp();
         fall();
         if (self->vertical_speed_60() < 0) goto tail_a;
         BLOCK(0x8012B840, 4);
@@ -269,7 +269,7 @@ Answer swing_and_fly() {
     target_0_bounces:
         BLOCK(0x8012B874, 36);
         spin();
-        accelerate();
+        gravity();
         fall();
         ahead();
         if (self->vertical_speed_60() < 0) goto tail_a;
@@ -291,7 +291,7 @@ Answer swing_and_fly() {
         CALL(resident_80077EFC(self), 0x8012B9AC, 44);
         spin();
         ahead();
-        accelerate();
+        gravity();
         climb();
         fall();
         target = thrown_object_targets + parent->target_index() * target_size;
@@ -329,7 +329,7 @@ Answer swing_and_fly() {
         spin();
         ahead();
         climb();
-        accelerate_clamped();
+        gravity_with_clamp();
         fall();
         if (!reached_height(target_2)) goto tail_b;
         BLOCK(0x8012BC84, 8);
@@ -342,7 +342,7 @@ Answer swing_and_fly() {
         BLOCK(0x8012BCA4, 28);
         spin();
         ahead();
-        accelerate();
+        gravity();
         fall();
         if (!reached_height(target_2)) goto tail_b;
         BLOCK(0x8012BD24, 12);

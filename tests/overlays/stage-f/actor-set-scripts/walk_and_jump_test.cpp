@@ -10,7 +10,7 @@ constexpr Address walk_and_jump = 0x801110F8, secondary_entry = 0x8011185C, resi
                   resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), ground_contact = self.u8(0x29), countdown = self.u16(0x40), y = self.s16(0x32),
                 vertical_speed = self.s16(0x4A), target_heading = self.s16(0x7A), ground_attribute = self.u16(0x6A),
-                last_ground_height = mem.s16(0x1F80019E), scratch_1F80017C = mem.u16(0x1F80017C);
+                last_ground_height = mem.s16(0x1F80019E), running_counter = mem.u16(0x1F80017C);
 
 /// The fifteen blocks in address order, the last standing for the two values beyond them too.
 const Values table{
@@ -19,7 +19,7 @@ const Values table{
       0x80111510, 0x80111560, 0x801115F4, 0x80111670, 0x80111700, 0x80111834, 0x80111834, 0x80111834}},
     {self.u8(5), 9},
     {self.u8(7), 3},
-    {scratch_1F80017C, 1}};
+    {running_counter, 1}};
 const Values landed{{ground_contact, 0x81}, {last_ground_height, 77}};
 const Reply ground_at_77 = sets({mem.s16(0x1F8001A4), 77}, 1);
 
@@ -171,7 +171,7 @@ TEST(WalkAndJump, RunsInY) {
     play({"stage-f", walk_and_jump, {self}, table},
          {
              {"runs by +20 with its resident_80074590 call",
-              {{sub_state, 6}, {y, -2720}, {scratch_1F80017C, 4}},
+              {{sub_state, 6}, {y, -2720}, {running_counter, 4}},
               {},
               {resident_80076D68, {resident_80074590, 0x27, -3, -70}, {resident_object_change_state, self, 0x3D, 0}},
               {{y, -2700}, {ground_attribute, 0}}},

@@ -12,7 +12,7 @@ constexpr Place sub_state = self.u8(6), flags = self.u8(0), progress_800BF80A = 
                 progress_800BF80B = mem.u8(0x800BF80B), action_done = mem.u8(0x800BF80E);
 const Values marks{{mem.u8(0x1F80027A), 1}, {self.u8(0x17B), 1}};
 
-TEST(ProgressSequence, Starts) {
+TEST(ProgressFlagState, Starts) {
     play({"stage-f", progress_flag_state, {self}, {{self.u8(5), 9}, {progress_800BF80B, 6}, {action_done, 1}}},
          {
              {"a sub-state beyond the four only marks", {sub_state, 4}, {}, {}, only(marks)},
@@ -39,7 +39,7 @@ TEST(ProgressSequence, Starts) {
          });
 }
 
-TEST(ProgressSequence, WaitsAndEnds) {
+TEST(ProgressFlagState, WaitsAndEnds) {
     const Rows rows{
         {"the first wait runs on", {sub_state, 1}, {resident_80076D68, 0}, {resident_80076D68}, {{sub_state, 1}}},
         {"then the second",
@@ -65,7 +65,7 @@ TEST(ProgressSequence, WaitsAndEnds) {
         play({modules, entry, {self}, {{self.u8(5), 9}, {self.u8(7), 4}}}, rows);
 }
 
-TEST(ProgressSequence, SecondaryEntry) {
+TEST(ProgressFlagState, SecondaryEntry) {
     play({"stage-f-01", entry_routine, {}, {{s1, self}, {v0, 2}, {flags, 1}}},
          {{"",
            {},

@@ -11,8 +11,9 @@ enum SubState : u8 { start, first_wait, second_wait, hold };
 
 /// Values of progress_800BF80A.
 constexpr u8 value_2 = 2, value_3 = 3;
-constexpr int object_state_0x72 = 0x72, object_state_0x72_n = 0, object_state_0x73 = 0x73, object_state_0x73_n = 2;
-constexpr int return_state = 2, return_n = 5;
+constexpr int object_state_0x72 = 0x72, object_state_0x72_mode = 0, object_state_0x73 = 0x73,
+              object_state_0x73_mode = 2;
+constexpr int return_state = 2, return_mode = 5;
 constexpr int resident_8004ED0C_a1 = 1;
 constexpr u32 wait_over = 1;
 constexpr u8 bit_1 = 2, bit_0 = 1;
@@ -60,7 +61,7 @@ Answer progress_flag_state() {
         self->flags() |= bit_1;
     take_first_change:
         JOIN(0x80110950, 2);
-        CALL(resident_object_change_state(self, object_state_0x72, object_state_0x72_n), 0x80110958, 4);
+        CALL(resident_object_change_state(self, object_state_0x72, object_state_0x72_mode), 0x80110958, 4);
         self->sub_state() = self->sub_state() + 1;
 
     wait_for_first_change:
@@ -69,7 +70,7 @@ Answer progress_flag_state() {
         if (answer != wait_over) goto leave;
         BLOCK(0x8011097C, 6);
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_object_change_state(self, object_state_0x73, object_state_0x73_n), 0x80110994, 2);
+        CALL(resident_object_change_state(self, object_state_0x73, object_state_0x73_mode), 0x80110994, 2);
         goto leave;
 
     wait_for_second_change:
@@ -79,11 +80,11 @@ Answer progress_flag_state() {
         BLOCK(0x801109B0, 4);
         if (progress_800BF80A != value_2) goto to_hold;
         BLOCK(0x801109C0, 8);
-        self->state() = ActorSetState::standing;
+        self->state() = ActorSetState::state_0;
         self->sub_state() = 0;
         self->state_parameter() = 0;
         self->flags() &= bit_0;
-        CALL(resident_object_change_state(self, return_state, return_n), 0x801109E0, 2);
+        CALL(resident_object_change_state(self, return_state, return_mode), 0x801109E0, 2);
         goto done;
     to_hold:
         BLOCK(0x801109E8, 3);
