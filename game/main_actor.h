@@ -12,6 +12,7 @@ struct MainStatus {
         settling = 0x0100,            // the settling in place of the hit reaction, and the height-probe path
         height_probe_path = 0x0100,   // stage A's actor event phase: the flag bit that selects its height-probe path
         stops_contacts = 0x0200,      // several contact handlers return before any call
+        bit_0200 = 0x0200,            // the same bit where its role is not known
         bit_8000 = 0x8000,            // also tested as the sign: other reactions and heights apply
         blocks_range_tests = 0x8200,  // with either, other actors' range, facing and turn tests answer 0
         bits_8200 = 0x8200,           // the same mask where its role is not known

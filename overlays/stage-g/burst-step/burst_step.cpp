@@ -17,7 +17,7 @@ struct AwaitedRecord : Record {
 };
 
 /// The record that the routine is run with.
-struct BurstRecord : ClassObject {
+struct BurstRecord : Actor {
     FIELD(Ptr<AwaitedRecord>, awaited_record, 0x38)
     FIELD(s16, runs, 0x72)  // the run counter of step 1
 };

@@ -22,10 +22,15 @@ namespace {
 struct Companion : Record {
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, byte_05, 0x05)
-    FIELD(u32, link, 0x10)  // the address of the object that made it
+    FIELD(u32, word_10, 0x10)  // written with the address of the object's record
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
+};
+
+/// The record that resident_8007DEF8 makes: the object uses only its lifecycle byte.
+struct RequestedRecord : Record {
+    FIELD(u8, lifecycle, 0x04)
 };
 
 struct SequencedObject : Actor {
@@ -87,6 +92,7 @@ Answer handler_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SequencedObject> self{s0};
     constexpr Ref<Companion> companion{s1}, link{v1};
+    constexpr Ref<RequestedRecord> requested{v1};
     constexpr Ref<Actor> turned_record{a1}, other{v1};
     constexpr LocalRecord<Position> vector{16};
     constexpr Int state{v1}, step{v1}, word{v0}, value{v0}, distance{a0};
@@ -141,12 +147,12 @@ Answer handler_body() {
             JOIN(0x8011FAE0, 4);
             if (self->marker_byte() != Marker::awaited) goto tail_1;
             BLOCK(0x8011FAF0, 4);
-            link = self->link();
-            if (link == 0) goto restart_table;
+            requested = self->link();
+            if (requested == 0) goto restart_table;
             BLOCK(0x8011FB00, 4);
-            if (link->lifecycle() != Life::state_2) goto restart_table;
+            if (requested->lifecycle() != Life::state_2) goto restart_table;
             BLOCK(0x8011FB10, 5);
-            link->lifecycle() = Life::state_3;
+            requested->lifecycle() = Life::state_3;
             sequence_step_byte = step_11;
             self->sub_state() = self->sub_state() + 1;
             goto tail_1;
@@ -166,7 +172,7 @@ Answer handler_body() {
             link = v0;
             if (v0 == 0) goto no_companion;
             BLOCK(0x8011FB88, 13);
-            link->link() = self;
+            link->word_10() = self;
             self->heading() = 2048;
             self->x_step() = 0;
             self->x_step_growth() = x_step_growth_at_start;

@@ -32,7 +32,7 @@ Answer post_request_ahead() {
         angle = contact_direction();
         if (object->kind() == flag_free_kind) goto at_0x80110238;
         BLOCK(0x80110224, 5);
-        if ((u16(mover->flag_word()) & MainStatus::blocks_range_tests) != 0) goto push_out;
+        if ((u16(mover->flag_word()) & MainStatus::bits_8200) != 0) goto push_out;
         BLOCK(0x80110238, 5);
         if (request_code != 0) goto push_out;
         BLOCK(0x8011024C, 4);
@@ -177,7 +177,7 @@ Answer mark_partner_and_post_request(u16 flag_bits) {
 
 BODY(stage_g, func_801101D4, stage_g::contact_workers::post_request_ahead());
 BODY(stage_g, func_8010FE90, stage_g::contact_workers::push_out_then_post_request());
-BODY(stage_g, func_801106F0, stage_g::contact_workers::mark_partner_and_post_request(MainStatus::blocks_range_tests));
+BODY(stage_g, func_801106F0, stage_g::contact_workers::mark_partner_and_post_request(MainStatus::bits_8200));
 // Stage I's copy, for the first list's entries whose type byte +0x0C is 9; its first test reads bit 0x200 alone.
 // stage I: "the contact handler"
-BODY(stage_i, func_80109C0C, stage_g::contact_workers::mark_partner_and_post_request(MainStatus::stops_contacts));
+BODY(stage_i, func_80109C0C, stage_g::contact_workers::mark_partner_and_post_request(MainStatus::bit_0200));

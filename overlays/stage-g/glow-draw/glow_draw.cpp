@@ -30,7 +30,10 @@ constexpr u32 halo_random_mask = 0x7FF;
 /// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
 /// pointer past them, or the same one when the shade leaves nothing to draw.
 constexpr Routine draw_quad_pair{0x80127034};
-constexpr FrameTable halo_particle{0x801389C0};
+/// Overlay data that each particle's resident_80027A4C call is given: the word at 0x801389C0 in a1, the address after
+/// it in a0.
+constexpr Cell<u32> word_801389C0{0x801389C0};
+constexpr Address data_801389C4 = 0x801389C4;
 
 s32 halfword(s32 value) { return s16(value); }
 
@@ -204,7 +207,7 @@ Answer glow_draw() {
                 }
                 CALL(resident_rand(), 0x80127600, 9);
                 drawing_word_90 = (v0 & halo_random_mask) + (full_turn - (halo_record->factor_a() << 4));
-                CALL(resident_80027A4C(halo_particle.frames(), halo_particle.front_word()), 0x80127624);
+                CALL(resident_80027A4C(data_801389C4, word_801389C0), 0x80127624);
             next_halo_particle:
                 BLOCK(0x80127624, 5);
                 j = j + ring_step_size;

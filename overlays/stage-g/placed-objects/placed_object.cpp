@@ -134,7 +134,7 @@ Answer placed_object_behaviour_body() {
     run:
         BLOCK(0x8011D684, 5);
         v0 = class_ending;
-        if (placement_request != renew_now) goto keep_running;
+        if (placement_request != create_again) goto keep_running;
         BLOCK(0x8011D698, 1);
         self->lifecycle_byte() = u8(v0);
     keep_running:
@@ -171,7 +171,7 @@ Answer placed_object_behaviour_body() {
     }
 }
 
-/// The standing steps as a body of their own, for the tables that reach them.
+/// The standing steps as a separate body, which no body here calls.
 Answer stand() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PlacedObject> self{s0};

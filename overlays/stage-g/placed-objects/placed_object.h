@@ -1,5 +1,5 @@
 // Stage G's placed objects: made from the placement lists of overlay data, each stands at its entry's point or roams
-// about it, and plays a sequence when it is triggered. Its placement entry stays its parameter record for life.
+// about it, and plays a sequence when it is triggered. Its placement entry is its parameter record.
 #pragma once
 
 #include "game/resources.h"
@@ -32,7 +32,9 @@ struct PlacedType {
     };
 };
 
-enum PlacementRequest : u8 { no_request, renew_once_800BF816_clear, renew_now };
+/// Values of the request byte: 1 becomes 2 once byte 0x800BF816 is 0; 2 has the standing set created again, and makes
+/// a running object end itself.
+enum PlacementRequest : u8 { no_request, request_once_800BF816_clear, create_again };
 
 inline constexpr Routine roaming_steps{0x8011D390};
 

@@ -147,17 +147,17 @@ Answer manage() {
     serve_request:
         JOIN(0x8011DA38, 5);
         request = placement_request;
-        v0 = renew_once_800BF816_clear;
-        if (request == renew_now) goto renew;
+        v0 = request_once_800BF816_clear;
+        if (request == create_again) goto create_standing_again;
         BLOCK(0x8011DA4C, 2);
-        if (request != renew_once_800BF816_clear) goto leave;
+        if (request != request_once_800BF816_clear) goto leave;
         BLOCK(0x8011DA54, 5);
-        v0 = renew_now;
+        v0 = create_again;
         if (progress_800BF816) goto leave;
         BLOCK(0x8011DA68, 3);
-        placement_request = renew_now;
+        placement_request = create_again;
         goto leave;
-    renew:
+    create_standing_again:
         BLOCK(0x8011DA74, 21);
         placement_request = no_request;
         entry = standing_lists[list_selector];

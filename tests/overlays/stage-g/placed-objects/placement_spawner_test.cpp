@@ -104,31 +104,32 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
 }
 
 TEST(PlacementSpawner, ServesTheRequest) {
-    play({"stage-g-01",
-          manage,
-          {self},
-          lists + Values{{lifecycle, 1}, {state, 0}},
-          {{resident_actor_alloc_alt, {record_0, record_1}}}},
-         {
-             {"renewed once byte 0x800BF816 is clear", {placement_request, 1}, {}, {}, only({placement_request, 2})},
-             {"not while byte 0x800BF816 is set", {{placement_request, 1}, {progress_800BF816, 1}}, {}, {}, only()},
-             {"renewed now",
-              {placement_request, 2},
-              {},
-              two_records,
-              Values{{placement_request, 0}} + standing_record_0 + standing_record_1},
-             {"even at another progress_800BF817",
-              {{placement_request, 2}, {progress_800BF816, 1}, {progress_800BF817, 6}},
-              {},
-              two_records,
-              {{placement_request, 0}, {state, 0}}},
-             {"out of records the rest is not made",
-              {placement_request, 2},
-              {{resident_actor_alloc_alt, 0}},
-              {resident_actor_alloc_alt},
-              only({placement_request, 0})},
-             {"other values stay", {placement_request, 3}, {}, {}, only()},
-         });
+    play(
+        {"stage-g-01",
+         manage,
+         {self},
+         lists + Values{{lifecycle, 1}, {state, 0}},
+         {{resident_actor_alloc_alt, {record_0, record_1}}}},
+        {
+            {"1 becomes 2 once byte 0x800BF816 is clear", {placement_request, 1}, {}, {}, only({placement_request, 2})},
+            {"not while byte 0x800BF816 is set", {{placement_request, 1}, {progress_800BF816, 1}}, {}, {}, only()},
+            {"2: the standing set is created again",
+             {placement_request, 2},
+             {},
+             two_records,
+             Values{{placement_request, 0}} + standing_record_0 + standing_record_1},
+            {"even at another progress_800BF817",
+             {{placement_request, 2}, {progress_800BF816, 1}, {progress_800BF817, 6}},
+             {},
+             two_records,
+             {{placement_request, 0}, {state, 0}}},
+            {"out of records the rest is not made",
+             {placement_request, 2},
+             {{resident_actor_alloc_alt, 0}},
+             {resident_actor_alloc_alt},
+             only({placement_request, 0})},
+            {"other values stay", {placement_request, 3}, {}, {}, only()},
+        });
 }
 
 TEST(PlacementSpawner, EndsAndIdles) {
