@@ -558,28 +558,33 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)        // where its role is not known
-    FIELD(s16, size_value_80, 0x80)  // stage G, stage A's springy object: the four size values from +0x80;
-                                     // stage Z's swinging and fixed-size objects, stage O's flyer: their size values
+    FIELD(s16, half_80, 0x80)  // where its role is not known
+    // stage G, stage A's springy, three-part, falling and pass-through objects: the four size values from +0x80;
+    // stage Z's swinging, fixed-size, floating and activated objects, stage O's flyer, stage B's actor handlers (as
+    // size_80 to size_86): their size values
+    FIELD(s16, size_value_80, 0x80)
     // stage S's transfer actor, stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object:
     // extent A halved
     FIELD(s16, half_extent_a, 0x80)
     // stages A, E, F and M (stage E's companion and third-list test among them), stage O's upright cylinder, stage G's
-    // number-check object: the contact radius
+    // number-check object, stages T and U's burst actors: the contact radius
     FIELD(s16, contact_radius, 0x80)
-    FIELD(s16, right_extent, 0x80)      // stage M's planks: the right edge is x + right_extent
-    FIELD(s16, probe_distance, 0x80)    // stage F's move along the heading and ground probe, stage I's ground
-                                        // probe, stage L's type-208 actor, stage G's placed objects
-    FIELD(s16, collision_radius, 0x80)  // stage I's contact handlers, stage H's area-completion and shaking objects
-    FIELD(s16, half_width, 0x80)        // stage A's pass-through object: the half-width of its clearance test
+    FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
+    FIELD(s16, probe_distance, 0x80)  // stage F's move along the heading and ground probe, stage I's ground
+                                      // probe, stage L's type-208 actor, stage G's placed objects
+    // stage I's contact handlers, stage H's area-completion, shaking and swinging objects
+    FIELD(s16, collision_radius, 0x80)
+    FIELD(s16, half_width, 0x80)  // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
           0x80)                // stage F's placing beside a record: the sum of the two sizes is the placing distance
     FIELD(s16, size_80, 0x80)  // stage B's actor handlers and late routines: one of their four size values
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
-    // stage K's objects, stage F's part-record kinds, stage Z's from 8011CD24, stage M's tail object, stage E's row
-    // spawner and attached object, stage A's two-height object: the four extents, +0x80 to +0x86
+    // the four extents, +0x80 to +0x86, of stage K's objects, stage F's actor and part-record kinds, stage Z's from
+    // 8011CD24 and its sliding, falling and placed objects, stage M's tail object, stage E's row spawner, props, slot
+    // marker and attached object, stage G's route object, stage B's two state-machine actors and tally actor, stage
+    // A's two-height object
     TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)
@@ -596,6 +601,7 @@ struct Actor : Record {
     FIELD(s16, window_span, 0x82)      // stage F's box contacts: the actor's span of the x and z windows
     FIELD(s16, horizontal_size, 0x82)  // stage F's stage-object contacts: the object's horizontal size
     FIELD(s16, window_size, 0x82)      // stage O: the window size
+    FIELD(s16, second_range, 0x82)     // stage B's catcher and event actors: the second of their four ranges
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)  // stage O: the depth, one of the vertical extent terms
     // stage L's opponent, stage D's slope handler, stages M and O, stage J's kind-19 contact
@@ -620,6 +626,7 @@ struct Actor : Record {
     FIELD(s16, height_reference, 0x84)       // stage Z's grab test: the height reference
     FIELD(s16, height_84, 0x84)              // stage B's carrier and lift: the main actor's height; stage D's
                                              // contact effects: the watched record's height
+    FIELD(s16, lower_height_term, 0x84)      // stage B's catcher and event actors: the lower height term
     FIELD(s16, height, 0x86)
     FIELD(s16, vertical_range, 0x86)    // stage G's object passes: the vertical range
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
@@ -638,9 +645,10 @@ struct Actor : Record {
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor
-    // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts, area-completion and
-    // shaking objects, stage A's reach zone and relocator, stage O's contact search: the vertical extent
+    // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts, area-completion,
+    // shaking and swinging objects, stage A's reach zone and relocator, stage O's contact search: the vertical extent
     FIELD(s16, vertical_extent_86, 0x86)
+    FIELD(s16, upper_height_term, 0x86)  // stage B's catcher and event actors: the upper height term
 
     NESTED(ShortVector, scale, 0xB8)      // 4096 is full size
     NESTED(ShortVector, halves_B8, 0xB8)  // where their role is not known
@@ -798,13 +806,29 @@ struct WordCopyEffect : EffectActor {
     FIELD(u32, source_word, 0x38)    // 0 ends the effect
 };
 
-/// The four halfwords +0x80 to +0x86, in that order, as the set-ups write them together. Stages use them apart (as
-/// ranges, fixed parameters or extents), so the helper names only the cells.
+/// The four halfwords +0x80 to +0x86, in that order, as the set-ups write them together, for the kinds whose stage
+/// gives them no role.
 inline void set_halves_80_to_86(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 half_84, s32 half_86) {
     actor->half_80() = half_80;
     actor->half_82() = half_82;
     actor->half_84() = half_84;
     actor->half_86() = half_86;
+}
+
+/// The same four halfwords, in the same order, for the kinds whose stage calls them the record's extents.
+inline void set_extents(Ptr<Actor> actor, s32 extent_0, s32 extent_1, s32 extent_2, s32 extent_3) {
+    actor->extents(0) = extent_0;
+    actor->extents(1) = extent_1;
+    actor->extents(2) = extent_2;
+    actor->extents(3) = extent_3;
+}
+
+/// The same four halfwords, in the same order, for the kinds whose stage calls them its four size values.
+inline void set_size_values(Ptr<Actor> actor, s32 size_80, s32 size_82, s32 size_84, s32 size_86) {
+    actor->size_value_80() = size_80;
+    actor->size_value_82() = size_82;
+    actor->size_value_84() = size_84;
+    actor->size_value_86() = size_86;
 }
 
 /// The actor's centre point: its y less half its vertical offset, the half rounded toward zero.
@@ -818,10 +842,19 @@ inline constexpr u8 spawn_flags_top_bit = 0x80;
 
 namespace actor_presets {
 
+/// Clears the three angles +0x54, +0x56 (the heading) and +0x58, in that order.
 inline void clear_rotation(Ptr<Actor> actor) {
     actor->rotation_x() = 0;
     actor->heading() = 0;
     actor->rotation_z() = 0;
+}
+
+/// Clears the halves +0x54, +0x56 (the heading) and +0x58, in that order, where the stage gives +0x54 and +0x58 no
+/// role.
+inline void clear_halves_54_to_58(Ptr<Actor> actor) {
+    actor->half_54() = 0;
+    actor->heading() = 0;
+    actor->half_58() = 0;
 }
 
 /// For a record that has just been spawned.

@@ -96,7 +96,8 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
 }
 
 /// The last step's work: the record goes back to the driver, which finds it in state 1, resident_8006E1E4 and
-/// resident_80042310 run, rotation_z is cleared and the sequence's bit of progress_800BFA1A is set. The stores before
+/// resident_80042310 run, +0x58 is cleared (stage J's rotation_z; stage O gives it no role) and the sequence's bit of
+/// progress_800BFA1A is set. The stores before
 /// the first call run in the caller's case block; RUN(first, first + 0x08, ...), where first is that call's return. It
 /// runs on into the frame's end.
 inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
@@ -105,7 +106,7 @@ inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
         self->state() = state_1;
         CALL(resident_8006E1E4(), 0x00, 2);
         CALL(resident_80042310(), 0x08, 7);
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         progress_800BFA1A |= sequence.played_bit;
         return done();
     }

@@ -109,7 +109,7 @@ inline Answer create_from_entry(Ref<StageController> owner, Int list_number, Cur
         actor->fine_x() = entry->position()->x() << 16;
         actor->fine_y() = entry->position()->y() << 16;
         actor->fine_z() = entry->position()->z() << 16;
-        actor_presets::clear_rotation(actor);
+        actor_presets::clear_halves_54_to_58(actor);
         actor->byte_03() = entry->byte_03();
         actor->behaviour() = entry->behaviour();
         if (list_number != base_list) {

@@ -166,7 +166,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x80120C78, 15);
-        set_halves_80_to_86(self, size_140, 280, 237, 237);
+        set_size_values(self, size_140, 280, 237, 237);
         self->half_54() = 0;
         self->half_56() = 0;
         self->half_58() = 0;

@@ -208,7 +208,10 @@ Answer set_up_case_8011F738(Ref<KindTableObject> self) {
         self->flags_0D() |= 4;
         self->part(0)->byte_3F() = 16;
         self->heading() = heading_295;
-        set_halves_80_to_86(self, 48, 96, 576, 576);
+        self->half_extent_a() = 48;
+        self->extent_a() = 96;
+        self->half_extent_b() = 576;
+        self->extent_b() = 576;
         return done();
     }
 }

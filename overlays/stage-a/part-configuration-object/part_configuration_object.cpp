@@ -312,7 +312,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
         JOIN(0x801206EC, 2);
         CALL(resident_80077C40(self, resident_8001B7B0, call_80077C40_a2), 0x801206F4, 16);
         self->kind_active_byte() = 1;
-        set_halves_80_to_86(self, 400, 800, 180, 180);
+        set_size_values(self, 400, 800, 180, 180);
         main_state = self->main_state();  // both read before the contact and event bytes are cleared
         configuration = self->configuration();
         self->contact() = 0;

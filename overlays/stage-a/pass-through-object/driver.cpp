@@ -37,7 +37,10 @@ Answer set_up() {
 
     SECTION(0x80121560) {
         BLOCK(0x80121560, 12);
-        set_halves_80_to_86(self, half_width, size_value_640, size_value_416, size_value_416);
+        self->half_width() = half_width;
+        self->size_value_82() = size_value_640;
+        self->size_value_84() = size_value_416;
+        self->size_value_86() = size_value_416;
         self->main_state() = Life::running;
         if (!object_progress) {
             BLOCK(0x80121590, 7);

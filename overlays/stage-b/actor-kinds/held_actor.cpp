@@ -123,7 +123,7 @@ void start_growing() {
     self->scale_copy_BC() = start_scale;
     self->scale_copy_BA() = start_scale;
     self->scale() = start_scale;
-    set_halves_80_to_86(self, size_unit, 2 * size_unit, size_unit, 2 * size_unit);
+    set_size_values(self, size_unit, 2 * size_unit, size_unit, 2 * size_unit);
     ++self->main_state();
 }
 

@@ -54,7 +54,7 @@ Answer set_up() {
         CALL(call_80077B38_with_table(self, entry_3), 0x80139978, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80139984, 19);
-        set_halves_80_to_86(self, 30, 60, 60, 90);
+        set_size_values(self, 30, 60, 60, 90);
         self->vertical_acceleration() = air_acceleration;
         self->kind_active_byte() = ActorFlag::bit_0x01;
         self->vertical_speed() = 0;

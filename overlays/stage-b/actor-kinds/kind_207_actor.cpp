@@ -25,7 +25,7 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x8013A950, 18);
         self->byte_0B() = 15;
-        set_halves_80_to_86(self, 50, 100, 120, 120);
+        set_size_values(self, 50, 100, 120, 120);
         self->byte_2A() = 4;
         self->kind_active_byte() = ActorFlag::active;
         self->flag_29() = 0;

@@ -39,7 +39,7 @@ void place_kind_13_record(Ptr<Catcher> kind_13_record) {
     copy_position(kind_13_record, self);
     kind_13_record->parent() = nullptr;
     kind_13_record->word_14() = nullptr;
-    clear_rotation(kind_13_record);
+    clear_halves_54_to_58(kind_13_record);
 }
 
 Call set_up_by_index(int index) { return resident_80051B70(self, set_up_argument, ids[index]); }
@@ -119,7 +119,11 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012BD38, 20);
-        set_halves_80_to_86(self, 100, 200, 128, 256);
+        // The four ranges.
+        self->reach() = 100;
+        self->second_range() = 200;
+        self->lower_height_term() = 128;
+        self->upper_height_term() = 256;
         self->speed() = 0;
         self->byte_46() = 0;
         RUN(0x8012BD88, 0x8012BE80, set_up_variant());

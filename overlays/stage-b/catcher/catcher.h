@@ -31,9 +31,7 @@ struct Catcher : PathActor {
     FIELD(s16, fall_speed, 0x68)         // the same, as the fall step calls it
     FIELD(s16, hold_distance, 0x6A)      // at which the main actor is placed
     FIELD(u16, press_counter_6C, 0x6C)   // quick presses in the high byte, frames since the last in the low
-    FIELD(s16, lower_height_term, 0x84)
-    FIELD(s16, upper_height_term, 0x86)
-    FIELD(u8, direction, 0xBE)  // 0 or 1; 0: positive speed
+    FIELD(u8, direction, 0xBE)           // 0 or 1; 0: positive speed
     TABLE(Ptr<Part>, linked_record, 0xC0)
 };
 

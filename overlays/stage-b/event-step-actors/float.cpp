@@ -184,7 +184,7 @@ Answer set_up() {
         CALL(resident_80051B70(self, set_up_argument, value_16), 0x801381A4, 2);
         if (v0) return done();
         BLOCK(0x801381AC, 17);
-        set_halves_80_to_86(self, 60, 120, 110, 124);
+        set_size_values(self, 60, 120, 110, 124);
         self->byte_5E() = 0;
         self->flags_0B() = 0;
         clear_rotation(self);

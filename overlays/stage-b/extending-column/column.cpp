@@ -102,7 +102,7 @@ Answer set_up_extended() {
         CALL(resident_80051B04(self->part_0(), set_up_argument, extended_part_0_id), 0x80122BA4, 4);
         CALL(resident_80051B04(self->part_1(), set_up_argument, extended_part_1_id), 0x80122BB4, 14);
         self->part_0()->scale_y() = INT16_MAX;
-        set_halves_80_to_86(self, extended_size_80, extended_size_80, extended_size_84, extended_size_84);
+        set_size_values(self, extended_size_80, extended_size_80, extended_size_84, extended_size_84);
         self->behaviour_index() = behaviour_1;
         self->byte_02() = extended_byte_02;
         CALL(resident_80051844(self), 0x80122BEC, 4);
@@ -136,7 +136,7 @@ Answer set_up() {
             BLOCK(0x80122B64, 3);
             CALL(resident_80051B04(self->part_0(), set_up_argument, normal_part_0_id), 0x80122B70, 10);
             self->part_1()->word_40() = 0;
-            set_halves_80_to_86(self, 80, 80, 200, 200);
+            set_size_values(self, 80, 80, 200, 200);
         }
         JOIN(0x80122CEC, 1);
         self->opening_trigger_byte() = false;

@@ -284,9 +284,9 @@ inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 parameter) {
 /// Follows switch_motion. Only motions 19 and 9 differ from motion 0.
 inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::motion_0) {
     if (motion == Motion::motion_19) {
-        set_halves_80_to_86(self, 90, 180, 140, 200);
+        set_extents(self, 90, 180, 140, 200);
     } else {
-        set_halves_80_to_86(self, 80, 160, 140, 240);
+        set_extents(self, 80, 160, 140, 240);
     }
     self->halves_7C(0) = 0;
     self->halves_7C(1) = 0;

@@ -49,7 +49,7 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_30), 0x8012153C, 2);
         if (refused) return done();
         BLOCK(0x80121544, 15);
-        set_halves_80_to_86(self, 32, 64, 680, 1300);
+        set_size_values(self, 32, 64, 680, 1300);
         self->kind_active_byte() = ActorFlag::bit_0x01;
         self->trigger_flag_29() = 0;
         ++self->main_state();

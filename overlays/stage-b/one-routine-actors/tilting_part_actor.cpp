@@ -26,7 +26,7 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, id_table[self->variant()]), 0x8011E7DC, 2);
         if (refused) return done();
         BLOCK(0x8011E7E4, 21);
-        set_halves_80_to_86(self, 30, 60, 50, 100);
+        set_size_values(self, 30, 60, 50, 100);
         self->heading() = actor_heading;
         self->kind_active_byte() = ActorFlag::active;
         self->contact() = 0;

@@ -62,11 +62,12 @@ void activate_block_2() {
     self->kind_active_byte() = ActorFlag::active;
 }
 
-void set_halves_80_to_86(s32 half_86) { set_halves_80_to_86(self, value_32, 2 * value_32, half_86 / 2, half_86); }
+/// The four size values, the third half the fourth.
+void set_sizes(s32 size_86) { set_size_values(self, value_32, 2 * value_32, size_86 / 2, size_86); }
 
 void activate_block_3() {
     self->kind_active_byte() = ActorFlag::active;
-    set_halves_80_to_86(value_64);
+    set_sizes(value_64);
 }
 
 /// A full counter carries into the next.
@@ -257,7 +258,7 @@ Answer set_up_block_1() {
         if (!set_up_answer) {
             BLOCK(0x80118E74, 13);
             activate_block_1();
-            set_halves_80_to_86(value_64);
+            set_sizes(value_64);
             CALL(resident_8004B354(self, argument_1), 0x80118EA8);
         }
         BLOCK(0x80118EA8, 4);
@@ -283,7 +284,7 @@ Answer set_up_block_2() {
         self = a0;
         CALL(set_factors_and_call_80077B38(block_2_a2), 0x80118F58, 14);
         activate_block_2();
-        set_halves_80_to_86(value_128);
+        set_sizes(value_128);
         CALL(resident_8004B354(self, argument_0), 0x80118F90, 4);
         return frame.ret();
     }

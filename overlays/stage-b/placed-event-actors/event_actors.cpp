@@ -8,7 +8,7 @@ namespace {
 struct SetUpValues {
     int set_up_word_slot;
     Address a3_table;
-    s16 value_86;
+    s16 upper_height_term;
 };
 
 struct Placement {
@@ -51,7 +51,10 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012FC30, 18);
         self->byte_0B() = 64;
         self->kind_active_byte() = kind_active_9;
-        set_halves_80_to_86(self, 85, 170, 128, values.value_86);
+        self->reach() = 85;
+        self->second_range() = 170;
+        self->lower_height_term() = 128;
+        self->upper_height_term() = values.upper_height_term;
         self->trigger_byte() = 0;
         self->flag_29() = 0;
         self->half_58() = 0;

@@ -83,14 +83,6 @@ inline Call call_80041718_by_variant() {
     return resident_80041718(actor, actor->progress_variant() < variant_3 ? 1 : 0, 0);
 }
 
-/// The four size values +0x80 to +0x86, stored in that order.
-inline void set_size_values(Ptr<Actor> a, s32 size_80, s32 size_82, s32 size_84, s32 size_86) {
-    a->size_80() = size_80;
-    a->size_82() = size_82;
-    a->size_84() = size_84;
-    a->size_86() = size_86;
-}
-
 /// When the lifecycle byte is read: the progress-variant actor's before the stores, the second's just before its own.
 enum LifecycleRead { lifecycle_read_first, lifecycle_read_last };
 

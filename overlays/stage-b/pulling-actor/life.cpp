@@ -67,7 +67,7 @@ Answer set_up() {
         }
         BLOCK(0x80128350, 12);
         self->kind_active_byte() = 1;
-        set_halves_80_to_86(self, 80, 160, 80, 150);
+        set_extents(self, 80, 160, 80, 150);
         CALL(resident_8004766C(self), 0x80128380, 2);
         CALL(resident_80048894(self), 0x80128388, 30);
         write_fixed_values();

@@ -105,7 +105,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x80120CBC, 26);
-        set_halves_80_to_86(self, 224, 448, 550, 550);
+        set_size_values(self, 224, 448, 550, 550);
         set_scale(self->halves_B8());
         self->byte_09() = lift_parts;
         self->kind_active_byte() = ActorFlag::flag_0x02;

@@ -131,7 +131,7 @@ Answer take_over_actor() {
             self->kind_active_byte() = ActorFlag::active;
             if (self->variant() == sequence_variant) {
                 BLOCK(0x8011EC3C, 8);
-                set_halves_80_to_86(self, 64, 128, 200, 400);
+                set_size_values(self, 64, 128, 200, 400);
             }
             JOIN(0x8011EC5C, 3);
             self->contact() = 0;

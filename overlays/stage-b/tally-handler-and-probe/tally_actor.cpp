@@ -28,7 +28,7 @@ Answer set_up() {
         self->flags_0B() = 15;
         self->flags_0D() |= 0x04;
         self->linked_record_C0(0)->byte_3F() = 12;
-        set_halves_80_to_86(self, 127, 254, 190, 276);
+        set_extents(self, 127, 254, 190, 276);
         self->kind_active_byte() = ActorFlag::active;
         self->flag_29() = 0;
         self->byte_2A() = 0;

@@ -44,7 +44,7 @@ Answer behave() {
                 if (v0 != 0) goto set_up_done;
                 BLOCK(0x801172CC, 16);
                 set_halves_80_to_86(self, 40, 80, 75, 115);
-                actor_presets::clear_rotation(self);
+                actor_presets::clear_halves_54_to_58(self);
                 self->flag_29() = 0;
                 if (variant_1_sequence == arc_started) {
                     BLOCK(0x8011730C, 1);

@@ -20,7 +20,10 @@ constexpr u8 pushed_glow_phase = 2;
 void set_up_fields(Ptr<SetFObject> object) {
     const u8 kind = object->set_up_kind_index();
     const u8 life = object->lifecycle_byte();
-    set_halves_80_to_86(object, 120, 240, 60, 60);
+    object->half_80() = 120;
+    object->half_82() = 240;
+    object->glow_extent_84() = 60;
+    object->glow_extent_86() = 60;
     object->link_value() = link_value_base;
     object->half_BC() = fixed_one;
     object->half_BA() = fixed_one;

@@ -55,7 +55,7 @@ Answer run_multi_part() {
             ++self->main_state();
             self->byte_0D() = 0;
             self->byte_0B() = 0;
-            actor_presets::clear_rotation(self);
+            actor_presets::clear_halves_54_to_58(self);
             entry = part_lists[self->variant()];
             index = 0;
             if (count == 0) goto parts_made;

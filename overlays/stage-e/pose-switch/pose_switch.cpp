@@ -60,7 +60,7 @@ Answer set_up() {
         JOIN(0x8012C9B4, 2);
         CALL(resident_80077C40(self, resident_8001B7B0, pose_a2), 0x8012C9BC, 16);
         self->kind_active_byte() = kind_active_1;
-        set_halves_80_to_86(self, 400, 800, 180, 180);
+        set_extents(self, 400, 800, 180, 180);
         self->flag_29() = 0;
         self->flag_byte() = 0;
         ++self->main_state();

@@ -49,7 +49,7 @@ Answer prop_behaviour_body() {
                 CALL(resident_80051B70(self, set_up_argument, variant_1_a2), 0x8012BC74, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC7C, 7);
-                set_halves_80_to_86(self, 105, 210, 146, 146);
+                set_extents(self, 105, 210, 146, 146);
                 goto set_up_done;
             }
             CASE(0x8012BC98, 2) {
@@ -62,7 +62,7 @@ Answer prop_behaviour_body() {
                 self->flags_0D() &= ~bit_0x02;
                 place_x_at_midpoint(self);
                 place_y_at_midpoint(self);
-                set_halves_80_to_86(self, 64, 128, 140, 140);
+                set_extents(self, 64, 128, 140, 140);
                 place_z_at_midpoint(self);
                 goto set_up_done;
             }
@@ -70,7 +70,7 @@ Answer prop_behaviour_body() {
                 CALL(resident_80051B70(self, set_up_argument, variant_3_a2), 0x8012BD6C, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BD74, 8);
-                set_halves_80_to_86(self, 90, 180, 160, 207);
+                set_extents(self, 90, 180, 160, 207);
                 goto set_up_done;
             }
             CASE(0x8012BD94, 5) {

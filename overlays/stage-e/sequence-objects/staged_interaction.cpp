@@ -151,7 +151,7 @@ Answer staged_interaction_driver() {
             {
                 const u8 life_now = self->lifecycle_byte();
                 self->kind_active_byte() = kind;
-                set_halves_80_to_86(self, 150, 300, 128, 256);
+                set_extents(self, 150, 300, 128, 256);
                 self->heading() = staged_heading;
                 self->half_54() = 0;
                 self->half_58() = 0;

@@ -121,7 +121,7 @@ Answer summoned_behaviour() {
                 self->byte_7B() = set_up_value;
                 self->byte_0B() = 64;
                 self->kind_active_byte() = 9;
-                set_halves_80_to_86(self, 170, 340, 128, 240);
+                set_extents(self, 170, 340, 128, 240);
                 self->flag_byte() = 0;
                 self->flag_29() = 0;
                 self->half_58() = 0;

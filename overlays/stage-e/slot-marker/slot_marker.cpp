@@ -50,7 +50,7 @@ Answer slot_marker_behaviour_body() {
         goto leave;
     set_up:
         BLOCK(0x8011BF2C, 18);
-        set_halves_80_to_86(self, 120, 240, 200, 400);
+        set_extents(self, 120, 240, 200, 400);
         {
             const u8 marker_state = self->marker_state();
             self->kind_active_byte() = 1;

@@ -44,7 +44,7 @@ Answer behave() {
             CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8011D510, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011D518, 18);
-            set_halves_80_to_86(self, 80, 160, 320, 320);
+            set_extents(self, 80, 160, 320, 320);
             self->kind_active_byte() = 1;
             self->byte_2B() = 0;
             self->flag_29() = 0;

@@ -93,7 +93,7 @@ Answer behave() {
     sized:
         JOIN(0x8011DB34, 12);
         self->kind_active_byte() = 9;
-        set_halves_80_to_86(self, 140, 280, 140, 280);
+        set_extents(self, 140, 280, 140, 280);
         self->main_state() = self->main_state() + 1;
         goto finish;
 

@@ -52,7 +52,7 @@ Answer dispatch() {
         BLOCK(0x8011EB84, 26);
         loaded = resource_ptr_table[14];
         self->kind_active_byte() = kind_active_set_up;
-        set_halves_80_to_86(self, extent_80, extent_82, extent_84, extent_86);
+        set_extents(self, extent_80, extent_82, extent_84, extent_86);
         {
             const u8 previous = self->main_state();
             self->mark() = 0;

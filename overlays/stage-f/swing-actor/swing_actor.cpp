@@ -95,7 +95,7 @@ Answer set_up() {
     built:
         JOIN(0x8011D0B8, 15);
         self->kind_active_byte() = 1;
-        set_halves_80_to_86(self, 192, 384, 1216, 1216);
+        set_extents(self, 192, 384, 1216, 1216);
         v0 = self->main_state() + 1;
         self->main_state() = v0;
     finish:

@@ -66,7 +66,7 @@ Answer dispatcher() {
             goto finish;
         fresh:
             BLOCK(0x8011C6A4, 9);
-            set_halves_80_to_86(self, 240, 480, 100, 200);
+            set_extents(self, 240, 480, 100, 200);
             self->kind_active_byte() = one;
             self->start_flag_2B() = 0;
         started:

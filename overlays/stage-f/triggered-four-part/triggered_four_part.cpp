@@ -124,7 +124,7 @@ Answer behave() {
                 }
                 BLOCK(0x80119778, 10);
                 self->kind_active_byte() = 1;
-                set_halves_80_to_86(self, 150, 300, 200, 400);
+                set_extents(self, 150, 300, 200, 400);
                 CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x801197A0, 3);
                 self->sub_state_byte() = armed;
                 goto finish;

@@ -130,7 +130,7 @@ Answer set_up() {
         self->byte_0B() = byte_0B_value;
         self->kind_active_byte() = kind_active_value;
         self->body_dimensions(1) = dimension_1_value;
-        actor_presets::clear_rotation(self);
+        actor_presets::clear_halves_54_to_58(self);
         self->body_dimensions(3) = dimension_3_value;
         self->event() = 0;
         self->flag_29() = 0;

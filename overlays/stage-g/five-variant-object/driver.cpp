@@ -134,7 +134,7 @@ Answer set_up() {
         r = resource_28;
         record->byte_0D() = 0;
         record->byte_0B() = 0;
-        actor_presets::clear_rotation(record);
+        actor_presets::clear_halves_54_to_58(record);
         d = part_lists[record->variant()];
         if (record->part_count() == 0) goto parts_built;
         BLOCK(0x80118930, 2);
@@ -250,7 +250,7 @@ Answer spawn_child_body() {
         child->fine_x() = s32(description->x()) << 16;
         child->fine_y() = s32(description->y()) << 16;
         child->fine_z() = s32(description->z()) << 16;
-        actor_presets::clear_rotation(child);
+        actor_presets::clear_halves_54_to_58(child);
         child->variant() = description->byte_03();
         child->behaviour() = description->behaviour();
     epilogue:

@@ -52,7 +52,7 @@ Answer drive() {
         BLOCK(0x801234BC, 27);
         self->byte_0B() = table_set_up_actor::set_up_17;
         table_set_up_actor::set_factors_7A(self, unit);
-        set_halves_80_to_86(self, contact_extent_80, contact_extent_82, contact_extent_84, contact_extent_86);
+        set_extents(self, contact_extent_80, contact_extent_82, contact_extent_84, contact_extent_86);
         self->lifecycle_byte() = u8(one);
         self->flags_0D() = 0;
         self->half_5C() = 0;

@@ -37,7 +37,7 @@ enum Lifecycle { set_up_state, run_state, idle_state, removal };
 
 constexpr s16 least_for_set_up = 4;
 constexpr u8 part_count = 4, value_12 = 12;
-constexpr s16 value_80 = 30, value_82 = 60, value_84 = 50, value_86 = 100;
+constexpr s16 collision_radius = 30, value_82 = 60, vertical_offset = 50, vertical_extent = 100;
 
 constexpr Routine return_at_once{0x801175B8}, draw_anchor_strips{0x80116ABC};
 
@@ -74,7 +74,10 @@ Answer behaviour() {
         BLOCK(0x80116CB0, 16);
         self->part_count() = part_count;
         self->byte_09() = part_count;
-        set_halves_80_to_86(self, value_80, value_82, value_84, value_86);
+        self->collision_radius() = collision_radius;
+        self->half_82() = value_82;
+        self->vertical_offset() = vertical_offset;
+        self->vertical_extent_86() = vertical_extent;
         lifecycle = self->lifecycle();
         count = self->part_count();
         self->byte_0D() = 0;

@@ -82,7 +82,7 @@ Answer set_up_two_parts() {
             RUN(0x80110838, 0x801108C0, link_parts(two_part_entries));
         }
         BLOCK(0x801108D4, 10);
-        set_halves_80_to_86(self, two_part_extent_80, two_part_extent_82, two_part_extent_84, two_part_extent_86);
+        set_extents(self, two_part_extent_80, two_part_extent_82, two_part_extent_84, two_part_extent_86);
         self->flags_0B() = (self->flags_0B() & kept_flag_bits) | set_flag_bit;
     finish:
         JOIN(0x801108FC, 7);

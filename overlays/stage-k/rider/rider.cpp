@@ -261,7 +261,7 @@ Answer rider() {
         self->main_state() = self->main_state() + 1;
         CALL(resident_object_set_state_table(self, state_table_8011AF2C, common_table_800A3D18), 0x8010E0C4, 15);
         self->byte_7B() = 3;
-        set_halves_80_to_86(self, 80, 160, 160, 320);
+        set_extents(self, 80, 160, 160, 320);
         self->resource() = resource_800ECFD8;
         current_section = area_section;
         RUN(0x8010E100, 0x8010E124, section::pass_split_tree_of_three_keys(current_section, standing, riding, facing));

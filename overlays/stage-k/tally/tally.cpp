@@ -164,7 +164,7 @@ Answer tally_object() {
         CALL(resident_800519E0(self, call_800519E0_a1, call_800519E0_a2, block_80117438), 0x8010E92C, 2);
         if (answer) goto leave;
         BLOCK(0x8010E934, 22);
-        set_halves_80_to_86(self, 80, 160, 160, 288);
+        set_extents(self, 80, 160, 160, 288);
         self->main_state() = self->main_state() + 1;
         self->resource() = resource_word;
         raise_flags_0B_top_bit(self);

@@ -24,7 +24,7 @@ constexpr Int life{s1}, one{s2};
 
 void take_sizes(u32 resource) {
     const u8 state = self->lifecycle_byte();
-    set_halves_80_to_86(self, 80, 160, 100, 200);
+    set_size_values(self, 80, 160, 100, 200);
     self->byte_2B() = 0;
     self->flag_29() = 0;
     self->half_54() = 0;

@@ -114,7 +114,7 @@ Answer behave() {
             BLOCK(0x8012E134, 17);
             {
                 const u8 was = self->main_state();
-                set_halves_80_to_86(self, size_80, size_82, size_84, size_86);
+                set_size_values(self, size_80, size_82, size_84, size_86);
                 self->kind_active_byte() = one;
                 self->flag_byte() = 0;
                 self->contact_flag_29() = 0;

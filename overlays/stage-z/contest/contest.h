@@ -24,7 +24,7 @@ inline void write_initial_fields(Ptr<Actor> actor, s16 half_86) {
     set_halves_80_to_86(actor, 0x55, 0xAA, 0x80, half_86);
     actor->trigger_code() = 0;
     actor->flag_29() = 0;
-    actor_presets::clear_rotation(actor);
+    actor_presets::clear_halves_54_to_58(actor);
     actor->flags_0B() = kept | bit_7;
     actor->resource() = resource_ptr_table[14];
 }

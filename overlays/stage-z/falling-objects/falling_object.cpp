@@ -70,7 +70,7 @@ Answer falling_object() {
             if (answer) goto exit;
             BLOCK(0x8012B880, 12);
             self->kind_active_byte() = ActorFlag::active;
-            set_halves_80_to_86(self, 160, 320, 160, 320);
+            set_extents(self, 160, 320, 160, 320);
             self->half_58() = 0;
             self->heading() = 0;
             self->half_54() = 0;

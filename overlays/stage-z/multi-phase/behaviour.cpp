@@ -18,7 +18,10 @@ void start_life() {
     const u8 main_state = self->main_state();
     self->aim_source() = 0;
     self->kind_active_byte() = ActorFlag::active;
-    set_halves_80_to_86(self, value_96, value_192, value_96, value_192);
+    self->half_80() = value_96;
+    self->half_82() = value_192;
+    self->contact_height() = value_96;
+    self->half_86() = value_192;
     self->main_state() = main_state + 1;
 }
 

@@ -36,7 +36,10 @@ Answer takeover_start() {
         sense = self->turn_sense();
         self->aim_source() = one;
         self->kind_active_byte() = one;
-        set_halves_80_to_86(self, value_96, value_192, value_96, value_192);
+        self->half_80() = value_96;
+        self->half_82() = value_192;
+        self->contact_height() = value_96;
+        self->half_86() = value_192;
         self->target_heading() = heading;
         if (sense != 0) {
             BLOCK(0x8011CA34, 3);

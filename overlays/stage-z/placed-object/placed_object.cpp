@@ -15,7 +15,7 @@ constexpr u8 byte_2A_value = 4;
 constexpr s32 place_x = 0x35200000, place_y = s32(0xCEC80000), place_z = 0x35E80000;  // 13600, -12600, 13800
 
 void place(Ptr<PlacedObject> object) {
-    set_halves_80_to_86(object, 140, 280, 500, 1000);
+    set_extents(object, 140, 280, 500, 1000);
     object->zone() = byte_2A_value;
     object->fine_x() = place_x;
     object->fine_y() = place_y;

@@ -50,7 +50,7 @@ void prepare() {
     const u32 resource = resource_ptr_table[resource_word];
     const u8 life = self->life_state();
     self->kind_active_byte() = kind_active_value;
-    set_halves_80_to_86(self, 170, 340, 128, 256);
+    set_extents(self, 170, 340, 128, 256);
     self->trigger_byte() = 0;
     self->flag_29() = 0;
     self->angle_54() = 0;

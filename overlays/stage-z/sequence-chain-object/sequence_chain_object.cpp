@@ -58,7 +58,7 @@ constexpr Int answer{v0};
 /// The set-up that both variants share, once resident_800519E0 has answered 0.
 void prepare() {
     self->kind_byte_00() = set_up_kind;
-    set_halves_80_to_86(self, 90, 180, 144, 288);
+    set_extents(self, 90, 180, 144, 288);
     self->flags_0B() = 0;
     self->trigger_byte() = 0;
     self->flag_29() = 0;

@@ -49,7 +49,7 @@ Answer set_up_breakable_block() {
         if (answer) goto exit;
         BLOCK(0x8012A150, 12);
         record->kind_active_byte() = one;
-        set_halves_80_to_86(record, 160, 320, 160, 320);
+        set_extents(record, 160, 320, 160, 320);
         record->half_58() = 0;
         record->half_54() = 0;
         record->speed() = 0;  // in the call's delay slot

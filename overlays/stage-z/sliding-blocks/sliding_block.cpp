@@ -65,7 +65,7 @@ void place_at(s32 entry, s32 extent_80, s32 extent_82, s32 extent_84, s32 extent
     record->x() = place->x();
     record->y() = place->y();
     record->z() = place->z();
-    set_halves_80_to_86(record, extent_80, extent_82, extent_84, extent_86);
+    set_extents(record, extent_80, extent_82, extent_84, extent_86);
 }
 
 /// Stores the colour value of the cycle's current entry in +0x5C, and answers the entry's duration.

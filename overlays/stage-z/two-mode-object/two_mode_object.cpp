@@ -61,7 +61,7 @@ Answer set_up() {
         a0 = self, a1 = resident_8001B7B0;
         CALL(resident_80077C40(), 0x8012C0A4, 16);
         self->kind_active_byte() = ActorFlag::active;
-        set_halves_80_to_86(self, 400, 800, 180, 180);
+        set_extents(self, 400, 800, 180, 180);
         self->flag_29() = 0;
         self->flag_byte() = 0;
         ++self->main_state();
