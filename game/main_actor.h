@@ -263,7 +263,7 @@ struct MainActor : Actor {
     // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on
     FIELD(u8, code_16A, 0x16A)
     FIELD(u8, byte_16A, 0x16A)      // where its role is not known
-    FIELD(u8, mark, 0x16A)          // stage B's large records
+    FIELD(u8, mark, 0x16A)          // stage B's large records and follow step
     FIELD(u8, landing_side, 0x16A)  // stage O's upright cylinder
     // 0x800E7FEB  where its role is not known: 8: start_point_y bears it; nonzero skips a resident call; sloped
     // objects take it as their mode: bit 0 the band clamp, 3 the wide band

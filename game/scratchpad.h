@@ -194,7 +194,8 @@ inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own and stage J's
 inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
 inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its address is known
-inline constexpr Cell<s16> scratchpad_level{0x1F8001A4};    // stage B's effect trigger tests: the level
+// stage B's effect trigger tests: the level; stage D's contact effects: the scratchpad level
+inline constexpr Cell<s16> scratchpad_level{0x1F8001A4};
 inline constexpr Cell<s16> ground_height_out{0x1F8001A4};   // stage G's ground query
 inline constexpr Cell<s16> query_floor_height{0x1F8001A4};  // stage G's ground probe: written by the ground query
 inline constexpr Cell<s16> scratchpad_height{0x1F8001A4};   // stage M's effect emitter: the height it places at

@@ -81,12 +81,14 @@ struct SpawnEntry : Record {
     FIELD(u8, instance, 3)   // stage I: the instance index, copied to the new actor's +3
     FIELD(u8, sub_kind, 3)   // stage F: the sub-kind, copied to the new actor's +3; a bit number for one condition
     NESTED(ShortVector, position, 4)
-    FIELD(u8, kind, 10)                // stage A: selects a gate case of kind_case_table, or none
-    FIELD(u8, test_kind, 10)           // stage B: the spawn test kind, which selects a test of spawn_test_table
-    FIELD(u8, condition_kind, 10)      // stages D and E: selects a condition of spawn_condition_table, or none
+    FIELD(u8, kind, 10)       // stage A: selects a gate case of kind_case_table, or none
+    FIELD(u8, test_kind, 10)  // stage B: the spawn test kind, which selects a test of spawn_test_table
+    // stages D and E: selects a condition of spawn_condition_table, or none; stage I: the condition kind (0 always
+    // spawns, 1 also copies the position to progress_flags)
+    FIELD(u8, condition_kind, 10)
     FIELD(u8, condition_code, 10)      // stages F and Z: selects a condition block or test, or none
     FIELD(u8, condition_selector, 10)  // stage G: which condition on progress_flags the entry waits for
-    FIELD(u8, copy_position, 10)       // stages H and I: 1 also copies the position to progress_flags
+    FIELD(u8, copy_position, 10)       // stage H: 1 also copies the position to progress_flags
     FIELD(u8, spawn_mode, 10)          // stage Q: spawn, copy the position first, or spawn while a bit is clear
     FIELD(u8, gate, 11)
     FIELD(Routine, behaviour, 12)

@@ -9,16 +9,17 @@ enum ModeByte { mode_0 };
 enum Byte2A { byte_2A_1 = 1, byte_2A_2 = 2, case_table_base = 5, byte_2A_6 = 6 };  // the main actor's +0x2A
 enum Byte74 { value_0 = 0, value_2 = 2, value_4 = 4 };
 constexpr int mode_count = 23, case_count = 40;
-constexpr int target_copied_bit = 0x80;         // in Record800E8008::flag_byte
-constexpr int follow_flags_64 = 0x40;           // +0x72 while the main actor's +0x61 is nonzero; also the ramp mode's
-constexpr u8 depth_bound_applied = 1;           // in Record800E8008::flags_66
-constexpr int state_8 = 8, byte_16A_value = 6;  // what three modes compare the main actor's state byte and +0x16A with
+constexpr int target_copied_bit = 0x80;  // in StageBFollowRecord::flag_byte
+constexpr int follow_flags_64 = 0x40;    // +0x72 while the main actor's +0x61 is nonzero; also the ramp mode's
+constexpr u8 depth_bound_applied = 1;    // in StageBFollowRecord::flags_66
+constexpr int state_8 = 8,
+              mark_value = 6;  // what three modes compare the main actor's state byte and its mark, +0x16A, with
 constexpr int half_1E_value = -1750, half_56_value = 256, ceiling_y = -6800, aim_call_a2 = 224;
 
 constexpr Table<u32> mode_table{0x80109B3C}, case_table{0x80109B9C};
 constexpr Routine per_call_service{0x80111EC8};
 
-constexpr Ref<Record800E8008> follow{s1};
+constexpr Ref<StageBFollowRecord> follow{s1};
 constexpr Ref<MainActor> main{a1};
 /// The local vector on the stack, of which only the integer halves are written.
 constexpr LocalRecord<Position> local_vector{16};
@@ -326,7 +327,7 @@ Answer y_approach_mode() {
     }
 }
 
-/// While the main actor's +0x16A is 6, ramps +0x8C and +0x26 and bounds the scratch x at 7184.
+/// While the main actor's mark, +0x16A, is 6, ramps +0x8C and +0x26 and bounds the scratch x at 7184.
 Answer ramp_mode() {
     constexpr int most_half_8C = 128, most_half_26 = 500, x_bound = 7184;
     constexpr Int capped{v0}, beyond{v0};
@@ -334,7 +335,7 @@ Answer ramp_mode() {
     SECTION(0x801126DC) {
         follow->byte_74() = value_0;
         follow->half_56() = half_56_value;
-        if (main->byte_16A() != byte_16A_value) {
+        if (main->mark() != mark_value) {
             BLOCK(0x8011275C, 3);
             follow->half_26() = 0;
             follow->mode_byte() = mode_0;

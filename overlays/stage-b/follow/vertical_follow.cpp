@@ -25,7 +25,7 @@ constexpr s32 dead_band = -256 * unit, dead_band_speed_floor = -96 * unit;
 /// Moves the record's vertical coordinate toward its window. Answers 1 while it is within.
 /// The routine is cut into three bodies and has two more entries, so every view below is part of its interface.
 Answer vertical_follow() {
-    constexpr Ref<Record800E8008> follow{a0};
+    constexpr Ref<StageBFollowRecord> follow{a0};
     constexpr Ref<MainActor> main{a3};
     constexpr Int main_y{t0}, gap{a1}, constant_a{a2}, constant_b{v1}, far_side{v0}, speed{v1};
     constexpr Int far_floor{a2}, dead_band_floor{v1};       // as the far side reads them
@@ -133,10 +133,10 @@ Answer vertical_follow() {
 
 // ---- the per-call service ----
 
-constexpr u8 height_snapped = 2;  // in Record800E8008::flags_66
+constexpr u8 height_snapped = 2;  // in StageBFollowRecord::flags_66
 constexpr int highest_limit = -6450, floor_base = -8000, floor_z = 12500, near_enough = 10;
 
-constexpr Ref<Record800E8008> follow{s1};
+constexpr Ref<StageBFollowRecord> follow{s1};
 constexpr Ref<MainActor> main{s2};
 
 /// The height step: moves the scratch y one eighth of the way toward the height target, the limit at 0x1F8000E2 or

@@ -14,7 +14,7 @@ struct Watcher : Actor {
 
 /// The record watched: its speed, two flag bytes and a class nibble.
 struct Watched : Actor {
-    FIELD(u16, half_6A, 0x6A)               // bits 8-11: the class nibble
+    FIELD(u16, class_bits, 0x6A)            // bits 8-11: the class nibble
     FIELD(u8, flags_145, 0x145)             // class 1: nonzero selects the full burst; nonzero ends a slow hold
     FIELD(u8, trigger_latch_source, 0x181)  // the trigger step runs while it is 0, or once when it becomes nonzero
 };
@@ -127,7 +127,7 @@ Answer test_trigger() {
         frame.open();
         self = a0;
         watched = a1;
-        watched_class = (u16(watched->half_6A()) >> 8) & 15;
+        watched_class = (u16(watched->class_bits()) >> 8) & 15;
         if (watched_class == class_1) {
             BLOCK(0x8010C44C, 17);
             vector->x() = self->x();
@@ -152,12 +152,12 @@ Answer test_trigger() {
         BLOCK(0x8010C4DC, 3);
         CALL(resident_800489E4(self, self->y()), 0x8010C4E8, 20);
         if (!v0) goto finish;
-        if (watched->y() + watched->height_84() - scratch_1F8001A4 <= h_limit) {
+        if (watched->y() + watched->height_84() - scratchpad_level <= h_limit) {
             v0 = state_4;
             goto finish;
         }
         vector->x() = self->x();
-        vector->y() = u16(scratch_1F8001A4);
+        vector->y() = u16(scratchpad_level);
         vector->z() = self->z();
         CALL(resident_8003116C(effect_269, word(vector), value_minus_10), 0x8010C538, 4);
         speed = watched->speed();
@@ -168,7 +168,7 @@ Answer test_trigger() {
         JOIN(0x8010C550, 13);
         if (s16(speed) > speed_limit_0x1000) {
             vector->x() = self->x();
-            vector->y() = u16(scratch_1F8001A4);
+            vector->y() = u16(scratchpad_level);
             vector->z() = self->z();
             CALL(resident_8003116C(effect_8, word(vector), value_minus_80), 0x8010C584);
         }
@@ -189,7 +189,7 @@ Answer burst() {
     ROUTINE(0x8010CAEC, 14) {
         frame.open();
         vector->x() = self->x();
-        vector->y() = u16(scratch_1F8001A4);
+        vector->y() = u16(scratchpad_level);
         vector->z() = self->z();
         CALL(resident_8003116C(effect_269, word(vector), value_minus_10), 0x8010CB24, 7);
         vector->y() += burst_y_offset;

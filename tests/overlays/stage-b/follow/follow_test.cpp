@@ -105,7 +105,7 @@ TEST(PerCallService, StepsTheScratchYTowardTheHeightTarget) {
          });
 }
 
-constexpr Place mode_byte = follow.u8(3), main_byte_2A = main_actor.u8(0x2A), byte_72 = follow.u8(0x72),
+constexpr Place mode_byte = follow.u8(3), main_byte_2A = main_actor.u8(0x2A), follow_flags = follow.u8(0x72),
                 byte_74 = follow.u8(0x74), half_56 = follow.s16(0x56), half_26 = follow.s16(0x26),
                 half_4A = follow.s16(0x4A), flag_byte = follow.u8(0x64);
 Values in_mode(Address block) { return {mem.u32(0x80109B3C + 4 * 22), block}; }
@@ -116,10 +116,10 @@ TEST(FollowStep, ReadsItsFlagByteBeforeWhatItStoresFirst) {
          {
              {.name = "the mode byte after the flag byte",
               .given = {mode_byte, 23},
-              .accesses = {etc, store(byte_72, 0), load(flag_byte), load(mode_byte), store(flag_byte), etc}},
+              .accesses = {etc, store(follow_flags, 0), load(flag_byte), load(mode_byte), store(flag_byte), etc}},
              {.name = "the service mode sets bit 7",
               .given = {in_mode(0x80112588), {main_byte_2A, 2}},
-              .accesses = {etc, load(mem.u32(0x80109B3C + 4 * 22)), load(flag_byte), store(byte_72, 0),
+              .accesses = {etc, load(mem.u32(0x80109B3C + 4 * 22)), load(flag_byte), store(follow_flags, 0),
                            store(flag_byte, 0x80), etc}},
              // The approach toward -9900 reads the scratch y twice before its step; the +0x8C ramp reads +0x8C and
              // the scratch x before the stores that come first in their blocks.
@@ -129,8 +129,8 @@ TEST(FollowStep, ReadsItsFlagByteBeforeWhatItStoresFirst) {
                            load(scratch_y), etc}},
              {.name = "the +0x8C ramp reads before it stores",
               .given = {in_mode(0x801126C0), {main_actor.u8(0x16A), 6}},
-              .accesses = {etc, load(follow.s16(0x8C)), store(byte_72, 64), store(follow.s16(0x8C), 3), load(half_26),
-                           store(half_26, 10), load(scratch_x), store(half_1E, -3750), etc}},
+              .accesses = {etc, load(follow.s16(0x8C)), store(follow_flags, 64), store(follow.s16(0x8C), 3),
+                           load(half_26), store(half_26, 10), load(scratch_x), store(half_1E, -3750), etc}},
          });
 }
 
@@ -142,7 +142,7 @@ TEST(FollowStep, RunsItsModes) {
               {{mode_byte, 23}, {flag_byte, 0xFF}, {main_actor.u8(0x61), 1}, {scratch_y, -6800}},
               {},
               {},
-              only({{flag_byte, 0x7F}, {byte_72, 64}, {byte_74, 2}, {half_4A, -6800}, {v1, 0x1F8000D0}}),
+              only({{flag_byte, 0x7F}, {follow_flags, 64}, {byte_74, 2}, {half_4A, -6800}, {v1, 0x1F8000D0}}),
               -6800},
              {"mode block 0x801120D8",
               {in_mode(0x801120D8), {main_byte_2A, 4}, {half_26, 1}, {byte_74, 1}},
@@ -160,7 +160,7 @@ TEST(FollowStep, RunsItsModes) {
               {service, {main_z, 17000}},
               {},
               {{0x80111EC8, follow}, {0x8006E464, follow}},
-              only({{flag_byte, 0x80}, {byte_72, 2}})},
+              only({{flag_byte, 0x80}, {follow_flags, 2}})},
              {"+0x2A of 1, mode before",
               {service, {main_byte_2A, 1}},
               {},
@@ -197,7 +197,7 @@ TEST(FollowStep, RunsItsModes) {
               {},
               {},
               only({{half_56, 256},
-                    {byte_72, 64},
+                    {follow_flags, 64},
                     {follow.s16(0x8C), 128},
                     {half_26, 490},
                     {half_1E, -3750},
@@ -233,21 +233,21 @@ TEST(FollowStep, RunsItsCaseBlocks) {
           {follow},
           {stepping, in_mode(0x801120E8), {main_byte_2A, 44}, {main_actor.s16(0x2E), 11}, {main_actor.s16(0x32), 22}}},
          {
-             {"z at 15411", in_case(0x8011219C, 15411), {}, {}, {byte_72, 2}},
+             {"z at 15411", in_case(0x8011219C, 15411), {}, {}, {follow_flags, 2}},
              // The case finds the slot that it came through, the scratch record's base and -1750.
              {.name = "leaves for its case",
               .given = in_case(0x80002000, 15411),
               .holds = {{v1, 0x80109C38}, {a0, 0x1F8000D0}, {a2, -1750}},
               .exit = 0x80002000},
-             {"ORs 6 into +0x72", in_case(0x8011232C, 0), {}, {}, {byte_72, 6}},
+             {"ORs 6 into +0x72", in_case(0x8011232C, 0), {}, {}, {follow_flags, 6}},
              {"z below 9500", in_case(0x801121C4, 9499), {}, {}, {a0, follow}},
              {"z at 9500", in_case(0x801121C4, 9500), {}, copy_and_aim(6400, -9800, 9500)},
              {"y below -11000",
               {in_case(0x80112238, 5161), {main_actor.s16(0x32), -11001}},
               {},
               {},
-              {{byte_72, 3}, {scratch_z, 5900}, {flags_66, 1}}},
-             {"y at -11000 or more", in_case(0x80112238, 5022), {}, {}, {{byte_72, 0}, {scratch_z, 5300}}},
+              {{follow_flags, 3}, {scratch_z, 5900}, {flags_66, 1}}},
+             {"y at -11000 or more", in_case(0x80112238, 5022), {}, {}, {{follow_flags, 0}, {scratch_z, 5300}}},
              {"ceiling at -9130",
               {in_case(0x80112304, 0), {scratch_y, -9000}},
               {},
