@@ -601,7 +601,7 @@ struct Actor : Record {
     FIELD(s16, window_span, 0x82)      // stage F's box contacts: the actor's span of the x and z windows
     FIELD(s16, horizontal_size, 0x82)  // stage F's stage-object contacts: the object's horizontal size
     FIELD(s16, window_size, 0x82)      // stage O: the window size
-    FIELD(s16, second_range, 0x82)     // stage B's catcher and event actors: the second of their four ranges
+    FIELD(s16, second_range_82, 0x82)  // stage B's catcher and event actors: the second of their four ranges
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)  // stage O: the depth, one of the vertical extent terms
     // stage L's opponent, stage D's slope handler, stages M and O, stage J's kind-19 contact

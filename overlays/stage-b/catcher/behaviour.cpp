@@ -121,7 +121,7 @@ Answer set_up() {
         BLOCK(0x8012BD38, 20);
         // The four ranges.
         self->reach() = 100;
-        self->second_range() = 200;
+        self->second_range_82() = 200;
         self->lower_height_term() = 128;
         self->upper_height_term() = 256;
         self->speed() = 0;

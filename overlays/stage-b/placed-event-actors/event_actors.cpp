@@ -52,7 +52,7 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
         self->byte_0B() = 64;
         self->kind_active_byte() = kind_active_9;
         self->reach() = 85;
-        self->second_range() = 170;
+        self->second_range_82() = 170;
         self->lower_height_term() = 128;
         self->upper_height_term() = values.upper_height_term;
         self->trigger_byte() = 0;
