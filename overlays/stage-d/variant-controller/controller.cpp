@@ -1,4 +1,4 @@
-// The controller of the variant actors: sets the record up once, then runs its variant's worker and the common step.
+// The controller of the variant actors: sets the record up, then runs its variant's worker and the common step.
 #include "overlays/stage-d/variant-controller/variant_actor.h"
 
 namespace stage_d::variant_controller {
