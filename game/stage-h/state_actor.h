@@ -89,7 +89,11 @@ struct StateActor : Actor {
     FIELD(u8, byte_46, 0x46)                    // 12: the wait for release ends with resident_80041768 (17, 5)
     // the factors of the horizontal step along x and z; the pitched dash calls them the multipliers of its flight step
     FIELD(s16, step_factor_x, 0x48)
+    FIELD(s16, move_dir_x, 0x48)     // stage J's name
+    FIELD(s16, x_step_factor, 0x48)  // stage M's name: the dash's flight moves x by it
     FIELD(s16, step_factor_z, 0x4C)
+    FIELD(s16, move_dir_z, 0x4C)             // stage J's name
+    FIELD(s16, z_step_factor, 0x4C)          // stage M's name
     FIELD(u8, path_end_flag, 0x47)           // 1 once the path walk has taken its last point
     FIELD(u8, cleared_47, 0x47)              // stage J's and stage M's: only cleared, at set-up
     FIELD(u8, wall_flag, 0x5F)               // 0, or 2 + the side that was taken when a wall was met
