@@ -8,8 +8,8 @@ using namespace psx;
 
 /// The 36-byte source record of a triangle. Each stage names it: `tri_entry` (stage A's 3D effect), `triangle_record`
 /// (stages A, F, J, Q, R and Z), `tri_face_record` (the cell faces of stages B and Z), `tri_source_record` (stages B, E
-/// and L), `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H), `tri_source` (stage G's models),
-/// `terrain_triangle_record` (stage N's terrain).
+/// and L), `triangle_source_record` (stages I, K, M, S, T and U), `tri_record` (stage H), `tri_source` (stage G's
+/// models), `terrain_triangle_record` (stage N's terrain).
 struct TriangleRecord : Record {
     static constexpr int corners = 3;
     static constexpr u32 size = 36;
@@ -32,8 +32,8 @@ struct TriangleRecord : Record {
 };
 
 /// The 44-byte source record of a quad: `quad_entry` (stage A's 3D effect), `quad_record` (stages A, F, H, J, Q, R and
-/// Z), `quad_face_record` (the cell faces of stages B and Z), `quad_source_record` (stages B, E, I, L, M, S, T and U),
-/// `quad_source` (stage G's models), `terrain_quad_record` (stage N's terrain).
+/// Z), `quad_face_record` (the cell faces of stages B and Z), `quad_source_record` (stages B, E, I, K, L, M, S, T and
+/// U), `quad_source` (stage G's models), `terrain_quad_record` (stage N's terrain).
 struct QuadRecord : Record {
     static constexpr int corners = 4;
     static constexpr u32 size = 44;
@@ -60,7 +60,7 @@ constexpr u32 high_nibble_colour(u32 packed, NibbleMask mask) { return packed & 
 constexpr u32 low_nibble_colour(u32 packed, NibbleMask mask) { return packed << 4 & mask; }
 constexpr u32 face_flags(u32 packed) { return packed >> 24; }
 constexpr u32 poly_flags_of(u32 packed) { return packed >> 24; }  // stage G's models: `poly_flags`
-/// Stage F's mesh renderers, stage L's map, stage S's polygon block renderers: the depth mode.
+/// Stage F's mesh renderers, stage K's drawers, stage L's map, stage S's polygon block renderers: the depth mode.
 constexpr u32 depth_mode_byte_of(u32 packed) { return packed >> 24; }
 
 /// Which depth sorts a face. Most drawers read 2 as the nearest vertex, some as the farthest too; what 3 means is

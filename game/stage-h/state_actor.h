@@ -33,9 +33,8 @@ struct WordRecord : Record {
 };
 
 /// The record that the driver runs. Of Actor's fields it keeps `timer` (+0x40: the frame timer of every state, which
-/// the pause and the aim-and-spawn state compare signed and the others count down in 16 bits) and `motion_x`,
-/// `motion_z` (+0x48, +0x4C: the factors of the horizontal step); the flag bytes +0x29 and +0x5F and the word +0x38
-/// have their roles' names here.
+/// the pause and the aim-and-spawn state compare signed and the others count down in 16 bits); the factors of the
+/// horizontal step +0x48 and +0x4C, the flag bytes +0x29 and +0x5F and the word +0x38 have their roles' names here.
 struct StateActor : Actor {
     FIELD(u8, status_byte, 0x00)  // stage M's name: the record status byte
     FIELD(u32, word_00, 0x00)     // the ground marker: bytes +0x00 to +0x03, tested together
@@ -88,12 +87,19 @@ struct StateActor : Actor {
     FIELD(Ptr<StatusRecord>, motion_ptr, 0x38)  // stage J's name
     FIELD(Ptr<StatusRecord>, record_38, 0x38)   // stage L's: a record whose +2 the projectile step reads
     FIELD(u8, byte_46, 0x46)                    // 12: the wait for release ends with resident_80041768 (17, 5)
-    FIELD(u8, path_end_flag, 0x47)              // 1 once the path walk has taken its last point
-    FIELD(u8, cleared_47, 0x47)                 // stage J's and stage M's: only cleared, at set-up
-    FIELD(u8, wall_flag, 0x5F)                  // 0, or 2 + the side that was taken when a wall was met
-    FIELD(u8, blocked_side, 0x5F)               // stage J's name
-    FIELD(u8, wall_marker, 0x5F)                // stage L's name
-    FIELD(u8, direction_contact_byte, 0x5F)     // stage M's name
+    // the factors of the horizontal step along x and z; the pitched dash calls them the multipliers of its flight step
+    FIELD(s16, step_factor_x, 0x48)
+    FIELD(s16, move_dir_x, 0x48)     // stage J's name
+    FIELD(s16, x_step_factor, 0x48)  // stage M's name: the dash's flight moves x by it
+    FIELD(s16, step_factor_z, 0x4C)
+    FIELD(s16, move_dir_z, 0x4C)             // stage J's name
+    FIELD(s16, z_step_factor, 0x4C)          // stage M's name
+    FIELD(u8, path_end_flag, 0x47)           // 1 once the path walk has taken its last point
+    FIELD(u8, cleared_47, 0x47)              // stage J's and stage M's: only cleared, at set-up
+    FIELD(u8, wall_flag, 0x5F)               // 0, or 2 + the side that was taken when a wall was met
+    FIELD(u8, blocked_side, 0x5F)            // stage J's name
+    FIELD(u8, wall_marker, 0x5F)             // stage L's name
+    FIELD(u8, direction_contact_byte, 0x5F)  // stage M's name
     FIELD(u16, base_direction, 0x60)
     FIELD(u16, axis_angle, 0x60)       // stage J's and stage O's name
     FIELD(u16, base_axis_angle, 0x60)  // stage L's name

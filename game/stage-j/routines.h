@@ -69,14 +69,12 @@ inline constexpr Routine test_cone{0x80117864};
 namespace stage_j::state_machine {
 
 /// Stage J's state machine actor is of stage H's state actor's family. Its frame update flag, hold frames, motion
-/// pointer, axis and its reversal, blocked side, next pattern, pattern step, view offset angle, rush pitch, remaining
-/// count, spot index and motion signal have stage J's names beside stage H's there; the actor's own cells that stage J
-/// names apart from game/'s Actor are declared here, over the same offsets.
+/// pointer, move directions, axis and its reversal, blocked side, next pattern, pattern step, view offset angle, rush
+/// pitch, remaining count, spot index and motion signal have stage J's names beside stage H's there; the actor's own
+/// cells that stage J names apart from game/'s Actor are declared here, over the same offsets.
 struct StateMachineActor : stage_h::state_actor::StateActor {
     FIELD(s16, state_timer, 0x40)  // Actor::timer
     FIELD(s16, move_speed, 0x44)   // Actor::speed
-    FIELD(s16, move_dir_x, 0x48)   // Actor::motion_x
-    FIELD(s16, move_dir_z, 0x4C)   // Actor::motion_z
     // stage J's `contact_flag`: its plain name is Actor::contact_flag at +0x2B, so the stage goes in front here
     FIELD(u8, stage_j_contact_flag, 0x5E)   // Actor::selector
     FIELD(s16, body_radius, 0x80)           // Actor::reach

@@ -10,21 +10,20 @@ namespace stage_m {
 /// The machine actor is of stage H's state actor's family. Stage M names some of its cells apart; those names
 /// stand beside stage H's in that record, and the state routines of stage M use them: `work_byte` (stage H's
 /// `state_count`), `direction_contact_byte` (`wall_flag`), `axis_heading` (`base_direction`), `action_kind`
-/// (`pattern_value`), `event_byte` (`finish_byte`), `side_flag` (`side`), `hold_counter` (`skip_countdown`),
-/// `span_contact_byte` (+0x29), `tail_flag` (`frame_flag`) and `machine_mode` (`lifecycle`); the state is Actor's
-/// `state`. Stage H's names that stage M's driver still reads, through the helpers that it shares with stage H:
-/// `frame_flag` is the tail flag, `lifecycle` the mode, `running_state` the state (the set-up step during set-up),
-/// `state_count` the work byte, `skip_countdown` the hold counter, `pattern_value` the action kind, `pattern_cursor`
-/// the action pattern index, `counter_6E` the level counter that picks the pattern row, `side` the side flag and
-/// `wall_flag` the direction contact byte. `reach` is the horizontal contact radius, `half_82` the extent (`extent` in
-/// the driver's own code), `lower_vertical_extent` and `upper_vertical_extent` the lower and upper vertical extents
+/// (`pattern_value`), `event_byte` (`finish_byte`), `side_flag` (`side`), `x_step_factor` and `z_step_factor`
+/// (`step_factor_x`, `step_factor_z`), `hold_counter` (`skip_countdown`), `span_contact_byte` (+0x29), `tail_flag`
+/// (`frame_flag`) and `machine_mode` (`lifecycle`); the state is Actor's `state`. Stage H's names that stage M's driver
+/// still reads, through the helpers that it shares with stage H: `frame_flag` is the tail flag, `lifecycle` the mode,
+/// `running_state` the state (the set-up step during set-up), `state_count` the work byte, `skip_countdown` the hold
+/// counter, `pattern_value` the action kind, `pattern_cursor` the action pattern index, `counter_6E` the level counter
+/// that picks the pattern row, `side` the side flag and `wall_flag` the direction contact byte. `reach` is the
+/// horizontal contact radius, `half_82` the extent (`extent` in the driver's own code), `lower_vertical_extent` and
+/// `upper_vertical_extent` the lower and upper vertical extents
 /// (`vertical_offset` and `height` in the helpers shared with stage H), `timer` the frame timer; +0x47 is `cleared_47`.
 struct MachineActor : stage_h::state_actor::StateActor {
-    FIELD(s16, hold_timer, 0x40)     // Actor::timer; state 6's hold timer: 40, then 30
-    FIELD(s16, x_step_factor, 0x48)  // Actor::motion_x; the dash's flight moves x by it
-    FIELD(s16, z_step_factor, 0x4C)  // Actor::motion_z; and z
-    FIELD(u8, flag_5E, 0x5E)         // Actor::byte_5E; one of the two per-frame flag bytes, with +0x5F
-    FIELD(s16, extent, 0x82)         // Actor::half_82; the driver's extent, between the radius and the vertical ones
+    FIELD(s16, hold_timer, 0x40)  // Actor::timer; state 6's hold timer: 40, then 30
+    FIELD(u8, flag_5E, 0x5E)      // Actor::byte_5E; one of the two per-frame flag bytes, with +0x5F
+    FIELD(s16, extent, 0x82)      // Actor::half_82; the driver's extent, between the radius and the vertical ones
 };
 
 /// The recorded path's points: the set-up of the path sequence puts the machine actor on the first.

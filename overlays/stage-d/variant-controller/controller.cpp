@@ -1,4 +1,4 @@
-// The controller of the variant actors: sets the record up once, then runs its variant's worker and the common step.
+// The controller of the variant actors: sets the record up, then runs its variant's worker and the common step.
 #include "overlays/stage-d/variant-controller/variant_actor.h"
 
 namespace stage_d::variant_controller {
@@ -46,7 +46,7 @@ Answer control() {
             self->main_state() = v0 + 1;
             goto out;
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::release) {
             BLOCK(0x801219C8, 2);
             goto call_8007A624;
         }

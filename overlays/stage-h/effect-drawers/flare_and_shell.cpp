@@ -125,11 +125,11 @@ Answer draw_flare_and_shell(FrameTable shell) {
     set_sprite_parameters:
         BLOCK(0x80114660, 16);
         // The products are doubled as words, so their top bit is lost before the unsigned shift.
-        scale = drawing_word_84;
-        drawing_word_88 = u32(mul(scale, self->second_scale_factor()) << 1) >> 8;
-        drawing_word_84 = u32(mul(scale, self->first_scale_factor()) << 1) >> 8;
+        scale = first_scale_value;
+        second_scale_value = u32(mul(scale, self->second_scale_factor()) << 1) >> 8;
+        first_scale_value = u32(mul(scale, self->first_scale_factor()) << 1) >> 8;
         CALL(resident_rand(), 0x801146A0, 6);
-        drawing_word_90 = (v0 & sprite_random_mask) + sprite_parameter_base;
+        sprite_parameter = (v0 & sprite_random_mask) + sprite_parameter_base;
         CALL(resident_800328BC(self, self->data_pointer()), 0x801146B8, 10);
         self->replacing_pointer() = v0;
         set_far_colour(0, 0, shell_blue);
@@ -182,9 +182,9 @@ Answer draw_flare_and_shell(FrameTable shell) {
                 CALL(resident_800317CC(0), 0x80114840, 2);
                 if (v0 != 0) goto next_point;
                 BLOCK(0x80114848, 8);
-                set_scale_words(s32(drawing_word_84) >> 2);
+                set_scale_words(s32(first_scale_value) >> 2);
                 CALL(resident_rand(), 0x80114868, 9);
-                drawing_word_90 = (v0 & shell_random_mask) + shell_parameter_base;
+                sprite_parameter = (v0 & shell_random_mask) + shell_parameter_base;
                 CALL(resident_80027A4C(shell.frames(), shell.front_word()), 0x8011488C);
             next_point:
                 BLOCK(0x8011488C, 5);

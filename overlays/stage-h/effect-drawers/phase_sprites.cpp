@@ -40,7 +40,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
         for (s32 i = 0; i < t2_count; ++i)
             store_unaligned(t2_entries[i].address, load_unaligned(data.table_t2 + 4 * i));
         set_far_colour_black();
-        drawing_word_90 = 0;
+        sprite_parameter = 0;
         position = self->position();
         words_48 = self->triple_48();
         phase = self->phase();

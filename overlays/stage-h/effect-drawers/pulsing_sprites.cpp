@@ -26,7 +26,7 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
         frame.open();
         self = a0;
         set_far_colour_black();
-        drawing_word_90 = 0;
+        sprite_parameter = 0;
         CALL(resident_800329E0(6), 0x80113BC0, 5);
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
@@ -44,7 +44,7 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
     scaled:
         JOIN(0x80113C0C, 18);
         // The product stays in a3, which the first sprite call does not set.
-        a3 = mul(drawing_word_84, pulse);
+        a3 = mul(first_scale_value, pulse);
         set_scale_words(s32(a3) >> 8);
         bytes = data.byte_table;
         CALL(resident_8002847C(data.first_sprite, at<u8>(bytes + (self->first_sprite_entry() >> 1)), 0), 0x80113C54, 8);

@@ -46,10 +46,10 @@ Answer move_along_aim() {
     along_kept:
         JOIN(0x8010F770, 20);
         {
-            const s32 step_x = mul(along, self->motion_x());
+            const s32 step_x = mul(along, self->step_factor_x());
             self->fine_x() += step_x;
             self->fine_y() += s32(vertical) << 8;
-            const s32 step_z = mul(along, self->motion_z());
+            const s32 step_z = mul(along, self->step_factor_z());
             self->fine_z() += step_z;
         }
         if (self->wall_flag() != 0) goto probed;

@@ -132,9 +132,9 @@ Answer fly_step() {
             horizontal = -horizontal;
         }
         JOIN(0x80111DE8, 20);
-        self->fine_x() += mul(horizontal, self->motion_x());
+        self->fine_x() += mul(horizontal, self->step_factor_x());
         self->fine_y() += vertical << 8;
-        self->fine_z() += mul(horizontal, self->motion_z());
+        self->fine_z() += mul(horizontal, self->step_factor_z());
         if (self->wall_flag()) return done();
         RUN(0x80111E38, 0x80111ED8, mark_facing_wall());
         return done();

@@ -40,7 +40,7 @@ Answer set_up_end_parts() {
         {
             const u8 state = self->main_state();
             v1 = self->part_count();
-            self->flags_0D() = 0;
+            self->byte_0D() = 0;
             self->byte_0B() = 0;
             self->flag_29() = 0;
             self->byte_2B() = 0;

@@ -106,7 +106,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010AB90, 7);
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-        mode = depth_mode(face_flags(packed));
+        mode = depth_mode(depth_mode_byte_of(packed));
         if (mode == by_farthest) {
             RUN(0x8010ABBC, 0x8010AC20, farthest_of_three<depth_addition>(mode_1_triangle_depths));
         } else {
@@ -173,7 +173,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8010AF04, 4);
-        mode = depth_mode(face_flags(packed));
+        mode = depth_mode(depth_mode_byte_of(packed));
         if (mode == by_farthest) {
             RUN(0x8010AF24, 0x8010AF8C, farthest_of_four<0>(mode_1_quad_depths));
         } else {

@@ -9,8 +9,8 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, dr
                   resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC,
                   resident_80027A4C = 0x80027A4C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Address draw_flare_and_shell = 0x801143C4;
-constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), drawing_word_84 = mem.u32(0x1F800084),
-                drawing_word_88 = mem.u32(0x1F800088), sprite_parameter = mem.u32(0x1F800090),
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), first_scale_value = mem.u32(0x1F800084),
+                second_scale_value = mem.u32(0x1F800088), sprite_parameter = mem.u32(0x1F800090),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
@@ -102,7 +102,7 @@ TEST(FlareAndShell, TheCoreScalesByItsFactorsAndTheShellRingsSpaceByTheirSines) 
                          {self.s16(0x4E), 64},
                          {self.s32(0x50), -1},
                          {self.s32(0x54), 3},
-                         {drawing_word_84, 0x200},
+                         {first_scale_value, 0x200},
                          {mem.u32(0x801208B0), 0x1234},
                          {scratch_1F80017C, 1}};
     // With the cosines 0 the rings lie at their bases, where these sines give 1, 16, 3, 1, 2, 1, 4 and 1 points.
@@ -127,7 +127,7 @@ TEST(FlareAndShell, TheCoreScalesByItsFactorsAndTheShellRingsSpaceByTheirSines) 
                 {resident_800317CC, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
                 resident_rand,
                 {resident_800328BC, self, 0x80105000,
-                 with({{sprite_parameter, 0x634}, {drawing_word_88, 0xC}, {drawing_word_84, 0xFFFFFC}})},
+                 with({{sprite_parameter, 0x634}, {second_scale_value, 0xC}, {first_scale_value, 0xFFFFFC}})},
                 {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
                 {resident_cos, 64},
                 {resident_cos, 0},
@@ -149,15 +149,16 @@ TEST(FlareAndShell, TheCoreScalesByItsFactorsAndTheShellRingsSpaceByTheirSines) 
 
     // With resident_800317CC answering 0, each shell sprite takes a quarter of the scale word that resident_800317CC
     // left, and a parameter whose base is 4096 less sixteen times the first scale factor.
-    machine.answer(resident_800317CC, sets({drawing_word_84, 0x800}, 0)).answer(resident_rand, 0xFFFF);
+    machine.answer(resident_800317CC, sets({first_scale_value, 0x800}, 0)).answer(resident_rand, 0xFFFF);
     machine.call(draw_flare_and_shell, self);
     EXPECT_EQ(machine.count(resident_80027A4C), 29);
     EXPECT_THAT(
         machine,
-        Called({etc,
-                {resident_80027A4C, 0x801208B4, 0x1234,
-                 with({{drawing_word_84, 0x200}, {drawing_word_88, 0x200}, {sprite_parameter, 0x7FF + 4096 + 16}})},
-                etc}));
+        Called(
+            {etc,
+             {resident_80027A4C, 0x801208B4, 0x1234,
+              with({{first_scale_value, 0x200}, {second_scale_value, 0x200}, {sprite_parameter, 0x7FF + 4096 + 16}})},
+             etc}));
 }
 
 TEST(FlareAndShell, ANonzeroAnswerOfResident800317CCEndsTheSecondStage) {
@@ -185,8 +186,8 @@ TEST(FlareAndShell, ShellPointReadsItsParameterBaseBeforeItIsProjected) {
           {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}, {self.s32(0x50), 2}}},
          {{.name = "the first point",
            .answers = Answers{projected(100, 80), {resident_800317CC, {0, 0, 1}}, {resident_rand, 0}},
-           .accesses = {etc, load(self.s16(0x30)), load(self.s32(0x50), 2), resident_800317CC, load(drawing_word_84),
-                        store(drawing_word_84), store(drawing_word_88), resident_rand,
+           .accesses = {etc, load(self.s16(0x30)), load(self.s32(0x50), 2), resident_800317CC, load(first_scale_value),
+                        store(first_scale_value), store(second_scale_value), resident_rand,
                         store(sprite_parameter, 4096 - 32), load(mem.u32(0x801208B0)), resident_80027A4C, etc}}});
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_sin = 0x80083E80,
                   resident_8002847C = 0x8002847C, resident_80031AC4 = 0x80031AC4, resident_80027768 = 0x80027768,
                   resident_80029664 = 0x80029664;
-constexpr Place drawing_word_84 = mem.u32(0x1F800084), drawing_word_88 = mem.u32(0x1F800088),
+constexpr Place first_scale_value = mem.u32(0x1F800084), second_scale_value = mem.u32(0x1F800088),
                 sprite_parameter = mem.u32(0x1F800090);
 
 TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
@@ -16,7 +16,7 @@ TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
                          {self.s16(0x2C), {10, 20, 30, -7}},
                          {self.s16(0x48), 1024},
                          {self.s16(0x4E), 0},
-                         {drawing_word_84, 0x100},
+                         {first_scale_value, 0x100},
                          {sprite_parameter, 5},
                          {gte::far_colour, {1, 2, 3}},
                          {mem.u8(0x8012086C), {10, 11, 12, 13, 14}}};
@@ -27,12 +27,12 @@ TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
                    {resident_sin, 1024},
                    {resident_sin, 0},
                    {resident_8002847C, 0x801207CC, 12, 0,
-                    with({{a3, 0x100 * 512}, {drawing_word_84, 0x200}, {drawing_word_88, 0x200}})},
+                    with({{a3, 0x100 * 512}, {first_scale_value, 0x200}, {second_scale_value, 0x200}})},
                    {resident_8002847C, 0x80120784, 14, 0}},
-         .holds = only({{sprite_parameter, 0}, {drawing_word_84, 0x200}, {drawing_word_88, 0x200}})},
+         .holds = only({{sprite_parameter, 0}, {first_scale_value, 0x200}, {second_scale_value, 0x200}})},
         {.name = "both sines at -4096: the least pulse, 16",
          .answers = {resident_sin, -4096},
-         .holds = {{drawing_word_84, 0x10}, {drawing_word_88, 0x10}}},
+         .holds = {{first_scale_value, 0x10}, {second_scale_value, 0x10}}},
         {.name = "resident_800317CC answers nonzero: only the far colour and the sprite parameter are cleared",
          .answers = {resident_800317CC, 1},
          .calls = {resident_800329E0, resident_800317CC},
@@ -42,19 +42,20 @@ TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
 }
 
 TEST(PulsingSprites, StageLTakesItsOwnTablesAndIsEnteredAtTheLeastPulse) {
-    play({"stage-l-01", 0x8011282C, {self}, {{self.u8(5), 2}, {drawing_word_84, 0x100}, {mem.u8(0x8011CEA4), {7, 8}}}},
-         {{.name = "whole",
-           .calls = {resident_800329E0,
-                     resident_800317CC,
-                     resident_sin,
-                     resident_sin,
-                     {resident_8002847C, 0x8011CDA0, 8, 0},
-                     {resident_8002847C, 0x8011CD58, 7, 0}}},
-          {.name = "at the least pulse",
-           .given = {{s0, self}, {s1, 500}},
-           .calls = {{resident_8002847C, 0x8011CDA0, 8, 0}, resident_8002847C},
-           .holds = {drawing_word_84, 0x10},
-           .start = 0x801128BC}});
+    play(
+        {"stage-l-01", 0x8011282C, {self}, {{self.u8(5), 2}, {first_scale_value, 0x100}, {mem.u8(0x8011CEA4), {7, 8}}}},
+        {{.name = "whole",
+          .calls = {resident_800329E0,
+                    resident_800317CC,
+                    resident_sin,
+                    resident_sin,
+                    {resident_8002847C, 0x8011CDA0, 8, 0},
+                    {resident_8002847C, 0x8011CD58, 7, 0}}},
+         {.name = "at the least pulse",
+          .given = {{s0, self}, {s1, 500}},
+          .calls = {{resident_8002847C, 0x8011CDA0, 8, 0}, resident_8002847C},
+          .holds = {first_scale_value, 0x10},
+          .start = 0x801128BC}});
 }
 
 Values phase_tables() {

@@ -148,21 +148,21 @@ TEST(StageKTriangleQuadDrawers, DrawQuads) {
 
 TEST(StageKTriangleQuadDrawers, TheModelRoutineDrawsEachPartsQuadsAfterItsTriangles) {
     // One part of one triangle and one quad: the quad is read from where the triangle drawer stopped.
-    constexpr Record visible_cell_list = record(8), cell_grid = record(9);
+    constexpr Record argument_record = record(8), model_part = record(9);
     play({"stage-k",
           0x8010B0B8,
-          {visible_cell_list},
-          {{visible_cell_list.u8(6), 1},
-           {visible_cell_list.u32(12), cell_grid},
-           {visible_cell_list.u16(16), 3},
-           {cell_grid.u32(12), 0x00010001},
+          {argument_record},
+          {{argument_record.u8(6), 1},
+           {argument_record.u32(12), model_part},
+           {argument_record.u16(16), 3},
+           {model_part.u32(12), 0x00010001},
            {mem.u32(0x800ED8C8), table},
            {next_packet, packet}},
           {{draw_triangles, runs}, {draw_quads, runs}}},
          {{"draws",
            {},
            {},
-           {{draw_triangles, cell_grid + 16, table, 1}, {draw_quads, cell_grid + 16 + 36, table, 1}},
+           {{draw_triangles, model_part + 16, table, 1}, {draw_quads, model_part + 16 + 36, table, 1}},
            {}}});
 }
 
