@@ -10,7 +10,8 @@ namespace {
 constexpr s32 collapse_effect = 36, common_8003116C_a2 = -50;
 constexpr u8 collapsing = 3;  // in +0 from the collapse worker's first call to its end
 constexpr u8 collapse_link_mark = 2;
-constexpr s16 link_shortest = 64, collapse_step = 16;
+// The linked value at which the collapse releases the record, and the base of the vertical offset while it collapses.
+constexpr s16 collapsed_link_value = 64, collapse_step = 16;
 constexpr u16 flight_frames = 80;
 constexpr s16 launch_speed = 2560, launch_vertical_speed = -12288, vertical_speed_step = 512,
               largest_vertical_speed = 12288;
@@ -83,20 +84,20 @@ Answer collapse_worker_body() {
         object->glow_phase() = u8(one);
         goto finish;
 
-        // Shorten the link; at its shortest, let it go. Should the link have gone meanwhile, the collapse ends
-        // without a record to write to.
+        // The linked value shrinks by 16; at 64 or less, the record is released. Should the link have gone meanwhile,
+        // the collapse ends without a record to write to.
     shrink:
         BLOCK(0x80122038, 3);
         link = object->link();
         if (link == 0) goto link_gone;
         BLOCK(0x80122044, 5);
         value = link->value() - collapse_step;
-        if (s16(value) > link_shortest) goto shortened;
+        if (s16(value) > collapsed_link_value) goto shrunk;
         BLOCK(0x80122058, 2);
         link->lifecycle_byte() = Life::release;
     link_gone:
         JOIN(0x80122060, 8);
-        value = link_shortest;
+        value = collapsed_link_value;
         {
             const u8 sub_state = object->sub_state();
             object->link() = 0;
@@ -104,13 +105,13 @@ Answer collapse_worker_body() {
             object->link_mark() = 0;
             object->sub_state() = sub_state + 1;
         }
-    shortened:
+    shrunk:
         JOIN(0x80122080, 16);
         if (link == 0) {
             object->link_vertical_offset() = 0;
-            object->link_value() = link_shortest;
+            object->link_value() = collapsed_link_value;
         } else {
-            set_link_value(object, link, value, link_shortest);
+            set_link_value(object, link, value, collapsed_link_value);
         }
         CALL(phase_step(object), 0x801220C0, 2);
         goto finish;

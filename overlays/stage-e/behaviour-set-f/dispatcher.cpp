@@ -29,7 +29,7 @@ void set_up_fields(Ptr<SetFObject> object) {
     object->half_BA() = fixed_one;
     object->half_B8() = fixed_one;
     object->lifecycle_byte() = life + 1;
-    const Ptr<Part> second = object->second_record();
+    const Ptr<SecondRecord> second = object->second_record();
     object->set_up_kind_index() = 0;
     object->kind_active_byte() = 1;
     object->flag_29() = 0;
@@ -88,7 +88,7 @@ Answer behaviour() {
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Var<u8> entry_index{v1};
     constexpr Ref<Actor> companion{v0};
-    constexpr Ref<Part> second{a0};
+    constexpr Ref<SecondRecord> second{a0};
 
     ROUTINE(0x801222FC, 9) {
         frame.open();
@@ -351,7 +351,7 @@ Answer behaviour() {
         JOIN(0x801228F8, 2);
         CALL(phase_step(object), 0x80122900, 9);
         {
-            const u16 g = object->second_record()->half_3A();
+            const u16 g = object->second_record()->glow_component_3A();
             const u16 extent = (25 * s32(g)) >> 10;
             object->glow_extent_84() = extent;
             object->glow_extent_86() = extent;

@@ -169,13 +169,13 @@ Answer extend_worker_body() {
         BLOCK(0x80121E78, 4);
         link = object->link();
         done = 0;
-        if (link != 0) goto lower;
+        if (link != 0) goto move_toward_base;
         BLOCK(0x80121E88, 5);
         done = 1;
         object->link_vertical_offset() = 0;
         object->link_value() = link_value_base;
         goto value_stepped;
-    lower:
+    move_toward_base:
         BLOCK(0x80121E9C, 8);
         value = link->value();
         {

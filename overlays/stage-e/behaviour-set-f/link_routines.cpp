@@ -1,6 +1,6 @@
 // The steps on set F's linked record that the dispatcher and the extend worker carry inline, as routines of their
-// own: make, follow and release the link, call resident_80051B04 on the second record, and raise or lower the linked
-// value.
+// own: make, follow and release the link, call resident_80051B04 on the second record, and raise the linked value to
+// 512 or move it toward 160.
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
@@ -129,7 +129,7 @@ Answer raise_link_value() {
 }
 
 /// One value step of the linked record toward 160; v0 is 1 once it is there, or without a link.
-Answer lower_link_value() {
+Answer move_link_value_toward_160() {
     constexpr Ref<SetFObject> object{a0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int done{v0}, value{a1};
@@ -137,13 +137,13 @@ Answer lower_link_value() {
     ROUTINE(0x80122C08, 4) {
         link = object->link();
         done = 0;
-        if (link != 0) goto lower;
+        if (link != 0) goto move;
         BLOCK(0x80122C18, 5);
         object->link_vertical_offset() = 0;
         object->link_value() = link_value_base;
         done = 1;
         return ret();
-    lower:
+    move:
         BLOCK(0x80122C2C, 8);
         value = link->value();
         {
@@ -179,4 +179,4 @@ BODY(stage_e, func_80122ADC, stage_e::set_f::follow_link());
 BODY(stage_e, func_80122B20, stage_e::set_f::release_link());
 BODY(stage_e, func_80122B44, stage_e::set_f::second_record_call());
 BODY(stage_e, func_80122B78, stage_e::set_f::raise_link_value());
-BODY(stage_e, func_80122C08, stage_e::set_f::lower_link_value());
+BODY(stage_e, func_80122C08, stage_e::set_f::move_link_value_toward_160());

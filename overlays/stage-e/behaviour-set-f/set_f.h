@@ -17,7 +17,7 @@ namespace stage_e::set_f {
 struct SetFObject;
 
 /// The linked record: placed at the object, with the object's vertical offset +0x72 added to its y; its value is what
-/// the extend worker raises and lowers.
+/// the extend worker raises to 512 and moves back toward 160.
 struct LinkedRecord : Record {
     FIELD(u8, lifecycle_byte, 0x04)
     FIELD(Ptr<SetFObject>, object, 0x10)
@@ -26,6 +26,13 @@ struct LinkedRecord : Record {
     FIELD(s16, z, 0x30)
     FIELD(s32, fixed_value, 0x34)  // the linked value in 16.16 fixed point: (value << 16) + 256
     FIELD(s16, value, 0x36)
+};
+
+/// The second record M, whose address the object keeps at +0xC0: the set hands it to resident_80051B04, and the glow
+/// step writes its three glow components +0x38 to +0x3C.
+struct SecondRecord : Record {
+    FIELD(s16, half_0A, 0x0A)            // -1024 at set-up
+    FIELD(s16, glow_component_3A, 0x3A)  // the second of the glow components: g, which the push sequence reads
 };
 
 struct SetFObject : Actor {
@@ -56,9 +63,9 @@ struct SetFObject : Actor {
     FIELD(s16, kind_index, 0x74)
     FIELD(s16, glow_extent_84, 0x84)  // the two glow extents
     FIELD(s16, glow_extent_86, 0x86)
-    FIELD(u8, facing_flag, 0xBE)           // nonzero: it faces against its base heading
-    FIELD(u8, no_link, 0xBF)               // nonzero: no link is made or released; also the speed tables' index
-    FIELD(Ptr<Part>, second_record, 0xC0)  // M: handed to resident_80051B04; the phase step writes its +0x38 to +0x3C
+    FIELD(u8, facing_flag, 0xBE)                   // nonzero: it faces against its base heading
+    FIELD(u8, no_link, 0xBF)                       // nonzero: no link is made or released; also the speed tables' index
+    FIELD(Ptr<SecondRecord>, second_record, 0xC0)  // M
 };
 
 /// Values of the lifecycle byte +4.
@@ -86,7 +93,7 @@ inline constexpr s32 value_12 = 12, value_45 = 45, value_47 = 47;  // a1 of resi
 inline constexpr s32 sound_147 = 147;
 inline constexpr s32 link_id = 515;
 inline constexpr s16 link_value_base =
-    160;  // the linked value at set-up, and the value that the lowering step returns to
+    160;  // the linked value at set-up, and the value that the second value step moves it toward
 inline constexpr s16 link_value_top = 512, link_step = 16;
 inline constexpr s16 turn_step = 256;
 inline constexpr u16 frames_after_turn = 15;

@@ -3,7 +3,7 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address extend_worker = 0x80121BAC, raise_link_value = 0x80122B78, lower_link_value = 0x80122C08,
+constexpr Address extend_worker = 0x80121BAC, raise_link_value = 0x80122B78, move_link_value_toward_160 = 0x80122C08,
                   make_link = 0x80122A2C, follow_link = 0x80122ADC, release_link = 0x80122B20,
                   second_record_call = 0x80122B44;
 constexpr Place glow_counter = object.u16(0x0E), value = link.s16(0x36), fixed_value = link.u32(0x34);
@@ -90,7 +90,7 @@ TEST(StageESetF, ExtendsItsLink) {
               {},
               {phase_step},
               only({{frame_counter, 0}, {glow_phase, 3}, {sub_state, 6}})},
-             {"lowers the value", {{sub_state, 6}, {value, 177}}, {}, {phase_step}, only(link_at(161, 0))},
+             {"moves the value back", {{sub_state, 6}, {value, 177}}, {}, {phase_step}, only(link_at(161, 0))},
              {"from below", {{sub_state, 6}, {value, 100}}, {}, {phase_step}, only(link_at(116, 22))},
              {"at 160",
               {{sub_state, 6}, {value, 176}, {glow_phase, 0}},
@@ -122,8 +122,8 @@ TEST(StageESetF, TheValueStepsStandAlone) {
         {"from below", {value, 100}, {}, {}, only(link_at(116, 22)), 0},
         {"without a link", {link_word, 0}, {}, {}, only({link_value, 160}), 1},
     };
-    play({"stage-e-01", lower_link_value, {object}, linked}, back);
-    play({"stage-e-17", lower_link_value, {object}, linked}, back);
+    play({"stage-e-01", move_link_value_toward_160, {object}, linked}, back);
+    play({"stage-e-17", move_link_value_toward_160, {object}, linked}, back);
 }
 
 TEST(StageESetF, TheLinkStepsStandAlone) {
