@@ -65,7 +65,7 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
 TEST(NineKindObject, KindSetUpsTakeTheirLinkedRecordsAndByte800BF817) {
     const Scene scene{
         "stage-z-01", 0x80128F5C, {object}, {set_up_cases, {object.u32(0xC0), linked}, {linked.u32(0x40), 5}}};
-    play(scene, {{"kind 0 clears its linked record",
+    play(scene, {{"kind 0 clears its linked record's +0x40",
                   {kind_byte, 0},
                   {},
                   {resident_80051B70},
