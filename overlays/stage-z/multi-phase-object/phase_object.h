@@ -59,8 +59,9 @@ struct PhaseObject : Actor {
     FIELD(u16, fall_timer, 0x40)        // the fall-away
     FIELD(u16, rebound_timer, 0x40)     // the flight's rebound
     FIELD(s16, hold_phase_angle, 0x42)  // the sine hold's angle, passed to resident_sin
-    FIELD(u8, sense_copy, 0x46)         // the run, rise, hop and arcs: the copy of `sense` made at their set-up
-    FIELD(u8, flight_mode, 0x46)        // the flight and the glide to a point
+    // the run, rise, hop and computed arcs: the copy of `sense` made at their set-up; the fixed arcs read its bit 0
+    FIELD(u8, sense_copy, 0x46)
+    FIELD(u8, flight_mode, 0x46)   // the flight and the glide to a point
     FIELD(u8, mode_byte_46, 0x46)  // the contact tests and the aim: 8 selects resident_80049250 and resident_8004954C
     FIELD(s16, direction_x, 0x48)  // the movement step's direction x component
     FIELD(s16, vertical_component, 0x4A)       // the movement step's vertical component
