@@ -85,7 +85,7 @@ Answer set_up() {
         self->collision_bits() = 0;
         self->contact() = 0;
         self->mode_byte_5F() = 0;
-        self->probe_answer() = 0;
+        self->mode_half() = 0;
         self->half_68() = 0;
         self->frame_count() = 0;
         self->bytes_18(0) = 64;
@@ -264,7 +264,7 @@ Answer drive() {
                 if (below_z_limit(lowest_z_above_base_in_state_1)) {
                     BLOCK(0x801260C0, 3);
                     raise_to_z_limit();
-                    self->probe_answer() = 1;
+                    self->mode_half() = 1;
                 }
             }
             JOIN(0x801260CC, 4);

@@ -157,15 +157,15 @@ Answer table_point_glide_body() {
                 sx = quotient();
                 self->glide_target_7A()->y() = e->y() + table_y_lowered_by;
                 tz = u16(e->z());
-                self->glide_timer() = table_point_glide_frames;
+                self->timer() = table_point_glide_frames;
                 distance = sixteenths_to(self->glide_target_7A()->y(), self->y());
-                frames = s16(self->glide_timer());
+                frames = s16(self->timer());
                 RUN(0x8012565C, 0x80125674, checked_divide(distance, frames));
                 JOIN(0x80125678, 11);
                 sy = quotient();
                 self->glide_target_7A()->z() = tz;
                 distance = sixteenths_to(self->glide_target_7A()->z(), self->z());
-                frames = s16(self->glide_timer());
+                frames = s16(self->timer());
                 RUN(0x801256A4, 0x801256BC, checked_divide(distance, frames));
                 JOIN(0x801256C0, 5);
                 self->glide_speed()->x() = sx;
@@ -175,7 +175,7 @@ Answer table_point_glide_body() {
             }
             WHEN(2) {
                 BLOCK(0x80125740, 7);
-                if (--self->glide_timer() == 0) {
+                if (--self->timer() == 0) {
                     BLOCK(0x8012575C, 4);
                     self->step_06() = 0;
                     ++self->driver_sub_state();
@@ -185,9 +185,9 @@ Answer table_point_glide_body() {
             goto common_end;
         }
         BLOCK(0x801256D4, 7);
-        if (--self->glide_timer() == 0) {
+        if (--self->timer() == 0) {
             BLOCK(0x801256F0, 4);
-            self->glide_timer() = hold_frames;
+            self->timer() = hold_frames;
             ++self->step_06();
         }
         JOIN(0x80125700, 16);

@@ -48,18 +48,20 @@ struct PhaseObject : Actor {
     TABLE(u8, bytes_18, 0x18)          // +0x18, +0x19, +0x1A, written once
     FIELD(u8, level, 0x1B)             // sets the recovery wait and moves the chooser's distance classes and chances
     FIELD(u8, target_angle_2B, 0x2B)   // the fixed arc at 0x80124828: times 16, the target angle
-    FIELD(s16, wait, 0x40)
-    FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
-    // stage Z's multi phase object: the dive's cycle counter, 0 to 3; its call of resident_80077C40 takes 5 plus it
-    FIELD(u16, dive_cycle, 0x40)        // stage Z's multi phase object
-    FIELD(u16, hold_countdown, 0x40)    // stage Z's multi phase object
-    FIELD(u16, wait_counter, 0x40)      // stage Z's multi phase object
-    FIELD(u16, hop_counter, 0x40)       // stage Z's multi phase object
-    FIELD(u16, fall_timer, 0x40)        // stage Z's multi phase object
-    FIELD(u16, rebound_timer, 0x40)     // stage Z's multi phase object
+    FIELD(s16, wait, 0x40)             // the driver: the frame counter of the hold and of the recovery wait
+    FIELD(u16, glide_timer, 0x40)      // the wait and glide to a point: the glide timer
+    FIELD(u16, timer, 0x40)            // the table-point glide: the timer of its glide and of its hold
+    // the rise and dive: the dive's cycle counter, 0 to 3; its call of resident_80077C40 takes 5 plus it
+    FIELD(u16, dive_cycle, 0x40)
+    FIELD(u16, hold_countdown, 0x40)    // the computed arc: the countdown of its sine hold
+    FIELD(u16, wait_counter, 0x40)      // the closing hold and the two timed waits
+    FIELD(u16, hop_counter, 0x40)       // the repeated hop
+    FIELD(u16, fall_timer, 0x40)        // the fall-away
+    FIELD(u16, rebound_timer, 0x40)     // the flight's rebound
     FIELD(s16, hold_phase_angle, 0x42)  // the sine hold's angle, passed to resident_sin
-    FIELD(u8, sense_copy, 0x46)         // the run, rise, hop and arcs: the copy of `sense` made at their set-up
-    FIELD(u8, flight_mode, 0x46)        // the flight and the glide to a point
+    // the run, rise, hop and computed arcs: the copy of `sense` made at their set-up; the fixed arcs read its bit 0
+    FIELD(u8, sense_copy, 0x46)
+    FIELD(u8, flight_mode, 0x46)   // the flight and the glide to a point
     FIELD(u8, mode_byte_46, 0x46)  // the contact tests and the aim: 8 selects resident_80049250 and resident_8004954C
     FIELD(s16, direction_x, 0x48)  // the movement step's direction x component
     FIELD(s16, vertical_component, 0x4A)       // the movement step's vertical component
@@ -78,10 +80,11 @@ struct PhaseObject : Actor {
     FIELD(s16, base_heading, 0x60)  // the release: the base heading
     FIELD(s16, half_62, 0x62)       // from scratch_1F8001A2 at contact
     FIELD(s16, aim_selector, 0x64)  // 0: the phases aim at main_actor; otherwise away from it
-    FIELD(s16, probe_answer, 0x66)  // the movement step's answer; nonzero makes the chooser use its alternation
-    FIELD(s16, mode_half, 0x66)     // the chooser: nonzero selects the alternation
-    FIELD(s16, half_68, 0x68)       // cleared once
-    FIELD(s16, frame_count, 0x6A)   // the frame count d
+    FIELD(s16, probe_answer, 0x66)  // the phases: where they keep the movement step's answer
+    // the chooser's mode half: nonzero selects the alternation; the driver clears it at set-up and its z limit writes 1
+    FIELD(s16, mode_half, 0x66)
+    FIELD(s16, half_68, 0x68)      // cleared once
+    FIELD(s16, frame_count, 0x6A)  // the frame count d
     FIELD(s16, next_action, 0x6C)
     NESTED(ShortTriple, glide_target_6E, 0x6E)  // the glide to a point
     NESTED(ShortTriple, glide_target_7A, 0x7A)  // the table-point glide

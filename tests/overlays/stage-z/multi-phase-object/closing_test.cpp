@@ -8,8 +8,8 @@ constexpr Address release_linked_parts = 0x801257E8, closing_hold = 0x80125A20, 
                   resident_8003116C = 0x8003116C;
 constexpr Record record_800E8008{0x800E8008};
 constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
-constexpr Place fall_timer = self.u16(0x40), wait_counter = self.u16(0x40), y_speed = self.s16(0x4A),
-                fine_y = self.s32(0x30), angle_58 = self.u16(0x58), progress_800BF85C = mem.u32(0x800BF85C),
+constexpr Place fall_timer = self.u16(0x40), y_speed = self.s16(0x4A), fine_y = self.s32(0x30),
+                angle_58 = self.u16(0x58), progress_800BF85C = mem.u32(0x800BF85C),
                 progress_800BF9C9 = mem.u8(0x800BF9C9), byte_9C3 = mem.u8(0x800BF9C3), byte_841 = mem.u8(0x800BF841),
                 main_byte_1EC = mem.u8(0x800E806C);
 

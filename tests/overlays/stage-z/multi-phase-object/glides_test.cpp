@@ -7,9 +7,9 @@ namespace {
 constexpr Address wait_and_glide_phase = 0x801251F4, table_point_glide = 0x80125560, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_atan2 = 0x80085690;
 constexpr Record record_800E8008{0x800E8008};
-constexpr Place glide_timer = self.u16(0x40), glide_speed_x = self.s16(0x4E), glide_speed_y = self.s16(0x50),
-                glide_speed_z = self.s16(0x52), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
-                fine_z = self.s32(0x34), progress_800BF9C9 = mem.u8(0x800BF9C9),
+constexpr Place glide_timer = self.u16(0x40), timer = self.u16(0x40), glide_speed_x = self.s16(0x4E),
+                glide_speed_y = self.s16(0x50), glide_speed_z = self.s16(0x52), fine_x = self.s32(0x2C),
+                fine_y = self.s32(0x30), fine_z = self.s32(0x34), progress_800BF9C9 = mem.u8(0x800BF9C9),
                 progress_800BF854 = mem.s32(0x800BF854), main_byte_1EC = mem.u8(0x800E806C);
 
 const Values placed{
@@ -80,22 +80,22 @@ TEST(PhaseObjectGlides, TablePointGlideGlidesToATablePointAndHolds) {
            .given = {},
            .holds = Values{{step_06, 1},
                            {self.s16(0x7A), {93, 200, 300}},
-                           {glide_timer, 45},
+                           {timer, 45},
                            {glide_speed_x, -2},
                            {glide_speed_y, 0},
                            {glide_speed_z, 0}}
                     + record_800E8008_values(128, 0)},
           {.name = "glides",
-           .given = {{step_06, 1}, {glide_timer, 45}, {glide_speed_x, 16}},
-           .holds = {{glide_timer, 44}, {fine_x, 0x00640000 + 16 * 4096}}},
+           .given = {{step_06, 1}, {timer, 45}, {glide_speed_x, 16}},
+           .holds = {{timer, 44}, {fine_x, 0x00640000 + 16 * 4096}}},
           {.name = "the glide ends in the hold",
-           .given = {{step_06, 1}, {glide_timer, 1}},
-           .holds = {{glide_timer, 10}, {step_06, 2}}},
+           .given = {{step_06, 1}, {timer, 1}},
+           .holds = {{timer, 10}, {step_06, 2}}},
           {.name = "holds",
-           .given = {{step_06, 2}, {glide_timer, 2}},
-           .holds = {{glide_timer, 1}, {step_06, 2}, {fine_x, 0x00640000}}},
+           .given = {{step_06, 2}, {timer, 2}},
+           .holds = {{timer, 1}, {step_06, 2}, {fine_x, 0x00640000}}},
           {.name = "the hold ends",
-           .given = {{step_06, 2}, {glide_timer, 1}, {driver_sub_state, 1}},
+           .given = {{step_06, 2}, {timer, 1}, {driver_sub_state, 1}},
            .holds = {{step_06, 0}, {driver_sub_state, 2}}},
           {"with a resident_80074590 call", {frame_counter, 8}, {}, {{resident_80074590, 147, 0, 0}}},
           {"beyond its steps",

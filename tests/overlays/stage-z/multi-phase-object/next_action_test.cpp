@@ -9,7 +9,7 @@ constexpr Record choices{0x8013EE98};
 
 TEST(PhaseObjectChoice, AlternatesWhileAModeFieldIsSet) {
     play(
-        {"stage-z-01", choose_next_action, {self}, {probe_answer, 1}, {{resident_rand, 7}}},
+        {"stage-z-01", choose_next_action, {self}, {mode_half, 1}, {{resident_rand, 7}}},
         {{"odd after even", {next_action, 2}, {}, {resident_rand, {replace_by_level, self, 2, 7}}, {next_action, 7}, 7},
          {"even after odd",
           {next_action, 5},
@@ -18,7 +18,7 @@ TEST(PhaseObjectChoice, AlternatesWhileAModeFieldIsSet) {
           {next_action, 4},
           4},
          {.name = "by the mode byte too",
-          .given = {{probe_answer, 0}, {self.u8(0x5F), 2}, {next_action, 6}},
+          .given = {{mode_half, 0}, {self.u8(0x5F), 2}, {next_action, 6}},
           .answers = {{resident_rand, 4}},
           .holds = {next_action, 1},
           .result = 1},

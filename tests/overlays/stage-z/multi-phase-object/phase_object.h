@@ -15,8 +15,8 @@ constexpr Address table_80142108 = 0x80142108;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), driver_sub_state = self.u8(5),
                 step_06 = self.u8(6), object_gate_byte = mem.u8(0x1F800137), progress_800BF80F = mem.u8(0x800BF80F),
                 frame_counter = mem.u16(0x1F80017C), zone = self.u8(0x2A), main_actor_zone = main.u8(0x2A),
-                wait = self.u16(0x40), aim_selector = self.s16(0x64), probe_answer = self.s16(0x66),
-                next_action = self.s16(0x6C), level = self.u8(0x1B), contact = self.u8(0x29),
-                collision_bits = self.u8(0x2B);
+                wait = self.u16(0x40), wait_counter = self.u16(0x40), aim_selector = self.s16(0x64),
+                probe_answer = self.s16(0x66), mode_half = self.s16(0x66), next_action = self.s16(0x6C),
+                level = self.u8(0x1B), contact = self.u8(0x29), collision_bits = self.u8(0x2B);
 
 }  // namespace test::phase_object
