@@ -1,5 +1,5 @@
-// The end check on a record's pending code in +0x6A, while object_gate_byte is 0: a pending code is consumed, and
-// code 0x700 sets the record's state bytes.
+// The end check on a record's pending code in +0x6A, while object_gate_byte and the progress byte 0x800BF80D are 0:
+// a pending code is consumed, and code 0x700 sets the record's state bytes.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -45,7 +45,7 @@ Answer check_pending_end() {
         record->main_state() = main_state_value;
         record->state() = state_value;
         record->sub_state() = 0;
-        record->byte_07() = 0;
+        record->state_byte_07() = 0;
     finish:
         BLOCK(0x8010AD50, 2);
         return ret();

@@ -1,5 +1,7 @@
-// Single contact steps on a record and a listed record of kind 23, as the list passes take them: one of sub-kind 2 is
-// met by the contact measured from its reference record, any other goes to resident_8001F650.
+// Single contact steps on a record and a listed record of kind 23. The list-1 pass's: one of sub-kind 2 is met by the
+// contact measured from its reference record, any other goes to resident_8001F650. One built like the chain pair
+// pass's: resident_80020F7C, unless the listed record is of sub-kind 2 or, where the record's byte +0x02 is 0, the one
+// at the main actor's +0x158.
 #include "game/main_actor.h"
 #include "game/stage-h/lists.h"
 #include "game/stage-h/routines.h"

@@ -36,7 +36,7 @@ Answer pass_over_list_0() {
             CALL(resident_80022F04(record, object), 0x8010AFE8, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AFF0, 5);
-            v0 = u16(record->half_140());
+            v0 = u16(record->angle_140());
             if ((object->flag_bits() & ListedRecord::half_turn_bit) == 0) goto no_half_turn;
             BLOCK(0x8010B004, 3);
             v0 = u32(v0 + half_turn) >> 4;

@@ -10,8 +10,8 @@ namespace {
 constexpr u8 state_15 = 15;  // this state removes the height offset and selects the simple height of the low side
 constexpr s32 small_offset = 36, full_offset = 72;           // the height offset, by the sign of the record's +0x17E
 constexpr s32 small_low_offset = 55, full_low_offset = 110;  // taken off py with +0x84 on the low side, the same way
-constexpr s32 side_margin = 20;                // a record farther than the reaches less this gets the side push
-constexpr u8 code_nonzero = 3, code_zero = 2;  // in +0x16A, by resident_turn_direction's answer
+constexpr s32 side_margin = 20;  // a record farther than the reaches less this gets the side push
+constexpr u8 byte_16A_if_nonzero = 3, byte_16A_if_zero = 2;  // in +0x16A, by resident_turn_direction's answer
 constexpr u8 kind_4_byte_46 = 30;
 
 /// What the swing-point contact answers besides 0.
@@ -159,14 +159,14 @@ Answer meet_swing_point_body() {
         CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x8010A1F4, 2);
         {
             const bool nonzero = v0 != 0;
-            v0 = code_zero;
-            if (!nonzero) goto code_set;
+            v0 = byte_16A_if_zero;
+            if (!nonzero) goto byte_16A_chosen;
         }
         BLOCK(0x8010A1FC, 1);
-        v0 = code_nonzero;
-    code_set:
+        v0 = byte_16A_if_nonzero;
+    byte_16A_chosen:
         JOIN(0x8010A200, 5);
-        record->code_16A() = v0;
+        record->byte_16A() = v0;
         CALL(resident_80054E24(record, 0, 0), 0x8010A214, 4);
         v0 = kind_4_byte_46;
         if (object->kind() != ListOneRecord::kind_4) goto kind_checked;

@@ -82,7 +82,7 @@ constexpr u8 state_count = 10;
 constexpr u8 holding_state = 8;
 
 /// The rewrite of the triangle list, at the same distance before every copy of the step.
-constexpr Routine triangle_list_rewrite{0x80118588};
+constexpr Routine rewrite_triangle_list_routine{0x80118588};
 
 constexpr Ref<MorphActor> self{s0};
 
@@ -112,7 +112,7 @@ Answer morph_step(MorphTables data) {
         JUMP(Table<u32>{data.sequence_table}[v1])
         CASE(0x801186AC, 10) {
             point_at_frame(data.frames_of_801186AC);
-            CALL(moved(triangle_list_rewrite)(a0, a1), 0x801186D4, 7);
+            CALL(moved(rewrite_triangle_list_routine)(a0, a1), 0x801186D4, 7);
             if (counted_below(8)) goto nothing;
             BLOCK(0x801186F0, 4);
             self->morph_frame() = 7;
@@ -121,7 +121,7 @@ Answer morph_step(MorphTables data) {
         }
         CASE(0x80118700, 10) {
             point_at_frame(data.frames_of_80118700);
-            CALL(moved(triangle_list_rewrite)(a0, a1), 0x80118728, 7);
+            CALL(moved(rewrite_triangle_list_routine)(a0, a1), 0x80118728, 7);
             if (counted_below(7)) goto nothing;
             BLOCK(0x80118744, 6);
             self->morph_frame() = 0;
@@ -131,7 +131,7 @@ Answer morph_step(MorphTables data) {
         }
         CASE(0x8011875C, 10) {
             point_at_frame(data.frames_of_8011875C_and_801187B0);
-            CALL(moved(triangle_list_rewrite)(a0, a1), 0x80118784, 7);
+            CALL(moved(rewrite_triangle_list_routine)(a0, a1), 0x80118784, 7);
             if (counted_below(6)) goto nothing;
             BLOCK(0x801187A0, 4);
             self->morph_frame() = 5;
@@ -140,7 +140,7 @@ Answer morph_step(MorphTables data) {
         }
         CASE(0x801187B0, 10) {
             point_at_frame(data.frames_of_8011875C_and_801187B0);
-            CALL(moved(triangle_list_rewrite)(a0, a1), 0x801187D8, 7);
+            CALL(moved(rewrite_triangle_list_routine)(a0, a1), 0x801187D8, 7);
             if (counted_below(14)) goto nothing;
             BLOCK(0x801187F4, 4);
             self->morph_frame() = 13;
@@ -149,7 +149,7 @@ Answer morph_step(MorphTables data) {
         }
         CASE(0x80118804, 10) {
             point_at_frame(data.frames_of_80118804);
-            CALL(moved(triangle_list_rewrite)(a0, a1), 0x8011882C, 7);
+            CALL(moved(rewrite_triangle_list_routine)(a0, a1), 0x8011882C, 7);
             if (counted_below(6)) goto nothing;
             BLOCK(0x80118848, 4);
             self->morph_frame() = 5;
@@ -165,7 +165,7 @@ Answer morph_step(MorphTables data) {
         // holds.
         BLOCK(0x80118858, 10);
         point_at_frame(data.frames_of_80118858);
-        CALL(moved(triangle_list_rewrite)(a0, a1), 0x80118880, 7);
+        CALL(moved(rewrite_triangle_list_routine)(a0, a1), 0x80118880, 7);
         if (counted_below(25)) goto nothing;
         BLOCK(0x8011889C, 4);
         v1 = self->morph_state();
@@ -183,7 +183,7 @@ Answer morph_step(MorphTables data) {
 
         BLOCK(0x801188C8, 10);
         point_at_frame(data.frames_of_801188C8);
-        CALL(moved(triangle_list_rewrite)(a0, a1), 0x801188F0, 7);
+        CALL(moved(rewrite_triangle_list_routine)(a0, a1), 0x801188F0, 7);
         if (counted_below(10)) goto nothing;
         BLOCK(0x8011890C, 5);
         self->morph_frame() = 9;

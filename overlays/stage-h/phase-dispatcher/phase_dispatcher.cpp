@@ -1,7 +1,8 @@
 // Stage H's phase dispatcher. The main actor's phase chooses, through a table of the stage's data, whether it meets
 // the records of list 1, those of list 0 and then list 1, or neither; then the three pair passes always run, and last
-// the main actor's pending code is cleared. The contact reaction of list 0's kind-211 records is also a routine of
-// its own, on any two records.
+// the end check: while object_gate_byte and the progress byte 0x800BF80D are 0, a pending code of the main actor's is
+// consumed, and code 0x700 sets its state bytes to phase 3. The contact reaction of list 0's kind-211 records is also
+// a routine of its own, on any two records.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -218,7 +219,7 @@ Answer dispatch_phase() {
         actor->main_state() = phase_3_main_state;
         actor->state() = phase_3_state;
         actor->sub_state() = 0;
-        actor->step() = 0;
+        actor->state_byte_07() = 0;
     finish:
         JOIN(0x8010AB78, 7);
         return frame.ret();

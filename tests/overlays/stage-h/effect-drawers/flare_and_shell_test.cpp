@@ -11,7 +11,7 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, dr
 constexpr Address draw_flare_and_shell = 0x801143C4;
 constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), first_scale_value = mem.u32(0x1F800084),
                 second_scale_value = mem.u32(0x1F800088), sprite_parameter = mem.u32(0x1F800090),
-                scratch_1F80017C = mem.u16(0x1F80017C);
+                scratchpad_counter = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
 
@@ -104,7 +104,7 @@ TEST(FlareAndShell, TheCoreScalesByItsFactorsAndTheShellRingsSpaceByTheirSines) 
                          {self.s32(0x54), 3},
                          {first_scale_value, 0x200},
                          {mem.u32(0x801208B0), 0x1234},
-                         {scratch_1F80017C, 1}};
+                         {scratchpad_counter, 1}};
     // With the cosines 0 the rings lie at their bases, where these sines give 1, 16, 3, 1, 2, 1, 4 and 1 points.
     constexpr s32 ring_sines[8] = {0, 4096, 800, 511, 512, -4096, 1024, 0};
     const auto sine = [&](Machine& m) -> u32 {

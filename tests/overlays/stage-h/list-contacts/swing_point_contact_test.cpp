@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record record_a = record(0), object = record(1), reference = record(2);
 constexpr Address resident_turn_direction = 0x80077768, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24;
-constexpr Place x = record_a.u16(0x2E), y = record_a.u16(0x32), z = record_a.u16(0x36), code_16A = record_a.u8(0x16A),
+constexpr Place x = record_a.u16(0x2E), y = record_a.u16(0x32), z = record_a.u16(0x36), byte_16A = record_a.u8(0x16A),
                 contact_support_byte = mem.u8(0x1F800253), half_4A = record_a.s16(0x4A);
 
 // Swing angle 0 puts the point 110 from the reference point (1000, 500, 2000): at (1000, 610, 2000). Reaches 20 and 30;
@@ -64,9 +64,9 @@ TEST(StageHSwingPointContact, RangeWindowAndSide) {
               {resident_80022C78, record_a},
               {resident_turn_direction, any, 0, 0},
               {resident_80054E24, record_a, 0, 0}},
-             only({{y, 590}, {code_16A, 2}}),
+             only({{y, 590}, {byte_16A, 2}}),
              2},
-            {"to the window's bottom", at(0, -20), {resident_turn_direction, 1}, {etc}, {{y, 590}, {code_16A, 3}}, 2},
+            {"to the window's bottom", at(0, -20), {resident_turn_direction, 1}, {etc}, {{y, 590}, {byte_16A, 3}}, 2},
             {"an object of kind 4 gets 30 in +0x46",
              at(0, -5) + Values{{object.u8(2), 4}},
              {},

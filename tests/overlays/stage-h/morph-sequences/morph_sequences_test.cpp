@@ -114,7 +114,8 @@ TEST(MorphStep, RewritesTheMeshFromTheFrame) {
 }
 
 TEST(MorphStep, TwinsInOtherOverlays) {
-    // Stage L's table jump leaves the sequences after the first five to the host, which resumes the body there.
+    // Stages L and V leave the sequences after the first five to the host at their table jumps, and the host resumes
+    // the body there.
     struct Twin {
         const char* modules;
         Address step, sequences, frames_of_80118858;
