@@ -72,7 +72,7 @@ Answer behaviour() {
         goto every_run;
     sub_state_1:
         BLOCK(0x8010DD40, 4);
-        if (main_actor_record->byte_146() != ActionPhase::second_countdown) goto every_run;
+        if (main_actor_record->phase() != ActionPhase::second_countdown) goto every_run;
         BLOCK(0x8010DD50, 10);
         effect_position->x() = self->x();
         effect_position->y() = self->y() + effect_y_offset;
@@ -89,7 +89,7 @@ Answer behaviour() {
 
     every_run:
         JOIN(0x8010DDBC, 3);
-        if (main_actor_record->byte_146() != ActionPhase::after) goto call_8006B020;
+        if (main_actor_record->phase() != ActionPhase::after) goto call_8006B020;
         BLOCK(0x8010DDC8, 3);
         self->main_state() = Life::end;
     call_8006B020:
