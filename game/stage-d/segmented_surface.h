@@ -18,6 +18,6 @@ struct SegmentedSurface : Actor {
 };
 
 inline constexpr u8 surface_parts = 10, surface_segments = 9;
-/// The angles that the surface's parts end at once it is laid out.
+/// The angles of the surface's parts in its final placement.
 inline constexpr Table<u16> surface_final_angles{0x8014A76C};
 inline constexpr Table<u16> start_angles{0x8014A76C};  // the timed move sequence: its linked records' start angles

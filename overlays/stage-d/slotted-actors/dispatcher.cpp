@@ -45,7 +45,8 @@ void set_up_placing() {
     record_copy->half_8C() = 0;
 }
 
-/// Sets the slot's bit in the byte; only slots 0 to 7 can change it.
+/// Sets the slot's bit in the byte. Only the slot's low five bits count, so slots 8 to 31 write the byte back
+/// unchanged.
 void mark_slot(Cell<u8> slots) {
     v0 = self->slot();
     a0 = slots;

@@ -1,13 +1,14 @@
 // The workers of the hopping variants: one hops beside its parent along z once progress byte 0x800BF9DD lets it, one
-// hops a counted number of times along x and then flies free, and one hops at a home spot, straight and sideways in
-// turn. Each lands with a call of resident_80074590 and toggles its byte +0x47.
+// hops beside its parent along x a counted number of times, with a high launch and a free flight among its cases, and
+// one hops at a home spot, straight and sideways in turn. Each lands with a call of resident_80074590 and toggles its
+// byte +0x47.
 #include "game/copy.h"
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
 namespace stage_d::slotted_actors {
 namespace {
 
-constexpr s32 value_143 = 143;
+constexpr s32 call_80074590_a0 = 143;
 constexpr s32 call_8003116C_a0_8 = 8, call_8003116C_a2_with_8 = -80, call_8003116C_a0_263 = 263,
               call_8003116C_a2_with_263 = -10;
 constexpr s16 clamp_reach = 64;
@@ -22,7 +23,7 @@ struct HopperAlongZ : SlottedActor {
     FIELD(Ptr<Record14>, word_14, 0x14)
 };
 
-Call landing_call() { return resident_80074590(value_143, 0, 0); }
+Call landing_call() { return resident_80074590(call_80074590_a0, 0, 0); }
 
 // ---- beside the parent, along z ----
 

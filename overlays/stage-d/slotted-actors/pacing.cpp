@@ -19,7 +19,7 @@ constexpr Array<PositionEntry> position_table{0x801498B0};  // from slot 2 on
 constexpr Table<u32> pacing_steps{0x80109B30};
 constexpr u32 pacing_step_count = 5;
 constexpr u8 progress_to_switch = 14;
-constexpr s32 value_263 = 263, call_a2 = -10;
+constexpr s32 call_8003116C_a0_263 = 263, call_8003116C_a2_with_263 = -10;
 constexpr Routine run_pacing_step{0x80124328};
 
 Answer pacing_worker() {
@@ -81,7 +81,7 @@ Answer pacing_worker() {
         CALL(resident_rand(), 0x80124624, 3);
         if ((v0 & 0x3F) != 0) goto move_next_to_anchor;
         BLOCK(0x80124630, 3);
-        CALL(resident_8003116C(value_263, word(self->position()), call_a2), 0x8012463C);
+        CALL(resident_8003116C(call_8003116C_a0_263, word(self->position()), call_8003116C_a2_with_263), 0x8012463C);
     move_next_to_anchor:
         BLOCK(0x8012463C, 2);
         CALL(resident_rand(), 0x80124644, 17);

@@ -38,7 +38,7 @@ Answer spawn_flag_gated_actor() {
         BLOCK(0x80125328, 4);
         bits = variant_1_5_bits;
     test:
-        // Only bit numbers 0 to 7 name a bit of the byte; any other is never held back.
+        // Only the low five bits of the bit number count: 8 to 31 shift the byte to 0 and never hold it back.
         JOIN(0x80125338, 3);
         if ((bits >> (bit_number & 31)) & 1) goto blocked;
     allocate:

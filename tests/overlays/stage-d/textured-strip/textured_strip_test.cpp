@@ -16,9 +16,9 @@ Row strip(const char* name, int height, int length, int segments) {
 }
 
 TEST(TexturedStrip, DrawsOneSegmentMoreThanTheLengthHoldsHeights) {
-    const Values packet_words{
+    const Values record_words{
         {self.u16(0x60), {0x11, 0x22, 0x33, 0x44, 0x55, 0x66}}, {self.s16(0x6C), -5}, {self.s16(0x70), -3}};
-    play({"stage-d-41", 0x8012A2D8, {self, link}, packet_words},
+    play({"stage-d-41", 0x8012A2D8, {self, link}, record_words},
          {
              strip("three", 10, 20, 3),
              strip("one, short of a height", 10, 9, 1),
@@ -28,7 +28,7 @@ TEST(TexturedStrip, DrawsOneSegmentMoreThanTheLengthHoldsHeights) {
              strip("one for no length", -10, 0, 1),
          });
     // The packet and the corners that the first segment finds.
-    play({"stage-d-41", 0x8012A2D8, {self, link}, packet_words},
+    play({"stage-d-41", 0x8012A2D8, {self, link}, record_words},
          {{"the packet",
            {{self.s16(0x6E), 10}, {link.u16(0x3A), 5}},
            {},
@@ -68,13 +68,13 @@ TEST(TexturedStrip, DrawsTheLastLinkThroughItsTransform) {
            {{self.u8(8), 2}, {mem.s32(0x1F800014), {11, 22, 33}}}}});
 }
 
-// The packet words are read whole before the link's length, and the last link is found by the count stored.
-TEST(TexturedStrip, ReadsThePacketWordsBeforeTheLength) {
-    const Accesses packet_word_loads = {load(self.u16(0x6C)), load(self.u16(0x6E)), load(self.u16(0x60)),
+// The record's words are read whole before the link's length, and the last link is found by the count stored.
+TEST(TexturedStrip, ReadsTheRecordsWordsBeforeTheLength) {
+    const Accesses record_word_loads = {load(self.u16(0x6C)), load(self.u16(0x6E)), load(self.u16(0x60)),
                                         load(self.u16(0x62)), load(self.u16(0x64)), load(self.u16(0x66)),
                                         load(self.u16(0x68)), load(self.u16(0x6A)), load(link.u16(0x3A))};
     play({"stage-d-41", 0x8012A2D8, {self, link}, {{self.s16(0x6E), 10}}},
-         {{.name = "the packet words first", .accesses = {packet_word_loads, etc}}});
+         {{.name = "the record's words first", .accesses = {record_word_loads, etc}}});
     play({"stage-d-10", 0x8012A43C, {self}, {{self.u8(8), 2}, {self.u32(0xC4), link}}},
          {{.name = "by the count stored",
            .accesses = {load(self.u8(8)), store(self.u8(8), 1), 0x8003CCA4, load(self.u8(8)), store(self.u8(8), 2),
