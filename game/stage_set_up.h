@@ -170,8 +170,8 @@ struct StreamStep : Record {
     FIELD(u8, duration, 1)
     FIELD(u8, hold_count, 1)      // stage A: the hold count of an upload step
     FIELD(u8, bytes_back, 1)      // of a jump
-    FIELD(u8, palette_number, 0)  // stage E: the first byte of a pair of its palette scripts
-    FIELD(u8, hold_frames, 1)     // stage E: the second
+    FIELD(u8, palette_number, 0)  // stages B and E: the palette number, a step's first byte
+    FIELD(u8, hold_frames, 1)     // stage E: the hold frames, its second
 };
 
 using PaletteScriptPair = StreamStep;  // stage E: a byte pair of a palette script, 255 first for a jump
