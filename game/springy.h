@@ -20,6 +20,7 @@ struct Springy : Actor {
     FIELD(s16, recoil_direction_sign, 0x44)  // stage B: its sign picks the recoil direction
     FIELD(u8, sway_direction, 0x46)          // 256 to the turn
     FIELD(u8, swing_direction_byte, 0x46)    // stage Z: the direction byte, times 16 the target angle of the swing
+    FIELD(u8, sway_direction_byte, 0x46)     // stage D's indexed actor: the direction byte, times 16 the sway's target
     FIELD(s16, half_48, 0x48)                // the shared swing's name for it
     FIELD(s16, sway_limit, 0x48)             // stage A
     FIELD(s16, swing_limit, 0x48)            // stage Z
