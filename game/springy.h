@@ -6,8 +6,7 @@
 
 namespace springy {
 
-/// The first part record of the object (the one at +0xC0), which the services of stages B, D and Z call its linked
-/// record.
+/// The first part record of the object (the one at +0xC0), which stages B, D and Z call its linked record.
 struct FirstPart : Part {
     FIELD(s16, swing, 0x0C)  // the swing value, 0 at rest; the sway and the hop both move it
     FIELD(s16, hop_velocity, 0x14)
@@ -21,6 +20,7 @@ struct Springy : Actor {
     FIELD(s16, recoil_direction_sign, 0x44)  // stage B: its sign picks the recoil direction
     FIELD(u8, sway_direction, 0x46)          // 256 to the turn
     FIELD(u8, swing_direction_byte, 0x46)    // stage Z: the direction byte, times 16 the target angle of the swing
+    FIELD(u8, sway_direction_byte, 0x46)     // stage D's indexed actor: the direction byte, times 16 the sway's target
     FIELD(s16, half_48, 0x48)                // the shared swing's name for it
     FIELD(s16, sway_limit, 0x48)             // stage A
     FIELD(s16, swing_limit, 0x48)            // stage Z

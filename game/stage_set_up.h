@@ -17,17 +17,20 @@ struct StageController : Record {
                                                            // at most 15 listed records
     static constexpr int most_tracked = most_children;     // stage A: at most 15 tracked records
     static constexpr int most_kept = most_children;        // stage G: at most 15 records kept in the spawned list
-    FIELD(u8, list_number, 0x03)                           // stages B, G, L and Z: the spawn list number
+    FIELD(u8, list_number, 0x03)                           // stages B, G, L, R, S and Z: the spawn list number
     FIELD(u8, spawn_table_index, 0x03)  // stages E and H: the index of the spawn table that the respawn walks
-    FIELD(u8, spawn_list_index, 0x03)   // stage F: the spawn list index for the next requested spawn
-    FIELD(u8, spawn_set_number, 0x03)   // stage J: the spawn set number used when a respawn is due
-    FIELD(u8, object_set, 0x03)         // stage K: the object set to create when the resident update asks
-    FIELD(u8, list_selector, 0x03)      // stage A: the list selector of the tracked group
+    // stage F: the spawn list index for the next requested spawn; stages D and O: the index of the spawn list that the
+    // running state spawns
+    FIELD(u8, spawn_list_index, 0x03)
+    FIELD(u8, spawn_set_number, 0x03)  // stage J: the spawn set number used when a respawn is due
+    FIELD(u8, object_set, 0x03)        // stage K: the object set to create when the resident update asks
+    FIELD(u8, list_selector, 0x03)     // stage A: the list selector of the tracked group
     FIELD(u8, main_state, 0x04)
     FIELD(u8, director_state, 0x04)  // stage E's stage director and stage F's area director: the state byte
     FIELD(u8, lifecycle, 0x04)       // stage H's set-up actor
-    // the actor record's state byte (stage D's owner has the actor record's bytes +0x03 to +0x05): the set-ups of
-    // stages A, B, D, E and Z write 3 there after their second spawn, and none of them reads it
+    // stage D: the actor record's state byte, as its owner has the actor record's bytes +0x03 to +0x05. The set-ups
+    // of stages A, B, D, E and Z write 3 there after their second spawn, and none of them reads it; stages A, B, E and
+    // Z know it by its offset alone (byte_05)
     FIELD(u8, state, 0x05)
     FIELD(u8, transition_step, 0x05)  // stage F's area director: its step of the transition sequence
     FIELD(u8, byte_05, 0x05)          // where its role is not known
@@ -54,10 +57,10 @@ using ObjectSetController = StageController;  // stage K: the object-set control
 using StageDirector = StageController;        // stage E: `stage_director`
 using SpawnListOwner = StageController;       // stages D and Z: the owner record of the spawn lists
 
-// ---- the mode levels of the stage sequence ----
+// ---- the mode levels of the sequences ----
 
-/// The mode levels (mode_record +0x4E) that the stage sequence writes, 2 and then 4, each as it writes that value to
-/// the progress byte 0x800BF818.
+/// The mode levels (mode_record +0x4E) that stage F's transition sequence and stage G's event sequence write, 2 and
+/// then 4, each as it writes that value to the phase byte 0x800BF818.
 enum ModeLevel : u16 { mode_level_2 = 2, mode_level_4 = 4 };
 
 // ---- spawn lists ----
@@ -75,7 +78,7 @@ struct SpawnEntry : Record {
     FIELD(u8, alloc_a1, 0)   // a1 of resident_actor_alloc; end_of_list ends it
     FIELD(u8, alloc_a2, 1)   // a2 of resident_actor_alloc
     FIELD(u8, alloc_a3, 2)   // a3 of resident_actor_alloc
-    FIELD(u8, variant, 3)    // stage B: the variant, copied to the new actor's +3
+    FIELD(u8, variant, 3)    // stages B, D and G: the variant, copied to the new actor's +3
     FIELD(u8, byte_03, 3)    // where its role is not known: copied to the new actor's +3 and read by some tests
     FIELD(u8, parameter, 3)  // stages A and E: the parameter, copied to the new actor's +3 and read by some conditions
     FIELD(u8, instance, 3)   // stage I: the instance index, copied to the new actor's +3
@@ -135,7 +138,7 @@ inline Answer create_from_entry(Ref<StageController> owner, Int list_number, Cur
 enum StreamRequest {
     reset_streams,
     step_streams,
-    palette_reset = reset_streams,            // stage E's palette animation: a0 = 0
+    palette_reset = reset_streams,            // the palette animation of stages E and L: a0 = 0
     palette_step = step_streams,              // and a0 = 1
     palette_anim_reset = reset_streams,       // stage H's palette animation: a0 = 0
     palette_anim_step = step_streams,         // and a0 nonzero
@@ -145,7 +148,7 @@ enum StreamRequest {
     colour_rows_advance = step_streams,       // and a0 non-zero (advance)
     rectangle_reset = reset_streams,          // stage Q's rectangle animation: a0 = 0 (reset)
     rectangle_step = step_streams,            // and a0 nonzero (step)
-    row_timers_reset = reset_streams,         // stage G's palette row streams: a0 = 0 (reset the palette row timers)
+    stream_timers_reset = reset_streams,      // stage G's palette row streams: a0 = 0 (clear palette_stream_timers)
 };
 
 /// Every rectangle that a stream rewrites is one row of 16 halfwords, taken from a block of 32 bytes.
@@ -167,8 +170,8 @@ struct StreamStep : Record {
     FIELD(u8, duration, 1)
     FIELD(u8, hold_count, 1)      // stage A: the hold count of an upload step
     FIELD(u8, bytes_back, 1)      // of a jump
-    FIELD(u8, palette_number, 0)  // stage E: the first byte of a pair of its palette scripts
-    FIELD(u8, hold_frames, 1)     // stage E: the second
+    FIELD(u8, palette_number, 0)  // stages B and E: the palette number, a step's first byte
+    FIELD(u8, hold_frames, 1)     // stage E: the hold frames, its second
 };
 
 using PaletteScriptPair = StreamStep;  // stage E: a byte pair of a palette script, 255 first for a jump

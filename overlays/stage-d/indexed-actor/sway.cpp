@@ -90,7 +90,7 @@ Answer sway() {
     choose_direction:
         JOIN(0x80132BB0, 6);
         self->sway_acceleration() = -sway_deceleration;
-        CALL(resident_turn_direction(from_byte_angle(self->sway_direction()), self->heading(), 1), 0x80132BC8, 2);
+        CALL(resident_turn_direction(from_byte_angle(self->sway_direction_byte()), self->heading(), 1), 0x80132BC8, 2);
         if (reversed) {
             BLOCK(0x80132BD0, 6);
             springy::reverse(self);

@@ -28,7 +28,7 @@ Answer step_palette_rows() {
 
     ROUTINE(0x8011321C, 10) {
         frame.open();
-        if (request != row_timers_reset) goto step_rows;
+        if (request != stream_timers_reset) goto step_rows;
         BLOCK(0x80113244, 3);
         counter = stream_count - 1;
         do {

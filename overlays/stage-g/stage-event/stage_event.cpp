@@ -128,7 +128,7 @@ Answer stage_event_behaviour() {
         self->main_state() = MainState::running;  // written before the calls
         CALL(spawn_list(self, list_0), 0x80113888, 3);
         CALL(resident_8004D8D8(call_8004D8D8_a0, 0), 0x80113894, 2);
-        CALL(step_palette_rows(row_timers_reset), 0x8011389C, 2);
+        CALL(step_palette_rows(stream_timers_reset), 0x8011389C, 2);
         goto finish;
 
     running:
