@@ -95,6 +95,9 @@ inline constexpr Cell<u16> scratch_1F800172{0x1F800172};  // where only its addr
 inline constexpr Cell<u16> scratchpad_mask_172{0x1F800172};
 // stage D's attached actors: "the mask halfword", ORed with 0x50 before the test against their flag halfword
 inline constexpr Cell<u16> mask_halfword_172{0x1F800172};
+// stage A's placement relative to the parent record: read in its mode test, ORed with 0x50 before the test against
+// 0x800ECF54
+inline constexpr Cell<u16> mode_test_halfword{0x1F800172};
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
 inline constexpr Cell<u16> button_mask_174{0x1F800174};  // a button mask, where it has no role of its own
 /// The pad_buttons bits that make the stage step's state-6 request.
