@@ -34,6 +34,8 @@ inline constexpr Cell<u16> flag_halfword{0x800ECF54};      // the same, as stage
 inline constexpr Cell<u16> button_word{0x800ECF54};        // the same: pad_state's button word (stages F and I)
 inline constexpr Cell<u16> controller_word{0x800ECF54};    // the same, as stage G's dispatchers call it
 inline constexpr Cell<u16> button_bits{0x800ECF54};        // the same, as stages N and O call it
+/// The same, as stage B's catcher calls it: "the mask" that its two input halfwords are ANDed with.
+inline constexpr Cell<u16> input_halfword_mask{0x800ECF54};
 inline constexpr Cell<u16> resident_800ECF56{0x800ECF56};
 /// The upper half of their addresses, from which the buttons are read.
 inline constexpr Address input_page = 0x800F0000;
@@ -59,19 +61,24 @@ inline constexpr Cell<u16> substitute_button_word{0x1F800190};
 inline constexpr Cell<u16> scratch_1F800190{0x1F800190};         // where only its address is known
 inline constexpr Cell<u16> scratch_controller_word{0x1F800190};  // stage G's dispatchers: the scratch controller word
 
-// Masks in the scratchpad that the routines test the button words against.
+// Masks in the scratchpad that the routines test the button words against. Stage B's catcher reads the two the other
+// way round: as "input halfwords", each ANDed with input_halfword_mask; the first is tested first and wins.
 inline constexpr Cell<u16> input_mask_a{0x1F80016C};       // stage B's name: mask A, tested against input_bits
 inline constexpr Cell<u16> control_mask_a{0x1F80016C};     // the same, as stage H calls it
 inline constexpr Cell<u16> scratchpad_mask_a{0x1F80016C};  // stage E's attached actors: "scratchpad mask" A
 inline constexpr Cell<u16> scratch_1F80016C{0x1F80016C};
-inline constexpr Cell<u16> button_mask_16C{0x1F80016C};    // stage Z's attachment: the first of two button masks
-inline constexpr Cell<u16> button_mask_a{0x1F80016C};      // stage O's button choice steps: mask A of the two
-inline constexpr Cell<u16> input_mask_b{0x1F80016E};       // stage B's name: mask B, the same
-inline constexpr Cell<u16> control_mask_b{0x1F80016E};     // the same, as stage H calls it
-inline constexpr Cell<u16> scratchpad_mask_b{0x1F80016E};  // stage E's attached actors: "scratchpad mask" B
-inline constexpr Cell<u16> scratch_1F80016E{0x1F80016E};   // where only its address is known
-inline constexpr Cell<u16> button_mask_16E{0x1F80016E};    // stage Z's attachment: the second of the two
-inline constexpr Cell<u16> button_mask_b{0x1F80016E};      // stage O's button choice steps: mask B
+inline constexpr Cell<u16> button_mask_16C{0x1F80016C};        // stage Z's attachment: the first of two button masks
+inline constexpr Cell<u16> button_mask_a{0x1F80016C};          // stage O's button choice steps: mask A of the two
+inline constexpr Cell<u16> first_mask_halfword{0x1F80016C};    // stage D's attached actors: "the first mask"
+inline constexpr Cell<u16> first_input_halfword{0x1F80016C};   // stage B's catcher: the first input halfword
+inline constexpr Cell<u16> input_mask_b{0x1F80016E};           // stage B's name: mask B, the same
+inline constexpr Cell<u16> control_mask_b{0x1F80016E};         // the same, as stage H calls it
+inline constexpr Cell<u16> scratchpad_mask_b{0x1F80016E};      // stage E's attached actors: "scratchpad mask" B
+inline constexpr Cell<u16> scratch_1F80016E{0x1F80016E};       // where only its address is known
+inline constexpr Cell<u16> button_mask_16E{0x1F80016E};        // stage Z's attachment: the second of the two
+inline constexpr Cell<u16> button_mask_b{0x1F80016E};          // stage O's button choice steps: mask B
+inline constexpr Cell<u16> second_mask_halfword{0x1F80016E};   // stage D's attached actors: "the second mask"
+inline constexpr Cell<u16> second_input_halfword{0x1F80016E};  // stage B's catcher: the second input halfword
 /// A button mask, tested against pad_buttons or the halfword at 0x800ECF54, alone or in a union with the next two;
 /// stage G's dispatchers read it as the scratch mask for that halfword.
 inline constexpr Cell<u16> button_mask_170{0x1F800170};
@@ -86,6 +93,11 @@ inline constexpr Cell<u16> button_mask_172{0x1F800172};   // a button mask, wher
 inline constexpr Cell<u16> scratch_1F800172{0x1F800172};  // where only its address is known
 // stage E's attached actors: a "scratchpad mask", ORed with 0x50 before the test
 inline constexpr Cell<u16> scratchpad_mask_172{0x1F800172};
+// stage D's attached actors: "the mask halfword", ORed with 0x50 before the test against their flag halfword
+inline constexpr Cell<u16> mask_halfword_172{0x1F800172};
+// stage A's placement relative to the parent record: read in its mode test, ORed with 0x50 before the test against
+// 0x800ECF54
+inline constexpr Cell<u16> mode_test_halfword{0x1F800172};
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
 inline constexpr Cell<u16> button_mask_174{0x1F800174};  // a button mask, where it has no role of its own
 /// The pad_buttons bits that make the stage step's state-6 request.

@@ -39,8 +39,9 @@ inline constexpr Ptr<Position> camera_point{0x1F8000D0};             // stage K'
 inline constexpr Ptr<Position> camera_block{0x1F8000D0};             // stage N
 inline constexpr Ptr<Position> aim_point{0x1F8000D0};                // stage H's rising record
 inline constexpr Ptr<Position> view_point{0x1F8000D0};               // stage Z's first routines
-inline constexpr Ptr<Position> point_p{0x1F8000D0};     // stage D's view steering, stage H's cone and wedge: P
-inline constexpr Ptr<Position> view_state{0x1F8000D0};  // stage A's view wedge
+inline constexpr Ptr<Position> point_p{0x1F8000D0};              // stage D's view steering, stage H's cone and wedge: P
+inline constexpr Ptr<Position> view_state{0x1F8000D0};           // stage A's view wedge
+inline constexpr Ptr<Position> scratchpad_position{0x1F8000D0};  // stage R's main actor follower
 
 // ---- loading the coprocessor ----
 

@@ -97,7 +97,7 @@ Answer bursting_object() {
             if (set_up_refused) goto finish;
             BLOCK(0x8012D440, 16);
             set_halves_80_to_86(self, 127, 254, 190, 276);
-            self->flags_0B() = 0;
+            self->byte_0B() = 0;
             self->kind_active_byte() = ActorFlag::active;
             self->flag_29() = 0;
             self->zone() = zone_43;

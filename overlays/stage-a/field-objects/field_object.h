@@ -13,7 +13,7 @@ namespace stage_a_objects {
 // The resource_ptr_table word that the settling and swaying objects copy into +0x3C.
 inline constexpr int shared_resource_word = 10;
 
-inline constexpr int flags_0B_value = 32;  // what the launched and sequence-gated objects store into +0x0B
+inline constexpr int byte_0B_value = 32;  // what the launched and sequence-gated objects store into +0x0B
 
 struct FieldObject : Actor {
     FIELD(u8, byte_47, 0x47)  // 0 at set-up; the swaying object flips it (1 - itself) at the end of each pause

@@ -115,7 +115,7 @@ Answer set_up() {
             BLOCK(0x8012E2E0, 15);
             self->half_82() = 50;
             self->half_86() = 50;
-            self->flags_0B() = flags_0B_value;
+            self->byte_0B() = byte_0B_value;
             self->word_18() = draw_fixed_model;
             self->half_80() = 25;
             self->half_84() = 25;

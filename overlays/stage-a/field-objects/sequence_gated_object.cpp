@@ -282,7 +282,7 @@ Answer set_up() {
             return done();
         }
         BLOCK(0x8012EAF0, 30);
-        self->flags_0B() = flags_0B_value;
+        self->byte_0B() = byte_0B_value;
         self->word_18() = draw_layered_model;
         self->current_height() = set_up_height;
         self->target_height() = set_up_height;

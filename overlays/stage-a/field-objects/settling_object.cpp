@@ -136,7 +136,7 @@ Answer set_up() {
     SECTION(0x8012DAA0) {
         BLOCK(0x8012DAA0, 17);
         self->main_state() = Life::running;
-        self->flags_0B() = table_set_up_actor::set_up_16;
+        self->byte_0B() = table_set_up_actor::set_up_16;
         self->flags_0D() = 0;
         self->half_5A() = 0;
         self->byte_08() = 0;

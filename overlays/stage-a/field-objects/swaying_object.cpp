@@ -32,7 +32,7 @@ Answer set_up() {
         self->main_state() = Life::running;
         self->resource() = resource_ptr_table[shared_resource_word];
         CALL(resident_80077B38(self, table_801486EC, argument_a2), 0x8012D688, 17);
-        self->flags_0B() = table_set_up_actor::set_up_16;
+        self->byte_0B() = table_set_up_actor::set_up_16;
         self->half_80() = 32;
         self->half_82() = 64;
         self->half_84() = 48;

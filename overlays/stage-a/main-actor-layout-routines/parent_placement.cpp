@@ -65,7 +65,7 @@ Answer place_mode_b() {
 Answer place_by_parent() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> linked{a1};
-    constexpr u16 bits_0x50 = 0x50;  // always tested with scratch_1F800172
+    constexpr u16 bits_0x50 = 0x50;  // always tested with mode_test_halfword
 
     ROUTINE(0x80112F84, 12) {
         frame.open();
@@ -74,7 +74,7 @@ Answer place_by_parent() {
         linked->flag_29() = linked_flag_29;
         CALL(resident_800635D4(self, 3), 0x80112FB4, 2);
         CALL(resident_80076D68(self), 0x80112FBC, 4);
-        IF (!self->forces_mode_b(), AND(0x80112FCC, 7, resident_800ECF54 & (scratch_1F800172 | bits_0x50))) {
+        IF (!self->forces_mode_b(), AND(0x80112FCC, 7, resident_800ECF54 & (mode_test_halfword | bits_0x50))) {
             RUN(0x80112FE8, 0x8011301C, place_mode_a());
             v0 = resident_800ECF54;
         } else {

@@ -57,7 +57,7 @@ Answer build() {
             slot->part() = allocated;
             seed_part(slot->part(), seed);
             part = slot->part();  // before half 7, in this order
-            CALL(resident_80051B04(part, set_up_argument, seed->half_7()), 0x80126204, 6);
+            CALL(resident_80051B04(part, resident_80051B04_a1, seed->half_7()), 0x80126204, 6);
         }
         return done(true);
     }
@@ -80,7 +80,7 @@ Answer set_up_block_8012625C() {
     SECTION(0x80126270) {
         if (progress_800BF8DF != progress_255) {
             BLOCK(0x80126270, 4);
-            CALL(resident_80051B04(self->part_3(), set_up_argument, call_80051B04_a2), 0x80126280);
+            CALL(resident_80051B04(self->part_3(), resident_80051B04_a1, call_80051B04_a2), 0x80126280);
         }
         BLOCK(0x80126280, 20);
         if (progress_800BFA3A >= word_40_cleared_from) self->part_2()->word_40() = 0;

@@ -53,7 +53,7 @@ bool own_bit_set() { return progress_800BFA32 & bit_of(self); }
 Call call_80051B04_on_second_record() {
     const int id = is_following_index() ? set_up_id_64 : set_up_id_63;
     const Ptr<Part> second_record = self->part(0);
-    return resident_80051B04(second_record, set_up_argument, id);
+    return resident_80051B04(second_record, resident_80051B04_a1, id);
 }
 
 /// Sub-state 0: waits for the interaction byte to read interaction_value; then by the progress byte 0x800BFAE9 takes

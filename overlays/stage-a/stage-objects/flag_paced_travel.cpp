@@ -69,7 +69,7 @@ Answer final_arrangement() {
         BLOCK(0x80122FA0, 9);
         self->kind_active_byte() = 2;
         progress_800BFA3A = ended_value;
-        CALL(resident_80051B04(self->part(0), set_up_argument, final_id), 0x80122FC4, 11);
+        CALL(resident_80051B04(self->part(0), resident_80051B04_a1, final_id), 0x80122FC4, 11);
         self->y() = final_y;
         self->flags_0D() |= flag_0D_04;
         self->part(0)->byte_3F() = final_part_byte;

@@ -8,8 +8,9 @@ namespace object_steps {
 using namespace actor_presets;
 using namespace stage_objects;
 
-inline constexpr int set_up_argument = 12;
-inline constexpr int flag_0D_04 = 4;  // bit 0x04 of flags_0D
+inline constexpr int set_up_argument = 12;       // a1 of the set-up call, resident_80051B70
+inline constexpr int resident_80051B04_a1 = 12;  // a1 of every resident_80051B04 call: the same value
+inline constexpr int flag_0D_04 = 4;             // bit 0x04 of flags_0D
 /// In the trigger byte +0x2B: the value that triggers a sub-state 0; other code writes it.
 inline constexpr int trigger_value = 3;
 inline constexpr int call_12 = 12, call_26 = 26, call_136 = 136;

@@ -50,8 +50,8 @@ Answer set_up() {
         BLOCK(0x80123C28, 9);
         CALL(resident_80051B70(slider, set_up_argument, progress_800BF8DF_at_255() ? set_up_id_114 : set_up_id_97),
              0x80123C4C, 8);
-        CALL(attach_part(slider, part_1_seed, set_up_argument, part_1_id), 0x80123C6C, 7);
-        CALL(attach_part(slider, part_2_seed, set_up_argument, part_2_id), 0x80123C88, 29);
+        CALL(attach_part(slider, part_1_seed, resident_80051B04_a1, part_1_id), 0x80123C6C, 7);
+        CALL(attach_part(slider, part_2_seed, resident_80051B04_a1, part_2_id), 0x80123C88, 29);
         slider->heading() = 295;
         slider->half_80() = 192;
         slider->half_82() = 384;

@@ -49,7 +49,7 @@ Answer build_parts_body() {
             place_unturned_part(slot->part(), seed);
             set_halves_38_to_3C(slot->part());
             part = slot->part();  // before its seed value 5, in this order
-            CALL(resident_80051B04(part, set_up_argument, seed->value_5()), 0x80124D54, 5);
+            CALL(resident_80051B04(part, resident_80051B04_a1, seed->value_5()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);
         self->part_0()->byte_3F() = byte_3F_of_part_0;

@@ -1,4 +1,5 @@
-// The catcher's fall step and its two speed controls: the slope value, the scratchpad's input halves and the direction.
+// The catcher's fall step and its two speed controls: the slope value, the scratchpad's input halfwords and the
+// direction.
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/catcher/catcher.h"
 
@@ -72,10 +73,10 @@ struct SpeedRange {
     s32 creep;  // per frame, until `slowest` is first reached
 };
 
-/// 1 for the first input half, -1 for the second, 0 for neither.
+/// 1 for the first input halfword, -1 for the second, 0 for neither.
 int input_sign() {
-    const u16 m = resident_800ECF54;  // the mask
-    return scratch_1F80016C & m ? 1 : scratch_1F80016E & m ? -1 : 0;
+    const u16 m = input_halfword_mask;
+    return first_input_halfword & m ? 1 : second_input_halfword & m ? -1 : 0;
 }
 
 /// `sense` is the sign of the speeds in the range.
@@ -92,7 +93,7 @@ void note_speed(SpeedRange range) {
     if (abs(self->speed()) >= range.slowest) self->speed_latch() = true;
 }
 
-/// The slope value and the input halves only add to the speed in its direction.
+/// The slope value and the input halfwords only add to the speed in its direction.
 Answer speed_control_first_kind() {
     constexpr SpeedRange range{4096, 6144, 256};
     constexpr int input_step = 128;

@@ -16,8 +16,6 @@ constexpr Table<u32> mode_1_cases{0x8010A1D0}, mode_2_cases{0x8010A1E8};
 
 constexpr Routine watch_state{0x801323A4};
 
-constexpr u8 hold_flag = 0x40;  // in flags_1B: mode 3
-
 /// The watch state's sub-states.
 enum WatchStep : u8 { choosing, playing };
 

@@ -140,6 +140,7 @@ struct Turn {
 inline constexpr u8 enlarged_variant = 28;
 inline constexpr u8 called_800331D8 = 0x40;  // in flags_1B: resident_800331D8 has been called for the record; state 3
                                              // clears it in place of resident_8007A624
+inline constexpr u8 hold_flag = 0x40;  // the same bit, as the second variant's dispatcher calls it: mode 3's hold flag
 inline constexpr int value_16 = 16, slot_800ECFB0 = 22;
 inline constexpr int active_case_count = 5, second_phase_case_count = 12;
 inline constexpr int phase_reset = 1;  // in answer_76D68

@@ -78,8 +78,8 @@ inline Call exit_through_sub_state_0(Ptr<AttachedActor> self, s32 object_state) 
 /// of its own: RUN(first, first + 0x3C, ...), then `passed()`.
 inline Answer side_condition(Ref<AttachedActor> self, u8 side_a, u8 side_b) {
     SECTION(0x00) {
-        IF (AT(0x00, 6, any_bit_set(flag_halfword, scratch_1F80016C)), AND(0x18, 3, self->side() == side_a),
-            OR(0x24, 6, any_bit_set(flag_halfword, scratch_1F80016E)), AND(0x3C, 3, self->side() == side_b))
+        IF (AT(0x00, 6, any_bit_set(flag_halfword, first_mask_halfword)), AND(0x18, 3, self->side() == side_a),
+            OR(0x24, 6, any_bit_set(flag_halfword, second_mask_halfword)), AND(0x3C, 3, self->side() == side_b))
             return done(true);
         return done(false);
     }

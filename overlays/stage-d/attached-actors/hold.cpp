@@ -20,7 +20,7 @@ struct Holder : AttachedActor {
 
 bool flag_test_fires(Ptr<Holder> self) {
     if (self->flag_test_switch()) return false;
-    const u16 mask = scratch_1F800172 | flag_test_bits;
+    const u16 mask = mask_halfword_172 | flag_test_bits;
     return flag_halfword & mask;
 }
 

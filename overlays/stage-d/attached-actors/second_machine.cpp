@@ -24,12 +24,12 @@ Answer second_input_check() {
         self->counter() = count;
         if (count < exit_from_count) goto other_side_test;
         BLOCK(0x8010C140, 7);
-        if (any_bit_set(flag_halfword, scratch_1F80016C)) {
+        if (any_bit_set(flag_halfword, first_mask_halfword)) {
             BLOCK(0x8010C15C, 4);
             if (self->side() == 0) goto same_side_exit;
         }
         BLOCK(0x8010C16C, 7);
-        if (!any_bit_set(flag_halfword, scratch_1F80016E)) goto other_side_test;
+        if (!any_bit_set(flag_halfword, second_mask_halfword)) goto other_side_test;
         BLOCK(0x8010C188, 4);
         if (self->side() != 1) goto other_side_test;
     same_side_exit:
@@ -39,12 +39,12 @@ Answer second_input_check() {
         goto finish;
     other_side_test:
         JOIN(0x8010C1C8, 7);
-        if (any_bit_set(flag_halfword, scratch_1F80016C)) {
+        if (any_bit_set(flag_halfword, first_mask_halfword)) {
             BLOCK(0x8010C1E4, 4);
             if (self->side() == 1) goto other_side;
         }
         BLOCK(0x8010C1F4, 8);
-        if (!any_bit_set(flag_halfword, scratch_1F80016E)) goto neither_side;
+        if (!any_bit_set(flag_halfword, second_mask_halfword)) goto neither_side;
         BLOCK(0x8010C214, 4);
         if (self->side() != 0) goto neither_side;
     other_side:

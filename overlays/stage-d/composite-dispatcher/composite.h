@@ -3,12 +3,10 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage-d/actor_subrecord.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::composite {
-
-/// The composite actors' actor_subrecord: one of the records that resident_8007AAE8 hands out, laid out as game's Part.
-using ActorSubrecord = Part;
 
 struct Composite : Actor {
     FIELD(u8, refresh, 0x01)    // while set, every working pass ends by updating the sub-records

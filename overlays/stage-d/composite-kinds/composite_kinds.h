@@ -1,6 +1,7 @@
 // The composite actor of five kinds: an actor that owns a row of sub-records and runs its kind's sequence over them.
 #pragma once
 
+#include "game/stage-d/actor_subrecord.h"
 #include "game/stage-d/routines.h"
 
 namespace stage_d::composite_kinds {
@@ -24,7 +25,7 @@ struct CompositeActor : Actor {
 };
 
 /// A sub-record as the kind-4 sequence and the turning tick move it.
-struct TurningSubRecord : Part {
+struct TurningSubRecord : ActorSubrecord {
     FIELD(s16, phase_2_speed, 0x0E)  // the speed of phase 2, 0 to 32
     FIELD(u16, half_10, 0x10)        // cleared by phase 7; nothing here reads it
     FIELD(s16, turn_acceleration, 0x12)

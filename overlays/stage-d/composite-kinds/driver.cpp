@@ -19,13 +19,13 @@ constexpr u16 kind_4_halves[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 
 
 constexpr Ref<CompositeActor> self{s3};
 constexpr Int kind{v1}, count{v1}, index{s2};
-constexpr Ref<Part> sub_record{v0};
+constexpr Ref<ActorSubrecord> sub_record{v0};
 constexpr Cursor<TurnedPartDescription> entry{s0};  // the sub-record list entry, eight halves
 constexpr Int slot{s1}, resource_base{s4};
 constexpr LocalTable<u8> rectangle{0x10};
 
 /// Gives one sub-record back to the object stack, on top of it.
-void give_back(Ptr<Part> sub_record) {
+void give_back(Ptr<ActorSubrecord> sub_record) {
     ++object_stack_count;
     const Address top = object_stack_ptr -= 4;
     at<u32>(top) = sub_record;

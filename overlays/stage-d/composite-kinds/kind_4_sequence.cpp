@@ -34,12 +34,12 @@ constexpr u8 burst_size = 8;
 constexpr Ref<CompositeActor> self{s2};
 constexpr Int block_188{s1}, i{s0};
 constexpr Ref<Actor> made{v0};
-constexpr Ref<Part> effect_parent{s1};      // the burst's: read again before each effect
-constexpr Ref<Part> linked_sub_record{s3};  // the single effects': read just before the effect
+constexpr Ref<ActorSubrecord> effect_parent{s1};      // the burst's: read again before each effect
+constexpr Ref<ActorSubrecord> linked_sub_record{s3};  // the single effects': read just before the effect
 constexpr LocalRecord<Position> point{16};
 
 Ptr<TurningSubRecord> sub_record_0() { return turning_sub_record(self, 0); }
-Ptr<Part> last_sub_record() { return self->sub_record(self->part_count() - 1); }
+Ptr<ActorSubrecord> last_sub_record() { return self->sub_record(self->part_count() - 1); }
 Call change_main_state(s32 state, s32 argument) { return resident_object_change_state(main_actor, state, argument); }
 void advance() { ++self->phase(); }
 /// Counts the countdown down; true once the stored half is 0.

@@ -29,7 +29,7 @@ struct LinkedParts : CompositeActor {
 };
 
 /// Fields of a sub-record that this motion gives a meaning; it drives the sub-record's +2 (offset_y).
-struct FallingPart : Part {
+struct FallingPart : ActorSubrecord {
     FIELD(s16, acceleration, 0x10)
     FIELD(s16, speed, 0x12)
     FIELD(s16, swing_speed, 0x14)

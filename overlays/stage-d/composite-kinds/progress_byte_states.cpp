@@ -20,7 +20,7 @@ constexpr u8 value_200 = 200;
 struct ProgressByteActor : CompositeActor {};
 
 constexpr Ref<ProgressByteActor> self{s0};
-constexpr Ref<Part> given{a1};
+constexpr Ref<ActorSubrecord> given{a1};
 
 void advance() { ++self->state(); }
 

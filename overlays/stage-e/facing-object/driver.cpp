@@ -74,7 +74,7 @@ Answer facing_object_behaviour() {
             if (marker) {
                 BLOCK(0x8011BA2C, 16);
                 marker->behaviour() = slot_marker_behaviour;
-                marker->variant() = 0;
+                marker->byte_03() = 0;
                 marker->slot() = self->slot_index();
                 marker->x() = self->x();
                 marker->y() = self->y();

@@ -34,11 +34,11 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
             JOIN(0x04, 9);
             if (!take_active(cursor, entry)) goto next;
             BLOCK(0x28, 4);
-            if ((kind = entry->kind()) == ListZeroKind::kind_85) goto contact_85;
+            if ((kind = entry->kind()) == ListZeroKind::kind_85) goto kind_85;
             BLOCK(0x38, 2);
             if (kind >= ListZeroKind::kind_85 + 1) goto test_102;
             BLOCK(0x40, 3);
-            if (kind == ListZeroKind::kind_79) goto contact_79;
+            if (kind == ListZeroKind::kind_79) goto kind_79;
             BLOCK(0x4C, 2);
             goto next;
         test_102:
@@ -46,11 +46,11 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
             if (kind == ListZeroKind::kind_102) goto kind_102;
             BLOCK(0x60, 2);
             goto next;
-        contact_79:
+        kind_79:
             BLOCK(0x68, 3);
             CALL(meet_kind_79_entry(actor, entry), 0x74, 2);
             goto next;
-        contact_85:
+        kind_85:
             BLOCK(0x7C, 2);
             CALL(meet_kind_85_entry(actor, entry), 0x84, 2);
             goto next;

@@ -37,8 +37,8 @@ Answer follow_main_actor() {
 
     set_up:
         BLOCK(0x80109FE4, 16);
-        v1 = scratch_point;
-        set_up_at(self, scratch_point, position_x, position_y, position_z);
+        v1 = scratchpad_position;
+        set_up_at(self, scratchpad_position, position_x, position_y, position_z);
 
     follow:
         JOIN(0x8010A024, 4);
@@ -56,7 +56,7 @@ Answer follow_main_actor() {
         stack_position->x() = position_x;
         stack_position->y() = position_y;
         stack_position->z() = position_z;
-        CALL(resident_8006CEC4(scratch_point, stack_position, resident_8006CEC4_a2), 0x8010A0AC);
+        CALL(resident_8006CEC4(scratchpad_position, stack_position, resident_8006CEC4_a2), 0x8010A0AC);
 
     finish:
         BLOCK(0x8010A0AC, 4);
