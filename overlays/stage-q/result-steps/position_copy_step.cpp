@@ -1,6 +1,7 @@
-// A step routine whose answer its caller reads: on its first call it copies the record's position into the fields
-// beyond main_actor +0x188 (record_800E8008), with four times the s16 at 0x801003F8 in +0x1F4, and from then on it
-// reports whether the main_actor byte +0x1EE has reached 3. It answers 1 once it has, else 0.
+// A step routine whose answer its caller reads: while its step byte is 0 it copies the record's position into the
+// fields beyond main_actor +0x188 (record_800E8008), with four times the s16 at 0x801003F8 in +0x1F4, and sets the
+// byte to 1; from then on it reports whether the main_actor byte +0x1EE has reached 3. It answers 1 once it has, else
+// 0.
 #include "game/camera.h"
 #include "game/stage_objects.h"
 
