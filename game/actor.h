@@ -520,6 +520,9 @@ struct Actor : Record {
     FIELD(u8, pacing_byte, 0x70)     // stage G
     FIELD(u8, step_handshake, 0x70)  // stage G
     FIELD(u8, status_byte_70, 0x70)  // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on
+    // stage Q's state-table step: the step of the sequence that resident_object_set_state_table installs, 1 once
+    // installed, 255 at its end
+    FIELD(u8, installed_sequence_step, 0x70)
     FIELD(u8, byte_71, 0x71)         // where only its offset and values are known
     FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags
     FIELD(u8, condition_byte, 0x71)  // the same, as stage G's object classes call it: written outside them
@@ -584,7 +587,7 @@ struct Actor : Record {
     // the four extents, +0x80 to +0x86, of stage K's objects, stage F's actor and part-record kinds, stage Z's from
     // 8011CD24 and its sliding, falling and placed objects, stage M's tail object, stage E's row spawner, props, slot
     // marker and attached object, stage G's route object, stage B's two state-machine actors and tally actor, stage
-    // A's two-height object
+    // A's two-height object, stage Q's position copy step, typed object and indexed object
     TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)

@@ -118,7 +118,6 @@ struct Record800E8008 : Record {
     FIELD(s16, half_70, 0x70)              // 0x800E8078  the main actor's +0x1F8
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, byte_72, 0x72)               // where its role is not known
-    FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
     // 0x800E807C  where its role is not known: 2 while a ceiling or y bound holds the view, 0 while none does; 8 at a
     // lower bound, 4 while a follow step ramps the scratch y
     FIELD(u8, byte_74, 0x74)

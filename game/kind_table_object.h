@@ -26,16 +26,14 @@ struct KindTableObject : Actor {
     FIELD(s16, half_50, 0x50)           // where its role is not known
     FIELD(s16, swing_offset, 0x50)      // stage E's set G: kept within -768..768 by the swing step
     FIELD(s16, base_heading, 0x5A)      // the heading as it was set up
-    FIELD(s16, heading_copy, 0x5A)      // stages A, F, Q and Z: the copy of the heading taken at set-up
+    FIELD(s16, heading_copy, 0x5A)      // stages A, F and Z: the copy of the heading taken at set-up
     FIELD(u8, phase, 0x5E)
     FIELD(u8, sequence_parameter, 0x5F)  // stage A: 0 or 1; each flip of a sequence makes it 1 minus itself
-    FIELD(u8, placement_byte, 0x5F)      // stage Q: compared with bit 0 of the main actor's +0x147
     FIELD(u8, byte_5F, 0x5F)             // where its role is not known
     FIELD(s16, offset_x, 0x60)           // the set-up's point less the object's position
     FIELD(s16, half_60, 0x60)            // where its role is not known
     FIELD(s16, offset_y, 0x62)
-    FIELD(s16, half_62, 0x62)      // where its role is not known
-    FIELD(s16, placement_y, 0x62)  // stage Q's typed object: the placement's y
+    FIELD(s16, half_62, 0x62)  // where its role is not known
     FIELD(s16, offset_z, 0x64)
     FIELD(s16, half_64, 0x64)  // where its role is not known
     FIELD(s16, variant_half, 0x66)

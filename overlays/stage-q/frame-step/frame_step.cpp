@@ -1,6 +1,6 @@
 // Stage Q's step for every frame. The main actor goes to the resident program first; then its state chooses, through
-// a table of the stage's data, whether it meets this frame's objects, and last every record of the primary chain
-// meets them. Both walks hand each active object to the contact routine of its kind.
+// a table of the stage's data, whether it meets the objects of the second list, and last each active record of the
+// primary chain meets them. Both walks hand each active object to the contact routine of its kind.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_pass_walks.h"
@@ -19,7 +19,7 @@ using pass_walks::stage_step_table, pass_walks::tabled_states;
 constexpr int kind_103 = 103;
 constexpr PointMargins kind_103_margins{.reach = 200, .vertical_offset = 320, .span = 320};
 
-/// The contact routines of kind 101 for the main actor and for a chain record.
+/// The contact routines of kind 101 for the walker and for a chain record.
 constexpr Routine ring_hold_or_progress_trigger{0x80109078}, contact_with_placement{0x801091CC};
 constexpr int kind_101 = 101;
 
@@ -149,7 +149,7 @@ Answer contact_walk_body() {
     }
 }
 
-// ---- the chain walk: every record of the primary chain meets the same objects ----
+// ---- the chain walk: each active record of the primary chain meets the same objects ----
 
 Answer chain_walk_body() {
     constexpr Frame frame{32, 16, ra, s2, s1, s0};

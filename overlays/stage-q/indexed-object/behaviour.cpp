@@ -41,11 +41,11 @@ Answer set_up() {
         }
         BLOCK(0x8010C38C, 17);
         state = self->main_state();
-        self->half_80() = extent_80;
-        self->half_82() = extent_82;
+        self->extents(0) = extent_80;
+        self->extents(1) = extent_82;
         self->kind_active_byte() = ActorFlag::active;
-        self->half_84() = extent_84;
-        self->half_86() = extent_86;
+        self->extents(2) = extent_84;
+        self->extents(3) = extent_86;
         self->byte_2B() = 0;
         self->flag_29() = 0;
         self->home_y() = 0;

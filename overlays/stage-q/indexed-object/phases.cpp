@@ -35,7 +35,7 @@ void start_move(Ptr<IndexedObject> self) {
     self->y() = y - move_height;
     record_800E8008->point_38()->x() = self->x();
     const s16 home = self->home_y();
-    record_800E8008->point_38()->y() = home - self->half_84() / 2;
+    record_800E8008->point_38()->y() = home - self->extents(2) / 2;
     record_800E8008->point_38()->z() = self->z();
 }
 

@@ -1,8 +1,8 @@
 // A fixed sequence of ten phases that a record runs one step per call. It turns to a quarter turn, calls
 // resident_80049E54 until progress_800BF87D equals its half_16E while it raises a level, makes the calls that its
 // options ask for, and, where bit 0x200 of its bits_17E asks for it, runs five sub-phases that keep the record of
-// resident_800310F4 at +0x10, wait on 0x801FE0E0, call resident_80044CD4 with an entry of a resident table until it
-// returns nonzero and wait on 0x1F80019B; then it turns to its heading source and hands the record to
+// resident_800310F4 as its linked record, wait on 0x801FE0E0, call resident_80044CD4 with an entry of a resident table
+// until it returns nonzero and wait on 0x1F80019B; then it turns to its heading source and hands the record to
 // resident_80054198.
 #include "game/game.h"
 #include "game/maths.h"
@@ -12,12 +12,12 @@ namespace {
 
 /// The record that the sequence runs on.
 struct SequenceRecord : Actor {
-    FIELD(u8, phase, 0x06)              // indexes sequence_phase_table
-    FIELD(u8, sub_phase, 0x07)          // of phase block 6; indexes sequence_subphase_table
-    FIELD(Ptr<Actor>, record_10, 0x10)  // the record that resident_800310F4 returned, or 0
-    TABLE(u8, level, 0x18)              // phase block 2 raises +0x18 and copies it into +0x1A and +0x19
-    FIELD(u8, flag_6E, 0x6E)            // nonzero: phase block 0 calls resident_8004BEC4
-    FIELD(u8, byte_6F, 0x6F)            // written 0 by sub-phase block 0
+    FIELD(u8, phase, 0x06)                  // indexes sequence_phase_table
+    FIELD(u8, sub_phase, 0x07)              // of phase block 6; indexes sequence_subphase_table
+    FIELD(Ptr<Actor>, linked_record, 0x10)  // the record that resident_800310F4 returned, or 0
+    TABLE(u8, level, 0x18)                  // phase block 2 raises +0x18 and copies it into +0x1A and +0x19
+    FIELD(u8, byte_6E, 0x6E)                // nonzero: phase block 0 calls resident_8004BEC4
+    FIELD(u8, byte_6F, 0x6F)                // written 0 by sub-phase block 0
     FIELD(s16, target_heading, 0x7C)
     FIELD(u16, heading_source, 0x140)  // of phase block 7's target heading
     FIELD(s16, half_16E, 0x16E)        // compared with progress_800BF87D in phase block 2
@@ -99,7 +99,7 @@ void choose_entry() {
 Answer run_sequence() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int phase{v1}, sub_phase{v1}, flag_word{s0};
-    constexpr Ref<Actor> record_10{s0};  // the record of resident_800310F4, then the +0x10 record
+    constexpr Ref<Actor> linked{s0};  // the record of resident_800310F4, then the linked record
 
     STORES(0x801097CC, 0x801097D4, 0x801097D8, 0x80109828, 0x80109830, 0x80109844, 0x80109868, 0x80109888, 0x80109898,
            0x801098A4, 0x801098A8, 0x801098AC, 0x801098B8, 0x80109928, 0x8010994C, 0x80109954, 0x80109960, 0x80109968,
@@ -122,7 +122,7 @@ Answer run_sequence() {
             progress_800BF80E = 0;
             self->target_heading() = phase_0_heading;
             advance();
-            if (!self->flag_6E()) goto finish;
+            if (!self->byte_6E()) goto finish;
             BLOCK(0x80109848, 2);
             CALL(resident_8004BEC4(), 0x80109850, 2);
             goto finish;
@@ -224,8 +224,8 @@ Answer run_sequence() {
             BLOCK(0x80109A74, 7);
             JUMP_OUT(sequence_subphase_table[sub_phase])
             CASE(0x80109A90, 4) {
-                // Keeps the record of resident_800310F4 at +0x10, or, without bit 0x200 in bits_17E, ends the
-                // sub-sequence at once.
+                // Keeps the record of resident_800310F4 as the linked record, or, without bit 0x200 in bits_17E, ends
+                // the sub-sequence at once.
                 if (still_counting()) goto count_down;
                 BLOCK(0x80109AA0, 5);
                 if (!(self->bits_17E() & runs_sub_sequence)) {
@@ -239,14 +239,14 @@ Answer run_sequence() {
                 CALL(resident_8001CF2C(), 0x80109ACC, 2);
                 CALL(resident_80076D68(self), 0x80109AD4, 3);
                 CALL(resident_800310F4(resident_800310F4_a0, 0), 0x80109AE0, 3);
-                record_10 = answer;
-                if (record_10) {
+                linked = answer;
+                if (linked) {
                     BLOCK(0x80109AEC, 4);
-                    record_10->byte_28() |= 0x80;
+                    linked->byte_28() |= 0x80;
                 }
                 JOIN(0x80109AFC, 3);
                 CALL(resident_80074590(sub_phase_0_call_a0, sub_phase_0_call_a1, sub_phase_0_call_a2), 0x80109B08, 5);
-                self->record_10() = record_10;
+                self->linked_record() = linked;
                 self->countdown() = sub_phase_0_countdown;
                 goto next_sub_phase;
             }
@@ -280,15 +280,15 @@ Answer run_sequence() {
                 goto finish;
             }
             CASE(0x80109BC0, 5) {
-                // Once the scratchpad byte 0x1F80019B is nonzero, the +0x10 record's +4 and +5 are written 2 and 0,
+                // Once the scratchpad byte 0x1F80019B is nonzero, the linked record's +4 and +5 are written 2 and 0,
                 // and the record's +1 is written 1.
                 if (!scratch_1F80019B) goto finish;
                 BLOCK(0x80109BD4, 4);
-                record_10 = self->record_10();
-                if (record_10) {
+                linked = self->linked_record();
+                if (linked) {
                     BLOCK(0x80109BE4, 2);
-                    record_10->main_state() = Life::state_2;
-                    record_10->state() = 0;
+                    linked->main_state() = Life::state_2;
+                    linked->state() = 0;
                 }
                 JOIN(0x80109BEC, 2);
                 CALL(resident_80057FD4(self), 0x80109BF4, 5);

@@ -1,6 +1,7 @@
-// A step routine whose answer its caller reads: on its first call it copies the record's position into the fields
-// beyond main_actor +0x188 (record_800E8008), with four times the s16 at 0x801003F8 in +0x1F4, and from then on it
-// reports whether the main_actor byte +0x1EE has reached 3. It answers 1 once it has, else 0.
+// A step routine whose answer its caller reads: while its step byte is 0 it copies the record's position into the
+// fields beyond main_actor +0x188 (record_800E8008), with four times the s16 at 0x801003F8 in +0x1F4, and sets the
+// byte to 1; from then on it reports whether the main_actor byte +0x1EE has reached 3. It answers 1 once it has, else
+// 0.
 #include "game/camera.h"
 #include "game/stage_objects.h"
 
@@ -14,7 +15,7 @@ struct StepByte {
     enum : u8 { copy_not_made = 0, copied = 1 };
 };
 
-/// The point that goes into record_800E8008: the record's x - 200, its y - half its +0x84, and its z.
+/// The point that goes into record_800E8008: the record's x - 200, its y - half its third extent (+0x84), and its z.
 constexpr s32 x_offset = 200;
 constexpr u8 value_1EC = 1;
 constexpr u16 value_1F6 = 0xC0, value_1F8 = 0x680;
@@ -48,7 +49,7 @@ Answer copy_position_once() {
         record_188->half_70() = value_1F8;
         record_188->half_6C() = value_1F4 << shift_1F4;
         record_188->point_38()->x() = u16(self->x()) - x_offset;
-        halved = self->half_84();
+        halved = self->extents(2);
         halved = (halved + s32(u32(halved) >> 31)) >> 1;  // rounded toward zero
         record_188->point_38()->y() = u16(self->y()) - halved;
         record_188->point_38()->z() = u16(self->z());

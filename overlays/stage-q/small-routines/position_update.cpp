@@ -1,7 +1,6 @@
 // Stage Q's position update of a record: it notes in which of three zones the main actor's x lies, and while the main
 // actor's byte +0x2A is 2 it copies the main actor's position instead, its y held at a bound, into the record's 16.16
 // position, hands the record to resident_8006E3F4, and tries resident_8006CEC4 with a fixed vector.
-#include "game/camera.h"
 #include "game/game.h"
 #include "game/main_actor.h"
 #include "game/transform.h"
@@ -9,7 +8,13 @@
 namespace stage_q::small_routines {
 namespace {
 
-struct UpdatedRecord : Record800E8008 {};
+/// The record in a0, with the fields that the update writes.
+struct UpdatedRecord : Record {
+    NESTED(Position, position, 0x08)  // 16.16; only the integer halves are written here
+    FIELD(u8, byte_64, 0x64)          // bit 7 follows the main actor's byte +0x2A at 2
+    FIELD(u8, byte_66, 0x66)          // set to 3 when resident_8006CEC4 answers nonzero
+    FIELD(u8, zone, 0x72)             // XZone
+};
 
 /// Where the main actor's x lies: below the lower bound, at the upper bound or past it, or between them.
 enum XZone : u8 { between_bounds = 0, past_upper_bound = 2, below_lower_bound = 3 };
@@ -21,6 +26,7 @@ constexpr u8 copy_path_bit = 0x80;
 constexpr s16 y_limit = -920;
 constexpr s16 fixed_x = 1921, fixed_y = -1280, fixed_z = 1689;
 constexpr s32 resident_8006CEC4_a2 = 224;
+constexpr u8 byte_66_value = 3;  // once resident_8006CEC4 answers nonzero
 
 /// a0: the record.
 Answer update_position() {
@@ -36,7 +42,7 @@ Answer update_position() {
         frame.open();
         self = a0;
         bits_64 = self->byte_64() & ~copy_path_bit;
-        self->x_zone() = between_bounds;
+        self->zone() = between_bounds;
         self->byte_64() = bits_64;
         main = main_actor;
         if (main->byte_2A() == copy_path_value) goto copy;
@@ -45,13 +51,13 @@ Answer update_position() {
         x = main->x();
         if (x >= lower_bound) goto test_upper;
         BLOCK(0x80109D50, 2);
-        self->x_zone() = below_lower_bound;
+        self->zone() = below_lower_bound;
         goto finish;
     test_upper:
         BLOCK(0x80109D58, 3);
         if (x < upper_bound) goto finish;
         BLOCK(0x80109D64, 2);
-        self->x_zone() = past_upper_bound;
+        self->zone() = past_upper_bound;
         goto finish;
 
     copy:
@@ -76,7 +82,7 @@ Answer update_position() {
         CALL(resident_8006CEC4(scratch_1F8000D0, fixed_vector, resident_8006CEC4_a2), 0x80109DD8, 2);
         if (answer == 0) goto finish;
         BLOCK(0x80109DE0, 1);
-        self->byte_66() = Byte66::bits_0_and_1;
+        self->byte_66() = byte_66_value;
 
     finish:
         JOIN(0x80109DE4, 4);

@@ -1,4 +1,4 @@
-// Hands a range of 32-byte records to resident_overlay_setup: a selector picks one of two range tables, and
+// Hands a range of 32-byte records to resident_overlay_setup: a selector picks one of two record range tables, and
 // an entry of that table picks the range. Stage R carries the routine with tables and numbers of its own.
 #include "game/game.h"
 #include "game/resources.h"
@@ -7,16 +7,16 @@
 namespace stage_q::small_routines {
 namespace {
 
-/// What each selector picks: the range table, the number that the set-up receives and the record offset that the
-/// table counts from.
-struct RangeTable {
-    Address table;
+/// What each selector picks: the record range table, the number that the set-up receives and the record offset that
+/// the table counts from.
+struct Selection {
+    Address record_range_table;
     s32 number;
     u32 record_offset;
 };
 
-struct RangeTables {
-    RangeTable selector_0, selector_1;
+struct Selections {
+    Selection selector_0, selector_1;
 };
 
 /// The upper half of both tables' addresses, which stays in v0 when the selector picks neither.
@@ -24,7 +24,7 @@ constexpr u32 table_page = 0x80110000;
 
 /// a0: the selector, a1: the entry of its table, both taken as 16-bit signed values. Only the selector is checked;
 /// one other than 0 and 1 calls nothing.
-Answer set_up_record_range(RangeTables tables) {
+Answer set_up_record_range(Selections selections) {
     constexpr Frame frame{24, 16, ra};
     constexpr Int selector{a0}, table{v0}, number{a3}, record_offset{a2}, entry_index{a1}, start{a1}, end{a2};
     constexpr Ref<RecordRun> entry{v1};
@@ -42,14 +42,14 @@ Answer set_up_record_range(RangeTables tables) {
 
     selector_0:
         BLOCK(0x8010DF90, 5);
-        table = tables.selector_0.table, number = tables.selector_0.number,
-        record_offset = tables.selector_0.record_offset;
+        table = selections.selector_0.record_range_table, number = selections.selector_0.number,
+        record_offset = selections.selector_0.record_offset;
         goto set_up;
 
     selector_1:
         BLOCK(0x8010DFA4, 3);
-        table = tables.selector_1.table, number = tables.selector_1.number,
-        record_offset = tables.selector_1.record_offset;
+        table = selections.selector_1.record_range_table, number = selections.selector_1.number,
+        record_offset = selections.selector_1.record_offset;
 
     set_up:
         JOIN(0x8010DFB0, 17);

@@ -5,7 +5,6 @@
 // and a body with a sub-state that makes two calls and waits for the object's byte +0x29 to clear with bit 0 of the
 // main actor's +0x147 at the object's placement byte.
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -14,7 +13,17 @@
 namespace stage_q::typed_object {
 namespace {
 
-using kind_table_objects::KindTableObject;
+/// The typed object's record: an actor record with these fields of its own.
+struct TypedObject : Actor {
+    FIELD(u8, byte_46, 0x46)         // cleared by the type-0 set-up
+    FIELD(s16, half_50, 0x50)        // 0 after the set-up, -1024 after the type-0 set-up
+    FIELD(s16, heading_copy, 0x5A)   // the copy of the heading made by the set-up
+    FIELD(u8, placement_byte, 0x5F)  // compared with bit 0 of the main actor's +0x147
+    FIELD(s16, offset_x, 0x60)       // the placement's x less the record's
+    FIELD(s16, placement_y, 0x62)
+    FIELD(s16, offset_z, 0x64)  // the placement's z less the record's
+    FIELD(u8, byte_BF, 0xBF)    // set to 1 by the set-up
+};
 
 /// Per type: the a2 that resident_80051B70 takes, and whether the object takes a placement.
 struct SetUpPair : Record {
@@ -24,7 +33,7 @@ struct SetUpPair : Record {
 };
 
 /// Per type: x, y and z, the placement byte that the sequence compares with bit 0 of the main actor's +0x147, and two
-/// placement words +8 and +10, which go whole and halved to the record's +0x80 to +0x86.
+/// placement words +8 and +10, which go whole and halved to the record's extents, +0x80 to +0x86.
 struct TypePlacementRecord : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0)
@@ -43,14 +52,14 @@ constexpr s16 type_0_value_50 = -1024;
 
 constexpr Routine type_0_sequence{0x8010A3EC};
 
-/// The sequence's bodies, one word per step.
-constexpr Table<u32> sequence_bodies{0x80108FFC};
+/// The sequence table: for each value of the sequence state, the word of the body that it runs.
+constexpr Table<u32> sequence_table{0x80108FFC};
 constexpr u32 sequence_length = 7;
-/// The steps that the bodies set by number: below the progress, after resident_80072E60's answer, and at the end of
-/// the body at 0x8010A544; which body each number runs is the table's.
-constexpr u8 below_progress_step = 5, answered_step = 6, after_sub_states_step = 3;
+/// The sequence states that the bodies set by number: below the progress, after resident_80072E60's answer, and at
+/// the end of the body at 0x8010A544; which body each number runs is the table's.
+constexpr u8 below_progress_state = 5, answered_state = 6, after_sub_states_state = 3;
 constexpr u16 timer_start = 15;
-/// From this value of progress_800BFA40 on, the body at 0x8010A490 advances; below it, it sets below_progress_step.
+/// From this value of progress_800BFA40 on, the body at 0x8010A490 advances; below it, it sets below_progress_state.
 constexpr u8 progress_to_advance = 3;
 constexpr u16 progress_800BF83A_value = 0x0120;  // for progress_839_writes
 constexpr s32 resident_8004ED94_a0 = 52, resident_80074590_a2 = 15;
@@ -58,7 +67,7 @@ constexpr s32 resident_8004ED94_a0 = 52, resident_80074590_a2 = 15;
 /// The sub-states of the body at 0x8010A544, in sub_state.
 enum StepSubState : u8 { sub_state_0, sub_state_1 };
 
-constexpr Ref<KindTableObject> self{s0};
+constexpr Ref<TypedObject> self{s0};
 
 /// Rounds toward zero, as the compiled halving of a signed halfword does.
 s16 half(u16 word) { return s16((s16(word) + (s16(word) < 0)) >> 1); }
@@ -87,13 +96,13 @@ void apply_placement() {
     self->placement_byte() = placement()->placement_byte();
     // Each placement word is read once: its half comes from the value just stored whole.
     const u16 word_8 = placement()->placement_word_8();
-    self->half_82() = word_8;
+    self->extents(1) = word_8;
     const Ptr<TypePlacementRecord> place = placement();
-    self->half_80() = half(word_8);
+    self->extents(0) = half(word_8);
     const u16 word_10 = place->placement_word_10();
     self->kind_active_byte() = one;
-    self->half_86() = word_10;
-    self->half_84() = half(word_10);
+    self->extents(3) = word_10;
+    self->extents(2) = half(word_10);
 }
 
 /// Sets the object up on its first run, again while resident_80051B70 answers nonzero; then runs the sequence of the
@@ -172,10 +181,10 @@ Answer run_object_step() {
 
 constexpr Ref<MainActor> main_record{a0};
 
-/// One step of the sequence a run, from the step's body in the table; 7 and beyond do nothing.
+/// One body of the sequence a run, the one that the table gives for the sequence state; 7 and beyond do nothing.
 Answer run_type_0_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, next{v0}, sub_state{v1}, answer{v0};
+    constexpr Int sequence_state{v1}, next{v0}, sub_state{v1}, answer{v0};
 
     STORES(0x8010A438, 0x8010A450, 0x8010A484, 0x8010A4EC, 0x8010A4F8, 0x8010A514, 0x8010A524, 0x8010A52C, 0x8010A534,
            0x8010A540, 0x8010A564, 0x8010A5B4, 0x8010A5C4);
@@ -183,17 +192,17 @@ Answer run_type_0_sequence() {
         frame.open();
         self = a0;
         main_record = main_actor;
-        step = self->sequence_state_05();
-        if (u32(step) >= sequence_length) goto finish;
+        sequence_state = self->sequence_state_05();
+        if (u32(sequence_state) >= sequence_length) goto finish;
         BLOCK(0x8010A414, 7);
-        JUMP_OUT(sequence_bodies[step])
+        JUMP_OUT(sequence_table[sequence_state])
         END_JUMP
 
         // ---- the timer is set ----
         BLOCK(0x8010A430, 5);
         self->timer() = timer_start;
         next = self->sequence_state_05() + 1;
-        goto set_step;
+        goto set_state;
 
         // ---- the countdown, which advances once the timer has gone past 0 ----
         BLOCK(0x8010A444, 8);
@@ -204,7 +213,7 @@ Answer run_type_0_sequence() {
         }
         BLOCK(0x8010A464, 3);
         next = self->sequence_state_05() + 1;
-        goto set_step;
+        goto set_state;
 
         // ---- advances once resident_80072F14 answers ----
         BLOCK(0x8010A470, 2);
@@ -213,7 +222,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A480, 4);
         self->kind_active_byte() = ActorFlag::bit_0x01;
         next = self->sequence_state_05() + 1;
-        goto set_step;
+        goto set_state;
 
         // ---- byte +0x29 set in both, with the main actor's +0x17B clear: advances, or below the progress sets 5 ----
         BLOCK(0x8010A490, 4);
@@ -235,7 +244,7 @@ Answer run_type_0_sequence() {
         CALL(resident_80072E60(self), 0x8010A50C, 2);
         {
             const bool answered = answer != 0;
-            next = answered_step;
+            next = answered_state;
             if (!answered) goto finish;
         }
         BLOCK(0x8010A514, 12);
@@ -268,13 +277,13 @@ Answer run_type_0_sequence() {
         }
         BLOCK(0x8010A5B4, 2);
         self->sub_state() = sub_state_0;
-        next = after_sub_states_step;
-        goto set_step;
+        next = after_sub_states_state;
+        goto set_state;
 
     below_progress:
         BLOCK(0x8010A5BC, 2);
-        next = below_progress_step;
-    set_step:
+        next = below_progress_state;
+    set_state:
         JOIN(0x8010A5C4, 1);
         self->sequence_state_05() = next;
     finish:

@@ -25,8 +25,8 @@ const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 0xFE00}, {self.u16(
 const Values extents{{self.s16(0x80), 280}, {self.s16(0x82), 560}, {self.s16(0x84), 370}, {self.s16(0x86), 370}};
 const Values to_be_cleared{{byte_29, 5}, {byte_2B, 6}, {home_y, 77}};
 
-Values companion_of(int variant, s16 first, s16 second, s16 third) {
-    return {{companion.u8(3), variant},
+Values companion_of(int index_plus_1, s16 first, s16 second, s16 third) {
+    return {{companion.u8(3), index_plus_1},
             {companion.u16(0x2C), 1000},
             {companion.u16(0x2E), 0xFE00 - 150},
             {companion.u16(0x30), 3000},

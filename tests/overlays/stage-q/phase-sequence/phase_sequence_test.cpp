@@ -10,8 +10,8 @@ constexpr Address run_sequence = 0x801097C8, resident_80076D68 = 0x80076D68, res
                   resident_800310F4 = 0x800310F4, resident_80044CD4 = 0x80044CD4, resident_80057FD4 = 0x80057FD4,
                   resident_8004ED94 = 0x8004ED94, resident_80054198 = 0x80054198, back = 0x80109000;
 constexpr Place byte_01 = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
-                flags_0D = self.u8(0xD), record_10 = self.u32(0x10), level = self.u8(0x18), countdown = self.u16(0x40),
-                heading = self.s16(0x56), flag_6E = self.u8(0x6E), byte_6F = self.u8(0x6F),
+                flags_0D = self.u8(0xD), linked_record = self.u32(0x10), level = self.u8(0x18),
+                countdown = self.u16(0x40), heading = self.s16(0x56), byte_6E = self.u8(0x6E), byte_6F = self.u8(0x6F),
                 target_heading = self.s16(0x7C), heading_source = self.u16(0x140), half_16E = self.s16(0x16E),
                 options = self.u8(0x174), bits_17E = self.u16(0x17E);
 constexpr Place progress_800BF80E = mem.u8(0x800BF80E), progress_800BF87D = mem.u8(0x800BF87D),
@@ -35,7 +35,7 @@ TEST(StageQPhaseSequence, PhaseBlock0Clears800BF80EAndTargetsAQuarterTurn) {
               .holds = only({{progress_800BF80E, 0}, {target_heading, 0x400}, {phase, 1}}),
               .stores = {{progress_800BF80E, 0}, {target_heading, 0x400}, {phase, 1}}},
              // The phase's advance leaves the number that it read in v0.
-             {"+0x6E set", {flag_6E, 1}, {}, {{resident_8004BEC4, with({v0, 0})}}, {phase, 1}},
+             {"+0x6E set", {byte_6E, 1}, {}, {{resident_8004BEC4, with({v0, 0})}}, {phase, 1}},
              {"resident_80076D68 first while +1 is set", {byte_01, 1}, {}, {{resident_80076D68, self}}, {phase, 1}},
              {"nothing else from phase 10 on", {{byte_01, 1}, {phase, 10}}, {}, {{resident_80076D68, self}}, only()},
              {"nor at phase 255", {phase, 255}, {}, {}, only()},
@@ -157,7 +157,7 @@ TEST(StageQPhaseSequence, TheSubSequenceKeepsTheRecordOf800310F4AndWaits) {
              {"beyond the sub-phases", {sub_phase, 5}, {}, {}, only()},
              {"counting", {countdown, 2}, {}, {}, only({countdown, 1})},
              {"without bit 0x200", {bits_17E, 0x01FF}, {}, {}, only({phase, 7})},
-             {"keeps the record of resident_800310F4 at +0x10",
+             {"keeps the record of resident_800310F4 as its linked record",
               {},
               {resident_800310F4, returned},
               {{resident_80067EF4, self},
@@ -168,7 +168,7 @@ TEST(StageQPhaseSequence, TheSubSequenceKeepsTheRecordOf800310F4AndWaits) {
               only({{byte_6F, 0},
                     {progress_800BF88F, 0},
                     {returned.u8(0x28), 0x81},
-                    {record_10, returned},
+                    {linked_record, returned},
                     {countdown, 5},
                     {sub_phase, 1}})},
              {"or none",
@@ -198,12 +198,12 @@ TEST(StageQPhaseSequence, TheSubSequenceKeepsTheRecordOf800310F4AndWaits) {
               {resident_80044CD4, 1},
               {{resident_80044CD4, any, 0x25, 0x800}}},
              {"until it returns nonzero", {sub_phase, 3}, {resident_80044CD4, 0}, {resident_80044CD4}, only()},
-             {"waits for the scratchpad byte", {{sub_phase, 4}, {record_10, returned}}, {}, {}, only()},
+             {"waits for the scratchpad byte", {{sub_phase, 4}, {linked_record, returned}}, {}, {}, only()},
          });
     const Values byte_set{{sub_phase, 4}, {scratch_1F80019B, 1}, {returned.u8(4), {7, 7}}};
     play(in_phase(6, byte_set), {
-                                    {"once the byte is set, the +0x10 record's +4 and +5 are written",
-                                     {record_10, returned},
+                                    {"once the byte is set, the linked record's +4 and +5 are written",
+                                     {linked_record, returned},
                                      {},
                                      {{resident_80057FD4, self}, {resident_8004ED94, 68, 65}},
                                      only({{returned.u8(4), {2, 0}}, {byte_01, 1}, {sub_phase, 0}, {phase, 7}})},
