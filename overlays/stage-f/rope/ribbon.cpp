@@ -23,7 +23,6 @@ struct Primitive : Packet {
 };
 /// The rectangle of four s16 values that a primitive is filled from.
 struct PrimitiveRect : Record {
-    static constexpr u32 size = 8;
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, width, 4)
