@@ -47,9 +47,11 @@ struct Life {
 /// Bits of Actor::flags.
 struct ActorFlag {
     enum : u8 {
-        active = 1,     // the contact walks see it
-        bit_0x01 = 1,   // where its role is not known
-        flag_0x02 = 2,  // stored alone, it clears bit 0x01, and the walks pass the record over
+        active = 1,    // the contact walks see it
+        bit_0x01 = 1,  // where its role is not known
+        // bit 0x02, or the value 2 stored alone, where its role is not known; in stage A, storing 2 clears bit
+        // 0x01, the bit that the object pass tests, so that the pass skips the record
+        flag_0x02 = 2,
         flag_0x04 = 4,
         marked_off = 2,  // stage B's contact code: storing 2 marks a record off, and the walks pass it over
     };
@@ -68,9 +70,9 @@ struct SequenceFlags {
 /// texts give it no role.
 inline constexpr u8 sequence_status_2 = 2;
 
-/// An entry of an actor's sequence table, at Actor::entry_address once resident_80040D68 has installed it.
-/// The step routines that carry an actor along a way read its end point and the way's turn mode. Stage G calls it the
-/// point record, with its point's x and z and a mode.
+/// The record whose address an actor keeps at Actor::entry_address (+0x6C): stage F's `waypoint_record`, which
+/// resident_80040D68 installs, stage H's `move_target` and stage G's point record. The step routines that carry an
+/// actor to its point read the end point and the turn mode; stage G calls them its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
     FIELD(u16, x, 0x04)  // stage G
@@ -80,6 +82,7 @@ struct WaypointRecord : Record {
     FIELD(s16, mode, 0x0A)       // stage G
 };
 using PointRecord = WaypointRecord;  // stage G
+using MoveTarget = WaypointRecord;   // stage H: what `move_target` points at
 
 /// The record at Actor +0x38: stage B calls it the motion record, which the resident motion routines keep; the
 /// other stages give it no name, and read a half of it at +2 or +4.
@@ -110,8 +113,9 @@ struct Actor : Record {
     // the activity byte: stage A's kind-table objects (2 at a claim, 1 at a flip), stage H's spinning returning object,
     // stage L's type-208 actor, stage E's reactive prop
     FIELD(u8, activity, 0x00)
-    // The run gate: running frames set it, and while it is 0 the record's drawing, resident calls or later steps are
-    // skipped (stage H's swinging object, and every stage that uses +0x01 so without a name of its own).
+    // The run gate: while it is 0 the record's drawing, resident calls or later steps are skipped; some kinds set it
+    // in their running frames, others leave it to code outside them (stage H's swinging object, and every stage that
+    // uses +0x01 so without a name of its own).
     FIELD(u8, run_gate, 0x01)
     // stage F's swing actor: nonzero enables the distance pass over the parts
     FIELD(u8, distance_pass_gate, 0x01)

@@ -129,9 +129,11 @@ struct ActorSetActor : Actor {
     FIELD(s16, fall_speed, 0x50)         // 8.8, added to y while there is no ground
     FIELD(s16, vertical_speed_50, 0x50)  // the same, as stages G and I call it: the vertical speed
     FIELD(s16, step_z, 0x52)
-    FIELD(u16, cleared_58, 0x58)    // only cleared: as the turn to an angle begins, and at set-up
-    FIELD(u8, byte_61, 0x61)        // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
-    FIELD(s16, probe_height, 0x62)  // the y offset of every ground and wall query
+    FIELD(u16, cleared_58, 0x58)  // only cleared: as the turn to an angle begins, and at set-up
+    FIELD(u8, byte_61, 0x61)      // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
+    // stage F's probe height, the y offset of every ground and wall query; stage I's vertical offset of the ground
+    // probe point
+    FIELD(s16, probe_height, 0x62)
     FIELD(s16, probe_height_offset, 0x62)  // the same, as stage G calls it: the height offset of the probe point
     FIELD(u16, surface_flags, 0x6A)        // of the plane that the last ground probe found, as the main actor's
     FIELD(u16, ground_attribute, 0x6A)     // the same, as stage F and stage I's ground probe call it
@@ -163,27 +165,29 @@ struct ActorSetActor : Actor {
     FIELD(s16, travel_heading, 0x140)      // stage I's actor support: of the mover in mode 1
     FIELD(u16, angle_140, 0x140)           // stage F's ground follower: the first of two angles it copies
     FIELD(u16, angle_142, 0x142)           // stage F's ground follower: the second of the two
-    FIELD(u8, jump_phase, 0x145)           // 1 as a ballistic move starts, 2 in its first frame
-    FIELD(u8, leap_phase, 0x145)           // stage G's leap: 1 rising, 2 falling, 0 landed
-    FIELD(u8, phase, 0x146)                // of a scripted action, read by the record that it spawns
-    FIELD(u8, byte_146, 0x146)             // the same, where a stage gives it no role
-    FIELD(u8, input_direction, 0x147)      // InputDirection
-    FIELD(u8, direction_byte_147, 0x147)   // the same, as stage G's timed type handlers call it
-    FIELD(u8, direction_code, 0x147)       // the same, as stage G's standing handler calls it
-    FIELD(u8, steering, 0x149)             // Steering, as the last steering step left it
-    FIELD(u8, walk_mode, 0x149)            // the same, as stage I's steered movement calls it
-    FIELD(u8, reversal_byte, 0x149)        // the same, as stage G's moving handler calls it
-    FIELD(s8, input_level, 0x14B)          // 3 for the direction buttons, else the pad's level; 0 without input
-    FIELD(s8, input_strength, 0x14B)       // the same, as stage I's steered movement calls it
-    FIELD(s8, mode_byte_14B, 0x14B)        // the same, as stage G's timed type handlers call it
-    FIELD(u16, cleared_14E, 0x14E)         // only cleared, by the standing state
-    FIELD(s16, event_code, 0x152)          // of the hand-over that started its sequence
-    FIELD(s16, speed_limit, 0x15E)         // of this frame
-    FIELD(s16, top_speed, 0x15E)           // the same, as stage I's steered movement calls it
-    FIELD(s16, target_speed, 0x15E)        // the same, as stage I's actor set-up calls it: the target speed
-    FIELD(u8, fast_mode, 0x165)            // stage F: a button of button_mask_170 or bits 0x30 of byte_174 set it
-    FIELD(u8, input_flag, 0x165)           // the same, as stage G calls it
-    FIELD(u8, button_flag, 0x165)          // the same, as stage I calls it
+    // stage F's jump phase: 1 as the ballistic move starts, 2 in its first frame; stage G's fixed-spot move: 1 as the
+    // jump starts, 2 once the vertical speed turns positive
+    FIELD(u8, jump_phase, 0x145)
+    FIELD(u8, leap_phase, 0x145)          // stage G's leap: 1 rising, 2 falling, 0 landed
+    FIELD(u8, phase, 0x146)               // of a scripted action, read by the record that it spawns
+    FIELD(u8, byte_146, 0x146)            // the same, where a stage gives it no role
+    FIELD(u8, input_direction, 0x147)     // InputDirection
+    FIELD(u8, direction_byte_147, 0x147)  // the same, as stage G's timed type handlers call it
+    FIELD(u8, direction_code, 0x147)      // the same, as stage G's standing handler calls it
+    FIELD(u8, steering, 0x149)            // Steering, as the last steering step left it
+    FIELD(u8, walk_mode, 0x149)           // the same, as stage I's steered movement calls it
+    FIELD(u8, reversal_byte, 0x149)       // the same, as stage G's moving handler calls it
+    FIELD(s8, input_level, 0x14B)         // 3 for the direction buttons, else the pad's level; 0 without input
+    FIELD(s8, input_strength, 0x14B)      // the same, as stage I's steered movement calls it
+    FIELD(s8, mode_byte_14B, 0x14B)       // the same, as stage G's timed type handlers call it
+    FIELD(u16, cleared_14E, 0x14E)        // only cleared, by the standing state
+    FIELD(s16, event_code, 0x152)         // of the hand-over that started its sequence
+    FIELD(s16, speed_limit, 0x15E)        // of this frame
+    FIELD(s16, top_speed, 0x15E)          // the same, as stage I's steered movement calls it
+    FIELD(s16, target_speed, 0x15E)       // the same, as stage I's actor set-up calls it: the target speed
+    FIELD(u8, fast_mode, 0x165)           // stage F: a button of button_mask_170 or bits 0x30 of byte_174 set it
+    FIELD(u8, input_flag, 0x165)          // the same, as stage G calls it
+    FIELD(u8, button_flag, 0x165)         // the same, as stage I calls it
     FIELD(u8, drift_frames, 0x167)
     FIELD(u8, run_countdown, 0x167)      // the same, as stage G calls it
     FIELD(u8, first_phase_timer, 0x167)  // the same, as stage I's timed sequence calls it

@@ -143,9 +143,10 @@ inline constexpr Ptr<Record800E8008> record_800E8008{0x800E8008};
 // The record as some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
 // name takes its stage in front. Stage A's tracker names the record that its driver and area handlers take in a0
 // the tracker record, and reaches it through a0 alone.
-inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};  // stage B's follow routines; stage F's follow point
-                                                                 // and stage set-up
-inline constexpr Ptr<Record800E8008> camera_record{0x800E8008};  // stage G's camera; stage K's camera and entry
+// Stage B's follow routines, stage F's follow point and stage set-up. Stage M's follow controller gives the name
+// `follow_record` to another cell, the scratchpad point at 0x1F8000D0 that stage M calls view_position (transform.h).
+inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};
+inline constexpr Ptr<Record800E8008> camera_record{0x800E8008};        // stage G's camera; stage K's camera and entry
 inline constexpr Ptr<Record800E8008> main_actor_sequence{0x800E8008};  // stage G's five-variant object
 inline constexpr Ptr<Record800E8008> stage_z_view_record{0x800E8008};  // stage Z's view-limit routine and placement
 // Stage A's tracker: the `tracker_record` that its driver and handlers take in a0.

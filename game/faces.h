@@ -16,7 +16,9 @@ struct TriangleRecord : Record {
     FIELD(u32, colour0, 0x00)  // under the command byte
     FIELD(u32, packed, 0x04)   // colours 1 and 2 as nibbles under the flags byte
     /// The flag byte: `face_flags` (stage B), `render_flags` (stage E), `polygon_flags` (stages J and Z), the depth
-    /// mode byte (stages F and L).
+    /// mode byte (stages F and L), the flags of stage N's terrain (bit 0: drawn from either side). Stage E's model
+    /// renderers and stage N's terrain drawers read it a byte wide, the other drawers that use it take it from +4;
+    /// stage I's drawers leave it unused.
     FIELD(u8, flags, 0x07)
     FIELD(u32, texture0, 0x08)
     FIELD(u32, texture1, 0x0C)

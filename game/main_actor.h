@@ -124,8 +124,11 @@ struct MainActor : Actor {
     FIELD(u32, word_DC, 0xDC)               // where its role is not known
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z
-    FIELD(s16, heading_140, 0x140)  // stage D, stage B's side test and stage E's contact: the heading, or an angle
-    FIELD(s16, half_140, 0x140)     // where it is only an angle, or its role is not known
+    // the heading: stage D's start set-up and contacts, stage B's side test, stage E's margined cylinder, stage L's
+    // passes and stage M's kind-79 contacts; an angle: stage A's kind responses and stage E's push-outs; stage E's
+    // set-ups store it or copy it
+    FIELD(s16, heading_140, 0x140)
+    FIELD(s16, half_140, 0x140)           // where it is only an angle, or its role is not known
     FIELD(s16, turn_target_angle, 0x140)  // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, base_heading, 0x140)       // stage B's linked record steps: the base heading
     FIELD(s16, angle_140, 0x140)          // where it is only an angle

@@ -47,12 +47,13 @@ struct Part : Record {
     // The owner's to use.
     FIELD(s16, half_14, 0x14)
 
-    // Where the resident program last placed the part, in whole world units.
+    // The part's matrix block: a rotation, with its translation at +0x2C; a stage's own word for it stands beside it.
     NESTED(Matrix, matrix, 0x18)
-    NESTED(Matrix, transform, 0x18)        // stage N's part walk (the part's world transform), stage L's spawners
-    NESTED(Matrix, transform_block, 0x18)  // stage A's seize, stage B's pulling actor, stage E's draw set-ups: the
-                                           // part's transform block
-    NESTED(Matrix, orientation, 0x18)      // stage K's craft: the part's orientation block
+    NESTED(Matrix, transform, 0x18)  // stage N's part walk (the part's world transform), stage L's spawners
+    // stage A's seize, stage B's pulling actor, stage D's composite actors, stage E's draw set-ups: the part's
+    // transform block
+    NESTED(Matrix, transform_block, 0x18)
+    NESTED(Matrix, orientation, 0x18)  // stage K's craft: the part's orientation block
     NESTED(Vector, translation, 0x2C)
     FIELD(s32, world_x, 0x2C)
     FIELD(s32, world_y, 0x30)

@@ -623,13 +623,14 @@ inline constexpr Cell<u8> progress_800BF9CA{0x800BF9CA};  // the byte by its add
 inline constexpr Cell<u8> progress_level{0x800BF9CA};     // stage Z's multi-phase object: the level its set-up copies
 /// Bits that several stages' objects set as they finish and that others test.
 inline constexpr Cell<u8> progress_800BF9CC{0x800BF9CC};
-/// Bit 0x40: the linked-scale actor has finished once; its spawner makes no more.
-inline constexpr Cell<u8> linked_scale_flags{0x800BF9CC};  // stage B's linked-scale actor
 /// A detach bit for each parent, numbered by its byte +3: once it is set, the actors that ride on it let go. The
 /// indexed actor sets its own as it ends, and stays inert after.
 inline constexpr Cell<u8> detach_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
 /// Stage D's indexed actor: bit n set means the indexed actor with index n has been ended.
 inline constexpr Cell<u8> ended_index_bits{0x800BF9CC};
+/// Stage B's linked-scale actor: its bit of progress_800BF9CC, which means that the actor has finished once; the
+/// finish sets it, and the spawner makes no more while it is set.
+inline constexpr u8 finished_once_bit = 0x40;
 /// Stage A: the springy object's ending sets bit 0x02; the spawn lists test it.
 inline constexpr Cell<u8> progress_800BF9CD{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
@@ -638,8 +639,9 @@ inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
 inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // where its role is not known
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
-/// Stage D's composite turn handler: bit n, n the turned sub-record's flag number, records whether it ended at a
-/// nonzero angle.
+/// Stage D's composite actors: a bit for each turnable sub-record. The turn handler sets bit n, n the turned
+/// sub-record's flag number, when the sub-record ends at a nonzero angle and clears it otherwise; the dispatcher
+/// reacts to the byte, and the multi-part actor's side parts take their angles from two of its bits.
 inline constexpr Cell<u8> turned_sub_records{0x800BF9D2};
 inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};  // where its role is not given
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
@@ -712,8 +714,10 @@ inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{
     0x800BF9F5};  // stage E's slots: how many; its chain scan's class test runs to 7
-inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
-inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // where its role is not known
+// stage E's slots: set to 1 after the completion call, which comes when the count becomes 8 while progress_800BF8BE
+// is not 255
+inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};
+inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};  // where its role is not known
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
 /// Picks the placement lists of both sets.

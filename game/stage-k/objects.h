@@ -61,11 +61,13 @@ inline constexpr Address set_up_table = 0x8011A6D4;
 inline constexpr s32 fixed_index = 1, fixed_variant_index = 2;
 inline constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
 
-/// The bouncing kind (the sway motion's, as the table set-ups name it): its index, the next while the event step is
-/// nonzero and two further in the variant; the variant starts below the reference point with a smaller radius.
+/// The kind of the bouncing motion, as the kind objects name it (the sway motion of the table set-ups): its index 3,
+/// one more while `event_step` (the byte 0x800BFA58, which the table set-ups name only by its address) is nonzero,
+/// and two more in the variant; the variant starts with its y 150 less than the reference point's and a radius of
+/// 64, not 128.
 inline constexpr s32 bouncing_index = 3, event_step_index_step = 1, variant_index_step = 2;
 inline constexpr s32 sway_index = bouncing_index;
-inline constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
+inline constexpr s16 variant_y_offset = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
 
 /// The kind that is set up where it is, without a place of its own.
 inline constexpr s32 in_place_index = 7;

@@ -21,7 +21,8 @@ inline constexpr Routine pair_chain_with_list_zero{0x80109F44}, chain_against_se
 /// (main actor): holds it at the stage's boundary and takes its pending event.
 inline constexpr Routine hold_at_boundary_and_react{0x8010967C};
 
-/// (controller, list number): spawns one spawn list; list 0 lists none of its actors in the controller.
+/// (controller, list number): stage H's spawn table routine, which stage L calls the spawner: spawns one spawn list;
+/// list 0 lists none of its actors in the controller.
 inline constexpr Routine spawn_table{0x8010BD38};
 /// (request): the palette animation step: resets it (0) or steps it (nonzero); its body is stage A's colour stream
 /// step.

@@ -306,4 +306,4 @@ BODY(stage_a, func_8011C9C4, end_object({-32732, progress_800BF9CD, 0x02}));
 
 BODY(stage_b, func_8011CF80, linked_scale_behaviour());
 BODY(stage_b, func_8011D13C, set_up_linked_scale_actor());
-BODY(stage_b, func_8011D280, end_object({36, linked_scale_flags, 0x40}));
+BODY(stage_b, func_8011D280, end_object({36, progress_800BF9CC, finished_once_bit}));

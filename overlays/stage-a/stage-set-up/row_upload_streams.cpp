@@ -2,7 +2,7 @@
 // a 16 x 1 rectangle. They stand still while the byte at 0x800BF873 is nonzero.
 #include "game/game.h"
 #include "game/packets.h"
-#include "game/stage_set_up.h"
+#include "game/row_streams.h"
 
 namespace stage_a_set_up {
 namespace {

@@ -1,6 +1,7 @@
 // The stage controller actor: it sets the stage up once, then re-creates its tracked group when asked for it.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/row_streams.h"
 #include "game/stage-a/layout.h"
 #include "game/stage_set_up.h"
 

@@ -3,7 +3,7 @@
 // B, E, L and Q hold it too.
 #include "game/game.h"
 #include "game/packets.h"
-#include "game/stage_set_up.h"
+#include "game/row_streams.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The behaviour routine of stage A's three-part object.
 #include "game/compare_tree.h"
 #include "game/maths.h"
-#include "game/stage_set_up.h"
+#include "game/row_streams.h"
 #include "overlays/stage-a/three-part-object/three_part_object.h"
 
 using namespace object_steps;

@@ -1,6 +1,7 @@
 // Palettes in video memory that change by a script: one channel while bit 0x10 of progress_800BFE56 is clear, two
 // while it is set.
 #include "game/packets.h"
+#include "game/row_streams.h"
 #include "overlays/stage-b/stage-set-up/set_up.h"
 
 namespace stage_b_set_up {

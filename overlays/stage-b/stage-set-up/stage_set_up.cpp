@@ -1,6 +1,7 @@
 // The stage set-up routine: it sets the stage up, and then on every update spawns from its list when resident_80026AD0
 // answers nonzero.
 #include "game/compare_tree.h"
+#include "game/row_streams.h"
 #include "overlays/stage-b/stage-set-up/set_up.h"
 
 namespace stage_b_set_up {

@@ -15,17 +15,16 @@ constexpr Ref<Actor> typed_actor{s0}, allocated{v0}, child{v1};
 
 // ---- the spawners ----
 
-/// Answers whether it has made one. None is made once the actor has finished (its bit of linked_scale_flags).
+/// Answers whether it has made one. None is made once the actor has finished (finished_once_bit of
+/// progress_800BF9CC).
 Answer spawn_linked_scale_actor_body() {
-    constexpr int finished_once = 0x40;
-
     constexpr Ref<Actor> parent{s0};
 
     ROUTINE(0x8011D0A4, 8) {
         frame.open();
         parent = a0;
         v0 = false;
-        if (linked_scale_flags & finished_once) goto finish;
+        if (progress_800BF9CC & finished_once_bit) goto finish;
         BLOCK(0x8011D0C4, 5);
         CALL(resident_actor_alloc(parent, 1, 4, 3), 0x8011D0D8, 3);
         child = allocated;

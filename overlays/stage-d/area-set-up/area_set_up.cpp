@@ -1,6 +1,7 @@
 // The record that populates stage D's area from its spawn lists, and spawns its current list again whenever
 // resident_80026AD0 answers nonzero.
 #include "game/compare_tree.h"
+#include "game/row_streams.h"
 #include "game/stage_set_up.h"
 
 namespace {

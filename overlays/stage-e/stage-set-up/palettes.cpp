@@ -1,6 +1,7 @@
 // Palettes in video memory: six channels that each play a script of palette numbers and hold times, and the palette
 // row copy, a primitive for one row of 16 colours and the point that it goes to.
 #include "game/packets.h"
+#include "game/row_streams.h"
 #include "overlays/stage-e/stage-set-up/stage_director.h"
 
 namespace stage_e_set_up {

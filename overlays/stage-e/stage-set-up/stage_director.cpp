@@ -3,6 +3,7 @@
 #include "overlays/stage-e/stage-set-up/stage_director.h"
 
 #include "game/compare_tree.h"
+#include "game/row_streams.h"
 
 namespace stage_e_set_up {
 namespace {

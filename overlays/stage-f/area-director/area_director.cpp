@@ -3,6 +3,7 @@
 // the two phases for the list of progress byte 0x800BF817 + 1 to be spawned.
 #include "game/compare_tree.h"
 #include "game/progress.h"
+#include "game/row_streams.h"
 #include "game/stage_set_up.h"
 
 namespace {

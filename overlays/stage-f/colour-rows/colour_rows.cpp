@@ -1,6 +1,6 @@
 // Five rows of sixteen colours in video memory that change by their streams, while progress byte 0x800BF873 is 0.
 #include "game/packets.h"
-#include "game/stage_set_up.h"
+#include "game/row_streams.h"
 
 namespace {
 

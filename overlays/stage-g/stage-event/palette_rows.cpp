@@ -1,7 +1,7 @@
 // Nine rows of sixteen colours in video memory that change by their streams, unless bit 0x4 of progress_800BFE56 is
 // set.
 #include "game/packets.h"
-#include "game/stage_set_up.h"
+#include "game/row_streams.h"
 
 namespace {
 

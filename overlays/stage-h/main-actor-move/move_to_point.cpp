@@ -10,9 +10,6 @@
 namespace stage_h::main_actor_move {
 namespace {
 
-/// What move_target points at: the end point of the move and its turn mode.
-using MoveTarget = WaypointRecord;
-
 /// The move record that a0 names on each call.
 struct MoveRecord : Actor {
     FIELD(s16, remaining, 0x44)  // the remaining part of the path, in 4096ths

@@ -1,8 +1,8 @@
 // Colour tables in video memory that step through lists of (frame, duration) pairs: twelve in stages H and D, nine in
 // stage Q, five in stage J, each over its own tables.
 #include "game/packets.h"
+#include "game/row_streams.h"
 #include "game/services.h"
-#include "game/stage_set_up.h"
 
 namespace stage_h::set_up_actor {
 namespace {

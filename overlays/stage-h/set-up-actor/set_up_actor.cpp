@@ -1,6 +1,7 @@
 // The record that sets stage H up: it spawns the actors of spawn table 0, resets its palette animation and fills the
 // point tables, then spawns again whenever resident_80026AD0 answers nonzero for it.
 #include "game/compare_tree.h"
+#include "game/row_streams.h"
 #include "game/stage-h/routines.h"
 #include "game/stage_set_up.h"
 

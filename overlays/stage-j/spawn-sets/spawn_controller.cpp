@@ -2,6 +2,7 @@
 // the one-time effect; then each running frame it spawns the set numbered at +3 when the resident program gives the go
 // for a respawn, makes the one-time effect and advances the colour rows.
 #include "game/compare_tree.h"
+#include "game/row_streams.h"
 #include "game/stage_set_up.h"
 
 namespace stage_j::spawn_sets {

@@ -61,7 +61,7 @@ Answer set_up_at_reference_point() {
             BLOCK(0x80112040, 8);
             self->sway_angle() = 0;
             self->sway_radius() = variant_radius;
-            const s16 y = s16(ref_position->y() - variant_drop);
+            const s16 y = s16(ref_position->y() - variant_y_offset);
             self->y() = y;
             self->home_y() = y;
         } else {

@@ -153,7 +153,7 @@ Answer kind_object_behaviour_body() {
                 BLOCK(0x801119B8, 9);
                 self->bounce_angle() = 0;
                 self->bounce_radius() = variant_radius;
-                const s16 y = s16(ref_position->y() - variant_drop);
+                const s16 y = s16(ref_position->y() - variant_y_offset);
                 self->y() = y;
                 self->bounce_y() = y;
             } else {

@@ -3,6 +3,7 @@
 // resident_80026AD0 answers nonzero for it and steps the palette animation; in its hand-over state it passes itself
 // to the resident program.
 #include "game/compare_tree.h"
+#include "game/row_streams.h"
 #include "game/stage-l/routines.h"
 
 namespace stage_l::stage_controller {

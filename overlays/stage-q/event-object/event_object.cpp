@@ -5,8 +5,8 @@
 // bytes.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/row_streams.h"
 #include "game/stage_objects.h"
-#include "game/stage_set_up.h"
 #include "game/three_part_object.h"
 
 namespace stage_q::event_object {

@@ -4,6 +4,7 @@
 #include "overlays/stage-q/stage-controller/stage_controller.h"
 
 #include "game/compare_tree.h"
+#include "game/row_streams.h"
 #include "game/stage_set_up.h"
 
 namespace stage_q::stage_controller {
