@@ -1,5 +1,5 @@
-// The spawners through which actors of other kinds create one more actor: each asks a resident allocator for a
-// record and, when it gets one, gives it its behaviour routine and a few fields that tie it to the caller.
+// The spawners through which an actor creates one further actor: each asks a resident allocator for a record and,
+// when it gets one, gives it its behaviour routine and a few identifying fields from constants and from the caller.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
@@ -11,7 +11,7 @@ namespace {
 constexpr Routine chain_actor_behaviour{0x80136D9C}, swing_companion_behaviour{0x8013A330},
     bobbing_actor_behaviour{0x80135D64}, behaviour_801395C0{0x801395C0}, behaviour_8013A900{0x8013A900};
 
-constexpr u8 bit_0x80 = 0x80, variant_128 = 0x80;
+constexpr u8 bit_0x80 = 0x80, byte_03_value = 0x80;
 
 /// The chain actor takes its caller's variant, or, for variant 0, variant 3 when the byte 0x800BF89C is 2.
 constexpr u8 progress_variant = 3, progress_value = 2;
@@ -81,7 +81,7 @@ Answer spawn_once() {
         if (made == 0) goto back;
         BLOCK(0x801463A0, 13);
         progress_800BF823 = progress_800BF823 | bit_0x80;
-        made->variant() = variant_128;
+        made->byte_03() = byte_03_value;
         made->parent() = parent;
         made->handed_word() = handed_word;
         made->behaviour() = companion_behaviour;
@@ -91,11 +91,12 @@ Answer spawn_once() {
     }
 }
 
-/// The plain pattern: a record from resident_actor_alloc_alt, its behaviour routine, its parent and its kind.
-void mark_child(Ref<Actor> made, Routine behaviour, Ref<Actor> parent, u8 kind) {
+/// The plain pattern: a record from resident_actor_alloc_alt, its behaviour routine, its parent and the spawner's
+/// constant at +0x02.
+void mark_child(Ref<Actor> made, Routine behaviour, Ref<Actor> parent, u8 constant_02) {
     made->behaviour() = behaviour;
     made->parent() = parent;
-    made->kind() = kind;
+    made->byte_02() = constant_02;
 }
 
 Answer make_companion_record() {
@@ -115,27 +116,28 @@ Answer make_companion_record() {
     }
 }
 
-/// A child of the box object: the allocator's a0 comes first, and the caller's a1 becomes the child's variant.
+/// A child of the box object: the allocator's a0 comes first, and the low byte of the caller's a1 (the box object
+/// passes its kind) goes to the child's +0x03.
 struct ChildSpawner {
     u32 alloc_a0;
     Routine behaviour;
-    u8 kind;
+    u8 constant_02;
 };
 
 Answer spawn_box_child(ChildSpawner spawner) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> parent{s1}, made{v0};
-    constexpr Int variant{s0};
+    constexpr Int byte_value{s0};
 
     ROUTINE(0x801360F4, 10) {
         frame.open();
         parent = a0;
-        variant = a1;
+        byte_value = a1;
         CALL(resident_actor_alloc_alt(spawner.alloc_a0, 4, 0), 0x8013611C, 2);
         if (made == 0) goto back;
         BLOCK(0x80136124, 7);
-        mark_child(made, spawner.behaviour, parent, spawner.kind);
-        made->variant() = variant;
+        mark_child(made, spawner.behaviour, parent, spawner.constant_02);
+        made->byte_03() = byte_value;
     back:
         JOIN(0x80136140, 5);
         return frame.ret();

@@ -1,7 +1,7 @@
 // The actor that rests for a random time, waits for a signal and jumps, until a ground test succeeds
 // and it rests again.
 // It ends itself after a timeout, or when a failed ground test finds its y above 0; another state, set from outside,
-// hands 64 to resident_8004D4C4 and ends it.
+// performs a one-off progress event and ends it.
 #include "game/game.h"
 #include "game/stage-d/routines.h"
 
@@ -73,7 +73,7 @@ Answer behaviour() {
         self->byte_08() = 0;
         self->half_5C() = 0;
         self->byte_5E() = 0;
-        self->variant() = one;
+        self->byte_03() = one;
         self->resource() = resource_800ECF80;
         CALL(resident_80077B38(self, overlay_data_8014C808, start_count), 0x80127DB4, 3);
         self->byte_47() = 0;

@@ -119,17 +119,17 @@ Answer leaping_child() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
-            self->anchor_flag() = 32;
+            self->byte_0B() = 32;
             self->word_18() = word_18_value;
             self->kind_active_byte() = 2;
-            self->parameter_80() = 100;
-            self->parameter_82() = 200;
-            self->parameter_84() = 80;
+            self->half_80() = 100;
+            self->half_82() = 200;
+            self->half_84() = 80;
             self->main_state() = Life::active;
-            self->parameter_86() = 160;
+            self->half_86() = 160;
             self->phase() = 0;
-            kind = parent->variant();
-            self->variant() = kind;
+            kind = parent->kind_03();
+            self->kind_03() = kind;
             index = parent->landing_index() << 2;
             if (kind == 2) goto kind_2;
             BLOCK(0x80123568, 2);
@@ -297,7 +297,7 @@ Answer leaping_child() {
         self->phase() = phase;
     draw:
         JOIN(0x80123C14, 4);
-        if (self->variant() != 1) goto call_80077E7C;
+        if (self->kind_03() != 1) goto call_80077E7C;
         BLOCK(0x80123C24, 4);
         if (u32(main_actor->byte_2A()) >= 4) goto back;
     call_80077E7C:

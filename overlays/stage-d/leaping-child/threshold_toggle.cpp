@@ -21,7 +21,7 @@ Answer threshold_toggle() {
         side = self->toggle_side();
         if (side == 1) goto side_1;
         BLOCK(0x801231FC, 2);
-        // Only sides 0 and 1 are ever stored; any other answers what the caller left in a1.
+        // This routine stores only sides 0 and 1; any other side answers what the caller left in a1.
         v0 = a1;
         if (side != 0) goto finish;
         BLOCK(0x80123204, 5);

@@ -67,9 +67,9 @@ TEST(Spawners, PlainChildren) {
     for (const Case& c :
          {Case{"stage-d-36", 0x8013A730, 3, 0x8013A330, 16}, Case{"stage-d-41", 0x801360F4, 2, 0x80135D64, 7},
           Case{"stage-d-41", 0x80139838, 1, 0x801395C0, 13}, Case{"stage-d-41", 0x8013AC34, 2, 0x8013A900, 17}}) {
-        const bool has_variant = c.entry != 0x8013A730;
+        const bool writes_byte_03 = c.entry != 0x8013A730;
         const Values marked = {{made.u32(0x1C), c.behaviour}, {made.u32(0x10), caller}, {made.u8(2), c.kind}};
-        const Values stores = has_variant ? marked + Values{{made.u8(3), 1}} : marked;
+        const Values stores = writes_byte_03 ? marked + Values{{made.u8(3), 1}} : marked;
         play({c.module, c.entry, {caller, 0x101}, {}, {resident_actor_alloc_alt, made}},
              {
                  {"none free",
