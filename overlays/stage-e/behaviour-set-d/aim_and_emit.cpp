@@ -1,6 +1,5 @@
-// The set D object's aiming cycle: for a random period it keeps its aim on the main actor and now and then emits a
-// child from the point of part 3, then closes with three entries of its table and goes back to its wake-up
-// state.
+// The set D object's aim-and-emit cycle: for a random period it keeps its aim on the main actor and now and then emits
+// a child from the point of part 3, then closes with three entries of its table and goes back to its wake-up state.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 

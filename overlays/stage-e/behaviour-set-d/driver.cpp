@@ -1,5 +1,6 @@
 // The set D object's behaviour routine: by its life it sets the object up, runs a behaviour worker with the partner
-// check before it and the part pass after it, runs one of its ending continuations, or hands it to resident_8007A624.
+// check before it and the part pass after it, runs one of its ending or reaction continuations, or hands it to
+// resident_8007A624.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
@@ -37,7 +38,7 @@ Answer drive() {
     running:
         BLOCK(0x8011C534, 2);
         CALL(resident_8007778C(self), 0x8011C53C, 3);
-        CALL(step_and_sync(self, pose_slot), 0x8011C548, 5);
+        CALL(status_update(self, pose_slot), 0x8011C548, 5);
         {
             const bool inert_variant = (self->variant() & inert) != 0;
             self->status() = s16(v0);
@@ -98,14 +99,14 @@ Answer drive() {
             goto ending_part_step;
         }
         CASE(0x8011C670, 3) {
-            CALL(step_and_sync(self, pose_slot), 0x8011C67C, 2);
+            CALL(status_update(self, pose_slot), 0x8011C67C, 2);
             self->status() = s16(v0);
             goto ending_part_step;
         }
         CASE(0x8011C684, 3) {
-            CALL(step_and_sync(self, pose_slot), 0x8011C690, 3);
+            CALL(status_update(self, pose_slot), 0x8011C690, 3);
             self->status() = s16(v0);
-            CALL(reaction_entry_15(self), 0x8011C69C, 2);
+            CALL(entry_15_worker(self), 0x8011C69C, 2);
             goto ending_part_step;
         }
         CASE(0x8011C6A4, 2) {

@@ -1,4 +1,4 @@
-// The set D object's engagement with its partner: it aims at it, waits for its own trigger byte, draws the partner in
+// The set D object's engagement with its partner: it aims at it, waits for its own flag byte, draws the partner in
 // to part 3 and holds it there, lets it go, and then records its completion or starts over.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
@@ -9,7 +9,7 @@ namespace {
 enum EngageStep : u8 {
     aiming_at_partner,
     waiting_for_status,
-    waiting_for_trigger_byte,
+    waiting_for_flag_byte,
     drawing_in,
     holding_on,
     releasing,
@@ -38,9 +38,9 @@ Answer engagement_body() {
         BLOCK(0x8011CCD8, 2);
         if (partner == 0) goto by_step;
         BLOCK(0x8011CCE0, 4);
-        if (self->trigger_byte() != 0) goto by_step;
+        if (self->flag_byte() != 0) goto by_step;
         BLOCK(0x8011CCF0, 4);
-        if (partner->trigger_byte() == 0) goto by_step;
+        if (partner->flag_byte() == 0) goto by_step;
         BLOCK(0x8011CD00, 4);
         self->partner() = 0;
         CALL(start(self, Entry::entry_0, 12), 0x8011CD10, 8);
@@ -64,12 +64,12 @@ Answer engagement_body() {
             goto advance;
         }
         CASE(0x8011CD6C, 4) {
-            if (self->status() != 1) goto wait_for_trigger_byte;
+            if (self->status() != 1) goto wait_for_flag_byte;
             BLOCK(0x8011CD7C, 4);
             self->sub_state() = self->sub_state() + 1;
-        wait_for_trigger_byte:
+        wait_for_flag_byte:
             JOIN(0x8011CD8C, 4);
-            if (self->trigger_byte() == 0) goto done;
+            if (self->flag_byte() == 0) goto done;
             BLOCK(0x8011CD9C, 5);
             const u8 mode = self->mode();
             self->sub_state() = drawing_in;
@@ -155,7 +155,7 @@ Answer engagement_body() {
             self->offset_z() = 0;
             self->aim_step() = 255;
             self->mode() = 0;
-            self->trigger_byte() = 0;
+            self->flag_byte() = 0;
             self->committed() = 0;
             self->state() = waking;
             self->sub_state() = 0;

@@ -16,7 +16,7 @@ struct Lifecycle {
 /// Values of the behaviour state +5 while the object runs.
 enum Behaviour : u8 { waking, aiming, engaging };
 
-/// Bit 7 of the variant: the object has done its part and runs no worker any more.
+/// Bit 7 of the variant: an inert variant, which a completed one becomes; the driver runs no worker for it.
 inline constexpr u8 inert = 0x80;
 /// Bit 1 of the mode byte: a partner is engaged, so none is looked for.
 inline constexpr u8 engaged = 0x02;
@@ -42,13 +42,13 @@ struct SetDObject : Actor {
     FIELD(s16, velocity_y, 0x4A)      // the thrown-off flight's
     FIELD(s16, velocity_z, 0x4C)      // the thrown-off flight's
     FIELD(u8, mode, 0x5E)
-    // The point at part 3 where children start and the partner is held, from that part's own point.
+    // The offset vector from part 3's point.
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
     TABLE(s16, offset_vector, 0x60)  // x, y, z
     TABLE(s16, slot, 0x60)           // slot k: the pose value last reported; slot k + 1: the part variant applied last
-    FIELD(s16, status, 0x6A)         // what the step answered this frame; the workers wait for 1
+    FIELD(s16, status, 0x6A)         // the status update's answer of this call; the workers act on 1
     FIELD(s16, aim_step, 0x6C)  // 0 to 4 from the aim step, 5 and 2 from the aim cycle's closing steps, 255 for none
     FIELD(s16, height_window, 0x6E)
     FIELD(u16, emission_period, 0x70)
@@ -68,7 +68,7 @@ inline constexpr Routine set_up_object{0x8011C6E4}, wake_up{0x8011C854}, aim_and
     engagement{0x8011CCB4}, take_aim{0x8011CF9C}, target_test{0x8011D2C4}, thrown_off_flight{0x8011D104},
     draw_in_partner{0x8011D540}, hold_partner{0x8011D754}, transform_parts{0x8011D8C8},
     apply_part_layout_routine{0x8011D9E4}, proximity_test{0x8011DBA4}, set_front_offset{0x8011DC4C},
-    reaction_entry_15{0x8011DCE0}, start_entry{0x8011DE34}, step_and_sync{0x8011DF24}, spawn_partner{0x8011DFEC},
+    entry_15_worker{0x8011DCE0}, start_entry{0x8011DE34}, status_update{0x8011DF24}, spawn_partner{0x8011DFEC},
     end_run{0x8011E040};
 
 /// Entries of the set's table at 0x80139FE0, by number; the comments tell where the set's routines start them.
@@ -81,7 +81,7 @@ struct Entry {
         entry_4,
         entry_9 = 9,    // by the thrown-off flight
         entry_10 = 10,  // a completed variant's, at set-up and when the engagement records the completion
-        entry_15 = 15,  // the aim cycle's last closing entry, and the first call of a reaction
+        entry_15 = 15,  // the aim cycle's last closing entry, and the entry-15 worker's
         entry_16 = 16,  // once the partner is drawn in, by the aim step: below 3
         entry_17 = 17,  // and 3 or more
         entry_18 = 18,  // when the emission period runs out, and when the drawn-in partner has been held

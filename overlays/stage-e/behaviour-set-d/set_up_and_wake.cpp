@@ -1,5 +1,5 @@
 // The set D object's set-up, and the wake-up sequence that it runs once the reference position comes near: four
-// entries of its table, each on a frame where the step answers 1, before it turns to aiming.
+// entries of its table, each on a call where the status word reads 1, before it turns to aim-and-emit.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
@@ -69,14 +69,14 @@ Answer set_up_object_body() {
             self->offset_x() = 0;
             self->offset_z() = 0;
             self->mode() = 0;
-            self->trigger_byte() = 0;
+            self->flag_byte() = 0;
             self->committed() = 0;
             self->slot(3) = 0;
             self->holding() = 0;
             self->watch_word() = 0;
             self->y() = s16(a - y_offset_1A4);
             self->heading() = b;
-            self->half_58() = c;
+            self->angle_58() = c;
             self->lifecycle_byte() = u8(life + 1);
         }
     done:

@@ -6,7 +6,7 @@
 namespace stage_e::set_d {
 namespace {
 
-constexpr s32 pose_code = 21, variant_2 = 2, reaction_parameter = 2;
+constexpr s32 pose_code = 21, variant_2 = 2, parameter_2 = 2;
 
 /// Applies the layout of the pose word's variant and follows its pose value; `self` is in s1, the slot in s3. Its
 /// blocks lie from the return of the layout call to 0x60 past it: RUN(first, first + 0x60, ...).
@@ -78,26 +78,27 @@ Answer synchronise_parts_only() {
     }
 }
 
-/// (object, slot): one resident step, then the synchronisation; answers the step's result as a signed half.
-Answer step_and_sync_body() {
+/// (object, slot): the status update: resident_80076D68, then the synchronisation; answers that routine's result as
+/// a signed half.
+Answer status_update_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SetDObject> self{s1};
-    constexpr Int slot{s3}, stepped{s4};
+    constexpr Int slot{s3}, result{s4};
 
     ROUTINE(0x8011DF24, 10) {
         frame.open();
         self = a0;
         slot = a1;
         CALL(resident_80076D68(self), 0x8011DF4C, 5);
-        stepped = v0;
+        result = v0;
         RUN(0x8011DF60, 0x8011DFC0, synchronise_parts());
         JOIN(0x8011DFC4, 8);
-        return frame.ret(s16(stepped));
+        return frame.ret(s16(result));
     }
 }
 
 /// At sub-state 0: +0x5E = 0, entry 15 with parameter 2 and resident_80026100(16), then sub-state 1.
-Answer reaction_entry_15_body() {
+Answer entry_15_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetDObject> self{s0};
 
@@ -107,7 +108,7 @@ Answer reaction_entry_15_body() {
         if (self->sub_state() != 0) goto done;
         BLOCK(0x8011DD00, 4);
         self->mode() = 0;
-        CALL(start(self, Entry::entry_15, reaction_parameter), 0x8011DD10, 2);
+        CALL(start(self, Entry::entry_15, parameter_2), 0x8011DD10, 2);
         CALL(resident_80026100(16), 0x8011DD18, 3);
         self->sub_state() = self->sub_state() + 1;
     done:
@@ -119,7 +120,7 @@ Answer reaction_entry_15_body() {
 }  // namespace
 }  // namespace stage_e::set_d
 
-BODY(stage_e, func_8011DCE0, stage_e::set_d::reaction_entry_15_body());
+BODY(stage_e, func_8011DCE0, stage_e::set_d::entry_15_worker_body());
 BODY(stage_e, func_8011DD88, stage_e::set_d::synchronise_parts_only());
 BODY(stage_e, func_8011DE34, stage_e::set_d::start_entry_body());
-BODY(stage_e, func_8011DF24, stage_e::set_d::step_and_sync_body());
+BODY(stage_e, func_8011DF24, stage_e::set_d::status_update_body());

@@ -62,23 +62,23 @@ Answer list_cells_in_view() {
         view_far_distance = far_distance;
         list->rows() = table->rows();
         view_half_angle = widened_constant(half_angle);
-        // The first corner takes the literal 300; only the second follows the stored half angle, widened or not.
+        // The corner P1 takes the literal 300; only P2 follows the stored half angle, widened or not.
         angle = (view_direction(view_heading) - half_angle) & angle_mask;
-        corner_0->x() = view_record->x();
-        corner_0->z() = view_record->z();
+        apex_p0->x() = view_record->x();
+        apex_p0->z() = view_record->z();
         CALL(resident_sin(angle), 0x8012EEEC, 10);
-        corner_1->x() = corner_0->x() + fixed_mul(sine, view_far_distance);
+        corner_p1->x() = apex_p0->x() + fixed_mul(sine, view_far_distance);
         CALL(resident_cos(angle), 0x8012EF14, 15);
-        corner_1->z() = corner_0->z() + fixed_mul(cosine, view_far_distance);
+        corner_p1->z() = apex_p0->z() + fixed_mul(cosine, view_far_distance);
         angle = (view_half_angle + view_direction(view_heading)) & angle_mask;
         CALL(resident_sin(angle), 0x8012EF50, 10);
-        corner_2->x() = corner_0->x() + fixed_mul(sine, view_far_distance);
+        corner_p2->x() = apex_p0->x() + fixed_mul(sine, view_far_distance);
         CALL(resident_cos(angle), 0x8012EF78, 12);
-        corner_2->z() = corner_0->z() + fixed_mul(cosine, view_far_distance);
+        corner_p2->z() = apex_p0->z() + fixed_mul(cosine, view_far_distance);
         CALL(resident_sin(view_direction(view_heading)), 0x8012EFA8, 10);
-        corner_0->x() -= sine * apex_pull_back >> 12;
+        apex_p0->x() -= sine * apex_pull_back >> 12;
         CALL(resident_cos(view_direction(view_heading)), 0x8012EFD0, 9);
-        corner_0->z() -= cosine * apex_pull_back >> 12;
+        apex_p0->z() -= cosine * apex_pull_back >> 12;
 
         CALL(resident_sin(tilt_angle), 0x8012EFF4, 3);
         tilt = sine;
@@ -92,7 +92,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction(view_heading)), 0x8012F028, 80);
         finish_wedge(tilt_shift_x, fixed_mul(cosine, tilt), view_far_distance);
         list->count() = 0;
-        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8012F168, 8);
+        CALL(cover_triangle(list, apex_p0, corner_p1, corner_p2), 0x8012F168, 8);
         return frame.ret();
     }
 }

@@ -124,20 +124,20 @@ TEST(SetDEntries, ReportsAChangedPoseWhileTheVariantIs2) {
          });
 }
 
-TEST(SetDEntries, StepsAndAnswersTheLowHalfOfTheStepsResult) {
+TEST(SetDEntries, TheStatusUpdateAnswersTheLowHalfOfResident80076D68) {
     const Values posed{{self.u32(0x38), current_block}};
-    for (const auto& [stepped, answer] : {std::pair{65537, 1}, std::pair{65535, -1}, std::pair{32768, -32768}}) {
-        play({"stage-e-01 stage-e-16", step_and_sync, {self, 3}, posed},
-             {{.name = "step",
-               .answers = {resident_80076D68, stepped},
+    for (const auto& [result, answer] : {std::pair{65537, 1}, std::pair{65535, -1}, std::pair{32768, -32768}}) {
+        play({"stage-e-01 stage-e-16", status_update, {self, 3}, posed},
+             {{.name = "low half",
+               .answers = {resident_80076D68, result},
                .calls = {{resident_80076D68, self}, {apply_part_layout, self, 4}},
                .holds = only(),
                .result = answer}});
     }
 }
 
-TEST(SetDEntries, StartsTheReactionOnce) {
-    play({"stage-e-01", reaction_entry_15, {self}, {{mode, 2}, {self.u32(0x38), current_block}}},
+TEST(SetDEntries, TheEntry15WorkerStartsOnSubState0) {
+    play({"stage-e-01", entry_15_worker, {self}, {{mode, 2}, {self.u32(0x38), current_block}}},
          {
              {"starts", {}, {}, {{start_entry, self, 15, 2, 3}, {0x80026100, 16}}, only({{mode, 0}, {sub_state, 1}})},
              {"started", {sub_state, 1}, {}, {}, only()},

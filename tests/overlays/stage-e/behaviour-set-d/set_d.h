@@ -12,8 +12,8 @@ inline constexpr Record self = record(0), partner = record(1), child = record(2)
 inline constexpr Address drive = 0x8011C4D0, set_up_object = 0x8011C6E4, wake_up = 0x8011C854,
                          aim_and_emit = 0x8011C998, engagement = 0x8011CCB4, thrown_off_flight = 0x8011D104,
                          draw_in_partner = 0x8011D540, hold_partner = 0x8011D754, transform_parts = 0x8011D8C8,
-                         apply_part_layout = 0x8011D9E4, proximity_test = 0x8011DBA4, reaction_entry_15 = 0x8011DCE0,
-                         synchronise_parts_only = 0x8011DD88, start_entry = 0x8011DE34, step_and_sync = 0x8011DF24,
+                         apply_part_layout = 0x8011D9E4, proximity_test = 0x8011DBA4, entry_15_worker = 0x8011DCE0,
+                         synchronise_parts_only = 0x8011DD88, start_entry = 0x8011DE34, status_update = 0x8011DF24,
                          spawn_partner = 0x8011DFEC, end_run = 0x8011E040, take_aim = 0x8011CF9C,
                          target_test = 0x8011D2C4, set_front_offset = 0x8011DC4C;
 inline constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450,

@@ -92,7 +92,7 @@ TEST(SetDSetUp, WritesItsDefaultsInTheirOrder) {
                       {lifecycle_byte, 1}}}});
 }
 
-TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {
+TEST(SetDWake, StartsItsEntriesOnCallsWithTheStatusWord1) {
     play({"stage-e-01", wake_up, {self}},
          {
              {"out of range", {}, {proximity_test, 0x10000}, {proximity_test}, only()},
@@ -103,7 +103,7 @@ TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {
               .holds = only({{counter, 1}, {second_sub_state, 0}, {sub_state, 1}}),
               .accesses = {etc, start_entry, load(sub_state), store(counter, 1), store(second_sub_state, 0),
                            store(sub_state, 1), etc}},
-             {"counting down, not ready", {{sub_state, 1}, {counter, 1}}, {}, {}, only()},
+             {"counting down, status word 0", {{sub_state, 1}, {counter, 1}}, {}, {}, only()},
              {"counting down, counter wraps", {{sub_state, 1}, {status, 1}}, {}, {}, only({counter, 0xFFFF})},
              {"counted down",
               {{sub_state, 1}, {status, 1}, {counter, 1}},
@@ -116,7 +116,7 @@ TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {
               {},
               {{start_entry, self, 4, 8, 3}, {set_front_offset, self, 2}},
               only({{state, 1}, {sub_state, 0}})},
-             {"entry 4, not ready", {{sub_state, 3}, {status, 2}}, {}, {}, only()},
+             {"entry 4, status word 2", {{sub_state, 3}, {status, 2}}, {}, {}, only()},
              {"no such step", {sub_state, 7}, {}, {}, only()},
          });
 }
