@@ -24,7 +24,7 @@ struct FloatingObject : Actor {
     FIELD(s16, travel_speed, 0x4A)
     FIELD(u16, angle, 0x50)  // the sink sequence: of its steps 0 and 1
     FIELD(s16, enabled, 0x60)
-    FIELD(s16, distance, 0x62)
+    FIELD(s16, travel_distance, 0x62)
     FIELD(u16, travel_frames, 0x64)
     FIELD(s16, half_cycle_length, 0x64)  // the oscillation's, which the timed part sequence multiplies unsigned
     FIELD(u16, part_step_timer, 0x66)    // the timed part sequence: runs between part steps

@@ -82,8 +82,6 @@ inline constexpr Routine spawn_prop_variant_17{0x801310F8};
 /// (actor): when the actor's zone equals the current zone, or is below 4 while the current zone is 1 to 3, pushes it
 /// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
 inline constexpr Routine push_if_in_current_zone{0x8012B118};
-/// (parent, angle, speed factor): one launched object, which flies off along the parent's heading at that angle.
-inline constexpr Routine stage_z_spawn_launched_object{0x8011632C};
 
 // ---- contacts ----
 
@@ -132,6 +130,8 @@ inline constexpr Routine hopper_life_state_dispatcher{0x8011DDC0};
 
 // ---- spawners ----
 
+/// (parent, angle, speed factor): one launched object, which flies off along the parent's heading at that angle.
+inline constexpr Routine stage_z_spawn_launched_object{0x8011632C};
 /// (parent, kind): a record of the idling and patrolling object class, with the kind at +3, or 0.
 inline constexpr Routine spawn_patrolling_object{0x801335A0};
 /// (record handed to the allocator, mode): a four-variant object of variant 0 in that mode, or 0.

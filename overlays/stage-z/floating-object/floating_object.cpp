@@ -99,9 +99,9 @@ Answer work_out_travel(Int level) {
         }
     have_speed:
         JOIN(0x8012D174, 7);
-        self->distance() = a1;
+        self->travel_distance() = a1;
         {
-            const s32 dividend = self->distance() * 256;
+            const s32 dividend = self->travel_distance() * 256;
             const s16 speed = self->travel_speed();
             frames = divide(dividend, speed);
             t0 = speed;
@@ -256,7 +256,7 @@ Answer behave() {
                 BLOCK(0x8012D50C, 5);
                 object->kind_active_byte() = 1;
                 object->enabled() = 1;
-                object->distance() = 0;
+                object->travel_distance() = 0;
                 object->travel_frames() = 0;
             } else {
                 BLOCK(0x8012D520, 6);

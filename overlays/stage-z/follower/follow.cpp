@@ -8,7 +8,8 @@
 namespace stage_z::follower {
 namespace {
 
-/// Bits of progress_800BF850 besides the follower list's member bits.
+/// Bits of progress_800BF850 besides the follower list's member bits: the delivery signal, which the hand-over needs
+/// and clears, and the bit that the hand-over sets.
 constexpr u32 hand_over_needed = 0x10, handed_over = 0x20;
 constexpr u8 leap_active_byte = 3;
 constexpr u8 hopper_life_state_1 = 1, hopper_phase_2 = 2;  // where a handed-over follower starts in the hopper

@@ -11,7 +11,7 @@ constexpr Cell<u32> shared_block = resource_ptr_table[12];
 constexpr u32 fragments_0_2_model_offset = 0x150, fragment_1_model_offset = 0x154;
 
 /// Values of the main state; 3 behaves as 2, and 4 and above do nothing.
-enum State : u8 { start, running, state_2, state_3 };
+enum State : u8 { start, state_1, state_2, state_3 };
 
 constexpr s32 fixed_x = 11266, fixed_y = -12608, fixed_z = 19563, drift_shift = 4;
 constexpr s32 jitter_centre = 0x4000, jitter_shift = 8, spin_shift = 8, pull = 6, frames = 20;
@@ -53,7 +53,7 @@ Answer scatter() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        PASS(0x80138C90, 3, main_state != State::running);
+        PASS(0x80138C90, 3, main_state != State::state_1);
         PASS(0x80138C9C, 4, main_state == State::start);
         PASS(0x80138CAC, 3, main_state >= State::state_2);
         PASS(0x80138CB8, 2, main_state >= 4);
@@ -61,7 +61,7 @@ Answer scatter() {
         WHEN(State::start) {
             BLOCK(0x80138CC0, 15);
             self->frames_left() = frames;
-            self->main_state() = State::running;
+            self->main_state() = State::state_1;
             self->cleared_byte() = 0;
             take_models();
             fragment = self->fragments().address;
@@ -79,7 +79,7 @@ Answer scatter() {
             } while (--left != 0);
             BLOCK(0x80138DB0, 1);
         }
-        WHEN(State::running) {
+        WHEN(State::state_1) {
         }
         WHEN(State::state_2, State::state_3) goto hand_over;
         else goto done;

@@ -4,12 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), obtained = record(1), linked = record(2), main_actor{0x800E7E80};
+constexpr Record child = record(1);  // the spawned child, whose address the routines drop
 
 TEST(TableReachedRoutines, SpawnChildrenWithByte3Of13To16) {
     for (const auto& [start, number] :
          {std::pair{0x80115478u, 0}, {0x80115498u, 1}, {0x801154B8u, 2}, {0x801154D8u, 3}}) {
         play({"stage-z", start, {self}},
-             {{"spawned", {}, {{0x80130D44, obtained}}, {{0x80130D44, self, number}}, only(), 1},
+             {{"spawned", {}, {{0x80130D44, child}}, {{0x80130D44, self, number}}, only(), 1},
               {"no record free", {}, {{0x80130D44, 0}}, {{0x80130D44, self, number}}, only(), 1}});
     }
 }
