@@ -17,7 +17,8 @@ struct BurstMode {
     };
 };
 
-/// What a spawner tells a burst. A mask is taken of a random number, which is then centred on 0.
+/// The spawn_params that the spawners fill and the drawer reads. A mask is taken of a random number, which is then
+/// centred on 0.
 struct SpawnParams : Record {
     FIELD(u16, mode, 0x00)
     FIELD(s16, spiral_step, 0x02)  // from one particle's direction to the next one's
