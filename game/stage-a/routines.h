@@ -3,7 +3,7 @@
 
 #include "game/game.h"
 
-// ---- spawners: each answers the new actor, or 0 when no record is free, unless it says otherwise ----
+// ---- spawners: each answers the new record, or 0 when none was made, unless it says otherwise ----
 
 /// (position, offset, value for +0x50, value for +0x54): the record that resident_8003116C makes for 2327 there.
 inline constexpr Routine spawn_2327_record{0x8011B344};
@@ -55,11 +55,11 @@ inline constexpr Routine test_watcher_variant{0x8013910C};
 /// (actor): as resident_8007778C, or 0 without asking it when the variant test fails.
 inline constexpr Routine call_8007778C_if_variant_passes{0x8013900C};
 
-/// Links one more part_record into the owner's part pointer table, seeded from a placement's values, and hands it to
-/// resident_80051B04 with the two values that follow as that routine's a1 and a2. Nonzero:
+/// Links one more part_record into the owner's part table, seeds it from the first four values of the caller's list,
+/// and hands it to resident_80051B04 with the two values that follow as that routine's a1 and a2. Nonzero:
 /// object_stack_count was 0 or less, and nothing was attached.
-inline Call attach_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 handed_on_a1, s32 handed_on_a2) {
+inline Call attach_part(Ptr<Actor> owner, Ptr<PartPlacement> values, s32 handed_on_a1, s32 handed_on_a2) {
     constexpr Routine attach{0x801268D8};
-    constexpr int placement_values = 4;
-    return attach(owner, placement, placement_values, handed_on_a1, handed_on_a2);
+    constexpr int values_taken = 4;
+    return attach(owner, values, values_taken, handed_on_a1, handed_on_a2);
 }

@@ -21,7 +21,7 @@ struct FlagBits : Record {
     FIELD(u16, bits, 0x00)
 };
 
-constexpr Ref<Burst> self{s0};
+constexpr Ref<TimedRecord> self{s0};
 constexpr Ref<FlagBits> flags{s1};  // the record plus 0x50
 
 /// Answers whether the counter is still below its limit.

@@ -1,4 +1,5 @@
-// A burst of particles: its record, the entries of spawn_param_table, and the step that spawns one.
+// The record that the particle burst drawer draws, the entries of spawn_param_table, the spawn step that fills such a
+// record from one, and the records of the timed routines.
 #pragma once
 
 #include "game/copy.h"
@@ -16,7 +17,8 @@ struct BurstMode {
     };
 };
 
-/// What a spawner tells a burst. A mask is taken of a random number, which is then centred on 0.
+/// The spawn_params that the spawners fill and the drawer reads. A mask is taken of a random number, which is then
+/// centred on 0.
 struct SpawnParams : Record {
     FIELD(u16, mode, 0x00)
     FIELD(s16, spiral_step, 0x02)  // from one particle's direction to the next one's
@@ -44,19 +46,23 @@ struct SpawnParamEntry : Record {
     FIELD(u16, mode, 0x10)
 };
 
-/// The record that the drawer draws. The emitters and func_8011BFA8 reach their own records' +0x48 to +0x4E through it
-/// too, under the neutral names and their own words.
+/// The record that the drawer draws, and that the spawners fill.
 struct Burst : EffectActor {
     FIELD(u32, seed, 0x48)
     FIELD(s16, start_angle, 0x48)  // also the seed's low half
-    FIELD(s16, half_48, 0x48)      // where it is set up from a random number
     FIELD(s16, seed_high, 0x4A)
-    FIELD(s16, half_4A, 0x4A)  // where it is set up from a random number
-    FIELD(s16, half_4C, 0x4C)
     FIELD(s16, age, 0x4E)
+    NESTED(SpawnParams, spawn_params, 0x50)
+};
+
+/// The records of the timed emitters and of func_8011BFA8: each sets up +0x32 and two random odd halves alike, and
+/// counts its runs in +0x4E.
+struct TimedRecord : EffectActor {
+    FIELD(s16, half_48, 0x48)        // set up from a random number
+    FIELD(s16, half_4A, 0x4A)        // set up from a random number
+    FIELD(s16, half_4C, 0x4C)        // the emitter of 600 frames: 5 at set-up
     FIELD(s16, frame_counter, 0x4E)  // the emitters: their frame counter
     FIELD(s16, counter, 0x4E)        // func_8011BFA8: the counter
-    NESTED(SpawnParams, spawn_params, 0x50)
 };
 
 /// The timed emitters of 600, 60 and 210 frames: their byte +4 of 2, like 3, is finished.
@@ -67,8 +73,8 @@ struct EmitterState {
 inline constexpr Array<SpawnParamEntry> spawn_param_table{0x80109AA4};
 inline constexpr u32 spawn_param_table_bytes = 10 * SpawnParamEntry::size;
 
-/// Returns the burst, or 0.
-inline Call create_burst(Address point) {
+/// Returns the new record, or 0.
+inline Call create_record(Address point) {
     constexpr int value_2324 = 2324, value_minus_30 = -30;
     return resident_80031220(value_2324, point, value_minus_30);
 }
@@ -86,22 +92,23 @@ inline void apply_entry(Ptr<SpawnParams> params, Ptr<SpawnParamEntry> entry, s32
     params->mode() = entry->mode();
 }
 
-/// Spawns a burst of `count` particles from one of the table's entries. The table is copied to `entries` even when no
-/// burst comes back. RUN(return address, return address + 0xBC, ...); `last_count` is that last block's.
-inline Answer emit_particle_burst(Address point, s32 entry, s32 count, LocalArray<SpawnParamEntry> entries,
-                                  int last_count = 28) {
-    constexpr Ref<Burst> burst{a2};
+/// The spawn step: creates a record at the point and fills its spawn_params from one of the table's entries, with
+/// `count` as its +0x5A. The table is copied to `entries` even when no record comes back. RUN(return address, return
+/// address + 0xBC, ...); `last_count` is that last block's.
+inline Answer spawn_step(Address point, s32 entry, s32 count, LocalArray<SpawnParamEntry> entries,
+                         int last_count = 28) {
+    constexpr Ref<Burst> spawned{a2};
     constexpr Ref<SpawnParams> params{a1};
     constexpr CopyRegisters copy;
 
     SECTION(0) {
-        CALL(create_burst(point), 0x00, 7);
-        burst = v0;
-        params = burst->spawn_params();
+        CALL(create_record(point), 0x00, 7);
+        spawned = v0;
+        params = spawned->spawn_params();
         RUN(0x1C, 0x78, section::copy_rounds(word(entries), spawn_param_table.address, spawn_param_table_bytes));
         BLOCK(0xA4, 6);
         copy_unaligned(copy.to, copy.from, spawn_param_table_bytes % copy.round);
-        if (burst) {
+        if (spawned) {
             BLOCK(0xBC, last_count);
             apply_entry(params, entries[entry], count);
         }
@@ -111,7 +118,7 @@ inline Answer emit_particle_burst(Address point, s32 entry, s32 count, LocalArra
 
 /// The start of every set-up: +0x32 = -90 and two random odd halves. RUN(first return address, that + 0x0C, ...);
 /// `last_count` is that last block's.
-inline Answer set_up_random_halves(Ref<Burst> self, int last_count = 4) {
+inline Answer set_up_random_halves(Ref<TimedRecord> self, int last_count = 4) {
     constexpr int half_32_at_set_up = -90;
 
     SECTION(0) {
@@ -124,7 +131,7 @@ inline Answer set_up_random_halves(Ref<Burst> self, int last_count = 4) {
     }
 }
 
-inline void clear_counter(Ptr<Burst> self) {
+inline void clear_counter(Ptr<TimedRecord> self) {
     self->counter() = 0;
     self->main_state() = Life::running;
 }

@@ -45,7 +45,7 @@ Answer place_around_ref_position(Offset offset) {
 /// Two spawns at the x and z of the record at the parent's word +0xD0, at a fixed y; ends at frame 600.
 Answer timeline_600() {
     constexpr int spawn_frame_30 = 30, spawn_frame_219 = 219, last_frame = 600, index_of_word_D0 = 4;
-    constexpr Ref<Burst> self{s0};
+    constexpr Ref<TimedRecord> self{s0};
     constexpr Ref<Actor> parent{s2};
     constexpr Int frame_count{s1};
 
@@ -75,7 +75,7 @@ Answer timeline_600() {
                 point->y() = constant_y;
                 point->x() = parent->part(index_of_word_D0)->x();
                 point->z() = parent->part(index_of_word_D0)->z();
-                RUN(0x80119D64, 0x80119E20, emit_particle_burst(word(point), entry_1, 16, table_copy_24));
+                RUN(0x80119D64, 0x80119E20, spawn_step(word(point), entry_1, 16, table_copy_24));
                 JOIN(0x80119E90, 1);
             }
             JOIN(0x80119E94, 2);
@@ -96,7 +96,7 @@ Answer timeline_600() {
 /// Two spawns at its parent's x and z, at a fixed y; ends at frame 60.
 Answer timeline_60() {
     constexpr int spawn_frame_8 = 8, spawn_frame_50 = 50, last_frame = 60, spawn_y = -8562;
-    constexpr Ref<Burst> self{s0};
+    constexpr Ref<TimedRecord> self{s0};
     constexpr Ref<Actor> parent{s1};
     constexpr Int frame_count{v1};
 
@@ -128,7 +128,7 @@ Answer timeline_60() {
             IF (AT(0x80119F70, 2, frame_count == spawn_frame_8), OR(0x80119F78, 2, frame_count == spawn_frame_50)) {
                 BLOCK(0x80119F80, 10);
                 place_at_parent_x_z(parent, spawn_y);
-                RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), entry_4, 12, table_copy_24, 29));
+                RUN(0x80119FA8, 0x8011A064, spawn_step(word(point), entry_4, 12, table_copy_24, 29));
             }
         }
         WHEN(EmitterState::finished_2, Life::finished) {
@@ -149,7 +149,7 @@ constexpr int single_spawn_frame = 22, every_8_and_2_from = 34, every_8_and_2_to
 constexpr int ref_spawns_from = 156, ref_spawns_to = 200, last_frame = 210;
 constexpr int beat_interval = 14, beat_a0 = 51;
 
-constexpr Ref<Burst> self{s2};
+constexpr Ref<TimedRecord> self{s2};
 constexpr Ref<Actor> parent{s0};
 constexpr Int frame_count{s1};
 
@@ -161,7 +161,7 @@ Answer every_8_and_every_2_spawns() {
         if (((frame_count - every_8_and_2_from) & 7) == 0) {
             BLOCK(0x8011A354, 10);
             copy_position(point_24, parent);
-            RUN(0x8011A37C, 0x8011A438, emit_particle_burst(word(point_24), entry_0, 4, table_copy_208));
+            RUN(0x8011A37C, 0x8011A438, spawn_step(word(point_24), entry_0, 4, table_copy_208));
             JOIN(0x8011A4A8, 1);
         }
         JOIN(0x8011A4AC, 3);
@@ -170,7 +170,7 @@ Answer every_8_and_every_2_spawns() {
             point_24->x() = parent->x();
             point_24->y() = parent->y() - y_offset;
             point_24->z() = parent->z() - z_offset;
-            RUN(0x8011A4E8, 0x8011A5A4, emit_particle_burst(word(point_24), entry_2, 4, table_copy_32));
+            RUN(0x8011A4E8, 0x8011A5A4, spawn_step(word(point_24), entry_2, 4, table_copy_32));
             JOIN(0x8011A614, 1);
         }
         return done();
@@ -190,7 +190,7 @@ Answer play_frame() {
         if (frame_count == single_spawn_frame) {
             BLOCK(0x8011A1E8, 10);
             place_at_parent_x_z(parent, constant_y);
-            RUN(0x8011A210, 0x8011A2CC, emit_particle_burst(word(point), entry_1, 64, table_copy_24));
+            RUN(0x8011A210, 0x8011A2CC, spawn_step(word(point), entry_1, 64, table_copy_24));
             JOIN(0x8011A33C, 1);
         }
         JOIN(0x8011A340, 3);
@@ -201,7 +201,7 @@ Answer play_frame() {
             AND(0x8011A624, 2, ((frame_count - ref_spawns_from) & 15) == 0)) {
             BLOCK(0x8011A62C, 6);
             RUN(0x8011A644, 0x8011A660, place_around_ref_position({-256, -800, 512}));
-            RUN(0x8011A688, 0x8011A744, emit_particle_burst(word(point_24), entry_0, ref_position_k, table_copy_32));
+            RUN(0x8011A688, 0x8011A744, spawn_step(word(point_24), entry_0, ref_position_k, table_copy_32));
             JOIN(0x8011A7B4, 1);
         }
         JOIN(0x8011A7B8, 2);
@@ -260,11 +260,11 @@ Answer timeline_210() {
 /// spawns 3 around ref_position; ends at frame 430.
 namespace timeline_430_steps {
 
-struct TimedEmitter : Burst {
+struct TimedEmitter : TimedRecord {
     FIELD(Ptr<EffectActor>, kept_record, 0x10)
 };
 
-constexpr int spawn_frame_189 = 189, spawn_frame_204 = 204, keep_frame = 194, kept_record_ended_from = 359;
+constexpr int spawn_frame_189 = 189, spawn_frame_204 = 204, keep_frame = 194, kept_record_state_2_from = 359;
 constexpr int spawn_2_from = 228, spawn_2_to = 360, spawn_3_from = 365, last_frame = 430;
 constexpr int kept_record_a0 = 2312, kept_record_a1 = -20, spawn_2_x = 12104, spawn_2_y = -9696, spawn_2_z = 8500;
 constexpr Address spawn_1_point = 0x80109B58;
@@ -285,7 +285,7 @@ Answer tend_kept_record() {
             self->kept_record() = v0;
         }
         JOIN(0x8011AA0C, 2);
-        if (frame_count < kept_record_ended_from) return done();
+        if (frame_count < kept_record_state_2_from) return done();
         BLOCK(0x8011AA14, 4);
         // +0x10 is never cleared, so this goes on writing through it on every later frame.
         kept_record = self->kept_record();
@@ -305,7 +305,7 @@ Answer play_frame() {
         IF (frame_count == spawn_frame_189, OR(0x8011A880, 2, frame_count == spawn_frame_204)) {
             BLOCK(0x8011A888, 14);
             copy_unaligned(word(point), spawn_1_point, ShortVector::size);
-            RUN(0x8011A8C0, 0x8011A97C, emit_particle_burst(word(point), entry_3, 64, table_copy_24));
+            RUN(0x8011A8C0, 0x8011A97C, spawn_step(word(point), entry_3, 64, table_copy_24));
             JOIN(0x8011A9EC, 1);
         }
         RUN(0x8011A9F0, 0x8011AA28, tend_kept_record());
@@ -314,14 +314,14 @@ Answer play_frame() {
             AND(0x8011AA38, 3, ((frame_count - keep_frame) & 3) == 0)) {
             BLOCK(0x8011AA44, 10);
             set_point(point_24, spawn_2_x, spawn_2_y, spawn_2_z);
-            RUN(0x8011AA6C, 0x8011AB28, emit_particle_burst(word(point_24), entry_6, 6, table_copy_208));
+            RUN(0x8011AA6C, 0x8011AB28, spawn_step(word(point_24), entry_6, 6, table_copy_208));
             JOIN(0x8011AB98, 1);
         }
         JOIN(0x8011AB9C, 2);
         IF (frame_count >= spawn_3_from, AND(0x8011ABA4, 3, ((frame_count - spawn_3_from) & 7) == 0)) {
             BLOCK(0x8011ABB0, 5);
             RUN(0x8011ABC4, 0x8011ABE0, place_around_ref_position({-384, -1200, -384}));
-            RUN(0x8011AC08, 0x8011ACC4, emit_particle_burst(word(point_24), entry_0, ref_position_k, table_copy_32));
+            RUN(0x8011AC08, 0x8011ACC4, spawn_step(word(point_24), entry_0, ref_position_k, table_copy_32));
         }
         JOIN(0x8011AD34, 5);
         if (self->frame_counter() >= last_frame) {
@@ -348,7 +348,7 @@ Answer timeline_430() {
             if (state == Life::set_up) {
                 BLOCK(0x8011A834, 3);
                 self->kept_record() = nullptr;
-                RUN(0x8011A840, 0x8011A84C, set_up_random_halves(Ref<Burst>{self}));
+                RUN(0x8011A840, 0x8011A84C, set_up_random_halves(Ref<TimedRecord>{self}));
                 clear_counter(self);
             }
             RUN(0x8011A85C, 0x8011AD48, play_frame());

@@ -15,7 +15,7 @@ Answer spawn_effect_record() {
     ROUTINE(0x8011BD98, 9) {
         frame.open();
         entry = a0, count = a2;
-        RUN(0x8011BDBC, 0x8011BE78, emit_particle_burst(point, entry, count, entries, 32));
+        RUN(0x8011BDBC, 0x8011BE78, spawn_step(point, entry, count, entries, 32));
         JOIN(0x8011BEF8, 5);
         return frame.ret();
     }
@@ -25,15 +25,15 @@ Answer spawn_effect_record() {
 Answer spawn_fixed_effect_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int spiral_step{s0}, point{a1}, count{s1};
-    constexpr Ref<Burst> burst{v0};
+    constexpr Ref<Burst> spawned{v0};
     constexpr Ref<SpawnParams> params{v1};
 
     ROUTINE(0x8011C0C0, 9) {
         frame.open();
         count = a2, spiral_step = a3;
-        CALL(create_burst(point), 0x8011C0E4, 3);
-        params = burst->spawn_params();
-        if (burst) {
+        CALL(create_record(point), 0x8011C0E4, 3);
+        params = spawned->spawn_params();
+        if (spawned) {
             BLOCK(0x8011C0F0, 17);
             params->spiral_step_mask() = 2047;
             params->base_radius() = 3;
@@ -72,7 +72,7 @@ Answer spawn_at_parent() {
             }
             JOIN(0x8011BF5C, 11);
             copy_position(self->position(), parent);
-            CALL(create_burst(word(self->position())), 0x8011BF88, 2);
+            CALL(create_record(word(self->position())), 0x8011BF88, 2);
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011BF90, 2);

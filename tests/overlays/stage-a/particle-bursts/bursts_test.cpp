@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), burst = record(2), other = record(3);
+constexpr Record self = record(0), parent = record(1), spawned = record(2), other = record(3);
 constexpr Address resident_80031220 = 0x80031220, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624,
                   resident_80074590 = 0x80074590, resident_8002B278 = 0x8002B278, resident_800310F4 = 0x800310F4;
 constexpr Address timeline_600 = 0x80119C84, timeline_60 = 0x80119EC4, timeline_210 = 0x8011A0F8,
@@ -17,20 +17,20 @@ Values entries() {
     return all;
 }
 
-Values filled_from(int entry, int count, Record target = burst) {
+Values filled_from(int entry, int count, Record target = spawned) {
     const int n = 100 * entry;
     return {target.u16(0x50), {n + 8, n, n + 1, n + 2, n + 3, count, n + 4, n + 5, n + 6, n + 7}};
 }
 
-Call burst_at(int x, int y, int z) { return {resident_80031220, 2324, halves({x, y, z}), -30}; }
+Call spawn_at(int x, int y, int z) { return {resident_80031220, 2324, halves({x, y, z}), -30}; }
 
 const Values scene{entries(),
                    {self.u32(0x10), parent},
                    {parent.s16(0x2E), {10, 0, 20, 0, 30}},
                    {mem.s16(0x1F800160), {1000, 2000, 3000}}};
 
-TEST(Spawners, FillTheNewBurstIfThereIsOne) {
-    play({"stage-a", 0x8011BD98, {9, other, 0x10007}, scene, {resident_80031220, burst}},
+TEST(Spawners, FillTheNewRecordIfThereIsOne) {
+    play({"stage-a", 0x8011BD98, {9, other, 0x10007}, scene, {resident_80031220, spawned}},
          {
              {"entry 9", {}, {}, {{resident_80031220, 2324, other, -30}}, only(filled_from(9, 7))},
              {"none spawned",
@@ -43,12 +43,12 @@ TEST(Spawners, FillTheNewBurstIfThereIsOne) {
          {
              {"still",
               {},
-              {resident_80031220, burst},
+              {resident_80031220, spawned},
               {{resident_80031220, 2324, other, -30}},
-              only({burst.u16(0x50), {2, 0x123, 2047, 3, 6, 7, 63, 31, 63, 256}})},
+              only({spawned.u16(0x50), {2, 0x123, 2047, 3, 6, 7, 63, 31, 63, 256}})},
              {"none spawned", {}, {}, {resident_80031220}, only()},
          });
-    play({"stage-a", 0x8011BF0C, {self}, scene, {resident_80031220, burst}},
+    play({"stage-a", 0x8011BF0C, {self}, scene, {resident_80031220, spawned}},
          {{"a record at the parent",
            {},
            {},
@@ -79,7 +79,7 @@ TEST(TimedRoutines, ShareTheirLifeCycle) {
 TEST(Emitters, KeepToTheirTimelines) {
     struct Timeline {
         Address start;
-        u32 frames, bursts, calls_80074590;
+        u32 frames, spawns, calls_80074590;
     };
     for (const Timeline& expected :
          {Timeline{timeline_600, 600, 2, 0}, Timeline{timeline_60, 60, 2, 0},
@@ -90,26 +90,26 @@ TEST(Emitters, KeepToTheirTimelines) {
         Timeline seen{};
         for (; machine[main_state] < 2 && seen.frames < 1000; ++seen.frames) {
             machine.call(expected.start, self);
-            seen.bursts += machine.count(resident_80031220);
+            seen.spawns += machine.count(resident_80031220);
             seen.calls_80074590 += machine.count(resident_80074590);
         }
         EXPECT_EQ(seen.frames, expected.frames);
-        EXPECT_EQ(seen.bursts, expected.bursts);
+        EXPECT_EQ(seen.spawns, expected.spawns);
         EXPECT_EQ(seen.calls_80074590, expected.calls_80074590);
     }
 }
 
 Values on_frame(int number) { return {{main_state, 1}, {counter, number - 1}}; }
 
-TEST(Emitters, PlaceAndFillTheirBursts) {
+TEST(Emitters, PlaceAndFillTheirSpawns) {
     const auto emitter = [](Address start) {
         return Scene{
-            "stage-a", start, {self}, scene, {{resident_80031220, {burst, other}}, {resident_rand, {0x201, 0x3FF}}}};
+            "stage-a", start, {self}, scene, {{resident_80031220, {spawned, other}}, {resident_rand, {0x201, 0x3FF}}}};
     };
     const Values record_at_word_D0{{parent.u32(0xD0), other}, {other.s32(0x2C), {11, 22, 33}}};
     play(emitter(timeline_600),
          {
-             {"frame 30", {on_frame(30), record_at_word_D0}, {}, {burst_at(11, -8712, 33)}, filled_from(1, 16)},
+             {"frame 30", {on_frame(30), record_at_word_D0}, {}, {spawn_at(11, -8712, 33)}, filled_from(1, 16)},
              {"frame 219, none spawned",
               {on_frame(219), record_at_word_D0},
               {resident_80031220, 0},
@@ -118,22 +118,22 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
              {"a negative counter", on_frame(-5), {}, {}, only({counter, -5})},
          });
     play(emitter(timeline_60), {
-                                   {"frame 8", on_frame(8), {}, {burst_at(10, -8562, 30)}, filled_from(4, 12)},
+                                   {"frame 8", on_frame(8), {}, {spawn_at(10, -8562, 30)}, filled_from(4, 12)},
                                    {"frame 50", on_frame(50), {}, {resident_80031220}},
                                });
     play(emitter(timeline_210),
          {
-             {"the single spawn", on_frame(22), {}, {burst_at(10, -8712, 30)}, filled_from(1, 64)},
+             {"the single spawn", on_frame(22), {}, {spawn_at(10, -8712, 30)}, filled_from(1, 64)},
              {"two at once",
               on_frame(34),
               {},
-              {burst_at(10, 20, 30), burst_at(10, -380, -70)},
+              {spawn_at(10, 20, 30), spawn_at(10, -380, -70)},
               {filled_from(0, 4), filled_from(2, 4, other)}},
              {"on a beat", on_frame(48), {}, {{resident_80074590, 51, -7, 15}, resident_80031220}},
              {"around ref_position",
               on_frame(172),
               {},
-              {resident_rand, resident_rand, burst_at(745, 1200, 4023)},
+              {resident_rand, resident_rand, spawn_at(745, 1200, 4023)},
               filled_from(0, 15)},
          });
     // Here +0x10 holds the record that the emitter creates and keeps, where the other emitters keep their parent.
@@ -141,25 +141,25 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
     play(
         emitter(timeline_430),
         {
-            {"spawn 1", {on_frame(189), {mem.s16(0x80109B58), {1, 2, 3}}}, {}, {burst_at(1, 2, 3)}, filled_from(3, 64)},
+            {"spawn 1", {on_frame(189), {mem.s16(0x80109B58), {1, 2, 3}}}, {}, {spawn_at(1, 2, 3)}, filled_from(3, 64)},
             {"spawn 1 again", on_frame(204), {}, {resident_80031220}},
             {"the kept record",
              on_frame(194),
              {resident_800310F4, other},
              {{resident_800310F4, 2312, -20}},
              {self.u32(0x10), other}},
-            {"spawn 2", on_frame(358), {}, {burst_at(12104, -9696, 8500)}, {filled_from(6, 6), {kept_record.u8(4), 0}}},
+            {"spawn 2", on_frame(358), {}, {spawn_at(12104, -9696, 8500)}, {filled_from(6, 6), {kept_record.u8(4), 0}}},
             {"the kept record's state 2", on_frame(359), {}, {}, only({{counter, 359}, {kept_record.u8(4), 2}})},
             {"no kept record", {on_frame(359), {self.u32(0x10), 0}}, {}, {}, only({counter, 359})},
             {"spawn 3 around ref_position",
              on_frame(365),
              {},
-             {resident_rand, resident_rand, burst_at(617, 800, 3127)},
+             {resident_rand, resident_rand, spawn_at(617, 800, 3127)},
              filled_from(0, 15)},
         });
 }
 
-/// The entry's fields written into a new burst, each with the instruction that stores it: the fields a row apart, then
+/// The entry's fields written into a new record, each with the instruction that stores it: the fields a row apart, then
 /// the count and the last field where the site's code puts them.
 Values marked_entries(int entry, int count, Record target, Address first, Address count_mark, Address last_mark) {
     const int n = 100 * entry;
@@ -172,16 +172,16 @@ Values marked_entries(int entry, int count, Record target, Address first, Addres
 
 TEST(Emitters, MarkTheirStoresWithTheirInstructions) {
     const auto emitter = [](Address start) {
-        return Scene{"stage-a", start, {self}, scene, {resident_80031220, {burst, other}}};
+        return Scene{"stage-a", start, {self}, scene, {resident_80031220, {spawned, other}}};
     };
     play(emitter(timeline_60), {{.name = "a spawn",
                                  .given = on_frame(8),
                                  .stores = Values{{counter, 8, marked(0x80119F4C)}}
-                                           + marked_entries(4, 12, burst, 0x8011A06C, 0x8011A0CC, 0x8011A0D4)}});
+                                           + marked_entries(4, 12, spawned, 0x8011A06C, 0x8011A0CC, 0x8011A0D4)}});
     play(emitter(timeline_210), {{.name = "two at once",
                                   .given = on_frame(34),
                                   .stores = Values{{counter, 34, marked(0x8011A180)}}
-                                            + marked_entries(0, 4, burst, 0x8011A440, 0x8011A4A0, 0x8011A4A4)
+                                            + marked_entries(0, 4, spawned, 0x8011A440, 0x8011A4A0, 0x8011A4A4)
                                             + marked_entries(2, 4, other, 0x8011A5AC, 0x8011A60C, 0x8011A610)}});
 }
 
