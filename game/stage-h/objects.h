@@ -74,7 +74,7 @@ inline constexpr Cell<Ptr<Actor>> path_effect_ptr{0x1F800254};
 inline constexpr Cell<Ptr<Actor>> machine_child_ptr{0x1F800254};  // stage M's machine actor
 /// The last code that the state actor passed to `resident_80051B04`; 9 after set-up.
 inline constexpr Cell<s16> state_actor_code{0x1F800264};
-/// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take as their flag byte.
+/// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take, with its side, in their flag byte.
 inline constexpr Cell<s16> aiming_pose_index{0x1F800268};
 
 /// The stage's gate on its swinging and wobbling objects: below a kind's least value the object is not set up, and its
