@@ -1,4 +1,4 @@
-// Scratchpad cells that stage H's flow control, its main actor and its stage objects share.
+// Cells, overlay data tables and records that stage H's flow control, its main actor and its stage objects share.
 #pragma once
 
 #include "game/actor.h"
