@@ -1,4 +1,4 @@
-// Scratchpad cells that stage H's flow control, its main actor and its stage objects share.
+// Cells, overlay data tables and records that stage H's flow control, its main actor and its stage objects share.
 #pragma once
 
 #include "game/actor.h"
@@ -14,8 +14,8 @@ inline constexpr Cell<u8> follow_mode_byte{0x1F800246};
 inline constexpr Cell<u8> trigger_byte{0x1F800246};  // stage J's follow sequencer and reactions
 inline constexpr Cell<u8> event_byte{0x1F800246};    // stage O's view director
 inline constexpr Cell<u8> trigger_flag{0x1F800246};  // stage V's hovering actor
-/// 3 while the pair pass finds the two actors in contact, 0 once they are apart; the morph actor roams until it is set,
-/// and its closing sub-state clears it.
+/// 3 while the contact test of the relation test (`relate_records`) holds, 0 once the two actors are apart; the morph
+/// actor roams until it is set, and its closing sub-state clears it.
 inline constexpr Cell<u8> proximity_byte{0x1F800246};       // stage H's morph actor, and its copies in stages J and L
 inline constexpr Cell<u8> circler_engage_flag{0x1F800246};  // stage J's circling object: nonzero engages it
 inline constexpr Cell<u8> alert_flag{0x1F800246};           // stage M's tail object: nonzero alerts it
@@ -50,7 +50,7 @@ inline s32 placed_axis(Cell<u16> translation, Cell<s16> turned) {
 /// Bits of the flags byte (+0x46) of the two objects that fly from the current actor and back; bits 1-2 above them
 /// pick the launch pitch.
 struct FlightFlag {
-    // mirrored_pitch: the flight climbs at mirror_pitch - pitch; in the list contacts the same bit is the record's
+    // mirrored_pitch: the flight step takes mirror_pitch - pitch; in the list contacts the same bit is the record's
     // ListedRecord::half_turn_bit
     enum : u8 { mirrored_pitch = 1 };
 };
@@ -64,7 +64,7 @@ inline constexpr s16 placement_offset_variant_0 = -180, placement_offset_other_v
 /// The launch speed of each variant.
 inline constexpr Table<u16> variant_half44_table{0x8011A9D8};
 /// One byte for each variant, which the set-ups store as the deceleration and the returning object as the speed
-/// step of its last stop step.
+/// step of its stop sub-state 3.
 inline constexpr Table<u8> variant_byte76_table{0x8011A9E4};
 
 // What the state actor tells its companions and effects.
@@ -74,7 +74,7 @@ inline constexpr Cell<Ptr<Actor>> path_effect_ptr{0x1F800254};
 inline constexpr Cell<Ptr<Actor>> machine_child_ptr{0x1F800254};  // stage M's machine actor
 /// The last code that the state actor passed to `resident_80051B04`; 9 after set-up.
 inline constexpr Cell<s16> state_actor_code{0x1F800264};
-/// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take as their flag byte.
+/// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take, with its side, in their flag byte.
 inline constexpr Cell<s16> aiming_pose_index{0x1F800268};
 
 /// The stage's gate on its swinging and wobbling objects: below a kind's least value the object is not set up, and its
@@ -92,9 +92,9 @@ struct TrailEntry : Record {
 inline constexpr s32 trail_length = 32;
 inline constexpr Address trail_history = 0x801299D4;
 
-/// The actor whose triangle mesh morphs: its state picks the sequence that plays, and its counter the frame. It
-/// hovers, bobbing around its base height; stage L's orbiter, stage M's tail object and stage V's hovering actor are of
-/// its family, and they name its cells by the names beside stage H's.
+/// The actor whose triangle mesh morphs: its state picks the sequence that plays, and its counter the frame. It bobs
+/// around its base height. Stage L's orbiter, stage M's tail object and stage V's hovering actor read their records
+/// through this layout, and they name its cells by the names beside stage H's.
 struct MorphActor : Actor {
     FIELD(u8, morph_state, 0x07)         // 0 to 9; 10 and above play nothing
     FIELD(u8, animation_number, 0x07)    // stage L's orbiter: the animation that it plays
@@ -107,7 +107,7 @@ struct MorphActor : Actor {
     FIELD(s16, base_height, 0x7C)    // the height it bobs around
 };
 
-/// The hover bob, 256 units either way around `base_height`, from the sine of the bob phase that the caller has just
+/// The bob, 256 units either way around `base_height`, from the sine of the bob phase that the caller has just
 /// had; the next phase.
 inline s32 bob_around_base(Ptr<MorphActor> actor, s32 sine) {
     constexpr s32 bob_shift = 4, bob_step = 64;

@@ -87,7 +87,7 @@ Answer relate_records_body() {
         ra = Local<s32>{0x18};
         s1 = Local<s32>{0x14};
         s0 = Local<s32>{0x10};
-        // The flow controller enters here, at a fixed entry of every overlay, with its own ra and frame.
+        // The game flow controller enters here: this address is one of its fixed overlay entries.
         ENTRY(0x80109450, 2);
         sp += 32;
         return ret();

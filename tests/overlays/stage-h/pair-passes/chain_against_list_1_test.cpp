@@ -5,7 +5,8 @@ namespace {
 
 constexpr Address pair_chain_with_list_one = 0x8010A5F8, touch_swing_point = 0x80109C64, resident_800216B4 = 0x800216B4,
                   resident_80020F7C = 0x80020F7C, resident_8001E860 = 0x8001E860;
-constexpr Record next_chain = record(6), reference_1 = record(7), reference_2 = record(8), reference_3 = record(9);
+constexpr Record fourth = record(4), next_chain = record(6), reference_1 = record(7), reference_2 = record(8),
+                 reference_3 = record(9);
 constexpr Place record_158 = mem.u32(0x800E7FD8);
 
 const Values chain{
@@ -13,11 +14,11 @@ const Values chain{
 
 Values listed_kinds() {
     return {chain,
-            listed(list_1, {first, second, third, part}),
+            listed(list_1, {first, second, third, fourth}),
             active(first, 7),
             active(second, 18),
             active(third, 23),
-            active(part, 8),
+            active(fourth, 8),
             {first.u32(0xC0), reference_1},
             {second.u32(0xC0), reference_2},
             {third.u32(0xC0), reference_3}};
