@@ -1,7 +1,7 @@
 // The calm and swell actor's drawing. While main_actor's byte +0x2A is below 44 it draws the dot field with a group of
-// six elements, or a pair of elements while bit 0x10 of progress_800BFE56 is set, and then a closing group; from 44 on,
-// points from a list and on a curve. Its tables are copied into the frame, where those of different paths share their
-// place.
+// six elements, or a pair of elements while bit 0x10 of progress_800BFE56 is set, and then, while the scratchpad byte
+// 0x1F800207 is 2, 3 or 4, a closing group; from 44 on, points from a list and on a curve. Its tables are copied into
+// the frame, where those of different paths share their place.
 #include "game/copy.h"
 #include "overlays/stage-b/calm-and-swell-actor/calm_and_swell.h"
 
