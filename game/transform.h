@@ -6,7 +6,9 @@
 
 /// By its address alone.
 inline constexpr Ptr<Matrix> scratch_1F800000{0x1F800000};
-inline constexpr Ptr<Matrix> work_matrix{0x1F800000};    // translation 0x1F800014, 0x1F800018, 0x1F80001C
+/// Translation 0x1F800014, 0x1F800018, 0x1F80001C. Stage B's dot field calls it a work record, of view_transform's
+/// layout.
+inline constexpr Ptr<Matrix> work_matrix{0x1F800000};
 inline constexpr Ptr<Matrix> object_matrix{0x1F800000};  // stage H's dot cloud: the object matrix M
 /// Stage B's linked strips compose each link's transform here: the view rotation times the link's, and the link's
 /// offset turned and added to the view translation.

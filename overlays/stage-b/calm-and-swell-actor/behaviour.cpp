@@ -1,5 +1,5 @@
-// The calm and swell actor's behaviour: calm and swell modes take turns at random, grow or thin the dot field and
-// move its drift, and two oscillators run in opposite phase.
+// The calm and swell actor's behaviour: a calm or a swell mode, picked at random for a random length, grows or thins
+// the dot field and moves its drift, and two oscillators run in opposite phase.
 #include "overlays/stage-b/calm-and-swell-actor/calm_and_swell.h"
 
 namespace stage_b::calm_and_swell {

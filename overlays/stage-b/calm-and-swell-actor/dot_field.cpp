@@ -20,7 +20,7 @@ bool has_room() {
 }
 
 void place_cube(Ptr<CalmAndSwellActor> self) {
-    // Half the view matrix's third row, all read before the origin.
+    // Half the third row of view_transform, all read before the origin.
     const Ptr<MatrixRow> row_2 = view_transform->row(2);
     const s32 half_x = row_2->x() >> 1;
     const s32 half_y = row_2->y() >> 1;
@@ -101,9 +101,9 @@ Answer draw_dot_field() {
         BLOCK(0x8013AE10, 46);
         place_cube(self);
         CALL(resident_80084660(view_transform), 0x8013AEC8, 5);
-        CALL(resident_80084220(corner, scratch_1F800000->translation()), 0x8013AEDC, 15);
-        add_vector(scratch_1F800000->translation(), view_transform->translation());
-        CALL(resident_80084690(scratch_1F800000), 0x8013AF18, 38);
+        CALL(resident_80084220(corner, work_matrix->translation()), 0x8013AEDC, 15);
+        add_vector(work_matrix->translation(), view_transform->translation());
+        CALL(resident_80084690(work_matrix), 0x8013AF18, 38);
         stage(make_dot());
         step_generator();  // so the fourth number goes unused
         packet = s3;       // the calls have spoilt its follower

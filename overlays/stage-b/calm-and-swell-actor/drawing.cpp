@@ -1,7 +1,7 @@
 // The calm and swell actor's drawing. While main_actor's byte +0x2A is below 44 it draws the dot field with a group of
-// six elements, or a pair of elements while bit 0x10 of progress_800BFE56 is set, and then a closing group; from 44 on,
-// points from a list and on a curve. Its tables are copied into the frame, where those of different paths share their
-// place.
+// six elements, or a pair of elements while bit 0x10 of progress_800BFE56 is set, and then, while the scratchpad byte
+// 0x1F800207 is 2, 3 or 4, a closing group; from 44 on, points from a list and on a curve. Its tables are copied into
+// the frame, where those of different paths share their place.
 #include "game/copy.h"
 #include "overlays/stage-b/calm-and-swell-actor/calm_and_swell.h"
 
@@ -42,7 +42,7 @@ Answer draw_point_list() {
         index = 0;
         s2 = point_words;
         point = points;
-        drawing_word_90 = 0;
+        parameter_word = 0;
         do {
             JOIN(0x8013B28C, 4);
             load_point(point);
@@ -50,7 +50,9 @@ Answer draw_point_list() {
             if (!answer) {
                 BLOCK(0x8013B2A4, 10);
                 word_index = point->word_index();  // read before the words at 0x1F800084 and 0x1F800088 are set
-                set_scale_words(drawing_word_84 * factor_3);
+                const s32 tripled = drawing_word_84 * factor_3;
+                drawing_word_84 = tripled;
+                drawing_word_88 = tripled;
                 CALL(resident_800328EC(point_words[word_index]), 0x8013B2CC);
             }
             BLOCK(0x8013B2CC, 4);
@@ -130,7 +132,7 @@ Answer draw_element_group() {
         step_element_phase();
         set_far_colour_black();
         CALL(resident_rand(), 0x8013B464, 11);
-        drawing_word_90 = parameters->element_level() + (random & 0x1FF);
+        parameter_word = parameters->element_level() + (random & 0x1FF);
         RUN(0x8013B490, 0x8013B4EC,
             section::copy_rounds(word(vectors), vector_table, element_count * ShortVector::size));
         BLOCK(0x8013B518, 15);
@@ -158,7 +160,7 @@ Answer draw_element_pair() {
         if (frame_tick & 1) parameters->element_phase() = (parameters->element_phase() + 32) & 0xF8;
         set_far_colour_black();
         copy_unaligned(word(vectors), vector_table, pair_count * ShortVector::size);
-        drawing_word_90 = 0;
+        parameter_word = 0;
         copy_cells<u8>(word(bytes), byte_table, 3);
         index = 0;
         do {
@@ -171,7 +173,7 @@ Answer draw_element_pair() {
 }
 
 Call draw_closing_call(Ptr<Oscillator> oscillator, Address data_address, s32 random_part) {
-    drawing_word_90 = oscillator->output() + (random_part & 0x7F);
+    parameter_word = oscillator->output() + (random_part & 0x7F);
     return resident_80027768(data_address, 0, -100, 0);
 }
 
@@ -189,7 +191,7 @@ Answer draw() {
         parameters = self->parameters();
         s3 = drawing_word_84.address, s4 = drawing_word_88.address;
         CALL(resident_800329E0(6), 0x8013B160, 7);
-        s5 = scratchpad, s6 = drawing_word_90.address;
+        s5 = scratchpad, s6 = parameter_word.address;
         if (main_actor_byte_2A_from_44()) {
             RUN(0x8013B17C, 0x8013B2CC, draw_point_list());
             RUN(0x8013B2DC, 0x8013B380, draw_point_curve());

@@ -234,11 +234,11 @@ Answer set_up() {
         self->resource() = word_800ECF90;
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012A21C, 20);
         variant = self->variant();
-        self->flags_0B() = flags_0B_bit_6;
+        self->byte_0B() = 64;
         self->kind_active_byte() = kind_active_9;
         set_halves_80_to_86(self, 85, 170, 144, 288);
         self->event() = 0;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         self->half_58() = 0;
         self->half_54() = 0;
         if (variant == variant_0) {

@@ -9,11 +9,11 @@ constexpr Address resident_rand = 0x8009A450, draw_dot_field = 0x8013AD90, draw 
 constexpr Place state = self.u8(4), mode_byte = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
 constexpr Place count = self.s16(0x52), half_54 = self.s16(0x54), element_phase = self.s16(0x56),
                 element_level = self.s16(0x58);
-constexpr Place main_actor_2A = mem.u8(0x800E7EAA), drawing_word_90 = mem.s32(0x1F800090);
+constexpr Place main_actor_2A = mem.u8(0x800E7EAA), parameter_word = mem.s32(0x1F800090);
 
 const Values bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
 
-TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
+TEST(CalmAndSwellActor, RunsItsCalmAndSwellModes) {
     const Values given = {{state, 1}, {main_actor_2A, 43}, {mode_timer, 8}, {count, 500}, {half_54, -20}};
     play({"stage-b-01", 0x8013AB0C, {self}, given, {math::sin, {4096, -4096}}, {math::sin}},
          {
@@ -141,7 +141,7 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
               {{element_level, 4095}, {element_phase, 62}},
               {},
               elements,
-              only({{element_level, 4299}, {element_phase, 2}, {drawing_word_90, 4299 + 0x181}})},
+              only({{element_level, 4299}, {element_phase, 2}, {parameter_word, 4299 + 0x181}})},
              {"swell", {{mode_byte, 1}, {element_level, 100}, {element_phase, 62}}, {}, elements, {element_level, -28}},
              {"swell at level 0",
               {{mode_byte, 1}, {element_level, 0}, {element_phase, 62}},
@@ -149,19 +149,19 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
               elements,
               {element_level, 0}},
              {"bit 0x10 of 0x800BFE56 set",
-              {bit_0x10_set, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {drawing_word_90, 9}},
+              {bit_0x10_set, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {parameter_word, 9}},
               {},
               {pair_element(70, 0x18), pair_element(71, 0x18)},
-              only({{element_phase, 0x18}, {drawing_word_90, 0}})},
+              only({{element_phase, 0x18}, {parameter_word, 0}})},
              {"closing group",
               {{mem.u8(0x1F800207), 4}, {self.s16(0x62), 1000}, {self.s16(0x66), 2000}},
               {},
               {draw_dot_field,
                {resident_800318A0, words({72}), words({0x060504}), resident_800A1CCC},
                resident_rand,
-               {resident_80027768, 0x80143270, 0, -100, 0, with({drawing_word_90, 1001})},
+               {resident_80027768, 0x80143270, 0, -100, 0, with({parameter_word, 1001})},
                resident_rand,
-               {resident_80027768, 0x80143198, 0, -100, 0, with({drawing_word_90, 2001})}}},
+               {resident_80027768, 0x80143198, 0, -100, 0, with({parameter_word, 2001})}}},
          });
 }
 
