@@ -48,6 +48,7 @@ struct Grabber : PathActor {
     FIELD(s16, answer_76D68, 0x7C)   // resident_80076D68's answer in the current run
     FIELD(s16, last_id, 0x7E)
     FIELD(s16, first_range, 0x80)
+    FIELD(s16, twice_first_range, 0x82)
     FIELD(s16, second_range, 0x84)
     FIELD(s16, second_and_extra_range, 0x86)  // the second range plus a3 of set_ranges
     FIELD(u8, side, 0xBE)                     // 0 or 1
