@@ -727,7 +727,6 @@ struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)  // from ground_heading
     // stage A's second and third groups: the path direction (the swaying watcher's home heading)
     FIELD(s16, path_direction, 0x60)
-    FIELD(s16, heading_copy, 0x60)     // stage B's grabber: its copy of the reference heading
     FIELD(s16, current_heading, 0x60)  // stage B's turning handlers and contact walks: the heading they turn from
     FIELD(s16, placement_angle, 0x60)  // stage B's placement around an offset point
     FIELD(s16, path_slope, 0x62)       // from scratch_1F8001A2

@@ -15,6 +15,7 @@ struct Pad {
         down = 0x0040,
         left = 0x0080,
         directions = 0x00F0,
+        buttons_00F0 = 0x00F0,  // where the bits have no role of their own
         button_1000 = 0x1000,
         circle = 0x2000,
         button_2000 = 0x2000,  // where the bit has no role of its own

@@ -227,7 +227,7 @@ Answer set_ranges() {
     ROUTINE(0x8012F690, 20) {
         if (first_range >= 0) {
             self->first_range() = first_range + enlarged_extra(self, first_range);
-            self->half_82() = 2 * self->first_range();
+            self->twice_first_range() = 2 * self->first_range();
         }
         if (extra_range < 0) return ret();
         if (second_range >= 0) {

@@ -10,7 +10,7 @@
 namespace stage_b::grabber {
 
 /// Its direction (+0x48 to +0x4C) is 256 to the unit. `countdown` is the countdown or measure of the current step.
-struct Grabber : PathActor {
+struct Grabber : Actor {
     FIELD(u8, gate, 0x01)
     FIELD(u8, variant_02, 0x02)   // the variant: 28 selects the enlarged one
     FIELD(u8, point_index, 0x03)  // selects the spawn point and the home point
@@ -32,8 +32,9 @@ struct Grabber : PathActor {
     FIELD(u8, pitch_offset_selector, 0x5E)  // the same, as the aim and the reaction set-up call it
     FIELD(u8, reaction_flag, 0x5E)          // the same, as the swoop calls it
     FIELD(u8, contact_signal, 0x5F)
-    FIELD(s16, half_64, 0x64)   // a1 of resident_8004954C and resident_80045CAC
-    FIELD(s16, reach_66, 0x66)  // the reach, handed to resident_80049250 as a2
+    FIELD(s16, heading_copy, 0x60)  // its copy of the reference heading
+    FIELD(s16, half_64, 0x64)       // a1 of resident_8004954C and resident_80045CAC
+    FIELD(s16, reach_66, 0x66)      // the reach, handed to resident_80049250 as a2
     FIELD(s16, target_pitch, 0x6A)
     FIELD(s16, target_heading, 0x6C)
     FIELD(s16, aim_flag, 0x6E)  // nonzero: the patrol heads for the home point, the descent stops 400 above it
@@ -48,6 +49,7 @@ struct Grabber : PathActor {
     FIELD(s16, answer_76D68, 0x7C)   // resident_80076D68's answer in the current run
     FIELD(s16, last_id, 0x7E)
     FIELD(s16, first_range, 0x80)
+    FIELD(s16, twice_first_range, 0x82)
     FIELD(s16, second_range, 0x84)
     FIELD(s16, second_and_extra_range, 0x86)  // the second range plus a3 of set_ranges
     FIELD(u8, side, 0xBE)                     // 0 or 1

@@ -224,7 +224,7 @@ Answer count_presses() {
     constexpr Ref<Grabber> self{a0};
 
     ROUTINE(0x8012F634, 20) {
-        if (pad_buttons & (button_mask_172 | button_mask_174 | Pad::directions)) ++self->counter();
+        if (pad_buttons & (button_mask_172 | button_mask_174 | Pad::buttons_00F0)) ++self->counter();
         return ret(self->counter() >= presses_to_free);
     }
 }
