@@ -7,7 +7,7 @@ constexpr Record record_x = record(0), chain = record(1), later = record(2);
 constexpr Address scan_chain = 0x8010FB64, resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
                   resident_8001E860 = 0x8001E860, resident_80031470 = 0x80031470, resident_80074590 = 0x80074590;
 constexpr Address chain_kind_classes = 0x80134C08, class_jump_table = 0x801094D8;
-constexpr Place primary_object_ptr = mem.u32(0x800F2738), slot_count_byte = mem.u8(0x800BF9F5);
+constexpr Place primary_object_ptr = mem.u32(0x800F2738), progress_800BF9F5 = mem.u8(0x800BF9F5);
 
 /// A record that the class test takes up, of kind 3, whose class byte is `base` and whose step is `step`.
 Values classed(Record record, int base, Address step) {
@@ -65,8 +65,8 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
               {{resident_80022F04}},
               only(),
               0},
-             {"from slot_count_byte 8 on only the plain test is made",
-              {slot_count_byte, 8},
+             {"from progress_800BF9F5 = 8 on only the plain test is made",
+              {progress_800BF9F5, 8},
               {resident_8002300C, 1},
               {{resident_8002300C, chain, record_x}, {resident_8001E860}},
               only(),
