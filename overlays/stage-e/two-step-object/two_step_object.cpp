@@ -91,12 +91,12 @@ Answer two_step_object() {
         if (self->status_byte_70() != status_255) goto call_80041098;
         BLOCK(0x8011EC64, 3);
         table_step = self->sub_state();
-        if (table_step == sub_state_0) goto start_table_801367D8;
+        if (table_step == sub_state_0) goto hand_on_table_801367D8;
         BLOCK(0x8011EC70, 2);
         if (table_step == sub_state_1) goto back_to_waiting;
         BLOCK(0x8011EC78, 2);
         goto call_80041098;
-    start_table_801367D8:
+    hand_on_table_801367D8:
         BLOCK(0x8011EC80, 4);
         CALL(resident_80040D68(self, table_801367D8), 0x8011EC90, 6);
         {
