@@ -712,8 +712,8 @@ inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over. Its
 // level controller takes bit k - 2 as the switch of source point k.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
-inline constexpr Cell<u8> slot_count_byte{
-    0x800BF9F5};  // stage E's slots: how many; its chain scan's class test runs to 7
+inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};    // stage E's slots: how many
+inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};  // stage E's chain scan: its class test runs to 7
 // stage E's slots: set to 1 after the completion call, which comes when the count becomes 8 while progress_800BF8BE
 // is not 255
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};

@@ -10,11 +10,11 @@ namespace {
 constexpr Table<u32> class_jump_table{0x801094D8};
 constexpr int last_classed_kind = 10;
 constexpr u8 class_test_marker = 0x82;  // in +3: the record takes the class test
-constexpr u8 class_test_limit = 7;
-constexpr u8 class_test_bit = 0x08;   // in +0x46: the class test needs it set
-constexpr s32 class_bit_0x08 = 0x08;  // ORed into the class of a record whose +0x5E is nonzero
-constexpr s32 hit_class = 2;          // of the low four bits: the class that hits
-constexpr s32 value_0x64 = 0x64;      // added to X's +0x80
+constexpr u8 class_test_limit = 7;      // of progress_800BF9F5: the class test runs while it is at most this
+constexpr u8 class_test_bit = 0x08;     // in +0x46: the class test needs it set
+constexpr s32 class_bit_0x08 = 0x08;    // ORed into the class of a record whose +0x5E is nonzero
+constexpr s32 hit_class = 2;            // of the low four bits: the class that hits
+constexpr s32 value_0x64 = 0x64;        // added to X's +0x80
 constexpr s32 hit_80031470_a0 = 2, hit_80074590_a0 = 0xE;
 constexpr u8 state_3 = 3;
 constexpr u8 hit_mark = 2;  // what a class-2 hit writes into +0 and +0x2B of the chain record and +0 of X
@@ -23,7 +23,7 @@ constexpr Ref<ChainRecord> chain{s0};
 constexpr Ref<Actor> record_x{s1};  // the record X that the scan runs for
 constexpr Int answer{v0}, kind{v1}, cls{a0};
 
-bool is_classed(Ptr<ChainRecord> record) { return record->byte_03() == class_test_marker; }
+bool takes_class_test(Ptr<ChainRecord> record) { return record->byte_03() == class_test_marker; }
 
 Answer scan_chain() {
     constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
@@ -39,9 +39,9 @@ Answer scan_chain() {
             JOIN(0x8010FB9C, 5);
             if (!(chain->flags() & ActorFlag::active)) goto plain;
             BLOCK(0x8010FBB0, 4);
-            if (!is_classed(chain)) goto plain;
+            if (!takes_class_test(chain)) goto plain;
             BLOCK(0x8010FBC0, 5);
-            if (slot_count_byte > class_test_limit) goto plain;
+            if (progress_800BF9F5 > class_test_limit) goto plain;
             BLOCK(0x8010FBD4, 4);
             if (chain->contact_mark()) goto plain;
             BLOCK(0x8010FBE4, 5);

@@ -1,5 +1,6 @@
-// The two-step object of behaviour set E: it stands at a fixed place and, on each trigger, plays a state table and
-// then a second one before it waits for the next trigger.
+// The two-step object of behaviour set E: it stands at a fixed place; when its flag byte reads 3 it hands
+// resident_80040D68 the state table 0x800A3D70, once its status byte reads 255 the entry 0x801367D8, and once that
+// byte reads 255 again it waits for the flag byte once more.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -15,7 +16,8 @@ enum Step : u8 { awaiting_trigger, stepping };
 /// Values of Actor::sub_state while stepping.
 enum TableStep : u8 { sub_state_0, sub_state_1 };
 
-constexpr Address table_801367D8{0x801367D8};  // started in sub-state 0, after common_table_800A3D70
+constexpr Address table_801367D8{0x801367D8};  // handed on in sub-state 0, after common_table_800A3D70
+constexpr u8 status_255 = 255;                 // the value of the status byte that lets sub-states 0 and 1 act
 constexpr s32 call_80051B04_a1 = 26, call_80051B04_a2 = 3, resident_80041718_a1 = 1;
 constexpr u8 byte_2A_value = 16;
 constexpr s16 place_x = 13800, place_y = -6147, place_z = 15200;
@@ -78,7 +80,7 @@ Answer two_step_object() {
         CALL(resident_80040D68(self, common_table_800A3D70), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
-            self->state_table_status() = sequence_status_2;
+            self->status_byte_70() = sequence_status_2;
             self->sub_state() = sub_state_0;
             self->state() = state_now + 1;
         }
@@ -86,20 +88,20 @@ Answer two_step_object() {
 
     state_1:
         BLOCK(0x8011EC54, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto call_80041098;
+        if (self->status_byte_70() != status_255) goto call_80041098;
         BLOCK(0x8011EC64, 3);
         table_step = self->sub_state();
-        if (table_step == sub_state_0) goto start_table_801367D8;
+        if (table_step == sub_state_0) goto hand_on_table_801367D8;
         BLOCK(0x8011EC70, 2);
         if (table_step == sub_state_1) goto back_to_waiting;
         BLOCK(0x8011EC78, 2);
         goto call_80041098;
-    start_table_801367D8:
+    hand_on_table_801367D8:
         BLOCK(0x8011EC80, 4);
         CALL(resident_80040D68(self, table_801367D8), 0x8011EC90, 6);
         {
             const u8 step_now = self->sub_state();
-            self->state_table_status() = sequence_status_2;
+            self->status_byte_70() = sequence_status_2;
             self->sub_state() = step_now + 1;
         }
         goto call_80041098;

@@ -7,16 +7,17 @@ constexpr Record record_x = record(0), chain = record(1), later = record(2);
 constexpr Address scan_chain = 0x8010FB64, resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
                   resident_8001E860 = 0x8001E860, resident_80031470 = 0x80031470, resident_80074590 = 0x80074590;
 constexpr Address chain_kind_classes = 0x80134C08, class_jump_table = 0x801094D8;
-constexpr Place primary_object_ptr = mem.u32(0x800F2738), slot_count_byte = mem.u8(0x800BF9F5);
+constexpr Place primary_object_ptr = mem.u32(0x800F2738), progress_800BF9F5 = mem.u8(0x800BF9F5);
 
-/// A record that the class test takes up, of kind 3, whose class byte is `base` and whose step is `step`.
-Values classed(Record record, int base, Address step) {
+/// A record that the class test takes up, of kind 3, whose class byte is `base` and whose class jump table word is
+/// `target`.
+Values classed(Record record, int base, Address target) {
     return {{record.u8(0), 1},
             {record.u8(2), 3},
             {record.u8(3), 0x82},
             {record.u8(0x46), 8},
             {mem.u8(chain_kind_classes + 3), base},
-            {mem.u32(class_jump_table + 12), step}};
+            {mem.u32(class_jump_table + 12), target}};
 }
 
 TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
@@ -43,13 +44,13 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
                {record_x.u8(4), 2},
                {record_x.u8(5), 1},
                {record_x.u8(6), 0}}},
-             {"a byte of 2 with the step that ORs in 1 makes 3",
+             {"a byte of 2 with the target that ORs in 1 makes 3",
               classed(chain, 2, 0x8010FC48),
               {},
               {{resident_80022F04}},
               only(),
               0},
-             {"the step that clears it", classed(chain, 2, 0x8010FC50), {}, {{resident_80022F04}}, only(), 0},
+             {"the target that clears it", classed(chain, 2, 0x8010FC50), {}, {{resident_80022F04}}, only(), 0},
              {"a chain record with +0x5E set adds bit 0x08", {chain.u8(0x5E), 1}, {}, {{resident_80022F04}}, only(), 0},
              {"resident_80022F04 answering 0 goes on to the next record, not to the plain test",
               {{chain.u32(0x24), later}, {later.u8(0), 1}},
@@ -65,8 +66,8 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
               {{resident_80022F04}},
               only(),
               0},
-             {"from slot_count_byte 8 on only the plain test is made",
-              {slot_count_byte, 8},
+             {"from progress_800BF9F5 = 8 on only the plain test is made",
+              {progress_800BF9F5, 8},
               {resident_8002300C, 1},
               {{resident_8002300C, chain, record_x}, {resident_8001E860}},
               only(),

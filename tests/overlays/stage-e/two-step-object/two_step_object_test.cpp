@@ -32,7 +32,7 @@ TEST(TwoStepObject, TakesItsPlaceWithoutRunning) {
          });
 }
 
-TEST(TwoStepObject, StartsTwoTablesOnEachTrigger) {
+TEST(TwoStepObject, HandsOnTwoTablesOnEachTrigger) {
     play({"stage-e-01", 0x8011EB00, {self}, {{life, 1}, {flag_2B, 3}}, {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0",
@@ -51,7 +51,7 @@ TEST(TwoStepObject, StartsTwoTablesOnEachTrigger) {
               {},
               {resident_8007778C, resident_80041098, resident_8004190C},
               only({flag_2B, 0})},
-             {"sub-state 0 starts table 0x801367D8",
+             {"sub-state 0 hands on table 0x801367D8",
               {{state, 1}, {status, 255}},
               {},
               {resident_8007778C, {resident_80040D68, self, 0x801367D8}, resident_80041098, resident_8004190C},
