@@ -180,7 +180,7 @@ Answer placed_object_behaviour_body() {
     }
 }
 
-/// (ignored, type): a placed object of that type, or 0 when no record is free.
+/// (ignored, type): a placed object of that type, or 0 when the allocation fails.
 Answer spawn_placed_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Var<u8> type{s0};
