@@ -30,7 +30,7 @@ inline constexpr Routine meet_at_placement{0x8010C008};
 inline constexpr Address stage_e_table_80139294 = 0x80139294;
 
 /// A low and a high bound, one entry per range number: behaviour set A's kinds pick theirs through range_of_kind, and
-/// the attached strip object and the zone ranges read them too.
+/// the attached strip object and the key range test read them too.
 struct KeyRange : Record {
     static constexpr u32 size = 4;
     FIELD(s16, low, 0)
@@ -151,7 +151,8 @@ inline constexpr Table<u8> chain_kind_classes{0x80134C08};
 /// A state table in overlay data that objects hand to resident_object_set_state_table: the summoned object and the
 /// two-variant object under this name.
 inline constexpr Address state_table_801393C0{0x801393C0};
-inline constexpr Address set_e_state_table{0x801393C0};  // behaviour set E: the table that every set-up of it hands on
+inline constexpr Address set_e_state_table{0x801393C0};   // behaviour set E: the table that every set-up of it hands on
+inline constexpr Address set_e_set_up_table{0x801393C0};  // the placed objects: the set-up table of behaviour set E
 /// The code in a set E object's trigger byte that releases its waiting state; code outside the set writes it.
 inline constexpr u8 set_e_triggered = 3;
 

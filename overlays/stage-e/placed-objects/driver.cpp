@@ -66,7 +66,7 @@ Answer placed_object_behaviour_body() {
         object->half_86() = 384;
         object->trigger_byte() = 0;
         object->flag_29() = 0;  // in the call's delay slot
-        CALL(resident_object_set_state_table(object, set_e_state_table, common_table_800A3CD0), 0x8011F8AC, 3);
+        CALL(resident_object_set_state_table(object, set_e_set_up_table, common_table_800A3CD0), 0x8011F8AC, 3);
         T = object->type();
         if (T == type_0) goto place_type_0;
         BLOCK(0x8011F8B8, 3);
@@ -82,7 +82,7 @@ Answer placed_object_behaviour_body() {
         object->y() = type_0_y;
         object->z() = type_0_z;
         object->byte_7B() = 2;
-        CALL(resident_80077C40(object, set_e_state_table, 2), 0x8011F90C, 12);
+        CALL(resident_80077C40(object, set_e_set_up_table, 2), 0x8011F90C, 12);
         choose_type_0_worker(object);
         goto at_0x8011FA14;
 
@@ -116,7 +116,7 @@ Answer placed_object_behaviour_body() {
         object->z() = type_3_z;
         object->heading() = half_turn;
         object->byte_7B() = 0;
-        CALL(resident_80077C40(object, set_e_state_table, 0), 0x8011FA14, 5);
+        CALL(resident_80077C40(object, set_e_set_up_table, 0), 0x8011FA14, 5);
         {
             const u8 life_now = object->lifecycle_byte();
             object->state() = 0;
@@ -180,7 +180,7 @@ Answer placed_object_behaviour_body() {
     }
 }
 
-/// (ignored, type): a placed object of that type, or 0 when no record is free.
+/// (ignored, type): a placed object of that type, or 0 when the allocation fails.
 Answer spawn_placed_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Var<u8> type{s0};

@@ -16,7 +16,7 @@ struct PlacedObject : Actor {
 /// The companion record that type 3's set-up has from resident_8006FB0C, and that its second worker turns a quarter
 /// turn.
 struct SwungCompanion : Actor {
-    NESTED(ShortVector, anchor, 0x48)  // where it stands at angle 0
+    // the anchor point, where it stands at angle 0
     FIELD(s16, anchor_x, 0x48)
     FIELD(s16, anchor_y, 0x4A)
     FIELD(u16, call_count, 0x4C)     // calls counted in inner steps 2 and 4

@@ -58,7 +58,7 @@ Answer first_stage() {
         BLOCK(0x8011EDB4, 2);
         CALL(resident_80042354(1, 1), 0x8011EDBC, 4);
         CALL(resident_80040D68(object, state_table_8013687C), 0x8011EDCC, 4);
-        object->state_table_status() = sequence_status_2;
+        object->status_byte_70() = sequence_status_2;
         object->state() = state_2;
         goto closing;
 
@@ -88,13 +88,13 @@ Answer first_stage() {
         object->byte_7A() = p6_bit_0_set;
         JOIN(0x8011EE54, 4);
         CALL(resident_80040D68(object, state_table_80136808), 0x8011EE64, 6);
-        object->state_table_status() = sequence_status_2;
+        object->status_byte_70() = sequence_status_2;
         object->state() = object->state() + 1;
         goto closing;
 
     waiting:
         BLOCK(0x8011EE7C, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
+        if (object->status_byte_70() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011EE8C, 1);
         object->state() = one;
     call_80077E7C:
@@ -144,18 +144,18 @@ Answer second_stage() {
         BLOCK(0x8011EF64, 2);
         CALL(resident_80042354(1, 1), 0x8011EF6C, 4);
         CALL(resident_80040D68(object, state_table_8013694C), 0x8011EF7C, 6);
-        object->state_table_status() = sequence_status_2;
+        object->status_byte_70() = sequence_status_2;
         object->state() = object->state() + 1;
         goto closing;
 
         BLOCK(0x8011EF94, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
+        if (object->status_byte_70() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011EFA4, 3);
         table = state_table_80136974;
         goto start;
 
         BLOCK(0x8011EFB0, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
+        if (object->status_byte_70() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011EFC0, 5);
         if (progress_800BF8BE != progress_255) goto p5_not_255;
         BLOCK(0x8011EFD4, 5);
@@ -168,17 +168,17 @@ Answer second_stage() {
     start:
         JOIN(0x8011EFF0, 4);
         CALL(resident_80040D68(object, table), 0x8011F000, 6);
-        object->state_table_status() = sequence_status_2;
+        object->status_byte_70() = sequence_status_2;
         object->state() = object->state() + 1;
         goto call_80077E7C;
 
         BLOCK(0x8011F018, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
+        if (object->status_byte_70() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F028, 4);
         companion = object->companion();
         if (v0 == 0) goto at_0x8011F03C;
         BLOCK(0x8011F038, 1);
-        companion->lifecycle_byte() = Life::parked;
+        companion->lifecycle_byte() = Life::ending;
         JOIN(0x8011F03C, 5);
         if (progress_800BF8BE != progress_255) goto hand_over;
         BLOCK(0x8011F050, 8);
@@ -238,7 +238,7 @@ Answer third_stage() {
         goto start;
 
         BLOCK(0x8011F158, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
+        if (object->status_byte_70() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F168, 4);
         object->state() = object->state() - 1;
         goto call_80077E7C;
@@ -259,25 +259,25 @@ Answer third_stage() {
     start:
         JOIN(0x8011F1D4, 3);
         CALL(resident_80040D68(object, table), 0x8011F1E0, 6);
-        object->state_table_status() = sequence_status_2;
+        object->status_byte_70() = sequence_status_2;
         object->state() = object->state() + 1;
         goto closing;
 
         BLOCK(0x8011F1F8, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
+        if (object->status_byte_70() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F208, 4);
         CALL(resident_80040D68(object, state_table_80136A7C), 0x8011F218, 6);
-        object->state_table_status() = sequence_status_2;
+        object->status_byte_70() = sequence_status_2;
         object->state() = object->state() + 1;
         goto call_80077E7C;
 
         BLOCK(0x8011F230, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
+        if (object->status_byte_70() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F240, 4);
         companion = object->companion();
         if (v0 == 0) goto at_0x8011F254;
         BLOCK(0x8011F250, 1);
-        companion->lifecycle_byte() = Life::parked;
+        companion->lifecycle_byte() = Life::ending;
         JOIN(0x8011F254, 9);
         object->lifecycle_byte() = Life::ending;
         progress_800BFA01 |= type_0_ended;

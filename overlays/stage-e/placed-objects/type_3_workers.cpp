@@ -58,12 +58,12 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F31C, 2);
         CALL(resident_80042354(1, 1), 0x8011F324, 4);
         CALL(resident_80040D68(object, state_table_80136B58), 0x8011F334, 6);
-        object->state_table_status() = sequence_status_2;
+        object->status_byte_70() = sequence_status_2;
         object->state() = object->state() + 1;
         goto tail;
 
         BLOCK(0x8011F34C, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto tail;
+        if (object->status_byte_70() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F35C, 5);
         if (progress_800BF9FA != p4_before_rewrite) goto p7_test;
         BLOCK(0x8011F370, 5);
@@ -80,7 +80,7 @@ Answer type_3_first_stage() {
         goto set_state;
 
         BLOCK(0x8011F3B4, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto tail;
+        if (object->status_byte_70() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F3C4, 4);
         if (progress_800BFADF != 0) goto p7_nonzero;
         BLOCK(0x8011F3D4, 3);
@@ -94,11 +94,11 @@ Answer type_3_first_stage() {
     set_state:
         JOIN(0x8011F3FC, 4);
         object->state() = N;
-        object->state_table_status() = sequence_status_2;
+        object->status_byte_70() = sequence_status_2;
         goto tail;
 
         BLOCK(0x8011F40C, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto tail;
+        if (object->status_byte_70() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F41C, 5);
         if (scratch_1F800207 != type_3_trigger_value) goto back_to_state_0;
         BLOCK(0x8011F430, 4);
@@ -109,7 +109,7 @@ Answer type_3_first_stage() {
         goto tail;
 
         BLOCK(0x8011F448, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto tail;
+        if (object->status_byte_70() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F458, 2);
         object->state() = state_0;
         object->worker_selector() = 1;
@@ -161,18 +161,18 @@ Answer swing_stage() {
         if (progress_800BF9FA != p4_table_start) goto call_80077E7C;
         BLOCK(0x8011F524, 3);
         CALL(resident_80040D68(object, state_table_80136CE0), 0x8011F530, 6);
-        object->state_table_status() = sequence_status_2;
+        object->status_byte_70() = sequence_status_2;
         object->state() = object->state() + 1;
         goto call_80077E7C;
 
     wait_status:
         BLOCK(0x8011F548, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
+        if (object->status_byte_70() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F558, 3);
         CALL(resident_80040D68(object, state_table_80136DA0), 0x8011F564, 7);
         {
             const u8 state_now = object->state();
-            object->state_table_status() = sequence_status_2;
+            object->status_byte_70() = sequence_status_2;
             object->inner_state() = inner_step_0;
             object->state() = state_now + 1;
         }
@@ -258,7 +258,7 @@ Answer swing_stage() {
 
     at_end_state:
         BLOCK(0x8011F770, 4);
-        if (object->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
+        if (object->status_byte_70() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F780, 2);
         object->lifecycle_byte() = Life::ending;
     call_80077E7C:

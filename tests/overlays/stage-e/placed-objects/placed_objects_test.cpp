@@ -131,7 +131,7 @@ TEST(PlacedObject, SpawnerMakesType3) {
               {{resident_actor_alloc_alt, 3, 9, 0}},
               only({{made.u8(2), 22}, {made.u8(3), 3}, {made.u32(0x1C), 0x8011F7CC}}),
               made},
-             {"no room", {}, {{resident_actor_alloc_alt, 0}}, {resident_actor_alloc_alt}, only(), 0},
+             {"the allocation fails", {}, {{resident_actor_alloc_alt, 0}}, {resident_actor_alloc_alt}, only(), 0},
          });
 }
 
