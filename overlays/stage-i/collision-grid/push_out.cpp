@@ -32,7 +32,7 @@ Answer stage_i_collision_push_out_body() {
     constexpr Ref<Position> position{t7};
     constexpr Ref<ShortVector> offset{t6};
     constexpr Ref<CollisionMap> collision_map{a1};
-    constexpr Int best_height{s7}, pushed_from{s0}, passes_left{s3}, pushed{t4};
+    constexpr Int best_height{s7}, pushed_from_count{s0}, passes_left{s3}, pushed{t4};
 
     ROUTINE(0x8011778C, 28) {
         frame.open();
@@ -40,7 +40,7 @@ Answer stage_i_collision_push_out_body() {
         offset = a1;
         best_height = best_height_start;
         pushed = 0;
-        pushed_from = 0;
+        pushed_from_count = 0;
         passes_left = passes;
         s1 = probe_point;
         collision_map = map_8011FBF4;

@@ -164,8 +164,8 @@ Answer variant_1_step_body() {
 
 enum Variant2Mode { allocating_companion, awaiting_event, running_table_mode };
 
-/// (object): the companion of variant 2, or 0.
-constexpr Routine spawn_type_3_prop{0x80112350};  // stage I: it "allocates the companion record"
+/// (object): allocates variant 2's companion record, a prop of type 3; answers it, or 0.
+constexpr Routine spawn_type_3_prop{0x80112350};
 
 /// Allocates a companion once, then plays its table each time the event value 3 comes.
 Answer variant_2_step_body() {

@@ -8,7 +8,7 @@ constexpr Address variant_1_step = 0x80113488, variant_2_step = 0x801136F0, vari
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
                   resident_8001B4DC = 0x8001B4DC;
-constexpr Address spawn_type_3_prop = 0x80112350;  // stage I: it "allocates the companion record"
+constexpr Address spawn_type_3_prop = 0x80112350;  // the allocator of variant 2's companion record
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 chosen_value = self.u8(0x7A), progress_800BF8FC = mem.u8(0x800BF8FC),
                 progress_800BF8FB = mem.u8(0x800BF8FB), progress_800BF8FA = mem.u8(0x800BF8FA),
