@@ -12,7 +12,7 @@ enum SwingState : u8 { state_3 = 3, state_6 = 6, state_9 = 9 };
 constexpr Table<u32> swing_states{0x80109434};
 constexpr u32 swing_state_count = 12;
 constexpr s16 swing_speed = 64;
-constexpr u16 limit_mark = 12;
+constexpr u16 half_40_at_limit = 12;
 constexpr s32 movement_start = 23, movement_end = 24;
 
 constexpr Ref<SegmentedObject> self{s0};
@@ -115,7 +115,7 @@ Answer swing_step_body() {
             segment->angle() = self->rest_angle() - self->swing_offset();
             if (!reached) goto epilogue;
             BLOCK(0x80113AD8, 4);
-            self->swing_limit_mark() = limit_mark;
+            self->half_40() = half_40_at_limit;
             goto advance;
         }
         CASE(0x80113AE8, 3) {
