@@ -9,7 +9,7 @@ namespace {
 enum Phase : u8 { phase_2 = 2, phase_3 = 3, phase_7 = 7, phase_8 = 8, phase_9 = 9, phase_10 = 10 };
 enum SwingState : u8 { state_3 = 3, state_6 = 6, state_9 = 9 };
 
-constexpr Table<u32> swing_states{0x80109434};
+constexpr Table<u32> state_table{0x80109434};
 constexpr u32 swing_state_count = 12;
 constexpr s16 swing_speed = 64;
 constexpr u16 half_40_at_limit = 12;
@@ -28,7 +28,7 @@ Answer swing_step_body() {
         state = self->swing_state();
         if (u32(state) >= swing_state_count) goto epilogue;
         BLOCK(0x80113910, 8);
-        JUMP(swing_states[state])
+        JUMP(state_table[state])
         CASE(0x80113930, 7) {
             ++self->swing_state();
             segment->saved_angle() = segment->angle();
