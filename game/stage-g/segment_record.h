@@ -27,9 +27,9 @@ struct SegmentedObject : Actor {
     FIELD(u8, visibility_step, 0x06)
     FIELD(u8, segment_count, 0x08)  // Actor::part_count
     FIELD(u8, segment_count_copy, 0x09)
-    FIELD(u16, swing_limit_mark, 0x40)  // 12 once a swing out has reached its limit; nothing of the class reads it
-    FIELD(u8, swing_direction, 0x46)    // 0: the offset grows, 1: it shrinks, else the segment does not swing
-    FIELD(s16, swing_offset, 0x50)      // from 0 to 1024 or -1024
+    FIELD(u16, half_40, 0x40)         // 12 once a swing out has reached its limit; nothing of the class reads it
+    FIELD(u8, swing_direction, 0x46)  // 0: the offset grows, 1: it shrinks, else the segment does not swing
+    FIELD(s16, swing_offset, 0x50)    // from 0 to 1024 or -1024
     FIELD(s16, rest_angle, 0x5A)
     TABLE(u16, half_88, 0x88)  // three, cleared by the set-up body that calls resident_80077C40
     FIELD(u8, byte_BF, 0xBF)

@@ -1,6 +1,6 @@
-// Push-out tests in the ground plane: a record against a fixed box of the stage's data, or against another record.
-// Where the two overlap, the record is pushed out along the axis of smaller penetration, and the answer tells which
-// way.
+// Push-out tests in the horizontal x/z plane: a record against an axis-aligned box given by a box record, or against
+// another record. Where the two overlap, the record is pushed out along the axis of smaller penetration, and the
+// answer tells which way.
 // Both compare positions modulo 65536: each range test masks its sum to 16 bits, each side test reads bit 15.
 #include "game/actor_set.h"
 #include "game/contact.h"
@@ -8,7 +8,7 @@
 namespace stage_g::push_out_tests {
 namespace {
 
-/// The box record: an axis-aligned box of the stage's data, its centre and half widths in x and z.
+/// The box record: an axis-aligned box, its centre and half widths in x and z.
 struct BoxRecord : Record {
     FIELD(u16, centre_x, 0)
     FIELD(u16, half_x, 2)
@@ -18,9 +18,9 @@ struct BoxRecord : Record {
 
 /// The side of the box that the record was pushed to. Callers store (side - 1) * 64 in the record's byte +0x2B, so
 /// the order stays.
-enum BoxSide : u8 { box_clear, plus_x, minus_z, minus_x, plus_z };
+enum BoxSide : u8 { box_no_overlap, plus_x, minus_z, minus_x, plus_z };
 /// The axis along which the moving record was pushed out of the other.
-enum PairAxis : u8 { pair_clear, along_z, along_x };
+enum PairAxis : u8 { pair_no_overlap, along_z, along_x };
 
 /// The margin m, added to the half extents when the s16 at +0x17E of record a0 is negative; twice it is added to the
 /// spans.
@@ -51,15 +51,15 @@ Answer push_out_of_box() {
         x_offset = u16(self->x()) - box->centre_x();
         x_half = u16(self->reach()) + box->half_x() + margin;
         if (!in_contact_window(x_offset, x_half, 2 * s16(box->half_x()) + self->horizontal_span() + span_margin))
-            goto clear;
+            goto no_overlap;
         BLOCK(0x8010FB20, 17);
         z_offset = u16(self->z()) - box->centre_z();
         z_half = u16(self->reach()) + box->half_z() + margin;
         if (in_contact_window(z_offset, z_half, 2 * s16(box->half_z()) + self->horizontal_span() + span_margin))
             goto at_0x8010FB6C;
-    clear:
+    no_overlap:
         BLOCK(0x8010FB64, 2);
-        return ret(box_clear);
+        return ret(box_no_overlap);
 
         BLOCK(0x8010FB6C, 3);
         x_push = x_half;
@@ -115,10 +115,10 @@ Answer push_out_of_record() {
         half = u16(self->reach()) + u16(other->reach()) + margin;
         span = self->horizontal_span() + other->horizontal_span() + 2 * margin;
         dx = u16(self->x()) - u16(other->x());
-        if (!in_contact_window(dx, half, span)) goto clear;
+        if (!in_contact_window(dx, half, span)) goto no_overlap;
         BLOCK(0x8010FC60, 9);
         dz = u16(self->z()) - u16(other->z());
-        if (!in_contact_window(dz, half, span)) goto clear;
+        if (!in_contact_window(dz, half, span)) goto no_overlap;
         BLOCK(0x8010FC84, 14);
         {
             const s32 dy = u16(self->y()) - u16(other->y());
@@ -126,9 +126,9 @@ Answer push_out_of_record() {
             if (in_contact_window(dy, vertical_half, self->vertical_span() + other->vertical_span()))
                 goto at_0x8010FCC4;
         }
-    clear:
+    no_overlap:
         BLOCK(0x8010FCBC, 2);
-        return ret(pair_clear);
+        return ret(pair_no_overlap);
 
         BLOCK(0x8010FCC4, 2);
         x_push = half;

@@ -122,7 +122,7 @@ Answer run() {
 /// The set-up: the variant from the type and the progress bytes, the resident_800519E0 call, the state table and the
 /// resident_80041718 call, and the record's first values. It is run again on every run until resident_800519E0 answers
 /// 0.
-Answer set_up() {
+Answer set_up_routine_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<RelayObject> self{s0};
     constexpr Int variant{v0}, type_1_variant{v1}, byte_90E{v1}, value_255_a1{a1};
@@ -361,7 +361,7 @@ Answer state_2_handler_body() {
 }  // namespace stage_g::relay_object
 
 BODY(stage_g, func_80121AA4, stage_g::relay_object::run());
-BODY(stage_g, func_801217A0, stage_g::relay_object::set_up());
+BODY(stage_g, func_801217A0, stage_g::relay_object::set_up_routine_body());
 BODY(stage_g, func_80121948, stage_g::relay_object::state_0_handler_body());
 BODY(stage_g, func_80121BB4, stage_g::relay_object::state_1_handler_body());
 BODY(stage_g, func_80121C10, stage_g::relay_object::state_2_handler_body());

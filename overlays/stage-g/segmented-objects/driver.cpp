@@ -12,7 +12,7 @@ using SegmentListEntry = TurnedPartDescription;
 constexpr Table<u8> segment_counts{0x80129A34};  // two bytes a variant, the count first
 constexpr Table<s16> headings_in_degrees{0x80129A58};
 constexpr Table<Ptr<SegmentListEntry>> segment_lists{0x801299F0};
-constexpr Table<u32> set_up_steps{0x80109464}, running_steps{0x80109484};
+constexpr Table<u32> set_up_table{0x80109464}, running_table{0x80109484};
 constexpr u32 variant_count = 8;
 
 // Variant 7 takes its model block from 0x800ECFC8 and, while bit 0x4 of 0x800BFE56 is clear, draws through
@@ -105,7 +105,7 @@ Answer drive() {
         variant = self->variant();
         if (u32(variant) >= variant_count) goto epilogue;
         BLOCK(0x801143A0, 7);
-        JUMP(set_up_steps[variant])
+        JUMP(set_up_table[variant])
         CASE(0x801143F8, 4) {
             self->swing_direction() = 1;
             self->byte_BF() = 0;
@@ -139,7 +139,7 @@ Answer drive() {
         variant = self->variant();
         if (u32(variant) >= variant_count) goto draw;
         BLOCK(0x80114490, 7);
-        JUMP(running_steps[variant])
+        JUMP(running_table[variant])
         CASE(0x801144AC, 3) {
             // The first test of the visibility step stands here again; the others are the shared ones below.
             CALL(swing_step(self, self->segment(1)), 0x801144B8, 9);

@@ -9,10 +9,10 @@ namespace {
 enum Phase : u8 { phase_2 = 2, phase_3 = 3, phase_7 = 7, phase_8 = 8, phase_9 = 9, phase_10 = 10 };
 enum SwingState : u8 { state_3 = 3, state_6 = 6, state_9 = 9 };
 
-constexpr Table<u32> swing_states{0x80109434};
+constexpr Table<u32> state_table{0x80109434};
 constexpr u32 swing_state_count = 12;
 constexpr s16 swing_speed = 64;
-constexpr u16 limit_mark = 12;
+constexpr u16 half_40_at_limit = 12;
 constexpr s32 movement_start = 23, movement_end = 24;
 
 constexpr Ref<SegmentedObject> self{s0};
@@ -28,7 +28,7 @@ Answer swing_step_body() {
         state = self->swing_state();
         if (u32(state) >= swing_state_count) goto epilogue;
         BLOCK(0x80113910, 8);
-        JUMP(swing_states[state])
+        JUMP(state_table[state])
         CASE(0x80113930, 7) {
             ++self->swing_state();
             segment->saved_angle() = segment->angle();
@@ -115,7 +115,7 @@ Answer swing_step_body() {
             segment->angle() = self->rest_angle() - self->swing_offset();
             if (!reached) goto epilogue;
             BLOCK(0x80113AD8, 4);
-            self->swing_limit_mark() = limit_mark;
+            self->half_40() = half_40_at_limit;
             goto advance;
         }
         CASE(0x80113AE8, 3) {

@@ -13,8 +13,8 @@ const Values centred_box{{box.u16(0), {0, 100, 0, 100}}, {self.u16(0x80), 10}, {
 // Some builds cut the routines into bodies that hand over in registers: both forms must agree.
 TEST(StageGPushOutTests, BoxPushesTheRecordOutAlongTheAxisOfSmallerPenetration) {
     const Rows rows{
-        {"clear in x", {x, 125}, {}, {}, only(), 0},
-        {"clear in z", {{x, 0}, {z, 500}}, {}, {}, only(), 0},
+        {"no overlap in x", {x, 125}, {}, {}, only(), 0},
+        {"no overlap in z", {{x, 0}, {z, 500}}, {}, {}, only(), 0},
         {"smaller penetration in x", {{x, 95}, {z, 0}}, {}, {}, only({x, 110}), 1},
         {"on the -x side", {{x, -95}, {z, 3}}, {}, {}, only({x, -110}), 3},
         {"equal penetrations go along z, and the centre line counts as +", {{x, 0}, {z, 0}}, {}, {}, only({z, 110}), 4},
@@ -39,9 +39,9 @@ const Values two_records{{self.u16(0x80), 10},    {self.s16(0x82), 20},   {self.
 
 TEST(StageGPushOutTests, PairPushesTheMoverOutOfTheOther) {
     const Rows rows{
-        {"clear in x", {{x, 1050}, {y, 300}, {z, 500}}, {}, {}, only(), 0},
-        {"clear in z", {{x, 1000}, {y, 300}, {z, 450}}, {}, {}, only(), 0},
-        {"clear on y", {{x, 1000}, {y, 321}, {z, 500}}, {}, {}, only(), 0},
+        {"no overlap in x", {{x, 1050}, {y, 300}, {z, 500}}, {}, {}, only(), 0},
+        {"no overlap in z", {{x, 1000}, {y, 300}, {z, 450}}, {}, {}, only(), 0},
+        {"no overlap in y", {{x, 1000}, {y, 321}, {z, 500}}, {}, {}, only(), 0},
         {"smaller penetration in x", {{x, 1015}, {y, 310}, {z, 505}}, {}, {}, only({x, 1020}), 2},
         {"on the -x side", {{x, 985}, {y, 310}, {z, 505}}, {}, {}, only({x, 980}), 2},
         {"equal penetrations go along z", {{x, 1000}, {y, 300}, {z, 500}}, {}, {}, only({z, 520}), 1},
@@ -74,7 +74,7 @@ TEST(StageGPushOutTests, CutBodiesHandOverWhereTheCodeJumps) {
         {"box, to -x", push_out_of_box, {{x, -95}, {z, 3}}, {0x8010FB6C}},
         {"box, to +z", push_out_of_box, {{x, 0}, {z, 0}}, {0x8010FB6C, 0x8010FBE0}},
         {"box, to -z", push_out_of_box, {{x, 0}, {z, -100}}, {0x8010FB6C, 0x8010FBE0}},
-        {"box, clear", push_out_of_box, {{x, 125}}, {}},
+        {"box, no overlap", push_out_of_box, {{x, 125}}, {}},
         {"pair, along x", push_out_of_record, {{x, 1015}, {y, 310}, {z, 505}}, {0x8010FCC4}},
         {"pair, along z", push_out_of_record, {{x, 1000}, {y, 300}, {z, 500}}, {0x8010FCC4, 0x8010FD20}},
     };

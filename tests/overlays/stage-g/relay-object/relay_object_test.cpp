@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x801217A0, state_0_handler = 0x80121948, state_1_handler = 0x80121BB4,
+constexpr Address set_up_routine = 0x801217A0, state_0_handler = 0x80121948, state_1_handler = 0x80121BB4,
                   state_2_handler = 0x80121C10;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_800519E0 = 0x800519E0,
@@ -19,7 +19,7 @@ TEST(RelayObject, DriverRunsTheLifecycle) {
     const Calls calls_before{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-g-01", 0x80121AA4, {self}, {{life, 1}, {flag, 3}}},
          {
-             {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
+             {"set-up", {life, 0}, {}, {{set_up_routine, self}}, only()},
              {"state 0",
               {state, 0},
               {},

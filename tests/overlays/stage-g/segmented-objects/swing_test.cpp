@@ -7,7 +7,7 @@ constexpr Record self = record(0), segment = record(1);
 constexpr Address swing_step = 0x801138F0, resident_80072FE0 = 0x80072FE0, resident_80073194 = 0x80073194,
                   resident_8007302C = 0x8007302C, resident_800730C8 = 0x800730C8, resident_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), direction = self.u8(0x46), offset = self.s16(0x50), rest = self.s16(0x5A),
-                mark = self.u16(0x40), angle = segment.s16(0x0A), phase = mem.u8(0x800BF818);
+                half_40 = self.u16(0x40), angle = segment.s16(0x0A), phase = mem.u8(0x800BF818);
 
 const Values state_table{mem.u32(0x80109434),
                          {0x80113930, 0x80113954, 0x80113964, 0x8011397C, 0x801139E4, 0x801139FC, 0x80113A14,
@@ -94,7 +94,7 @@ TEST(StageGSegmentSwing, SwingsCountToTheirLimits) {
         EXPECT_EQ(machine[state], s.end_state);
         const bool closed = s.start_state == 11 && s.end_state == 3;
         EXPECT_EQ(machine.count(resident_80074590), closed ? 1u : 0u);
-        EXPECT_EQ(machine[mark], s.start_state == 9 && s.end_state == 10 ? 12 : 0);
+        EXPECT_EQ(machine[half_40], s.start_state == 9 && s.end_state == 10 ? 12 : 0);
     }
 }
 
