@@ -15,7 +15,7 @@ struct StageSSetUpRoutineChecks : CheckRuns {
     std::string checks_from(u32 resume) {
         memory.fill(0);
         memory[progress_byte] = 0xFF;  // no resident_80040C00 call: the test goes on to the last call
-        ctx.gpr[v0] = 0;      // no list is due
+        ctx.gpr[v0] = 0;               // no list is due
         ctx.gpr[s0] = record;
         ctx.gpr[sp] = 0x80100080;
         ctx.gpr[ra] = 0x80109000;
