@@ -18,7 +18,8 @@ struct NoticeRecord : Record {
     FIELD(u8, byte_04, 0x04)
 };
 
-/// `kind_byte` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
+/// `kind_byte` is 1 once its link id gives it a zone, 2 after the set-up variant that calls the resident program, and
+/// 1 again from step 2 of the exit sequence.
 /// `main_state`: 0 set-up, 1 active, 2 idle, 3 last call. `byte_08` is cleared by one set-up variant. `flag_byte_28`
 /// and `flag_byte_29` are its flag bytes; the second is set by code outside the kind and cleared at the end of every
 /// active frame. `zone` comes from the set-up table. `timer` is the step timer of the sequences, and `half_extent_a`,
@@ -70,8 +71,8 @@ struct TransferHandshake {
 
 /// The main actor's arrival state: its state bytes +4, +5 and +6.
 inline constexpr u8 arrival_main_state = 4, arrival_state = 36, arrival_sub_state = 0;
-/// resident_80074590's a0 and a2 (a1 = 0) in the cue that a departure's first step and the exit sequence's fourth
-/// step give while the actor's cue flag is set.
+/// resident_80074590's a0 and a2 (a1 = 0) in the cue that a departure's first step and step 3 of the exit sequence
+/// give while the actor's cue flag is set.
 inline constexpr s32 transfer_cue_a0 = 23, transfer_cue_a2 = 15;
 
 /// An entry of transfer_setup_table.

@@ -47,7 +47,7 @@ TEST_F(StageSTransferActorChecks, TheSetUpLeavesForItsVariant) {
 }
 
 // Stage-s-01's entry into the set-up holds the offset copies, the variants and the epilogue: not the dispatch, the
-// model request, the active frame or the release.
+// resident_80051B70 call, the active frame or state 3's call of resident_8007A624.
 TEST_F(StageSTransferActorChecks, TheSetUpEntryHoldsTheCopiesTheVariantsAndTheEpilogue) {
     const host::Module module = built("stage-s-01");
     for (const u32 refused : {0x8010B24Cu, 0x8010B2A8u, 0x8010B2C8u, 0x8010B2D0u, 0x8010B314u, 0x8010B590u, 0x8010B5C8u,
