@@ -274,7 +274,7 @@ Answer meet_solid_box() {
     constexpr Int dx{s0}, dz{s1}, facing_angle{s0};
     constexpr int reach_margin = 200, reference_offset = 300;  // the point in -z of the actor that is measured
     constexpr u8 bits_7 = 7;                                   // of the main actor's +0x174
-    constexpr int request_code = 0x1500, progress_800BF840_value = 78, approach_a_z_value = -400;
+    constexpr int request_code = 0x1500, progress_800BF840_value = 78, value_1F800270 = -400;
     constexpr Routine push_out_of_box_routine{0x8010AE18};
 
     ROUTINE(0x8010AFFC, 10) {
@@ -317,8 +317,8 @@ Answer meet_solid_box() {
         BLOCK(0x8010B180, 8);
         interaction_code = request_code;
         interaction_object = box;
-        approach_a_x = 0;
-        approach_a_z = approach_a_z_value;
+        scratch_1F80026C = 0;
+        scratch_1F800270 = value_1F800270;
         progress_800BF840 = progress_800BF840_value;
     finish:
         JOIN(0x8010B1A0, 8);

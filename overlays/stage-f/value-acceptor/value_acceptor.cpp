@@ -44,7 +44,7 @@ Answer wait_for_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ValueAcceptor> self{s1};
     constexpr Int flags_base{s0}, code{v1}, answer{v0}, sequence{a1};
-    constexpr Ref<ValueAcceptor> answered{v0};
+    constexpr Ref<Actor> answered{v0};  // the record whose address resident_8006FB0C answers
 
     ROUTINE(0x8011DC14, 9) {
         frame.open();
@@ -71,7 +71,7 @@ Answer wait_for_event() {
         progress_800BF844 = answer;
         if (answer == 0) goto offer_sequence_chosen;
         BLOCK(0x8011DCA0, 1);
-        answered->progress() = 0;
+        answered->byte_5E() = 0;
     offer_sequence_chosen:
         JOIN(0x8011DCA4, 2);
         sequence = offer_sequence;
