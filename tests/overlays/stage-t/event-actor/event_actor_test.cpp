@@ -211,7 +211,7 @@ TEST(EventActor, SetsUpFromItsVariant) {
     sets_up(stage_u);
 }
 
-TEST(EventActor, RunsItsSequenceAndKeepsItsCompanion) {
+TEST(EventActor, RunsItsSequenceAndRequestsAndTimesItsCompanion) {
     runs(stage_t);
     runs(stage_u);
 }
