@@ -14,7 +14,7 @@ constexpr Routine spawn_pieces{0x8010B06C};
 constexpr SetUpConstants set_up_constants{400, 1100, 320, 640};
 constexpr s16 piece_end_height = -12864;
 
-Answer run() {
+Answer burst_actor_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<BurstActor> self{s0};
     constexpr Int state{s1}, one{s2};
@@ -85,4 +85,4 @@ Answer run() {
 }  // namespace
 }  // namespace stage_t::burst
 
-BODY(stage_t, func_8010AD64, stage_t::burst::run());
+BODY(stage_t, func_8010AD64, stage_t::burst::burst_actor_behaviour());

@@ -1,6 +1,7 @@
 // The sequenced event actor of stages T and U: set up from its variant's rows of the overlay's tables, it then runs,
-// in variant 0, a sequence of waits on the resident program and on the main actor's tag byte that ends in a few
-// progress writes, and keeps a companion record for a while once the sequence asks for one.
+// in variant 0, a sequence of a delay and of waits on the resident program and on the main actor's tag byte that ends
+// in four progress writes, and obtains a companion record once the sequence asks for one, whose byte +4 it sets to 2
+// after a fixed time.
 #pragma once
 
 #include "game/game.h"
@@ -23,7 +24,8 @@ struct EventActor : Actor {
     FIELD(u8, byte_BF, 0xBF)   // nonzero: the tag return wait calls resident_80074590
 };
 
-/// The companion record that the sequence asks the resident program for, and keeps for a time.
+/// The companion sub-state +7: the companion record that the sequence asks the resident program for, and whose byte
+/// +4, while below 2, the behaviour sets to 2 once the companion timer has run out.
 enum CompanionSubState : u8 { no_companion, companion_requested, companion_running };
 
 /// The variant that runs the event sequence and the companion object.

@@ -16,14 +16,14 @@ constexpr Place main_actor_5 = mem.u8(0x800E7E85), main_actor_tag = mem.u8(0x800
 /// What stage T's copy and stage U's read apart.
 struct Stage {
     const char* modules;
-    Address behaviour, step_routine, step_table, variant_entries, variant_records;
+    Address behaviour, event_step_routine, event_step_table, variant_entries, variant_records;
     u32 companion_request_a0, halfword_83A;
     Address first_handler;  // the others lie at fixed distances after it
 
-    /// The step table as the overlay's data holds it: the handlers in their order in the code.
-    Values step_table_words() const {
+    /// The event_step_table as the overlay's data holds it: the handlers in their order in the code.
+    Values event_step_table_words() const {
         const Address h = first_handler;
-        return {mem.u32(step_table), {h, h + 0x10, h + 0x38, h + 0x58, h + 0x84, h + 0xEC}};
+        return {mem.u32(event_step_table), {h, h + 0x10, h + 0x38, h + 0x58, h + 0x84, h + 0xEC}};
     }
 };
 
@@ -120,12 +120,12 @@ void runs(const Stage& stage) {
              {"resident_8007778C answers 0",
               {},
               {resident_8007778C, 0},
-              {{stage.step_routine, self}, {resident_8007778C, self}},
+              {{stage.event_step_routine, self}, {resident_8007778C, self}},
               only({flag_29, 0})},
              // The step asks for the companion, and the request follows in the same frame.
              {.name = "requests the companion in the frame that the step asks",
-              .answers = {{stage.step_routine, sets({companion_sub_state, 1})}, {resident_8007E038, companion}},
-              .calls = {{stage.step_routine, self},
+              .answers = {{stage.event_step_routine, sets({companion_sub_state, 1})}, {resident_8007E038, companion}},
+              .calls = {{stage.event_step_routine, self},
                         {resident_8007E038, stage.companion_request_a0, 2},
                         {resident_8007778C, self},
                         {resident_800517F8, self}},
@@ -134,7 +134,7 @@ void runs(const Stage& stage) {
              {"no companion yet",
               {{companion_sub_state, 1}, {companion_word, 0x1234}, {timer, 7}},
               {resident_8007E038, 0},
-              {{stage.step_routine, self}, {resident_8007E038, stage.companion_request_a0, 2}, etc},
+              {{stage.event_step_routine, self}, {resident_8007E038, stage.companion_request_a0, 2}, etc},
               only({{companion_word, 0}, {flag_29, 0}})},
              {"counts its time", {{companion_sub_state, 2}, {timer, 5}}, {}, {etc}, only({{timer, 4}, {flag_29, 0}})},
              {.name = "at -1 sets the companion's byte +4 to 2",
@@ -160,49 +160,50 @@ void runs(const Stage& stage) {
 }
 
 void steps(const Stage& stage) {
-    const Values table = stage.step_table_words();
+    const Values table = stage.event_step_table_words();
     const Values back{{step, 4}, {tag, 9}, {main_actor_tag, 9}};
-    play({stage.modules, stage.step_routine, {self}, table},
-         {
-             {"starts the delay", {step, 0}, {}, {}, only({{delay, 15}, {step, 1}})},
-             {"counts it", {{step, 1}, {delay, 1}}, {}, {}, only({delay, 0})},
-             {"ends it at -1", {{step, 1}, {delay, 0}}, {}, {}, only({{delay, 0xFFFF}, {step, 2}})},
-             {"waits on the resident program", {step, 2}, {resident_80072F14, 0}, {{resident_80072F14, self}}, only()},
-             {.name = "then asks for the companion",
-              .given = {step, 2},
-              .answers = {resident_80072F14, 1},
-              .calls = {{resident_80072F14, self}},
-              .stores = {{companion_sub_state, 1}, {kind_active_byte, 1}, {step, 3}}},
-             {"waits for the main actor's tag to change", {{step, 3}, {tag, 9}, {main_actor_tag, 9}}, {}, {}, only()},
-             {"it differs", {{step, 3}, {tag, 9}, {main_actor_tag, 8}}, {}, {}, only({step, 4})},
-             {"waits for it to equal the tag again", back + Values{main_actor_tag, 8}, {}, {}, only()},
-             {"and its byte +5 to be 0", back + Values{main_actor_5, 1}, {}, {}, only()},
-             {.name = "sets object_gate_byte to 2",
-              .given = back,
-              .calls = {},
-              .stores = {{step, 5}, {object_gate_byte, 2}}},
-             {"with the resident call",
-              back + Values{byte_BF, 1},
-              {},
-              {{resident_80074590, 23, 0, 15}},
-              only({{step, 5}, {object_gate_byte, 2}})},
-             {"waits on the resident program again",
-              {step, 5},
-              {resident_80072E60, 0},
-              {{resident_80072E60, self}},
-              only()},
-             {.name = "then writes the progress cells",
-              .given = {step, 5},
-              .answers = {resident_80072E60, 1},
-              .calls = {{resident_80072E60, self}},
-              .stores = {{step, 6},
-                         {mem.u8(0x1F800236), 1},
-                         {mem.u8(0x800BF839), 1},
-                         {mem.u8(0x800BF80F), 2},
-                         {mem.u16(0x800BF83A), stage.halfword_83A}}},
-             {"step 6 runs no handler", {{step, 6}, {mem.u32(stage.step_table + 24), 0x80101234}}, {}, {}, only()},
-             {"step 255 runs no handler", {step, 255}, {}, {}, only()},
-         });
+    play(
+        {stage.modules, stage.event_step_routine, {self}, table},
+        {
+            {"starts the delay", {step, 0}, {}, {}, only({{delay, 15}, {step, 1}})},
+            {"counts it", {{step, 1}, {delay, 1}}, {}, {}, only({delay, 0})},
+            {"ends it at -1", {{step, 1}, {delay, 0}}, {}, {}, only({{delay, 0xFFFF}, {step, 2}})},
+            {"waits on the resident program", {step, 2}, {resident_80072F14, 0}, {{resident_80072F14, self}}, only()},
+            {.name = "then asks for the companion",
+             .given = {step, 2},
+             .answers = {resident_80072F14, 1},
+             .calls = {{resident_80072F14, self}},
+             .stores = {{companion_sub_state, 1}, {kind_active_byte, 1}, {step, 3}}},
+            {"waits for the main actor's tag to change", {{step, 3}, {tag, 9}, {main_actor_tag, 9}}, {}, {}, only()},
+            {"it differs", {{step, 3}, {tag, 9}, {main_actor_tag, 8}}, {}, {}, only({step, 4})},
+            {"waits for it to equal the tag again", back + Values{main_actor_tag, 8}, {}, {}, only()},
+            {"and its byte +5 to be 0", back + Values{main_actor_5, 1}, {}, {}, only()},
+            {.name = "sets object_gate_byte to 2",
+             .given = back,
+             .calls = {},
+             .stores = {{step, 5}, {object_gate_byte, 2}}},
+            {"with the resident call",
+             back + Values{byte_BF, 1},
+             {},
+             {{resident_80074590, 23, 0, 15}},
+             only({{step, 5}, {object_gate_byte, 2}})},
+            {"waits on the resident program again",
+             {step, 5},
+             {resident_80072E60, 0},
+             {{resident_80072E60, self}},
+             only()},
+            {.name = "then writes the progress cells",
+             .given = {step, 5},
+             .answers = {resident_80072E60, 1},
+             .calls = {{resident_80072E60, self}},
+             .stores = {{step, 6},
+                        {mem.u8(0x1F800236), 1},
+                        {mem.u8(0x800BF839), 1},
+                        {mem.u8(0x800BF80F), 2},
+                        {mem.u16(0x800BF83A), stage.halfword_83A}}},
+            {"step 6 runs no handler", {{step, 6}, {mem.u32(stage.event_step_table + 24), 0x80101234}}, {}, {}, only()},
+            {"step 255 runs no handler", {step, 255}, {}, {}, only()},
+        });
 }
 
 TEST(EventActor, SetsUpFromItsVariant) {
@@ -210,7 +211,7 @@ TEST(EventActor, SetsUpFromItsVariant) {
     sets_up(stage_u);
 }
 
-TEST(EventActor, RunsItsSequenceAndKeepsItsCompanion) {
+TEST(EventActor, RunsItsSequenceAndRequestsAndTimesItsCompanion) {
     runs(stage_t);
     runs(stage_u);
 }
@@ -223,11 +224,11 @@ TEST(EventActor, StepsThroughItsSequence) {
 TEST(EventActor, TheDelayEndsOnTheSixteenthCallAfterItsStart) {
     for (const Stage* stage : {&stage_t, &stage_u}) {
         Machine machine(stage->modules);
-        machine.given(stage->step_table_words());
-        machine.call(stage->step_routine, self);
+        machine.given(stage->event_step_table_words());
+        machine.call(stage->event_step_routine, self);
         for (int call = 1; call <= 16; ++call) {
             EXPECT_EQ(machine[step], 1) << call;
-            machine.call(stage->step_routine, self);
+            machine.call(stage->event_step_routine, self);
         }
         EXPECT_EQ(machine[step], 2);
     }

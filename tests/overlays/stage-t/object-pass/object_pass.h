@@ -1,5 +1,5 @@
 // The object list pass of stages T and U: one set of rows, played on each stage's copy. Stage U's copy lies 0x1DC
-// beyond stage T's up to the chain's walks, and 0x1EC beyond it from the y-limit clamp on.
+// beyond stage T's up to the call of the list-2 routine, and 0x1EC beyond it from the y-limit clamp on.
 #pragma once
 
 #include "tests/overlays/stage-a/contact-passes/lists.h"
@@ -19,14 +19,14 @@ inline constexpr Place state = main_record.u8(0), word_158 = main_record.u32(0x1
 struct PassCopy {
     Modules modules;
     Address shift, tail_shift, contact_routine;
-    Calls walks;  // with their return addresses
+    Calls contact_sequence;  // its calls, with their return addresses
 
     Address at(Address in_stage_t) const { return in_stage_t + shift; }
     Address in_tail(Address in_stage_t) const { return in_stage_t + tail_shift; }
     Scene scene(Values given) const { return {modules, at(0x801096C0), {}, given}; }
 
-    /// The state table's words from state 0 on, given as stage T's addresses.
-    Values step_table(std::initializer_list<Address> in_stage_t) const {
+    /// The state_jump_table words from state 0 on, given as stage T's addresses.
+    Values state_jump_table(std::initializer_list<Address> in_stage_t) const {
         Values words;
         u32 state = 0;
         for (Address address : in_stage_t)
@@ -40,7 +40,7 @@ struct PassCopy {
             {mem.u32(0x80109018), {at(0x80109928), at(0x80109938), at(0x80109948), at(0x80109958), at(0x80109960)}}};
     }
     Calls first_call() const { return {{resident_8002288C, main_record, with({{ra, at(0x801096EC)}})}}; }
-    Calls common_tail() const { return Calls{{resident_80022554, with({{ra, at(0x8010997C)}})}} + walks; }
+    Calls common_tail() const { return Calls{{resident_80022554, with({{ra, at(0x8010997C)}})}} + contact_sequence; }
     /// The calls of a kind walk for records of kinds 12 to 15, with the return addresses of walk A or walk B.
     Calls kind_calls(std::initializer_list<Record> records, bool walk_b) const {
         Calls calls;
@@ -54,8 +54,9 @@ struct PassCopy {
 };
 
 inline void play_state_rows(const PassCopy& pass) {
-    const Values given = pass.step_table({0x8010971C, 0x801097FC, 0x80109974, nowhere, 0x801097E0}) + pass.kind_tables()
-                         + listed(list_1, {first}) + active(first, 12) + listed(list_0, {second}) + active(second, 8);
+    const Values given = pass.state_jump_table({0x8010971C, 0x801097FC, 0x80109974, nowhere, 0x801097E0})
+                         + pass.kind_tables() + listed(list_1, {first}) + active(first, 12) + listed(list_0, {second})
+                         + active(second, 8);
     const Calls walk_a = pass.kind_calls({first}, false), first_call = pass.first_call(),
                 common_tail = pass.common_tail();
     const Calls default_path = Calls{{resident_80022760, main_record, with({{ra, pass.at(0x80109804)}})},
@@ -102,7 +103,7 @@ inline void play_kind_rows(const PassCopy& pass) {
         const Calls before = walk_b ? Calls{resident_8002288C, resident_80022760} : Calls{resident_8002288C};
         const Calls walk =
             pass.kind_calls({first, second, third, fourth}, walk_b) + Calls{{by_kind[0], main_record, last}};
-        play(pass.scene(given + pass.step_table({0x8010971C, 0x801097FC}) + Values{state, walk_b ? 1 : 0}),
+        play(pass.scene(given + pass.state_jump_table({0x8010971C, 0x801097FC}) + Values{state, walk_b ? 1 : 0}),
              {
                  {"each kind", {}, {}, before + walk + pass.common_tail(), {{object_pass_cursor, 0}}},
                  {"a routine that ends the walk",
@@ -124,9 +125,9 @@ inline void play_kind_rows(const PassCopy& pass) {
 
 inline void play_contact_rows(const PassCopy& pass) {
     // Contact type 9 goes to the stage's contact routine whatever the kind; then kind 8; the rest meet nothing.
-    const Values given = pass.step_table({0x801097FC}) + listed(list_0, {first, second, third, part}) + active(first, 8)
-                         + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
-                         + active(part, 7) + Values{state, 0};
+    const Values given = pass.state_jump_table({0x801097FC}) + listed(list_0, {first, second, third, part})
+                         + active(first, 8) + Values{{first.u8(0x0C), 9}} + active(second, 8)
+                         + Values{{third.u8(0), {0, 0, 8}}} + active(part, 7) + Values{state, 0};
     const Calls before = Calls{resident_8002288C, resident_80022760};
     play(pass.scene(given),
          {
@@ -163,13 +164,13 @@ inline void play_chain_rows(const PassCopy& pass) {
     const Calls met{{resident_80022554},
                     {resident_80021394, chain_one, first, 256, with({{ra, pass.at(0x80109A2C)}})},
                     {resident_80021394, chain_three, first, 256}};
-    play(pass.scene(pass.step_table({0x80109974}) + chain + Values{state, 0}),
+    play(pass.scene(pass.state_jump_table({0x80109974}) + chain + Values{state, 0}),
          {
-             {"active records with a clear contact flag", {}, {}, first_call + met + pass.walks},
+             {"active records with a clear contact flag", {}, {}, first_call + met + pass.contact_sequence},
              {"an inactive one",
               {chain_one.u8(0), 2},
               {},
-              first_call + Calls{resident_80022554, resident_80021394} + pass.walks},
+              first_call + Calls{resident_80022554, resident_80021394} + pass.contact_sequence},
              // The count byte alone is 0: every chain record is visited, and each walk of the list ends at once.
              {"an empty list behind a nonzero byte",
               {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
@@ -185,7 +186,7 @@ inline void play_y_limit_rows(const PassCopy& pass) {
     const Values clamp_on{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {main_record.s16(0x62), 10}};
     const Calls passed = pass.first_call() + pass.common_tail();
     const Calls limited{{resident_80022C78, main_record, 100, with({{ra, pass.in_tail(0x80109AB8)}, {y, 90}})}};
-    play(pass.scene(pass.step_table({0x80109974}) + clamp_on + Values{state, 0}),
+    play(pass.scene(pass.state_jump_table({0x80109974}) + clamp_on + Values{state, 0}),
          {
              {"y 90 is rewritten", {y, 90}, {}, passed + limited, only({y, 90})},
              {"y 89 is left alone", {y, 89}, {}, passed, only()},

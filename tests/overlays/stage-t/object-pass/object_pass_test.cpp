@@ -16,7 +16,7 @@ TEST(StageTObjectPass, TheChainMeetsList0) { play_chain_rows(stage_t); }
 TEST(StageTObjectPass, TheYLimitClampKeepsTheMainActorsYFromPassingTheStageLimit) { play_y_limit_rows(stage_t); }
 
 TEST(StageTObjectPass, BothModulesHoldIt) {
-    play({"stage-t-02", 0x801096C0, {}, stage_t.step_table({0x80109974})},
+    play({"stage-t-02", 0x801096C0, {}, stage_t.state_jump_table({0x80109974})},
          {{"the common tail", {}, {}, stage_t.first_call() + stage_t.common_tail()}});
 }
 
