@@ -348,7 +348,7 @@ struct Actor : Record {
     // trigger code
     FIELD(u8, trigger_code, 0x2B)
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
-    // the flag byte, as the records of stages A, B, D, E, F, G, O and Z call it
+    // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it
     FIELD(u8, flag_byte,
           0x2B)  // other code (a contact, a trigger) sets it; the record's own routines read and clear it
     // stage E's attached and reactive objects, stage G's flag-triggered objects: the trigger flag

@@ -41,7 +41,7 @@ void set_up() {
     self->kind_active_byte() = 1;
     self->extent_84() = extent_84_start;
     self->extent_86() = extent_86_start;
-    self->byte_2B() = 0;
+    self->flag_byte() = 0;
     self->flag_29() = 0;
     self->signed_offset() = 0;
     self->half_96() = 0;
@@ -173,7 +173,7 @@ Answer behave() {
         JOIN(0x80114CB8, 2);
         CALL(resident_800517F8(self), 0x80114CC0, 3);
         self->flag_29() = 0;
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         goto finish;
 
     call_8007A624:

@@ -11,7 +11,7 @@ namespace {
 using namespace effects;
 
 struct EffectState {
-    enum : u8 { set_up, running, state_2, state_3 };
+    enum : u8 { set_up, running, release_2, release_3 };  // 2 and 3 both release the record
 };
 
 constexpr Int state{v1}, one{a0}, random{v0};
@@ -71,7 +71,7 @@ Answer run_link_word_effect() {
         self->link_copy() = u32(link);
         if (link != 0) goto call_8002B278;
         BLOCK(0x80112778, 3);
-        self->main_state() = EffectState::state_2;
+        self->main_state() = EffectState::release_2;
         goto finish;
 
     call_8002B278:

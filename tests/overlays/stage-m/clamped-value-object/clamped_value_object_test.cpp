@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Place state = self.u8(4), speed = self.s16(0x44), flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B),
+constexpr Place state = self.u8(4), speed = self.s16(0x44), flag_29 = self.u8(0x29), flag_byte = self.u8(0x2B),
                 signed_offset = self.s16(0x60), first_extent = self.s16(0x80), direction = self.u8(0x46),
                 motion_byte = self.u8(0xBF), stepped_value = linked.s16(0x0C);
 constexpr Address behave = 0x80114AA8, entry = 0x80114B90, resident_80051B70 = 0x80051B70,
@@ -12,7 +12,7 @@ constexpr Address behave = 0x80114AA8, entry = 0x80114B90, resident_80051B70 = 0
 
 const Values linked_up{{self.u32(0xC0), linked}};
 const Calls per_frame{{resident_80077EBC, self}, {resident_800517F8, self}};
-const Values handed_over{{self.u8(1), 1}, {flag_29, 0}, {flag_2B, 0}};
+const Values handed_over{{self.u8(1), 1}, {flag_29, 0}, {flag_byte, 0}};
 
 TEST(StageMClampedValueObject, SetsUpOnceResident80051B70AnswersZero) {
     play({"stage-m-01", behave, {self}, {{self.u8(0x96), 0xEE}, {self.u8(0xBF), 0xEE}, {direction, 0xEE}}},
@@ -25,7 +25,7 @@ TEST(StageMClampedValueObject, SetsUpOnceResident80051B70AnswersZero) {
                       {self.u8(0), 1},
                       {self.u16(0x84), 0},
                       {self.u16(0x86), 150},
-                      {flag_2B, 0},
+                      {flag_byte, 0},
                       {flag_29, 0},
                       {signed_offset, 0},
                       {self.u16(0x96), 0},
@@ -44,7 +44,7 @@ TEST(StageMClampedValueObject, SpeedMovesTowardZeroAndGivesTheStep) {
             .holds = only(handed_over
                           + Values{{speed, after}, {stepped_value, step}, {motion_byte, moved}, {direction, way}})};
     };
-    play({"stage-m-01", behave, {self}, linked_up + Values{{state, 1}, {flag_29, 0}, {flag_2B, 7}}},
+    play({"stage-m-01", behave, {self}, linked_up + Values{{state, 1}, {flag_29, 0}, {flag_byte, 7}}},
          {row("-33", -33, -1, -1), row("-32", -32, 0, -1), row("-1", -1, 0, -1), row("32", 32, 0, 0),
           row("33", 33, 1, 0), row("256", 256, 224, 1), row("0", 0, 0, 0)});
 }
@@ -92,7 +92,7 @@ TEST(StageMClampedValueObject, ValueIsHeldOnlyOnTheSideItMovedTo) {
                                                                {direction, 1},
                                                                {motion_byte, 1},
                                                                {flag_29, 0},
-                                                               {flag_2B, 0}}},
+                                                               {flag_byte, 0}}},
                                                    {"a negative step past the bound",
                                                     {{signed_offset, -745}, {stepped_value, -505}},
                                                     {},
@@ -122,11 +122,11 @@ TEST(StageMClampedValueObject, MotionByteFollowsTheDirection) {
                       {direction, 255},
                       {motion_byte, 1},
                       {flag_29, 0},
-                      {flag_2B, 0}}},
+                      {flag_byte, 0}}},
           {.name = "a step in the old direction",
            .given = {{signed_offset, 745}, {direction, 1}, {motion_byte, 5}},
            .calls = per_frame,
-           .stores = {{self.u8(1), 1}, {stepped_value, 12}, {flag_29, 0}, {flag_2B, 0}}},
+           .stores = {{self.u8(1), 1}, {stepped_value, 12}, {flag_29, 0}, {flag_byte, 0}}},
           {"a step of 0",
            {{signed_offset, 0}, {direction, 1}, {motion_byte, 5}},
            {},
@@ -154,7 +154,7 @@ TEST(StageMClampedValueObject, SecondaryEntryStoresTheSpeedAndGoesOn) {
                           {direction, 1},
                           {motion_byte, 1},
                           {flag_29, 0},
-                          {flag_2B, 0},
+                          {flag_byte, 0},
                           {s0, 0x1234}}),
            .exit = nowhere}});
 }
