@@ -26,9 +26,7 @@ struct DataObject : EffectActor {
 /// parent's flag byte, at its offset along the parent's third axis.
 struct ParentAttachment : DataObject {
     FIELD(u32, placement_mask, 0x50)     // ANDed with the parent's flag byte
-    FIELD(u32, word_50, 0x50)            // where a routine gives it no role of its own
     FIELD(s32, third_axis_offset, 0x54)  // along the parent's third axis
-    FIELD(s32, word_54, 0x54)            // where a routine gives it no role of its own
 };
 
 }  // namespace stage_n

@@ -59,8 +59,8 @@ constexpr u32 reciprocal_of_1800 = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, re
 /// halves at 0x1F80008C and 0x1F80008E.
 constexpr s32 gauge_scale = 17, gauge_word_80 = 3, gauge_words_84_88 = 0x10000, gauge_half_8C = 28, gauge_half_8E = 192;
 /// The gauge parameters' cells in the scratchpad, by their addresses.
-constexpr Cell<s32> gauge_parameter_80 = point_depth_word, gauge_parameter_84 = drawing_word_84,
-                    gauge_parameter_88 = drawing_word_88, gauge_parameter_90 = drawing_word_90;
+constexpr Cell<s32> gauge_parameter_80{scratch_1F800080.address},
+    gauge_parameter_84 = drawing_word_84, gauge_parameter_88 = drawing_word_88, gauge_parameter_90 = drawing_word_90;
 constexpr Ptr<ScreenPoint> gauge_parameters_8C = scratch_1F80008C;
 constexpr u8 gauge_suppressed = 0xFF;
 

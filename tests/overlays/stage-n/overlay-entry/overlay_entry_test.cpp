@@ -21,7 +21,7 @@ TEST(StageNOverlayEntry, TheEntrySetsUpThenActsOnTheChoice) {
              .calls = {},
              .stores = {{sub_state, 1}, {pause_state, 1}, {prompt_cursor, 0}}},
             {"a later sub-state", {sub_state, 2}, {}, {}, only()},
-            {"no sub-state of its own", {sub_state, 0xFFFF}, {}, {}, only()},
+            {"sub-state 0xFFFF", {sub_state, 0xFFFF}, {}, {}, only()},
             {"no choice yet", {}, {menu, 0}, {{menu, modes}}, only()},
             {.name = "choice 1", .answers = {menu, 1}, .holds = only(closing), .stores = closing},
             {.name = "a choice of 4 closes as 1 does", .answers = {menu, 4}, .holds = only(closing), .stores = closing},
