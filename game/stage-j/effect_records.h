@@ -49,13 +49,14 @@ struct ScaledEffect : EffectRecord {
 
 /// A model drawn in four passes.
 struct FourPassModelEffect : EffectRecord {
-    FIELD(u16, height, 0x4E)     // raised by 0x400 after each pass, so it ends 0x1000 higher
+    FIELD(u16, half_4E, 0x4E)    // raised by 0x400 after each pass, so it ends 0x1000 higher
     FIELD(u8, draw_flags, 0x53)  // bit 0 and bits 5 to 7 go to the model drawer
 };
 
 /// An effect placed at a parent's x and z and a height of its own, with a half at +0x50 that steps down from 4096.
 /// Its draw takes `angles` as its second angle vector, and their first two with +0x32 as its first.
-/// The falling object makes one and gives it the probe readings taken around it.
+/// The falling object's companion record is laid out so: the falling object's placement gives it its parent link and
+/// the probe readings taken around it.
 struct ParentPlacedEffect : EffectRecord {
     FIELD(u8, byte_2A, 0x2A)
     FIELD(s16, first_vector_z, 0x32)   // the third component of the draw's first angle vector

@@ -66,8 +66,8 @@ constexpr Address address_8011E870 = 0x8011E870;  // a0 of resident_80027768
 constexpr s32 pass_count = 4;
 constexpr u16 pass_step = 0x400;
 
-/// a0: the effect. Draws its model four times, raising its height +0x4E by 0x400 after each; the last pass leaves 0 in
-/// v0.
+/// a0: the effect. Draws its model four times, raising its halfword +0x4E by 0x400 after each; the last pass leaves 0
+/// in v0.
 Answer draw_four_pass_model() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<FourPassModelEffect> self{s0};
@@ -89,7 +89,7 @@ Answer draw_four_pass_model() {
             JOIN(0x801138A0, 5);
             CALL(resident_8003265C(position, word(self) + 0x50, word(self) + 0x48), 0x801138B4, 5);
             CALL(resident_80027768(address_8011E870, flag_bit_0, self->half_32(), flag_bits_E0), 0x801138C8, 6);
-            self->height() += pass_step;
+            self->half_4E() += pass_step;
             ++pass;
             v0 = s32(pass) < pass_count;
         } while (v0 != 0);
