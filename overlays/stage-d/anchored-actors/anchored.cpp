@@ -29,11 +29,11 @@ constexpr u8 state_4_value = 2;  // in +0x2B: state 4, whatever the state did
 constexpr s16 bounce_vertical_speed = -2048, start_acceleration = 384, landing_acceleration = 768;
 constexpr s16 launch_speed = 256, launch_vertical_speed = 4096, launch_acceleration = 512, speed_change = 4;
 
-constexpr Routine run_fly_off{0x801189B8};
+constexpr Routine fly_off{0x801189B8};
 
 constexpr Ref<AnchoredActor> self{s0};
 constexpr Ref<AnchorParent> parent{s1};
-constexpr Ref<Part> anchor{s2};  // the anchor record, reached through the part record's layout
+constexpr Ref<AnchorRecord> anchor{s2};
 
 /// Compares the anchor's whole y word, less 140, with the actor's new integer half of y.
 bool has_landed() {
@@ -141,7 +141,7 @@ Answer anchored_actor() {
         }
         CASE(0x80118D5C, 2) {
             CALL(resident_8007778C(self), 0x80118D64, 4);
-            CALL(run_fly_off(self, parent, anchor), 0x80118D74, 2);
+            CALL(fly_off(self, parent, anchor), 0x80118D74, 2);
             goto tail;
         }
         CASE(0x80118D7C, 2) CALL(resident_8007778C(self), 0x80118D84);
@@ -159,7 +159,7 @@ Answer anchored_actor() {
 }
 
 /// A launch on its first call and then a ballistic flight, which a resident ground test ends.
-Answer fly_off() {
+Answer fly_off_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int flight{v1}, speed{v0};
 
@@ -240,4 +240,4 @@ Answer fly_off() {
 }  // namespace anchored_actors
 
 BODY(stage_d, func_80118B10, anchored_actors::anchored_actor());
-BODY(stage_d, func_801189B8, anchored_actors::fly_off());
+BODY(stage_d, func_801189B8, anchored_actors::fly_off_body());

@@ -9,7 +9,7 @@ namespace anchored_actors {
 struct AnchorParent : Actor {
     FIELD(u8, mode, 0x5E)
     FIELD(s16, current_anchor_index, 0x6C)
-    TABLE(Ptr<Part>, anchor_record, 0xC0)  // the anchor records, one word each
+    TABLE(Ptr<AnchorRecord>, anchor_record, 0xC0)  // the anchor records, one word each
 };
 
 /// What the hanging actor subtracts from its anchor's y, and what the dropping actor adds to it.

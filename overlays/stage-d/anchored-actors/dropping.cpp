@@ -8,9 +8,9 @@ namespace anchored_actors {
 namespace {
 
 struct DroppingActor : Actor {
-    FIELD(Ptr<Part>, anchor, 0x10)  // the parent in states 0 and 1; the anchor record from state 2 on
-    FIELD(s16, table_index, 0x40)   // index into the byte table byte_table_801485F0, which gives +0x2A
-    FIELD(u8, mode_seen, 0x47)      // the parent's mode as seen in state 0
+    FIELD(Ptr<AnchorRecord>, anchor, 0x10)  // the parent in states 0 and 1; the anchor record from state 2 on
+    FIELD(s16, table_index, 0x40)           // index into the byte table byte_table_801485F0, which gives +0x2A
+    FIELD(u8, mode_seen, 0x47)              // the parent's mode as seen in state 0
     FIELD(u16, vertical_acceleration, 0x50)
 };
 
@@ -26,7 +26,7 @@ Answer dropping_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, drop{v1};
     constexpr Ref<AnchorParent> parent{v1};
-    constexpr Ref<Part> anchor{a0};  // the anchor record, reached through the part record's layout
+    constexpr Ref<AnchorRecord> anchor{a0};
 
     ROUTINE(0x80118DB0, 8) {
         frame.open();

@@ -11,6 +11,11 @@ struct SwitchedActor : Actor {
     FIELD(u16, speed_increment, 0x50)  // added to the y speed each call
 };
 
+/// The record in a2: only its word +0x30 is read.
+struct SecondRecord : Record {
+    FIELD(s32, word_30, 0x30)
+};
+
 constexpr Address case_0 = 0x801191A0, case_1 = 0x801191B0;  // no module holds them
 constexpr s32 case_0_v0 = -2048;
 constexpr s32 limit_offset = 140;  // the limit is the second record's word at +0x30 minus this
@@ -19,7 +24,7 @@ constexpr s32 limit_offset = 140;  // the limit is the second record's word at +
 /// leave ra as they found it.
 Answer switch_sub_state() {
     constexpr Ref<SwitchedActor> self{a3};
-    constexpr Ref<Part> second_record{a2};  // only its word +0x30 is read, through the part record's layout
+    constexpr Ref<SecondRecord> second_record{a2};
     constexpr Int sub{v1}, below_two{v0}, next_state{t0};
 
     ROUTINE(0x80119160, 5) {
@@ -44,7 +49,7 @@ Answer switch_sub_state() {
 
         BLOCK(0x80119208, 15);
         step_vertically(self->fine_y(), self->y_speed(), self->speed_increment());
-        v0 = second_record->world_y() - limit_offset;
+        v0 = second_record->word_30() - limit_offset;
         v1 = self->y();
         v0 = v0 < v1;
         if (v0 != 0) {

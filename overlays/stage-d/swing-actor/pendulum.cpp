@@ -1,12 +1,12 @@
-// One step of the damped pendulum of the swing actor's free swing: damping toward 0 by 10, a speed step of 30 (down
-// while the speed is -149 or more, with the angle at most 2048; up while it is below 150, with the angle above), and
+// One step of the damped pendulum of the swing actor's free swing: damping toward 0 by 10, a gravity of 30 (down while
+// the speed is -149 or more, with the angle at most 2048; up while it is below 150, with the angle above), and
 // the end of the swing once it crosses rest with a speed below 140.
 #include "overlays/stage-d/swing-actor/swing_actor.h"
 
 namespace stage_d::swing_actor {
 namespace {
 
-constexpr s32 damping = 10, speed_step = 30, speed_step_limit = 150, rest_speed_limit = 140;
+constexpr s32 damping = 10, gravity = 30, gravity_limit = 150, rest_speed_limit = 140;
 
 /// Answers 1, writing nothing, when the swing has come to rest.
 Answer pendulum_step() {
@@ -38,18 +38,18 @@ Answer pendulum_step() {
         BLOCK(0x80131F90, 6);
         if (s16(n) <= 0) goto crossed;
         BLOCK(0x80131FA8, 4);
-        if (s16(speed) < -(speed_step_limit - 1)) goto write;
+        if (s16(speed) < -(gravity_limit - 1)) goto write;
         BLOCK(0x80131FB8, 1);
-        speed = s32(speed) - speed_step;
+        speed = s32(speed) - gravity;
         JOIN(0x80131FBC, 3);
         goto write;
     high_side:
         BLOCK(0x80131FC8, 2);
         if (s16(n) >= full_turn) goto crossed;
         BLOCK(0x80131FD0, 4);
-        if (s16(speed) >= speed_step_limit) goto write;
+        if (s16(speed) >= gravity_limit) goto write;
         BLOCK(0x80131FE0, 2);
-        speed = s32(speed) + speed_step;
+        speed = s32(speed) + gravity;
         goto write;
     crossed:
         BLOCK(0x80131FE8, 4);

@@ -1,5 +1,5 @@
 // The two-variant actor: variant 0 waits for its trigger, starts actions and step sequences and spawns a child,
-// then becomes variant 1, which waits and acts on every trigger. This is its record and what
+// then becomes variant 1, which waits for its trigger and acts, in turn. This is its record and what
 // its routines share.
 #pragma once
 

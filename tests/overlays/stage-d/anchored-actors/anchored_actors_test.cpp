@@ -13,18 +13,18 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), vertical_speed = sel
 
 /// A state table that holds the five targets in address order.
 const Values targets{{mem.u32(0x8010970C), {0x80118B7C, 0x80118BC8, 0x80118C6C, 0x80118D5C, 0x80118D7C}}};
-const Values family{targets,
-                    {self.u32(0x10), parent},
-                    {parent.u32(0xC8), anchor_2},
-                    {parent.u32(0xCC), anchor_3},
-                    {anchor_2.u16(0x2C), {100, 0xFFFF, 2000, 0, 300}},
-                    {anchor_3.u16(0x2C), {111, 0, 222, 0, 333}}};
+const Values parent_and_anchors{targets,
+                                {self.u32(0x10), parent},
+                                {parent.u32(0xC8), anchor_2},
+                                {parent.u32(0xCC), anchor_3},
+                                {anchor_2.u16(0x2C), {100, 0xFFFF, 2000, 0, 300}},
+                                {anchor_3.u16(0x2C), {111, 0, 222, 0, 333}}};
 
 TEST(AnchoredActor, ActivatesAndHangs) {
     constexpr Place mode = parent.u8(0x5E), parent_byte_01 = parent.u8(1);
     const Values hanging{{state, 1}, {parent_byte_01, 1}};
     const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 2000 - 140}, {self.u16(0x36), 300}, {self.u8(1), 1}};
-    play({"stage-d-34", anchored_actor, {self}, family},
+    play({"stage-d-34", anchored_actor, {self}, parent_and_anchors},
          {{"activation with index 3",
            {self.s16(0x62), 200},
            {},
@@ -73,7 +73,7 @@ TEST(AnchoredActor, ActivatesAndHangs) {
 
 TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
     const Values bouncing{{state, 2}, {fine_y, 1000 << 16}};
-    play({"stage-d-34", anchored_actor, {self}, {family, bouncing}},
+    play({"stage-d-34", anchored_actor, {self}, {parent_and_anchors, bouncing}},
          {{"sub-state 0 sets up the first bounce",
            {},
            {},
@@ -109,7 +109,7 @@ TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
 }
 
 TEST(AnchoredActor, FliesOff) {
-    play({"stage-d-34", anchored_actor, {self}, {family, {state, 3}}},
+    play({"stage-d-34", anchored_actor, {self}, {parent_and_anchors, {state, 3}}},
          {{"through its step",
            {},
            {},
@@ -158,14 +158,14 @@ TEST(AnchoredActor, FliesOff) {
 TEST(DroppingActor, WaitsForItsParentThenDrops) {
     constexpr Place mode = parent.u8(0x5E), link = self.u32(0x10);
     const Values waiting{{state, 1}, {mode, 1}, {parent.s16(0x6C), 2}};
-    play({"stage-d-34", dropping_actor, {self}, {family, {mode, 4}}},
+    play({"stage-d-34", dropping_actor, {self}, {parent_and_anchors, {mode, 4}}},
          {{"notes the mode", {}, {}, {}, only({{state, 1}, {self.u8(0x47), 4}})},
           {"waits", waiting, {}, {}, only()},
           {"links to the anchor", {waiting, {mode, 0}}, {}, {}, only({{state, 2}, {self.u8(0), 1}, {link, anchor_2}})},
           {"byte +0x01 set while it waits", {waiting, {self.u8(1), 1}}, {}, {{resident_80077B5C, self}}, only()},
           {"beyond", {state, 3}, {}, {}, only()}});
     const Values linked{{state, 2}, {link, anchor_2}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
-    play({"stage-d-34", dropping_actor, {self}, {family, linked}},
+    play({"stage-d-34", dropping_actor, {self}, {parent_and_anchors, linked}},
          {{.name = "sets up the drop",
            .calls = {{resident_8007778C, self}},
            .holds = only({{sub_state, 1},
@@ -196,25 +196,23 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
 }
 
 TEST(SubStateSwitch, SwitchesOnItsSubState) {
-    const Values moving{{self.u8(6), 2},
-                        {vertical_speed, -512},
-                        {vertical_acceleration, 16},
-                        {fine_y, 100 << 16},
-                        {second_record.s32(0x30), 238}};
+    constexpr Place y_speed = self.s16(0x4A), speed_increment = self.u16(0x50);
+    const Values moving{
+        {self.u8(6), 2}, {y_speed, -512}, {speed_increment, 16}, {fine_y, 100 << 16}, {second_record.s32(0x30), 238}};
     play({"stage-d-34", 0x80119160, {self, 0, second_record}, moving},
-         {{"moves", {}, {}, {}, only({{fine_y, 98 << 16}, {vertical_speed, -496}}), 0},
+         {{"moves", {}, {}, {}, only({{fine_y, 98 << 16}, {y_speed, -496}}), 0},
           {"past the limit",
            {second_record.s32(0x30), 237},
            {},
            {},
-           only({{fine_y, 98 << 16}, {vertical_speed, -496}, {state, 1}, {sub_state, 0}}),
+           only({{fine_y, 98 << 16}, {y_speed, -496}, {state, 1}, {sub_state, 0}}),
            1},
-          {"speed wraps", {vertical_speed, 32760}, {}, {}, {vertical_speed, -32760}, 1},
+          {"speed wraps", {y_speed, 32760}, {}, {}, {y_speed, -32760}, 1},
           {"the limit wraps",
            {second_record.s32(0x30), -0x7FFFFFF6},
            {},
            {},
-           only({{fine_y, 98 << 16}, {vertical_speed, -496}}),
+           only({{fine_y, 98 << 16}, {y_speed, -496}}),
            0},
           {"sub-state 3", {sub_state, 3}, {}, {}, only(), 2},
           {.name = "sub-state 0",
