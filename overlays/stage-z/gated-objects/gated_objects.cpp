@@ -1,6 +1,6 @@
 // Objects that wait until resident_80051B70 reports 0 and are then handed to resident_800517F8 every frame: one that
 // only marks itself and the record it links to at +0xC0, and one that may start offset in y and move in to its rest
-// value once progress_flags bits release it.
+// value once its bit of progress_800BF9C9 releases it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -15,21 +15,24 @@ struct LinkedRecord : Record {
 };
 
 struct GatedObject : Actor {
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
+};
+
+struct DropInObject : Actor {
     FIELD(u8, object_number, 0x03)  // the bit of progress_800BF9C9 that releases the move
     FIELD(u8, drop_phase, 0x05)
     FIELD(s16, y_speed, 0x4A)  // in 1/256 units a frame
     FIELD(u8, drop_mode, 0x5E)
     FIELD(s16, rest_y, 0x60)
     FIELD(s16, start_y, 0x62)
-    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
-constexpr Ref<GatedObject> self{s0};
 constexpr Int main_state{v1}, answer_80051B70{v0};
 
 /// The gated object: marks itself and the record it links to at +0xC0 once the gate call reports 0.
 Answer run_gated_object() {
     constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<GatedObject> self{s0};
     constexpr u8 marked = 0x04, value_16 = 16;
 
     ROUTINE(0x801337BC, 8) {
@@ -67,12 +70,14 @@ Answer run_gated_object() {
 /// Bit 0x80 of progress_800BF9C3, which has the object start offset, and the bit of progress_800BF9C9 that announces
 /// its arrival.
 constexpr u8 offset_mode_bit = 0x80, arrived_bit = 0x80;
-constexpr int drop_height = 1000, released_y_speed = 0x6000, arrival_call_a0 = 145, drop_set_up_number = 7;
+constexpr int start_offset = 1000, released_y_speed = 0x6000, arrival_call_a0 = 145, drop_set_up_number = 7;
 enum DropMode : u8 { placed, offset };
 enum DropPhase : u8 { waiting, moving };
 
+constexpr Ref<DropInObject> self{s0};
+
 /// Placed at rest, or offset to y 1000 less than its rest value; the test runs in the caller's block.
-Answer prepare_drop() {
+Answer drop_set_up() {
     constexpr Int rest{v1};
 
     SECTION(0x801336A0) {
@@ -85,8 +90,8 @@ Answer prepare_drop() {
         rest = u16(self->y());
         self->drop_mode() = offset;
         self->rest_y() = rest;
-        self->y() = rest - drop_height;
-        self->start_y() = rest - drop_height;
+        self->y() = rest - start_offset;
+        self->start_y() = rest - start_offset;
         return done();
     }
 }
@@ -99,7 +104,7 @@ bool passed_rest() {
 
 /// Waits for its bit, then adds 96 to its y every frame until it passes its rest value, is set to it and announces
 /// the arrival in progress_800BF9C9.
-Answer drop() {
+Answer drop_step() {
     constexpr Int drop_phase{v1};
 
     SECTION(0x801336C8) {
@@ -155,10 +160,10 @@ Answer run_drop_in_object() {
             if (answer_80051B70) goto finish;
             BLOCK(0x80133678, 10);
             ++self->main_state();
-            RUN(0x801336A0, 0x801336A8, prepare_drop());
+            RUN(0x801336A0, 0x801336A8, drop_set_up());
         }
         WHEN(Life::state_1) {
-            RUN(0x801336C8, 0x80133760, drop());
+            RUN(0x801336C8, 0x80133760, drop_step());
             BLOCK(0x80133790, 2);
             CALL(resident_800517F8(self), 0x80133798, 2);
         }

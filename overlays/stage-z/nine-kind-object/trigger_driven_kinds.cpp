@@ -155,7 +155,7 @@ Answer kind_f9_routine() {
     constexpr Table<u32> cases{0x80109CE8};
     constexpr Ref<MainActor> main{a0};
     constexpr Int sub_state{v1}, step{v1}, answer{v0};
-    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_trigger, stepping, awaiting_72E60, finished };
+    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_trigger, stepping, awaiting_72E60, over };
     constexpr int byte_871_8 = 8, byte_871_5 = 5, value_23 = 23, half_83A_283 = 283;
     constexpr u16 bit_0x02 = 0x02;  // of progress_800BFE56
 
@@ -164,7 +164,7 @@ Answer kind_f9_routine() {
         self = a0;
         sub_state = self->sub_state_05();
         main = main_actor;
-        if (word(sub_state) >= finished) goto exit;
+        if (word(sub_state) >= over) goto exit;
         BLOCK(0x80128D18, 7);
         JUMP(cases[sub_state])
         CASE(0x80128D34, 5) {

@@ -48,7 +48,7 @@ Answer spawn_once_only_actor_body() {
 
 constexpr Ref<SpawnedActor> self{s0};
 
-Call probe_ground() { return resident_80049250(self, 0, s16(stage_objects::half_86_less_84(self))); }
+Call ground_test() { return resident_80049250(self, 0, s16(stage_objects::half_86_less_84(self))); }
 
 /// On its parent: its y offset is minus half the parent's halfword +0x84.
 void place_on_parent(Ptr<Springy> parent) {
@@ -175,7 +175,7 @@ Answer handler_body() {
                 BLOCK(0x80127034, 5);
                 self->y() = u16(self->y()) + drop_step;
                 CALL(resident_8004766C(self, parent), 0x80127048, 8);
-                CALL(probe_ground(), 0x80127068, 2);
+                CALL(ground_test(), 0x80127068, 2);
                 if (!answer) goto common_tail;
                 BLOCK(0x80127070, 3);
                 CALL(resident_8003116C(landing_effect, self->position(), landing_effect_value), 0x8012707C, 3);
@@ -239,7 +239,7 @@ Answer mode_0_step_for_caller() {
             BLOCK(0x8012727C, 5);
             self->y() = u16(self->y()) + drop_step;
             CALL(resident_8004766C(self, parent), 0x80127290, 8);
-            CALL(probe_ground(), 0x801272B0, 2);
+            CALL(ground_test(), 0x801272B0, 2);
             if (!answer) goto epilogue;
             BLOCK(0x801272B8, 3);
             CALL(resident_8003116C(landing_effect, self->position(), landing_effect_value), 0x801272C4, 3);

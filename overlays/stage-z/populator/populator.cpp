@@ -7,7 +7,7 @@ namespace {
 /// One entry of a placement table, eight bytes.
 struct Placement : Record {
     FIELD(s16, x, 0)
-    FIELD(s16, raised_y, 2)  // the y, 160 more than the record takes
+    FIELD(s16, y_plus_160, 2)  // the y, 160 more than the record takes
     FIELD(s16, z, 4)
     FIELD(u8, byte_06, 6)
     FIELD(u8, packed, 7)  // +0x5E's value in the low four bits, +0xBF's value in the high four
@@ -22,7 +22,7 @@ constexpr Address block_placements = 0x8013EFF0, falling_placements = 0x8013F138
 constexpr s32 block_count = 41, falling_count = 7;
 constexpr Routine breakable_block{0x8012ABFC}, falling_object{0x8012B824};
 constexpr u8 block_byte_02 = 47, falling_byte_02 = 48;
-constexpr s32 placement_raise = 160;
+constexpr s32 y_addend = 160;
 constexpr u32 placing_values = 3;  // progress_800BF871 1 to 3
 
 constexpr Ref<Actor> self{a0};
@@ -35,13 +35,13 @@ void place_new_record(u8 byte_02) {
     new_record->byte_02() = byte_02;
     new_record->kind_byte_03() = byte_06;
     new_record->x() = entry->x();
-    new_record->y() = entry->raised_y() - placement_raise;
+    new_record->y() = entry->y_plus_160() - y_addend;
     new_record->z() = entry->z();
     new_record->byte_5E() = entry->packed() & 0x0F;
     new_record->byte_BF() = entry->packed() & 0xF0;
 }
 
-/// Places a new record for each entry of a table. False when no record was free, which ends the filling. The lines
+/// Places a new record for each entry of a table. False when an allocation failed, which ends the run. The lines
 /// above its loop run in the caller's block.
 Answer place_all(Address table, s32 count, Routine routine, u8 byte_02) {
     SECTION(0x00) {

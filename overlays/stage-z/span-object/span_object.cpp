@@ -26,7 +26,7 @@ struct Span : Actor {
     FIELD(Ptr<SpanParent>, parent, 0x10)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
-    FIELD(u8, cleared_byte, 0x47)
+    FIELD(u8, byte_47, 0x47)
 };
 
 constexpr int half_apart = 8;
@@ -105,7 +105,7 @@ Answer spawn_span_body() {
         made->byte_0D() = 0;
         made->half_5C() = 0;
         made->half_5A() = 0;
-        made->cleared_byte() = 0;
+        made->byte_47() = 0;
         made->byte_08() = 0;
         v0 = made;
     finish:
