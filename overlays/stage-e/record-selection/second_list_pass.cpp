@@ -143,7 +143,7 @@ Answer kind_17_step() {
 Answer take_at_once() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> record_b{s0};
-    constexpr Ref<MainActor> record_a{s1};  // A: its layout reaches +0x164, as main_actor's does
+    constexpr Ref<MainActor> record_a{s1};  // A: it takes the same writes as X of the kind-0x16 step
     constexpr Int answer{v0};
 
     ROUTINE(0x80110A18, 9) {
