@@ -16,7 +16,7 @@ struct WindowedActor : Actor {
     FIELD(s16, aim_heading, 0x40)            // what the aim-and-emit worker turns toward
     FIELD(u16, manoeuvre_step_countdown, 0x40)  // frames left of a step of the turn-back manoeuvre
     FIELD(u16, step_countdown, 0x42)            // of the running steps, of state 4, of a hold and of the worker steps
-    FIELD(u8, sequence_id, 0x46)                // the last sequence started on the linked record
+    FIELD(u8, sequence_id, 0x46)                // the id of the last sequence start
     FIELD(u16, new_x, 0x4E)                     // the set-up clears it; its fourth and fifth placements leave the new x
     FIELD(s16, travel_speed, 0x4E)              // the speed of the travel step: while it glides, falls or roams
     FIELD(u16, half_50, 0x50)                   // cleared by the set-up

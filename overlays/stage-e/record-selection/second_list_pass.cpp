@@ -77,7 +77,7 @@ Answer second_list_pass() {
             BLOCK(0x801102A8, 4);
             if (object->byte_47() == skipped_47) goto next;
             BLOCK(0x801102B8, 3);
-            CALL(resident_80024BD8(record_x, object, object->anchor_record()), 0x801102C4, 2);
+            CALL(resident_80024BD8(record_x, object, object->word_C0()), 0x801102C4, 2);
             if (!answer) goto next;
             BLOCK(0x801102CC, 15);
             kind_17_writes(record_x, object);
@@ -89,7 +89,7 @@ Answer second_list_pass() {
             BLOCK(0x8011032C, 4);
             if (!object->gate()) goto next;
             BLOCK(0x8011033C, 4);
-            CALL(resident_80024BD8(record_x, object, object->anchor_record()), 0x8011034C, 2);
+            CALL(resident_80024BD8(record_x, object, object->word_C0()), 0x8011034C, 2);
             if (!answer) goto next;
             BLOCK(0x80110354, 10);
             kind_16_writes(record_x, object);
@@ -122,7 +122,7 @@ Answer kind_17_step() {
             goto out;
         }
         BLOCK(0x8011052C, 3);
-        CALL(resident_80024BD8(record_x, object, object->anchor_record()), 0x80110538, 2);
+        CALL(resident_80024BD8(record_x, object, object->word_C0()), 0x80110538, 2);
         if (!answer) {
             v0 = 1;
             goto out;
@@ -143,7 +143,7 @@ Answer kind_17_step() {
 Answer take_at_once() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> record_b{s0};
-    constexpr Ref<MainActor> record_a{s1};  // A: its layout reaches +0x164, as main_actor's does
+    constexpr Ref<MainActor> record_a{s1};  // A: it takes the same writes as X of the kind-0x16 step
     constexpr Int answer{v0};
 
     ROUTINE(0x80110A18, 9) {
@@ -153,7 +153,7 @@ Answer take_at_once() {
         v0 = record_b->gate();
         if (!v0) goto out;
         BLOCK(0x80110A3C, 3);
-        CALL(resident_80024BD8(record_a, record_b, record_b->anchor_record()), 0x80110A48, 2);
+        CALL(resident_80024BD8(record_a, record_b, record_b->word_C0()), 0x80110A48, 2);
         if (!answer) {
             v0 = kind_16_value_156;
             goto out;

@@ -28,12 +28,12 @@ Answer spawn_summoned() {
         }
         BLOCK(0x8011A46C, 10);
         {
-            const u8 spawn_flags_before = summoned->spawn_flags();
+            const u8 byte_28_before = summoned->byte_28();
             summoned->byte_02() = summoned_byte_02;
             summoned->kind_byte_03() = kind;
             summoned->behaviour() = summoned_behaviour;
             summoned->requester() = requester;
-            summoned->spawn_flags() = spawn_flags_before | 0x80;
+            summoned->byte_28() = byte_28_before | 0x80;
         }
     leave:
         JOIN(0x8011A498, 5);

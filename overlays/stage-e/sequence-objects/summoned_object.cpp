@@ -8,13 +8,14 @@ namespace stage_e::sequence_objects {
 namespace {
 
 struct Summoned : SequenceObject {
+    FIELD(u8, run_state, 0x05)  // the run step's run state
     FIELD(Ptr<Actor>, requester, 0x14)
 };
 
 /// Actor::kind_byte_03, the kind that the spawner gives: only this one is placed and plays; others are only set up.
 constexpr u8 full_object = 0;
 
-/// Values of Actor::state in the full object.
+/// Values of Summoned::run_state in the full object.
 enum Run : u8 { opening, facing, closing };
 
 constexpr Address resident_800519E0_a3 = 0x801356AC;
@@ -36,7 +37,7 @@ Answer summoned_run_step_body() {
     ROUTINE(0x8011A168, 9) {
         frame.open();
         self = a0;
-        run = self->state();
+        run = self->run_state();
         v0 = 1;
         if (run == facing) goto face;
         RUN(0x8011A18C, 0x8011A1AC, section::pass_short_tree_of_three(run));
@@ -45,7 +46,7 @@ Answer summoned_run_step_body() {
             BLOCK(0x8011A1B4, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto call_flag_to_1;
             BLOCK(0x8011A1C4, 2);
-            self->state() = facing;
+            self->run_state() = facing;
             goto store_call_flag;
         }
         WHEN(closing) {
@@ -71,7 +72,7 @@ Answer summoned_run_step_body() {
         BLOCK(0x8011A208, 4);
         CALL(resident_80040D68(self, closing_sequence), 0x8011A218, 6);
         self->sequence_status() = 2;
-        ++self->state();
+        ++self->run_state();
         goto call_flag_to_1;
     call_flag_to_1:
         JOIN(0x8011A248, 1);

@@ -9,7 +9,8 @@ constexpr Address second_list_pass = 0x80110214, kind_17_step = 0x80110504, take
                   keep_best_candidate = 0x80110788;
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_8002300C = 0x8002300C;
 constexpr Place chosen = mem.u32(0x1F800080), smallest = mem.s32(0x1F800084), candidate = mem.s32(0x1F80008C),
-                gate = mem.u8(0x1F800137), scratch_166 = mem.u16(0x1F800166), scratch_190 = mem.u16(0x1F800190);
+                object_gate_byte = mem.u8(0x1F800137), scratch_166 = mem.u16(0x1F800166),
+                scratch_190 = mem.u16(0x1F800190);
 
 const Values reaches{{record_x.u16(0x80), 30}, {first.u16(0x80), 40}, {second.u16(0x80), 50}};
 const Values kind_17_written{
@@ -19,7 +20,7 @@ const Values taken_written{{record_a.u16(0x156), 20},
                            {chosen, first},
                            {object_pass_cursor, 0},
                            {record_a.u16(0x152), 30}};
-const Values gate_written{{gate, 2}, {record_x.u8(4), 4}, {scratch_166, 0}, {scratch_190, 0}};
+const Values gate_written{{object_gate_byte, 2}, {record_x.u8(4), 4}, {scratch_166, 0}, {scratch_190, 0}};
 
 TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
     const Values given =
@@ -58,7 +59,7 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
                {chosen, first},
                {object_pass_cursor, 0},
                {record_x.u16(0x152), 58},
-               {gate, 2},
+               {object_gate_byte, 2},
                {record_x.u8(4), 4},
                {scratch_166, 0},
                {scratch_190, 0}}},

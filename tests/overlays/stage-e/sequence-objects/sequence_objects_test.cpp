@@ -10,9 +10,9 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
                   resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
-constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(5), sub_state = self.u8(6),
-                sequence_index = self.u8(6), status = self.u8(0x70), flag_byte = self.u8(0x2B), flag_29 = self.u8(0x29),
-                call_flag = self.u8(1);
+constexpr Place life = self.u8(4), state = self.u8(5), run_state = self.u8(5), stage = self.u8(5),
+                sub_state = self.u8(6), sequence_index = self.u8(6), status = self.u8(0x70), flag_byte = self.u8(0x2B),
+                flag_29 = self.u8(0x29), call_flag = self.u8(1);
 const Values resources{
     {mem.u32(0x800ECF90), {0x111, 0x222}}, {mem.u32(0x800ECFCC), 0x333}, {mem.u32(0x800ECFDC), {0x444, 0x555, 0x666}}};
 
@@ -62,28 +62,28 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
     play({"stage-e-01", 0x8011A168, {self}, facing},
          {
              {"the opening plays", {status, 1}, {}, three_calls, only({call_flag, 1})},
-             {"the opening ends", {status, 255}, {}, three_calls, only({{call_flag, 1}, {state, 1}})},
+             {"the opening ends", {status, 255}, {}, three_calls, only({{call_flag, 1}, {run_state, 1}})},
              {"faces",
-              {state, 1},
+              {run_state, 1},
               {{0x80085690, 0x11234}},
               {{0x80085690, 30, 60}, three_calls},
               only({{call_flag, 1}, {self.u16(0x56), 0x234}})},
              // The requester is read once; each difference is read in the order it is written.
              {.name = "faces: the order of its reads",
-              .given = {state, 1},
+              .given = {run_state, 1},
               .accesses = {etc, load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
                            load(requester.s16(0x2E)), load(self.s16(0x2E)), 0x80085690, etc}},
              {"progress byte 0x800BF9EB at 1",
-              {{state, 1}, {mem.u8(0x800BF9EB), 1}},
+              {{run_state, 1}, {mem.u8(0x800BF9EB), 1}},
               {{0x80085690, 0}},
               {0x80085690, {resident_80040D68, self, 0x80135D20}, three_calls},
-              {{status, 2}, {state, 2}}},
+              {{status, 2}, {run_state, 2}}},
              {.name = "the requester read once, the differences in the game's order",
-              .given = {state, 1},
-              .accesses = {load(state), load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
+              .given = {run_state, 1},
+              .accesses = {load(run_state), load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
                            load(requester.s16(0x2E)), load(self.s16(0x2E)), 0x80085690, etc}},
-             {"the closing ends", {{state, 2}, {status, 255}}, {}, three_calls, only({{call_flag, 1}, {life, 3}})},
-             {"nothing to do", {state, 3}, {}, three_calls, only({call_flag, 1})},
+             {"the closing ends", {{run_state, 2}, {status, 255}}, {}, three_calls, only({{call_flag, 1}, {life, 3}})},
+             {"nothing to do", {run_state, 3}, {}, three_calls, only({call_flag, 1})},
          });
 }
 
