@@ -70,7 +70,7 @@ Answer set_gate_on_contact() {
 
     mark_object:
         BLOCK(0x80110644, 1);
-        object->contact_flag_29() = 1;
+        object->byte_29() = 1;
     push_out:
         JOIN(0x80110648, 7);
         {
