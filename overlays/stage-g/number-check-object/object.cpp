@@ -146,11 +146,12 @@ Answer set_up_body() {
 }
 
 /// a0: the object. Waits, with an idle call now and then, until an event code starts its active phase: code 3 at
-/// once, code 2 only for a number that the number check accepts, for which it asks resident_8006FB0C for a record.
+/// once, code 2 only while progress_800BF80A is 1 and the number check accepts the number, for which it asks
+/// resident_8006FB0C for a record and keeps it in linked_record_ptr.
 Answer state_0_handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<NumberCheckObject> self{s0};
-    constexpr Ref<Actor> looked_up{v0};
+    constexpr Ref<Actor> linked_record{v0};
     constexpr Int progress{s1}, event{v1}, step{v1}, started{v0};
 
     ROUTINE(0x80121DA4, 9) {
@@ -173,10 +174,10 @@ Answer state_0_handler_body() {
         if (v0 == 0) goto idle;
         BLOCK(0x80121E00, 3);
         CALL(resident_8006FB0C(self, progress_800BF80B), 0x80121E0C, 2);
-        linked_record_ptr = looked_up;
-        if (looked_up == 0) goto start_event_2_sequence;
+        linked_record_ptr = linked_record;
+        if (linked_record == 0) goto start_event_2_sequence;
         BLOCK(0x80121E14, 1);
-        looked_up->byte_5E() = 0;
+        linked_record->byte_5E() = 0;
     start_event_2_sequence:
         JOIN(0x80121E18, 4);
         CALL(resident_80040D68(self, event_2_sequence), 0x80121E28, 1);
