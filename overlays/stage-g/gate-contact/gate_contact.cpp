@@ -9,7 +9,7 @@ namespace stage_g::gate_contact {
 namespace {
 
 /// The parent record of a mover of type 2: the type-2 way sets the gate byte only when its byte +0x08 is 2.
-struct GateParent : Actor {
+struct ParentRecord : Actor {
     FIELD(u8, byte_08, 0x08)
 };
 
@@ -27,7 +27,7 @@ Answer set_gate_on_contact() {
     // Mover A, an actor_record: the actor-set view is the one that reaches its type (+0x05) and +0x7A and +0x7E.
     constexpr Ref<ActorSetActor> mover{s1};
     constexpr Ref<Actor> object{s2};
-    constexpr Ref<GateParent> parent{v0};
+    constexpr Ref<ParentRecord> parent{v0};
     constexpr Int push_angle{s0}, push_x{s0}, range{a2}, parent_byte_08{v1}, distance{a0};
 
     ROUTINE(0x8011053C, 11) {
@@ -70,7 +70,7 @@ Answer set_gate_on_contact() {
 
     mark_object:
         BLOCK(0x80110644, 1);
-        object->contact_flag_29() = 1;
+        object->byte_29() = 1;
     push_out:
         JOIN(0x80110648, 7);
         {

@@ -1,7 +1,7 @@
 // An object of stage G that waits until code outside it leaves an event code. Code 3 starts its active phase at once;
-// code 2 starts it only for the numbers in progress_800BF80B that the number check accepts, which pick the selector
-// and the record that resident_8006FB0C gives for the number. The active phase waits for the status byte, starts the
-// sequence record of its selector, counts, and goes back to waiting with the rest sequence.
+// code 2 starts it only while progress_800BF80A is 1 and the number check accepts the number in progress_800BF80B,
+// which picks the selector; resident_8006FB0C then gives a record for the number. The active phase waits for the status
+// byte, starts the sequence record of its selector, counts, and goes back to waiting with the rest sequence.
 #pragma once
 
 #include "game/progress.h"
@@ -12,12 +12,14 @@
 namespace stage_g::number_check_object {
 
 struct NumberCheckObject : ClassObject {
-    FIELD(u8, run_mark, 0x01)             // 1 on a run pass
-    FIELD(u8, sub_step, 0x06)             // which idle call comes next in state 0; passes of status 0 in state 2
-    FIELD(u16, number, 0x60)              // the number that the check took; 0xFFFF when it was refused
-    FIELD(s16, contact_radius, 0x80)      // the horizontal contact radius, the first of the contact extents
-    FIELD(s16, vertical_extent_84, 0x84)  // the contact extents' vertical extents
-    FIELD(s16, vertical_extent_86, 0x86)  // the contact extents' vertical extents
+    FIELD(u8, run_mark, 0x01)  // 1 on a run pass
+    FIELD(u8, sub_step, 0x06)  // which idle call comes next in state 0; passes of status 0 in state 2
+    FIELD(u16, number, 0x60)   // the number that the check took; 0xFFFF when it was refused
+    // the contact extents, +0x80 to +0x86: the active phase clears the first two
+    FIELD(s16, contact_extent_80, 0x80)
+    FIELD(s16, contact_extent_82, 0x82)
+    FIELD(s16, contact_extent_84, 0x84)
+    FIELD(s16, contact_extent_86, 0x86)
 };
 
 /// Values of Actor::lifecycle_byte: 2 and 4 and above do nothing, 3 runs only the end step.

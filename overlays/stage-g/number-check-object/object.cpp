@@ -24,7 +24,7 @@ constexpr s16 heading_at_set_up = 2048;
 /// The idle calls of the waiting state, on its sub-step; from 2 on there is none.
 enum IdleStep : u8 { idle_call_0, idle_call_1 };
 
-/// a0: the object. The driver of the class, once a pass for every object of the class.
+/// a0: the object. The driver of the class, run as the object's behaviour routine.
 Answer driver() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<NumberCheckObject> self{s1};
@@ -112,10 +112,10 @@ Answer set_up_body() {
         CALL(resident_80041718(self, set_up_call_a1, 0), 0x80121CFC, 28);
         self->heading() = heading_at_set_up;
         self->kind_active_byte() = 9;
-        self->contact_radius() = extent_80;
-        self->half_82() = extent_82;
-        self->vertical_extent_84() = extent_84;
-        self->vertical_extent_86() = extent_86;
+        self->contact_extent_80() = extent_80;
+        self->contact_extent_82() = extent_82;
+        self->contact_extent_84() = extent_84;
+        self->contact_extent_86() = extent_86;
         {
             const u8 next = self->lifecycle_byte() + 1;
             self->half_54() = 0;
@@ -146,11 +146,12 @@ Answer set_up_body() {
 }
 
 /// a0: the object. Waits, with an idle call now and then, until an event code starts its active phase: code 3 at
-/// once, code 2 only for a number that the number check accepts, for which it asks resident_8006FB0C for a record.
+/// once, code 2 only while progress_800BF80A is 1 and the number check accepts the number, for which it asks
+/// resident_8006FB0C for a record and keeps it in linked_record_ptr.
 Answer state_0_handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<NumberCheckObject> self{s0};
-    constexpr Ref<Actor> looked_up{v0};
+    constexpr Ref<Actor> linked_record{v0};
     constexpr Int progress{s1}, event{v1}, step{v1}, started{v0};
 
     ROUTINE(0x80121DA4, 9) {
@@ -173,18 +174,18 @@ Answer state_0_handler_body() {
         if (v0 == 0) goto idle;
         BLOCK(0x80121E00, 3);
         CALL(resident_8006FB0C(self, progress_800BF80B), 0x80121E0C, 2);
-        linked_record_ptr = looked_up;
-        if (looked_up == 0) goto start_event_2_sequence;
+        linked_record_ptr = linked_record;
+        if (linked_record == 0) goto start_event_2_sequence;
         BLOCK(0x80121E14, 1);
-        looked_up->byte_5E() = 0;
+        linked_record->byte_5E() = 0;
     start_event_2_sequence:
         JOIN(0x80121E18, 4);
         CALL(resident_80040D68(self, event_2_sequence), 0x80121E28, 1);
         started = 1;
     start_active_phase:
         JOIN(0x80121E2C, 5);
-        self->contact_radius() = 0;
-        self->half_82() = 0;
+        self->contact_extent_80() = 0;
+        self->contact_extent_82() = 0;
         self->request_byte() = u8(started);
         self->state() = u8(started);
         goto leave;
@@ -307,8 +308,8 @@ Answer state_2_handler_body() {
     restart_sequence:
         JOIN(0x80121F88, 3);
         CALL(resident_80040D68(self, rest_sequence), 0x80121F94, 7);
-        self->contact_radius() = extent_80;
-        self->half_82() = extent_82;
+        self->contact_extent_80() = extent_80;
+        self->contact_extent_82() = extent_82;
         self->state() = State::state_0;
         self->sub_step() = 0;
         goto selector_call;

@@ -34,7 +34,7 @@ enum PiecePhase : u8 { sliding, falling, shrinking };
 /// Four delays in frames, picked by two random bits.
 constexpr Table<u16> emitter_delays{0x8012C6A8};
 constexpr Routine run_routine{0x80122AC4};
-constexpr u8 first_finishing_state = 2;  // states 2 and 3 are both the finishing
+constexpr u8 first_finishing_lifecycle = 2;  // lifecycle 2 and 3 both finish
 
 constexpr s32 entry_number = 21;
 constexpr s32 piece_alloc_a1 = 0, piece_alloc_a2 = 2, piece_alloc_a3 = 31;
@@ -90,7 +90,7 @@ Answer run() {
         one = 1;
         if (lifecycle == Life::running) goto running;
         BLOCK(0x80122AEC, 2);
-        if (lifecycle >= first_finishing_state) goto finishing;
+        if (lifecycle >= first_finishing_lifecycle) goto finishing;
         BLOCK(0x80122AF4, 2);
         if (lifecycle == Life::set_up) goto set_up;
         BLOCK(0x80122AFC, 2);

@@ -1,7 +1,7 @@
-// An object of stage G whose part in the stage follows game progress: it wanders, moves to state 1 when its flag byte
-// reads 3, and at the right points of a progress counter runs a nine-step sequence that makes two partner records,
-// sets the headings of the record in scratch_1F800214 and of the main actor from the object's position and pushes
-// both along one step vector.
+// An object class of stage G whose set-up follows game progress: its variant 2 runs the home-area wander routine, it
+// moves to state 1 when its flag byte reads 3, and once the counter reaches 3 and 4 it runs a nine-step sequence that
+// makes two partner records, sets the headings of the record in scratch_1F800214 and of the main actor from the
+// object's position and shifts both by one step vector.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -24,7 +24,7 @@ struct StagedObject : ClassObject {
 };
 
 /// The record in scratch_1F800214, which the nine-step sequence turns and pushes.
-struct ScratchActor : Actor {
+struct ScratchRecord : Actor {
     FIELD(s16, half_4E, 0x4E)  // this and the next are shifted by the push
     FIELD(s16, half_52, 0x52)
 };
@@ -340,7 +340,7 @@ Answer end_sequence() {
 Answer nine_step_sequence_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedObject> self{s0};
-    constexpr Ref<ScratchActor> scratch{v1};
+    constexpr Ref<ScratchRecord> scratch{v1};
     constexpr Int step{v1}, dx{a0}, dz{v0};
 
     ROUTINE(0x8011ECC8, 9) {
@@ -440,7 +440,7 @@ Answer nine_step_sequence_step() {
     }
 }
 
-/// Makes the nine-step sequence's two partners c1 and c2 at their place; c2 becomes the stage's partner record. 0 when
+/// Makes the nine-step sequence's two partners c1 and c2 at one position; c2 becomes the stage's partner record. 0 when
 /// either could not be made, after ending c1 when c2 could not.
 Answer make_partners() {
     constexpr Frame frame{32, 16, s0, s1, ra};

@@ -15,8 +15,8 @@ constexpr Address set_up = 0x80121C74, state_0_handler = 0x80121DA4, state_2_han
                   edge_call_on_half_2 = 0x80122264;
 constexpr Place lifecycle = self.u8(4), state = self.u8(5), sub_step = self.u8(6), event = self.u8(0x2B),
                 half_40 = self.u16(0x40), selector = self.u8(0x5E), number = self.u16(0x60),
-                request_byte = self.u8(0x70), status_byte = self.u8(0x71), contact_radius = self.u16(0x80),
-                half_82 = self.u16(0x82);
+                request_byte = self.u8(0x70), status_byte = self.u8(0x71), contact_extent_80 = self.u16(0x80),
+                contact_extent_82 = self.u16(0x82);
 constexpr Place progress_800BF80A = mem.u8(0x800BF80A), progress_800BF80B = mem.u8(0x800BF80B),
                 linked_record_ptr = mem.u32(0x800BF844), progress_800BF905 = mem.u8(0x800BF905),
                 progress_800BFA1E = mem.u8(0x800BFA1E);
@@ -61,8 +61,8 @@ TEST(NumberCheckObject, SetUpIsRetriedUntilResident800519E0AnswersZeroAndPicksIt
                       {resident_80041718, self, 3, 0}};
     const Values set_up_fields{{self.u16(0x56), 2048},
                                {self.u8(0), 9},
-                               {contact_radius, 170},
-                               {half_82, 340},
+                               {contact_extent_80, 170},
+                               {contact_extent_82, 340},
                                {self.u16(0x84), 120},
                                {self.u16(0x86), 240},
                                {self.u32(0x3C), 0x80160000},
@@ -86,8 +86,8 @@ TEST(NumberCheckObject, SetUpIsRetriedUntilResident800519E0AnswersZeroAndPicksIt
               .stores = {{self.u32(0x3C), 0x80160000},
                          {self.u16(0x56), 2048},
                          {self.u8(0), 9},
-                         {contact_radius, 170},
-                         {half_82, 340},
+                         {contact_extent_80, 170},
+                         {contact_extent_82, 340},
                          {self.u16(0x84), 120},
                          {self.u16(0x86), 240},
                          {self.u16(0x54), 0},
@@ -115,20 +115,20 @@ TEST(NumberCheckObject, SetUpIsRetriedUntilResident800519E0AnswersZeroAndPicksIt
 }
 
 TEST(NumberCheckObject, StateZeroStartsOnCodeThreeOrAnAcceptedNumberAndIdlesElse) {
-    const Values started{{contact_radius, 0}, {half_82, 0}, {request_byte, 1}, {state, 1}};
+    const Values started{{contact_extent_80, 0}, {contact_extent_82, 0}, {request_byte, 1}, {state, 1}};
     const Values with_number{{event, 2},
                              {progress_800BF80A, 1},
                              {progress_800BF80B, 120},
                              {linked_record_ptr, 0x80123456},
                              {record_2.u8(0x5E), 9},
-                             {contact_radius, 170},
-                             {half_82, 340},
+                             {contact_extent_80, 170},
+                             {contact_extent_82, 340},
                              {half_40, 9}};
     play(
         {"stage-g-01 stage-g-02", state_0_handler, {self}},
         {
             {"event code 3 starts it at once",
-             {{event, 3}, {contact_radius, 170}, {half_82, 340}, {half_40, 9}},
+             {{event, 3}, {contact_extent_80, 170}, {contact_extent_82, 340}, {half_40, 9}},
              {},
              {},
              only(started)},
@@ -178,7 +178,7 @@ TEST(NumberCheckObject, StateOneStartsTheSelectorsSequence) {
 }
 
 TEST(NumberCheckObject, StateTwoCallsAndAdvancesTheSelector) {
-    const Values ended{{contact_radius, 170}, {half_82, 340}, {state, 0}, {sub_step, 0}};
+    const Values ended{{contact_extent_80, 170}, {contact_extent_82, 340}, {state, 0}, {sub_step, 0}};
     const Values status_255{{state, 2}, {sub_step, 3}, {status_byte, 255}};
     const Calls rest_again{{resident_80040D68, self, 0x8012C278}};
     play({"stage-g-01 stage-g-02", state_2_handler, {self}},
