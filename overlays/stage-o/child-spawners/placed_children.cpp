@@ -3,6 +3,8 @@
 // position of a placement record that the parent points to.
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage-o/ballistic_object.h"
+#include "game/stage-o/homing_object.h"
 #include "game/stage-o/routines.h"
 
 namespace stage_o::child_spawners {
@@ -30,7 +32,8 @@ constexpr s16 ballistic_input_x = 50, homing_input_x = 200;
 
 /// The child's integer position: the offset added to the base, the placement record read afresh for each
 /// axis; the fraction halves stay as the allocator left them. Then the parent's bytes +0x2A and +0xBE.
-void place_child(Ref<Parent> parent, Ref<PathActor> child, Ptr<Placement> (*placement)(Ref<Parent>)) {
+template <typename Child>
+void place_child(Ref<Parent> parent, Ref<Child> child, Ptr<Placement> (*placement)(Ref<Parent>)) {
     {
         const Ptr<Placement> from = placement(parent);
         const u16 base = from->base_x();
@@ -57,7 +60,9 @@ Ptr<Placement> ballistic_placement(Ref<Parent> parent) { return parent->ballisti
 Ptr<Placement> homing_placement(Ref<Parent> parent) { return parent->homing_placement(); }
 
 constexpr Ref<Parent> parent{s3};
-constexpr Ref<PathActor> child{s2};  // the new record: PathActor is the declaration that reaches its +0xBE
+/// The new record, in s2: a ballistic object or a homing object.
+constexpr Ref<BallisticObject> ballistic_child{s2};
+constexpr Ref<HomingObject> homing_child{s2};
 
 /// A ballistic object of the variant in a1 for the parent in a0. Answers the record, or 0 when the allocator returns 0.
 Answer spawn_ballistic_object() {
@@ -69,13 +74,13 @@ Answer spawn_ballistic_object() {
         parent = a0;
         variant = a1;
         CALL(resident_actor_alloc_alt(child_alloc_a0, child_alloc_a1, 0), 0x80118298, 3);
-        child = v0;
-        if (!child) goto leave;  // v0 is already the allocator's 0
+        ballistic_child = v0;
+        if (!ballistic_child) goto leave;  // v0 is already the allocator's 0
 
         BLOCK(0x801182A4, 17);
-        child->behaviour() = ballistic_object;
-        child->type_02() = ballistic_type;
-        child->variant() = u8(variant);
+        ballistic_child->behaviour() = ballistic_object;
+        ballistic_child->type_02() = ballistic_type;
+        ballistic_child->variant() = u8(variant);
         s1 = s32(scratchpad);
         s0 = s32(placement_offset.address);
         input_vector->x() = ballistic_input_x;
@@ -83,9 +88,9 @@ Answer spawn_ballistic_object() {
         input_vector->z() = 0;
         a0 = s32(parent->ballistic_placement()) + Placement::block_18;
         CALL(resident_800844C0(a0, input_vector, s0), 0x801182E8, 25);
-        place_child(parent, child, ballistic_placement);
+        place_child(parent, ballistic_child, ballistic_placement);
         JOIN(0x8011834C, 1);
-        v0 = child;
+        v0 = ballistic_child;
     leave:
         BLOCK(0x80118350, 7);
         return frame.ret();
@@ -101,13 +106,13 @@ Answer spawn_homing_object() {
         frame.open();
         parent = a0;
         CALL(resident_actor_alloc_alt(child_alloc_a0, child_alloc_a1, 0), 0x80118A70, 3);
-        child = v0;
-        if (!child) goto leave;
+        homing_child = v0;
+        if (!homing_child) goto leave;
 
         BLOCK(0x80118A7C, 21);
-        child->behaviour() = homing_object;
-        child->type_02() = homing_type;
-        child->variant() = 0;
+        homing_child->behaviour() = homing_object;
+        homing_child->type_02() = homing_type;
+        homing_child->variant() = 0;
         s1 = s32(scratchpad);
         s0 = s32(placement_offset.address);
         input_vector->x() = homing_input_x;
@@ -119,9 +124,9 @@ Answer spawn_homing_object() {
         }
         a0 = s32(parent->homing_placement()) + Placement::block_18;
         CALL(resident_800844C0(a0, input_vector, s0), 0x80118AD0, 25);
-        place_child(parent, child, homing_placement);
+        place_child(parent, homing_child, homing_placement);
         JOIN(0x80118B34, 1);
-        v0 = child;
+        v0 = homing_child;
     leave:
         BLOCK(0x80118B38, 7);
         return frame.ret();

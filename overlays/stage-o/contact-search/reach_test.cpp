@@ -1,6 +1,6 @@
 // The reach test of two records: the subject touches the other when its horizontal distance from the link record is
-// within the sum of the two records' reaches and a span test built from both records' vertical extent terms passes.
-// Only the subject's flag byte +0x29 tells the contact.
+// within the sum of the two records' reaches and a span test built from both records' depths and heights (their
+// vertical extent terms) passes. Only the subject's flag byte +0x29 tells the contact.
 #include "game/contact.h"
 #include "game/part.h"
 
@@ -34,12 +34,12 @@ Answer test_reach() {
         {
             const u16 subject_y = subject->y();
             const u16 link_y = link->y();
-            const u16 other_84 = other->vertical_extent();
-            const u16 subject_86 = subject->vertical_extent_86();
-            const u16 subject_84 = subject->vertical_extent();
-            const s32 vertical_value = u16(subject_y - link_y + other_84 + subject_86 - subject_84);
-            const s16 subject_span = subject->vertical_extent_86();
-            const s16 other_span = other->vertical_extent_86();
+            const u16 other_depth = other->depth();
+            const u16 subject_height = subject->height();
+            const u16 subject_depth = subject->depth();
+            const s32 vertical_value = u16(subject_y - link_y + other_depth + subject_height - subject_depth);
+            const s16 subject_span = subject->height();
+            const s16 other_span = other->height();
             v0 = 1;
             if (subject_span + other_span < vertical_value) goto finish;  // the span is below t: 1, and no contact
         }

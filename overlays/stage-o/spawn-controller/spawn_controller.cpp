@@ -9,6 +9,9 @@ namespace {
 
 using namespace stage_set_up;
 
+/// The controlling record, as this stage names the record that game/'s StageController declares.
+using ControllingRecord = StageController;
+
 /// Values of the main state +4; other code sets idle and end.
 struct ControllerState {
     enum : u8 { set_up, run, idle, end };
@@ -23,7 +26,7 @@ constexpr s32 resident_800752B4_argument = 0, resident_80075D24_argument = 0x1FF
 /// a0: the controlling record. No result: v0 keeps what the last call or the state test left.
 Answer run_spawn_controller() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StageController> self{s0};
+    constexpr Ref<ControllingRecord> self{s0};
     constexpr Int state{v1}, running{a0}, below_idle{v0}, list_is_due{v0};
 
     ROUTINE(0x8010D76C, 8) {

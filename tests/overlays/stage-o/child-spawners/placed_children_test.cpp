@@ -10,9 +10,9 @@ constexpr Place live_record_count = mem.u8(0x1F80025B), input_vector = mem.s16(0
                 placement_offset = mem.u16(0x1F8000C8);
 
 // A resident_800844C0 that leaves the offset (-3, 0xFFFF, 4); the placement record's base is (0x1000, 2, 0xFFFE).
-const Values scene{{placement.u16(0x2C), 0x1000}, {placement.u16(0x30), 2}, {placement.u16(0x34), 0xFFFE},
-                   {parent.u8(0x2A), 9},          {parent.u8(0xBE), 1},     {child.u16(0x2C), 0x1234},
-                   {child.u16(0x30), 0x5678},     {child.u16(0x34), 0x9ABC}};
+const Values given_records{{placement.u16(0x2C), 0x1000}, {placement.u16(0x30), 2}, {placement.u16(0x34), 0xFFFE},
+                           {parent.u8(0x2A), 9},          {parent.u8(0xBE), 1},     {child.u16(0x2C), 0x1234},
+                           {child.u16(0x30), 0x5678},     {child.u16(0x34), 0x9ABC}};
 const auto leaves_offset = sets({placement_offset, {0xFFFD, 0xFFFF, 4}}, 0);
 const Values placed{{child.u16(0x2E), 0x0FFD}, {child.u16(0x32), 1},     {child.u16(0x36), 2},
                     {child.u8(0x2A), 9},       {child.u8(0xBE), 1},      {child.u16(0x2C), 0x1234},
@@ -33,7 +33,7 @@ TEST(PlacedChildren, BallisticObjectIsPlacedFromTheWordAt0x100) {
     play({"stage-o-01 stage-o-06 stage-o-09",
           spawn_ballistic_object,
           {parent, 0x101},
-          scene + Values{{parent.u32(0x100), placement}, {parent.u32(0xC4), 0x800F0000}},
+          given_records + Values{{parent.u32(0x100), placement}, {parent.u32(0xC4), 0x800F0000}},
           {{resident_actor_alloc_alt, child}, {resident_800844C0, leaves_offset}}},
          {{.name = "placed",
            .calls = {{resident_actor_alloc_alt, 1, 2, 0},
@@ -54,7 +54,7 @@ TEST(PlacedChildren, BallisticObjectIsPlacedFromTheWordAt0x100) {
 }
 
 TEST(PlacedChildren, HomingObjectIsPlacedFromTheWordAt0xC4AndCounted) {
-    const Values given = scene + Values{{parent.u32(0xC4), placement}, {parent.u32(0x100), 0x800F0000}};
+    const Values given = given_records + Values{{parent.u32(0xC4), placement}, {parent.u32(0x100), 0x800F0000}};
     play({"stage-o-01 stage-o-06 stage-o-09",
           spawn_homing_object,
           {parent, 7},
