@@ -679,7 +679,6 @@ inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bit i (0-2): child
 // Stage D: the two-kind actor's kind-0 phase routine writes 2 at its end and the child completion worker 7; the
 // variant 1 scripted actor writes 4 as its arc starts and 6 at the hand-over, and waits for 7.
 inline constexpr Cell<u8> progress_800BF9E5{0x800BF9E5};
-inline constexpr Cell<u8> variant_1_sequence{0x800BF9E5};  // stage D's scripted actor: the variant 1 actor's sequence
 /// Stage D's variant actors: the bit that each one's +0x60 names, for variant 0 and for variants 1 and 5, set as they
 /// finish.
 inline constexpr Cell<u8> variant_0_bits{0x800BF9E7}, variant_1_5_bits{0x800BF9E8};

@@ -46,7 +46,7 @@ Answer behave() {
                 set_halves_80_to_86(self, 40, 80, 75, 115);
                 actor_presets::clear_halves_54_to_58(self);
                 self->flag_29() = 0;
-                if (variant_1_sequence == arc_started) {
+                if (progress_800BF9E5 == arc_started) {
                     BLOCK(0x8011730C, 1);
                     self->phase_5E() = one;
                 }
@@ -77,7 +77,7 @@ Answer behave() {
             self->main_state() = variant;
             self->byte_05() = 0;
             self->sub_state() = 0;
-            variant_1_sequence = phase_two_given;
+            progress_800BF9E5 = phase_two_given;
         }
         WHEN(Life::ending) {
             BLOCK(0x801173E8, 2);
@@ -128,7 +128,7 @@ Answer hand_over() {
         self->main_state() = Life::running;
         self->byte_05() = 0;
         self->sub_state() = 0;
-        variant_1_sequence = phase_two_given;
+        progress_800BF9E5 = phase_two_given;
     out:
         JOIN(0x80117618, 4);
         return frame.ret();

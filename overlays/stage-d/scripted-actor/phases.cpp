@@ -1,6 +1,6 @@
 // The variant 1 actor's phases: it follows its parent's source record until the parent's state byte reaches 2, arcs to
 // a fixed point and holds there, then is put at another fixed point and lets its y grow; the third phase calls
-// resident_80051614 and sets its +0x01 until variant_1_sequence reads 7.
+// resident_80051614 and sets its +0x01 until progress_800BF9E5 reads 7.
 #include "game/compare_tree.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
 
@@ -97,7 +97,7 @@ Answer arc() {
             BLOCK(0x801169A0, 5);
             if (parent->main_state() < parent_start_state) goto finish;
             BLOCK(0x801169B4, 8);
-            variant_1_sequence = arc_started;
+            progress_800BF9E5 = arc_started;
             ++self->sub_state();
             CALL(resident_80042354(1, 1), 0x801169D4, 2);
             CALL(resident_8006E1C0(a0_8), 0x801169DC, 2);
@@ -308,7 +308,7 @@ Answer select_phase() {
         a2 = 3;
     ending_test:
         JOIN(0x80116F10, 6);
-        if (variant_1_sequence == phase_two_over) {
+        if (progress_800BF9E5 == phase_two_over) {
             BLOCK(0x80116F28, 3);
             self->main_state() = Life::ending;
             goto out;

@@ -1,5 +1,5 @@
 // The scripted actor of two variants: variant 0 runs an eight-step script against script_progress, variant 1 moves
-// through three phases that variant_1_sequence follows.
+// through three phases, writing progress_800BF9E5 4 as its arc starts and 6 at the hand-over, and ends at 7.
 #pragma once
 
 #include "game/game.h"
@@ -10,7 +10,7 @@ namespace stage_d::scripted_actor {
 struct ScriptedActor : Actor {
     FIELD(u8, kind_active_byte, 0x00)
     FIELD(u8, step_number, 0x05)            // the script's: 0 to 7
-    FIELD(Ptr<Actor>, target_record, 0x10)  // the script's word for the variant 1 actor's parent record
+    FIELD(Ptr<Actor>, target_record, 0x10)  // the script's, steps 3, 4 and 6; variant 1 reads it as its parent record
     FIELD(s16, call_count, 0x40)            // the calls that an arc or a hold still takes
     FIELD(s16, step_x, 0x4E)                // the move of one arc step
     FIELD(s16, step_y, 0x50)
@@ -30,7 +30,7 @@ struct TargetOrParent : Actor {
     FIELD(Ptr<Part>, source_record, 0xE4)  // its halves +0x2C, +0x30 and +0x34 give the variant 1 actor's x, y and z
 };
 
-/// Values of variant_1_sequence along the variant 1 actor's sequence: 4 once the arc starts, 6 once it is handed phase
+/// Values of progress_800BF9E5 along the variant 1 actor's sequence: 4 once the arc starts, 6 once it is handed phase
 /// 2, 7 ends it.
 enum ArcSequence : u8 { arc_started = 4, phase_two_given = 6, phase_two_over = 7 };
 

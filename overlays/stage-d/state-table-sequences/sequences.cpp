@@ -7,6 +7,9 @@
 namespace stage_d::state_table_sequences {
 namespace {
 
+/// What the resident object routines leave in +0x70 at the end of the table; installing the table writes 1 there.
+constexpr u8 table_ended = 0xFF;
+
 /// Waits for 3 in the flag byte +0x2B, then installs its table and runs it. Once ended it stays so, and answers 1 while
 /// +0x70 holds 0xFF.
 Answer play_once_gated() {
@@ -32,7 +35,7 @@ Answer play_once_gated() {
         WHEN(2) {
             BLOCK(0x80123140, 2);
             CALL(resident_80041098(self), 0x80123148, 4);
-            if (self->state_table_progress() != SequenceStatus::finished) goto not_yet;
+            if (self->byte_70() != table_ended) goto not_yet;
             BLOCK(0x80123158, 2);
             CALL(resident_80042310(), 0x80123160, 2);
             answer = 1;
@@ -43,7 +46,7 @@ Answer play_once_gated() {
         BLOCK(0x80123118, 8);
         self->sub_state() = 2;
         CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149564), 0x80123138, 2);
-        self->state_table_progress() = 1;
+        self->byte_70() = 1;
     not_yet:
         BLOCK(0x80123168, 1);
         answer = 0;
@@ -71,7 +74,7 @@ Answer play_repeated() {
             BLOCK(0x80123428, 7);
             self->sub_state() = one;
             CALL(resident_object_set_state_table(self, driver_param_table, repeated_state_table), 0x80123444, 2);
-            self->state_table_progress() = one;
+            self->byte_70() = one;
             goto not_yet;
         }
         WHEN(2) {
@@ -84,7 +87,7 @@ Answer play_repeated() {
     wait:
         BLOCK(0x8012344C, 2);
         CALL(resident_80041098(self), 0x80123454, 4);
-        if (self->state_table_progress() != SequenceStatus::finished) goto not_yet;
+        if (self->byte_70() != table_ended) goto not_yet;
         BLOCK(0x80123464, 5);
         ++self->sub_state();
         CALL(resident_80042310(), 0x80123478, 2);

@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844
                   resident_80051614 = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4, select_phase = 0x80116E3C,
                   run_steps = 0x80116F64;
 constexpr Place phase_5E = self.u8(0x5E), sub_state = self.u8(6), byte_29 = self.u8(0x29), call_count = self.s16(0x40),
-                speed = self.s16(0x4A), variant_1_sequence = mem.u8(0x800BF9E5), script_progress = mem.u8(0x800BF9E0);
+                speed = self.s16(0x4A), progress_800BF9E5 = mem.u8(0x800BF9E5), script_progress = mem.u8(0x800BF9E0);
 
 TEST(ScriptedActorPhases, SelectorRunsThePhase) {
     const Values phase_2 = {{phase_5E, 2}, {main_record.u8(0x145), 1}};
@@ -31,7 +31,7 @@ TEST(ScriptedActorPhases, SelectorRunsThePhase) {
            {{resident_80051614, self, 0x1F8000C0, 3, 0}, {resident_80077EFC}},
            only({{self.u16(0x54), 0x800}, {triple, {6, 10, 28}}, {self.u8(1), 1}})},
           {"phase 2 ends once byte 0x800BF9E5 reads 7",
-           {phase_2, {variant_1_sequence, 7}},
+           {phase_2, {progress_800BF9E5, 7}},
            {},
            {},
            only({{self.u16(0x54), 0x800}, {triple, {60, 8, 72}}, {self.u8(4), 3}})}});
@@ -63,7 +63,7 @@ TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
            {parent.u8(4), 2},
            {},
            {{resident_80051844}, {resident_80042354, 1, 1}, {resident_8006E1C0, 8}, {resident_8006CBA8, self + 0x2C}},
-           only({kept, {variant_1_sequence, 4}, {sub_state, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
+           only({kept, {progress_800BF9E5, 4}, {sub_state, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
           {"another step", {sub_state, 5}, {}, {}, only({byte_29, 0})}});
 }
 
@@ -185,7 +185,7 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
            {{resident_80051B70, self, 1, 2}},
            only({{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {byte_29, 0}, {self.u8(4), 1}})},
           {"variant 1 with byte 0x800BF9E5 at 4",
-           {phased, {variant_1_sequence, 4}},
+           {phased, {progress_800BF9E5, 4}},
            {},
            {{resident_80051B70}},
            {{phase_5E, 1}, {self.u8(4), 1}}},
@@ -202,7 +202,7 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
            {{self.u8(4), 2}, {self.u8(3), 1}, {self.u8(6), 4}},
            {},
            {{resident_80040C00, 6}, {resident_80040B48, 7}, {resident_8004D4C4, 41, 1}, {resident_8004B0D8, self}},
-           only({{phase_5E, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {variant_1_sequence, 6}})},
+           only({{phase_5E, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {progress_800BF9E5, 6}})},
           {"not yet", {{self.u8(4), 2}, {self.u8(3), 1}}, {resident_80040C00, -1}, {{resident_80040C00}}, only()},
           {"+0x05 set", {{self.u8(4), 2}, {self.u8(3), 1}, {self.u8(5), 1}}, {}, {}, only()},
           {"variant 0 waits", {self.u8(4), 2}, {}, {}, only()},
@@ -213,7 +213,7 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
            {},
            {},
            {{resident_80040C00, 6}, {resident_80040B48, 7}, {resident_8004D4C4, 41, 1}, {resident_8004B0D8, self}},
-           only({{phase_5E, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {variant_1_sequence, 6}})},
+           only({{phase_5E, 2}, {self.u8(4), 1}, {self.u8(5), 0}, {self.u8(6), 0}, {progress_800BF9E5, 6}})},
           {"not yet", {}, {resident_80040C00, -5}, {{resident_80040C00}}, only()},
           {"+0x05 set", {self.u8(5), 3}, {}, {}, only()}});
 }
@@ -250,7 +250,7 @@ TEST(ScriptedActorScript, WaitsForEachAwaitedValue) {
            {},
            {etc},
            only({{self.u8(1), 1}, {step_number, 2}})},
-          {"takes the parked_record record",
+          {"takes the parked record",
            {{step_number, 2}, {script_progress, 12}, {parked_record, target}},
            {},
            {{resident_8004BD64, self, 0, word_b, word_a, self + 0x88}, {resident_80077EFC}},
