@@ -9,15 +9,19 @@
 
 namespace stage_g::object_passes {
 
-/// Where an object with a linked point keeps it: x, y and z as a part has them.
-using LinkedPoint = Part;
+/// The linked point record that an object with a linked point keeps in its +0xC4: its x, y and z halves.
+struct LinkedPoint : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
 
 /// The value of an object's byte +0x0C that the passes look for.
 inline constexpr u8 byte_0C_value_9 = 9;
 
 /// An object of the lists, with the fields that the passes read beyond those of PartnerRecord.
 struct PassedObject : PartnerRecord {
-    static constexpr u8 short_path = 2;  // in variant: the object is met only through the resident routine
+    static constexpr u8 short_path = 2;  // in byte_03: the object is met only through the resident routine
 
     FIELD(u8, segment_count, 0x08)
     FIELD(u8, has_linked_point, 0x47)

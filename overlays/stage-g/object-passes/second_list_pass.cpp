@@ -189,7 +189,7 @@ Answer push_out_around_linked_point_body() {
         frame.open();
         record = a0;
         object = a1;
-        if (object->variant() != PassedObject::short_path) goto at_0x801114EC;
+        if (object->byte_03() != PassedObject::short_path) goto at_0x801114EC;
         BLOCK(0x801114DC, 2);
         CALL(resident_8001EC3C(record, object), 0x801114E4, 2);
         goto finish;

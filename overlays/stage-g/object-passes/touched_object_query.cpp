@@ -119,7 +119,7 @@ Answer test_kind_35_object_body() {
         frame.open();
         record = a0;
         object = a1;
-        if (object->variant() != at_fixed_point) goto at_linked_point;
+        if (object->byte_03() != at_fixed_point) goto at_linked_point;
         BLOCK(0x8011166C, 14);
         CALL(distance_from_fixed_point(record), 0x801116A4, 4);
         if (u32(u16(v0)) >= u32(fixed_point_range)) goto finish;
