@@ -449,8 +449,8 @@ struct Actor : Record {
     FIELD(s16, angle_54, 0x54)
     FIELD(s16, heading, 0x56)
     FIELD(s16, half_56, 0x56)  // where its role is not known
-    FIELD(s16, angle_56,
-          0x56)  // stage B's circular placement: the angle; stage Z's activated object: one of its angles
+    // stage B's circular placement: the angle; stage Z's activated object: one of its three angles
+    FIELD(s16, angle_56, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in some kinds
     FIELD(s16, half_58, 0x58)     // where its role is not known
     FIELD(s16, aim_angle, 0x58)   // stage V's aiming actor reads the main actor's as its aim angle
