@@ -448,8 +448,9 @@ struct Actor : Record {
     // cleared at set-up; stage Z's objects from 8011CD24: one of their angles
     FIELD(s16, angle_54, 0x54)
     FIELD(s16, heading, 0x56)
-    FIELD(s16, half_56, 0x56)     // where its role is not known
-    FIELD(s16, angle_56, 0x56)    // stage B's circular placement: the angle
+    FIELD(s16, half_56, 0x56)  // where its role is not known
+    // stage B's circular placement: the angle; stage Z's activated object: one of its three angles
+    FIELD(s16, angle_56, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in some kinds
     FIELD(s16, half_58, 0x58)     // where its role is not known
     FIELD(s16, aim_angle, 0x58)   // stage V's aiming actor reads the main actor's as its aim angle
@@ -468,11 +469,10 @@ struct Actor : Record {
     FIELD(u8, outcome_bits, 0x5E)
     // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object and
     // its three-worker handler (whose workers read it as phase_5E), stage D's actors from 8011740C, stage E's lookup
-    // and variant objects, stage F's three-variant actor and the companions that stage Z's func_80112CD8 makes: the
-    // variant (index)
+    // and variant objects, stage F's three-variant actor: the variant (index)
     FIELD(u8, variant_byte, 0x5E)
     // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage I's props, stage Z's two-mode
-    // object: a mode
+    // object and the companions that stage Z's func_80112CD8 makes: a mode
     FIELD(u8, mode_byte, 0x5E)
     // stage A's phase blocks and workers (the three-worker handler's, which the handler itself reads as variant_byte),
     // stage B's and D's phased actors, stage E's linked drivers and linked group: the phase

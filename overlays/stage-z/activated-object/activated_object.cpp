@@ -119,7 +119,7 @@ Answer behave() {
                 self->flag_byte() = 0;
                 self->contact_flag_29() = 0;
                 self->angle_54() = 0;
-                self->heading() = angle_56;
+                self->angle_56() = angle_56;
                 self->angle_58() = 0;
                 self->main_state() = was + 1;
             }

@@ -20,14 +20,14 @@ struct CountingActor : Actor {
 
 enum Step { setting_up, counting, answering };
 
-constexpr int full_count = 127, step_0_a1 = 17, step_1_a1 = 172, step_2_a1 = 4;
+constexpr int count_end = 127, step_0_a1 = 17, step_1_a1 = 172, step_2_a1 = 4;
 constexpr int resident_80074590_a0 = 8, resident_80074590_a1 = 6, resident_80074590_a2 = -30;  // at a multiple of 6
-constexpr u8 bit_1 = 0x02;  // of byte_0D, cleared at the full count
+constexpr u8 bit_1 = 0x02;  // of byte_0D, cleared when the count reaches 127
 
 constexpr Ref<CountingActor> self{s0};
 
 /// Answers 1 in its last step while byte +0x79 is 1, else 0.
-Answer count_up_to_full() {
+Answer three_step_count_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, answer{v0};
     constexpr Ref<Actor> record{v1};
@@ -74,7 +74,7 @@ Answer count_up_to_full() {
             self->byte_1A() = value;
             self->byte_19() = value;
             self->count() = value;
-            if (value < full_count) goto nothing;
+            if (value < count_end) goto nothing;
         }
         BLOCK(0x80115A98, 3);
         if ((record = progress_800BF844) != 0) {
@@ -99,4 +99,4 @@ Answer count_up_to_full() {
 
 }  // namespace
 
-BODY(stage_z, func_801159B0, count_up_to_full());
+BODY(stage_z, func_801159B0, three_step_count_up());

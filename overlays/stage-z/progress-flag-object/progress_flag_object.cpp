@@ -14,7 +14,7 @@ struct LinkedRecord : Record {
 };
 
 struct ProgressFlagObject : Actor {
-    FIELD(Ptr<Actor>, variant_0_companion, 0x10)  // whose variant byte +0x5E the hit counts up
+    FIELD(Ptr<Actor>, variant_0_companion, 0x10)  // whose mode byte +0x5E the hit counts up
     FIELD(u8, byte_05, 0x05)                      // the hit test runs while it is 2 or 3
     FIELD(Ptr<LinkedRecord>, link, 0xC0)
 };
@@ -28,7 +28,8 @@ struct FlagBits {
 };
 
 enum State : u8 { setting_up, live, hit_test, resident_step_only };
-enum CompanionVariant : u8 { companion_variant_0, companion_variant_1 };
+/// The mode that func_80112CD8 stores in the companion's +0x5E: 0 for the variant 0 companion, 1 for the variant 1.
+enum CompanionMode : u8 { companion_mode_0, companion_mode_1 };
 
 constexpr u8 set_up_kind_active = 1, lowest_tested_05 = 2, highest_tested_05 = 3;
 constexpr int set_up_a1 = 12, set_up_a2 = 91;
@@ -51,8 +52,8 @@ void prepare() {
     self->half_82() = 128;
     const u8 life = self->lifecycle_byte();
     self->flag_29() = 0;
-    self->angle_54() = 0;
-    self->angle_58() = 0;
+    self->half_54() = 0;
+    self->half_58() = 0;
     self->lifecycle_byte() = life + 1;
     a0 = self, a1 = half_86_read - half_84_read, a2 = 0, a3 = 0;
 }
@@ -74,7 +75,7 @@ Answer behave() {
             if (!(flags & FlagBits::hit)) {
                 BLOCK(0x801201C8, 3);
                 // stage Z: the object "creates a companion record" through it.
-                CALL(spawn_four_variant_object(self, companion_variant_0), 0x801201D4, 2);
+                CALL(spawn_four_variant_object(self, companion_mode_0), 0x801201D4, 2);
                 self->variant_0_companion() = companion;
                 BLOCK(0x80120220, 4);
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x80120230, 2);
@@ -91,7 +92,7 @@ Answer behave() {
                 goto leave;
             }
             JOIN(0x801201E4, 3);
-            CALL(spawn_four_variant_object(self, companion_variant_1), 0x801201F0, 10);
+            CALL(spawn_four_variant_object(self, companion_mode_1), 0x801201F0, 10);
             // The game writes through the answer unseen; when func_80112CD8 answers 0 there is nowhere to write the
             // position.
             if (companion) {
@@ -109,14 +110,14 @@ Answer behave() {
             BLOCK(0x801202A4, 2);
             if (byte_05 < lowest_tested_05) goto live_step;
             BLOCK(0x801202AC, 7);
-            self->angle_58() = self->angle_58() + step_58;
+            self->half_58() = self->half_58() + step_58;
             self->y() = u16(self->y()) + step_32;
             CALL(resident_8004766C(self), 0x801202C8, 8);
             // The difference is taken to a halfword here, unlike the set-up's.
             CALL(resident_80049250(self, 0, s16(stage_objects::half_86_less_84(self))), 0x801202E8, 2);
             if (!answer) goto live_step;
             BLOCK(0x801202F0, 11);
-            if (Ptr<Actor> companion_0 = self->variant_0_companion()) ++companion_0->variant_byte();
+            if (Ptr<Actor> companion_0 = self->variant_0_companion()) ++companion_0->mode_byte();
             CALL(resident_80027144(self->link()->word_40(), self->position(), call_80027144_a2, call_80027144_a3),
                  0x8012031C, 11);
             self->lifecycle_byte() = resident_step_only;

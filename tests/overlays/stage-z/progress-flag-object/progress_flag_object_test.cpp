@@ -5,8 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), linked = record(2);
-constexpr Place life = self.u8(4), byte_05 = self.u8(5), angle_58 = self.u16(0x58), y = self.u16(0x32),
-                flags = mem.u8(0x800BF9BA), companion_variant = companion.u8(0x5E);
+constexpr Place life = self.u8(4), byte_05 = self.u8(5), half_58 = self.u16(0x58), y = self.u16(0x32),
+                flags = mem.u8(0x800BF9BA), companion_mode = companion.u8(0x5E);
 // stage Z: spawn_four_variant_object "creates a companion record".
 constexpr Address spawn_four_variant_object = 0x80112CD8, resident_80051B70 = 0x80051B70,
                   resident_80041194 = 0x80041194, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
@@ -34,7 +34,7 @@ TEST(ProgressFlagObject, SetsUpByItsProgressBit) {
                  {self.u16(0x82), {128, 128, 128}},
                  {self.u8(0x29), 0},
                  {self.u16(0x54), 0},
-                 {angle_58, 0},
+                 {half_58, 0},
                  {life, 1}})},
           {"hit, no variant 1 companion", {flags, 3}, {}, {}, only({life, 3})},
           {.name = "reads the progress bits once",
@@ -56,14 +56,14 @@ TEST(ProgressFlagObject, AdvancesItsHalvesUntilHit) {
     const Calls live{{resident_8007778C, self}, {resident_800517F8, self}};
     const Values tested{{life, 2},
                         {byte_05, 2},
-                        {angle_58, 0xFF00},
+                        {half_58, 0xFF00},
                         {y, 0xFFF0},
                         {self.u16(0x84), 10},
                         {self.u16(0x86), 0x8000},
                         {self.u32(0x10), companion},
                         {self.u32(0xC0), linked},
                         {linked.u32(0x40), 0x1234},
-                        {companion_variant, 4},
+                        {companion_mode, 4},
                         {flags, 0x80}};
     play({"stage-z-01", 0x80120160, {self}, tested},
          {{"live", {life, 1}, {}, live, only()},
@@ -78,9 +78,9 @@ TEST(ProgressFlagObject, AdvancesItsHalvesUntilHit) {
           {"resident_80049250 answering 0",
            {byte_05, 3},
            {},
-           Calls{{resident_8004766C, self, with({{angle_58, 0x100}, {y, 0x10}})}, {resident_80049250, self, 0, 0x7FF6}}
+           Calls{{resident_8004766C, self, with({{half_58, 0x100}, {y, 0x10}})}, {resident_80049250, self, 0, 0x7FF6}}
                + live,
-           only({{angle_58, 0x100}, {y, 0x10}})},
+           only({{half_58, 0x100}, {y, 0x10}})},
           {"hit",
            {},
            {resident_80049250, 1},
@@ -89,12 +89,12 @@ TEST(ProgressFlagObject, AdvancesItsHalvesUntilHit) {
                  {resident_80027144, 0x1234, self + 0x2C, 2048, 24},
                  {resident_80074590, 131, 8, 0, with({{life, 3}, {flags, 0x81}})}}
                + live,
-           only({{angle_58, 0x100}, {y, 0x10}, {companion_variant, 5}, {life, 3}, {flags, 0x81}})},
+           only({{half_58, 0x100}, {y, 0x10}, {companion_mode, 5}, {life, 3}, {flags, 0x81}})},
           {"hit, without its companion",
            {self.u32(0x10), 0},
            {resident_80049250, 1},
            Calls{resident_8004766C, resident_80049250, resident_80027144, resident_80074590} + live,
-           only({{angle_58, 0x100}, {y, 0x10}, {life, 3}, {flags, 0x81}})}});
+           only({{half_58, 0x100}, {y, 0x10}, {life, 3}, {flags, 0x81}})}});
 }
 
 }  // namespace
