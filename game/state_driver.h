@@ -129,22 +129,22 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
 /// third, so that its test at the block's end does not wait on the load.
 enum CountdownRead { countdown_after_extents, countdown_amid_extents };
 
-/// The head of a running frame in stages J and M: `frame_flag` set and the contact extents written again, and the
-/// skip countdown read into v0. Answers whether the state step runs; else the countdown has been lowered, and the
+/// The head of a running frame in stages J and M: `frame_flag` set and the extents +0x80 to +0x86 written again, and
+/// the skip countdown read into v0. Answers whether the state step runs; else the countdown has been lowered, and the
 /// frame's close follows. RUN(first, first + 0x2C, ...); the state step follows at first + 0x38.
 template <StateActorKind Kind>
-Answer open_running_frame(Ref<Kind> self, s16 reach, s16 extent_82, s16 top, s16 height,
+Answer open_running_frame(Ref<Kind> self, s16 extent_80, s16 extent_82, s16 extent_84, s16 extent_86,
                           CountdownRead read = countdown_after_extents) {
     constexpr Int countdown{v0};
 
     SECTION(0) {
         BLOCK(0x00, 11);
         self->frame_flag() = 1;
-        self->reach() = reach;
+        self->reach() = extent_80;
         self->half_82() = extent_82;
         if (read == countdown_amid_extents) countdown = self->skip_countdown();
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->vertical_offset() = extent_84;
+        self->height() = extent_86;
         if (read == countdown_after_extents) countdown = self->skip_countdown();
         if (countdown == 0) return done(true);
         BLOCK(0x2C, 3);
