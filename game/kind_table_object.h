@@ -7,7 +7,7 @@
 
 namespace kind_table_objects {
 
-/// Values of handshake_byte. An object that claims the main actor writes 1 as it starts the first half of its sequence,
+/// Values of handshake_byte. An object that runs a handshake sequence writes 1 as it starts the first half of it,
 /// 3 as it starts the second and 0 at the end, and waits for 2 and then 4, which other code writes; the own start of
 /// one kind-2 variant writes 5.
 struct Handshake {
