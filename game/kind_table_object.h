@@ -7,7 +7,7 @@
 
 namespace kind_table_objects {
 
-/// Values of handshake_byte. An object that claims the main actor writes 1 as it starts the first half of its sequence,
+/// Values of handshake_byte. An object that runs a handshake sequence writes 1 as it starts the first half of it,
 /// 3 as it starts the second and 0 at the end, and waits for 2 and then 4, which other code writes; the own start of
 /// one kind-2 variant writes 5.
 struct Handshake {
@@ -18,7 +18,6 @@ struct KindTableObject : Actor {
     FIELD(u8, tail_flag, 0x01)          // stage A, stage B's variant actor: nonzero, the tail calls resident_800517F8
     FIELD(u8, kind_byte, 0x03)          // indexes every per-kind table
     FIELD(u8, trigger_number, 0x03)     // stage F's trigger group: the trigger number
-    FIELD(u8, approach_mode, 0x46)      // 1: a contact reports it; 2: a contact triggers it, and it becomes 3
     FIELD(u8, turning_direction, 0x46)  // the turning direction of stage B: 0 decrease, 1 increase, else hold
     FIELD(u8, byte_46, 0x46)            // where its role is not known
     FIELD(u8, swing_direction, 0x46)    // stage E's set G: 0 decrease, 1 increase, else no change

@@ -117,16 +117,11 @@ struct VertexPacket : Packet {
     static constexpr u32 size = first + count * Vertex::size;
     ARRAY(Vertex, vertex, first)
 };
-using TrianglePacket = VertexPacket<TexturedVertex, 3>;                     // 40 bytes
-using QuadPacket = VertexPacket<TexturedVertex, 4>;                         // 52
-using ShadedTrianglePacket = VertexPacket<ShadedVertex, 3>;                 // 28
-using ShadedQuadPacket = VertexPacket<ShadedVertex, 4>;                     // 36
-using FlatTrianglePacket = VertexPacket<FlatVertex, 3, 8>;                  // 20
-using FlatQuadPacket = VertexPacket<FlatVertex, 4, 8>;                      // 24
-using FlatTexturedTrianglePacket = VertexPacket<FlatTexturedVertex, 3, 8>;  // 32
-using FlatTexturedQuadPacket = VertexPacket<FlatTexturedVertex, 4, 8>;      // 40
-using LinePacket = VertexPacket<ShadedVertex, 2>;                           // 20
-using FlatLinePacket = VertexPacket<FlatVertex, 2, 8>;                      // 16
+using TrianglePacket = VertexPacket<TexturedVertex, 3>;                 // 40 bytes
+using QuadPacket = VertexPacket<TexturedVertex, 4>;                     // 52
+using ShadedQuadPacket = VertexPacket<ShadedVertex, 4>;                 // 36
+using FlatTexturedQuadPacket = VertexPacket<FlatTexturedVertex, 4, 8>;  // 40
+using LinePacket = VertexPacket<ShadedVertex, 2>;                       // 20
 
 /// A polyline ends with gpu::polyline_end.
 template <class Line>

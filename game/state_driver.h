@@ -61,19 +61,19 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
 }
 
 /// The sequence that plays before the record first runs: the bit of `progress_800BFA1A` that it sets once it has
-/// played, the state table and the start that the resident program is handed, and the behaviour routine that plays
-/// it.
+/// played, the state table and the address that resident_object_set_state_table takes after it (a2), and the behaviour
+/// routine that plays it.
 struct FirstSequence {
     u8 played_bit;
-    Address state_table, start;
+    Address state_table, state_table_a2;
     Routine sequence;
 };
 
-/// The end of the set-up's first step in stages J, L and M: the record takes its resource word and its cell, and then
-/// either keeps its state table and goes on to the second step (the sequence has played) or is handed to the sequence,
-/// in state 0. RUN(first, first + 0x64, ...), right after the ground marker, whose block runs into the first block
-/// here as the test without a marker branches to it. The hand-over's last call returns to the caller's block at
-/// first + 0x88; the other way ends the section.
+/// The end of the set-up's first step in stages J, L and M: the record takes its resource word and the scratchpad word
+/// 0x1F80024C takes the record, and then the record either takes the state table into +0x7C and goes on to the second
+/// step (the sequence has played) or is handed to the sequence, in state 0. RUN(first, first + 0x64, ...), right after
+/// the ground marker, whose block runs into the first block here as the test without a marker branches to it. The
+/// hand-over's last call returns to the caller's block at first + 0x88; the other way ends the section.
 template <StateActorKind Kind>
 Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
     SECTION(0) {
@@ -90,7 +90,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
         BLOCK(0x40, 9);
         self->kind_active_byte() = handed_kind_active;
         self->side() = 0;
-        CALL(resident_object_set_state_table(self, first.state_table, first.start), 0x64, 9);
+        CALL(resident_object_set_state_table(self, first.state_table, first.state_table_a2), 0x64, 9);
         self->byte_7B() = 0;
         self->behaviour() = first.sequence;
         self->running_state() = 0;
@@ -129,22 +129,22 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
 /// third, so that its test at the block's end does not wait on the load.
 enum CountdownRead { countdown_after_extents, countdown_amid_extents };
 
-/// The head of a running frame in stages J and M: `frame_flag` set and the contact extents written again, and the
-/// skip countdown read into v0. Answers whether the state step runs; else the countdown has been lowered, and the
+/// The head of a running frame in stages J and M: `frame_flag` set and the extents +0x80 to +0x86 written again, and
+/// the skip countdown read into v0. Answers whether the state step runs; else the countdown has been lowered, and the
 /// frame's close follows. RUN(first, first + 0x2C, ...); the state step follows at first + 0x38.
 template <StateActorKind Kind>
-Answer open_running_frame(Ref<Kind> self, s16 reach, s16 extent_82, s16 top, s16 height,
+Answer open_running_frame(Ref<Kind> self, s16 extent_80, s16 extent_82, s16 extent_84, s16 extent_86,
                           CountdownRead read = countdown_after_extents) {
     constexpr Int countdown{v0};
 
     SECTION(0) {
         BLOCK(0x00, 11);
         self->frame_flag() = 1;
-        self->reach() = reach;
+        self->reach() = extent_80;
         self->half_82() = extent_82;
         if (read == countdown_amid_extents) countdown = self->skip_countdown();
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->vertical_offset() = extent_84;
+        self->height() = extent_86;
         if (read == countdown_after_extents) countdown = self->skip_countdown();
         if (countdown == 0) return done(true);
         BLOCK(0x2C, 3);
@@ -154,10 +154,11 @@ Answer open_running_frame(Ref<Kind> self, s16 reach, s16 extent_82, s16 top, s16
 }
 
 /// Before the state step of a running frame: the call of resident_8004190C, unless progress_800BF809 is set, and the
-/// state read into v1. Answers whether the state lies below `state_count`, so that the driver's table holds it; else
-/// the frame's close follows. RUN(first, first + 0x1C, ...), and the table jump's block follows at first + 0x30.
+/// state read into v1. Answers whether the state lies below `state_targets`, the number of targets in the driver's
+/// table, so that the table holds it; else the frame's close follows. RUN(first, first + 0x1C, ...), and the table
+/// jump's block follows at first + 0x30.
 template <StateActorKind Kind>
-Answer call_8004190C_and_read_state(Ref<Kind> self, u32 state_count) {
+Answer call_8004190C_and_read_state(Ref<Kind> self, u32 state_targets) {
     constexpr Int state{v1};
 
     SECTION(0) {
@@ -168,7 +169,7 @@ Answer call_8004190C_and_read_state(Ref<Kind> self, u32 state_count) {
     read_state:
         BLOCK(0x1C, 5);
         state = self->running_state();
-        return done(u32(state) < state_count);
+        return done(u32(state) < state_targets);
     }
 }
 

@@ -64,9 +64,9 @@ Answer push_and_call_8001E860() {
         } else {
             IF (AT(0x80110114, 4, may_be_placed(primary))) {
                 BLOCK(0x80110124, 3);
-                CALL(resident_cos(primary->direction_angle() + half_turn), 0x80110130, 11);
+                CALL(resident_cos(primary->angle_68() + half_turn), 0x80110130, 11);
                 push_x = along_reach(primary, list_record, v0);
-                CALL(resident_sin(primary->direction_angle() + half_turn), 0x8011015C, 14);
+                CALL(resident_sin(primary->angle_68() + half_turn), 0x8011015C, 14);
                 place_beside(primary, record_r, push_x, along_reach(primary, list_record, v0));
             }
             JOIN(0x80110194, 4);
