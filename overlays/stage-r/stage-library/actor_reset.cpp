@@ -8,11 +8,15 @@ namespace {
 
 constexpr int reset_state = 2;
 
+/// The actor record that the sequence runs on, with the one cell past the common actor fields that it clears.
+struct ResetActor : Actor {
+    FIELD(u16, half_142, 0x142)  // cleared
+};
+
 /// a0: the actor.
 Answer reset_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    // The actor record; the main actor's record is the declaration that reaches +0x142.
-    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<ResetActor> self{s0};
 
     STORES(0x80109F54, 0x80109F58, 0x80109F70, 0x80109F78, 0x80109F80);
     ROUTINE(0x80109F50, 5) {
