@@ -1,7 +1,8 @@
 // The main actor against the active records of the first list: a touch of a kind-208 record sets the main actor's
 // direction byte from contact_angle and calls resident_80022D08, a record of kind 210 is also written 2 in +0 and 1
 // in +0x5F by the touch, and a kind-105 record has a reaction of its own.
-// The two reactions also stand on their own, for one pair of records, where handler tables reach them.
+// The two reactions also stand on their own, for one pair of records, where handler tables or the resident program
+// reach them.
 #include "game/compare_tree.h"
 #include "overlays/stage-l/contact-passes/contact_passes.h"
 
@@ -72,7 +73,7 @@ Answer main_actor_contact_pass() {
     }
 }
 
-/// a0: the reacting actor, a1: a kind-208 record. v0: 0 when they do not touch, else what resident_80022D08 answers.
+/// a0: the reacting actor, a1: the other record. v0: 0 when they do not touch, else what resident_80022D08 answers.
 Answer kind_208_reaction() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
@@ -92,8 +93,7 @@ Answer kind_208_reaction() {
     }
 }
 
-/// a0: the reacting actor, a1: a kind-210 record. v0: 1 when they touch; else it holds what the way out
-/// loaded.
+/// a0: the reacting actor, a1: the other record. v0: 1 when they touch; else it holds what the way out loaded.
 Answer kind_210_reaction() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};

@@ -5,8 +5,8 @@
 namespace stage_l::small_routines {
 namespace {
 
-/// The count (a1) that every call hands on beside the three tables.
-constexpr s32 count = 62;
+/// The value (a1) that every call hands on beside the three tables.
+constexpr s32 value_62 = 62;
 
 /// Hands the trail's tables to resident_80029664; answers what it answers.
 Answer hand_on_trail_tables() {
@@ -14,7 +14,7 @@ Answer hand_on_trail_tables() {
 
     ROUTINE(0x801139B4, 10) {
         frame.open();
-        CALL(resident_80029664(trail_history, count, trail_colours, trail_sizes), 0x801139DC, 4);
+        CALL(resident_80029664(trail_history, value_62, trail_colours, trail_sizes), 0x801139DC, 4);
         return frame.ret();
     }
 }
