@@ -9,7 +9,6 @@
 namespace stage_e::phased_worker {
 
 struct PhasedActor : Actor {
-    FIELD(u8, byte_05, 0x05)
     FIELD(u8, phase_0_sub_state, 0x05)   // phase 0: the sub-state
     FIELD(u8, sequence_state, 0x05)      // phase 1: the state of the six-state sequence, Phase1State
     FIELD(u8, phase_2_sub_state, 0x05)   // phase 2: the phase-2 sub-state, Phase2SubState
