@@ -18,7 +18,7 @@ Answer two_step_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
     constexpr Int step{v1}, count{v0};
-    constexpr Ref<Actor> record{v0};
+    constexpr Ref<LookupRecord> record{v0};
 
     ROUTINE(0x801205E4, 7) {
         frame.open();

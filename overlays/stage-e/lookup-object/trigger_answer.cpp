@@ -18,7 +18,7 @@ Answer answer_trigger() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<LookupObject> self{s1};
     constexpr Int trigger{v1}, id{s0}, state_table{a1}, one{s0};
-    constexpr Ref<Actor> found{v0};
+    constexpr Ref<LookupRecord> found{v0};
 
     ROUTINE(0x8011FD84, 9) {
         frame.open();
