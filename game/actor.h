@@ -504,7 +504,7 @@ struct Actor : Record {
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, state_table_status,
           0x70)                          // the same, as stage K's section controller and stages H and I call it
-    FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing step
+    FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing step; stage K's state-table marker
     FIELD(u8, byte_70, 0x70)             // where its role is not known
     FIELD(u8, table_progress, 0x70)      // stage R's staged event actor: the table progress byte
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC, stage D's sequenced objects

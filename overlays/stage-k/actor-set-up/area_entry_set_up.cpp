@@ -27,8 +27,10 @@ struct SubRecordLink : Record {
     FIELD(Ptr<SubRecord>, sub_record, 0xC0)
 };
 
-/// The actor record that the set-up is handed in a0. The main actor's layout is the one that reaches its +0x142.
-using SetUpActor = MainActor;
+/// The actor record that the set-up is handed in a0; the tail clears its halves +0x58 and +0x142.
+struct SetUpActor : Actor {
+    FIELD(u16, half_142, 0x142)
+};
 
 constexpr Table<u32> variant_blocks{0x80108FA0};  // by area_entry, in overlay data
 constexpr u32 variant_count = 6;
@@ -155,7 +157,7 @@ Answer set_up_by_area_entry() {
     }
 }
 
-/// a0: the actor. Variant 4's sub-record set-up on its own, for the stage's own routines.
+/// a0: the actor. Variant 4's sub-record set-up on its own; func_8010EBF0 calls it with the main actor.
 Answer set_up_sub_records_alone() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<SetUpActor> actor{s4};

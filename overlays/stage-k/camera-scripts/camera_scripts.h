@@ -21,8 +21,8 @@ struct CameraKey : Record {
 /// The camera key table, whose keys two of the scripts hand on; a script start hands the key just before it.
 inline constexpr Array<CameraKey> camera_key_table{0x80114F68};
 
-inline constexpr u8 script_started = 0x80;  // Record800E8008::cam_flags, set when a script starts
-inline constexpr s16 list_ended = -1;       // Record800E8008::cam_key_index
+inline constexpr u8 script_started = 0x80;  // CameraRecord::cam_flags, set when a script starts
+inline constexpr s16 list_ended = -1;       // CameraRecord::cam_key_index
 
 /// In flags_800BE0E4: while it is set, two of the scripts count cam_timer down; clear, they go on at once.
 inline constexpr u8 bit_0x80 = 0x80;

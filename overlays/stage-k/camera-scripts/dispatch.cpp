@@ -14,7 +14,7 @@ constexpr Ptr<CameraKey> start_key = camera_key_table[-1];
 /// a0: the camera record.
 Answer dispatch_camera() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<CameraRecord> record{s0};
     constexpr Int m{v1};  // area_entry
 
     ROUTINE(0x8010A680, 8) {
@@ -62,7 +62,7 @@ Answer dispatch_camera() {
 /// a0: the camera record. Starts a script on it unless one has started.
 Answer start_script() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<CameraRecord> record{s0};
 
     ROUTINE(0x8010A768, 8) {
         frame.open();

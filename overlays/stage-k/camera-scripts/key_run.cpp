@@ -6,7 +6,7 @@ namespace stage_k::camera_scripts {
 namespace {
 
 constexpr Array<CameraKey> run_keys{0x80114EFC};
-constexpr Table<u32> run_steps{0x80108FE8};  // by Record800E8008::cam_step, in overlay data
+constexpr Table<u32> run_steps{0x80108FE8};  // by CameraRecord::cam_step, in overlay data
 constexpr u32 step_count = 10;
 constexpr u16 wait_frames = 20;
 constexpr s32 count_30 = 30, count_60 = 60;  // the count handed to resident_8006CC1C with a key
@@ -14,7 +14,7 @@ constexpr s32 count_30 = 30, count_60 = 60;  // the count handed to resident_800
 /// a0: the camera record.
 Answer play_key_run() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<CameraRecord> record{s0};
     constexpr Int step{v1}, index{v0};
 
     ROUTINE(0x80109C64, 9) {

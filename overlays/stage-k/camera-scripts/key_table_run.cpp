@@ -6,7 +6,7 @@
 namespace stage_k::camera_scripts {
 namespace {
 
-constexpr Table<u32> run_steps{0x80109010};  // by Record800E8008::cam_step, in overlay data
+constexpr Table<u32> run_steps{0x80109010};  // by CameraRecord::cam_step, in overlay data
 constexpr u32 step_count = 8;
 constexpr u16 timer_60 = 60;
 constexpr s32 count_60 = 60;          // the count handed to resident_8006CC1C with a key
@@ -16,7 +16,7 @@ constexpr u8 awaited_cue = 3;         // the camera_cue value that step 6 waits 
 /// a0: the camera record.
 Answer play_key_table_run() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<CameraRecord> record{s0};
     constexpr Int step{v1}, index{v0};
 
     ROUTINE(0x80109FB8, 9) {

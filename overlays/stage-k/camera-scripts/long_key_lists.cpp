@@ -11,15 +11,15 @@ namespace {
 constexpr Address single_key = 0x80114EE4;
 constexpr Array<CameraKey> step_0_list{0x80113D08}, step_1_list{0x801131BC};
 
-/// Record800E8008::cam_step.
+/// CameraRecord::cam_step.
 struct Step {
     enum : u8 { step_0, step_1, count };
 };
-/// Record800E8008::cam_substep in step 0, an index of step_0_table.
+/// CameraRecord::cam_substep in step 0, an index of step_0_table.
 struct Step0Substep {
     enum : u8 { single_key_step, counting_down, next_list_key, list_keys, waiting, count };
 };
-/// Record800E8008::cam_substep in step 1.
+/// CameraRecord::cam_substep in step 1.
 struct Step1Substep {
     enum : u8 { start, waiting, playing_to_the_ending_index, playing_on };
 };
@@ -36,7 +36,7 @@ constexpr u16 progress_800BF83A_value = 0x1502;
 /// a0: the camera record.
 Answer play_long_lists() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<CameraRecord> record{s0};
     constexpr Int step{v1}, substep{v1}, index{v0};
     /// A list step hands the key at the index that its test read; it reads the index again after the call.
     constexpr Int key_index{v1};

@@ -9,7 +9,7 @@
 namespace stage_k::camera_scripts {
 namespace {
 
-constexpr Table<u32> orbit_steps{0x80109030};  // by Record800E8008::cam_step, in overlay data
+constexpr Table<u32> orbit_steps{0x80109030};  // by CameraRecord::cam_step, in overlay data
 constexpr u32 step_count = 7;
 constexpr s16 first_key = 5;
 constexpr u16 timer_60 = 60, final_wait = 150;
@@ -29,7 +29,7 @@ constexpr u8 progress_800BF839_value = 8;
 /// a0: the camera record.
 Answer play_orbit() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
-    constexpr Ref<Record800E8008> record{s2};
+    constexpr Ref<CameraRecord> record{s2};
     constexpr Ref<Actor> target{s3};
     constexpr Int step{v1}, index{v0}, dx{s1}, dz{s0}, x{s1}, b{s0};
     constexpr Int limit{v1};  // a height's limit, from the target's y

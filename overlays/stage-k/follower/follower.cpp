@@ -10,10 +10,10 @@ namespace stage_k::follower {
 namespace {
 
 struct Follower : Actor {
-    // The reference position lands on the three halves from +0x2C, not on the integer halves of the fine position.
-    FIELD(u16, ref_x, 0x2C)
-    FIELD(u16, ref_y, 0x2E)
-    FIELD(u16, ref_z, 0x30)
+    // Three position halves in a row from +0x2C, not the integer halves of the 16.16 position words.
+    FIELD(u16, position_half_x, 0x2C)
+    FIELD(u16, position_half_y, 0x2E)
+    FIELD(u16, position_half_z, 0x30)
     /// Lowered on every frame that it follows; nothing here reads it otherwise.
     FIELD(s32, word_50, 0x50)
 };
@@ -51,9 +51,9 @@ Answer follow_reference() {
         z = ref_position->z();
         word_50 = self->word_50();
         self->word_50() = word_50 - word_50_step;
-        self->ref_x() = x;
-        self->ref_y() = y;
-        self->ref_z() = z;
+        self->position_half_x() = x;
+        self->position_half_y() = y;
+        self->position_half_z() = z;
         if (progress_800BFA55 > last_following_value) goto to_state_3;
         BLOCK(0x8010D004, 2);
         self->byte_01() = 1;

@@ -24,6 +24,9 @@ constexpr u8 byte_01_from_value = 2;
 /// resident_80041098 call.
 constexpr u8 end_value_80F = 2, end_value_839 = 3;
 constexpr u16 end_value_83A = 5381;
+/// The state-table marker +0x70: 2 once the set-up has started a table with area_section 4; 255 after
+/// resident_80041098 means the table has ended.
+constexpr u8 table_started = 2, table_ended = 255;
 
 /// Values of the step byte +0x05, stepped on by its step triggers, progress bytes 0x800BFA56 and 0x800BFA57; with
 /// area_section 4, 0 while resident_80041098 runs.
@@ -135,7 +138,7 @@ Answer face_reference() {
         BLOCK(0x8010F444, 7);
         main_actor->heading() = half_turn;  // 2048, with area_section 4 only
         CALL(resident_80040D68(self, table_801163F8), 0x8010F460, 3);
-        self->byte_70() = sequence_status_2;
+        self->state_table_marker() = table_started;
     face:
         JOIN(0x8010F46C, 5);
         a1 = ref_position->x();
@@ -165,7 +168,7 @@ Answer face_reference() {
         if (self->step_05() != 0) goto per_frame_calls;
         BLOCK(0x8010F4D8, 2);
         CALL(resident_80041098(self, a1), 0x8010F4E0, 4);
-        if (self->byte_70() != SequenceStatus::finished) goto per_frame_calls;
+        if (self->state_table_marker() != table_ended) goto per_frame_calls;
         BLOCK(0x8010F4F0, 8);
         progress_800BF80F = end_value_80F;
         progress_800BF839 = end_value_839;

@@ -1,6 +1,6 @@
 // The tally object: set up with area_section 3, it counts how many of four progress bytes hold 255,
 // turns the count into a score, and then plays a grading sequence that ends in the progress values that the grade class
-// calls for. With area_section 4 and 5 it only faces the reference position.
+// calls for. With area_section 4 and 5 it faces ref_position.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -82,7 +82,7 @@ Answer grading_sequence_body() {
         if (self->table_marker() != table_ended) goto leave;
         BLOCK(0x8010E79C, 11);
         self->grading_step() = self->grading_step() + 1;
-        score = tally_score;
+        score = score_word;
         count = count_word;
         if (s32(score) >= grade_4_score) goto grade_4_or_5;
         BLOCK(0x8010E7C8, 3);
@@ -197,7 +197,7 @@ Answer tally_object() {
             {
                 const s32 base = score_base;
                 count = count_word;
-                tally_score = base - s32(count);
+                score_word = base - s32(count);
             }
             // No value is set in a3 for this call: it still holds the count word.
             CALL(resident_80077C40(self, data_8011AD3C, sections_3_4_a2), 0x8010EA74, 2);

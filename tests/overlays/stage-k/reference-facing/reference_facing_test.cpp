@@ -10,7 +10,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_angle_approach = 0x800776F8, resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place byte_01 = self.u8(1), main_state = self.u8(4), step_05 = self.u8(5), flag_byte = self.u8(0x0B),
-                resource = self.u32(0x3C), heading = self.u16(0x56), byte_70 = self.u8(0x70), extents = self.u16(0x80);
+                resource = self.u32(0x3C), heading = self.u16(0x56), state_table_marker = self.u8(0x70),
+                extents = self.u16(0x80);
 constexpr Place area_section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
                 progress_800BFA55 = mem.u8(0x800BFA55), progress_800BFA56 = mem.u8(0x800BFA56),
                 progress_800BFA57 = mem.u8(0x800BFA57);
@@ -44,13 +45,13 @@ TEST(StageKReferenceFacing, SetsUpOnceResident800519E0Answers0AndFacesTheReferen
               .given = {area_section, 4},
               .calls = set_up_calls
                        + Calls{{resident_80040D68, self, 0x801163F8}, {resident_800782B0, self + 0x2C, -300, 700}},
-              .holds = only(set_up + Values{{main_heading, 2048}, {byte_70, 2}}),
+              .holds = only(set_up + Values{{main_heading, 2048}, {state_table_marker, 2}}),
               .stores = {{main_state, 1},
                          {resource, 0x56780000},
                          {extents, {96, 192, 160, 336}},
                          {flag_byte, 0xC0},
                          {main_heading, 2048},
-                         {byte_70, 2},
+                         {state_table_marker, 2},
                          {heading, 0x2ABC}}},
          });
 }
@@ -73,12 +74,12 @@ TEST(StageKReferenceFacing, WithSection4ItRunsTheResidentStepAndWritesTheEndValu
               only({byte_01, 1})},
              // The area_section test stands every frame, even after a set-up made in another section.
              {.name = "+0x70 at 255: the end values are written, the object ends and still makes its calls this frame",
-              .given = {{progress_800BFA55, 9}, {byte_70, 255}},
+              .given = {{progress_800BFA55, 9}, {state_table_marker, 255}},
               .calls = Calls{{resident_80041098, self}} + per_frame_calls,
               .stores = Values{byte_01, 1} + end_values},
-             {"ended with +0x01 clear", {byte_70, 255}, {}, {{resident_80041098, self}}, only(end_values)},
+             {"ended with +0x01 clear", {state_table_marker, 255}, {}, {{resident_80041098, self}}, only(end_values)},
              {"a nonzero step: no resident_80041098 call",
-              {{step_05, 1}, {byte_01, 1}, {byte_70, 255}},
+              {{step_05, 1}, {byte_01, 1}, {state_table_marker, 255}},
               {},
               per_frame_calls,
               only()},

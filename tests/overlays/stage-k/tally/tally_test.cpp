@@ -17,7 +17,7 @@ constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), grading_step = sel
                 grade_class = self.u8(0xBF), extents = self.u16(0x80), resource = self.u32(0x3C);
 constexpr Place area_section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
                 tallied_bytes = mem.u8(0x800BF939), score_base = mem.s16(0x800BF8AA), count_word = mem.u32(0x800BF85C),
-                tally_score = mem.u32(0x800BF858), progress_800BF80F = mem.u8(0x800BF80F),
+                score_word = mem.u32(0x800BF858), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -39,7 +39,7 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
              {.name = "three of four",
               .given = {tallied_bytes, {255, 255, 255, 0, 255}},
               .calls = {resident_800519E0_call, {resident_80077C40, self, 0x8011AD3C, 0, with({a3, 3})}},
-              .holds = only(set_up_fields + Values{{count_word, 3}, {tally_score, 137}}),
+              .holds = only(set_up_fields + Values{{count_word, 3}, {score_word, 137}}),
               .stores = {{extents, {80, 160, 160, 288}},
                          {main_state, 1},
                          {resource, resource_word},
@@ -47,17 +47,17 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
                          {count_word, 1},
                          {count_word, 2},
                          {count_word, 3},
-                         {tally_score, 137}}},
+                         {score_word, 137}}},
              {"all four onto a count of two",
               {{tallied_bytes, {255, 255, 0, 255, 255}}, {count_word, 2}},
               {},
               {resident_800519E0_call, {resident_80077C40, self, 0x8011AD3C, 0, with({a3, 6})}},
-              only(set_up_fields + Values{{count_word, 6}, {tally_score, 134}})},
+              only(set_up_fields + Values{{count_word, 6}, {score_word, 134}})},
              {"a base of -1",
               {{tallied_bytes, {0, 0, 0, 0, 255}}, {score_base, -1}},
               {},
               {resident_800519E0_call, resident_80077C40},
-              only(set_up_fields + Values{{count_word, 1}, {tally_score, 0xFFFFFFFE}})},
+              only(set_up_fields + Values{{count_word, 1}, {score_word, 0xFFFFFFFE}})},
          });
 }
 
@@ -114,7 +114,7 @@ const Answers table_ends{resident_80041098, sets({table_marker, 255})};
 TEST(StageKTally, TheFirstTableGradesTheScore) {
     const auto graded = [](const char* name, u32 points, u32 tally_count, u32 value, u32 value_class, u32 next) {
         return Row{.name = name,
-                   .given = {{tally_score, points}, {count_word, tally_count}},
+                   .given = {{score_word, points}, {count_word, tally_count}},
                    .calls = {{resident_80041098, self}, {resident_object_set_state_table, self, 0x8011AD3C, next}},
                    .holds = only({{grading_step, 2}, {grade, value}, {grade_class, value_class}, {table_marker, 2}})};
     };
