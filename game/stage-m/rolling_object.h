@@ -9,8 +9,8 @@ namespace stage_m {
 /// The kind of the rolling object, in Actor::kind.
 inline constexpr u8 rolling_object_kind = 0x4F;
 
-/// Values of Actor::variant. A free object rolls off along the spawning record's frame and counts in
-/// spawned_object_count; a measured one stands where the spawning record stands, is not counted, and something else
+/// Values of Actor::variant. A free object rolls off along the calling record's frame and counts in
+/// spawned_object_count; a measured one stands where the calling record stands, is not counted, and something else
 /// moves it. The object's routines test only for free: any other value is measured.
 struct RollingVariant {
     enum : u8 { free = 0, measured = 1 };

@@ -1,5 +1,5 @@
-// The spawner of the rolling object: a free object starts 500 units against the x axis of the frame that the spawning
-// record links; a measured one starts where the spawning record stands.
+// The spawner of the rolling object: a free object starts 500 units against the x axis of the frame that the calling
+// record links; a measured one starts where the calling record stands.
 #include "game/stage-h/objects.h"
 #include "game/stage-m/machine_actor.h"
 #include "game/stage-m/rolling_object.h"
@@ -7,14 +7,20 @@
 namespace stage_m::rolling_object {
 namespace {
 
-/// Where a free object starts, in the spawning record's frame, and how fast it sets off.
+/// The record that asks for the object: its link at +0xE4 names a record that holds a coordinate frame from its +0x18,
+/// with the low halves of the frame's translation words at +0x2C, +0x30 and +0x34.
+struct CallingRecord : Actor {
+    FIELD(Ptr<CoordinateRecord>, linked_record, 0xE4)
+};
+
+/// Where a free object starts, in the calling record's frame, and how fast it sets off.
 constexpr s16 free_start_offset = -500, free_speed = 256;
 
-/// a0: the spawning record; a1: the variant, of which only the low byte counts; a2: nonzero for the negative
+/// a0: the calling record; a1: the variant, of which only the low byte counts; a2: nonzero for the negative
 /// direction. v0: the new object, or 0.
 Answer spawn_rolling_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<CurrentActor> calling_record{s3};  // the only record type that reaches its link at +0xE4
+    constexpr Ref<CallingRecord> calling_record{s3};
     constexpr Ref<RollingObject> new_record{s2};
     constexpr Int variant{s0}, negative_direction{s4};
 
@@ -36,11 +42,11 @@ Answer spawn_rolling_object() {
         scratch_1F8000C0->x() = free_start_offset;
         scratch_1F8000C0->y() = 0;
         scratch_1F8000C0->z() = 0;
-        CALL(resident_800844C0(calling_record->coordinates()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x8011764C,
-             19);
-        new_record->x() = placed_axis(calling_record->coordinates()->translation_x(), scratch_1F8000C8->x());
-        new_record->y() = placed_axis(calling_record->coordinates()->translation_y(), scratch_1F8000C8->y());
-        new_record->z() = placed_axis(calling_record->coordinates()->translation_z(), scratch_1F8000C8->z());
+        CALL(resident_800844C0(calling_record->linked_record()->matrix(), scratch_1F8000C0, scratch_1F8000C8),
+             0x8011764C, 19);
+        new_record->x() = placed_axis(calling_record->linked_record()->translation_x(), scratch_1F8000C8->x());
+        new_record->y() = placed_axis(calling_record->linked_record()->translation_y(), scratch_1F8000C8->y());
+        new_record->z() = placed_axis(calling_record->linked_record()->translation_z(), scratch_1F8000C8->z());
         if (negative_direction == 0) goto positive_direction;
         BLOCK(0x80117698, 5);
         new_record->speed() = -free_speed;
