@@ -1,6 +1,6 @@
 // The indexed actor: one kind of actor that the multi-part actor spawns by index. Its index picks its place,
 // its form and its progress bit; in its idle state it cycles through its idle table, changes its form by the parent's
-// link angle, oscillates on a trigger and sways on a sway request.
+// link angle and oscillates on a trigger; in every run it sways on a sway request.
 #pragma once
 
 #include "game/maths.h"

@@ -16,9 +16,11 @@ constexpr Array<Offset> offsets{0x8014A248};
 constexpr int resident_8003116C_a2 = -100, offset_effect_dy = 100;
 constexpr u8 bit_0x80 = 0x80;
 
-/// An effect record, whose +0x10 takes the actor's first link word.
-struct Effect : Actor {
+/// The effect record that resident_8003116C answers: its +0x10 takes the actor's first link word, and bit 7 of its
+/// +0x28 is set.
+struct Effect : Record {
     FIELD(u32, first_link_word, 0x10)
+    FIELD(u8, byte_28, 0x28)
 };
 
 Answer emit() {

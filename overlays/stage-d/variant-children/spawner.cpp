@@ -28,7 +28,7 @@ Answer spawn_child() {
             child->behaviour() = variant_actor_behaviour;
             scratch = identifying_byte;
             child->parent() = parent;
-            child->kind() = identifying_byte;
+            child->byte_02() = identifying_byte;
             child->variant() = variant;
         } else {
             BLOCK(0x8011C65C, 1);

@@ -19,6 +19,11 @@ constexpr s16 second_y_speed_start = -12288, second_y_step = 768, angle_step = 2
 constexpr int flight_end_a0 = 263, flight_end_a2 = -10, flight_end_call = 7;
 constexpr u8 flight_end_bit = 0x80;
 
+/// The record that resident_8003116C answers at the flight's end, whose +0x28 gets bit 0x80.
+struct AnsweredRecord : Record {
+    FIELD(u8, byte_28, 0x28)
+};
+
 constexpr Ref<Child> self{s0};
 constexpr Ref<MainActor> main{s1};
 constexpr Int phase{v1}, answer{v0}, block{s1}, dividend{v0}, divisor{v1}, vx{t0}, vy{t1}, vz{t2};
@@ -145,7 +150,7 @@ Answer ten_phases_body() {
             CALL(resident_8003116C(flight_end_a0, block, flight_end_a2), 0x8011BAA4, 3);
             if (answer) {
                 BLOCK(0x8011BAB0, 4);
-                Ptr<Actor> { u32(v0) } -> byte_28() |= flight_end_bit;
+                Ptr<AnsweredRecord> { u32(v0) } -> byte_28() |= flight_end_bit;
             }
             JOIN(0x8011BAC0, 3);
             CALL(resident_80074590(flight_end_call, 0, 0), 0x8011BACC, 2);
