@@ -20,8 +20,8 @@ constexpr u8 carry_stop_bit = 0x01;  // of the mover's byte +0x145: set, it is n
 Answer carry_along_x_with_state_switch() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> mover{a3};  // the mover: its record type reaches the byte +0x145
-    constexpr Ref<PartedObject> object{t1};
-    constexpr Ref<Part> part{a2};
+    constexpr Ref<MultiPartObject> object{t1};
+    constexpr Ref<PartRecord> part{a2};
     constexpr Int reach{t0}, e{v1}, span{a0}, bound{v0}, facing{v0}, surface{a1};
     constexpr Var<u8> type{v1};
 
@@ -107,9 +107,9 @@ Answer carry_along_x_with_state_switch() {
 Answer carry_along_x() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> mover{a3};
-    constexpr Ref<PartedObject> object{t3};
-    constexpr Ref<Part> part{a2};
-    constexpr Ref<Part> part_10{v1};
+    constexpr Ref<MultiPartObject> object{t3};
+    constexpr Ref<PartRecord> part{a2};
+    constexpr Ref<PartRecord> part_10{v1};
     constexpr Int reach{t0}, bound{v0}, surface{a1};
 
     ROUTINE(0x80110AB8, 9) {
@@ -173,8 +173,8 @@ Answer carry_along_x() {
 Answer carry_along_z() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> mover{a3};
-    constexpr Ref<PartedObject> object{t4};
-    constexpr Ref<Part> part{a2};
+    constexpr Ref<MultiPartObject> object{t4};
+    constexpr Ref<PartRecord> part{a2};
     constexpr Int reach{t0}, bound{v0}, height{v0}, surface{a1};
     // The x upper bound holds only while the mover's z is more than this short of the part's z plus span_start.
     constexpr s32 x_upper_short_by = 280;

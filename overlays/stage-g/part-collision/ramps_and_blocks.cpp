@@ -24,11 +24,11 @@ inline bool is_negative(s32 difference) { return difference & 0x8000; }
 
 /// How far along the ramp the mover is from its start: the mover's coordinate is read first, then the part's, then
 /// the span's start.
-inline s32 from_start_x(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part) {
+inline s32 from_start_x(Ptr<Actor> mover, Ptr<MultiPartObject> object, Ptr<PartRecord> part) {
     const s32 mover_x = u16(mover->x()), part_x = u16(part->x());
     return mover_x - (part_x - u16(object->span_start()));
 }
-inline s32 from_start_z(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part) {
+inline s32 from_start_z(Ptr<Actor> mover, Ptr<MultiPartObject> object, Ptr<PartRecord> part) {
     const s32 mover_z = u16(mover->z()), part_z = u16(part->z());
     return mover_z - (part_z - u16(object->span_start()));
 }
@@ -38,9 +38,9 @@ inline s32 from_start_z(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> pa
 Answer ramp_along_x_or_block() {
     constexpr Frame frame{40, 16, s1, s2, s3, ra, s0};
     constexpr Ref<Actor> mover{s1};
-    constexpr Ref<PartedObject> object{s2};
-    constexpr Ref<Part> part{s3};
-    constexpr Ref<Part> top{a2};
+    constexpr Ref<MultiPartObject> object{s2};
+    constexpr Ref<PartRecord> part{s3};
+    constexpr Ref<PartRecord> top{a2};
     constexpr Int reach{a1}, along{s0}, h{s0}, bound{a1}, top_y{v0}, surface{v1}, mover_offset{a1};
     constexpr Int abs_dx{v0}, abs_dz{v1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
 
@@ -160,8 +160,8 @@ Answer ramp_along_x_or_block() {
 Answer ramp_along_z_or_block() {
     constexpr Frame frame{32, 16, s1, s0, s2, ra};
     constexpr Ref<Actor> mover{s1};
-    constexpr Ref<PartedObject> object{s0};
-    constexpr Ref<Part> part{s2};
+    constexpr Ref<MultiPartObject> object{s0};
+    constexpr Ref<PartRecord> part{s2};
     constexpr Int reach{t2}, along{s0}, h{s0}, bound{v1}, abs_dz_s16{v1}, surface{v1};
     constexpr Int abs_dx{a0}, abs_dz{a1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
 
