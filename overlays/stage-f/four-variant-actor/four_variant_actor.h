@@ -28,7 +28,7 @@ struct Step {
     enum : u8 { placing, waiting, turning_back };
 };
 
-constexpr u8 trigger_event = 3, sequence_started = sequence_status_2, sequence_ended = SequenceStatus::finished;
+constexpr u8 trigger_event = 3;
 constexpr s32 turn_step = 256;
 /// Variant 0's step-3 sequence, which variants 2 and 3 start when the gate query answers nonzero.
 inline constexpr Address sequence_80134020 = 0x80134020;

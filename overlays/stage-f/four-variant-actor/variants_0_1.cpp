@@ -75,7 +75,7 @@ Answer variant_0() {
     sequence_started:
         JOIN(0x801210CC, 4);
         self->sub_step() = 0;
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         goto short_closing;
 
     turning:
@@ -83,7 +83,7 @@ Answer variant_0() {
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x801210E8, 4);
         a0 = self;
-        if (self->sequence_status() != sequence_ended) goto full_closing;
+        if (self->sequence_status() != SequenceStatus::finished) goto full_closing;
         BLOCK(0x801210F8, 3);
         CALL(resident_80041438(self, variant_0_heading, turn_step), 0x80121104, 2);
         if (v0 == 0) goto full_closing;
@@ -95,7 +95,7 @@ Answer variant_0() {
         BLOCK(0x80121114, 2);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x8012111C, 4);
-        if (self->sequence_status() != sequence_ended) goto full_closing;
+        if (self->sequence_status() != SequenceStatus::finished) goto full_closing;
         BLOCK(0x8012112C, 4);
         sub_step_value = self->sub_step();
         if (word(sub_step_value) == word(one)) goto turn;
@@ -157,7 +157,7 @@ Answer variant_1() {
             CALL(resident_80077E7C(self), 0x801212D4, 2);
             CALL(resident_80041098(self), 0x801212DC, 4);
             a0 = self;
-            if (self->sequence_status() != sequence_ended) goto short_closing;
+            if (self->sequence_status() != SequenceStatus::finished) goto short_closing;
             BLOCK(0x801212EC, 3);
             CALL(resident_80041438(self, variant_1_heading, turn_step), 0x801212F8, 2);
             if (v0 == 0) goto short_closing;
@@ -169,7 +169,7 @@ Answer variant_1() {
             self->request_byte() = 1;
             CALL(resident_80077E7C(self), 0x80121318, 2);
             CALL(resident_80041098(self), 0x80121320, 4);
-            if (self->sequence_status() != sequence_ended) goto short_closing;
+            if (self->sequence_status() != SequenceStatus::finished) goto short_closing;
             BLOCK(0x80121330, 4);
             sub_step_value = self->sub_step();
             if (sub_step_value == 1) goto write_main_actor;
@@ -235,7 +235,7 @@ Answer variant_1() {
             BLOCK(0x8012146C, 3);
             main_actor->byte_01() = sub_step_value;
             CALL(resident_80041098(self), 0x80121478, 4);
-            if (self->sequence_status() != sequence_ended) goto short_closing;
+            if (self->sequence_status() != SequenceStatus::finished) goto short_closing;
             BLOCK(0x80121488, 2);
             self->variant_byte() = Variant::variant_2;
             self->variant_step() = Step::placing;
@@ -272,13 +272,13 @@ Answer variant_1() {
     sequence_started:
         JOIN(0x801212B4, 4);
         self->sub_step() = 0;
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         goto short_closing;
 
     start_sequence:
         JOIN(0x80121448, 3);
         CALL(resident_80040D68(self, word(a1)), 0x80121454, 6);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 

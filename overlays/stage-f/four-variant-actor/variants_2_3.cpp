@@ -65,7 +65,7 @@ Answer variant_2() {
         if (progress_800BFA2C != closing_value) goto trigger;
         BLOCK(0x8012173C, 3);
         CALL(resident_80040D68(self, closing_sequence), 0x80121748, 6);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         self->sub_step() = 0;
         self->variant_step() = LaterStep::closing_sequence;
         goto short_closing;
@@ -79,7 +79,7 @@ Answer variant_2() {
         CALL(resident_80040D68(self, common_table_800A3D18), 0x80121788, 8);
         read = self->variant_step();
         self->kind_active_byte() = event;
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         self->sub_step() = 0;
         self->variant_step() = read + 1;
         goto short_closing;
@@ -89,7 +89,7 @@ Answer variant_2() {
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x801217B4, 2);
         CALL(resident_80041098(self), 0x801217BC, 4);
-        if (self->sequence_status() != sequence_ended) goto short_closing;
+        if (self->sequence_status() != SequenceStatus::finished) goto short_closing;
         BLOCK(0x801217CC, 4);
         read = self->sub_step();
         if (read == 0) goto choose_second_sequence;
@@ -114,7 +114,7 @@ Answer variant_2() {
     start_second_sequence:
         JOIN(0x80121814, 4);
         CALL(resident_80040D68(self, word(a1)), 0x80121824, 6);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 
@@ -132,7 +132,7 @@ Answer variant_2() {
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121864, 2);
         CALL(resident_80041098(self), 0x8012186C, 4);
-        if (self->sequence_status() != sequence_ended) goto short_closing;
+        if (self->sequence_status() != SequenceStatus::finished) goto short_closing;
         BLOCK(0x8012187C, 5);
         read = self->flag_byte_28();
         self->variant_byte() = step;
@@ -202,7 +202,7 @@ Answer variant_3() {
         CALL(resident_80040D68(self, common_table_800A3D18), 0x801219B0, 8);
         test = self->variant_step();
         self->kind_active_byte() = event;
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         self->sub_step() = 0;
         self->variant_step() = test + 1;
         goto short_closing;
@@ -213,7 +213,7 @@ Answer variant_3() {
         CALL(resident_80077E7C(self), 0x801219D8, 2);
         CALL(resident_80041098(self), 0x801219E0, 4);
         status = self->sequence_status();
-        if (status != sequence_ended) goto short_closing;
+        if (status != SequenceStatus::finished) goto short_closing;
         BLOCK(0x801219F0, 4);
         sub_step_value = self->sub_step();
         if (sub_step_value == 0) goto choose_second_sequence;
@@ -244,7 +244,7 @@ Answer variant_3() {
     start_second_sequence:
         JOIN(0x80121A4C, 4);
         CALL(resident_80040D68(self, word(a1)), 0x80121A5C, 6);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 
