@@ -1,5 +1,6 @@
-// The spinning returning object: launched from the current actor, it flies out along a pitch while it spins, slows
-// to a stop, turns back, steers and then homes in on the current actor, until it arrives or a contact ends it.
+// The spinning returning object: launched from the current actor, it flies out along a pitch while its spin half
+// advances, slows to a stop, turns back, steers and then homes in on the current actor, until it arrives or a
+// contact ends it.
 #pragma once
 
 #include "game/game.h"
@@ -19,7 +20,7 @@ struct SpinningObject : Actor {
     FIELD(u8, flag_bits, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
     FIELD(s16, factor_x, 0x48)  // the horizontal direction factors for x and z
     FIELD(s16, factor_z, 0x4C)
-    FIELD(u16, spin, 0x58)
+    FIELD(u16, spin_half, 0x58)
     FIELD(u16, half_66, 0x66)  // 1 from the set-up, cleared by the release body
     FIELD(s16, heading_copy, 0x68)
     FIELD(u16, pitch, 0x6A)
