@@ -85,7 +85,7 @@ constexpr int height_share = 80;  // of each 100 of the pitch's sine goes into t
 
 void take_hold() {
     const u8 state = self->state_byte();
-    self->activity() = ActorFlag::active;
+    self->activity() = held_activity;
     self->half_54() = 0;
     self->state_byte() = state + 1;
 }

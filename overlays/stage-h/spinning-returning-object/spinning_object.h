@@ -55,6 +55,8 @@ struct ContactState {
 /// The activity byte after the set-up, and again at arrival or contact (1 while held). The end checks hand a record
 /// whose activity byte is 2 over to the driver's end state.
 inline constexpr u8 end_check_activity = 2;
+/// The activity byte while held, which the hold body stores.
+inline constexpr u8 held_activity = 1;
 
 /// The variant for which the end checks do nothing.
 inline constexpr u8 no_end_check_variant = 3;
