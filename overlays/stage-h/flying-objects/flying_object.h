@@ -15,7 +15,6 @@ struct FlyingObject : Actor {
     FIELD(s16, counter_40, 0x40)      // the counter
     FIELD(s16, second_counter, 0x42)  // the second counter, set by the spinning object's launch
     FIELD(u8, flag_bits, 0x46)        // bits 1-2 choose the launch pitch; the launch keeps bits 0-2
-    FIELD(u16, pitch_58, 0x58)        // the returning object's launch copies the launch pitch here
     FIELD(u16, half_5C, 0x5C)         // cleared by set-up case A
     FIELD(u16, heading_copy, 0x68)
     FIELD(u16, launch_pitch, 0x6A)  // 4096 to the turn

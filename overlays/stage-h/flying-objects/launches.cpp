@@ -49,7 +49,7 @@ Answer launch_returning_object() {
     pitch_done:
         JOIN(0x8010C204, 20);
         self->flag_bits() = self->flag_bits() & kept_flag_bits;
-        self->pitch_58() = self->launch_pitch();
+        self->half_58() = self->launch_pitch();  // a copy of the launch pitch
         speed = variant_half44_table[self->variant()];
         self->counter_40() = counter_at_launch;
         self->speed() = speed;

@@ -1,13 +1,13 @@
 // The common set-up that the drivers of the returning object and the spinning returning object call: once, in
 // lifecycle 0, the record gets its set-up case and size halves by variant, its flight fields cleared, its halves
 // +0xB8 to +0xBC, and the two resident set-ups.
-#include "game/table_set_up_actor.h"
 #include "overlays/stage-h/flying-objects/flying_object.h"
 
 namespace stage_h::flying {
 namespace {
 
 constexpr u32 case_a_a1 = 0x80129EC0;
+constexpr u8 case_a_byte_0B = 16;
 constexpr s16 size_half_80_84 = 70, size_half_82_86 = 140;
 constexpr u8 variant_5 = 5;
 constexpr s16 variant_5_halves = 7168, other_halves = 6144;
@@ -30,8 +30,8 @@ Answer common_object_set_up() {
         JUMP(variant_setup_table[variant], v0)
         CASE(0x8010D3DC, 12) {
             // Case A: resident_80077B38.
-            self->byte_0B() = table_set_up_actor::set_up_16;
-            self->flags_0D() = 0;
+            self->byte_0B() = case_a_byte_0B;
+            self->byte_0D() = 0;
             self->half_5C() = 0;
             self->resource() = resource_800ECF80;
             CALL(resident_80077B38(self, case_a_a1, 0), 0x8010D40C, 3);
@@ -57,7 +57,7 @@ Answer common_object_set_up() {
         variant = self->variant();
         self->flag_29() = 0;
         self->half_54() = 0;
-        self->pitch_58() = 0;
+        self->half_58() = 0;
         if (variant != variant_5) goto other_variant;
         BLOCK(0x8010D470, 2);
         halves = variant_5_halves;

@@ -16,8 +16,6 @@ constexpr s32 line_points = 4, shade_mask = 15, shade_spacing = 4;
 constexpr u32 line_command = 0x5E;
 constexpr s32 mode_a3 = 117;
 
-/// The test word of the projection, then its depth, then its slot or -1.
-constexpr Cell<s32> work = second_test_word;
 /// SXY1, the screen position of the midpoint.
 constexpr Ptr<ScreenPoint> midpoint_on_screen{0x1F800084};
 
@@ -78,7 +76,7 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
         s7 = prim_buffer_page;
         packet = prim_buffer_ptr;
         CALL(resident_800329E0(6), 0x80112D50, 39);
-        s3 = s4 = 0x1F800000, s5 = work.address, s6 = midpoint_on_screen.address;
+        s3 = s4 = 0x1F800000, s5 = line_work_word.address, s6 = midpoint_on_screen.address;
         set_midpoint(vertex_a, vertex_b);
         load_point(vertex_a, 0);
         load_point(midpoint_vertex, 1);
@@ -86,17 +84,17 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
         t0 = gpu::polyline_end;
         packet->terminator() = t0;
         gte::run(gte::RTPT);
-        if (projection_failed(work)) goto finish;
+        if (projection_failed(line_work_word)) goto finish;
         BLOCK(0x80112DEC, 13);
-        store_average_depth(gte::AVSZ3, work);
-        depth = compress_depth(work);
-        work = depth;
+        store_average_depth(gte::AVSZ3, line_work_word);
+        depth = compress_depth(line_work_word);
+        line_work_word = depth;
         if (u32(depth - slot_4) >= u32(last_slot - slot_4 + 1)) {
             BLOCK(0x80112E20, 1);
-            work = -1;
+            line_work_word = -1;
         }
         JOIN(0x80112E24, 4);
-        if (work <= 0) goto finish;
+        if (line_work_word <= 0) goto finish;
         BLOCK(0x80112E34, 119);
         {
             const Ptr<PolylinePacket> line = packet.get(), second_line{line.address + PolylinePacket::size};
@@ -107,14 +105,14 @@ Answer draw_shaded_line(Table<u8> line_shade_table) {
             s0 = ordering_table_page, a3 = line_shade_table.address;
             set_shades(line, second_line, line_shade_table);
             a2 = tag_length<PolylinePacket>;
-            link_packet(line, ordering_slot(work));
+            link_packet(line, ordering_slot(line_work_word));
             packet = second_line;
             copy_to_second_line(line, second_line);
-            link_packet(second_line, ordering_slot(work));
+            link_packet(second_line, ordering_slot(line_work_word));
             packet = second_line.address + PolylinePacket::size;
         }
         CALL(resident_80083DE0(packet, 0, 1, mode_a3, 0), 0x80113010, 11);
-        link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(work));
+        link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(line_work_word));
         packet = word(packet) + ModePacket::size;
         prim_buffer_ptr = word(packet);
     finish:

@@ -278,7 +278,7 @@ Answer draw_scrolling_model() {
             link_window_packet(next, 0, 0, 0, 0, ordering_slot(table, window_a_slot));
             link_window_packet(next, 0, 0, 0, 0, ordering_slot(table, window_b_slot));
             prim_buffer_ptr = next;
-            load_matrix(view_matrix);
+            load_matrix(gte_transform);
             position = model->part_positions()[0].address;
             positions_end = word(position) + 2 * model->part_count();
             if (word(position) < word(positions_end)) {

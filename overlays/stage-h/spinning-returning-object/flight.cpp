@@ -85,7 +85,7 @@ constexpr int height_share = 80;  // of each 100 of the pitch's sine goes into t
 
 void take_hold() {
     const u8 state = self->state_byte();
-    self->activity() = ActorFlag::active;
+    self->activity() = held_activity;
     self->half_54() = 0;
     self->state_byte() = state + 1;
 }
@@ -255,9 +255,9 @@ Answer home_in() {
     }
 }
 
-/// Moves the object by its speed along its pitch, and spins it. The height step takes 80/100 of the pitch's sine; the
-/// horizontal step, (speed × cosine) >> 4, goes along the direction factors, or along the homing heading while the
-/// homing flag is set.
+/// Moves the object by its speed along its pitch, and advances its spin half. The height step takes 80/100 of the
+/// pitch's sine; the horizontal step, (speed × cosine) >> 4, goes along the direction factors, or along the homing
+/// heading while the homing flag is set.
 Answer fly() {
     constexpr Int pitch{s0}, horizontal_factor{s0}, height_sine{v1}, mirrored{v1};
 
@@ -266,9 +266,9 @@ Answer fly() {
         v0 = self->state_byte();
         if (u32(v0) < first_moving_state) return done();
         BLOCK(0x8010D1EC, 6);
-        v0 = self->spin() + spin_step;
+        v0 = self->spin_half() + spin_step;
         mirrored = self->flag_bits() & FlightFlag::mirrored_pitch;
-        self->spin() = v0;
+        self->spin_half() = v0;
         if (mirrored == 0) goto as_it_is;
         BLOCK(0x8010D204, 4);
         v0 = mirror_pitch - self->pitch();

@@ -1,5 +1,6 @@
-// The spinning returning object: launched from the current actor, it flies out along a pitch while it spins, slows
-// to a stop, turns back, steers and then homes in on the current actor, until it arrives or a contact ends it.
+// The spinning returning object: launched from the current actor, it flies out along a pitch while its spin half
+// advances, slows to a stop, turns back, steers and then homes in on the current actor, until it arrives or a
+// contact ends it.
 #pragma once
 
 #include "game/game.h"
@@ -19,7 +20,7 @@ struct SpinningObject : Actor {
     FIELD(u8, flag_bits, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
     FIELD(s16, factor_x, 0x48)  // the horizontal direction factors for x and z
     FIELD(s16, factor_z, 0x4C)
-    FIELD(u16, spin, 0x58)
+    FIELD(u16, spin_half, 0x58)
     FIELD(u16, half_66, 0x66)  // 1 from the set-up, cleared by the release body
     FIELD(s16, heading_copy, 0x68)
     FIELD(u16, pitch, 0x6A)
@@ -54,6 +55,8 @@ struct ContactState {
 /// The activity byte after the set-up, and again at arrival or contact (1 while held). The end checks hand a record
 /// whose activity byte is 2 over to the driver's end state.
 inline constexpr u8 end_check_activity = 2;
+/// The activity byte while held, which the hold body stores.
+inline constexpr u8 held_activity = 1;
 
 /// The variant for which the end checks do nothing.
 inline constexpr u8 no_end_check_variant = 3;

@@ -57,7 +57,7 @@ const Values table{{mem.u32(0x80109004),
 // The translation halves of the current actor's coordinate record: x 1000, y 500, z -300.
 const Values current_actor_at{
     table, {mem.u32(0x1F80024C), actor}, {actor.u32(0xE4), coordinates}, {coordinates.s32(0x2C), {1000, 500, -300}}};
-// A still sine of the pitch and a cosine of 0 keep the flight step to the height and the spin.
+// A still sine of the pitch and a cosine of 0 keep the flight step to the height step and the spin half.
 const Answers level{{math::sin, 0}, {math::cos, 0}};
 
 TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
