@@ -74,7 +74,7 @@ inline constexpr Table<u8> ids{0x80141AB4};
 inline constexpr Table<u8> id_sequence{0x80141ABC};  // sixteen indices into `ids`
 
 namespace routine {
-inline constexpr Routine spawn_state_machine_actor{0x80127D70};  // (catcher, direction, 0 or 1)
+inline constexpr Routine spawn_state_machine_actor{0x80127D70};  // (catcher, a byte for the child's +0x46, 0 or 1)
 // The fall step and the speed controls of the first and second kind: the ground step, the throttle and variant 4's
 // throttle, as the routines that call them say.
 inline constexpr Routine fall_step{0x8012A480}, speed_control_first_kind{0x8012A598},
