@@ -12,7 +12,7 @@ namespace stage_b::catcher {
 
 using namespace stage_b_assets;
 
-struct Catcher : PathActor {
+struct Catcher : Actor {
     FIELD(u8, frame_flag, 0x01)             // chooses the resident calls at the end of the active frame
     FIELD(u16, id_sequence_position, 0x0E)  // its place in id_sequence
     FIELD(u8, landing_latch, 0x29)          // the fall step's name for the ground-contact byte
@@ -32,6 +32,7 @@ struct Catcher : PathActor {
     FIELD(s16, hold_distance, 0x6A)      // at which the main actor is placed
     FIELD(u16, press_counter_6C, 0x6C)   // quick presses in the high byte, frames since the last in the low
     FIELD(u8, direction, 0xBE)           // 0 or 1; 0: positive speed
+    FIELD(u8, byte_BF, 0xBF)
     TABLE(Ptr<Part>, linked_record, 0xC0)
 };
 
