@@ -7,7 +7,8 @@
 namespace stage_b::catcher {
 namespace {
 
-enum RideState { riding, jumping, high_launch, final_flight };
+/// Variant 4's states +0x05 in the active state.
+enum Variant4State { riding, jumping, high_launch, final_flight };
 enum SubState { sub_state_0, sub_state_1 };
 
 constexpr u8 kind_13 = 13;

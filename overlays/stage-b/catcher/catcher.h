@@ -12,7 +12,7 @@ namespace stage_b::catcher {
 
 using namespace stage_b_assets;
 
-struct Catcher : PathActor {
+struct Catcher : Actor {
     FIELD(u8, frame_flag, 0x01)             // chooses the resident calls at the end of the active frame
     FIELD(u16, id_sequence_position, 0x0E)  // its place in id_sequence
     FIELD(u8, landing_latch, 0x29)          // the fall step's name for the ground-contact byte
@@ -32,6 +32,7 @@ struct Catcher : PathActor {
     FIELD(s16, hold_distance, 0x6A)      // at which the main actor is placed
     FIELD(u16, press_counter_6C, 0x6C)   // quick presses in the high byte, frames since the last in the low
     FIELD(u8, direction, 0xBE)           // 0 or 1; 0: positive speed
+    FIELD(u8, byte_BF, 0xBF)
     TABLE(Ptr<Part>, linked_record, 0xC0)
 };
 
@@ -74,7 +75,7 @@ inline constexpr Table<u8> ids{0x80141AB4};
 inline constexpr Table<u8> id_sequence{0x80141ABC};  // sixteen indices into `ids`
 
 namespace routine {
-inline constexpr Routine spawn_state_machine_actor{0x80127D70};  // (catcher, direction, 0 or 1)
+inline constexpr Routine spawn_state_machine_actor{0x80127D70};  // (catcher, a byte for the child's +0x46, 0 or 1)
 // The fall step and the speed controls of the first and second kind: the ground step, the throttle and variant 4's
 // throttle, as the routines that call them say.
 inline constexpr Routine fall_step{0x8012A480}, speed_control_first_kind{0x8012A598},

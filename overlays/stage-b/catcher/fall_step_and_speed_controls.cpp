@@ -132,8 +132,8 @@ Answer speed_control_second_kind() {
         }
         if (mode & bit_1) {
             BLOCK(0x8012A744, 20);
-            const int direction = input_sign(), input_step = mode & bit_0 ? 64 : 128;
-            slope_term += direction ? direction * input_step : minus_32;
+            const int input = input_sign(), input_step = mode & bit_0 ? 64 : 128;
+            slope_term += input ? input * input_step : minus_32;
         }
         JOIN(0x8012A794, 14);
         change_speed(slope_term, -1, range);

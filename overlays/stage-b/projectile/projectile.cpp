@@ -61,8 +61,8 @@ s32 move(Ptr<Projectile> self) {
     return last_step;
 }
 
-/// The same flight stands alone as three leaves that jump to one another.
-namespace alone {
+/// The same straight flight as a chain of three leaves that jump to one another.
+namespace chain {
 
 constexpr Ref<Projectile> self{a0};
 constexpr Address set_up_and_count_down_routine = 0x8013E1FC, countdown_entry = 0x8013E21C,
@@ -99,7 +99,7 @@ Answer position_step() {
     }
 }
 
-}  // namespace alone
+}  // namespace chain
 
 constexpr Ref<Projectile> self{s0};
 constexpr Int sub_state{v1};
@@ -305,7 +305,7 @@ Answer spawn_child_actor() {
 
 BODY(stage_b, func_8013DECC, arc_step());
 BODY(stage_b, func_8013DFE4, projectile_behaviour_body());
-BODY(stage_b, func_8013E1DC, alone::dispatcher());
-BODY(stage_b, func_8013E1FC, alone::set_up_and_count_down());
-BODY(stage_b, func_8013E244, alone::position_step());
+BODY(stage_b, func_8013E1DC, chain::dispatcher());
+BODY(stage_b, func_8013E1FC, chain::set_up_and_count_down());
+BODY(stage_b, func_8013E244, chain::position_step());
 BODY(stage_b, func_8013E284, spawn_child_actor());

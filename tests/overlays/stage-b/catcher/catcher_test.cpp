@@ -258,7 +258,7 @@ TEST(Catcher, HoldsTheMainActor) {
                     at(main_actor, 25, 250, 282),
                     {main_actor.u8(0x2A), 9}}),
               9},
-             {"at the centre",
+             {"at the catcher's position",
               {{hold_distance, 4}, {ground_contact, 1}, {outcome, 3}, {speed, 64}, {main_actor.u8(0x147), 1}},
               {},
               {{resident_80041A1C, self, 0}, resident_80041AC0, fall_step},
@@ -482,7 +482,7 @@ TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
          });
 }
 
-TEST(Catcher, IsSpawnedInAnothersPlace) {
+TEST(Catcher, IsSpawnedBesideAnotherActor) {
     const Values made = {{allocated.u32(0x1C), behave}, {allocated.u8(2), 27}, {allocated.u8(0x2A), 9}};
     const Values source = {at(self, 10, 50, 30),   {self.u8(0x2A), 9},  {self.s16(0x60), {700, 3}},
                            {self.s16(0x140), 900}, {self.u8(0x147), 2}, fill(allocated, 0xC0, 0xEE)};
@@ -596,7 +596,7 @@ TEST(CatcherSteps, CountPressesAndConsumeTheSignal) {
 TEST(Catcher, CanBeEnteredPartWay) {
     play({"stage-b-07", 0x8012AA74, {}, {placed, {s0, self}, {s2, self}, {hold_distance, -3}}},
          {
-             {"at the hold distance", {}, {}, {}, only({{hold_distance, 0}, at(main_actor, 100, 200, 300)})},
+             {"at the catcher's position", {}, {}, {}, only({{hold_distance, 0}, at(main_actor, 100, 200, 300)})},
              {.name = "storing the angle byte",
               .given = {v0, 7},
               .holds = only({self.u8(0x2B), 7}),
