@@ -148,7 +148,7 @@ Answer move_height_by_sine(int count) {
 }
 
 Answer run() {
-    constexpr Int byte_00_value{v0};
+    constexpr Int kind_active_value{v0};
 
     SECTION(0x80115FD0) {
         BLOCK(0x80115FD0, 5);
@@ -171,10 +171,10 @@ Answer run() {
         CASE(0x8011606C, 2) CALL(resident_8007778C(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
             CALL(resident_8007778C(self), 0x80116084, 5);
-            byte_00_value = scratch_1F800207 == scratch_value_26 ? 1 : 2;
-            PASS(0x80116098, 1, byte_00_value == 1);
+            kind_active_value = scratch_1F800207 == scratch_value_26 ? 1 : 2;
+            PASS(0x80116098, 1, kind_active_value == 1);
             JOIN(0x8011609C, 2);
-            self->kind_active_byte() = byte_00_value;
+            self->kind_active_byte() = kind_active_value;
         }
         END_JUMP_WITH_WORD
         JOIN(0x801160A4, 2);

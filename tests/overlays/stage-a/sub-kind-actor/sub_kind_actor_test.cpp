@@ -8,7 +8,7 @@ constexpr Address sub_kind_behaviour = 0x80115D10, fly_arc = 0x80115BE0;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
-constexpr Place byte_00 = self.u8(0), sub_kind = self.u8(3), main_state = self.u8(4), byte_05 = self.u8(5),
+constexpr Place kind_active_byte = self.u8(0), sub_kind = self.u8(3), main_state = self.u8(4), byte_05 = self.u8(5),
                 y = self.s16(0x32), half_68 = self.s16(0x68), halves_80_to_86 = self.s16(0x80);
 
 const Values world{{mem.u32(0x80109820), {0x80115D98, 0x80115E08, 0x80115E68, 0x80115EE4, 0x80115F54}},
@@ -34,7 +34,7 @@ TEST(SubKindActor, SetUp) {
                    {},
                    {},
                    {{resident_80051B70, self, 23, 5}, {resident_8004B354, self, 1}},
-                   only({set_up, {byte_00, 1}})},
+                   only({set_up, {kind_active_byte, 1}})},
                   {"byte +5 at 1", {byte_05, 1}, {}, {resident_80051B70, resident_8004B354}, only(set_up)},
                   {"resident_80051B70 answering nonzero",
                    {},
@@ -50,9 +50,11 @@ TEST(SubKindActor, SetUp) {
         int n;
         Values own;
     } shared_first_half_blocks[] = {
-        {0x80116330, 16, {{byte_00, 1}, {halves_80_to_86, {20, 40, 20, 40}}}},
-        {0x80116430, 1, {{byte_00, 1}, {half_68, 161}, {halves_80_to_86, {40, 80, 40, 80}}, {self.s16(0x60), -7}}},
-        {0x8011655C, 7, {{byte_00, 1}, {half_68, 165}, {halves_80_to_86, {40, 80, 10, 20}}}},
+        {0x80116330, 16, {{kind_active_byte, 1}, {halves_80_to_86, {20, 40, 20, 40}}}},
+        {0x80116430,
+         1,
+         {{kind_active_byte, 1}, {half_68, 161}, {halves_80_to_86, {40, 80, 40, 80}}, {self.s16(0x60), -7}}},
+        {0x8011655C, 7, {{kind_active_byte, 1}, {half_68, 165}, {halves_80_to_86, {40, 80, 10, 20}}}},
         {0, 3, {{self.u8(0x2A), 26}, {half_68, 163}, {halves_80_to_86, {100, 200, 40, 80}}}},
     };
     int which = 0;
@@ -81,9 +83,10 @@ TEST(SubKindActor, Runs) {
                 only({{self.u16(0x40), 18}, {y, 84}})}});
     play_step(1, 3, 0x801165EC,
               {{"makes its opening and closing calls without a test", {}, {}, opening_and_closing_calls, only()}});
-    play_step(1, 4, 0,
-              {{"scratch byte 26", {mem.u8(0x1F800207), 26}, {}, opening_and_closing_calls, only({byte_00, 1})},
-               {"another scratch byte", {}, {}, opening_and_closing_calls, only({byte_00, 2})}});
+    play_step(
+        1, 4, 0,
+        {{"scratch byte 26", {mem.u8(0x1F800207), 26}, {}, opening_and_closing_calls, only({kind_active_byte, 1})},
+         {"another scratch byte", {}, {}, opening_and_closing_calls, only({kind_active_byte, 2})}});
     play_step(1, 5, 0, {{"no such sub-kind", {}, {}, {}, only()}});
 }
 
@@ -140,9 +143,10 @@ TEST(SubKindActor, TheSpawnedOneFliesItsArc) {
     Machine machine("stage-a");
     machine.given({{byte_05, 1}, {self.s16(0x2E), {12486 + 33, 0, -3752 - 64, 0, 4572 - 32}}});
     for (int frame = 0; frame < 32; ++frame) machine.call(fly_arc, self);
-    EXPECT_THAT(machine, Holds({{byte_05, 1}, {byte_00, 0}}));
+    EXPECT_THAT(machine, Holds({{byte_05, 1}, {kind_active_byte, 0}}));
     machine.call(fly_arc, self);
-    EXPECT_THAT(machine, Holds({{byte_05, 0}, {byte_00, 1}, {self.s16(0x2E), {12486 - 31, 0, -3752 + 32, 0, 4572}}}));
+    EXPECT_THAT(machine,
+                Holds({{byte_05, 0}, {kind_active_byte, 1}, {self.s16(0x2E), {12486 - 31, 0, -3752 + 32, 0, 4572}}}));
     machine.answer(resident_8007778C, 1).call(fly_arc, self);
     EXPECT_THAT(machine, Called({resident_8007778C, 0x800517F8, {resident_8004B374, self, 1}}));
     EXPECT_THAT(machine, Stored({}));
