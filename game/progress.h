@@ -22,7 +22,7 @@ inline constexpr Cell<u8> progress_800BF809{0x800BF809};
 /// Stages J and M: the hold flag, while nonzero their readers make no progress.
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
-/// Stage A's part-configuration object: 1 while the sub-sequence runs.
+/// Stage A's three-part object: 1 while its sub-sequence runs.
 inline constexpr Cell<u8> sub_sequence_flag{0x800BF809};
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.

@@ -5,12 +5,12 @@
 
 namespace {
 
-/// The routines that close a frame.
-struct ClosingPhases {
+/// The phase routines that the dispatcher's tail calls.
+struct TailPhases {
     Routine event_phase, zone_boundary_phase;
 };
 
-constexpr ClosingPhases closing_phases{.event_phase = {0x8010B328}, .zone_boundary_phase = {0x8010B104}};
+constexpr TailPhases tail_phases{.event_phase = {0x8010B328}, .zone_boundary_phase = {0x8010B104}};
 constexpr Routine main_actor_meets_list_0{0x8010E4CC};  // the frame's chain: "the object interaction pass"
 constexpr Routine main_actor_meets_list_1{0x8010E7C0};  // the frame's chain: "the contact pass"
 constexpr Routine chain_records_meet_list_0{0x8010EA88}, chain_records_meet_list_1{0x8010ED98};
@@ -37,7 +37,7 @@ Call place_on_limit(Ptr<MainActor> actor) {
 }
 
 /// While progress_800BF816 is nonzero and byte_16B is 8, the height limit takes the place of the actor event phase.
-Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count) {
+Answer dispatcher_tail(Ptr<MainActor> actor, TailPhases phases, u32 return_count) {
     SECTION(0x8010F060) {
         IF (progress_800BF816, AND(0x8010F060, 4, actor->byte_16B() == selects_height_limit)) {
             BLOCK(0x8010F070, 5);
@@ -98,22 +98,22 @@ Answer stage_phase_dispatcher() {
         CALL(list_0_meets_list_1(), 0x8010F040, 2);
         CALL(list_0_meets_itself(), 0x8010F048, 6);
         a0 = progress_flags;  // the two progress cells are read from it
-        RUN(0x8010F060, 0x8010F0FC, close_frame(main, closing_phases, 5));
+        RUN(0x8010F060, 0x8010F0FC, dispatcher_tail(main, tail_phases, 5));
         return frame.ret();
     }
 }
 
-// The closing steps on their own, for any actor of the main actor's layout.
+// The single-record forms of the dispatcher's tail and of the height limit, for any actor of the main actor's layout.
 
 constexpr Frame step_frame{24, 16, s0, ra};
 constexpr Ref<MainActor> self{s0};
 
-Answer close_frame_alone(ClosingPhases phases) {
+Answer dispatcher_tail_alone(TailPhases phases) {
     STORES(0x8010F28C, 0x8010F29C, 0x8010F300, 0x8010F314);
     ROUTINE(0x8010F288, 10) {
         step_frame.open();
         self = a0, a0 = progress_flags;  // the two progress cells are read from it
-        RUN(0x8010F2B0, 0x8010F34C, close_frame(self, phases, 4));
+        RUN(0x8010F2B0, 0x8010F34C, dispatcher_tail(self, phases, 4));
         return step_frame.ret();
     }
 }
@@ -138,4 +138,4 @@ Answer height_limit_alone() {
 
 BODY(stage_a, func_8010EF9C, stage_phase_dispatcher());
 BODY(stage_a, func_8010F214, height_limit_alone());
-BODY(stage_a, func_8010F288, close_frame_alone(closing_phases));
+BODY(stage_a, func_8010F288, dispatcher_tail_alone(tail_phases));

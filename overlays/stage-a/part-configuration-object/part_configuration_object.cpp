@@ -32,7 +32,7 @@ constexpr int sub_sequence_event = 3, sub_sequence_time = 30, value_91 = 91, val
 
 constexpr Address stage_a_part_table = 0x80145400;
 
-constexpr Routine configure_parts_routine{0x8012022C}, run_state_routine{0x80120338};
+constexpr Routine configure_parts_routine{0x8012022C}, state_routine_routine{0x80120338};
 
 constexpr int argument_8 = 8;
 
@@ -399,7 +399,7 @@ Answer behaviour() {
                 CALL(resident_80076D68(self), 0x80120758, 4);
                 RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
                 JOIN(0x80120810, 2);
-                CALL(run_state_routine(self, part_argument), 0x80120818, 2);
+                CALL(state_routine_routine(self, part_argument), 0x80120818, 2);
                 CALL(resident_800518FC(self), 0x80120820);
             }
             BLOCK(0x80120820, 3);

@@ -14,7 +14,7 @@ namespace {
 constexpr int sub_kinds = 5, byte_2A_value = 26, scratch_value_26 = 26;
 constexpr int number_158 = 158, number_39 = 39, value_161 = 161, value_163 = 163, value_165 = 165;
 constexpr int value_43 = 43, value_137 = 137;
-constexpr int entry_16 = 16, entry_1 = 1, entry_7 = 7, entry_3 = 3;
+constexpr int n_16 = 16, n_1 = 1, n_7 = 7, n_3 = 3;
 
 constexpr Table<Address> subkind_setup_table{0x80109820}, subkind_run_table{0x80109838},
     subkind_finish_table{0x80109850};
@@ -50,7 +50,8 @@ Answer prepare_as_block_80115D98(int count) {
     }
 }
 
-Call take_table_entry(s32 entry) {
+/// The first half that four of the set-up blocks share: its writes, then resident_80077B38 with 0x801486EC and `n`.
+Call shared_first_half(s32 n) {
     constexpr Cell<u32> resource_word_10 = resource_ptr_table[10];
 
     self->byte_0B() = table_set_up_actor::set_up_16;
@@ -59,7 +60,7 @@ Call take_table_entry(s32 entry) {
     self->half_5C() = 0;
     self->byte_0D() = 0;
     self->resource() = resource_word_10;
-    return resident_80077B38(self, table_801486EC, entry);
+    return resident_80077B38(self, table_801486EC, n);
 }
 
 void prepare_as_block_80115E08() {
@@ -104,23 +105,23 @@ Answer set_up() {
             a1_value = a1_1;
         }
         CASE(0x80115E08, 14) {
-            CALL(take_table_entry(entry_16), 0x80115E40, 10);
+            CALL(shared_first_half(n_16), 0x80115E40, 10);
             prepare_as_block_80115E08();
             a1_value = a1_0;
         }
         CASE(0x80115E68, 14) {
-            CALL(take_table_entry(entry_1), 0x80115EA0, 15);
+            CALL(shared_first_half(n_1), 0x80115EA0, 15);
             prepare_as_block_80115E68();
             CALL(resident_8004B354(self, a1_0), 0x80115EDC, 2);
             return done();
         }
         CASE(0x80115EE4, 14) {
-            CALL(take_table_entry(entry_7), 0x80115F1C, 14);
+            CALL(shared_first_half(n_7), 0x80115F1C, 14);
             prepare_as_block_80115EE4();
             a1_value = a1_0;
         }
         CASE(0x80115F54, 14) {
-            CALL(take_table_entry(entry_3), 0x80115F8C, 13);
+            CALL(shared_first_half(n_3), 0x80115F8C, 13);
             prepare_as_block_80115F54();
             a1_value = a1_0;
         }
@@ -284,17 +285,17 @@ Answer set_up_as_block_80115D98() {
 Answer set_up_as_block_80115E08() {
     ROUTINE(0x80116330, 17) {
         open_routine();
-        CALL(take_table_entry(entry_16), 0x80116374, 11);
+        CALL(shared_first_half(n_16), 0x80116374, 11);
         prepare_as_block_80115E08();
         CALL(resident_8004B354(self, a1_0), 0x801163A0, 4);
         return sub_kind_frame.ret();
     }
 }
 
-Answer set_up_by_table_entry(s32 entry, void (*prepare)()) {
+Answer set_up_by_shared_first_half(s32 n, void (*prepare)()) {
     ROUTINE(0x80116430, 17) {
         open_routine();
-        CALL(take_table_entry(entry), 0x80116474, 15);
+        CALL(shared_first_half(n), 0x80116474, 15);
         prepare();
         CALL(resident_8004B354(self, a1_0), 0x801164B0, 4);
         return sub_kind_frame.ret();
@@ -373,8 +374,8 @@ BODY(stage_a, func_80116254, finish_as_block_801160E4());
 BODY(stage_a, func_80116330, set_up_as_block_80115E08());
 BODY(stage_a, func_801163B0, run_as_block_80116010());
 BODY(stage_a, func_801163E4, finish_as_block_80116108());
-BODY(stage_a, func_80116430, set_up_by_table_entry(entry_1, prepare_as_block_80115E68));
+BODY(stage_a, func_80116430, set_up_by_shared_first_half(n_1, prepare_as_block_80115E68));
 BODY(stage_a, func_801164C0, run_as_block_80116028());
 BODY(stage_a, func_80116518, finish_as_block_80116134());
-BODY(stage_a, func_8011655C, set_up_by_table_entry(entry_7, prepare_as_block_80115EE4));
+BODY(stage_a, func_8011655C, set_up_by_shared_first_half(n_7, prepare_as_block_80115EE4));
 BODY(stage_a, func_801165EC, run_as_block_8011606C());

@@ -84,9 +84,9 @@ Answer spawn_sub_kind_actor() {
             spawned->behaviour() = sub_kind_behaviour;
             spawned->sub_kind() = spawned_sub_kind;
             spawned->byte_05() = true;
-            spawned->x() = caller->part(link_d4)->x();
-            spawned->y() = caller->part(link_d4)->y();
-            spawned->z() = caller->part(link_d4)->z();
+            spawned->x() = caller->linked_record_C0(link_d4)->x();
+            spawned->y() = caller->linked_record_C0(link_d4)->y();
+            spawned->z() = caller->linked_record_C0(link_d4)->z();
             v0 = true;
         } else {
             BLOCK(0x8011631C, 1);

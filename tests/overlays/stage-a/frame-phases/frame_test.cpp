@@ -102,7 +102,7 @@ TEST(FramePhases, TheHeightLimitsStoresTakeTheirOwnInstructions) {
     play({"stage-a", 0x8010EF9C, {}, height_limit(main_actor)},
          {{.name = "dispatcher", .stores = limit_stores(main_actor, 0x8010F0B0, 0x8010F0C4)}});
     play({"stage-a", 0x8010F288, {other}, height_limit(other)},
-         {{.name = "closing steps", .stores = limit_stores(other, 0x8010F300, 0x8010F314)}});
+         {{.name = "the dispatcher's tail alone", .stores = limit_stores(other, 0x8010F300, 0x8010F314)}});
     play({"stage-a", 0x8010F214, {other}, height_limit(other)},
          {{.name = "height limit alone", .stores = limit_stores(other, 0x8010F264, 0x8010F274)}});
 }
@@ -126,7 +126,8 @@ TEST(FramePhases, TheLimitsLevelComesBeforeTheActorsY) {
     };
     play({"stage-a", 0x8010EF9C, {}, height_limit(main_actor)},
          {{.name = "dispatcher", .accesses = order(main_actor)}});
-    play({"stage-a", 0x8010F288, {other}, height_limit(other)}, {{.name = "closing steps", .accesses = order(other)}});
+    play({"stage-a", 0x8010F288, {other}, height_limit(other)},
+         {{.name = "the dispatcher's tail alone", .accesses = order(other)}});
     play({"stage-a", 0x8010F214, {other}, height_limit(other)},
          {{.name = "height limit alone", .accesses = order(other)}});
 }

@@ -47,9 +47,9 @@ TEST(SubKindActor, SetUp) {
     };
     const struct {
         Address alone;
-        int entry;
+        int n;
         Values own;
-    } entries[] = {
+    } shared_first_half_blocks[] = {
         {0x80116330, 16, {{kind_active_byte, 1}, {halves_80_to_86, {20, 40, 20, 40}}}},
         {0x80116430,
          1,
@@ -58,13 +58,13 @@ TEST(SubKindActor, SetUp) {
         {0, 3, {{self.u8(0x2A), 26}, {half_68, 163}, {halves_80_to_86, {100, 200, 40, 80}}}},
     };
     int which = 0;
-    for (const auto& s : entries)
+    for (const auto& s : shared_first_half_blocks)
         play_step(
             0, ++which, s.alone,
-            {{"table entry",
+            {{"the shared first half",
               {cleared_fields(-1), {y, -7}},
               {},
-              {{resident_80077B38, self, 0x801486EC, s.entry}, {resident_8004B354, self, 0}},
+              {{resident_80077B38, self, 0x801486EC, s.n}, {resident_8004B354, self, 0}},
               only({{main_state, 1}, cleared_fields(0), {self.u8(0x0B), 16}, {self.u32(0x3C), 0x22222}, s.own})}});
     play_step(0, 5, 0, {{"no such sub-kind", {}, {}, {}, only({main_state, 1})}});
 }
