@@ -212,7 +212,7 @@ Answer stage_step() {
     }
 }
 
-/// Moves to the stage state of the chosen entry; the cursor starts at 0 there, at 1 in the third entry's.
+/// Stores the stage state of the chosen entry, 3 plus the cursor, and then the cursor 0, or 1 for the third entry.
 Answer choose_from_three_entry_menu() {
     constexpr Int chosen{v0};
 
@@ -280,8 +280,8 @@ Answer run_three_entry_menu() {
     }
 }
 
-/// The default area handler, for an area that has no entry routine in its overlay: waits two passes, then polls the
-/// resident routine until it reports that it is done.
+/// The default area handler, for an area that no overlay entry routine serves: waits two passes, starts two resident
+/// routines, then polls a third until it reports that it is done.
 Answer run_default_area_handler() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int area_address{a0}, sub_state{s0}, finished{v0};

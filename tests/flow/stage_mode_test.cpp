@@ -38,8 +38,8 @@ TEST(StageMode, HandsTheAreaToResident80044BD4AndRunsItsSubMode) {
 
 TEST(StageMode, PassesHeedThePauseState) {
     play({"stage-z-03", run_eleven_call_sequence},
-         {{.name = "sub_mode_80106B98", .calls = eleven_calls, .stores = counted},
-          {.name = "801070B4", .calls = nine_calls, .stores = counted, .start = run_nine_call_sequence},
+         {{.name = "eleven-call", .calls = eleven_calls, .stores = counted},
+          {.name = "nine-call", .calls = nine_calls, .stores = counted, .start = run_nine_call_sequence},
           {.name = "seven-call, with the overlay's gated call",
            .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
                      closing},
