@@ -27,7 +27,7 @@ TEST(StageMode, HandsTheAreaToResident80044BD4AndRunsItsSubMode) {
          {{.name = "hands on the area",
            .calls = {0x8005245C, {resident_80044BD4, resident_800452C0, 200, 0, 2}},
            .stores = entered},
-          {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
+          {.name = "the area block alone", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
           {"sub_mode_80106B98", {sub_mode, 2}, {}, {sub_mode_80106B98}},
           {"801070B4", {sub_mode, 3}, {}, {0x801070B4}},
           {"80107230", {sub_mode, 4}, {}, {0x80107230}},
