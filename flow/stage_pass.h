@@ -45,7 +45,7 @@ inline Call finish_preparing() { return resident_80078610(); }
 
 inline void store_after_preparation(Ptr<ModeRecord> modes) {
     modes->step() = running_step;
-    modes->stage_state() = StageState::request_check;
+    modes->stage_state() = StageState::state_0;
 }
 
 // ---- one pass ----

@@ -50,7 +50,7 @@ Answer check_requests() {
                 CALL(resident_8001CF78(0), 0x801081E0, 1);
             }
             JOIN(0x801081E4, 9);
-            mode_record_ptr->stage_state() = StageState::pause_menu;
+            mode_record_ptr->stage_state() = StageState::pause_request;
             pause_state = frame_list_stopped;
             menu_cursor = 0;
             progress_800BF84A = 0;
@@ -66,7 +66,7 @@ Answer check_requests() {
             OR(0x80108274, 2, byte_818 == blocking_value_3))
             return done(false);
         BLOCK(0x8010827C, 8);
-        mode_record_ptr->stage_state() = StageState::area_entry;
+        mode_record_ptr->stage_state() = StageState::state_6_request;
         pause_state = frame_list_stopped;
         mode_record_ptr->overlay_sub_state() = 0;
         return done();
