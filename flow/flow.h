@@ -51,9 +51,9 @@ inline void enter_stage_mode(Ptr<ModeRecord> modes, StageSubMode sub_mode) {
     modes->enter(Mode::stage, sub_mode);
 }
 
-/// The stores of a resume: the stage step back at its request check, pause_state 0 and the byte 0x800BF819 at 8.
+/// The stores of a resume: the stage state back at 0, pause_state 0 and the byte 0x800BF819 at 8.
 inline void store_resume(Ptr<ModeRecord> modes) {
-    modes->stage_state() = StageState::request_check;
+    modes->stage_state() = StageState::state_0;
     pause_state = nothing_stopped;
     progress_800BF819 = 8;
 }

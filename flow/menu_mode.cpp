@@ -20,8 +20,8 @@ enum MenuSubMode {
 };
 enum TwoEntryMenu { first_entry, second_entry };
 enum MenuBEntry { stage_entry, operation_a_entry, menu_c_entry };
-/// What the resident routine leaves for an operation: 1 or 2 lead back to a menu.
-enum OperationStatus { first_back_status = 1, last_back_status = 2, operation_a_status = 7, operation_b_status = 9 };
+/// What the resident routine leaves for an operation: 1 or 2 for back, 7 (operation A) or 9 (operation B) for done.
+enum OperationStatus { first_back_status = 1, last_back_status = 2, operation_a_done = 7, operation_b_done = 9 };
 
 constexpr int splash_passes = 330, splash_skippable_below = 270;
 
@@ -238,7 +238,7 @@ Answer run_operation_a() {
         CALL(poll_operation_a(), 0x80106958, 7);
         modes = mode_record_ptr;
         status = modes->operation_status();
-        if (status == operation_a_status) {
+        if (status == operation_a_done) {
             BLOCK(0x80106974, 2);
             CALL(resident_8007B3F4(modes), 0x8010697C, 8);
             first_top_mode = TopMode::set_up_b;
@@ -259,7 +259,7 @@ Answer run_operation_b() {
         CALL(poll_operation_b(), 0x801069C0, 7);
         modes = mode_record_ptr;
         status = modes->operation_status();
-        if (status == operation_b_status) {
+        if (status == operation_b_done) {
             BLOCK(0x801069DC, 7);
             modes->operation_status() = 0;
             modes = mode_record_ptr;

@@ -48,7 +48,14 @@ Answer mode_5_handler() {
 
 // ---- the five-step ramp: the start placement, a falling grey ramp, a wait and a rising one ----
 
-void put_at_main_actor(Ptr<EffectActor> object, int y_offset = 0, int z_offset = 0) {
+/// The object record that resident_800310F4 hands the start placement, which sets its position.
+struct ObjectRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x2E)
+    FIELD(s16, z, 0x30)
+};
+
+void put_at_main_actor(Ptr<ObjectRecord> object, int y_offset = 0, int z_offset = 0) {
     object->x() = main_actor->x();
     object->y() = main_actor->y() + y_offset;
     object->z() = main_actor->z() + z_offset;
@@ -61,7 +68,7 @@ Answer place_at_start() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Record800E8008> record_8008{s1};
-    constexpr Ref<EffectActor> object{v0};
+    constexpr Ref<ObjectRecord> object{v0};
     constexpr Int variant{v1}, data_record{a1};
     constexpr int state_0_variant = 2, variant_b = 3, other_state = 3;
     constexpr Address variant_a_data = 0x80108F78, variant_b_data = 0x80108F84, variant_c_data = 0x80108F90;

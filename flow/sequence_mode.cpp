@@ -19,7 +19,7 @@ void clear_sequence_cells() {
     sequence_count = 0;
 }
 
-/// Only the first sequence can be cut short, and only once the count at 0x1F800250 has reached 1126.
+/// This handler lets only the first sequence be cut short, and only once the count at 0x1F800250 has reached 1126.
 Answer sequence_mode() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{v1};

@@ -45,7 +45,7 @@ inline Call finish_preparing() { return resident_80078610(); }
 
 inline void store_after_preparation(Ptr<ModeRecord> modes) {
     modes->step() = running_step;
-    modes->stage_state() = StageState::request_check;
+    modes->stage_state() = StageState::state_0;
 }
 
 // ---- one pass ----
@@ -158,7 +158,7 @@ inline void copy_half_16E(int half) {
 
 inline bool adds_80050894_call() { return scratch_1F800236 >= 5; }
 
-/// Sub-mode 80106B98 makes every change of area.
+/// The stores of the 1/2/6 exit: the stage mode, the sub-mode that calls 80106B98, and its area-change step.
 inline void request_area_change() { mode_record_ptr->enter(Mode::stage, calls_80106B98, area_change); }
 
 inline Answer make_1_2_6_exit() {

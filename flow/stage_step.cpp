@@ -50,7 +50,7 @@ Answer check_requests() {
                 CALL(resident_8001CF78(0), 0x801081E0, 1);
             }
             JOIN(0x801081E4, 9);
-            mode_record_ptr->stage_state() = StageState::pause_menu;
+            mode_record_ptr->stage_state() = StageState::pause_request;
             pause_state = frame_list_stopped;
             menu_cursor = 0;
             progress_800BF84A = 0;
@@ -66,7 +66,7 @@ Answer check_requests() {
             OR(0x80108274, 2, byte_818 == blocking_value_3))
             return done(false);
         BLOCK(0x8010827C, 8);
-        mode_record_ptr->stage_state() = StageState::area_entry;
+        mode_record_ptr->stage_state() = StageState::state_6_request;
         pause_state = frame_list_stopped;
         mode_record_ptr->overlay_sub_state() = 0;
         return done();
@@ -212,7 +212,7 @@ Answer stage_step() {
     }
 }
 
-/// Moves to the stage state of the chosen entry; the cursor starts at 0 there, at 1 in the third entry's.
+/// Stores the stage state of the chosen entry, 3 plus the cursor, and then the cursor 0, or 1 for the third entry.
 Answer choose_from_three_entry_menu() {
     constexpr Int chosen{v0};
 
@@ -280,8 +280,8 @@ Answer run_three_entry_menu() {
     }
 }
 
-/// The default area handler, for an area that has no entry routine in its overlay: waits two passes, then polls the
-/// resident routine until it reports that it is done.
+/// The default area handler, for an area that no overlay entry routine serves: waits two passes, starts two resident
+/// routines, then polls a third until it reports that it is done.
 Answer run_default_area_handler() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int area_address{a0}, sub_state{s0}, finished{v0};

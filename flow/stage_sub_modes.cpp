@@ -142,7 +142,7 @@ Answer sub_mode_80107230() {
         CASE(0x80107278, 8) {
             modes = mode_record_ptr;
             step = modes->step();
-            modes->stage_state() = StageState::request_check;
+            modes->stage_state() = StageState::state_0;
             modes->step() = step + 1;
             RUN(0x80107298, 0x801072C0, prepare_area());
             CALL(finish_preparing(), 0x801072C8, 4);

@@ -1,5 +1,5 @@
-// The start mode, which calls a routine of the loaded overlay until that moves it on, and the reset mode, which leads
-// back to it.
+// The start mode, which calls the code at 0x80109450 until other code moves its sub-mode on, and the reset mode, which
+// leads back to it.
 #include "flow/flow.h"
 #include "game/stage_objects.h"
 

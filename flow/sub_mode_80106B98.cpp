@@ -132,7 +132,7 @@ Answer change_area() {
     }
 }
 
-/// The result block's stores, before the area change that it shares with the run block.
+/// The result block's stores, before the tail of the 1/2/6 exit that it shares with the run block.
 void store_result() {
     progress_800BF89C = stage_step_goes_on;
     scratch_1F800236 = 0;

@@ -7,13 +7,14 @@
 enum class TopMode : u16 { set_up_a, set_up_b, mode_switch };
 enum class Mode : u16 { start, stage, menu, sequence, reset, mode_5 };
 
-/// What the stage step does on each pass. The states between these are the resident program's.
+/// The stage states that the flow controller stores. Which of the stage step's entries each selects is the game's data
+/// in its state table; the states between these are the resident program's.
 enum class StageState : u8 {
-    request_check = 0,  // watches for the pause request and the state-6 request
-    pause_menu = 1,
+    state_0 = 0,            // where a resume, and an overlay's entry routine when it finishes, put the stage back
+    pause_request = 1,      // stored by the pause request
     state_2 = 2,            // stored as Start or Circle closes the three-entry menu
     first_menu_choice = 3,  // and one more for each entry of the three-entry menu
-    area_entry = 6,         // the state-6 request: the area entry runs the overlay's entry routine
+    state_6_request = 6,    // stored by the state-6 request
 };
 
 /// The values of `pause_state`.

@@ -18,7 +18,7 @@ struct StyleRecord : Record {
 };
 
 constexpr PictureSprite first_sprite{0, 256, 154}, second_sprite{256, 64, 156};
-constexpr int colour_table_word = 0x7FE8, sprite_y = -8;
+constexpr int colour_table_word = 0x7FE8, sprite_y = -8, sprite_height = 240;
 constexpr int first_set_item_number = 142, second_set_item_number = 144;
 constexpr int first_item_x = 90, second_item_x = 230, item_y = 180, style_byte_1 = 4, shade_80 = 80;
 constexpr int argument_176 = 176, argument_4 = 4;  // for resident_8007E998
@@ -44,7 +44,7 @@ void draw_sprite(PictureSprite values) {
     sprite->v() = 0;
     sprite->palette() = colour_table_word;
     sprite->width() = values.width;
-    sprite->height() = screen_height;
+    sprite->height() = sprite_height;
     link_packet(sprite, slot_2047());
 }
 

@@ -29,7 +29,8 @@ struct FrameHeader : Record {
 
 constexpr u32 buffer_a_spacing = 0xA000, buffer_b_spacing = 0x2000;
 constexpr int slice_width = 16, most_polls = 2000;
-constexpr int stream_ending = 7;  // ends the sequence routine's run
+constexpr int first_slice_height = 240;  // until the first frame's height replaces it
+constexpr int stream_ending = 7;         // ends the sequence routine's run
 constexpr int cd_set_location = 2, argument_1C0 = 0x1C0;
 
 constexpr Array<StreamEntry> stream_table{0x80107718};
@@ -55,7 +56,7 @@ void lay_out(Ptr<StreamFrameRecord> record, s16 first_x, s16 first_y, s16 second
     record->slice_rect()->x() = record->screen_rect(index)->x();
     record->slice_rect()->y() = record->screen_rect(index)->y();
     record->slice_rect()->width() = slice_width;
-    record->slice_rect()->height() = screen_height;
+    record->slice_rect()->height() = first_slice_height;
 }
 
 Answer set_up_stream() {

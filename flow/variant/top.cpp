@@ -11,7 +11,7 @@ namespace {
 enum OperationStatus { status_1 = 1, status_2 = 2, status_7 = 7 };
 constexpr u32 case_count = 8;
 constexpr int rectangle_width = 320, rectangle_height = 512;
-constexpr int picture_sub_state = 3;  // the value of +0x50 at which the second operation case draws the menu picture
+constexpr int picture_value = 3;  // the value of +0x50 at which the second operation case draws the menu picture
 constexpr int number_2 = 2;
 
 constexpr Table<Address> case_table{0x8010622C};
@@ -39,7 +39,7 @@ void set_mode_and_selection(Ptr<VariantRecord> record, VariantMode mode, MenuIte
 void start_timed_run(Ptr<VariantRecord> record) {
     record->top_mode() = VariantMode::timed_run;
     record->step() = 0;
-    record->sub_mode() = 0;
+    record->half_4C() = 0;
 }
 
 Answer run_start_case(Var<u32> mode) {
@@ -96,7 +96,7 @@ Answer follow_first_menu() {
             BLOCK(0x801064BC, 8);
             record->selection() = item_0;
             record->top_mode() = VariantMode::first_operation;
-            record->overlay_sub_state() = 0;
+            record->half_50() = 0;
             modes->operation_status() = 0;
             progress_800BF84A = 0;
             CALL(resident_8001CF2C(record), 0x801064DC);
@@ -126,7 +126,7 @@ Answer follow_second_menu() {
                 record->selection() = item_0;
                 record->top_mode() = VariantMode::second_operation;
                 modes->operation_status() = 0;
-                record->overlay_sub_state() = 0;
+                record->half_50() = 0;
                 menu_cursor = 0;
                 CALL(resident_800750D8(12, 1), 0x8010655C, 2);
             }
@@ -141,7 +141,7 @@ Answer follow_second_menu() {
     }
 }
 
-/// Answers whether the operation has ended.
+/// Answers whether the status is one that the case acts on.
 Answer poll_first_operation() {
     constexpr Ref<VariantRecord> record{a0};
     constexpr Ref<ModeRecord> modes{a0};  // the same record, as the other builds see it
@@ -172,7 +172,7 @@ Answer poll_first_operation() {
     }
 }
 
-/// Answers whether the operation has ended.
+/// Answers whether the status is one that the case acts on.
 Answer poll_second_operation() {
     constexpr Ref<VariantRecord> record{a0};
     constexpr Ref<ModeRecord> modes{a0};  // the same record, as the other builds see it
@@ -180,7 +180,7 @@ Answer poll_second_operation() {
 
     SECTION(0x801065F4) {
         CALL(resident_8007B45C(), 0x801065F4, 6);
-        if (variant_record->overlay_sub_state() == picture_sub_state) {
+        if (variant_record->half_50() == picture_value) {
             BLOCK(0x8010660C, 3);
             CALL(draw_menu_items(second_menu_items, 1), 0x80106618, 2);
             CALL(draw_menu_picture(1), 0x80106620);

@@ -26,9 +26,10 @@ enum ItemSet { first_menu_items, second_menu_items };
 /// The mode record, with the meanings that this build gives it.
 struct VariantRecord : Record {
     FIELD(VariantMode, top_mode, 0x48)
-    FIELD(u16, step, 0x4A)  // of the routine that the mode calls
-    FIELD(u16, sub_mode, 0x4C)
-    FIELD(u16, overlay_sub_state, 0x50)  // cleared before the operation cases
+    FIELD(u16, step, 0x4A)     // of the routine that the mode calls
+    FIELD(u16, half_4C, 0x4C)  // cleared on a menu timeout
+    // cleared before the operation cases; the second operation case draws the menu picture while it is 3
+    FIELD(u16, half_50, 0x50)
     FIELD(u16, countdown, 0x5A)
     FIELD(u8, selection, 0x68)
     FIELD(u8, stream_number, 0x69)

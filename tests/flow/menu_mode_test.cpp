@@ -4,7 +4,8 @@ namespace test::controller {
 namespace {
 
 constexpr Address resident_8001CF2C = 0x8001CF2C, resident_8007BF20 = 0x8007BF20;
-constexpr Place cursor = step, splash_countdown = modes.u16(0x5C), progress_800BF84A = mem.u8(0x800BF84A);
+constexpr Place cursor = step, status = state, splash_countdown = modes.u16(0x5C),
+                progress_800BF84A = mem.u8(0x800BF84A);
 
 void play_menu(int first_sub_mode, const Rows& rows) {
     play({.modules = "stage-z-03",
@@ -14,7 +15,7 @@ void play_menu(int first_sub_mode, const Rows& rows) {
          rows);
 }
 
-Values confirmation_tail_stores() { return {{state, 0}, {cursor, 0}, {overlay_sub_state, 0}}; }
+Values confirmation_tail_stores() { return {{status, 0}, {cursor, 0}, {overlay_sub_state, 0}}; }
 
 TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
     play_menu(
@@ -35,12 +36,12 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
             {.name = "runs on into the first menu",
              .given = {sub_mode, 2},
              .calls = {resident_8001CF2C, {0x800750A4, 4}, {0x8007ED5C, 1}},
-             .stores = {{cursor, 1}, {state, 0}, {sub_mode, 3}, {overlay_sub_state, 0}},
+             .stores = {{cursor, 1}, {status, 0}, {sub_mode, 3}, {overlay_sub_state, 0}},
              .accesses = {etc,
                           {0x800750A4, 4},
                           load(mem.u32(0x1F800138)),
                           store(cursor, 1),
-                          store(state, 0),
+                          store(status, 0),
                           load(sub_mode),
                           store(sub_mode, 3),
                           store(overlay_sub_state, 0),
@@ -86,7 +87,7 @@ TEST(MenuMode, MenuBHasThreeEntries) {
                   {.name = "back, and down in the same pass",
                    .given = {{pad, circle | down}, {cursor, 2}},
                    .calls = {resident_8007EE74, {resident_80074590, 20, -9, 0}, {resident_80074590, 21}},
-                   .stores = {{cursor, 0}, {state, 0}, {sub_mode, 3}, {cursor, 1}}},
+                   .stores = {{cursor, 0}, {status, 0}, {sub_mode, 3}, {cursor, 1}}},
                   {.name = "up", .given = {{pad, up}, {cursor, 2}}, .stores = {cursor, 1}},
                   {.name = "down", .given = {{pad, down}, {cursor, 1}}, .stores = {cursor, 2}},
                   {"down at the bottom", {{pad, down}, {cursor, 2}}, {}, {resident_8007EE74}, only()}});
@@ -101,7 +102,7 @@ TEST(MenuMode, MenuCGoesOnOrBack) {
                   {.name = "entry 1 goes back",
                    .given = {{pad, cross}, {cursor, 1}},
                    .calls = {{resident_8007EF60, 1}, {resident_80074590, 20, -9, 0}},
-                   .stores = {{cursor, 0}, {state, 0}, {sub_mode, 4}}},
+                   .stores = {{cursor, 0}, {status, 0}, {sub_mode, 4}}},
                   {"no way back", {pad, circle}, {}, {resident_8007EF60}, only()},
                   {.name = "down",
                    .given = {pad, down},
@@ -112,18 +113,18 @@ TEST(MenuMode, MenuCGoesOnOrBack) {
 }
 
 TEST(MenuMode, PollsTheTwoOperations) {
-    play_menu(7, {{"operation A, status 3", {state, 3}, {}, {{resident_8007BF20, 0, 1}}, only()},
+    play_menu(7, {{"operation A, status 3", {status, 3}, {}, {{resident_8007BF20, 0, 1}}, only()},
                   {.name = "operation A, status 7",
-                   .answers = {resident_8007BF20, sets({state, 7})},
+                   .answers = {resident_8007BF20, sets({status, 7})},
                    .calls = {resident_8007BF20, {0x8007B3F4, modes}},
                    .stores = {{mem.u8(0x1F800134), 1}, levels(1, 0, 0)}},
-                  {.name = "operation A, status 2", .given = {state, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
+                  {.name = "operation A, status 2", .given = {status, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
                   {"operation B, no status", {sub_mode, 8}, {}, {{resident_8007BF20, 129, 1}}, only()},
                   {.name = "operation B, status 9",
-                   .given = {{sub_mode, 8}, {state, 9}},
-                   .stores = {{state, 0}, {sub_mode, {4, 0, 0}}}},
+                   .given = {{sub_mode, 8}, {status, 9}},
+                   .stores = {{status, 0}, {sub_mode, {4, 0, 0}}}},
                   {.name = "operation B, status 1",
-                   .given = {{sub_mode, 8}, {state, 1}},
+                   .given = {{sub_mode, 8}, {status, 1}},
                    .stores = {{sub_mode, 3}, {cursor, 1}}}});
 }
 

@@ -84,7 +84,7 @@ TEST(ModeSwitch, CallsTheHandlerOfTheMode) {
 TEST(StartMode, CallsTheRoutineAt80109450UntilOtherCodeMovesTheSubMode) {
     play({"stage-z-03", 0x8010882C, {}, game_data()},
          {{.name = "begins", .calls = {{0x8005082C, 0, 0, 0}}, .stores = {{overlay_sub_state, 0}, {step, 1}}},
-          {"calls the overlay's routine", {step, 1}, {}, {{0x80109450, 0}}, only()},
+          {"calls the code at 0x80109450", {step, 1}, {}, {{0x80109450, 0}}, only()},
           {.name = "leaves", .given = {sub_mode, 1}, .calls = {}, .stores = {{sub_mode, 0}, {mode, 1}}},
           {"no such step", {step, 2}, {}, {}, only()},
           {"no such sub-mode", {sub_mode, 2}, {}, {}, only()}});

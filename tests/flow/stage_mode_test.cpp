@@ -27,7 +27,7 @@ TEST(StageMode, HandsTheAreaToResident80044BD4AndRunsItsSubMode) {
          {{.name = "hands on the area",
            .calls = {0x8005245C, {resident_80044BD4, resident_800452C0, 200, 0, 2}},
            .stores = entered},
-          {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
+          {.name = "the area block alone", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
           {"sub_mode_80106B98", {sub_mode, 2}, {}, {sub_mode_80106B98}},
           {"801070B4", {sub_mode, 3}, {}, {0x801070B4}},
           {"80107230", {sub_mode, 4}, {}, {0x80107230}},
@@ -38,8 +38,8 @@ TEST(StageMode, HandsTheAreaToResident80044BD4AndRunsItsSubMode) {
 
 TEST(StageMode, PassesHeedThePauseState) {
     play({"stage-z-03", run_eleven_call_sequence},
-         {{.name = "sub_mode_80106B98", .calls = eleven_calls, .stores = counted},
-          {.name = "801070B4", .calls = nine_calls, .stores = counted, .start = run_nine_call_sequence},
+         {{.name = "eleven-call", .calls = eleven_calls, .stores = counted},
+          {.name = "nine-call", .calls = nine_calls, .stores = counted, .start = run_nine_call_sequence},
           {.name = "seven-call, with the overlay's gated call",
            .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
                      closing},

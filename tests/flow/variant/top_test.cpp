@@ -6,7 +6,7 @@ namespace {
 constexpr Address pass_start = 0x80106388, resident_80051F80 = 0x80051F80, resident_80075A80 = 0x80075A80,
                   resident_8001CF2C = 0x8001CF2C;
 constexpr Address sequence_routine = 0x80106F80, first_menu = 0x8010696C, second_menu = 0x80106AC4;
-constexpr Place status = modes.u8(0x6B), overlay_sub_state = modes.u16(0x50), first_top_mode = mem.u8(0x1F800134),
+constexpr Place status = modes.u8(0x6B), half_50 = modes.u16(0x50), first_top_mode = mem.u8(0x1F800134),
                 skip_request = mem.u8(0x1F80019D), passes = mem.u16(0x1F800198);
 
 Scene one_pass(int mode, Address start = pass_start) {
@@ -52,21 +52,17 @@ TEST(VariantTop, SequenceEndsOrIsAskedToSkip) {
 
 TEST(VariantTop, MenusLeadOn) {
     const Values counted{passes, 1}, timed_run{{top_mode, 7}, {step, 0}, {modes.u16(0x4C), 0}, counted};
-    play(one_pass(2),
-         {{.name = "undecided", .calls = {first_menu, resident_80075A80, resident_80051F80}, .stores = counted},
-          {.name = "timed out", .answers = {first_menu, 1}, .stores = timed_run},
-          {.name = "item 0", .answers = {first_menu, 2}, .stores = {{top_mode, 3}, {selection, 2}, {step, 0}, counted}},
-          {.name = "item 1, the first operation",
-           .given = {selection, 1},
-           .answers = {first_menu, 2},
-           .calls = {first_menu, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
-           .stores = {{selection, 0},
-                      {top_mode, 4},
-                      {overlay_sub_state, 0},
-                      {status, 0},
-                      {mem.u8(0x800BF84A), 0},
-                      {step, 0},
-                      counted}}});
+    play(
+        one_pass(2),
+        {{.name = "undecided", .calls = {first_menu, resident_80075A80, resident_80051F80}, .stores = counted},
+         {.name = "timed out", .answers = {first_menu, 1}, .stores = timed_run},
+         {.name = "item 0", .answers = {first_menu, 2}, .stores = {{top_mode, 3}, {selection, 2}, {step, 0}, counted}},
+         {.name = "item 1, the first operation",
+          .given = {selection, 1},
+          .answers = {first_menu, 2},
+          .calls = {first_menu, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
+          .stores = {
+              {selection, 0}, {top_mode, 4}, {half_50, 0}, {status, 0}, {mem.u8(0x800BF84A), 0}, {step, 0}, counted}}});
     play(one_pass(3),
          {{.name = "timed out", .answers = {second_menu, 1}, .stores = timed_run},
           {.name = "back", .answers = {second_menu, 3}, .stores = {{top_mode, 2}, {selection, 0}, counted}},
@@ -78,8 +74,7 @@ TEST(VariantTop, MenusLeadOn) {
            .given = {selection, 3},
            .answers = {second_menu, 2},
            .calls = {second_menu, {0x800750D8, 12, 1}, resident_80075A80, resident_80051F80},
-           .stores = {
-               {selection, 0}, {top_mode, 6}, {status, 0}, {overlay_sub_state, 0}, {mem.u8(0x800BF808), 0}, counted}}});
+           .stores = {{selection, 0}, {top_mode, 6}, {status, 0}, {half_50, 0}, {mem.u8(0x800BF808), 0}, counted}}});
 }
 
 TEST(VariantTop, OperationsRunUntilTheyReport) {
@@ -96,8 +91,8 @@ TEST(VariantTop, OperationsRunUntilTheyReport) {
            .calls = {resident_8007BF20, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
            .holds = {{top_mode, 5}, {first_top_mode, 1}}}});
     play(one_pass(6),
-         {{.name = "sub-state 3 draws the menu picture",
-           .given = {{overlay_sub_state, 3}, {status, 7}},
+         {{.name = "+0x50 at 3 draws the menu picture",
+           .given = {{half_50, 3}, {status, 7}},
            .calls = {resident_8007B45C, {0x80106824, 1, 1}, {0x80106690, 1}, resident_80075A80, resident_80051F80},
            .holds = {top_mode, 6}},
           {.name = "status 1",
