@@ -169,7 +169,8 @@ struct ModePacket : Packet {
     FIELD(u32, first_command, 4)
     FIELD(u32, second_command, 8)
 };
-using HeadPacket = ModePacket;  // stage H's tiled backdrop
+using HeadPacket = ModePacket;      // stage H's tiled backdrop
+using DrawModePacket = ModePacket;  // stage B's word, and stage L's background gradient's
 
 /// Confines the texture of the packets after it in its list to a window.
 struct TexWindowPacket : Packet {

@@ -19,6 +19,15 @@ struct ChildListActor : Actor {
     TABLE(Ptr<Part>, child, 0xC0)  // the child list: pointer to child record i
 };
 
+/// The parent record at +0x10 as the follow routine reads it: four halves, which it copies into the actor's heading
+/// and the integer halves of its position.
+struct FollowedRecord : Record {
+    FIELD(s16, half_0A, 0x0A)
+    FIELD(s16, half_2C, 0x2C)
+    FIELD(s16, half_30, 0x30)
+    FIELD(s16, half_34, 0x34)
+};
+
 enum : u8 { setting_up, running, released = 3 };
 constexpr u8 spawned_variant = 4;
 

@@ -256,7 +256,7 @@ Answer run_step_schedule_body() {
 Answer follow_parent_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ChildListActor> self{s0};
-    constexpr Ref<Part> parent{s1};
+    constexpr Ref<FollowedRecord> parent{s1};
     constexpr Ref<ChildListActor> spawned{a0};
     constexpr Ref<Part> child{a0};
     constexpr Int sub{v1}, i{v1}, count{v0}, value_150{a1}, left{v0}, angle{v0};
@@ -397,11 +397,11 @@ Answer follow_parent_body() {
         }
     follow:
         BLOCK(0x80129568, 14);
-        self->heading() = parent->angle_0A();
-        self->x() = parent->x();
-        self->y() = parent->y();
+        self->heading() = parent->half_0A();
+        self->x() = parent->half_2C();
+        self->y() = parent->half_30();
         self->active() = 1;
-        self->z() = parent->z();
+        self->z() = parent->half_34();
         CALL(resident_80051C8C(self), 0x801295A0);
     out:
         BLOCK(0x801295A0, 5);

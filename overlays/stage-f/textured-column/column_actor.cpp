@@ -23,12 +23,12 @@ constexpr s16 column_width = 80, half_02_value = 320, half_06_value = -1;
 constexpr u16 half_50_value = 512;
 constexpr u8 byte_47_value = 3, byte_0B_value = 2;
 
-constexpr Routine set_up_column{0x8011AE24};
+constexpr Routine set_up{0x8011AE24};
 
 /// The heading from the scratchpad angle: its negation.
 inline void heading_from_angle(Ptr<Actor> self) { self->heading() = -s32(u16(scratchpad_angle)); }
 
-Answer set_up() {
+Answer set_up_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ColumnActor> self{s0};
     constexpr Int state{v1};
@@ -125,7 +125,7 @@ Answer column_actor() {
 
     set_up:
         BLOCK(0x8011B088, 2);
-        CALL(set_up_column(self), 0x8011B090, 2);
+        CALL(set_up(self), 0x8011B090, 2);
         goto finish;
 
     built:
@@ -162,6 +162,6 @@ Answer heading_then_800517F8() {
 }  // namespace
 }  // namespace stage_f_textured_column
 
-BODY(stage_f, func_8011AE24, stage_f_textured_column::set_up());
+BODY(stage_f, func_8011AE24, stage_f_textured_column::set_up_body());
 BODY(stage_f, func_8011B030, stage_f_textured_column::column_actor());
 BODY(stage_f, func_8011B0E0, stage_f_textured_column::heading_then_800517F8());

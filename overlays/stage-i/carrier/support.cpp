@@ -1,12 +1,12 @@
-// Small routines of the carrier's kind of record, reached through overlay data: the ground effect on its own, and a
-// fixed step that takes the main actor along.
+// Small routines of the carrier's kind of record, reached from outside the module: the ground effect on its own, and
+// a fixed step that takes the main actor along.
 #include "game/main_actor.h"
 #include "overlays/stage-i/carrier/carrier.h"
 
 namespace stage_i_carrier {
 namespace {
 
-/// Raises the ground effect midway between the record's two effect records, as the carrier does while its rider moves.
+/// Raises the ground effect midway between the record's two placing records, as the carrier does while its rider moves.
 Answer raise_ground_effect() {
     constexpr Frame frame{40, 32, ra};
     constexpr LocalRecord<Position> effect_point{16};

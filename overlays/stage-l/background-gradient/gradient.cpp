@@ -52,7 +52,7 @@ Answer draw_background_gradient() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Ref<ShadedQuadPacket> first{s1};
     constexpr Cursor<ShadedQuadPacket> band{s0};
-    constexpr Ref<ModePacket> mode{s0};
+    constexpr Ref<DrawModePacket> mode{s0};
     constexpr Int horizon{v1}, index{a1}, ordering_table{a0};
 
     ROUTINE(0x80114178, 65) {
@@ -73,7 +73,7 @@ Answer draw_background_gradient() {
         CALL(resident_80083DE0(mode, 0, 1, 0, 0), 0x801142E0, 11);
         ordering_table = ot_base_ptr;
         link_packet(mode.get(), ordering_slot(ordering_table, last_slot));
-        prim_buffer_ptr = word(first) + band_count * ShadedQuadPacket::size + ModePacket::size;
+        prim_buffer_ptr = word(first) + band_count * ShadedQuadPacket::size + DrawModePacket::size;
         CALL(draw_point_field(ordering_table), 0x8011430C, 5);
         return frame.ret();
     }

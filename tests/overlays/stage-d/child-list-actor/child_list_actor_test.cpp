@@ -308,7 +308,7 @@ TEST(ChildListActor, PlacesItsChildrenByItsParentsChildren) {
                         store(c0.u16(4)), etc}}});
 }
 
-// Each child's first angle is read once for its test and its child_step, and the schedule reads child 0's +0xC before
+// Each child's first angle is read once for its test and its change, and the schedule reads child 0's +0xC before
 // the child_step.
 TEST(ChildListActor, ReadsEachFirstAngleOnce) {
     const Accesses stepped = {load(self.u32(0xC0)), load(c0.u16(8)), store(c0.u16(8)), load(child_count)};

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), spawned = record(1), effect_E8 = record(2),
-                 effect_F8 = record(3), passed_record = record(4), rider{0x800E7E80};
+constexpr Record self = record(0), companion = record(1), spawned = record(1), placing_E8 = record(2),
+                 placing_F8 = record(3), passed_record = record(4), rider{0x800E7E80};
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_800519E0 = 0x800519E0, resident_80041718 = 0x80041718,
                   resident_8003315C = 0x8003315C, resident_8004190C = 0x8004190C, resident_80074590 = 0x80074590,
                   resident_800518FC = 0x800518FC, resident_80041768 = 0x80041768, resident_8003116C = 0x8003116C,
@@ -19,9 +19,9 @@ constexpr Place lifecycle = self.u8(4), sequence_step = self.u8(5), vertical_spe
 const Values steps{
     {mem.u32(0x80109318), {0x80112A0C, 0x80112A5C, 0x80112AF8, 0x80112B28, 0x80112B4C, 0x80112B90, 0x80112BBC}}};
 const Values riding{
-    {lifecycle, 1},         {rider.s16(0x2E), 100},      {rider.s16(0x36), 200},     {rider.u16(0x56), 300},
-    {self.s16(0x60), -100}, {self.s16(0x8A), 7},         {self.s16(0x84), 90},       {stage_height, -1568},
-    {view_y_offset, 800},   {self.u32(0xE8), effect_E8}, {self.u32(0xF8), effect_F8}};
+    {lifecycle, 1},         {rider.s16(0x2E), 100},       {rider.s16(0x36), 200},      {rider.u16(0x56), 300},
+    {self.s16(0x60), -100}, {self.s16(0x8A), 7},          {self.s16(0x84), 90},        {stage_height, -1568},
+    {view_y_offset, 800},   {self.u32(0xE8), placing_E8}, {self.u32(0xF8), placing_F8}};
 /// A standing rider: motion 0 and no ground effect.
 const Calls standing{{resident_800518FC, self}, {resident_80041768, self, 0, 5}};
 
@@ -177,10 +177,10 @@ TEST(StageICarrier, OneJumpFromCueToLanding) {
 }
 
 TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
-    const Values effect_records{
-        {effect_E8.s32(0x2C), -5}, {effect_F8.s32(0x2C), 2}, {effect_E8.s32(0x34), 1}, {effect_F8.s32(0x34), 2}};
+    const Values placing_records{
+        {placing_E8.s32(0x2C), -5}, {placing_F8.s32(0x2C), 2}, {placing_E8.s32(0x34), 1}, {placing_F8.s32(0x34), 2}};
     const Call raised{resident_8003116C, 53, halves({any, -1, any, -2368 + 90, any, 1}), -90};
-    play({"stage-i-01", 0x80112884, {self}, steps + riding + effect_records + Values{{sequence_step, 9}}},
+    play({"stage-i-01", 0x80112884, {self}, steps + riding + placing_records + Values{{sequence_step, 9}}},
          {
              {.name = "rider and view on the carrier",
               .holds = {{self.s16(0x32), -2368},
@@ -232,12 +232,12 @@ TEST(StageICarrier, Spawner) {
 
 TEST(StageICarrier, SupportRoutines) {
     play({"stage-i-01", 0x80112F78, {self}}, {{"ground effect on its own",
-                                               {{self.u32(0xE8), effect_E8},
-                                                {self.u32(0xF8), effect_F8},
-                                                {effect_E8.s32(0x2C), -7},
-                                                {effect_F8.s32(0x2C), 2},
-                                                {effect_E8.s32(0x34), 4},
-                                                {effect_F8.s32(0x34), 5},
+                                               {{self.u32(0xE8), placing_E8},
+                                                {self.u32(0xF8), placing_F8},
+                                                {placing_E8.s32(0x2C), -7},
+                                                {placing_F8.s32(0x2C), 2},
+                                                {placing_E8.s32(0x34), 4},
+                                                {placing_F8.s32(0x34), 5},
                                                 {self.s16(0x32), 10},
                                                 {self.s16(0x84), 90}},
                                                {resident_8003116C, 0x55},
