@@ -22,7 +22,7 @@ struct BallisticObject : Actor {
     FIELD(u32, data_address, 0x78)  // an address in the overlay's data
     FIELD(u32, image_address, 0x7C)  // an address in the overlay image
     FIELD(u8, facing_flag, 0xBE)     // the facing flag, read at set-up
-    FIELD(u8, byte_BE, 0xBE)         // the same, where its spawner copies it from the parent without a role
+    FIELD(u8, byte_BE, 0xBE)         // the same, where the spawner copies it from its parent and gives it no role
     FIELD(u8, byte_BF, 0xBF)         // cleared at set-up
 
     /// What each step of its flight adds to its vertical speed.
