@@ -291,7 +291,7 @@ struct Actor : Record {
     FIELD(u8, byte_28, 0x28)       // where its role is not known
     FIELD(u8, flags_28, 0x28)      // the flags: stage F's follower, stage Z's idling and patrolling class
     // the flag byte: stage G's spawners and set-ups, two of stage F's actor kinds, stage A's pieces spawner, stage M's
-    // child spawners
+    // child spawners, the link request spawner of stages F and I
     FIELD(u8, flag_byte_28, 0x28)
     FIELD(u8, flag_bits_28, 0x28)  // stage A's kind-table set-up: the flag bits
     FIELD(u8, contact, 0x29)       // the contact flag

@@ -161,6 +161,7 @@ struct SpritePacket : Sprite16Packet {
     FIELD(s16, height, 18)
     FIELD(u32, extent, 16)
 };
+using TexturedRectanglePacket = SpritePacket;  // stage F's map panel: the free-size textured rectangle
 
 /// The `mode_packet`: 12 bytes, whose two words after the link resident_80083DE0 fills (stage B's `draw_mode_packet`,
 /// and stage L's background gradient's; stage H's tiled backdrop calls it the head packet).

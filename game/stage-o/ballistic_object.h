@@ -8,7 +8,7 @@ namespace stage_o {
 
 /// Its direction angle follows the scratchpad angle at 0x1F8001A0; `facing_flag` negates its horizontal speed at
 /// set-up.
-struct BallisticObject : PathActor {
+struct BallisticObject : Actor {
     FIELD(u8, flight_phase, 0x05)  // 0 the first phase, 1 the second; any other value only spins
     FIELD(u8, touch_down, 0x29)    // the touch-down answer's low byte; once nonzero, it is no longer asked
     FIELD(s16, horizontal_speed, 0x4E)
@@ -21,6 +21,9 @@ struct BallisticObject : PathActor {
     FIELD(u16, half_64, 0x64)       // 300 from the set-up; neither of its routines reads it again, nor the two pointers
     FIELD(u32, data_address, 0x78)  // an address in the overlay's data
     FIELD(u32, image_address, 0x7C)  // an address in the overlay image
+    FIELD(u8, facing_flag, 0xBE)     // the facing flag, read at set-up
+    FIELD(u8, byte_BE, 0xBE)         // the same, where the spawner copies it from its parent and gives it no role
+    FIELD(u8, byte_BF, 0xBF)         // cleared at set-up
 
     /// What each step of its flight adds to its vertical speed.
     static constexpr s16 vertical_acceleration = 45;

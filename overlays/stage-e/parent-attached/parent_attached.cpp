@@ -2,6 +2,7 @@
 // triple, and the spawns that they gate with a progress bit.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
+#include "overlays/stage-e/effect-carrier/effect_carrier.h"
 
 namespace stage_e_parent_attached {
 namespace {
@@ -16,7 +17,10 @@ struct AttachedActor : Actor {
 constexpr Ptr<ShortVector> worked_point{scratch_1F8000C0.address};
 
 constexpr s16 spawning_half_0E = 5;
-constexpr u8 spawn_blocked_bit = 1;  // of progress_800BFA06
+using stage_e::effect_carrier::EffectCarrier;
+using stage_e::effect_carrier::type_0;
+// Once a type-0 carrier has set it in progress_800BFA06, no further one is made here.
+using stage_e::effect_carrier::type_0_finished;
 constexpr u8 byte_0_after_spawn = 3;
 constexpr Routine effect_carrier{0x801236CC};
 constexpr s32 spawned_alloc_a1 = 0, spawned_alloc_a2 = 2, spawned_alloc_a3 = 30;
@@ -51,11 +55,12 @@ Answer place_at_parent() {
     }
 }
 
-/// The same, and a spawn of its own while +0x0E is 5 and bit 0 of progress byte 0x800BFA06 is clear.
+/// The same, and an effect carrier of type 0 while +0x0E is 5 and bit 0 of progress byte 0x800BFA06 is clear.
 Answer place_at_parent_and_spawn() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr Ref<AttachedActor> self{s3};
-    constexpr Ref<Actor> parent{s2}, spawned{v0};
+    constexpr Ref<Actor> parent{s2};
+    constexpr Ref<EffectCarrier> spawned{v0};
 
     ROUTINE(0x801286F4, 14) {
         frame.open();
@@ -68,13 +73,13 @@ Answer place_at_parent_and_spawn() {
         CALL(resident_800517F8(self), 0x80128760, 4);
         if (self->half_0E() != spawning_half_0E) goto finish;
         BLOCK(0x80128770, 5);
-        if (progress_800BFA06 & spawn_blocked_bit) goto finish;
+        if (progress_800BFA06 & type_0_finished) goto finish;
         BLOCK(0x80128784, 4);
         CALL(resident_actor_alloc(self, spawned_alloc_a1, spawned_alloc_a2, spawned_alloc_a3), 0x80128794, 3);
         if (!spawned) goto finish;
         BLOCK(0x801287A0, 5);
         spawned->behaviour() = effect_carrier;
-        spawned->byte_03() = 0;
+        spawned->type() = type_0;
         self->kind_active_byte() = byte_0_after_spawn;
     finish:
         JOIN(0x801287B4, 7);

@@ -43,7 +43,7 @@ Answer draw_map_panel() {
     constexpr Frame frame{48, 24, s3, ra, s2, s1, s0};
     constexpr Int z_offset{v1}, multiplier{a1}, x_offset{a0}, qz{t0}, qx{v1}, colour{v0}, blue{a2};
     constexpr Int x_high{a1};  // the x offset's product takes the multiplier's place
-    constexpr Ref<SpritePacket> marker{a3}, panel{s1};
+    constexpr Ref<TexturedRectanglePacket> marker{a3}, panel{s1};
     constexpr Ref<ModePacket> mode{s0};
     constexpr Int panel_at{s2};
 
@@ -92,7 +92,7 @@ Answer draw_map_panel() {
         marker->height() = marker_size;
         link_packet(marker.get(), ordering_slot(slot_4));
 
-        panel = prim_buffer_ptr + SpritePacket::size;
+        panel = prim_buffer_ptr + TexturedRectanglePacket::size;
         prim_buffer_ptr = panel;
         panel->command() = gpu::sprite | gpu::raw_texture;
         panel->point()->x() = panel_x;
@@ -105,10 +105,10 @@ Answer draw_map_panel() {
         link_packet(panel.get(), ordering_slot(slot_4));
 
         panel_at = prim_buffer_ptr;
-        mode = panel_at + SpritePacket::size;
+        mode = panel_at + TexturedRectanglePacket::size;
         prim_buffer_ptr = mode;
         CALL(resident_80083DE0(mode, 0, 0, mode_argument_3, 0), 0x80114250, 17);
-        link_packet(Ptr<ModePacket>{word(panel_at) + SpritePacket::size}, ordering_slot(slot_4));
+        link_packet(Ptr<ModePacket>{word(panel_at) + TexturedRectanglePacket::size}, ordering_slot(slot_4));
         v0 = prim_buffer_ptr + ModePacket::size;  // the new buffer value stays in v0
         prim_buffer_ptr = v0;
         return frame.ret();

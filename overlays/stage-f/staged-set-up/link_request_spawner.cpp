@@ -6,11 +6,12 @@ namespace {
 constexpr Routine link_request_actor{0x80115174};
 
 constexpr u8 byte_02_value = 1;
+constexpr u8 flag_byte_bit_7 = 0x80;
 
-/// Where a copy reads the spawn flags that it raises the top bit of: before +0x02 is stored, or after it.
+/// Where a copy reads the flag byte +0x28 that it sets bit 7 of: before +0x02 is stored, or after it.
 enum FlagsRead { flags_before_byte_02, flags_after_byte_02 };
 
-/// Answers the new actor, or 0 when none was free.
+/// Answers the new actor, or 0 when the allocation failed.
 Answer spawn_link_request_actor(FlagsRead flags_read) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{v0};
@@ -23,10 +24,10 @@ Answer spawn_link_request_actor(FlagsRead flags_read) {
         if (actor) {
             BLOCK(0x80115354, 8);
             actor->behaviour() = moved(link_request_actor);
-            if (flags_read == flags_before_byte_02) flags = actor->spawn_flags();
+            if (flags_read == flags_before_byte_02) flags = actor->flag_byte_28();
             actor->byte_02() = byte_02_value;
-            if (flags_read == flags_after_byte_02) flags = actor->spawn_flags();
-            actor->spawn_flags() = flags | spawn_flags_top_bit;
+            if (flags_read == flags_after_byte_02) flags = actor->flag_byte_28();
+            actor->flag_byte_28() = flags | flag_byte_bit_7;
         } else {
             BLOCK(0x80115374, 2);
             v0 = 0;

@@ -10,7 +10,7 @@ constexpr Place progress_800BF9FC = mem.u8(0x800BF9FC), progress_800BFA06 = mem.
 
 const Values placed = {{self.u16(0x2E), 1}, {self.u16(0x32), 2}, {self.u16(0x36), 3}, {self.u16(0x56), 0x345}};
 
-TEST(ParentAttached, TakesThePointThatTheParentGives) {
+TEST(ParentAttached, PlacesTheActorAtItsParent) {
     const Calls placing = {{resident_80051D20, parent, self + 0x88, 0x1F8000C0},
                            {resident_800517F8, self, with(placed)}};
     const Values scene = {{self.u32(0x10), parent}, {parent.u16(0x56), 0x345}, {self.s16(0xE), 5}};

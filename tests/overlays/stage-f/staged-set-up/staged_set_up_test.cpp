@@ -20,7 +20,7 @@ TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
               .result = made,
               .accesses = {etc, resident_actor_alloc_alt, store(made.u32(0x1C)), load(made.u8(0x28)), store(made.u8(2)),
                            store(made.u8(0x28), 0x85), etc}},
-             {.name = "none free", .answers = {resident_actor_alloc_alt, 0}, .holds = only(), .result = 0},
+             {.name = "the allocation fails", .answers = {resident_actor_alloc_alt, 0}, .holds = only(), .result = 0},
          });
 }
 
@@ -34,7 +34,7 @@ TEST(LinkRequestSpawner, StageICopyInstallsStageILinkRequestBehaviour) {
               .result = made,
               .accesses = {etc, resident_actor_alloc_alt, store(made.u32(0x1C)), store(made.u8(2)), load(made.u8(0x28)),
                            store(made.u8(0x28), 0x85), etc}},
-             {.name = "none free", .answers = {resident_actor_alloc_alt, 0}, .holds = only(), .result = 0},
+             {.name = "the allocation fails", .answers = {resident_actor_alloc_alt, 0}, .holds = only(), .result = 0},
          });
 }
 
