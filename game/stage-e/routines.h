@@ -110,6 +110,11 @@ struct WindowedLinkedRecord : Record {
     FIELD(s16, vector_x, 0x18)  // each times 95, over 16, makes the child's vector triple
     FIELD(s16, vector_y, 0x1E)
     FIELD(s16, vector_z, 0x24)
+    // the aim-and-emit sequence's words for the same halves: column 0 of a 3x3 matrix of s16 stored row by row from
+    // +0x18, its elements (row, column) (0, 0), (1, 0) and (2, 0)
+    FIELD(s16, matrix_00, 0x18)  // the aim-and-emit sequence's
+    FIELD(s16, matrix_10, 0x1E)  // the aim-and-emit sequence's
+    FIELD(s16, matrix_20, 0x24)  // the aim-and-emit sequence's
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
     FIELD(s16, z, 0x34)
