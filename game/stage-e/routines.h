@@ -110,6 +110,11 @@ struct WindowedLinkedRecord : Record {
     FIELD(s16, vector_x, 0x18)  // each times 95, over 16, makes the child's vector triple
     FIELD(s16, vector_y, 0x1E)
     FIELD(s16, vector_z, 0x24)
+    // the aim-and-emit sequence's words for the same halves: column 0 of a 3x3 matrix of s16 stored row by row from
+    // +0x18, its elements (row, column) (0, 0), (1, 0) and (2, 0)
+    FIELD(s16, matrix_00, 0x18)  // the aim-and-emit sequence's
+    FIELD(s16, matrix_10, 0x1E)  // the aim-and-emit sequence's
+    FIELD(s16, matrix_20, 0x24)  // the aim-and-emit sequence's
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
     FIELD(s16, z, 0x34)
@@ -161,7 +166,8 @@ inline constexpr u8 set_e_triggered = 3;
 inline constexpr Routine spawn_type_5{0x80115D84};
 /// (): a reactive prop of variant 2 (kind 32), with no parent, or 0.
 inline constexpr Routine spawn_variant_2_prop{0x8012C2B4};
-/// (parent, type): the placed companion of stage Z's kind, here with stage E's behaviour routine, or 0.
+/// (parent, type): the companion spawner: stage Z's spawner of its placed object, whose copy here installs stage E's
+/// behaviour routine 0x8012B464; the new record, or 0.
 inline constexpr Routine spawn_placed_companion{0x8012B654};
 
 // ---- behaviour set H ----

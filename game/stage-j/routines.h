@@ -25,7 +25,8 @@ inline constexpr Routine choose_state{0x8010C094};  // stage J: "the pattern pic
 /// (actor, main actor): the state machine actor's reactions, which its main state 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010D88C};
 /// The state machine actor's states that have routines of their own, each (actor): states 1, 2 (the rush), 3, 5 and
-/// 6 (the launch). The first three are stage H's routines and go by their names there.
+/// 6 (the launch). States 1 and 3 are stage H's routines and go by their names there. The rush state is stage J's
+/// own, but its body is stage H's aim-and-run, whose name it keeps.
 inline constexpr Routine warp{0x8010C850}, aim_and_run{0x8010CEE4}, pause_state_routine{0x8010D748},
     state_5_routine{0x8010EA9C}, launch_state{0x8010ECF0};
 

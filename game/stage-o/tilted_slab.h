@@ -6,7 +6,7 @@
 #include "game/contact.h"
 #include "game/game.h"
 #include "game/object_walk.h"
-#include "game/part.h"
+#include "game/stage-o/link_record.h"
 
 namespace stage_o {
 
@@ -24,11 +24,6 @@ struct TiltedSlab : Actor {
 
 /// A 16-bit value's magnitude, compared as a signed half, so that 32768 counts as negative.
 constexpr s16 magnitude(s32 value) { return s16(s16(value) < 0 ? 0 - value : value); }
-
-/// The link record: its reference point is a point of the slab's centre line.
-struct SlabLink : Part {
-    FIELD(s16, tilt, 0x0C)
-};
 
 /// Whether an x difference from the link record lies over the slab.
 constexpr bool across_slab(s32 dx) { return u16(dx + slab_width) <= slab_width; }
@@ -48,11 +43,11 @@ inline bool within_window(Ptr<TiltedSlab> slab, s32 difference) {
 }
 
 /// The centre line's y at the test point's z: link y - h, from signed halves.
-inline s32 centre_line(Ptr<SlabLink> link, s32 face_offset) { return s16(link->y()) - s16(face_offset); }
+inline s32 centre_line(Ptr<LinkRecord> link, s32 face_offset) { return s16(link->y()) - s16(face_offset); }
 
 /// The bounding window in z and y, then the run and the rise of the slab's half-length. The point's x has passed
 /// across_slab in the block before. RUN(first, first + 0xAC, ...); the next block is a JOIN at first + 0xC0.
-inline Answer measure_slab(Ptr<TiltedSlab> slab, Ptr<SlabLink> link, Cell<s16> point_y, Cell<s16> point_z, Int dz,
+inline Answer measure_slab(Ptr<TiltedSlab> slab, Ptr<LinkRecord> link, Cell<s16> point_y, Cell<s16> point_z, Int dz,
                            Int run, Int rise) {
     SECTION(0) {
         BLOCK(0x00, 11);

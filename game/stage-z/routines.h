@@ -160,8 +160,8 @@ inline constexpr Routine move_between_turning_points{0x8012C978};
 inline constexpr Routine four_phase_sequence{0x8012CA78};
 /// (object): a frame of the six-step sequence of main state 2.
 inline constexpr Routine main_state_2_sequence{0x8012CE34};
-/// (parent): spawns the swinging object's companion, a span object over two points of the parent; 0 when no record
-/// is free.
+/// (parent): the span spawner: makes a span object over two points of the parent, which the swinging object calls
+/// its companion; the new record, or 0 when no record is free.
 inline constexpr Routine spawn_span{0x801339A4};
 /// (record): draws the frame at the record's cursor +0x78 at its position, and moves the cursor on; installed at +0x7C.
 inline constexpr Routine draw_cursor_frame{0x8013A5F0};

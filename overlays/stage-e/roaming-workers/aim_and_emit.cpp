@@ -1,6 +1,7 @@
 // One frame of the roaming actor's aim-and-emit sequence: it turns to face a quarter turn off its target heading,
-// settles its heading a unit at a time, emits a child a frame along an axis of its linked record while its climb
-// angle swings toward 440, then steers back toward its target heading. Every frame it keeps near its target height.
+// settles its heading a unit at a time, emits a child a frame from a column of its linked record's matrix while its
+// climb angle swings toward 440, then steers back toward its target heading. Every frame it keeps near its target
+// height.
 #include "overlays/stage-e/roaming-workers/roaming_workers.h"
 
 namespace roaming_workers {
@@ -9,7 +10,7 @@ namespace {
 constexpr u8 step_count = 5;
 constexpr u16 turning_frames = 40, settling_frames = 30, emitting_frames = 180, returning_frames = 60;
 constexpr s16 emitting_climb = 440;
-constexpr s32 direction_scale = 95;  // sixteenths of the linked record's axis halves, into the direction triple
+constexpr s32 direction_scale = 95;  // sixteenths of the linked record's matrix column, into the direction triple
 constexpr s32 resident_80074590_a0 = 138, resident_80074590_a1 = 7;
 constexpr u8 sequence_after_step_1 = 9, sequence_after_step_2 = 14, sequence_after_step_3 = 8;
 constexpr s32 parameter_after_step_1 = 4, parameter_after_step_2 = 7, parameter_after_step_3 = 30;
@@ -87,14 +88,15 @@ Answer aim_and_emit_sequence() {
         step = self->step() + 1;
         goto advance;
 
-        // Swing the climb angle toward 440 and emit a child along the linked record's axis.
+        // Swing the climb angle toward 440 and emit a child with a direction triple from column 0 of the linked
+        // record's matrix.
         BLOCK(0x80117D88, 4);
         CALL(resident_sin(emitting_climb - self->climb_angle()), 0x80117D98, 49);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
         linked = self->linked();
-        direction_triple->x() = linked->vector_x() * direction_scale >> 4;
-        direction_triple->y() = linked->vector_y() * direction_scale >> 4;
-        direction_triple->z() = linked->vector_z() * direction_scale >> 4;
+        direction_triple->x() = linked->matrix_00() * direction_scale >> 4;
+        direction_triple->y() = linked->matrix_10() * direction_scale >> 4;
+        direction_triple->z() = linked->matrix_20() * direction_scale >> 4;
         position->x() = linked->x();
         position->y() = linked->y();
         position->z() = linked->z();

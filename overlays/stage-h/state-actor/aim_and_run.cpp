@@ -376,6 +376,6 @@ Answer aim_and_run(RunTables tables) {
 }  // namespace stage_h::state_actor
 
 BODY(stage_h, func_8010F48C, stage_h::state_actor::aim_and_run({{0x80109114}, {0x8011F084}}));
-BODY(stage_j, func_8010CEE4, stage_h::state_actor::aim_and_run({{0x801090B4}, {0x8011BCE0}}));
+BODY(stage_j, func_8010CEE4, stage_h::state_actor::aim_and_run({{0x801090B4}, {0x8011BCE0}}));  // stage J's rush state
 BODY(stage_l, func_8010D3E8, stage_h::state_actor::aim_and_run({{0x801090E8}, {0x8011ADC0}}));
 BODY(stage_o, func_8010EB5C, stage_h::state_actor::aim_and_run({{0x801090D4}, {0x8011BF9C}}));

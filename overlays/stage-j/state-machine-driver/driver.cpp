@@ -155,7 +155,7 @@ Answer state_machine_driver_body() {
             CALL(warp(self), 0x8010F5A4, 2);
             goto frame_tail;
         }
-        CASE(0x8010F5AC, 2) {
+        CASE(0x8010F5AC, 2) {  // state 2, the rush state
             CALL(aim_and_run(self), 0x8010F5B4, 2);
             goto frame_tail;
         }

@@ -31,7 +31,7 @@ Answer put_against_listed_record() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
     constexpr Ref<ChainRecord> subject{s1};
     constexpr Ref<Actor> listed{s2};
-    constexpr Ref<Part> link{s3};
+    constexpr Ref<LinkRecord> link{s3};
     constexpr Int x_offset{s0};  // first the subject's address plus 0x60, then the x offset of the placement
     constexpr Int answer{v0}, result{a3}, k{v1}, below_lift{v0};
 

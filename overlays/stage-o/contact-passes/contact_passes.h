@@ -10,6 +10,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage-o/link_record.h"
 #include "game/stage-o/routines.h"
 
 namespace stage_o::contact_passes {
@@ -29,7 +30,7 @@ struct ListedRecord : Actor {
 
 /// A listed record of the second list: `link` is its link word, the link record that its contact routines are handed.
 struct SecondListRecord : Actor {
-    FIELD(Ptr<Part>, link, 0xC0)
+    FIELD(Ptr<LinkRecord>, link, 0xC0)
 };
 
 }  // namespace stage_o::contact_passes

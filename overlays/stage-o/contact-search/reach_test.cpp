@@ -2,7 +2,7 @@
 // within the sum of the two records' reaches and a span test built from both records' depths and heights (their
 // vertical extent terms) passes. Only the subject's flag byte +0x29 tells the contact.
 #include "game/contact.h"
-#include "game/part.h"
+#include "game/stage-o/link_record.h"
 
 namespace stage_o::contact_search {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 Answer test_reach() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
     constexpr Ref<Actor> subject{s0}, other{s2};
-    constexpr Ref<Part> link{s1};  // the link record, read through a part's x, y and z halves
+    constexpr Ref<LinkRecord> link{s1};
 
     ROUTINE(0x8010BD2C, 26) {
         frame.open();

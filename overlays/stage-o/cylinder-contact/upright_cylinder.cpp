@@ -4,8 +4,8 @@
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
-#include "game/part.h"
 #include "game/resident.h"
+#include "game/stage-o/link_record.h"
 
 namespace stage_o::cylinder_contact {
 namespace {
@@ -33,7 +33,7 @@ Answer meet_upright_cylinder() {
     constexpr Frame frame{56, 16, s0, s6, ra, s7, s5, s4, s3, s2, s1};
     constexpr Ref<MainActor> subject{s0};
     constexpr Ref<Actor> cylinder{s2};
-    constexpr Ref<Part> link{s6};
+    constexpr Ref<LinkRecord> link{s6};
     constexpr Int distance{s7}, margin{s1}, placement_offset{s3}, dz{s4}, angle{s4}, direction{s4}, dx{s5};
     constexpr Int x_push{s5};
     constexpr Int dy{t0}, ha_m_hb{t1}, subject_depth{t2}, top_offset{t3};  // ha_m_hb: hA - m + hB

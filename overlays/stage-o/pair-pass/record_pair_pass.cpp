@@ -6,6 +6,7 @@
 #include "game/maths.h"
 #include "game/object_walk.h"
 #include "game/scratchpad.h"
+#include "game/stage-o/link_record.h"
 #include "game/stage-o/routines.h"
 
 namespace stage_o::pair_pass {
@@ -20,7 +21,7 @@ Answer first_list_against_second() {
     constexpr Frame frame{48, 16, s6, ra, s5, s4, s3, s2, s1, s0};
     constexpr Entry outer_entry{s6}, inner_entry{s3};
     constexpr Ref<Actor> outer{s1}, inner{s0};
-    constexpr Ref<Part> link{s2};
+    constexpr Ref<LinkRecord> link{s2};
     constexpr Int outer_count{v1}, inner_count_pair{v0}, flags{v0}, outer_type{v1}, inner_type{a0};
 
     ROUTINE(0x8010AD5C, 18) {

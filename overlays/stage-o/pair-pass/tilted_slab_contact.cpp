@@ -15,7 +15,7 @@ Answer tilted_slab_contact() {
     constexpr Frame frame{48, 24, s4, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> subject{s4};
     constexpr Ref<TiltedSlab> slab{s2};
-    constexpr Ref<SlabLink> link{s3};
+    constexpr Ref<LinkRecord> link{s3};
     constexpr Int dz{s1}, run{s0}, rise{v1}, half_length{a3}, window{t0}, dividend{v0}, divisor{a1};
     constexpr Int subject_y{a0}, link_y{a1}, offset{a2};
     constexpr Local<s32> face_offset{0x10};  // the face offset h

@@ -24,7 +24,7 @@ constexpr s16 higher_speed = 0xE00, lower_speed = 0xA00;
 constexpr s32 put_under_a3 = 0x200;  // a3 of the hand-on when the actor was put under
 
 /// Whether the centre line at the actor's z lies within its span, widened by band_margin at each end.
-bool centre_line_in_band(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset) {
+bool centre_line_in_band(Ptr<SlabSubject> subject, Ptr<LinkRecord> link, s32 face_offset) {
     const u16 y = u16(subject->y());
     const s32 centre = u16(link->y()) - face_offset;
     const u16 depth = u16(subject->depth());
@@ -33,13 +33,13 @@ bool centre_line_in_band(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_
 }
 
 /// The under-slab tests, with the centre line's y (S) formed in 32 bits from signed halves: S + addend < y.
-bool centre_line_plus_addend_less_than_y(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset, s32 addend) {
+bool centre_line_plus_addend_less_than_y(Ptr<SlabSubject> subject, Ptr<LinkRecord> link, s32 face_offset, s32 addend) {
     const s16 y = subject->y();
     return centre_line(link, face_offset) + addend < y;
 }
 
 /// Sets the actor's top under_gap below the centre line.
-void put_under(Ptr<SlabSubject> subject, Ptr<SlabLink> link, s32 face_offset) {
+void put_under(Ptr<SlabSubject> subject, Ptr<LinkRecord> link, s32 face_offset) {
     const u16 centre = u16(u16(link->y()) - u16(face_offset));
     const u16 height = u16(subject->height());
     subject->y() = centre + under_gap + (height - u16(subject->depth()));
@@ -50,7 +50,7 @@ Answer chain_meets_tilted_slab() {
     constexpr Frame frame{48, 16, s0, s3, ra, s5, s4, s2, s1};
     constexpr Ref<SlabSubject> subject{s0};
     constexpr Ref<TiltedSlab> slab{s4};
-    constexpr Ref<SlabLink> link{s3};
+    constexpr Ref<LinkRecord> link{s3};
     constexpr Int dz{s5}, run{s2}, placed{s1};
     constexpr Int rise{v1}, dz_size{a0}, run_size{a1}, face_offset{t1}, rule{v0}, dividend{v0};
     constexpr Var<s16> divisor{t2};

@@ -17,7 +17,7 @@ Answer meet_tilted_slab() {
     constexpr Frame frame{48, 0x18, s1, s2, ra, s4, s3, s0};
     constexpr Ref<MainActor> subject{s1};  // the subject record: MainActor's fields reach its offsets
     constexpr Ref<TiltedSlab> slab{s4};
-    constexpr Ref<SlabLink> link{s2};
+    constexpr Ref<LinkRecord> link{s2};
     constexpr Int dz{s3}, run{s0};
     constexpr Int rise{v1}, run_size{a0}, dz_size{a1}, product{t0}, divisor{t1};
 

@@ -88,13 +88,13 @@ TEST(StageEAimAndEmit, TheHeadingSettlesAUnitAFrame) {
 }
 
 TEST(StageEAimAndEmit, ItEmitsAChildAFrameAlongTheLinkedAxis) {
-    const Values axis{{linked.s16(0x18), -1},         {linked.s16(0x1E), 4096},       {linked.s16(0x24), 16},
-                      {linked.u32(0x2C), 0x00070064}, {linked.u32(0x30), 0x0008FF38}, {linked.u32(0x34), 0x0009012C}};
+    const Values column{{linked.s16(0x18), -1},         {linked.s16(0x1E), 4096},       {linked.s16(0x24), 16},
+                        {linked.u32(0x2C), 0x00070064}, {linked.u32(0x30), 0x0008FF38}, {linked.u32(0x34), 0x0009012C}};
     const Values emitting{{step, 3}, {climb, 40}, {countdown, 5}};
     play({"stage-e-01",
           aim_and_emit_sequence,
           {self},
-          sequence_steps + axis + emitting,
+          sequence_steps + column + emitting,
           {{resident_sin, 4096}, {resident_cos, 0}}},
          {
              {"one child",

@@ -1,0 +1,15 @@
+// The link record of stage O's contact routines: the record whose address a listed record of the second object list
+// keeps in its link word +0xC0, and which its contact routines are handed beside it.
+#pragma once
+
+#include "game/part.h"
+
+namespace stage_o {
+
+/// Its reference point is x, y and z, the low halves of its words +0x2C, +0x30 and +0x34; a tilted slab's link record
+/// holds the slab's tilt angle at +0x0C.
+struct LinkRecord : Part {
+    FIELD(s16, tilt, 0x0C)
+};
+
+}  // namespace stage_o
