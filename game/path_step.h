@@ -27,7 +27,7 @@ enum SequenceState : u8 { state_0, state_1 };
 /// v0 to 1 for the test of state 1, which then compares with v0.
 struct Sequence {
     Routine state_0_routine, driver;
-    u8 played_bit;
+    u8 progress_bit;
     bool one_in_v0;
 };
 
@@ -107,7 +107,7 @@ inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
         CALL(resident_8006E1E4(), 0x00, 2);
         CALL(resident_80042310(), 0x08, 7);
         self->half_58() = 0;
-        progress_800BFA1A |= sequence.played_bit;
+        progress_800BFA1A |= sequence.progress_bit;
         return done();
     }
 }

@@ -125,7 +125,7 @@ Answer draw_strips() {
         start = scratch_point_a;
         anchor = scratch_point_b;
         // so that +0x3C is U+0x14, the first of the three words of record U at 0x1F8000F8
-        below_record_u = scratch_1F8000F8.address - 0x28;
+        below_record_u = record_u.address - 0x28;
         do {
             JOIN(0x80134278, 2);
             if (pass != 0) goto test_pass_1;
@@ -173,12 +173,12 @@ Answer draw_strips() {
             angle = v0;
             CALL(resident_80051794(work), 0x801343EC, 4);
             CALL(resident_80084D10(s16(angle), work), 0x801343FC, 4);
-            CALL(resident_80084360(scratch_1F8000F8, work), 0x8013440C, 5);
-            CALL(resident_80084470(scratch_1F8000F8, start, work_record->translation()), 0x80134420, 14);
-            work_record->translation()->x() = work_record->translation()->x() + scratch_1F8000F8->translation()->x();
-            a1 = scratch_1F8000F8->translation()->y();
+            CALL(resident_80084360(record_u, work), 0x8013440C, 5);
+            CALL(resident_80084470(record_u, start, work_record->translation()), 0x80134420, 14);
+            work_record->translation()->x() = work_record->translation()->x() + record_u->translation()->x();
+            a1 = record_u->translation()->y();
             work_record->translation()->y() = work_record->translation()->y() + s32(a1);
-            a2 = scratch_1F8000F8->translation()->z();
+            a2 = record_u->translation()->z();
             work_record->translation()->z() = work_record->translation()->z() + s32(a2);
             CALL(resident_80084660(work), 0x80134458, 2);
             CALL(resident_80084690(work), 0x80134460, 4);

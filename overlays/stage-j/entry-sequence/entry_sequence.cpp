@@ -1,5 +1,5 @@
 // The entry sequence of stage J's state machine actor: the first part (stage H's routine at this overlay's address),
-// then a walk along a path of recorded positions, one point a frame, with a spin and a turn to face ref_position on
+// then it follows a path of recorded positions, one point a frame, with a spin and a turn to face ref_position on
 // the way, after which the actor goes back to the driver and the sequence is marked as played.
 #include "game/path_step.h"
 #include "game/scratchpad.h"
@@ -20,7 +20,7 @@ constexpr u8 entry_sequence_played = 0x01;
 /// The first part is stage H's routine at this overlay's address.
 constexpr Sequence sequence{.state_0_routine{0x8010E7A4},
                             .driver = state_machine_driver,
-                            .played_bit = entry_sequence_played,
+                            .progress_bit = entry_sequence_played,
                             .one_in_v0 = false};
 
 constexpr PathTables path_tables{{0x801193B8}, {0x8011AD8C}};
@@ -54,7 +54,7 @@ Answer run_entry_sequence() {
         // ---- one point of the path a frame ----
         RUN(0x8010F75C, 0x8010F7FC, play_path_entry(Ref<StateActor>{self}, finished, path_tables, NextEntry::plus_one));
 
-        // ---- what goes on beside the walk ----
+        // ---- what goes on beside the path ----
         JOIN(0x8010F800, 5);
         sub_state = self->sub_state();
         if (u32(sub_state) >= sub_state_count) goto frame_tail;

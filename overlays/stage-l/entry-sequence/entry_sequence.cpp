@@ -21,7 +21,7 @@ constexpr u8 hand_over_bit = 0x10;
 
 /// The first part is the preparation, one step a call; its last step starts the path playback.
 constexpr Sequence sequence{
-    .state_0_routine = entry_preparation, .driver = opponent_driver, .played_bit = hand_over_bit, .one_in_v0 = false};
+    .state_0_routine = entry_preparation, .driver = opponent_driver, .progress_bit = hand_over_bit, .one_in_v0 = false};
 
 constexpr Array<PathEntry> path_keys{0x801181F8};
 constexpr Array<PathPoint> path_points{0x80119D70};
@@ -109,12 +109,12 @@ Answer run_entry_sequence() {
         CASE(0x80110028, 8) {
             self->kind_active_byte() = 1;
             self->behaviour() = sequence.driver;
-            self->step_selector() = SetUpStep::second_set_up_step;  // set-up step 2, the arming
+            self->state() = state_1;  // which the driver reads as its set-up step 2, the arming
             self->entry_sub_step() = 0;
             CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);
             self->half_58() = 0;
-            progress_800BFA1A |= sequence.played_bit;
+            progress_800BFA1A |= sequence.progress_bit;
         }
         END_JUMP
 

@@ -1,5 +1,5 @@
 // The multi-phase object's path playback, which it runs in place of its driver: state 0 hands each call to this
-// overlay's state-0 routine (stage H's code at its own address); state 1 walks the scripted path one entry a call,
+// overlay's state-0 routine (stage H's code at its own address); state 1 plays the scripted path back one entry a call,
 // runs the sub-state steps beside it (wait for the path's end, call and test, advance, hand over) and ends with the
 // one-time start-up.
 #include "game/path_step.h"
@@ -17,7 +17,7 @@ constexpr u8 hand_over_bit = 0x04;
 
 /// State 0 hands the whole call to this routine; one of its paths starts the playback.
 constexpr Sequence sequence{
-    .state_0_routine{0x8011041C}, .driver = multi_phase_driver, .played_bit = hand_over_bit, .one_in_v0 = true};
+    .state_0_routine{0x8011041C}, .driver = multi_phase_driver, .progress_bit = hand_over_bit, .one_in_v0 = true};
 
 constexpr PathTables path_tables{{0x80118C78}, {0x8011AC28}};
 constexpr Table<u32> sub_state_table{0x801091D4};
@@ -42,7 +42,7 @@ Answer play_path() {
         // Only the entry after the one played is tested: an entry that itself starts with 0 is still played.
         RUN(0x8011150C, 0x801115AC, play_path_entry(self, finished, path_tables, NextEntry::as_s16));
 
-        // ---- what goes on beside the walk ----
+        // ---- what goes on beside the playback ----
         JOIN(0x801115B0, 5);
         sub_state = self->sub_state();
         if (u32(sub_state) >= sub_state_count) goto start_up;
