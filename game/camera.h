@@ -118,8 +118,8 @@ struct Record800E8008 : Record {
     FIELD(s16, half_70, 0x70)              // 0x800E8078  the main actor's +0x1F8
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, byte_72, 0x72)               // where its role is not known
-    // 0x800E807C  where its role is not known: 2 while a ceiling or y bound holds the view, 0 while none does; 8 at a
-    // lower bound, 4 while a follow step ramps the scratch y
+    // 0x800E807C  where its role is not known: stage B's follow step sets it to 0, 2 or 4 (2 with each ceiling that it
+    // applies to the scratch y, 4 in the mode that steps the scratch y), stage D's controller to 0 or 2
     FIELD(u8, byte_74, 0x74)
     // 0x800E807E, the main actor's byte +0x1FE, where its role is not known: set for the length of a landing, an
     // impact or a pause and cleared after; a follow leaves the height alone while it is nonzero
@@ -189,11 +189,13 @@ inline constexpr Cell<s16> distance_word{0x1F8000EE};  // stage J's follow seque
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> camera_pitch{0x1F8000F0};       // stage K
 inline constexpr Cell<s16> second_view_angle{0x1F8000F0};  // the view wedges and backdrop of stages A and B
-inline constexpr Cell<s16> tilt_angle{0x1F8000F0};         // the view wedges of stages G and N
-inline constexpr Cell<s16> view_tilt{0x1F8000F0};          // stage J's view wedge
-inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placements
-inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // where its role is not known
-inline constexpr Cell<s16> angle_a{0x1F8000F0};            // stage Z's cell list: angle A
+// the view wedges of stages E, G and N, and stage E's other readers of its view record: the attached strip object and
+// the drift
+inline constexpr Cell<s16> tilt_angle{0x1F8000F0};
+inline constexpr Cell<s16> view_tilt{0x1F8000F0};         // stage J's view wedge
+inline constexpr Cell<s16> view_angle_x{0x1F8000F0};      // stage J's placements
+inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};  // where its role is not known
+inline constexpr Cell<s16> angle_a{0x1F8000F0};           // stage Z's cell list: angle A
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> heading_angle{0x1F8000F2};            // stage N's view triangle: the heading angle
 inline constexpr Cell<s16> camera_heading{0x1F8000F2};           // stage K's view sector

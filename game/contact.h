@@ -10,7 +10,7 @@
 //         CALL(resident_cos(contact_angle))  then  push_x = along_reach(mover, other, v0)
 //         CALL(resident_sin(contact_angle))  then  place_beside(mover, other, push_x, along_reach(mover, other, v0))
 //         CALL(measure_turn(mover->facing()))  then  store_turn_direction(mover->turn_code(), v0)
-//     else place_at_height(mover, other->y() + s16(offset))
+//     else place_at_height(mover, other->y() + s16(placement_offset))
 //
 // Differences, distances and offsets count by their low halves only, so the helpers take them as they stand.
 #pragma once
@@ -129,8 +129,8 @@ inline s32 reach_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 distance) {
 
 // ---- in height ----
 
-/// 0 <= difference + lead <= span, where the sum wraps at 16 bits.
-constexpr bool in_contact_window(s32 difference, s32 lead, s32 span) { return u16(difference + lead) <= span; }
+/// 0 <= difference + offset <= span, where the sum wraps at 16 bits.
+constexpr bool in_contact_window(s32 difference, s32 offset, s32 span) { return u16(difference + offset) <= span; }
 
 /// The band sums of the height test: above, the sum of the two band offsets (+0x84); below, the sum of each one's
 /// band extent (+0x86) less its band offset.
@@ -144,35 +144,38 @@ inline s32 band_sum_below(Ptr<Actor> mover, Ptr<Actor> other) {
 
 /// dy is the mover's y less the other's.
 inline bool heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
-    const s32 lead = band_sum_above(mover, other);
-    return in_contact_window(dy, lead, mover->height() + other->height());
+    const s32 offset = band_sum_above(mover, other);
+    return in_contact_window(dy, offset, mover->height() + other->height());
 }
 
 /// How deep the two are into each other in height, from what choose_contact_side leaves.
-constexpr s32 height_overlap(s32 span, s32 gap) { return s16(span) - s16(gap); }
+constexpr s32 height_overlap(s32 band_sum, s32 difference) { return s16(band_sum) - s16(difference); }
 
-/// Turns `gap` from dy into its size, and finds the span on the mover's side and the same as an offset in y.
-inline void choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int gap, Int span, Int offset) {
-    if (s16(gap) < 0) {
-        gap = -gap;
-        offset = -(span = band_sum_above(mover, other));
+/// Makes the height difference, dy, non-negative, and finds the band sum on the mover's side and the same, signed, as
+/// the placement offset in y.
+inline void choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int difference, Int band_sum,
+                                Int placement_offset) {
+    if (s16(difference) < 0) {
+        difference = -difference;
+        placement_offset = -(band_sum = band_sum_above(mover, other));
     } else {
-        offset = span = band_sum_below(mover, other);
+        placement_offset = band_sum = band_sum_below(mover, other);
     }
 }
 
 namespace section {
 
 /// Blocks 3, 4, 4: RUN(first, first + 0x1C, ...), and the next block is a JOIN at first + 0x2C.
-inline Answer choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int gap, Int span, Int offset) {
+inline Answer choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int difference, Int band_sum,
+                                  Int placement_offset) {
     SECTION(0) {
         BLOCK(0x00, 3);
-        if (s16(gap) < 0) {
+        if (s16(difference) < 0) {
             BLOCK(0x0C, 4);
         } else {
             BLOCK(0x1C, 4);
         }
-        ::choose_contact_side(mover, other, gap, span, offset);
+        ::choose_contact_side(mover, other, difference, band_sum, placement_offset);
         return done();
     }
 }

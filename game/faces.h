@@ -56,13 +56,18 @@ struct QuadRecord : Record {
     Cell<s16> z(int i) const { return cell_at<s16>((i < 2 ? 0x18 : 0x20) + 2 * i); }
 };
 
+/// The name of stages I, K, M, S, T and U for the triangle, and of stages B, E, I, K, L, M, S, T and U for the quad.
+using TriangleSourceRecord = TriangleRecord;
+using QuadSourceRecord = QuadRecord;
+
 enum NibbleMask : u32 { colour_only = 0x00F0F0F0, colour_and_top = 0xFFF0F0F0 };
 /// A packed pair of colours: the one in the high nibbles of the colour bytes, and the one in the low nibbles, moved up.
 constexpr u32 high_nibble_colour(u32 packed, NibbleMask mask) { return packed & mask; }
 constexpr u32 low_nibble_colour(u32 packed, NibbleMask mask) { return packed << 4 & mask; }
 constexpr u32 face_flags(u32 packed) { return packed >> 24; }
 constexpr u32 poly_flags_of(u32 packed) { return packed >> 24; }  // stage G's models: `poly_flags`
-/// Stage F's mesh renderers, stage K's drawers, stage L's map, stage S's polygon block renderers: the depth mode.
+/// Stage F's mesh renderers, stage K's drawers, stage L's map, stage S's polygon block renderers: the depth mode. The
+/// sorting helpers of game/draw.h read it so for the drawers of stages H, I, M, R and S.
 constexpr u32 depth_mode_byte_of(u32 packed) { return packed >> 24; }
 
 /// Which depth sorts a face. Most drawers read 2 as the nearest vertex, some as the farthest too; what 3 means is

@@ -48,8 +48,9 @@ struct ScreenPoint : Record {
     FIELD(u32, xy, 0)
 };
 
-/// A rectangle of video memory, in pixels, as the resident transfer routines take it: x and y unsigned, width and
-/// height signed. The movie player holds its rectangles as four s16 halves, and only copies their x and y.
+/// A rectangle of video memory, in pixels, as the resident transfer routines take it: stage A's `vram_rect`, with x and
+/// y unsigned and width and height signed. Stage K's movie player gives its rectangles as four s16 halves, and only
+/// copies their x and y.
 struct VramRect : Record {
     static constexpr u32 size = 8;
     FIELD(u16, x, 0)

@@ -19,16 +19,18 @@ inline constexpr Cell<u8> prompt_selection{0x800BF808};  // stage I's timed sequ
 /// only part of their work, while it is nonzero; stage A's two-variant object clears it as its phase 2 ends, and stage
 /// D's point-list actor reads it as one of its two gate bytes.
 inline constexpr Cell<u8> progress_800BF809{0x800BF809};
-/// Stages J and M: the hold flag, while nonzero their readers make no progress.
+/// Stage M's and stage J's trail, falling object and effect drawers: the hold flag, while nonzero their readers make
+/// no progress.
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
 /// Stage A's three-part object: 1 while its sub-sequence runs.
 inline constexpr Cell<u8> sub_sequence_flag{0x800BF809};
-/// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
+/// 1: an object that event code 2 reaches may take the value in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
-/// The id that such an object takes, and hands to resident_8006FB0C: some spawners write it with progress_800BF80A, and
-/// its readers compare it with their ids or pass it on.
+/// The value that such an object takes (an id, a number, a key or a code, as the stages call it), and hands to
+/// resident_8006FB0C: some spawners write it with progress_800BF80A, and its readers compare it with their own values
+/// or pass it on.
 inline constexpr Cell<u8> progress_800BF80B{0x800BF80B};
 inline constexpr Cell<u8> offered_value{0x800BF80B};     // stage F's value-accepting actor
 inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-variant and two-variant objects

@@ -43,20 +43,20 @@ inline constexpr Address resident_800A43E8 = 0x800A43E8, resident_8001B354 = 0x8
 /// The part table in resident data that stage K's hovering section kind hands to resident_800519E0.
 inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
-// State tables in resident data that actors of any area run.
-/// A state table that set-ups hand to resident_object_set_state_table, and steps to the sequence start.
-inline constexpr Address common_table_800A3CC0{0x800A3CC0};
-inline constexpr Address common_table_800A3CD0{0x800A3CD0};
-inline constexpr Address common_table_800A3CF0{0x800A3CF0};
-inline constexpr Address common_table_800A3D08{0x800A3D08};
-inline constexpr Address common_table_800A3D18{0x800A3D18};
-inline constexpr Address common_table_800A3D40{0x800A3D40};
-inline constexpr Address common_table_800A3D70{0x800A3D70};
-inline constexpr Address common_table_800A3D90{0x800A3D90};
+// Resident data that set-ups hand to resident_object_set_state_table, and steps to the sequence start: state tables,
+// sequence descriptors or sequence records as the stages call them, by their addresses here.
+inline constexpr Address resident_800A3CC0{0x800A3CC0};
+inline constexpr Address resident_800A3CD0{0x800A3CD0};
+inline constexpr Address resident_800A3CF0{0x800A3CF0};
+inline constexpr Address resident_800A3D08{0x800A3D08};
+inline constexpr Address resident_800A3D18{0x800A3D18};
+inline constexpr Address resident_800A3D40{0x800A3D40};
+inline constexpr Address resident_800A3D70{0x800A3D70};
+inline constexpr Address resident_800A3D90{0x800A3D90};
 inline constexpr Address fixed_parameter_block{0x800A3D90};  // stage A's block-starting object: the fixed block
-inline constexpr Address common_table_800A3E28{0x800A3E28};  // stage E's lookup object, in its forms 2 and 3
-inline constexpr Address common_table_800A3E38{0x800A3E38};
-inline constexpr Address common_table_800A3E58{0x800A3E58};
+inline constexpr Address resident_800A3E28{0x800A3E28};      // stage E's lookup object, in its forms 2 and 3
+inline constexpr Address resident_800A3E38{0x800A3E38};
+inline constexpr Address resident_800A3E58{0x800A3E58};
 
 // State tables and animations that actors of several areas share.
 inline constexpr Address resident_80017FC0{0x80017FC0};  // an a1 of resident_80077C40

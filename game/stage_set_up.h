@@ -17,7 +17,8 @@ struct StageController : Record {
     static constexpr int most_tracked = most_children;     // stage A: at most 15 tracked records
     static constexpr int most_kept = most_children;        // stage G: at most 15 records kept in the spawned list
     FIELD(u8, list_number, 0x03)                           // stages B, G, L, R, S and Z: the spawn list number
-    FIELD(u8, spawn_table_index, 0x03)  // stages E and H: the index of the spawn table that the respawn walks
+    // stage E: the spawn table index that the respawn uses; stage H: the index of the spawn table walked while running
+    FIELD(u8, spawn_table_index, 0x03)
     // stage F: the spawn list index for the next requested spawn; stages D and O: the index of the spawn list that the
     // running state spawns
     FIELD(u8, spawn_list_index, 0x03)

@@ -30,7 +30,7 @@ inline constexpr Ptr<Matrix> record_u{0x1F8000F8};           // stage D's four-s
 /// angles and its matrix, under the name that each stage's routines give it.
 inline constexpr Ptr<Position> view_origin{0x1F8000D0};       // stage A's particles and effects, stage B's dot field
 inline constexpr Ptr<Position> scratch_1F8000D0{0x1F8000D0};  // where its role is not known
-inline constexpr Ptr<Position> scratch_point{0x1F8000D0};     // A's tracker, B's closing step, E, R, S and Z
+inline constexpr Ptr<Position> scratch_point{0x1F8000D0};     // A's tracker, B's closing step, E, S, Z, R's trigger
 inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};  // stage B's camera and main actor set-ups
 inline constexpr Ptr<Position> view_record{0x1F8000D0};              // B, E, I, O, V: the cells' views; T, U: follower
 inline constexpr Ptr<Position> view_position{0x1F8000D0};            // stages F, J and M
@@ -45,7 +45,7 @@ inline constexpr Ptr<Position> aim_point{0x1F8000D0};                // stage H'
 inline constexpr Ptr<Position> view_point{0x1F8000D0};               // stage Z's first routines
 inline constexpr Ptr<Position> point_p{0x1F8000D0};              // stage D's view steering, stage H's cone and wedge: P
 inline constexpr Ptr<Position> view_state{0x1F8000D0};           // stage A's view wedge
-inline constexpr Ptr<Position> scratchpad_position{0x1F8000D0};  // stage R's main actor follower
+inline constexpr Ptr<Position> scratchpad_position{0x1F8000D0};  // stage R's main actor follower and sector cells
 
 // ---- loading the coprocessor ----
 

@@ -11,8 +11,6 @@ namespace stage_i_geometry {
 /// The mesh_block_header (the triangle count in bits 0-7, the quad count in bits 16-23), then the triangles, then the
 /// quads with no gap.
 using MeshBlock = PolyBlock;
-using TriangleSourceRecord = TriangleRecord;
-using QuadSourceRecord = QuadRecord;
 
 /// (records, ordering table, count): each draws a run of records and answers the address past it.
 inline constexpr Routine draw_triangles{0x80114F1C}, draw_quads{0x8011562C};

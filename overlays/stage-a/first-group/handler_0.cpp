@@ -20,7 +20,7 @@ constexpr Spot second_spot{11883, -3668, 5992}, first_spot{11707, -3668, 5784};
 constexpr Address sequence_80146644 = 0x80146644, sequence_80146654 = 0x80146654, sequence_80146694 = 0x80146694,
                   sequence_801467FC = 0x801467FC, sequence_8014682C = 0x8014682C, sequence_801468F4 = 0x801468F4,
                   sequence_80146954 = 0x80146954;
-constexpr Address trigger_sequence = common_table_800A3D70;
+constexpr Address trigger_sequence = resident_800A3D70;
 constexpr Table<u32> state_table{0x8010A128}, effect_selector_table{0x8010A150};
 constexpr int effect_count = 10, low_five_bits_modulus = 32, offset_to_state_5 = -60, offset_from_state_6 = 100;
 

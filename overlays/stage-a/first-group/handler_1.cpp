@@ -18,7 +18,7 @@ constexpr int value_12 = 12;
 constexpr Address sequence_801468DC = 0x801468DC, sequence_80146ACC = 0x80146ACC;
 constexpr Table<u32> step_table{0x8010A190}, counter_table{0x8010A1A8};
 
-constexpr Address trigger_sequence = common_table_800A3D90;
+constexpr Address trigger_sequence = resident_800A3D90;
 
 // The three values of main_actor (+0x1C2, +0x1C6, +0x1CA) that step 3 copies from +0x4E, +0x50 and +0x52.
 constexpr Cell<s16> main_actor_1C2{0x800E8042}, main_actor_1C6{0x800E8046}, main_actor_1CA{0x800E804A};

@@ -15,7 +15,7 @@ enum Parameter { parameter_11 = 11, parameter_12, parameter_13 };
 constexpr Address sequence_80146684 = 0x80146684;
 constexpr u16 bit_100 = 1 << 8;  // in progress_800BFE56
 
-constexpr Address trigger_sequence = common_table_800A3D90;
+constexpr Address trigger_sequence = resident_800A3D90;
 
 constexpr Ref<FirstGroupObject> record{s0};
 

@@ -62,7 +62,7 @@ Answer finish_set_up() {
     SECTION(0x80132334) {
         JOIN(0x80132334, 7);
         record->resource() = resource_ptr_table[resource_word];
-        CALL(resident_object_set_state_table(record, state_table_80148E68, common_table_800A3D18), 0x80132350, 5);
+        CALL(resident_object_set_state_table(record, state_table_80148E68, resident_800A3D18), 0x80132350, 5);
         record->byte_7B() = 0;
         CALL(resident_80041718(record, 0, 0), 0x80132364, 11);
         variant = record->variant();

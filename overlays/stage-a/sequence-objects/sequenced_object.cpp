@@ -81,7 +81,7 @@ Answer set_up(Ref<SequencedObject> self) {
         if (unfinished) return done();
         BLOCK(0x8012CAC4, 7);
         self->resource() = resource_ptr_table[resource_word];
-        CALL(resident_object_set_state_table(self, table_80148790, common_table_800A3D90), 0x8012CAE0, 6);
+        CALL(resident_object_set_state_table(self, table_80148790, resident_800A3D90), 0x8012CAE0, 6);
         RUN(0x8012CAF8, 0x8012CB74, choose_variant(self));
         JOIN(0x8012CB78, 24);
         {
@@ -196,7 +196,7 @@ Answer sub_state_0_worker_body() {
         }
         JOIN(0x8012CFC4, 2);
         CALL(resident_80042354(1, 1), 0x8012CFCC, 4);
-        CALL(resident_80040D68(self, common_table_800A3D90), 0x8012CFDC, 3);
+        CALL(resident_80040D68(self, resident_800A3D90), 0x8012CFDC, 3);
         self->byte_70() = SequenceStatus::started;
         self->sub_state_05() = sub_state_1;
     finish:

@@ -23,7 +23,7 @@ Answer set_up(Ref<Actor> self) {
         if (unfinished) return done();
         BLOCK(0x8012BCC4, 7);
         self->resource() = resource_ptr_table[shared_resource_word];
-        CALL(resident_object_set_state_table(self, resident_8001B4DC, common_table_800A3D18), 0x8012BCE0, 22);
+        CALL(resident_object_set_state_table(self, resident_8001B4DC, resident_800A3D18), 0x8012BCE0, 22);
         self->byte_7B() = byte_7B_value;
         self->kind_active_byte() = kind_active_9;
         set_halves_80_to_86(self, 90, 180, 80, 144);
@@ -87,7 +87,7 @@ Answer variant_1_phase_0(Ref<Actor> self, Int phase, int last_count) {
         if (self->trigger_byte() != trigger_3) return done();
         BLOCK(0x28, 2);
         CALL(resident_80042354(1, 3), 0x30, 4);
-        CALL(resident_80040D68(self, common_table_800A3CF0), 0x40, last_count);
+        CALL(resident_80040D68(self, resident_800A3CF0), 0x40, last_count);
         self->sequence_status() = sequence_status_2;
         self->step_06() = first_table;
         self->phase_05() = running_table;

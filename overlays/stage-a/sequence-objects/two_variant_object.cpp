@@ -35,7 +35,7 @@ Answer set_up_variant_0_part() {
     ROUTINE(0x8012FDEC, 9) {
         small_frame.open();
         self = a0;
-        CALL(resident_object_set_state_table(self, state_table_80148E68, common_table_800A3D40), 0x8012FE10, 9);
+        CALL(resident_object_set_state_table(self, state_table_80148E68, resident_800A3D40), 0x8012FE10, 9);
         self->heading() = half_turn;
         b = progress_800BF933;
         if (b == progress_255) {
@@ -77,7 +77,7 @@ Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
     SECTION(0) {
         CALL(spawn_state_setting_object(self), 0x00, 7);
         self->companion_record() = v0;
-        CALL(resident_object_set_state_table(self, state_table_80148E68, common_table_800A3D40), 0x1C, 4);
+        CALL(resident_object_set_state_table(self, state_table_80148E68, resident_800A3D40), 0x1C, 4);
         CALL(resident_80041718(self, argument_1, 0), 0x2C, 8);
         self->heading() = 320;
         f = progress_800BF8F8;

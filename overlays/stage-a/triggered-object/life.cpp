@@ -134,7 +134,7 @@ Answer set_up() {
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[word_800ECFE0];
         CALL(resident_80051B04(self->part(link_d8), call_80051B04_a1, call_80051B04_a2_7), 0x8013D450, 6);
-        CALL(resident_object_set_state_table(self, own_state_table, common_table_800A3D18), 0x8013D468, 4);
+        CALL(resident_object_set_state_table(self, own_state_table, resident_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         lifecycle_state = self->main_state();
         self->kind_active_byte() = 2;

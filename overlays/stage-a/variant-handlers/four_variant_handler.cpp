@@ -103,7 +103,7 @@ Answer run_sub_states(int code) {
         BLOCK(0x00, 6);
         SELECT(sub_state = self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x20, 0x58, start_on_trigger_if_tested(self, common_table_800A3D70));
+            RUN(0x20, 0x58, start_on_trigger_if_tested(self, resident_800A3D70));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {

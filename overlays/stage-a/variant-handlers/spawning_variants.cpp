@@ -126,7 +126,7 @@ Answer variant_0_trigger() {
         if (object->trigger_byte() != trigger_value) return done();
         BLOCK(0x80139F28, 2);
         CALL(resident_80042354(1, 2), 0x80139F30, 4);
-        CALL(resident_80040D68(object, common_table_800A3D70), 0x80139F40, 7);
+        CALL(resident_80040D68(object, resident_800A3D70), 0x80139F40, 7);
         {
             const u8 sub_state = object->worker_sub_state();
             set_wait_byte_2(object);
@@ -249,7 +249,7 @@ Answer spawning_variant_worker_1_body() {
         self = a0;
         SELECT(sub_state = self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x8013A23C, 0x8013A274, start_on_trigger_if_tested(self, common_table_800A3D70));
+            RUN(0x8013A23C, 0x8013A274, start_on_trigger_if_tested(self, resident_800A3D70));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {

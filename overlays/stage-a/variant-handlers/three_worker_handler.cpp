@@ -25,7 +25,7 @@ Answer set_up() {
         RUN(0x8013C900, 0x8013C920, try_set_up(self, set_up_args));
         if (!passed()) return done();
         BLOCK(0x8013C928, 7);
-        CALL(load_state_tables(self, common_table_800A3D90), 0x8013C944, 4);
+        CALL(load_state_tables(self, resident_800A3D90), 0x8013C944, 4);
         CALL(resident_80041718(self, 11, 0), 0x8013C954, 8);
         self->heading() = 320;
         progress = progress_800BF93D;

@@ -64,7 +64,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
         }
         WHEN(step_2) {
             BLOCK(0x801393F0, 8);
-            table = progress_800BFADB ? table_80146F78 : common_table_800A3E38;
+            table = progress_800BFADB ? table_80146F78 : resident_800A3E38;
         start_table:
             JOIN(0x80139410, 3);
             CALL(resident_80040D68(self, table), 0x8013941C, 1);
@@ -102,7 +102,7 @@ Answer two_variant_worker_0_body() {
         WHEN(WorkerSubState::trigger) {
             BLOCK(0x801392A8, 2);
             CALL(call_8007778C_if_active(self), 0x801392B0, 4);
-            RUN(0x801392C0, 0x801392D8, start_on_trigger(self, common_table_800A3D90));
+            RUN(0x801392C0, 0x801392D8, start_on_trigger(self, resident_800A3D90));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::steps) {
@@ -222,7 +222,7 @@ Answer two_variant_worker_1_body() {
             if (progress_800BF816) goto finish;
             BLOCK(0x801394A0, 2);
             CALL(resident_8007778C(self), 0x801394A8, 4);
-            RUN(0x801394B8, 0x801394D0, start_on_trigger(self, common_table_800A3D70));
+            RUN(0x801394B8, 0x801394D0, start_on_trigger(self, resident_800A3D70));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::steps) {

@@ -55,7 +55,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
                 table = with_selector(self, table_80147C2C, selector_3);
             } else {
                 progress_800BFA36 = progress_1;
-                table = common_table_800A3E58;
+                table = resident_800A3E58;
             }
             CALL(resident_80040D68(self, table), 0x8013C4D4, 4);
             self->worker_phase() = phase_2;
@@ -85,7 +85,7 @@ Answer worker_0_body() {
         self = a0;
         SELECT(self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_if_tested(self, common_table_800A3D90, 9));
+            RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_if_tested(self, resident_800A3D90, 9));
             if (passed()) {
                 if (progress_800BFA36 == progress_0) {
                     self->worker_phase() = phase_0;
@@ -130,7 +130,7 @@ Answer worker_1_body() {
         self = a0;
         SELECT(self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x8013C564, 0x8013C59C, start_on_trigger_if_tested(self, common_table_800A3D90));
+            RUN(0x8013C564, 0x8013C59C, start_on_trigger_if_tested(self, resident_800A3D90));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {

@@ -54,7 +54,7 @@ inline constexpr Int finished{v0};
 /// resident_80041438 with `heading` and 256: the phase goes on once it answers nonzero.
 inline Call call_80041438(Ptr<Actor> self, s32 heading) { return resident_80041438(self, heading, 256); }
 
-inline Call load_state_tables(Ptr<Actor> self, Address resident_table = common_table_800A3D18) {
+inline Call load_state_tables(Ptr<Actor> self, Address resident_table = resident_800A3D18) {
     self->resource() = resource_ptr_table[resource_slot];
     return resident_object_set_state_table(self, table_80148790, resident_table);
 }

@@ -114,7 +114,7 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x801396BC, 7);
         self->resource() = resource_ptr_table[resource_slot];
-        CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x801396D8, 32);
+        CALL(resident_object_set_state_table(self, table_80144404, resident_800A3D18), 0x801396D8, 32);
         placement_mode = self->placement_mode_03();  // read before the stores that follow
         self->kind_byte_00() = kind_active_9;
         self->size_80() = 85;

@@ -232,7 +232,7 @@ Answer set_up() {
         if (retry) return done();
         BLOCK(0x8012A200, 7);
         self->resource() = word_800ECF90;
-        CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012A21C, 20);
+        CALL(resident_object_set_state_table(self, table_80144404, resident_800A3D18), 0x8012A21C, 20);
         variant = self->variant();
         self->byte_0B() = 64;
         self->kind_active_byte() = kind_active_9;

@@ -248,7 +248,7 @@ Answer run_sub_state_step_4() {
                 sequence_table = table_progress_set;
             } else {
                 BLOCK(0x80136C70, 3);
-                sequence_table = common_table_800A3E38;
+                sequence_table = resident_800A3E38;
             }
             JOIN(0x80136C7C, 2);
             CALL(resident_80040D68(actor_4, sequence_table), 0x80136C84, 1);

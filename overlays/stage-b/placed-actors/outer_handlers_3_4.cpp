@@ -29,7 +29,7 @@ Answer set_up_with_table(Address data_table, int extent_86) {
         if (v0) return done(false);
         BLOCK(0x8013691C, 7);
         self->resource() = resource_ptr_table[resource_14];
-        CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x80136938, 18);
+        CALL(resident_object_set_state_table(self, table_80144404, resident_800A3D18), 0x80136938, 18);
         self->kind_active_byte() = kind_active_9;
         self->extents(0) = 100;
         self->extents(1) = 200;

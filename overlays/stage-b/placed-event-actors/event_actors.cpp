@@ -48,7 +48,7 @@ Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
              0x8012FC08, 10);
         if (refused) return done(false);
         self->resource() = resource_ptr_table[resource_slot];
-        CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012FC30, 18);
+        CALL(resident_object_set_state_table(self, table_80144404, resident_800A3D18), 0x8012FC30, 18);
         self->byte_0B() = 64;
         self->kind_active_byte() = kind_active_9;
         self->reach() = 85;

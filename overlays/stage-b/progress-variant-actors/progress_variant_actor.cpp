@@ -67,7 +67,7 @@ Answer state_0_worker() {
                 self->run_state() = variant_table;
                 stage_b_trigger_byte = starts_second_actor;
             } else {
-                CALL(resident_80040D68(self, common_table_800A3D70), 0x8013A040, 4);
+                CALL(resident_80040D68(self, resident_800A3D70), 0x8013A040, 4);
                 self->run_state() = state_1;
             }
             mark_table_installed(self);

@@ -71,7 +71,7 @@ inline Answer set_up(SetUpValues values) {
         if (v0) return done(false);
         BLOCK(0x08, 7);
         actor->resource() = resource_ptr_table[values.resource_slot];
-        CALL(resident_object_set_state_table(actor, values.state_table, common_table_800A3D70), 0x24, 14);
+        CALL(resident_object_set_state_table(actor, values.state_table, resident_800A3D70), 0x24, 14);
         clear_rotation(actor);
         actor->progress_variant() = variant_from_byte_939();
         return done(true);

@@ -101,7 +101,7 @@ Answer second_state_0_worker() {
                 CALL(resident_80040D68(self, table_80142478), 0x8013A580, 3);
                 stage_b_trigger_byte = starts_progress_variant_actor;
             } else {
-                CALL(resident_80040D68(self, common_table_800A3D70), 0x8013A56C, 2);
+                CALL(resident_80040D68(self, resident_800A3D70), 0x8013A56C, 2);
             }
             JOIN(0x8013A58C, 4);
             enter_state_1();

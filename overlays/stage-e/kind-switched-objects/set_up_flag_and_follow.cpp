@@ -72,7 +72,7 @@ Answer set_up_kinds_3_4_5_131_132() {
         BLOCK(0x80112088, 12);
         record->kind_active_byte() = kind_active_2;
         record->saved_value() = record->value();
-        CALL(resident_object_set_state_table(record, 0, common_table_800A3D40), 0x801120B8, 5);
+        CALL(resident_object_set_state_table(record, 0, resident_800A3D40), 0x801120B8, 5);
         record->byte_70() = 1;
         CALL(resident_80042354(1, 1), 0x801120CC, 3);
         record->run_step() = 1;

@@ -155,14 +155,14 @@ Answer sub_state_2_worker_body() {
         BLOCK(0x80120584, 4);
         if (u32(variant = self->variant_byte()) >= 2) goto variant_2_or_more;
         BLOCK(0x80120594, 3);
-        state_table = common_table_800A3E38;
+        state_table = resident_800A3E38;
         goto start;
     variant_2_or_more:
         BLOCK(0x801205A0, 4);
         if (u32(variant - 2) >= 2) goto at_0x801205C8;
         BLOCK(0x801205B0, 2);
         self->variant_byte() = variant - 2;
-        state_table = common_table_800A3E28;
+        state_table = resident_800A3E28;
     start:
         JOIN(0x801205B8, 4);
         CALL(resident_80040D68(self, state_table), 0x801205C8, 3);

@@ -66,7 +66,7 @@ Answer placed_object_behaviour_body() {
         object->half_86() = 384;
         object->trigger_byte() = 0;
         object->flag_29() = 0;  // in the call's delay slot
-        CALL(resident_object_set_state_table(object, set_e_set_up_table, common_table_800A3CD0), 0x8011F8AC, 3);
+        CALL(resident_object_set_state_table(object, set_e_set_up_table, resident_800A3CD0), 0x8011F8AC, 3);
         T = object->type();
         if (T == type_0) goto place_type_0;
         BLOCK(0x8011F8B8, 3);

@@ -84,7 +84,7 @@ Answer type_3_first_stage() {
         BLOCK(0x8011F3C4, 4);
         if (progress_800BFADF != 0) goto p7_nonzero;
         BLOCK(0x8011F3D4, 3);
-        CALL(resident_80040D68(object, common_table_800A3E38), 0x8011F3E0, 2);
+        CALL(resident_80040D68(object, resident_800A3E38), 0x8011F3E0, 2);
         N = state_3;
         goto set_state;
     p7_nonzero:

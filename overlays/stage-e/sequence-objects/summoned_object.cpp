@@ -115,7 +115,7 @@ Answer summoned_behaviour() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011A2F8, 7);
             self->resource() = resource_ptr_table[14];
-            CALL(set_state_table(self, state_table_801393C0, common_table_800A3D18), 0x8011A314, 4);
+            CALL(set_state_table(self, state_table_801393C0, resident_800A3D18), 0x8011A314, 4);
             CALL(resident_80041718(self, set_up_value, 0), 0x8011A324, 21);
             {
                 const u8 kind = self->kind_byte_03();

@@ -11,7 +11,7 @@ enum Play : u8 { awaiting, playing };
 enum Sequence : u8 { first_sequence, second_sequence };
 
 constexpr Address resident_800519E0_a3 = 0x80136084, second_sequence_data = 0x801360FC;
-constexpr Address first_sequence_data = common_table_800A3CF0;
+constexpr Address first_sequence_data = resident_800A3CF0;
 constexpr s32 resident_800519E0_a1 = 15, set_up_value = 5;
 constexpr s16 parameter_value = 2048;
 
@@ -44,7 +44,7 @@ Answer triggered_driver() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011AC00, 7);
             self->resource() = resource_ptr_table[29];
-            CALL(set_state_table(self, resident_8001B4DC, common_table_800A3D18), 0x8011AC1C, 6);
+            CALL(set_state_table(self, resident_8001B4DC, resident_800A3D18), 0x8011AC1C, 6);
             self->byte_7B() = set_up_value;
             CALL(resident_80041718(self, set_up_value, 0), 0x8011AC34, 23);
             {

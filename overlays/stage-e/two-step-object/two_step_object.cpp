@@ -16,7 +16,7 @@ enum Step : u8 { awaiting_trigger, stepping };
 /// Values of Actor::sub_state while stepping.
 enum TableStep : u8 { sub_state_0, sub_state_1 };
 
-constexpr Address table_801367D8{0x801367D8};  // handed on in sub-state 0, after common_table_800A3D70
+constexpr Address table_801367D8{0x801367D8};  // handed on in sub-state 0, after resident_800A3D70
 constexpr u8 status_255 = 255;                 // the value of the status byte that lets sub-states 0 and 1 act
 constexpr s32 call_80051B04_a1 = 26, call_80051B04_a2 = 3, resident_80041718_a1 = 1;
 constexpr u8 byte_2A_value = 16;
@@ -45,7 +45,7 @@ Answer two_step_object() {
         BLOCK(0x8011EB44, 14);
         link_number = self->link_number();
         CALL(resident_80051B04(self->link_word(link_number - 1), call_80051B04_a1, call_80051B04_a2), 0x8011EB7C, 6);
-        CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D70), 0x8011EB94, 5);
+        CALL(resident_object_set_state_table(self, set_e_state_table, resident_800A3D70), 0x8011EB94, 5);
         self->byte_7B() = one;
         CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011EBA8, 14);
         {
@@ -77,7 +77,7 @@ Answer two_step_object() {
         if (self->flag_byte() != set_e_triggered) goto call_8004190C;
         BLOCK(0x8011EC1C, 3);
         CALL(resident_80042354(1, 1), 0x8011EC28, 4);
-        CALL(resident_80040D68(self, common_table_800A3D70), 0x8011EC38, 7);
+        CALL(resident_80040D68(self, resident_800A3D70), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
             self->status_byte_70() = sequence_status_2;

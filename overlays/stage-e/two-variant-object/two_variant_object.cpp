@@ -72,7 +72,7 @@ Answer two_variant_object() {
     set_up:
         BLOCK(0x80123400, 8);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, state_table_801393C0, common_table_800A3D18), 0x80123420, 4);
+        CALL(resident_object_set_state_table(self, state_table_801393C0, resident_800A3D18), 0x80123420, 4);
         if (self->variant() != variant_0) goto not_variant_0;
         BLOCK(0x80123430, 3);
         a1 = variant_0_a1;

@@ -41,7 +41,7 @@ Answer state_0_worker() {
         self = a0;
         if (self->flag_byte() != flag_to_act) goto leave;
         BLOCK(0x8011EA08, 2);
-        CALL(resident_80040D68(self, common_table_800A3D40), 0x8011EA10, 14);
+        CALL(resident_80040D68(self, resident_800A3D40), 0x8011EA10, 14);
         argument = resident_80042354_a1(self->variant_byte());
         self->status_byte_70() = 1;
         CALL(resident_80042354(1, argument), 0x8011EA48, 2);
@@ -107,7 +107,7 @@ Answer state_2_worker() {
         goto at_0x8011E78C;
     g_zero:
         BLOCK(0x8011E780, 3);
-        CALL(resident_80040D68(self, common_table_800A3E58), 0x8011E78C, 1);
+        CALL(resident_80040D68(self, resident_800A3E58), 0x8011E78C, 1);
         self->status_byte_70() = one;
     to_state_0:
         JOIN(0x8011E790, 3);

@@ -44,7 +44,7 @@ Answer five_mode_actor() {
         if (v0 != 0) goto finish;
         BLOCK(0x80128440, 7);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x8012845C, 35);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x8012845C, 35);
         self->byte_0B() = byte_0B_value;
         self->record_radius() = radius_value;
         self->half_82() = 2 * radius_value;

@@ -77,7 +77,7 @@ Answer mode_2() {
         if (trigger != accepted_trigger) goto tail;
         BLOCK(0x80127DD8, 3);
         CALL(resident_80042354(1, 1), 0x80127DE4, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80127DF4, 5);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80127DF4, 5);
         self->kind_byte() = trigger;
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = SecondTableStep::starting_second_table;
@@ -179,7 +179,7 @@ Answer mode_3() {
         BLOCK(0x80127FFC, 7);
         self->saved_heading() = u16(self->heading()) >> 4;
         CALL(resident_80042354(1, 1), 0x80128018, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80128028, 4);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80128028, 4);
         self->kind_byte() = value;
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = SecondTableStep::starting_second_table;
@@ -315,7 +315,7 @@ Answer mode_4() {
         self->kind_byte() = trigger;
         self->saved_heading() = u16(self->heading()) >> 4;
         CALL(resident_80042354(1, 1), 0x801282F0, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80128300, 4);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80128300, 4);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = SecondTableStep::starting_second_table;
         self->mode_sub_state() = PointState::run;

@@ -162,7 +162,7 @@ Answer follower() {
         if (v0 != 0) goto finish;
         BLOCK(0x80126C58, 7);
         self->resource() = word_3C_source;
-        CALL(resident_object_set_state_table(self, state_table, common_table_800A3D18), 0x80126C74, 5);
+        CALL(resident_object_set_state_table(self, state_table, resident_800A3D18), 0x80126C74, 5);
         self->set_up_code() = 0;
         CALL(resident_80041768(self, code_0, 0), 0x80126C88, 24);
         self->kind_active_byte() = kind_active_3;

@@ -87,7 +87,7 @@ Answer mode_1() {
             BLOCK(0x801266C0, 6);
             partner_word->parent() = self;
             CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x801266D8, 4);
-            CALL(resident_80040D68(self, common_table_800A3CF0), 0x801266E8, 6);
+            CALL(resident_80040D68(self, resident_800A3CF0), 0x801266E8, 6);
             self->sequence_status() = sequence_status_2;
             self->mode_step() = 0;
             self->mode_state() = Mode1State::handing_back;

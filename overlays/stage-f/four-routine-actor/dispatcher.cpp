@@ -39,7 +39,7 @@ Answer four_routine_actor() {
             CALL(resident_80051B04(self->link_word()[self->link_word_number() - 1], set_up_21, set_up_15), 0x801299BC,
                  8);
             self->resource() = word_3C_source;
-            CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801299DC, 19);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x801299DC, 19);
             self->byte_0B() = 64;
             self->kind_active_byte() = set_up_kind;
             self->half_80() = set_up_80;

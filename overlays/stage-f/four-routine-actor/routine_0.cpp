@@ -71,7 +71,7 @@ Answer routine_0_body() {
 
         narrow_holds:
             BLOCK(0x80128F38, 3);
-            CALL(resident_80040D68(self, common_table_800A3CF0), 0x80128F44, 2);
+            CALL(resident_80040D68(self, resident_800A3CF0), 0x80128F44, 2);
             self->step() = 0;
             self->sub_phase() = one;
         started:

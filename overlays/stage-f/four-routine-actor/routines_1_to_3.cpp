@@ -73,7 +73,7 @@ Answer routine_1_body() {
             BLOCK(0x80129240, 2);
             self->kind_active_byte() = triggered_kind;
             CALL(narrow_choice(choice_value_1), 0x80129248, 4);
-            CALL(resident_80040D68(self, common_table_800A3D18), 0x80129258, 6);
+            CALL(resident_80040D68(self, resident_800A3D18), 0x80129258, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = TriggeredSubPhase::sub_phase_0;
             self->phase() = Phase::sequence;
@@ -176,7 +176,7 @@ Answer routine_2_body() {
 
         narrow_holds:
             BLOCK(0x80129574, 3);
-            CALL(resident_80040D68(self, common_table_800A3CF0), 0x80129580, 2);
+            CALL(resident_80040D68(self, resident_800A3CF0), 0x80129580, 2);
             self->step() = 0;
             self->sub_phase() = one;
         started:
@@ -287,7 +287,7 @@ Answer routine_3_body() {
             BLOCK(0x80129784, 2);
             self->kind_active_byte() = triggered_kind;
             CALL(narrow_choice(choice_value_1), 0x8012978C, 4);
-            CALL(resident_80040D68(self, common_table_800A3D18), 0x8012979C, 6);
+            CALL(resident_80040D68(self, resident_800A3D18), 0x8012979C, 6);
             self->sequence_status() = sequence_started;
             self->sub_phase() = TriggeredSubPhase::sub_phase_0;
             self->phase() = Phase::sequence;

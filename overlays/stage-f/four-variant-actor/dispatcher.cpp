@@ -40,7 +40,7 @@ Answer four_variant_actor() {
 
     set_up:
         BLOCK(0x80121B08, 5);
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80121B1C, 6);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x80121B1C, 6);
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80121B34, 8);
         self->half_58() = 0;

@@ -70,7 +70,7 @@ Answer variant_0() {
 
     gate_query_nonzero:
         BLOCK(0x801210B8, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x801210C8, 1);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x801210C8, 1);
         self->variant_step() = event;
     sequence_started:
         JOIN(0x801210CC, 4);
@@ -267,7 +267,7 @@ Answer variant_1() {
 
     gate_query_nonzero:
         BLOCK(0x801212A4, 3);
-        CALL(resident_80040D68(self, common_table_800A3CD0), 0x801212B0, 1);
+        CALL(resident_80040D68(self, resident_800A3CD0), 0x801212B0, 1);
         self->variant_step() = event;
     sequence_started:
         JOIN(0x801212B4, 4);

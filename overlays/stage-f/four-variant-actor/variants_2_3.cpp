@@ -76,7 +76,7 @@ Answer variant_2() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121770, 2);
         CALL(wide_choice(1), 0x80121778, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80121788, 8);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80121788, 8);
         read = self->variant_step();
         self->kind_active_byte() = event;
         self->sequence_status() = sequence_status_2;
@@ -199,7 +199,7 @@ Answer variant_3() {
         if (event != trigger_event) goto short_closing;
         BLOCK(0x80121998, 2);
         CALL(wide_choice(1), 0x801219A0, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x801219B0, 8);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x801219B0, 8);
         test = self->variant_step();
         self->kind_active_byte() = event;
         self->sequence_status() = sequence_status_2;

@@ -57,7 +57,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80122150, 6);
-        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_table_800A3CD0), 0x80122168, 6);
+        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, resident_800A3CD0), 0x80122168, 6);
         if (progress_800BFE56 & progress_800BFE56_bit_80) {
             BLOCK(0x80122180, 4);
             self->y() = u16(self->y()) - y_less_on_bit_0x80;

@@ -57,7 +57,7 @@ Answer behave() {
         set_up_common:
             JOIN(0x801259C0, 10);
             self->resource() = set_up_word;
-            CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801259E8, 14);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x801259E8, 14);
             self->flags_0B() = set_up_flags_0B;
             self->kind_active_byte() = kind_active_value_9;
             self->half_58() = 0;

@@ -795,7 +795,7 @@ Answer routine_1() {
         BLOCK(0x80123A40, 3);
         self->kind_active_byte() = kind_active_value_3;
         CALL(wide_choice(3), 0x80123A4C, 4);
-        CALL(resident_80040D68(self, common_table_800A3CD0), 0x80123A5C, 3);
+        CALL(resident_80040D68(self, resident_800A3CD0), 0x80123A5C, 3);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = 0;
         self->sub_state_byte() = SubState::introducing;

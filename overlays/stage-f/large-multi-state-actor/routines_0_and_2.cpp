@@ -78,7 +78,7 @@ Answer routine_0() {
         BLOCK(0x8012384C, 3);
         self->kind_active_byte() = kind_active_value_3;
         CALL(wide_choice(choice_3), 0x80123858, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80123868, 5);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80123868, 5);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = 0;
         self->sub_state_byte() = Routine0SubState::reaction;
@@ -177,7 +177,7 @@ Answer routine_2() {
         CALL(resident_8007778C(self), 0x80124FF4, 5);
         if (progress_800BF9D8 != second_form_value) goto trigger_test;
         BLOCK(0x80125008, 5);
-        CALL(resident_80040D68(self, common_table_800A3CD0), 0x8012501C, 9);
+        CALL(resident_80040D68(self, resident_800A3CD0), 0x8012501C, 9);
         self->sequence_status() = sequence_status_2;
         progress_800BF9EB = progress_800BF9EB + 1;
         self->sub_state_step() = ReactionStep::starting_80134ACC;
@@ -199,7 +199,7 @@ Answer routine_2() {
 
     second_form:
         BLOCK(0x80125084, 3);
-        CALL(resident_80040D68(self, common_table_800A3CD0), 0x80125090, 5);
+        CALL(resident_80040D68(self, resident_800A3CD0), 0x80125090, 5);
         self->sequence_status() = sequence_status_2;
         progress_800BF9EB = 0;
         progress_800BF9D8 = second_form_value;

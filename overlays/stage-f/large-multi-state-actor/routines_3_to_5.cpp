@@ -94,7 +94,7 @@ Answer routine_3() {
         if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
         CALL(wide_choice(choice_1), 0x801252BC, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x801252CC, 7);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x801252CC, 7);
         self->sequence_status() = sequence_status_2;
         self->kind_active_byte() = kind_active_value_3;
         self->sub_state_step() = 0;
@@ -199,7 +199,7 @@ Answer routine_4() {
         if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
         CALL(wide_choice(choice_1), 0x80125508, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80125518, 6);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80125518, 6);
         self->sequence_status() = sequence_status_2;
         self->kind_active_byte() = kind_active_value_3;
         self->sub_state_step() = 0;
@@ -301,7 +301,7 @@ Answer routine_5() {
         if (e != trigger_code) goto finish;
         BLOCK(0x8012573C, 3);
         CALL(resident_80042354(1, 1), 0x80125748, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80125758, 4);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80125758, 4);
         self->sequence_status() = sequence_status_2;
         self->kind_active_byte() = kind_active_value_3;
         self->sub_state_step() = 0;

@@ -269,7 +269,7 @@ Answer per_frame() {
             if (s32(v0) > 0) goto turning_tail;
             BLOCK(0x8011BA24, 2);
             CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, 0), 0x8011BA2C, 5);
-            CALL(resident_object_set_state_table(self, 0, common_table_800A3E58), 0x8011BA40, 6);
+            CALL(resident_object_set_state_table(self, 0, resident_800A3E58), 0x8011BA40, 6);
             self->state_table_status() = two;
             self->opening_angle() = 0;
             self->opening_step() = self->opening_step() + 1;

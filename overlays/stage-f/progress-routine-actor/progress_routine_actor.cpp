@@ -104,7 +104,7 @@ Answer routine_0_body() {
 
     narrow_test_nonzero:
         BLOCK(0x80128684, 2);
-        CALL(resident_80040D68(self, common_table_800A3CD0), 0x8012868C, 5);
+        CALL(resident_80040D68(self, resident_800A3CD0), 0x8012868C, 5);
         self->reaction_step() = progress_800BF9D8 == 0 ? Routine0Step::step_1 : Routine0Step::step_3;
     started:
         JOIN(0x801286A0, 8);
@@ -285,7 +285,7 @@ Answer routine_2_body() {
         BLOCK(0x80128A5C, 2);
         self->kind_active_byte() = kind_active_3;
         CALL(narrow_choice(1), 0x80128A64, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80128A74, 5);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80128A74, 5);
         self->sequence_status() = sequence_status_2;
         self->reaction_step() = Routine2Step::step_0;
         self->phase() = Phase::reacting;
@@ -395,7 +395,7 @@ Answer dispatcher() {
                                resident_80051B04_a2),
              0x80128C4C, 8);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80128C6C, 17);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x80128C6C, 17);
         self->byte_0B() = value_64;
         self->half_80() = value_144;
         self->half_84() = value_192;

@@ -120,7 +120,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8012A0F0, 7);
             self->heading() = set_up_heading;
-            CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3CD0), 0x8012A10C, 4);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3CD0), 0x8012A10C, 4);
             CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8012A11C, 8);
             RUN(0x8012A13C, 0x8012A20C, choose_stage(self));
             JOIN(0x8012A210, 5);

@@ -22,7 +22,7 @@ Answer four_slot_actor() {
         SELECT(main_state)
         WHEN(MainState::set_up) {
             BLOCK(0x801232E4, 7);
-            CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80123300, 6);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x80123300, 6);
             if (variant_bit_set()) {
                 BLOCK(0x80123318, 5);
                 self->set_up_code() = set_up_code_bit_set;
@@ -81,7 +81,7 @@ Answer home_placed_actor() {
         SELECT(main_state)
         WHEN(MainState::set_up) {
             BLOCK(0x801236E8, 6);
-            CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80123700, 6);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x80123700, 6);
             self->set_up_code() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80123718, 7);
             {

@@ -100,7 +100,7 @@ Answer four_slot_state_routine_body() {
 
         wide_test_nonzero:
             BLOCK(0x80123028, 3);
-            CALL(resident_80040D68(self, common_table_800A3D18), 0x80123034, 2);
+            CALL(resident_80040D68(self, resident_800A3D18), 0x80123034, 2);
             self->state() = State::slot_response;
         clear_sub_state:
             JOIN(0x8012303C, 4);

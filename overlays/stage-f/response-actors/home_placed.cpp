@@ -108,7 +108,7 @@ Answer home_placed_state_routine_body() {
     wide_test_nonzero:
         // The trigger code that started the response is itself the state that answers it.
         BLOCK(0x8012349C, 3);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x801234A8, 1);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x801234A8, 1);
         self->state() = trigger;
     clear_sub_state:
         JOIN(0x801234AC, 4);

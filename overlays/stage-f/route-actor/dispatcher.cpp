@@ -45,7 +45,7 @@ Answer behave() {
         if (v0 != 0) goto finish;
         BLOCK(0x80118F5C, 7);
         actor->resource() = resource_word;
-        CALL(resident_object_set_state_table(actor, state_table, common_table_800A3D18), 0x80118F78, 4);
+        CALL(resident_object_set_state_table(actor, state_table, resident_800A3D18), 0x80118F78, 4);
         CALL(resident_80041718(actor, 0, 0), 0x80118F88, 5);
         if (story_step != 0) goto second_start;
         BLOCK(0x80118F9C, 7);

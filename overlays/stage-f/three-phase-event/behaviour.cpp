@@ -42,7 +42,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80120A54, 6);
-        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_table_800A3D18), 0x80120A6C, 8);
+        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, resident_800A3D18), 0x80120A6C, 8);
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;

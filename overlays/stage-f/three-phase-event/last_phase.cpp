@@ -90,7 +90,7 @@ Answer last_phase() {
         goto started;
     answered_nonzero:
         BLOCK(0x801208DC, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x801208EC, 1);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x801208EC, 1);
         self->phase_sub_state() = event;
     started:
         JOIN(0x801208F0, 4);

@@ -79,7 +79,7 @@ Answer waiting_variant() {
 
     gate_opened:
         BLOCK(0x80122984, 3);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80122990, 1);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80122990, 1);
         self->variant_sub_state() = event;
     mark_started:
         JOIN(0x80122994, 4);

@@ -121,7 +121,7 @@ Answer set_up() {
              2);
         if (v0 != 0) goto done;
         BLOCK(0x8011E284, 5);
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3CD0), 0x8011E298, 4);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3CD0), 0x8011E298, 4);
         CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011E2A8, 22);
         progress_copy = turning_actor_progress;
         self->body_dimensions(0) = dimension_0_value;
@@ -162,7 +162,7 @@ Answer turn_or_wait_body() {
         goto started;
     choice_clear:
         BLOCK(0x8011E048, 4);
-        CALL(resident_80040D68(self, common_table_800A3CC0), 0x8011E058);
+        CALL(resident_80040D68(self, resident_800A3CC0), 0x8011E058);
     started:
         BLOCK(0x8011E058, 6);
         turning_actor_progress = 1;

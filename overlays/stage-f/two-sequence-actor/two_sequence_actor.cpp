@@ -73,7 +73,7 @@ Answer state_body_routine() {
 
     gate_query_nonzero:
         BLOCK(0x80121ED8, 3);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80121EE4, 2);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80121EE4, 2);
         self->sub_state_byte() = SubState::second_sequence;
     mark_started:
         JOIN(0x80121EEC, 4);
@@ -173,7 +173,7 @@ Answer two_sequence_actor() {
 
     set_up:
         BLOCK(0x8012204C, 5);
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80122060, 6);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x80122060, 6);
         self->set_up_code() = set_up_code;
         CALL(resident_80041718(self, set_up_code, 0), 0x80122078, 10);
         self->heading() = facing;

@@ -78,7 +78,7 @@ Answer second_sequence_frame_body() {
         BLOCK(0x80127554, 4);
         self->kind_active_byte() = kind_active_3;
         CALL(resident_80042354(1, 1), 0x80127564, 4);
-        CALL(resident_80040D68(self, common_table_800A3D08), 0x80127574, 5);
+        CALL(resident_80040D68(self, resident_800A3D08), 0x80127574, 5);
         self->sequence_status() = sequence_status_2;
         self->sequence_step() = SecondStep::choosing_code;
         self->sub_state_byte() = self->sub_state_byte() + 1;
@@ -171,7 +171,7 @@ Answer two_sequence_response() {
         if (v0 != 0) goto finish;
         BLOCK(0x80127710, 7);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x8012772C, 23);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x8012772C, 23);
         self->byte_0B() = byte_0B_64;
         self->kind_active_byte() = kind_active_9;
         self->record_radius() = radius_value;

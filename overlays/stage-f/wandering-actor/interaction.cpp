@@ -33,7 +33,7 @@ Answer interaction_body() {
             v0 = u16(self->heading());
             self->kind_active_byte() = while_running;
             self->start_heading() = v0 >> 4;
-            CALL(resident_80040D68(self, common_table_800A3D18), 0x8011F06C, 2);
+            CALL(resident_80040D68(self, resident_800A3D18), 0x8011F06C, 2);
             goto started;
         }
         CASE(0x8011F07C, 4) {

@@ -56,7 +56,7 @@ Answer drive() {
         BLOCK(0x8011DCE0, 8);
         CALL(resident_80051B04(self->link_word(s32(self->byte_09()) - 1), call_80051B04_a1, call_80051B04_a2),
              0x8011DD00, 6);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CC0), 0x8011DD18, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, resident_800A3CC0), 0x8011DD18, 6);
         variant_byte = dormant;
         call_a1 = call_a1_1;
         if (progress_800BF8BE != progress_255) goto call_80041718;
@@ -132,7 +132,7 @@ Answer idle_handler_body() {
         if (self->flag_byte() != flag_triggered) goto sub_states;
         BLOCK(0x8011DE4C, 4);
         CALL(resident_80041768(self, call_a1_34, call_80041768_a2), 0x8011DE5C, 4);
-        CALL(resident_80040D68(self, common_table_800A3CC0), 0x8011DE6C, 6);
+        CALL(resident_80040D68(self, resident_800A3CC0), 0x8011DE6C, 6);
         self->marker_byte() = table_handed;
         self->timer() = 1;
         self->state() = variant_tables;

@@ -58,7 +58,7 @@ Answer closing_sequence() {
                 self->kind_active_byte() = started;
                 self->saved_heading() = u8(heading >> 4);
             }
-            CALL(resident_80040D68(self, common_table_800A3D18), 0x8011CD88, 4);
+            CALL(resident_80040D68(self, resident_800A3D18), 0x8011CD88, 4);
             v0 = self->sub_state();
             self->step_handshake() = step_started;
             goto next_sub_state;

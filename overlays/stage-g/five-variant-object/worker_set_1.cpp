@@ -283,7 +283,7 @@ Answer replace_object_body() {
 
     test_low_3_bits:
         BLOCK(0x80118EF8, 6);
-        if (run_pass_count & low_3_bits) goto call_80076D68;
+        if (scratch_1F80017C & low_3_bits) goto call_80076D68;
         BLOCK(0x80118F10, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80118F1C, 2);
         CALL(resident_rand(), 0x80118F24, 3);

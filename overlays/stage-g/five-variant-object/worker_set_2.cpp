@@ -162,7 +162,7 @@ Answer replace_with_made_record() {
 
     test_low_3_bits:
         BLOCK(0x801192C0, 6);
-        if (run_pass_count & low_3_bits) goto call_80076D68;
+        if (running_counter & low_3_bits) goto call_80076D68;
         BLOCK(0x801192D8, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801192E4);
     call_80076D68:

@@ -115,7 +115,7 @@ constexpr s16 replacement_id = 0x48;
 constexpr Address parameters_80129E0C = 0x80129E0C, parameters_80129E00 = 0x80129E00;
 constexpr s32 call_8006CC1C_a2 = 30;
 constexpr u16 counted_answers = 6;
-constexpr u32 low_3_bits = 7;  // of run_pass_count
+constexpr u32 low_3_bits = 7;  // of running_counter
 constexpr s32 call_80074590_a0 = 0x87, call_8003116C_a0 = 0x302, call_8003116C_a2 = -40;
 
 constexpr Ref<Record800E8008> sequence{s2};
@@ -162,7 +162,7 @@ Answer set_3_replacing() {
 
     test_low_3_bits:
         BLOCK(0x801195B8, 6);
-        if (run_pass_count & low_3_bits) goto call_80076D68;
+        if (running_counter & low_3_bits) goto call_80076D68;
         BLOCK(0x801195D0, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801195DC, 4);
         CALL(resident_8003116C(call_8003116C_a0, record + 0x2C, call_8003116C_a2), 0x801195EC, 3);

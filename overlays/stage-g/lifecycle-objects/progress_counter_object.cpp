@@ -59,7 +59,7 @@ Answer progress_counter_object() {
             self->step_flag() = 0;
             next = next + 1;
             self->lifecycle_byte() = next;
-            CALL(resident_object_set_state_table(self, 0, common_table_800A3CC0), 0x80118644, 15);
+            CALL(resident_object_set_state_table(self, 0, resident_800A3CC0), 0x80118644, 15);
             a0 = area_number.address;
             self->y() = count_y_values[counter_steps & count_mask];
             v1 = progress_800BF8C0;

@@ -53,7 +53,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x80120330, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x80120344, 8);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, resident_800A3D18), 0x80120344, 8);
         CALL(resident_80051B04(self->link_word(s32(self->link_number()) - 1), link_call_a1, link_call_a2), 0x80120364,
              4);
         CALL(resident_80041718(self, 1, 0), 0x80120374, 5);
@@ -117,7 +117,7 @@ Answer handler_body() {
         BLOCK(0x801201B8, 2);
         self->kind_active_byte() = kind_active_in_state_1;
         CALL(resident_80042354(1, 1), 0x801201C0, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x801201D0, 7);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x801201D0, 7);
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;

@@ -56,7 +56,7 @@ Answer handler_body() {
         BLOCK(0x8011F754, 2);
         self->kind_active_byte() = kind_active_3;
         CALL(resident_80042354(1, 1), 0x8011F75C, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x8011F76C, 7);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x8011F76C, 7);
         self->marker_byte() = Marker::handed;
         self->sub_state() = choose_table;
         self->state() = self->state() + 1;
@@ -151,7 +151,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011F934, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x8011F948, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, resident_800A3D18), 0x8011F948, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011F958, 7);
         self->byte_7B() = 0;
         self->heading() = set_up_heading;

@@ -149,7 +149,7 @@ Answer set_up_routine_body() {
         CALL(resident_800519E0(self, value_15, resource_word_800ECFB8, table_801292D0), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x80121820, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, resident_800A3CD0), 0x80121820, 4);
         CALL(resident_80041718(self, call_80041718_a1_type_1, 0), 0x80121830, 3);
         self->heading() = type_1_heading;
         goto common_values;
@@ -189,7 +189,7 @@ Answer set_up_routine_body() {
         CALL(resident_800519E0(self, value_15, a2, table_801293C8), 0x801218C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x801218E0, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, resident_800A3CD0), 0x801218E0, 4);
         CALL(resident_80041718(self, call_80041718_a1, 0), 0x801218F0, 1);
         self->heading() = 0;
 
@@ -239,7 +239,7 @@ Answer state_0_handler_body() {
         }
         ALSO(0x801219AC);
         CASE(0x801219C4, 4) {
-            CALL(resident_80040D68(self, common_table_800A3CC0), 0x801219D4, 2);
+            CALL(resident_80040D68(self, resident_800A3CC0), 0x801219D4, 2);
             goto to_state_1;
         }
         CASE(0x801219DC, 8) {

@@ -54,7 +54,7 @@ Answer driver_body() {
         if (v0 != 0) goto leave;
         BLOCK(0x801227C0, 7);
         self->resource() = resource_word_800ECF90;
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x801227DC, 19);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, resident_800A3D18), 0x801227DC, 19);
         variant = self->variant();
         self->byte_0B() = 64;
         self->kind_active_byte() = 9;

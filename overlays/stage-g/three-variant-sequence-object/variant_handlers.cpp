@@ -157,7 +157,7 @@ Answer variant_2_handler_body() {
         if (self->flag_byte() != flag_value_3) goto tail;
         BLOCK(0x8012263C, 2);
         CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x80122644, 4);
-        CALL(resident_80040D68(self, common_table_800A3D18), 0x80122654, 7);
+        CALL(resident_80040D68(self, resident_800A3D18), 0x80122654, 7);
         self->sequence_status() = sequence_status_2;
         self->sub_state() = 0;
         self->state() = u8(self->state() + 1);

@@ -29,7 +29,7 @@ Answer arm_with_table_800A3D08() {
         BLOCK(0x10, 4);
         if (self->flag_byte() != trigger_value) return done();
         BLOCK(0x20, 3);
-        CALL(resident_80040D68(self, common_table_800A3D08), 0x2C, 7);
+        CALL(resident_80040D68(self, resident_800A3D08), 0x2C, 7);
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;
@@ -89,7 +89,7 @@ Answer drive() {
         if (v0 != 0) goto leave;
         BLOCK(0x80121448, 7);
         self->resource() = resource_word_800ECF90;
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x80121464, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, resident_800A3D18), 0x80121464, 6);
         self->byte_7B() = 4;
         CALL(resident_80041718(self, 4, 0), 0x8012147C, 20);
         type = self->type_index();

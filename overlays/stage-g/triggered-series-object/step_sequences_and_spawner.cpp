@@ -46,7 +46,7 @@ Answer selector_0_handler_body() {
         BLOCK(0x80120890, 7);
         progress_800BFA01 = progress_800BFA01 | bit_0x02;
         CALL(resident_80042354(1, 1), 0x801208AC, 4);
-        CALL(resident_80040D68(self, common_table_800A3CF0), 0x801208BC, 7);
+        CALL(resident_80040D68(self, resident_800A3CF0), 0x801208BC, 7);
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;
@@ -177,7 +177,7 @@ Answer handler_80120F70_body() {
         BLOCK(0x80120FC8, 4);
         if (object->flag_byte() != trigger_value) goto tail;
         BLOCK(0x80120FD8, 3);
-        CALL(resident_80040D68(object, common_table_800A3CC0), 0x80120FE4, 7);
+        CALL(resident_80040D68(object, resident_800A3CC0), 0x80120FE4, 7);
         object->marker_byte() = Marker::handed;
         {
             const u8 next = object->state() + 1;

@@ -95,7 +95,7 @@ Answer driver() {
         a1 = 0;
         if (self->trigger_byte() == 0) goto leave;
         BLOCK(0x8011BA1C, 4);
-        CALL(resident_object_set_state_table(self, 0, common_table_800A3CD0), 0x8011BA2C, 7);
+        CALL(resident_object_set_state_table(self, 0, resident_800A3CD0), 0x8011BA2C, 7);
         v1 = self->step_05();
         self->sequence_status() = v0 = table_started;
         self->sub_step() = first_table;

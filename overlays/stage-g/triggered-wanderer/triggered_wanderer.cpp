@@ -44,7 +44,7 @@ Answer run() {
             BLOCK(0x8011E4D4, 4);
             CALL(resident_80051B04(self->link_word(word_CC), call_80051B04_a1, call_80051B04_a2), 0x8011E4E4, 8);
             self->link_word(word_D0)->word_40() = 0;
-            CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x8011E504, 4);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, resident_800A3CD0), 0x8011E504, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E514, 5);
 
             // The first row that the progress bytes match gives the variant.
@@ -125,7 +125,7 @@ Answer wandering_step() {
         self = a0;
         if (self->flag_byte() == triggered) {
             BLOCK(0x8011E694, 4);
-            CALL(resident_80040D68(self, common_table_800A3D18), 0x8011E6A4, 5);
+            CALL(resident_80040D68(self, resident_800A3D18), 0x8011E6A4, 5);
             self->marker_byte() = 1;
             CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011E6B8, 3);
             self->state() = sequence_state_1;

@@ -26,7 +26,7 @@ constexpr Cell<u32> progress_word_0{progress_flags};
 // Descriptors of the sequence, in overlay data.
 constexpr Address descriptor_8012A508 = 0x8012A508, descriptor_8012A538 = 0x8012A538;
 constexpr Table<u32> mode_descriptors{0x8012A568};  // by TwoVariantObject::mode
-constexpr Address mode_0_descriptor = common_table_800A3E58;
+constexpr Address mode_0_descriptor = resident_800A3E58;
 
 constexpr u8 step_started = 1, step_finished = 0xFF;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
@@ -108,7 +108,7 @@ Answer wait_for_contact_body() {
     start_sequence:
         JOIN(0x8011CB98, 2);
         CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011CBA0, 4);
-        CALL(resident_80040D68(self, common_table_800A3CD0), 0x8011CBB0, 3);
+        CALL(resident_80040D68(self, resident_800A3CD0), 0x8011CBB0, 3);
         self->step_handshake() = step_started;
         self->phase_05() = Phase::step_sequence;
     leave:

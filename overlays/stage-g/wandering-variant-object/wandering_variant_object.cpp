@@ -76,7 +76,7 @@ Answer handler_body() {
         if (self->flag_byte() != flag_3) goto leave;
         BLOCK(0x8011F304, 2);
         CALL(resident_80042354(1, 1), 0x8011F30C, 5);
-        a1 = common_table_800A3D18;
+        a1 = resident_800A3D18;
         if (self->variant_byte() != variant_1) goto start_state_0_table;
         BLOCK(0x8011F320, 2);
         a1 = table_8012B400;
@@ -144,7 +144,7 @@ Answer handler_body() {
         if (u32(variant) >= 3) goto next_step;
     table_800A3E58_step_1:
         BLOCK(0x8011F460, 2);
-        a1 = common_table_800A3E58;
+        a1 = resident_800A3E58;
         goto start_table;
     variant_1_step_1:
         BLOCK(0x8011F468, 5);
@@ -189,7 +189,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011F558, 6);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x8011F570, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, resident_800A3D18), 0x8011F570, 6);
         variant = variant_0;
         if ((progress_800BFE56 & variant_bit) == 0) goto keep_variant;
         BLOCK(0x8011F588, 6);

@@ -96,7 +96,7 @@ Answer run_follow_sequence() {
         BLOCK(0x8010B7F4, 5);
         if (progress_800BF841 == 0) goto rearm;
         BLOCK(0x8010B808, 2);
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         progress_800BF841 = 0;
     rearm:
         BLOCK(0x8010B810, 1);

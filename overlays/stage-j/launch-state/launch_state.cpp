@@ -44,7 +44,7 @@ Answer launch_state() {
            0x8010EF90, 0x8010F040, 0x8010F0B8, 0x8010F0C8, 0x8010F0D0, 0x8010F0FC, 0x8010F108, 0x8010F190, 0x8010F19C,
            0x8010F1A0, 0x8010F1A8, 0x8010F1D0, 0x8010F1F0, 0x8010F1F4, 0x8010F208, 0x8010F210, 0x8010F214);
     ROUTINE(0x8010ECF0, 11) {
-        v0 = hold_flag_byte;
+        v0 = progress_800BF809;
         frame.open();
         self = a0;
         if (v0 != 0) goto finish;

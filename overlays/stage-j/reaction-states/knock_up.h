@@ -41,7 +41,7 @@ inline Answer knock_up_reaction() {
             BLOCK(0x8010D914, 5);
             if (progress_800BF841 == 0) goto cleared;
             BLOCK(0x8010D928, 2);
-            hold_flag_byte = 0;
+            progress_800BF809 = 0;
             progress_800BF841 = 0;
         cleared:
             JOIN(0x8010D930, 10);

@@ -77,7 +77,7 @@ inline Answer spin_reaction(Address sub_state_table) {
             actor->body_radius() = body_radius_value;
             actor->height_low() = height_low_value;
             progress_800BF841 = progress_at_set_up;
-            hold_flag_byte = progress_at_set_up;
+            progress_800BF809 = progress_at_set_up;
             a1 = anchor_point->x();
             {
                 const s32 z = anchor_point->z();

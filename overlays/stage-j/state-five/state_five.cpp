@@ -54,7 +54,7 @@ Answer state_5_routine() {
            0x8010EBF0, 0x8010EBFC, 0x8010EC0C, 0x8010EC24, 0x8010EC30, 0x8010EC54, 0x8010EC64, 0x8010EC68, 0x8010EC70,
            0x8010EC80, 0x8010ECA0, 0x8010ECA4, 0x8010ECA8, 0x8010ECD8);
     ROUTINE(0x8010EA9C, 8) {
-        progress_byte = hold_flag_byte;
+        progress_byte = progress_800BF809;
         frame.open();
         self = a0;
         if (progress_byte != 0) goto finish;

@@ -90,7 +90,7 @@ Answer farthest_of_four(LocalTable<s32> depths) {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
+constexpr Cursor<TriangleSourceRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 constexpr LocalTable<s32> mode_1_triangle_depths{0}, mode_2_triangle_depths{12};
 
@@ -158,7 +158,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
+constexpr Cursor<QuadSourceRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 constexpr LocalTable<s32> mode_1_quad_depths{0}, mode_2_quad_depths{16};
 

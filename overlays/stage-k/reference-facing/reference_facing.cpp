@@ -126,7 +126,7 @@ Answer face_reference() {
         if (v0 != 0) goto leave;
         BLOCK(0x8010F3C8, 8);
         self->main_state() = u8(self->main_state() + 1);
-        CALL(resident_object_set_state_table(self, state_table, common_table_800A3D18), 0x8010F3E8, 6);
+        CALL(resident_object_set_state_table(self, state_table, resident_800A3D18), 0x8010F3E8, 6);
         self->resource() = copied_resource;
         CALL(resident_80041718(self, 0, 0), 0x8010F400, 17);
         self->extents(0) = extent_80;

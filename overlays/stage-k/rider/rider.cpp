@@ -259,7 +259,7 @@ Answer rider() {
     common_fields:
         BLOCK(0x8010E0A0, 9);
         self->main_state() = self->main_state() + 1;
-        CALL(resident_object_set_state_table(self, state_table_8011AF2C, common_table_800A3D18), 0x8010E0C4, 15);
+        CALL(resident_object_set_state_table(self, state_table_8011AF2C, resident_800A3D18), 0x8010E0C4, 15);
         self->byte_7B() = 3;
         set_extents(self, 80, 160, 160, 320);
         self->resource() = resource_800ECFD8;

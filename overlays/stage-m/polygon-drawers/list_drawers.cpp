@@ -17,7 +17,7 @@ constexpr Int tag_bits{a0};
 // ---- triangles ----
 
 // Each cursor has a second register that follows it: the record's last halfword and the packet's last word.
-constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
+constexpr Cursor<TriangleSourceRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
 /// A record that fails a test leaves the words it wrote in the packet space for the next record to overwrite.
@@ -69,7 +69,7 @@ Answer draw_triangles() {
 // ---- quads ----
 
 // The followers: the record's last texture word and the packet's last word.
-constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
+constexpr Cursor<QuadSourceRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
 /// A quad of every depth mode is linked.

@@ -50,15 +50,15 @@ Answer query_sector_cells() {
     ROUTINE(0x8010B140, 27) {
         frame.open();
         list = a0;
-        s0 = scratch_point, s2 = page_800A0000, v1 = distance;
+        s0 = scratchpad_position, s2 = page_800A0000, v1 = distance;
         {
             const u16 h_bits = scratch_1F8000F2;
             s1 = page_800A0000;
             sector_distance = distance;
             const s32 half_angle = sector_half_angle;
             angle = (-s16(h_bits) - half_angle) & angle_mask;
-            const u16 x = scratch_point->x();
-            const u16 z = scratch_point->z();
+            const u16 x = scratchpad_position->x();
+            const u16 z = scratchpad_position->z();
             apex->x() = x;
             apex->z() = z;
         }

@@ -27,7 +27,7 @@ Answer set_up() {
         }
         BLOCK(0x80113380, 8);
         self->resource() = resource_ptr_table[resource_index];
-        CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x801133A0, 25);
+        CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x801133A0, 25);
         one = 1;
         self->byte_7B() = byte_7B_value;
         self->flags_0B() = 0;

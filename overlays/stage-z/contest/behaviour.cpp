@@ -161,7 +161,7 @@ Answer first_variant() {
             flags_base = area_number.address;
             signal_byte = 0;
             progress_800BF9BD = 0;
-            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x80118604, 6);
+            CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x80118604, 6);
             self->own_code() = 5;
             CALL(resident_80041718(self, 5, 0), 0x8011861C, 4);
             if (progress_800BF92A == fixed_start) {
@@ -298,7 +298,7 @@ Answer second_variant() {
             CALL(set_up_second(self), 0x80118E1C, 2);
             if (v0 == 0) goto out;
             BLOCK(0x80118E24, 5);
-            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x80118E38, 5);
+            CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x80118E38, 5);
             self->own_code() = one;
             CALL(resident_80041718(self, one, 0), 0x80118E4C, 5);
             if (progress_800BF92A == fixed_start) {
@@ -413,7 +413,7 @@ Answer third_variant() {
             CALL(set_up_third(self), 0x801194EC, 2);
             if (v0 == 0) goto out;
             BLOCK(0x801194F4, 5);
-            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x80119508, 5);
+            CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x80119508, 5);
             self->own_code() = 0;
             CALL(resident_80041718(self, 0, 0), 0x8011951C, 5);
             if (progress_800BF92A == fixed_start) {

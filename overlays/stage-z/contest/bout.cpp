@@ -103,7 +103,7 @@ Answer play_bout() {
             if (self->trigger_code() == trigger) {
                 BLOCK(0x80116C70, 3);
                 CALL(resident_80042354(1, 1), 0x80116C7C, 4);
-                CALL(resident_80040D68(self, common_table_800A3D40), 0x80116C8C, 7);
+                CALL(resident_80040D68(self, resident_800A3D40), 0x80116C8C, 7);
                 self->sequence_status() = sequence_status_2;
                 self->part_counter() = 0;
                 ++self->step_06();
@@ -152,7 +152,7 @@ Answer play_bout() {
             }
             WHEN(2) {
                 BLOCK(0x80116D8C, 3);
-                chained = common_table_800A3E58;
+                chained = resident_800A3E58;
             }
             WHEN(3) {
                 BLOCK(0x80116D98, 1);

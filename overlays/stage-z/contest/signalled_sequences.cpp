@@ -207,7 +207,7 @@ Answer third_member() {
         part_counter = self->part_counter();
         if (part_counter == second_playing) {
             BLOCK(0x801192A8, 3);
-            a1 = common_table_800A3E38;
+            a1 = resident_800A3E38;
             goto start;
         }
         RUN(0x80119208, 0x80119228, section::pass_short_tree_of_three(part_counter));

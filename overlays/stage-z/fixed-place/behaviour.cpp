@@ -62,7 +62,7 @@ Answer behave() {
         if (defers) goto out;
         BLOCK(0x8011A310, 7);
         self->resource() = resource_ptr_table[14];
-        CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x8011A32C, 26);
+        CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x8011A32C, 26);
         self->half_80() = 120;
         self->half_82() = 240;
         self->half_84() = 144;

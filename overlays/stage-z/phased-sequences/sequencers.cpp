@@ -73,7 +73,7 @@ Answer first_sequencer() {
             JOIN(0x80117294, 2);
             JOIN(0x8011729C, 8);
             progress_800BF9EB = 0;
-            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x801172BC, 6);
+            CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x801172BC, 6);
             self->byte_7B() = 5;
             CALL(resident_80041718(self, 5, 0), 0x801172D4, 5);
             self->heading() = 0;
@@ -169,7 +169,7 @@ Answer second_sequencer() {
             write_initial_fields(self, 0xE0);
             JOIN(0x80117588, 2);
             JOIN(0x80117590, 5);
-            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x801175A4, 6);
+            CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x801175A4, 6);
             self->byte_7B() = 1;
             CALL(resident_80041718(self, 1, 0), 0x801175BC, 7);
             self->heading() = 0xA00;
@@ -217,7 +217,7 @@ Answer second_sequencer() {
                 if (self->flag_byte() == trigger) {
                     BLOCK(0x80117714, 3);
                     CALL(resident_80042354(1, 1), 0x80117720, 4);
-                    CALL(resident_80040D68(self, common_table_800A3D40), 0x80117730, 6);
+                    CALL(resident_80040D68(self, resident_800A3D40), 0x80117730, 6);
                     self->sequence_status() = sequence_status_2;
                     self->second_sub_state_07() = first_sequence;
                     ++self->sub_state();
@@ -278,7 +278,7 @@ Answer third_sequencer() {
             write_initial_fields(self, 0xD0);
             JOIN(0x80117A64, 2);
             JOIN(0x80117A6C, 5);
-            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x80117A80, 5);
+            CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x80117A80, 5);
             self->byte_7B() = 0;
             CALL(resident_80041718(self, 0, 0), 0x80117A94, 7);
             self->heading() = 0x600;
@@ -326,7 +326,7 @@ Answer third_sequencer() {
                 if (self->flag_byte() == trigger) {
                     BLOCK(0x80117BEC, 2);
                     CALL(resident_80042354(1, 1), 0x80117BF4, 4);
-                    CALL(resident_80040D68(self, common_table_800A3D40), 0x80117C04, 6);
+                    CALL(resident_80040D68(self, resident_800A3D40), 0x80117C04, 6);
                     self->sequence_status() = sequence_status_2;
                     self->second_sub_state_07() = first_sequence;
                     ++self->sub_state();

@@ -55,7 +55,7 @@ Answer play_two_stages() {
             if (self->flag_byte() != trigger) goto out;
             BLOCK(0x801178D4, 3);
             CALL(resident_80042354(1, 1), 0x801178E0, 4);
-            CALL(resident_80040D68(self, common_table_800A3D40), 0x801178F0, 7);
+            CALL(resident_80040D68(self, resident_800A3D40), 0x801178F0, 7);
             self->sequence_status() = sequence_status_2;
             self->second_stage_counter() = first_started;
             ++self->sub_state();

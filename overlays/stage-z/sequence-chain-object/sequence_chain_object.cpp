@@ -164,7 +164,7 @@ Answer variant_0_worker_body() {
                 step = 3;
             } else {
                 BLOCK(0x8011FD7C, 3);
-                CALL(resident_80040D68(self, common_table_800A3E38), 0x8011FD88, 1);
+                CALL(resident_80040D68(self, resident_800A3E38), 0x8011FD88, 1);
                 step = 1;
             }
             JOIN(0x8011FD8C, 4);
@@ -304,7 +304,7 @@ Answer behave() {
             JOIN(0x80120058, 2);
             if (variant != variant_0) goto leave;
             BLOCK(0x80120060, 6);
-            CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x80120078, 14);
+            CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x80120078, 14);
             self->fine_x() = 0x36060000;
             self->fine_y() = s32(0xD0350000);
             self->fine_z() = 0x38180000;

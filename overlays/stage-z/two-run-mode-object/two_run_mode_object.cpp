@@ -218,7 +218,7 @@ Answer set_up(Int one) {
         if (answer_800519E0) return done();  // tried again on the next call
         BLOCK(0x80115E84, 7);
         self->resource() = resource_word;
-        CALL(resident_object_set_state_table(self, table_80140F7C, common_table_800A3D18), 0x80115EA0, 23);
+        CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x80115EA0, 23);
         self->byte_0B() = set_up_byte_0B;
         self->kind_active_byte() = set_up_kind_active;
         set_halves_80_to_86(self, 96, 192, 192, 344);

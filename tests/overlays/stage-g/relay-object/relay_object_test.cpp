@@ -13,7 +13,7 @@ constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098
 constexpr Place life = self.u8(4), state = self.u8(5), type = self.u8(3), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), relay = mem.u8(0x800BF9DA),
                 progress_800BF90E = mem.u8(0x800BF90E), progress_800BF90F = mem.u8(0x800BF90F);
-constexpr Address sequence_8012BFC8 = 0x8012BFC8, common_table_800A3CC0 = 0x800A3CC0;
+constexpr Address sequence_8012BFC8 = 0x8012BFC8, resident_800A3CC0 = 0x800A3CC0;
 
 TEST(RelayObject, DriverRunsTheLifecycle) {
     const Calls calls_before{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
@@ -149,7 +149,7 @@ TEST(RelayObject, State0WaitsForFlagByte3OrTheRelayByte) {
              {"variant 2 plays the sequence 0x800A3CC0",
               {variant, 2},
               {},
-              {{resident_80040D68, self, common_table_800A3CC0}},
+              {{resident_80040D68, self, resident_800A3CC0}},
               only({{marker, 1}, {state, 1}})},
              {.name = "variant 3 plays its variant's sequence and writes 2 to the relay byte",
               .given = {{variant, 3}, {relay, 0}},
