@@ -68,7 +68,6 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors
     FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone services: the code byte
-    FIELD(u8, run_state, 0x2A)             // stage D's second swing actor: the run state of its handler
     FIELD(u8, case_selector, 0x2A)         // stage A's tracker: the case selector of its area and entry handlers
     FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
     FIELD(u8, pose, 0x46)     // stage N: the pose id

@@ -204,6 +204,7 @@ inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier
 inline constexpr Cell<s32> timer_word{0x800BF858};          // stage I's timer display
 inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's drifting items
 inline constexpr Cell<s32> score_word{0x800BF858};          // stage K's tally: base minus the count word
+inline constexpr Cell<s32> display_count{0x800BF858};       // stage Z's counter digits: the count, 30 a second
 inline constexpr Cell<u32> progress_800BF85C{0x800BF85C};   // where only its address is known
 /// The count word: the tally adds to it and grades by it; while it is nonzero the number label shows it plus 100 times
 /// the word 0x800BF858 and draws its last two characters in their own palette.

@@ -6,6 +6,12 @@
 
 namespace stage_z::contest {
 
+/// The record that +0x38 links; its kind is not known. The waves' leading member and the bout's follower compare its
+/// u16 +4 with 1.
+struct LinkedRecord : Record {
+    FIELD(u16, half_04, 0x04)
+};
+
 /// One object of the contest: one for each group; the leading member plays the waves.
 struct ContestObject : Actor {
     FIELD(u8, request_flag, 0x01)
@@ -13,7 +19,7 @@ struct ContestObject : Actor {
     FIELD(u8, step_06, 0x06)           // the step within a phase
     FIELD(u8, part_counter, 0x07)      // the part counter inside a step
     FIELD(u8, second_sub_state, 0x07)  // the random pick's, in its sub-state 1
-    FIELD(Ptr<MotionRecord>, linked_record,
+    FIELD(Ptr<LinkedRecord>, linked_record,
           0x38)                   // its u16 +4 read by the waves' leading member and the bout's follower
     FIELD(s16, wave_delay, 0x40)  // runs until the next wave's children
     FIELD(s16, waves_left, 0x42)

@@ -92,7 +92,7 @@ Answer behave() {
 
     test_6F:
         BLOCK(0x8011D5C8, 5);
-        if (main_actor->number_6F() == value_21) goto trigger_sequence;
+        if (main_actor->byte_6F() == value_21) goto trigger_sequence;
         // Any other value: the fall-back to state 1.
         BLOCK(0x8011D5DC, 6);
         self->kind_active_byte() = one;

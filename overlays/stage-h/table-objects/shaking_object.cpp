@@ -46,9 +46,9 @@ constexpr u16 value_83A = 0x1500;           // in progress_800BF83A
 constexpr Ref<ShakingObject> self{s0};
 
 /// One of the three halves moved by `half_range` less a random number under the mask, in 16 bits.
-void shake(Cell<s16> axis, Int half_range, Int mask) {
+void shake(Cell<s16> half, Int half_range, Int mask) {
     const s32 offset = half_range - (v0 & mask);
-    axis = u16(axis) + offset;
+    half = u16(half) + offset;
 }
 
 /// The class's behaviour routine: set up once resident_800519E0 answers 0, run until +0x70 reads 255, then write the

@@ -39,7 +39,7 @@ Answer start_counter_digits() {
     constexpr Int minutes{a0}, rest{a1}, multiplier{a3};
 
     ROUTINE(0x801121AC, 19) {
-        const s32 count = progress_800BF858;  // 30 a second
+        const s32 count = display_count;  // 30 a second
         v1 = mul_high(count, s32(reciprocal_of_minute));
         minutes = finish_division(count, v1, 10);
         v0 = minutes * counts_per_minute;

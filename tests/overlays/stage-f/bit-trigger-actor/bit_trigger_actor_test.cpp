@@ -11,7 +11,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80040B48 = 0x80040B48
                   resident_80074590 = 0x80074590, resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
 constexpr Place progress_800BF8E9 = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809),
-                progress_800BFA3D = mem.u8(0x800BFA3D), number_6F = mem.u8(0x800E7EEF);
+                progress_800BFA3D = mem.u8(0x800BFA3D), byte_6F = mem.u8(0x800E7EEF);
 
 TEST(BitTriggerActor, SetsUpOnceResident80051B70AnswersZero) {
     play({"stage-f-01", behave, {self}, {{state, 0}, fill(self + 0x29, 3, 0xEE)}},
@@ -54,7 +54,7 @@ TEST(BitTriggerActor, CallsResident80040B48WhileItsFlagIsSet) {
 TEST(BitTriggerActor, SetsItsBitWhileTheMainActorsByte6FIs21) {
     const Values given{{state, 2},
                        {sub_state, 0},
-                       {number_6F, 21},
+                       {byte_6F, 21},
                        {self.u8(3), 2},
                        {progress_800BFA3D, 0x01},
                        {self.u32(0xC0), linked},
@@ -78,7 +78,7 @@ TEST(BitTriggerActor, SetsItsBitWhileTheMainActorsByte6FIs21) {
              {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {progress_800BFA3D, 0x01}},
              {"only the low five bits of the bit number count", {self.u8(3), 33}, {}, {etc}, {progress_800BFA3D, 0x03}},
              {"any other value: back to state 1",
-              {{number_6F, 20}, {self.u8(5), 7}, {flag_29, 1}, {byte_2B, 4}},
+              {{byte_6F, 20}, {self.u8(5), 7}, {flag_29, 1}, {byte_2B, 4}},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{self.u8(0), 1}, {state, 1}, {self.u8(5), 0}, {sub_state, 0}, {flag_29, 0}})},

@@ -61,7 +61,7 @@ TEST(ShakingObject, ReadsTheLifecycleAgainAfterTheSetUpCalls) {
 TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
     play({"stage-h-01", 0x80117FA4, {self}},
          {
-             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"state 2 does nothing", {lifecycle, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {lifecycle, 4}, {}, {}, only()},
          });

@@ -62,7 +62,7 @@ TEST(SpawnedObject, RunsUntilByte70Reads255) {
               {},
               common_end,
               only()},
-             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"state 2 does nothing", {lifecycle, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {lifecycle, 4}, {}, {}, only()},
          });

@@ -22,7 +22,7 @@ TEST(CallThenChange, KeepsTheRecordOnceOneIsAnswered) {
          });
 }
 
-TEST(CallThenChange, ChangesTheLinkedModelRecordsOnceItsCounterReaches10) {
+TEST(CallThenChange, HandsTheLinkedModelRecordsOnOnceItsCounterReaches10) {
     const Values linked{{step, 1}, {linked_model_count, 2}, {self.u32(0xC0), {linked_model_0, linked_model_1}}};
     play({"stage-h-01", 0x80118264, {self}, linked},
          {
