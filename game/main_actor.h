@@ -14,7 +14,7 @@ struct MainStatus {
         stops_contacts = 0x0200,      // several contact handlers return before any call
         bit_0200 = 0x0200,            // the same bit where its role is not known
         bit_8000 = 0x8000,            // also tested as the sign: other reactions and heights apply
-        blocks_range_tests = 0x8200,  // with either, other actors' range, facing and turn tests answer 0
+        blocks_range_tests = 0x8200,  // with either, range tests answer 0 (stage A's range and facing tests)
         bits_8200 = 0x8200,           // the same mask where its role is not known
         forbids_pick = 0x8200,        // with either, the distance-class pick answers 0
     };
@@ -142,11 +142,13 @@ struct MainActor : Actor {
     FIELD(u16, half_142, 0x142)           // where its role is not known (stage B's contact walks)
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
-    FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
-    FIELD(u8, contact_enable, 0x144)  // stage L: 1 = on
-    FIELD(u8, contact_gate, 0x144)    // stage H's state actor: its proximity test answers 0 unless it is 1
-    FIELD(u8, byte_144, 0x144)        // where its role is not known
-    FIELD(u8, mode_byte_144, 0x144)   // stage Z's main actor pass: the mode byte, tested for 1 and 2
+    // 0x800E7FC4  the contact mode: 1 hands the record met to resident_8001FDB4 for some contact classes (stages B
+    // and D: the hand-over)
+    FIELD(u8, contact_mode, 0x144)
+    FIELD(u8, contact_enable, 0x144)    // stage L: 1 = on
+    FIELD(u8, contact_gate, 0x144)      // stage H's state actor: its proximity test answers 0 unless it is 1
+    FIELD(u8, byte_144, 0x144)          // where its role is not known
+    FIELD(u8, mode_byte_144, 0x144)     // stage Z's main actor pass: the mode byte, tested for 1 and 2
     FIELD(u8, landing_mark_144, 0x144)  // stage Z's glide: the landing mark
     // 0x800E7FC5  the vertical motion byte, as stage Z calls it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
