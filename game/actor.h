@@ -287,8 +287,7 @@ struct Actor : Record {
     FIELD(Routine, word_18, 0x18)                  // where its role is not known
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)  // in the primary chain; 0 ends it
-    FIELD(u8, spawn_flags, 0x28)   // several spawners set bit 0x80
-    FIELD(u8, byte_28, 0x28)       // where its role is not known
+    FIELD(u8, byte_28, 0x28)       // where its role is not known; several spawners set bit 0x80 of it
     FIELD(u8, flags_28, 0x28)      // the flags: stage F's follower, stage Z's idling and patrolling class
     // the flag byte: stage G's spawners and set-ups, two of stage F's actor kinds, stage A's pieces spawner, stage M's
     // child spawners
@@ -537,7 +536,7 @@ struct Actor : Record {
     FIELD(u8, end_marker, 0x71)     // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
     FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
-    FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
+    FIELD(u8, step_byte, 0x78)         // the step byte, in which a step routine keeps its own step
     FIELD(u8, phase_byte, 0x78)        // the same, as stages A, F, G and Q call it: the phase byte of the step routines
     FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and flag copy: the routine's own state
     FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step and stage A's scripts: the script step
@@ -588,10 +587,9 @@ struct Actor : Record {
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
-    // the four extents, +0x80 to +0x86, of stage K's objects, stage F's actor and part-record kinds, stage Z's from
-    // 8011CD24 and its sliding, falling and placed objects, stage M's tail object, stage E's row spawner, props, slot
-    // marker and attached object, stage G's route object, stage B's two state-machine actors and tally actor, stage
-    // A's two-height object, stage Q's position copy step, typed object and indexed object
+    // the four extents, +0x80 to +0x86, where a stage calls them the record's extents (among them stage D's
+    // composite set-up, stage Z's four-state and phased flag objects, stage K's objects and stage A's two-height
+    // object)
     TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)
@@ -761,7 +759,6 @@ struct EffectActor : Record {
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, word_10, 0x10)  // where its role is not known
     FIELD(Routine, behaviour, 0x1C)
-    FIELD(u8, spawn_flags, 0x28)
     FIELD(u8, byte_28, 0x28)  // where its role is not known
     NESTED(ShortVector, position, 0x2C)
     NESTED(ShortVector, short_position, 0x2C)  // the same, as stage Z's effects call it
@@ -843,8 +840,8 @@ inline s16 centre_point_y(Ptr<Actor> actor) {
     return s16(y - actor->vertical_offset() / 2);
 }
 
-/// The bit of `spawn_flags` that several spawners set.
-inline constexpr u8 spawn_flags_top_bit = 0x80;
+/// The bit of `byte_28` that several spawners set in the records that they make.
+inline constexpr u8 byte_28_top_bit = 0x80;
 
 namespace actor_presets {
 
@@ -864,6 +861,6 @@ inline void clear_halves_54_to_58(Ptr<Actor> actor) {
 }
 
 /// For a record that has just been spawned.
-inline void raise_spawn_flags_top_bit(Ptr<Actor> actor) { actor->spawn_flags() |= spawn_flags_top_bit; }
+inline void raise_byte_28_top_bit(Ptr<Actor> actor) { actor->byte_28() |= byte_28_top_bit; }
 
 }  // namespace actor_presets

@@ -23,10 +23,10 @@ Answer spawn_link_request_actor(FlagsRead flags_read) {
         if (actor) {
             BLOCK(0x80115354, 8);
             actor->behaviour() = moved(link_request_actor);
-            if (flags_read == flags_before_byte_02) flags = actor->spawn_flags();
+            if (flags_read == flags_before_byte_02) flags = actor->byte_28();
             actor->byte_02() = byte_02_value;
-            if (flags_read == flags_after_byte_02) flags = actor->spawn_flags();
-            actor->spawn_flags() = flags | spawn_flags_top_bit;
+            if (flags_read == flags_after_byte_02) flags = actor->byte_28();
+            actor->byte_28() = flags | byte_28_top_bit;
         } else {
             BLOCK(0x80115374, 2);
             v0 = 0;
