@@ -108,7 +108,7 @@ Answer draw_strips() {
     ROUTINE(0x801341E8, 16) {
         frame.open();
         self = a0;
-        if (main_actor->mode_byte_2A() != skip_call_value) goto byte_not_1;
+        if (main_actor->byte_2A() != skip_call_value) goto byte_not_1;
         BLOCK(0x80134228, 6);
         if (s32(ref_position->x()) > skip_call_x_limit) goto call_8003CCA4;
         BLOCK(0x80134240, 2);

@@ -87,7 +87,7 @@ Answer behave() {
         BLOCK(0x80132618, 5);
         if (progress_800BF89C == gate_opening_value) goto test_ref_x;
         BLOCK(0x8013262C, 4);
-        if (main_actor->mode_byte_2A() == gate_closing_value) goto state_routine;
+        if (main_actor->byte_2A() == gate_closing_value) goto state_routine;
         BLOCK(0x8013263C, 1);
     test_ref_x:
         JOIN(0x80132640, 5);

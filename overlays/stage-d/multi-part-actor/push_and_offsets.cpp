@@ -121,7 +121,7 @@ Answer test_part_offsets() {
         frame.open();
         self = a0;
         m = self->mode();
-        b = main_actor->mode_byte_2A();
+        b = main_actor->byte_2A();
         if (!(m & Mode::bit_0)) goto bit_0_clear;
         BLOCK(0x80130AE8, 5);
         v0 = m & Mode::two_groups;

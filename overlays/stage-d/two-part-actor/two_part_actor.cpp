@@ -201,7 +201,7 @@ Answer behave() {
 
     gates:
         JOIN(0x8013400C, 6);
-        if (main_actor->mode_byte_2A() >= calls_mode_limit) goto out;
+        if (main_actor->byte_2A() >= calls_mode_limit) goto out;
         BLOCK(0x80134024, 2);
         CALL(resident_8007778C(self), 0x8013402C, 2);
         if (v0 == 0) goto out;
