@@ -66,8 +66,8 @@ struct SequenceStatus {
 struct SequenceFlags {
     enum : u8 { ended = 255 };
 };
-/// The value 2 that sequence steps write into Actor::sequence_status right after they start a sequence or table; the
-/// texts give it no role.
+/// The value 2 that sequence steps write into Actor::sequence_status right after they start a sequence or table; its
+/// role is not known.
 inline constexpr u8 sequence_status_2 = 2;
 
 /// The record whose address an actor keeps at Actor::entry_address (+0x6C): stage F's `waypoint_record`, which
@@ -152,9 +152,9 @@ struct Actor : Record {
     // stage A's chain pass over object list 1, stage B's pairing walk of the third list: the sub-type
     FIELD(u8, sub_type_03, 0x03)
     // the kind byte: stage A's kind-table set-up and kind responses, stage E's sequence objects, stage Z's placed
-    // objects, populator and span object
+    // objects and populator
     FIELD(u8, kind_byte_03, 0x03)
-    FIELD(u8, kind_03, 0x03)  // stage D's kind-7 spawner and composite actor: the kind
+    FIELD(u8, kind_03, 0x03)  // the kind, where a stage calls +0x03 so
     // the sub-kind: stage E's height corrections (of record B), stage B's contact walks (of a list record), stage L's
     // type-210 spawners
     FIELD(u8, sub_kind_03, 0x03)
@@ -444,7 +444,7 @@ struct Actor : Record {
     FIELD(s16, rotation_x, 0x54)  // a roll in some kinds
     FIELD(s16, half_54, 0x54)     // where its role is not known
     // stage B's actor kinds: the first of the angle triple; stage G's class of driver 8011B904: one of the angles
-    // cleared at set-up; stage Z's objects from 8011CD24: one of their angles
+    // cleared at set-up; stage Z's objects that count it among their angles
     FIELD(s16, angle_54, 0x54)
     FIELD(s16, heading, 0x56)
     FIELD(s16, half_56, 0x56)  // where its role is not known
@@ -458,8 +458,8 @@ struct Actor : Record {
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class, stage E's launcher: the third angle
-    // stage B's actor kinds: the last of the angle triple; stage Z's grab test: the angle; its objects from 8011CD24:
-    // one of their angles; stage H's swinging object: the main actor's angle, which its parts turn by
+    // stage B's actor kinds: the last of the angle triple; stage Z's grab test: the angle, and its objects that count
+    // it among their angles; stage H's swinging object: the main actor's angle, which its parts turn by
     FIELD(s16, angle_58, 0x58)
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
@@ -740,8 +740,9 @@ struct PathActor : Actor {
     FIELD(u8, movement_mode, 0xBF)      // stage A: 0 on the floor, nonzero in the air
 };
 
-/// The effect record of most stages: an actor's head, but a whole-unit position. Records that are no effects share its
-/// layout (stage L's follower and the object record of its model drawers).
+/// The effect record of most stages: an actor's head, and, where a stage moves it so, a whole-unit position at +0x2C.
+/// Records that are no effects share its layout (stage L's follower and the object record of its model drawers); stage
+/// E's small objects keep an actor's 16.16 halves instead, and declare the ones they use themselves.
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // many behaviours set it on each running frame

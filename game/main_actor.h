@@ -66,10 +66,9 @@ struct MainActor : Actor {
     // and z (stage A's placement)
     FIELD(Ptr<ParentRecord>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
-    FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors
-    FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone services: the code byte
-    FIELD(u8, run_state, 0x2A)             // stage D's second swing actor: the run state of its handler
-    FIELD(u8, case_selector, 0x2A)         // stage A's tracker: the case selector of its area and entry handlers
+    FIELD(u8, code_byte_2A, 0x2A)   // 0x800E7EAA  stage D's controller and request and zone services: the code byte
+    FIELD(u8, run_state, 0x2A)      // stage D's second swing actor: the run state of its handler
+    FIELD(u8, case_selector, 0x2A)  // stage A's tracker: the case selector of its area and entry handlers
     FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
     FIELD(u8, pose, 0x46)     // stage N: the pose id
     FIELD(u8, action_code, 0x46)  // stage M
@@ -161,7 +160,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_146, 0x146)              // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
     FIELD(u8, second_selector_flag, 0x146)  // stage D's flag-selected set-up
     FIELD(u8, landing_bounce, 0x146)        // stage A's large routines: nonzero makes a landing bounce
-    FIELD(u8, side, 0x147)                  // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, side, 0x147)                  // 0x800E7FC7  the side flag, or side byte: 0 or 1
     // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
     // stage A's pass-through object: the carry direction, 1 when it is carried toward -x

@@ -99,8 +99,9 @@ struct ReferenceRecord : Part {
     FIELD(s16, swing_angle, 0x0C)  // stage H's kind-7 list objects and arm placement: the angle of the swing point
 };
 
-/// The anchor record, the record whose address an object record holds at +0xC0: stage E's contact routines read its
-/// halves +0x2C, +0x30 and +0x34 as a point x, y, z and measure the other record against that point.
+/// The anchor record, the record whose address an object record holds at +0xC0 (stage D's anchored and dropping
+/// actors: one of the words from their parent's +0xC0). Its halves +0x2C, +0x30 and +0x34 are a point x, y, z: stage
+/// E's contact routines measure the other record against it, stage D's actors place themselves at it.
 struct AnchorRecord : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
