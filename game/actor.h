@@ -113,9 +113,10 @@ struct Actor : Record {
     // the activity byte: stage A's kind-table objects (2 at a claim, 1 at a flip), stage H's spinning returning object,
     // stage L's type-208 actor, stage E's reactive prop
     FIELD(u8, activity, 0x00)
-    // The run gate: while it is 0 the record's drawing, resident calls or later steps are skipped; some kinds set it
-    // in their running frames, others leave it to code outside them (stage H's swinging object, and every stage that
-    // uses +0x01 so without a name of its own).
+    // The run gate, as stage H's swinging object calls it: while it is 0 its run frame stops early; it only reads it.
+    // Stage A's kinds use +0x01 so without a name of their own: their running frames set it, or copy it from the
+    // record that they follow, and their later steps test it (in most, the closing resident calls run only while it
+    // is nonzero).
     FIELD(u8, run_gate, 0x01)
     // stage F's swing actor: nonzero enables the distance pass over the parts
     FIELD(u8, distance_pass_gate, 0x01)
