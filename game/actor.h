@@ -66,8 +66,8 @@ struct SequenceStatus {
 struct SequenceFlags {
     enum : u8 { ended = 255 };
 };
-/// The value 2 that sequence steps write into Actor::sequence_status right after they start a sequence or table; the
-/// texts give it no role.
+/// The value 2 that sequence steps write into Actor::sequence_status right after they start a sequence or table; its
+/// role is not known.
 inline constexpr u8 sequence_status_2 = 2;
 
 /// The record whose address an actor keeps at Actor::entry_address (+0x6C): stage F's `waypoint_record`, which
@@ -113,9 +113,10 @@ struct Actor : Record {
     // the activity byte: stage A's kind-table objects (2 at a claim, 1 at a flip), stage H's spinning returning object,
     // stage L's type-208 actor, stage E's reactive prop
     FIELD(u8, activity, 0x00)
-    // The run gate: while it is 0 the record's drawing, resident calls or later steps are skipped; some kinds set it
-    // in their running frames, others leave it to code outside them (stage H's swinging object, and every stage that
-    // uses +0x01 so without a name of its own).
+    // The run gate, as stage H's swinging object calls it: while it is 0 its run frame stops early; it only reads it.
+    // Stage A's kinds use +0x01 so without a name of their own: their running frames set it, or copy it from the
+    // record that they follow, and their later steps test it (in most, the closing resident calls run only while it
+    // is nonzero).
     FIELD(u8, run_gate, 0x01)
     // stage F's swing actor: nonzero enables the distance pass over the parts
     FIELD(u8, distance_pass_gate, 0x01)
@@ -152,9 +153,9 @@ struct Actor : Record {
     // stage A's chain pass over object list 1, stage B's pairing walk of the third list: the sub-type
     FIELD(u8, sub_type_03, 0x03)
     // the kind byte: stage A's kind-table set-up and kind responses, stage E's sequence objects, stage Z's placed
-    // objects, populator and span object
+    // objects and populator
     FIELD(u8, kind_byte_03, 0x03)
-    FIELD(u8, kind_03, 0x03)  // stage D's kind-7 spawner and composite actor: the kind
+    FIELD(u8, kind_03, 0x03)  // the kind, where a stage calls +0x03 so
     // the sub-kind: stage E's height corrections (of record B), stage B's contact walks (of a list record), stage L's
     // type-210 spawners
     FIELD(u8, sub_kind_03, 0x03)
@@ -287,8 +288,7 @@ struct Actor : Record {
     FIELD(Routine, word_18, 0x18)                  // where its role is not known
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)  // in the primary chain; 0 ends it
-    FIELD(u8, spawn_flags, 0x28)   // several spawners set bit 0x80
-    FIELD(u8, byte_28, 0x28)       // where its role is not known
+    FIELD(u8, byte_28, 0x28)       // where its role is not known; several spawners set bit 0x80 of it
     FIELD(u8, flags_28, 0x28)      // the flags: stage F's follower, stage Z's idling and patrolling class
     // the flag byte: stage G's spawners and set-ups, two of stage F's actor kinds, stage A's pieces spawner, stage M's
     // child spawners, the link request spawner of stages F and I
@@ -445,7 +445,7 @@ struct Actor : Record {
     FIELD(s16, rotation_x, 0x54)  // a roll in some kinds
     FIELD(s16, half_54, 0x54)     // where its role is not known
     // stage B's actor kinds: the first of the angle triple; stage G's class of driver 8011B904: one of the angles
-    // cleared at set-up; stage Z's objects from 8011CD24: one of their angles
+    // cleared at set-up; stage Z's objects that count it among their angles
     FIELD(s16, angle_54, 0x54)
     FIELD(s16, heading, 0x56)
     FIELD(s16, half_56, 0x56)  // where its role is not known
@@ -459,8 +459,8 @@ struct Actor : Record {
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class, stage E's launcher: the third angle
-    // stage B's actor kinds: the last of the angle triple; stage Z's grab test: the angle; its objects from 8011CD24:
-    // one of their angles; stage H's swinging object: the main actor's angle, which its parts turn by
+    // stage B's actor kinds: the last of the angle triple; stage Z's grab test: the angle, and its objects that count
+    // it among their angles; stage H's swinging object: the main actor's angle, which its parts turn by
     FIELD(s16, angle_58, 0x58)
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
@@ -537,7 +537,7 @@ struct Actor : Record {
     FIELD(u8, end_marker, 0x71)     // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
     FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
-    FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
+    FIELD(u8, step_byte, 0x78)         // the step byte, in which a step routine keeps its own step
     FIELD(u8, phase_byte, 0x78)        // the same, as stages A, F, G and Q call it: the phase byte of the step routines
     FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and flag copy: the routine's own state
     FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step and stage A's scripts: the script step
@@ -588,10 +588,9 @@ struct Actor : Record {
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
-    // the four extents, +0x80 to +0x86, of stage K's objects, stage F's actor and part-record kinds, stage Z's from
-    // 8011CD24 and its sliding, falling and placed objects, stage M's tail object, stage E's row spawner, props, slot
-    // marker and attached object, stage G's route object, stage B's two state-machine actors and tally actor, stage
-    // A's two-height object, stage Q's position copy step, typed object and indexed object
+    // the four extents, +0x80 to +0x86, where a stage calls them the record's extents (among them stage D's
+    // composite set-up, stage Z's four-state and phased flag objects, stage K's objects and stage A's two-height
+    // object)
     TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)
@@ -742,8 +741,9 @@ struct PathActor : Actor {
     FIELD(u8, movement_mode, 0xBF)      // stage A: 0 on the floor, nonzero in the air
 };
 
-/// The effect record of most stages: an actor's head, but a whole-unit position. Records that are no effects share its
-/// layout (stage L's follower and the object record of its model drawers).
+/// The effect record of most stages: an actor's head, and, where a stage moves it so, a whole-unit position at +0x2C.
+/// Records that are no effects share its layout (stage L's follower and the object record of its model drawers); stage
+/// E's small objects keep an actor's 16.16 halves instead, and declare the ones they use themselves.
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // many behaviours set it on each running frame
@@ -761,7 +761,6 @@ struct EffectActor : Record {
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, word_10, 0x10)  // where its role is not known
     FIELD(Routine, behaviour, 0x1C)
-    FIELD(u8, spawn_flags, 0x28)
     FIELD(u8, byte_28, 0x28)  // where its role is not known
     NESTED(ShortVector, position, 0x2C)
     NESTED(ShortVector, short_position, 0x2C)  // the same, as stage Z's effects call it
@@ -843,8 +842,8 @@ inline s16 centre_point_y(Ptr<Actor> actor) {
     return s16(y - actor->vertical_offset() / 2);
 }
 
-/// The bit of `spawn_flags` that several spawners set.
-inline constexpr u8 spawn_flags_top_bit = 0x80;
+/// The bit of `byte_28` that several spawners set in the records that they make.
+inline constexpr u8 byte_28_top_bit = 0x80;
 
 namespace actor_presets {
 
@@ -864,6 +863,6 @@ inline void clear_halves_54_to_58(Ptr<Actor> actor) {
 }
 
 /// For a record that has just been spawned.
-inline void raise_spawn_flags_top_bit(Ptr<Actor> actor) { actor->spawn_flags() |= spawn_flags_top_bit; }
+inline void raise_byte_28_top_bit(Ptr<Actor> actor) { actor->byte_28() |= byte_28_top_bit; }
 
 }  // namespace actor_presets

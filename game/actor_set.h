@@ -388,7 +388,7 @@ inline Answer spawn_at_actor_position_with_bit_0x80(Ptr<ActorSetActor> self, Loc
         CALL(spawn_at_actor_position(self, spot), 0x00, 3);
         if (answer != 0) {
             BLOCK(0x0C, 4);
-            answer.as<Actor>()->spawn_flags() |= 0x80;
+            answer.as<Actor>()->byte_28() |= 0x80;
         }
         return done();
     }

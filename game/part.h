@@ -5,7 +5,8 @@
 
 /// One rigid piece of a model. Actors take them from the object stack and link them in their part table.
 struct Part : Record {
-    NESTED(ShortVector, offset, 0x00)  // from its parent
+    // from its parent; stage D's chain actor and segmented surface: the offset from the preceding part
+    NESTED(ShortVector, offset, 0x00)
     FIELD(s16, offset_x, 0x00)
     FIELD(s16, aim_x, 0x00)    // stage V's aiming actor: the x part of the aim vector
     FIELD(s16, half_00, 0x00)  // where its role is not known
@@ -16,9 +17,11 @@ struct Part : Record {
     FIELD(s16, slide_position, 0x02)  // stage A's two-part slider: part 2's slide position
     FIELD(s16, shake_jitter, 0x02)    // stage E's linked child, of its linked record: the shake jitter
     FIELD(s16, offset_z, 0x04)
-    FIELD(s16, half_04, 0x04)                  // where its role is not known
-    FIELD(s16, length, 0x04)                   // a composite actor's sub-record: a length
-    FIELD(s16, parent_index, 0x06)             // -1: its parent block is the actor's own
+    FIELD(s16, half_04, 0x04)       // where its role is not known
+    FIELD(s16, length, 0x04)        // a composite actor's sub-record: a length
+    FIELD(s16, parent_index, 0x06)  // -1: its parent block is the actor's own
+    // stage D's chain actor and segmented surface: the index of the preceding part, -1 for the first
+    FIELD(s16, preceding_part_index, 0x06)
     FIELD(s16, half_06, 0x06)                  // where its role is not known
     FIELD(s16, link_index, 0x06)               // stage D's twelve-state sequence: an index into the actor's link words
     NESTED(ShortVector, rotation, 0x08)        // three angles, 4096 to a turn
@@ -96,8 +99,9 @@ struct ReferenceRecord : Part {
     FIELD(s16, swing_angle, 0x0C)  // stage H's kind-7 list objects and arm placement: the angle of the swing point
 };
 
-/// The anchor record, the record whose address an object record holds at +0xC0: stage E's contact routines read its
-/// halves +0x2C, +0x30 and +0x34 as a point x, y, z and measure the other record against that point.
+/// The anchor record, the record whose address an object record holds at +0xC0 (stage D's anchored and dropping
+/// actors: one of the words from their parent's +0xC0). Its halves +0x2C, +0x30 and +0x34 are a point x, y, z: stage
+/// E's contact routines measure the other record against it, stage D's actors place themselves at it.
 struct AnchorRecord : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)

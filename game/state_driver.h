@@ -55,7 +55,7 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
         marker->byte_0B() = marker_byte_0B;
         marker->parent() = self;
         marker->word_18() = resident_8002AB5C;
-        marker->spawn_flags() |= 0x80;
+        marker->byte_28() |= 0x80;
         return done();
     }
 }

@@ -104,7 +104,7 @@ Answer follower_behaviour_body() {
             CALL(resident_80051B70(self, set_up_argument, can_drop() ? set_up_id_18 : set_up_id_93), 0x80122A24, 14);
             self->half_80() = 83;
             self->half_82() = 166;
-            clear_rotation(self);
+            clear_halves_54_to_58(self);
             self->half_84() = 0;
             self->half_86() = 63;
             ++self->main_state();

@@ -249,7 +249,7 @@ Answer spawn_eight_variant_object() {
             object->variant() = variant;
             object->behaviour() = eight_variant_object_behaviour;
             object->parent() = parent;
-            raise_spawn_flags_top_bit(object);
+            raise_byte_28_top_bit(object);
         }
         return frame.ret();
     }

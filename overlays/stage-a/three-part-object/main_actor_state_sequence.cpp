@@ -35,7 +35,7 @@ Call call_effect_point(int value) { return resident_8003116C(value, word(point),
 /// Sets bit 0x80 of the returned record's byte +0x28. An answer of 0 is left alone, so that nothing is written into
 /// low memory at 0x28.
 void mark_returned_record() {
-    if (returned_record) raise_spawn_flags_top_bit(returned_record);
+    if (returned_record) raise_byte_28_top_bit(returned_record);
 }
 
 Call burst_2048_8(Ptr<Part> part, Ptr<Position> from) { return resident_80027144(part->word_40(), from, 2048, 8); }

@@ -143,7 +143,7 @@ Answer run_reaction_step() {
         }
         WHEN(reaction_step_3) {
             BLOCK(0x8012A08C, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
         }
         return done();
     }
@@ -339,7 +339,7 @@ Answer behave() {
             BLOCK(0x8012A458, 2);
             self->event() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8012A460, 2);
             CALL(resident_8007A624(self), 0x8012A468);
         }

@@ -179,7 +179,7 @@ inline bool is_enlarged(Ptr<Grabber> self) { return self->variant_02() == enlarg
 inline bool starts_316_less(Ptr<Grabber> self) { return is_enlarged(self) && progress_800BF9C8 == 0; }
 /// The half at +4 of the record that +0x38 names is 1.
 inline bool record_38_at_1(Ptr<Grabber> self) { return self->record_38()->half_04() == 1; }
-inline bool main_actor_blocks_tests() { return main_actor->status() & MainStatus::blocks_range_tests; }
+inline bool main_actor_has_bits_8200() { return main_actor->status() & MainStatus::bits_8200; }
 
 inline bool zone_in_window(Ptr<Grabber> self) {
     const u8 zone = current_zone;

@@ -39,7 +39,7 @@ Answer reference_point_test() {
         four_saved.open();
         self = a0;
         force_flag = a1;
-        if (main_actor_blocks_tests()) return four_saved.ret(false);
+        if (main_actor_has_bits_8200()) return four_saved.ret(false);
         BLOCK(0x8012E8A8, 22);
         if (!zone_in_window(self) || !is_between(s16(ref_position->y() - self->y()), -band_less, band_more)) {
             return four_saved.ret(false);
@@ -59,7 +59,7 @@ Answer reference_point_test() {
 Answer take_alternative_path(Ref<Grabber> self) {
     SECTION(0x8012EA4C) {
         CALL(routine::start_sequence(self, SequenceIndex::sequence_7, 4), 0x8012EA4C, 7);
-        if (!main_actor_blocks_tests()) self->pitch_offset_selector() = 1;
+        if (!main_actor_has_bits_8200()) self->pitch_offset_selector() = 1;
         JOIN(0x8012EA68, 6);
         self->rate() = 0;
         CALL(routine::set_ranges(self, unchanged, unchanged, extra_range_90), 0x8012EA80, 2);

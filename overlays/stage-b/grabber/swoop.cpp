@@ -119,7 +119,7 @@ Answer dive() {
     constexpr Int answer_8004954C{v0}, answer_80049250{v0};
 
     SECTION(0x8012DBB4) {
-        if (main_actor_blocks_tests()) self->reaction_flag() = HoldMark::none;
+        if (main_actor_has_bits_8200()) self->reaction_flag() = HoldMark::none;
         JOIN(0x8012DBB4, 28);
         if ((self->speed() += dive_acceleration) >= top_speed) self->speed() = top_speed;
         step_toward(self->pitch(), self->target_pitch());

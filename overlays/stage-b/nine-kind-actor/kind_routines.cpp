@@ -189,7 +189,7 @@ Answer start_when_due() {
         effect = v0;
         if (effect) {
             BLOCK(0x8011A77C, 4);
-            raise_spawn_flags_top_bit(effect);
+            raise_byte_28_top_bit(effect);
         }
         JOIN(0x8011A78C, 5);
         ++self->state();
@@ -208,7 +208,7 @@ Answer turn_down() {
             effect = v0;
             if (effect) {
                 BLOCK(0x8011A7D0, 4);
-                raise_spawn_flags_top_bit(effect);
+                raise_byte_28_top_bit(effect);
             }
         }
         JOIN(0x8011A7E0, 10);

@@ -151,7 +151,7 @@ Answer emit_when_due(Ref<NineKindActor> self) {
         spawned = v0;
         if (spawned) {
             BLOCK(0x8C, 4);
-            raise_spawn_flags_top_bit(spawned);
+            raise_byte_28_top_bit(spawned);
         }
         JOIN(0x9C, 2);
         CALL(resident_rand(), 0xA4, 3);

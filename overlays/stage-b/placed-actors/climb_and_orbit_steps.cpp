@@ -182,13 +182,13 @@ Answer emit_twice(u32 last_count) {
         CALL(resident_8003116C(id_1297, word(emission_point), 0), 0x801360E0, 3);
         if (answered) {
             BLOCK(0x801360EC, 4);
-            raise_spawn_flags_top_bit(answered);
+            raise_byte_28_top_bit(answered);
         }
         JOIN(0x801360FC, 3);
         CALL(resident_8003116C(id_1298, word(emission_point), 0), 0x80136108, 3);
         if (answered) {
             BLOCK(0x80136114, last_count);
-            raise_spawn_flags_top_bit(answered);
+            raise_byte_28_top_bit(answered);
         }
         return done();
     }

@@ -71,7 +71,7 @@ Answer emit_at_matrix_point() {
             CALL(resident_8003116C(id_20, word(point), -50), 0x80135A2C, 3);
             if (emitted) {
                 BLOCK(0x80135A38, 4);
-                raise_spawn_flags_top_bit(emitted);
+                raise_byte_28_top_bit(emitted);
             }
             JOIN(0x80135A48, 6);
             sequence_stage = stage_4;

@@ -216,7 +216,7 @@ Answer spawn_companion() {
             BLOCK(0x8011C390, 6);
             spawned->behaviour() = companion_behaviour;
             spawned->type() = type;
-            raise_spawn_flags_top_bit(spawned);
+            raise_byte_28_top_bit(spawned);
         }
         JOIN(0x8011C3A8, 5);
         return frame.ret(spawned);
@@ -229,7 +229,7 @@ Answer spawn_companion() {
 Answer spawn_second_actor_body() {
     constexpr Frame small_frame{24, 16, ra};
     constexpr Ref<Actor> spawned{a0};
-    constexpr Int spawn_flags{v1};
+    constexpr Int byte_28_value{v1};
 
     ROUTINE(0x8011C31C, 6) {
         small_frame.open();
@@ -237,9 +237,9 @@ Answer spawn_second_actor_body() {
         spawned = v0;
         if (spawned) {
             BLOCK(0x8011C340, 5);
-            spawn_flags = spawned->spawn_flags();  // read before the behaviour is stored
+            byte_28_value = spawned->byte_28();  // read before the behaviour is stored
             spawned->behaviour() = parent_following_behaviour;
-            spawned->spawn_flags() = spawn_flags | 0x80;
+            spawned->byte_28() = byte_28_value | 0x80;
         }
         JOIN(0x8011C354, 4);
         return small_frame.ret(spawned);

@@ -96,7 +96,7 @@ Answer spawn_state_machine_actor(Routine behaviour) {
             spawned->byte_02() = value_02;
             spawned->variant() = 0;
             spawned->behaviour() = behaviour;
-            stage_b_assets::raise_spawn_flags_top_bit(spawned);
+            stage_b_assets::raise_byte_28_top_bit(spawned);
         } else {
             BLOCK(0x8011B7E0, 1);
         }

@@ -147,7 +147,7 @@ Answer spawn_at_parent() {
             child->variant() = kind;
             if (kind == child_kind_2) {
                 BLOCK(0x801202AC, 4);
-                raise_spawn_flags_top_bit(child);
+                raise_byte_28_top_bit(child);
             }
             JOIN(0x801202BC, 1);
             child->parent() = parent;

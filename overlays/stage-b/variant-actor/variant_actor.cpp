@@ -279,7 +279,7 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x8011DF6C, 14);
         ++self->main_state();
-        stage_b_assets::raise_spawn_flags_top_bit(self);
+        stage_b_assets::raise_byte_28_top_bit(self);
         RUN(0x8011DFA4, 0x8011E030, place_by_variant_record());
         JOIN(0x8011E0E4, 8);
         self->turning_offset() = 0;

@@ -53,7 +53,7 @@ Answer set_up() {
         JOIN(0x80136F94, 8);
         CALL(resident_8007AAE8(), 0x80136FB4, 40);
         part_at_link<ChainPart>(link) = part;
-        part->parent_index() = index - 1;
+        part->preceding_part_index() = index - 1;
         part_at_link<ChainPart>(link)->offset_x() = layout->offset_x();
         part_at_link<ChainPart>(link)->offset_y() = layout->offset_y();
         part_at_link<ChainPart>(link)->offset_z() = layout->offset_z();

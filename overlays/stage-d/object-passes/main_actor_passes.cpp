@@ -41,7 +41,7 @@ Answer main_actor_meets_first_list() {
             BLOCK(0x80113140, 4);
             if (object->class_0C() == class_9) {
                 BLOCK(0x80113150, 5);
-                if (actor->flag_bits() & MainStatus::blocks_range_tests) goto skipped;
+                if (actor->flag_bits() & MainStatus::bits_8200) goto skipped;
                 BLOCK(0x80113164, 3);
                 CALL(push_out_beside(actor, object), 0x80113170, 2);
                 goto next;

@@ -115,7 +115,7 @@ Answer surface() {
         CALL(resident_8007AAE8(), 0x801350A0, 9);
         part_slot->part() = v0;
         part = v0;
-        part->parent_index() = index - 1;
+        part->preceding_part_index() = index - 1;
         part->offset_xy() = 0;
         if (index == 0) {
             BLOCK(0x801350C4, 2);

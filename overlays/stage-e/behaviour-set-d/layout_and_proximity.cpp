@@ -4,6 +4,9 @@
 namespace stage_e::set_d {
 namespace {
 
+/// A part layout entry: four halves, the index of the part's parent first.
+using LayoutEntry = PartPlacement;
+
 /// A layout: one 8-byte entry per part, read from overlay data, and the resource word of the parts' resource.
 struct Layout {
     Address table;
@@ -28,15 +31,15 @@ Answer lay_out(Ptr<SetDObject> self, Layout layout) {
         index = 0;
         do {
             JOIN(0x8011DA50, 20);
-            const Ptr<PartPlacement> placement{u32(entry)};
+            const Ptr<LayoutEntry> layout_entry{u32(entry)};
             const Ptr<Part> part = self->part(index);
-            part->parent_index() = placement->parent_index();
+            part->parent_index() = layout_entry->parent_index();
             part->half_00() = Table<s16>{u32(entry)}[1];
             part->half_02() = Table<s16>{u32(entry)}[2];
             part->half_04() = Table<s16>{u32(entry)}[3];
             part->word_40() = u32(base) + Table<u32>{u32(base) + 4}[index];  // its data in the shared block
             index = index + 1;
-            entry = entry + PartPlacement::size;
+            entry = entry + LayoutEntry::size;
         } while (s32(index) < layout.parts);
         return done();
     }

@@ -36,7 +36,7 @@ Answer spawn_hopping_child() {
         if (child == 0) goto none;
         BLOCK(0x80127388, 22);
         child->behaviour() = v1 = hopping_child_behaviour;
-        actor_presets::raise_spawn_flags_top_bit(child);
+        actor_presets::raise_byte_28_top_bit(child);
         child->x() = parent->first_point()->x();
         child->y() = parent->first_point()->y();
         child->index() = index;

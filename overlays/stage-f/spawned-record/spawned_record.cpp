@@ -81,7 +81,7 @@ Answer behaviour() {
         CALL(resident_8003116C(value_0x13, word(effect_position), value_m80), 0x8010DD88, 2);
         if (v0 == 0) goto call_80031470;
         BLOCK(0x8010DD90, 3);
-        actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
+        actor_presets::raise_byte_28_top_bit(Ptr<Actor>{word(v0)});
     call_80031470:
         JOIN(0x8010DD9C, 6);
         CALL(resident_80031470(value_2, word(effect_position), 0, self_plus_60 + 8), 0x8010DDB4, 2);

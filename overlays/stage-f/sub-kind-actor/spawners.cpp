@@ -26,7 +26,7 @@ Answer spawn_variant_actor(u8 variant) {
             a0 = child->flag_byte_28();
             child->behaviour() = v1 = sub_kind_actor_behaviour;
             child->parent() = parent;
-            child->flag_byte_28() = a0 = a0 | spawn_flags_top_bit;
+            child->flag_byte_28() = a0 = a0 | byte_28_top_bit;
             goto finish;
         }
         BLOCK(0x801171D8, 1);

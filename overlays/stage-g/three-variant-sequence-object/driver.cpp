@@ -182,7 +182,7 @@ Answer driver_body() {
 
 constexpr s32 record_alloc_a0 = 3, record_alloc_a1 = 9;
 constexpr u8 value_29 = 29;
-constexpr u8 bit_0x80 = 0x80;  // in Actor::spawn_flags
+constexpr u8 bit_0x80 = 0x80;  // in Actor::byte_28
 
 /// A record of the class, of the variant in a1. Answers the record, or 0 when none was free.
 Answer spawn_kind_29() {
@@ -197,10 +197,10 @@ Answer spawn_kind_29() {
         // With no record free nothing is written, and the answer is the allocator's 0.
         if (made) {
             made->kind() = value_29;
-            const u8 flags = made->spawn_flags();
+            const u8 flags = made->byte_28();
             made->variant() = u8(variant);
             made->behaviour() = driver;
-            made->spawn_flags() = u8(flags | bit_0x80);
+            made->byte_28() = u8(flags | bit_0x80);
         }
         return frame.ret();
     }

@@ -176,7 +176,7 @@ Answer activation_object() {
             child->x() = self->x();
             child->y() = spawn_y(self);
             child->z() = self->z();
-            child->spawn_flags() = child->spawn_flags() | 0x80;
+            child->byte_28() = child->byte_28() | 0x80;
             child->instance() = self->instance() + child_instance_offset;
         }
         JOIN(0x80110414, 2);

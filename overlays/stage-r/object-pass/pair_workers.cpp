@@ -31,7 +31,7 @@ Answer test_contact_and_side() {
     ROUTINE(0x801090C4, 11) {
         frame.open();
         actor = a0;
-        result = actor->half_17E() & MainStatus::blocks_range_tests;
+        result = actor->half_17E() & MainStatus::bits_8200;
         record = a1;
         if (result != 0) goto finish;
         BLOCK(0x801090F0, 3);

@@ -103,7 +103,7 @@ Answer burst_then_count_up() {
                     CALL(resident_800310F4(value_0x608, -20), 0x8011A704, 3);
                     if (v0 != 0) {
                         BLOCK(0x8011A710, 4);
-                        actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>(v0));
+                        actor_presets::raise_byte_28_top_bit(Ptr<Actor>(v0));
                     }
                     JOIN(0x8011A720, 8);
                     ++count;

@@ -92,7 +92,7 @@ Answer spawn_hop_object_body() {
         made->target_index() = target_index;
         made->behaviour() = hop_object_behaviour;
         made->parent() = parent;
-        made->spawn_flags() |= 0x80;
+        made->byte_28() |= 0x80;
     finish:
         BLOCK(0x80133E6C, 8);
         return frame.ret(made);

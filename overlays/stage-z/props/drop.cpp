@@ -82,7 +82,7 @@ Answer run_drop_body() {
         CALL(resident_8003116C(effect_a0, word(spot), effect_a2), 0x8012F098, 3);
         if (effect) {
             BLOCK(0x8012F0A4, 5);
-            raise_spawn_flags_top_bit(effect);
+            raise_byte_28_top_bit(effect);
         }
         goto closing;
 

@@ -112,7 +112,7 @@ Answer run_five_parts_body() {
                 if (effect) {
                     BLOCK(0x8012EE58, 28);
                     effect->byte_03() = 0;
-                    raise_spawn_flags_top_bit(effect);
+                    raise_byte_28_top_bit(effect);
                     effect->position_x() = link->part()->x();
                     effect->position_y() = link->part()->y() - effect_y_less;
                     effect->half_58() = 15744;

@@ -66,7 +66,7 @@ Answer launch_and_land_body() {
         landing_spot->z() = self->z();
         CALL(resident_8003116C(landing_a0, word(landing_spot), landing_a2), 0x80130098, 8);
         answered = v0;
-        if (answered) raise_spawn_flags_top_bit(answered);
+        if (answered) raise_byte_28_top_bit(answered);
         CALL(resident_80074590(landing_call, 0, 0), 0x801300B8, 4);
         ++self->sub_state();
     in_flight_on:

@@ -97,21 +97,21 @@ inline constexpr Routine build_five_parts{0x8012ECA0}, run_five_parts{0x8012EDC8
 
 /// Makes a fresh record a prop of the variant. Its spawn flags are read before the first store and written last.
 inline s32 make_prop(Ptr<Prop> prop, u8 variant, Ptr<Actor> parent) {
-    const u8 flags = prop->spawn_flags();
+    const u8 flags = prop->byte_28();
     prop->behaviour() = prop_behaviour;
     prop->variant() = variant;
     prop->parent() = parent;
-    return prop->spawn_flags() = flags | 0x80;
+    return prop->byte_28() = flags | 0x80;
 }
 
 /// The same with a sub-type, stored after the variant.
 inline s32 make_prop(Ptr<Prop> prop, u8 variant, u8 sub_type, Ptr<Actor> parent) {
-    const u8 flags = prop->spawn_flags();
+    const u8 flags = prop->byte_28();
     prop->behaviour() = prop_behaviour;
     prop->variant() = variant;
     prop->sub_type() = sub_type;
     prop->parent() = parent;
-    return prop->spawn_flags() = flags | 0x80;
+    return prop->byte_28() = flags | 0x80;
 }
 
 /// Stores the data pointer and binds the model: the model step of every model prop's set-up.

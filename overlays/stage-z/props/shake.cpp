@@ -44,19 +44,19 @@ Answer shake_prop_body() {
         CALL(resident_800310F4(id_1537, call_a1), 0x8012F874, 3);
         if (answered) {
             BLOCK(0x8012F880, 4);
-            raise_spawn_flags_top_bit(answered);
+            raise_byte_28_top_bit(answered);
         }
         JOIN(0x8012F890, 2);
         CALL(resident_800310F4(id_1545, call_a1), 0x8012F898, 3);
         if (answered) {
             BLOCK(0x8012F8A4, 4);
-            raise_spawn_flags_top_bit(answered);
+            raise_byte_28_top_bit(answered);
         }
         JOIN(0x8012F8B4, 2);
         CALL(resident_800310F4(id_1547, call_a1), 0x8012F8BC, 3);
         if (answered) {
             BLOCK(0x8012F8C8, 4);
-            raise_spawn_flags_top_bit(answered);
+            raise_byte_28_top_bit(answered);
         }
     finish:
         JOIN(0x8012F8D8, 4);

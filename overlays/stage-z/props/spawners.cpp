@@ -92,7 +92,7 @@ Answer request_record_by_id_body() {
         v0 = 0;
         if (record) {
             BLOCK(0x80130ADC, 4);
-            v0 = record->spawn_flags() |= 0x80;
+            v0 = record->byte_28() |= 0x80;
         }
         JOIN(0x80130AEC, 4);
         return frame.ret();

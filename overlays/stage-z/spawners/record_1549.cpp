@@ -17,8 +17,8 @@ Answer request_record_1549() {
         made = v0;
         if (word(made) != 0) {
             BLOCK(0x80139E4C, 4);
-            v0 = made->spawn_flags() | 0x80;
-            made->spawn_flags() = v0;
+            v0 = made->byte_28() | 0x80;
+            made->byte_28() = v0;
         }
         JOIN(0x80139E5C, 4);
         return frame.ret();

@@ -15,7 +15,7 @@ void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVecto
     made->rotation()->x() = rotation->x();
     made->rotation()->y() = rotation->y();
     made->rotation()->z() = rotation->z();
-    actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{made.address});
+    actor_presets::raise_byte_28_top_bit(Ptr<Actor>{made.address});
 }
 
 constexpr Int main_state{v1};
