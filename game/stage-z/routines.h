@@ -46,12 +46,13 @@ inline constexpr Address set_up_table_8013B9EC = 0x8013B9EC;
 /// reads it.
 inline constexpr Address initial_tint_block = 0x8010A1AC;
 inline constexpr Address bytes_8010A1AC = 0x8010A1AC;  // the same four bytes, where their role is not known
-/// The word at 0x8013FFE0 and the block after it, by their address, where their role is not known: the arc flight
-/// draws its point with them.
-inline constexpr effects::FrameTable frame_table_8013FFE0{0x8013FFE0};
-/// The same, as the column effect knows it: the block and the word before it that its bars are drawn with.
-inline constexpr Address bar_drawing_block = 0x8013FFE4;
-inline constexpr Cell<u32> bar_drawing_word{0x8013FFE0};
+/// The word at 0x8013FFE0 and the entry after it, by their address, where their role is not known: the arc flight
+/// draws its point with them. The column effect knows them as the word and the block after it that its bars are drawn
+/// with.
+inline constexpr Cell<u32> word_8013FFE0{0x8013FFE0};
+inline constexpr Cell<u32> bar_drawing_word{0x8013FFE0};  // the column effect's
+inline constexpr Address entry_8013FFE4 = 0x8013FFE4;
+inline constexpr Address bar_drawing_block = 0x8013FFE4;  // the column effect's
 
 // ---- steps of objects ----
 
@@ -98,8 +99,9 @@ inline constexpr Routine set_up_on_first_frame{0x8011EB84};
 
 // ---- the follower list ----
 //
-// Followers and post objects join one list behind the main actor. Its head is the member that joined last; each
-// member keeps in its parent word the head that it replaced, and in byte +0xBF how many were marked before it.
+// Followers and post objects join one list, whose first member follows a record linked to the main actor and every
+// later member the one that joined before it. Its head is the member that joined last; each member keeps in its
+// parent word the head that it replaced, and in byte +0xBF how many were marked before it.
 
 /// The bits 0-2 of progress_800BF850, one per member of the list.
 inline constexpr u32 follower_member_bits = 0x7;
@@ -132,7 +134,8 @@ inline constexpr Routine hopper_life_state_dispatcher{0x8011DDC0};
 
 /// (parent, angle, speed factor): one launched object, which flies off along the parent's heading at that angle.
 inline constexpr Routine stage_z_spawn_launched_object{0x8011632C};
-/// (parent, kind): a record of the idling and patrolling object class, with the kind at +3, or 0.
+/// (parent, kind plus 50): a record of the idling and patrolling object class, with that value at +3, from which its
+/// set-up subtracts 50; or 0.
 inline constexpr Routine spawn_patrolling_object{0x801335A0};
 /// (record handed to the allocator, mode): a four-variant object of variant 0 in that mode, or 0.
 inline constexpr Routine spawn_four_variant_object{0x80112CD8};
