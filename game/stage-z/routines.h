@@ -12,10 +12,10 @@ inline constexpr Table<s8> grab_step_table{0x800A4700};
 
 // ---- overlay tables ----
 
-/// The model table that stage Z's small objects hand to resident_80077B38; the swinging object and the props take their
-/// models from it too.
+/// The model table, as the props and the swinging object call it: they hand it to resident_80077B38 with a model
+/// number.
 inline constexpr Address stage_z_model_table = 0x80140E40;
-/// The same address under a neutral name.
+/// The same address under a neutral name, for the objects that hand it to resident_80077B38 without a role for it.
 inline constexpr Address table_80140E40 = 0x80140E40;
 /// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
 inline constexpr Address table_80140F7C = 0x80140F7C;
