@@ -12,10 +12,10 @@ inline constexpr Table<s8> grab_step_table{0x800A4700};
 
 // ---- overlay tables ----
 
-/// The model table that stage Z's small objects hand to resident_80077B38; the swinging object and the props take their
-/// models from it too.
+/// The model table, as the props and the swinging object call it: they hand it to resident_80077B38 with a model
+/// number.
 inline constexpr Address stage_z_model_table = 0x80140E40;
-/// The same address under a neutral name.
+/// The same address under a neutral name, for the objects that hand it to resident_80077B38 without a role for it.
 inline constexpr Address table_80140E40 = 0x80140E40;
 /// A table in overlay data that many of stage Z's objects hand to the resident state-table and motion routines.
 inline constexpr Address table_80140F7C = 0x80140F7C;
@@ -46,12 +46,13 @@ inline constexpr Address set_up_table_8013B9EC = 0x8013B9EC;
 /// reads it.
 inline constexpr Address initial_tint_block = 0x8010A1AC;
 inline constexpr Address bytes_8010A1AC = 0x8010A1AC;  // the same four bytes, where their role is not known
-/// The word at 0x8013FFE0 and the block after it, by their address, where their role is not known: the arc flight
-/// draws its point with them.
-inline constexpr effects::FrameTable frame_table_8013FFE0{0x8013FFE0};
-/// The same, as the column effect knows it: the block and the word before it that its bars are drawn with.
-inline constexpr Address bar_drawing_block = 0x8013FFE4;
-inline constexpr Cell<u32> bar_drawing_word{0x8013FFE0};
+/// The word at 0x8013FFE0 and the entry after it, by their address, where their role is not known: the arc flight
+/// draws its point with them. The column effect knows them as the word and the block after it that its bars are drawn
+/// with.
+inline constexpr Cell<u32> word_8013FFE0{0x8013FFE0};
+inline constexpr Cell<u32> bar_drawing_word{0x8013FFE0};  // the column effect's
+inline constexpr Address entry_8013FFE4 = 0x8013FFE4;
+inline constexpr Address bar_drawing_block = 0x8013FFE4;  // the column effect's
 
 // ---- steps of objects ----
 
@@ -79,8 +80,9 @@ inline constexpr Routine spawn_prop_variant_17{0x801310F8};
 
 // ---- tests ----
 
-/// (actor): when the actor's zone equals the current zone, or is below 4 while the current zone is 1 to 3, pushes it
-/// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
+/// (actor): when the actor's zone byte +0x2A equals the stage's zone value (the scratchpad byte 0x1F800207), or is
+/// below 4 while that value is 1 to 3, pushes it onto the contact stack and answers 1, whether or not the stack had
+/// room; else answers 0.
 inline constexpr Routine push_if_in_current_zone{0x8012B118};
 
 // ---- contacts ----
@@ -98,8 +100,9 @@ inline constexpr Routine set_up_on_first_frame{0x8011EB84};
 
 // ---- the follower list ----
 //
-// Followers and post objects join one list behind the main actor. Its head is the member that joined last; each
-// member keeps in its parent word the head that it replaced, and in byte +0xBF how many were marked before it.
+// Followers and post objects join one list, whose first member follows a record linked to the main actor and every
+// later member the one that joined before it. Its head is the member that joined last; each member keeps in its
+// parent word the head that it replaced, and in byte +0xBF how many were marked before it.
 
 /// The bits 0-2 of progress_800BF850, one per member of the list.
 inline constexpr u32 follower_member_bits = 0x7;
@@ -132,7 +135,8 @@ inline constexpr Routine hopper_life_state_dispatcher{0x8011DDC0};
 
 /// (parent, angle, speed factor): one launched object, which flies off along the parent's heading at that angle.
 inline constexpr Routine stage_z_spawn_launched_object{0x8011632C};
-/// (parent, kind): a record of the idling and patrolling object class, with the kind at +3, or 0.
+/// (parent, kind plus 50): a record of the idling and patrolling object class, with that value at +3, from which its
+/// set-up subtracts 50; or 0.
 inline constexpr Routine spawn_patrolling_object{0x801335A0};
 /// (record handed to the allocator, mode): a four-variant object of variant 0 in that mode, or 0.
 inline constexpr Routine spawn_four_variant_object{0x80112CD8};

@@ -121,7 +121,7 @@ Answer run_craft() {
         if ((frame_tick & periodic_effect_pace) != 0) goto set_byte_1;
         BLOCK(0x80111150, 4);
         effect = effect_13;
-        if (self->half_58() > 0) {
+        if (self->climb_count() > 0) {
             BLOCK(0x80111160, 1);
             effect = effect_14;
         }

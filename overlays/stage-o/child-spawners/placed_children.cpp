@@ -18,8 +18,10 @@ struct Placement : Record {
     FIELD(u16, base_z, 0x34)
 };
 
-/// The parent: each spawner places its child from another placement record.
-struct Parent : PathActor {
+/// The parent: each spawner places its child from another placement record, and copies the parent's bytes +0x2A and
+/// +0xBE into it.
+struct Parent : Actor {
+    FIELD(u8, byte_BE, 0xBE)
     FIELD(Ptr<Placement>, homing_placement, 0xC4)
     FIELD(Ptr<Placement>, ballistic_placement, 0x100)
 };

@@ -42,7 +42,7 @@ Answer draw_flight() {
                 draw_scale_y = scaled >> size_shift;
                 draw_scale_x = scaled >> size_shift;
             }
-            CALL(resident_80027A4C(frame_table_8013FFE0.frames(), frame_table_8013FFE0.front_word()), 0x8013A7A0);
+            CALL(resident_80027A4C(entry_8013FFE4, word_8013FFE0), 0x8013A7A0);
         }
         BLOCK(0x8013A7A0, 6);
         return frame.ret();

@@ -43,7 +43,7 @@ Answer take_random_pose() {
         BLOCK(0x80132570, 4);
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132580, 6);
-        CALL(resident_80077B38(self, stage_z_model_table, first_pose_number + (random & 3)), 0x80132598, 8);
+        CALL(resident_80077B38(self, table_80140E40, first_pose_number + (random & 3)), 0x80132598, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x801325B8, 9);
         take_pose(self, random);

@@ -115,7 +115,7 @@ Answer take_random_pose() {
         self = a0;
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132B7C, 6);
-        CALL(resident_80077B38(self, stage_z_model_table, first_pose_number + (random & 3)), 0x80132B94, 8);
+        CALL(resident_80077B38(self, table_80140E40, first_pose_number + (random & 3)), 0x80132B94, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x80132BB4, 12);
         take_pose(self, random);

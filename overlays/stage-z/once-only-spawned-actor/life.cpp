@@ -98,7 +98,7 @@ Answer handler_body() {
             BLOCK(0x80126EA8, 8);
             self->main_state() = one;
             self->resource() = resource_ptr_table[resource_word];
-            CALL(resident_80077B38(self, stage_z_model_table, set_up_value), 0x80126EC8, 9);
+            CALL(resident_80077B38(self, table_80140E40, set_up_value), 0x80126EC8, 9);
             mode = self->mode();
             self->byte_0D() = 0;
             self->half_5C() = 0;

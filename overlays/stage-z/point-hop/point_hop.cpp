@@ -247,8 +247,7 @@ Answer hop_object_behaviour_body() {
         WHEN(MainState::set_up) {
             BLOCK(0x80133D1C, 8);
             record->resource() = set_up_word;
-            CALL(resident_80077B38(record, stage_z_model_table, record->kind_number() + kind_number_offset), 0x80133D3C,
-                 16);
+            CALL(resident_80077B38(record, table_80140E40, record->kind_number() + kind_number_offset), 0x80133D3C, 16);
             record->byte_0B() = 17;
             record->halves_7A(2) = value_6144;
             record->halves_7A(1) = value_6144;

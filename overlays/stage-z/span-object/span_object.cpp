@@ -101,7 +101,7 @@ Answer spawn_span_body() {
         made->byte_03() = 0;
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
-        CALL(resident_80077B38(made, stage_z_model_table, table_index), 0x80133A10, 6);
+        CALL(resident_80077B38(made, table_80140E40, table_index), 0x80133A10, 6);
         made->byte_0D() = 0;
         made->half_5C() = 0;
         made->half_5A() = 0;

@@ -9,7 +9,7 @@ constexpr Address run_craft = 0x80111094, part_effects = 0x80110A44, run_phase_s
                   resident_8003116C = 0x8003116C;
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
 constexpr Place byte_1 = self.u8(1), phase = self.u8(5), frame_count = self.s16(0x40),
-                periodic_effect_on = self.s16(0x48), spin_rate = self.s16(0x4E), half_58 = self.s16(0x58),
+                periodic_effect_on = self.s16(0x48), spin_rate = self.s16(0x4E), climb_count = self.s16(0x58),
                 craft_stage = self.u8(0x5E), area_section = mem.u8(0x800BF871), progress_800BFA55 = mem.u8(0x800BFA55),
                 frame_tick = mem.u16(0x1F80017C), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_800BF839 = mem.u8(0x800BF839);
@@ -60,18 +60,18 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
               phase_sequence + tail_call,
               only({byte_1, 1})},
              {"effect 13 while +0x58 is 0",
-              {{periodic_effect_on, 1}, {half_58, 0}},
+              {{periodic_effect_on, 1}, {climb_count, 0}},
               {},
               phase_sequence + periodic + Calls{{resident_8003116C, 13, halves({any, 989, any, -193, any, 333}), -50}}
                   + tail_call,
               {byte_1, 1}},
              {"effect 14 while +0x58 is positive",
-              {{periodic_effect_on, -1}, {half_58, 1}, {frame_tick, 16}},
+              {{periodic_effect_on, -1}, {climb_count, 1}, {frame_tick, 16}},
               {},
               phase_sequence + periodic + Calls{{resident_8003116C, 14, any, -50}} + tail_call,
               {byte_1, 1}},
              {"a negative +0x58 takes effect 13",
-              {{periodic_effect_on, 1}, {half_58, -1}},
+              {{periodic_effect_on, 1}, {climb_count, -1}},
               {},
               phase_sequence + periodic + Calls{{resident_8003116C, 13, any, -50}} + tail_call,
               {byte_1, 1}},

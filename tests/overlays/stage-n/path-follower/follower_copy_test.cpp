@@ -13,7 +13,7 @@ constexpr Place byte_01 = self.u8(1), variant = self.u8(3), state = self.u8(4), 
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), velocity = self.s16(0x4E);
 constexpr Place translation = self.s32(0xAC);
 constexpr Place main_actor_word_10 = mem.u32(0x800E7E90), zone_code_word = mem.u32(0x1F80020C);
-constexpr Place object_gate_byte = mem.u8(0x1F800137), one_shot_test = mem.s8(0x800BF80D);
+constexpr Place object_gate_byte = mem.u8(0x1F800137), progress_800BF80D = mem.s8(0x800BF80D);
 
 // Rotation elements by row and column, from +0x98.
 constexpr Place element(u32 row, u32 column) { return self.s16(0x98 + 6 * row + 2 * column); }
@@ -104,22 +104,22 @@ TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
          {
              {"held", {move_gate, 2}, {}, {}, only()},
              {"held, both flag bytes at 2",
-              {{move_gate, 255}, {object_gate_byte, 2}, {one_shot_test, 2}},
+              {{move_gate, 255}, {object_gate_byte, 2}, {progress_800BF80D, 2}},
               {},
               {},
               only({state, 3})},
              {"moving, both flag bytes at 2",
-              {{object_gate_byte, 2}, {one_shot_test, 2}},
+              {{object_gate_byte, 2}, {progress_800BF80D, 2}},
               {},
               {resident_80077EBC, resident_80051300},
               {{state, 3}, {velocity, 103}}},
              {"only the move_gate byte",
-              {{object_gate_byte, 2}, {one_shot_test, 1}},
+              {{object_gate_byte, 2}, {progress_800BF80D, 1}},
               {},
               {resident_80077EBC, resident_80051300},
               {state, 1}},
-             {"only one_shot_test",
-              {{object_gate_byte, 3}, {one_shot_test, 2}},
+             {"only progress_800BF80D",
+              {{object_gate_byte, 3}, {progress_800BF80D, 2}},
               {},
               {resident_80077EBC, resident_80051300},
               {state, 1}},
