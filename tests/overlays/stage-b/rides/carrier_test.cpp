@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 constexpr Address arrival_sequence = 0x8011ECB0, departure_sequence = 0x8011F0CC;
-constexpr Record rolling_part_1 = record(4), rolling_part_4 = record(7);
+constexpr Record rolling_part_1 = record(4), rolling_part_4 = record(7), fifth_part = record(3);
 constexpr Place frame_counter = self.s16(0x40);
 constexpr Place rolling_speed = self.s16(0x52), z = self.s16(0x36), main_z = main_actor_record.s16(0x36);
 const Values built = {{self.u32(0xC0), {part, rolling_part_1, record(5), record(6), rolling_part_4}},
@@ -17,15 +17,15 @@ TEST(Carrier, Life) {
               {{object_stack_count, 5},
                {mem.s16(0x801413F0), {1, 2, 3, 4, -5}},
                {mem.u16(0x1F8001A0), 99},
-               fill(child, 16, 0xEE)},
-              {resident_8007AAE8, {part, part, part, part, child}},
-              {etc, {resident_80051B04, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
+               fill(fifth_part, 16, 0xEE)},
+              {resident_8007AAE8, {part, part, part, part, fifth_part}},
+              {etc, {resident_80051B04, fifth_part, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
               {{self.u8(8), {5, 5}},
                {kind_active_byte, 1},
                {main_state, {0, 1}},
                {sizes, {220, 440, 0, 128}},
-               {self.u32(0xCC), {part, child, 0}},
-               {child.s16(0), {2, 3, 4, 1, 0, 0, 0}},
+               {self.u32(0xCC), {part, fifth_part, 0}},
+               {fifth_part.s16(0), {2, 3, 4, 1, 0, 0, 0}},
                {self.u16(0x56), 99}}},
              {"object_stack_count at 4", {object_stack_count, 4}, {}, {}, only({{self.u8(8), 5}, {main_state, 3}})},
              {"arriving", {state, 1}, {}, {{arrival_sequence, self}, resident_8007778C, resident_800517F8}, only()},
