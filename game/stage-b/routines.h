@@ -9,8 +9,8 @@ inline constexpr Table<u8> class_by_type{0x8013FF3C};
 /// (moving record, other record): the contact that puts the moving record back on top of the other, underneath it or
 /// beside it, by their heights and reaches. Answers a ContactResult.
 inline constexpr Routine height_and_reach_contact{0x8010C8B4};
-/// (moving record, object, its reference record, which gives the origin of the object's shape): the contact with an
-/// object that has a facing. Answers no_contact or a ContactResult.
+/// (moving record, object, the record that holds the object's position): the contact with an object that has a
+/// facing. Answers no_contact or a ContactResult.
 inline constexpr Routine meet_facing_object{0x8010DB48};
 
 /// The behaviour of the nine-kind actor, whose kind byte +0x03 picks what it does.

@@ -6,8 +6,13 @@
 
 namespace {
 
+/// The partner record: an actor record, of which the sequence reads the position halves and sets +0xBF.
+struct Partner : Actor {
+    FIELD(u8, byte_BF, 0xBF)  // set to 1 when sub-state 2 ends
+};
+
 struct PartnerSequenceActor : Actor {
-    FIELD(Ptr<PathActor>, partner, 0x14)  // an actor record; PathActor is the declaration that reaches its byte +0xBF
+    FIELD(Ptr<Partner>, partner, 0x14)
     FIELD(s16, partner_angle, 0x4E)
     FIELD(u8, hold_byte, 0x5E)
 };
@@ -26,7 +31,7 @@ constexpr Routine sequence_worker_routine{0x80118858};
 Answer sequence_worker() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<PartnerSequenceActor> self{s1};
-    constexpr Ref<PathActor> partner{s2};
+    constexpr Ref<Partner> partner{s2};
     constexpr Ref<MainActor> main_record{s3};
     constexpr Int sub_state{s0}, angle{v0}, answer_80041438{v0}, report{v0}, partner_x{a1};
 

@@ -1,6 +1,7 @@
 // The typed set-up and finish actor: tables in the overlay's data choose by its type which of four blocks sets it up,
-// steps it and finishes it. Beside it stand those of its blocks that are routines of their own, the model set-up and
-// counter steps, its spawner and a wrapper of resident_8004C0E4.
+// steps it and finishes it. Beside it stand the four of its blocks that are routines of their own, the model set-up and
+// counter steps (which do what its third set-up and finish blocks do), its spawner and a wrapper of
+// resident_8004C0E4.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -25,7 +26,7 @@ enum MainState { set_up_state, step_state, finish_state, resident_step_state };
 enum Argument_8004B354 : s32 { argument_0, argument_1 };
 
 constexpr int type_count = 5, spawned_types = 4, block_4_type = 4, block_4_first_type = 38;
-constexpr int block_1_a2 = 55, block_1_flags_0B = 15, block_2_a2 = 10, block_3_a2 = 11;
+constexpr int block_1_a2 = 55, block_1_byte_0B = 15, block_2_a2 = 10, block_3_a2 = 11;
 constexpr int half_7A_value = 7168;
 constexpr int value_32 = 32, value_64 = 64, value_128 = 128, block_2_zone = 7;
 constexpr int block_2_finish_bit = 0x10;  // in progress_800BF939
@@ -42,18 +43,18 @@ constexpr Ref<TypedActor> self{s0};
 constexpr Int type{v1}, set_up_answer{v0}, test_answer{v0}, first_answer{v0};
 
 void activate_block_1() {
-    self->flags_0B() = block_1_flags_0B;
+    self->byte_0B() = block_1_byte_0B;
     self->kind_active_byte() = ActorFlag::active;
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
 }
 
 Call set_factors_and_call_80077B38(s32 a2_80077B38) {
-    self->flags_0B() = set_up_17;
+    self->byte_0B() = set_up_17;
     set_factors_7A(self, half_7A_value);
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->half_5C() = 0;
-    self->flags_0D() = 0;
+    self->byte_0D() = 0;
     return call_80077B38_with_table(self, a2_80077B38);
 }
 
@@ -62,12 +63,17 @@ void activate_block_2() {
     self->kind_active_byte() = ActorFlag::active;
 }
 
-/// The four size values, the third half the fourth.
-void set_sizes(s32 size_86) { set_size_values(self, value_32, 2 * value_32, size_86 / 2, size_86); }
+/// The halfwords +0x80 to +0x86, in that order: 32, 64, then half the last and the last.
+void set_halves_80_to_86(s32 half_86) {
+    self->half_80() = value_32;
+    self->half_82() = 2 * value_32;
+    self->half_84() = half_86 / 2;
+    self->half_86() = half_86;
+}
 
 void activate_block_3() {
     self->kind_active_byte() = ActorFlag::active;
-    set_sizes(value_64);
+    set_halves_80_to_86(value_64);
 }
 
 /// A full counter carries into the next.
@@ -84,7 +90,7 @@ Answer finish_calls(FinishCalls calls) {
     }
 }
 
-/// The same with the blocks that two of the separate steps have.
+/// The same with the blocks that the first two finish blocks have as routines of their own.
 Answer finish_calls_in_step(FinishCalls calls) {
     SECTION(0) {
         CALL(calls.tested(calls.tested_a0), 0x00, 2);
@@ -248,7 +254,7 @@ Answer typed_actor_behaviour() {
     }
 }
 
-// ---- its steps as routines of their own ----
+// ---- its blocks as routines of their own, and the model set-up and counter steps ----
 
 Answer set_up_block_1() {
     ROUTINE(0x80118E50, 7) {
@@ -258,7 +264,7 @@ Answer set_up_block_1() {
         if (!set_up_answer) {
             BLOCK(0x80118E74, 13);
             activate_block_1();
-            set_sizes(value_64);
+            set_halves_80_to_86(value_64);
             CALL(resident_8004B354(self, argument_1), 0x80118EA8);
         }
         BLOCK(0x80118EA8, 4);
@@ -284,7 +290,7 @@ Answer set_up_block_2() {
         self = a0;
         CALL(set_factors_and_call_80077B38(block_2_a2), 0x80118F58, 14);
         activate_block_2();
-        set_sizes(value_128);
+        set_halves_80_to_86(value_128);
         CALL(resident_8004B354(self, argument_0), 0x80118F90, 4);
         return frame.ret();
     }

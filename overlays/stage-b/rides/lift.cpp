@@ -30,13 +30,13 @@ Answer activation_body() {
 
     ROUTINE(0x80120544, 7) {
         frame.open();
-        step = self->sub_state();
+        step = self->step_byte_06();
         if (step >= step_count) goto finish;
         BLOCK(0x80120560, 7);
         JUMP(activation_table[step])
         CASE(0x8012057C, 11) {
-            self->kind_active_byte() = ActorFlag::active;
-            ++self->sub_state();
+            self->kind_active_byte() = ActorFlag::bit_0x01;
+            ++self->step_byte_06();
             ENTRY(0x80120590, 6);
             if (stage_b_event_byte >= event_value_4) {
                 BLOCK(0x801205A8, 3);
@@ -52,7 +52,7 @@ Answer activation_body() {
         CASE(0x801205D4, 7) {
             if (--self->run_counter() == 0) {
                 BLOCK(0x801205F0, 4);
-                ++self->sub_state();
+                ++self->step_byte_06();
             }
             JOIN(0x80120600, 5);
             CALL(resident_8006CBD0(record_800E8008, following_block), 0x80120614, 2);
@@ -66,7 +66,7 @@ Answer activation_body() {
         CASE(0x8012065C, 7) {
             if (--self->run_counter() != 0) goto finish;
             BLOCK(0x80120678, 7);
-            ++self->sub_state();
+            ++self->step_byte_06();
             stage_b_event_byte = event_value_5;
         }
         CASE(0x80120694, 5) {
@@ -74,12 +74,12 @@ Answer activation_body() {
             BLOCK(0x801206A8, 1);
         advance:
             JOIN(0x801206AC, 4);
-            ++self->sub_state();
+            ++self->step_byte_06();
         }
         CASE(0x801206BC, 4) {
             self->kind_active_byte() = ActorFlag::flag_0x02;
             self->phase() = departing;
-            self->sub_state() = 0;
+            self->step_byte_06() = 0;
         }
         END_JUMP
     finish:
@@ -152,7 +152,7 @@ Answer set_up_and_arrival() {
                 BLOCK(0x80120E1C, 3);
                 self->main_state() = Life::running;
                 self->phase() = choosing;
-                self->sub_state() = 0;
+                self->step_byte_06() = 0;
             }
             JOIN(0x80120E28, 2);
             CALL(resident_8007778C(self), 0x80120E30, 2);

@@ -8,6 +8,7 @@ namespace stage_b_lift {
 
 struct Lift : Actor {
     FIELD(u8, phase, 0x05)  // within the state
+    // +0x06, step_byte_06: the step byte, the workers' step within the running sequence
     FIELD(s16, run_counter, 0x40)
     FIELD(Ptr<Part>, platform, 0xC0)
     FIELD(Ptr<Part>, second_sub_record, 0xC4)

@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int ride_step = 10, arrival_runs = 40, step_1_count = 8, lowering_count = 15;
+constexpr int step_per_run = 10, arrival_runs = 40, step_1_count = 8, lowering_count = 15;
 constexpr int arrival_value = 6, value_after_arrival = 5, ride_byte_2A = 25;  // of 0x800BF871, and main_actor +0x2A
 constexpr u16 code_1280 = 1280;                                               // for 0x800BF83A
 
@@ -39,9 +39,9 @@ struct Arrival {
 Answer place_main_actor(Ref<Lift> self) {
     SECTION(0x8012074C) {
         BLOCK(0x8012074C, 22);
-        self->sub_state() = Arrival::step_1;
+        self->step_byte_06() = Arrival::step_1;
         self->run_counter() = step_1_count;
-        self->platform()->offset_y() -= arrival_runs * ride_step;
+        self->platform()->offset_y() -= arrival_runs * step_per_run;
         main_actor->x() = self->x();
         main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->height_84();
         main_actor->z() = self->z();
@@ -74,7 +74,7 @@ Answer arrival_ride() {
     ROUTINE(0x801206DC, 11) {
         frame.open();
         self = a0, s0 = main_actor, s2 = 1;
-        step = self->sub_state();
+        step = self->step_byte_06();
         RUN(0x80120708, 0x80120734, section::choose_tree<section::wide_tree_of_four>(step, Arrival::step_1));
         SELECT(verdict())
         WHEN(Arrival::placing) {
@@ -88,15 +88,15 @@ Answer arrival_ride() {
             if (--self->run_counter() == -1) {
                 BLOCK(0x801207F8, 5);
                 self->run_counter() = arrival_runs;
-                self->sub_state() = Arrival::carrying;
+                self->step_byte_06() = Arrival::carrying;
             }
         }
         WHEN(Arrival::carrying) {
             BLOCK(0x8012080C, 11);
-            CALL(move_platform(self, ride_step), 0x80120838, 7);
+            CALL(move_platform(self, step_per_run), 0x80120838, 7);
             if (--self->run_counter() == 0) {
                 BLOCK(0x80120854, 14);
-                self->sub_state() = Arrival::handing_over;
+                self->step_byte_06() = Arrival::handing_over;
                 record_800E8008->byte_64() = Byte64::value_0;
                 set_point_08_to_main_actor();
             }
@@ -108,7 +108,7 @@ Answer arrival_ride() {
             over = true;
             goto finish;
         }
-        IF (AT(0x801208D0, 4, self->sub_state() != Arrival::placing), AND(0x801208E0, 13, periodic_call_due())) {
+        IF (AT(0x801208D0, 4, self->step_byte_06() != Arrival::placing), AND(0x801208E0, 13, periodic_call_due())) {
             BLOCK(0x80120914, 4);
             CALL(periodic_call(), 0x80120924);
         }
@@ -152,10 +152,10 @@ Answer await_trigger(Ref<Lift> self) {
         CALL(pass_main_actor_position(), 0x80120A78, 5);
         if (progress_800BF8CA == progress_255) {
             BLOCK(0x80120A8C, 2);
-            self->sub_state() = Departure::lowering;
+            self->step_byte_06() = Departure::lowering;
         } else {
             BLOCK(0x80120A94, 5);
-            ++self->sub_state();
+            ++self->step_byte_06();
             CALL(resident_80040C00(argument_22), 0x80120AA8, 2);
         }
         return done();
@@ -171,7 +171,7 @@ Answer departure_ride() {
     ROUTINE(0x80120940, 14) {
         frame.open();
         self = a0, s2 = main_actor;
-        step = self->sub_state();
+        step = self->step_byte_06();
         if (step >= Departure::count) goto periodic;
         BLOCK(0x80120978, 7);
         JUMP(step_table[step])
@@ -182,7 +182,7 @@ Answer departure_ride() {
             goto advance;
         }
         CASE(0x80120ADC, 11) {
-            CALL(move_platform(self, -ride_step), 0x80120B08, 8);
+            CALL(move_platform(self, -step_per_run), 0x80120B08, 8);
             if (--self->run_counter() != -1) goto periodic;
             BLOCK(0x80120B28, 2);
             goto advance;
@@ -192,12 +192,12 @@ Answer departure_ride() {
             progress_839_writes(code_1280);
         advance:
             JOIN(0x80120B5C, 5);
-            ++self->sub_state();
+            ++self->step_byte_06();
         }
-        CASE(0x80120B70, 11) CALL(move_platform(self, -ride_step), 0x80120B9C);
+        CASE(0x80120B70, 11) CALL(move_platform(self, -step_per_run), 0x80120B9C);
         END_JUMP
     periodic:
-        IF (AT(0x80120B9C, 5, self->sub_state() >= Departure::lowering), AND(0x80120BB0, 14, periodic_call_due())) {
+        IF (AT(0x80120B9C, 5, self->step_byte_06() >= Departure::lowering), AND(0x80120BB0, 14, periodic_call_due())) {
             BLOCK(0x80120BE8, 3);
             CALL(periodic_call(), 0x80120BF4);
         }
