@@ -13,7 +13,7 @@ constexpr Routine spawn_pieces{0x8010ABE8};
 constexpr SetUpConstants set_up_constants{600, 1200, 320, 640};
 constexpr s16 piece_end_height = -4600;
 
-Answer run() {
+Answer burst_actor_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<BurstActor> self{s1};
     constexpr Int state{s0}, one{s2};
@@ -75,4 +75,4 @@ Answer run() {
 }  // namespace
 }  // namespace stage_u::burst
 
-BODY(stage_u, func_8010A918, stage_u::burst::run());
+BODY(stage_u, func_8010A918, stage_u::burst::burst_actor_behaviour());

@@ -1,6 +1,6 @@
-// A contact handler of stage U's list walks: once records A and B have contact, B's contact flag is set; when
-// resident_8001E860 answers bit 0x80, B is also made inactive and put in states 2, 6 and 0 (bytes +4 to +6), and A's
-// contact flag set to 2. Either way the walk in progress ends after the entry in hand.
+// Stage U's contact handler: once records A and B have contact, B's contact flag is set; when resident_8001E860
+// answers bit 0x80, B is also made inactive and put in states 2, 6 and 0 (bytes +4 to +6), and A's contact flag set to
+// 2. Either way the walk in progress ends after the entry in hand.
 #include "game/chain_record.h"
 #include "game/object_walk.h"
 #include "game/services.h"

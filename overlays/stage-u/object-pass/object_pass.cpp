@@ -1,6 +1,6 @@
-// Stage U's object list pass: stage T's, with two more calls in its contact sequence. resident_8002288C on the main
-// actor, then, by its state, the walks that let the object lists meet it, the chain pass of the primary chain over
-// list 0, the chain's contact walk, the list-2 routine and the two further calls, and last the y-limit clamp.
+// Stage U's object pass: stage T's, with two more calls in its contact sequence. resident_8002288C on the main actor,
+// then, by its state, the walks that let the object lists meet it, the chain pass of the primary chain over list 0,
+// the primary chain contact walk, the list-2 routine and the two further calls, and last the y-limit clamp.
 #include "game/object_pass_walks.h"
 
 namespace stage_u::object_pass {
@@ -8,7 +8,7 @@ namespace {
 
 using namespace pass_walks;
 
-/// The walks by their bodies' names. descriptor_1_meets_descriptor_2 counts the scratchpad's list descriptors from 1,
+/// The callees by their bodies' names. descriptor_1_meets_descriptor_2 counts the scratchpad's list descriptors from 1,
 /// as stage R's code does: it walks descriptor 0 against descriptor 1.
 constexpr Routine test_contact_and_side{0x801090DC}, walk_primary_chain_contacts{0x801096E8},
     list_2_meets_list_0{0x801092D4}, descriptor_1_meets_descriptor_2{0x801094F8}, list_0_meets_itself{0x8010963C};

@@ -5,7 +5,7 @@ namespace {
 
 TEST(BurstActor, StageU) { play_behaviour(stage_u, {}); }
 
-TEST(BurstActor, StageUSetsUpEvenAfterABurst) {
+TEST(BurstActor, StageUAlwaysRunsItsSetUp) {
     play({stage_u.modules, stage_u.behaviour, {self}, {{state, 0}, {burst_done, 1}}},
          {
              {"the progress byte is not read",
