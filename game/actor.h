@@ -605,7 +605,7 @@ struct Actor : Record {
     FIELD(s16, size_82, 0x82)          // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, depth_span, 0x82)       // stage Z's contact routines: the depth span
     FIELD(s16, window_span, 0x82)      // stage F's box contacts: the actor's span of the x and z windows
-    FIELD(s16, horizontal_size, 0x82)  // stage F's stage-object contacts: the object's horizontal size
+    FIELD(s16, horizontal_size, 0x82)  // stage F's stage-object contacts and stage E's kind 26: the horizontal size
     FIELD(s16, window_size, 0x82)      // stage O: the window size
     FIELD(s16, second_range_82, 0x82)  // stage B's catcher and event actors: the second of their four ranges
     FIELD(s16, vertical_offset, 0x84)

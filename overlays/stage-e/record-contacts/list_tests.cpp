@@ -11,22 +11,22 @@ constexpr u8 anchored_kind = 0x16, kind_8 = 8, raised_kind = 0x12, byte_03_passe
 constexpr int height_raise = 0x12C, lower_step = 0x800;
 constexpr s16 floor_4A = -0x2000;
 
-/// r's reach against an entry, R, and the height term h, read field by field.
-s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) {
+/// r's reach against an entry e, R, and the height term h, read field by field.
+s32 reach_to(Ptr<Actor> r, Ptr<Actor> e) {
     const s16 reach_82 = r->half_82();
     const s16 reach = r->reach();
-    return reach_82 - reach + entry->reach();
+    return reach_82 - reach + e->reach();
 }
-s32 height_term(Ptr<Actor> r, Ptr<Actor> entry) {
-    const u16 entry_84 = entry->vertical_offset();
+s32 height_term(Ptr<Actor> r, Ptr<Actor> e) {
+    const u16 e_84 = e->vertical_offset();
     const u16 r_86 = r->vertical_span();
-    return entry_84 + (r_86 - u16(r->vertical_offset()));
+    return e_84 + (r_86 - u16(r->vertical_offset()));
 }
 
 Answer test_against_lists() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Entry entry{s0};
-    constexpr Ref<Actor> listed{s1};
+    constexpr Entry p{s0};
+    constexpr Ref<Actor> e{s1};
     constexpr Ref<Actor> r{s2};
     constexpr Ref<AnchorRecord> anchor{s3};
     constexpr Var<u16> saved_84{s4}, saved_86{s5};
@@ -37,29 +37,29 @@ Answer test_against_lists() {
     ROUTINE(0x8010EFBC, 18) {
         frame.open();
         r = a0;
-        if (!begin_list_a(entry, lists_1)) goto pass_2;
+        if (!begin_list_a(p, lists_1)) goto pass_2;
         BLOCK(0x8010F004, 1);
         do {
             JOIN(0x8010F008, 9);
-            if (!take_active_counted(entry, listed)) goto next;
+            if (!take_active_counted(p, e)) goto next;
             BLOCK(0x8010F02C, 4);
-            if (listed->kind() != anchored_kind) goto next;
+            if (e->kind() != anchored_kind) goto next;
             BLOCK(0x8010F03C, 19);
-            anchor = listed->anchor_record();
+            anchor = e->anchor_record();
             dx = u16(r->x());
             dx = dx - u16(anchor->x());
             dz = u16(r->z());
             dz = dz - u16(anchor->z());
             CALL(measure_distance(dx, dz), 0x8010F088, 9);
-            if (reach_to(r, listed) < s32(v0 & 0xFFFF)) goto next;
+            if (reach_to(r, e) < s32(v0 & 0xFFFF)) goto next;
             BLOCK(0x8010F0AC, 17);
-            h = height_term(r, listed);
+            h = height_term(r, e);
             {
                 const u16 y = r->y();
                 anchor_y = u16(anchor->y());
                 const s32 t = u16(y - anchor_y + h);
                 const s16 r_86 = r->vertical_span();
-                if (r_86 + listed->vertical_span() < t) goto next;
+                if (r_86 + e->vertical_span() < t) goto next;
             }
             BLOCK(0x8010F0F0, 4);
             r->y() = anchor_y - h;
@@ -70,29 +70,29 @@ Answer test_against_lists() {
         } while (object_pass_cursor != 0);
     pass_2:
         BLOCK(0x8010F114, 9);
-        if (!begin_list_a(entry, lists_0)) goto finish;
+        if (!begin_list_a(p, lists_0)) goto finish;
         BLOCK(0x8010F138, 1);
         do {
             JOIN(0x8010F13C, 9);
-            if (!take_active_counted(entry, listed)) goto next_in_pass_2;
+            if (!take_active_counted(p, e)) goto next_in_pass_2;
             BLOCK(0x8010F160, 4);
-            kind = listed->kind();
+            kind = e->kind();
             if (kind != kind_8) goto other_kind;
             BLOCK(0x8010F170, 3);
-            CALL(resident_8002423C(r, listed), 0x8010F17C, 2);
+            CALL(resident_8002423C(r, e), 0x8010F17C, 2);
             goto next_in_pass_2;
         other_kind:
             BLOCK(0x8010F184, 2);
             if (kind != raised_kind) goto next_in_pass_2;
             BLOCK(0x8010F18C, 4);
-            if (listed->byte_03() == byte_03_passed_over) goto next_in_pass_2;
+            if (e->byte_03() == byte_03_passed_over) goto next_in_pass_2;
             BLOCK(0x8010F19C, 10);
             // The entry's height terms are raised for the call alone.
-            saved_84 = u16(listed->vertical_offset());
-            saved_86 = u16(listed->vertical_span());
-            listed->vertical_offset() = saved_84 + height_raise;
-            listed->vertical_span() = saved_86 + height_raise;
-            CALL(resident_800240FC(r, listed), 0x8010F1C4, 2);
+            saved_84 = u16(e->vertical_offset());
+            saved_86 = u16(e->vertical_span());
+            e->vertical_offset() = saved_84 + height_raise;
+            e->vertical_span() = saved_86 + height_raise;
+            CALL(resident_800240FC(r, e), 0x8010F1C4, 2);
             if (!v0) goto restore;
             BLOCK(0x8010F1CC, 9);
             v0 = u16(r->half_4A()) - lower_step;
@@ -105,8 +105,8 @@ Answer test_against_lists() {
             r->flag_29() = 1;
         restore:
             JOIN(0x8010F1FC, 2);
-            listed->vertical_offset() = saved_84;
-            listed->vertical_span() = saved_86;
+            e->vertical_offset() = saved_84;
+            e->vertical_span() = saved_86;
         next_in_pass_2:
             JOIN(0x8010F204, 1);
             JOIN(0x8010F208, 4);

@@ -32,7 +32,7 @@ void take(Ptr<Candidate> e) {
 
 Answer choose_record() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Entry pass_1_entry{s1}, pass_2_entry{s2};
+    constexpr Entry pass_1_p{s1}, pass_2_p{s2};
     constexpr Ref<Candidate> e{s0};
     constexpr Ref<MainActor> main{s5};
     constexpr Int kind{v1}, flag{v1}, answer{v0};
@@ -42,7 +42,7 @@ Answer choose_record() {
     ROUTINE(0x8010C498, 23) {
         frame.open();
         main = main_actor;
-        pass_1_entry = lists_0->list_b();
+        pass_1_p = lists_0->list_b();
         count = lists_0->count_b();
         smallest_candidate_value = smallest_start;
         chosen_record_ptr = nullptr;
@@ -51,7 +51,7 @@ Answer choose_record() {
         BLOCK(0x8010C4F4, 3);
         do {
             JOIN(0x8010C500, 9);
-            if (!take_active_counted(pass_1_entry, e)) goto next;
+            if (!take_active_counted(pass_1_p, e)) goto next;
             BLOCK(0x8010C524, 4);
             if (e->category() != first_hit_rule) goto nearest_rule;
             BLOCK(0x8010C534, 4);
@@ -95,10 +95,10 @@ Answer choose_record() {
         BLOCK(0x8010C614, 5);
         if ((answer = chosen_record_ptr)) goto finish;
         BLOCK(0x8010C628, 9);
-        if (!begin_list_b(pass_2_entry, lists_1)) goto found;
+        if (!begin_list_b(pass_2_p, lists_1)) goto found;
         do {
             BLOCK(0x8010C64C, 9);
-            if (!take_active_counted(pass_2_entry, e)) goto next_in_pass_2;
+            if (!take_active_counted(pass_2_p, e)) goto next_in_pass_2;
             BLOCK(0x8010C670, 4);
             if (e->kind() != pass_2_kind) goto next_in_pass_2;
             BLOCK(0x8010C680, 4);
