@@ -17,10 +17,10 @@ constexpr int value_5 = 5, set_up_word = 28, resource_word = 32;
 enum Resident80041768A1 { a1_flagged = 0, a1_no_flag = 3 };
 constexpr int y_offset = 16;  // added to the y integer half before the test
 
-/// The contact test's resident_80049250 call on the height, +0x86 less +0x84 as s16. Ends in the block that checks
-/// the answer.
+/// The contact test's resident_80049250 call on the height, the fourth extent less the third as s16. Ends in the block
+/// that checks the answer.
 Call pass_height_to_contact_test(Ptr<GroundContactRecord> record) {
-    return resident_80049250(record, 0, s16(u16(record->half_86()) - u16(record->half_84())));
+    return resident_80049250(record, 0, s16(u16(record->extents(3)) - u16(record->extents(2))));
 }
 
 /// Answers 1 once resident_800519E0 has accepted it and its fields are written; 0 if it was refused, to be tried on a
@@ -53,12 +53,12 @@ Answer set_up_on_first_frame_body() {
         {
             const s16 heading = self->half_60();
             self->kind_active_byte() = ActorFlag::active;
-            self->half_80() = 96;
-            self->half_82() = 192;
-            self->half_84() = 64;
+            self->extents(0) = 96;
+            self->extents(1) = 192;
+            self->extents(2) = 64;
             self->angle_58() = 0;
             self->angle_54() = 0;
-            self->half_86() = 160;
+            self->extents(3) = 160;
             self->direction_byte_BE() = 0;
             self->contact_flags() = 0;
             self->byte_5F() = 0;

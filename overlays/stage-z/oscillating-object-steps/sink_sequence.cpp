@@ -20,7 +20,7 @@ enum Step : u8 { start, turning, falling, rising, sinking, idle, step_count };
 constexpr Table<u32> steps{0x80109E1C};
 constexpr int angle_step = 128, end_angle = 3072, factor_base = 4096, factor_step = 128;
 constexpr int pulse_frames = 8, sink_frames = 16, sink_step = 40, point_height = 200, pulses = 2;
-constexpr int id_133 = 133, id_1548 = 1548, value_minus_50 = -50;
+constexpr int id_133 = 133, value_1548 = 1548, value_minus_50 = -50;
 
 constexpr Ref<FloatingObject> self{s0};
 constexpr LocalRecord<Position> point{16};
@@ -74,7 +74,7 @@ Answer main_state_2_sequence() {
             self->frame_counter() = pulse_frames;
             ++self->step_byte_06();
             point_from_part();
-            CALL(resident_8003116C(id_1548, word(point), value_minus_50), 0x8012CF74, 4);
+            CALL(resident_8003116C(value_1548, word(point), value_minus_50), 0x8012CF74, 4);
             CALL(resident_80074590(id_133, 0, 0), 0x8012CF84);
         fall:
             BLOCK(0x8012CF84, 5);
@@ -100,7 +100,7 @@ Answer main_state_2_sequence() {
         call_8003116C:
             JOIN(0x8012D028, 16);
             point_from_part();
-            CALL(resident_8003116C(id_1548, word(point), value_minus_50), 0x8012D068);
+            CALL(resident_8003116C(value_1548, word(point), value_minus_50), 0x8012D068);
         rise:
             BLOCK(0x8012D068, 5);
             self->factor() = self->factor() + factor_step;

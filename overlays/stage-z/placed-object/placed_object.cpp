@@ -11,12 +11,12 @@ struct PlacedObject : Actor {
 
 constexpr Routine placed_object_behaviour{0x801297EC};
 constexpr u8 kind_byte_after_set_up = 2;
-constexpr u8 byte_2A_value = 4;
+constexpr u8 placement_zone = 4;
 constexpr s32 place_x = 0x35200000, place_y = s32(0xCEC80000), place_z = 0x35E80000;  // 13600, -12600, 13800
 
 void place(Ptr<PlacedObject> object) {
     set_extents(object, 140, 280, 500, 1000);
-    object->zone() = byte_2A_value;
+    object->zone() = placement_zone;
     object->fine_x() = place_x;
     object->fine_y() = place_y;
     object->fine_z() = place_z;

@@ -1,5 +1,5 @@
-// The six-step sequence object: once the main actor reaches its state 18 it runs six steps, which the progress byte
-// 0x800BF9BF follows.
+// The six-step sequence object: it waits until the main actor reaches its state 18, then steps through resident
+// checks, and the progress byte 0x800BF9BF follows the sequence.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 
@@ -7,7 +7,9 @@ namespace {
 
 struct SequenceObject : Actor {
     FIELD(u8, sequence_state, 0x05)
-    NESTED(ShortVector, halves_60, 0x60)  // +0x60, +0x62 and +0x64
+    FIELD(s16, half_60, 0x60)
+    FIELD(s16, half_62, 0x62)
+    FIELD(s16, half_64, 0x64)
 };
 
 /// Values of the main state byte +4; 2 and 4 and above do nothing.
@@ -53,9 +55,9 @@ Answer run_sequence_step_body() {
             CALL(resident_80042354(1, 1), 0x80112568, 2);
             CALL(resident_80054198(main), 0x80112570, 10);
             progress_800BF9BF = after_state_0;
-            self->halves_60()->x() = half_60_value;
-            self->halves_60()->y() = half_62_value;
-            self->halves_60()->z() = half_64_value;
+            self->half_60() = half_60_value;
+            self->half_62() = half_62_value;
+            self->half_64() = half_64_value;
             goto finish;
         }
         CASE(0x80112598, 4) {

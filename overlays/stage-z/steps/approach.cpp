@@ -10,8 +10,8 @@ constexpr int slow_near = 16, fast_near = 32, far = 200, jump_short = 192;
 /// (passed on, target, value's address, fast): 1 once the value is at the target.
 Answer approach() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int target{a1}, value_address{a2}, fast{a3}, near_limit{t0}, distance{t1}, magnitude{v0}, half_limit{t2},
-        placed{v1}, step{a0}, step_magnitude{v0};
+    constexpr Int target{a1}, value_address{a2}, fast{a3}, near_limit{t0}, difference{t1}, magnitude{v0},
+        half_limit{t2}, placed{v1}, step{a0}, step_magnitude{v0};
 
     ROUTINE(0x8011EDCC, 4) {
         frame.open();
@@ -21,11 +21,11 @@ Answer approach() {
             near_limit = fast_near + 8;
         }
         JOIN(0x8011EDE0, 9);
-        distance = s16(u16(target) - at<u16>(u32(value_address)));
-        magnitude = distance;
-        if (s32(distance) < 0) {
+        difference = s16(u16(target) - at<u16>(u32(value_address)));
+        magnitude = difference;
+        if (s32(difference) < 0) {
             BLOCK(0x8011EE04, 1);
-            magnitude = -distance;
+            magnitude = -difference;
         }
         JOIN(0x8011EE08, 4);
         if (magnitude + 8 <= near_limit) {
@@ -42,7 +42,7 @@ Answer approach() {
         if (magnitude > far) {
             BLOCK(0x8011EE40, 2);
             placed = target + jump_short;
-            if (s32(distance) > 0) {
+            if (s32(difference) > 0) {
                 BLOCK(0x8011EE48, 2);
                 placed = target - jump_short;
             }
@@ -53,11 +53,11 @@ Answer approach() {
             goto leave;
         }
         BLOCK(0x8011EE50, 1);
-        step = s32(distance) >> 3;
+        step = s32(difference) >> 3;
         JOIN(0x8011EE54, 4);
         if (fast) {
             BLOCK(0x8011EE64, 1);
-            step = s32(distance) >> 2;
+            step = s32(difference) >> 2;
         }
         JOIN(0x8011EE68, 5);
         step_magnitude = step;
@@ -65,7 +65,7 @@ Answer approach() {
         if (s32(step_magnitude) < s32(half_limit)) {
             BLOCK(0x8011EE7C, 2);
             step = -half_limit;
-            if (s32(distance) > 0) {
+            if (s32(difference) > 0) {
                 BLOCK(0x8011EE84, 1);
                 step = half_limit;
             }

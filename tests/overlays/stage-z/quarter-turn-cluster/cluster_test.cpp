@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), sequence = record(1), models = record(2);
 constexpr Address resident_80085480 = 0x80085480, resident_800321D8 = 0x800321D8, resident_800323FC = 0x800323FC,
                   resident_80027768 = 0x80027768, resident_8007A624 = 0x8007A624;
-constexpr Place prepared = self.u8(5), selection = self.u32(0x3C), next = self.u32(0x40), rotation_w = self.u16(0x4E),
-                draw_param = mem.u32(0x1F800090);
+constexpr Place prepared = self.u8(5), selection = self.u32(0x3C), next_selection = self.u32(0x40),
+                rotation_w = self.u16(0x4E), draw_param = mem.u32(0x1F800090);
 
 TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
     const Values drawing = {{prepared, 1},        {self.u32(0x54), models}, {models.u32(4 * 5), 0x80150000},
@@ -27,19 +27,19 @@ TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
               {{selection, sequence}, {sequence.u8(0), 0x05}},
               {},
               fixed + copy(0xF000) + copy(0xF400) + copy(0xF800) + copy(0xFC00),
-              {{next, sequence + 1}, {rotation_w, 0}}},
+              {{next_selection, sequence + 1}, {rotation_w, 0}}},
              {"the last selection",
-              {{selection, sequence}, {sequence.u8(0), 0x85}, {next, 1}},
+              {{selection, sequence}, {sequence.u8(0), 0x85}, {next_selection, 1}},
               {},
               fixed + copy(0xF000) + copy(0xF400) + copy(0xF800) + copy(0xFC00),
-              {{next, 0}, {rotation_w, 0}}},
+              {{next_selection, 0}, {rotation_w, 0}}},
              {.name = "reads the selection once",
               .given = {{selection, sequence}, {sequence.u8(0), 0x05}},
               .accesses = {etc,
                            {resident_80027768, 0x8013FAF4},
                            load(selection),
                            load(sequence.u8(0)),
-                           store(next, sequence + 1),
+                           store(next_selection, sequence + 1),
                            load(self.u32(0x54)),
                            etc}},
          });
@@ -48,7 +48,7 @@ TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
 TEST(QuarterTurnCluster, CountsDownAndMovesItsSelectionOn) {
     constexpr Place state = self.u8(4), countdown = self.u8(7);
     play(
-        {"stage-z-01", 0x8013A460, {self}, {{next, 0x80140341}}},
+        {"stage-z-01", 0x8013A460, {self}, {{next_selection, 0x80140341}}},
         {
             {.name = "sets up",
              .given = {fill(self + 4, 4, 0xEE), {state, 0}},
@@ -59,7 +59,7 @@ TEST(QuarterTurnCluster, CountsDownAndMovesItsSelectionOn) {
                        {rotation_w, 0},
                        {self.u32(0x50), 0x00100410 + 0x00070607},
                        {self.u32(0x5C), 409},
-                       {next, 0x80140340},
+                       {next_selection, 0x80140340},
                        {selection, 0x80140340},
                        {self.u8(1), 1}},
              .result = 0x00100410 + 0x00070607},

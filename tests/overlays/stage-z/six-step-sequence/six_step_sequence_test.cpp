@@ -7,7 +7,7 @@ constexpr Record self = record(0), word_DC = record(1), word_D0 = record(2), mai
 constexpr Address behave = 0x801126C0, run_sequence_step = 0x801124FC, fixed_entry = 0x80112660;
 constexpr Address resident_8004BD64 = 0x8004BD64, resident_80077EFC = 0x80077EFC, resident_80041438 = 0x80041438,
                   resident_80042728 = 0x80042728, resident_8004B528 = 0x8004B528;
-constexpr Place main_state = self.u8(4), sequence_state = self.u8(5), progress = mem.u8(0x800BF9BF);
+constexpr Place main_state = self.u8(4), sequence_state = self.u8(5), progress_800BF9BF = mem.u8(0x800BF9BF);
 
 const Values steps{{mem.u32(0x801097FC), {0x80112544, 0x80112598, 0x801125E0, 0x80112600, 0x80112624, 0x80112664}},
                    {main_actor.u32(0xDC), word_DC},
@@ -34,18 +34,18 @@ TEST(SixStepSequence, StepsThroughTheSequence) {
           {.name = "begins",
            .given = {main_byte_5, 18},
            .calls = {{0x80042354, 1, 1}, {0x80054198, main_actor}},
-           .holds = only({{sequence_state, 1}, {progress, 1}, {self.s16(0x60), {15086, -6975, 5157}}})},
+           .holds = only({{sequence_state, 1}, {progress_800BF9BF, 1}, {self.s16(0x60), {15086, -6975, 5157}}})},
           {.name = "state 1, resident_80041438 answering 0",
            .given = {{sequence_state, 1}, {main_actor.u16(0x56), 0x123}},
            .calls = {{resident_80041438, main_actor, 2048, 256}, tail},
            .holds = only({byte_01_set, {self.u16(0x56), 0x123}})},
           {.name = "state 1 done",
-           .given = {{sequence_state, 1}, {main_actor.u16(0x56), 0x800}, {progress, 1}},
+           .given = {{sequence_state, 1}, {main_actor.u16(0x56), 0x800}, {progress_800BF9BF, 1}},
            .answers = {resident_80041438, 1},
-           .holds = only({byte_01_set, {self.u16(0x56), 0x800}, {progress, 0x81}, {sequence_state, 2}})},
-          {"bit 0x80 still set", {{sequence_state, 2}, {progress, 0x81}}, {}, tail, only(byte_01_set)},
+           .holds = only({byte_01_set, {self.u16(0x56), 0x800}, {progress_800BF9BF, 0x81}, {sequence_state, 2}})},
+          {"bit 0x80 still set", {{sequence_state, 2}, {progress_800BF9BF, 0x81}}, {}, tail, only(byte_01_set)},
           {"bit 0x80 clear again",
-           {{sequence_state, 2}, {progress, 1}},
+           {{sequence_state, 2}, {progress_800BF9BF, 1}},
            {},
            tail,
            only({byte_01_set, {sequence_state, 3}})},
@@ -63,7 +63,7 @@ TEST(SixStepSequence, StepsThroughTheSequence) {
            .given = {sequence_state, 4},
            .answers = {resident_8004B528, 1},
            .calls = {{resident_8004B528, self, 0}, {0x8004ED94, 54, 65, with({sequence_state, 5})}, tail},
-           .holds = only({byte_01_set, {sequence_state, 5}, {progress, 2}})},
+           .holds = only({byte_01_set, {sequence_state, 5}, {progress_800BF9BF, 2}})},
           {"state 4, resident_8004B528 answering 2",
            {sequence_state, 4},
            {{resident_8004B528, 2}},

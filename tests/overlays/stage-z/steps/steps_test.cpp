@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place value = self.u16(0x10), speed = self.s16(0x44), heading = self.u16(0x56), second_angle = self.u16(0x58),
-                direction = self.u8(0xBE);
-constexpr Place heading_source = mem.u16(0x1F8001A0), second_angle_source = mem.u16(0x1F8001A2);
+constexpr Place value = self.u16(0x10), speed = self.s16(0x44), heading = self.u16(0x56),
+                second_orientation_angle = self.u16(0x58), direction = self.u8(0xBE);
+constexpr Place heading_source = mem.u16(0x1F8001A0), second_orientation_angle_source = mem.u16(0x1F8001A2);
 constexpr Address resident_80076D68 = 0x80076D68;
 
 TEST(ApproachStep, SnapsStepsAndJumps) {
@@ -24,24 +24,24 @@ TEST(ApproachStep, SnapsStepsAndJumps) {
 }
 
 TEST(DirectionSetters, SetTheSpeedAndAnglesByTheDirectionByte) {
-    play({"stage-z-01", 0x8011EEBC, {self, 300}, {{heading_source, 3000}, {second_angle_source, 100}}},
+    play({"stage-z-01", 0x8011EEBC, {self, 300}, {{heading_source, 3000}, {second_orientation_angle_source, 100}}},
          {{"speed forward", {}, {}, {}, only({speed, 300})},
           {.name = "speed reversed", .given = {direction, 1}, .holds = only({speed, -300})},
           {.name = "heading", .given = {a1, 0}, .holds = only({heading, 3000}), .start = 0x8011EEDC},
-          {.name = "heading and second angle",
-           .holds = only({{heading, 3000}, {second_angle, 100}}),
+          {.name = "heading and second orientation angle",
+           .holds = only({{heading, 3000}, {second_orientation_angle, 100}}),
            .start = 0x8011EEDC},
           {.name = "reversed heading",
            .given = {{direction, 1}, {a1, 0}},
            .holds = only({heading, 952}),
            .start = 0x8011EEDC},
-          {.name = "reversed heading and second angle",
+          {.name = "reversed heading and second orientation angle",
            .given = {direction, 1},
-           .holds = only({{heading, 952}, {second_angle, 3996}}),
+           .holds = only({{heading, 952}, {second_orientation_angle, 3996}}),
            .start = 0x8011EEDC},
-          {.name = "reversed, a second angle of 0",
-           .given = {{direction, 1}, {second_angle_source, 0}},
-           .holds = only({{heading, 952}, {second_angle, 0}}),
+          {.name = "reversed, a second orientation angle of 0",
+           .given = {{direction, 1}, {second_orientation_angle_source, 0}},
+           .holds = only({{heading, 952}, {second_orientation_angle, 0}}),
            .start = 0x8011EEDC},
           {.name = "at the return", .holds = only(), .start = 0x8011EF38}});
 }
