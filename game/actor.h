@@ -828,12 +828,12 @@ inline void set_extents(Ptr<Actor> actor, s32 extent_0, s32 extent_1, s32 extent
     actor->extents(3) = extent_3;
 }
 
-/// The same four halfwords, in the same order, for the kinds whose stage calls them its four size values.
+/// The same four halfwords, in the same order, for stage B's kinds, which call them their four size values.
 inline void set_size_values(Ptr<Actor> actor, s32 size_80, s32 size_82, s32 size_84, s32 size_86) {
-    actor->size_value_80() = size_80;
-    actor->size_value_82() = size_82;
-    actor->size_value_84() = size_84;
-    actor->size_value_86() = size_86;
+    actor->size_80() = size_80;
+    actor->size_82() = size_82;
+    actor->size_84() = size_84;
+    actor->size_86() = size_86;
 }
 
 /// The actor's centre point: its y less half its vertical offset, the half rounded toward zero.

@@ -153,7 +153,7 @@ inline constexpr Ptr<Record800E8008> stage_z_view_record{0x800E8008};  // stage 
 using TrackerRecord = Record800E8008;
 // Stage B's follow routines: the `follow_record` that they take in a0.
 using StageBFollowRecord = Record800E8008;
-// Stage K's camera mode dispatch and camera scripts: the `camera_record` that they take in a0.
+// Stage K's camera mode dispatch, camera scripts and overlay entry: the `camera_record` that they take in a0.
 using CameraRecord = Record800E8008;
 
 /// (): stage G's defaults: 1280 for the alternate distance at +0x6C and 160 for the alternate elevation at +0x6E.

@@ -156,8 +156,9 @@ inline constexpr Table<u8> chain_kind_classes{0x80134C08};
 /// A state table in overlay data that objects hand to resident_object_set_state_table: the summoned object and the
 /// two-variant object under this name.
 inline constexpr Address state_table_801393C0{0x801393C0};
-inline constexpr Address set_e_state_table{0x801393C0};   // behaviour set E: the table that every set-up of it hands on
-inline constexpr Address set_e_set_up_table{0x801393C0};  // the placed objects: the set-up table of behaviour set E
+/// Behaviour set E's set-up table, which every set-up of the set hands to resident_object_set_state_table (as a1)
+/// and to resident_80077C40.
+inline constexpr Address set_e_set_up_table{0x801393C0};
 /// The code in a set E object's trigger byte that releases its waiting state; code outside the set writes it.
 inline constexpr u8 set_e_triggered = 3;
 

@@ -29,6 +29,8 @@ struct FlagBitState {
 
 /// Values of `sub_state` (+6): the completing branch 0, 1, 2, 3; the other branch 0, 4, 5, 99.
 enum Step { armed, count_45, count_30, ending, other_count, interaction_clear_wait, rearming = 99 };
+/// The ids that the set-up hands resident_80051B70 as a2; 63 and 64 are also the ids that the part call hands
+/// resident_80051B04.
 enum SetUpId { set_up_id_62 = 62, set_up_id_63 = 63, set_up_id_64 = 64 };
 
 constexpr int following_index = 2;

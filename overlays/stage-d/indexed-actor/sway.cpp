@@ -9,7 +9,9 @@ namespace stage_d::indexed_actor {
 namespace {
 
 constexpr u8 strong_launch_bit = 0x80;  // in the sway request, +0x2B
-constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, variant_0_lowering = 0x80, sway_deceleration = 8;
+constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, variant_0_lowering = 0x80;
+/// The acceleration that a launch gives the sway speed; it takes the speed's sign flipped with it.
+constexpr s32 launch_acceleration = -8;
 constexpr s32 launch_call_a0 = 15, launch_call_a1 = -5;
 /// What each index hands resident_8004CBD8 at a strong launch of a nonzero variant; -1 makes no call. Indices with bit
 /// 6 or 7 set take the entries from 6 on.
@@ -89,7 +91,7 @@ Answer sway() {
         self->sway_amplitude() = u16(self->sway_amplitude()) - variant_0_lowering;
     choose_direction:
         JOIN(0x80132BB0, 6);
-        self->sway_acceleration() = -sway_deceleration;
+        self->sway_acceleration() = launch_acceleration;
         CALL(resident_turn_direction(from_byte_angle(self->sway_direction_byte()), self->heading(), 1), 0x80132BC8, 2);
         if (reversed) {
             BLOCK(0x80132BD0, 6);

@@ -92,7 +92,7 @@ Answer set_up_lookup_object() {
              2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012045C, 5);
-        CALL(resident_object_set_state_table(self, set_e_state_table, first_state_table), 0x80120470, 13);
+        CALL(resident_object_set_state_table(self, set_e_set_up_table, first_state_table), 0x80120470, 13);
         if (progress_800BF910 == progress_255) {
             self->variant_byte() = 1;
             argument = 0;

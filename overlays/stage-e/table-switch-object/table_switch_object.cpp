@@ -70,7 +70,7 @@ Answer step() {
         choose_table(self, table);
         goto at_0x8011E2BC;
         BLOCK(0x8011E2BC, 4);
-        CALL(resident_object_set_state_table(self, set_e_state_table, table), 0x8011E2CC, 5);
+        CALL(resident_object_set_state_table(self, set_e_set_up_table, table), 0x8011E2CC, 5);
         {
             const u8 state_now = self->state();
             self->state_table_status() = sequence_status_2;
@@ -116,7 +116,7 @@ Answer table_switch_object() {
         self->heading() = quarter_turn;
         self->byte_7B() = 1;
         CALL(resident_80051B04(self->link_word(link_number - 1), call_80051B04_a1, call_80051B04_a2), 0x8011E3A0, 5);
-        CALL(resident_80077C40(self, set_e_state_table, resident_80077C40_a2), 0x8011E3B4, 4);
+        CALL(resident_80077C40(self, set_e_set_up_table, resident_80077C40_a2), 0x8011E3B4, 4);
         {
             const u8 life_now = self->lifecycle_byte();
             self->trigger_byte() = 0;

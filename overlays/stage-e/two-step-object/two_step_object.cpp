@@ -45,7 +45,7 @@ Answer two_step_object() {
         BLOCK(0x8011EB44, 14);
         link_number = self->link_number();
         CALL(resident_80051B04(self->link_word(link_number - 1), call_80051B04_a1, call_80051B04_a2), 0x8011EB7C, 6);
-        CALL(resident_object_set_state_table(self, set_e_state_table, resident_800A3D70), 0x8011EB94, 5);
+        CALL(resident_object_set_state_table(self, set_e_set_up_table, resident_800A3D70), 0x8011EB94, 5);
         self->byte_7B() = one;
         CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011EBA8, 14);
         {

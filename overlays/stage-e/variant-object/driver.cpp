@@ -58,7 +58,7 @@ Answer variant_object() {
         BLOCK(0x8011E4F8, 8);
         self->variant_byte() = variant;
         state_table = self->variant_byte() == 5 ? resident_800A3E58 : late_state_table;
-        CALL(resident_object_set_state_table(self, set_e_state_table, state_table), 0x8011E518, 3);
+        CALL(resident_object_set_state_table(self, set_e_set_up_table, state_table), 0x8011E518, 3);
         self->state() = state_3;
         goto at_0x8011E5CC;
     early:
@@ -67,7 +67,7 @@ Answer variant_object() {
         goto at_0x8011E5B0;
         BLOCK(0x8011E5B0, 7);
         self->variant_byte() = variant;
-        CALL(resident_object_set_state_table(self, set_e_state_table, resident_800A3D40), 0x8011E5CC, 4);
+        CALL(resident_object_set_state_table(self, set_e_set_up_table, resident_800A3D40), 0x8011E5CC, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011E5DC, 5);
         {
             const u8 lifecycle_now = self->lifecycle_byte();

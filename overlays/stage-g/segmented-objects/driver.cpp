@@ -6,7 +6,8 @@
 namespace stage_g::segmented_objects {
 namespace {
 
-/// A segment list entry: 8 halfwords (16 bytes), one per segment. The shared record is the one that reaches them.
+/// A segment list entry: 8 halfwords (16 bytes), one entry per segment. Halfwords 0 to 6 are copied into the segment
+/// record and halfword 7 is the model index; the part descriptions have the same layout, so it takes their record.
 using SegmentListEntry = TurnedPartDescription;
 
 constexpr Table<u8> segment_counts{0x80129A34};  // two bytes a variant, the count first

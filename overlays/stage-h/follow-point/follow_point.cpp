@@ -185,6 +185,7 @@ BODY(stage_j, func_8010B474, stage_h::follow::move_follow_point());
 BODY(stage_j, func_8010BBB4, stage_h::follow::move_follow_point());
 BODY(stage_l, func_8010B568, stage_h::follow::move_follow_point());  // stage L: the follow routine
 BODY(stage_l, func_8010C0B8, stage_h::follow::move_follow_point());
+// Stage M: moves its `follow_record`, the follow point's cell at 0x1F8000D0.
 BODY(stage_m, func_8010BE80, stage_h::follow::move_follow_point());
 BODY(stage_m, func_8010C554, stage_h::follow::move_follow_point());
 BODY(stage_o, func_8010CEE4, stage_h::follow::move_follow_point());

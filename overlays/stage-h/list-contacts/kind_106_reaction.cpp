@@ -1,6 +1,6 @@
-// The reaction of one record to an object record of kind 106: by the record's contact mode the object is handed on,
-// given the mode-2 flags and state bytes, or placed against the record along contact_angle, which gives the record a
-// heading byte.
+// The reaction of one record to an object record of kind 106 (the other stages' twins below meet kinds of their
+// own): by the record's contact mode the object is handed on, given the mode-2 flags and state bytes, or placed
+// against the record along contact_angle, which gives the record a heading byte.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {
@@ -131,6 +131,8 @@ Answer react_to_object_record() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
+// Each stage's object pass hands it the objects of its own kind: 106 here, 101 in stage J, 105 in stage L, 102 in
+// stage M and 103 in stage O.
 BODY(stage_h, func_80109458, stage_h::list_contacts::react_to_object_record());
 BODY(stage_j, func_8010944C, stage_h::list_contacts::react_to_object_record());
 BODY(stage_l, func_80109440, stage_h::list_contacts::react_to_object_record());

@@ -57,6 +57,7 @@ Answer spawn_table(Table<u32> spawn_table_list) {
 }  // namespace stage_h::set_up_actor
 
 BODY(stage_h, func_8010DDE4, stage_h::set_up_actor::spawn_table({0x8011AA4C}));
+// Stage J: spawns one spawn set.
 BODY(stage_j, func_8010B834, stage_h::set_up_actor::spawn_table({0x80118EB8}));
 BODY(stage_k, func_8010A7E0, stage_h::set_up_actor::spawn_table({0x80115448}));  // stage K: the object-set routine
 // Stage L: the spawner.

@@ -14,7 +14,8 @@ constexpr s32 argument_1FFF = 0x1FFF;
 /// The set-up spawns the first spawn set, set 0.
 constexpr int first_spawn_set = 0;
 
-/// (owner, set number): spawns one spawn set; set 0 lists none of its actors in the owner.
+/// (owner, set number): stage H's spawn table walk, which stage J calls the spawning of one spawn set; set 0 lists
+/// none of its actors in the owner.
 constexpr Routine spawn_table{0x8010B834};
 /// (0 or non-zero): stage H's routine, which stage J calls the colour-row animation: 0 resets the colour rows,
 /// any other value advances them.

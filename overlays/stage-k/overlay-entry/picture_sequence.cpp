@@ -8,12 +8,12 @@
 namespace stage_k::picture_sequence {
 namespace {
 
-/// Record800E8008::cam_step.
+/// CameraRecord::cam_step.
 struct Step {
     enum : u8 { not_set_up, running };
 };
 
-/// Record800E8008::cam_substep, each a case of the table.
+/// CameraRecord::cam_substep, each a case of the table.
 struct Substep {
     enum : u8 {
         first_picture_falling,
@@ -31,7 +31,7 @@ constexpr Table<u32> substeps{0x80108FB8};  // by Substep, in overlay data
 enum Picture : u8 { first_picture, second_picture };
 
 constexpr int set_up_a0 = 11;  // what the set-up hands resident_8001D71C
-// The sequence keeps its grey level in Record800E8008::cam_key_index, which the camera scripts use for their keys.
+// The sequence keeps its grey level in CameraRecord::cam_key_index, which the camera scripts use for their keys.
 // The grey level counter is loaded with this. The falling colour's grey is (level × 8) & 0xFF, the rising colour's
 // (0 − level × 8) & 0xFF.
 constexpr s16 start_level = 31;
@@ -51,7 +51,7 @@ constexpr u32 grey(u32 g) { return (g & 0xFF) * 0x010101; }
 /// a0: the camera record. The result is whatever the last step left in v0; the caller does not read it.
 Answer run_picture_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Record800E8008> camera_record{s0};
+    constexpr Ref<CameraRecord> camera_record{s0};
     constexpr Int step{v1}, substep{v1};
     /// The level is read once after the call of resident_8007E9C8: the count takes one from what the test read.
     constexpr Int level{v0};
