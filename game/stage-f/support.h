@@ -21,8 +21,8 @@ inline constexpr Routine step_ahead{0x80130E20};
 inline constexpr Routine probe_ahead{0x80130EBC};
 /// (actor): the ground probe: Actor::ground_memo, probed afresh at the actor's position when it is 0.
 inline constexpr Routine grid_ground_probe{0x80130F50};
-/// (actor): the height search: probes at y less 128, then 32 further each time, until one finds ground; 1 when one
-/// did, else 0 with y as it was.
+/// (actor): the height search: probes at y less 128, then 32 further each time, until one finds ground or 200 have
+/// failed; 1 when one did, else 0 with y as it was.
 inline constexpr Routine search_ground_height{0x80130BA4};
 /// (actor): 0 when resident_8007778C answers 0; else, after resident_8004190C for the actor, 1 when object_gate_byte is
 /// 0.
@@ -31,7 +31,8 @@ inline constexpr Routine gate_byte_test{0x80130CB0};
 inline constexpr Routine narrow_test{0x80130D44};
 /// (value): the narrow choice: wide_choice on the main actor's bits 0x180 alone.
 inline constexpr Routine narrow_choice{0x80130DD8};
-/// (actor): one frame of a walk inside the rectangle of the area record at its companion word.
+/// (actor): one frame of the home-area wander, a walk inside the rectangle of the home record at the actor's word
+/// +0x14.
 inline constexpr Routine wander_home{0x8011F190};
 /// (actor): gives the actor its starting values: the flags, resource, dimensions and cleared event bytes that the
 /// wandering actor's set-up writes too.

@@ -20,6 +20,7 @@ struct TwoOutcomeObject : Actor {
 enum OutcomeSubState : u8 { waiting, choosing, second_under_way, first_under_way };
 
 constexpr u8 awaited_event = 3;
+constexpr u8 status_installed = 1, status_ended = 0xFF;         // of the status byte
 constexpr u8 first_outcome_value = 2, after_first_outcome = 3;  // of both bytes, and of 0x800BFA4E after it
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 
@@ -95,7 +96,7 @@ Answer behaviour() {
         WHEN(second_under_way) {
             BLOCK(0x8011D928, 3);
             CALL(resident_80041098(self), 0x8011D934, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto call_800518FC;
+            if (self->status_byte() != status_ended) goto call_800518FC;
             BLOCK(0x8011D944, 2);
             self->outcome_sub_state() = waiting;
             goto call_80042310;
@@ -103,7 +104,7 @@ Answer behaviour() {
         WHEN(first_under_way) {
             BLOCK(0x8011D94C, 2);
             CALL(resident_80041098(self), 0x8011D954, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto call_800518FC;
+            if (self->status_byte() != status_ended) goto call_800518FC;
             BLOCK(0x8011D964, 1);
             self->main_state() = sub_state;
             goto call_80042310;
@@ -127,7 +128,7 @@ Answer behaviour() {
         self->outcome_sub_state() = sub_state + 1;
     table_installed:
         JOIN(0x8011D918, 4);
-        self->sequence_status() = SequenceStatus::started;
+        self->status_byte() = status_installed;
         goto call_800518FC;
 
     call_80042310:
