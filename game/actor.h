@@ -518,13 +518,14 @@ struct Actor : Record {
     FIELD(u8, animation_marker, 0x70)  // stage D's variant-table actor: 1 as an animation starts, 255 at its end
     FIELD(u8, countdown_byte, 0x70)    // stage D's three-child parent: the countdown, read signed
     FIELD(u8, set_up_status, 0x70)     // stage F's staged set-up: 2 after its first step, 255 lets the second finish
-    FIELD(u8, status_byte, 0x70)  // stage F's two-outcome object: 1 once a state table is installed, 255 at its end
     FIELD(u8, state_table_progress, 0x70)  // stage D's variant workers: 1 when a table is installed, 255 at its end
     // stage G: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)     // stage G
     FIELD(u8, step_handshake, 0x70)  // stage G
-    FIELD(u8, status_byte_70, 0x70)  // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on
+    // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on; stage F's two-outcome
+    // object: its status byte, 1 once a state table is installed, 255 at its end
+    FIELD(u8, status_byte_70, 0x70)
     // stage Q's state-table step: the step of the sequence that resident_object_set_state_table installs, 1 once
     // installed, 255 at its end
     FIELD(u8, installed_sequence_step, 0x70)

@@ -96,7 +96,7 @@ Answer behaviour() {
         WHEN(second_under_way) {
             BLOCK(0x8011D928, 3);
             CALL(resident_80041098(self), 0x8011D934, 4);
-            if (self->status_byte() != status_ended) goto call_800518FC;
+            if (self->status_byte_70() != status_ended) goto call_800518FC;
             BLOCK(0x8011D944, 2);
             self->outcome_sub_state() = waiting;
             goto call_80042310;
@@ -104,7 +104,7 @@ Answer behaviour() {
         WHEN(first_under_way) {
             BLOCK(0x8011D94C, 2);
             CALL(resident_80041098(self), 0x8011D954, 4);
-            if (self->status_byte() != status_ended) goto call_800518FC;
+            if (self->status_byte_70() != status_ended) goto call_800518FC;
             BLOCK(0x8011D964, 1);
             self->main_state() = sub_state;
             goto call_80042310;
@@ -128,7 +128,7 @@ Answer behaviour() {
         self->outcome_sub_state() = sub_state + 1;
     table_installed:
         JOIN(0x8011D918, 4);
-        self->status_byte() = status_installed;
+        self->status_byte_70() = status_installed;
         goto call_800518FC;
 
     call_80042310:
