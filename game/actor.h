@@ -568,31 +568,37 @@ struct Actor : Record {
     // a range.
     FIELD(s16, reach, 0x80)
     FIELD(s16, half_80, 0x80)  // where its role is not known
-    // stage G, stage A's springy, three-part, falling and pass-through objects: the four size values from +0x80;
-    // stage Z's swinging, fixed-size, floating and activated objects, stage O's flyer, stage B's actor handlers (as
-    // size_80 to size_86): their size values
+    // stage G, stage A's springy, three-part, falling and pass-through objects, stage E's behaviour set A: the four
+    // size values from +0x80; stage Z's swinging, fixed-size, floating and activated objects, stage O's flyer, stage
+    // B's actor handlers (some still as size_80 to size_86): their size values
     FIELD(s16, size_value_80, 0x80)
     // stage S's transfer actor, stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object:
     // extent A halved
     FIELD(s16, half_extent_a, 0x80)
     // stages A, E, F and M (stage E's companion and third-list test among them), stage O's upright cylinder, stage G's
-    // number-check object, stages T and U's burst actors: the contact radius
+    // number-check object, stages T and U's burst actors, stage T's event actor: the contact radius
     FIELD(s16, contact_radius, 0x80)
     FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
     FIELD(s16, probe_distance, 0x80)  // stage F's move along the heading and ground probe, stage I's ground
                                       // probe, stage L's type-208 actor, stage G's placed objects
-    // stage I's contact handlers, stage H's area-completion, shaking and swinging objects
+    // stage I's contact handlers, stage H's area-completion, shaking, swinging and wobbling objects
     FIELD(s16, collision_radius, 0x80)
     FIELD(s16, half_width, 0x80)  // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
-          0x80)                // stage F's placing beside a record: the sum of the two sizes is the placing distance
-    FIELD(s16, size_80, 0x80)  // stage B's actor handlers and late routines: one of their four size values
+          0x80)  // stage F's placing beside a record: the sum of the two sizes is the placing distance
+    // stage B's actor handlers and late routines: one of their four size values, the same as size_value_80 under a
+    // second name that the last of their folders still use
+    FIELD(s16, size_80, 0x80)
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
-    FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
+    FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds and contact reactions: the horizontal radius
+    // stage D's box tests: the offset of the box along x or z; it spans from the position + offset - horizontal_length
+    // to the position + offset
+    FIELD(s16, horizontal_offset, 0x80)
     // the four extents, +0x80 to +0x86, where a stage calls them the record's extents (among them stage D's
     // composite set-up, stage Z's four-state and phased flag objects, stage K's objects and stage A's two-height
-    // object)
+    // object); stage A's handler groups name +0x84 and +0x86 as their two further contact extents, stage G's object
+    // class of 80123BB8 and stage H's state actor +0x82 as one of their contact or detection extents
     TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)
@@ -602,13 +608,18 @@ struct Actor : Record {
     // stage S's transfer actor, stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object:
     // extent A
     FIELD(s16, extent_a, 0x82)
-    FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span
-    FIELD(s16, box_width, 0x82)        // stage M; stage E's bar contacts
-    FIELD(s16, size_82, 0x82)          // stage B's actor handlers and late routines: one of their size values
-    FIELD(s16, depth_span, 0x82)       // stage Z's contact routines: the depth span
-    FIELD(s16, window_span, 0x82)      // stage F's box contacts: the actor's span of the x and z windows
-    FIELD(s16, horizontal_size, 0x82)  // stage F's stage-object contacts and stage E's kind 26: the horizontal size
-    FIELD(s16, window_size, 0x82)      // stage O: the window size
+    FIELD(s16, horizontal_span, 0x82)    // stage G's push-out tests: the horizontal span
+    FIELD(s16, horizontal_length, 0x82)  // stage D's box tests: the horizontal length of the box
+    FIELD(s16, reach_term, 0x82)         // stage D's obstacle resolution: the mover's reach term
+    FIELD(s16, box_width, 0x82)          // stage M; stage E's bar contacts and sloped surface
+    FIELD(s16, size_82, 0x82)            // stage B's actor handlers and late routines: one of their size values
+    // stage Z's contact routines; stage B's board contacts, where the moving record spans in z from z + reach - it to
+    // z + reach: the depth span
+    FIELD(s16, depth_span, 0x82)
+    FIELD(s16, window_span, 0x82)  // stage F's box contacts: the actor's span of the x and z windows
+    // stage F's stage-object contacts, stage E's emitted child and kind 26: the object's horizontal size
+    FIELD(s16, horizontal_size, 0x82)
+    FIELD(s16, window_size, 0x82)      // stage O; stage D's sloped part contact: the window size
     FIELD(s16, second_range_82, 0x82)  // stage B's catcher and event actors: the second of their four ranges
     FIELD(s16, vertical_offset, 0x84)
     FIELD(s16, depth, 0x84)  // stage O: the depth, one of the vertical extent terms
@@ -654,7 +665,8 @@ struct Actor : Record {
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor
     // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts, area-completion,
-    // shaking and swinging objects, stage A's reach zone and relocator, stage O's contact search: the vertical extent
+    // shaking, swinging and wobbling objects, stage A's reach zone and relocator, stage O's contact search: the
+    // vertical extent
     FIELD(s16, vertical_extent_86, 0x86)
     FIELD(s16, upper_height_term, 0x86)  // stage B's catcher and event actors: the upper height term
 

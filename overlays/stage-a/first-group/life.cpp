@@ -36,7 +36,7 @@ Answer set_up_resources() {
             CALL(call_800519E0(variant_0_argument), 0x801322B4, 2);
             if (refused) return done(false);
             BLOCK(0x801322BC, 6);
-            record->reach() = 170, record->twice_reach() = 340, record->half_84() = 340, further_extent = 940;
+            record->reach() = 170, record->twice_reach() = 340, record->extents(2) = 340, further_extent = 940;
         }
         WHEN(variant_1) {
             BLOCK(0x801322D4, 5);
@@ -44,14 +44,14 @@ Answer set_up_resources() {
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
             CALL(resident_80051B04(record->link_word(record->link_index() - 1), value_18, value_11), 0x80132310, 6);
-            record->reach() = 150, record->twice_reach() = 300, record->half_84() = 300, further_extent = 900;
+            record->reach() = 150, record->twice_reach() = 300, record->extents(2) = 300, further_extent = 900;
         }
         else {
             BLOCK(0x80132294, 2);
             return done(true);
         }
         JOIN(0x80132328, 3);
-        record->half_86() = further_extent;
+        record->extents(3) = further_extent;
         return done(true);
     }
 }

@@ -99,7 +99,7 @@ inline s32 write_routine_and_place(Ptr<MultiActor> actor) {
     actor->routine_18() = draw_four_particles;
     place(actor, {12371, -4374, 6083});
     actor->half_84() = 200;
-    actor->half_80() = 0;
+    actor->ramp_level() = 0;
     actor->half_82() = 0;
     return actor->half_86() = 400;
 }

@@ -30,8 +30,8 @@ void fit_extents(Ptr<SecondGroupObject> self, s32 animation) {
     const Ptr<Extents> row = extents[extents_row_index[animation]];
     self->reach() = row->reach();
     self->twice_reach() = row->reach() * 2;
-    self->half_84() = row->value_1();
-    self->half_86() = v0 = row->value_2();  // left in v0, as the game leaves it
+    self->extents(2) = row->value_1();
+    self->extents(3) = v0 = row->value_2();  // left in v0, as the game leaves it
 }
 
 /// (actor, animation, parameter)

@@ -57,9 +57,9 @@ Answer request_set_up() {
 
 void reset_fields() {
     self->twice_reach() = 240;
-    self->half_84() = 100;
+    self->extents(2) = 100;
     self->reach() = 120;
-    self->half_86() = 120;
+    self->extents(3) = 120;
     self->one_frame_flag() = false;
     self->suspend_countdown() = 0;
     self->flag_29() = 0;

@@ -226,11 +226,11 @@ Answer set_up() {
         CALL(resident_80051B70(self, set_up_argument, argument_36), 0x80138D44, 2);
         if (v0) return done();
         BLOCK(0x80138D4C, 12);
-        self->size_80() = 100;
-        self->size_82() = 100;
-        self->size_84() = 110;
+        self->size_value_80() = 100;
+        self->size_value_82() = 100;
+        self->size_value_84() = 110;
         self->kind_active_byte() = 1;
-        self->size_86() = 220;
+        self->size_value_86() = 220;
         ++self->main_state();
         CALL(resident_8004766C(self), 0x80138D7C, 2);
         CALL(resident_80048750(self), 0x80138D84, 9);

@@ -177,7 +177,7 @@ Answer wall_push_out() {
         z = moving_record->z();
         if (z > middle) {
             BLOCK(0x8010D1B4, 14);
-            limit = middle + wall_half_thickness + (moving_record->half_82() - moving_record->reach());
+            limit = middle + wall_half_thickness + (moving_record->depth_span() - moving_record->reach());
             if (z > limit) return done();
             BLOCK(0x8010D1EC, 6);
         } else {
@@ -232,7 +232,7 @@ bool crosses_slab_in_y() {
 bool crosses_slab_in_z() {
     const s32 dz_to_middle = primary->z() - middle;
     const s32 r80_plus_64 = half_thickness + primary->reach();
-    return in_contact_window(dz_to_middle, r80_plus_64, primary->half_82() + 2 * half_thickness);
+    return in_contact_window(dz_to_middle, r80_plus_64, primary->depth_span() + 2 * half_thickness);
 }
 
 /// Answers whether the primary record's extent meets the board. One whose +0x5F is 16 and that lies below the middle

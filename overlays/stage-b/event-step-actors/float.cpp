@@ -101,13 +101,13 @@ void advance_swing() {
     switch (word(self->worker_step())) {
         case start:
             set_scale(self->scale(), scale_7168);
-            self->size_80() = 80;
-            self->size_82() = 160;
-            self->size_84() = 160;
+            self->size_value_80() = 80;
+            self->size_value_82() = 160;
+            self->size_value_84() = 160;
             self->worker_step() = swinging_out;
             self->byte_5E() = 0;
             self->angle() = 0;
-            self->size_86() = 174;
+            self->size_value_86() = 174;
             [[fallthrough]];
         case swinging_out:
             if (++self->angle() >= swing_limit) ++self->worker_step();

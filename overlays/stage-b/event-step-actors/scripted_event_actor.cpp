@@ -117,11 +117,11 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, table_80144404, resident_800A3D18), 0x801396D8, 32);
         placement_mode = self->placement_mode_03();  // read before the stores that follow
         self->kind_byte_00() = kind_active_9;
-        self->size_80() = 85;
-        self->size_82() = 170;
-        self->size_84() = 144;
+        self->size_value_80() = 85;
+        self->size_value_82() = 170;
+        self->size_value_84() = 144;
         self->flags_0B() = 0;
-        self->size_86() = 304;
+        self->size_value_86() = 304;
         self->flag_byte() = 0;
         self->flag_29() = 0;
         self->angle_58() = 0;

@@ -25,7 +25,7 @@ constexpr int sequence_bit = 0x10;  // in progress_800BF9B4
 
 constexpr int sequence_step_count = 8, sequence_over = 7;
 constexpr int sub_state_2_runs = 10, sub_states_3_and_6_runs = 16, sub_state_4_runs = 16, sub_state_5_runs = 8;
-constexpr int factor_6 = 6, half_1C6_step = 100, half_BA_step = 128, half_BA_value = 5120, half_86_value = 2000;
+constexpr int factor_6 = 6, half_1C6_step = 100, half_BA_step = 128, half_BA_value = 5120, size_86_value = 2000;
 constexpr int byte_1EC_value = 8;
 
 constexpr Array<ParameterRow> parameter_table{0x80141318};
@@ -66,7 +66,7 @@ Answer event_sequence() {
                 goto advance;
             }
             BLOCK(0x8011C53C, 6);
-            self->half_86() = half_86_value;
+            self->size_value_86() = size_86_value;
             self->half_BA() = half_BA_value;
             self->state() = sequence_over;
         }
@@ -107,7 +107,7 @@ Answer event_sequence() {
             if (time_left != 0) goto finish;
             BLOCK(0x8011C714, 5);
             self->timer() = sub_states_3_and_6_runs;
-            self->half_86() = half_86_value;
+            self->size_value_86() = size_86_value;
         time_is_up:
             JOIN(0x8011C728, 1);
         advance:
@@ -131,12 +131,12 @@ Answer event_sequence() {
 }
 
 void take_row(Ptr<ParameterRow> row) {
-    const s32 half_80 = self->half_80() = row->half_0();
-    self->half_82() = 2 * half_80;
-    self->half_84() = row->half_2();
-    const s16 half_86 = row->half_4();  // read before the event flag is cleared
+    const s32 size_80 = self->size_value_80() = row->half_0();
+    self->size_value_82() = 2 * size_80;
+    self->size_value_84() = row->half_2();
+    const s16 size_86 = row->half_4();  // read before the event flag is cleared
     self->event() = 0;
-    self->half_86() = half_86;
+    self->size_value_86() = size_86;
 }
 
 Answer set_up_variant_actor() {
@@ -170,7 +170,7 @@ Answer set_up_variant_actor() {
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
         IF (self->variant() == variant_0, AND(0x8011C8EC, 5, progress_800BFE56_bit_0x10())) {
             BLOCK(0x8011C900, 5);
-            self->half_86() += added_with_bit_0x10;
+            self->size_value_86() += added_with_bit_0x10;
         }
         return done();
     }

@@ -210,11 +210,11 @@ Answer place_by_variant_record() {
         JOIN(0x8011E030, 45);
         self->half_62() = variant_record->half_2();
         self->byte_5F() = variant_record->byte_6();
-        self->size_82() = variant_record->half_8();
-        self->size_80() = variant_record->half_8() / 2;
+        self->size_value_82() = variant_record->half_8();
+        self->size_value_80() = variant_record->half_8() / 2;
         self->kind_active_byte() = ActorFlag::bit_0x01;
-        self->size_86() = variant_record->half_10();
-        self->size_84() = variant_record->half_10() / 2;
+        self->size_value_86() = variant_record->half_10();
+        self->size_value_84() = variant_record->half_10() / 2;
         return done();
     }
 }
@@ -247,7 +247,7 @@ Answer set_up_by_variant() {
         CASE(0x8011E188, 8) {
             self->turning_direction() = 0;
             self->byte_BF() = true;
-            self->offset_z() += self->size_80();
+            self->offset_z() += self->size_value_80();
         }
         CASE(0x8011E1A8, 8) {  // the phase of behaviour 8011E300
             self->turning_direction() = 1;

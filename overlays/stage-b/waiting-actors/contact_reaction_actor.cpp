@@ -45,12 +45,12 @@ Answer set_up() {
         self->halves_B8()->z() = 2048;
         self->heading() = 3 * quarter_turn;
         self->kind_byte_00() = set_up_kind;
-        self->size_80() = 60;
-        self->size_82() = 120;
-        self->size_84() = 80;
+        self->size_value_80() = 60;
+        self->size_value_82() = 120;
+        self->size_value_84() = 80;
         self->angle_54() = 0;
         self->angle_58() = 0;
-        self->size_86() = 144;
+        self->size_value_86() = 144;
         self->contact_code_2B() = 0;
         ++self->main_state();
         CALL(resident_80051B04(self->linked_record_C0(11), value_15, 15), 0x80123FC8, 4);

@@ -164,12 +164,12 @@ Answer driven_record_actor() {
         SELECT(verdict())
         WHEN(Life::set_up) {
             BLOCK(0x80121AAC, 12);
-            self->size_80() = 118;
-            self->size_82() = 236;
-            self->size_84() = 200;
+            self->size_value_80() = 118;
+            self->size_value_82() = 236;
+            self->size_value_84() = 200;
             self->main_state() = DrivenState::waiting;
             self->kind_active_byte() = ActorFlag::bit_0x01;
-            self->size_86() = 400;
+            self->size_value_86() = 400;
             self->contact() = 0;
             self->contact_code_2B() = 0;
         }

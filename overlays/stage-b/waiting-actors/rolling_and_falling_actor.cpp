@@ -16,7 +16,7 @@ struct RollingActor : PathActor {  // the shared declaration that reaches its of
     FIELD(s16, fall_spin_rate, 0x42)
     FIELD(s16, fall_speed, 0x4A)
     FIELD(u8, start_flags, 0x5E)
-    // +0x80 to +0x86: the two size pairs, size_80 and size_82, size_84 and size_86
+    // +0x80 to +0x86: the two size pairs, size_value_80 and size_value_82, size_value_84 and size_value_86
 };
 
 /// The main state byte +4 between the set-up and the end.
@@ -89,13 +89,13 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_37), 0x80122020, 2);
         if (test_result) return done();
         BLOCK(0x80122028, 16);
-        self->size_84() = size_120;
-        self->size_80() = size_120;
-        self->size_82() = size_240;
-        self->size_86() = size_240;
+        self->size_value_84() = size_120;
+        self->size_value_80() = size_120;
+        self->size_value_82() = size_240;
+        self->size_value_86() = size_240;
         self->kind_active_byte() = ActorFlag::bit_0x01;
         ++self->main_state();
-        CALL(resident_80041194(self, size_240 - self->size_84(), 0, 0), 0x80122068,
+        CALL(resident_80041194(self, size_240 - self->size_value_84(), 0, 0), 0x80122068,
              7);  // only +0x84 is read back
         self->angle_54() = 0;
         self->spin_angle() = 0;

@@ -24,13 +24,13 @@ void store_set_up_values() {
     self->halves_7A()->y() = 7168;
     self->halves_7A()->z() = 7168;
     self->byte_08() = -32;
-    self->size_80() = 256;
-    self->size_82() = 512;
-    self->size_84() = 64;
+    self->size_value_80() = 256;
+    self->size_value_82() = 512;
+    self->size_value_84() = 64;
     self->byte_0D() = 1;
     clear_set_up_fields(self);
     self->kind_active_byte() = ActorFlag::bit_0x01;
-    self->size_86() = 128;
+    self->size_value_86() = 128;
 }
 
 void place_child(Ptr<Actor> child, Ptr<ShortTriple> offset) {

@@ -57,7 +57,7 @@ Answer resolve_obstacle_contact() {
             distance = v0;
         }
         JOIN(0x801117C0, 12);
-        if (mover->half_82() - mover->horizontal_radius() + obstacle->horizontal_radius() < s32(u16(distance))) {
+        if (mover->reach_term() - mover->horizontal_radius() + obstacle->horizontal_radius() < s32(u16(distance))) {
             v0 = Contact::none;
             goto finish;
         }
@@ -94,7 +94,7 @@ Answer resolve_obstacle_contact() {
         BLOCK(0x80111884, 18);
         contact_angle = v0;
         s3 = scratchpad;  // the base of that store, which the rest of the routine keeps
-        if (h(mover->half_82()) - h(mover->horizontal_radius()) + h(obstacle->horizontal_radius()) - h(distance)
+        if (h(mover->reach_term()) - h(mover->horizontal_radius()) + h(obstacle->horizontal_radius()) - h(distance)
             < h(up) - h(dy)) {
             BLOCK(0x801118CC, 4);
             if (mover->byte_0C() == StepMover::turning) {

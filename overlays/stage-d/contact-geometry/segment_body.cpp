@@ -108,20 +108,21 @@ Answer keep_off_segment() {
             BLOCK(0x8010F9D4, 13);
             {
                 const s32 z = actor->z();  // then +0x82, then +0x80
-                const s32 a82 = actor->half_82();
-                const s32 a80 = actor->half_80();
+                const s32 a82 = actor->horizontal_length();
+                const s32 a80 = actor->horizontal_offset();
                 if (wall_z + wall_half < z - (a82 - a80)) goto finish;
             }
-            actor->z() = u16(link->z()) + segment_z + wall_half + (u16(actor->half_82()) - u16(actor->half_80()));
+            actor->z() = u16(link->z()) + segment_z + wall_half
+                         + (u16(actor->horizontal_length()) - u16(actor->horizontal_offset()));
             goto finish;
         }
         BLOCK(0x8010FA08, 16);
         {
-            const s32 a80 = actor->half_80();  // then its z
+            const s32 a80 = actor->horizontal_offset();  // then its z
             const s32 z = actor->z();
             if (a80 + z < wall_z - wall_half) goto finish;
         }
-        actor->z() = u16(link->z()) + segment_z - wall_half - u16(actor->half_80());
+        actor->z() = u16(link->z()) + segment_z - wall_half - u16(actor->horizontal_offset());
         goto finish;
 
     high_y_side:

@@ -7,7 +7,8 @@ namespace {
 
 /// reach_x = tx where dx is not negative: (O82 - O80) + (A82 - A80); and reach_y = ty likewise in y.
 s32 face_terms_x(Ptr<MainActor> actor, Ptr<Actor> object) {
-    return (u16(object->half_82()) - u16(object->half_80())) + (u16(actor->half_82()) - u16(actor->half_80()));
+    return (u16(object->horizontal_length()) - u16(object->horizontal_offset()))
+           + (u16(actor->horizontal_length()) - u16(actor->horizontal_offset()));
 }
 s32 face_terms_y(Ptr<MainActor> actor, Ptr<Actor> object) {
     return (u16(object->vertical_length()) - u16(object->vertical_offset()))
@@ -27,8 +28,8 @@ Answer meet_tilted_box() {
         frame.open();
         actor = a0, object = a1, link = a2, push_allowed = a3;
         dx = u16(actor->x()) - u16(link->x());
-        sx = u16(actor->half_80()) + u16(object->half_80());
-        if (!in_contact_window(dx, sx, actor->half_82() + object->half_82())) goto apart;
+        sx = u16(actor->horizontal_offset()) + u16(object->horizontal_offset());
+        if (!in_contact_window(dx, sx, actor->horizontal_length() + object->horizontal_length())) goto apart;
         CALL(resident_sin(link->angle_0C()), 0x8010F40C, 16);
         rise = fixed_mul(h(dx), v0);
         dy = u16(actor->y()) - (u16(link->y()) + rise);

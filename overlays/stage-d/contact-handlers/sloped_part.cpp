@@ -29,7 +29,7 @@ bool within(s32 v, s32 size) { return !(size + window_add_128 < s32(u16(v))); }
 /// Whether the record lies within the object's window at this distance; the offset is read before the window's size.
 bool in_object_window(Ptr<ListObject> object, s32 distance) {
     const u16 offset = object->reach();
-    const s32 size = object->half_82();
+    const s32 size = object->window_size();
     return !(size < s32(u16(offset + distance)));
 }
 
@@ -191,7 +191,7 @@ Answer meet_sloped_part() {
         {
             const u16 offset = record->reach();
             const s32 v = record_z - edge + window_add_64 + offset;
-            const s32 size = record->half_82();
+            const s32 size = record->window_size();
             if (!within(v, size)) goto finish;
         }
 

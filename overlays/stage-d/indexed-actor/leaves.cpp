@@ -76,14 +76,14 @@ Answer derive_extents() {
         JOIN(0x80133794, 20);
         linked = self->linked_record();
         extent = mul(fx, u16(linked->first_value())) >> 12;
-        self->half_80() = extent;
-        self->half_82() = extent * 2;
+        self->extents(0) = extent;
+        self->extents(1) = extent * 2;
         linked = self->linked_record();
         product = mul(fy, u16(linked->second_value()));
         extent = s32(product) >> 12;
-        self->half_84() = extent;
+        self->extents(2) = extent;
         extent = extent * 2;
-        self->half_86() = extent;
+        self->extents(3) = extent;
         return ret();
     }
 }

@@ -157,11 +157,11 @@ Answer meet_sloped_surface() {
         if (line < mover_x) {
             BLOCK(0x8010CEAC, 14);
             {
-                const s16 width = mover->half_82();
+                const s16 width = mover->box_width();
                 if (line + line_gap < mover_x - (width - mover->reach())) goto finish;
             }
             BLOCK(0x8010CEE4, 6);
-            mover->x() = u16(surface_x) + line_gap + u16(anchor->x()) + (u16(mover->half_82()) - u16(mover->reach()));
+            mover->x() = u16(surface_x) + line_gap + u16(anchor->x()) + (u16(mover->box_width()) - u16(mover->reach()));
             goto finish;
         }
         BLOCK(0x8010CEFC, 11);

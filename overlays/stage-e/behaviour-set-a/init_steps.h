@@ -24,10 +24,10 @@ inline void place_strip_object(Ptr<SetObject> self) {
     self->heading() = 0;
     self->half_54() = 0;
     self->y() = u16(self->y()) - 32;
-    self->half_80() = 64;
-    self->half_82() = 128;
-    self->half_84() = 100;
-    self->half_86() = 100;
+    self->size_value_80() = 64;
+    self->size_value_82() = 128;
+    self->size_value_84() = 100;
+    self->size_value_86() = 100;
     self->z() = s16(z);
 }
 

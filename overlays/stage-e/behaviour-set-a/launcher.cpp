@@ -19,8 +19,8 @@ void follow_stretch(Ptr<SetObject> self) {
     const s32 offset = mul(self->parameter(), factor);
     self->part(1)->offset_y() = s16((offset + (offset < 0 ? 4095 : 0)) >> 12);
     const s32 size = (157 * s32(factor)) >> 12;
-    self->half_86() = s16(size + 68);
-    self->half_84() = s16(size + 68);
+    self->size_value_86() = s16(size + 68);
+    self->size_value_84() = s16(size + 68);
 }
 
 Answer run_launcher_body() {

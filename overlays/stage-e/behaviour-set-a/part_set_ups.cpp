@@ -243,14 +243,14 @@ Answer set_up_launcher_parts_body() {
         self->y() = -2000;
         self->z() = 9664;
         self->kind_active_byte() = 1;
-        self->half_80() = 88;
+        self->size_value_80() = 88;
         self->half_B8() = unit;
         self->half_BA() = unit;
         self->half_BC() = unit;
         self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
-        self->half_82() = 176;
+        self->size_value_82() = 176;
         self->flag_29() = 0;
         self->parameter() = s16(v1);
     done:

@@ -54,12 +54,12 @@ Answer triggered_driver() {
                 self->half_BC() = parameter_value;
                 self->heading() = quarter_turn;
                 self->kind_active_byte() = 9;
-                self->half_80() = 90;
-                self->half_82() = 180;
-                self->half_84() = 80;
+                self->extents(0) = 90;
+                self->extents(1) = 180;
+                self->extents(2) = 80;
                 self->half_54() = 0;
                 self->half_58() = 0;
-                self->half_86() = 144;
+                self->extents(3) = 144;
                 self->flag_byte() = 0;
                 self->lifecycle_byte() = life_now + 1;
             }

@@ -189,8 +189,8 @@ Answer run_handed_over_body() {
             CALL(resident_80077C40(self, stage_e_data_80139B24, glide_sequence, self->linked()), 0x80116D38);
         glide_sequence_started:
             BLOCK(0x80116D38, 12);
-            self->half_84() = 20;
-            self->half_86() = 100;
+            self->extents(2) = 20;
+            self->extents(3) = 100;
             self->flag_byte_1B() = self->flag_byte_1B() & ~hold_bit;
             CALL(resident_80074590(144, 0, 0), 0x80116D68, 10);
             self->travel_speed() = 256;
@@ -235,7 +235,7 @@ Answer run_handed_over_body() {
             CALL(resident_8004766C(self), 0x80116E58, 2);
             CALL(resident_80049760(self), 0x80116E60, 7);
             self->target_heading() = u16(scratch_1F8001A0);
-            CALL(resident_8004954C(self, self->half_80(), 0), 0x80116E7C, 4);
+            CALL(resident_8004954C(self, self->extents(0), 0), 0x80116E7C, 4);
             CALL(resident_800493E8(self, 0, -90), 0x80116E8C, 4);
             CALL(resident_80049250(self, 0, 90), 0x80116E9C, 5);
             if (main_actor->byte_147()) goto glide_against;

@@ -109,8 +109,8 @@ Answer set_up_windowed_actor() {
         self->variant_copy() = self->variant();
         self->kind_active_byte() = ActorFlag::active;
         self->half_BC() = value_B8, self->half_BA() = value_B8, self->half_B8() = value_B8;
-        self->half_80() = extent_80, self->half_82() = extent_82;
-        self->half_84() = extent_84, self->half_86() = extent_86;
+        self->extents(0) = extent_80, self->extents(1) = extent_82;
+        self->extents(2) = extent_84, self->extents(3) = extent_86;
         self->half_60() = 0;
         self->half_62() = 0;
         CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_alloc_a3), 0x801165E4, 3);

@@ -39,7 +39,7 @@ Answer behave() {
             CALL(resident_800519E0(self, set_up_a1, set_up_a2_word, variant_a_block), 0x80125964, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012596C, 7);
-            self->half_80() = variant_a_values[0];
+            self->record_radius() = variant_a_values[0];
             self->half_82() = variant_a_values[1];
             self->half_84() = variant_a_values[2];
             self->half_86() = variant_a_values[3];
@@ -50,7 +50,7 @@ Answer behave() {
             CALL(resident_800519E0(self, set_up_a1, set_up_a2_word, variant_b_block), 0x801259A0, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x801259A8, 6);
-            self->half_80() = variant_b_values[0];
+            self->record_radius() = variant_b_values[0];
             self->half_82() = variant_b_values[1];
             self->half_84() = variant_b_values[2];
             self->half_86() = variant_b_values[3];

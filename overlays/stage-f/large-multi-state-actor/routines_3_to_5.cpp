@@ -30,7 +30,7 @@ constexpr Address routine_5_walk_area{0x80134CEC};
 constexpr s16 routine_3_x = 2216, routine_3_y = -2696, routine_3_z = 5248, routine_3_heading = 0x800;
 constexpr s16 routine_4_x = 4500, routine_4_y = -2696, routine_4_z = 6702, routine_4_heading = 0;
 constexpr s16 routine_5_x = 9807, routine_5_y = -2696, routine_5_z = 11831, routine_5_heading = 0;
-constexpr s16 routine_4_half_80 = 384, routine_4_half_82 = 768, routine_5_half_80 = 192, routine_5_half_82 = 384;
+constexpr s16 routine_4_radius = 384, routine_4_half_82 = 768, routine_5_radius = 192, routine_5_half_82 = 384;
 constexpr u8 routine_4_flags_0B = 0x40, routine_5_flags_0B = 0x80;
 constexpr u8 variant_b_code = 50;
 constexpr s32 choice_1 = 1;
@@ -160,7 +160,7 @@ Answer routine_4() {
         if (progress_800BF8DB != progress_255) goto read_sub_state;
         BLOCK(0x80125424, 10);
         reached_routine = 5;
-        self->half_80() = routine_5_half_80;
+        self->record_radius() = routine_5_radius;
         self->half_82() = routine_5_half_82;
         self->sub_state_byte() = 0;
         self->routine() = 5;
@@ -179,7 +179,7 @@ Answer routine_4() {
         WHEN(Routine4SubState::set_up) {
             BLOCK(0x80125488, 15);
             self->flags_0B() = routine_4_flags_0B;
-            self->half_80() = routine_4_half_80;
+            self->record_radius() = routine_4_radius;
             self->half_82() = routine_4_half_82;
             self->heading() = routine_4_heading;
             self->set_up_code() = common_set_up_code;

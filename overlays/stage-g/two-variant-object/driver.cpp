@@ -13,10 +13,10 @@ constexpr Cell<u32> resource_word_800ECF90 = resource_ptr_table[14];
 void set_up_common(Ref<TwoVariantObject> self, u32 copied_word) {
     self->byte_0B() = 0x40;
     self->kind_active_byte() = 9;
-    self->half_80() = 170;
-    self->half_82() = 340;
-    self->half_84() = 128;
-    self->half_86() = 240;
+    self->size_value_80() = 170;
+    self->size_value_82() = 340;
+    self->size_value_84() = 128;
+    self->size_value_86() = 240;
     self->flag_byte() = 0;
     self->flag_29() = 0;
     self->resource() = copied_word;

@@ -49,7 +49,7 @@ Answer set_up_first_step() {
         self->half_BA() = set_up_halves;
         self->half_BC() = set_up_halves;
         self->reach() = detection_reach;
-        self->half_82() = detection_82;
+        self->extents(1) = detection_82;
         self->first_vertical_extent() = vertical_extent_84;
         self->second_vertical_extent() = vertical_extent_86;
         self->cleared_1B() = 0;
@@ -133,7 +133,7 @@ Answer state_machine_driver_body() {
         BLOCK(0x80112648, 10);
         self->frame_flag() = 1;
         self->reach() = detection_reach;
-        self->half_82() = detection_82;
+        self->extents(1) = detection_82;
         countdown = self->skip_countdown();
         extent = vertical_extent_84;
         ENTRY(0x80112660, 4);

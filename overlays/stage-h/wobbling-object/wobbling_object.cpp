@@ -165,10 +165,10 @@ Answer set_up_object() {
             const u16 size = set_up_entry(6);
             self->linked_model()->size() = size;
         }
-        self->half_80() = s16(set_up_entry(7));
+        self->collision_radius() = s16(set_up_entry(7));
         self->half_82() = s16(set_up_entry(8));
-        self->half_84() = s16(set_up_entry(9));
-        self->half_86() = s16(set_up_entry(10));
+        self->vertical_offset() = s16(set_up_entry(9));
+        self->vertical_extent_86() = s16(set_up_entry(10));
 
         self->linked_model()->half_02() = model_half_2_value;
         self->half_4A() = 0;

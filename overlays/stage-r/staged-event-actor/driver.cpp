@@ -61,10 +61,10 @@ Answer run_staged_event_actor() {
             CALL(resident_80077C40(self, common_table, 0), 0x8010BED8, 19);
             lifecycle_again = self->lifecycle();
             self->kind_active_byte() = set_up_kind_active_byte;
-            self->half_80() = set_up_80;
-            self->half_82() = set_up_82;
-            self->half_84() = set_up_84;
-            self->half_86() = set_up_86;
+            self->extents(0) = set_up_80;
+            self->extents(1) = set_up_82;
+            self->extents(2) = set_up_84;
+            self->extents(3) = set_up_86;
             self->trigger() = 0;
             self->flag_29() = 0;
             self->lifecycle() = lifecycle_again + 1;

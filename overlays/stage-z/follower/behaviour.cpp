@@ -32,7 +32,7 @@ Answer wait() {
             BLOCK(0x8011E978, 5);
             self->y() += 16;
             CALL(resident_8004766C(self), 0x8011E98C, 8);
-            CALL(resident_80049250(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E9AC, 2);
+            CALL(resident_80049250(self, 0, s16(u16(self->extents(3)) - u16(self->extents(2)))), 0x8011E9AC, 2);
             if (answer_80049250 == one) {
                 BLOCK(0x8011E9B4, 4);
                 self->frame_flags_29() |= set_by_contact_test;
@@ -107,13 +107,13 @@ Answer follower_behaviour_body() {
         WHEN(LifeState::set_up) {
             BLOCK(0x8011E8C8, 15);
             self->motion_table() = stage_z_motion_table;
-            self->half_80() = 96;
-            self->half_82() = 192;
-            self->half_84() = 64;
+            self->extents(0) = 96;
+            self->extents(1) = 192;
+            self->extents(2) = 64;
             {
                 const u8 reloaded = self->main_state();
                 self->kind_active_byte() = one;
-                self->half_86() = 160;
+                self->extents(3) = 160;
                 self->main_state() = reloaded + 1;
             }
         }

@@ -14,7 +14,7 @@ constexpr int speed_per_variant = 1152, start_speed_base = 2432, vertical_speed_
               start_vertical_speed_base = -9216;
 constexpr int leap_acceleration = 896, vertical_speed_cap = 10240, bounce_vertical_speed = -13312,
               bounce_spread = 0x4FF;
-constexpr int time_step = 2, timer_limit = 600, half_80_offset = 30;
+constexpr int time_step = 2, timer_limit = 600, extent_0_offset = 30;
 constexpr u32 contact_bits = 0xC000;  // of word_28: bits 6 and 7 of its byte +0x29
 constexpr u8 forced_turn_bits = 3;    // in byte +0x5F, the per-frame flags
 enum StartArgument { start_a1 = 3 };  // resident_80041768 a1 at the start
@@ -161,7 +161,7 @@ Answer airborne_step() {
         if (!(self->frame_flags_29() & skips_contact_test)) {
             BLOCK(0x8011E6B4, 2);
             CALL(resident_8004766C(self), 0x8011E6BC, 8);
-            CALL(resident_80049250(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E6DC, 2);
+            CALL(resident_80049250(self, 0, s16(u16(self->extents(3)) - u16(self->extents(2)))), 0x8011E6DC, 2);
             if (answer_80049250 == one) {
                 BLOCK(0x8011E6E4, 4);
                 self->frame_flags_29() |= set_by_contact_test;
@@ -176,7 +176,7 @@ Answer airborne_step() {
         a0 = self;
         if ((self->frame_flags_5F() & forced_turn_bits) == 0) {
             BLOCK(0x8011E7C0, 6);
-            CALL(resident_8004954C(self, s16(self->half_80() + half_80_offset), 0), 0x8011E7D8, 2);
+            CALL(resident_8004954C(self, s16(self->extents(0) + extent_0_offset), 0), 0x8011E7D8, 2);
             if (!answer_8004954C) goto call_80041A1C;
         }
         RUN(0x8011E7E0, 0x8011E83C, turn_about());

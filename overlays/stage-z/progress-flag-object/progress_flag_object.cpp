@@ -44,18 +44,18 @@ constexpr Int answer{v0};
 /// difference.
 void prepare() {
     self->kind_active_byte() = set_up_kind_active;
-    self->half_80() = 64;
-    self->half_86() = 128;
-    const s16 half_86_read = self->half_86();
-    self->half_84() = 128;
-    const s16 half_84_read = self->half_84();
-    self->half_82() = 128;
+    self->extents(0) = 64;
+    self->extents(3) = 128;
+    const s16 extent_3_read = self->extents(3);
+    self->extents(2) = 128;
+    const s16 extent_2_read = self->extents(2);
+    self->extents(1) = 128;
     const u8 life = self->lifecycle_byte();
     self->flag_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
     self->lifecycle_byte() = life + 1;
-    a0 = self, a1 = half_86_read - half_84_read, a2 = 0, a3 = 0;
+    a0 = self, a1 = extent_3_read - extent_2_read, a2 = 0, a3 = 0;
 }
 
 Answer behave() {

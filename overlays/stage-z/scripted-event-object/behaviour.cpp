@@ -46,10 +46,10 @@ constexpr Int answer{v0};
 
 /// The fields that every variant gets once resident_800519E0 accepts the record, up to its move on to running.
 void write_common_fields() {
-    record->half_86() = 256;
+    record->extents(3) = 256;
     record->byte_0B() = set_up_value_0B;
     record->kind_byte_00() = set_up_kind;
-    record->half_84() = 128;
+    record->extents(2) = 128;
     record->trigger_byte() = 0;
     record->flag_29() = 0;
     record->resource() = resource_ptr_table[data_word];
@@ -62,9 +62,9 @@ void place(s32 x, s32 y, s32 z) {
     record->z() = z;
 }
 
-void set_halves_80_82() {
-    record->half_80() = 100;
-    record->half_82() = 200;
+void set_first_two_extents() {
+    record->extents(0) = 100;
+    record->extents(1) = 200;
 }
 
 Answer behave() {
@@ -112,8 +112,8 @@ Answer behave() {
                 record->byte_2A() = 0;
                 kept_128 = 128;
                 CALL(resident_80041194(record, stage_objects::half_86_less_84(record), 0, 0), 0x80122174, 8);
-                record->half_80() = 64;
-                record->half_82() = kept_128;
+                record->extents(0) = 64;
+                record->extents(1) = kept_128;
                 CALL(resident_80077C40(record, table_80140F7C, form_motion), 0x80122194, 2);
                 goto leave;
             }
@@ -185,7 +185,7 @@ Answer behave() {
             CALL(resident_80077C40(record, table_80140F7C, motion), 0x801222AC);
         halves_80_82:
             BLOCK(0x801222AC, 5);
-            set_halves_80_82();
+            set_first_two_extents();
         }
         WHEN(Life::running) {
             BLOCK(0x801222C0, 2);
