@@ -1,8 +1,9 @@
 // The counter-driven update of one sub-kind variant: it waits for progress byte 0x800BFA29 to become nonzero, then
 // arms, takes the record in the word 0x800BF860 as its parent and follows that parent's event_counter. At fixed
-// counts it writes the progress byte on, calls resident_8003116C or marks its three part_records; from count 20 to
-// 404 it moves the jitter_point and itself by random amounts, then runs a climb and a motion on rise_speed, and makes a
-// successor through 0x8012B44C before it ends.
+// counts it writes the progress byte on, calls resident_8003116C, or calls resident_80027144 for each of its three
+// part_records; from count 20 to 404 it sets the jitter_point to the parent's point moved by random amounts and runs
+// its phases: a shaking rest at its home_position, a climb and a motion on rise_speed, and a successor made through
+// 0x8012B44C before it ends.
 #include "game/camera.h"
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
@@ -21,15 +22,15 @@ constexpr s32 narrow_mask = 7, wide_mask = 15;
 
 // Its calls of resident_8003116C: the raised effect at its own position, whose y is raised by 250 for the call, and the
 // others at fixed points; and the calls of resident_80027144 that mark each stage change for its three part_records.
-constexpr int raised_effect_code = 2049, value_2052 = 2052, call_a2 = -20, raised_lift = 250;
-constexpr s32 mark_a2 = 2048, part_1_mark_a2 = 3072, mark_a3 = 8;
+constexpr int raised_effect_a0 = 2049, value_2052 = 2052, call_a2 = -20, raised_lift = 250;
+constexpr s32 part_call_a2 = 2048, part_1_call_a2 = 3072, part_call_a3 = 8;
 
 // The climb: rise_speed starts at -5120 and gains 384 a frame until it is no longer negative; then the motion gains 160
 // a frame until y reaches -3750.
 constexpr s16 rise_speed_start = -5120, climb_step = 384, motion_step = 160, rise_end_y = -3750;
 
-/// The stack words that hold the points of the 2052 calls and the part marks: whole units in the high halves.
-constexpr LocalRecord<Position> point_16{16}, point_32{32}, point_48{48}, point_64{64}, mark_point{80};
+/// The stack words that hold the points of the 2052 calls and the part calls: whole units in the high halves.
+constexpr LocalRecord<Position> point_16{16}, point_32{32}, point_48{48}, point_64{64}, point_80{80};
 
 void set_point(LocalRecord<Position> point, s16 x, s16 y, s16 z) {
     point->x() = x;
@@ -37,14 +38,15 @@ void set_point(LocalRecord<Position> point, s16 x, s16 y, s16 z) {
     point->z() = z;
 }
 
-/// Hands resident_80027144 the word +0x40 of one part_record and the part's position. The part's link is read for each
-/// use.
-Call mark_part(Ptr<SubKindActor> self, int index) {
-    mark_point->x() = self->part(index)->x();
-    mark_point->y() = self->part(index)->y();
-    a1 = word(mark_point);
-    mark_point->z() = self->part(index)->z();
-    return resident_80027144(self->part(index)->word_40(), mark_point, index == 1 ? part_1_mark_a2 : mark_a2, mark_a3);
+/// One part call: hands resident_80027144 the word +0x40 of one part_record and the part's position. The part's link is
+/// read for each use.
+Call part_call(Ptr<SubKindActor> self, int index) {
+    point_80->x() = self->part(index)->x();
+    point_80->y() = self->part(index)->y();
+    a1 = word(point_80);
+    point_80->z() = self->part(index)->z();
+    return resident_80027144(self->part(index)->word_40(), point_80, index == 1 ? part_1_call_a2 : part_call_a2,
+                             part_call_a3);
 }
 
 /// One coordinate of the jitter step: moved by the offset less a random number under the mask.
@@ -108,11 +110,11 @@ Answer run_counter_driven_update() {
         progress_800BFA29 = 2;
     raised_effect:
         JOIN(0x80115D38, 1);
-        a0 = raised_effect_code;
+        a0 = raised_effect_a0;
     raised_effect_call:
         JOIN(0x80115D3C, 6);
         self->y() = v0 = u16(self->y()) + raised_lift;
-        CALL(resident_8003116C(raised_effect_code, word(self->position()), call_a2), 0x80115D54, 5);
+        CALL(resident_8003116C(raised_effect_a0, word(self->position()), call_a2), 0x80115D54, 5);
         self->y() = u16(self->y()) - raised_lift;
         goto jitter_step;
     progress_3:
@@ -154,11 +156,11 @@ Answer run_counter_driven_update() {
         BLOCK(0x80115E4C, 3);
         progress_800BFA29 = 6;
         goto jitter_step;
-    marks:
+    part_calls:
         BLOCK(0x80115E58, 20);
-        CALL(mark_part(self, 0), 0x80115EA8, 20);
-        CALL(mark_part(self, 1), 0x80115EF8, 20);
-        CALL(mark_part(self, 2), 0x80115F48, 2);
+        CALL(part_call(self, 0), 0x80115EA8, 20);
+        CALL(part_call(self, 1), 0x80115EF8, 20);
+        CALL(part_call(self, 2), 0x80115F48, 2);
         goto jitter_step;
     progress_7:
         BLOCK(0x80115F50, 3);
@@ -214,7 +216,7 @@ Answer run_counter_driven_update() {
         WHEN(225) goto progress_5;
         WHEN(235, 245) goto two_point_calls;
         WHEN(289) goto progress_6;
-        WHEN(250, 270, 315, 325) goto marks;
+        WHEN(250, 270, 315, 325) goto part_calls;
         WHEN(344) goto progress_7;
 
         // ---- the shaking and the phases, over most of the count ----
@@ -265,20 +267,20 @@ Answer run_counter_driven_update() {
             goto tail;
         }
         CASE(0x80116094, 20) {
-            CALL(mark_part(self, 0), 0x801160E4, 20);
-            CALL(mark_part(self, 1), 0x80116134, 20);
-            CALL(mark_part(self, 2), 0x80116184, 12);
+            CALL(part_call(self, 0), 0x801160E4, 20);
+            CALL(part_call(self, 1), 0x80116134, 20);
+            CALL(part_call(self, 2), 0x80116184, 12);
             v0 = self->phase();
             self->rise_speed() = rise_speed_start;
             self->phase() = v0 + 1;
             ENTRY(0x80116198, 7);
             self->rise_speed() = v0 = u16(self->rise_speed()) + climb_step;
-            a1 = word(mark_point);
+            a1 = word(point_80);
             if (s16(v0) < 0) goto climb_move;
             BLOCK(0x801161B4, 20);
-            CALL(mark_part(self, 0), 0x80116204, 20);
-            CALL(mark_part(self, 1), 0x80116254, 20);
-            CALL(mark_part(self, 2), 0x801162A4, 4);
+            CALL(part_call(self, 0), 0x80116204, 20);
+            CALL(part_call(self, 1), 0x80116254, 20);
+            CALL(part_call(self, 2), 0x801162A4, 4);
             self->phase() = self->phase() + 1;
         climb_move:
             JOIN(0x801162B4, 6);
@@ -293,12 +295,12 @@ Answer run_counter_driven_update() {
             self->rise_speed() = a0;
             if (v0 != 0) goto tail;
             BLOCK(0x801162FC, 20);
-            CALL(mark_part(self, 0), 0x8011634C, 20);
-            CALL(mark_part(self, 1), 0x8011639C, 20);
-            CALL(mark_part(self, 2), 0x801163EC, 20);
-            CALL(mark_part(self, 0), 0x8011643C, 20);
-            CALL(mark_part(self, 1), 0x8011648C, 20);
-            CALL(mark_part(self, 2), 0x801164DC, 5);
+            CALL(part_call(self, 0), 0x8011634C, 20);
+            CALL(part_call(self, 1), 0x8011639C, 20);
+            CALL(part_call(self, 2), 0x801163EC, 20);
+            CALL(part_call(self, 0), 0x8011643C, 20);
+            CALL(part_call(self, 1), 0x8011648C, 20);
+            CALL(part_call(self, 2), 0x801164DC, 5);
             self->phase() = self->phase() + 1;
             goto tail;
         }

@@ -120,7 +120,7 @@ Answer call_8007778C_while_816_set() {
         frame.open();
         if (v0 == 0) {
             BLOCK(0x80117270, 3);
-            self->main_state() = v0 = Life::finished;
+            self->main_state() = v0 = Life::end_state;
             goto finish;
         }
         BLOCK(0x8011727C, 2);

@@ -67,9 +67,9 @@ Answer set_up_counter_driven() {
         self->part_count_copy() = counter_driven_parts;
         self->byte_0D() = 0;
         self->byte_0B() = 0;
-        self->rotation_x() = 0;
+        self->angle_54() = 0;
         self->heading() = 0;
-        self->half_58() = 0;
+        self->angle_58() = 0;
         if (count == 0) goto parts_taken;
         BLOCK(0x80115A90, 3);
         entry = counter_driven_part_table;
@@ -182,9 +182,9 @@ Answer set_up_follower() {
         self->part_count_copy() = follower_parts;
         self->byte_0D() = 0;
         self->byte_0B() = 0;
-        self->rotation_x() = 0;
+        self->angle_54() = 0;
         self->heading() = 0;
-        self->half_58() = 0;
+        self->angle_58() = 0;
         if (count == 0) goto linked;
         BLOCK(0x801166A0, 3);
         entry = follower_part_table;

@@ -1,5 +1,5 @@
 // The steps that the sub-kind actor's behaviour routine does inline and its stand-alone handlers do on their own: the
-// resource set-ups and the placement ahead of a parent.
+// resource set-ups, the placement ahead of a parent and the heading sweep.
 #pragma once
 
 #include "game/stage-f/sub_kind_actor.h"

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part_0 = record(2), part_1 = record(3), part_2 = record(4);
 constexpr Address run_counter_driven_update = 0x80115B7C;
-// spawn_two_variant_actor (stage F's sub-kind actor): "the creation of a successor"
+// spawn_two_variant_actor: the routine that the counter-driven update calls for "the creation of a successor"
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_80027144 = 0x80027144, resident_rand = 0x8009A450, spawn_two_variant_actor = 0x8012B44C;
 constexpr Place call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
@@ -93,7 +93,7 @@ TEST(CounterDrivenUpdate, EventsOfFixedCounts) {
               {{resident_8003116C, 2052, point(5320, -4330, 13480), -20, with({a1, frame(120) + 48})},
                {resident_8003116C, 2052, point(5325, -3356, 13404), -20, with({a1, frame(120) + 64})},
                etc}},
-             {"the part marks",
+             {"the part calls",
               at(250),
               {},
               {{resident_80027144, 0x80190000, point(1, 2, 3), 2048, 8, with({a1, frame(120) + 80})},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), part_0 = record(1), part_1 = record(2), part_2 = record(3);
 constexpr Address set_up_counter_driven = 0x80115A2C, set_up_three_parts = 0x80116538, set_up_follower = 0x80116634;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04;
-constexpr Place part_count = self.u8(8), byte_09 = self.u8(9), state = self.u8(4),
-                object_stack_count = mem.s16(0x800ED098), progress = mem.u8(0x800BF8DC);
+constexpr Place part_count = self.u8(8), part_count_copy = self.u8(9), state = self.u8(4),
+                object_stack_count = mem.s16(0x800ED098), progress_800BF8DC = mem.u8(0x800BF8DC);
 
 const Answers parts{resident_8007AAE8, {part_0, part_1, part_2}};
 
@@ -21,7 +21,7 @@ Values filled(Record part, int half_06, int half_00, int half_02, int half_04) {
 }
 
 TEST(PartSetUps, ObjectStackCountBelowThePartCount) {
-    const Values start{{object_stack_count, 2}, {state, 1}, {byte_09, 0x77}};
+    const Values start{{object_stack_count, 2}, {state, 1}, {part_count_copy, 0x77}};
     for (const Address set_up : {set_up_counter_driven, set_up_three_parts}) {
         play({"stage-f-01", set_up, {self}, start},
              {
@@ -63,7 +63,7 @@ TEST(PartSetUps, TakeAndFillTheirParts) {
               filled(part_0, -1, 1, 2, 3) + filled(part_1, 0, 4, 5, 6) + filled(part_2, 1, 7, 8, 9)
                   + Values{{self.u32(0xC0), {part_0, part_1, part_2}},
                            {part_count, 3},
-                           {byte_09, 3},
+                           {part_count_copy, 3},
                            {self.u8(0x0B), 0},
                            {self.u8(0x0D), 0},
                            {self.u16(0x54), {0, 0, 0}},
@@ -71,7 +71,7 @@ TEST(PartSetUps, TakeAndFillTheirParts) {
                            {self.u16(0x4E), {10, 20, 30}},
                            {state, 1}}},
              {"once byte 0x800BF8DC reads 255",
-              {progress, 255},
+              {progress_800BF8DC, 255},
               {},
               {resident_8007AAE8, resident_80051B04, resident_8007AAE8, resident_80051B04, resident_8007AAE8,
                resident_80051B04},
@@ -93,7 +93,7 @@ TEST(PartSetUps, TakeAndFillTheirParts) {
                            {part_0.u8(0x3F), 0},
                            {part_2.u8(0x3F), 0},
                            {part_count, 3},
-                           {byte_09, 3},
+                           {part_count_copy, 3},
                            {self.u8(0x0D), 4},
                            {self.u8(0xBF), 0},
                            {self.u8(0x0B), 0xEE}}},
@@ -113,7 +113,7 @@ TEST(PartSetUps, TakeAndFillTheirParts) {
                            {part_1.u16(0x0C), 4096},
                            {self.u32(0xC0), {part_0, part_1, 0xEEEEEEEE}},
                            {part_count, 2},
-                           {byte_09, 2},
+                           {part_count_copy, 2},
                            {self.u8(0x2B), 0},
                            {state, 1}}},
          });
