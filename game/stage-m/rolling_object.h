@@ -66,7 +66,7 @@ struct RollingObject : Actor {
     FIELD(Ptr<Part>, linked_word, 0xC0)        // the countdown call: handed on to resident_80051B04
 };
 
-/// The rolling object's behaviour routine, which spawners install in Actor::behaviour.
+/// The rolling object's behaviour routine, which its spawner installs in Actor::behaviour.
 inline constexpr Routine rolling_object_behaviour{0x80116F00};
 
 }  // namespace stage_m
