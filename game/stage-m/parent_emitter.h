@@ -13,8 +13,10 @@ namespace stage_m {
 struct EmitterSubEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u8, phase, 0)
-    FIELD(u8, stage, 1)    // read both signed and unsigned
-    FIELD(u32, handle, 4)  // what the drawer handed back; 0: none yet. Cleared whenever the sub-entry starts a cycle
+    FIELD(u8, stage, 1)  // read both signed and unsigned
+    // the handle: what resident_80027A4C last answered the drawing; 0: none yet. Cleared at set-up and by a recycling
+    // in the running state
+    FIELD(u32, handle, 4)
 };
 
 /// Values of EffectActor::main_state.

@@ -9,9 +9,9 @@ namespace stage_m {
 /// The kind of the rolling object, in Actor::kind.
 inline constexpr u8 rolling_object_kind = 0x4F;
 
-/// Values of Actor::variant. A free object rolls off along the calling record's frame and counts in
-/// spawned_object_count; a measured one stands where the calling record stands, is not counted, and something else
-/// moves it. The object's routines test only for free: any other value is measured.
+/// Values of Actor::variant. A free object is placed 500 units against the x axis of the frame that the calling record
+/// links, moves itself and counts in spawned_object_count; a measured one stands where the calling record stands, is
+/// not counted, and something else moves it. The object's routines test only for free: any other value is measured.
 struct RollingVariant {
     enum : u8 { free = 0, measured = 1 };
 };
@@ -66,7 +66,7 @@ struct RollingObject : Actor {
     FIELD(Ptr<Part>, linked_word, 0xC0)        // the countdown call: handed on to resident_80051B04
 };
 
-/// The rolling object's behaviour routine, which spawners install in Actor::behaviour.
+/// The rolling object's behaviour routine, which its spawner installs in Actor::behaviour.
 inline constexpr Routine rolling_object_behaviour{0x80116F00};
 
 }  // namespace stage_m

@@ -1,6 +1,6 @@
-// The tail object's behaviour routine: its set-up at home and its way back into place, then its active life, in
-// which it idles at home, spins its linked part, bobs and follows the main actor's height until it is alerted, and
-// hands the later phases to the routines whose code stage H holds too.
+// The tail object's driver, one run of the object a call: its set-up at home and its way back into place, then its
+// active life, in which it idles at home, spins its linked part, bobs and follows the main actor's height until it is
+// alerted, and hands the later phases to the routines whose code stage H holds too.
 #include "game/stage_objects.h"
 #include "overlays/stage-m/tail-object/tail_object.h"
 
@@ -65,7 +65,7 @@ void hold_home_and_turn() {
 }
 
 /// a0: the tail object. One run of its life; no result.
-Answer behave() {
+Answer drive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int lifecycle{s1}, one{s2}, phase{v1}, answer{v0}, target_angle{a0};
 
@@ -283,4 +283,4 @@ Answer behave() {
 }  // namespace
 }  // namespace stage_m::tail_object
 
-BODY(stage_m, func_80116520, stage_m::tail_object::behave());
+BODY(stage_m, func_80116520, stage_m::tail_object::drive());

@@ -17,7 +17,8 @@ enum ArrivalPhase : u8 { setting_up, waiting, approaching, waiting_to_activate }
 /// The phases of the active life (+5 while active): the last three are run by the shared phase routines.
 enum ActivePhase : u8 { idling, alerted, phase_2, phase_3 };
 
-/// Of stage H's record family: it plays mesh animations on its linked part, and it bobs around its base height.
+/// Read through stage H's layout, as the phase routines whose code stage H holds too read it: it plays mesh
+/// animations on its linked part, and it bobs around its base height.
 struct TailObject : MorphActor {
     FIELD(u8, active_byte, 0x00)  // 1 after set-up
     FIELD(u8, test_latch, 0x01)   // while 0 every active run ends with the range-and-direction test

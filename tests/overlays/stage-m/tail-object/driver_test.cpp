@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 // face_step, capture_step, closing_step: stage M: "the phase routines"; test_cone: stage M: "the range-and-direction
 // test"
-constexpr Address behave = 0x80116520, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
+constexpr Address drive = 0x80116520, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, step_mesh_animation = 0x80114ECC,
                   face_step = 0x801159FC, capture_step = 0x80115B28, closing_step = 0x80115EEC, test_cone = 0x801163C4,
@@ -42,7 +42,7 @@ TEST(TailObjectDriver, SetUp) {
                         {x, 9100},
                         {heading, 1024},
                         {tail_object_ptr, self}};
-    play({"stage-m-01", behave, {self}, dirty},
+    play({"stage-m-01", drive, {self}, dirty},
          {
              {"the set-up call answers nonzero: nothing changes",
               {},
@@ -94,7 +94,7 @@ TEST(TailObjectDriver, SetUp) {
 
 TEST(TailObjectDriver, WaitApproachAndActivation) {
     const Values arriving{{self.u32(0xC0), part}, {base_height, -7800}, {lifecycle, 0}};
-    play({"stage-m-01", behave, {self}, arriving},
+    play({"stage-m-01", drive, {self}, arriving},
          {
              {"waits until another routine starts its approach", {phase, 1}, {}, {}, only()},
              {"moves toward home by 16",
@@ -153,7 +153,7 @@ const Values idled{{x, 9100},
                    {tail_object_position, {9100, -7800, 12032}}};
 
 TEST(TailObjectDriver, Idle) {
-    play({"stage-m-01", behave, {self}, idling, {math::sin, 0}},
+    play({"stage-m-01", drive, {self}, idling, {math::sin, 0}},
          {
              {"idles at home",
               {},
@@ -206,7 +206,7 @@ Row follows(const char* name, s32 difference, s16 base_after) {
 }
 
 TEST(TailObjectDriver, BaseHeightFollowsTheMainActor) {
-    play({"stage-m-01", behave, {self}, idling, {math::sin, 0}},
+    play({"stage-m-01", drive, {self}, idling, {math::sin, 0}},
          {
              follows("32 above snaps", 32, -7800 + 32),
              follows("32 below snaps", -32, -7800 - 32),
@@ -223,7 +223,7 @@ TEST(TailObjectDriver, LaterPhases) {
     const Values active{{self.u32(0xC0), part},    {lifecycle, 1},    {x, 1}, {y, 2}, {z, 3},
                         {second_idle_angle, 4090}, {idle_angle, 4092}};
     const Values published_as_given{{tail_object_position, {1, 2, 3}}};
-    play({"stage-m-01", behave, {self}, active},
+    play({"stage-m-01", drive, {self}, active},
          {
              {"alerted: the idle steps, then the shared step",
               {phase, 1},
@@ -254,7 +254,7 @@ TEST(TailObjectDriver, LaterPhases) {
 }
 
 TEST(TailObjectDriver, PassiveAndUnknownLifecycles) {
-    play({"stage-m-01", behave, {self}},
+    play({"stage-m-01", drive, {self}},
          {
              {"2 is handed to resident_8007A624", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()},
              {"3 is handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
