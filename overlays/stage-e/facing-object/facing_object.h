@@ -8,9 +8,12 @@
 
 namespace stage_e::facing_object {
 
+struct FacingObject;
+
 /// The effect record that resident_8003116C returns and that the object links in its +0x10.
 struct EffectRecord : EffectActor {
-    FIELD(u8, effect_variant, 0x07)  // 1 with id 514, 0 with id 513
+    FIELD(u8, effect_variant, 0x07)        // 1 with id 514, 0 with id 513
+    FIELD(Ptr<FacingObject>, owner, 0x10)  // the link back to the owning object
 };
 
 /// The object's sub-record, at `sub_record`.
