@@ -782,10 +782,14 @@ struct EffectActor : Record {
     FIELD(s16, y, 0x2E)
     FIELD(s16, half_2E, 0x2E)  // where its role is not known
     FIELD(s16, z, 0x30)
-    FIELD(s16, half_30, 0x30)     // where its role is not known
-    FIELD(s16, depth_bias, 0x32)  // the drawing calls pass it on
-    FIELD(s16, draw_bias, 0x32)   // the same, as stage Z calls it
-    FIELD(s16, half_32, 0x32)     // where its role is not known
+    FIELD(s16, half_30, 0x30)  // where its role is not known
+    // stage E's drift and colour ramp: their placement triple, three halfwords in place of the 16.16 position words
+    FIELD(s16, placement_2C, 0x2C)  // the first of the placement triple
+    FIELD(s16, placement_2E, 0x2E)  // the second
+    FIELD(s16, placement_30, 0x30)  // the third
+    FIELD(s16, depth_bias, 0x32)    // the drawing calls pass it on
+    FIELD(s16, draw_bias, 0x32)     // the same, as stage Z calls it
+    FIELD(s16, half_32, 0x32)       // where its role is not known
     FIELD(u32, resource, 0x3C)
     // stage A's effect records: the model address that its drawers hand to resident_80027768, and its followers set
     // (stage J's effect record names its +0x34 `model`)

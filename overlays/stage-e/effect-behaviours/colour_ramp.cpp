@@ -30,9 +30,9 @@ Answer colour_ramp() {
         self->top_byte_source() = initial_top_byte;
         self->frame() = self->colour().address;  // its frame pointer: the address of its own colour word
         self->half_32() = ramp_half_32;
-        self->x() = ramp_2C;
-        self->y() = ramp_2E;
-        self->z() = ramp_30;
+        self->placement_2C() = ramp_2C;
+        self->placement_2E() = ramp_2E;
+        self->placement_30() = ramp_30;
         self->colour() = initial_colour;
         self->triple_48()->x() = 0;
         self->triple_48()->y() = 0;

@@ -33,10 +33,10 @@ Answer drift() {
         self->main_state() = running;
         self->sub_state_05() = moving;
         CALL(resident_rand(), 0x8012E084, 4);
-        self->x() = (random >> 5) + start_2C;
+        self->placement_2C() = (random >> 5) + start_2C;
         CALL(resident_rand(), 0x8012E094, 8);
-        self->z() = (random >> 4) + start_30;
-        self->y() = start_2E;
+        self->placement_30() = (random >> 4) + start_30;
+        self->placement_2E() = start_2E;
         self->flag_29() = 0;
         self->half_32() = drift_half_32;
     run:
@@ -49,13 +49,13 @@ Answer drift() {
         goto call_8002B278;
     move:
         BLOCK(0x8012E0D0, 5);
-        if (self->y() < limit_2E) goto past_limit_2E;
+        if (self->placement_2E() < limit_2E) goto past_limit_2E;
         BLOCK(0x8012E0E4, 6);
-        self->y() -= drift_step;
+        self->placement_2E() -= drift_step;
         CALL(resident_rand(), 0x8012E0FC, 6);
-        self->x() = u16(self->x()) - drift_span + (random >> 11);
+        self->placement_2C() = u16(self->placement_2C()) - drift_span + (random >> 11);
         CALL(resident_rand(), 0x8012E114, 5);
-        self->z() = u16(self->z()) - drift_span + (random >> 11);
+        self->placement_30() = u16(self->placement_30()) - drift_span + (random >> 11);
         goto call_8002B278;
     past_limit_2E:
         BLOCK(0x8012E128, 2);

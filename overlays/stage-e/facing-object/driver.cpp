@@ -42,8 +42,8 @@ Answer facing_object_behaviour() {
             BLOCK(0x8011B980, 5);
             if (progress_800BF816 != 0) goto leave;
             BLOCK(0x8011B994, 5);
-            self->half_80() = extent_80;
-            self->half_82() = extent_82;
+            self->extents(0) = extent_80;
+            self->extents(1) = extent_82;
             flag = self->variant_flag();
             if (flag == 0) goto set_up_by_slot;
             BLOCK(0x8011B9A8, 2);
@@ -59,13 +59,13 @@ Answer facing_object_behaviour() {
             extent = large_extent;
         set_up_extent:
             JOIN(0x8011B9D0, 1);
-            self->half_84() = extent;
+            self->extents(2) = extent;
         set_up_kept:
             JOIN(0x8011B9D4, 3);
             JOIN(0x8011B9E0, 8);
             // The game forms a1 as the signed +0x84 less itself, from the value it copies.
-            extent = self->half_84();
-            self->half_86() = extent;
+            extent = self->extents(2);
+            self->extents(3) = extent;
             CALL(resident_80041194(self, s16(extent) - s16(extent), 1, 0), 0x8011BA00, 8);
             self->effect() = 0;
             self->marker() = 0;
@@ -260,12 +260,12 @@ Answer facing_object_behaviour() {
         extent = large_extent;
     store_extent:
         JOIN(0x8011BD94, 1);
-        self->half_84() = extent;
+        self->extents(2) = extent;
     close_frame:
         JOIN(0x8011BD98, 5);
         self->flag_29() = 0;
         self->flag_byte() = 0;
-        self->half_86() = self->half_84();
+        self->extents(3) = self->extents(2);
     leave:
         BLOCK(0x8011BDB4, 4);
         return frame.ret();

@@ -8,9 +8,12 @@
 
 namespace stage_e::facing_object {
 
+struct FacingObject;
+
 /// The effect record that resident_8003116C returns and that the object links in its +0x10.
 struct EffectRecord : EffectActor {
-    FIELD(u8, effect_variant, 0x07)  // 1 with id 514, 0 with id 513
+    FIELD(u8, effect_variant, 0x07)        // 1 with id 514, 0 with id 513
+    FIELD(Ptr<FacingObject>, owner, 0x10)  // the link back to the owning object
 };
 
 /// The object's sub-record, at `sub_record`.
@@ -62,13 +65,5 @@ constexpr s16 extent_160 = 160, large_extent = 800, respawned_extent = 120;
 
 /// (object): the facing turn, which also runs the height band; and the height band alone.
 inline constexpr Routine facing_turn_routine{0x8011AFF0}, height_band{0x8011AE9C};
-
-/// resident_atan2(−dz, dx) from the object to the main actor: the z difference is read first, the main actor's half
-/// before the object's.
-inline Call direction_to_main_actor(Ptr<Actor> object) {
-    const s32 actor_z = main_actor->z(), object_z = object->z();
-    const s32 actor_x = main_actor->x(), object_x = object->x();
-    return resident_atan2(-s16(actor_z - object_z), s16(actor_x - object_x));
-}
 
 }  // namespace stage_e::facing_object

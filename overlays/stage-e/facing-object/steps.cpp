@@ -114,11 +114,11 @@ Answer set_extent() {
         extent = large_extent;
     store:
         JOIN(0x8011C18C, 1);
-        object->half_84() = extent;
+        object->extents(2) = extent;
     copy:
         JOIN(0x8011C190, 3);
-        extent = u16(object->half_84());
-        object->half_86() = extent;
+        extent = u16(object->extents(2));
+        object->extents(3) = extent;
         return ret();
     }
 }

@@ -13,7 +13,7 @@ constexpr u8 id_514_slot_index = 1;  // the slot index that selects effect id 51
 
 /// Links the object and its new effect and places the effect at the object's x and at its y less 48.
 void link_and_place(Ptr<FacingObject> self, Ptr<EffectRecord> effect) {
-    effect->parent() = self;
+    effect->owner() = self;
     self->effect() = effect;
     effect->x() = self->x();
     effect->y() = u16(self->y()) - effect_y_less;
@@ -21,7 +21,7 @@ void link_and_place(Ptr<FacingObject> self, Ptr<EffectRecord> effect) {
 
 /// Links them as the stand-alone attach step does: the object's x is read between the two links.
 void link_and_place_x_first(Ptr<FacingObject> self, Ptr<EffectRecord> effect) {
-    effect->parent() = self;
+    effect->owner() = self;
     const u16 x = self->x();
     self->effect() = effect;
     effect->x() = x;

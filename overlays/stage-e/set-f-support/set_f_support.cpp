@@ -15,6 +15,14 @@ struct PhaseEntry : Record {
     FIELD(u16, h2, 0x04)
 };
 
+/// The linked record whose address the object keeps at +0xC0 (not the set's link at +0x10); the phase step writes its
+/// halfwords +0x38, +0x3A and +0x3C.
+struct RecordAtC0 : Record {
+    FIELD(s16, half_38, 0x38)
+    FIELD(s16, half_3A, 0x3A)
+    FIELD(s16, half_3C, 0x3C)
+};
+
 struct SetFObject : Actor {
     FIELD(u8, phase, 0x03)          // of the cycle
     FIELD(u16, step_counter, 0x0E)  // of the current phase
@@ -22,7 +30,7 @@ struct SetFObject : Actor {
     FIELD(s16, range_index, 0x74)
     FIELD(s16, half_84, 0x84)  // the two halfwords that the phase step sets to one value
     FIELD(s16, half_86, 0x86)
-    FIELD(Ptr<Part>, linked_record, 0xC0)
+    FIELD(Ptr<RecordAtC0>, linked_record, 0xC0)
 };
 
 enum Phase : u8 { rest, climb, hold, fall };

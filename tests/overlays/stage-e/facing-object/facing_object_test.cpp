@@ -15,7 +15,7 @@ constexpr Address facing_turn = 0x8011AFF0, height_band = 0x8011AE9C, follow_tri
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), turn_step_byte = self.u8(7),
                 trigger_byte = self.u8(1), slot_index = self.u8(3), effect_link = self.u32(0x10),
                 variant_flag = self.u8(0x5E), y = self.s16(0x32), count = self.u16(0x40), cycle_index = self.u16(0x0E),
-                heading = self.u16(0x56), half_84 = self.u16(0x84), half_86 = self.u16(0x86);
+                heading = self.u16(0x56), extent_84 = self.u16(0x84), extent_86 = self.u16(0x86);
 constexpr Place slot_mask_byte = mem.u8(0x800BF9F4), slot_count_byte = mem.u8(0x800BF9F5),
                 slot_complete_byte = mem.u8(0x800BF9F9), progress_800BF8BE = mem.u8(0x800BF8BE),
                 main_16E = mem.s16(0x800E7FEE), ref_y = mem.s16(0x1F800162);
@@ -372,12 +372,12 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
               {sub_state, 2},
               {resident_actor_alloc, marker},
               {spawn, {resident_80051B70, self, 12, 38}, resident_8004130C},
-              {{variant_flag, 1}, {half_84, 160}, {half_86, 160}}},
+              {{variant_flag, 1}, {extent_84, 160}, {extent_86, 160}}},
              {"slot 1",
               {slot_index, 1},
               {resident_actor_alloc, 0},
               {spawn, resident_80051B70, resident_8004130C},
-              {{half_84, 800}, {self.u32(0x14), 0}}},
+              {{extent_84, 800}, {self.u32(0x14), 0}}},
              {"resident_80051B70 answers 1",
               {},
               {{resident_actor_alloc, marker}, {resident_80051B70, 1}},
@@ -402,25 +402,25 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
 
 TEST(FacingObject, ActiveStateWaitsAndFaces) {
     const Calls faces{{facing_turn, self}, {resident_800778E4, self, any}};
-    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {half_84, 7}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {extent_84, 7}}},
          {
-             {"awaiting the trigger", {}, {}, {{follow_trigger, self}}, only({{half_84, 160}, {half_86, 160}})},
+             {"awaiting the trigger", {}, {}, {{follow_trigger, self}}, only({{extent_84, 160}, {extent_86, 160}})},
              {"the wait starts",
               {sub_state, 1},
               {},
               faces,
-              only({{step, 1}, {count, 119}, {half_84, 160}, {half_86, 160}})},
+              only({{step, 1}, {count, 119}, {extent_84, 160}, {extent_86, 160}})},
              {"and ends on the 120th call",
               {{sub_state, 2}, {step, 1}, {count, 1}, {variant_flag, 1}},
               {},
               faces,
-              only({{sub_state, 0}, {step, 0}, {count, 0}, {variant_flag, 0}, {half_84, 160}, {half_86, 160}})},
-             {"another step", {{sub_state, 1}, {step, 2}, {variant_flag, 2}}, {}, faces, only({half_86, 7})},
+              only({{sub_state, 0}, {step, 0}, {count, 0}, {variant_flag, 0}, {extent_84, 160}, {extent_86, 160}})},
+             {"another step", {{sub_state, 1}, {step, 2}, {variant_flag, 2}}, {}, faces, only({extent_86, 7})},
              {"the vertical test answers 1",
               {sub_state, 1},
               {resident_800778E4, 1},
               {facing_turn, resident_800778E4, {resident_800517F8, self}}},
-             {"no sub-state", {{sub_state, 3}, {variant_flag, 1}}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
+             {"no sub-state", {{sub_state, 3}, {variant_flag, 1}}, {}, {}, only({{extent_84, 120}, {extent_86, 120}})},
              {"clears its bytes +0x29 and +0x2B",
               {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
               {},
@@ -432,19 +432,19 @@ TEST(FacingObject, ActiveStateWaitsAndFaces) {
 TEST(FacingObject, PhaseStateRunsThePhaseTable) {
     const Values phases{
         {mem.u32(0x801099F8), {0x8011BCDC, 0x8011BCEC, 0x8011BCFC, 0x8011BD0C, 0x8011BD58, 0x8011BD60, 0x8011BD60}}};
-    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {half_84, 7}, {variant_flag, 2}}},
+    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {extent_84, 7}, {variant_flag, 2}}},
          {
-             {"plain cycle", {sub_state, 0}, {}, {{0x8011B268, self}}, only({half_86, 7})},
+             {"plain cycle", {sub_state, 0}, {}, {{0x8011B268, self}}, only({extent_86, 7})},
              {"hand-over", {sub_state, 1}, {}, {{0x8011B3EC, self}}},
              {"arc", {sub_state, 2}, {}, {{0x8011B594, self}}},
              {"back to activity",
               {sub_state, 3},
               {},
               {{resident_800778E4, self, any}},
-              only({{self.u8(0), 1}, {main_state, 1}, {sub_state, 1}, {step, 0}, {half_86, 7}})},
+              only({{self.u8(0), 1}, {main_state, 1}, {sub_state, 1}, {step, 0}, {extent_86, 7}})},
              {"cycle with effects", {sub_state, 4}, {}, {{0x8011B6B0, self}}},
-             {"nothing", {sub_state, 5}, {}, {}, only({half_86, 7})},
-             {"beyond the table", {sub_state, 7}, {}, {}, only({half_86, 7})},
+             {"nothing", {sub_state, 5}, {}, {}, only({extent_86, 7})},
+             {"beyond the table", {sub_state, 7}, {}, {}, only({extent_86, 7})},
              {"finished", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state", {main_state, 4}, {}, {}, only()},
          });
@@ -463,10 +463,10 @@ TEST(FacingObject, ReadsEachTableIndexOnce) {
 TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
     play({"stage-e-01", 0x8011B91C, {self}, {linked, {variant_flag, 1}}},
          {{.name = "the set-up copies the +0x84 it stored",
-           .accesses = {etc, store(self.u16(0x82)), load(variant_flag), store(half_84, 120), load(half_84),
-                        store(half_86, 120), resident_80041194, etc}}});
-    const Accesses closing{load(main_state),     load(sub_state),      load(variant_flag), store(half_84, 120),
-                           store(self.u8(0x29)), store(self.u8(0x2B)), load(half_84),      store(half_86)};
+           .accesses = {etc, store(self.u16(0x82)), load(variant_flag), store(extent_84, 120), load(extent_84),
+                        store(extent_86, 120), resident_80041194, etc}}});
+    const Accesses closing{load(main_state),     load(sub_state),      load(variant_flag), store(extent_84, 120),
+                           store(self.u8(0x29)), store(self.u8(0x2B)), load(extent_84),    store(extent_86)};
     play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {sub_state, 3}, {variant_flag, 1}}},
          {{.name = "the active frame", .accesses = closing}});
     play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 2}, {sub_state, 7}, {variant_flag, 1}}},
@@ -474,12 +474,12 @@ TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
 }
 
 TEST(FacingObject, StandAloneSteps) {
-    play({"stage-e-01", 0x8011C158, {self}, {{half_84, 7}}},
+    play({"stage-e-01", 0x8011C158, {self}, {{extent_84, 7}}},
          {
-             {"slot 1", {slot_index, 1}, {}, {}, only({{half_84, 800}, {half_86, 800}})},
-             {"another slot", {slot_index, 2}, {}, {}, only({{half_84, 160}, {half_86, 160}})},
-             {"variant flag 1", {variant_flag, 1}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
-             {"any other flag", {variant_flag, 2}, {}, {}, only({half_86, 7})},
+             {"slot 1", {slot_index, 1}, {}, {}, only({{extent_84, 800}, {extent_86, 800}})},
+             {"another slot", {slot_index, 2}, {}, {}, only({{extent_84, 160}, {extent_86, 160}})},
+             {"variant flag 1", {variant_flag, 1}, {}, {}, only({{extent_84, 120}, {extent_86, 120}})},
+             {"any other flag", {variant_flag, 2}, {}, {}, only({extent_86, 7})},
          });
     const Calls faces{{facing_turn, self}, {resident_800778E4, self, -100}, {resident_800517F8, self}};
     for (const Address wait : {0x8011C314u, 0x8011C3C0u}) {
