@@ -22,7 +22,7 @@ constexpr Array<CompanionEntry> companion_entries{0x8013766C};
 /// The parent record: the strip that the end hangs from.
 struct EndParent : HangingStrip {
     FIELD(u8, spawn_stop, 0x46)  // nonzero: no companion spawns
-    FIELD(u8, end_contact, 0xBF)
+    FIELD(u8, byte_BF, 0xBF)     // 1 while the end is in contact or held, 0 when that ends
 };
 
 struct StripEnd : Actor {
@@ -250,13 +250,13 @@ Answer strip_end_behaviour() {
                 if (actor->contact() != 0) goto in_contact;
                 BLOCK(0x80128208, 8);
                 if (actor->hold_byte() != 0) {
-                    actor->parent()->end_contact() = 1;
+                    actor->parent()->byte_BF() = 1;
                     actor->sub_state_05() = RunSubState::held;
                 }
                 goto placement;
             in_contact:
                 BLOCK(0x80128228, 4);
-                actor->parent()->end_contact() = 1;
+                actor->parent()->byte_BF() = 1;
                 actor->sub_state_05() = RunSubState::in_contact;
                 goto placement;
             }
@@ -264,7 +264,7 @@ Answer strip_end_behaviour() {
                 BLOCK(0x80128238, 6);
                 if (actor->contact() == 0) goto back_to_free;
                 BLOCK(0x80128250, 4);
-                actor->parent()->end_contact() = 1;
+                actor->parent()->byte_BF() = 1;
                 if (actor->contact() != 1) goto placement;
                 BLOCK(0x80128260, 7);
                 if (main_actor->byte_145() != 0) goto placement;
@@ -273,7 +273,7 @@ Answer strip_end_behaviour() {
                 goto placement;
             back_to_free:
                 BLOCK(0x80128290, 8);
-                actor->parent()->end_contact() = 0;
+                actor->parent()->byte_BF() = 0;
                 actor->sub_state_05() = RunSubState::free;
                 goto placement;
             }
@@ -281,7 +281,7 @@ Answer strip_end_behaviour() {
                 BLOCK(0x801282B0, 4);
                 if (actor->hold_byte() == 0) goto back_to_free;
                 BLOCK(0x801282C0, 3);
-                actor->parent()->end_contact() = 1;
+                actor->parent()->byte_BF() = 1;
             }
         placement:
             JOIN(0x801282CC, 4);

@@ -108,7 +108,7 @@ Answer drive_turn_and_spawn() {
     }
 }
 
-/// The placed driver, which the group's spawner installs in its first child.
+/// The placed driver, which the group's spawner installs in its first child when the parent's kind byte is 19.
 Answer drive_placed() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int main_state{v1};

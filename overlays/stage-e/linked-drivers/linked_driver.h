@@ -28,9 +28,9 @@ inline constexpr u8 phase_stop = 0, phase_follow = 2;
 
 inline constexpr Ref<LinkedDriver> self{s0};
 
-// Every driver's set-up values of +0x80 to +0x86 (the last two above the variant's table value).
+// The first pair's set-up values of +0x80 to +0x86 (the last two above the variant's table value).
 inline constexpr s16 driver_half_80 = 50, driver_half_82 = 100, half_84_above_base = 90, half_86_above_base = 220;
-/// The height lift: the drivers' state-0 set-ups add it to +0x32.
+/// The height lift: the first pair's state-0 set-ups add it to +0x32.
 inline constexpr s16 driver_lift = 175;
 
 }  // namespace stage_e_linked

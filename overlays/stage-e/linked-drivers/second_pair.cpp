@@ -39,7 +39,7 @@ void common_initialisation(Ptr<LinkedDriver> driver) {
     const u8 main_state = driver->main_state();
     driver->flag_29() = 0;
     driver->byte_2B() = 0;
-    driver->phase_5E() = phase_stop;
+    driver->phase_5E() = 0;
     driver->drive() = 0;
     driver->pulse_counter() = 0;
     driver->main_state() = u8(main_state + 1);
@@ -220,8 +220,8 @@ Answer drive_child_and_group() {
     }
 }
 
-/// The partner that the group's spawner installs: in state 0 it runs the common initialisation when
-/// resident_80051B70 answers 0, and places the actor at its fixed point.
+/// The partner that the group's spawner installs in its first child when the parent's kind byte is not 19: in state 0
+/// it runs the common initialisation when resident_80051B70 answers 0, and places the actor at its fixed point.
 Answer drive_partner() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int main_state{v1};

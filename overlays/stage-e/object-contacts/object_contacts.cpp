@@ -103,8 +103,8 @@ Answer meet_object_by_byte_47() {
     }
 }
 
-/// The resident test, a vertical window of fixed size, and the resident reaction; bit 0x80 of its answer stores 2
-/// into the actor's +0x2B, and the pass ends whatever it answers.
+/// The resident test, a vertical window with a fixed value in place of the object's offset and span, and the resident
+/// reaction; bit 0x80 of its answer stores 2 into the actor's +0x2B, and the pass ends whatever it answers.
 Answer react_within_window() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> actor{s0}, object{s1};

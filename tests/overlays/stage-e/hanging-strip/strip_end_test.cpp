@@ -11,7 +11,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8004D7EC = 0x8004D7EC
 constexpr Address companion_entries = 0x8013766C;
 constexpr Place main_state = actor.u8(4), sub_state = actor.u8(5), contact = actor.u8(0x29), hold_byte = actor.u8(0x5E),
                 companion_mode = actor.u8(0xBF), companion_word = actor.u32(0x14), variant = actor.u8(3),
-                progress_800BF9FC = mem.u8(0x800BF9FC), end_contact = strip.u8(0xBF), vertical_speed = strip.s16(0x4A);
+                progress_800BF9FC = mem.u8(0x800BF9FC), strip_byte_BF = strip.u8(0xBF),
+                vertical_speed = strip.s16(0x4A);
 
 const Values scene = {{actor.u32(0x10), strip}, {strip.u32(0xC0), anchor},
                       {anchor.u16(0x3A), 100},  {actor.u32(0xC0), part},
@@ -99,9 +100,13 @@ TEST(StripEnd, MovesTheMainActorWhileInContact) {
     play({"stage-e-02", 0x80127E94, {actor}, running},
          {
              {"free", {}, {}, every_frame, {{actor.s16(0x4A), 3}}},
-             {"in contact", {contact, 1}, {}, every_frame, {{sub_state, 1}, {end_contact, 1}, {contact, 0}}},
-             {"held", {hold_byte, 1}, {}, {etc}, {{sub_state, 2}, {end_contact, 1}}},
-             {"carried", {{sub_state, 1}, {contact, 1}}, {}, {etc}, {{mem.u32(0x800E7EB0), 0x10300}, {end_contact, 1}}},
+             {"in contact", {contact, 1}, {}, every_frame, {{sub_state, 1}, {strip_byte_BF, 1}, {contact, 0}}},
+             {"held", {hold_byte, 1}, {}, {etc}, {{sub_state, 2}, {strip_byte_BF, 1}}},
+             {"carried",
+              {{sub_state, 1}, {contact, 1}},
+              {},
+              {etc},
+              {{mem.u32(0x800E7EB0), 0x10300}, {strip_byte_BF, 1}}},
              {"not while the main actor's +0x145 is set",
               {{sub_state, 1}, {contact, 1}, {mem.u8(0x800E7FC5), 1}},
               {},
@@ -111,13 +116,13 @@ TEST(StripEnd, MovesTheMainActorWhileInContact) {
               {{sub_state, 1}, {contact, 2}},
               {},
               {etc},
-              {{mem.u32(0x800E7EB0), 0x10000}, {end_contact, 1}}},
+              {{mem.u32(0x800E7EB0), 0x10000}, {strip_byte_BF, 1}}},
              {"the contact byte back at 0",
-              {{sub_state, 1}, {end_contact, 1}},
+              {{sub_state, 1}, {strip_byte_BF, 1}},
               {},
               {etc},
-              {{sub_state, 0}, {end_contact, 0}}},
-             {"no longer held", {{sub_state, 2}, {end_contact, 1}}, {}, {etc}, {{sub_state, 0}, {end_contact, 0}}},
+              {{sub_state, 0}, {strip_byte_BF, 0}}},
+             {"no longer held", {{sub_state, 2}, {strip_byte_BF, 1}}, {}, {etc}, {{sub_state, 0}, {strip_byte_BF, 0}}},
              {"resident_800778E4 answers nonzero", {}, {resident_800778E4, 1}, placing + Calls{resident_800778E4}, {}},
          });
 }

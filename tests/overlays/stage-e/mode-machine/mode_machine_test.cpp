@@ -11,7 +11,7 @@ constexpr Address run_frame = 0x801100A8, resident_8002288C = 0x8002288C, reside
                   chain_meets_second_list = 0x8010FD5C, test_against_lists = 0x8010EFBC,
                   first_list_meets_second_list = 0x8010F240, closing_phase = 0x8010C928;
 constexpr Address mode_table = 0x80109670;
-constexpr Place word_158 = main_actor.u32(0x158);
+constexpr Place linked_record = main_actor.u32(0x158);
 
 const Calls tail{{resident_80022554}, {chain_meets_first_list}, {chain_meets_second_list}};
 const Calls last{{first_list_meets_second_list}, {closing_phase, main_actor}};
@@ -38,15 +38,15 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
               last},
              {outer_pass_cursor, 0}},
             {"+0x158 words of 2 and above skip the second list pass",
-             {{word_158, 2}, none_listed},
+             {{linked_record, 2}, none_listed},
              {},
              {resident_8002288C, resident_80022760, main_actor_meets_first_list, tail, last}},
             {"the top of the word too",
-             {{word_158, 0xFFFFFFFF}, none_listed},
+             {{linked_record, 0xFFFFFFFF}, none_listed},
              {},
              {resident_8002288C, resident_80022760, main_actor_meets_first_list, tail, last}},
             {"a +0x158 word of 1 still runs it",
-             {{word_158, 1}, none_listed},
+             {{linked_record, 1}, none_listed},
              {},
              {resident_8002288C, resident_80022760, main_actor_meets_first_list, main_actor_meets_second_list, tail,
               last}},

@@ -11,7 +11,7 @@ constexpr Address meet_at_placement = 0x8010C008, resident_80022E04 = 0x80022E04
                   resident_80020F7C = 0x80020F7C, resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C,
                   resident_8001F650 = 0x8001F650;
 constexpr Place cursor = mem.u8(0x1F800182), progress_800BF80D = mem.u8(0x800BF80D),
-                flags_800BFE56 = mem.u16(0x800BFE56);
+                progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(StageEObjectContacts, SetOnTopStoresItsHalfword6A) {
     const Values given{{object.u32(0xC0), anchor}, {actor.s16(0x32), -0x987}};
@@ -23,8 +23,8 @@ TEST(StageEObjectContacts, SetOnTopStoresItsHalfword6A) {
              {"beside", {}, {meet_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
              {"below", {}, {meet_at_placement, 3}, {etc}, only(), s32(0x800C0000)},
              {"progress_800BF80D set", {progress_800BF80D, 0xFF}, {}, {etc}, only(), s32(0x800C0000)},
-             {"bit 0x02 of 0x800BFE56 set", {flags_800BFE56, 0x02}, {}, {etc}, only(), 2},
-             {"its other bits", {flags_800BFE56, 0xFFFD}, {}, {etc}, only({actor.u16(0x6A), 0x8700})},
+             {"bit 0x02 of 0x800BFE56 set", {progress_800BFE56, 0x02}, {}, {etc}, only(), 2},
+             {"its other bits", {progress_800BFE56, 0xFFFD}, {}, {etc}, only({actor.u16(0x6A), 0x8700})},
          });
 }
 
