@@ -1,5 +1,6 @@
 // Stage O's ballistic object: it moves along the scratchpad angle at 0x1F8001A0, rises and falls, its vertical speed
-// growing by 45 a frame, and spins, and at its burst spawns a flyer unless its no-spawn byte is set.
+// growing by 45 a frame, and spins, and at its burst spawns a flyer unless its no-spawn byte is set or four flyers
+// live.
 #pragma once
 
 #include "game/actor.h"
