@@ -55,7 +55,7 @@ Answer move_and_test_touch_down(Int x_step) {
             const s16 vertical = self->vertical_speed_50();
             const s32 y_step = s32(vertical) << 12;  // this frame's speed, before it grows
             self->fine_y() = self->fine_y() + y_step;
-            self->vertical_speed_50() = u16(self->vertical_speed_50()) + BallisticObject::vertical_acceleration;
+            self->vertical_speed_50() = u16(self->vertical_speed_50()) + BallisticObject::gravity;
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() + z_step;
             CALL(resident_8004766C(self, y_step), 0x80117F34);

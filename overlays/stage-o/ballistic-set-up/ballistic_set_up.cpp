@@ -23,7 +23,7 @@ constexpr s16 set_up_window_size = 120, set_up_height = 120, set_up_reach = 60, 
 constexpr u16 half_64_at_set_up = 300;
 /// What resident_8004766C is given as its second argument, and its answer that ends the object at once.
 constexpr s32 second_argument = 60, ending_answer = -1;
-/// The fixed vertical speed of a variant other than 0, against BallisticObject::vertical_acceleration.
+/// The fixed vertical speed of a variant other than 0, against BallisticObject::gravity.
 constexpr s16 fixed_vertical_speed = -469;
 constexpr u8 end_state = 3;
 

@@ -34,6 +34,10 @@ constexpr Int angle_00{s0}, angle_10{s1}, angle_01{s2};
 constexpr Int y_00{s0}, y_10{s1}, y_01{s2};
 
 constexpr Cell<s32> quad_slot = point_depth_word;
+/// The scale S that the projection leaves, which the drawing replaces by S'.
+constexpr Cell<s32> scale = drawing_word_84;
+/// The mesh centre's screen position, cx and cy, which the projection leaves.
+constexpr Ptr<ScreenPoint> mesh_centre = scratch_1F80008C;
 
 // Frame words. The loop counter is the stirring's entry, then the column i of the mesh (-3 to 3); row is the row j.
 constexpr Local<u32> next_packet{0x30}, U{0x34}, V{0x38};
@@ -109,21 +113,21 @@ Cell<s32> grid_angle(Local<s32> offset) {
     return mesh_angle_table[i + offset];
 }
 
-s32 scaled(s32 offset, s32 scale) { return s32(mul(offset, scale)) >> 16; }
+s32 scaled(s32 offset, s32 S) { return s32(mul(offset, S)) >> 16; }
 
 /// Everything after the last sine, whose result is y_11: the corners, the texture, the shade and the link.
 void build_quad(s32 y_11) {
     const Ptr<QuadPacket> quad{word(packet_plus_49) - 49};
     {
-        const s32 S = drawing_word_84;
-        const s32 cx = u16(scratch_1F80008C->x());  // the mesh centre's screen position, read unsigned
+        const s32 S = scale;
+        const s32 cx = u16(mesh_centre->x());  // read unsigned
         quad->vertex(0)->point()->x() = cx + scaled(x_00, S);
         quad->vertex(1)->point()->x() = cx + scaled(x_10, S);
         quad->vertex(2)->point()->x() = cx + scaled(x_01, S);
         quad->vertex(3)->point()->x() = cx + scaled(x_11, S);
     }
-    const s32 S = drawing_word_84;
-    const s32 cy = u16(scratch_1F80008C->y());
+    const s32 S = scale;
+    const s32 cy = u16(mesh_centre->y());
     quad->vertex(0)->point()->y() = cy + scaled(y_00, S);
     quad->vertex(1)->point()->y() = cy + scaled(y_10, S);
     quad->vertex(2)->point()->y() = cy + scaled(y_01, S);
@@ -184,12 +188,12 @@ Answer draw_wobbling_mesh() {
         BLOCK(0x80111EB4, 20);
         set_far_colour_black();
         {
-            const s32 S = drawing_word_84;
+            const s32 S = scale;
             const s32 S_prime = s32(mul(self->size(), S)) >> 8;
             loop_counter = 0;
             drawing_word_90 = self->fade();
             drawing_word_88 = S_prime;
-            drawing_word_84 = S_prime;
+            scale = S_prime;
         }
         // Odd entries gain 68 plus the random value shifted right by 9, even ones lose as much.
         do {

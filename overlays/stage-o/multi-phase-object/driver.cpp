@@ -28,8 +28,9 @@ constexpr Cell<u32> resident_800519E0_a2 = resource_ptr_table[18];
 constexpr Address resident_800519E0_a3 = 0x8011C0AC, state_table_80126CD8 = 0x80126CD8,
                   state_table_8011BFC4 = 0x8011BFC4;
 
-/// The reach and extents at +0x80 to +0x86, which the proximity test reads.
-constexpr s16 reach_value = 90, extent_82_value = 180, extent_84_value = 170, extent_86_value = 270;
+/// The reach and extents at +0x80 to +0x86: the reach, the window size, the depth and the height, which the
+/// proximity test reads.
+constexpr s16 reach_value = 90, window_size_value = 180, depth_value = 170, height_value = 270;
 /// What the set-up writes into the bytes +0x18 to +0x1A.
 constexpr u8 bytes_18_to_1A_value = 0x80;
 /// The heading that the hand-over path stores.
@@ -73,9 +74,9 @@ Answer set_up() {
         if (v0 != 0) return done();
         BLOCK(0x8011108C, 26);
         self->reach() = reach_value;
-        self->half_82() = extent_82_value;
-        self->half_84() = extent_84_value;
-        self->half_86() = extent_86_value;
+        self->window_size() = window_size_value;
+        self->depth() = depth_value;
+        self->height() = height_value;
         self->cleared_1B() = 0;
         self->half_58() = 0;
         self->heading() = 0;
@@ -164,9 +165,9 @@ Answer multi_phase_driver() {
         self->active_frame_flag() = 1;
         countdown = self->hold_off_countdown();
         self->reach() = reach_value;
-        self->half_82() = extent_82_value;
-        self->half_84() = extent_84_value;
-        self->half_86() = extent_86_value;
+        self->window_size() = window_size_value;
+        self->depth() = depth_value;
+        self->height() = height_value;
         if (countdown == 0) goto run_handler;
         BLOCK(0x80111254, 3);
         self->hold_off_countdown() = countdown - 1;

@@ -19,7 +19,7 @@ struct ViewDirector : Actor {
     FIELD(s32, word_28, 0x28)    // with fine_z, what every follow run takes off the view record's word +0x44
     FIELD(s16, clamped_y, 0x4A)  // -4976, whenever the clamp acts
     FIELD(u8, flags_64, 0x64)    // bit 7 set on every follow run, cleared when an event ends
-    FIELD(u8, flags_66, 0x66)    // bit 0 set once resident_8006D960 answers nonzero
+    FIELD(u8, flags_66, 0x66)    // bit 0 set when resident_8006D960 answers nonzero
     FIELD(u16, state_3_countdown, 0x68)
     FIELD(u8, clamp_flag, 0x74)     // 2 when the clamp acted on this run, 0 when it found no need
     FIELD(u8, skip_8006DCF4, 0x76)  // nonzero: no call of resident_8006DCF4
