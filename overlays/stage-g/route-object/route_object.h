@@ -1,5 +1,6 @@
-// The route object of stage G: an object that jumps from its start point towards a fixed point and then travels a
-// fixed route through the stage, one of two by its variant, until the route ends it.
+// The route object of stage G: an object that its set-up places at its variant's start point and gives the steps of
+// a jump towards a fixed point, and that then travels a fixed route through the stage, one of two by its variant,
+// until the route ends it.
 #pragma once
 
 #include "game/table_set_up_actor.h"
@@ -18,7 +19,7 @@ struct RouteObject : table_set_up_actor::TableSetUpActor {
 /// Values of Actor::variant: 0 and 1 take the six-phase route, 2 the four-phase route.
 enum Variant : u8 { variant_0, variant_1, variant_2 };
 
-/// Where the jump of every route heads.
+/// The fixed point that the set-up aims every object's jump steps at; only the six-phase route makes the jump.
 inline constexpr s16 jump_target_x = 5110, jump_target_y = -3410;
 inline constexpr u16 jump_frames = 32;
 

@@ -1,7 +1,7 @@
 // The moving type of stage G's steered objects: the object goes where the controller steers it, is pushed out of
 // walls, takes an action request on a button press, stands again once the steering has braked it to a stop, raises
-// dust while its reversal byte is 4, and times its step effects. It keeps to the floor on every frame and closes with
-// the surface and box test.
+// dust while its reversal byte is 4, and times its step effects. From sub-state 2 on it returns at once; otherwise
+// it keeps to the floor and closes with the surface and box test.
 #include "overlays/stage-g/steered-types/steered_types.h"
 
 namespace stage_g_steered {

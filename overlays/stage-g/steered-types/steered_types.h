@@ -9,8 +9,6 @@
 
 namespace stage_g_steered {
 
-// Stage G's support routines that both types call.
-
 /// The types that the closing test hands an object on to.
 struct SteeredType {
     enum : u8 { surface_and_heading = 5, in_the_box = 6 };

@@ -16,12 +16,12 @@ constexpr Place kind_active = self.u8(0), main_state = self.u8(4), type = self.u
                 heading = self.u16(0x56), surface_code = self.u16(0x6A), direction_code = self.u8(0x147),
                 reversal_byte = self.u8(0x149), input_flag = self.u8(0x165), flags_half = self.s16(0x17E),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), pad_buttons = mem.u16(0x800E7E68),
-                action_mask = mem.u16(0x1F800174), pacing_counter = mem.u16(0x1F80017C),
-                object_gate_byte = mem.u8(0x1F800137), box_flag = mem.u16(0x1F8001C6),
-                progress_800BF81E = mem.u8(0x800BF81E), substitute_buttons = mem.u16(0x1F800166),
-                substitute_bits = mem.u16(0x1F800190);
+                action_button_mask = mem.u16(0x1F800174), pacing_counter = mem.u16(0x1F80017C),
+                object_gate_byte = mem.u8(0x1F800137), scratch_1F8001C6 = mem.u16(0x1F8001C6),
+                progress_800BF81E = mem.u8(0x800BF81E), substitute_pad_buttons = mem.u16(0x1F800166),
+                substitute_button_word = mem.u16(0x1F800190);
 
-const Values pressed{{pad_buttons, 0x20}, {action_mask, 0x20}};
+const Values pressed{{pad_buttons, 0x20}, {action_button_mask, 0x20}};
 const Values in_box{{x, 8960}, {z, 10600}, {y, -3300}};
 
 TEST(Standing, RunsItsFrame) {
@@ -99,15 +99,15 @@ TEST(Standing, RunsItsFrame) {
 // Both types take an action request alike, and close their frames alike.
 const Rows requests{
     {"answer 1, a partner engaged: the object switches itself",
-     pressed + Values{{substitute_buttons, 9}, {substitute_bits, 9}},
+     pressed + Values{{substitute_pad_buttons, 9}, {substitute_button_word, 9}},
      {check_hand_over, 1},
      {etc, {check_hand_over, self}, etc},
      {{kind_active, 3},
       {main_state, 4},
       {type, 37},
       {sub_state, 0},
-      {substitute_buttons, 0},
-      {substitute_bits, 0},
+      {substitute_pad_buttons, 0},
+      {substitute_button_word, 0},
       {progress_800BF81E, 0}},
      4},
     {"answer 2, the object switched to type 31 by the check, skips the type change",
@@ -150,13 +150,13 @@ const Rows closing{
      in_box + Values{{byte_07, 4}},
      {},
      {etc},
-     {{type, 6}, {sub_state, 0}, {byte_07, 0}, {box_flag, 1}, {progress_800BF81E, 1}},
+     {{type, 6}, {sub_state, 0}, {byte_07, 0}, {scratch_1F8001C6, 1}, {progress_800BF81E, 1}},
      1},
     {"main state 4: the box is not tested",
      in_box + Values{main_state, 4},
      {},
      {etc},
-     {{box_flag, 0}, {progress_800BF81E, 1}},
+     {{scratch_1F8001C6, 0}, {progress_800BF81E, 1}},
      1},
 };
 
@@ -182,7 +182,7 @@ Rows box_edges() {
                       in_box + Values{{edge.place, edge.value}, {flags_half, edge.flag_word}},
                       {},
                       {etc},
-                      {{box_flag, edge.inside ? 1 : 0}, {type, edge.inside ? 6 : 0}, {progress_800BF81E, 1}},
+                      {{scratch_1F8001C6, edge.inside ? 1 : 0}, {type, edge.inside ? 6 : 0}, {progress_800BF81E, 1}},
                       1}};
     }
     return rows;
