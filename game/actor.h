@@ -581,7 +581,8 @@ struct Actor : Record {
     FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
     FIELD(s16, probe_distance, 0x80)  // stage F's move along the heading and ground probe, stage I's ground
                                       // probe, stage L's type-208 actor, stage G's placed objects
-    // stage I's contact handlers, stage H's area-completion, shaking, swinging and wobbling objects
+    // stage I's contact handlers, stage H's area-completion, shaking, swinging and wobbling objects and its morph
+    // actor
     FIELD(s16, collision_radius, 0x80)
     FIELD(s16, half_width, 0x80)  // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
@@ -665,8 +666,8 @@ struct Actor : Record {
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor
     // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts, area-completion,
-    // shaking, swinging and wobbling objects, stage A's reach zone and relocator, stage O's contact search: the
-    // vertical extent
+    // shaking, swinging and wobbling objects and its morph actor, stage A's reach zone and relocator, stage O's
+    // contact search: the vertical extent
     FIELD(s16, vertical_extent_86, 0x86)
     FIELD(s16, upper_height_term, 0x86)  // stage B's catcher and event actors: the upper height term
 

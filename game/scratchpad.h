@@ -293,8 +293,7 @@ inline constexpr Cell<u32> state_word_copy{0x1F80023C};  // a copy of the main a
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
 // ends of their own, each under its own name: a position that an actor publishes (stages H, J, L, M and V), stage J's
-// anchor point, stage I's view offset, the area number that stage H's area completion object (and its copies in
-// stages J, L and M) stores in its final step, and stage G's probe.
+// anchor point, stage I's view offset, and stage G's probe.
 /// Where stage J's circling object stands: its integer x, y and z, copied at the end of each of its active frames.
 inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
 /// The position of another stage actor, which stage J's state machine actor turns toward in its capture and spin
@@ -305,16 +304,13 @@ inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};  // stage J's state 
 /// props take their height from it. Read as u16 or s16 as each reader needs.
 inline constexpr Cell<u16> view_y_offset{0x1F800240};     // stage I's routines
 inline constexpr Cell<u16> scratch_1F800240{0x1F800240};  // where only its address is known
-/// The area_number that stage H's area completion object and stage L's area token store here in their final step,
-/// after the 8 at 0x1F800236. Which reader it is meant for is not known; the flow controller's six-step
-/// sub-mode reads the same halfword as scratch_s16_1F800240.
-inline constexpr Cell<s16> stored_area_number{0x1F800240};
-/// The same halfword read signed where only its address is known: the flow controller's six-step sub-mode adds 26.
+/// The halfword read signed where only its address is known: the flow controller's six-step sub-mode adds 26.
 inline constexpr Cell<s16> scratch_s16_1F800240{0x1F800240};
 /// The region kind probe reports the last region that holds the point, of any kind and height.
 inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surface map
 /// Stage H's morph actor copies its integer position here at the end of each active frame, as do the actors of stages
-/// L, M and V that publish theirs the same way (stage V's hover driver under this name).
+/// L, M and V that publish theirs the same way (stage V's hover driver under this name). Stage H's area completion
+/// object (and its copies in stages J, L and M) stores area_number into its x in its final step.
 inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};   // stage H's morph actor
 inline constexpr Ptr<ShortVector> orbiter_position{0x1F800240};      // stage L's orbiter
 inline constexpr Ptr<ShortVector> tail_object_position{0x1F800240};  // stage M's tail object

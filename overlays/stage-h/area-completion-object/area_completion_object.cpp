@@ -1,7 +1,8 @@
 // The area completion object: it turns while idle until other code starts its sequence, then hands the area's word
 // of table C to resident_8004D4C4, runs the first sequence, which places it from the main actor's data, sets the
-// area's bit, runs the second sequence once all five bits are set, and makes the area's progress writes. Stages J
-// and M hold the same three routines over their own tables, stages L and V the second sequence alone.
+// area's bit, runs the second sequence once all five bits are set, and makes the area's progress writes. Stages J,
+// L and M hold the same three routines over their own tables (stage L's area token, whose presentation step is the
+// first sequence), stage V the second sequence alone.
 #include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -24,7 +25,7 @@ enum : u8 { setting_up, idle, sequence, finished };
 enum : u8 { resident_calls, wait, first_sequence_step, set_area_bit, second_sequence_step, area_writes, step_count };
 
 /// What differs between the stages that hold the driver: its tables in overlay data, by area_number - 10 but for
-/// the two jump tables.
+/// the step jump table, and the fixed a3 of resident_800519E0.
 struct DriverTables {
     Table<u32> call_a2_slots;   // table A: resource_ptr_table indices for a2 of resident_800519E0
     Address fixed_a3;           // its a3
@@ -248,7 +249,7 @@ Answer drive(DriverTables tables) {
     all_areas:
         JOIN(0x80119014, 8);
         scratch_1F800236 = value_236;
-        stored_area_number = area_number;
+        morph_position_copy->x() = area_number;
         goto leave;
 
     call_8007A624:
@@ -330,9 +331,9 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         if (status == SequenceStatus::finished) goto leave;
         BLOCK(0x80118AB8, 9);
         {
-            const u32 word_DC = main_actor->record_DC();
+            const u32 word_DC = main_actor->word_DC();
             a2 = word_DC;
-            const u32 word_D0 = main_actor->record_D0();
+            const u32 word_D0 = main_actor->word_D0();
             a3 = word_D0;
         }
         CALL(resident_8004BD64(self, 0, a2, a3, 0), 0x80118ADC, 13);

@@ -33,10 +33,10 @@ void advance_sway() {
 }
 
 void set_up_fields() {
-    actor->half_80() = set_up_80;
+    actor->collision_radius() = set_up_80;
     actor->half_82() = set_up_82;
-    actor->half_84() = set_up_84;
-    actor->half_86() = set_up_86;
+    actor->vertical_offset() = set_up_84;
+    actor->vertical_extent_86() = set_up_86;
     actor->roam_heading() = quarter_turn;
     actor->sway_amplitude() = sway_amplitude;
     actor->sway_centre_x() = sway_centre;

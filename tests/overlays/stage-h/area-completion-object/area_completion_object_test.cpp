@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), record_DC = record(1), record_D0 = record(2);
+constexpr Record self = record(0), word_DC = record(1), word_D0 = record(2);
 constexpr Address drive = 0x80118C98, first_sequence = 0x80118934, second_sequence = 0x80118B74;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8007778C = 0x8007778C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
@@ -15,7 +15,7 @@ constexpr Place main_state = self.u8(4), sequence_step = self.u8(5), sub_step = 
                 completed_areas = mem.u8(0x800BFA18), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF83A = mem.u16(0x800BF83A), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_800BFE56 = mem.u16(0x800BFE56), scratch_1F800236 = mem.u8(0x1F800236),
-                scratch_1F800240 = mem.u16(0x1F800240);
+                morph_position_copy_x = mem.u16(0x1F800240);
 
 const Values jump_tables{
     {mem.u32(0x80109294), {0x80118E20, 0x80118E60, 0x80118E9C, 0x80118EAC, 0x80118F00, 0x80118F24}},
@@ -119,7 +119,7 @@ Row writes_progress_values(const char* name, u8 number, u16 value, u16 after) {
                   {progress_800BF83A, value},
                   {progress_800BFE56, after},
                   {scratch_1F800236, 8},
-                  {scratch_1F800240, number}})};
+                  {morph_position_copy_x, number}})};
 }
 
 TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
@@ -139,7 +139,7 @@ TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
                                                            {progress_800BF839, 1},
                                                            {progress_800BF80F, 0},
                                                            {scratch_1F800236, 8},
-                                                           {scratch_1F800240, 15}})},
+                                                           {morph_position_copy_x, 15}})},
                                                 });
 }
 
@@ -196,8 +196,8 @@ TEST(AreaCompletionFirstSequence, Steps) {
 TEST(AreaCompletionFirstSequence, PlacedFromTheMainActorsData) {
     const Values placing{{sub_step, 3},
                          {state_table_status, 1},
-                         {mem.u32(0x800E7F50), record_D0},
-                         {mem.u32(0x800E7F5C), record_DC},
+                         {mem.u32(0x800E7F50), word_D0},
+                         {mem.u32(0x800E7F5C), word_DC},
                          {self.u16(0x2E), {100, 0, 200, 0, 0xFFFF}}};
     const Answers offset_words{resident_80084470, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
     play({"stage-h-01", first_sequence, {self}, placing},
@@ -206,7 +206,7 @@ TEST(AreaCompletionFirstSequence, PlacedFromTheMainActorsData) {
               {},
               offset_words,
               {{resident_80041098, self},
-               {resident_8004BD64, self, 0, record_DC, record_D0, 0},
+               {resident_8004BD64, self, 0, word_DC, word_D0, 0},
                {resident_80084470, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0},
                {resident_8007778C, self},
                {resident_800518FC, self}},
