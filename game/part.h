@@ -8,10 +8,8 @@ struct Part : Record {
     // from its parent; stage D's chain actor and segmented surface: the offset from the preceding part
     NESTED(ShortVector, offset, 0x00)
     FIELD(s16, offset_x, 0x00)
-    FIELD(s16, aim_x, 0x00)    // stage V's aiming actor: the x part of the aim vector
     FIELD(s16, half_00, 0x00)  // where its role is not known
     FIELD(s16, offset_y, 0x02)
-    FIELD(s16, aim_y, 0x02)           // stage V's aiming actor: the y part of the aim vector
     FIELD(s16, half_02, 0x02)         // where its role is not known
     FIELD(s16, spin_tilt, 0x02)       // stage D's path-bound actor, its part record 0: the tilt from the spin angle
     FIELD(s16, slide_position, 0x02)  // stage A's two-part slider: part 2's slide position
@@ -29,24 +27,21 @@ struct Part : Record {
     NESTED(ShortVector, angle_block, 0x08)     // stage N's part walk: the part's angle block
     NESTED(ShortVector, own_data_block, 0x08)  // stage E's set D part pass: the part's own data block
     FIELD(s16, angle_08, 0x08)
-    FIELD(s16, half_08, 0x08)          // where its role is not known
-    FIELD(s16, spin_angle, 0x08)       // stage M's tail object: the spin angle of its linked part
-    FIELD(s16, first_aim_angle, 0x08)  // stage V's aiming actor
-    FIELD(s16, angle_x, 0x08)          // stage Z's nine-kind class: the angle about x
+    FIELD(s16, half_08, 0x08)     // where its role is not known
+    FIELD(s16, spin_angle, 0x08)  // stage M's tail object: the spin angle of its linked part
+    FIELD(s16, angle_x, 0x08)     // stage Z's nine-kind class: the angle about x
     FIELD(s16, heading, 0x0A)
-    FIELD(s16, angle_0A, 0x0A)          // the stages where the part's second angle has no known role
-    FIELD(s16, half_0A, 0x0A)           // where its role is not known
-    FIELD(s16, second_aim_angle, 0x0A)  // stage V's aiming actor
-    FIELD(s16, angle_base, 0x0A)        // stage D's twelve-state sequence
-    FIELD(s16, angle_y, 0x0A)           // stage Z's nine-kind class: the angle about y
-    FIELD(s16, angle_0C, 0x0C)          // the last of the three angles at +0x08
-    FIELD(s16, half_0C, 0x0C)           // where its role is not known
-    FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511
-    FIELD(s16, bob_offset, 0x0C)        // stage A's follower with bob and drop
-    FIELD(s16, bounded_offset, 0x0C)    // stage B's bounded-offset actor
-    FIELD(s16, angle_z, 0x0C)           // stage Z's nine-kind class: the angle about z
-    FIELD(s16, half_0E, 0x0E)           // where its role is not known
-    FIELD(s16, speed_0E, 0x0E)          // stage D's twelve-state sequence: the speed of the rise of +8
+    FIELD(s16, angle_0A, 0x0A)        // the stages where the part's second angle has no known role
+    FIELD(s16, half_0A, 0x0A)         // where its role is not known
+    FIELD(s16, angle_base, 0x0A)      // stage D's twelve-state sequence
+    FIELD(s16, angle_y, 0x0A)         // stage Z's nine-kind class: the angle about y
+    FIELD(s16, angle_0C, 0x0C)        // the last of the three angles at +0x08
+    FIELD(s16, half_0C, 0x0C)         // where its role is not known
+    FIELD(s16, bob_offset, 0x0C)      // stage A's follower with bob and drop
+    FIELD(s16, bounded_offset, 0x0C)  // stage B's bounded-offset actor
+    FIELD(s16, angle_z, 0x0C)         // stage Z's nine-kind class: the angle about z
+    FIELD(s16, half_0E, 0x0E)         // where its role is not known
+    FIELD(s16, speed_0E, 0x0E)        // stage D's twelve-state sequence: the speed of the rise of +8
     // The owner's to use.
     FIELD(s16, half_14, 0x14)
 

@@ -309,11 +309,13 @@ inline constexpr Cell<s16> scratch_s16_1F800240{0x1F800240};
 /// The region kind probe reports the last region that holds the point, of any kind and height.
 inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surface map
 /// Stage H's morph actor copies its integer position here at the end of each active frame, as do the actors of stages
-/// L, M and V that publish theirs the same way (stage V's hover driver under this name). Stage H's area completion
-/// object (and its copies in stages J, L and M) stores area_number into its x in its final step.
+/// L, M and V that publish theirs the same way. Stage H's area completion object (and its copies in stages J, L and
+/// M) stores area_number into its x in its final step.
 inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};   // stage H's morph actor
 inline constexpr Ptr<ShortVector> orbiter_position{0x1F800240};      // stage L's orbiter
 inline constexpr Ptr<ShortVector> tail_object_position{0x1F800240};  // stage M's tail object
+/// Stage V's hovering actor: the copy of its x, y and z halves, written at the end of each main-state-1 frame.
+inline constexpr Ptr<ShortVector> hovering_actor_position_copy{0x1F800240};
 /// The low half of the flags word of the region that stage G's region kind probe reports last; in stages H, J, L, M
 /// and V the y of the position published at 0x1F800240.
 inline constexpr Cell<u16> probe_region_flags{0x1F800242};

@@ -118,7 +118,8 @@ inline s32 bob_around_base(Ptr<MorphActor> actor, s32 sine) {
 }
 
 /// Copies the actor's integer position to the scratch words at 0x1F800240 under the publishing stage's name for them
-/// (morph_position_copy, orbiter_position, tail_object_position), x, y and z in that order.
+/// (morph_position_copy, orbiter_position, tail_object_position, hovering_actor_position_copy), x, y and z in that
+/// order.
 inline void publish_position(Ptr<Actor> actor, Ptr<ShortVector> published = morph_position_copy) {
     published->x() = actor->x();
     published->y() = actor->y();

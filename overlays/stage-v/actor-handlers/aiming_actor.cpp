@@ -1,19 +1,20 @@
 // An actor that turns its linked record toward the main actor's angle at +0x58 in each frame in which resident_8007778C
 // answers nonzero and its flag +0x29 is set: the record takes an aim vector from the sine and the cosine of that angle,
 // and two aim angles from resident_atan2 of the vector's parts against the actor's +0x60.
+#include "overlays/stage-v/actor-handlers/linked_record.h"
 #include "overlays/stage-v/actor-handlers/set_up.h"
 
 namespace stage_v::aiming_actor {
 namespace {
 
+using namespace actor_handlers;
+
 /// The aim goes into the linked record: the aim vector into its +0x00 and +0x02, the two aim angles into its +0x08 and
 /// +0x0A.
 struct AimingActor : Actor {
-    FIELD(s16, atan2_x, 0x60)              // the x argument of both resident_atan2 calls
-    FIELD(Ptr<Part>, linked_record, 0xC0)  // filled in by outside code; Part is the record that reaches its offsets
+    FIELD(s16, atan2_x, 0x60)                      // the x argument of both resident_atan2 calls
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)  // filled in by outside code
 };
-
-using namespace actor_handlers;
 
 constexpr s32 set_up_id = 2;
 constexpr SetUpValues set_up_values{30, 60, 50, 100};
@@ -25,7 +26,7 @@ constexpr u8 negate_bit = 1;
 Answer run_aiming_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AimingActor> self{s0};
-    constexpr Ref<Part> linked{v1};
+    constexpr Ref<LinkedRecord> linked{v1};
     constexpr Int state{v1}, scratch{v0}, b{a0}, kept_b{s1};
 
     ROUTINE(0x80115048, 9) {

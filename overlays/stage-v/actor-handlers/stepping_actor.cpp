@@ -3,10 +3,13 @@
 // as well. The halfword stays within -511 to 511, and the direction and motion bytes follow the sign of the
 // step.
 #include "game/stage_objects.h"
+#include "overlays/stage-v/actor-handlers/linked_record.h"
 #include "overlays/stage-v/actor-handlers/set_up.h"
 
 namespace stage_v::stepping_actor {
 namespace {
+
+using namespace actor_handlers;
 
 struct SteppingActor : Actor {
     FIELD(u8, direction, 0x46)  // of the last step: 1 positive, 0xFF negative; 0 from the set-up
@@ -14,10 +17,8 @@ struct SteppingActor : Actor {
     FIELD(s16, half_96, 0x96)
     FIELD(u8, motion_byte,
           0xBF)  // 0 in a frame without a step; a step makes it 1 when it was 0 or the direction changed
-    FIELD(Ptr<Part>, linked_record, 0xC0)  // filled in by outside code; Part is the record that reaches its offsets
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)  // filled in by outside code
 };
-
-using namespace actor_handlers;
 
 constexpr s32 set_up_id = 3;
 constexpr SetUpValues set_up_values{383, 766, 80, 170};
@@ -32,7 +33,7 @@ constexpr u8 positive_step = 1, negative_step = 0xFF;
 Answer run_stepping_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SteppingActor> self{s0};
-    constexpr Ref<Part> linked{v1};
+    constexpr Ref<LinkedRecord> linked{v1};
     // The compiler keeps 1 in s2 for the state test, the kind/active byte and byte +0x01.
     constexpr Int state{v1}, scratch{v0}, step{s1}, one{s2};
     constexpr Int speed{v0}, dividend{v0}, divisor{v1}, direction{a0};

@@ -20,6 +20,11 @@ struct MainState1SubState {
     enum : u8 { idle, sub_state_1_1, sub_state_1_2, sub_state_1_3 };
 };
 
+/// The record whose address the actor keeps at +0xC0.
+struct LinkedRecord : Record {
+    FIELD(s16, angle_08, 0x08)  // an angle, spun in sub-state 1.0
+};
+
 struct HoverActor : MorphActor {
     FIELD(u8, view_test_latch, 0x01)  // nonzero: the main-state-1 tail skips the view test
     FIELD(u8, sub_state_05, 0x05)     // MainState0SubState in main state 0, MainState1SubState in main state 1
@@ -29,8 +34,7 @@ struct HoverActor : MorphActor {
     FIELD(u16, half_78, 0x78)          // 800 from the set-up, for other code to read
     FIELD(u16, centre_x, 0x7A)         // the circle's centre, for other code to read: the placement has constants
     FIELD(u16, centre_z, 0x7E)
-    // The linked record, whose angle at +8 is spun in sub-state 1.0; Part is the declaration that reaches that angle.
-    FIELD(Ptr<Part>, linked_record, 0xC0)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 constexpr s32 resident_80051B70_a1 = 12, set_up_id = 5;
@@ -40,7 +44,7 @@ constexpr s16 circle_centre_x = 5632, circle_centre_z = 4800;
 constexpr s32 circle_radius = 1200;
 constexpr s16 start_angle = 1024;
 
-constexpr s16 start_base = -4000;
+constexpr s16 start_rest_heading = 1024, start_base = -4000;
 constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200, half_78_value = 800;
 /// The set-up takes this from its y; the approach then adds approach_step a frame until y passes the hover base.
 constexpr s16 set_up_y_offset = 2000, approach_step = 16;
@@ -85,7 +89,7 @@ void set_up_fields() {
     self->flag_29() = 0;
     self->half_82() = set_up_82;
     self->bob_phase() = 0;
-    self->rest_heading() = start_angle;
+    self->rest_heading() = start_rest_heading;
     self->half_64() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
@@ -99,7 +103,7 @@ void set_up_fields() {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int main_state{s1}, one{s2}, sub_state{v1}, answer{v0}, target{a1}, new_y{v1}, difference{v1}, step{a0};
-    constexpr Ref<Part> linked{v1};
+    constexpr Ref<LinkedRecord> linked{v1};
 
     ROUTINE(0x80116A38, 10) {
         frame.open();
@@ -290,7 +294,7 @@ Answer behave() {
         CALL(resident_80051844(self), 0x80116F64);
     copy:
         BLOCK(0x80116F64, 10);
-        publish_position(self);
+        publish_position(self, hovering_actor_position_copy);
         goto out;
 
     per_actor_step:

@@ -12,12 +12,12 @@ constexpr Address behave = 0x80116A38, place_actor_on_circle = 0x8011711C, resid
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, return_address = 0x80109000;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), animation_selector = self.u8(7), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
-                rest_heading = self.u16(0x62), angle = self.s16(0x76), base = self.s16(0x7C),
+                rest_heading = self.u16(0x62), placement_angle = self.s16(0x76), base = self.s16(0x7C),
                 linked_angle = linked.u16(8), trigger = mem.u8(0x1F800246), copy = mem.s16(0x1F800240),
                 main_y = mem.s16(0x800E7EB2);
 
 TEST(HoverDriver, SetUp) {
-    const Values set_up{{angle, 1024},
+    const Values set_up{{placement_angle, 1024},
                         {self.s16(0x80), {400, 800, 100, 200}},
                         {self.u16(0x78), {800, 5632, 0xF060, 4800}},
                         {self.u8(0), 1},
@@ -26,9 +26,9 @@ TEST(HoverDriver, SetUp) {
                         {x, 5632},
                         {z, 3600},
                         {heading, 1024}};
-    const Values dirty{{angle, 0x123},      {self.u8(0x29), 1},  {bob_phase, 9},
-                       {self.u16(0x64), 9}, {self.u16(0x54), 9}, {self.u16(0x58), 9},
-                       {self.u16(0x74), 9}, {self.u16(0x40), 9}, {y, -3000}};
+    const Values dirty{{placement_angle, 0x123}, {self.u8(0x29), 1},  {bob_phase, 9},
+                       {self.u16(0x64), 9},      {self.u16(0x54), 9}, {self.u16(0x58), 9},
+                       {self.u16(0x74), 9},      {self.u16(0x40), 9}, {y, -3000}};
     const Values cleared{{self.u8(0x29), 0},  {bob_phase, 0},      {self.u16(0x64), 0}, {self.u16(0x54), 0},
                          {self.u16(0x58), 0}, {self.u16(0x74), 0}, {self.u16(0x40), 0}};
     play({"stage-v-03", behave, {self}, dirty}, {
@@ -48,7 +48,7 @@ TEST(HoverDriver, SetUp) {
                                                      {resident_80051B70, math::cos, math::sin},
                                                      only(set_up + cleared + Values{{main_state, 1}})},
                                                     {.name = "the set-up stores in its order",
-                                                     .stores = {{angle, 1024},
+                                                     .stores = {{placement_angle, 1024},
                                                                 {self.s16(0x80), 400},
                                                                 {self.s16(0x84), 100},
                                                                 {self.s16(0x86), 200},
@@ -77,9 +77,9 @@ TEST(HoverDriver, SetUp) {
 
 // The placement rounds down: a sine of -1000 moves z by 293, not 292.
 TEST(HoverDriver, PlacesAnActorOnTheCircle) {
-    play({"stage-v-03", place_actor_on_circle, {self}, {angle, 300}},
+    play({"stage-v-03", place_actor_on_circle, {self}, {placement_angle, 300}},
          {
-             {"computed", {angle, 0}, {}, {{math::cos, 0}, {math::sin, 0}}, only({{x, 6832}, {z, 4800}})},
+             {"computed", {placement_angle, 0}, {}, {{math::cos, 0}, {math::sin, 0}}, only({{x, 6832}, {z, 4800}})},
              {"rounded",
               {},
               {{math::cos, 2048}, {math::sin, -1000}},
@@ -183,7 +183,7 @@ TEST(HoverDriver, IdlesOnTheCircle) {
 }
 
 TEST(HoverDriver, HandsLaterSubStatesToTheirRoutines) {
-    const Values main_state_1{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {angle, 0}};
+    const Values main_state_1{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {placement_angle, 0}};
     const Values copied{{copy, {1, 2, 3}}};
     play({"stage-v-03", behave, {self}, main_state_1},
          {
