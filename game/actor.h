@@ -526,8 +526,8 @@ struct Actor : Record {
     // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on; stage F's two-outcome
     // object: its status byte, 1 once a state table is installed, 255 at its end
     FIELD(u8, status_byte_70, 0x70)
-    // stage Q's state-table step: the step of the sequence that resident_object_set_state_table installs, 1 once
-    // installed, 255 at its end
+    // stage Q's state-table step and table-dispatched object: the step of the sequence that
+    // resident_object_set_state_table installs, 1 once installed, 255 at its end
     FIELD(u8, installed_sequence_step, 0x70)
     FIELD(u8, byte_71, 0x71)         // where only its offset and values are known
     FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags
@@ -597,9 +597,10 @@ struct Actor : Record {
     // to the position + offset
     FIELD(s16, horizontal_offset, 0x80)
     // the four extents, +0x80 to +0x86, where a stage calls them the record's extents (among them stage D's
-    // composite set-up, stage Z's four-state and phased flag objects, stage K's objects and stage A's two-height
-    // object); stage A's handler groups name +0x84 and +0x86 as their two further contact extents, stage G's object
-    // class of 80123BB8 and stage H's state actor +0x82 as one of their contact or detection extents
+    // composite set-up, stage Z's four-state and phased flag objects, stage K's objects, stage A's two-height
+    // object and stage Q's objects); stage A's handler groups name +0x84 and +0x86 as their two further contact
+    // extents, stage G's object class of 80123BB8 and stage H's state actor +0x82 as one of their contact or
+    // detection extents
     TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)

@@ -83,6 +83,7 @@ struct SpawnEntry : Record {
     FIELD(u8, parameter, 3)  // stages A and E: the parameter, copied to the new actor's +3 and read by some conditions
     FIELD(u8, instance, 3)   // stage I: the instance index, copied to the new actor's +3
     FIELD(u8, sub_kind, 3)   // stage F: the sub-kind, copied to the new actor's +3; a bit number for one condition
+    FIELD(u8, type_byte, 3)  // stage Q: the type byte, copied to the new actor's +3; spawn mode 2 numbers a bit by it
     NESTED(ShortVector, position, 4)
     FIELD(u8, kind, 10)       // stage A: selects a gate case of kind_case_table, or none
     FIELD(u8, test_kind, 10)  // stage B: the spawn test kind, which selects a test of spawn_test_table

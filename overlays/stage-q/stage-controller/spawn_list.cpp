@@ -61,7 +61,7 @@ Answer spawn_stage_list() {
         by_bit:
             BLOCK(0x80109F78, 7);
             bits = progress_800BFA3D;
-            if (bits >> (entry->byte_03() & 31) & 1) goto next;
+            if (bits >> (entry->type_byte() & 31) & 1) goto next;
 
         spawn:
             RUN(0x80109F94, 0x8010A004, create_from_entry(owner, list_number, entry, Ref<Actor>{v1}));

@@ -29,7 +29,7 @@ Answer run_stage_controller() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010A1D4, 3);
-            self->main_state() = Life::running;  // before the set-up calls, so that they run once
+            self->main_state() = Life::running;  // before the first call out
             CALL(spawn_stage_list(self, list_0), 0x8010A1E0, 2);
             CALL(animate_palettes(rectangle_reset), 0x8010A1E8, 2);
             CALL(resident_800752B4(resident_800752B4_a0), 0x8010A1F0, 2);

@@ -20,7 +20,7 @@ struct DispatchedObject : Actor {
 };
 
 /// The case blocks by state: which state reaches which block is the table's.
-constexpr Table<u32> case_blocks{0x8010905C};
+constexpr Table<u32> case_table{0x8010905C};
 constexpr u32 case_count = 5;
 
 /// Values of `appearance_byte`, in the appearance block.
@@ -33,7 +33,7 @@ enum ContactStep : u8 { awaiting_contact, starting_table, running_table };
 enum EventStep : u8 { testing_number, awaiting_800BF809_clear, awaiting_resident_answer };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 6;
-constexpr s16 set_up_80 = 80, set_up_82 = 160, set_up_84 = 320, set_up_86 = 320, set_up_heading = 1024;
+constexpr s16 extent_80 = 80, extent_82 = 160, extent_84 = 320, extent_86 = 320, set_up_heading = 1024;
 constexpr u8 appearance_start = 6, byte_step = 8, appearing_bit = 2;
 constexpr s16 value_1280 = 1280;
 constexpr s32 appearing_call = 56, appearing_call_second = 18;
@@ -61,10 +61,10 @@ constexpr Routine appear_routine{0x8010C588};
 
 void set_up() {
     v1 = self->appearance_byte();
-    self->half_80() = set_up_80;
-    self->half_82() = set_up_82;
-    self->half_84() = set_up_84;
-    self->half_86() = set_up_86;
+    self->extents(0) = extent_80;
+    self->extents(1) = extent_82;
+    self->extents(2) = extent_84;
+    self->extents(3) = extent_86;
     self->half_54() = 0;
     self->heading() = set_up_heading;
     self->half_58() = 0;
@@ -151,14 +151,14 @@ Answer contact_block() {
         BLOCK(0x8010C844, 7);
         self->sub_step() = running_table;
         CALL(resident_object_set_state_table(self, 0, first_state_table), 0x8010C860, 2);
-        self->byte_70() = step;  // table_started
+        self->installed_sequence_step() = step;  // table_started
         goto frame_end;
 
     run_table:
         BLOCK(0x8010C868, 2);
         CALL(resident_80041098(self), 0x8010C870, 4);
         a0 = self;  // in the delay slot, for the call below and for the frame's end, which the branch enters one on
-        if (self->byte_70() != SequenceStatus::finished) goto frame_end_with_object;
+        if (self->installed_sequence_step() != SequenceStatus::finished) goto frame_end_with_object;
         BLOCK(0x8010C880, 2);
         self->sub_step() = awaiting_contact;
         CALL(resident_80042310(), 0x8010C888);  // with the object in a0
@@ -282,13 +282,13 @@ Answer second_table_block() {
         BLOCK(0x8010CA9C, 6);
         self->sub_step() = 1;
         CALL(resident_object_set_state_table(self, 0, second_state_table), 0x8010CAB4, 3);
-        self->byte_70() = table_started;
+        self->installed_sequence_step() = table_started;
         return done();
 
     run_table:
         BLOCK(0x8010CAC0, 2);
         CALL(resident_80041098(self), 0x8010CAC8, 4);
-        if (self->byte_70() != SequenceStatus::finished) return done();
+        if (self->installed_sequence_step() != SequenceStatus::finished) return done();
         BLOCK(0x8010CAD8, 2);
         self->main_state() = after_second_table;
         return leave_to_callee(resident_80042310(), 0x8010CAE0);
@@ -306,7 +306,7 @@ Answer behave() {
         state = self->main_state();
         if (u32(state) >= case_count) goto leave;
         BLOCK(0x8010C6E4, 7);
-        JUMP_OUT(case_blocks[state])
+        JUMP_OUT(case_table[state])
         END_JUMP
 
         RUN(0x8010C700, 0x8010C788, appearance_block());

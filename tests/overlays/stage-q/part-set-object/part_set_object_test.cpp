@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part_data = record(1), part_0 = record(2), part_1 = record(3);
 constexpr Address run_object = 0x8010A228, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), count = self.u8(8), count_copy = self.u8(9), byte_0B = self.u8(0x0B),
+constexpr Place state = self.u8(4), part_count = self.u8(8), part_count_copy = self.u8(9), byte_0B = self.u8(0x0B),
                 byte_0D = self.u8(0x0D), object_stack_count = mem.s16(0x800ED098);
 
 /// Type 3, with the given number of parts, filled from `part_data`.
@@ -25,15 +25,19 @@ const Rows rows = {
      {type_three(2), {object_stack_count, 2}},
      {resident_8007AAE8, {part_0, part_1}},
      {resident_8007AAE8, {resident_80051B04, part_0, 12, -10}, resident_8007AAE8, {resident_80051B04, part_1, 12, 20}},
-     only({{count, 2},
-           {count_copy, 2},
+     only({{part_count, 2},
+           {part_count_copy, 2},
            {byte_0B, 0},
            {byte_0D, 0},
            {state, 1},
            {self.u32(0xC0), {part_0, part_1}},
            {part_0.s16(0), {2, 3, 4, 1, 5, 6, 7}},
            {part_1.s16(0), {12, 13, 14, 11, 15, 16, 17}}})},
-    {"the stack count one below", {type_three(2), {object_stack_count, 1}}, {}, {}, only({{count, 2}, {state, 3}})},
+    {"the stack count one below",
+     {type_three(2), {object_stack_count, 1}},
+     {},
+     {},
+     only({{part_count, 2}, {state, 3}})},
     {"no part to take",
      {type_three(0), {object_stack_count, 0}},
      {},

@@ -9,13 +9,13 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, dr
                   resident_80027A4C = 0x80027A4C;
 constexpr Address cos = math::cos, sin = math::sin;
 constexpr Address draw_chain_and_sphere = 0x8010D910;
-constexpr Place prim = mem.u32(0x800BF544), drawing_word_84 = mem.u32(0x1F800084),
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), drawing_word_84 = mem.u32(0x1F800084),
                 drawing_word_88 = mem.u32(0x1F800088), drawing_word_90 = mem.u32(0x1F800090),
                 time_base = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {gte::rtps, sets({gte::sxy2, xy(x, y)})}; }
 
-const Values shown{{self.u8(4), 1}, {self.s16(0x2C), {10, 20, 30}}, {prim, 0x80100000}};
+const Values shown{{self.u8(4), 1}, {self.s16(0x2C), {10, 20, 30}}, {prim_buffer_ptr, 0x80100000}};
 const Answers packets{{draw_quad_pair, {0x80100040, 0x80100080, 0x801000C0}}, {resident_rand, 0x25}};
 
 /// The three sprites of a chain drawn from an off-screen amount of `off_screen`, with the random number's five bits
@@ -36,7 +36,7 @@ TEST(SpriteChain, SpritesFollowTheLineThroughTheCentre) {
                         {draw_quad_pair, 0x80100000, 152, 115, 12, 12, 53, 6},
                         {draw_quad_pair, 0x80100040, 122, 95, 32, 32, 53, 6},
                         {draw_quad_pair, 0x80100080, 190, 140, 48, 48, 45, 7}},
-              .holds = only({prim, 0x801000C0}),
+              .holds = only({prim_buffer_ptr, 0x801000C0}),
               .commands = {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
              {"right of and below it: the shifts round down",
               {},
@@ -81,7 +81,7 @@ TEST(SpriteChain, ALevelOfZeroOrBelowLeavesTheBufferToTheNextSprite) {
                {draw_quad_pair, 0x80100000, any, any, 12, 12, -2},
                {draw_quad_pair, 0x80100000, any, any, 32, 32, -2},
                {draw_quad_pair, 0x80100000, any, any, 48, 48, -10}},
-              only({prim, 0x80100000})},
+              only({prim_buffer_ptr, 0x80100000})},
          });
 }
 

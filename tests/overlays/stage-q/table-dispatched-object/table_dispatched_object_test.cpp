@@ -15,7 +15,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC
 
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4),
                 appearance_byte = self.u8(5), sub_step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29),
-                byte_2B = self.u8(0x2B), byte_70 = self.u8(0x70), half_84 = self.s16(0x84);
+                byte_2B = self.u8(0x2B), installed_sequence_step = self.u8(0x70), extent_84 = self.s16(0x84);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
                 indexed_object_bits = mem.u8(0x800BFA3D), progress_800BFA40 = mem.u8(0x800BFA40),
                 progress_800BFA41 = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
@@ -23,7 +23,7 @@ constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.
 /// The case table in overlay data: the appearance, the contact, the event, the common step and the second state
 /// table, in the order of the routine's blocks.
 const Values cases{mem.u32(0x8010905C), {0x8010C700, 0x8010C79C, 0x8010C8AC, 0x8010CA6C, 0x8010CA7C}};
-const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x36), 3000}, {half_84, 100}};
+const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x36), 3000}, {extent_84, 100}};
 
 const Rows dispatch_rows{
     {"a state beyond the table does nothing", {state, 5}, {}, {}, only()},
@@ -89,14 +89,14 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
              {{state, 1}, {sub_step, 1}},
              {},
              {{resident_object_set_state_table, self, 0, 0x8010E3B0}, frame_end},
-             only({{byte_01, 1}, {sub_step, 2}, {byte_70, 1}})},
+             only({{byte_01, 1}, {sub_step, 2}, {installed_sequence_step, 1}})},
             {"and runs",
-             {{state, 1}, {sub_step, 2}, {byte_70, 254}},
+             {{state, 1}, {sub_step, 2}, {installed_sequence_step, 254}},
              {},
              {{resident_80041098, self}, frame_end},
              only({byte_01, 1})},
             {"until it has ended",
-             {{state, 1}, {sub_step, 2}, {byte_70, 255}},
+             {{state, 1}, {sub_step, 2}, {installed_sequence_step, 255}},
              {},
              {resident_80041098, {resident_80042310, self}, frame_end},
              only({{byte_01, 1}, {sub_step, 0}})},
@@ -184,10 +184,10 @@ TEST(TableDispatchedObject, TheSecondStateTable) {
               {},
               {},
               {{resident_object_set_state_table, self, 0, 0x8010E3FC}},
-              only({{sub_step, 1}, {byte_70, 1}})},
-             {"runs", {{sub_step, 1}, {byte_70, 2}}, {}, {{resident_80041098, self}}, only()},
+              only({{sub_step, 1}, {installed_sequence_step, 1}})},
+             {"runs", {{sub_step, 1}, {installed_sequence_step, 2}}, {}, {{resident_80041098, self}}, only()},
              {"and, once ended, hands on",
-              {{sub_step, 1}, {byte_70, 255}},
+              {{sub_step, 1}, {installed_sequence_step, 255}},
               {},
               {resident_80041098, resident_80042310},
               only({state, 3})},
