@@ -34,7 +34,7 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
     scale->z() = factor;
 }
 
-/// The a2 that most callers hand resident_8003116C; its role is not known.
+/// The a2 that many callers hand resident_8003116C; its role is not known.
 inline constexpr s32 common_8003116C_a2 = -50;
 
 // ---- the main actor's state bytes ----
