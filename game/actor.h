@@ -260,6 +260,7 @@ struct Actor : Record {
     FIELD(u8, byte_0C, 0x0C)    // where its role is not known
     FIELD(u8, type_byte, 0x0C)  // stage I's interaction passes: the type byte
     FIELD(u8, contact_type, 0x0C)  // stage T and U's object pass: the contact type
+    FIELD(u8, sub_kind_0C, 0x0C)   // stage S's object pass: the sub-kind
     FIELD(u8, flags_0D, 0x0D)      // a flag byte
     FIELD(u8, byte_0D, 0x0D)       // where its role is not known
     FIELD(u16, half_0E, 0x0E)      // many set-ups clear it; some kinds keep a value of their own in it

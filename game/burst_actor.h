@@ -9,6 +9,16 @@
 
 namespace burst_actor {
 
+/// The record whose address an actor holds at +0xC0. A piece writes these halves of it; they have no role here.
+struct LinkedRecord : Record {
+    FIELD(u16, half_02, 0x02)
+    FIELD(u16, half_04, 0x04)
+    FIELD(u16, half_0C, 0x0C)
+    FIELD(u16, half_38, 0x38)
+    FIELD(u16, half_3A, 0x3A)
+    FIELD(u16, half_3C, 0x3C)
+};
+
 struct BurstActor : Actor {
     FIELD(u8, piece_index, 0x03)     // 0 for the burst actor, 1 to 3 for a piece: its place in its row of the fan
     FIELD(u16, half_40, 0x40)        // 40 at a piece's set-up
@@ -16,7 +26,7 @@ struct BurstActor : Actor {
     FIELD(s16, fall_speed, 0x4A)     // 8.8: 0 at set-up, 256 more every run frame, at most 0x3000
     FIELD(s16, z_step_factor, 0x4C)  // (-resident_sin(heading)) >> 4
     FIELD(u16, spin_step, 0x52)      // added to the linked record's +0x0C every frame
-    FIELD(Ptr<Part>, linked_record, 0xC0)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 /// Values of Actor::main_state. Other code moves a waiting burst actor on to `burst_state`.
@@ -100,12 +110,12 @@ inline Answer set_up_piece(Ref<BurstActor> self) {
         CALL(resident_sin(self->heading()), 0x60, 11);
         self->z_step_factor() = sixteenth(negated(v0));
         {
-            const Ptr<Part> linked = self->linked_record();
+            const Ptr<LinkedRecord> linked = self->linked_record();
             linked->half_02() = linked->half_02() + added_to_02;
         }
         CALL(resident_rand(), 0x8C, 12);
         {
-            const Ptr<Part> linked = self->linked_record();
+            const Ptr<LinkedRecord> linked = self->linked_record();
             const s32 taken = taken_from_04 + (v0 & spread_04);
             linked->half_04() = linked->half_04() - taken;
             linked->half_38() = linked_38_value;
@@ -151,7 +161,7 @@ inline Answer fly(Ref<BurstActor> self, s16 end_height) {
         }
         JOIN(0x90, 11);
         {
-            const Ptr<Part> linked = self->linked_record();
+            const Ptr<LinkedRecord> linked = self->linked_record();
             const u16 spin = self->spin_step();
             linked->half_0C() = linked->half_0C() + spin;
         }

@@ -3,10 +3,6 @@
 
 #include "game/contact.h"
 
-/// Values of contact_code that a hit of the contact search or the support reaction leaves: 1 after a hit of type 1 or
-/// 71, 3 after a hit of type 17.
-enum ContactCode : u8 { type_1_or_71_hit = 1, type_17_hit = 3 };
-
 /// Bit 0 of the acting record's byte +0x145 (typed MainActor, the only declaration that reaches it); where contacts
 /// test it, a set bit refuses the landing or the placement.
 inline bool byte_145_bit_0(Ptr<MainActor> acting) { return acting->byte_145() & 1; }

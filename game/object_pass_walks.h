@@ -14,8 +14,8 @@
 
 namespace pass_walks {
 
-/// The kind of the records of the list at 0x1F80013C that the resident contact routines take in the contact and chain
-/// walks.
+/// The kind of the records of the list at 0x1F80013C that the contact and chain walks hand to resident_800205CC and
+/// resident_80021394.
 inline constexpr s32 resident_met_kind = 8;
 
 /// The kind tables begin with kind 12.
@@ -57,9 +57,13 @@ struct WalkedBytes {
     Cell<u8> (*byte_0C)(Ptr<Actor>);
     Cell<u8> (*byte_2B)(Ptr<Actor>);
 };
-/// Stages R and S: the two bytes by their offsets, having no role of their own there.
-inline constexpr WalkedBytes walked_bytes_of_r_and_s{[](Ptr<Actor> record) { return record->byte_0C(); },
-                                                     [](Ptr<Actor> record) { return record->byte_2B(); }};
+/// Stage R's: the two bytes by their offsets, having no role of their own there; the walks that stages R, S, T and U
+/// share as routines of their own read them so too.
+inline constexpr WalkedBytes walked_bytes_of_r{[](Ptr<Actor> record) { return record->byte_0C(); },
+                                               [](Ptr<Actor> record) { return record->byte_2B(); }};
+/// Stage S's: the sub-kind, and +0x2B by its offset.
+inline constexpr WalkedBytes walked_bytes_of_s{[](Ptr<Actor> record) { return record->sub_kind_0C(); },
+                                               [](Ptr<Actor> record) { return record->byte_2B(); }};
 /// Stages T and U's: the contact type and the contact flag.
 inline constexpr WalkedBytes walked_bytes_of_t_and_u{[](Ptr<Actor> record) { return record->contact_type(); },
                                                      [](Ptr<Actor> record) { return record->contact_flag(); }};
@@ -108,7 +112,7 @@ inline Answer dispatch_by_kind(Ptr<Actor> actor, Table<u32> kinds, KindCases cas
 }
 
 /// Each active record of the list at 0x1F80013C meets `actor`: a record whose byte +0x0C is 9 through the stage's
-/// contact and side test, whatever its kind, else one of kind 8 through the resident contact routine. `bytes` names
+/// contact and side test, whatever its kind, else one of kind 8 through resident_800205CC. `bytes` names
 /// +0x0C for the stage. RUN(first, first + 0x64, ...) right after the test of the list's count.
 inline Answer test_contacts(Ptr<Actor> actor, Routine side_test, WalkedBytes bytes) {
     SECTION(0) {
@@ -170,7 +174,7 @@ inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind, WalkedBytes bytes
 /// `side_test` the stage's contact and side test, `walks` its kind tables and `bytes` its names of the bytes that the
 /// contact and chain walks test. Its first test runs in the frame step's block; RUN(first, first + 0x340, ...).
 inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks walks = kind_walks_of_r_and_s,
-                            WalkedBytes bytes = walked_bytes_of_r_and_s) {
+                            WalkedBytes bytes = walked_bytes_of_r) {
     constexpr Ref<Actor> chain{s1};
     constexpr Int state{v1}, kind{s4};
 

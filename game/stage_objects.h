@@ -34,7 +34,7 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
     scale->z() = factor;
 }
 
-/// The a2 that most callers hand resident_8003116C; its role is not known.
+/// The a2 that many callers hand resident_8003116C; its role is not known.
 inline constexpr s32 common_8003116C_a2 = -50;
 
 // ---- the main actor's state bytes ----
@@ -52,8 +52,8 @@ inline void set_main_actor_state_bytes(GivenState state) {
 /// Stages B and F take the main actor over for a scripted sequence by those bytes.
 inline void take_over_main_actor(GivenState state) { set_main_actor_state_bytes(state); }
 
-inline Call change_main_actor_state(s32 state, s32 blend) {
-    return resident_object_change_state(main_actor, state, blend);
+inline Call change_main_actor_state(s32 state, s32 in_a2) {
+    return resident_object_change_state(main_actor, state, in_a2);
 }
 
 /// Values that callers hand to resident_8006E1C0 in a0, named by value.
@@ -69,9 +69,10 @@ inline void set_point_08_to_main_actor() {
 
 // ---- the writes of an area change ----
 
-/// The writes that an area's three-choice menu makes for its result 2, and its setter the same: object_gate_byte takes
-/// 2, the byte at 0x800BF80F 2 and the byte at 0x800BF80D 3, and the byte at 0x800BF839 is cleared. Each stage hands
-/// the bytes in by its own names for them.
+/// The writes that an overlay entry makes when its three-choice menu answers 2 (stage N's: the second choice of its
+/// three-entry choice routine), and its setter the same: object_gate_byte takes 2, the byte at 0x800BF80F 2 and the
+/// byte at 0x800BF80D 3, and the byte at 0x800BF839 is cleared. Each stage hands the bytes in by its own names for
+/// them.
 inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839, Cell<s8> byte_80D = progress_800BF80D) {
     object_gate_byte = object_gate_2;
     byte_80F = 2;

@@ -27,10 +27,10 @@ inline void clear_set_up_fields(Ptr<TableSetUpActor> actor) {
     actor->byte_47() = 0;
 }
 
-inline void set_factors_7A(Ptr<TableSetUpActor> actor, s32 scale) {
-    actor->factors_7A()->x() = scale;
-    actor->factors_7A()->y() = scale;
-    actor->factors_7A()->z() = scale;
+inline void set_factors_7A(Ptr<TableSetUpActor> actor, s32 factor) {
+    actor->factors_7A()->x() = factor;
+    actor->factors_7A()->y() = factor;
+    actor->factors_7A()->z() = factor;
 }
 
 }  // namespace table_set_up_actor

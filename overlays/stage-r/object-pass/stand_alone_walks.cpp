@@ -18,8 +18,7 @@ Answer test_contacts_of(Routine side_test) {
     ROUTINE(0x80109C7C, 14) {
         frame.open();
         actor = a0;
-        if (begin_walk(entry, lists_0))
-            RUN(0x80109CB4, 0x80109D18, test_contacts(actor, side_test, walked_bytes_of_r_and_s));
+        if (begin_walk(entry, lists_0)) RUN(0x80109CB4, 0x80109D18, test_contacts(actor, side_test, walked_bytes_of_r));
         BLOCK(0x80109D28, 6);
         return frame.ret();
     }
@@ -58,7 +57,7 @@ Answer pair_chain() {
         if (!chain) goto finish;
         BLOCK(0x80109E78, 1);
         kind = resident_met_kind;
-        RUN(0x80109E7C, 0x80109F14, pair_chain_with_list(chain, kind, walked_bytes_of_r_and_s));
+        RUN(0x80109E7C, 0x80109F14, pair_chain_with_list(chain, kind, walked_bytes_of_r));
     finish:
         BLOCK(0x80109F24, 7);
         return frame.ret();

@@ -23,7 +23,8 @@ Answer run_object_pass() {
         s0 = main_actor_page;
         main = main_actor;
         CALL(resident_8002288C(main), 0x801098CC, 5);
-        RUN(0x801098E0, 0x80109C20, walk_by_state(main, test_contact_and_side));
+        RUN(0x801098E0, 0x80109C20,
+            walk_by_state(main, test_contact_and_side, kind_walks_of_r_and_s, walked_bytes_of_s));
         BLOCK(0x80109C30, 2);
         CALL(chain_meets_descriptor_2(), 0x80109C38, 2);
         CALL(list_2_meets_list_0(), 0x80109C40, 2);
