@@ -828,7 +828,7 @@ struct WordCopyEffect : EffectActor {
     FIELD(u8, byte_06, 0x06)         // set at the set-up from a random number; not read by these routines
     FIELD(s8, phase, 0x07)           // stage Z: the phase byte
     FIELD(s8, random_counter, 0x07)  // stage W
-    FIELD(u32, word_34, 0x34)        // the copy of the source word
+    FIELD(u32, word_34, 0x34)        // stage Z: the copy of the source word; stage W: the z position word
     FIELD(u32, source_word, 0x38)    // 0 ends the effect
 };
 

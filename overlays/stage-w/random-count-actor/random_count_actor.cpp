@@ -11,7 +11,8 @@ using namespace word_copy_effect;
 
 constexpr Byte06SetUp byte_06_at_set_up{10, 18};
 
-/// The random-count actor, in the record that it shares with stage Z's word copy effect.
+/// The random-count actor, in the record of the shared word copy steps, which stage Z's drifting effect object
+/// takes too.
 using RandomCountActor = WordCopyEffect;
 
 constexpr Ref<RandomCountActor> self{s0};
