@@ -79,13 +79,13 @@ Answer run_table_framed() {
     }
 }
 
-// ---- an effect that lowers its +0x2E half and starts its frames again ----
+// ---- an effect that lowers its +0x2E half and starts its sequence again ----
 
 constexpr Address restart_model_data = 0x8011C114;
 constexpr s32 countdown_start = 40, lowered_per_run = 130;
 
-/// a0: the effect. Lowers its +0x2E half for 41 runs, the set-up run among them, and starts its frames again when a
-/// draw ends them.
+/// a0: the effect. Lowers its +0x2E half for 41 runs, the set-up run among them, and starts its sequence again from
+/// 0x8011C114 when a draw has left 0.
 Answer run_lowering_effect() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<EffectRecord> self{a0};
@@ -149,7 +149,7 @@ Answer run_lowering_effect() {
 
 constexpr s16 scale_factor_start = 384;  // +0x48 and +0x4A each
 
-/// a0: the effect. Lives while its draws leave a next frame.
+/// a0: the effect. Lives while its draws leave model data for the next frame.
 Answer run_scaled_effect() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ScaledEffect> self{a0};

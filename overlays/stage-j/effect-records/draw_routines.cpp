@@ -185,7 +185,7 @@ Answer draw_scaled_actor() {
 
 constexpr Cell<u32> restarting_actor_a1_word{0x8011C08C};
 
-/// a0: an actor. Draws nothing while its byte_5E is set; starts its frames again when they run out.
+/// a0: an actor. Draws nothing while its byte_5E is set; restarts its sequence when the drawer returns 0.
 Answer draw_restarting_actor() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr LocalRecord<ShortVector> point{16};

@@ -52,8 +52,8 @@ Answer draw_facing_model() {
         dz = self->z();
         dz = s16(dz) - view_position->z();
         CALL(resident_atan2(dx, dz), 0x80111634, 5);
-        self->rotation()->y() = facing;
-        CALL(resident_800318A0(self->position(), vector, self->rotation()), 0x80111648, 5);
+        self->angles()->y() = facing;
+        CALL(resident_800318A0(self->position(), vector, self->angles()), 0x80111648, 5);
         CALL(resident_80027768(model, 0, self->depth_bias(), 0), 0x8011165C);
     done:
         BLOCK(0x8011165C, 5);

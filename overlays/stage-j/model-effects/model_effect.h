@@ -15,6 +15,9 @@ struct ModelEffect : EffectActor {
     FIELD(u32, data_address_38, 0x38)
     FIELD(u32, list_pointer, 0x3C)  // the address of the current byte of the model list; 0 draws nothing
     FIELD(u32, next_list_byte, 0x40)
+    // the three angles: the facing drawer writes +0x4A, the turn about the vertical axis; the twelve-step effect places
+    // itself along +0x4A as its heading
+    NESTED(ShortVector, angles, 0x48)
     FIELD(u32, model_table, 0x50)
     FIELD(u8, vector_byte_0, 0x54)  // bytes 0 and 1 of the four-byte vector handed to resident_800318A0
     FIELD(u8, vector_byte_1, 0x58)

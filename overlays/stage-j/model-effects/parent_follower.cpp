@@ -56,8 +56,8 @@ Answer follow_parent() {
 
     set_up:
         BLOCK(0x801112AC, 5);
-        self->rotation()->x() = set_up_angle;
-        self->rotation()->y() = set_up_angle;
+        self->angles()->x() = set_up_angle;
+        self->angles()->y() = set_up_angle;
         self->depth_bias() = follower_depth_bias;
         self->main_state() = Life::running;
 

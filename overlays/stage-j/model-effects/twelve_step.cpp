@@ -38,13 +38,13 @@ Answer switch_twelve_tables() {
 
     set_up:
         BLOCK(0x80111488, 5);
-        angle = self->rotation()->y();
+        angle = self->angles()->y();
         self->main_state() = Life::running;
         self->step_index() = 0;
-        self->rotation()->z() = set_up_angle_4C;
+        self->angles()->z() = set_up_angle_4C;
         CALL(resident_cos(angle), 0x8011149C, 3);
         cosine = trig;
-        CALL(resident_sin(self->rotation()->y()), 0x801114A8, 22);
+        CALL(resident_sin(self->angles()->y()), 0x801114A8, 22);
         {
             const s32 x_out = (distance_out * s32(cosine)) >> 12;
             self->x() = u16(self->x()) + x_out;

@@ -13,6 +13,8 @@ enum Mode : u8 { on_second_carrier = 2 };
 struct AttachedPart : Actor {
     FIELD(Ptr<Actor>, second_carrier, 0x3C)
     FIELD(u8, mode, 0x47)
+    NESTED(ShortVector, angle_triple, 0x54)  // x angle, heading, z angle
+    FIELD(s16, x_angle, 0x54)
     NESTED(Record, input_block, 0x88)       // of resident_80051D20
     NESTED(ShortVector, position_90, 0x90)  // written by resident_80051D20
     NESTED(Record, matrix, 0x98)
@@ -36,11 +38,11 @@ Answer place_attached_part() {
         frame.open();
         self = a0;
         a1 = self->matrix();
-        a0 = self->rotation();
+        a0 = self->angle_triple();
         if (self->mode() != on_second_carrier) goto on_parent;
 
         BLOCK(0x8011601C, 6);
-        self->rotation_x() = -u16(view_angle_x);
+        self->x_angle() = -u16(view_angle_x);
         carrier = self->second_carrier();
         goto build;
 

@@ -6,7 +6,7 @@ namespace stage_j::small_objects {
 namespace {
 
 struct Trigger : Actor {
-    FIELD(Ptr<Actor>, target_record, 0x38)
+    FIELD(Ptr<Actor>, triggered_record, 0x38)  // the record whose state the trigger sets
 };
 
 constexpr s32 trigger_call_a0 = 0x37, trigger_call_a1 = 0x16;
@@ -18,7 +18,7 @@ Answer run_trigger() {
 
     ROUTINE(0x80118004, 9) {
         frame.open();
-        self->target_record()->main_state() = Life::state_2;
+        self->triggered_record()->main_state() = Life::state_2;
         CALL(resident_80074590(trigger_call_a0, trigger_call_a1, 0), 0x80118028, 4);
         v0 = 1;
         return frame.ret();

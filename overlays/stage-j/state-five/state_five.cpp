@@ -13,9 +13,9 @@ namespace {
 
 /// The record whose halves at +0x2C, +0x30 and +0x34 give the point that resident_80031220 is passed.
 struct PointRecord : Record {
-    FIELD(u16, x, 0x2C)
-    FIELD(u16, y, 0x30)
-    FIELD(u16, z, 0x34)
+    FIELD(u16, half_2C, 0x2C)
+    FIELD(u16, half_30, 0x30)
+    FIELD(u16, half_34, 0x34)
 };
 
 struct StateFiveActor : state_machine::StateMachineActor {
@@ -88,11 +88,11 @@ Answer state_5_routine() {
             ++self->sub_state();
             CALL(resident_80074590(call_a0, call_a1, call_a2), 0x8010EB84, 16);
             q = self->point_record();
-            call_point->x() = q->x();
+            call_point->x() = q->half_2C();
             q = self->point_record();
-            call_point->y() = q->y();
+            call_point->y() = q->half_30();
             q = self->point_record();
-            call_point->z() = q->z();
+            call_point->z() = q->half_34();
             CALL(resident_80031220(point_call_a0, call_point, point_call_a2), 0x8010EBC4, 2);
             goto finish;
         }

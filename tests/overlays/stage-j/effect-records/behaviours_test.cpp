@@ -65,7 +65,7 @@ TEST(EffectBehaviours, TableFramesStartAtAFixedPointAndReadTheTableFromItsSecond
          });
 }
 
-TEST(EffectBehaviours, EffectsTakeTheFrameThatTheirLastDrawLeft) {
+TEST(EffectBehaviours, EffectsTakeTheModelDataThatTheirLastDrawLeft) {
     play({"stage-j-01 stage-j-05", 0x80113AC0, {self}, {self.s16(0x2E), 1000}},
          {
              {.name = "set up and restarted",

@@ -52,7 +52,7 @@ TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
          });
 }
 
-TEST(EffectDraws, AFourPassModelRaisesItsHeightBy0x400APass) {
+TEST(EffectDraws, AFourPassModelRaisesHalf4EBy0x400APass) {
     const Calls pass = {{resident_8003265C, self + 0x2C, self + 0x50, self + 0x48},
                         {resident_80027768, 0x8011E870, 1, 40, 0xA0}};
     play({"stage-j-01 stage-j-05",

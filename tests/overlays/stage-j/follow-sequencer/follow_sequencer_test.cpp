@@ -8,7 +8,7 @@ constexpr Address move_follow_point = 0x8010B474, resident_8006E3F4 = 0x8006E3F4
                   main_actor = 0x800E7E80;
 constexpr Place sequence_byte = self.u8(3), heading = self.u16(0x56), byte_64 = self.u8(0x64), delay = self.u16(0x68),
                 trigger_byte = mem.u8(0x1F800246), progress_800BF821 = mem.u8(0x800BF821),
-                distance_word = mem.u16(0x1F8000EE), hold_flag_byte = mem.u8(0x800BF809),
+                distance_word = mem.u16(0x1F8000EE), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF841 = mem.u8(0x800BF841);
 
 const Values primed{{progress_800BF821, 2}, {heading, 0}, {distance_word, 0xF736}};
@@ -38,15 +38,15 @@ TEST(FollowSequencer, PrimesWaitsFollowsAndComesBackToWaiting) {
              {"counts the delay", {{sequence_byte, 3}, {delay, 5}}, {}, {}, only({delay, 4})},
              {"a run-out delay wraps", {{sequence_byte, 3}, {delay, 0}}, {}, {}, only({delay, 0xFFFF})},
              {"back to waiting",
-              {{sequence_byte, 3}, {delay, 1}, {hold_flag_byte, 1}},
+              {{sequence_byte, 3}, {delay, 1}, {progress_800BF809, 1}},
               {},
               {},
               only({{delay, 0}, {sequence_byte, 1}})},
              {"clears both progress bytes",
-              {{sequence_byte, 3}, {delay, 1}, {hold_flag_byte, 1}, {progress_800BF841, 4}},
+              {{sequence_byte, 3}, {delay, 1}, {progress_800BF809, 1}, {progress_800BF841, 4}},
               {},
               {},
-              only({{delay, 0}, {sequence_byte, 1}, {hold_flag_byte, 0}, {progress_800BF841, 0}})},
+              only({{delay, 0}, {sequence_byte, 1}, {progress_800BF809, 0}, {progress_800BF841, 0}})},
              {"no step of its own", {sequence_byte, 4}, {}, {}, only()},
          });
 }

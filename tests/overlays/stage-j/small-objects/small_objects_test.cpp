@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), carrier = record(1), linked_record = record(2), target_record = record(3);
+constexpr Record self = record(0), carrier = record(1), linked_record = record(2), triggered_record = record(3);
 constexpr Address resident_80085480 = 0x80085480, resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360,
                   resident_80051300 = 0x80051300, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
@@ -108,12 +108,12 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
 
 TEST(Trigger, SetsTheStateOfTheRecordItPointsToBeforeItsResidentCall) {
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
-        play({module, 0x80118004, {self}, {{self.u32(0x38), target_record}}},
+        play({module, 0x80118004, {self}, {{self.u32(0x38), triggered_record}}},
              {{"sets state 2 and answers 1",
                {},
                {resident_80074590, 9},
-               {{resident_80074590, 0x37, 0x16, 0, with({target_record.u8(4), 2})}},
-               only({target_record.u8(4), 2}),
+               {{resident_80074590, 0x37, 0x16, 0, with({triggered_record.u8(4), 2})}},
+               only({triggered_record.u8(4), 2}),
                1}});
     }
 }
