@@ -43,22 +43,33 @@ struct IconSlot : Record {
     FIELD(s16, dy, 2)
 };
 
-/// Stores a record of four halves, as the image position record and the box rectangle are filled, in order.
-void fill_rectangle(Ptr<Box> record, s32 x, s32 y, s32 third, s32 fourth) {
+/// Where resident_8007E6DC draws an image; the two halves after the place are given 0.
+struct ImagePosition : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, half_4, 4)
+    FIELD(s16, half_6, 6)
+};
+
+/// Stores the box rectangle's four halves, in order.
+void fill_rectangle(Ptr<Box> record, s32 x, s32 y, s32 width, s32 height) {
     record->x() = x;
     record->y() = y;
-    record->width() = third;
-    record->height() = fourth;
+    record->width() = width;
+    record->height() = height;
 }
 
 /// The image draw step: the image of a code at a place; its attribute record, then its position record, are stored
 /// first.
-Call draw_code_image(LocalRecord<ImageRecord> image_attribute, LocalRecord<Box> image_position, u32 code, s32 x,
-                     s32 y) {
+Call draw_code_image(LocalRecord<ImageRecord> image_attribute, LocalRecord<ImagePosition> image_position, u32 code,
+                     s32 x, s32 y) {
     image_attribute->flags() = code & alternate_style_bit ? alternate_style_flag : 0;
     image_attribute->byte_1() = value_5;
     image_attribute->half_2() = 0;
-    fill_rectangle(image_position, x, y, 0, 0);
+    image_position->x() = x;
+    image_position->y() = y;
+    image_position->half_4() = 0;
+    image_position->half_6() = 0;
     const u32 image = image_ptr_table[code & image_index_mask];
     const u32 resource = resource_ptr_table[0];
     return resident_8007E6DC(image_position, image, resource, image_attribute);
@@ -71,7 +82,7 @@ Answer draw_icon_row_body() {
     constexpr Frame frame{112, 72, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr LocalArray<IconSlot> slots{16};
     constexpr LocalTable<u16> icons{40};
-    constexpr LocalRecord<Box> image_position{56};
+    constexpr LocalRecord<ImagePosition> image_position{56};
     constexpr LocalRecord<ImageRecord> image_attribute{64};
     constexpr Ref<CardSlotEntry> entry{s0};
     constexpr Int style{s1}, x{s2}, y{s3}, count{s4}, index{s5}, icon_x{a0}, icon_y{a1};
@@ -165,7 +176,8 @@ Answer draw_icon_row_body() {
 Answer entry_panel() {
     constexpr Frame frame{96, 56, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Local<s32> style{104};  // the caller's third argument slot
-    constexpr LocalRecord<Box> image_position{24}, box{40};
+    constexpr LocalRecord<ImagePosition> image_position{24};
+    constexpr LocalRecord<Box> box{40};
     constexpr LocalRecord<ImageRecord> image_attribute{32};
     constexpr Ref<CardSlotEntry> entry{s0};
     constexpr Int x{s1}, y{s2}, panel_text_style{s3}, counted{fp}, index_28{v1}, shade{a1};

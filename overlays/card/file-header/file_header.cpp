@@ -48,7 +48,8 @@ constexpr NumberField slot_field{0x14, 2}, hours_field{0x1C, 3}, minutes_field{0
     progress_8AA_field{0x30, 3}, progress_8A8_field{0x38, 3};
 
 // The play time counts thirtieths of a second.
-constexpr u32 ticks_per_second = 30, ticks_per_minute = 60 * ticks_per_second, ticks_per_hour = 60 * ticks_per_minute;
+constexpr u32 counts_per_second = 30, counts_per_minute = 60 * counts_per_second,
+              counts_per_hour = 60 * counts_per_minute;
 constexpr u32 hours_shown = 1000;
 
 constexpr u8 magic[] = {'S', 'C'}, icon_display_flag = 0x11, block_count = 1;
@@ -56,8 +57,8 @@ constexpr u16 pocketstation_image_count = 3;
 constexpr u8 crd0[] = {'C', 'R', 'D', '0'};
 
 constexpr Ref<CardFileHeader> header{s6};
-constexpr Int value{s0}, place{s1}, digits_start{s2}, field{s3}, ticks{s4},
-    digit_texts{s5};  // place: p, the place in the digit buffer
+// place: p, the place in the digit buffer; table_copy: the copy of the digit_text_table in the frame
+constexpr Int value{s0}, place{s1}, digits_start{s2}, field{s3}, time{s4}, table_copy{s5};
 constexpr Int byte{v0}, count{v1};
 /// Where a copy's rounds leave it, for the bytes after them.
 constexpr CopyRegisters copy;
@@ -69,7 +70,7 @@ Call take_lowest_digit() {
     // magnitude are shown.
     const s32 lowest = value - 10 * quotient;
     value = quotient;
-    return resident_8009A5B0(place, digit_texts.table<u32>()[lowest < 0 ? -lowest : lowest]);
+    return resident_8009A5B0(place, table_copy.table<u32>()[lowest < 0 ? -lowest : lowest]);
 }
 
 /// Writes `value` into the field that s3 points at, as two-byte digits, most significant first and padded with
@@ -77,7 +78,7 @@ Call take_lowest_digit() {
 /// RUN(first, first + 0xD4, ...); the caller goes on in a BLOCK at first + 0xF8.
 Answer write_padded_digits(u32 min_digits) {
     SECTION(0) {
-        RUN(0x00, 0x00, section::copy_word_rounds(digit_texts, digit_text_table, digit_table_size));
+        RUN(0x00, 0x00, section::copy_word_rounds(table_copy, digit_text_table, digit_table_size));
         BLOCK(0x2C, 5);
         copy_words(copy.to, copy.from, digit_table_size % copy.round);
         place = digits_start;
@@ -90,7 +91,7 @@ Answer write_padded_digits(u32 min_digits) {
         if (place - digits_start < s32(2 * min_digits)) {
             do {
                 BLOCK(0xA0, 4);
-                CALL(resident_8009A5B0(place, digit_texts.table<u32>()[0]), 0xB0, 5);
+                CALL(resident_8009A5B0(place, table_copy.table<u32>()[0]), 0xB0, 5);
                 place += 2;
             } while (place - digits_start < s32(2 * min_digits));
         }
@@ -123,7 +124,7 @@ Answer fill_header() {
     ROUTINE(0x8018A428, 13) {
         frame.open();
         header = a0;
-        digits_start = sp + 0x10, digit_texts = sp + 0x30;
+        digits_start = sp + 0x10, table_copy = sp + 0x30;
         CALL(resident_fill_bytes(header, 0, CardFileHeader::size), 0x8018A45C, 9);
         header->magic(0) = magic[0];
         header->magic(1) = magic[1];
@@ -139,9 +140,9 @@ Answer fill_header() {
         RUN(0x8018A4F0, 0x8018A5C4, write_padded_digits(slot_field.min_digits));
 
         BLOCK(0x8018A5E8, 29);
-        ticks = play_time;
+        time = play_time;
         {
-            const u32 hours = divide_unsigned_by<ticks_per_hour>(ticks);
+            const u32 hours = divide_unsigned_by<counts_per_hour>(time);
             value = hours - divide_unsigned_by<hours_shown>(hours) * hours_shown;
         }
         point_at(hours_field);
@@ -149,7 +150,7 @@ Answer fill_header() {
 
         BLOCK(0x8018A754, 25);
         {
-            const u32 minutes = divide_unsigned_by<ticks_per_minute>(ticks);
+            const u32 minutes = divide_unsigned_by<counts_per_minute>(time);
             value = minutes - divide_unsigned_by<60>(minutes) * 60;
         }
         point_at(minutes_field);
@@ -157,7 +158,7 @@ Answer fill_header() {
 
         BLOCK(0x8018A8B0, 25);
         {
-            const u32 seconds = divide_unsigned_by<ticks_per_second>(ticks);
+            const u32 seconds = divide_unsigned_by<counts_per_second>(time);
             value = seconds - divide_unsigned_by<60>(seconds) * 60;
         }
         point_at(seconds_field);

@@ -12,16 +12,16 @@ constexpr Address resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0
                   resident_8009BA90 = 0x8009BA90, resident_80080840 = 0x80080840, resident_8001CBA8 = 0x8001CBA8;
 constexpr Address name_prefix = 0x8018A0A0, pattern_format = 0x8018A0B0, path_format = 0x8018A0BC;
 
-constexpr Record card{0x800BF498}, slot_table{0x800BED90};
+constexpr Record card{0x800BF498}, card_slot_table{0x800BED90};
 constexpr Place byte_01 = card.u8(1), step = card.u8(2), result = card.u8(0x3E), request = card.u8(0x3F),
                 byte_40 = card.u8(0x40), poll_count = card.u8(0x43), port = card.u8(0x46),
-                count_of_port_1 = card.u8(0x4F);
+                port_1_count_byte = card.u8(0x4F);
 
 constexpr Record locals = frame(0x490), text = locals + 0x10, header = locals + 0x30, entries = locals + 0xB0,
                  directory_entry = locals + 0x438;
 constexpr Place size = directory_entry.s32(0x18);
 
-constexpr Record port_1(int place) { return slot_table + 900 + 60 * place; }
+constexpr Record port_1(int place) { return card_slot_table + 900 + 60 * place; }
 constexpr Record stack_entry(int slot) { return entries + 60 * slot; }
 
 /// Port 1's table holds at `place` the entry of `slot`: a save file or a free slot.
@@ -80,10 +80,10 @@ TEST(CardScan, ListsTheGamesFilesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
     play({"card-file",
           scan_card,
           {card},
-          {{port, 1}, {count_of_port_1, 200}},
+          {{port, 1}, {port_1_count_byte, 200}},
           {{resident_bios_file_open, 6}, {resident_bios_file_read, data}}},
          {
-             {"an empty card", {}, empty_card, starts, only({free_slots(0, 14), {count_of_port_1, 15}, {step, 1}})},
+             {"an empty card", {}, empty_card, starts, only({free_slots(0, 14), {port_1_count_byte, 15}, {step, 1}})},
              {"two save files among other files",
               {},
               Answers{{resident_80080940, finds(block)},
@@ -106,25 +106,28 @@ TEST(CardScan, ListsTheGamesFilesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
                     free_slots(4, 6),
                     game_at(7, 7),
                     free_slots(8, 9),
-                    {count_of_port_1, 10},
+                    {port_1_count_byte, 10},
                     {step, 1}})},
              {"the table packs what it lists",
               {},
               one_file(13 * block, true, 9),
               {etc},
-              only({free_slots(0, 1), game_at(2, 9), {count_of_port_1, 3}, {step, 1}})},
+              only({free_slots(0, 1), game_at(2, 9), {port_1_count_byte, 3}, {step, 1}})},
              {"a leading zero",
               {directory_entry.u8(15), '0'},
               one_file(block),
               {etc, {resident_8009A1F0, directory_entry + 16}, etc}},
-             {"a part block is no block", {}, one_file(block - 1, false), {etc}, {{count_of_port_1, 15}}},
-             {"nor is a negative part", {}, one_file(-1, false), {etc}, {{count_of_port_1, 15}}},
-             {"a block and a byte", {}, one_file(block + 1, false), {etc}, {{count_of_port_1, 14}}},
+             {"a part block is no block", {}, one_file(block - 1, false), {etc}, {{port_1_count_byte, 15}}},
+             {"nor is a negative part", {}, one_file(-1, false), {etc}, {{port_1_count_byte, 15}}},
+             {"a block and a byte", {}, one_file(block + 1, false), {etc}, {{port_1_count_byte, 14}}},
              {"port 0",
               {port, 0},
               empty_card,
-              {{resident_fill_bytes, slot_table, 0, 60}, etc, {resident_print_to_buffer, text, pattern_format, 0}, etc},
-              {{slot_table.u8(60), {1, 1, 0}}, {card.u8(0x4E), 15}}},
+              {{resident_fill_bytes, card_slot_table, 0, 60},
+               etc,
+               {resident_print_to_buffer, text, pattern_format, 0},
+               etc},
+              {{card_slot_table.u8(60), {1, 1, 0}}, {card.u8(0x4E), 15}}},
          });
 }
 
@@ -155,12 +158,12 @@ TEST(CardScan, TriesAFileSevenTimesBeforeTheRequestFails) {
                resident_print_to_buffer,
                times(7, {opens, seeks, reads, closes}),
                {resident_8001CBA8, card, 1}},
-              only({request_failed, {count_of_port_1, 1}})},
+              only({request_failed, {port_1_count_byte, 1}})},
              {"never opens",
               {},
               {resident_bios_file_open, -1},
               {etc, resident_print_to_buffer, times(7, {opens}), {resident_8001CBA8, card, 1}},
-              only({request_failed, {count_of_port_1, 1}})},
+              only({request_failed, {port_1_count_byte, 1}})},
          });
 }
 
@@ -174,7 +177,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInTheTable) {
         machine.call(scan_card, card);
         EXPECT_TRUE(machine.returned());
         EXPECT_EQ(machine.count(resident_8009A5B0), 0u);
-        EXPECT_THAT(machine, HoldsOnly({free_slots(0, 13), {count_of_port_1, 15}, {step, 1}}));
+        EXPECT_THAT(machine, HoldsOnly({free_slots(0, 13), {port_1_count_byte, 15}, {step, 1}}));
         EXPECT_THAT(machine, Holds({stack_entry(15).u8(1), {0, 0}}));
     }
 }
@@ -193,13 +196,13 @@ TEST(CardScan, OffersNoMoreFreeSlotsThanTheTableHolds) {
                lists(1, 1, true),
                lists(2, 2, true),
                free_slots(3, 14),
-               {count_of_port_1, 18},
+               {port_1_count_byte, 18},
                {step, 1}})},
         {"a negative size",
          {},
          one_file(-5 * 8192, false),
          {etc},
-         only({free_slots(0, 14), {count_of_port_1, 20}, {step, 1}})},
+         only({free_slots(0, 14), {port_1_count_byte, 20}, {step, 1}})},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -11,8 +11,8 @@ constexpr Address fill_header = 0x8018A428, secondary_entry = 0x8018AC84;
 constexpr Address resident_fill_bytes = 0x8009A420, resident_8009A5B0 = 0x8009A5B0;
 constexpr Address title_template = 0x8018A054, digit_text_table = 0x8018A02C, digit_texts = 0x8018A0F0;
 constexpr Address palette_and_images = 0x8018FEC4;
-constexpr Place selected_slot = mem.u8(0x800BF4DF), play_time = mem.u32(0x800BF878), progress_8AA = mem.s16(0x800BF8AA),
-                progress_8A8 = mem.s16(0x800BF8A8);
+constexpr Place selected_slot = mem.u8(0x800BF4DF), play_time = mem.u32(0x800BF878),
+                progress_800BF8AA = mem.s16(0x800BF8AA), progress_800BF8A8 = mem.s16(0x800BF8A8);
 
 constexpr u8 template_byte(int i) { return u8(0xA0 + i); }
 constexpr u8 copied_byte(int i) { return u8(i * 7 + 3); }
@@ -55,7 +55,7 @@ std::vector<u8> digits(std::string number) {
 
 TEST(CardFileHeader, BuildsTheWholeBlock) {
     Machine m("card-file");
-    set_up(m).given({{selected_slot, 0}, {play_time, 0}, {progress_8AA, 0}, {progress_8A8, 0}});
+    set_up(m).given({{selected_slot, 0}, {play_time, 0}, {progress_800BF8AA, 0}, {progress_800BF8A8, 0}});
     m.call(fill_header, header);
     ASSERT_TRUE(m.returned());
     EXPECT_EQ(m.count(resident_fill_bytes), 1);
@@ -91,11 +91,11 @@ TEST(CardFileHeader, WritesTheNumbersOfTheTitle) {
         {"seconds", {play_time, 5 * hour + 7 * minute + 9 * second + 29}, 0x2A, "09"},
         {"a thousand hours and more", {play_time, 1234 * hour + 59 * minute}, 0x1C, "234"},
         {"the largest time", {play_time, 0xFFFFFFFF}, 0x1C, "768"},
-        {"the s16 at 0x800BF8AA", {progress_8AA, 42}, 0x30, "042"},
-        {"a value past its width", {progress_8AA, 1234}, 0x30, "1234"},
-        {"the s16 at 0x800BF8A8", {progress_8A8, 32767}, 0x38, "32767"},
+        {"the s16 at 0x800BF8AA", {progress_800BF8AA, 42}, 0x30, "042"},
+        {"a value past its width", {progress_800BF8AA, 1234}, 0x30, "1234"},
+        {"the s16 at 0x800BF8A8", {progress_800BF8A8, 32767}, 0x38, "32767"},
         // Negative digits would index no entry of the table: the digits of the magnitude are shown.
-        {"a negative value", {progress_8A8, -42}, 0x38, "042"},
+        {"a negative value", {progress_800BF8A8, -42}, 0x38, "042"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
