@@ -1,5 +1,6 @@
 // The level contact state routine: a record that waits on a trigger byte of a second record, has the level contact
-// effects made, and then counts down a timer, which the second record's speed chooses, before it waits again.
+// effects made, and then counts down a timer (ten runs, or as many as the second record's speed chooses) or a
+// counter before it waits again.
 #include "game/game.h"
 
 namespace stage_l::level_contact {

@@ -10,8 +10,8 @@ namespace {
 
 // ---- the point field ----
 
-/// Eight points kept in the overlay's data. The fourth halfword of each is written but never read: the GTE takes only
-/// the low half of the z word.
+/// Eight points kept in the overlay's data. The fourth halfword of each is written, but nothing here reads it: the GTE
+/// takes only the low half of the z word.
 struct FieldPoint : ShortVector {
     FIELD(u16, w, 6)
 };
@@ -48,12 +48,12 @@ void make_field_point() {
 /// Stages the projected point for the sprite routine: ordering-table index 2046, extra word 0, both scales MAC0 << 4.
 void stage_field_sprite() {
     store_point(screen_position);
-    gte::store(gte::MAC0, drawing_word_84);
+    gte::store(gte::MAC0, screen_scale_word);
     screen_ot_index = field_ot_index;
     screen_extra_word = 0;
-    const s32 scale = drawing_word_84 << field_scale_shift;
-    drawing_word_84 = scale;
-    drawing_word_88 = scale;
+    const s32 scale = screen_scale_word << field_scale_shift;
+    screen_scale_word = scale;
+    screen_second_scale_word = scale;
 }
 
 /// No argument, no result.
@@ -151,11 +151,11 @@ void set_corner(Ptr<TexturedVertex> corner, s32 x, s32 y, s32 u, s32 v) {
 /// One quad from the scale S: W = (80 × S) >> 16, H = (5 × ((h × S) >> 16)) >> 2 with h the actor's height factor;
 /// corners 0 and 1 at SY − H, corners 2 and 3 at SY.
 void build_row_quad() {
-    const s32 scale = drawing_word_84;
+    const s32 scale = screen_scale_word;
     const s32 w = (((scale << 2) + scale) << 4) >> 16;
     const s32 height_factor = actor->height_factor();
     const s32 height = (5 * (mul(height_factor, scale) >> 16)) >> 2;
-    drawing_word_88 = scale;
+    screen_second_scale_word = scale;
 
     const s32 sx = screen_position->x();
     const s32 sy = screen_position->y();
