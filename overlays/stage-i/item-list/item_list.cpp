@@ -30,7 +30,6 @@ constexpr u32 item_colour_word = 0x2C808080;  // GPU command 0x2C, colour 0x80, 
 
 constexpr Routine in_range_and_cone{0x8010FDD8};
 constexpr Routine cue_by_heading{0x801160A4};  // (x, y, z, address of the colour word): depth-cues the word
-constexpr Routine draw_actor = resident_8003C2D4;
 
 /// a0: the item-list actor. Sets the actor up on its first run, and marks the items in range and cone on every run.
 Answer item_list_behaviour() {
@@ -121,7 +120,7 @@ Answer item_list_behaviour() {
 }
 
 /// a0: an item entry. v0 = 1 when the item lies within the distance band and the cone around the direction, else 0.
-Answer item_in_range_and_cone() {
+Answer in_range_and_cone_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ItemEntry> entry{a0};
     constexpr Int dx{s2}, dy{s0}, dz{s1};
@@ -223,7 +222,7 @@ Answer draw_items() {
     call_80077B38:
         JOIN(0x8010FD88, 2);
         CALL(resident_80077B38(actor, stage_sprite_descriptors, a2), 0x8010FD90, 2);
-        CALL(draw_actor(actor), 0x8010FD98);
+        CALL(resident_8003C2D4(actor), 0x8010FD98);  // draws the actor
     item_done:
         BLOCK(0x8010FD98, 6);
         ++index;
@@ -272,7 +271,7 @@ Answer end_of_list_status() {
 }  // namespace stage_i::item_list
 
 BODY(stage_i, func_8010FF0C, stage_i::item_list::item_list_behaviour());
-BODY(stage_i, func_8010FDD8, stage_i::item_list::item_in_range_and_cone());
+BODY(stage_i, func_8010FDD8, stage_i::item_list::in_range_and_cone_body());
 BODY(stage_i, func_8010FC70, stage_i::item_list::draw_items());
 BODY(stage_i, func_801100B4, stage_i::item_list::entry_status());
 BODY(stage_i, func_801100DC, stage_i::item_list::end_of_list_status());

@@ -64,7 +64,7 @@ TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
               .calls = {{resident_800519E0, self, 15}, {resident_80041718, self, 0, 0}, {resident_8003315C, self}},
               .holds = {{lifecycle, 1}, {rider.s16(0x32), 7 - 1668}},
               .exit = caller},
-             {.name = "the set-up raises the life byte it reads, not the register",
+             {.name = "the set-up raises the lifecycle byte it reads, not the register",
               .given = {{v1, 0}, {lifecycle, 1}},
               .calls = {{resident_800519E0, self, 15}, {resident_80041718, self, 0, 0}, {resident_8003315C, self}},
               .holds = {{lifecycle, 2}},
