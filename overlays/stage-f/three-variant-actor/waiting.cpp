@@ -66,7 +66,7 @@ Answer waiting_variant() {
         CALL(resident_8007778C(self), 0x8012293C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80122944, 4);
-        event = self->event();
+        event = self->event_code();
         if (event != trigger_event) goto closing_b;
         BLOCK(0x80122954, 2);
         CALL(wide_choice(1), 0x8012295C, 2);
