@@ -17,7 +17,7 @@ constexpr Routine exchange_phase{0x80120120}, scripted_event_phase{0x80120344}, 
 /// From this value of progress byte 0x800BF9D6 on the actor starts in its last phase.
 constexpr u8 last_phase_value = 11;
 
-/// The last linked sub-record: set up through resident_80051B04 with 33 and 0, then its halves written in order.
+/// The last linked sub-record: handed to resident_80051B04 with 33 and 0, then its halves written in order.
 constexpr s32 last_link_a1 = 33, last_link_a2 = 0;
 constexpr s16 link_half_6 = 7, link_half_10 = 64, link_half_12 = 3600, link_half_56 = 4096;
 
