@@ -63,9 +63,9 @@ Answer home_placed_state_routine_body() {
         WHEN(State::placement) {
             BLOCK(0x801233FC, 10);
             {
-                const u8 bits_0B = self->flags_0B();
+                const u8 bits_0B = self->byte_0B();
                 self->x() = home_x;
-                self->flags_0B() = u8((bits_0B & kept_bits_0B) | set_bit_0B);
+                self->byte_0B() = u8((bits_0B & kept_bits_0B) | set_bit_0B);
             }
             if (variant_bit_set()) {
                 BLOCK(0x80123424, 2);

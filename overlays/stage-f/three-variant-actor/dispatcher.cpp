@@ -109,7 +109,7 @@ Answer three_variant_actor() {
             CALL(resident_800518FC(self), 0x80122E6C);
         }
         BLOCK(0x80122E6C, 2);
-        self->event() = 0;
+        self->event_code() = 0;
         goto finish;
 
     call_8007A624:

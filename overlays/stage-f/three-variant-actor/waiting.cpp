@@ -12,8 +12,7 @@ struct SubState {
 
 constexpr Address second_sequence = 0x801346D8;
 constexpr s16 facing = 3072, placing_x = 3244, placing_z = 5318, placing_y = -2688, bit_80_placing_y = -2720;
-constexpr u8 progress_817_value = 6, trigger_event = 3, sequence_started = sequence_status_2,
-             sequence_ended = SequenceStatus::finished;
+constexpr u8 progress_817_value = 6, trigger_event = 3;
 /// +0x7A before the second sequence: 7 when progress byte 0x800BF9D7 is 0, 8 when it is 1 to 4.
 constexpr u8 byte_7A_for_0 = 7, byte_7A_for_1_to_4 = 8, top_of_1_to_4 = 4;
 constexpr s32 turn_step = 256;
@@ -66,7 +65,7 @@ Answer waiting_variant() {
         CALL(resident_8007778C(self), 0x8012293C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80122944, 4);
-        event = self->event();
+        event = self->event_code();
         if (event != trigger_event) goto closing_b;
         BLOCK(0x80122954, 2);
         CALL(wide_choice(1), 0x8012295C, 2);
@@ -84,7 +83,7 @@ Answer waiting_variant() {
     mark_started:
         JOIN(0x80122994, 4);
         self->sub_state_step() = 0;
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         goto closing_b;
 
     gate_closed:
@@ -100,7 +99,7 @@ Answer waiting_variant() {
 
     step_0_test_end:
         BLOCK(0x801229D0, 4);
-        if (self->sequence_status() != sequence_ended) goto closing_a;
+        if (self->sequence_status() != SequenceStatus::finished) goto closing_a;
         BLOCK(0x801229E0, 2);
         self->sub_state_step() = one;
         goto closing_a;
@@ -117,7 +116,7 @@ Answer waiting_variant() {
         BLOCK(0x80122A04, 2);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80122A0C, 4);
-        if (self->sequence_status() != sequence_ended) goto closing_a;
+        if (self->sequence_status() != SequenceStatus::finished) goto closing_a;
         BLOCK(0x80122A1C, 4);
         step = self->sub_state_step();
         if (step == 0) goto second;
@@ -146,7 +145,7 @@ Answer waiting_variant() {
     start_second:
         JOIN(0x80122A70, 3);
         CALL(resident_80040D68(self, second_sequence), 0x80122A7C, 6);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         self->sub_state_step() = self->sub_state_step() + 1;
         goto closing_a;
 

@@ -57,7 +57,7 @@ TEST(ThreePhaseEventActor, Exchange) {
              {},
              Calls{{resident_80077E7C, self, with({request_byte, 1})}, {resident_80040D68, self, 0x80133CF0}} + closing,
              only({{request_byte, 1}, {sequence_status, 2}, {phase_sub_state, 4}})},
-            {"the third waits",
+            {"the second still plays",
              at(3) + Values{{sequence_status, 2}},
              {},
              Calls{resident_80077E7C} + closing,
