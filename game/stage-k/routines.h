@@ -23,6 +23,7 @@ inline constexpr Routine spawn_table{0x8010A7E0};
 inline constexpr Routine run_craft{0x80111094};
 inline constexpr Routine draw_number_label{0x80111298};
 inline constexpr Routine move_thrown_piece{0x801115A4};
+
 /// (record): one frame of the 2D element that the record's step byte +7 drives: it slides in, stays shown, fades out.
 inline constexpr Routine run_sliding_element{0x8010D0C0};
 
