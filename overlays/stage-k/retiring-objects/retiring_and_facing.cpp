@@ -13,7 +13,7 @@
 namespace stage_k::retiring_objects {
 namespace {
 
-struct RetiringObject : Actor {
+struct RetiringOrFacingObject : Actor {
     FIELD(u8, retired_or_switched, 0x05)  // 1 once retired, or once switched; never cleared here
 };
 
@@ -39,7 +39,7 @@ constexpr s32 switch_a2 = 17, switch_a3 = 4;
 /// gated member runs the retiring rule.
 constexpr u8 retiring_rule_at = 4;
 
-constexpr Ref<RetiringObject> self{s0};
+constexpr Ref<RetiringOrFacingObject> self{s0};
 constexpr Int main_state{v1};
 
 /// The set-up's stores after resident_80077C40, in the order of the game's code.
