@@ -23,6 +23,7 @@ inline constexpr Routine spawn_table{0x8010A7E0};
 inline constexpr Routine run_craft{0x80111094};
 inline constexpr Routine draw_number_label{0x80111298};
 inline constexpr Routine move_thrown_piece{0x801115A4};
+
 /// (record): one frame of the 2D element that the record's step byte +7 drives: it slides in, stays shown, fades out.
 inline constexpr Routine run_sliding_element{0x8010D0C0};
 
@@ -30,8 +31,9 @@ inline constexpr Routine run_sliding_element{0x8010D0C0};
 /// it with the data at the anchor's +0x98.
 inline constexpr Routine place_at_anchor{0x80111CFC};
 
-/// A state table in overlay data that several objects share: the rider's in its second form, the launched section
-/// object's, and that of every retiring and facing object but one.
+/// A state table in overlay data that several objects share: the second of the two that the rider's callback switches
+/// it between (with bit 15 of the operand set), the launched object's, and that of every retiring and facing object
+/// but one.
 inline constexpr Address shared_state_table = 0x8011A738;
 
 /// (actor): the sub-record set-up on its own: gives each of the actor's sub-records the kind value that `event_step`

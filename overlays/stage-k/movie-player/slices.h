@@ -1,4 +1,4 @@
-// What the movie player and its slice routine both do to the decoder's record.
+// What the movie player and its slice callback both do to the decoder's record.
 #pragma once
 
 #include "game/movie.h"

@@ -1,7 +1,8 @@
 // Objects of one skeleton: each is set up through resident_800519E0, passes a table and an index to
 // resident_80077C40 and turns toward the reference position at set-up, then either runs until byte 0x800BFA55
 // reaches 2 and retires (retiring), or keeps turning toward the reference position (facing). One member, by
-// area_section, retires or is switched through resident_80077CFC once byte 0x800BFA57 reaches 3.
+// area_section, runs the retiring rule or the gated rule, under which it is switched through resident_80077CFC once
+// byte 0x800BFA57 reaches 3.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -12,7 +13,7 @@
 namespace stage_k::retiring_objects {
 namespace {
 
-struct RetiringObject : Actor {
+struct RetiringOrFacingObject : Actor {
     FIELD(u8, retired_or_switched, 0x05)  // 1 once retired, or once switched; never cleared here
 };
 
@@ -29,16 +30,16 @@ struct Member {
 
 /// The value of progress byte 0x800BFA55 from which the retiring members retire.
 constexpr u8 retiring_value = 2;
-/// The value of progress byte 0x800BFA57 from which the switching member is switched.
+/// The value of progress byte 0x800BFA57 from which the gated member is switched.
 constexpr u8 switching_value = 3;
 constexpr s32 turn_step = 128;
 /// What resident_80077CFC is handed with the shared state table when the member is switched.
 constexpr s32 switch_a2 = 17, switch_a3 = 4;
-/// The value of area_section at which the two members whose index depends on it take their other index,
-/// and the switching member runs the retiring rule.
+/// The value of area_section at which the two members whose index depends on it take their index_at_4, and the
+/// gated member runs the retiring rule.
 constexpr u8 retiring_rule_at = 4;
 
-constexpr Ref<RetiringObject> self{s0};
+constexpr Ref<RetiringOrFacingObject> self{s0};
 constexpr Int main_state{v1};
 
 /// The set-up's stores after resident_80077C40, in the order of the game's code.

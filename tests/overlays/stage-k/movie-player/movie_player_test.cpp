@@ -19,8 +19,8 @@ struct Player {
     const char* module;
     Address entry;
     Place step;
-    Address movie_step_table, movies, set_up, start_stream, fetch_frame, slice_routine;
-    Address no_first_frame, no_next_frame, timed_out;
+    Address movie_step_table, movies, set_up, start_stream, fetch_frame, slice_callback;
+    Address no_first_frame, no_next_frame, decoder_timed_out;
 };
 
 constexpr Player stage_k{"stage-k",  0x80112660, mode_record.u16(0x4E),
@@ -84,7 +84,7 @@ void plays_its_steps(const Player& p) {
             {.name = "playback start runs on into the first frame step",
              .given = {{p.step, 3}, {frame_done, 1}},
              .calls = Calls{{p.set_up, movie_env, 0, 0, 0, 256},
-                            {p.start_stream, frame(72).address + 24, p.slice_routine},
+                            {p.start_stream, frame(72).address + 24, p.slice_callback},
                             first_frame}
                       + frame_step,
              .holds = only({{p.step, 4}, {frame_done, 0}, {movie_status, 2}, {resident_800E809C, 1}}),
@@ -131,7 +131,7 @@ void plays_its_steps(const Player& p) {
 TEST(MoviePlayer, PlaysItsSteps) { plays_its_steps(stage_k); }
 TEST(MoviePlayer, SecondBuildKeepsItsStepAt0x4A) { plays_its_steps(flow_variant); }
 
-TEST(MoviePlayer, DecoderTimeOutEndsTheFrameAsTheSliceRoutineWould) {
+TEST(MoviePlayer, DecoderTimeOutEndsTheFrameAsTheSliceCallbackWould) {
     Machine machine("stage-k");
     machine.host().block_budget = 20'000'000;  // two blocks for each of 0x800000 polls
     // The polls run in one native call, which takes some seconds; on a loaded machine the host's default limit for a
@@ -145,14 +145,15 @@ TEST(MoviePlayer, DecoderTimeOutEndsTheFrameAsTheSliceRoutineWould) {
                            {movie_env.u32(0x28), 1},
                            {movie_env.s16(0x2C), {64, 256, 16, 240}}});
     EXPECT_EQ(machine.call(stage_k.entry, 1), 0);
-    EXPECT_THAT(
-        machine,
-        Called({resident_8009C784, resident_8009C800, stage_k.fetch_frame, {resident_8009A730, stage_k.timed_out}}));
+    EXPECT_THAT(machine, Called({resident_8009C784,
+                                 resident_8009C800,
+                                 stage_k.fetch_frame,
+                                 {resident_8009A730, stage_k.decoder_timed_out}}));
     EXPECT_THAT(machine,
                 Holds({{frame_done, 0}, {movie_env.u32(0x28), 0}, {movie_env.s16(0x2C), {8, 9}}, {movie_status, 2}}));
 }
 
-// The decoder's record and the slice routine.
+// The decoder's record and the slice callback.
 
 TEST(MovieDecoder, SetUpAimsAtTheFrameAreaThatFrameBufferIndexDoesNotName) {
     const Values buffers{
