@@ -7,7 +7,7 @@ namespace stage_f::effect_timer {
 namespace {
 
 constexpr s32 first_path_effect = 8, first_path_a2 = -80, action_3_effect = 0x35, action_3_a2 = -90;
-constexpr s32 action_1_code = 0, action_2_code = 1, first_path_code = 2;  // action 3 passes action 2's too
+constexpr s32 action_1_a0 = 0, action_2_a0 = 1, first_path_a0 = 2;  // action 3 passes action 2's too
 constexpr u16 countdown_frames = 9, long_countdown_frames = 11;
 constexpr u8 first_kind = 4, last_kind = 16, long_first_path_kind = 0x10;
 
@@ -34,7 +34,7 @@ Answer time_contact_effect(Address actions) {
         BLOCK(0x8010D6D8, 15);
         build_effect_vector(first_path_vector, self);
         CALL(resident_8003116C(first_path_effect, word(first_path_vector), first_path_a2), 0x8010D714, 4);
-        CALL(resident_80074590(first_path_code, 0, 0), 0x8010D724, 7);
+        CALL(resident_80074590(first_path_a0, 0, 0), 0x8010D724, 7);
         self->frame_countdown() = self->kind_46() == long_first_path_kind ? long_countdown_frames : countdown_frames;
         goto leave;
 
@@ -45,16 +45,16 @@ Answer time_contact_effect(Address actions) {
         BLOCK(0x8010D750, 6);
         JUMP(Table<u32>{actions}[kind_index])
         CASE(0x8010D770, 9) {
-            CALL(resident_80074590(action_1_code, self->alternation_flag() == 0 ? -3 : 5, 0), 0x8010D794, 7);
+            CALL(resident_80074590(action_1_a0, self->alternation_flag() == 0 ? -3 : 5, 0), 0x8010D794, 7);
             self->frame_countdown() = countdown_frames;
             self->alternation_flag() = 1 - self->alternation_flag();
         }
         CASE(0x8010D7B0, 4) {
-            CALL(resident_80074590(action_2_code, 0, 0), 0x8010D7C0, 2);
+            CALL(resident_80074590(action_2_a0, 0, 0), 0x8010D7C0, 2);
             self->frame_countdown() = countdown_frames;
         }
         CASE(0x8010D7C8, 4) {
-            CALL(resident_80074590(action_2_code, 0, 0), 0x8010D7D8, 15);
+            CALL(resident_80074590(action_2_a0, 0, 0), 0x8010D7D8, 15);
             self->frame_countdown() = long_countdown_frames;
             build_effect_vector(action_3_vector, self);
             CALL(resident_8003116C(action_3_effect, word(action_3_vector), action_3_a2), 0x8010D814, 7);

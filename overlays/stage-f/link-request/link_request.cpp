@@ -15,7 +15,7 @@ struct Linked : Record {
     FIELD(u8, state, 0x04)  // below 2, dropping the link sets it to 3; from 2 on the link is forgotten untouched
 };
 
-struct LinkRequester : Actor {
+struct LinkRequestActor : Actor {
     FIELD(Ptr<Linked>, link, 0x10)  // 0 when none is held
     FIELD(u8, link_index, 0x46)     // 255 after the set-up
 };
@@ -28,7 +28,7 @@ constexpr u8 no_index = 255, forgotten_from = 2, state_3 = 3;
 
 Answer link_request_actor() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<LinkRequester> self{s1};
+    constexpr Ref<LinkRequestActor> self{s1};
     constexpr Int index{s0}, state{v1}, request{v0}, answer_8006EFF4{v0}, held{v0};
     constexpr Ref<Linked> linked{v1};
 

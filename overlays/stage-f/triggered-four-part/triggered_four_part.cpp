@@ -1,6 +1,6 @@
 // The four-part triggered actor: built from four part records, it follows the story step at 0x800BF9D6. Found below
 // 13, it waits for 11 and then turns two of its parts with the announced actor until the byte reads 13. Found at 13
-// or above, it is done at once, or it is armed: it waits to be triggered, plays a state table once and records that
+// or above, it is done at once, or it is armed: it waits to be triggered, plays a state table and records that
 // in a progress bit.
 #include "game/compare_tree.h"
 #include "game/game.h"

@@ -101,7 +101,7 @@ TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
          });
 }
 
-TEST(SecondList, TheInlineBlockMarksTheObjectWithinItsRadiusAndHeightWindow) {
+TEST(SecondList, TheInlineBlockSetsTheObjectsByte29WithinItsRadiusAndHeightWindow) {
     // Contact radius 20 + 200 = 220 in the plane; the vertical window runs from -320 to the actor's +0x86, 100.
     const Values near = listed(list_1, {first})
                         + Values{active(first, 9),

@@ -122,7 +122,7 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
          });
 }
 
-TEST(TriggeredFourPart, ActivationPlaysItsStateTableOnce) {
+TEST(TriggeredFourPart, ActivationPlaysItsStateTable) {
     const Values armed = built + Values{{sub_state, 4}};
     const auto table_ends = sets({self.u8(0x70), 255});
     play({"stage-f", behave, {self}, armed},

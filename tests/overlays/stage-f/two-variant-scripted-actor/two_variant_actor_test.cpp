@@ -50,7 +50,7 @@ TEST(TwoVariantActor, Dispatcher) {
                             {self.u8(0x28), 0x81},
                             {self.u16(0x68), 26},
                             {main_state, 1}})},
-             {"variant 1 waits for its set-up",
+             {"a nonzero resident_80051B70 leaves variant 1's fields",
               {variant, 1},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 31}},
