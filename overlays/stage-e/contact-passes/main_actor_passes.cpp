@@ -1,5 +1,5 @@
-// The main actor against the first and the second object list, once a frame. The kind of each listed record picks,
-// through a table of the overlay, the case that hands the pair to its contact routine.
+// The main actor against the first and the second object list, two phases of the frame's mode machine. The kind of each
+// listed record picks, through a table of the overlay, the case that hands the pair to its contact routine.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/contact-passes/passes.h"
 
@@ -27,6 +27,7 @@ constexpr u8 selects_meet_at_placement = 2;           // of the entry's +0x47
 constexpr u16 category_9_gate_bits = 0x8200;          // of the main actor's +0x17E: either keeps category 9 out
 constexpr int value_164_0C = 0x0C;                    // of byte +0x164: the result is passed on with a3 = 4
 constexpr int first_a3_2_value = 3, a3_2_values = 2;  // of the record's +3: 3 and 4 pass a3 = 2
+constexpr u16 case_gate_bit = 0x0200;                 // of the main actor's +0x17E: keeps case 0x8010F5B4 out
 
 constexpr Int answer{v0}, index{v1};
 
@@ -171,7 +172,7 @@ Answer main_actor_meets_first_list() {
                     goto next;
                 }
                 BLOCK(0x8010F528, 6);
-                if (u32(record->byte_03() - first_a3_2_value) < a3_2_values) {
+                if (u32(record->variant() - first_a3_2_value) < a3_2_values) {
                     BLOCK(0x8010F540, 2);
                     CALL(resident_8001FF7C(actor, record, result, 2), 0x8010F548, 2);
                     goto next;
@@ -198,7 +199,7 @@ Answer main_actor_meets_first_list() {
             }
             CASE(0x8010F5B4,
                  5) {  // past bit 0x0200 of +0x17E, resident_8001F830 and 0x800BFAD6: +0x2B, resident_80022D08
-                if (contacts_stopped(actor)) goto next;
+                if (actor->flag_halfword() & case_gate_bit) goto next;
                 BLOCK(0x8010F5C8, 3);
                 CALL(resident_8001F830(actor, record), 0x8010F5D4, 2);
                 if (!answer) goto next;
