@@ -17,7 +17,8 @@ constexpr Routine meet_reference_point{0x8010D188}, vertical_contact{0x8010D90C}
     push_out_or_call_8001FF7C{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
 // The y rule of one case: a mover that meet_at_placement has set on top of the entry, and whose y is not below
-// lowest_rule_y, gets y_rule_value in its +0x6A, unless bit y_rule_stop_bit of progress_800BFE56 is set.
+// lowest_rule_y, gets y_rule_value in its +0x6A, unless progress_800BF80D is not 0 or bit y_rule_stop_bit of
+// progress_800BFE56 is set.
 constexpr int set_on_top = 2;  // what meet_at_placement answers when it has set the mover on top
 constexpr s16 lowest_rule_y = -0x987;
 constexpr u16 y_rule_value = 0x8700;
