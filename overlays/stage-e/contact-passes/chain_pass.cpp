@@ -42,7 +42,7 @@ bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> entry) {
 Answer chain_meets_first_list() {
     constexpr Frame frame{0x28, 0x10, ra, s4, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> chain{s1};
-    constexpr Ref<ChainPassEntry> entry{s0};
+    constexpr Ref<ListedObject> entry{s0};
     constexpr Entry next_slot{s3};  // the address of the next list slot
 
     ROUTINE(0x8010F87C, 10) {
@@ -235,7 +235,7 @@ Answer meet_reference_or_link_body() {
         chain->main_state() = linking_store;
         chain->state() = linking_store;
         entry->contact_mark() = linking_store;
-        entry->word_10() = chain;
+        entry->parent() = chain;
         goto end_walk_of_record;
     respond:
         BLOCK(0x8010D538, 1);

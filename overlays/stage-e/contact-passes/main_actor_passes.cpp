@@ -1,5 +1,5 @@
-// The main actor against the first and the second object list, once a frame. The kind of each listed record picks,
-// through a table of the overlay, the case that hands the pair to its contact routine.
+// The main actor against the first and the second object list, two phases of the frame's mode machine. The kind of each
+// listed record picks, through a table of the overlay, the case that hands the pair to its contact routine.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/contact-passes/passes.h"
 
@@ -17,7 +17,8 @@ constexpr Routine meet_reference_point{0x8010D188}, vertical_contact{0x8010D90C}
     push_out_or_call_8001FF7C{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
 // The y rule of one case: a mover that meet_at_placement has set on top of the entry, and whose y is not below
-// lowest_rule_y, gets y_rule_value in its +0x6A, unless bit y_rule_stop_bit of progress_800BFE56 is set.
+// lowest_rule_y, gets y_rule_value in its +0x6A, unless progress_800BF80D is not 0 or bit y_rule_stop_bit of
+// progress_800BFE56 is set.
 constexpr int set_on_top = 2;  // what meet_at_placement answers when it has set the mover on top
 constexpr s16 lowest_rule_y = -0x987;
 constexpr u16 y_rule_value = 0x8700;
@@ -27,6 +28,7 @@ constexpr u8 selects_meet_at_placement = 2;           // of the entry's +0x47
 constexpr u16 category_9_gate_bits = 0x8200;          // of the main actor's +0x17E: either keeps category 9 out
 constexpr int value_164_0C = 0x0C;                    // of byte +0x164: the result is passed on with a3 = 4
 constexpr int first_a3_2_value = 3, a3_2_values = 2;  // of the record's +3: 3 and 4 pass a3 = 2
+constexpr u16 case_gate_bit = 0x0200;                 // of the main actor's +0x17E: keeps case 0x8010F5B4 out
 
 constexpr Int answer{v0}, index{v1};
 
@@ -171,7 +173,7 @@ Answer main_actor_meets_first_list() {
                     goto next;
                 }
                 BLOCK(0x8010F528, 6);
-                if (u32(record->byte_03() - first_a3_2_value) < a3_2_values) {
+                if (u32(record->variant() - first_a3_2_value) < a3_2_values) {
                     BLOCK(0x8010F540, 2);
                     CALL(resident_8001FF7C(actor, record, result, 2), 0x8010F548, 2);
                     goto next;
@@ -198,7 +200,7 @@ Answer main_actor_meets_first_list() {
             }
             CASE(0x8010F5B4,
                  5) {  // past bit 0x0200 of +0x17E, resident_8001F830 and 0x800BFAD6: +0x2B, resident_80022D08
-                if (contacts_stopped(actor)) goto next;
+                if (actor->flag_halfword() & case_gate_bit) goto next;
                 BLOCK(0x8010F5C8, 3);
                 CALL(resident_8001F830(actor, record), 0x8010F5D4, 2);
                 if (!answer) goto next;

@@ -1,4 +1,4 @@
-// What the contact passes of this stage share: the listed objects as the passes see them.
+// What the contact passes of this stage share.
 #pragma once
 
 #include "game/contact.h"
@@ -8,10 +8,3 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-
-namespace stage_e_passes {
-
-/// An entry of the first list as the chain pass sees it.
-struct ChainPassEntry : ListedObject {};
-
-}  // namespace stage_e_passes

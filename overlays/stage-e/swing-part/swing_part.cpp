@@ -1,6 +1,7 @@
-// The swing-part object: three part_records whose side parts swing apart. It stands only while its key is listed,
-// waits until ref_position comes within range, then runs its opening sequence, draws the main actor in and writes the
-// area-change request; the value of progress byte 0x800BF871 chooses its trigger sequence instead.
+// The swing-part object: three part_records whose side parts swing apart. It stands only while its key is listed and
+// its trigger bit is clear, waits until ref_position comes within 1000 units, then runs its opening sequence, draws the
+// main actor in and writes the area-change request; the value of progress byte 0x800BF871 chooses its trigger
+// sequence instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"

@@ -44,7 +44,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
           {chain_case(4, 0x8010FA38), {chain.u32(0x24), later}, active(later, 0)},
           {resident_80022F04, 1}},
          {
-             {.name = "an object's own span, here too short",
+             {.name = "the entry's own span, here too short",
               .given = {first.s16(0x84), 0xB4},
               .calls = {resident_80022F04, resident_80022F04},
               // the chain record's span, then the object's; the heights; the two offsets
@@ -67,7 +67,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
          });
     play({"stage-e-01", chain_meets_first_list, {}, chain_case(5, 0x8010F9EC), {resident_80022F04, 1}},
          {
-             {"an object whose +0x5E is 0", {}, {}, {resident_80022F04, {resident_8001DC9C, chain, first, 0, 2}}},
+             {"an entry whose +0x5E is 0", {}, {}, {resident_80022F04, {resident_8001DC9C, chain, first, 0, 2}}},
              {"set before the test", {first.u8(0x5E), 1}, {}, {}},
              {"set by the test ends the walk without the reaction",
               {{object_pass_cursor, 9}},

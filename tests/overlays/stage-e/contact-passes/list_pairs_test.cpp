@@ -10,7 +10,7 @@ constexpr Record anchor = linked;  // the inner record's anchor record, its +0xC
 
 Values pair_case(int kind, Address block) { return {mem.u32(0x80109138 + 4 * (kind - 0x0C)), block}; }
 
-TEST(ListPairs, EachRecordMeetsEveryObject) {
+TEST(ListPairs, EachOuterRecordMeetsEveryInnerRecord) {
     const Values given{listed(list_0, {acting, first}),
                        listed(list_1, {second, third}),
                        active(acting, 1),
@@ -31,7 +31,7 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
                push_out_of_bar},
               {{acting.u8(0x29), 0}, {outer_pass_cursor, 0}, {object_pass_cursor, 0}}},
              {"answer 2 sets the record's +0x29", {}, {resident_8002421C, 2}, {etc}, {acting.u8(0x29), 1}},
-             {"a record of kind 0 is never marked", {}, {resident_800241FC, 2}, {etc}, {first.u8(0x29), 0}},
+             {"a record of kind 0 never gets +0x29", {}, {resident_800241FC, 2}, {etc}, {first.u8(0x29), 0}},
              {"records of kind 0x21 are passed over", {acting.u8(2), 0x21}, {}, {resident_800241FC, push_out_of_bar}},
              {.name = "and those whose +0 is 2",
               .given = {acting.u8(0), 2},
@@ -51,7 +51,7 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
               {},
               {resident_8002421C, sets({outer_pass_cursor, 0}, 0)},
               {resident_8002421C, push_out_of_bar}},
-             {"inactive objects and kinds beyond the table meet nothing",
+             {"inactive inner records and kinds beyond the table meet nothing",
               {{second.u8(0), 0}, {third.u8(2), 0x21}},
               {},
               {}},
@@ -67,7 +67,7 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
           {},
           {given, pair_case(0x0C, 0x8010F39C), pair_case(0x20, 0x8010F3C0), {second.u32(0xC0), third}}},
          {
-             {"anchored objects, and a kind with no handler",
+             {"anchored inner records, and a kind with no handler",
               {},
               {},
               {{resident_80023870, acting, second, third}, {resident_80023870, first, second, third}}},
