@@ -1,5 +1,6 @@
-// The event actor: it watches ref_position, turns about, makes and throws a held record and grows; in main state 2 it
-// releases its held record and shrinks, then either watches again or hands off to a new actor of kind 13.
+// The event actor: it watches ref_position, turns about, makes and throws a held record and grows; in main state 2 its
+// re-arm table either re-arms it or has it release its held record and shrink, then watch again or hand off to a new
+// actor of kind 13.
 #pragma once
 
 #include "game/compare_tree.h"
