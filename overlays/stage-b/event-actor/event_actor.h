@@ -1,5 +1,6 @@
-// The event actor: it watches ref_position, turns about, makes and throws a held record and grows; in main state 2 it
-// releases its held record and shrinks, then either watches again or hands off to a new actor of kind 13.
+// The event actor: it watches ref_position, turns about, makes and throws a held record and grows; in main state 2 its
+// re-arm table either re-arms it or has it release its held record and shrink, then watch again or hand off to a new
+// actor of kind 13.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -39,7 +40,9 @@ struct EventActor : Actor {
     FIELD(s16, length_82, 0x82)
     FIELD(s16, length_84, 0x84)
     FIELD(s16, length_86, 0x86)
-    FIELD(u16, size, 0xB8)  // 4096 is unit size
+    FIELD(u16, size, 0xB8)          // 4096 is unit size
+    FIELD(u16, size_copy_BA, 0xBA)  // the copies of the size that the size step writes
+    FIELD(u16, size_copy_BC, 0xBC)
     FIELD(u8, side_flag, 0xBE)
     FIELD(u8, held_flag, 0xBF)
 };
@@ -71,8 +74,8 @@ inline void aim_held_z(Ptr<HeldRecord> held_record, s32 sine) {
 
 inline void copy_size(Ptr<EventActor> self) {
     const u16 size = self->size();
-    self->half_BC() = size;
-    self->half_BA() = size;
+    self->size_copy_BC() = size;
+    self->size_copy_BA() = size;
 }
 
 constexpr int factor_80 = 144, factor_84 = 320, factor_86 = 272;

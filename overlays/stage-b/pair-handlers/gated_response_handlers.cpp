@@ -106,7 +106,7 @@ Answer respond_and_mark_first() {
 }
 
 Answer respond_and_mark_second() {
-    constexpr Ref<ChainRecord> first{s1};
+    constexpr Ref<Actor> first{s1};
     constexpr Ref<Actor> second{s0};
     constexpr int mark_2 = 2;
     constexpr Frame own_order{32, 16, s1, s0, ra};
@@ -151,7 +151,7 @@ Answer link_on_code_2() {
             if (!met) goto finish;
         }
         BLOCK(0x80110FFC, 7);
-        type = first->byte_02();
+        type = first->type_02();
         code = class_by_type[type];
         if (type < table_types) {
             BLOCK(0x80111018, 7);
@@ -191,6 +191,7 @@ Answer link_on_code_2() {
 /// around it. Answers whether the test accepted.
 Answer ring_placement() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
+    // the moved record: ChainRecord is the declaration that reaches its +0x5F and +0x68
     constexpr Ref<ChainRecord> first{s1};
     constexpr Ref<Actor> second{s2};
     constexpr Ref<ReferenceRecord> reference{s3};

@@ -8,7 +8,7 @@ namespace {
 // Answers of resident_80023A04: 0 sets the turn code, 2 the contact flag.
 enum TestAnswer { turn_answer = 0, contact_answer = 2 };
 
-constexpr Ref<PathActor> first{s0};
+constexpr Ref<PathActor> first{s0};  // the record that turns: PathActor is the declaration that reaches +0x60
 constexpr Ref<Actor> second{s1};
 /// The second record as the pair's caller handed it, still in a1.
 constexpr Ref<Actor> handed_second{a1};

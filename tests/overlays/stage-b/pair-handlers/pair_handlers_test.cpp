@@ -306,7 +306,7 @@ TEST(PairedFlagHandlers, SetBit0x08WhenTheSideMatchesAndPlus46Is198) {
         });
 }
 
-TEST(PairedFlagHandlers, ReadTheTurnCodeBeforeTheSideAndTheAngleBeforeTheHeading) {
+TEST(PairHandlers, ReadTheTurnCodeBeforeTheSideAndTheAngleBeforeTheHeading) {
     const Accesses faced = {load(turn_code), load(side), load(first.u8(0x46))};
     play_pair(0x80110CD0, {{turn_code, 2}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {{.name = "bit 0x08 set", .accesses = {etc, store(second.u8(0x5E)), faced, etc}}});
