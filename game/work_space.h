@@ -94,6 +94,9 @@ inline constexpr Cell<u16> contact_distance{0x1F80008C};
 inline constexpr Cell<u32> contact_range{0x1F80008C};  // stage Z's contact and grab code names it so
 /// What resident_8002300C leaves for the candidate in hand, beside smallest_candidate_value.
 inline constexpr Cell<s32> candidate_value{0x1F80008C};
+/// Stage A's kind-88 scan: the contact angle that its worker leaves there (contact_angle is the word at 0x1F80009C),
+/// beside selected_object_ptr and contact_linked_record_ptr.
+inline constexpr Cell<s32> kind_88_contact_angle{0x1F80008C};
 
 // ---- 0x1F800090 ----
 

@@ -1,12 +1,21 @@
-// Every chain record meets the records of object list 0. Three of the reactions also stand as routines of their own.
+// Each chain record that takes part meets the records of object list 0. Three of the reactions also stand as routines
+// of their own.
 #include "game/chain_record.h"
 #include "overlays/stage-a/contact-passes/chain_records.h"
-#include "overlays/stage-a/contacts/linked_position_object.h"
 
 namespace {
 
 using namespace stage_a_passes;
-using stage_a_contacts::LinkedPositionObject;
+
+/// The list record of the kind-95 reaction.
+struct Kind95Record : Actor {
+    static constexpr int first_form = 0x80;  // in +0x03: selects the first form of the reaction
+
+    FIELD(u8, flag_47, 0x47)   // set to 1 by the first form
+    FIELD(u8, flag_BF, 0xBF)   // nonzero: the reaction does nothing
+    FIELD(u32, word_C0, 0xC0)  // handed to the resident routines
+    FIELD(u32, word_D4, 0xD4)  // the same
+};
 
 enum Kind { kind_8 = 8, kind_80 = 80, kind_91 = 91, kind_92 = 92, kind_94 = 94, kind_95 = 95, kind_96 = 96 };
 constexpr int value_256 = 256;
@@ -14,7 +23,7 @@ constexpr int contact_mark_base = 2;  // plus bit 0 of the chain record's +0x46
 
 constexpr Ref<ChainRecord> chain_record{s1};
 constexpr Ref<Actor> list_record{s0};
-constexpr Ref<LinkedPositionObject> kind_95_record{list_record};
+constexpr Ref<Kind95Record> kind_95_record{list_record};
 constexpr Int gate{v0}, outcome{v0};  // gate: zero or not, it gates the call that follows
 
 void set_contact_mark_from_byte_46(Ptr<Actor> list_record, Ptr<ChainRecord> chain_record) {
@@ -49,7 +58,7 @@ Answer kind_95_reaction() {
         BLOCK(0x8010EBC4, 4);
         if (kind_95_record->flag_BF()) return done(false);
         BLOCK(0x8010EBD4, 5);
-        if (kind_95_record->byte_03() & LinkedPositionObject::first_form) {
+        if (kind_95_record->byte_03() & Kind95Record::first_form) {
             BLOCK(0x8010EBE8, 2);
             CALL(resident_80022F04(chain_record, kind_95_record), 0x8010EBF0, 2);
             if (!gate) return done(false);
@@ -194,7 +203,7 @@ Answer single_pair_kind_95_reaction() {
         chain_record = a0, list_record = a1;
         if (kind_95_record->flag_BF()) goto finish;
         BLOCK(0x8010F4C0, 5);
-        if (kind_95_record->byte_03() & LinkedPositionObject::first_form) {
+        if (kind_95_record->byte_03() & Kind95Record::first_form) {
             BLOCK(0x8010F4D4, 2);
             CALL(resident_80022F04(chain_record, kind_95_record), 0x8010F4DC, 2);
             if (!gate) goto finish;

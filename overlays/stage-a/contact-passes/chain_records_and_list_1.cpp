@@ -1,5 +1,5 @@
-// Every chain record meets the records of object list 1. Two of the handlers, the marking handler and the
-// sub-type-gated handler, also stand as single-pair routines of their own.
+// Each chain record that takes part meets the records of object list 1. Two of the handlers, the marking handler and
+// the sub-type-gated handler, also stand as single-pair routines of their own.
 #include "game/chain_record.h"
 #include "overlays/stage-a/contact-passes/chain_records.h"
 
@@ -12,7 +12,7 @@ constexpr int first_type = 3, type_count = 101;
 /// The marking handler's list record: its direction byte +0x46 takes the contact angle shifted right by 4.
 struct MarkedListRecord : Actor {
     FIELD(u8, direction_byte_46, 0x46)
-    FIELD(Ptr<Part>, word_C0, 0xC0)  // handed on to the resident contact routines
+    FIELD(u32, word_C0, 0xC0)  // handed on to the resident contact routines
 };
 
 constexpr int mark_value = 0x01, mark_value_with_5E = 0x81;  // into the list record's byte +0x2B

@@ -34,7 +34,7 @@ Answer test_retiring_contact(Ptr<MainActor> acting_record, Ptr<Actor> object) {
 }
 
 // The turning contact handler: the object's +0x5F takes resident_turn_direction's answer plus 2. While its +0x5E is
-// nonzero resident_80022D08 follows; otherwise its contact class is passed on.
+// nonzero resident_80022D08 follows; otherwise its contact code is passed on.
 
 enum TurningContact { no_contact, byte_5E_set, byte_5E_clear };
 
@@ -43,11 +43,11 @@ Call measure_object_turn(Ptr<ListObject> object) {
 }
 
 /// `ready_a2`: the routine of its own names the 1 that its next calls take in a2 as set ahead of the test.
-Answer test_turning_contact(Ptr<MainActor> acting_record, Ptr<ListObject> object, Int contact_class,
+Answer test_turning_contact(Ptr<MainActor> acting_record, Ptr<ListObject> object, Int contact_code,
                             bool ready_a2 = false) {
     SECTION(0) {
         CALL(resident_8001F40C(acting_record, object, 1), 0x00, 3);
-        if ((contact_class = answer) < 0) return done(no_contact);
+        if ((contact_code = answer) < 0) return done(no_contact);
         BLOCK(0x0C, 4);
         if (ready_a2) a2 = 1;
         if (!object->byte_5E()) return done(byte_5E_clear);
@@ -65,9 +65,9 @@ Answer turn_then_call_80022D08(Ptr<MainActor> acting_record, Ptr<ListObject> obj
     }
 }
 
-Call pass_on_turning_contact(Ptr<MainActor> acting_record, Ptr<ListObject> object, s32 side, s32 contact_class) {
+Call pass_on_turning_contact(Ptr<MainActor> acting_record, Ptr<ListObject> object, s32 side, s32 contact_code) {
     store_turn_direction(object->turn_code(), side);
-    return resident_8001FF7C(acting_record, object, contact_class, 1);
+    return resident_8001FF7C(acting_record, object, contact_code, 1);
 }
 
 // The angle-marking contact handler: the object's contact mark takes the contact angle, and its state bytes are set
@@ -75,9 +75,9 @@ Call pass_on_turning_contact(Ptr<MainActor> acting_record, Ptr<ListObject> objec
 
 constexpr int ends_handler = 1;
 
-Call mark_contact_angle(Ptr<MainActor> acting_record, Ptr<Actor> object, s32 contact_class) {
+Call mark_contact_angle(Ptr<MainActor> acting_record, Ptr<Actor> object, s32 contact_code) {
     object->contact_mark() = to_byte_angle(contact_angle + half_turn);
-    return resident_8001FF7C(acting_record, object, contact_class, 1);
+    return resident_8001FF7C(acting_record, object, contact_code, 1);
 }
 
 Answer main_actor_meets_list_0() {
@@ -85,7 +85,7 @@ Answer main_actor_meets_list_0() {
     constexpr Ref<MainActor> acting_record{s2};  // the routine's a0: main_actor in the dispatcher's call
     constexpr Ref<ListObject> object{s0};
     constexpr Entry entry{s5};
-    constexpr Int index{v1}, contact_class{s1}, count{v0};
+    constexpr Int index{v1}, contact_code{s1}, count{v0};
 
     STORES(0x8010E4D0, 0x8010E4D8, 0x8010E4EC, 0x8010E4F0, 0x8010E4F4, 0x8010E4F8, 0x8010E4FC, 0x8010E500, 0x8010E524,
            0x8010E644, 0x8010E64C, 0x8010E6BC, 0x8010E6D0, 0x8010E710, 0x8010E754, 0x8010E764, 0x8010E768, 0x8010E76C,
@@ -130,7 +130,7 @@ Answer main_actor_meets_list_0() {
                 goto retire;
             }
             CASE(0x8010E650, 4) {
-                RUN(0x8010E660, 0x8010E67C, test_turning_contact(acting_record, object, contact_class));
+                RUN(0x8010E660, 0x8010E67C, test_turning_contact(acting_record, object, contact_code));
                 SELECT(verdict())
                 WHEN(byte_5E_set) {
                     BLOCK(0x8010E690, 7);
@@ -139,7 +139,7 @@ Answer main_actor_meets_list_0() {
                 WHEN(byte_5E_clear) {
                     BLOCK(0x8010E6DC, 7);
                     CALL(measure_object_turn(object), 0x8010E6F8, 7);
-                    CALL(pass_on_turning_contact(acting_record, object, answer, contact_class), 0x8010E714, 2);
+                    CALL(pass_on_turning_contact(acting_record, object, answer, contact_code), 0x8010E714, 2);
                 }
             }
             CASE(0x8010E71C, 4) {
@@ -203,13 +203,13 @@ Answer turning_contact() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
     constexpr Ref<MainActor> acting_record{s2};
     constexpr Ref<ListObject> object{s1};
-    constexpr Int contact_class{s0};
+    constexpr Int contact_code{s0};
 
     STORES(0x8010F6A8, 0x8010F6B0, 0x8010F6BC, 0x8010F6C4, 0x8010F720, 0x8010F734, 0x8010F774);
     ROUTINE(0x8010F6A4, 9) {
         frame.open();
         acting_record = a0, object = a1;
-        RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(acting_record, object, contact_class, true));
+        RUN(0x8010F6C8, 0x8010F6E4, test_turning_contact(acting_record, object, contact_code, true));
         SELECT(verdict())
         WHEN(byte_5E_set) {
             BLOCK(0x8010F6F8, 6);
@@ -219,7 +219,7 @@ Answer turning_contact() {
         WHEN(byte_5E_clear) {
             BLOCK(0x8010F740, 7);
             CALL(measure_object_turn(object), 0x8010F75C, 7);
-            CALL(pass_on_turning_contact(acting_record, object, answer, contact_class), 0x8010F778);
+            CALL(pass_on_turning_contact(acting_record, object, answer, contact_code), 0x8010F778);
         }
         BLOCK(0x8010F778, 6);
         return frame.ret();
@@ -244,7 +244,7 @@ Answer angle_marking_contact() {
         frame.open();
         acting_record = a0, object = a1;
         CALL(resident_8001F40C(acting_record, object, 1), 0x8010F37C, 3);
-        a2 = answer;  // the class is taken into a2 ahead of its test, so a miss leaves it there too
+        a2 = answer;  // the code is taken into a2 ahead of its test, so a miss leaves it there too
         if (answer < 0) goto finish;
         BLOCK(0x8010F388, 8);
         CALL(mark_contact_angle(acting_record, object, answer), 0x8010F3A8, 3);

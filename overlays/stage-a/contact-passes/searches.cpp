@@ -10,10 +10,6 @@ namespace {
 constexpr int kind_88 = 88;
 constexpr int value_164 = 2;  // written into the actor's +0x164
 
-// The contact angle word that the worker leaves (not contact_angle, the word at 0x1F80009C), beside selected_object_ptr
-// and contact_linked_record_ptr; the margin it reads is radius_margin.
-constexpr Cell<s32> kind_88_contact_angle{0x1F80008C};
-
 constexpr Routine test_kind_88_contact_routine{0x8010D9AC};
 
 /// The object's contact radius first, then the scratchpad margin.

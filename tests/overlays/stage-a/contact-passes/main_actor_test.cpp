@@ -158,7 +158,7 @@ TEST(MainActorPasses, TheBuiltInHandlers) {
     const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, angle_2B{acting.u8(0x2B), 0xA3};
     const Values byte_AD7_set{mem.u8(0x800BFAD7), 1}, byte_5E_set{first.u8(0x5E), 1};
     const Calls calls_80022D08{{resident_80022D08, acting, first, 1, 0, with(angle_2B)}},
-        classifies{{resident_8001F40C, acting, first, 1}};
+        asks_code{{resident_8001F40C, acting, first, 1}};
     play_both(0x8010E5F4, 0x8010F614, {resident_80022F04, 1},
               {
                   {"touched, resident_80022D08 and retired",
@@ -176,10 +176,10 @@ TEST(MainActorPasses, TheBuiltInHandlers) {
               });
     play_both(0x8010E650, 0x8010F6A4, {{resident_8001F40C, 3}, {resident_turn_direction, 1}},
               {
-                  {"turning contact passes its class on",
+                  {"turning contact passes its code on",
                    {},
                    {},
-                   {classifies, {resident_turn_direction, -0x7DD0, -5, 1}, {resident_8001FF7C, acting, first, 3, 1}},
+                   {asks_code, {resident_turn_direction, -0x7DD0, -5, 1}, {resident_8001FF7C, acting, first, 3, 1}},
                    only({first.u8(0x5F), 3})},
                   {"or with +0x5E set calls resident_80022D08",
                    byte_5E_set,
@@ -194,7 +194,7 @@ TEST(MainActorPasses, TheBuiltInHandlers) {
                   {"angle marked and retired",
                    {},
                    {},
-                   {classifies, {resident_8001FF7C, acting, first, 2, 1}},
+                   {asks_code, {resident_8001FF7C, acting, first, 2, 1}},
                    only({{first.u8(0x2B), 0x23}, retired})},
                   {"no state bytes on answer 1",
                    {},
