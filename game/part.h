@@ -18,7 +18,7 @@ struct Part : Record {
     FIELD(s16, half_04, 0x04)       // where its role is not known
     FIELD(s16, length, 0x04)        // a composite actor's sub-record: a length
     FIELD(s16, parent_index, 0x06)  // -1: its parent block is the actor's own
-    // stage D's chain actor and segmented surface: the index of the preceding part, -1 for the first
+    // stage D's chain actor, segmented surface and strip actor: the index of the preceding part, -1 for the first
     FIELD(s16, preceding_part_index, 0x06)
     FIELD(s16, half_06, 0x06)                  // where its role is not known
     FIELD(s16, link_index, 0x06)               // stage D's twelve-state sequence: an index into the actor's link words

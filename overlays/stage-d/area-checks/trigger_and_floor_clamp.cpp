@@ -1,5 +1,5 @@
 // The area trigger, which writes its fixed values while the record is in its region in mode 2, and the floor clamp,
-// which keeps the record's y from going past the floor limit.
+// which keeps the record's y from going past the level that the floor level less the record's offset gives.
 #include "game/contact_steps.h"
 
 namespace stage_d::area_checks {
@@ -17,7 +17,7 @@ constexpr s16 mode_2_min_z = 6660;
 
 /// The record that the floor clamp keeps: an actor record whose fields reach up to +0x145.
 struct ClampedRecord : Actor {
-    FIELD(s16, floor_offset, 0x62)  // subtracted from the floor value to give the floor limit
+    FIELD(s16, floor_offset, 0x62)  // the offset of the floor level, subtracted from it to give the level
     FIELD(u8, byte_145, 0x145)      // bit 0 set: the clamp leaves y alone
 };
 
@@ -48,7 +48,7 @@ Answer area_trigger() {
     }
 }
 
-/// Keeps the record's y from going past the floor limit, except while bit 0 of its +0x145 is set.
+/// Keeps the record's y from going past the level, except while bit 0 of its +0x145 is set.
 Answer keep_above_floor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ClampedRecord> record{a1};
@@ -56,7 +56,7 @@ Answer keep_above_floor() {
 
     ROUTINE(0x80114D48, 8) {
         frame.open();
-        floor_read = at<u16>(floor_value.address);
+        floor_read = at<u16>(floor_level.address);
         mode = progress_mode;
         record = a0;
         if (u32(mode) < 2) goto clamp;

@@ -21,7 +21,7 @@ constexpr u16 acceleration = 512;
 Answer fall() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FallingChild> self{s0};
-    constexpr Ref<Part> parent{a0};  // the parent record: Part reaches its u16 +0x2C, +0x30 and +0x34
+    constexpr Ref<ParentRecord> parent{a0};  // its u16 +0x2C, +0x30 and +0x34 are the x, y and z copied
     constexpr Int sub_state{v1};
 
     ROUTINE(0x80119254, 9) {

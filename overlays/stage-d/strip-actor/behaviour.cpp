@@ -8,12 +8,6 @@ namespace {
 /// Its sub-states in the run state; the word table at 0x80109EC4 leads to each one's step.
 enum SubState : u8 { deciding = 0, waiting = 1, turning = 2, sub_state_3 = 3, trigger_sequence = 4 };
 
-/// The block that the adopted record's word +0x38 points at: one of eight positions in the low three bits of its
-/// half +0x02.
-struct PositionBlock : Record {
-    FIELD(u16, position, 0x02)
-};
-
 /// A part as the set-up clears its halves +0x08 to +0x0E: two words at once.
 struct StripPart : Part {
     FIELD(u32, word_08, 0x08)
@@ -39,7 +33,7 @@ Answer turning_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StripActor> self{s0};
     constexpr Int step{v1}, expected{v0};
-    constexpr Ref<Actor> adopted{v0};
+    constexpr Ref<AdoptedRecord> adopted{v0};
 
     ROUTINE(0x8013681C, 8) {
         frame.open();
@@ -78,7 +72,7 @@ Answer turning_sequence() {
         adopted = self->adopted();
         if (adopted == 0) goto test_for_15;
         BLOCK(0x801368D0, 13);
-        self->part(1)->angle_08() = (Ptr<PositionBlock> { u32(adopted->record_38()) } -> position() << 9) & 0xFFF;
+        self->part(1)->angle_08() = (adopted->position_block()->position() << 9) & 0xFFF;
         self->part(2)->angle_08() = self->part(1)->angle_08();
     test_for_15:
         JOIN(0x80136904, 5);
@@ -151,7 +145,7 @@ Answer behave() {
         JOIN(0x80136A08, 3);
         CALL(resident_8007AAE8(), 0x80136A14, 26);
         part_at_link<StripPart>(link) = part;
-        part_at_link<StripPart>(link)->parent_index() = layout->parent_index();
+        part_at_link<StripPart>(link)->preceding_part_index() = layout->half_00();
         part_at_link<StripPart>(link)->offset_x() = layout->offset()->x();
         part_at_link<StripPart>(link)->offset_y() = layout->offset()->y();
         part_at_link<StripPart>(link)->offset_z() = layout->offset()->z();

@@ -8,10 +8,21 @@
 
 namespace stage_d::strip_actor {
 
+/// The block that the adopted record's word +0x38 points at: one of eight positions in the low three bits of its
+/// half +0x02.
+struct PositionBlock : Record {
+    FIELD(u16, position, 0x02)
+};
+
+/// The record that the progress word 0x800BF860 offers and the actor adopts.
+struct AdoptedRecord : Record {
+    FIELD(Ptr<PositionBlock>, position_block, 0x38)
+};
+
 struct StripActor : Actor {
     FIELD(u8, sub_state_05, 0x05)  // of main state 1, 0 to 4
     FIELD(u8, step_number, 0x06)   // of the trigger and the turning sequences, 0 to 3
-    FIELD(Ptr<Actor>, adopted, 0x10)
+    FIELD(Ptr<AdoptedRecord>, adopted, 0x10)
     FIELD(u8, trigger, 0x2B)  // trigger step 0 waits for the value 3
     FIELD(u16, half_50, 0x50)
     FIELD(u16, texture_page, 0x60)

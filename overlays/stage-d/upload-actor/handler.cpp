@@ -11,6 +11,7 @@ namespace {
 constexpr Routine worker{0x80131840};
 constexpr s32 set_up_a1 = 12, first_sub_record_a2 = 2, second_sub_record_a2 = 3, two_sub_records = 2,
               least_stack_count = 2;
+constexpr u8 byte_09_value = 2;
 constexpr s16 second_sub_record_half_0 = 6, second_sub_record_half_2 = -1400;
 constexpr s32 turn_step = 32;
 
@@ -65,7 +66,7 @@ Answer behave() {
         BLOCK(0x80131D84, 12);
         state = self->main_state();
         self->sub_record_number() = two_sub_records;
-        self->byte_09() = two_sub_records;
+        self->byte_09() = byte_09_value;
         self->kind_active_byte() = 1;
         self->byte_0D() = 0;
         self->byte_0B() = 0;

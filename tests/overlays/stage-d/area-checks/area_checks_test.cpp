@@ -91,7 +91,7 @@ TEST(MainActorTriggers, ByteF817ChoosesTheZBound) {
                  {"byte 0x800BF817 at 2", {progress_mode, 2}, {}, {}, only()}});
 }
 
-TEST(MainActorTriggers, FireOnceResident8005308CAnswers) {
+TEST(MainActorTriggers, RunWhileByteF816IsClear) {
     constexpr Address resident_8005308C = 0x8005308C, resident_object_change_state = 0x80054D14,
                       resident_80042354 = 0x80042354, resident_80070724 = 0x80070724, resident_80040B48 = 0x80040B48;
     constexpr Place progress_800BF9DF = mem.u8(0x800BF9DF), progress_800BF830 = mem.u8(0x800BF830),
