@@ -270,7 +270,7 @@ Answer decide_release() {
 Answer keep_companion() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int left{v0}, y{v1};
-    constexpr int window_from = -2499, window_height = 1000, byte_2A_value = 3, companion_main_state = 2;
+    constexpr int window_from = -2499, window_height = 1000, byte_2A_value = 3, byte_04_value = 2;
 
     ROUTINE(0x8012138C, 8) {
         frame.open();
@@ -315,7 +315,7 @@ Answer keep_companion() {
         self->companion_countdown() = left;
         if (u32(left) <= u32(companion_limit)) goto finish;
         BLOCK(0x80121484, 6);
-        self->companion()->main_state() = companion_main_state;
+        self->companion()->byte_04() = byte_04_value;
         self->companion() = 0;
     finish:
         JOIN(0x8012149C, 4);

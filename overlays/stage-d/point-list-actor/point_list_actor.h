@@ -9,7 +9,7 @@ namespace stage_d::point_list_actor {
 
 /// The controller that keeps at most one point-list actor alive, and is its parent.
 struct SpawnController : Record {
-    FIELD(u8, variant_code, 0x03)  // the current variant code, no_code before the first choice
+    FIELD(u8, variant_code, 0x03)  // the current variant code; no_code when none is chosen
     FIELD(u8, state, 0x04)
     FIELD(u16, start_parameter, 0x08)  // copied to the actor's point index
     FIELD(s16, release_signal, 0x0A)

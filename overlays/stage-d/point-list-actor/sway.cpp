@@ -11,7 +11,7 @@ constexpr Table<u32> return_step_table{0x80109A48};
 constexpr int y_step = 16, reference_offset = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
 constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, speed_loss_from = 2049, lowest_sine_input = -384;
 constexpr int return_speed = 3072, return_time = 30, near_range = 200, final_range = 20, sway_limit = 128;
-constexpr int backing_entry = 3, backing_a3 = 4, id_152 = 152, running_entry = 2;
+constexpr int entry_3 = 3, backing_a3 = 4, id_152 = 152, entry_2 = 2;
 constexpr int backward_half = 1;
 
 struct SwayActor : PointListActor {
@@ -92,7 +92,7 @@ Answer sway() {
         return continue_at(at_once);
 
         BLOCK(0x8011F3C0, 5);
-        CALL(resident_80077CFC(self, param_table_d, backing_entry, backing_a3), 0x8011F3D4, 3);
+        CALL(resident_80077CFC(self, param_table_d, entry_3, backing_a3), 0x8011F3D4, 3);
         if (self->byte_01()) {
             BLOCK(0x8011F3E0, 4);
             CALL(resident_80074590(id_152, 0, 0), 0x8011F3F0);
@@ -177,7 +177,7 @@ Answer sway() {
             self->sub_state() = returning_to_point;
             self->step() = counting;
             self->byte_5E() = 0;
-            CALL(resident_80077C40(self, param_table_d, running_entry), 0x8011F5E4);
+            CALL(resident_80077C40(self, param_table_d, entry_2), 0x8011F5E4);
         }
         BLOCK(0x8011F5E4, 3);
         CALL(resident_sin(s16(self->sine_input())), 0x8011F5F0, 3);

@@ -367,8 +367,8 @@ TEST(PointListActor, Steers) {
 }
 
 TEST(PointListActor, Moves) {
-    const Values facing = {{self.s16(0x48), {256, -3, 1}}, {self.s16(0x44), 1}};
-    play({"stage-d-01", 0x80120498, {self, 0, 0, 0}, {facing}},
+    const Values direction_and_speed = {{self.s16(0x48), {256, -3, 1}}, {self.s16(0x44), 1}};
+    play({"stage-d-01", 0x80120498, {self, 0, 0, 0}, {direction_and_speed}},
          {{"forward, with the three resident calls",
            {},
            {0x8004954C, 5},
