@@ -3,8 +3,12 @@
 
 namespace {
 
-/// A linked record: its local transform and translation lie where a part's do.
-struct Link : Part {
+/// A linked record: its local transform, whose translation words are read here only by their low halves.
+struct Link : Record {
+    NESTED(Matrix, local_transform, 0x18)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
     FIELD(u16, strip_length, 0x3A)
 };
 
@@ -120,7 +124,7 @@ Answer draw_strips(Routine draw_one) {
                 child_offset->x() = link->x();
                 child_offset->y() = link->y();
                 child_offset->z() = link->z();
-                CALL(resident_80084110(view_matrix, link->matrix(), composed_transform), 0x8013DDE8, 3);
+                CALL(resident_80084110(view_matrix, link->local_transform(), composed_transform), 0x8013DDE8, 3);
                 CALL(resident_80084220(child_offset, composed_transform->translation()), 0x8013DDF4, 14);
                 add_parent_translation();
                 CALL(resident_80084660(composed_transform), 0x8013DE2C, 2);
