@@ -91,7 +91,7 @@ Answer draw_strip() {
 // ---- all of an owner's ----
 
 /// Offsets the composed translation by the parent translation (view_matrix's), as add_vector does it; the game's code
-/// leaves the parent translation's y and z words in a1 and a2, where the next call finds them.
+/// leaves the parent translation's y and z words in a1 and a2, where they still are at the next call.
 void add_parent_translation() {
     const Ptr<Vector> sum = composed_transform->translation(), term = view_matrix->translation();
     sum->x() += term->x();
