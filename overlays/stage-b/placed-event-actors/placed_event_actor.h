@@ -7,7 +7,7 @@ namespace stage_b::placed_event_actors {
 
 using namespace placed;
 
-struct PlacedEventActor : PathActor {
+struct PlacedEventActor : Actor {
     FIELD(u8, event_state, 0x05)
     FIELD(u8, event_step, 0x06)
     FIELD(u8, sub_step, 0x07)        // of the closing sequences
@@ -18,6 +18,7 @@ struct PlacedEventActor : PathActor {
     FIELD(s16, speed_increment, 0x62)  // of the speed value in step 2 of the five-step event, times 4
     FIELD(u8, event_variant, 0x7A)
     FIELD(u32, state_table, 0x7C)
+    FIELD(u8, byte_BE, 0xBE)  // where its role is not known: 1 at the relocation and at the five-step event's start
 };
 
 inline constexpr int resource_slot =

@@ -34,7 +34,7 @@ constexpr Address step_1_sequence = 0x80141D18, first_closing_sequence = 0x80141
 constexpr Table<u32> step_cases{0x8010A1BC};
 constexpr int step_count = 5;
 
-constexpr Routine set_up_first_actor{0x8012FBD8}, five_step_event{0x80130344}, run_closing{0x801308E8};
+constexpr Routine set_up_first_actor{0x8012FBD8}, five_step_event{0x80130344}, closing_routine{0x801308E8};
 
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<PlacedEventActor> self{s0};
@@ -250,7 +250,7 @@ Answer closing_sequences() {
     }
 }
 
-Answer closing_routine() {
+Answer closing_routine_body() {
     constexpr Int t{s1};
 
     ROUTINE(0x801308E8, 16) {
@@ -331,8 +331,8 @@ Answer relocate() {
         main_actor->z() = 4712;
         self->kind_active_byte() = kind_active_9;
         self->z() = 4910;
-        self->half_84() = 128;
-        self->half_86() = 256;
+        self->lower_height_term() = 128;
+        self->upper_height_term() = 256;
         self->y() = relocation_y;
         self->byte_BE() = true;
         self->vertical_speed() = 0;
@@ -360,8 +360,8 @@ Answer second_run_state() {
         }
         WHEN(one_request) {
             if (self->event_step() != 0) return done();
-            self->half_86() = 96;
-            self->half_84() = 0;
+            self->upper_height_term() = 96;
+            self->lower_height_term() = 0;
             RUN(0x80130E54, 0x80130E60, make_request(request_21, 0, first_call_14));
             BLOCK(0x80130E70, 5);
             ++self->event_step();
@@ -390,7 +390,7 @@ Answer two_run_state_behaviour() {
         SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x80130BD8, 0x80130CD0, set_up());
         WHEN(RunState::first_run_state) {
-            if (self->event_state() == closing) CALL(run_closing(self), 0x80130CFC);
+            if (self->event_state() == closing) CALL(closing_routine(self), 0x80130CFC);
             BLOCK(0x80130CFC, 2);
             RUN(0x80130D04, 0x80130D14, zone_gated_calls());
             BLOCK(0x80130D1C, 3);
@@ -409,5 +409,5 @@ Answer two_run_state_behaviour() {
 }  // namespace stage_b::placed_event_actors
 
 BODY(stage_b, func_80130344, placed_event_actors::five_step_event_body());
-BODY(stage_b, func_801308E8, placed_event_actors::closing_routine());
+BODY(stage_b, func_801308E8, placed_event_actors::closing_routine_body());
 BODY(stage_b, func_80130B74, placed_event_actors::two_run_state_behaviour());

@@ -1,5 +1,5 @@
-// The routine whose address the stages' set-ups hand to resident_80044BD4 (with 0 and 3). Every stage
-// that hands one over carries the same code at an address of its own.
+// The routine whose address set-ups hand to resident_80044BD4 (with 0 and 3). The same code stands at several
+// addresses, two of them in stage B, and in other stages.
 #include "game/game.h"
 
 namespace {

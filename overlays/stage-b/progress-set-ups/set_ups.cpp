@@ -66,7 +66,7 @@ Answer set_up_by_step_80111A74() {
                 BLOCK(0x80111B3C, 14);
                 handed_a1 = a1_step_1;
                 main_actor_record->byte_16B() = value_16B;
-                value_140 = main_actor_record->base_heading();
+                value_140 = main_actor_record->half_140();
                 main_actor_record->state() = state_36;
                 main_actor_record->sub_state() = 0;
             } else {
@@ -74,7 +74,7 @@ Answer set_up_by_step_80111A74() {
                 handed_a1 = a1_step_2;
                 main_actor_record->byte_16B() = value_16B;
                 main_actor_record->state() = state_36;
-                value_140 = main_actor_record->base_heading();
+                value_140 = main_actor_record->half_140();
                 main_actor_record->sub_state() = step_2_sub_state;
             }
             JOIN(0x80111BA8, 3);
@@ -83,7 +83,7 @@ Answer set_up_by_step_80111A74() {
         }
         else {
             BLOCK(0x80111BC4, 8);
-            value_140 = main_actor_record->base_heading();
+            value_140 = main_actor_record->half_140();
             set_state_36(main_actor_record, 0);
             scratch_1F800210 = value_140;
             goto finish;
@@ -101,8 +101,8 @@ Answer set_up_by_step_80111A74() {
 
 /// Step 0: places the main actor, copies its y into the follow record's vertical coordinate and clears the record's
 /// vertical speed.
-Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follow) {
-    constexpr int contact_code_4 = 4, object_state_26 = 26;
+Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<StageBFollowRecord> follow) {
+    constexpr int value_164 = 4, object_state_26 = 26;
 
     SECTION(0x80111C58) {
         BLOCK(0x80111C58, 7);
@@ -114,10 +114,10 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follo
         CALL(resident_80053D90(main_actor_record), 0x80111C74, 14);
         place(main_actor_record, 10, x_4736, -8408);
         main_actor_record->z() = 10110;
-        v0 = contact_code_4;  // left for the two calls that follow
+        v0 = value_164;  // left for the two calls that follow
         main_actor_record->half_6A() = 0;
-        main_actor_record->contact_code() = v0;
-        main_actor_record->side() = s0;
+        main_actor_record->byte_164() = v0;
+        main_actor_record->byte_147() = s0;
         CALL(resident_80055284(main_actor_record), 0x80111CAC, 4);
         CALL(resident_object_change_state(main_actor_record, object_state_26, 0), 0x80111CBC, 10);
         s0 = scratch_position_record;
@@ -136,7 +136,7 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follo
 
 Answer set_up_by_step_80111C08() {
     constexpr Ref<MainActor> main_actor_record{s1};
-    constexpr Ref<Record800E8008> follow{s2};
+    constexpr Ref<StageBFollowRecord> follow{s2};
 
     STORES(0x80111C18, 0x80111C24, 0x80111C28, 0x80111C2C, 0x80111C30, 0x80111C34, 0x80111C38, 0x80111C4C, 0x80111C54,
            0x80111C64, 0x80111C68, 0x80111C70, 0x80111C7C, 0x80111C84, 0x80111C8C, 0x80111C94, 0x80111C9C, 0x80111CA0,
@@ -188,7 +188,7 @@ Answer set_up_by_step_80111C08() {
 constexpr Ref<MainActor> self{s2};  // the actor record in a0, in the main actor's layout
 
 void clear_halves_142_and_58() {
-    self->input_or_turn() = 0;
+    self->half_142() = 0;
     self->half_58() = 0;
 }
 
@@ -220,7 +220,7 @@ Answer first_path() {
         scratch_1F800210 = value_140;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read before +0x140 is stored
-            self->base_heading() = value_140;
+            self->half_140() = value_140;
             clear_halves_142_and_58();
             mode->mode_level_4C() = mode_level_3;
             mode->mode_level_4E() = step_1;

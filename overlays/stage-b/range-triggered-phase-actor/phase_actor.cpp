@@ -1,6 +1,6 @@
-// The range-triggered phase actor: once set up it waits for ref_position to come within range, then runs one of its
-// three phase routines, chosen by its phase byte, every frame. The set-up and phase routines are the same routines as
-// stage A's.
+// The range-triggered phase actor: its set-up routine starts it active, finished or waiting for ref_position to come
+// within range; once active it runs one of its three phase routines, chosen by its phase byte, every frame. The set-up
+// and phase routines are the same routines as stage A's.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "game/three_part_object.h"

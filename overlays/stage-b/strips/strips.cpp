@@ -3,8 +3,12 @@
 
 namespace {
 
-/// A linked record: its local transform and translation lie where a part's do.
-struct Link : Part {
+/// A linked record: its local transform, whose translation words are read here only by their low halves.
+struct Link : Record {
+    NESTED(Matrix, local_transform, 0x18)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
     FIELD(u16, strip_length, 0x3A)
 };
 
@@ -87,7 +91,7 @@ Answer draw_strip() {
 // ---- all of an owner's ----
 
 /// Offsets the composed translation by the parent translation (view_matrix's), as add_vector does it; the game's code
-/// leaves the parent translation's y and z words in a1 and a2, where the next call finds them.
+/// leaves the parent translation's y and z words in a1 and a2, where they still are at the next call.
 void add_parent_translation() {
     const Ptr<Vector> sum = composed_transform->translation(), term = view_matrix->translation();
     sum->x() += term->x();
@@ -120,7 +124,7 @@ Answer draw_strips(Routine draw_one) {
                 child_offset->x() = link->x();
                 child_offset->y() = link->y();
                 child_offset->z() = link->z();
-                CALL(resident_80084110(view_matrix, link->matrix(), composed_transform), 0x8013DDE8, 3);
+                CALL(resident_80084110(view_matrix, link->local_transform(), composed_transform), 0x8013DDE8, 3);
                 CALL(resident_80084220(child_offset, composed_transform->translation()), 0x8013DDF4, 14);
                 add_parent_translation();
                 CALL(resident_80084660(composed_transform), 0x8013DE2C, 2);
