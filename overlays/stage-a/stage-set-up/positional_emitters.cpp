@@ -1,7 +1,6 @@
 // Five fixed positional emitters. Each one's level falls with the distance from ref_position, and their weighted levels
 // come off the running total that goes to resident_80075D24.
 #include "game/emitter_entry.h"
-#include "game/maths.h"
 
 namespace {
 
