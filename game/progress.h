@@ -545,8 +545,9 @@ inline constexpr Cell<u8> tallied_byte_93A{0x800BF93A};   // stage K's tally
 inline constexpr Cell<u8> counted_byte_93C{0x800BF93C};   // stage E's staged interaction
 inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};  // where its role is not known
 inline constexpr Cell<u8> tallied_byte_93C{0x800BF93C};   // stage K's tally
-/// 0x800BF93D: stage A's sub-kind actor sets bit 0x80 and its block-starting object bit 0x40 as they finish; its spawn
-/// lists and an object handler's set-up read them.
+/// 0x800BF93D: stage A's sub-kind actor sets bit 0x80 as it finishes, and so does one of its small record handlers;
+/// its block-starting object sets bit 0x40 as its phase 0 ends; its spawn lists and an object handler's set-up read
+/// them.
 inline constexpr Cell<u8> counted_byte_93D{0x800BF93D};   // stage E's staged interaction
 inline constexpr Cell<u8> progress_800BF93D{0x800BF93D};  // where its role is not known
 inline constexpr Cell<u8> tallied_byte_93D{0x800BF93D};   // stage K's tally

@@ -25,7 +25,8 @@ enum StreamRequest {
 
 /// Every rectangle that a stream rewrites is one row of 16 halfwords, taken from a block of 32 bytes.
 inline constexpr int row_halfwords = 16, row_bytes = 2 * row_halfwords;
-/// Stage A's colour stream: the width of its 16 x 1 rectangle record, and its 32-byte item of colour data.
+/// Stage A's colour stream and row upload streams: the width of the 16 x 1 rectangle record; the colour stream's
+/// 32-byte item of colour data.
 inline constexpr int rectangle_width = row_halfwords, item_bytes = row_bytes;
 
 /// A step of a stream: the index of a block and how many steps it holds. A jump's second byte is the number of bytes

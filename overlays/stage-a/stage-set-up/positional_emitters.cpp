@@ -1,7 +1,6 @@
 // Five fixed positional emitters. Each one's level falls with the distance from ref_position, and their weighted levels
 // come off the running total that goes to resident_80075D24.
 #include "game/emitter_entry.h"
-#include "game/maths.h"
 
 namespace {
 
@@ -120,8 +119,8 @@ Answer start_emitter() {
     }
 }
 
-/// When resident_8007496C answers 0, the emitter starts again on the next run.
-Answer update_emitter() {
+/// Keeps the emitter running through its handle; when resident_8007496C answers 0, it starts again on the next run.
+Answer keep_emitter_running() {
     constexpr Int answer{v0};
 
     SECTION(0x801158E8) {
@@ -152,7 +151,7 @@ Answer run_emitters() {
             PASS(0x80115860, 2, run_flag > running);
             SELECT(run_flag)
             WHEN(start_on_this_visit) RUN(0x80115868, 0x801158E0, start_emitter());
-            WHEN(running) RUN(0x801158E8, 0x80115910, update_emitter());
+            WHEN(running) RUN(0x801158E8, 0x80115910, keep_emitter_running());
             JOIN(0x80115914, 4);
         } while (++index < emitter_count);
 

@@ -1,8 +1,6 @@
 // The progress-byte count: it counts the progress bytes 0x800BFB54 to 0x800BFB57 that are set, and with exactly three
 // makes a fixed series of resident calls; otherwise it calls only resident_8004D4C4.
 #include "game/game.h"
-#include "game/stage_objects.h"
-#include "game/state_2_or_3.h"
 
 namespace {
 

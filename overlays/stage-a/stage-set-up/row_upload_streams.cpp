@@ -37,7 +37,7 @@ Answer step_stream() {
         {
             const s32 x = stream->x();  // x before y
             const s32 y = stream->y();
-            set_vram_rect(rect, x, y, row_halfwords, 1);
+            set_vram_rect(rect, x, y, rectangle_width, 1);
         }
         bank_base = stream->base();
         CALL(resident_80081218(rect, word(bank_base) + row_bytes * step->index()), 0x801153E8, 4);

@@ -1,7 +1,6 @@
 // Three small record handlers: the set-up, the handler that sets byte +0 to 1 when the scratchpad byte 0x1F800207 is 26
 // and to 2 otherwise, and the one that asks resident_80040B48 about id 137 and then sets the state byte +4 to 3.
 #include "game/stage-a/routines.h"
-#include "game/stage_objects.h"
 #include "game/table_set_up_actor.h"
 
 namespace {

@@ -1,7 +1,6 @@
-// The thrown bouncing object: launched from its parent along its direction, marked once it falls, and at rest after two
-// bounces.
+// The thrown bouncing object: launched from its parent along its direction, marked once it falls, and at rest once its
+// state reaches 4, which a normal throw does after two bounces.
 #include "game/game.h"
-#include "game/stage_objects.h"
 
 namespace {
 

@@ -52,7 +52,7 @@ TEST(AreaClassRoutines, GoByTheAreaClass) {
 TEST(StageController, SetsUpAndRunsTheStage) {
     constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_80026AD0 = 0x80026AD0;
     const Calls rest{0x8012AADC, {0x800310F4, 0x901, 0}, {step_row_upload_streams, 0}, 0x8011B900},
-        tending{{step_row_upload_streams, 1}, {0x80026A68, self}};
+        state_1_tail{{step_row_upload_streams, 1}, {0x80026A68, self}};
     const Values beyond_the_point{{main_state, 1}, {main_actor.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
     play({"stage-a", 0x80115428, {self}},
          {
@@ -73,12 +73,12 @@ TEST(StageController, SetsUpAndRunsTheStage) {
              {"resident_80026AD0 asks for the group again",
               {{main_state, 1}, {self.u8(3), 4}},
               {resident_80026AD0, 1},
-              {resident_80026AD0, {spawn_list, self, 4}, tending},
+              {resident_80026AD0, {spawn_list, self, 4}, state_1_tail},
               only()},
              {"corner clamp",
               beyond_the_point,
               {},
-              {resident_80026AD0, tending},
+              {resident_80026AD0, state_1_tail},
               only({{main_actor.s16(0x2E), 12604}, {main_actor.s16(0x36), 6391}})},
              {"z at 6391", {beyond_the_point, {mem.s16(0x1F800164), 6391}}, {}, {etc}, only()},
              {"byte 0x800BF8E2 at 255", {beyond_the_point, {mem.u8(0x800BF8E2), 255}}, {}, {etc}, only()},
