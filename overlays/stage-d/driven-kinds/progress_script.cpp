@@ -102,8 +102,8 @@ Answer state_4_worker_body() {
     }
 }
 
-/// The state-5 worker, run again on every trigger: its state table is picked by the progress bytes 0x800BFAF9 and
-/// 0x800BF8F7. Answers 1 on the call that ends it.
+/// The state-5 worker: a trigger wait and a state sequence, which state 5 starts over after each end; its state table
+/// is picked by the progress bytes 0x800BFAF9 and 0x800BF8F7. Answers 1 on the call that ends the sequence.
 Answer state_5_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Kind95Actor> self{s0};
