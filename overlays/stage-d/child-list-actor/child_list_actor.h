@@ -9,7 +9,7 @@
 namespace stage_d::child_list_actor {
 
 struct ChildListActor : Actor {
-    FIELD(u8, active, 0x01)        // the active latch: the run handlers set it, and nothing clears it
+    FIELD(u8, active, 0x01)        // the active latch: the run handlers set it, and nothing here clears it
     FIELD(u8, sub_state_05, 0x05)  // the sub-state of the variant's handler
     FIELD(u8, child_count, 0x08)   // valid pointers in the child list
     FIELD(u8, count_copy, 0x09)    // the child count again

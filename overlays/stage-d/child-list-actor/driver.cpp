@@ -73,7 +73,7 @@ Answer child_list_actor_driver() {
         BLOCK(0x80129CC4, 7);
         JUMP(variant_handlers[variant])
         CASE(0x80129CE0, 6) {  // +1 = 1 when the main actor's +0x2A is 31 and its z below 8710, or +0x2A is 26 to 30
-                               // and +0x147 is 1; otherwise resident_8007778C
+                               // and +0x147 is 1; resident_8007778C when +0x2A is not 31 and the second test fails
             byte_2A = main_actor->byte_2A();
             if (byte_2A == value_31) {
                 BLOCK(0x80129CF8, 5);

@@ -23,7 +23,7 @@ constexpr Address state_table_8014967C = 0x8014967C, state_table_80149684 = 0x80
 constexpr Address state_table_80149774 = 0x80149774, state_table_8014977C = 0x8014977C,
                   state_table_80149754 = 0x80149754;
 constexpr Routine launch{0x80127798};  // the behaviour routine of the spawned kind-47 actor
-constexpr Routine run_state_4_worker{0x80121E30}, run_state_5_worker{0x80121FD8};
+constexpr Routine state_4_worker{0x80121E30}, state_5_worker{0x80121FD8};
 
 constexpr u8 mode_1_first = 32, mode_1_values = 4, spawned_kind = 47;
 constexpr s16 mode_2_y_limit = -3299;  // mode 2 below it
@@ -31,7 +31,7 @@ constexpr s16 state_4_countdown_start = 65;
 
 /// The state-4 worker: a countdown of 66 calls and a resident_80077C40 call, a wait for the script progress to read 4
 /// and for +0x79, and two state sequences. Answers 1 on the call that ends the second.
-Answer state_4_worker() {
+Answer state_4_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Kind95Actor> self{s0};
     constexpr Int u{v1};
@@ -102,9 +102,9 @@ Answer state_4_worker() {
     }
 }
 
-/// The state-5 worker, run again on every trigger: its state table is picked by the progress bytes 0x800BFAF9 and
-/// 0x800BF8F7. Answers 1 on the call that ends it.
-Answer state_5_worker() {
+/// The state-5 worker: a trigger wait and a state sequence, which state 5 starts over after each end; its state table
+/// is picked by the progress bytes 0x800BFAF9 and 0x800BF8F7. Answers 1 on the call that ends the sequence.
+Answer state_5_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Kind95Actor> self{s0};
     constexpr Int u{v1};
@@ -291,7 +291,7 @@ Answer kind_95_routine() {
             goto common_part;
         }
         CASE(0x801223EC, 2) {
-            CALL(run_state_4_worker(self), 0x801223F4, 2);
+            CALL(state_4_worker(self), 0x801223F4, 2);
             done = v0;
         advance:
             JOIN(0x801223FC, 2);
@@ -301,7 +301,7 @@ Answer kind_95_routine() {
             ++self->state();
         }
         CASE(0x80122410, 2) {
-            CALL(run_state_5_worker(self), 0x80122418, 2);
+            CALL(state_5_worker(self), 0x80122418, 2);
             if (v0 == 0) goto common_part;
             BLOCK(0x80122420, 1);
             self->sub_state() = awaiting_trigger;
@@ -388,6 +388,6 @@ Answer kind_95_routine() {
 }  // namespace
 }  // namespace stage_d::driven_kinds
 
-BODY(stage_d, func_80121E30, stage_d::driven_kinds::state_4_worker());
-BODY(stage_d, func_80121FD8, stage_d::driven_kinds::state_5_worker());
+BODY(stage_d, func_80121E30, stage_d::driven_kinds::state_4_worker_body());
+BODY(stage_d, func_80121FD8, stage_d::driven_kinds::state_5_worker_body());
 BODY(stage_d, func_801220FC, stage_d::driven_kinds::kind_95_routine());

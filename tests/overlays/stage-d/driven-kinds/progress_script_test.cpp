@@ -14,7 +14,7 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), toggle = self.u8(7),
                 marker = self.u8(0x70), byte_47 = self.u8(0x47), active_mode = self.u8(1), main_state = self.u8(4);
 constexpr Place script_progress = mem.u8(0x800BF9B5), progress_800BF8F6 = mem.u8(0x800BF8F6),
                 progress_800BF8F7 = mem.u8(0x800BF8F7), progress_800BFAF9 = mem.u8(0x800BFAF9),
-                toggle_level = mem.u8(0x1F800207), spawned = mem.u32(0x800BF868);
+                toggle_level = mem.u8(0x1F800207), spawned_actor_ptr = mem.u32(0x800BF868);
 const Values state_branch_table = {mem.u32(0x80109B00),
                                    {0x80122154, 0x801221B8, 0x8012222C, 0x80122314, 0x801223EC, 0x80122410}};
 const Values state_4_branch_table = {mem.u32(0x80109AE8),
@@ -48,12 +48,12 @@ TEST(ProgressScript, States) {
               {{state, 1}, {script_progress, 1}},
               {{resident_actor_alloc, kind_47_actor}},
               {{resident_actor_alloc, self, 1, 2, 47}},
-              only({{kind_47_actor.u32(0x1C), 0x80127798}, {spawned, kind_47_actor}, {state, 3}})},
+              only({{kind_47_actor.u32(0x1C), 0x80127798}, {spawned_actor_ptr, kind_47_actor}, {state, 3}})},
              {"to state 2 while the script progress is 0",
               {state, 1},
               {{resident_actor_alloc, kind_47_actor}},
               {resident_actor_alloc},
-              only({{kind_47_actor.u32(0x1C), 0x80127798}, {spawned, kind_47_actor}, {state, 2}})},
+              only({{kind_47_actor.u32(0x1C), 0x80127798}, {spawned_actor_ptr, kind_47_actor}, {state, 2}})},
              {"state 2 on its trigger",
               {{state, 2}, {trigger, 3}},
               {},
