@@ -65,7 +65,7 @@ TEST(PropBehaviour, SetsUpThroughItsCase) {
 
 TEST(PropBehaviour, SetsUpByIds) {
     const Values case_801302C0 = cases(0x801302C0, 0);
-    const Place progress = mem.u8(0x800BF8CD), progress_800BF9EB = mem.u8(0x800BF9EB);
+    const Place progress_800BF8CD = mem.u8(0x800BF8CD), progress_800BF9EB = mem.u8(0x800BF9EB);
     play(scene({{life, 0}}),
          {{"bit 0x20 of 0x800BFE56 set", {case_801302C0, {progress_800BFE56, 0x20}}, {}, {}, only({life, 3})},
           {"0x800BF8CD not yet 255",
@@ -74,12 +74,12 @@ TEST(PropBehaviour, SetsUpByIds) {
            {{resident_80051B70, self, 12, 39}},
            only({{life, 1}, {second_sub_state, 0}, {progress_800BF9EB, 0}, {self.s16(0x56), -375}})},
           {"refused",
-           {case_801302C0, {progress, 255}},
+           {case_801302C0, {progress_800BF8CD, 255}},
            {{resident_actor_alloc, 0}, {resident_80051B70, 1}},
            {{resident_actor_alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
            only({{life, 1}, {sub_state, 3}})},
           {"making its child",
-           {case_801302C0, {progress, 255}, {child.u8(0x28), 0x11}},
+           {case_801302C0, {progress_800BF8CD, 255}, {child.u8(0x28), 0x11}},
            {resident_actor_alloc, child},
            {resident_actor_alloc, {resident_80051B70, self, 12, 44}},
            only({{life, 1},
