@@ -13,8 +13,8 @@ constexpr Int variant{v1};
 
 constexpr s32 set_up_id_84 = 84, set_up_id_42 = 42;
 
-/// The first record of its kind takes sub-type 0 and sets its bit; every later one takes 1. The test runs in the
-/// caller's block, and the byte that it reads is the one written back.
+/// The first record that finds its bit clear takes sub-type 0 and sets the bit; every later one takes 1. The test runs
+/// in the caller's block, and the byte that it reads is the one written back.
 Answer claim_sub_type(u8 bit) {
     constexpr Int claims{v1};
 
@@ -79,7 +79,7 @@ Answer set_up_case_80130228() {
         self->half_B8() = 2048;
         self->heading() = 0;
         self->angle_54() = 0;
-        self->half_50() = 56;
+        self->vertical_acceleration() = 56;
         return done();
     }
 }
@@ -144,15 +144,15 @@ Answer set_up_case() {
         }
         CASE(0x801302C0, 3) {
             RUN(0x801302CC, 0x80130348, set_up_case_801302C0());
-            if (passed()) goto set_up_by_id;
+            if (passed()) goto common_call;
         }
         CASE(0x80130360, 4) {
             a2 = set_up_id_40;
-            goto set_up_by_id;
+            goto common_call;
         }
         CASE(0x80130370, 3) {
             a2 = set_up_id_41;
-            goto set_up_by_id;
+            goto common_call;
         }
         CASE(0x80130394, 8) {
             CALL(bind_model(self, model_18), 0x801303B4, 4);
@@ -192,7 +192,7 @@ Answer set_up_case() {
         END_JUMP
         return done();
 
-    set_up_by_id:  // a2 holds the set-up id
+    common_call:  // a2 holds the set-up id
         JOIN(0x8013037C, 2);
         CALL(resident_80051B70(self, set_up_argument, a2), 0x80130384, 2);
         if (ends_set_up) return done();

@@ -47,7 +47,7 @@ Answer build_five_parts_body() {
         self->part_count() = part_total;
         self->part_count_copy() = part_total;
         self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         clear_rotation(self);
         made = 0;
         link = self;

@@ -19,11 +19,10 @@ struct PulsingProp : Prop {
 constexpr u8 awaited_value = 1;  // of progress_800BF9EB
 constexpr Address state_table_8013F3A4 = 0x8013F3A4;
 constexpr u8 flag_0x02 = 0x02;  // in flags_0D: set at the end of state 0, cleared at the end of state 1
-constexpr u8 pulse_127 = 127, awaited_70 = 255;
+constexpr u8 pulse_127 = 127, written_70 = 2, awaited_70 = 255;  // of byte_70
 
 constexpr u8 pulse_from_progress = 14, pulse_until_progress = 21;  // of sequence_progress_byte
 constexpr s16 pulse_counter_wrap = 96, pulse_middle = 48, pulse_step = 2;
-constexpr s32 offset_argument = 8, point_x = 12416, point_y = -12096, point_z = 17792;
 constexpr s32 set_part_argument = 12, part_id_44 = 44;
 
 constexpr s16 ref_x_limit = 12761;  // the new record is made once ref_position's x is below it
@@ -67,7 +66,7 @@ Answer run_gated_pulse_body() {
         if (table_step == install_table) {
             BLOCK(0x8012FD64, 4);
             CALL(resident_object_set_state_table(self, 0, state_table_8013F3A4), 0x8012FD74, 6);
-            self->byte_70() = sequence_status_2;
+            self->byte_70() = written_70;
             ++self->sub_state();
             goto finish;
         }
@@ -115,11 +114,11 @@ Answer run_gated_pulse_body() {
     position:
         BLOCK(0x8012FE5C, 2);
         CALL(resident_80070698(offset_argument), 0x8012FE64, 4);
-        self->x() = v0 + point_x;
+        self->x() = v0 + fixed_point_x;
         CALL(resident_80070698(offset_argument), 0x8012FE74, 4);
-        self->y() = v0 + point_y;
+        self->y() = v0 + fixed_point_y;
         CALL(resident_80070698(offset_argument), 0x8012FE84, 3);
-        self->z() = v0 + point_z;
+        self->z() = v0 + fixed_point_z;
     end_test:
         JOIN(0x8012FE90, 5);
         if (sequence_progress_byte < pulse_until_progress) goto finish;

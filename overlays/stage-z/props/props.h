@@ -19,16 +19,15 @@ struct PropLife {
 };
 
 struct Prop : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, second_sub_state, 0x06)  // the step of a variant routine's sequence
-    FIELD(s16, step_counter, 0x40)     // the drop: the step counter of sub-state 1
-    FIELD(s16, x_speed, 0x48)          // the launch and landing step
-    FIELD(s16, velocity_x, 0x48)       // the launch set-up and the bouncing props
-    FIELD(s16, y_speed, 0x4A)          // the launch and landing step
-    FIELD(s16, velocity_y, 0x4A)       // the launch set-up and the bouncing props
-    FIELD(s16, velocity_z, 0x4C)       // the same
-    FIELD(s16, half_50, 0x50)
+    FIELD(u8, second_sub_state, 0x06)        // the step of a variant routine's sequence
+    FIELD(s16, step_counter, 0x40)           // the drop: the step counter of sub-state 1
+    FIELD(s16, x_speed, 0x48)                // the launch and landing step
+    FIELD(s16, velocity_x, 0x48)             // the launch set-up and the bouncing props
+    FIELD(s16, y_speed, 0x4A)                // the launch and landing step
+    FIELD(s16, velocity_y, 0x4A)             // the launch set-up and the bouncing props
+    FIELD(s16, velocity_z, 0x4C)             // the same
     FIELD(s16, fall_speed, 0x50)             // the drop
-    FIELD(s16, vertical_acceleration, 0x50)  // the launch set-up and the bouncing props
+    FIELD(s16, vertical_acceleration, 0x50)  // set-up case 0x80130228, the launch set-up and the bouncing props
     FIELD(s16, y_acceleration, 0x50)         // the launch and landing step: per frame
     FIELD(u8, sub_type, 0x5E)           // given by the creator, or claimed at set-up: 0 for its variant's first record
     FIELD(s16, part_index, 0x60)        // the staged sequence: the index of the part being worked on
@@ -79,7 +78,7 @@ inline constexpr Cell<u32> model_data_pointer = resource_ptr_table[10];
 // claim_bits, the sub-type claim bits, one for each of the model props that a first record claims (the first gets
 // sub-type 0, later ones 1); progress_800BF8CE, which decides whether the set-up of case 0x801301D4 gives sub-state 2
 // or y -11100; and progress_800BF9C4, whose upper nibble plus 2 says how many of the thirteen-part prop's parts 4 to 7,
-// from part 7 down, take their second value from the part table.
+// from part 7 down, take their second value from prop_part_vectors_4_7.
 
 /// Of progress_800BF9BE: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
 inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
@@ -95,7 +94,8 @@ inline constexpr Routine build_five_parts{0x8012ECA0}, run_five_parts{0x8012EDC8
     build_thirteen_parts{0x8012F548}, shake_prop{0x8012F7C0}, run_staged_sequence{0x8012F8E8},
     run_gated_pulse{0x8012FCE4}, launch_and_land{0x8012FF54};
 
-/// Makes a fresh record a prop of the variant. Its spawn flags are read before the first store and written last.
+/// Makes a fresh record a prop of the variant. Its flag byte +0x28 is read before the first store and written last,
+/// with bit 0x80 set.
 inline s32 make_prop(Ptr<Prop> prop, u8 variant, Ptr<Actor> parent) {
     const u8 flags = prop->byte_28();
     prop->behaviour() = prop_behaviour;
@@ -125,7 +125,7 @@ inline constexpr s32 model_13 = 13, model_13_scale = 6144;
 /// The stores of the model 13 prop after its model is bound, up to the last three that it shares.
 inline s32 scale_model(Ptr<Prop> prop) {
     prop->flags_0D() = 1;
-    prop->flags_0B() = table_set_up_actor::set_up_17;
+    prop->byte_0B() = table_set_up_actor::set_up_17;
     prop->half_5C() = 0;
     set_factors_7A(prop, model_13_scale);
     return model_13_scale;
@@ -147,11 +147,11 @@ inline constexpr s16 model_11_half_5A = -1024;
 inline void set_up_model_18(Ptr<Prop> prop) {
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
-    prop->flags_0B() = table_set_up_actor::set_up_16;
+    prop->byte_0B() = table_set_up_actor::set_up_16;
 }
 
 inline void set_up_model_11(Ptr<Prop> prop) {
-    prop->flags_0B() = table_set_up_actor::set_up_16;
+    prop->byte_0B() = table_set_up_actor::set_up_16;
     prop->half_5A() = model_11_half_5A;
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
@@ -160,7 +160,7 @@ inline void set_up_model_11(Ptr<Prop> prop) {
 }
 
 inline void set_up_claimed_model(Ptr<Prop> prop) {
-    prop->flags_0B() = table_set_up_actor::set_up_16;
+    prop->byte_0B() = table_set_up_actor::set_up_16;
     prop->flags_0D() = 0;
     prop->half_5C() = 0;
     prop->half_5A() = 0;
@@ -172,7 +172,7 @@ inline void set_up_claimed_model(Ptr<Prop> prop) {
 
 inline constexpr s32 set_up_argument = 12;
 inline constexpr s32 set_up_id_20 = 20, set_up_id_39 = 39, set_up_id_40 = 40, set_up_id_41 = 41, set_up_id_44 = 44;
-inline constexpr s16 set_up_heading = -375;
+inline constexpr s16 set_up_heading = -375;  // the heading +0x56; the thirteen-part prop's set-up gives it too
 /// Once progress byte 0x800BF8CD reads 255 the set-up of case 0x801302C0 spawns a record of this variant and sub-type
 /// with the record for its parent: the case's child, the companion of the routine that repeats it.
 inline constexpr u8 spawned_variant = 5, spawned_sub_type = 1;
@@ -224,6 +224,10 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
         return done();
     }
 }
+
+/// The fixed point at which the gated pulse and the shake step place the prop, each axis plus what its own
+/// resident_80070698 call with offset_argument returns.
+inline constexpr s32 offset_argument = 8, fixed_point_x = 12416, fixed_point_y = -12096, fixed_point_z = 17792;
 
 /// +0x01 = 1, which every run step that shows the object leaves.
 inline s32 set_shown_flag(Ptr<Prop> prop) { return prop->shown_flag() = 1; }

@@ -67,7 +67,7 @@ Answer set_up_case_801302C0() {
         set_up_id = set_up_id_39;
         if (progress_800BF8CD != progress_255) {
             BLOCK(0x80130B98, 2);
-            self->byte_06() = 0;
+            self->second_sub_state() = 0;
             progress_800BF9EB = 0;
         } else {
             BLOCK(0x80130B40, 5);

@@ -6,8 +6,6 @@ namespace stage_z_props {
 namespace {
 
 constexpr int shaken_part = 12;
-constexpr s32 offset_argument = 8;
-constexpr s32 fixed_x = 12416, fixed_y = -12096, fixed_z = 17792;
 constexpr u8 calls_below_progress = 18;  // of sequence_progress_byte
 constexpr s32 call_a1 = -20;
 constexpr s32 id_1537 = 1537, id_1545 = 1545, id_1547 = 1547;
@@ -32,11 +30,11 @@ Answer shake_prop_body() {
         CALL(resident_sin(a0), 0x8012F7F0, 9);
         self->part(shaken_part)->half_08() = mul(v0, self->shake_amplitude()) >> 12;
         CALL(resident_80070698(offset_argument), 0x8012F814, 4);
-        self->x() = v0 + fixed_x;
+        self->x() = v0 + fixed_point_x;
         CALL(resident_80070698(offset_argument), 0x8012F824, 4);
-        self->y() = v0 + fixed_y;
+        self->y() = v0 + fixed_point_y;
         CALL(resident_80070698(offset_argument), 0x8012F834, 8);
-        self->z() = v0 + fixed_z;
+        self->z() = v0 + fixed_point_z;
         if (sequence_progress_byte >= calls_below_progress) goto finish;
         BLOCK(0x8012F854, 6);
         if (counter_meets_mask(self)) goto finish;

@@ -5,7 +5,6 @@ namespace stage_z_props {
 namespace {
 
 constexpr u8 part_total = 13;
-constexpr s16 built_heading = -375;
 constexpr s32 set_part_argument = 12, parts_0_3_id = 28, parts_4_7_id = 22, part_12_id = 27;
 constexpr int group_size = 4, part_4 = 4, part_8 = 8, part_12 = 12;
 
@@ -42,9 +41,9 @@ Answer build_thirteen_parts_body() {
         self->part_count() = part_total;
         self->part_count_copy() = part_total;
         self->flags_0D() = 0;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->angle_54() = 0;
-        self->heading() = built_heading;
+        self->heading() = set_up_heading;
         self->third_angle() = 0;
         do {
             JOIN(0x8012F5C0, 2);

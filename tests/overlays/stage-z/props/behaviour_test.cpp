@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2), child =
 constexpr Place shown_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
                 second_sub_state = self.u8(6), sub_type = self.u8(0x5E), y = self.s16(0x32);
 constexpr Place claim_bits = mem.u8(0x800BF9C0), progress_800BF9BE = mem.u8(0x800BF9BE),
-                sequence_progress_byte = mem.u8(0x800BF9C6), half_800BFE56 = mem.u16(0x800BFE56),
+                sequence_progress_byte = mem.u8(0x800BF9C6), progress_800BFE56 = mem.u16(0x800BFE56),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
 constexpr Address resident_8007A624 = 0x8007A624, resident_80077B38 = 0x80077B38, resident_80051B70 = 0x80051B70,
@@ -42,7 +42,7 @@ TEST(PropBehaviour, SetsUpThroughItsCase) {
            .holds = only({model_11, {life, 1}, {self.u32(0x3C), 0x80150000}, {claim_bits, 1}, {sub_type, 0}}),
            // the claim byte is read once and written back
            .accesses = {etc, store(self.u8(8), 0), load(claim_bits), store(claim_bits, 1), store(sub_type, 0)}},
-          {"the second of its kind",
+          {"the second of its variant",
            {cases(0x801303D4, 0), {claim_bits, 0x01}, {sub_type, 7}},
            {},
            {{resident_80077B38, self, 0x80140E40, 11}},
@@ -65,21 +65,21 @@ TEST(PropBehaviour, SetsUpThroughItsCase) {
 
 TEST(PropBehaviour, SetsUpByIds) {
     const Values case_801302C0 = cases(0x801302C0, 0);
-    const Place progress = mem.u8(0x800BF8CD), progress_800BF9EB = mem.u8(0x800BF9EB);
+    const Place progress_800BF8CD = mem.u8(0x800BF8CD), progress_800BF9EB = mem.u8(0x800BF9EB);
     play(scene({{life, 0}}),
-         {{"bit 0x20 of 0x800BFE56 set", {case_801302C0, {half_800BFE56, 0x20}}, {}, {}, only({life, 3})},
+         {{"bit 0x20 of 0x800BFE56 set", {case_801302C0, {progress_800BFE56, 0x20}}, {}, {}, only({life, 3})},
           {"0x800BF8CD not yet 255",
            {case_801302C0, {second_sub_state, 5}, {progress_800BF9EB, 9}},
            {},
            {{resident_80051B70, self, 12, 39}},
            only({{life, 1}, {second_sub_state, 0}, {progress_800BF9EB, 0}, {self.s16(0x56), -375}})},
           {"refused",
-           {case_801302C0, {progress, 255}},
+           {case_801302C0, {progress_800BF8CD, 255}},
            {{resident_actor_alloc, 0}, {resident_80051B70, 1}},
            {{resident_actor_alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
            only({{life, 1}, {sub_state, 3}})},
           {"making its child",
-           {case_801302C0, {progress, 255}, {child.u8(0x28), 0x11}},
+           {case_801302C0, {progress_800BF8CD, 255}, {child.u8(0x28), 0x11}},
            {resident_actor_alloc, child},
            {resident_actor_alloc, {resident_80051B70, self, 12, 44}},
            only({{life, 1},

@@ -42,7 +42,7 @@ TEST(PropSetUpSteps, SetUpOfCase801301D4) {
 }
 
 TEST(PropSetUpSteps, SetUpOfCase801302C0) {
-    const Place progress = mem.u8(0x800BF8CD), progress_800BF9EB = mem.u8(0x800BF9EB);
+    const Place progress_800BF8CD = mem.u8(0x800BF8CD), progress_800BF9EB = mem.u8(0x800BF9EB);
     play({"stage-z-02", 0x80130AFC, {self}, {{self.u8(6), 4}, {progress_800BF9EB, 9}}},
          {{"bit 0x20 of 0x800BFE56 set", {progress_800BFE56, 0x20}, {}, {}, only({life, 3}), 3},
           {"waiting",
@@ -52,7 +52,7 @@ TEST(PropSetUpSteps, SetUpOfCase801302C0) {
            only({{self.u8(6), 0}, {progress_800BF9EB, 0}, {heading, -375}}),
            -375},
           {"with a companion",
-           {progress, 255},
+           {progress_800BF8CD, 255},
            {resident_actor_alloc, companion},
            {{resident_actor_alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
            only({{sub_state, 3},
@@ -64,7 +64,7 @@ TEST(PropSetUpSteps, SetUpOfCase801302C0) {
                  {companion.u8(0x28), 0x80}}),
            -375},
           {"no companion, refused",
-           {progress, 255},
+           {progress_800BF8CD, 255},
            {{resident_actor_alloc, 0}, {resident_80051B70, 1}},
            {resident_actor_alloc, resident_80051B70},
            only({sub_state, 3}),
@@ -113,33 +113,38 @@ TEST(PropRunSteps, RaiseTheGate) {
 }
 
 TEST(PropRunSteps, GoDormantAfterTheSequence) {
-    const Place sequence = mem.u8(0x800BF9C6);
+    const Place sequence_progress_byte = mem.u8(0x800BF9C6);
     const Rows rows{
-        {"not yet", {sequence, 20}, {}, {{resident_800517F8, self}}, only({shown_flag, 1}), 1},
-        {"at 21", {sequence, 21}, {}, {{resident_800517F8, self}}, only({{shown_flag, 1}, {life, 2}}), 1},
-        {"at 255", {sequence, 255}, {}, {{resident_800517F8, self}}, only({{shown_flag, 1}, {life, 2}}), 1}};
+        {"not yet", {sequence_progress_byte, 20}, {}, {{resident_800517F8, self}}, only({shown_flag, 1}), 1},
+        {"at 21", {sequence_progress_byte, 21}, {}, {{resident_800517F8, self}}, only({{shown_flag, 1}, {life, 2}}), 1},
+        {"at 255",
+         {sequence_progress_byte, 255},
+         {},
+         {{resident_800517F8, self}},
+         only({{shown_flag, 1}, {life, 2}}),
+         1}};
     play({"stage-z-02", 0x80130C00, {self}}, rows);
     play({"stage-z-02", 0x80130C80, {self}}, rows);
 }
 
 TEST(PropModelSteps, BindTheirModels) {
-    const Place claims = mem.u8(0x800BF9C0), sub_type = self.u8(0x5E);
+    const Place claim_bits = mem.u8(0x800BF9C0), sub_type = self.u8(0x5E);
     const Values data_word{{mem.u32(0x800ECF80), 0x80150000}};
     const auto bound = [](Word model) {
         return Calls{{0x80077B38, self, 0x80140E40, model, with({self.u32(0x3C), 0x80150000})}};
     };
     const Values model_set_up{{self.u32(0x3C), 0x80150000}, {self.u8(0x0B), 16}};
-    play({"stage-z-02", 0x80130CC8, {self}, {data_word, {claims, 0x00}}},
+    play({"stage-z-02", 0x80130CC8, {self}, {data_word, {claim_bits, 0x00}}},
          {{"model 18: no claim", {}, {}, bound(18), only(model_set_up), 16}});
     play({"stage-z-02", 0x80130DB4, {self}, {data_word, {sub_type, 9}}},
          {{"model 11, first",
-           {claims, 0x00},
+           {claim_bits, 0x00},
            {},
            bound(11),
-           only({model_set_up, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {claims, 0x01}, {sub_type, 0}}),
+           only({model_set_up, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {claim_bits, 0x01}, {sub_type, 0}}),
            0x01},
           {"model 11, later",
-           {claims, 0x01},
+           {claim_bits, 0x01},
            {},
            bound(11),
            {only({model_set_up, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {sub_type, 1}}),
@@ -153,13 +158,13 @@ TEST(PropModelSteps, BindTheirModels) {
         SCOPED_TRACE(pair.entry);
         play({"stage-z-02", pair.entry, {self}, {data_word, {sub_type, 9}}},
              {{"first",
-               {claims, 0x71},
+               {claim_bits, 0x71},
                {},
                bound(pair.model),
-               only({model_set_up, {claims, 0x71 | pair.bit.value}, {sub_type, 0}}),
+               only({model_set_up, {claim_bits, 0x71 | pair.bit.value}, {sub_type, 0}}),
                0x71 | pair.bit.value},
               {"later",
-               {claims, 0xFF},
+               {claim_bits, 0xFF},
                {},
                bound(pair.model),
                {only({model_set_up, {sub_type, 1}}), {{v1, 0xFF}, {a0, 0x800BF870}}},
