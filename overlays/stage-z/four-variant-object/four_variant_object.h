@@ -16,11 +16,10 @@ struct MainState {
 };
 
 struct FourVariantObject : TableSetUpActor {
-    FIELD(u8, one_time_flag, 0x05)     // variant 0 mode 1 and variant 1 act only while it is 0, and set it to 1
-    FIELD(u8, sequence_state, 0x05)    // of variant 1's finishing sequence: SequenceState
-    FIELD(u8, routine_state_05, 0x05)  // 0x80112E38's: 0 until its one-time set-up has run
-    FIELD(s16, frame_count, 0x40)      // of sequence state 1
-    FIELD(u8, mode, 0x5E)              // of variant 0: Variant0Mode
+    FIELD(u8, one_time_flag, 0x05)   // variant 0 mode 1 and variant 1 act only while it is 0, and set it to 1
+    FIELD(u8, sequence_state, 0x05)  // of variant 1's finishing sequence: SequenceState
+    FIELD(s16, frame_count, 0x40)    // of sequence state 1
+    FIELD(u8, mode, 0x5E)            // of variant 0: Variant0Mode
     FIELD(u16, half_68, 0x68)
 };
 

@@ -55,8 +55,18 @@ Answer set_up_once() {
     }
 }
 
+/// The gated routine's record.
+struct GatedRecord : Actor {
+    FIELD(u8, routine_state_05, 0x05)  // 0 until its one-time set-up has run
+    FIELD(u16, half_5A, 0x5A)
+};
+
+/// Values of Actor::selector (+0x5E) that select its work; any other value selects neither.
+enum GatedWork { at_parent, one_time_set_up };
+constexpr int one_time_half_5A = 1024;
+
 /// The gated routine reads the parent's address again after the first store.
-void follow_parent_reading_twice(Ptr<FourVariantObject> self) {
+void follow_parent_reading_twice(Ptr<GatedRecord> self) {
     self->x() = u16(self->parent()->x());
     const Ptr<Actor> p = self->parent();
     self->y() = u16(p->y()) - parent_y_less;
@@ -67,6 +77,7 @@ void follow_parent_reading_twice(Ptr<FourVariantObject> self) {
 /// +0x5E; then two resident per-object calls.
 Answer gated_follow_or_set_up() {
     constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<GatedRecord> self{s0};
 
     ROUTINE(0x80112E38, 7) {
         v0 = progress_800BF816;  // read before the frame is opened
@@ -78,12 +89,12 @@ Answer gated_follow_or_set_up() {
             goto epilogue;
         }
         BLOCK(0x80112E60, 6);
-        SELECT(self->mode())
-        WHEN(follows_parent) {
+        SELECT(self->selector())
+        WHEN(at_parent) {
             BLOCK(0x80112E78, 13);
             follow_parent_reading_twice(self);
         }
-        WHEN(sets_up_once) {
+        WHEN(one_time_set_up) {
             BLOCK(0x80112EAC, 4);
             if (self->routine_state_05() == 0) {
                 BLOCK(0x80112EBC, 18);
@@ -95,7 +106,7 @@ Answer gated_follow_or_set_up() {
                 a1 = 64 - self->half_80();
                 self->half_86() = 128;
                 CALL(resident_80041194(self, a1, 0, 0), 0x80112F04, 2);
-                self->half_5A() = mode_1_half_5A;
+                self->half_5A() = one_time_half_5A;
             }
         }
         JOIN(0x80112F0C, 2);
@@ -113,6 +124,7 @@ constexpr u8 one_shot_bit = 0x02;
 /// The one-shot routine: three resident calls, bit 0x02 of progress byte 0x800BF9BA, and byte +4 = 3.
 Answer one_shot_routine() {
     constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
 
     ROUTINE(0x80112F30, 7) {
         frame.open();

@@ -93,8 +93,8 @@ Answer link_band_moves() {
         CALL(move_second_rows(), 0x801353E4, 26);
         {
             const Cell<u32> slot = ordering_slot(last_slot);
-            const u32 length = second_move->tag() & 0xFF000000;
-            second_move->tag() = length | (slot & 0x00FFFFFF);
+            const u32 top_byte = second_move->tag() & 0xFF000000;
+            second_move->tag() = top_byte | (slot & 0x00FFFFFF);
             prim_buffer_ptr = first_move + 2 * RectMove::size;
             slot = (slot & 0xFF000000) | (word(second_move) & 0x00FFFFFF);
         }

@@ -13,10 +13,12 @@ constexpr FaceDrawers drawers_800BF873{{0x8013544C}, {0x8013590C}}, plain_drawer
     cued_drawers{{0x8013AC90}, {0x8013AF0C}}, resident_drawers{resident_8007FDB0, resident_8008007C};
 constexpr Routine link_band_moves{0x801351DC};
 
-/// The far colour while byte 0x800BF873 is clear, and the values of the main actor's +0x2A from which nothing is cued.
+/// The far colour while byte 0x800BF873 is clear, and the value of the main actor's +0x2A from which the depth-cued
+/// pair is no longer taken.
 constexpr s32 far_colour_2048 = 2048;
-constexpr u8 first_uncued_value = 12;
-constexpr u16 plain_drawing_bit = 1 << 5;
+constexpr u8 depth_cued_below = 12;
+/// Bit 0x20 of progress_800BFE56: while it is set, the listed cells take the plain pair.
+constexpr u16 bit_0x20 = 1 << 5;
 constexpr s32 no_cue = 0;
 
 constexpr Int past_triangles{v0};
@@ -95,9 +97,9 @@ Answer draw_listed_cells() {
         }
         BLOCK(0x80136188, 11);
         set_far_colour(far_colour_2048, far_colour_2048, far_colour_2048);
-        if (!(progress_800BFE56 & plain_drawing_bit)) {
+        if (!(progress_800BFE56 & bit_0x20)) {
             BLOCK(0x801361B4, 6);
-            if (main_actor->byte_2A() < first_uncued_value) {
+            if (main_actor->byte_2A() < depth_cued_below) {
                 RUN(0x8013623C, 0x80136298, draw_cells(cued_drawers));
                 BLOCK(0x801362A4, 2);
                 CALL(link_band_moves(), 0x801362AC);
@@ -153,7 +155,7 @@ Answer draw_model() {
         }
         BLOCK(0x8013638C, 6);
         t0 = far_colour_2048;
-        if (main_actor->byte_2A() < first_uncued_value) {
+        if (main_actor->byte_2A() < depth_cued_below) {
             BLOCK(0x801363A4, 4);
             if (!progress_800BF816) {
                 BLOCK(0x801363E0, 10);

@@ -52,30 +52,31 @@ Answer extreme_of_three(bool farthest) {
 
 /// The same of the four depths on the stack: RUN(first, first + 0x4C, ...).
 Answer extreme_of_four(bool farthest) {
-    constexpr Int front{a3}, back{v1}, other{a0};
+    // first_pair ends with the winner of depths 0 and 1, chosen with the winner of all four.
+    constexpr Int first_pair{a3}, chosen{v1}, other{a0};
 
     SECTION(0) {
         BLOCK(0x00, 6);
-        front = depths[1];
-        back = depths[0];
-        if (wins(farthest, back, front)) {
+        first_pair = depths[1];
+        chosen = depths[0];
+        if (wins(farthest, chosen, first_pair)) {
             BLOCK(0x18, 1);
-            front = back;
+            first_pair = chosen;
         }
         JOIN(0x1C, 6);
-        back = depths[3];
+        chosen = depths[3];
         other = depths[2];
-        if (wins(farthest, other, back)) {
+        if (wins(farthest, other, chosen)) {
             BLOCK(0x34, 2);
-            back = other;
+            chosen = other;
         }
         JOIN(0x3C, 2);
-        if (wins(farthest, front, back)) {
+        if (wins(farthest, first_pair, chosen)) {
             BLOCK(0x44, 2);
-            back = front;
+            chosen = first_pair;
         }
         JOIN(0x4C, 2);
-        poly_depth_word = back >> 2;
+        poly_depth_word = chosen >> 2;
         return done();
     }
 }

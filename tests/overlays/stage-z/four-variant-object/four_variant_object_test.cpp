@@ -183,10 +183,10 @@ TEST(FourVariantObject, StepsOfVariant0OnTheirOwn) {
 }
 
 TEST(FourVariantObject, GatedAndOneShotRoutinesOnTheirOwn) {
-    constexpr Place routine_state = self.u8(5);
+    constexpr Place routine_state = self.u8(5), selector = self.u8(0x5E);
     const Calls closing_calls{{resident_8007778C, self}, {0x8004B374, self, 0}};
     play({"stage-z", 0x80112E38, {self}, {progress_800BF816, 1}},
-         {{"byte 0x800BF816 at 0", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({main_state, 3})},
+         {{"byte 0x800BF816 at 0", {{progress_800BF816, 0}, {selector, 1}}, {}, {}, only({main_state, 3})},
           {"follows its parent, wrapping",
            {{self.u32(0x10), parent}, {parent.u16(0x2E), {5, 0, 60, 0, 7}}},
            {},
@@ -198,15 +198,15 @@ TEST(FourVariantObject, GatedAndOneShotRoutinesOnTheirOwn) {
                         load(self.u32(0x10)), load(parent.u16(0x32)), store(self.u16(0x32)), load(parent.u16(0x36)),
                         store(self.u16(0x36), 7), etc}},
           {.name = "sets up once",
-           .given = {mode, 1},
+           .given = {selector, 1},
            .calls = {{resident_80041194, self, 32, 0, 0}, closing_calls},
            .stores = {{self.u16(0x80), {32, 64, 64}},
                       {routine_state, 1},
                       {self.u8(0), 1},
                       {self.u16(0x86), 128},
                       {self.u16(0x5A), 1024}}},
-          {"set up already", {{mode, 1}, {routine_state, 3}}, {}, closing_calls, only()},
-          {"another mode", {mode, 7}, {}, closing_calls, only()}});
+          {"set up already", {{selector, 1}, {routine_state, 3}}, {}, closing_calls, only()},
+          {"another selector value", {selector, 7}, {}, closing_calls, only()}});
     play({"stage-z", 0x80112F30, {self}, {mem.u8(0x800BF9BA), 0x02}},
          {{"the one-shot routine, bit 0x02 already set",
            {},
