@@ -345,7 +345,7 @@ inline constexpr Cell<u8> progress_800BF8CC{0x800BF8CC};  // stage B's spawn lis
 inline constexpr Cell<u8> progress_800BF8CD{0x800BF8CD};
 // Stage Z's props, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> progress_800BF8CE{0x800BF8CE};
-/// Stage F: with the card's answer, the four-routine actor's routine 3 works out its code +0x7A by these two.
+/// Stage F: when its query answers nonzero, the four-routine actor's routine 3 works out its code +0x7A by these two.
 inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800BF8D6};
 /// Stage F: nonzero sends the trigger group to its six-step sequence and the three-phase event to its later phase, puts
 /// a thrown object in mode 0 into mode 1 at its place, and has the three-variant actor's variant 0 change to variant
@@ -652,9 +652,9 @@ inline constexpr Cell<u8> progress_800BF9D2{0x800BF9D2};  // where its role is n
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
 inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
 inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where its role is not known
-/// Stage F: the opening actor writes 3 as its opening sequence ends and sets itself up as done from 3; the staged
-/// set-up's first step runs only at 1; the two-sequence response actor takes mode 1 at set-up while it is nonzero, and
-/// at 3 leaves mode 0 and places itself.
+/// Stage F: the opening actor writes 3 once its parts have opened, before it turns them back, and sets itself up as
+/// done from 3; the staged set-up's first step runs only at 1; the two-sequence response actor takes mode 1 at set-up
+/// while it is nonzero, and at 3 leaves mode 0 and places itself.
 inline constexpr Cell<u8> progress_800BF9D5{0x800BF9D5};
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};

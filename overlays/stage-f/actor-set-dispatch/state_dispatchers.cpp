@@ -1,7 +1,7 @@
 // The actor set's two state dispatchers. Each runs the routine of the actor's state: the first in main state 1, where
 // object_gate_byte found set after certain states switches the actor to main state 4; the second in main state 4, where
-// the byte found clear sends it to state 32 or back to main state 1. Both know a release from a parent and a few waits
-// of their own.
+// the byte found clear sends it to state 32 or back to main state 1. Both have a release handler, which sets the
+// parent's +0x2B, and a few waits of their own.
 #include "game/actor_set.h"
 #include "game/input.h"
 

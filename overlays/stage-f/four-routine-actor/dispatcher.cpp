@@ -16,7 +16,7 @@ struct State {
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], word_3C_source = resource_ptr_table[14];
 constexpr s32 set_up_16 = 16, set_up_21 = 21, set_up_15 = 15, set_up_34 = 34;
-constexpr s16 set_up_80 = 144, set_up_84 = 192, set_up_82 = 288, set_up_86 = 288;
+constexpr s16 set_up_radius = 144, set_up_84 = 192, set_up_82 = 288, set_up_86 = 288;
 
 Answer four_routine_actor() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -42,7 +42,7 @@ Answer four_routine_actor() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x801299DC, 19);
             self->byte_0B() = 64;
             self->kind_active_byte() = set_up_kind;
-            self->half_80() = set_up_80;
+            self->record_radius() = set_up_radius;
             self->half_84() = set_up_84;
             self->half_82() = set_up_82;
             self->half_86() = set_up_86;

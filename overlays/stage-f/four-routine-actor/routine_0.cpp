@@ -21,7 +21,8 @@ constexpr u8 main_actor_05_value = 33, value_818 = 6;
 constexpr u16 main_actor_6A_value = 8234;
 constexpr s16 x_offset = 200;
 
-/// The record that scratch_actor_ptr addresses; the routine writes ref_position's x less 200 and its z to it.
+/// The record whose address the scratchpad word 0x1F800214 holds; the routine writes ref_position's x less 200 and its
+/// z to it.
 struct ScratchRecord : Record {
     FIELD(s16, half_4E, 0x4E)
     FIELD(s16, half_52, 0x52)
@@ -130,7 +131,7 @@ Answer routine_0_body() {
 
             write_scratch_record:
                 BLOCK(0x80129110, 8);
-                scratch_record = word(scratch_actor_ptr);
+                scratch_record = word(scratch_1F800214);
                 scratch_record->half_4E() = ref_position->x() - x_offset;
                 scratch_record->half_52() = ref_position->z();
                 goto finish;

@@ -249,8 +249,8 @@ Answer routine_2_body() {
     }
 }
 
-/// Routine 3: at its place it waits while progress_800BF817 reads 10, and when the narrow test holds, a code from
-/// progress bytes picks its +0x7A.
+/// Routine 3: at its place it waits for its trigger while progress_800BF817 reads 10, and when the narrow test holds,
+/// a code from progress bytes picks its +0x7A.
 Answer routine_3_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};

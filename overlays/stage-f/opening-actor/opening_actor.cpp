@@ -114,13 +114,13 @@ Answer set_up() {
         CALL(spawn_variant_actor(self), 0x8011B6C8, 4);
         self->variant_actor() = v0;
         self->kind_active_byte() = 1;
-        goto halves_80_86;
+        goto write_extents;
 
     sequence_done:
         BLOCK(0x8011B6D8, 4);
         self->sub_state_byte() = SubState::done;
         self->kind_active_byte() = 2;
-    halves_80_86:
+    write_extents:
         JOIN(0x8011B6E8, 11);
         self->extents(0) = 300;
         self->extents(1) = 600;
