@@ -323,12 +323,12 @@ Answer linked_part_motion() {
             goto epilogue;
         }
         CASE(0x8012C660, 6) {
-            self->fall_reach() = 20;
+            self->countdown() = 20;
             advance();
             goto epilogue;
         }
         CASE(0x8012C678, 7) {
-            if (--self->fall_reach() != 0) goto epilogue;
+            if (--self->countdown() != 0) goto epilogue;
             BLOCK(0x8012C694, 6);
             advance();
             sequence_progress = motion_done;
