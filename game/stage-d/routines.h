@@ -16,8 +16,8 @@ inline constexpr Routine check_multi_part_hit{0x801308E0};
 /// and table, and the address in overlay data that the set-up stores in +0x7C.
 inline constexpr int shared_set_up_a1 = 13;
 inline constexpr Address shared_set_up_table = 0x8014C0BC, data_8014DE54 = 0x8014DE54;
-/// The record that the twelve-state sequence hands to resident_8006CBD0 in its rising case, and from which the
-/// composite's kind-4 sequence starts again.
+/// The record that the twelve-state sequence hands to resident_8006CBD0 in its rising case, and that the composite's
+/// kind-4 sequence hands to it at the restart of its phase 2.
 inline constexpr Address rising_case_record = 0x8014A1E0;
 
 // ---- resident data that stage D's routines read ----
