@@ -16,8 +16,8 @@ inline constexpr Routine check_multi_part_hit{0x801308E0};
 /// and table, and the address in overlay data that the set-up stores in +0x7C.
 inline constexpr int shared_set_up_a1 = 13;
 inline constexpr Address shared_set_up_table = 0x8014C0BC, data_8014DE54 = 0x8014DE54;
-/// The record that the twelve-state sequence hands to resident_8006CBD0 in its rising case, and from which the
-/// composite's kind-4 sequence starts again.
+/// The record that the twelve-state sequence hands to resident_8006CBD0 in its rising case, and that the composite's
+/// kind-4 sequence hands to it at the restart of its phase 2.
 inline constexpr Address rising_case_record = 0x8014A1E0;
 
 // ---- resident data that stage D's routines read ----
@@ -72,7 +72,8 @@ inline constexpr Routine companion_behaviour{0x80145230};
 
 // ---- actors that a driver runs by their kind byte ----
 
-/// (record): 0 when it touches no live entry of the scratchpad object list; progress_800BF80D while that is set.
+/// (record): the list contact scan: 1 at the first qualifying entry of the scratchpad object list, touching or not
+/// (the two enter state 2 on a vertical contact coded 2), 0 when there is none; progress_800BF80D while that is set.
 inline constexpr Routine scan_for_record_contact{0x80110DE8};
 /// (start, end): draws the 3D segment between two triples of s16.
 inline constexpr Routine draw_shaded_line{0x8013DD34};
@@ -123,8 +124,8 @@ inline constexpr Routine build_arc_points{0x80129E8C};
 
 // ---- the flag-gated spawner ----
 
-/// (parent, variant, flag bit): a new actor of the variant actor dispatcher; 0 when the progress flag bit says that it
-/// must not appear, or when none is free.
+/// (parent, variant, flag bit): a new actor of the variant actor dispatcher; 0 when its progress flag bit blocks it, or
+/// when the allocation fails.
 inline constexpr Routine spawn_flag_gated_actor{0x801252C0};
 
 // ---- companion records: the swing actors' ----

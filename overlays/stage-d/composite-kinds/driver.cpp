@@ -5,8 +5,12 @@
 namespace stage_d::composite_kinds {
 namespace {
 
-constexpr Table<u8> sub_record_counts{0x8014A1A4};                         // two bytes a kind, the count first
-constexpr Table<Ptr<TurnedPartDescription>> sub_record_lists{0x8014A190};  // of sub-record list entries
+/// A sub-record list entry: eight halves that fill one sub-record, the last picking the offset word of the shared
+/// resource block from which its +0x40 is made.
+using SubRecordListEntry = TurnedPartDescription;
+
+constexpr Table<u8> sub_record_counts{0x8014A1A4};                      // two bytes a kind, the count first
+constexpr Table<Ptr<SubRecordListEntry>> sub_record_lists{0x8014A190};  // of sub-record list entries
 constexpr Table<u32> set_up_blocks{0x80109D50}, running_blocks{0x80109D68};
 constexpr Cell<u32> shared_resource_block = resource_ptr_table[18];
 constexpr Address colour_rectangle = 0x80109C70;  // the rectangle record for the colour upload
@@ -20,7 +24,7 @@ constexpr u16 kind_4_halves[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 
 constexpr Ref<CompositeActor> self{s3};
 constexpr Int kind{v1}, count{v1}, index{s2};
 constexpr Ref<ActorSubrecord> sub_record{v0};
-constexpr Cursor<TurnedPartDescription> entry{s0};  // the sub-record list entry, eight halves
+constexpr Cursor<SubRecordListEntry> entry{s0};
 constexpr Int slot{s1}, resource_base{s4};
 constexpr LocalTable<u8> rectangle{0x10};
 

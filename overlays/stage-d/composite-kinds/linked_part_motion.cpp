@@ -7,7 +7,7 @@
 namespace stage_d::composite_kinds {
 namespace {
 
-constexpr u32 step_count = 7;
+constexpr u32 block_count = 7;
 constexpr Table<u32> sequence_table{0x80109D00};
 constexpr Table<u8> fall_order{0x80149F84};  // by position from 2: the sub-record that moves there in the first fall
 
@@ -86,7 +86,7 @@ Answer linked_part_motion() {
         frame.open();
         self = a0;
         v1 = self->sequence_value();
-        if (u32(v1) >= step_count) goto epilogue;
+        if (u32(v1) >= block_count) goto epilogue;
         BLOCK(0x8012BF84, 5);
         JUMP(sequence_table[v1])
         CASE(0x8012BF98, 5) {
@@ -323,12 +323,12 @@ Answer linked_part_motion() {
             goto epilogue;
         }
         CASE(0x8012C660, 6) {
-            self->fall_reach() = 20;
+            self->countdown() = 20;
             advance();
             goto epilogue;
         }
         CASE(0x8012C678, 7) {
-            if (--self->fall_reach() != 0) goto epilogue;
+            if (--self->countdown() != 0) goto epilogue;
             BLOCK(0x8012C694, 6);
             advance();
             sequence_progress = motion_done;

@@ -16,10 +16,7 @@ constexpr u8 state_3 = 3, state_6 = 6, state_9 = 9;
 constexpr s16 count_end = 25, countdown_start = 24;
 constexpr u8 value_200 = 200;
 
-/// The fields of the actor that this routine gives a meaning.
-struct ProgressByteActor : CompositeActor {};
-
-constexpr Ref<ProgressByteActor> self{s0};
+constexpr Ref<CompositeActor> self{s0};
 constexpr Ref<ActorSubrecord> given{a1};
 
 void advance() { ++self->state(); }

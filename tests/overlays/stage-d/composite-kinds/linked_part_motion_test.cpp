@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), sub_record_2 = record(3), sub_record_3 = record(4), answered = record(8);
-constexpr Place sequence_value = self.u8(6), fall_reach = self.s16(0x40), fall_counter = self.u16(0x42),
-                motion_mark = self.u8(0x2B), sequence = mem.u8(0x800BF9DE), signal = mem.u8(0x800E807E);
+constexpr Place sequence_value = self.u8(6), fall_reach = self.s16(0x40), countdown = self.u16(0x40),
+                fall_counter = self.u16(0x42), motion_mark = self.u8(0x2B), sequence = mem.u8(0x800BF9DE),
+                signal = mem.u8(0x800E807E);
 constexpr Address entries = 0x80149F90, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
                   resident_80054DAC = 0x80054DAC;
 
@@ -127,12 +128,12 @@ TEST(LinkedPartMotion, Steps) {
               {},
               {},
               {{fall_reach, 8}, {self.u16(0x62), 7}}},
-             {"settles", at(4), {}, {}, only({{fall_reach, 20}, {sequence_value, 5}})},
+             {"settles", at(4), {}, {}, only({{countdown, 20}, {sequence_value, 5}})},
              {"counts out",
-              at(5) + Values{{fall_reach, 1}},
+              at(5) + Values{{countdown, 1}},
               {},
               {},
-              only({{fall_reach, 0}, {sequence_value, 6}, {sequence, 21}})},
+              only({{countdown, 0}, {sequence_value, 6}, {sequence, 21}})},
          });
 }
 
