@@ -20,7 +20,7 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<AreaGatedActor> self{s1};
 
 /// The state is reloaded before the other stores, for the increment at their end.
-void start_running() {
+void set_up() {
     const u8 state = self->main_state();
     self->size_80() = 110;
     self->size_82() = 220;
@@ -69,7 +69,7 @@ Answer run_area_gated_actor() {
             CALL(set_up_with_80141AB7(self), 0x80139278, 2);
             if (v0) goto finish;
             BLOCK(0x80139280, 18);
-            start_running();
+            set_up();
             CALL(resident_800517F8(self), 0x801392C8, 2);
         }
         WHEN(active) {

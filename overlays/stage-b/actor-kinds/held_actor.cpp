@@ -10,8 +10,21 @@ namespace {
 
 using event_actor::EventActor;
 
+/// What the held actor reads of a record at the parent's +0xD8 and +0xE4: x, y and z in whole units.
+struct AnchorRecord : Record {
+    FIELD(s32, x, 0x2C)
+    FIELD(s32, y, 0x30)
+    FIELD(s32, z, 0x34)
+};
+
+/// The parent record, the kind of func_80132D10, with the links to its two anchor records.
+struct ParentRecord : EventActor {
+    FIELD(Ptr<AnchorRecord>, anchor_a, 0xD8)
+    FIELD(Ptr<AnchorRecord>, anchor_b, 0xE4)
+};
+
 struct HeldActor : event_actor::HeldRecord {
-    FIELD(Ptr<EventActor>, parent, 0x10)
+    FIELD(Ptr<ParentRecord>, parent, 0x10)
     FIELD(u8, trigger_flag, 0x2B)
     FIELD(u16, flight_count, 0x40)
     // size_80 and size_84, the size values: 100 at set-up, then scale x 100 / 4096
@@ -24,22 +37,21 @@ enum SubState { growing, following = event_actor::held_ready, released = event_a
 
 constexpr int value_49 = 49, flight_count_start = 50, size_unit = 100;
 constexpr int start_scale = 512, lower_target_scale = 0x1400, higher_target_scale = 0x1800;
-constexpr int anchor_a = 6, anchor_b = 9;  // the parent's links at +0xD8 and +0xE4, to its two anchor records
 
 constexpr Routine held_behaviour{0x801387F4}, worker{0x801384EC};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<HeldActor> self{s0};
 
-void place_between_anchors(Ptr<HeldActor> held, Ptr<EventActor> parent) {
-    const Cell<Ptr<Part>> a = parent->part(anchor_a), b = parent->part(anchor_b);
+void place_between_anchors(Ptr<HeldActor> held, Ptr<ParentRecord> parent) {
+    const Cell<Ptr<AnchorRecord>> a = parent->anchor_a(), b = parent->anchor_b();
     // Each axis reads anchor A, then anchor B.
-    s32 one = a->world_x(), other = b->world_x();
+    s32 one = a->x(), other = b->x();
     held->x() = (one + other) / 2;
-    one = a->world_y(), other = b->world_y();
+    one = a->y(), other = b->y();
     const s16 y = held->y() = (one + other) / 2;
     held->y() = y - (parent->size() == fixed_one ? 130 : 100);
-    one = a->world_z(), other = b->world_z();
+    one = a->z(), other = b->z();
     held->z() = (one + other) / 2;
 }
 
@@ -128,7 +140,7 @@ void start_growing() {
 }
 
 void leave_parent() {
-    const Ptr<EventActor> parent = self->parent();
+    const Ptr<ParentRecord> parent = self->parent();
     if (!parent) return;
     parent->held_flag() = false;
     self->parent() = nullptr;
@@ -181,7 +193,7 @@ Answer held_behaviour_body() {
 
 /// Takes the parent and a byte for +3, and returns the held actor or 0.
 Answer spawn_held_actor() {
-    constexpr Ref<EventActor> parent{s0};
+    constexpr Ref<ParentRecord> parent{s0};
     constexpr Int byte_03{s1};
     constexpr Ref<HeldActor> spawned{v0};
 

@@ -27,7 +27,7 @@ enum MotionPhase { waiting, ready, in_air };
 enum AirStage { rising, falling };
 enum AbsenceTimer { idle, counting };
 
-constexpr int entry_3 = 3, value_66 = 66, spawner_stop_bit = 0x08;  // in progress_800BF936
+constexpr int value_3 = 3, value_66 = 66, spawner_stop_bit = 0x08;  // in progress_800BF936
 constexpr int take_off_speed = -5120, air_acceleration = 256, speed_limit = 8192, value_7 = 7;
 constexpr int wait_base = 30, wait_mask = 0x3F, absence_countdown_start = 90;
 constexpr int landing = 1, landing_with_state_test = 2, state_7 = 7;
@@ -50,8 +50,8 @@ Answer set_up() {
         self->byte_08() = 0;
         self->half_5C() = 0;
         self->byte_5E() = 0;
-        self->byte_03() = entry_3;
-        CALL(call_80077B38_with_table(self, entry_3), 0x80139978, 3);
+        self->byte_03() = value_3;
+        CALL(call_80077B38_with_table(self, value_3), 0x80139978, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80139984, 19);
         set_size_values(self, 30, 60, 60, 90);

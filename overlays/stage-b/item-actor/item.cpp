@@ -2,7 +2,6 @@
 #include "overlays/stage-b/item-actor/item.h"
 
 #include "game/compare_tree.h"
-#include "game/state_2_or_3.h"
 
 namespace item_actor {
 namespace {
