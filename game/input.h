@@ -80,9 +80,9 @@ inline constexpr Cell<u16> button_mask_16E{0x1F80016E};        // stage Z's atta
 inline constexpr Cell<u16> button_mask_b{0x1F80016E};          // stage O's button choice steps: mask B
 inline constexpr Cell<u16> second_mask_halfword{0x1F80016E};   // stage D's attached actors: "the second mask"
 inline constexpr Cell<u16> second_input_halfword{0x1F80016E};  // stage B's catcher: the second input halfword
-/// A button mask, tested against pad_buttons or the halfword at 0x800ECF54, alone or in a union with the next two;
-/// stage G's dispatchers read it as the scratch mask for that halfword.
+/// A button mask, tested against pad_buttons or the halfword at 0x800ECF54, alone or in a union with the next two.
 inline constexpr Cell<u16> button_mask_170{0x1F800170};
+inline constexpr Cell<u16> scratch_mask_170{0x1F800170};  // stage G's dispatchers: the scratch mask for 0x800ECF54
 /// The three button masks at 0x1F800170, 0x1F800172 and 0x1F800174, set up elsewhere: stage N's action test uses
 /// their union.
 inline constexpr Table<u16> button_masks{0x1F800170};    // stage N's path actor

@@ -10,7 +10,7 @@ using namespace psx;
 /// number.
 inline constexpr Address stage_g_table_80139100 = 0x80139100;
 
-/// The class table that the set-up of every object class of stage G hands to resident_object_set_state_table.
+/// The class table in overlay data that stage G's class drivers hand to resident_object_set_state_table.
 inline constexpr Address stage_g_class_table = 0x80139240;
 
 /// The route object's driver: the behaviour routine of the kind-32 records that several of stage G's objects create.

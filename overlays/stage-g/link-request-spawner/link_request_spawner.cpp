@@ -24,9 +24,9 @@ Answer spawn_link_request_actor() {
         ENTRY(0x8010A704, 1);
         BLOCK(0x8010A708, 8);
         new_record->behaviour() = link_request_actor;
-        flags = new_record->byte_28();
+        flags = new_record->flag_byte_28();
         new_record->kind() = kind_1;
-        new_record->byte_28() = flags | byte_28_top_bit;
+        new_record->flag_byte_28() = flags | byte_28_top_bit;
         goto leave;
     none:
         BLOCK(0x8010A728, 1);

@@ -181,7 +181,7 @@ Answer dispatch_first() {
             progress_800BF80E = 1;
             JOIN(0x8010F38C, 4);
             if (word(request_record_ptr) != record_word_1) goto vertical_step;
-        clear_speeds:
+        clear_50_and_4A:
             BLOCK(0x8010F39C, 3);
             self->vertical_speed_50() = 0;
             self->half_4A() = 0;
@@ -221,7 +221,7 @@ Answer dispatch_first() {
             CALL(resident_object_change_state(self, state_2, change_a2_4), 0x8010F494, 3);
             progress_800BF80E = value_1;
             JOIN(0x8010F4A0, 4);
-            if (word(request_record_ptr) == record_word_1) goto clear_speeds;
+            if (word(request_record_ptr) == record_word_1) goto clear_50_and_4A;
             BLOCK(0x8010F4B0, 2);
             CALL(probe_ground(self), 0x8010F4B8, 4);
             if (self->contact_flag_29() == 0) goto no_contact;

@@ -16,7 +16,7 @@ inline constexpr u32 type_count = 59;
 /// Values of the type byte +5 that the dispatchers store or test.
 inline constexpr u8 type_0 = 0, type_2 = 2, type_30 = 30, type_32 = 32;
 
-/// The types that the dispatchers test the object for after stand and push_parent.
+/// The types that the second dispatcher tests the object for after stand and push_parent.
 inline constexpr u8 type_after_stand = type_0, type_after_push = type_2;
 
 }  // namespace stage_g::object_dispatch

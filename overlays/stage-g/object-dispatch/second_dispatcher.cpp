@@ -1,5 +1,5 @@
 // The second per-type dispatcher of stage G's object set, which the objects' routine runs in another of its main
-// states. It sets the input flag +0x165 from the controller word masked with button_mask_170 or from bits 0x30 of its
+// states. It sets the input flag +0x165 from the controller word masked with the scratch mask or from bits 0x30 of its
 // byte +0x174, then runs the handler of its type; after four of them a nonzero object_gate_byte hands the object over.
 #include "game/input.h"
 #include "game/progress.h"
@@ -21,7 +21,7 @@ Answer dispatch_second() {
 
     ROUTINE(0x8010ED88, 4) {
         v0 = u16(controller_word);
-        v1 = u16(button_mask_170);
+        v1 = u16(scratch_mask_170);
         JOIN(0x8010ED98, 6);
         frame.open();
         self = a0;

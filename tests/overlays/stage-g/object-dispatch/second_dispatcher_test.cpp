@@ -26,7 +26,7 @@ const Values handed_over = state_4_tail + Values{{kind_active, 3}, {progress_800
 TEST(StageGSecondDispatcher, SetsTheInputFlagOnEveryRun) {
     play({"stage-g-01", dispatch_second, {self}, {{type, 59}, {input_flag, 7}, {controller_word, 0x0300}}},
          {
-             {"a button of button_mask_170", {mask, 0x0100}, {}, {}, only({input_flag, 1})},
+             {"a bit of the scratch mask", {mask, 0x0100}, {}, {}, only({input_flag, 1})},
              {"no shared bit, 0x0F", {{mask, 0x0400}, {byte_174, 0x0F}}, {}, {}, only({input_flag, 0})},
              {"no shared bit, 0xC0", {{mask, 0x0400}, {byte_174, 0xC0}}, {}, {}, only({input_flag, 0})},
              {"byte_174 0x10", {byte_174, 0x10}, {}, {}, only({input_flag, 1})},
