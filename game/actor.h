@@ -571,7 +571,7 @@ struct Actor : Record {
     FIELD(s16, half_80, 0x80)  // where its role is not known
     // stage G, stage A's springy, three-part, falling and pass-through objects, stage E's behaviour set A: the four
     // size values from +0x80; stage Z's swinging, fixed-size, floating and activated objects, stage O's flyer, stage
-    // B's actor handlers (some still as size_80 to size_86): their size values
+    // B's actor handlers and late routines: their size values
     FIELD(s16, size_value_80, 0x80)
     // stage S's transfer actor, stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object:
     // extent A halved
@@ -588,9 +588,6 @@ struct Actor : Record {
     FIELD(s16, half_width, 0x80)  // stage A's pass-through object: the half-width of its clearance test
     FIELD(s16, record_size,
           0x80)  // stage F's placing beside a record: the sum of the two sizes is the placing distance
-    // stage B's actor handlers and late routines: one of their four size values, the same as size_value_80 under a
-    // second name that the last of their folders still use
-    FIELD(s16, size_80, 0x80)
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds and contact reactions: the horizontal radius
@@ -615,7 +612,6 @@ struct Actor : Record {
     FIELD(s16, horizontal_length, 0x82)  // stage D's box tests: the horizontal length of the box
     FIELD(s16, reach_term, 0x82)         // stage D's obstacle resolution: the mover's reach term
     FIELD(s16, box_width, 0x82)          // stage M; stage E's bar contacts and sloped surface
-    FIELD(s16, size_82, 0x82)            // stage B's actor handlers and late routines: one of their size values
     // stage Z's contact routines; stage B's board contacts, where the moving record spans in z from z + reach - it to
     // z + reach: the depth span
     FIELD(s16, depth_span, 0x82)
@@ -643,7 +639,6 @@ struct Actor : Record {
     FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test, stage H's state actor
     FIELD(s16, object_height, 0x84)          // stage Z's activated object, stage M's rolling object: the height
     FIELD(s16, height_offset, 0x84)          // stages A, D, E and F; stage D's clamp compares y + it with the surface
-    FIELD(s16, size_84, 0x84)                // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, upper_extent_84, 0x84)        // stage Z's contact routines: the vertical span starts at y - it
     FIELD(s16, height_reference, 0x84)       // stage Z's grab test: the height reference
     FIELD(s16, height_84, 0x84)              // stage B's carrier and lift: the main actor's height; stage D's
@@ -661,7 +656,6 @@ struct Actor : Record {
     // stage G's push-out tests and range scan, stage E's contact routines, stage F's box contacts: the vertical span
     FIELD(s16, vertical_span, 0x86)
     FIELD(s16, vertical_length, 0x86)  // stage D's frame-end bounds: the vertical length
-    FIELD(s16, size_86, 0x86)          // stage B's actor handlers and late routines: one of their size values
     FIELD(s16, vertical_size, 0x86)  // stage E's attached companion, stage F's stage-object contacts: the vertical size
     FIELD(s16, height_span, 0x86)    // stage E's height corrections: the height span
     // stage M's machine actor: the upper vertical extent
@@ -851,10 +845,10 @@ inline void set_extents(Ptr<Actor> actor, s32 extent_0, s32 extent_1, s32 extent
 
 /// The same four halfwords, in the same order, for stage B's kinds, which call them their four size values.
 inline void set_size_values(Ptr<Actor> actor, s32 size_80, s32 size_82, s32 size_84, s32 size_86) {
-    actor->size_80() = size_80;
-    actor->size_82() = size_82;
-    actor->size_84() = size_84;
-    actor->size_86() = size_86;
+    actor->size_value_80() = size_80;
+    actor->size_value_82() = size_82;
+    actor->size_value_84() = size_84;
+    actor->size_value_86() = size_86;
 }
 
 /// The actor's centre point: its y less half its vertical offset, the half rounded toward zero.

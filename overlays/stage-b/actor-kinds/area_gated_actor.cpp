@@ -22,11 +22,11 @@ constexpr Ref<AreaGatedActor> self{s1};
 /// The state is reloaded before the other stores, for the increment at their end.
 void set_up() {
     const u8 state = self->main_state();
-    self->size_80() = 110;
-    self->size_82() = 220;
-    self->size_84() = 80;
+    self->size_value_80() = 110;
+    self->size_value_82() = 220;
+    self->size_value_84() = 80;
     self->kind_active_byte() = ActorFlag::active;
-    self->size_86() = 128;
+    self->size_value_86() = 128;
     self->flag_29() = 0;
     self->flag_byte() = 0;
     clear_rotation(self);

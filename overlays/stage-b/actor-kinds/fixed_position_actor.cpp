@@ -13,14 +13,14 @@ void take_place() {
     self->x() = 4096;
     self->y() = -9300;
     self->z() = 9933;
-    self->size_80() = 62;
-    self->size_82() = 119;
-    self->size_84() = 100;
+    self->size_value_80() = 62;
+    self->size_value_82() = 119;
+    self->size_value_84() = 100;
     const u8 lifecycle = self->main_state();  // read before the rest is stored
     self->angle_54() = 0;
     self->angle_58() = 0;
     self->kind_active_byte() = ActorFlag::bit_0x01;
-    self->size_86() = 200;
+    self->size_value_86() = 200;
     self->main_state() = u8(lifecycle + 1);
 }
 

@@ -27,7 +27,7 @@ struct HeldActor : event_actor::HeldRecord {
     FIELD(Ptr<ParentRecord>, parent, 0x10)
     FIELD(u8, trigger_flag, 0x2B)
     FIELD(u16, flight_count, 0x40)
-    // size_80 and size_84, the size values: 100 at set-up, then scale x 100 / 4096
+    // size_value_80 and size_value_84, the size values: 100 at set-up, then scale x 100 / 4096
 };
 
 /// Values of Actor::main_state.
@@ -65,8 +65,8 @@ void grow() {
     const u16 scale = self->scale();
     self->scale_copy_BC() = scale;
     self->scale_copy_BA() = scale;
-    self->size_82() = 2 * (self->size_80() = scale * size_unit / fixed_one);
-    self->size_86() = 2 * (self->size_84() = self->scale() * size_unit / fixed_one);
+    self->size_value_82() = 2 * (self->size_value_80() = scale * size_unit / fixed_one);
+    self->size_value_86() = 2 * (self->size_value_84() = self->scale() * size_unit / fixed_one);
 }
 
 /// resident_8004766C is called next, and finds both amounts in its spare argument registers.
@@ -116,7 +116,7 @@ Answer worker_body() {
             CALL(resident_8004766C(self), 0x801387AC, 7);
             if (--self->flight_count() != 0) {
                 BLOCK(0x801387C8, 3);
-                CALL(resident_800495DC(self, self->size_80(), 0), 0x801387D4, 2);
+                CALL(resident_800495DC(self, self->size_value_80(), 0), 0x801387D4, 2);
                 if (!flight_ended) goto finish;
             }
             BLOCK(0x801387DC, 2);

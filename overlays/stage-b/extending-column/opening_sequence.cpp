@@ -43,12 +43,12 @@ Answer start_extension(Ref<ExtendingColumn> self) {
 
 void take_extended_sizes(Ptr<ExtendingColumn> self) {
     object_gate_byte = 0;
-    self->size_80() = extended_size_80;
-    self->size_82() = extended_size_80;
+    self->size_value_80() = extended_size_80;
+    self->size_value_82() = extended_size_80;
     self->contact() = 0;
     self->byte_02() = extended_byte_02;
-    self->size_84() = extended_size_84;
-    self->size_86() = extended_size_84;
+    self->size_value_84() = extended_size_84;
+    self->size_value_86() = extended_size_84;
 }
 
 /// Answers 1 on the call that finishes the extension, else 0.
@@ -130,7 +130,7 @@ Answer trigger_steps() {
         SELECT(step)
         WHEN(awaiting_main_actor) {
             BLOCK(0x80122F54, 7);
-            CALL(resident_8002300C(main_actor, self, 2 * self->size_80() + 8), 0x80122F70, 2);
+            CALL(resident_8002300C(main_actor, self, 2 * self->size_value_80() + 8), 0x80122F70, 2);
             if (!in_range) goto unfinished;
             BLOCK(0x80122F78, 2);
             CALL(resident_8005308C(), 0x80122F80, 2);

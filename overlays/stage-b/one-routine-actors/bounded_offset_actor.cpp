@@ -28,10 +28,10 @@ constexpr Int step{a1};
 void set_up() {
     self->heading() = 3 * quarter_turn;
     self->push_divisor() = 423;
-    self->size_82() = 846;
-    self->size_84() = 62;
+    self->size_value_82() = 846;
+    self->size_value_84() = 62;
     self->kind_active_byte() = ActorFlag::bit_0x01;
-    self->size_86() = 114;
+    self->size_value_86() = 114;
     self->contact_code_2B() = 0;
     self->contact() = 0;
     self->push_value() = 0;

@@ -29,10 +29,10 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, value_13), 0x8012035C, 2);
         if (refused) return done();
         BLOCK(0x80120364, 23);
-        self->size_80() = value_160;
-        self->size_86() = value_320;
-        self->size_84() = value_320;
-        self->size_82() = value_320;
+        self->size_value_80() = value_160;
+        self->size_value_86() = value_320;
+        self->size_value_84() = value_320;
+        self->size_value_82() = value_320;
         self->byte_2A() = value_43;
         self->kind_active_byte() = ActorFlag::bit_0x01;
         self->contact_byte() = false;
@@ -56,7 +56,7 @@ Answer move() {
         }
         JOIN(0x8012049C, 3);
         CALL(resident_80041A1C(self, 1), 0x801204A8, 7);
-        CALL(resident_8004954C(self, s16(-self->size_80()), -value_160), 0x801204C4, 2);
+        CALL(resident_8004954C(self, s16(-self->size_value_80()), -value_160), 0x801204C4, 2);
         if (answered) {
             BLOCK(0x801204CC, 4);
             ++self->sub_state_05();

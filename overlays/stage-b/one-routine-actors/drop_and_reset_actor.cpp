@@ -29,7 +29,7 @@ constexpr Ref<DropAndResetActor> self{s0};
 Call make_landing_record(s32 kind, s32 height_less, s32 z_offset) {
     const s32 x = self->x();
     const s32 y = self->y();
-    const s32 height_offset = self->size_84();
+    const s32 height_offset = self->size_value_84();
     const s32 z = self->z();
     return place_resident_record(kind, x, s16(y - height_offset - height_less), s16(z + z_offset));
 }

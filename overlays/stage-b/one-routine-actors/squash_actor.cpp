@@ -48,12 +48,12 @@ Answer set_up() {
         self->byte_09() = 2;
         fill_sub_record(sub_record);
         CALL(resident_80051B04(sub_record, stage_b_assets::set_up_argument, value_23), 0x80121018, 17);
-        self->size_80() = 160;
-        self->size_82() = 320;
-        self->size_86() = value_224;
+        self->size_value_80() = 160;
+        self->size_value_82() = 320;
+        self->size_value_86() = value_224;
         self->kind_active_byte() = ActorFlag::bit_0x01;
         self->contact() = 0;
-        self->size_84() = 0;
+        self->size_value_84() = 0;
         self->angle_54() = -96;
         self->heading() = 0;
         self->angle_58() = 0;
@@ -78,7 +78,7 @@ Answer squash() {
                 self->phase_05() = squashing;
             }
             JOIN(0x801210A8, 2);
-            self->size_84() = 0;
+            self->size_value_84() = 0;
             return done();
         }
         WHEN(squashing) {
@@ -105,7 +105,7 @@ Answer squash() {
         v = value_224 - (u16(self->linked_record_C0(0)->scale_y()) * value_224 >> 12);
         PASS(0x80121174, 1, v < 0);
         JOIN(0x80121178, 2);
-        self->size_84() = v / 4;
+        self->size_value_84() = v / 4;
         return done();
     }
 }

@@ -42,10 +42,10 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x80121B88, 21);
         self->byte_0B() = value_15;
-        self->size_80() = 150;
-        self->size_82() = 300;
-        self->size_86() = 120;
-        self->size_84() = 120;
+        self->size_value_80() = 150;
+        self->size_value_82() = 300;
+        self->size_value_86() = 120;
+        self->size_value_84() = 120;
         self->kind_active_byte() = ActorFlag::bit_0x01;
         self->contact() = 0;
         self->byte_2A() = 0;

@@ -305,13 +305,13 @@ Answer set_up(Ref<Carrier> self) {
         }
         BLOCK(0x8011F470, 16);
         self->byte_09() = carrier_parts;
-        self->size_80() = 220;
-        self->size_82() = 440;
+        self->size_value_80() = 220;
+        self->size_value_82() = 440;
         self->byte_0D() = 0;
         self->byte_0B() = 0;
         self->kind_active_byte() = ActorFlag::active;
         self->standing_height() = 0;
-        self->size_86() = 128;
+        self->size_value_86() = 128;
         BLOCK(0x8011F4B0, 3);
         slots = self, entry = carrier_part_table, i = 0;
         do {

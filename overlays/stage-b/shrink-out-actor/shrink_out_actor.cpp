@@ -86,13 +86,13 @@ constexpr Ref<Actor> self{s0};
 
 void finish_set_up() {
     self->linked_record_C0(0)->half_00() = -232;
-    self->size_80() = 250;
-    self->size_82() = 500;
-    self->size_84() = 1250;
+    self->size_value_80() = 250;
+    self->size_value_82() = 500;
+    self->size_value_84() = 1250;
     self->flag_byte() = 0;
     self->contact() = 0;
     self->kind_active_byte() = ActorFlag::bit_0x01;
-    self->size_86() = 1400;
+    self->size_value_86() = 1400;
     ++self->main_state();
 }
 

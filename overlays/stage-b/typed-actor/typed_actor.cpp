@@ -175,19 +175,19 @@ Answer write_size_values() {
         entry = per_type_table[self->variant()];
         if (entry == selector_0) {
             BLOCK(0x8011FEF0, 5);
-            self->size_80() = 110, self->size_82() = 220, size_84_86 = 300;
+            self->size_value_80() = 110, self->size_value_82() = 220, size_84_86 = 300;
         } else IF (AT(0x8011FF04, 3, entry == selector_1)) {
             BLOCK(0x8011FF10, 5);
-            self->size_80() = 140, self->size_82() = 280, size_84_86 = 426;
+            self->size_value_80() = 140, self->size_value_82() = 280, size_84_86 = 426;
         } else IF (AT(0x8011FF24, 3, entry == selector_31)) {
             BLOCK(0x8011FF30, 4);
-            self->size_80() = 310, self->size_82() = 620, size_84_86 = 468;
+            self->size_value_80() = 310, self->size_value_82() = 620, size_84_86 = 468;
         } else {
             return done();
         }
         JOIN(0x8011FF40, 2);
-        self->size_84() = size_84_86;
-        self->size_86() = size_84_86;
+        self->size_value_84() = size_84_86;
+        self->size_value_86() = size_84_86;
         return done();
     }
 }
@@ -246,8 +246,8 @@ Answer test_range_windows() {
 }
 
 void grow_sizes_84_86(s32 extra) {
-    self->size_86() += extra;
-    self->size_84() += extra;
+    self->size_value_86() += extra;
+    self->size_value_84() += extra;
 }
 
 /// Counts its growth step up to 2 over two runs, and then grows by what the step counter reads (4 or 3).
