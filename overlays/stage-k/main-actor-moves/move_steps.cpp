@@ -13,10 +13,11 @@ namespace stage_k::move_steps {
 namespace {
 
 /// The move step record handed in a0: the move's plan and its progress.
-struct MoveStepRecord : Actor {
-    FIELD(s16, progress, 0x44)  // of the way still to go, in 4096ths: 4096 at the start, 0 on the target
-    FIELD(s16, offset_x, 0x48)  // from the start to the target
-    FIELD(s16, offset_y, 0x4A)  // the walk's; the jump keeps its vertical speed here (Actor::vertical_speed)
+struct MoveStepRecord : Record {
+    FIELD(s16, progress, 0x44)        // of the way still to go, in 4096ths: 4096 at the start, 0 on the target
+    FIELD(s16, offset_x, 0x48)        // from the start to the target
+    FIELD(s16, offset_y, 0x4A)        // the walk's
+    FIELD(s16, vertical_speed, 0x4A)  // the jump's, in 1/256 units
     FIELD(s16, offset_z, 0x4C)
     FIELD(s16, progress_step, 0x64)  // the frame count, then the step of progress a frame
     FIELD(u16, cue_flags, 0x68)

@@ -294,7 +294,7 @@ Answer rider() {
 
     run:
         BLOCK(0x8010E1D0, 6);
-        // a1 keeps the address that area_section is read by, and resident_80041098 finds it there.
+        // a1 keeps the address that area_section is read by; resident_80041098 is entered with it as it stands.
         a1 = area_number.address;
         current_section = area_section;
         RUN(0x8010E1E8, 0x8010E208,

@@ -13,7 +13,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_80084470 = 0x80084470, resident_80077E7C = 0x80077E7C,
                   resident_800518FC = 0x800518FC, resident_8004190C = 0x8004190C, resident_8007A624 = 0x8007A624;
-constexpr u32 set_up_word = 0x11110000, resource_D8 = 0x22220000, resource_90 = 0x33330000;
+constexpr u32 resource_B0 = 0x11110000, resource_D8 = 0x22220000, resource_90 = 0x33330000;
 
 constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), placement_step = self.u8(5), flags_0B = self.u8(0x0B),
                 heading = self.u16(0x56), action_marker = self.u8(0x70), operand = self.u16(0x72),
@@ -25,7 +25,7 @@ constexpr Place area_section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x
                 anchor_actor_ptr = mem.u32(0x1F800248), rider_actor_ptr = mem.u32(0x1F80024C),
                 offset = mem.s16(0x1F8000C0), turned = mem.u32(0x1F8000A0);
 
-const Values world{{{mem.u32(0x800ECFB0), set_up_word},
+const Values world{{{mem.u32(0x800ECFB0), resource_B0},
                     {mem.u32(0x800ECFD8), resource_D8},
                     {mem.u32(0x800ECF90), resource_90},
                     {self.u32(0xC0), {linked_C0, linked_C4}},
@@ -34,7 +34,7 @@ const Values world{{{mem.u32(0x800ECFB0), set_up_word},
                     {flags_0B, 0x7F}}};
 
 const Values common_fields{{main_state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resource_word, resource_D8}};
-const Calls call_800519E0{{resident_800519E0, self, 15, set_up_word, 0x80117338}};
+const Calls call_800519E0{{resident_800519E0, self, 15, resource_B0, 0x80117338}};
 const Calls linked_records_set{{resident_80051B04, linked_C0, 22, 16}, {resident_80051B04, linked_C4, 22, 15}};
 const Call table_set{resident_object_set_state_table, self, 0x8011AF2C, 0x800A3D18};
 const Calls tail{{resident_80077E7C, self, with({byte_1, 1})}, {resident_800518FC, self}, {resident_8004190C, self}};
