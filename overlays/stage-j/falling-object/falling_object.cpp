@@ -36,7 +36,7 @@ constexpr Routine falling_behaviour{0x80118A5C}, place_at_main_actor{0x801188C0}
 
 // Set-up.
 constexpr Table<u8> delays{0x80127170};  // by spawn parameter; no bound
-constexpr u8 byte_0B_value = 22, flags_0D_value = 1;
+constexpr u8 byte_0B_value = 22, byte_0D_value = 1;
 
 // The fall.
 constexpr s16 main_actor_y_less = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
@@ -60,7 +60,7 @@ void set_up() {
     self->has_landed() = 0;
     self->byte_0B() = byte_0B_value;
     self->draw_routine() = draw_restarting_actor;
-    self->flags_0D() = flags_0D_value;
+    self->byte_0D() = byte_0D_value;
     self->model() = effect_records::falling_object_restart_address;
     self->run_counter() = delays[self->spawn_parameter_03()];
 }

@@ -38,8 +38,8 @@ constexpr s16 launch_offset_x = 150, launch_offset_y = -20, launch_offset_z = 0;
 constexpr s32 largest_sized_number = 16, scale_limit = 512;
 constexpr s32 first_size = 40, size_gap = 40;
 constexpr u8 segment_byte_0b = 22, segment_byte_0d = 1;
-/// Values of Actor::flags on a segment.
-constexpr u8 segment_set_up_flags = 1, segment_aged_flags = 2;
+/// Values that a segment stores in its kind/active byte +0.
+constexpr u8 segment_set_up_value = 1, segment_aged_value = 2;
 constexpr s16 aged_at = 19;
 
 /// The spawner's parent: for the emitter, the actor that launches it, whose +0x70, +0x60 and +0xBE the emitter takes
@@ -58,7 +58,7 @@ void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
     self->lower_extent() = first_size;
     self->upper_extent() = first_size + size_gap;
     self->age() = 0;
-    self->flags() = segment_set_up_flags;
+    self->kind_active_byte() = segment_set_up_value;
     self->size_limit() = 32 * capped + first_size;
     self->size() = u16(self->lower_extent());
 }
@@ -69,12 +69,12 @@ void set_up_segment_drawing(Ptr<TrailSegment> self, u32 scale) {
     self->scale_54() = scale;
     self->scale_56() = scale;
     self->main_state() = Life::running;
-    self->flags_0D() = segment_byte_0d;
+    self->byte_0D() = segment_byte_0d;
     self->model() = segment_model_data;
 }
 
 /// a0: the record, in its set-up frame.
-Answer set_up() {
+Answer set_up_trail_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TrailEmitter> emitter{s0};
     constexpr Ref<TrailSegment> segment{s0};
@@ -334,7 +334,7 @@ Answer trail_behaviour_body() {
             if (age < aged_at) goto grow;
         }
         BLOCK(0x80118578, 2);
-        segment->flags() = segment_aged_flags;
+        segment->kind_active_byte() = segment_aged_value;
     grow:
         // The size is kept as stored, and the limit as the test read it: neither is read again.
         JOIN(0x80118580, 9);
@@ -371,6 +371,6 @@ Answer trail_behaviour_body() {
 }  // namespace
 }  // namespace stage_j::trail
 
-BODY(stage_j, func_80118038, stage_j::trail::set_up());
+BODY(stage_j, func_80118038, stage_j::trail::set_up_trail_body());
 BODY(stage_j, func_80118158, stage_j::trail::trail_behaviour_body());
 BODY(stage_j, func_801185FC, stage_j::trail::spawn_trail_object_body());

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), target_record = record(3), block = record(4);
-constexpr Address trail_behaviour = 0x80118158, set_up = 0x80118038, spawn_trail_object = 0x801185FC,
+constexpr Address trail_behaviour = 0x80118158, set_up_trail = 0x80118038, spawn_trail_object = 0x801185FC,
                   resident_actor_alloc_alt = 0x8007A980, resident_800844C0 = 0x800844C0, resident_80041AC0 = 0x80041AC0,
                   resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0, resident_80048894 = 0x80048894,
                   resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624, resident_cos = 0x80083F50,
@@ -112,7 +112,7 @@ TEST(TrailSetUp, GivesTheEmitterItsMotionAndEachSegmentItsSizes) {
         segment_set_up("segment 200", 200, 32, 168, 552, 512),
     };
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
-        play({module, set_up, {self}, fill(self, 0xC0, 0xEE)}, rows);
+        play({module, set_up_trail, {self}, fill(self, 0xC0, 0xEE)}, rows);
     }
 }
 
@@ -120,7 +120,7 @@ TEST(TrailSetUp, GivesTheEmitterItsMotionAndEachSegmentItsSizes) {
 
 TEST(Trail, DispatchesOnItsState) {
     const Rows rows{
-        {"set-up frame only sets up", {main_state, 0}, {}, {{set_up, self}}, only()},
+        {"set-up frame only sets up", {main_state, 0}, {}, {{set_up_trail, self}}, only()},
         {"state 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
         {"state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         {"past the last state", {main_state, 4}, {}, {}, only()},
@@ -241,7 +241,7 @@ TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
     Machine machine("stage-j-01");
     const Record emitter_record = machine.record(), target_record_2 = machine.record();
     machine.given({{emitter_record.u8(4), 0}, {mem.u32(0x1F80024C), target_record_2}})
-        .answer(set_up, runs)
+        .answer(set_up_trail, runs)
         .answer(resident_cos, 0)
         .answer(resident_sin, 0);
     machine.call(trail_behaviour, emitter_record);  // the set-up frame
