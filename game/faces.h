@@ -18,7 +18,7 @@ struct TriangleRecord : Record {
     /// The flag byte: `face_flags` (stage B), `render_flags` (stage E), `polygon_flags` (stages J and Z), the depth
     /// mode byte (stages F and L), the flags of stage N's terrain (bit 0: drawn from either side). Stage E's model
     /// renderers and stage N's terrain drawers read it a byte wide, the other drawers that use it take it from +4;
-    /// stage I's drawers leave it unused.
+    /// stage I's renderer loops leave it unused, and its depth-cued loops take it from +4 as the `depth_mode`.
     FIELD(u8, flags, 0x07)
     FIELD(u32, texture0, 0x08)
     FIELD(u32, texture1, 0x0C)

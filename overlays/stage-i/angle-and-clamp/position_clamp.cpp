@@ -1,6 +1,7 @@
 // Keeps a position inside a square of the ground plane: the x and z integer halves of a 16.16 position are held between
 // two bounds that a margin narrows. The bounds are tested with the margin's low half as signed, and stored from the
-// whole register, so a margin that crosses the bounds still gives the low bound first.
+// whole register. The low bound is tested first, so a margin that crosses the bounds still gives the low bound to a
+// value below it.
 #include "game/game.h"
 #include "game/stage-i/routines.h"
 

@@ -13,7 +13,7 @@ struct ContactActor : Actor {
 
 /// Object B, the object of the list that the actor meets.
 struct ContactObject : Actor {
-    FIELD(u8, facing_mark, 0x2B)  // the mark, set to 1 when the actor faces it
+    FIELD(u8, mark, 0x2B)  // set to 1 when the actor faces it
 };
 
 /// Added to the object's collision radius for the reach that meet_kind_8 and meet_kind_75 pass to resident_8002300C.
@@ -27,6 +27,9 @@ constexpr u16 no_facing_bit_9 = 0x200;
 constexpr u8 in_zone = 1, faced = 1;
 /// Of kinds 14 and 15, the one whose facing writes 0x4400 to facing_target_code.
 constexpr u8 kind_14 = 14;
+/// The facing tolerance: the turn from the actor's heading to the contact, as fine_angle_difference gives it, counts
+/// as facing up to this either way, an eighth of a turn for the first two handlers and a quarter for the third.
+constexpr s32 facing_tolerance = 16 * eighth_turn, wide_facing_tolerance = 16 * quarter_turn;
 /// The actor's +0x61 value that keeps meet_kinds_14_and_15 from writing facing_target_mark.
 constexpr u8 no_mark_61 = 0x80;
 /// What the facing step writes to facing_target_mark.
@@ -65,7 +68,7 @@ Answer meet_kind_8() {
         BLOCK(0x80109850, 1);
         turn = -turn;
         JOIN(0x80109854, 3);
-        if (turn > ahead_window) goto zone_test;
+        if (turn > facing_tolerance) goto zone_test;
         BLOCK(0x80109860, 4);
         note_facing_target(FacingTargetCode::code_1400, object, facing_target_mark_75);
     zone_test:
@@ -119,7 +122,7 @@ Answer meet_kind_75() {
         BLOCK(0x801099E4, 1);
         turn = -turn;
         JOIN(0x801099E8, 3);
-        if (turn > ahead_window) goto push_out;
+        if (turn > facing_tolerance) goto push_out;
         BLOCK(0x801099F4, 4);
         note_facing_target(FacingTargetCode::code_1200, object, facing_target_mark_75);
     push_out:
@@ -168,7 +171,7 @@ Answer meet_kinds_14_and_15() {
         BLOCK(0x80109B8C, 1);
         turn = -turn;
         JOIN(0x80109B90, 3);
-        if (turn > wide_ahead_window) goto finish;
+        if (turn > wide_facing_tolerance) goto finish;
         BLOCK(0x80109B9C, 3);
         if (object->kind() != kind_14) goto at_0x80109BB0;
         BLOCK(0x80109BA8, 2);
@@ -180,7 +183,7 @@ Answer meet_kinds_14_and_15() {
         JOIN(0x80109BB4, 9);
         facing_target_code = code;
         facing_target_ptr = object;
-        object->facing_mark() = faced;
+        object->mark() = faced;
         if (actor->byte_61() == no_mark_61) goto finish;
         BLOCK(0x80109BD8, 6);
         facing_target_mark = facing_target_mark_77;

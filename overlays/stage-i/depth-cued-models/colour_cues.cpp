@@ -64,12 +64,12 @@ void cue_in_place(Cell<u32> word, s32 factor) {
     depth_cue(word, colour);
 }
 
-/// Cues a colour as the depth-cued faces cue theirs, by twice a depth index. Answers the word as it was.
+/// Cues a colour as the depth-cued loops cue their packet colours, by twice a depth index. Answers the word as it was.
 Answer cue_by_depth_index() {
-    constexpr Int factor{a0}, colour{v0};
+    constexpr Int depth_index{a0}, factor{a0}, colour{v0};
 
     ROUTINE(0x80116AE8, 11) {
-        factor = factor << 1;
+        factor = depth_index << 1;
         gte::set(gte::IR0, factor);
         colour = a1.table<u32>()[0];
         gte::set(gte::RGBC, colour);

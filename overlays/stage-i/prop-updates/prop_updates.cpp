@@ -1,5 +1,5 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
-// does: one sets its y half from the u16 at 0x1F800240, counts down while progress_800BF871 is 4 and then waits for
+// does: one sets its y half to view_y_offset less 0x5C0, counts down while progress_800BF871 is 4 and then waits for
 // resident_80072F14; the mover moves in y and z from event step 7 until step 8; one calls resident_8004BD64 with the
 // parent's words +0xD8 and +0xCC; two gated ones make that call until the event step reaches their threshold; and the
 // last counts down from event step 3, lowers its z half by 10 on each run and calls resident_80074590 at the counts 14
@@ -19,19 +19,24 @@ struct PropParent : Actor {
     FIELD(u32, word_D8, 0xD8)
 };
 
-// ---- the y half from 0x1F800240 ----
+// ---- the y half from view_y_offset ----
 
-enum ScratchYState : u8 { scratch_y_state_0, scratch_y_state_1, scratch_y_state_2, scratch_y_state_3 };
+enum ViewOffsetYState : u8 {
+    view_offset_y_state_0,
+    view_offset_y_state_1,
+    view_offset_y_state_2,
+    view_offset_y_state_3
+};
 
 /// The value of progress_800BF871 with which the countdown starts; otherwise the prop goes to state 3.
-constexpr u8 scratch_y_byte_871 = 4;
-constexpr s16 scratch_y_countdown = 15;
+constexpr u8 view_offset_y_byte_871 = 4;
+constexpr s16 view_offset_y_countdown = 15;
 /// Written to +0x50, the change of the speed.
-constexpr u16 scratch_y_change = 0x400;
-/// Taken from scratch_1F800240 for the prop's y half.
+constexpr u16 view_offset_y_change = 0x400;
+/// Taken from view_y_offset for the prop's y half.
 constexpr s32 height_offset = 0x5C0;
 
-Answer update_y_from_scratch() {
+Answer update_y_from_view_offset() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1}, next_state{v0}, one{a1};
@@ -41,17 +46,17 @@ Answer update_y_from_scratch() {
         self = a0;
         state = self->state();
         one = 1;
-        if (state == scratch_y_state_1) goto count_down;
+        if (state == view_offset_y_state_1) goto count_down;
         BLOCK(0x80112140, 2);
-        if (s32(state) >= scratch_y_state_2) goto late_states;
+        if (s32(state) >= view_offset_y_state_2) goto late_states;
         BLOCK(0x80112148, 2);
-        if (state == scratch_y_state_0) goto state_0_step;
+        if (state == view_offset_y_state_0) goto state_0_step;
         BLOCK(0x80112150, 2);
         self->byte_01() = one;
         goto closing;
     late_states:
         BLOCK(0x80112158, 2);
-        if (state == scratch_y_state_2) goto call_80072F14;
+        if (state == view_offset_y_state_2) goto call_80072F14;
         BLOCK(0x80112160, 2);
         self->byte_01() = one;
         goto closing;
@@ -60,13 +65,13 @@ Answer update_y_from_scratch() {
         BLOCK(0x80112168, 5);
         {
             const u8 byte_871 = progress_800BF871;
-            next_state = scratch_y_state_3;
-            if (byte_871 != scratch_y_byte_871) goto store_state;
+            next_state = view_offset_y_state_3;
+            if (byte_871 != view_offset_y_byte_871) goto store_state;
         }
         BLOCK(0x8011217C, 7);
-        self->countdown() = scratch_y_countdown;
+        self->countdown() = view_offset_y_countdown;
         self->state() = one;
-        self->vertical_acceleration() = scratch_y_change;
+        self->vertical_acceleration() = view_offset_y_change;
         CALL(resident_80072EFC(self), 0x80112198, 2);
         one = 1;  // the call took a1: it is set to 1 again for +0x01
         goto set_byte_01;
@@ -97,7 +102,7 @@ Answer update_y_from_scratch() {
         self->byte_01() = one;
     closing:
         JOIN(0x801121F0, 6);
-        self->y() = scratch_1F800240 - height_offset;
+        self->y() = view_y_offset - height_offset;
         CALL(resident_800517F8(self), 0x80112208, 4);
         return frame.ret();
     }
@@ -350,7 +355,7 @@ Answer update_run_counter_prop() {
 
 using namespace stage_i::prop_updates;
 
-BODY(stage_i, func_80112120, update_y_from_scratch());
+BODY(stage_i, func_80112120, update_y_from_view_offset());
 BODY(stage_i, func_80112268, update_mover());
 BODY(stage_i, func_801123E4, update_with_parent_words());
 BODY(stage_i, func_801124D8, update_gated(4, 109));

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), object = record(1);
 constexpr Address resident_8002300C = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), flag_word_17E = self.u16(0x17E), byte_61 = self.u8(0x61),
-                flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), facing_mark = object.u8(0x2B),
+                flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), mark = object.u8(0x2B),
                 facing_target_code = mem.u16(0x1F80018E), facing_target_ptr = mem.u32(0x1F800184),
                 facing_target_angle = mem.u16(0x1F80018C), object_gate_byte = mem.u8(0x1F800137),
                 facing_target_mark = mem.u8(0x800BF840);
@@ -110,8 +110,7 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
 }
 
 TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedWithinAQuarterTurn) {
-    const Values noted{
-        {facing_target_code, 0x4800}, {facing_target_ptr, object}, {facing_mark, 1}, {facing_target_mark, 77}};
+    const Values noted{{facing_target_code, 0x4800}, {facing_target_ptr, object}, {mark, 1}, {facing_target_mark, 77}};
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109AC8, {self, object}, met, touching(0)},
          {
              {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 20}}, only(), any},
@@ -126,7 +125,7 @@ TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedW
                          {facing_target_angle, 0},
                          {facing_target_code, 0x4800},
                          {facing_target_ptr, object},
-                         {facing_mark, 1},
+                         {mark, 1},
                          {facing_target_mark, 77}}},
              {"kind 14", {kind, 14}, {}, {etc}, {facing_target_code, 0x4400}},
              {"at any distance", {}, touching(0, 1000), {etc}, {noted, at_radius_sum}},
@@ -134,7 +133,7 @@ TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedW
               {byte_61, 128},
               {},
               {etc},
-              only({{facing_target_code, 0x4800}, {facing_target_ptr, object}, {facing_mark, 1}, at_radius_sum})},
+              only({{facing_target_code, 0x4800}, {facing_target_ptr, object}, {mark, 1}, at_radius_sum})},
              {"object_gate_byte set: only set onto the circle", {object_gate_byte, 1}, {}, {etc}, only(at_radius_sum)},
              {"1024 either way is ahead", {}, touching(3072), {etc}, {facing_target_code, 0x4800}},
              {"1025 is not, but the angle is kept",

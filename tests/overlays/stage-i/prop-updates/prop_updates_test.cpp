@@ -104,10 +104,10 @@ TEST(PropTriggers, A0ByItemHighFlag) {
     play({"stage-i-02", 0x80111FE8, {self}}, state_1_rows);
 }
 
-TEST(PropUpdates, TakesItsYFrom1F800240AndCountsDownOnlyWhileByte871Is4) {
-    const Values scratch_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
+TEST(PropUpdates, TakesItsYFromViewYOffsetAndCountsDownOnlyWhileByte871Is4) {
+    const Values view_y_offset_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
     const Values closing{{byte_01, 1}, {self.u16(0x32), 0x0A40}};
-    play({"stage-i-01", 0x80112120, {self}, scratch_set},
+    play({"stage-i-01", 0x80112120, {self}, view_y_offset_set},
          {
              {"0x800BF871 at 4 starts the countdown",
               {progress_800BF871, 4},

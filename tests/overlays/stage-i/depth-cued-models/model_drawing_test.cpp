@@ -22,7 +22,7 @@ Rows cued_rows(u32 average, int face_size, int packet_size) {
                    .commands = {etc, cue(1000, any), etc}}};
 }
 
-TEST(CuedFaces, DrawsTriangles) {
+TEST(DepthCuedModelDrawing, DrawsTriangles) {
     const Rows rows = {
         {.name = "a packet",
          .stores = {triangle_packet,
@@ -49,7 +49,7 @@ TEST(CuedFaces, DrawsTriangles) {
          rows + cued_rows(gte::avsz3, 36, 40));
 }
 
-TEST(CuedFaces, DrawsQuads) {
+TEST(DepthCuedModelDrawing, DrawsQuads) {
     const Rows rows = {
         {.name = "a packet",
          .stores = {quad_packet,
@@ -83,7 +83,7 @@ TEST(CuedFaces, DrawsQuads) {
          rows + cued_rows(gte::avsz4, 44, 52));
 }
 
-TEST(CuedFaces, DrawsAModelBlockByTheProgressByte) {
+TEST(DepthCuedModelDrawing, DrawsAModelBlockByTheProgressByte) {
     const Values far_colour = {{rfc, 5}, {gfc, 6}, {bfc, 7}};
     const Values black = {{rfc, 0}, {gfc, 0}, {bfc, 0}};
     const Values counts = {block.u32(0), 0x00020003};
@@ -116,10 +116,10 @@ TEST(CuedFaces, DrawsAModelBlockByTheProgressByte) {
           {{resident_800803DC, 0x5151}, {draw_triangles, block + 124}, {draw_quads, block + 212}}},
          rows);
 
-    // The lists themselves: a block that draws nothing ends where its faces end.
+    // The loops themselves: a block that draws nothing ends where its records end.
     play({"stage-i-01", draw_model_block, {block, table}, {{progress_byte, 4}, far_colour}, {{all_others, runs}}},
          {{.name = "empty block", .holds = only(black), .result = block + 16},
-          {.name = "faces all dropped",
+          {.name = "polygons all dropped",
            .given = {counts, {next_packet, packet}},
            .holds = {black, {next_packet, packet}},
            .result = block + 212}});

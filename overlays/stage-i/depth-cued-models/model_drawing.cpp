@@ -1,11 +1,11 @@
-// The depth-cued model drawer: a model block's triangles and quads made into shaded textured packets whose colours
+// The depth-cued model driver and its loops: a model block's triangles and quads made into GPU packets whose colours
 // fade toward the far colour in proportion to the polygon's ordering-table index, and the driver that hands the block
 // to resident_800803DC while the progress byte 0x800BF871 is below 4.
 //
-// Each list drawer takes the first record, the ordering table and a count, and answers the address past its last
-// record. A record's depth_mode (the top byte of its second word): 0 sorts it by the GTE's average, 1 by the greatest
-// vertex depth, any other value by the least. The count runs down past 0, so a list drawer leaves a2 at -1, even for
-// an empty list.
+// Each loop takes the first record, the ordering table and a count, and answers the address past its last record. A
+// record's depth_mode (the top byte of its second word): 0 sorts it by the GTE's average, 1 by the greatest vertex
+// depth, any other value by the least. The count runs down past 0, so a loop leaves a2 at -1, even for an empty run of
+// records.
 #include "game/draw.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -33,7 +33,7 @@ void cue_colours(Ptr<P> packet) {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleRecord> triangle{t0};
+constexpr Cursor<TriangleSourceRecord> triangle{t0};
 constexpr Cursor<TrianglePacket> triangle_packet{t1};
 
 /// A polygon that fails a test leaves its first words behind for the next to overwrite.
@@ -81,7 +81,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadRecord> quad{t0};
+constexpr Cursor<QuadSourceRecord> quad{t0};
 constexpr Cursor<QuadPacket> quad_packet{t1};
 
 /// Unlike the triangle, a quad is linked before its colours are cued.
