@@ -211,9 +211,9 @@ inline constexpr Cell<u32> progress_800BF85C{0x800BF85C};   // where only its ad
 /// the word 0x800BF858 and draws its last two characters in their own palette.
 inline constexpr Cell<u32> count_word{0x800BF85C};  // stage K's tally
 /// The phases' runs and arcs take this many frames fewer, and the closing phase adds 1 as its wait ends.
-inline constexpr Cell<s32> frame_shortening{0x800BF85C};  // stage Z's multi-phase object
-inline constexpr Cell<u32> event_word{0x800BF85C};        // stage I's carrier and its timed sequence
-inline constexpr Cell<u32> plain_mark_count{0x800BF85C};  // stage Z's counter digits: the marks drawn without 0x8000
+inline constexpr Cell<s32> frame_shortening{0x800BF85C};      // stage Z's multi-phase object
+inline constexpr Cell<u32> event_word{0x800BF85C};            // stage I's carrier and its timed sequence
+inline constexpr Cell<u32> marks_without_0x8000{0x800BF85C};  // stage Z's counter digits: a number of marks
 /// Stage A's multi-part object: the hand-over word, through which other code hands over its parent record.
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F's routines from 0x801182E8 to 0x8011D9B4

@@ -21,7 +21,7 @@ struct AttributeRecord : Record {
 
 constexpr int counts_per_second = 30, counts_per_minute = 60 * counts_per_second;
 constexpr int digit_count = 5, mark_count = 6, position_half_2 = 208;
-constexpr u16 digit_attribute = 0x28DE, plain_attribute = 0, attribute_0x8000 = 0x8000;
+constexpr u16 digit_attribute = 0x28DE, attribute_0 = 0, attribute_0x8000 = 0x8000;
 constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, reciprocal_of_300 = 0x1B4E81B5,
               reciprocal_of_3 = 0x55555556, reciprocal_of_10 = 0x66666667, unsigned_reciprocal_of_10 = 0xCCCCCCCD;
 
@@ -93,7 +93,7 @@ Answer draw_counter_digits() {
         if (++index < digit_count) goto next_digit;
 
         BLOCK(0x80112374, 12);
-        attributes->attribute() = plain_attribute;
+        attributes->attribute() = attribute_0;
         position->half_0() = first_image_position;
         CALL(resident_8007E6DC(position, image_ptr_table[first_fixed_image], resource_ptr_table[0], attributes),
              0x801123A4, 7);
@@ -114,9 +114,9 @@ Answer draw_counter_digits() {
 
     next_mark:
         JOIN(0x8011241C, 6);
-        if (u32(index) < plain_mark_count) {
+        if (u32(index) < marks_without_0x8000) {
             BLOCK(0x80112434, 1);
-            v1 = plain_attribute;
+            v1 = attribute_0;
         } else {
             v1 = attribute_0x8000;
         }

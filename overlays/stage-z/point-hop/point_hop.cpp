@@ -32,7 +32,7 @@ struct PointHop : Actor {
     TABLE(u16, halves_7A, 0x7A)  // three
     FIELD(s16, start_index, 0x80)
     FIELD(s16, target_index, 0x82)
-    FIELD(Ptr<ContestObject>, hop_parent, 0x10)
+    FIELD(Ptr<ContestObject>, parent, 0x10)
 };
 
 constexpr Routine hop_object_behaviour{0x80133CCC}, hop_step{0x80133A3C};
@@ -48,7 +48,7 @@ constexpr u8 kind_of_bit(u32 bit) { return bit == 1 ? 3 : bit == 2 ? 1 : bit == 
 /// (parent, kind bit, start index, target index): the new record, or 0.
 Answer spawn_hop_object_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Actor> parent{s0};
+    constexpr Ref<ContestObject> parent{s0};
     constexpr Int kind_bit{s1}, start_index{s2}, target_index{s3};
     constexpr Ref<PointHop> made{v1};
 
@@ -207,7 +207,7 @@ Answer hop_step_body() {
         start = hop_point_table[self->start_index()];
         target = hop_point_table[self->target_index()];
         hop_phase = self->hop_phase();
-        parent = self->hop_parent();
+        parent = self->parent();
         if (hop_phase != travelling) {
             BLOCK(0x80133A9C, 2);
             if (hop_phase == starting) {
@@ -225,7 +225,6 @@ Answer hop_step_body() {
 
 // ---- its main states ----
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[10];
 constexpr int kind_number_offset = 20, value_6144 = 6144;
 
 Answer hop_object_behaviour_body() {
@@ -246,7 +245,7 @@ Answer hop_object_behaviour_body() {
         SELECT(main_state)
         WHEN(MainState::set_up) {
             BLOCK(0x80133D1C, 8);
-            record->resource() = set_up_word;
+            record->resource() = resource_800ECF80;
             CALL(resident_80077B38(record, table_80140E40, record->kind_number() + kind_number_offset), 0x80133D3C, 16);
             record->byte_0B() = 17;
             record->halves_7A(2) = value_6144;

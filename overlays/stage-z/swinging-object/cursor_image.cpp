@@ -9,9 +9,9 @@ namespace {
 
 using namespace effects;
 
-/// The swinging object's record, as this step reads it.
+/// The record that this step receives; the swinging object's form 1 stores the step's entry at its +0x7C.
 struct CursorImage : Actor {
-    FIELD(u8, form, 0x5E)  // the swinging object's form; 0: no work
+    FIELD(u8, gate, 0x5E)  // 0: no drawing
     FIELD(u32, frame_cursor, 0x78)
 };
 
@@ -41,7 +41,7 @@ Answer draw_cursor_frame() {
         low_half = header_word->low();
         high_half = header_word->high();
         old_cursor = self->frame_cursor();
-        if ((v0 = self->form()) == 0) goto finish;
+        if ((v0 = self->gate()) == 0) goto finish;
         BLOCK(0x8013A634, 10);
         point->x() = self->x();
         point->y() = self->y();

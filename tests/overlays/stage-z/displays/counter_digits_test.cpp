@@ -6,7 +6,7 @@ namespace {
 constexpr Address start_counter_digits = 0x801121AC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record frame_of_draw = frame(112);
 constexpr Record attributes = frame_of_draw + 16, position = frame_of_draw + 24;
-constexpr Place count = mem.s32(0x800BF858), plain_mark_count = mem.u32(0x800BF85C),
+constexpr Place count = mem.s32(0x800BF858), marks_without_0x8000 = mem.u32(0x800BF85C),
                 scratch_1F80017C = mem.u16(0x1F80017C), digits = frame_of_draw.s32(64), attribute = attributes.u16(2),
                 position_0 = position.u16(0);
 
@@ -52,20 +52,20 @@ TEST(CounterDigits, DrawsValuesImagesAndMarks) {
         {resident_8007E6DC, position, 0x1000, 0x7000, attributes, with({{position_0, 15}, {position.u32(4), 0}})},
         {resident_8007E6DC, position, 0x2001, 0x7000, attributes, with({{position_0, 16}, {attribute, 0}})},
         {resident_8007E6DC, position, 0x2002, 0x7000, attributes, with({{position_0, 17}, {attribute, 0}})}};
-    auto marks = [&](u32 image, u32 plain) {
+    auto marks = [&](u32 image, u32 without) {
         Calls calls{values};
         for (u32 j = 0; j < 6; ++j)
             calls += Calls{{resident_8007E6DC, position, image, 0x7010, attributes,
-                            with({{position_0, 21 + j}, {attribute, j < plain ? 0 : 0x8000}})}};
+                            with({{position_0, 21 + j}, {attribute, j < without ? 0 : 0x8000}})}};
         return calls;
     };
     play({"stage-z", start_counter_digits, {}, {images, {count, 12345}}},
-         {{"no plain marks", {scratch_1F80017C, 4}, {}, marks(0x80100000, 0)},
-          {"two plain marks", {{scratch_1F80017C, 5}, {plain_mark_count, 2}}, {}, marks(0x80100004, 2)},
-          {"all plain marks", {{scratch_1F80017C, 15}, {plain_mark_count, 6}}, {}, marks(0x80100004, 6)},
-          {"more than all", {{scratch_1F80017C, 19}, {plain_mark_count, 40}}, {}, marks(0x80100004, 6)},
+         {{"no mark without 0x8000", {scratch_1F80017C, 4}, {}, marks(0x80100000, 0)},
+          {"two marks without 0x8000", {{scratch_1F80017C, 5}, {marks_without_0x8000, 2}}, {}, marks(0x80100004, 2)},
+          {"all six without 0x8000", {{scratch_1F80017C, 15}, {marks_without_0x8000, 6}}, {}, marks(0x80100004, 6)},
+          {"more than all", {{scratch_1F80017C, 19}, {marks_without_0x8000, 40}}, {}, marks(0x80100004, 6)},
           {"a negative count reads as large",
-           {{scratch_1F80017C, 20}, {plain_mark_count, -1}},
+           {{scratch_1F80017C, 20}, {marks_without_0x8000, -1}},
            {},
            marks(0x80100000, 6)}});
 }
