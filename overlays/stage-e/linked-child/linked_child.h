@@ -1,4 +1,4 @@
-// The child actor of a linked group: its offset moves between -1024 and 0 under the parent's +0x4A and +0x46, it
+// The set-H child actor: its offset moves between -1024 and 0 under the parent's +0x4A and +0x46, it
 // shakes where the offset rises through 0, and runs its step sequence once its gate bit is set.
 #pragma once
 
