@@ -94,10 +94,10 @@ Answer react_gated_by_5E() {
         }
         BLOCK(0x80110924, 5);
         CALL(resident_8001DC9C(record_a, record_b, 0, 2), 0x80110938, 3);
-        if (!(answer & bit_0x80)) goto ends_walk;
+        if (!(answer & bit_0x80)) goto ends_pass;
         BLOCK(0x80110944, 1);
         record_a->byte_2B() = a_byte_2B;
-    ends_walk:
+    ends_pass:
         JOIN(0x80110948, 1);
         v0 = scratchpad;
     skip_reaction:
