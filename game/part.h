@@ -13,7 +13,6 @@ struct Part : Record {
     FIELD(s16, half_02, 0x02)         // where its role is not known
     FIELD(s16, spin_tilt, 0x02)       // stage D's path-bound actor, its part record 0: the tilt from the spin angle
     FIELD(s16, slide_position, 0x02)  // stage A's two-part slider: part 2's slide position
-    FIELD(s16, shake_jitter, 0x02)    // stage E's linked child, of its linked record: the shake jitter
     FIELD(s16, offset_z, 0x04)
     FIELD(s16, half_04, 0x04)       // where its role is not known
     FIELD(s16, length, 0x04)        // a composite actor's sub-record: a length

@@ -1,8 +1,8 @@
 // The effect carrier: a small actor that keeps an effect record at +0x14. Type 0 follows its parent and carries the
 // effect 0x201; types 1 and 3 carry effect 0x202. When it is finished it records itself in the progress
 // flags, sets its effect's state byte to 2 and drops the link. Its two effect set-ups are also routines of their own,
-// which overlay data reaches, and so are four routines that make its following, forwarding and finishing steps on an
-// actor of the same layout.
+// which overlay data reaches. Four more routines, reached through data outside the modules, work on an actor record at
+// the same offsets: a parent follower, a forwarding routine, a jump by byte +5 and a finishing routine.
 #pragma once
 
 #include "game/game.h"

@@ -1,4 +1,4 @@
-// The child actor of a linked group: its offset moves between -1024 and 0 under the parent's +0x4A and +0x46, it
+// The set-H child actor: its offset moves between -1024 and 0 under the parent's +0x4A and +0x46, it
 // shakes where the offset rises through 0, and runs its step sequence once its gate bit is set.
 #pragma once
 
@@ -8,6 +8,13 @@
 
 namespace stage_e_linked_child {
 
+/// The child's linked record (+0xC0): the cells that the child writes in it.
+struct LinkedRecord : Record {
+    FIELD(u16, half_00, 0x00)
+    FIELD(s16, shake_jitter, 0x02)
+    FIELD(u8, byte_3F, 0x3F)
+};
+
 struct LinkedChild : Actor {
     FIELD(s16, shake_countdown, 0x42)
     FIELD(s16, rise_speed, 0x44)
@@ -16,7 +23,7 @@ struct LinkedChild : Actor {
     FIELD(u8, sequence_step, 0x5E)     // index of the step sequence
     FIELD(s16, request_counter, 0x60)  // of the tail
     FIELD(u8, request_flag, 0xBF)      // Request
-    FIELD(Ptr<Part>, linked_record, 0xC0)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 /// The parent's fields that the child follows.

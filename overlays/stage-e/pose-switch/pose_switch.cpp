@@ -78,7 +78,7 @@ Answer set_up() {
 }
 
 /// Flag byte +0x2B at 3 starts the cooldown: resident_8004ED94 with 97 or 98 by the pose, and progress byte 0x800BF809
-/// set until the cooldown timer runs out.
+/// at 1 while the cooldown runs.
 Answer run_cooldown() {
     constexpr Int sub_state{v1}, first_argument{a0};
 
