@@ -10,7 +10,7 @@ namespace stage_h {
 /// Kinds of list 0.
 struct ListZeroKind {
     // kind_106: the relation test's outer kind, met by the kind-106 contact reaction; kind_211: what spawn_stage_object
-    // makes, whose touch goes to resident_80022D08
+    // makes, met by the kind-211 contact reaction
     enum : u8 { kind_106 = 106, kind_211 = 211 };
 };
 /// Kinds of list 1.

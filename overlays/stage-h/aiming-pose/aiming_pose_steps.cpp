@@ -1,6 +1,6 @@
 // The aim-and-spawn steps of the state actor as routines of their own: its level, the pose that the pitch towards
 // the reference point picks, the code for resident_80051B04 that the progress value picks, and the spawn in that
-// pose. The stage's tables and the resident program reach them; the state routine itself does the same work
+// pose. Tables in overlay data or the resident program reach them; the state routine itself does the same work
 // inline.
 #include "game/stage-h/state_actor.h"
 

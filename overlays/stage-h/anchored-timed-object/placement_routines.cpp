@@ -46,7 +46,7 @@ Answer place_returning() {
 }
 
 /// Places the record with the spinning returning object's offset. It clears the offset's x before it has saved
-/// all its registers; the entry at the turn's return point is also a secondary one.
+/// all its registers; the entry at resident_800844C0's return point is also a secondary one.
 Answer place_spinning() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> self{s3};

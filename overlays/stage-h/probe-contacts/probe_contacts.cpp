@@ -83,7 +83,7 @@ Answer test_probe_contact_body() {
         }
         BLOCK(0x80109C30, 5);
         v0 = 1;
-        probing->half_156() = swing_point_distance;
+        probing->first_length() = swing_point_distance;
         contact_link_ptr = reference;  // the reference record of the swing point that the probe point reached
     finish:
         JOIN(0x80109C44, 8);

@@ -8,7 +8,7 @@ constexpr Address test_probe_contact = 0x80109AEC, probe_pass = 0x8010AB94, prob
 constexpr Record reference = record(5), second_reference = record(6);
 constexpr Place probe_reach = mem.s32(0x1F800088), contact_object_ptr = mem.u32(0x1F800080),
                 contact_link_ptr = mem.u32(0x1F800084);
-constexpr Place contact_code = acting.u8(0x164), half_156 = acting.u16(0x156);
+constexpr Place contact_code = acting.u8(0x164), first_length = acting.u16(0x156);
 constexpr Address scratchpad_base_left = 0x1F800000;  // the answer that a hit leaves in v0
 
 // ---- the probe point at a swing point ----
@@ -22,7 +22,7 @@ const Values swing{
     {first.s16(0x86), 20},
 };
 const Answers level{{math::sin, 0}, {math::cos, 4096}};
-const Values reached{{half_156, 110}, {contact_link_ptr, reference}};
+const Values reached{{first_length, 110}, {contact_link_ptr, reference}};
 
 const Rows swing_rows{
     {"within reach and window", {}, level, {etc}, only(reached), 1},
