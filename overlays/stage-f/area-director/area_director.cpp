@@ -26,7 +26,7 @@ constexpr s32 argument_80075D24 = 1 << 16 | 0x1FFC;
 constexpr u16 mode_level_when_set = 5;
 
 constexpr Routine spawn_list{0x801138D0}, cycle_colour_rows{0x80113C20}, grey_out_colour_areas{0x8012E2A0};
-constexpr Routine run_transition_sequence{0x80113720};
+constexpr Routine transition_sequence{0x80113720};
 constexpr Table<u32> sequence_blocks{0x8010946C};
 
 constexpr Ref<AreaDirector> self{s0};
@@ -38,7 +38,7 @@ struct DirectorState {
 
 /// Answers 1 after the block that writes phase 2 has acted, when the director spawns its current list; 0 in every other
 /// case.
-Answer transition_sequence() {
+Answer transition_sequence_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int step{v1}, progress{s1}, level{v0};
 
@@ -162,7 +162,7 @@ Answer direct_area() {
         }
         WHEN(DirectorState::running) {
             BLOCK(0x80114374, 2);
-            CALL(run_transition_sequence(self), 0x8011437C, 2);
+            CALL(transition_sequence(self), 0x8011437C, 2);
             if (v0 != 0) {
                 BLOCK(0x80114384, 3);
                 CALL(spawn_list(self, self->spawn_list_index()), 0x80114390);
@@ -182,5 +182,5 @@ Answer direct_area() {
 
 }  // namespace
 
-BODY(stage_f, func_80113720, transition_sequence());
+BODY(stage_f, func_80113720, transition_sequence_body());
 BODY(stage_f, func_80114294, direct_area());

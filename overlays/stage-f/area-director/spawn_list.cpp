@@ -6,7 +6,7 @@ namespace {
 using namespace stage_set_up;
 
 constexpr int condition_code_count = 25;
-constexpr int flagged_list = 10;  // the list that sets byte 0x800BF84D to 1
+constexpr int list_10 = 10;  // the list that sets byte 0x800BF84D to 1
 
 constexpr Table<u32> spawn_list_table{0x801321D4}, condition_table{0x80109484};
 
@@ -65,7 +65,7 @@ Answer spawn_list() {
         BLOCK(0x801139B4, 7);
         JUMP(condition_table[code])
         CASE(0x801139D0, 3) {  // the entry's x, y and z are copied even when no actor is made
-            if (list_index == flagged_list) {
+            if (list_index == list_10) {
                 BLOCK(0x801139DC, 2);
                 progress_800BF84D = 1;
             } else {

@@ -1,6 +1,6 @@
-// The five-mode actor: it is set up once, then runs the mode routine that its mode byte picks. Modes 0 and 1
-// run the tables that progress bytes start; modes 2 to 4 wait at fixed points for triggers and hand the actor between
-// them as progress byte 0x800BF9D7 moves on.
+// The five-mode actor: after a set-up that is repeated until resident_800519E0 answers 0, it runs the mode routine
+// that its mode byte picks. Modes 0 and 1 run the tables that progress bytes start; modes 2 to 4 wait at fixed points
+// for triggers and hand the actor between them as progress byte 0x800BF9D7 moves on.
 #pragma once
 
 #include "game/progress.h"
@@ -19,7 +19,7 @@ struct FiveModeActor : Actor {
     FIELD(u8, sub_state_step, 0x06)  // its step within a sub-state
     FIELD(u32, area_record, 0x14)    // for the area walk
     FIELD(u8, byte_46, 0x46)         // mode 1 makes its resident_80074590 call only while it reads 10
-    FIELD(u8, call_latch, 0x47)      // mode 1: the call has been made since that half came to 2
+    FIELD(u8, call_latch, 0x47)      // mode 1: 0 or 1, a latch that lets resident_80074590 be called once
     FIELD(u8, saved_heading, 0x47)   // modes 3 and 4: the heading +0x56 shifted right by 4, saved at a trigger
     FIELD(u8, axis_bits, 0x5F)       // for the area walk
     FIELD(u8, mode, 0x5E)

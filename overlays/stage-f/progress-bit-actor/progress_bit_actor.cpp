@@ -31,7 +31,8 @@ struct Countdown {
 constexpr Cell<u32> resource_800ECFA0 = resource_ptr_table[18], resource_800ECFA4 = resource_ptr_table[19];
 constexpr Address part_layout = 0x80133210;
 
-constexpr s32 part_total = 3, value_18 = 18, countdown_frames = 30;  // value_18: handed on to resident_80051B04
+// value_18: handed on to resident_80051B04
+constexpr s32 resident_800519E0_a1 = 3, value_18 = 18, countdown_frames = 30;
 constexpr u8 activating_value = 1, variant_5 = 5, sub_sequence_start = 4;
 /// The codes passed to resident_8004ED94: the first while layout_choice is nonzero (the bit was clear at set-up).
 constexpr s32 bit_clear_code = 97, bit_set_code = 98;
@@ -72,7 +73,7 @@ Answer progress_bit_actor() {
     set_up:
         BLOCK(0x8011C070, 12);
         state = resource_ptr_table.address;  // the base of both words that the set-up reads
-        CALL(resident_800519E0(self, part_total, resource_800ECFA0, part_layout), 0x8011C0A0, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, resource_800ECFA0, part_layout), 0x8011C0A0, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011C0A8, 6);
         self->resource() = resource_800ECFA4;

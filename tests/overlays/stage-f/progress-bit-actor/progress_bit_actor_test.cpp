@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, configure_parts = 0x8011BC60, 
                   resident_8004ED94 = 0x8004ED94, resident_80042310 = 0x80042310, state_routine = 0x8011BD6C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), countdown_sub_state = self.u8(6), activation = self.u8(0x2B),
-                countdown = self.u16(0x40), byte_5E = self.u8(0x5E);
+                countdown = self.u16(0x40), layout_choice = self.u8(0x5E);
 constexpr Place progress_800BF873 = mem.u8(0x800BF873), progress_800BFA13 = mem.u8(0x800BFA13);
 
 const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 300}};
@@ -29,7 +29,7 @@ TEST(ProgressBitActor, SetUpStoresInTheGamesOrder) {
              {.name = "its bit set",
               .given = {progress_800BFA13, 0x04},
               .stores = Values{{self.u32(0x3C), 0x80160000},
-                               {byte_5E, 0},
+                               {layout_choice, 0},
                                {self.u8(0), 1},
                                {self.u16(0x84), 180},
                                {self.u16(0x86), 180},
@@ -56,7 +56,7 @@ TEST(ProgressBitActor, SetUp) {
          {
              {"its bit clear",
               {progress_800BFA13, 0x03},
-              {configure_parts, sets({byte_5E, 1}, 0)},
+              {configure_parts, sets({layout_choice, 1}, 0)},
               {{resident_800519E0, self, 3, 0x80150000, 0x80133210},
                {configure_parts, self, 1, 18},
                {resident_80077C40, self, 0x8001B7B0, 1},
@@ -67,13 +67,13 @@ TEST(ProgressBitActor, SetUp) {
                             {self.u16(0x80), {240, 480, 180, 180}},
                             {self.u8(0x29), 0},
                             {activation, 0},
-                            {byte_5E, 1},
+                            {layout_choice, 1},
                             {state, 1}})},
              {"its bit set",
               {progress_800BFA13, 0x04},
               {},
               {resident_800519E0, {resident_80077C40, self, 0x8001B7B0, 0}, spawn},
-              {{byte_5E, 0}, {self.u8(5), 4}, {state, 1}}},
+              {{layout_choice, 0}, {self.u8(5), 4}, {state, 1}}},
              {"an instance number past the byte reads the bit clear",
               {{progress_800BFA13, 0xFF}, {self.u8(3), 9}},
               {},
@@ -113,12 +113,12 @@ TEST(ProgressBitActor, Countdown) {
               Calls{resident_8007778C, {resident_80076D68, self}} + tail,
               only({{self.u8(0x29), 0}, {activation, 0}})},
              {"the activation byte starts the count",
-              {{activation, 1}, {byte_5E, 1}},
+              {{activation, 1}, {layout_choice, 1}},
               {},
               Calls{resident_8007778C, resident_80076D68, {resident_8004ED94, 97, 65}} + tail,
               only({{countdown, 30}, {countdown_sub_state, 1}, {self.u8(0x29), 0}, {activation, 0}})},
              {"with the layout of a set bit",
-              {{activation, 1}, {byte_5E, 0}},
+              {{activation, 1}, {layout_choice, 0}},
               {},
               Calls{resident_8007778C, resident_80076D68, {resident_8004ED94, 98, 65}} + tail,
               {countdown, 30}},

@@ -12,7 +12,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68, wide_test = 0x80130CF8,
                   wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
-                sequence_status = self.u8(0x70), byte_7A = self.u8(0x7A);
+                sequence_status = self.u8(0x70), code_byte = self.u8(0x7A);
 
 const Calls calls_from_80041098 = {{resident_80041098, self}, {resident_8004190C, self}},
             calls_from_8004190C = {{resident_8004190C, self}};
@@ -77,10 +77,10 @@ TEST(TwoSequenceActor, Sequences) {
              {"the second sequence 0x80134354",
               {{sub_state, 2}, {step, 0}, {sequence_status, 255}, {mem.u8(0x800BF934), 255}},
               {},
-              {resident_80077E7C, {resident_80040D68, self, 0x80134354, with({byte_7A, 13})}, calls_from_80041098},
-              only({{self.u8(1), 1}, {byte_7A, 13}, {sequence_status, 2}, {step, 1}})},
+              {resident_80077E7C, {resident_80040D68, self, 0x80134354, with({code_byte, 13})}, calls_from_80041098},
+              only({{self.u8(1), 1}, {code_byte, 13}, {sequence_status, 2}, {step, 1}})},
              {"the second sequence 0x80134364",
-              {{sub_state, 2}, {step, 0}, {sequence_status, 255}, {byte_7A, 4}},
+              {{sub_state, 2}, {step, 0}, {sequence_status, 255}, {code_byte, 4}},
               {},
               {resident_80077E7C, {resident_80040D68, self, 0x80134364}, calls_from_80041098},
               only({{self.u8(1), 1}, {sequence_status, 2}, {step, 1}})},
