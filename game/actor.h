@@ -816,8 +816,8 @@ struct ColourRampEffect : SequencedEffect {
     FIELD(s32, top_byte_source, 0x5C)
 };
 
-/// An effect that keeps a copy of its source word, which other code sets, and ends at the first empty one. Its byte
-/// +7 rises at random each frame and is brought back below 128.
+/// An effect that keeps a copy of its source word, which these routines only read, and ends at the first empty one.
+/// Its byte +7 rises at random each frame and is brought back below 128.
 struct WordCopyEffect : EffectActor {
     FIELD(u8, byte_06, 0x06)         // set at the set-up from a random number; not read by these routines
     FIELD(s8, phase, 0x07)           // stage Z: the phase byte

@@ -72,7 +72,7 @@ struct ActionPhase {
     enum : u8 { phase_0, phase_1, phase_2 };                 // where their roles are not known
 };
 
-/// The linked record of a pushed parent: the push adds to its link halfword every frame.
+/// The linked record of a pushed parent: the push adds to its link halfword while the parent's byte +3 is 0.
 struct PushLink : Record {
     FIELD(u16, link_halfword, 0x0C)
 };
@@ -181,7 +181,7 @@ struct ActorSetActor : Actor {
     FIELD(s8, input_strength, 0x14B)      // the same, as stage I's steered movement calls it
     FIELD(s8, mode_byte_14B, 0x14B)       // the same, as stage G's timed type handlers call it
     FIELD(u16, cleared_14E, 0x14E)        // only cleared, by the standing state
-    FIELD(s16, event_code, 0x152)         // of the hand-over that started its sequence
+    FIELD(s16, event_code, 0x152)         // copied by the hand-over check; it picks the partner approach's variant
     FIELD(s16, speed_limit, 0x15E)        // of this frame
     FIELD(s16, top_speed, 0x15E)          // the same, as stage I's steered movement calls it
     FIELD(s16, target_speed, 0x15E)       // the same, as stage I's actor set-up calls it: the target speed
@@ -197,9 +197,8 @@ struct ActorSetActor : Actor {
     FIELD(u16, half_172, 0x172)        // where its role is not known
     FIELD(u8, byte_174, 0x174)         // ActorSetByte174; stage F's flag bits
     FIELD(u8, flag_bits_174, 0x174)    // the same, by the name of stage F's actor set record
-    FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
-    FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
-    FIELD(s16, half_17E, 0x17E)        // the same, where a routine reads only its sign
+    FIELD(u8, byte_17B, 0x17B)         // set to 1 on every call of progress_flag_state (stage F 0x80110850)
+    FIELD(s16, half_17E, 0x17E)        // where a routine reads only its sign
     FIELD(s16, flag_word_17E, 0x17E)   // stage I's trigger points: the flag word
     FIELD(s16, flag_word, 0x17E)       // stage G: the flag word, its flags half
     FIELD(s16, flag_bits, 0x17E)       // stage F's actor set record: the flag bits

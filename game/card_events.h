@@ -1,4 +1,4 @@
-// The memory card's event handles, as every card request waits on them: which handle has answered, and the slot
+// The memory card's event handles, as the card requests wait on them: which handle has answered, and the slot
 // re-initialisation that waits on the second group.
 #pragma once
 
@@ -7,8 +7,8 @@
 namespace card_files {
 
 /// Which handle of an event group has answered, by its place in the group from 1 (0: none), and how a request has
-/// ended: done or failed. 255 polls without an answer count as failed; after the fourth answer the slot is
-/// re-initialised.
+/// ended: done or failed. 255 polls without an answer count as failed; after the fourth answer some requests
+/// re-initialise the slot.
 struct Event {
     enum : u8 { none, done, failed, third_answer, fourth_answer };
 };
@@ -18,7 +18,7 @@ constexpr s32 port_of(s32 slot) { return slot << 4; }
 constexpr s32 slot_of(s32 port) { return port >> 4; }
 inline constexpr s32 port_mask = 0xF0;
 
-// resident_8001CBA8(record, slot) ends every request that fails.
+// In the card file overlay, resident_8001CBA8(record, slot) is called once for every request that fails.
 
 // Each of these sections starts with a call.
 

@@ -29,7 +29,7 @@ struct CellList : Record {
     static constexpr int capacity = 254;
     FIELD(u8, count, 6)
     FIELD(u8, cell_count, 6)  // stage I
-    FIELD(u8, cleared_07, 7)  // cleared with a fresh list; nothing reads it
+    FIELD(u8, cleared_07, 7)  // set to 0 as the record is bound to its grid
     FIELD(u16, columns, 8)
     FIELD(u16, rows, 10)
     FIELD(Ptr<CellGrid>, grid, 12)
@@ -159,9 +159,9 @@ Answer start_edges(TriangleCorner top, TriangleCorner middle, TriangleCorner bot
 /// The direction that a wedge opens in: minus the view's heading, which each caller names as its stage does.
 inline s32 view_direction(Cell<s16> heading) { return -heading; }
 
-/// How far the wedge's corners are moved: (factor x depth x 5) >> 16, with the factor and the depth that each stage's
-/// wedge set-up passes under its own names. One timed multiply.
-inline s32 wedge_move(s32 factor, Cell<s32> depth) { return mul(factor, depth) * 5 >> 16; }
+/// How far the wedge's corners are moved: (factor x the word at 0x800A3F90 x 5) >> 16, with the factor and the word
+/// that each stage's wedge set-up passes under its own names. One timed multiply.
+inline s32 wedge_move(s32 factor, Cell<s32> word_3F90) { return mul(factor, word_3F90) * 5 >> 16; }
 
 /// Where the routines that list the cells in view keep the wedge's corners in their frames.
 inline constexpr LocalRecord<WedgeCorner> corner_0{16}, corner_1{24}, corner_2{32};
@@ -171,8 +171,8 @@ inline constexpr LocalRecord<WedgeCorner> corner_c{32};  // stage I's view wedge
 
 /// Moves the wedge, and turns its corners into cells: the move is taken off each corner's x and z in turn, then
 /// each corner's x and z are divided in turn.
-inline void finish_wedge(s32 factor_x, s32 factor_z, Cell<s32> depth) {
-    const s32 dx = wedge_move(factor_x, depth), dz = wedge_move(factor_z, depth);
+inline void finish_wedge(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
+    const s32 dx = wedge_move(factor_x, word_3F90), dz = wedge_move(factor_z, word_3F90);
     const Ptr<WedgeCorner> corners[] = {corner_0, corner_1, corner_2};
     for (const auto& corner : corners) {
         corner->x() -= dx;
@@ -186,8 +186,8 @@ inline void finish_wedge(s32 factor_x, s32 factor_z, Cell<s32> depth) {
 
 /// Moves the wedge, and turns its corners into cells corner by corner: each corner's x is moved and divided,
 /// then its z.
-inline void finish_wedge_by_corner(s32 factor_x, s32 factor_z, Cell<s32> depth) {
-    const s32 dx = wedge_move(factor_x, depth), dz = wedge_move(factor_z, depth);
+inline void finish_wedge_by_corner(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
+    const s32 dx = wedge_move(factor_x, word_3F90), dz = wedge_move(factor_z, word_3F90);
     const Ptr<WedgeCorner> corners[] = {corner_0, corner_1, corner_2};
     for (const auto& corner : corners) {
         corner->x() = divide_by<cell_size>(corner->x() - dx);
