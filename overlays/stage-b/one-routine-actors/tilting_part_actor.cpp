@@ -28,7 +28,7 @@ Answer set_up() {
         BLOCK(0x8011E7E4, 21);
         set_size_values(self, 30, 60, 50, 100);
         self->heading() = actor_heading;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->contact() = 0;
         ++self->main_state();
         self->part(0)->angle_0A() = -tilt_base;

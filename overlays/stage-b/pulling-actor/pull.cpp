@@ -6,7 +6,7 @@ namespace {
 
 constexpr Ref<Actor> t{s0};  // T, the held or pulled record
 
-/// Lowers the pulled record's scale halves by 64, down to 3072.
+/// Lowers the held or pulled record's scale halves by 64, down to 3072.
 void shrink_scale() {
     constexpr int scale_floor = 3072, step = 64;
 

@@ -34,7 +34,7 @@ struct PullingActor : Actor {
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)
     FIELD(u8, flag_byte_5E, 0x5E)            // bit 1 (blocks_target_test) set from the passing target test on
     TABLE(s16, slot, 0x60)                   // the next seven, for the routines that take an index
-    NESTED(ShortVector, front_offset, 0x60)  // from part record 3
+    NESTED(ShortVector, front_offset, 0x60)  // added to part record 3's position, it gives the front point
     FIELD(s16, motion_value, 0x66)
     FIELD(s16, layout_code, 0x68)
     FIELD(s16, motion_answer, 0x6A)  // the motion step's answer; the state routines act when it is 1

@@ -70,7 +70,7 @@ Answer trigger_test() {
 // ---- aiming ----
 
 struct Aiming {
-    Table<u8> motions;  // by bucket
+    Table<u8> motion_numbers;  // by bucket
     Routine start_motion, set_front_offset;
 };
 
@@ -108,7 +108,7 @@ Answer take_aim(Aiming kind) {
         changed = false;
         if (k != self->offset_index()) {
             BLOCK(0x80128E90, 7);
-            CALL(kind.start_motion(self, kind.motions[k], 8, value_slot), 0x80128EAC, 4);
+            CALL(kind.start_motion(self, kind.motion_numbers[k], 8, value_slot), 0x80128EAC, 4);
             CALL(kind.set_front_offset(self, k), 0x80128EBC, 3);
             changed = true;
         }

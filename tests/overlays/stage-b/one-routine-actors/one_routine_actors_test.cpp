@@ -46,7 +46,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
                {},
                {resident_8007AAE8, child},
                {{resident_80051B70, self, 12, kind.set_up_value}, kind.further_calls},
-               only({kind.holds, {flags, 1}, {main_state, 1}, {contact, 0}})},
+               only({kind.holds, {kind_active_byte, 1}, {main_state, 1}, {contact, 0}})},
               {"refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
               {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}}});
     }

@@ -10,7 +10,7 @@ constexpr Place instance_byte = self.u8(3), main_state = self.u8(4), state = sel
                 target = self.u32(0x10), event = self.u8(0x2B), countdown = self.s16(0x40), flag_byte = self.u8(0x5E),
                 front_offset = self.s16(0x60), motion_answer = self.s16(0x6A), offset_index = self.s16(0x6C),
                 hold_asked = self.s16(0x72), target_sub_state = self.s16(0x74), flag_half = self.s16(0x7E),
-                target_ended = self.u8(0xBF), counters = mem.u8(0x800BF9EC);
+                target_ended = self.u8(0xBF), instance_counters = mem.u8(0x800BF9EC);
 constexpr Address wait_state = 0x80128414, main_actor_state = 0x801285BC, target_state = 0x801288E0,
                   trigger_test = 0x80128BEC, take_aim = 0x80128D84, target_test = 0x80128EEC, pull = 0x80129168,
                   hold = 0x8012948C, transform_parts = 0x80129628, switch_layout = 0x80129744,
@@ -43,7 +43,7 @@ TEST(PullingActor, SetsUp) {
               {{resident_800519E0, self, 5, 6, 0x801416BC}},
               only()},
              {.name = "progress bit clear",
-              .given = {counters, 0xEF},
+              .given = {instance_counters, 0xEF},
               .calls = {resident_800519E0, {resident_80077C40, self, motions, 0}, 0x8004766C, 0x80048894},
               .holds = only({{self.u8(0), 1},
                              {main_state, 1},
@@ -53,10 +53,10 @@ TEST(PullingActor, SetsUp) {
                              {self.s16(0x56), {100, 20}},
                              {front_offset, {0, 60, 0, 0, 255, 0, 255, 30000}}}),
               .accesses = {etc, resident_800519E0, load(mem.u32(0x800ECFD8), 5), load(instance_byte),
-                           store(self.u32(0x10), 0), store(self.u32(0x14), 0), store(self.u32(0x3C), 5), load(counters),
-                           etc}},
+                           store(self.u32(0x10), 0), store(self.u32(0x14), 0), store(self.u32(0x3C), 5),
+                           load(instance_counters), etc}},
              {"progress bit set",
-              {counters, 0x10},
+              {instance_counters, 0x10},
               {},
               {resident_800519E0, {resident_80077C40, self, motions, 10}, {spawn_stack, self, 0}, etc},
               {instance_byte, 0x82}},
@@ -96,11 +96,11 @@ TEST(PullingActor, RunsItsLifeCycle) {
               .given = {{main_state, 2},
                         {state, 1},
                         {instance_byte, 0x81},
-                        {counters, 5},
+                        {instance_counters, 5},
                         {target, target_record},
                         {target_record.u8(5), 1}},
               .calls = {0x8007778C, run_ending_block, {0x80119004, self}, {0x8003116C, 36, self + 0x2C, -10}},
-              .holds = only({{main_state, 3}, {counters, 9}, {target, 0}, {target_record.u8(4), {2, 0}}}),
+              .holds = only({{main_state, 3}, {instance_counters, 9}, {target, 0}, {target_record.u8(4), {2, 0}}}),
               .accesses = {etc, run_ending_block, load(target), store(target_record.u8(4), 2), load(target),
                            store(target_record.u8(5), 0), etc}},
              {"handed to resident_8007A624", {main_state, 3}, {}, {0x8007A624}},
@@ -207,7 +207,7 @@ TEST(PullingActor, ActsOnATarget) {
           {motion_answer, 1},
           {countdown, 1},
           {instance_byte, 3},
-          {counters, 1},
+          {instance_counters, 1},
           {mem.u32(0x8010A0BC), {0x801289A0, 0x801289B4, 0x801289D4, 0x801289F8, 0x80128A58, 0x80128AA4, 0x80128B0C}}}},
         {
             {"drops its target",
@@ -242,7 +242,7 @@ TEST(PullingActor, ActsOnATarget) {
              {sub, 6},
              {},
              {{begin_motion, self, 10, 4}, {resident_80040B48, 102}, {spawn_stack, self, 1}},
-             only({{counters, 0x41}, {instance_byte, 0x83}, {self.u8(0), 1}, {sub, 7}})},
+             only({{instance_counters, 0x41}, {instance_byte, 0x83}, {self.u8(0), 1}, {sub, 7}})},
             {"resident_80040B48 negative", {sub, 6}, {resident_80040B48, -1}, {etc, spawn_stack}, only({sub, 7})},
             {"0x800BF80F set",
              {{sub, 6}, {target_ended, 1}, {event, 2}, {mem.u8(0x800BF80F), 1}},
@@ -278,7 +278,7 @@ TEST(PullingActor, RunsTheTriggerTest) {
 
 constexpr struct {
     const char* modules;
-    Address aiming, motions, start, set_front_offset, offset_table, target_test, picker;
+    Address aiming, motion_numbers, start, set_front_offset, offset_table, target_test, picker;
 } copies[] = {
     {"stage-b-01", take_aim, 0x8014190C, begin_motion, set_front_offset, 0x80141914, target_test, 0x80129998},
     {"stage-e-01", 0x8011CF9C, 0x8013616C, 0x8011DE34, 0x8011DC4C, 0x80136174, 0x8011D2C4, 0x8011DD38},
@@ -292,7 +292,7 @@ TEST(PullingActor, AimsByElevation) {
               {at(main_actor, 30, -7, 40),
                {target, target_record},
                {self.s16(0x56), 512},
-               {mem.u8(copy.motions), {5, 6, 7, 8, 9}},
+               {mem.u8(copy.motion_numbers), {5, 6, 7, 8, 9}},
                {mem.s16(copy.offset_table + 16), {100, -9}}},
               {{copy.set_front_offset, runs}, {math::sin, 2048}, {math::cos, 1024}}},
              {
