@@ -1,13 +1,13 @@
 // Sets an actor up by the progress byte after area_number, and places the main actor by the entry byte, or sets it
 // up by the entry byte.
-#include "game/stage-a/layout.h"
+#include "game/stage-a/area_class.h"
 #include "game/transform.h"
 #include "overlays/stage-a/main-actor-layout-routines/steps.h"
 
 namespace stage_a_large_routines {
 namespace {
 
-using stage_a_layout::registration_call;
+using stage_a_area_class::registration_call;
 
 /// The values of the progress byte after area_number that ask for more than an object state.
 enum ProgressValue {

@@ -1,10 +1,10 @@
 // The overlay's entry, which turns the area class into one of four values and hands a changed value over to
 // resident_80044BD4, and what else goes by the area class.
-#include "game/stage-a/layout.h"
+#include "game/stage-a/area_class.h"
 
 namespace {
 
-using namespace stage_a_layout;
+using namespace stage_a_area_class;
 
 constexpr u8 area_class_values[] = {34, 38, 36, 40};
 

@@ -1,12 +1,12 @@
 // Spawns those actors of a list whose gates the progress bytes pass.
-#include "game/stage-a/layout.h"
+#include "game/stage-a/area_class.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_set_up.h"
 
 namespace stage_a_set_up {
 namespace {
 
-using namespace stage_a_layout;
+using namespace stage_a_area_class;
 using namespace stage_set_up;
 
 /// The last two only differ in the block at which the walk goes on.

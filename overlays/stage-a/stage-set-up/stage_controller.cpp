@@ -2,13 +2,13 @@
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/row_streams.h"
-#include "game/stage-a/layout.h"
+#include "game/stage-a/area_class.h"
 #include "game/stage_set_up.h"
 
 namespace stage_a_set_up {
 namespace {
 
-using namespace stage_a_layout;
+using namespace stage_a_area_class;
 using namespace stage_set_up;
 
 constexpr Routine spawn_list{0x80114CF8}, step_row_upload_streams{0x801152F0}, grey_out_rectangles{0x8012AADC},

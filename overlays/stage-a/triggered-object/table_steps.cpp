@@ -24,9 +24,13 @@ Answer count_down() {
     }
 }
 
-struct HalfTurnRecord : Actor {
-    FIELD(s16, target_heading, 0x64)  // not wrapped
+/// The parameter that a table start loads into the record, which the half turn tests and the parameter copy copies.
+struct ParameterRecord : Actor {
     FIELD(s16, parameter, 0x72)
+};
+
+struct HalfTurnRecord : ParameterRecord {
+    FIELD(s16, target_heading, 0x64)  // not wrapped
     FIELD(u8, turn_phase, 0x78)
 };
 
@@ -91,10 +95,10 @@ Answer mark_parts() {
 }
 
 Answer copy_parameter() {
-    constexpr Ref<Actor> self{a0};
+    constexpr Ref<ParameterRecord> self{a0};
 
     ROUTINE(0x8013D65C, 5) {
-        self->half_58() = self->entry_parameter(0);
+        self->half_58() = self->parameter();
         return ret(true);
     }
 }

@@ -1,5 +1,6 @@
 // The triggered object: a first phase that waits for a trigger and runs a table, and a second phase that waits for
-// progress and runs another.
+// progress and runs another. Beside it are the timed move-to-target actions and the small routines on a record: the
+// countdown, the half turn, the parameter copy and the part marking.
 #pragma once
 
 #include "game/game.h"

@@ -97,7 +97,7 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
          });
 }
 
-TEST(TriggeredObject, MovesToATableTarget) {
+TEST(StepRoutines, MovesToATableTarget) {
     const Values targets = {mem.s16(0x80147E98), {110, -220, 330, -5, 10, 100, -200, 300, 0, 4}};
     const Values target_1 = {parameter, 1}, moving = {{step, 1}, {calls_left, 2}};
     const Call follows = {resident_8006CBA8, self + 0x2C}, call_80041718_2 = {resident_80041718, self, 2, 4},
@@ -146,7 +146,7 @@ TEST(TriggeredObject, MovesToATableTarget) {
          });
 }
 
-TEST(TriggeredObject, ArcsToItsFixedPoint) {
+TEST(StepRoutines, ArcsToItsFixedPoint) {
     const Values moving = {{step, 1}, {calls_left, 5}};
     constexpr Record made_record = companion;
     const Calls sets_up = {
@@ -184,7 +184,7 @@ TEST(TriggeredObject, ArcsToItsFixedPoint) {
          });
 }
 
-TEST(TriggeredObject, HasSmallStepRoutines) {
+TEST(StepRoutines, HasSmallStepRoutines) {
     play({"stage-a", 0x8013D4EC, {self}},
          {
              {"waits", {parameter, 1}, {}, {}, only({parameter, 0}), 0},

@@ -1,9 +1,10 @@
-// Stage A's area classes, 0 to 3 by the value of progress_800BF871, each with data of its own.
+// Stage A's area class, 0 to 3 by the progress byte 0x800BF871 (the byte after area_number), and the registration
+// that hands a routine of the overlay to resident_80044BD4.
 #pragma once
 
 #include "game/game.h"
 
-namespace stage_a_layout {
+namespace stage_a_area_class {
 
 /// The first value of progress_800BF871 in each area class after class 0.
 inline constexpr int area_class_1_start = 9, area_class_2_start = 16, area_class_3_start = 21;
@@ -21,4 +22,4 @@ inline Call registration_call(Routine routine, s32 value) {
     return resident_80044BD4(routine, value, 0, 3);
 }
 
-}  // namespace stage_a_layout
+}  // namespace stage_a_area_class
