@@ -1,6 +1,8 @@
-// Stage S's scratch point routine, a two-state routine of a record: it sets the scratch point to a fixed x and z,
-// then on every run hands the record and the main actor's position to resident_8006E3F4 and sets the point's y to the
-// main actor's y less 220 and its z to 3700 less half of how far the main actor's z is past 3800.
+// Stage S's scratch point routine, a two-state routine of a record: its set-up clears the record's heading, sets the
+// scratch point to a fixed x and z and to the main actor's y less 220, and moves the record on to its follow state; in
+// that state (and right after the set-up) it hands the record and the main actor's position to resident_8006E3F4 and
+// sets the point's y to the main actor's y less 220 and its z to 3700 less half of how far the main actor's z is past
+// 3800. In any other state it does nothing.
 #include "game/follow_record.h"
 #include "game/main_actor.h"
 #include "game/resident.h"

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), actor{0x800E7E80};
 constexpr Address follow_main_actor = 0x8010A1D0, resident_8006E3F4 = 0x8006E3F4;
 constexpr Place state = self.u8(2), heading = self.u16(0x56), point_x = mem.s16(0x1F8000D2),
-                point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), half_1E = mem.s16(0x1F8000EE),
+                point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), scratch_1F8000EE = mem.s16(0x1F8000EE),
                 actor_y = actor.s16(0x32), actor_z = actor.s16(0x36);
 
 const Calls followed{{resident_8006E3F4, self, 0x800E7EAC, with({{ra, 0x8010A254}})}};
@@ -19,7 +19,7 @@ TEST(StageSScratchPointRoutine, SetsTheScratchPointUpAndThenFollowsTheMainActor)
               .given = {{state, 0}, {actor_z, 3900}},
               .calls = followed,
               .stores = {{heading, 0},
-                         {half_1E, -1750},
+                         {scratch_1F8000EE, -1750},
                          {state, 1},
                          {point_x, 3433},
                          {point_z, 3700},
