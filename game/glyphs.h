@@ -1,17 +1,17 @@
-// Text drawn at a point of the stage, a glyph a character, through the resident program's character routines: the
-// records that they take and the words of the glyphs.
+// Text drawn a glyph a character through resident routines: the blocks that the overlays build for them, the glyph
+// numbers and the resource word passed with every glyph.
 #pragma once
 
 #include "game/resident.h"
 #include "game/resources.h"
 
-/// One character and its end, as the resident character lookup takes it.
+/// The two-byte string that resident_8009A1F0 takes: one character, then its end, 0.
 struct GlyphText : Record {
     FIELD(u8, character, 0)
     FIELD(u8, end, 1)
 };
 
-/// How a glyph is drawn: what the resident glyph drawer takes in a3.
+/// The glyph attribute block, what resident_8007E1B8 takes in a3 (stage I's number popup calls it `glyph_params`).
 struct GlyphAttributes : Record {
     FIELD(u8, byte_0, 0)
     FIELD(u8, projection_low_byte, 1)
@@ -19,7 +19,7 @@ struct GlyphAttributes : Record {
     FIELD(u16, palette, 2)  // stage K's number label: the palette value
 };
 
-/// Where it goes: what the drawer takes in a0.
+/// The glyph position block, what resident_8007E1B8 takes in a0 (stage I's number popup calls it `glyph_rect`).
 struct GlyphRect : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)

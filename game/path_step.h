@@ -95,11 +95,10 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
     }
 }
 
-/// The last step's work: the record goes back to the driver, which finds it in state 1, resident_8006E1E4 and
-/// resident_80042310 run, +0x58 is cleared (stage J's rotation_z; stage O gives it no role) and the sequence's bit of
-/// progress_800BFA1A is set. The stores before
-/// the first call run in the caller's case block; RUN(first, first + 0x08, ...), where first is that call's return. It
-/// runs on into the frame's end.
+/// The hand-over's work: the record goes back to the driver, which finds it in state 1, resident_8006E1E4 and
+/// resident_80042310 run, +0x58 is cleared (stage J's `rotation_z`; stage O gives it no role) and the sequence's bit
+/// of progress_800BFA1A is set. The stores before the first call run in the caller's case block; RUN(first, first +
+/// 0x08, ...), where first is that call's return. It runs on into the frame's end.
 inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
     SECTION(0) {
         self->behaviour() = sequence.driver;
@@ -113,10 +112,10 @@ inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
 }
 
 /// Ends every call of state 1: when the flag in +0x01 is clear, it is raised and the record is handed to three calls
-/// (stage J's frame tail, stage L's closing calls, stage O's start-up calls). `flag` is that byte under the caller's
-/// name for it (stage J's `frame_update_flag`, stage O's start-up flag). The test runs in the caller's block
-/// before; RUN(first, first + 0x14, ...), where first is the block that raises the flag. Both ways out go on at first +
-/// 0x1C, the exit: the test branches there, and the last call returns there.
+/// (stage J's frame tail, stage O's start-up calls). `flag` is that byte under the caller's name for it (stage J's
+/// `frame_update_flag`, stage O's start-up flag). The test runs in the caller's block before; RUN(first, first + 0x14,
+/// ...), where first is the block that raises the flag. Both ways out go on at first + 0x1C, the exit: the test
+/// branches there, and the last call returns there.
 inline Answer end_state_1_call(Ref<StateActor> self, Cell<u8> flag) {
     SECTION(0) {
         if (flag != 0) return done();
