@@ -47,7 +47,7 @@ inline Call call_80077B38(Ptr<FourVariantActor> self, s32 index) {
     return resident_80077B38(self, table_8010D8AC, index);
 }
 
-/// The companion's fields after its entry; v0 is left with its byte +0x08.
+/// The companion's fields after resident_80077B38; v0 is left with its byte +0x08.
 inline void finish_companion(Ptr<FourVariantActor> self) {
     self->byte_0B() = set_up_16;
     self->byte_0D() = 1;
@@ -63,7 +63,7 @@ inline void finish_companion_flags_first(Ptr<FourVariantActor> self) {
     self->byte_08() = v0 = companion_byte_08;
 }
 
-/// The phase follower's fields after its entry; v0 is left with its +0x0B value.
+/// The phase follower's fields after resident_80077B38; v0 is left with its +0x0B value.
 inline void finish_follower(Ptr<FourVariantActor> self) {
     self->byte_0D() = 0;
     self->half_5C() = 0;
@@ -73,8 +73,8 @@ inline void finish_follower(Ptr<FourVariantActor> self) {
     self->byte_08() = follower_byte_08;
 }
 
-/// The end trigger variant's fields after its entry, and its place at its parent's with y 280 less. v0 is left with the
-/// copied z; the halves wrap.
+/// The end trigger variant's fields after resident_80077B38, and its place at its parent's with y 280 less. v0 is left
+/// with the copied z; the halves wrap.
 inline void finish_end_trigger_variant(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     constexpr s32 parent_y_reduction = 0x118;
     self->byte_0B() = set_up_16;

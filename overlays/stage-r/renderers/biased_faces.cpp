@@ -1,19 +1,19 @@
 // The overlay's own pair of renderers: a list of triangle records and a list of quad records made into packets, each
-// face's depth raised by a bias before it is compressed into an ordering-table slot.
+// record's depth raised by a bias before it is compressed into an ordering-table slot.
 //
-// Each takes the first face, the ordering table and a count, and answers the address past its last face, so that the
-// quads of a model can start where its triangles end. The top byte of a face's second word is its depth rule, read
-// whole: 1 takes the farthest vertex's depth, 2 the nearest's, any other value the average. The count runs down past
-// 0, so a2 ends at -1, even for an empty list.
+// Each takes the first record, the ordering table and a count, and answers the address past its last record, so that
+// the quads of a model can start where its triangles end. The top byte of a record's second word is its depth rule,
+// read whole: 1 takes the farthest vertex's depth, 2 the nearest's, any other value the average. The count runs down
+// past 0, so a2 ends at -1, even for an empty list.
 #include "game/draw.h"
 
 namespace stage_r::renderers {
 namespace {
 
 constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, depth_rule{v1};
-/// The scratch words' addresses stay in registers for the whole list, and so does the colour mask once it has a face.
+/// The work words' addresses stay in registers for the whole list, and so does the colour mask once it has a record.
 constexpr Int depth_cell{t1}, test_cell{t6}, colour_mask{t7};
-/// Set once a face's depth is known, drawn or not, so that the renderer leaves the last one there.
+/// Set once a record's depth is known, drawn or not, so that the renderer leaves the last one there.
 constexpr Int tag_bits{a0};
 
 /// Every chosen depth is raised by this before it is compressed into a slot.
@@ -43,11 +43,11 @@ Answer biased_depth_slot() {
 
 // ---- triangles ----
 
-// Each cursor has a second register that follows it: the face's last halfword and the packet's last word.
+// Each cursor has a second register that follows it: the record's last halfword and the packet's last word.
 constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
-/// A face that fails a test leaves its first words behind for the next to overwrite.
+/// A record that fails a test leaves the packet's first words behind for the next to overwrite.
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
@@ -98,11 +98,11 @@ Answer draw_biased_triangles() {
 
 // ---- quads ----
 
-// The followers: the face's last texture word and the packet's last word.
+// The followers: the record's last texture word and the packet's last word.
 constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
-/// A quad that fails a test leaves its first words behind for the next to overwrite.
+/// A quad record that fails a test leaves the packet's first words behind for the next to overwrite.
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
     constexpr Int first_colour{v0};

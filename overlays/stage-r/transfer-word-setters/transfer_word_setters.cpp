@@ -8,7 +8,6 @@ namespace stage_r::transfer_word_setters {
 namespace {
 
 constexpr s32 actor_alloc_a1 = 0, actor_alloc_a2 = 3, actor_alloc_a3 = 16;
-constexpr u8 spawned_variant = 2;
 
 /// a0: the caller's record, handed on to the allocator. Always 1, whatever the allocator returned.
 Answer spawn_variant_2() {
@@ -22,7 +21,7 @@ Answer spawn_variant_2() {
         if (actor == 0) goto back;
         BLOCK(0x8010C1F8, 4);
         actor->behaviour() = four_variant_actor_behaviour;
-        actor->variant() = spawned_variant;
+        actor->variant() = FourVariant::phase_follower;
     back:
         JOIN(0x8010C208, 4);
         return frame.ret(1);

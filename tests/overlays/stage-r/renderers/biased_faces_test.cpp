@@ -17,14 +17,14 @@ const Answers quad_biased = {points(xy(400, 1), xy(500, 2), xy(10, 3)),
                              {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
                              {gte::avsz4, 20}};
 
-// The renderers keep their scratch words, the colour mask and two followers of the cursors in registers.
-Values held_registers(int face_size, int face_tail, int packet_size, int packet_tail) {
+// The renderers keep their work words' addresses, the colour mask and two followers of the cursors in registers.
+Values held_registers(int record_size, int record_tail, int packet_size, int packet_tail) {
     return {{a0, (packet_size / 4 - 1) << 24},
             {t1, 0x1F800004},
             {t6, 0x1F800000},
             {t7, 0x00F0F0F0},
-            {t5, face + face_size},
-            {t3, face + face_size + face_tail},
+            {t5, face + record_size},
+            {t3, face + record_size + record_tail},
             {t2, packet + packet_size},
             {t0, packet + packet_size + packet_tail}};
 }
