@@ -58,7 +58,8 @@ struct Springy : Actor {
     FIELD(s16, half_66, 0x66)        // where its role is not known
     FIELD(s16, second_target, 0x66)  // stage D's indexed actor: and of its second value
     FIELD(s16, half_6C, 0x6C)        // where its role is not known
-    // stage D's indexed actor: 1 while an oscillation started by the mode in +0x5E runs
+    // stage D's indexed actor: 1 while an oscillation started from the mode in +0x5E, or by its run state 4's
+    // routine, runs; cleared when a trigger restarts it
     FIELD(s16, started_oscillation, 0x6C)
     FIELD(s16, cycle_kind, 0x6C)      // stage A: CycleKind
     FIELD(s16, centre, 0x74)          // of the oscillating y scale

@@ -1,6 +1,7 @@
 // The progress-gated fade-out actor: once the scratchpad gate byte has passed its gate it runs one of five behaviours
-// by its variant. Two wait for a progress bit, move along y and count their level down from 127, then record their
-// own bit and end; three only decide from progress bytes whether to set the flag byte +1.
+// by its variant. Two wait for a progress bit, move along y and count their level down from 127, then record a
+// progress bit (4 for variant 0, 8 for the others) and end; three only decide from progress bytes whether to set the
+// flag byte +1.
 #include "game/game.h"
 
 namespace stage_d::fade_out_actor {
@@ -120,7 +121,7 @@ Answer behaviour() {
         if (u32(variant) >= table_words) goto back;
         BLOCK(0x8012D610, 7);
         JUMP(jump_table[variant])
-        CASE(0x8012D62C, 4) {  // sequenced behaviour A: +1 once the scratchpad byte is 23 or more
+        CASE(0x8012D62C, 4) {  // sequenced behaviour A: +1 when the scratchpad byte is 23 or more
             step = self->sequence_step();
             if (step == 0) goto a_step_0;
             BLOCK(0x8012D63C, 2);
@@ -140,7 +141,7 @@ Answer behaviour() {
             goto set_flag;
         }
         CASE(0x8012D6F0,
-             4) {  // sequenced behaviour B: +1 once the scratchpad byte is 28 or more and 0x1F8000DE 16268 or more
+             4) {  // sequenced behaviour B: +1 when the scratchpad byte is 28 or more and 0x1F8000DE 16268 or more
             step = self->sequence_step();
             if (step == 0) goto b_step_0;
             BLOCK(0x8012D700, 2);

@@ -19,7 +19,7 @@ constexpr s32 approach_mode = 1, restart_mode = 0;
 constexpr s16 idle_amplitude = 20, second_step_floor = 0x20;
 constexpr s16 main_actor_push = 5;
 
-/// Both values step to their targets.
+/// Both values snapped to their targets.
 void snap_to_targets(Ptr<IndexedActor> self) {
     self->linked_record()->first_value() = u16(self->first_target());
     self->linked_record()->second_value() = self->second_target();

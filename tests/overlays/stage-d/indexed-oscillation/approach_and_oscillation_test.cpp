@@ -77,10 +77,10 @@ TEST(IndexedOscillation, Approach) {
 
 TEST(IndexedOscillation, Oscillates) {
     constexpr Address oscillate = 0x80132EDC;
-    const Values swinging =
+    const Values oscillating =
         targets + Values{{run_state, 3},           {first_value_step, 4}, {second_value_step, 0x21}, {amplitude, 0x40},
                          {amplitude_shrink, 0x20}, {next_mode, 0},        {started_oscillation, 0}};
-    play({"stage-d-63", oscillate, {self}, swinging},
+    play({"stage-d-63", oscillate, {self}, oscillating},
          {
              {"the second value moves toward the lower bound",
               {{first_value, 0x100}, {second_value, 0x280}},
