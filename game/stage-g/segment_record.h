@@ -33,5 +33,5 @@ struct SegmentedObject : Actor {
     FIELD(s16, rest_angle, 0x5A)
     TABLE(u16, half_88, 0x88)  // three, cleared by the set-up body that calls resident_80077C40
     FIELD(u8, byte_BF, 0xBF)
-    TABLE(Ptr<SegmentRecord>, segment, 0xC0)  // segment 0 is never touched again after the set-up
+    TABLE(Ptr<SegmentRecord>, segment, 0xC0)  // the running routines move segments from +0xC4 on
 };

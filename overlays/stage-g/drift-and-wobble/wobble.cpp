@@ -81,7 +81,8 @@ Answer wobble() {
         JOIN(0x80126F40, 4);
         s0 = scratchpad;
         CALL(resident_cos(u32(scratch_1F80017C) >> 7), 0x80126F50, 7);
-        // Each angle is stored in the delay slot of the next call, once that call's count has been read.
+        // Each angle is stored in the delay slot of the next call, once the counter at 0x1F80017C has been read for
+        // that call.
         {
             const u16 first = self->first_wobble_angle();
             a0 = u32(scratch_1F80017C) >> 4;

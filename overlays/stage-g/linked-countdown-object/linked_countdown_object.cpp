@@ -32,7 +32,7 @@ constexpr Routine handler{0x80120144};
 
 constexpr Ref<LinkedCountdownObject> self{s0};
 
-/// The class driver: set-up once, then the handler on every run.
+/// The class driver: the set-up at lifecycle 0, the handler at 1, resident_8007A624 at 3.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};

@@ -88,8 +88,8 @@ TEST(Wobble, SetsUpAndWobbles) {
               {{math::cos, 0x102}, {math::cos, 0x810}, {math::cos, 0x10200}},
               {{self.u32(0x34), 0x80150000}, {self.u8(1), 1}},
               any},
-             // Each angle goes back in the delay slot of the next call, after that call's count is read.
-             {.name = "each count read before the angle before it is stored",
+             // Each angle goes back in the delay slot of the next call, after the counter is read for that call.
+             {.name = "the counter read for each call before the angle before it is stored",
               .given = {lifecycle, 1},
               .accesses = {etc, math::cos, load(self.u16(0x48)), load(mem.u16(0x1F80017C)), store(self.u16(0x48)),
                            math::cos, load(self.u16(0x4A)), load(mem.u16(0x1F80017C)), store(self.u16(0x4A)), math::cos,
