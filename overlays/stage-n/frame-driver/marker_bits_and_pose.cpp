@@ -45,8 +45,8 @@ Answer hand_on_touched_markers() {
     }
 }
 
-/// Records a new pose and hands it to the resident pose routines, to resident_80077CFC when `extra` is nonzero.
-/// Answers 1, or 0 when the pose was already recorded.
+/// Records a new pose and hands it to the resident pose routines, to resident_80077CFC when the low half of `extra`
+/// is nonzero. Answers 1, or 0 when the pose was already recorded.
 Answer change_pose() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<RunningActor> self{s0};  // an actor record: RunningActor's fields reach its +0x46
