@@ -11,7 +11,7 @@ namespace stage_o {
 inline constexpr Routine subject_against_first_list{0x8010AFF8};
 /// The passes of the primary chain over the first and the second object list; neither takes an argument.
 inline constexpr Routine chain_against_first_list{0x8010B174}, chain_against_second_list{0x8010B36C};
-/// Every record of the first object list against every active record of the second; no argument.
+/// The records of the first object list that are not excluded against every active record of the second; no argument.
 inline constexpr Routine first_list_against_second{0x8010AD5C};
 
 // The contact routines that a listed record's type byte selects: (subject, listed record, its link record). The
@@ -53,7 +53,8 @@ inline constexpr Routine spawn_ballistic_object{0x80118268};
 /// live_record_count.
 inline constexpr Routine spawn_homing_object{0x80118A44};
 /// The behaviour routines that hand the multi-phase object to each other through its behaviour word: its driver and
-/// the path playback state routine, which the driver installs in its place until the path has been played.
+/// the path playback state routine, which the driver installs in its place on its hand-over path, and which installs
+/// the driver again in one of its case blocks.
 inline constexpr Routine multi_phase_driver{0x80110FE8}, play_path{0x801114C4};
 
 // The mesh effect's trail: its behaviour fills these tables, and its drawers read them. They lie back to back, so

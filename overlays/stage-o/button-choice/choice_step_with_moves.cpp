@@ -14,7 +14,7 @@ struct WaitingRecord : Actor {
     FIELD(u16, half_154, 0x154)
 };
 
-/// Values of the record's state byte that the check sets.
+/// Values of the record's state byte that the step sets.
 enum StateByte : u8 { after_first_outcome = 0, after_move_outcome = 5, after_second_outcome = 6 };
 
 constexpr int first_outcome_state = 55, second_outcome_state = 168, bit_10_state = 52, bit_40_state = 61;

@@ -40,8 +40,8 @@ TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
               {},
               {},
               only({counter, 10})},
-             {"no byte before 151", {counter, 149}, {}, {}, only({counter, 150})},
-             {"the byte from 151 on", {counter, 200}, {}, {}, only({{counter, 201}, {progress_800BF840, 72}})},
+             {"no progress byte before 151", {counter, 149}, {}, {}, only({counter, 150})},
+             {"the progress byte from 151 on", {counter, 200}, {}, {}, only({{counter, 201}, {progress_800BF840, 72}})},
              {"a wrapped count", {{button_bits, mask_a}, {counter, 0x7FFF}}, {}, {}, only({counter, -32768})},
          });
 }
@@ -95,7 +95,7 @@ TEST(ButtonChoice, TheChoiceStepWithMovesGivesItsOutcomes) {
               {},
               {{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, held, 1}},
               only({{state_byte_07, 5}, {counter, 10}})},
-             {"no byte", {counter, 200}, {}, {}, only({counter, 201})},
+             {"no progress byte", {counter, 200}, {}, {}, only({counter, 201})},
              {"a wrapped count", {{button_bits, mask_a}, {counter, 0x7FFF}}, {}, {}, only({counter, -32768})},
          });
 }
