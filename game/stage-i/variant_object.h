@@ -51,7 +51,7 @@ struct VariantObject : Actor {
     FIELD(s16, sound_cue_enable, 0x0E)          // variant 5's sound cue is considered only while this is 1
     FIELD(Ptr<Actor>, spawned_companion, 0x10)  // the timed sequence's latest companion, or 0
     FIELD(Ptr<Actor>, record_8007E038, 0x14)    // what resident_8007E038 gave the timed sequence, or 0
-    FIELD(u16, pause, 0x40)                     // a pause acts on the call that takes it below 0
+    FIELD(u16, pause, 0x40)                     // the pause counter: acts on the call that takes it from 0 to 0xFFFF
     FIELD(u8, chosen_value, 0x7A)               // the value chosen from the progress bytes when a table is installed
     FIELD(u32, word_DC, 0xDC)                   // handed to resident_80051B04
 };

@@ -1,6 +1,6 @@
 // Stage L's map of polygons: a grid of cells over the x/z plane, each non-empty one naming a block of textured shaded
-// faces, and the list of the cells in view that is drawn each frame. The records are those that the other stages'
-// ground grids use.
+// faces, and the record that lists the cells in view for the map drawer. The records are the grid, cell-list and face
+// records that other stages share.
 #pragma once
 
 #include "game/cell_list.h"
@@ -14,7 +14,8 @@ namespace stage_l {
 using StageMap = grid_cells::CellGrid;
 /// The cells that the view wedge covers, in the order they were found: at most 254.
 using StageMapView = grid_cells::CellList;
-using MapCell = grid_cells::CellEntry;
+/// A cell value of the list: the word index of its cell's block.
+using CellValue = grid_cells::CellEntry;
 /// A cell's block: its triangle and quad counts, then its triangles (36 bytes each), then its quads (44 bytes each).
 using MapBlock = PolyBlock;
 using TriSourceRecord = TriangleRecord;  // 36 bytes

@@ -14,7 +14,7 @@ constexpr u32 clip_from_progress = 2;
 
 constexpr Ref<StageMapView> view{a0};
 constexpr Ref<MapBlock> block{a0};
-constexpr Cursor<MapCell> cell{s1};
+constexpr Cursor<CellValue> cell{s1};
 constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, map{s4}, past_triangles{v0};
 
 /// Leaves the answer in v0, and the ordering table in a1 for the next call.
