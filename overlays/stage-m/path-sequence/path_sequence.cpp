@@ -1,7 +1,7 @@
-// The machine actor's scripted path sequence, which it runs once in place of its driver: after the set-up state, it
-// walks a recorded path one entry a frame with its child kept on its own position, launches into an arc toward the
-// reference point, approaches a fixed point, waits for the path to end and for its byte +0x70 to be 0 or less, and
-// hands itself back to the driver at a fixed place.
+// The machine actor's scripted path sequence, which it runs in place of its driver for one scripted sequence: after
+// the set-up state, it walks a recorded path one entry a frame with its child kept on its own position, launches into
+// an arc toward the reference point, approaches a fixed point, waits for the path to end and for its byte +0x70 to be
+// 0 or less, and hands itself back to the driver at a fixed place.
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -26,7 +26,7 @@ enum State : u8 { set_up_state, path_state };
 enum SubState : u8 { follow, launch, arc, approach, wait_for_path_end, settle, hand_back };
 constexpr u32 sub_state_count = 7;
 
-/// The child follows the record until the path has come this far.
+/// The follow sub-state lasts until the path index reaches this.
 constexpr s16 launch_index = 360;
 /// What the child's +0x04 becomes when the follow sub-state ends.
 constexpr u8 child_byte_04 = 2;
@@ -142,10 +142,10 @@ Answer run_path_sequence() {
             JOIN(0x8011036C, 6);
             speed_left = u16(self->speed()) - speed_step;
             self->speed() = speed_left;
-            if (s16(speed_left) >= 0) goto keep_arc;
+            if (s16(speed_left) >= 0) goto save_arc_position;
             BLOCK(0x80110384, 1);
             self->speed() = 0;
-        keep_arc:
+        save_arc_position:
             JOIN(0x80110388, 10);
             self->saved_x() = self->x();
             self->saved_y() = self->y();

@@ -20,7 +20,7 @@ constexpr Address path_entry_table = 0x801182BC, path_point_table = 0x801197E0, 
 
 const Values sub_state_table_words{
     mem.u32(sub_state_table), {0x80110238, 0x80110284, 0x801102B8, 0x801103B0, 0x80110444, 0x80110478, 0x801104A4}};
-Values whole(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
+Values integer_position(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
 Values saved(int x, int y, int z) { return {self.u16(0x64), {x, y, z}}; }
 const Calls tail_calls{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 const Values path_state =
@@ -51,7 +51,7 @@ TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
               {path_index, 3},
               {},
               Calls{{resident_8006CBD0, 0x800E8008, path_entry_table + 36}} + tail_calls,
-              only(whole(40, 50, 60) + Values{path_index, 4})},
+              only(integer_position(40, 50, 60) + Values{path_index, 4})},
              {"the entry before the end ends the path",
               {path_index, 4},
               {},
@@ -66,10 +66,10 @@ TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
          });
 }
 
-TEST(PathSequence, TheChildFollowsUntilEntry360) {
+TEST(PathSequence, TheFollowCopiesThePositionToTheChildUntilEntry360) {
     const Values follow = path_state + Values{{sub_state, 0}, {self.s32(0x2C), {0x10008000, -0x20000, 0x30001}}};
     const Values copied{child.s32(0x2C), {0x10008000, -0x20000, 0x30001}};
-    // Entry 360 holds the same whole position, and entry 361 goes on.
+    // Entry 360 holds the same integer position, and entry 361 goes on.
     const Values at_360{{path_index, 360},
                         {mem.u16(path_point_table + 6 * 360), {0x1000, 0xFFFE, 3}},
                         {mem.s16(path_entry_table + 12 * 361), 1}};
@@ -91,7 +91,7 @@ TEST(PathSequence, TheChildFollowsUntilEntry360) {
 
 TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
     // Heading 0x400 with cosine 2048 and sine -1024 at speed 0x3000: x grows by 24 units and z by 12.
-    const Values launch = path_state + whole(100, 200, 300) + Values{sub_state, 1};
+    const Values launch = path_state + integer_position(100, 200, 300) + Values{sub_state, 1};
     play({"stage-m-01",
           run_path_sequence,
           {self},
@@ -111,7 +111,7 @@ TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
 
 TEST(PathSequence, TheArcEndsWhenItsVerticalSpeedTurnsPositive) {
     Machine machine("stage-m-01");
-    machine.given(path_state + whole(100, 200, 300) + Values{sub_state, 1})
+    machine.given(path_state + integer_position(100, 200, 300) + Values{sub_state, 1})
         .ignore(
             {resident_800782B0, resident_cos, resident_sin, resident_8007778C, resident_8004190C, resident_800518FC});
     int runs = 0;
@@ -133,7 +133,7 @@ TEST(PathSequence, TheArcEndsWhenItsVerticalSpeedTurnsPositive) {
 }
 
 TEST(PathSequence, TheApproachEndsOnANonzeroAnswerOfResident8006CEC4) {
-    const Values approach = path_state + saved(10, 20, 30) + whole(99, 99, 99) + Values{sub_state, 3};
+    const Values approach = path_state + saved(10, 20, 30) + integer_position(99, 99, 99) + Values{sub_state, 3};
     const Calls approach_calls{
         {resident_8006CEC4, self + 0x2C, halves({any, 11390, any, -8449, any, 8209}), 224, with({a3, 30})},
         {resident_800782B0, self + 0x2C, 7, -7}};
@@ -143,7 +143,7 @@ TEST(PathSequence, TheApproachEndsOnANonzeroAnswerOfResident8006CEC4) {
               {},
               {resident_8006CEC4, 0},
               approach_calls + tail_calls,
-              only(whole(10, 20, 30) + Values{heading, 0x123})},
+              only(integer_position(10, 20, 30) + Values{heading, 0x123})},
              {"a nonzero answer",
               {},
               {resident_8006CEC4, 1},
@@ -152,15 +152,19 @@ TEST(PathSequence, TheApproachEndsOnANonzeroAnswerOfResident8006CEC4) {
          });
 }
 
-TEST(PathSequence, TheEndWaitsForThePathAndByte70) {
+TEST(PathSequence, ItWaitsForThePathEndThenSettlesOnByte70) {
     play({"stage-m-01", run_path_sequence, {self}, path_state + saved(10, 20, 30) + Values{sub_state, 4}},
          {
              {"the path goes on",
               {{path_index, 5}, {mem.s16(path_entry_table + 12 * 6), 1}},
               {},
               Calls{resident_8006CBD0} + tail_calls,
-              only(whole(10, 20, 30) + Values{path_index, 6})},
-             {"the path has ended", {}, {}, tail_calls, only(whole(10, 20, 30) + Values{{byte_70, 2}, {sub_state, 5}})},
+              only(integer_position(10, 20, 30) + Values{path_index, 6})},
+             {"the path has ended",
+              {},
+              {},
+              tail_calls,
+              only(integer_position(10, 20, 30) + Values{{byte_70, 2}, {sub_state, 5}})},
          });
     play({"stage-m-01", run_path_sequence, {self}, path_state + Values{sub_state, 5}},
          {
@@ -183,7 +187,7 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
            {},
            {},
            Calls{resident_8006E1E4, resident_80042310} + tail_calls,
-           only(whole(2496, -1400, 3821)
+           only(integer_position(2496, -1400, 3821)
                 + Values{{status_byte, 1},
                          {self.u32(0x1C), 0x8010FC1C},
                          {state, 1},
@@ -226,7 +230,7 @@ TEST(PathSequence, TheSetUpSpawnsARecordAndStartsThePath) {
               {{sub_state, 8}, {state, 0}, {mem.u16(path_point_table), {5, 6, 7}}},
               {},
               {{resident_8006CBD0, 0x800E8008, path_entry_table}, {resident_8006E1C0, 7}},
-              only(whole(5, 6, 7) + Values{{state, 1}, {sub_state, 0}, {path_index, 1}})},
+              only(integer_position(5, 6, 7) + Values{{state, 1}, {sub_state, 0}, {path_index, 1}})},
              {"while main_actor +0x1EC is 7", {{sub_state, 8}, {mem.u8(0x800E806C), 7}}, {}, {}, only()},
          });
 }
