@@ -75,9 +75,9 @@ Answer draw_with_words() {
     draw:
         BLOCK(0x8012E664, 9);
         {
-            const s32 base_scale = drawing_word_84;
+            const s32 base_scale = sprite_scale_pair[0];
             scratch_1F800090 = 0;
-            drawing_word_88 = base_scale;
+            sprite_scale_pair[1] = base_scale;
         }
         CALL(resident_80027A4C(self->word_60(), self->word_70()), 0x8012E688, 1);
         self->answer_64() = v0;
@@ -108,9 +108,9 @@ Answer draw_with_pointed_word() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012E9E8, 26);
         {
-            const s32 base_scale = drawing_word_84;
-            drawing_word_88 = scaled(base_scale, u32(factors) >> 16);
-            drawing_word_84 = scaled(base_scale, u32(factors) & 0xFFFF);
+            const s32 base_scale = sprite_scale_pair[0];
+            sprite_scale_pair[1] = scaled(base_scale, u32(factors) >> 16);
+            sprite_scale_pair[0] = scaled(base_scale, u32(factors) & 0xFFFF);
         }
         effects::set_far_colour_black();
         scratch_1F800090 = self->word_6C();
@@ -154,10 +154,10 @@ Answer index_sequence_drawing() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012E910, 17);
         {
-            const s32 base_scale = drawing_word_84;
-            drawing_word_88 = scaled(base_scale, u32(factors) >> 16);
+            const s32 base_scale = sprite_scale_pair[0];
+            sprite_scale_pair[1] = scaled(base_scale, u32(factors) >> 16);
             const u32 table_word = Table<u32>{self->word_table()}[index];
-            drawing_word_84 = scaled(base_scale, u32(factors) & 0xFFFF);
+            sprite_scale_pair[0] = scaled(base_scale, u32(factors) & 0xFFFF);
             a0 = table_word;
         }
         return leave_to_callee(resident_800328EC(a0), 0x8012E954);
@@ -210,7 +210,7 @@ Answer sprite_at_offset_point() {
         CALL(resident_800317CC(-32), 0x8012E5B0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E5B8, 4);
-        drawing_word_88 = s32(drawing_word_84);
+        sprite_scale_pair[1] = s32(sprite_scale_pair[0]);
         CALL(resident_rand(), 0x8012E5C8, 8);
         {
             const s32 parameter = (random & 0x3F) + 64;

@@ -6,7 +6,7 @@
 namespace position_tests {
 namespace {
 
-Answer faces_away_from_reference() {
+Answer angle_past_quarter_turn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Int angle{s0}, r{v0};
@@ -17,7 +17,7 @@ Answer faces_away_from_reference() {
         a1 = ref_position->x();
         a2 = ref_position->z();
         CALL(resident_800782B0(self->position().address, a1, a2), 0x80119BA8, 9);
-        return frame.ret(faces_away(angle, r));
+        return frame.ret(past_quarter_turn(angle, r));
     }
 }
 
@@ -35,7 +35,7 @@ Answer store_direction_bit() {
         a2 = ref_position->z();
         heading = at_60->target_heading();
         CALL(resident_800782B0(self->position().address, a1, a2), 0x80119BFC, 7);
-        away = faces_away(heading, r);
+        away = past_quarter_turn(heading, r);
         flags = at_60->flag_half();
         if (away == 0) goto clear;
         BLOCK(0x80119C18, 3);
@@ -64,7 +64,7 @@ Answer direction_bit_disagrees() {
         a2 = ref_position->z();
         heading = at_60->target_heading();
         CALL(resident_800782B0(self->position().address, a1, a2), 0x80119C7C, 9);
-        inside = !faces_away(heading, r);
+        inside = !past_quarter_turn(heading, r);
         away = inside ^ 1;
         direction = at_60->flag_half() & direction_bit;
         if (direction == 0) goto direction_bit_clear;
@@ -89,6 +89,6 @@ Answer direction_bit_disagrees() {
 }  // namespace
 }  // namespace position_tests
 
-BODY(stage_e, func_80119B80, position_tests::faces_away_from_reference());
+BODY(stage_e, func_80119B80, position_tests::angle_past_quarter_turn());
 BODY(stage_e, func_80119BCC, position_tests::store_direction_bit());
 BODY(stage_e, func_80119C4C, position_tests::direction_bit_disagrees());

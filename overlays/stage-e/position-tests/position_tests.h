@@ -11,6 +11,6 @@
 namespace position_tests {
 
 /// 1 when the angle H lies more than a quarter turn away from resident_800782B0's angle R.
-inline s32 faces_away(s32 h, s32 r) { return u32((h - r + quarter_turn) & angle_mask) > u32(half_turn); }
+inline s32 past_quarter_turn(s32 h, s32 r) { return u32((h - r + quarter_turn) & angle_mask) > u32(half_turn); }
 
 }  // namespace position_tests

@@ -9,7 +9,7 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC
 constexpr Address resident_800328EC = 0x800328EC, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768,
                   resident_rand = 0x8009A450;
 constexpr Address resident_8002E680 = 0x8002E680;
-constexpr Place drawing_word_84 = mem.s32(0x1F800084), drawing_word_88 = mem.s32(0x1F800088),
+constexpr Place sprite_scale_word = mem.s32(0x1F800084), second_sprite_scale_word = mem.s32(0x1F800088),
                 word_1F800090 = mem.s32(0x1F800090);
 const Values position = {{self.s16(0x2E), 10}, {self.s16(0x32), -20}, {self.s16(0x36), 30}};
 const Values loaded = {{gte::data(0), xy(10, -20)}, {gte::data(1), 30}};
@@ -19,13 +19,13 @@ TEST(DrawSetUps, WordsAtThePoint) {
           0x8012E5F8,
           {self},
           position
-              + Values{{self.u32(0x60), 0x111}, {self.u32(0x70), 0x222}, {drawing_word_84, 900}, {word_1F800090, 5}}},
+              + Values{{self.u32(0x60), 0x111}, {self.u32(0x70), 0x222}, {sprite_scale_word, 900}, {word_1F800090, 5}}},
          {
              {"drawn",
               {},
               {resident_80027A4C, 0x333},
               {{resident_800329E0, 6}, {resident_800317CC, 0, with(loaded)}, {resident_80027A4C, 0x111, 0x222}},
-              only({{drawing_word_88, 900}, {word_1F800090, 0}, {self.u32(0x64), 0x333}})},
+              only({{second_sprite_scale_word, 900}, {word_1F800090, 0}, {self.u32(0x64), 0x333}})},
              {"resident_800317CC answers nonzero",
               {},
               {resident_800317CC, 1},
@@ -37,7 +37,7 @@ TEST(DrawSetUps, WordsAtThePoint) {
 TEST(DrawSetUps, PointedWordScaled) {
     const Values object =
         position + Values{{self.u32(0x60), 0x111}, {self.u32(0x68), table},      {table.u32(0), 0x444},
-                          {self.u32(0x6C), 77},    {self.u32(0x70), 0x00800100}, {drawing_word_84, 901}};
+                          {self.u32(0x6C), 77},    {self.u32(0x70), 0x00800100}, {sprite_scale_word, 901}};
     play({"stage-e-20", 0x8012E974, {self}, object},
          {
              {"drawn",
@@ -46,7 +46,10 @@ TEST(DrawSetUps, PointedWordScaled) {
               {{resident_800329E0, 6, with(loaded)},
                {resident_800317CC, -50},
                {resident_80027A4C, 0x111, 0x444, with({{gte::control(21), 0}, {gte::control(23), 0}})}},
-              only({{drawing_word_88, 450}, {drawing_word_84, 901}, {word_1F800090, 77}, {self.u32(0x64), 0x333}})},
+              only({{second_sprite_scale_word, 450},
+                    {sprite_scale_word, 901},
+                    {word_1F800090, 77},
+                    {self.u32(0x64), 0x333}})},
              {"no word at +0x60", {self.u32(0x60), 0}, {}, {}, only()},
              {"resident_800317CC answers nonzero",
               {},
@@ -62,7 +65,7 @@ TEST(DrawSetUps, IndexSequence) {
                                    {self.u32(0x64), table + 8},
                                    {self.u32(0x6C), table + 0x40},
                                    {table.u32(0x40 + 4 * 5), 0x555},
-                                   {drawing_word_84, 301}};
+                                   {sprite_scale_word, 301}};
     play({"stage-e-20", 0x8012E868, {self}, object},
          {
              {"bit 7 clear",
@@ -70,8 +73,8 @@ TEST(DrawSetUps, IndexSequence) {
               {},
               {{resident_800329E0, 6, with(loaded)},
                {resident_800317CC, 0},
-               {resident_800328EC, 0x555, with({{drawing_word_84, 150}, {drawing_word_88, 301}})}},
-              only({{self.u32(0x68), table + 9}, {drawing_word_84, 150}, {drawing_word_88, 301}})},
+               {resident_800328EC, 0x555, with({{sprite_scale_word, 150}, {second_sprite_scale_word, 301}})}},
+              only({{self.u32(0x68), table + 9}, {sprite_scale_word, 150}, {second_sprite_scale_word, 301}})},
              {"bit 7 set, the last byte",
               {table.u8(8), 0x85},
               {},
@@ -102,7 +105,7 @@ TEST(DrawSetUps, SpriteAtTheOffsetPoint) {
                                   {part.s16(0x1A), {64, 0}},
                                   {part.s16(0x20), {-1, 0}},
                                   {part.s16(0x26), {0, 64}},
-                                  {drawing_word_84, 800}};
+                                  {sprite_scale_word, 800}};
     play({"stage-e-20", 0x8012E4B4, {self}, actor},
          {
              {"drawn",
@@ -112,7 +115,7 @@ TEST(DrawSetUps, SpriteAtTheOffsetPoint) {
                {resident_800317CC, -32, with({{gte::data(0), xy(12, -21)}, {gte::data(1), 28}})},
                resident_rand,
                {resident_8002E680, 0, 48, 0x4040, 0}},
-              only({drawing_word_88, 800})},
+              only({second_sprite_scale_word, 800})},
              {"the largest random parameter",
               {},
               {resident_rand, 0x3F},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), triple = record(1);
 constexpr Address resident_800782B0 = 0x800782B0;
-constexpr Address faces_away_from_reference = 0x80119B80, store_direction_bit = 0x80119BCC,
+constexpr Address angle_past_quarter_turn = 0x80119B80, store_direction_bit = 0x80119BCC,
                   direction_bit_disagrees = 0x80119C4C;
 constexpr Address classify_in_band = 0x80119D84, reference_in_region = 0x8011A03C;
 constexpr Place target_heading = self.u16(0x64), flag_half = self.u16(0x66);
@@ -14,9 +14,9 @@ constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), byte_1
 // resident_800782B0's angle R is 0x100 in every row.
 constexpr s32 r = 0x100;
 
-TEST(StageEPositionTests, AnAngleFacesAwayBeyondAQuarterTurn) {
+TEST(StageEPositionTests, AnAngleMoreThanAQuarterTurnAwayFromR) {
     const Values reference{{ref_x, -300}, {ref_z, 700}};
-    play({"stage-e-01", faces_away_from_reference, {self, 0}, reference, {resident_800782B0, r}},
+    play({"stage-e-01", angle_past_quarter_turn, {self, 0}, reference, {resident_800782B0, r}},
          {
              {"a quarter turn", {a1, r + 0x400}, {}, {{resident_800782B0, self + 0x2C, -300, 700}}, only(), 0},
              {"one further", {a1, r + 0x401}, {}, {etc}, {}, 1},
@@ -66,7 +66,7 @@ TEST(StageEPositionTests, TheDirectionBitDisagreesWithTheTest) {
 
 TEST(StageEPositionTests, TheReferenceIsReadBeforeTheTargetHeading) {
     const Accesses saves{save(s0), save(s1), save(ra)};
-    play({"stage-e-01", faces_away_from_reference, {self, 0}, {}, {resident_800782B0, r}},
+    play({"stage-e-01", angle_past_quarter_turn, {self, 0}, {}, {resident_800782B0, r}},
          {{.name = "x, then z", .accesses = {save(s0), save(ra), load(ref_x), load(ref_z), resident_800782B0, etc}}});
     play({"stage-e-01", store_direction_bit, {self}, {}, {resident_800782B0, r}},
          {{.name = "x, z, then the heading; the flags after the call",
