@@ -77,7 +77,7 @@ TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
 
 TEST(TwoSequenceResponse, SecondSequence) {
     const Calls running = {{resident_80077E7C, self, with({byte_1, 1})}, {resident_8004190C, self}};
-    const Values ended = {{sub_state, 1}, {sequence_status, 255}, {step, 0}};
+    const Values at_status_255 = {{sub_state, 1}, {sequence_status, 255}, {step, 0}};
     const Values code_17_bytes = {
         {mem.u8(0x800BF8D8), 255}, {mem.u8(0x800BFAC5), 1}, {mem.u8(0x800BF934), 255}, {mem.u8(0x800BF8DD), 255}};
     play({"stage-f-01", second_sequence_frame, {self}, {{trigger_code, 3}, {byte_0, 9}}},
@@ -126,7 +126,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
         {code_17_bytes, 17},
     };
     for (const auto& [bytes, code] : codes) {
-        play({"stage-f-01", second_sequence_frame, {self}, ended + bytes},
+        play({"stage-f-01", second_sequence_frame, {self}, at_status_255 + bytes},
              {{"the coded sequence",
                {},
                {},
