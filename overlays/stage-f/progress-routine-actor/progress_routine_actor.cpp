@@ -27,9 +27,9 @@ struct Phase {
     enum : u8 { placing, waiting, reacting };
 };
 
-constexpr u8 kind_active_3 = 3, kind_active_9 = 9, starting_code = 3, sequence_ended = 0xFF;
+constexpr u8 byte_0_3 = 3, byte_0_9 = 9, starting_code = 3, sequence_status_255 = 0xFF;
 constexpr u8 value_10 = 10;
-constexpr s32 turn_step = 256;
+constexpr s32 resident_80041438_a2 = 256;
 /// Routines 0 and 1 start the first when narrow_test answers 0, routine 2 the second.
 constexpr Address sequence_80135118 = 0x80135118, sequence_80135168 = 0x80135168;
 
@@ -38,6 +38,7 @@ struct Routine0Step {
     enum : u8 { step_0, step_1, step_2, step_3 };
 };
 constexpr s16 routine_0_heading = 2048;
+constexpr s32 routine_0_resident_80041438_a1 = 2048;
 constexpr Address sequence_80135198 = 0x80135198, sequence_80135328 = 0x80135328;
 
 // Routine 1.
@@ -45,6 +46,7 @@ struct Routine1Step {
     enum : u8 { step_0, handing_over };
 };
 constexpr s16 routine_1_x = 5749, routine_1_y = -3340, routine_1_z = 7544, routine_1_heading = 2300;
+constexpr s32 routine_1_resident_80041438_a1 = 2300;
 constexpr Address sequence_8013535C = 0x8013535C;
 
 // Routine 2.
@@ -82,7 +84,7 @@ Answer routine_0_body() {
         if (phase == Phase::reacting) goto reacting;
         if (phase != Phase::placing) goto finish;
         BLOCK(0x80128608, 7);
-        self->kind_active_byte() = kind_active_9;
+        self->kind_active_byte() = byte_0_9;
         self->heading() = routine_0_heading;
         CALL(search_ground_height(self), 0x80128624, 4);
         self->reaction_step() = 0;
@@ -118,7 +120,7 @@ Answer routine_0_body() {
         CALL(resident_80077E7C(self), 0x801286CC, 2);
         CALL(resident_8004190C(self), 0x801286D4, 2);
         CALL(resident_80041098(self), 0x801286DC, 4);
-        if (self->sequence_status() != sequence_ended) goto finish;
+        if (self->sequence_status() != sequence_status_255) goto finish;
         BLOCK(0x801286EC, 9);
         step = self->reaction_step();
         if (step == Routine0Step::step_0) goto at_step_0;
@@ -132,7 +134,7 @@ Answer routine_0_body() {
 
     at_step_0:
         BLOCK(0x80128728, 4);
-        CALL(resident_80041438(self, routine_0_heading, turn_step), 0x80128738, 2);
+        CALL(resident_80041438(self, routine_0_resident_80041438_a1, resident_80041438_a2), 0x80128738, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128740, 2);
         self->phase() = Phase::waiting;
@@ -172,7 +174,7 @@ Answer routine_1_body() {
         if (phase == Phase::reacting) goto reacting;
         if (phase != Phase::placing) goto tail;
         BLOCK(0x801287E8, 12);
-        self->kind_active_byte() = kind_active_9;
+        self->kind_active_byte() = byte_0_9;
         self->x() = routine_1_x;
         self->y() = routine_1_y;
         self->z() = routine_1_z;
@@ -200,7 +202,7 @@ Answer routine_1_body() {
         CALL(narrow_test(), 0x8012889C, 2);
         if (v0 != 0) goto narrow_test_nonzero;
         BLOCK(0x801288A4, 4);
-        self->kind_active_byte() = kind_active_3;
+        self->kind_active_byte() = byte_0_3;
         CALL(resident_80040D68(self, sequence_80135118), 0x801288B4, 3);
         self->reaction_step() = Routine1Step::step_0;
         goto started;
@@ -222,7 +224,7 @@ Answer routine_1_body() {
         self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x801288F8, 2);
         CALL(resident_80041098(self), 0x80128900, 4);
-        if (self->sequence_status() != sequence_ended) goto tail;
+        if (self->sequence_status() != sequence_status_255) goto tail;
         BLOCK(0x80128910, 7);
         step = self->reaction_step();
         if (step == Routine1Step::step_0) goto at_step_0;
@@ -234,10 +236,10 @@ Answer routine_1_body() {
 
     at_step_0:
         BLOCK(0x8012892C, 4);
-        CALL(resident_80041438(self, routine_1_heading, turn_step), 0x8012893C, 2);
+        CALL(resident_80041438(self, routine_1_resident_80041438_a1, resident_80041438_a2), 0x8012893C, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80128944, 6);
-        self->kind_active_byte() = kind_active_9;
+        self->kind_active_byte() = byte_0_9;
         self->phase() = Phase::waiting;
     tail:
         JOIN(0x8012895C, 2);
@@ -246,9 +248,9 @@ Answer routine_1_body() {
     }
 }
 
-/// Routine 2: while progress_800BF816 is nonzero and progress_800BF817 is 10 it answers event code 3 with the common
+/// Routine 2: while progress_800BF816 is nonzero and progress_800BF817 is 10 it answers event code 3 with the resident
 /// table at 0x800A3D18 and a second sequence whose table and +0x7A value the narrow test and progress byte 0x800BF8DC
-/// choose, then waits on resident_80041438 toward heading 0.
+/// choose, then calls resident_80041438 until it answers nonzero.
 Answer routine_2_body() {
     // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
@@ -264,7 +266,7 @@ Answer routine_2_body() {
         if (phase == Phase::reacting) goto reacting;
         if (phase != Phase::placing) goto finish;
         BLOCK(0x801289DC, 16);
-        self->kind_active_byte() = kind_active_9;
+        self->kind_active_byte() = byte_0_9;
         self->x() = routine_2_x;
         self->y() = routine_2_y;
         self->z() = routine_2_z;
@@ -283,7 +285,7 @@ Answer routine_2_body() {
         BLOCK(0x80128A4C, 4);
         if (self->event() != starting_code) goto finish;
         BLOCK(0x80128A5C, 2);
-        self->kind_active_byte() = kind_active_3;
+        self->kind_active_byte() = byte_0_3;
         CALL(narrow_choice(1), 0x80128A64, 4);
         CALL(resident_80040D68(self, resident_800A3D18), 0x80128A74, 5);
         self->sequence_status() = sequence_status_2;
@@ -297,7 +299,7 @@ Answer routine_2_body() {
         CALL(resident_80077E7C(self), 0x80128A98, 2);
         CALL(resident_8004190C(self), 0x80128AA0, 2);
         CALL(resident_80041098(self), 0x80128AA8, 4);
-        if (self->sequence_status() != sequence_ended) goto finish;
+        if (self->sequence_status() != sequence_status_255) goto finish;
         BLOCK(0x80128AB8, 8);
         step = self->reaction_step();
         if (step == Routine2Step::step_0) goto choose_table;
@@ -343,10 +345,10 @@ Answer routine_2_body() {
 
     at_step_1:
         BLOCK(0x80128B70, 4);
-        CALL(resident_80041438(self, 0, turn_step), 0x80128B80, 2);
+        CALL(resident_80041438(self, 0, resident_80041438_a2), 0x80128B80, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128B88, 2);
-        self->kind_active_byte() = kind_active_9;
+        self->kind_active_byte() = byte_0_9;
         self->phase() = Phase::waiting;
     finish:
         JOIN(0x80128B90, 5);

@@ -34,10 +34,10 @@ constexpr u8 bit_02 = 0x02;  // in progress_800BFA45: the small progress test an
 
 constexpr u8 allows_placement =
     3;  // the value of progress byte 0x800BF9D5 that ends the first mode and allows the placement
-constexpr u8 accepted_trigger = 3, sequence_status_255 = 0xFF, kind_active_3 = 3, kind_active_9 = 9;
+constexpr u8 accepted_trigger = 3, sequence_status_255 = 0xFF, byte_0_3 = 3, byte_0_9 = 9;
 constexpr u8 byte_0B_64 = 64, code_53 = 53;
 constexpr s32 resident_800519E0_a1 = 15;
-constexpr s16 radius_value = 128, half_84_value = 192, half_86_value = 378;
+constexpr s16 half_80_value = 128, half_84_value = 192, half_86_value = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
 constexpr Cell<u32> set_up_word = resource_ptr_table[28], resource_word = resource_ptr_table[14];
 constexpr Address resident_800519E0_a3 = 0x80131A50, first_sequence_table = 0x80134E04,
@@ -76,7 +76,7 @@ Answer second_sequence_frame_body() {
         BLOCK(0x80127544, 4);
         if (self->trigger_code() != accepted_trigger) goto finish;
         BLOCK(0x80127554, 4);
-        self->kind_active_byte() = kind_active_3;
+        self->kind_active_byte() = byte_0_3;
         CALL(resident_80042354(1, 1), 0x80127564, 4);
         CALL(resident_80040D68(self, resident_800A3D08), 0x80127574, 5);
         self->sequence_status() = sequence_status_2;
@@ -129,7 +129,7 @@ Answer second_sequence_frame_body() {
         CALL(resident_80041438(self, resident_80041438_a1, resident_80041438_a2), 0x80127664, 2);
         if (v0 == 0) goto call_80041098;
         BLOCK(0x8012766C, 2);
-        self->kind_active_byte() = kind_active_9;
+        self->kind_active_byte() = byte_0_9;
         self->sub_state_byte() = SequenceState::waiting;
     call_80041098:
         JOIN(0x80127674, 2);
@@ -173,9 +173,9 @@ Answer two_sequence_response() {
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x8012772C, 23);
         self->byte_0B() = byte_0B_64;
-        self->kind_active_byte() = kind_active_9;
-        self->record_radius() = radius_value;
-        self->half_82() = 2 * radius_value;
+        self->kind_active_byte() = byte_0_9;
+        self->record_radius() = half_80_value;
+        self->half_82() = 2 * half_80_value;
         self->half_84() = half_84_value;
         self->half_86() = half_86_value;
         self->placement_pending() = 1;
