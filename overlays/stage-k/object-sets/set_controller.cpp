@@ -1,5 +1,6 @@
-// The record that runs stage K's object sets: it creates object set 0 once, then the set that its byte +3 names
-// whenever the resident update reports a request, and makes a one-shot resident call while a progress word is set.
+// The record that runs stage K's object sets: it creates object set 0 on its set-up run, then the set that its
+// byte +3 names whenever the resident update reports a request, and makes a one-shot resident call while a progress
+// word is set.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/stage-k/routines.h"

@@ -1,5 +1,5 @@
 // Places a record at the anchor record's position plus its own offset as resident_80084470 converts it with the
-// anchor's +0x98: the routine that the launch object's section-5 steps call.
+// anchor's +0x98: the routine that func_8010DB68 calls.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-k/routines.h"
@@ -8,7 +8,7 @@ namespace stage_k::small_objects {
 namespace {
 
 struct AnchoredRecord : Actor {
-    NESTED(ShortVector, anchor_offset, 0x4E)  // its position less the anchor's, as the launch object stored it
+    NESTED(ShortVector, anchor_offset, 0x4E)  // its position less the anchor's, as func_8010DB68 stored it
 };
 
 /// The anchor's half first, then the converted one.

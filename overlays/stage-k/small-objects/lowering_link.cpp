@@ -6,7 +6,7 @@
 namespace stage_k::small_objects {
 namespace {
 
-/// The linked record; only its half +8 is lowered.
+/// The linked record, whose half +8 is lowered.
 struct LoweredRecord : Record {
     FIELD(s16, half_08, 0x08)
 };

@@ -18,6 +18,9 @@ constexpr s32 reach = 22400, half_angle = 455;
 
 constexpr Routine scan_triangle{0x8010B61C};
 
+// The sector's corners in the frame: world coordinates first, cell coordinates once the pull-back is done.
+constexpr auto apex = corner_0, first_far_point = corner_1, second_far_point = corner_2;
+
 /// The first edge turns by the constant, the second by the stored half angle.
 Answer list_cells_in_sector() {
     constexpr Frame frame{64, 40, ra, s0, s1, s2, s3, s4};
@@ -38,21 +41,21 @@ Answer list_cells_in_sector() {
         apex_x = camera_state->x();
         apex_z = camera_state->z();
         heading = camera_heading;
-        corner_0->x() = apex_x;
-        corner_0->z() = apex_z;
+        apex->x() = apex_x;
+        apex->z() = apex_z;
         angle = (-heading - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x8010B284, 10);
-        corner_1->x() = apex_x + fixed_mul(sine, view_sector_radius);
+        first_far_point->x() = apex_x + fixed_mul(sine, view_sector_radius);
         CALL(resident_cos(angle), 0x8010B2AC, 15);
-        corner_1->z() = apex_z + fixed_mul(cosine, view_sector_radius);
+        first_far_point->z() = apex_z + fixed_mul(cosine, view_sector_radius);
         {
             const s32 stored_half_angle = view_sector_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
         }
         CALL(resident_sin(angle), 0x8010B2E8, 10);
-        corner_2->x() = apex_x + fixed_mul(sine, view_sector_radius);
+        second_far_point->x() = apex_x + fixed_mul(sine, view_sector_radius);
         CALL(resident_cos(angle), 0x8010B310, 10);
-        corner_2->z() = apex_z + fixed_mul(cosine, view_sector_radius);
+        second_far_point->z() = apex_z + fixed_mul(cosine, view_sector_radius);
 
         // s is the magnitude of the pitch's sine.
         CALL(resident_sin(camera_pitch), 0x8010B338, 3);
@@ -75,7 +78,7 @@ Answer list_cells_in_sector() {
         BLOCK(0x8010B4B4, 2);
         if (section == 3) goto finish;
         BLOCK(0x8010B4BC, 4);
-        CALL(scan_triangle(list, corner_0, corner_1, corner_2), 0x8010B4CC);
+        CALL(scan_triangle(list, apex, first_far_point, second_far_point), 0x8010B4CC);
     finish:
         BLOCK(0x8010B4CC, 8);
         return frame.ret();

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), table = record(2);
+constexpr Record self = record(0), created = record(1), table = record(2);
 constexpr Address spawn_table = 0x8010A7E0, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   resident_8008DE74 = 0x8008DE74;
 constexpr Place main_state = self.u8(4), object_set = self.u8(3), count = self.s16(8),
@@ -69,12 +69,12 @@ TEST(ObjectSetController, SetZeroEmptiesTheListAndListsNothing) {
           0x8010A958,
           {self},
           {{main_state, 1}, {count, 4}, {mem.u32(0x80115448), table}, {table.u8(0), {1, 2, 3, 6}}, {table.u8(16), 255}},
-          {{resident_80026AD0, 1}, {spawn_table, runs}, {0x80072DDC, child}}},
+          {{resident_80026AD0, 1}, {spawn_table, runs}, {0x80072DDC, created}}},
          {{"creates",
            {},
            {},
            {resident_80026AD0, spawn_table, {0x80072DDC, self, 1, 2, 3}, resident_80026A68},
-           {{count, 0}, {self.u32(0x0C), 0}, {child.u8(3), 6}}}});
+           {{count, 0}, {self.u32(0x0C), 0}, {created.u8(3), 6}}}});
 }
 
 }  // namespace
