@@ -36,7 +36,7 @@ inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_
 // The stage's set-up actor and what it starts.
 /// (set-up record, table index): spawns one spawn table's actors, listing them for a nonzero index.
 inline constexpr Routine spawn_table{0x8010DDE4};
-/// (0 to reset, nonzero to step): the palette rows that step through their lists of frames.
+/// (0 to reset, nonzero to step): the channels of palette_anim_table, each stepping through its list of frames.
 inline constexpr Routine animate_palettes{0x8010DF5C};
 /// (): fills the point shell tables of the dot cloud drawer.
 inline constexpr Routine fill_point_shell{0x80113330};
@@ -46,7 +46,7 @@ inline constexpr Routine fill_point_shell{0x80113330};
 inline constexpr Routine proximity_test{0x8010E550};
 /// (actor): chooses the next running state from the pattern table.
 inline constexpr Routine choose_state{0x8010E63C};
-/// (actor, pattern): the index of the warp's destination in the stage's point table.
+/// (actor, pattern): the index of the warp's destination in warp_point_table.
 inline constexpr Routine choose_warp_point{0x8010E74C};
 /// (state actor): the running states that lie in routines of their own.
 inline constexpr Routine warp{0x8010EDF8}, aim_and_run{0x8010F48C}, pause_state_routine{0x8010FCF0},

@@ -109,7 +109,7 @@ Answer step_with_effect(Address effect_by_area) {
     }
 }
 
-/// a0: the actor whose steps have ended. Always 1. `state_left_in_v0`: the state goes to the effect through v0, which
+/// a0: the actor whose effect it ends. Always 1. `state_left_in_v0`: the state goes to the effect through v0, which
 /// the call then finds holding it, as stage M's copy of the same code has it.
 Answer end_step_effect(bool state_left_in_v0) {
     constexpr Frame frame{24, 16, ra};

@@ -32,7 +32,7 @@ TEST(TailSteps, TargetPoint) { play({"stage-h-01", publish_target_point, {self, 
 
 // ---- the y steps with their effect ----
 
-TEST(TailSteps, YStepStartsTheAreasEffect) {
+TEST(TailSteps, SpawnAndMoveStartsTheAreasEffect) {
     play({"stage-h-01", step_with_effect, {self}, {{area, 12}, {mem.s16(0x80128F08), {1, 2, 77}}}},
          {{"first call",
            {},
@@ -50,7 +50,7 @@ Row stepped(const char* name, u16 from, u16 target_value, s32 result) {
             result, {{actor_y, to}, {effect.u16(0x2E), to}}};
 }
 
-TEST(TailSteps, YStepMovesActorAndEffect) {
+TEST(TailSteps, SpawnAndMoveMovesActorAndEffect) {
     // It ends once the moved y is no more than 240 short of the target point, compared signed.
     play({"stage-h-01", step_with_effect, {self}, {{step_byte, 1}, {effect_record, effect}}},
          {
@@ -64,7 +64,7 @@ TEST(TailSteps, YStepMovesActorAndEffect) {
          });
 }
 
-TEST(TailSteps, EndOfTheYSteps) {
+TEST(TailSteps, EndTheEffect) {
     play({"stage-h-01", end_step_effect, {self}, {effect_record, effect}},
          {{"ends the effect",
            {},
