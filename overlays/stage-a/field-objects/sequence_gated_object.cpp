@@ -36,7 +36,7 @@ enum ContactMark { mark_1 = 1, mark_2 = 2, mark_128 = 0x80 };
 
 constexpr int sequence_variants = 3, last_variant = sequence_variants - 1, sequence_complete = 0x80;
 constexpr int set_up_height = 200;  // the current and the target height at set-up
-constexpr int idle_height_200 = 200, idle_height_150 = 150, mark_1_height = 300;
+constexpr int no_mark_height_200 = 200, no_mark_height_150 = 150, mark_1_height = 300;
 constexpr int contact_height_below_3 = 600, contact_height_from_3 = 700;  // by the variant
 constexpr int lower_extent_offset = 64, upper_extent_offset = 464, contact_band = 600;
 constexpr int hold_time = 30, cool_down_time = 40, half_68_step = 409, countdown_passes = 20;
@@ -111,9 +111,9 @@ Answer choose_target_height() {
             }
         } else {
             BLOCK(0x8012E99C, 8);
-            height = (scratch_1F80017C + 4 * self->variant()) & 0x10 ? idle_height_150 : idle_height_200;
-            PASS(0x8012E9BC, 2, height == idle_height_150);
-            PASS(0x8012E9C4, 3, height == idle_height_200);
+            height = (scratch_1F80017C + 4 * self->variant()) & 0x10 ? no_mark_height_150 : no_mark_height_200;
+            PASS(0x8012E9BC, 2, height == no_mark_height_150);
+            PASS(0x8012E9C4, 3, height == no_mark_height_200);
         }
         self->target_height() = height;
         return done();

@@ -185,7 +185,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
 
 constexpr Place taken = mem.u8(0x800BF936), latch = mem.u8(0x800BF9D4);
 
-TEST(SettlingObject, IsSpawnedOnceInEachOverlay) {
+TEST(SettlingObject, EachCopySpawnsUnlessTakenOrLatched) {
     const struct {
         const char* module;
         Address start, behaviour;
