@@ -34,7 +34,8 @@ s32 fixed(s32 whole) { return s32(u32(whole) << 16); }
 /// The map of byte 0x800BF816 clear (or the one at `descriptor`), with cell (0, 0) listing `list`, cells -1 and 1 of
 /// row 0 empty.
 Values map(std::initializer_list<Word> list, Address descriptor = 0x801385B8) {
-    Values values{{mem.u32(descriptor), {index_lists, cell_grid, regions}}, {mem.u16(cell_grid - 4), {0xFFFF, 0xFFFF, 0, 0xFFFF}}};
+    Values values{{mem.u32(descriptor), {index_lists, cell_grid, regions}},
+                  {mem.u16(cell_grid - 4), {0xFFFF, 0xFFFF, 0, 0xFFFF}}};
     return values + Values{{mem.u16(index_lists), list}};
 }
 
