@@ -1,5 +1,5 @@
-// Stage G's entry routine: a selector picks one of 25 range tables, each with its own number and base index, and an
-// entry of that table a range of 32-byte records; the range's bounds go to the resident set-up routine.
+// Stage G's entry routine: a selector picks one of 25 cases, each with its own range table, number and base index, and
+// an entry of the case's range table a range of 32-byte records; the range's bounds go to the resident set-up routine.
 #include "game/game.h"
 #include "game/range_jump.h"
 

@@ -120,7 +120,7 @@ Answer ground_query() {
             within_band = y - ground_band < height;
             if ((region_flags & RegionFlags::push_region) == 0) goto ground_region;
         }
-        BLOCK(0x80125EAC, 2);  // a push region in the band only marks the report
+        BLOCK(0x80125EAC, 2);  // a push region in the band only sets the near mark
         if (at_most_y == 0) goto step_on;
         BLOCK(0x80125EB4, 2);
         if (within_band == 0) goto step_on;

@@ -1,4 +1,4 @@
-// Stage G's surface maps: which of its three maps the stage is on, the work words its queries leave, and what they
+// Stage G's surface maps: which of its three maps the queries pick, the work words its queries leave, and what they
 // report in the scratchpad.
 #pragma once
 

@@ -196,7 +196,7 @@ Answer spawn_kind_29() {
         CALL(resident_actor_alloc_alt(record_alloc_a0, record_alloc_a1, 0), 0x801229F4, 13);
         // With no record free nothing is written, and the answer is the allocator's 0.
         if (made) {
-            made->kind() = value_29;
+            made->byte_02() = value_29;
             const u8 flags = made->byte_28();
             made->variant() = u8(variant);
             made->behaviour() = driver;

@@ -44,7 +44,7 @@ TEST(RecordRangeEntry, HandsTheChosenRangeToTheResidentSetUp) {
               {{a0, 4}, {a1, 0}},
               {},
               {{resident_overlay_setup, 7, range_start(0, 4), range_start(0, 4 + 0x10000), 0}}},
-             {.name = "foreign word",
+             {.name = "a word that names no case block leaves to it",
               .given = {{a0, 0}, {a1, 0}, {entry_jump_table, 0x8010A000}},
               .calls = {},
               .exit = 0x8010A000},

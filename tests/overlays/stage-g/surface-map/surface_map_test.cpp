@@ -12,7 +12,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address ground_query = 0x80125C5C, region_kind_probe = 0x80125F7C, wall_push_out = 0x801258A4,
                   push_out_step = 0x80125618;
-constexpr Address pool = 0x80150000, cells = 0x80151000, regions = 0x80152000;
+constexpr Address index_lists = 0x80150000, cell_grid = 0x80151000, regions = 0x80152000;
 constexpr Address displacement = 0x1F8000C0;
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), y_half = self.s16(0x32),
                 dx = mem.s16(0x1F8000C0), dy = mem.s16(0x1F8000C2), dz = mem.s16(0x1F8000C4),
@@ -34,8 +34,9 @@ s32 fixed(s32 whole) { return s32(u32(whole) << 16); }
 /// The map of byte 0x800BF816 clear (or the one at `descriptor`), with cell (0, 0) listing `list`, cells -1 and 1 of
 /// row 0 empty.
 Values map(std::initializer_list<Word> list, Address descriptor = 0x801385B8) {
-    Values values{{mem.u32(descriptor), {pool, cells, regions}}, {mem.u16(cells - 4), {0xFFFF, 0xFFFF, 0, 0xFFFF}}};
-    return values + Values{{mem.u16(pool), list}};
+    Values values{{mem.u32(descriptor), {index_lists, cell_grid, regions}},
+                  {mem.u16(cell_grid - 4), {0xFFFF, 0xFFFF, 0, 0xFFFF}}};
+    return values + Values{{mem.u16(index_lists), list}};
 }
 
 /// Region k: the square from -200 to 200 in x and z, flat at y = level (B = -4096, D = level), edge normals of 256.
@@ -152,8 +153,8 @@ TEST(StageGPushOut, ReadsTheMapOfByte0x800BF817) {
               map({0, 0xFFFF})
                   + Values{{progress_800BF816, 1},
                            {progress_800BF817, 6},
-                           {mem.u32(0x801385C4), {pool, cells - 0x100, regions}},
-                           {mem.u16(cells - 0x100), 0xFFFF}},
+                           {mem.u32(0x801385C4), {index_lists, cell_grid - 0x100, regions}},
+                           {mem.u16(cell_grid - 0x100), 0xFFFF}},
               {},
               {},
               {},
@@ -172,7 +173,7 @@ TEST(StageGPushStep, AWordOutsideThePathsLeavesForIt) {
               {},
               {},
               {{mem.s32(0x1F8001C8), 10}}},
-             {.name = "a foreign word",
+             {.name = "a word that is none of the path starts leaves for it",
               .given = {{Record{regions}.u32(4), 1}, {mem.u32(0x8010A454), 0x80123450}},
               .exit = 0x80123450},
          });
@@ -408,7 +409,7 @@ TEST(StageGRegionProbe, WeighsThePushRegionAgainstTheGround) {
               1},
              {"the smallest height of a kind, a later one on a tie",
               region(0, 0x8000, -300) + region(1, 0x10, -50) + region(2, 0x8000, -300)
-                  + Values{{mem.u16(pool), {0, 1, 2, 0xFFFF}}},
+                  + Values{{mem.u16(index_lists), {0, 1, 2, 0xFFFF}}},
               {},
               {},
               {{ground_height_out, 0}, {probe_region_height, -300}},
