@@ -10,7 +10,7 @@ using namespace carriers;
 namespace {
 
 constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, set_up_heading = -375;
-constexpr u8 arrival_progress = 6, arrived_progress = 5, boarding_zone = 10;
+constexpr u8 arrival_progress = 6, arrived_progress = 5, boarding_byte_2A = 10;
 constexpr s16 place_x = 11130, place_z = 19904;
 constexpr int arrival_shift = 400, arrival_wait_timer = 8, arrival_moving_timer = 40;
 constexpr int boarding_carry_timer = 15, change_state_a1 = 2, change_state_a2 = 6, boarding_heading = 641;
@@ -200,7 +200,7 @@ Answer carry_on_boarding_body() {
         SELECT(step)
         WHEN(boarding_wait) {
             BLOCK(0x8012C68C, 4);
-            if (main->zone() != boarding_zone) goto tail;
+            if (main->byte_2A() != boarding_byte_2A) goto tail;
             BLOCK(0x8012C69C, 5);
             if (main->z() <= place_z) goto tail;
             BLOCK(0x8012C6B0, 5);

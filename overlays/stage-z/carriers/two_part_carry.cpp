@@ -135,7 +135,7 @@ Answer two_part_boarding_carry() {
         SELECT(step)
         WHEN(boarding_wait) {
             BLOCK(0x80129C58, 4);
-            if (main->zone() != one) goto tail;
+            if (main->byte_2A() != one) goto tail;
             BLOCK(0x80129C68, 7);
             {
                 const s16 main_z = main->z();

@@ -12,7 +12,7 @@ enum OnceOnlyMotion { once_only_motion = 2 };
 
 struct Post {
     s16 x, y, z;
-    u8 zone;
+    u8 zone_kind;
 };
 constexpr Post start_posts[] = {{15744, -9484, 12364, 1}, {14976, -9292, 9101, 8}, {13248, -12172, 9451, 6}};
 
@@ -79,14 +79,14 @@ Answer set_up() {
         WHEN(1) {
             BLOCK(0x8011F870, 8);
             place_at(start_posts[1]);
-            a0 = start_posts[1].zone;
-            goto zone;
+            a0 = start_posts[1].zone_kind;
+            goto store_zone_kind;
         }
         WHEN(2) {
             BLOCK(0x8011F890, 7);
             place_at(start_posts[2]);
-            a0 = start_posts[2].zone;
-        zone:
+            a0 = start_posts[2].zone_kind;
+        store_zone_kind:
             JOIN(0x8011F8AC, 1);
             self->zone_kind() = a0;
         }

@@ -20,7 +20,7 @@ const Calls counter_tick{{resident_80074590, 54, -9, -60}};
 TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x80129E68, {self}, {{mem.s16(0x800ED098), 2}}};
     play(scene,
-         {{"too few records", {mem.s16(0x800ED098), 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}})},
+         {{"object_stack_count below 2", {mem.s16(0x800ED098), 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}})},
           {.name = "build",
            .given = {{mem.s16(0x8013EFDC), {-1, 1, 2, 3, 5}}, {mem.s16(0x8013EFE6), {0, 4, 5, 6, -2}}},
            .answers = {resident_8007AAE8, {p0, p1}},

@@ -32,7 +32,7 @@ TEST(PostObject, IsSpawnedForItsPost) {
                  {replaced_head, parent},
                  {self.u8(0x28), 0x80}}),
            self},
-          {"no room", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0}});
+          {"the allocator answering 0", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0}});
 }
 
 TEST(PostObject, SetsUpAtItsPost) {
