@@ -44,7 +44,7 @@ void take_fall_step() {
     const u16 y = u16(self->y());
     const u16 fallen = y + fall_step + (self->vertical_speed_50() >> 4);
     a0 = self, a1 = 0;
-    a2 = s16(u16(self->half_86()) - u16(self->half_84()));
+    a2 = s16(u16(self->extents(3)) - u16(self->extents(2)));
     a3 = self->reference_level();
     self->y() = fallen;
 }
@@ -101,7 +101,7 @@ Answer falling_object() {
         CASE(0x8012B92C, 4) {
             if (self->skips_8007778C_call()) {
                 BLOCK(0x8012B93C, 5);
-                if (scratch_1F800207 < 3) goto push_step;
+                if (zone_selector < 3) goto push_step;
             }
             BLOCK(0x8012B950, 2);
             CALL(resident_8007778C(self), 0x8012B958);

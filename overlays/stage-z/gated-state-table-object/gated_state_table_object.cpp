@@ -11,7 +11,7 @@ struct StateTableObject : Actor {
 };
 
 enum Phase { waiting, sequence };
-enum SubState { awaiting_start, stepping_first, stepping_second };
+enum SubState { sub_state_0, stepping_first, stepping_second };
 
 constexpr u8 starts_sequence = 3;  // in the release byte
 constexpr u8 set_up_kind = 9;      // in the kind/active byte
@@ -42,7 +42,7 @@ Answer waiting_phase_body() {
         sub_state = self->sub_state();
         RUN(0x8011421C, 0x80114240, section::pass_tree_of_three(sub_state));
         SELECT(sub_state)
-        WHEN(awaiting_start) {
+        WHEN(sub_state_0) {
             BLOCK(0x80114248, 4);
             if (self->release_byte() != starts_sequence) goto nothing_yet;
             BLOCK(0x80114258, 3);
@@ -80,7 +80,7 @@ Answer waiting_phase_body() {
             CALL(resident_80041098(self), 0x80114320, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
             BLOCK(0x80114330, 3);
-            self->sub_state() = awaiting_start;
+            self->sub_state() = sub_state_0;
             answer = 1;
             goto finish;
         }
@@ -126,7 +126,7 @@ Answer run_sequence() {
         sub_state = self->sub_state();
         RUN(0x80114494, 0x801144B4, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
-        WHEN(awaiting_start) {
+        WHEN(sub_state_0) {
             BLOCK(0x801144BC, 7);
             self->sub_state() = stepping_first;
             CALL(start_table(first_table), 0x801144D8, 2);
@@ -148,7 +148,7 @@ Answer run_sequence() {
             CALL(resident_80041098(self), 0x8011452C, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x8011453C, 4);
-                self->sub_state() = awaiting_start;
+                self->sub_state() = sub_state_0;
                 self->lifecycle_byte() = Life::final;
             }
         }

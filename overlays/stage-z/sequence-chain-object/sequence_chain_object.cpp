@@ -62,9 +62,9 @@ void prepare() {
     self->flags_0B() = 0;
     self->trigger_byte() = 0;
     self->flag_29() = 0;
-    self->half_58() = 0;
+    self->angle_58() = 0;
     self->heading() = 0;
-    self->half_54() = 0;
+    self->angle_54() = 0;
     self->resource() = resource_ptr_table[resource_word];
     ++self->lifecycle_byte();
     self->flags_0B() = (self->flags_0B() & kept_bits_0B) | top_bit_0B;
@@ -176,7 +176,7 @@ Answer variant_0_worker_body() {
             companion = self->companion();
             if (companion) {
                 BLOCK(0x8011FDAC, 1);
-                companion->lifecycle_byte() = Life::ending;
+                companion->lifecycle_byte() = Life::state_3;
             }
             JOIN(0x8011FDB0, 6);
             progress_800BF860 = self;
