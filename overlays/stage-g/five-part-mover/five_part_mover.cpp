@@ -78,7 +78,7 @@ Answer five_part_mover_driver() {
                     part->angle_0C() = 0;
                     part->half_04() = half_06;
                 }
-                a2 = entry->id();
+                a2 = entry->half_08();
                 slot = word(slot) + 4;
                 CALL(resident_80051B04(part, call_80051B04_a1, a2), 0x8011B6D0, 5);
                 entry = word(entry) + PartDescription::size;

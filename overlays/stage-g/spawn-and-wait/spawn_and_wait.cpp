@@ -11,7 +11,7 @@ namespace {
 enum SubState : u8 { spawn, first_wait, second_wait };
 
 constexpr Routine behaviour{0x8010B458};  // the companion's behaviour routine
-constexpr u8 companion_kind = 7;
+constexpr u8 companion_byte_02 = 7;       // stored in the companion's +0x02, whose role is not known
 constexpr u8 start_state_a1 = 153, start_state_a2 = 5, end_state_a1 = 2, end_state_a2 = 6;
 constexpr u8 type_0 = 0;
 constexpr u16 first_wait_count = 13, second_wait_count = 3;
@@ -22,7 +22,7 @@ void place_companion(Ptr<Actor> companion, Ptr<Actor> self) {
     companion->y() = self->y();
     companion->z() = self->z();
     companion->behaviour() = behaviour;
-    companion->kind() = companion_kind;
+    companion->byte_02() = companion_byte_02;
     companion->heading() = self->heading();
 }
 

@@ -10,9 +10,10 @@ constexpr Address move_along_plus_x = 0x8011AEF0, move_along_minus_x = 0x8011B1F
 constexpr Place trigger_byte = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
                 y_speed = self.s16(0x4A), half_4E = self.s16(0x4E), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
-                byte_70 = self.u8(0x70), main_actor_state = main_actor.u8(0), main_actor_x = main_actor.s16(0x2E),
-                main_actor_y = main_actor.s32(0x30), main_actor_y_half = main_actor.s16(0x32),
-                main_actor_half_84 = main_actor.s16(0x84), gate = mem.u8(0x1F800137), byte_871 = mem.u8(0x800BF871);
+                step_handshake = self.u8(0x70), main_actor_state = main_actor.u8(0),
+                main_actor_x = main_actor.s16(0x2E), main_actor_y = main_actor.s32(0x30),
+                main_actor_y_half = main_actor.s16(0x32), main_actor_half_84 = main_actor.s16(0x84),
+                gate = mem.u8(0x1F800137), byte_871 = mem.u8(0x800BF871);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3, p4}}, {self.u8(8), 5}};
 Values parts_at(s32 angle) {
@@ -23,9 +24,9 @@ TEST(StageGFivePartMoverMoves, MoveAlongPlusXTakesTheMainActorAlong) {
     const Values given = linked + Values{{mem.u32(0x801096DC), {0x11, 0x22, 0x33, 0x44}}, {main_actor_half_84, 10}};
     play({"stage-g-01", move_along_plus_x, {self}, given},
          {
-             {"waits for +0x70 to read 0xFF", {byte_70, 2}, {}, {{resident_80041098, self}}, only()},
+             {"waits for +0x70 to read 0xFF", {step_handshake, 2}, {}, {{resident_80041098, self}}, only()},
              {"main_actor moves on its arc",
-              {byte_70, 0xFF},
+              {step_handshake, 0xFF},
               {},
               {{resident_80054DAC, main_actor, 25, 4}, {resident_80041098, self}},
               only({{main_actor.u8(5), 0x21},

@@ -12,8 +12,8 @@ constexpr Address timed_walk_handler = 0x8010BABC, resident_80076D68 = 0x80076D6
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), y = self.u16(0x32),
                 fine_z = self.s32(0x34), countdown = self.u16(0x40), half_42 = self.u16(0x42), speed = self.s16(0x44),
-                vertical_speed = self.s16(0x50), heading = self.u16(0x56), probe_height = self.u16(0x62),
-                byte_146 = self.u8(0x146), direction = self.u8(0x147), mode_byte_14B = self.u8(0x14B),
+                vertical_speed = self.s16(0x50), heading = self.u16(0x56), probe_height_offset = self.u16(0x62),
+                byte_146 = self.u8(0x146), direction_byte = self.u8(0x147), mode_byte_14B = self.u8(0x14B),
                 run_countdown = self.u8(0x167), progress_800BF80E = mem.u8(0x800BF80E), offset_x = mem.s16(0x1F8000C0),
                 offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
@@ -25,9 +25,9 @@ const Calls walk{
 
 TEST(StageGTimedWalkHandler, RunsAlongItsHeadingThenReturnsToType0) {
     // Heading a quarter turn: the speed of -16 moves z by +4096 (a sixteenth of a unit), x not at all.
-    const Values given{{speed, -16},      {heading, 0x400},   {probe_height, 40}, {y, 100},
-                       {direction, 0x93}, {run_countdown, 5}, {fine_z, 0x10000},  {progress_800BF80E, 7}};
-    const Values walked_on{{mode_byte_14B, 3}, {direction, 0x13}, {fine_z, 0x11000}, {y, 110}};
+    const Values given{{speed, -16},           {heading, 0x400},   {probe_height_offset, 40}, {y, 100},
+                       {direction_byte, 0x93}, {run_countdown, 5}, {fine_z, 0x10000},         {progress_800BF80E, 7}};
+    const Values walked_on{{mode_byte_14B, 3}, {direction_byte, 0x13}, {fine_z, 0x11000}, {y, 110}};
     play({"stage-g-01", timed_walk_handler, {self}, given},
          {
              {"set-up A, then its first run frame",
@@ -125,7 +125,12 @@ TEST(StageGTimedWalkHandler, StageG09EntersAfterTheSetUpSound) {
     play({"stage-g-09",
           0x8010BB44,
           {},
-          {{s1, self}, {s0, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}, {heading, 0x400}, {probe_height, 40}}},
+          {{s1, self},
+           {s0, 1},
+           {stack.u32(24), 0x80101234},
+           {sub_state, 0},
+           {heading, 0x400},
+           {probe_height_offset, 40}}},
          {{.name = "set-up A's stores, then a run frame",
            .given = {{countdown, 99}, {half_42, 1}, {byte_07, 9}},
            .answers = landed,
