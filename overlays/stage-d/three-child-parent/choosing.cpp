@@ -1,7 +1,6 @@
-// The kind-0 parent's mode 0: it keeps its heading on ref_position until its +0x2B reads 3 and it makes its two
-// set-up calls, then, once its +0x71 reads 255 and the byte 0x800BF80E allows, works out which children are still to
-// be spawned and sets the next mode, 1 to 5.
-// Also the scan alone, which the host enters.
+// The kind-0 parent's mode 0: it keeps its heading on ref_position until its flag byte +0x2B reads 3 and it makes its
+// two set-up calls, then, once its +0x71 reads 255 and the byte 0x800BF80E allows, works out which children are still
+// to be spawned and sets the next mode, 1 to 5. Also the scan alone, which the host enters.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -9,13 +8,13 @@ namespace {
 
 enum SubStep : u8 { sub_step_0, sub_step_1 };
 
-constexpr u8 set_up_2B = 3, value_38 = 38;
+constexpr u8 set_up_flag_byte = 3, value_38 = 38;
 constexpr int child_count = 3;
 constexpr Address first_pass_none = 0x801486F0, first_pass_some = 0x801486F8, first_pass_child_2 = 0x80148708;
 constexpr Address later_pass_none = 0x80148718, later_pass_some = 0x80148720;
 
 constexpr Ref<Parent> self{s0};
-constexpr Int sub_step{a0}, byte_2B{v1}, pending{v0}, taken{v0}, index{a0}, one{a1}, flags{v1};
+constexpr Int sub_step{a0}, flag_byte{v1}, pending{v0}, taken{v0}, index{a0}, one{a1}, flags{v1};
 
 /// Sets the pending bit of every child from `index` on that is enabled and not yet spawned.
 Answer scan_children() {
@@ -64,9 +63,9 @@ Answer choose_pending_children() {
 
     sub_step_0:
         BLOCK(0x80119858, 4);
-        byte_2B = self->byte_2B();
+        flag_byte = self->flag_byte();
         v0 = scratchpad;
-        if (byte_2B == set_up_2B) {
+        if (flag_byte == set_up_flag_byte) {
             BLOCK(0x80119868, 3);
             CALL(resident_80042354(1, 1), 0x80119874, 4);
             CALL(resident_80040D68(self, table_80148680), 0x80119884, 6);

@@ -8,7 +8,7 @@ namespace {
 
 enum Mode1 : u8 { waiting, active };  // of the kind-1 routine's mode byte +0x05
 
-constexpr u8 wanted_817 = 2, wanted_scratch_byte = 42, flags_2B_value = 3;
+constexpr u8 wanted_817 = 2, wanted_scratch_byte = 42, activation_flag_byte = 3;
 constexpr u8 byte_7A_otherwise = 37, byte_7A_while_8CD_is_255 = 38;
 constexpr Address table_80148884 = 0x80148884;
 
@@ -36,7 +36,7 @@ Answer kind_1_routine() {
         BLOCK(0x8011A85C, 3);
         self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011A868, 4);
-        if (self->byte_2B() != flags_2B_value) goto tail;
+        if (self->flag_byte() != activation_flag_byte) goto tail;
         BLOCK(0x8011A878, 4);
         if (scratch_1F800207 != wanted_scratch_byte) goto tail;
         BLOCK(0x8011A888, 3);

@@ -109,7 +109,7 @@ Answer parent_life() {
             CALL(resident_800518FC(self), 0x8011AAD8);
         }
         BLOCK(0x8011AAD8, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         goto done;
 
     finished:

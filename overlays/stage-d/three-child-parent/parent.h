@@ -15,7 +15,7 @@ namespace stage_d::three_child_parent {
 
 struct Parent : Actor {
     FIELD(u8, kind_selector, 0x03)
-    FIELD(u8, mode, 0x05)                   // the kind routines' mode: picks the mode routine
+    FIELD(u8, mode, 0x05)                   // the kind routines' mode; kind 0's picks its handler
     FIELD(u8, sub_step, 0x06)               // the mode routines' sub-step
     FIELD(u8, step_index, 0x06)             // the scripted sequence and its target-point sub-sequence
     FIELD(u8, loop_counter, 0x07)           // the scripted sequence: the counter of its loop step
@@ -25,7 +25,7 @@ struct Parent : Actor {
     FIELD(u16, pause_counter, 0x40)         // the spawn and turn sequence: between two spawns
     FIELD(s8, signed_countdown, 0x70)    // the countdown byte read signed: armed to 1 or 2 here, counted down elsewhere
     FIELD(u16, target_heading, 0x42)     // the spawn and turn sequence: for the main actor
-    FIELD(u16, angle_42, 0x42)           // the target-point sequence: the angle that it measures
+    FIELD(u16, angle_42, 0x42)           // the target-point sequence: the angle that resident_800782B0 gives
     FIELD(u8, pending_child_mask, 0x5F)  // bit i: child i is to come out
     FIELD(u8, byte_BE, 0xBE)
     FIELD(u32, word_7C, 0x7C)
@@ -77,7 +77,7 @@ inline constexpr Cell<Ptr<Partner>> partner_record{::partner_record.address};
 inline constexpr u8 value_255 = 255;
 
 /// The overlay data that the set-up hands to resident_object_set_state_table as a2, and that mode 0 hands to
-/// resident_80040D68 once +0x2B reads 3.
+/// resident_80040D68 once the flag byte +0x2B reads 3.
 inline constexpr Address table_80148680 = 0x80148680;
 
 // Routines of this overlay that the parent calls.

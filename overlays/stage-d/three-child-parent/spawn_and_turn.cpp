@@ -26,7 +26,8 @@ constexpr Ref<Parent> self{s2};
 constexpr Ref<Actor> child{v1};
 constexpr Int step{v1}, index{s0}, variant{s1};
 
-/// Marks child `index` as out, in the child, in child_spawn_flags and in the pending mask.
+/// Sets bit 0x80 of the child's +0x28 and child `index`'s spawned bit in child_spawn_flags, and clears its bit of
+/// the pending mask.
 void mark_spawned(Int bit) {
     child->byte_28() |= bit_0x80;
     bit = 1;
