@@ -138,7 +138,7 @@ Answer sequence_step_0() {
         if (progress_800BFB58) {
             BLOCK(0x80131E64, 3);
             CALL(resident_80040D68(record, sequence_80146ACC), 0x80131E70, 4);
-            record->flag_5F() = true;
+            record->byte_5F() = true;
             record->step_in_state() = step_2;
         } else {
             BLOCK(0x80131E80, 5);
@@ -158,7 +158,7 @@ Answer sequence_step_3() {
     constexpr Int k{v1}, random{v0}, s{s2}, h{s0};
 
     SECTION(0x80131F20) {
-        record->enable_flag() = record->flag_5F();
+        record->enable_flag() = record->byte_5F();
         k = progress_800BFA3B;
         if (k < counter_table_from || k > counter_table_to) goto advance;
         BLOCK(0x80131F20, 7);

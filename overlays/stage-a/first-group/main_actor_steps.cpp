@@ -20,7 +20,7 @@ constexpr Int phase{v1}, finished{v0};
 /// for 16 calls in a row.
 Answer state_31_then_await_bit() {
     constexpr int awaited_bit = 0x80, calls_in_a_row = 16;
-    constexpr Ref<FirstGroupObject> record{s0};
+    constexpr Ref<StepRecord> record{s0};
     constexpr Ref<MainActor> main_actor_record{s1};
 
     ROUTINE(0x80132488, 10) {

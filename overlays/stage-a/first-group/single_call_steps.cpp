@@ -1,4 +1,4 @@
-// The first group's single-call step routines: a branch on a progress byte, three copies of the source value +0x72
+// Stage A's single-call step routines: a branch on a progress byte, three copies of the source value +0x72
 // and the spawn of a linked object.
 #include "overlays/stage-a/first-group/first_group.h"
 
@@ -22,7 +22,7 @@ Answer branch_on_flag() {
 }
 
 Answer set_flag_BF() {
-    constexpr Ref<FirstGroupObject> record{a0};
+    constexpr Ref<StepRecord> record{a0};
 
     ROUTINE(0x8013271C, 4) {
         if (record->source_value()) {
@@ -38,7 +38,7 @@ Answer set_flag_BF() {
 }
 
 Answer copy_to_7B() {
-    constexpr Ref<FirstGroupObject> record{a0};
+    constexpr Ref<StepRecord> record{a0};
 
     ROUTINE(0x80132740, 5) {
         record->byte_7B() = record->source_byte();
@@ -49,7 +49,7 @@ Answer copy_to_7B() {
 Answer spawn_linked_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int linked_object = 2329;
-    constexpr Ref<FirstGroupObject> record{s0};
+    constexpr Ref<StepRecord> record{s0};
     constexpr Ref<Actor> linked{v0};
 
     ROUTINE(0x80132754, 8) {
@@ -66,10 +66,10 @@ Answer spawn_linked_object() {
 }
 
 Answer copy_to_5F() {
-    constexpr Ref<FirstGroupObject> record{a0};
+    constexpr Ref<StepRecord> record{a0};
 
     ROUTINE(0x80132794, 5) {
-        record->flag_5F() = record->source_byte();
+        record->byte_5F() = record->source_byte();
         return ret(true);
     }
 }

@@ -34,7 +34,7 @@ Answer clamp() {
     constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, d{t5}, height{v1};
 
     ROUTINE(0x80134990, 5) {
-        if (main->flags_145() & bit_0x01) goto back;
+        if (main->byte_145() & bit_0x01) goto back;
         BLOCK(0x801349A4, 6);
         if (u32(main->zone() - acting_from) >= acting_values) goto back;
         BLOCK(0x801349BC, 5);
@@ -99,7 +99,7 @@ Answer clamp() {
             d = y + height_offset - (base_height + (s32(slope_term) >> 12));
         }
         mark = mark_2;
-        if (main->flags_145() != variant_selector) goto other_variant;
+        if (main->byte_145() != variant_selector) goto other_variant;
         BLOCK(0x80134B14, 3);
         if (s32(d) >= 0) goto set_onto_segment;
         BLOCK(0x80134B20, 2);
@@ -133,7 +133,7 @@ Answer clamp() {
         JOIN(0x80134B98, 4);
         if (s32(z) < second_height_from) goto back;
         BLOCK(0x80134BA8, 5);
-        if (main->flags_145() & bit_0x01) goto back;
+        if (main->byte_145() & bit_0x01) goto back;
         BLOCK(0x80134BBC, 5);
         height = second_height;
         if (main->half_17E() >= 0) goto second_height_chosen;

@@ -188,7 +188,7 @@ TEST(FirstGroupHandler0, RunsItsEffectStep) {
 }
 
 TEST(FirstGroupHandler1, MovesItsYAwaitsTheTriggerAndRunsItsSequence) {
-    constexpr Place counter = mem.u8(0x800BFA3B), flag_5F = self.u8(0x5F);
+    constexpr Place counter = mem.u8(0x800BFA3B), byte_5F = self.u8(0x5F);
     const auto copied = [](int value_1C2, int value_1C6, int value_1CA) -> Values {
         return {{mem.s16(0x800E8042), value_1C2}, {mem.s16(0x800E8046), value_1C6}, {mem.s16(0x800E804A), value_1CA}};
     };
@@ -255,7 +255,7 @@ TEST(FirstGroupHandler1, MovesItsYAwaitsTheTriggerAndRunsItsSequence) {
               {ended(3, 0), {mem.u8(0x800BFB58), 1}},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80146ACC}, etc},
-              {sequence_started(3, 2), {flag_5F, 1}}},
+              {sequence_started(3, 2), {byte_5F, 1}}},
              {"counter 10", {in(3, 2), {counter, 10}}, {}, {etc}, {step, 2}},
              {"counter 11", {in(3, 2), {counter, 11}}, {}, {etc}, {step, 3}},
              {"size 7",
@@ -269,7 +269,7 @@ TEST(FirstGroupHandler1, MovesItsYAwaitsTheTriggerAndRunsItsSequence) {
                resident_8004190C},
               only(copied(103, 196, 301))},
              {"size 15",
-              {in(3, 3), {counter, 12}, {flag_5F, 1}},
+              {in(3, 3), {counter, 12}, {byte_5F, 1}},
               {},
               {resident_80041098, {resident_800521F4, 0, 0, 0xA0, 6}, etc, resident_80077E7C, resident_8004190C},
               copied(107, 192, 305)},

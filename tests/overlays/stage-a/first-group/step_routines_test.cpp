@@ -112,7 +112,7 @@ TEST(JumpArcSteps, ReadsInTheGamesOrder) {
            .accesses = Accesses{etc} + flight + Accesses{etc}}});
 }
 
-TEST(FirstGroupSteps, SetsState31AndAwaitsABit) {
+TEST(MainActorStateSteps, SetsState31AndAwaitsABit) {
     constexpr Place awaited = mem.u8(0x800BFA3F);
     play({"stage-a", 0x80132488, {self}},
          {
@@ -143,7 +143,7 @@ TEST(FirstGroupSteps, SetsState31AndAwaitsABit) {
          });
 }
 
-TEST(FirstGroupSteps, SetState58AndAwait33) {
+TEST(MainActorStateSteps, SetState58AndAwait33) {
     constexpr Address set_6F_then_await = 0x8013263C, resident_8004ED0C = 0x8004ED0C;
     constexpr Place number = main_actor_record.u8(0x6F), flag_bits = main_actor_record.u16(0x17E);
     const Values entered = {
@@ -178,7 +178,7 @@ TEST(FirstGroupSteps, SetState58AndAwait33) {
         });
 }
 
-TEST(FirstGroupSteps, StepsOfOneCall) {
+TEST(SingleCallSteps, AnswerInOneCall) {
     play({"stage-a", 0x80132754, {self}, {source_value, 0x1234}},
          {
              {"spawns a linked object",

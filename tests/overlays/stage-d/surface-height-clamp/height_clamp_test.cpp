@@ -6,7 +6,7 @@ namespace {
 constexpr Record main_actor{0x800E7E80}, surface = record(0);
 constexpr Place z = main_actor.s16(0x36), y = main_actor.s16(0x32), fine_y = main_actor.s32(0x30),
                 h = main_actor.s16(0x84), flag_29 = main_actor.u8(0x29), half_4A = main_actor.s16(0x4A),
-                flags_145 = main_actor.u8(0x145), half_17E = main_actor.s16(0x17E), contact_flag_29 = surface.u8(0x29);
+                byte_145 = main_actor.u8(0x145), half_17E = main_actor.s16(0x17E), contact_flag_29 = surface.u8(0x29);
 
 /// Nine segments from z 4500 on, 150 apart, each flat at -2000 unless a row says otherwise.
 Values segments() {
@@ -20,7 +20,7 @@ Values segments() {
 
 TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
     const Rows rows{
-        {"bit 0 of +0x145 set", {{flags_145, 3}, {z, 4300}, {y, 0}}, {}, {}, only()},
+        {"bit 0 of +0x145 set", {{byte_145, 3}, {z, 4300}, {y, 0}}, {}, {}, only()},
         {"+0x2A outside 16 to 18", {{main_actor.u8(0x2A), 19}, {z, 4300}, {y, 0}}, {}, {}, only()},
         {"before the stretch", {{z, 4299}, {y, 0}}, {}, {}, only()},
         {"on the first height", {{z, 4300}, {y, -2092}}, {}, {}, only({{y, -2092}, {flag_29, 1}, {half_4A, 0}})},
@@ -51,8 +51,8 @@ TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
          {},
          {},
          only()},
-        {"with +0x145 = 2", {{z, 4650}, {y, -1990}, {flags_145, 2}}, {}, {}, {{y, -2000}, {contact_flag_29, 2}}},
-        {"above with +0x145 = 2", {{z, 4650}, {y, -2100}, {flags_145, 2}, {main_actor.u8(4), 1}}, {}, {}, only()},
+        {"with +0x145 = 2", {{z, 4650}, {y, -1990}, {byte_145, 2}}, {}, {}, {{y, -2000}, {contact_flag_29, 2}}},
+        {"above with +0x145 = 2", {{z, 4650}, {y, -2100}, {byte_145, 2}, {main_actor.u8(4), 1}}, {}, {}, only()},
         {"the last segment, then the second height",
          {{z, 5680}, {record(18).s32(0x34), 5650}, {record(18).s32(0x30), -2300}, {y, -2290}},
          {},
@@ -62,8 +62,8 @@ TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
         {.name = "reads the segment's start z, slope and height, then the actor's y and offset",
          .given = {{z, 4650}, {y, -1990}, {h, 10}},
          .accesses = {etc, load(surface.u32(0xC4)), load(record(11).s32(0x34)), load(record(11).s16(0x22)),
-                      load(record(11).s32(0x30)), load(y), load(h), load(flags_145), load(record(11).u16(0x30)),
-                      load(h), store(y), etc}},
+                      load(record(11).s32(0x30)), load(y), load(h), load(byte_145), load(record(11).u16(0x30)), load(h),
+                      store(y), etc}},
     };
     for (const char* module : {"stage-d-05", "stage-d-06", "stage-d-08", "stage-d-16"})
         play({module, 0x80134990, {main_actor, surface}, segments()}, rows);
