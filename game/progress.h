@@ -777,8 +777,9 @@ inline constexpr Cell<u8> progress_800BFA07{0x800BFA07};  // where only its addr
 inline constexpr Cell<u8> progress_800BFA08{0x800BFA08};
 /// Stage B: a nibble for each of the event actor's variants 0 and 1.
 inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};
-/// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
-/// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
+/// Stage G: counted up by the five-variant class's third worker set; at 2 the counter-variant object clears it and
+/// starts the trigger's sequence, after which that object ends; bit 0 leaves the lowering object's remembered type
+/// lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> stage_g_trigger_byte{0x800BFA0B};  // stage G's counter-variant object
 inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bit n once item n has finished; bit 7 makes rising items placed

@@ -25,7 +25,8 @@ inline constexpr Routine choose_state{0x8010CA34};
 /// first and third are stage H's state actor's and go by their names there.
 inline constexpr Routine warp{0x8010D1F0}, dash_state{0x8010D884}, pause_state_routine{0x8010E0E8},
     retreat_and_spawn_state{0x8010F544}, turn_and_spawn_state{0x8010F9D8};
-/// (actor, main actor): the machine actor's mode-2 routine, one run of its twelve-state sequence each frame.
+/// (actor, main actor): stage J's reaction dispatch, one body with it, which stage M calls the machine actor's mode-2
+/// routine: one run of its twelve-state sequence each frame.
 inline constexpr Routine reaction_dispatch{0x8010E22C};
 /// The behaviour routine of the child that the driver's set-up allocates (its parent at +0x10); stage H's ground
 /// marker, one body with it.
@@ -34,7 +35,8 @@ inline constexpr Routine ground_marker{0x8010EF30};
 inline constexpr Routine relate_records{0x801092BC};
 /// (spawning record, variant: 0 free, else measured, direction flag): makes a rolling object; the object, or 0.
 inline constexpr Routine spawn_rolling_object{0x801175B8};
-/// (owner, list index): spawns the entries of one spawn list as the owner's children.
+/// (owner, list index): stage H's spawn table routine, one body with it, which stage M calls the spawn-list walker:
+/// spawns the entries of one spawn list as the owner's children.
 inline constexpr Routine spawn_table{0x8010C310};
 /// (controller, followed actor, heading offset): stage H's follow point routine, which moves the follow record toward
 /// its point behind the actor.

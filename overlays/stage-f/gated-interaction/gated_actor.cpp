@@ -56,7 +56,7 @@ Answer behave() {
         CALL(resident_80077E7C(self), 0x80120E2C, 2);
         CALL(resident_80041098(self), 0x80120E34, 2);
         CALL(resident_8004190C(self), 0x80120E3C, 4);
-        sub_state = self->running_sub_state();
+        sub_state = self->active_sub_state();
         if (sub_state == SubState::first_sequence) goto first_sequence;
         BLOCK(0x80120E4C, 2);
         if (sub_state >= 2) goto past_first;
@@ -116,7 +116,7 @@ Answer play_second_sequence_body() {
         JOIN(0x80120F74, 4);
         CALL(resident_80040D68(self, a1), 0x80120F84, 4);
         self->sequence_status() = SequenceStatus::started;
-        self->running_sub_state() = SubState::second_sequence;
+        self->active_sub_state() = SubState::second_sequence;
     finish:
         JOIN(0x80120F94, 4);
         return frame.ret();
@@ -135,7 +135,7 @@ Answer end_second_sequence_body() {
         self->variant_byte() = 1;
     back_to_waiting:
         JOIN(0x80120FC8, 1);
-        self->running_sub_state() = SubState::waiting;
+        self->active_sub_state() = SubState::waiting;
     done:
         JOIN(0x80120FCC, 2);
         return ret();

@@ -10,8 +10,8 @@ namespace stage_f_gated_interaction {
 
 struct GatedActor : Actor {
     FIELD(u8, request_byte, 0x01)
-    FIELD(u8, running_sub_state, 0x05)  // its sub-state while running, a SubState
-    FIELD(u8, event_step, 0x06)         // the scripted kind: the step byte of the scripted event
+    FIELD(u8, active_sub_state, 0x05)  // its sub-state while the main state is active, a SubState
+    FIELD(u8, event_step, 0x06)        // the scripted kind: the step byte of the scripted event
     FIELD(Ptr<Actor>, linked_record, 0x14)
     FIELD(s16, arc_frame_counter, 0x40)
     FIELD(s16, arc_step_x, 0x48)
@@ -22,7 +22,7 @@ struct GatedActor : Actor {
     FIELD(u8, progress, 0x5E)      // the scripted kind: the progress value
 };
 
-/// Values of GatedActor::running_sub_state.
+/// Values of GatedActor::active_sub_state.
 struct SubState {
     enum : u8 { waiting, first_sequence, second_sequence };
 };

@@ -1,7 +1,7 @@
 // The gated interaction actor with a scripted event: like the plain one it answers its event through the gate query
 // with two sequences, the second chosen by its progress. While that second sequence plays at progress 1, a scripted
 // event runs one step a frame from its step table: it takes or spawns a linked record, carries it along an arc to a
-// fixed point, triggers an effect at it and sets its state bytes; when the sequence ends, bit 0x20 of
+// fixed point, triggers an effect at it and sets its state bytes; when the sequence ends at progress 1, bit 0x20 of
 // progress_800BF939 records that the event has been completed.
 #include "overlays/stage-f/gated-interaction/gated_actor.h"
 
@@ -42,7 +42,7 @@ Answer behave() {
         self = a0;
         state = self->main_state();
         one = 1;
-        if (word(state) == word(one)) goto running;
+        if (word(state) == word(one)) goto active;
         BLOCK(0x80122120, 3);
         if (state >= 2) goto past_set_up;
         BLOCK(0x8012212C, 2);
@@ -78,12 +78,12 @@ Answer behave() {
         self->main_state() = self->main_state() + 1;
         goto finish;
 
-    running:
+    active:
         BLOCK(0x801221EC, 2);
         CALL(resident_8007778C(self), 0x801221F4, 2);
         CALL(resident_80041098(self), 0x801221FC, 2);
         CALL(resident_8004190C(self), 0x80122204, 4);
-        sub_state = self->running_sub_state();
+        sub_state = self->active_sub_state();
         if (word(sub_state) == word(one)) goto first_sequence;
         BLOCK(0x80122214, 2);
         if (sub_state >= 2) goto past_first;
@@ -138,7 +138,7 @@ Answer scripted_play_second_sequence_body() {
         BLOCK(0x80122578, 7);
         CALL(resident_80040D68(self, second_sequences[self->progress()]), 0x80122594, 4);
         self->sequence_status() = SequenceStatus::started;
-        self->running_sub_state() = SubState::second_sequence;
+        self->active_sub_state() = SubState::second_sequence;
     finish:
         JOIN(0x801225A4, 4);
         return frame.ret();
@@ -146,12 +146,12 @@ Answer scripted_play_second_sequence_body() {
 }
 
 /// The second sequence is playing: while the progress value is 1, one step of the scripted event per frame; when the
-/// sequence ends, the event counts as completed and the actor waits again.
-Answer run_scripted_event() {
+/// sequence ends at progress 1, the event counts as completed, and at any progress the actor waits again.
+Answer scripted_event_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<GatedActor> self{s1};
-    constexpr Ref<Actor> linked{s0};  // the linked record: only its bytes +4, +5 and +6 are touched
-    constexpr Ref<Actor> moved{v1};
+    constexpr Ref<Actor> linked{s0};     // the linked record, as the steps on its bytes +4, +5 and +6 keep it
+    constexpr Ref<Actor> linked_v1{v1};  // the same record, as the arc steps load it
     constexpr Int index{v1};
 
     ROUTINE(0x801222A4, 9) {
@@ -165,7 +165,7 @@ Answer run_scripted_event() {
         progress_800BF939 = progress_800BF939 | event_completed_bit;
     back_to_waiting:
         JOIN(0x801222F0, 2);
-        self->running_sub_state() = SubState::waiting;
+        self->active_sub_state() = SubState::waiting;
         goto finish;
 
     sequence_playing:
@@ -180,21 +180,21 @@ Answer run_scripted_event() {
             goto advance;
         }
         CASE(0x8012235C, 24) {
-            moved = self->linked_record();
-            self->arc_step_x() = (arc_target_x - moved->x()) >> arc_shift;
-            self->arc_step_y() = (arc_target_y - moved->y()) >> arc_shift;
+            linked_v1 = self->linked_record();
+            self->arc_step_x() = (arc_target_x - linked_v1->x()) >> arc_shift;
+            self->arc_step_y() = (arc_target_y - linked_v1->y()) >> arc_shift;
             self->arc_vertical_speed() = arc_first_speed;
             self->arc_frame_counter() = arc_frames;
             self->event_step() = self->event_step() + 1;
-            self->arc_step_z() = (arc_target_z - moved->z()) >> arc_shift;
+            self->arc_step_z() = (arc_target_z - linked_v1->z()) >> arc_shift;
             JOIN(0x801223BC, 31);
-            moved = self->linked_record();
-            moved->x() = moved->x() + self->arc_step_x();
-            moved->z() = moved->z() + self->arc_step_z();
-            moved->y() = moved->y() + self->arc_step_y();
+            linked_v1 = self->linked_record();
+            linked_v1->x() = linked_v1->x() + self->arc_step_x();
+            linked_v1->z() = linked_v1->z() + self->arc_step_z();
+            linked_v1->y() = linked_v1->y() + self->arc_step_y();
             {
                 const s16 vertical_speed = ++self->arc_vertical_speed();
-                moved->y() = moved->y() + vertical_speed;
+                linked_v1->y() = linked_v1->y() + vertical_speed;
             }
             if (--self->arc_frame_counter() > 0) goto finish;
             BLOCK(0x80122438, 2);
@@ -247,4 +247,4 @@ Answer run_scripted_event() {
 
 BODY(stage_f, func_801220F8, stage_f_gated_interaction::behave());
 BODY(stage_f, func_80122558, stage_f_gated_interaction::scripted_play_second_sequence_body());
-BODY(stage_f, func_801222A4, stage_f_gated_interaction::run_scripted_event());
+BODY(stage_f, func_801222A4, stage_f_gated_interaction::scripted_event_body());

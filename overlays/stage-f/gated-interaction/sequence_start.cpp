@@ -25,7 +25,7 @@ Answer start_on_event(StartSequences sequences) {
         BLOCK(0x80120F10, 3);
         CALL(resident_80040D68(self, sequences.answer_nonzero), 0x80120F1C, 3);
         self->sequence_status() = SequenceStatus::started;
-        self->running_sub_state() = SubState::first_sequence;
+        self->active_sub_state() = SubState::first_sequence;
     finish:
         JOIN(0x80120F28, 4);
         return frame.ret();

@@ -11,7 +11,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68;
-constexpr Place main_state = self.u8(4), running_sub_state = self.u8(5), request_byte = self.u8(1),
+constexpr Place main_state = self.u8(4), active_sub_state = self.u8(5), request_byte = self.u8(1),
                 event = self.u8(0x2B), variant_byte = self.u8(0x5E), sequence_status = self.u8(0x70),
                 sequence_flags = self.u8(0x71);
 constexpr Place progress_800BF90F = mem.u8(0x800BF90F), progress_800BFE56 = mem.u16(0x800BFE56);
@@ -46,21 +46,21 @@ TEST(GatedActor, Frames) {
     play({"stage-f-01", behave, {self}, {{main_state, 1}, {event, 3}}},
          {
              {"waiting",
-              {running_sub_state, 0},
+              {active_sub_state, 0},
               {},
               per_actor + Calls{{start_on_event, self}, {resident_800518FC, self}},
               only({{request_byte, 1}, {event, 0}})},
              {"first sequence",
-              {running_sub_state, 1},
+              {active_sub_state, 1},
               {},
               per_actor + Calls{{play_second_sequence, self}, resident_800518FC},
               only({{request_byte, 1}, {event, 0}})},
              {"second sequence",
-              {running_sub_state, 2},
+              {active_sub_state, 2},
               {},
               per_actor + Calls{{end_second_sequence, self}, resident_800518FC}},
              {"past the sub-states",
-              {running_sub_state, 3},
+              {active_sub_state, 3},
               {},
               per_actor + Calls{{resident_800518FC, self}},
               only({{request_byte, 1}, {event, 0}})},
@@ -80,7 +80,7 @@ TEST(GatedActor, Interaction) {
               {},
               {wide_test, 1},
               {wide_test, {resident_80040D68, self, 0x80133EF8}},
-              only({{sequence_status, 1}, {running_sub_state, 1}})},
+              only({{sequence_status, 1}, {active_sub_state, 1}})},
          });
     play({"stage-f-01", play_second_sequence, {self}, {{sequence_flags, 0xFF}}},
          {
@@ -89,18 +89,18 @@ TEST(GatedActor, Interaction) {
               {},
               {},
               {{resident_80040D68, self, 0x80133F20}},
-              only({{sequence_status, 1}, {running_sub_state, 2}})},
+              only({{sequence_status, 1}, {active_sub_state, 2}})},
              {"any nonzero variant byte",
               {variant_byte, 7},
               {},
               {{resident_80040D68, self, 0x80133F90}},
-              only({{sequence_status, 1}, {running_sub_state, 2}})},
+              only({{sequence_status, 1}, {active_sub_state, 2}})},
          });
-    play({"stage-f-01", end_second_sequence, {self}, {{sequence_flags, 0xFF}, {running_sub_state, 2}}},
+    play({"stage-f-01", end_second_sequence, {self}, {{sequence_flags, 0xFF}, {active_sub_state, 2}}},
          {
              {"the second still plays", {sequence_flags, 0}, {}, {}, only()},
-             {"variant byte 0 becomes 1", {}, {}, {}, only({{variant_byte, 1}, {running_sub_state, 0}})},
-             {"a nonzero one stays", {variant_byte, 9}, {}, {}, only({running_sub_state, 0})},
+             {"variant byte 0 becomes 1", {}, {}, {}, only({{variant_byte, 1}, {active_sub_state, 0}})},
+             {"a nonzero one stays", {variant_byte, 9}, {}, {}, only({active_sub_state, 0})},
          });
 }
 

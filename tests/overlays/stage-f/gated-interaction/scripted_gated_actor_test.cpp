@@ -12,7 +12,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68, resident_8003116C = 0x8003116C, spawn_pair_midpoint = 0x80119418,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004D4C4 = 0x8004D4C4;
-constexpr Place main_state = self.u8(4), running_sub_state = self.u8(5), event_step = self.u8(6),
+constexpr Place main_state = self.u8(4), active_sub_state = self.u8(5), event_step = self.u8(6),
                 request_byte = self.u8(1), event = self.u8(0x2B), progress = self.u8(0x5E),
                 sequence_status = self.u8(0x70), sequence_flags = self.u8(0x71), linked_record = self.u32(0x14);
 constexpr Place progress_800BF939 = mem.u8(0x800BF939), progress_800BFB48 = mem.u8(0x800BFB48),
@@ -43,25 +43,22 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
 
 TEST(ScriptedGatedActor, Frames) {
     const Calls per_actor{{resident_8007778C, self}, {resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-f-01", behave, {self}, {{main_state, 1}, {event, 3}}},
-         {
-             {"waiting, resident_800518FC skipped with the request byte clear",
-              {running_sub_state, 0},
-              {},
-              per_actor + Calls{{scripted_start_on_event, self}},
-              only({event, 0})},
-             {"first sequence",
-              {{running_sub_state, 1}, {request_byte, 1}},
-              {},
-              per_actor + Calls{{scripted_play_second_sequence, self}, {resident_800518FC, self}},
-              only({event, 0})},
-             {"second sequence",
-              {running_sub_state, 2},
-              {},
-              per_actor + Calls{{scripted_event, self}},
-              only({event, 0})},
-             {"past the sub-states", {running_sub_state, 3}, {}, per_actor, only({event, 0})},
-         });
+    play(
+        {"stage-f-01", behave, {self}, {{main_state, 1}, {event, 3}}},
+        {
+            {"waiting, resident_800518FC skipped with the request byte clear",
+             {active_sub_state, 0},
+             {},
+             per_actor + Calls{{scripted_start_on_event, self}},
+             only({event, 0})},
+            {"first sequence",
+             {{active_sub_state, 1}, {request_byte, 1}},
+             {},
+             per_actor + Calls{{scripted_play_second_sequence, self}, {resident_800518FC, self}},
+             only({event, 0})},
+            {"second sequence", {active_sub_state, 2}, {}, per_actor + Calls{{scripted_event, self}}, only({event, 0})},
+            {"past the sub-states", {active_sub_state, 3}, {}, per_actor, only({event, 0})},
+        });
 }
 
 TEST(ScriptedGatedActor, Sequences) {
@@ -77,7 +74,7 @@ TEST(ScriptedGatedActor, Sequences) {
               {},
               {wide_test, 1},
               {wide_test, {resident_80040D68, self, 0x8013439C}},
-              only({{sequence_status, 1}, {running_sub_state, 1}})},
+              only({{sequence_status, 1}, {active_sub_state, 1}})},
          });
     play({"stage-f-01",
           scripted_play_second_sequence,
@@ -89,7 +86,7 @@ TEST(ScriptedGatedActor, Sequences) {
               {progress, 2},
               {},
               {{resident_80040D68, self, 0x80134720}},
-              only({{sequence_status, 1}, {running_sub_state, 2}})},
+              only({{sequence_status, 1}, {active_sub_state, 2}})},
          });
 }
 
@@ -98,7 +95,7 @@ const Values steps{
      {0x80122340, 0x8012235C, 0x801223BC, 0x80122440, 0x8012245C, 0x80122474, 0x80122490, 0x801224A4, 0x801224D4}}};
 
 TEST(ScriptedGatedActor, EventSteps) {
-    const Values event_enabled{{running_sub_state, 2}, {progress, 1}, {linked_record, linked}, {sequence_flags, 0}};
+    const Values event_enabled{{active_sub_state, 2}, {progress, 1}, {linked_record, linked}, {sequence_flags, 0}};
     play(
         {"stage-f-01", scripted_event, {self}, steps + event_enabled},
         {
@@ -106,8 +103,8 @@ TEST(ScriptedGatedActor, EventSteps) {
              {{sequence_flags, 0xFF}, {progress_800BF939, 0x41}},
              {},
              {},
-             only({{progress, 2}, {progress_800BF939, 0x61}, {running_sub_state, 0}})},
-            {"ended without the event", {{sequence_flags, 0xFF}, {progress, 2}}, {}, {}, only({running_sub_state, 0})},
+             only({{progress, 2}, {progress_800BF939, 0x61}, {active_sub_state, 0}})},
+            {"ended without the event", {{sequence_flags, 0xFF}, {progress, 2}}, {}, {}, only({active_sub_state, 0})},
             {"no steps at progress 2", {{progress, 2}, {event_step, 1}}, {}, {}, only()},
             {"step byte 0", {event_step, 0}, {}, {}, only()},
             {"step byte 18", {event_step, 18}, {}, {}, only()},
