@@ -57,7 +57,8 @@ inline constexpr Routine call_8007778C_if_variant_passes{0x8013900C};
 
 /// Links one more part_record into the owner's part table, seeds it from the first four values of the caller's list,
 /// and hands it to resident_80051B04 with the two values that follow as that routine's a1 and a2. Nonzero:
-/// object_stack_count was 0 or less, and nothing was attached.
+/// object_stack_count was 0 or less, and nothing was attached. The list is four u16 values: the first goes to the
+/// part's +0x06, the next three to its +0x00, +0x02 and +0x04.
 inline Call attach_part(Ptr<Actor> owner, Ptr<PartPlacement> values, s32 handed_on_a1, s32 handed_on_a2) {
     constexpr Routine attach{0x801268D8};
     constexpr int values_taken = 4;

@@ -14,11 +14,11 @@ namespace stage_i_dispatch {
 inline constexpr int state_count = 59;
 
 /// The state routines of the overlay that the tables lead to, (actor) each.
-inline constexpr Routine stand{0x8010E0F4}, walk{0x8010E3B8}, steered_move{0x8010EB6C},
-    ground_wait_and_hold{0x8010C7D4}, run_timed_sequence{0x8010C9D8}, partner_approach{0x8010CD70},
-    progress_flag_state{0x8010E60C}, travel{0x8010D3C4};
-inline constexpr Routine turn_to_angle{0x8010CC34};  // stage I: "the turn-to-target state"
-inline constexpr Routine face_partner{0x8010D550};   // stage I: "the face-parent state"
+inline constexpr Routine stand{0x8010E0F4}, walk{0x8010E3B8}, steered_move{0x8010EB6C}, run_timed_sequence{0x8010C9D8},
+    partner_approach{0x8010CD70}, progress_flag_state{0x8010E60C}, travel{0x8010D3C4};
+inline constexpr Routine ground_wait_and_hold{0x8010C7D4};  // stage I: one of its two "timed sequences"
+inline constexpr Routine turn_to_angle{0x8010CC34};         // stage I: "the turn-to-target state"
+inline constexpr Routine face_partner{0x8010D550};          // stage I: "the face-parent state"
 
 /// The state change of the sub-state sequences: state 2, a2 = 6.
 inline constexpr int change_state_2 = 2, change_state_2_a2 = 6;

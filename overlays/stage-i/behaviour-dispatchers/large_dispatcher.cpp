@@ -127,7 +127,7 @@ Answer dispatch_large() {
             v0 = progress_page;
         reset:
             JOIN(0x8010F150, 10);
-            progress_800BF80E = 0;
+            completion_flag_80E = 0;
             self->byte_180() = reset_180;
             self->kind_active_byte() = reset_kind_active;
             self->main_state() = ActorSetMode::main_state_1;
@@ -160,7 +160,7 @@ Answer dispatch_large() {
             CALL(resident_80076D68(self), 0x8010F22C, 4);
             v1 = progress_page;
             v0 = 1;
-            progress_800BF80E = v0;
+            completion_flag_80E = v0;
             goto closing;
         }
         CASE(0x8010F23C, 4) {
@@ -174,7 +174,7 @@ Answer dispatch_large() {
             goto closing_check;
         start_f23c:
             BLOCK(0x8010F25C, 6);
-            progress_800BF80E = 0;
+            completion_flag_80E = 0;
             self->sub_state() = self->sub_state() + 1;
         call_f23c:
             JOIN(0x8010F274, 2);
@@ -182,7 +182,7 @@ Answer dispatch_large() {
             answer_1 = 1;
             if (answer != answer_1) goto test_word_1F800184;
             BLOCK(0x8010F288, 3);
-            progress_800BF80E = answer_1;
+            completion_flag_80E = answer_1;
         test_word_1F800184:
             JOIN(0x8010F294, 4);
             v0 = 0x1F800000;
@@ -196,7 +196,7 @@ Answer dispatch_large() {
         CASE(0x8010F2F0, 10) {
             // State 30 begins, and func_8010CC34 runs at once in this frame.
             self->cleared_58() = 0;
-            progress_800BF80E = 0;
+            completion_flag_80E = 0;
             v0 = self->sub_state();
             v1 = ActorSetState::state_30;
             self->state() = v1;
@@ -224,7 +224,7 @@ Answer dispatch_large() {
             goto closing_check;
         start_f340:
             BLOCK(0x8010F360, 6);
-            progress_800BF80E = 0;
+            completion_flag_80E = 0;
             self->sub_state() = self->sub_state() + 1;
         call_f340:
             JOIN(0x8010F378, 2);
@@ -233,7 +233,7 @@ Answer dispatch_large() {
             if (answer != answer_1_kept) goto test_word_1F800184_again;
             BLOCK(0x8010F38C, 4);
             CALL(resident_object_change_state(self, change_state_2, change_state_a2_4), 0x8010F39C, 3);
-            progress_800BF80E = answer_1_kept;
+            completion_flag_80E = answer_1_kept;
         test_word_1F800184_again:
             JOIN(0x8010F3A8, 4);
             if (word(scratch_1F800184) == word_1) goto clear_50_4A;

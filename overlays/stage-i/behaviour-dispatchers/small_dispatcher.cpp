@@ -53,7 +53,7 @@ Answer dispatch_small() {
             if (self->state() != ActorSetState::state_0) goto leave;
             BLOCK(0x8010EE14, 5);
             self->kind_active_byte() = v0;
-            progress_800BF80E = 1;
+            completion_flag_80E = 1;
             goto finish_sequence_step_2;
         }
         CASE(0x8010EE28, 2) {

@@ -11,7 +11,7 @@ constexpr Place kind_active_byte = self.u8(0), tail_switch = self.u8(1), variant
                 turn_target = self.s16(0x64), aim_result = self.s16(0x66), shrink_target = self.s16(0x66),
                 lengths = self.s16(0x80), size = self.u16(0xB8), side_flag = self.u8(0xBE), held_flag = self.u8(0xBF);
 constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref_position = mem.s16(0x1F800160),
-                scratch_1F80017C = mem.u16(0x1F80017C);
+                scratchpad_counter = mem.u16(0x1F80017C);
 constexpr Address resident_80041768 = 0x80041768, resident_rand = 0x8009A450, resident_turn_direction = 0x80077768,
                   resident_8004130C = 0x8004130C, resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C;
@@ -294,14 +294,14 @@ TEST(EventActor, Grows) {
                      {resident_8003116C, 1283, halves({7, x, 0, py, 0, z}), -50},
                      {resident_8003116C, 1284, frame(48) + 16, -50}};
     };
-    play({"stage-b-01", 0x80132FF4, {self}, {{scratch_1F80017C, 2}, {state, 3}}},
+    play({"stage-b-01", 0x80132FF4, {self}, {{scratchpad_counter, 2}, {state, 3}}},
          {{"starts",
            {},
            {},
            {{resident_80041768, self, 1, 8}, resident_8004766C},
            only({{kind_active_byte, 11}, {byte_5E, 1}, {sub_state, 1}, {y, 30}})},
           {"makes an effect burst",
-           {{sub_state, 1}, {scratch_1F80017C, 4}, {size, 4575}, {self.u32(0x2C), 0x640007}},
+           {{sub_state, 1}, {scratchpad_counter, 4}, {size, 4575}, {self.u32(0x2C), 0x640007}},
            {{resident_rand, 1}, {resident_80070698, {1, 2, 3, -4}}},
            {resident_rand, burst_repetition(101, 2, 3), burst_repetition(96, -4, -4), burst_repetition(96, -4, -4),
             resident_8004766C},
@@ -331,7 +331,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
     play({"stage-b-01",
           0x801332D0,
           {self},
-          {{scratch_1F80017C, 1}, {turn_target, -1}, {main_state, 2}, {progress_800BFA0A, 2}}},
+          {{scratchpad_counter, 1}, {turn_target, -1}, {main_state, 2}, {progress_800BFA0A, 2}}},
          {{"release, size 4608",
            {size, 4608},
            {},
@@ -364,7 +364,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
            {resident_8004766C},
            {size_3584, {timer, 8}, {sub_state, 2}}},
           {"shrinks to 3072",
-           {{sub_state, 1}, {size, 2048}, {shrink_target, 3072}, {scratch_1F80017C, 0}},
+           {{sub_state, 1}, {size, 2048}, {shrink_target, 3072}, {scratchpad_counter, 0}},
            {},
            {resident_rand, etc, resident_8003116C, resident_8004766C},
            {{size, 3072}, {sub_state, 3}}},

@@ -12,7 +12,7 @@ constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.
                 byte_07 = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), half_4A = self.u16(0x4A), vertical_speed_50 = self.s16(0x50),
                 cleared_58 = self.u16(0x58), byte_180 = self.u8(0x180), object_gate_byte = mem.u8(0x1F800137),
-                progress_800BF80E = mem.u8(0x800BF80E), progress_800BF809 = mem.u8(0x800BF809),
+                completion_flag_80E = mem.u8(0x800BF80E), progress_800BF809 = mem.u8(0x800BF809),
                 area_number = mem.u8(0x800BF870), main_actor_half_7E = mem.u16(0x800E7EFE),
                 frame_counter = mem.u16(0x1F80017C), word_1F800184 = mem.u32(0x1F800184),
                 scratch_1F800236 = mem.u8(0x1F800236);
@@ -48,7 +48,7 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"walk", 0x8010EFD4, 0x8010E3B8, false},
         {"steered move", 0x8010EFE4, 0x8010EB6C, false},
         {"resident_8005F2F0", 0x8010F078, 0x8005F2F0, false},
-        {"progress sequence", 0x8010F088, 0x8010E60C, true},
+        {"progress_flag_state", 0x8010F088, 0x8010E60C, true},
         {"timed sequence", 0x8010F098, 0x8010C7D4, false},
         {"walking timed sequence", 0x8010F0A8, 0x8010C9D8, false},
         {"resident_800624B4", 0x8010F0B8, 0x800624B4, false},
@@ -119,13 +119,13 @@ TEST(StageILargeDispatcher, TheSubStateSequenceWithTheLinkedRecord) {
 
 TEST(StageILargeDispatcher, TheResetWithTheMotionStep) {
     // The reset, then the motion of the frame, with no closing check after them.
-    const Values reset{{progress_800BF80E, 0}, {byte_180, 20}, {kind_active, 3}, {main_state, 1}, {state, 0},
-                       {sub_state, 0},         {byte_07, 0}};
+    const Values reset{{completion_flag_80E, 0}, {byte_180, 20}, {kind_active, 3}, {main_state, 1}, {state, 0},
+                       {sub_state, 0},           {byte_07, 0}};
     const Values fell{{vertical_speed_50, 0x360}, {fine_y, 0x36000}};
     play({"stage-i-05",
           dispatch_large,
           {self},
-          table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {progress_800BF80E, 1}}},
+          table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {completion_flag_80E, 1}}},
          {
              {"sub-state 0",
               {},
@@ -217,15 +217,15 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
          });
 }
 
-TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
+TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F200) + Values{{state, 3}, {object_gate_byte, 1}}},
          {
              {"sub-state 0",
               {},
               {},
               {resident_80076D68},
-              only({{sub_state, 1}, {progress_800BF80E, 1}, {v1, 0x800C0000}})},
-             {"sub-state 1", {sub_state, 1}, {}, {resident_80076D68}, only({progress_800BF80E, 1})},
+              only({{sub_state, 1}, {completion_flag_80E, 1}, {v1, 0x800C0000}})},
+             {"sub-state 1", {sub_state, 1}, {}, {resident_80076D68}, only({completion_flag_80E, 1})},
              {"sub-state 2, gate 0", {{sub_state, 2}, {object_gate_byte, 0}}, {}, {}, only(state_32)},
          });
     // Both sequences set the progress byte when resident_80076D68 answers 1, and clear +0x50 and +0x4A while the word
@@ -234,13 +234,14 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
         play({"stage-i-05",
               dispatch_large,
               {self},
-              table_of(target) + Values{{state, 3}, {object_gate_byte, 1}, {progress_800BF80E, 1}, {word_1F800184, 1}}},
+              table_of(target)
+                  + Values{{state, 3}, {object_gate_byte, 1}, {completion_flag_80E, 1}, {word_1F800184, 1}}},
              {
                  {"sub-state 0",
                   {{vertical_speed_50, 9}, {half_4A, 9}},
                   {},
                   {resident_80076D68},
-                  only({{progress_800BF80E, 0}, {sub_state, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
+                  only({{completion_flag_80E, 0}, {sub_state, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
                  {"sub-state 2, gate 0", {{sub_state, 2}, {object_gate_byte, 0}}, {}, {}, only(state_32)},
                  {"sub-state 2, gate set", {sub_state, 2}, {}, {}, only()},
              });
@@ -254,12 +255,12 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
               {{word_1F800184, 1}, {vertical_speed_50, 9}},
               resident_80076D68_answers_1,
               {resident_80076D68},
-              only({{progress_800BF80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
+              only({{completion_flag_80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
              {"it answers 1, then the fall step",
               {vertical_speed_50, 0},
               resident_80076D68_answers_1,
               {resident_80076D68, probe_ground},
-              only({{progress_800BF80E, 1}, {vertical_speed_50, 0x360}, {fine_y, 0x36000}})},
+              only({{completion_flag_80E, 1}, {vertical_speed_50, 0x360}, {fine_y, 0x36000}})},
              {"it answers 0",
               {{ground_contact, 1}, {vertical_speed_50, 5}},
               {},
@@ -275,12 +276,12 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
               {{word_1F800184, 1}, {vertical_speed_50, 9}},
               resident_80076D68_answers_1,
               {resident_80076D68, {resident_object_change_state, self, 2, 4}},
-              only({{progress_800BF80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
+              only({{completion_flag_80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})},
              {"it answers 1, then the landing step",
               {{ground_contact, 1}, {vertical_speed_50, 5}},
               resident_80076D68_answers_1,
               {resident_80076D68, resident_object_change_state, probe_ground},
-              only({{progress_800BF80E, 1}, {vertical_speed_50, 0}})},
+              only({{completion_flag_80E, 1}, {vertical_speed_50, 0}})},
              {"it answers 0",
               {vertical_speed_50, 0},
               {},
@@ -293,12 +294,12 @@ TEST(StageILargeDispatcher, StartsTheTurnToTarget) {
     play({"stage-i-05",
           dispatch_large,
           {self},
-          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {cleared_58, 9}, {progress_800BF80E, 1}}},
+          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {cleared_58, 9}, {completion_flag_80E, 1}}},
          {{"the turn runs at once",
            {},
            {},
-           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {cleared_58, 0}, {progress_800BF80E, 0}})}},
-           only({{state, 30}, {sub_state, 4}, {cleared_58, 0}, {progress_800BF80E, 0}})}});
+           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {cleared_58, 0}, {completion_flag_80E, 0}})}},
+           only({{state, 30}, {sub_state, 4}, {cleared_58, 0}, {completion_flag_80E, 0}})}});
 }
 
 TEST(StageILargeDispatcher, TheContactSequence) {
@@ -345,7 +346,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
            {},
            {},
            {},
-           only({{progress_800BF80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})}});
+           only({{completion_flag_80E, 1}, {vertical_speed_50, 0}, {half_4A, 0}})}});
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {object_gate_byte, 1}}},
          {{"the contact step", {}, {}, {probe_ground}, only({{vertical_speed_50, 0x360}, {fine_y, 0x36000}})}});
     play({"stage-i-03",

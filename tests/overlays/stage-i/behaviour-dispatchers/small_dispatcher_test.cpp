@@ -9,7 +9,7 @@ constexpr Address dispatch_small = 0x8010ED6C, resident_80076D68 = 0x80076D68,
 constexpr Place kind_active = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), button_flag = self.u8(0x165), byte_174 = self.u8(0x174),
                 byte_180 = self.u8(0x180), button_word = mem.u16(0x800ECF54), button_mask_170 = mem.u16(0x1F800170),
-                object_gate_byte = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
+                object_gate_byte = mem.u8(0x1F800137), completion_flag_80E = mem.u8(0x800BF80E),
                 substitute_pad_buttons = mem.u16(0x1F800166), substitute_button_word = mem.u16(0x1F800190);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
@@ -66,7 +66,7 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"walk", 0x8010EE28, 0x8010E3B8},
         {"steered move", 0x8010EE38, 0x8010EB6C},
         {"resident_8005F2F0", 0x8010EED0, 0x8005F2F0},
-        {"progress sequence", 0x8010EEE0, progress_flag_state},
+        {"progress_flag_state", 0x8010EEE0, progress_flag_state},
         {"timed sequence", 0x8010EEF0, 0x8010C7D4},
         {"walking timed sequence", 0x8010EF00, 0x8010C9D8},
         {"resident_800624B4", 0x8010EF10, 0x800624B4},
@@ -93,7 +93,7 @@ TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
     play(
         {"stage-i-05", dispatch_small, {self}, table_of(0x8010EDE8) + substitute_words + Values{{object_gate_byte, 1}}},
         {
-            {"state still 0", {}, {}, {stand}, only(finished + Values{{progress_800BF80E, 1}, {button_flag, 0}})},
+            {"state still 0", {}, {}, {stand}, only(finished + Values{{completion_flag_80E, 1}, {button_flag, 0}})},
             {"stand moved the state to 1", {}, {stand, moves_on}, {stand}, only({{state, 1}, {button_flag, 0}})},
             {"gate 0",
              {object_gate_byte, 0},
@@ -104,7 +104,7 @@ TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
     play({"stage-i-05",
           dispatch_small,
           {self},
-          table_of(0x8010EEE0) + substitute_words + Values{{object_gate_byte, 1}, {progress_800BF80E, 7}}},
+          table_of(0x8010EEE0) + substitute_words + Values{{object_gate_byte, 1}, {completion_flag_80E, 7}}},
          {
              {"gate set, the progress byte stays",
               {},
