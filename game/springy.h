@@ -11,6 +11,8 @@ struct FirstPart : Part {
     FIELD(s16, swing, 0x0C)  // the swing value, 0 at rest; the sway and the hop both move it
     FIELD(s16, hop_velocity, 0x14)
     FIELD(s16, recoil_step, 0x14)  // stage B
+    // stage D's indexed actor: the step of +0x0C, which starts at 0x20 with every new push direction
+    FIELD(s16, push_step, 0x14)
 };
 
 struct Springy : Actor {

@@ -38,7 +38,7 @@ Answer test_trigger() {
     push:
         JOIN(0x80133748, 3);
         self->push_direction() = direction;
-        linked->half_14() = push_start;
+        linked->push_step() = push_start;
     answer:
         JOIN(0x80133754, 4);
         v0 = triggered;

@@ -7,7 +7,8 @@
 namespace stage_k::particle_field {
 namespace {
 
-struct ParticleField : Actor {
+/// The actor record that a0 gives, which supplies the drift.
+struct DriftSource : Actor {
     FIELD(s32, drift, 0x50)  // the drift amount w: with m = 10w, dx = (m × 2 cos) >> 12, dz = (m × 2 sin) >> 12
 };
 
@@ -17,7 +18,7 @@ constexpr s32 particle_count = 64, descriptor_count = 4;
 constexpr s32 cube_mask = 0x3FFF, half_cube = 0x2000;  // 16384 units a side, centred
 
 constexpr Int particle{s0}, generator{s1}, drift_x{s2}, drift_z{s3}, centre_x{s4}, centre_y{s5}, centre_z{s6};
-constexpr Ref<ParticleField> self{s7};
+constexpr Ref<DriftSource> self{s7};
 constexpr Int cosine{fp};
 constexpr LocalTable<u32> descriptors{0x10};
 constexpr LocalRecord<ShortVector> point{0x20};

@@ -76,7 +76,7 @@ Answer follow() {
     run:
         JOIN(0x80112464, 5);
         // The run goes on in full on the frame that ends it.
-        if (main_actor->flag_181() != 0) goto count_frames;
+        if (main_actor->byte_181() != 0) goto count_frames;
         BLOCK(0x80112478, 2);
         self->main_state() = state_2;
 
