@@ -8,7 +8,7 @@ namespace {
 
 constexpr int detach_value = 2, timer_at_detaching = 8;
 
-/// Takes the actor off its anchor, which no longer holds it.
+/// Detaches the actor: the anchor link and +0x164 cleared, +0x40 set to 8.
 void detach(Ptr<AttachedActor> self) {
     self->anchor_link() = nullptr;
     self->attach_state() = 0;

@@ -1,5 +1,5 @@
-// The first attachment state machine: the actor waits on its anchor in sub-states 3 and 4 with the object states 41
-// and 39 or 40, takes state 52 or 61 in sub-state 5 while bit 0x10 or 0x40 of flag_halfword is set, and takes the
+// The first attachment state machine: the actor counts down its step timer in sub-states 3 and 4 with the object states
+// 41 and 39 or 40, takes state 52 or 61 in sub-state 5 while bit 0x10 or 0x40 of flag_halfword is set, and takes the
 // sub-state-0 exit or sub-state 6 by the masks of its sides.
 #include "overlays/stage-d/attached-actors/attached.h"
 
@@ -72,7 +72,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
-    constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
+    constexpr Ref<ParentRecord> parent{s1};  // once the anchor is no longer needed
     constexpr Var<s16> angle{s2};
     constexpr Var<u8> s{v1};    // read once for the bound and the table
     constexpr Var<u16> in{v1};  // read once for both moves

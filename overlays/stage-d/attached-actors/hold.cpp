@@ -9,7 +9,6 @@ namespace {
 enum HoldMark : u8 { released_mark, kind_8_mark, swing_mark };
 
 constexpr Routine place_relative_to_parent{0x8010B42C};  // the anchored placement
-constexpr Routine run_swing{0x8010B29C};
 constexpr int release_state = 2, swing_x_offset = 40;
 constexpr u16 flag_test_bits = 0x50;
 
@@ -24,9 +23,9 @@ bool flag_test_fires(Ptr<Holder> self) {
     return flag_halfword & mask;
 }
 
-/// The kind-8 hold step: placed on the anchor, and released as soon as resident_80049280 ends the hold. Answers 0,
-/// or the flag halfword when the flag test placed it without the end test. The first call returns at `first`:
-/// RUN(first, first + 0xC0, ...).
+/// The kind-8 hold step: placed through the anchored placement, and released as soon as resident_80049280 ends the
+/// hold. Answers 0, or the flag halfword when the flag test placed it without the end test. The first call returns at
+/// `first`: RUN(first, first + 0xC0, ...).
 Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
     SECTION(0x00) {
         anchor->hold_mark() = kind_8_mark;
@@ -61,7 +60,8 @@ Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
     }
 }
 
-Answer hold() {
+/// The kind-5/kind-8 controller: the swing step for an anchor of kind 5, the kind-8 hold step for one of kind 8.
+Answer kind_5_8_controller() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Holder> self{s0};
     constexpr Ref<Anchor> anchor{s1};
@@ -77,7 +77,7 @@ Answer hold() {
         kind = anchor->kind();
         if (kind == swing_kind) {
             BLOCK(0x8010B638, 4);
-            CALL(run_swing(self, anchor), 0x8010B648, 2);
+            CALL(Routine{0x8010B29C}(self, anchor), 0x8010B648, 2);
             goto finish;
         }
         BLOCK(0x8010B650, 2);
@@ -107,10 +107,10 @@ Answer hold_given_anchor() {
 }
 
 /// The swing step: places the actor at the end of its swing arm, or directly by the parent while the flag test fires.
-Answer swing() {
+Answer swing_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Holder> self{s0};
-    constexpr Ref<Part> parent{s1};
+    constexpr Ref<ParentRecord> parent{s1};
     constexpr Var<s16> a{s2};
     constexpr Int d{s3};
     constexpr Ref<Anchor> anchor{a1};
@@ -152,6 +152,6 @@ Answer swing() {
 }  // namespace
 }  // namespace stage_d::attached
 
-BODY(stage_d, func_8010B600, stage_d::attached::hold());
+BODY(stage_d, func_8010B600, stage_d::attached::kind_5_8_controller());
 BODY(stage_d, func_8010C8E4, stage_d::attached::hold_given_anchor());
-BODY(stage_d, func_8010B29C, stage_d::attached::swing());
+BODY(stage_d, func_8010B29C, stage_d::attached::swing_step());

@@ -149,7 +149,7 @@ Answer step_on_segment() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
-    constexpr Ref<Part> parent{s2};
+    constexpr Ref<ParentRecord> parent{s2};
     constexpr Int direction{s3}, angle{v1};
     constexpr Var<s16> s{v1}, dy{s3}, bound{a2};  // dy is kept over the sine, once the direction is spent
 

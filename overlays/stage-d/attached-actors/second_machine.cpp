@@ -68,7 +68,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Anchor> anchor{s1};
-    constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
+    constexpr Ref<ParentRecord> parent{s1};  // once the anchor is no longer needed
     constexpr Var<s16> angle{s2};
     constexpr Var<u8> s{v1};  // read once for the bound and the table
 

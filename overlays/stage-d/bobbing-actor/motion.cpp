@@ -156,7 +156,7 @@ Answer motion() {
         self->swing_velocity() = main->half_44();
         if (!(u32(self->variant()) < variants_with_parts)) goto contact_push_check;
         BLOCK(0x801356A4, 4);
-        tilt = main->half_58();
+        tilt = main->angle_58();
         if (main->byte_147() == 0) goto contact_tilt;
         BLOCK(0x801356B4, 3);
         tilt = -s32(tilt);
@@ -173,11 +173,11 @@ Answer motion() {
         BLOCK(0x8013578C, 7);
         self->parent_record()->mode() = pushed;
         self->sub_state() = push;
-        self->copy_58() = main->half_58();
+        self->copy_58() = main->angle_58();
 
         // Push: in the plus or minus direction by the main actor's byte +0x147 and the variant, within the box.
         JOIN(0x801357A8, 6);
-        self->copy_58() = main->half_58();
+        self->copy_58() = main->angle_58();
         if (self->contact_flag_29() != 0) goto still_pushed;
         BLOCK(0x801357C0, 2);
         self->sub_state() = release;
@@ -207,7 +207,7 @@ Answer motion() {
             const s32 step = push_step();  // the main actor's +0x168 is read before the place
             self->z() = self->z() + step;
         }
-        self->bob_phase() = main->half_58();
+        self->bob_phase() = main->angle_58();
         goto clamp;
     push_minus:
         BLOCK(0x80135880, 6);
@@ -221,7 +221,7 @@ Answer motion() {
             const s32 step = push_step();  // the main actor's +0x168 is read before the place
             self->z() = self->z() - step;
         }
-        self->bob_phase() = -s32(main->half_58());
+        self->bob_phase() = -s32(main->angle_58());
     clamp:
         JOIN(0x80135910, 8);
         box = push_boxes[self->variant()].address;
@@ -256,7 +256,7 @@ Answer motion() {
         JOIN(0x801359A8, 4);
         if (!(u32(self->variant()) < variants_with_parts)) goto push_bob;
         BLOCK(0x801359B8, 4);
-        tilt = main->half_58();
+        tilt = main->angle_58();
         if (main->byte_147() == 0) goto push_tilt;
         BLOCK(0x801359C8, 3);
         tilt = -s32(tilt);

@@ -84,7 +84,7 @@ Answer leap(Table<u32> steps) {
         if (self->flags_145() & 1) goto finish;
         BLOCK(0x8010A364, 3);
         depth = rest_depth_when_nonnegative;
-        if (self->half_17E() < 0) {
+        if (self->flag_bits() < 0) {
             BLOCK(0x8010A370, 1);
             depth = rest_depth_when_negative;
         }

@@ -182,7 +182,7 @@ TEST(FirstMachine, ReadsTheSidesAndCountsTheFrames) {
 
 // The controllers read the anchor's mode and kind once each; the machines read their sub-state once for the bound and
 // the table, and the flag bits once for the bits 0x10 and 0x40; the input checks test the count that they store.
-TEST(FirstMachine, ReadsEachValueOnce) {
+TEST(AttachedActors, ReadEachValueOnce) {
     const Place mode = anchor.u8(0xC), kind = anchor.u8(2);
     play({"stage-d-09", 0x8010C290, {self, 0}, attached()},
          {{.name = "first machine",

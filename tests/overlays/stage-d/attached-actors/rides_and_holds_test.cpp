@@ -10,8 +10,8 @@ constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), attach_state = 
                 hold_mark = anchor.u8(0x29), byte_07 = self.u8(7), angle = parent.u16(0xC),
                 copied_angle = self.u16(0x142);
 
-const Values released{{self.u8(5), {4, 2}}, {attach_state, 0}, {link, 0},          {byte_07, 0},
-                      {self.u16(0x58), 0},  {step_timer, 8},   {self.u8(0x149), 3}};
+const Values released{{self.u8(5), {4, 2}}, {attach_state, 0},   {link, 0},          {byte_07, 0},
+                      {self.u16(0x58), 0},  {self.u16(0x40), 8}, {self.u8(0x149), 3}};
 const Calls releasing{
     {resident_80074590, 29, 0, 0}, {0x80055E28, self, 0}, {resident_object_change_state, self, 20, 0}};
 
