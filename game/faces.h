@@ -64,10 +64,18 @@ enum NibbleMask : u32 { colour_only = 0x00F0F0F0, colour_and_top = 0xFFF0F0F0 };
 /// A packed pair of colours: the one in the high nibbles of the colour bytes, and the one in the low nibbles, moved up.
 constexpr u32 high_nibble_colour(u32 packed, NibbleMask mask) { return packed & mask; }
 constexpr u32 low_nibble_colour(u32 packed, NibbleMask mask) { return packed << 4 & mask; }
+/// The flag byte, whole, under each drawer's own word: the flags byte (stage A's polygon lists, and stage H's drawers,
+/// which read it as bits); `face_flags` (stage B, and stage Z's model drawing: the face flags); `render_flags` (stage
+/// E's model renderers); `polygon_flags` (stage J's grid mesh); `poly_flags` (stage G's models); the depth mode byte
+/// below.
+constexpr u32 flags_byte_of(u32 packed) { return packed >> 24; }
 constexpr u32 face_flags(u32 packed) { return packed >> 24; }
-constexpr u32 poly_flags_of(u32 packed) { return packed >> 24; }  // stage G's models: `poly_flags`
-/// Stage F's mesh renderers, stage K's drawers, stage L's map, stage S's polygon block renderers: the depth mode. The
-/// sorting helpers of game/draw.h read it so for the drawers of stages H, I, M, R and S.
+constexpr u32 render_flags_of(u32 packed) { return packed >> 24; }
+constexpr u32 polygon_flags_of(u32 packed) { return packed >> 24; }
+constexpr u32 poly_flags_of(u32 packed) { return packed >> 24; }
+/// Stage F's mesh renderers and builders, stage K's drawers, stage L's map, stage S's polygon block renderers: the
+/// depth mode byte; stage A's depth-cued faces: the depth mode. The sorting helpers of game/draw.h read it so for the
+/// drawers of stages H, I, M, R and S.
 constexpr u32 depth_mode_byte_of(u32 packed) { return packed >> 24; }
 
 /// Which depth sorts a face. Most drawers read 2 as the nearest vertex, some as the farthest too; what 3 means is

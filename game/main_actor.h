@@ -296,13 +296,14 @@ struct MainActor : Actor {
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(u32, word_17C, 0x17C)          // where only its bits are known
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E: the status half
-    FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor routines: the flag halfword
-    FIELD(s16, half_17E, 0x17E)          // where only its bits and sign are known
-    FIELD(s16, flag_word, 0x17E)         // stages B and G: the flag word (G: its flags half and flag bits)
-    FIELD(s16, flag_bits, 0x17E)         // stage F: its radial contact handlers and set-up; stage A's first group
-    FIELD(s16, mode_bits, 0x17E)         // stage F's third-list contacts: the mode bits
-    FIELD(u8, hand_over_pause, 0x180)    // 0x800E8000  while nonzero the hand-over check takes nothing
-    FIELD(u8, byte_180, 0x180)           // where its role is not known
+    // stage Z's contact and main actor routines, stage E's main actor contact handlers: the flag halfword
+    FIELD(s16, flag_halfword, 0x17E)
+    FIELD(s16, half_17E, 0x17E)        // where only its bits and sign are known
+    FIELD(s16, flag_word, 0x17E)       // stages B and G: the flag word (G: its flags half and flag bits)
+    FIELD(s16, flag_bits, 0x17E)       // stage F: its radial contact handlers and set-up; stage A's first group
+    FIELD(s16, mode_bits, 0x17E)       // stage F's third-list contacts: the mode bits
+    FIELD(u8, hand_over_pause, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
+    FIELD(u8, byte_180, 0x180)         // where its role is not known
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it
     FIELD(u8, flag_181, 0x181)

@@ -60,6 +60,7 @@ struct Backdrop : Record {
     FIELD(s8, scroll_countdown, 0x38)  // stage Z
     FIELD(s8, delay, 0x38)             // stage J's layer: the delay byte
 };
+using BackdropRecord = Backdrop;      // stage K's `backdrop_record`
 using TileBackdropRecord = Backdrop;  // stage H's name
 using ScrollRecord = Backdrop;        // stage Z's name
 using LayerRecord = Backdrop;         // stage J's `layer_record`

@@ -150,7 +150,7 @@ Answer draw_entry() {
         BLOCK(0x80129D40, 20);
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         store_depths(vertex_depths, 3);
-        mode = depth_mode(face_flags(packed));
+        mode = depth_mode(depth_mode_byte_of(packed));
         RUN(0x80129D90, 0x80129DA8, choose_depth_mode());
         if (mode == by_average) {
             BLOCK(0x80129E48, 2);
@@ -324,7 +324,7 @@ Answer draw_entry() {
 
         BLOCK(0x8012A294, 16);
         store_depths(vertex_depths, 4);
-        mode = depth_mode(face_flags(packed));
+        mode = depth_mode(depth_mode_byte_of(packed));
         RUN(0x8012A2D4, 0x8012A2EC, choose_depth_mode());
         if (mode == by_average) {
             BLOCK(0x8012A3A0, 2);

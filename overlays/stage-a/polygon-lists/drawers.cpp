@@ -65,7 +65,7 @@ Answer draw_triangle() {
         if (area <= 0) return done();
 
         BLOCK(0x801410B0, 4);
-        if ((flags = face_flags(packed)) & scrolls) {
+        if ((flags = flags_byte_of(packed)) & scrolls) {
             BLOCK(0x801410C0, 12);
             scroll_triangle();
         }
@@ -118,7 +118,7 @@ Answer draw_quad() {
 
         BLOCK(0x801412D4, 5);
         store_point(packet->vertex(3)->point());
-        if ((flags = face_flags(packed)) & scrolls) {
+        if ((flags = flags_byte_of(packed)) & scrolls) {
             BLOCK(0x801412E8, 16);
             const s32 offset = texture_scroll_offset;
             for (int i = 0; i < QuadPacket::corners; ++i) packet->vertex(i)->uv() += offset;

@@ -85,7 +85,7 @@ Answer sequence_worker() {
         JOIN(0x80118978, 1);
     common_tail:
         JOIN(0x8011897C, 5);
-        CALL(resident_8004BD64(self, 0, main_record->record_DC(), main_record->record_D0(), 0), 0x80118990, 4);
+        CALL(resident_8004BD64(self, 0, main_record->word_DC(), main_record->word_D0(), 0), 0x80118990, 4);
         self->byte_01() = true;
         CALL(resident_80077EFC(self), 0x801189A0);
     finish:

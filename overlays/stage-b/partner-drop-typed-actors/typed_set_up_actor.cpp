@@ -10,7 +10,7 @@ namespace {
 
 using namespace stage_b_assets;
 
-/// The calls of a finish block: resident_8004D4C4 with its id follows only when the tested call does not answer
+/// The calls of a finish block: resident_8004D4C4 with its a0 follows only when the tested call does not answer
 /// negative.
 struct FinishCalls {
     Routine tested;
@@ -23,7 +23,8 @@ constexpr FinishCalls block_1_finish{resident_80040B48, 97, 82}, block_2_finish{
 /// Values of the main state +4.
 enum MainState { set_up_state, step_state, finish_state, resident_step_state };
 
-enum Argument_8004B354 : s32 { argument_0, argument_1 };
+/// The a1 that the blocks hand to resident_8004B354 and resident_8004B374.
+enum ResidentA1 : s32 { argument_0, argument_1 };
 
 constexpr int type_count = 5, spawned_types = 4, block_4_type = 4, block_4_first_type = 38;
 constexpr int block_1_a2 = 55, block_1_byte_0B = 15, block_2_a2 = 10, block_3_a2 = 11;
@@ -90,8 +91,8 @@ Answer finish_calls(FinishCalls calls) {
     }
 }
 
-/// The same with the blocks that the first two finish blocks have as routines of their own.
-Answer finish_calls_in_step(FinishCalls calls) {
+/// The same calls in the standalone bodies of the first two finish blocks.
+Answer standalone_finish_calls(FinishCalls calls) {
     SECTION(0) {
         CALL(calls.tested(calls.tested_a0), 0x00, 2);
         if (first_answer < 0) return done(false);
@@ -106,7 +107,7 @@ Answer finish_calls_in_step(FinishCalls calls) {
 /// It runs once: a block 1 whose resident_80051B70 answers nonzero is not tried again.
 Answer set_up() {
     constexpr Int half_86{v0};
-    constexpr Var<Argument_8004B354> argument_8004B354{a1};
+    constexpr Var<ResidentA1> resident_a1{a1};
 
     SECTION(0x80118AE0) {
         BLOCK(0x80118AE0, 5);
@@ -121,21 +122,21 @@ Answer set_up() {
             BLOCK(0x80118B2C, 12);
             activate_block_1();
             half_86 = value_64;
-            argument_8004B354 = argument_1;
+            resident_a1 = argument_1;
             goto store_halves_80_to_86;
         }
         CASE(0x80118B5C, 18) {
             CALL(set_factors_and_call_80077B38(block_2_a2), 0x80118BA4, 12);
             activate_block_2();
             half_86 = value_128;
-            argument_8004B354 = argument_0;
+            resident_a1 = argument_0;
         store_halves_80_to_86:
             self->half_80() = value_32;
             self->half_82() = 2 * value_32;
             self->half_84() = half_86 / 2;
             JOIN(0x80118BD4, 2);
             self->half_86() = half_86;
-            CALL(resident_8004B354(self, argument_8004B354), 0x80118BDC, 2);
+            CALL(resident_8004B354(self, resident_a1), 0x80118BDC, 2);
         }
         CASE(0x80118BE4, 18) {
             CALL(set_factors_and_call_80077B38(block_3_a2), 0x80118C2C, 9);
@@ -276,7 +277,7 @@ Answer finish_block_1() {
     ROUTINE(0x80118EB8, 6) {
         frame.open();
         self = a0;
-        RUN(0x80118ED0, 0x80118EE4, finish_calls_in_step(block_1_finish));
+        RUN(0x80118ED0, 0x80118EE4, standalone_finish_calls(block_1_finish));
         if (passed()) CALL(resident_8004B0D8(self), 0x80118EEC, 1);
         JOIN(0x80118EF0, 5);
         self->main_state() = resident_step_state;
@@ -300,7 +301,7 @@ Answer finish_block_2() {
     ROUTINE(0x80118FA0, 6) {
         frame.open();
         self = a0;
-        RUN(0x80118FB8, 0x80118FCC, finish_calls_in_step(block_2_finish));
+        RUN(0x80118FB8, 0x80118FCC, standalone_finish_calls(block_2_finish));
         if (passed()) {
             CALL(resident_8004B0D8(self), 0x80118FD4, 7);
             progress_800BF939 |= block_2_finish_bit;

@@ -29,7 +29,7 @@ Answer lookup_object() {
         BLOCK(0x80120334, 3);
         if (lifecycle == Life::idle) goto leave;
         BLOCK(0x80120340, 3);
-        if (lifecycle == Life::ending) goto call_8007A624;
+        if (lifecycle == Life::state_3) goto call_8007A624;
         BLOCK(0x8012034C, 2);
         goto leave;
 

@@ -33,7 +33,7 @@ Answer meet_margined_cylinder() {
         if (mover->state() == no_margin_state) goto margin_chosen;
         BLOCK(0x8010DCA4, 4);
         margin_m = small_margin;
-        if (mover->half_17E() < 0) goto margin_chosen;
+        if (mover->flag_halfword() < 0) goto margin_chosen;
         BLOCK(0x8010DCB4, 1);
         margin_m = large_margin;
     margin_chosen:
@@ -94,7 +94,7 @@ Answer meet_margined_cylinder() {
         BLOCK(0x8010DEB8, 10);
         set_byte_1F800253_to_4();
         place_at_height(mover, anchor->world_y() + s16(offset));
-        if (mover->flags_145() != 1) goto finish;
+        if (mover->byte_145() != 1) goto finish;
         BLOCK(0x8010DEE0, 4);
         if (mover->half_4A() >= 0) goto finish;
         BLOCK(0x8010DEF0, 1);

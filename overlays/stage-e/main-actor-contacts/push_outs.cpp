@@ -17,8 +17,9 @@ constexpr int call_8001FDB4_a1 = 2, call_8001FDB4_a2 = 3,
 
 constexpr Int answer{v0}, index{v1}, direction{v0};
 
-/// Reports the main actor's contact: for a record B whose +3 is 0 after a call of resident_80058304 (actor, 1), for
-/// the others with the direction that the table chooses.
+/// On a contact, writes the main actor's direction byte and calls resident_80022D08: for a record B whose +3 is 0 the
+/// direction of the contact angle, after a call of resident_80058304 (actor, 1); for the others, while byte_5E is below
+/// 5, the direction that the table chooses.
 Answer direction_by_table() {
     constexpr Frame frame{0x20, 0x10, s0, ra, s1};
     constexpr Ref<MainActor> actor{s0};

@@ -8,7 +8,7 @@ namespace stage_e_contacts {
 namespace {
 
 constexpr u8 short_path_value = 8;  // of record B's +3
-constexpr u16 wider_bit = 0x0040;   // in MainActor::half_17E: the extents are widened by 400, not 200
+constexpr u16 wider_bit = 0x0040;   // in MainActor::flag_halfword: the extents are widened by 400, not 200
 constexpr int widening = 200, wide_widening = 400;
 constexpr int overlap_addend = 0x12C;
 constexpr s16 highest_4A = 0x280, lowest_4A = -0x3E00, lowest_4A_from_500 = -0x2800;
@@ -62,7 +62,7 @@ Answer vertical_contact() {
         saved_84 = u16(record_b->vertical_offset()), saved_86 = u16(record_b->vertical_span());
         if (actor->byte_78() == 0) {
             BLOCK(0x8010D9F4, 5);
-            if (actor->half_17E() & wider_bit) {
+            if (actor->flag_halfword() & wider_bit) {
                 BLOCK(0x8010DA08, 4);
                 record_b->vertical_offset() = saved_84 + wide_widening;
                 widened_86 = saved_86 + wide_widening;
@@ -143,7 +143,7 @@ Answer vertical_contact() {
         JOIN(0x8010DB84, 4);
         if (scratch_1F800090 == 0) goto change_state;
         BLOCK(0x8010DB94, 4);
-        if (actor->flags_145() == 1) goto flag_instead;
+        if (actor->byte_145() == 1) goto flag_instead;
     change_state:
         BLOCK(0x8010DBA4, 4);
         CALL(resident_object_change_state(actor, step_state, step_state_a2), 0x8010DBB4, 2);

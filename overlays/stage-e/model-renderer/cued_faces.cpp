@@ -31,7 +31,7 @@ Answer cued_triangles() {
 
                 BLOCK(0x8012FAF0, 50);
                 packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-                flags = face_flags(packed);
+                flags = render_flags_of(packed);
                 store_depths(screen_depths, 3);
                 select_depth(depth_mode(flags), screen_depths, 3, poly_depth_word);
                 if (!depth_to_slot(poly_depth_word)) goto next;
@@ -97,7 +97,7 @@ Answer cued_quads() {
                 if (!project_quad(face, packet, packed, z_pair, colour_only)) goto next;
 
                 BLOCK(0x801301A0, 40);
-                flags = face_flags(packed);
+                flags = render_flags_of(packed);
                 store_depths(screen_depths, 4);
                 select_depth(depth_mode(flags), screen_depths, 4, poly_depth_word);
                 if (!depth_to_slot(poly_depth_word)) goto next;

@@ -32,7 +32,7 @@ Answer leaf_triangles() {
                 BLOCK(0x80132798, 30);
                 packet->vertex(2)->colour() = low_nibble_colour(packed, colour_and_top);
                 store_depths(depths, 3);
-                mode = face_flags(packed);
+                mode = render_flags_of(packed);
                 select_depth(whole_byte_mode(mode), depths, 3, poly_depth_word);
                 if (!depth_to_slot(poly_depth_word)) goto next;
 
@@ -72,7 +72,7 @@ Answer leaf_quads() {
 
                 BLOCK(0x80132B20, 30);
                 store_depths(depths, 4);
-                mode = face_flags(packed);
+                mode = render_flags_of(packed);
                 select_depth(whole_byte_mode(mode), depths, 4, poly_depth_word);
                 if (!depth_to_slot(poly_depth_word)) goto next;
 

@@ -35,7 +35,7 @@ Answer reference_triangles() {
                 BLOCK(0x801318B0, 50);
                 packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
                 store_depths(screen_depths, 3);
-                flags = face_flags(packed);
+                flags = render_flags_of(packed);
                 if (hidden_now(flags)) goto next;
                 select_depth(depth_mode_3_as_maximum(flags), screen_depths, 3, poly_depth_word);
                 if (flags & depth_bias_flag) add_depth_bias(depth_bias);
@@ -92,7 +92,7 @@ Answer reference_quads() {
                 if (!project_quad(face, packet, packed, z_pair, nibble_mask)) goto next;
 
                 BLOCK(0x80131E60, 53);
-                flags = face_flags(packed);
+                flags = render_flags_of(packed);
                 if (hidden_now(flags)) goto next;
                 store_depths(screen_depths, 4);
                 select_depth(depth_mode_3_as_maximum(flags), screen_depths, 4, poly_depth_word);

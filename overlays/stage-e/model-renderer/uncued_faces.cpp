@@ -36,7 +36,7 @@ Answer uncued_triangles() {
                 BLOCK(0x80130A40, 14);
                 packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
                 store_depths(screen_depths, 3);
-                flags = face_flags(packed);
+                flags = render_flags_of(packed);
                 if (hidden_now(flags)) goto next;
                 if (depth_mode(flags) == by_maximum || depth_mode(flags) == by_minimum) {
                     BLOCK(0x80130A78, 19);
@@ -92,7 +92,7 @@ Answer uncued_quads() {
                 if (!project_quad(face, packet, packed, z_pair, colour_only)) goto next;
 
                 BLOCK(0x80130F14, 30);
-                flags = face_flags(packed);
+                flags = render_flags_of(packed);
                 if (hidden_now(flags)) goto next;
                 store_depths(screen_depths, 4);
                 select_depth(depth_mode(flags), screen_depths, 4, poly_depth_word);

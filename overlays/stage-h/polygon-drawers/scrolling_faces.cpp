@@ -80,7 +80,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80114BC0, 9);
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-        flags = face_flags(packed);
+        flags = flags_byte_of(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x80114BE4, 2, mode == by_nearest)) {
             RUN(0x80114BF4, 0x80114C9C, section::extreme_of_three(mode, poly_depth_word));
@@ -170,7 +170,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x80115054, 4);
-        flags = face_flags(packed);
+        flags = flags_byte_of(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x80115064, 2, mode == by_nearest)) {
             RUN(0x80115074, 0x80115138, section::extreme_of_four(mode, poly_depth_word));

@@ -55,7 +55,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010FAD8, 9);
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
-        flags = face_flags(packed);
+        flags = polygon_flags_of(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x8010FAFC, 2, mode == by_nearest)) {
             RUN(0x8010FB0C, 0x8010FBB4, section::extreme_of_three(mode, poly_depth_word));
@@ -129,7 +129,7 @@ constexpr Int quad_flags{t3};
 
 /// The first vertex's y test also takes the flag byte, whatever its outcome.
 bool first_y_test_with_flags(Ref<QuadPacket> packet) {
-    quad_flags = face_flags(packed);
+    quad_flags = polygon_flags_of(packed);
     return passes_y_test(packet->vertex(0)->point());
 }
 

@@ -120,7 +120,7 @@ constexpr Routine draw_four_bands{0x8010BB64}, draw_three_bands{0x8010BCA8};
 constexpr Local<u32> first_sprite{0x18}, rows_enabled{0x30};
 
 /// A tile holds its texture's column, its row and its palette, a nibble each. The sprite is linked to the next one.
-void add_sprite(Cursor<Sprite16Packet> sprite, Ref<Backdrop> self, u32 tile, s32 x, s32 y) {
+void add_sprite(Cursor<Sprite16Packet> sprite, Ref<BackdropRecord> self, u32 tile, s32 x, s32 y) {
     sprite->point()->xy() = u16(x) | u32(y) << 16;
     sprite->uv() = (tile & 0xF) << 4 | (tile & 0xF0) << 8;
     sprite->length() = tag_length<Sprite16Packet> >> 24;
@@ -133,7 +133,7 @@ void add_sprite(Cursor<Sprite16Packet> sprite, Ref<Backdrop> self, u32 tile, s32
 
 Answer draw_backdrop() {
     constexpr Frame frame{96, 0x38, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Ref<Backdrop> self{s2};
+    constexpr Ref<BackdropRecord> self{s2};
     constexpr Int row_bytes{s3}, map_bytes{s4}, scroll_x{s5}, scroll_y{s6}, current_section{v1};
     // The start row and column, and byte offsets into the tile map. Only their low halves count.
     constexpr Int row{t1}, row_offset{s0}, column{t2}, first_column_offset{s1}, column_offset{a3};

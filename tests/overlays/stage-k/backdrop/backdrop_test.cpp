@@ -35,7 +35,7 @@ TEST(StageKBackdrop, SetsUpOnceAndThenScrolls) {
     play({"stage-k", 0x8010B918, {self}, source},
          {
              {.name = "sets up", .holds = {sp, frame(8)}, .stores = set_up, .exit = bare_return},
-             {.name = "idle", .given = {self.u8(0), 2}, .stores = {}, .exit = bare_return},
+             {.name = "state 2 returns at once", .given = {self.u8(0), 2}, .stores = {}, .exit = bare_return},
              {.name = "scrolls",
               .given = set_up,
               .holds = {sp, stack},
@@ -45,9 +45,9 @@ TEST(StageKBackdrop, SetsUpOnceAndThenScrolls) {
 
 // Entered from the set-up's branch, with the record in a3 and the set-up's frame open.
 TEST(StageKBackdrop, ScrollsWithTheCameraAndWraps) {
-    const Values layer = {
+    const Values backdrop = {
         {a3, self}, {self.u8(0x11), 16}, {self.u16(0x2C), {2304, 2280}}, {self.u16(0x30), {256, 253}}, {countdown, 10}};
-    play({"stage-k", 0x8010BA4C, {}, layer},
+    play({"stage-k", 0x8010BA4C, {}, backdrop},
          {
              {"heading and pitch 0", {}, {}, {}, only({{scroll, {32, 96}}, {countdown, 9}, {sp, stack + 8}})},
              {"half a turn", {camera_heading, 2048}, {}, {}, {scroll, {160, 96}}},
