@@ -30,6 +30,7 @@ constexpr Int state{v1}, tail_switch_value{v0};
 /// It is not tried again: if resident_800519E0 answers nonzero, the actor runs half set up.
 Answer set_up() {
     constexpr int value_7 = 7, slot_800ECFBC = 25, slot_800ECFC0 = 26, first_cleared = 2, last_cleared = 8;
+    constexpr s16 value_FC00 = -0x400;
     constexpr Address block_80143E40 = 0x80143E40;
     constexpr Var<s16> index{a0};
 
@@ -74,7 +75,7 @@ Answer set_up() {
             CALL(set_parts(self, part_set_0), 0x80133BC8);
         }
         BLOCK(0x80133BC8, 9);
-        self->part(0)->angle_0A() = -quarter_turn;
+        self->part(0)->half_0A() = value_FC00;
         self->half_54() = 0;
         CALL(resident_80041194(self, 0, 1, 0), 0x80133BEC, 3);
         CALL(resident_8004130C(self, 1), 0x80133BF8, 5);
@@ -149,8 +150,9 @@ Answer recoil_state() {
     }
 }
 
-/// Table case 0x80133D80: while the sub-state is 0, clears bit 0x40, sets part set 7 and the sound and counts the
-/// sub-state up; on every call it turns the heading half round, with spin_angle at 2048.
+/// Table case 0x80133D80: while the sub-state is 0, clears bit 0x40, sets part set 7, calls resident_80026100 and
+/// resident_80074590 and counts the sub-state up; on every call it turns the heading half round, with spin_angle at
+/// 2048.
 Answer turn_about() {
     SECTION(0x80133D88) {
         CALL(resident_80076D68(self), 0x80133D88, 4);

@@ -24,7 +24,7 @@ constexpr Int finished_sub_state{v0};
 
 void spin_on() { self->spin_angle() = (self->spin_angle() + self->spin_speed()) & angle_mask; }
 
-/// Passes if there is no need to turn. The turn's later calls enter in the middle of a block, through the host.
+/// Passes if there is no need to turn.
 Answer face() {
     SECTION(0x801343A8) {
         self->spin_speed() = 0;

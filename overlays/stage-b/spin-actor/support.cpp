@@ -37,7 +37,7 @@ Answer set_parts_body() {
 /// -limit <= difference < limit, in 16 bits.
 constexpr bool within(s32 difference, s32 limit) { return u16(difference + limit) < 2 * limit; }
 
-/// (actor, Window): ref_position's Range. While main_actor's status has neither of bits_8200, only with the
+/// (actor, Window): ref_position's Range. While main_actor's half +0x17E has neither of bits_8200, only with the
 /// scratchpad byte 0x1F800207 at 1 or 5 to 7.
 Answer test_range_body() {
     constexpr int byte_207_1 = 1, byte_207_from = 5, byte_207_to = 7;  // the scratchpad byte 0x1F800207
@@ -47,7 +47,8 @@ Answer test_range_body() {
     constexpr Int window{a1}, byte_207{v1}, dz{v1};
 
     ROUTINE(0x80135250, 6) {
-        IF (!(main_actor->status() & MainStatus::bits_8200), AND(0x80135268, 4, (byte_207 = class_value) != byte_207_1),
+        IF (!(main_actor->half_17E() & MainStatus::bits_8200),
+            AND(0x80135268, 4, (byte_207 = class_value) != byte_207_1),
             AND(0x80135278, 3, !is_between(byte_207, byte_207_from, byte_207_to)),
             OR(0x80135284, 10, !in_contact_window(self->y() - ref_position->y(), y_offset, y_span - 1))) {
             BLOCK(0x801352AC, 2);
@@ -94,7 +95,8 @@ Answer copy_shape_body() {
     }
 }
 
-/// Whether the actor has to turn to face ref_position; never while main_actor's status has either of bits_8200.
+/// Whether the actor has to turn to face ref_position; never while main_actor's half +0x17E has either of
+/// bits_8200.
 Answer must_turn_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SpinActor> self{s0};
@@ -102,7 +104,7 @@ Answer must_turn_body() {
     ROUTINE(0x80135340, 8) {
         frame.open();
         self = a0;
-        if (!(main_actor->status() & MainStatus::bits_8200)) {
+        if (!(main_actor->half_17E() & MainStatus::bits_8200)) {
             BLOCK(0x80135360, 13);
             a0 = s16(ref_position->z() - self->z());
             CALL(resident_atan2(a0, s16(ref_position->x() - self->x())), 0x80135394, 6);

@@ -259,7 +259,7 @@ TEST(SpinActor, RunsUp) {
            {{must_turn, 1}, {half_turn_step, 1}},
            {etc},
            {{sub_state, 2}, {facing_flag, 1}}},
-          {.name = "the turn's case is the host's", .given = {sub_state, 1}, .exit = 0x801343C8},
+          {.name = "a table word inside a block is the host's", .given = {sub_state, 1}, .exit = 0x801343C8},
           {"hops",
            {{kind_active_byte, 17}, {pause_counter, 9}, {move_speed, 9}},
            {},

@@ -4,7 +4,7 @@ namespace test::spin {
 namespace {
 
 constexpr Address resident_8004954C = 0x8004954C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674;
-constexpr Place ref_position = mem.s16(0x1F800160), main_status = mem.u16(0x800E7FFE);
+constexpr Place ref_position = mem.s16(0x1F800160), main_actor_17E = mem.u16(0x800E7FFE);
 const Values ground_fixture = {{shape_values, {70, 0, 10, 40}}, {z, 7000}, {ground_heading, {3000, -16}}};
 
 TEST(SpinActor, MovesFallsAndLands) {
@@ -73,7 +73,7 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
               {.name = "keeps its spin", .given = {{facing_flag, 1}, {a1, 1}}, .holds = {heading, {952, 9}}},
               {.name = "turn start requested", .given = {turn_phase, 0}, .holds = only({y, 8})}});
     play({"stage-b-01", ground_step, {self, 0}, ground_fixture},
-         {{"in the air",
+         {{"probe and contact byte 0",
            {},
            {},
            {resident_8004766C, {resident_8004954C, self, 70, 0}, {resident_80049250, self, 0, 30}, resident_80049760}},
@@ -98,7 +98,7 @@ TEST(SpinActor, RangeWholeAndCut) {
               {.name = "byte 7, y at ref_position y - 150", .given = {{class_value, 7}, {y, -150}}, .result = 1},
               {.name = "byte 8", .given = {class_value, 8}, .result = 0},
               {.name = "any byte, y at ref_position y + 450",
-               .given = {{class_value, 8}, {main_status, 0x200}, {y, 450}},
+               .given = {{class_value, 8}, {main_actor_17E, 0x200}, {y, 450}},
                .result = 1},
               {.name = "y at ref_position y - 151", .given = {y, -151}, .result = 0},
               {.name = "y at ref_position y + 451", .given = {y, 451}, .result = 0}});
@@ -163,7 +163,7 @@ TEST(SpinActor, TestsTheTurnAndStartsItsEffect) {
           {{ref_position, {30, 0, 40}}, {z, 50}, {heading, 7}},
           {{math::atan2, 100}, {resident_turn_direction, 5}}},
          {{"a turn is needed", {}, {}, {{math::atan2, -10, 30}, {resident_turn_direction, -100, 7, 0}}, only(), 1},
-          {"bit 0x8000 of main_actor +0x17E", {main_status, 0x8000}, {}, {}, only(), 0}});
+          {"bit 0x8000 of main_actor +0x17E", {main_actor_17E, 0x8000}, {}, {}, only(), 0}});
     play({"stage-b-01",
           start_jittered_effect,
           {self, 1},
