@@ -31,7 +31,7 @@ Answer follow_after_sequence() {
         WHEN(setting_up) {
             BLOCK(0x80113308, 14);
             self->main_state_05() = progress_800BFA06 & awaited_bit ? settled : waiting;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = 1;
             CALL(resident_8004B354(self, 1), 0x80113340, 6);
             self->half_B8() = value_B8;
             self->half_BA() = value_B8;
@@ -78,7 +78,7 @@ Answer follow_plainly() {
         if (state != plain_setting_up) goto finish;
         BLOCK(0x80113424, 7);
         self->main_state_05() = plain_following;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = 1;
         CALL(resident_8004B354(self, 0), 0x80113440);
     follow_step:
         BLOCK(0x80113440, 11);
