@@ -178,7 +178,8 @@ struct Actor : Record {
     // a sub-state: stage E's kind-18 actor's and stage M's ground runner's of state 1, stage B's part stacks' of their
     // build and release
     FIELD(u8, sub_state_05, 0x05)
-    FIELD(u8, main_state_05, 0x05)  // stage E's actor step, level-state update, roaming actor, stage L: the main state
+    // the main state: stage E's actor step, level-state update, roaming actor and followers, and stage L
+    FIELD(u8, main_state_05, 0x05)
     FIELD(u8, step_index_05, 0x05)  // stage E's row spawner: the step index
     FIELD(u8, stage_05, 0x05)       // stage E's staged interaction object: the stage
     FIELD(u8, byte_05, 0x05)        // where its role is not known

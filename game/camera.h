@@ -206,6 +206,7 @@ inline constexpr Cell<s16> scratchpad_angle{0x1F8000F2};         // stage F's te
 inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};         // where only its address is known
 inline constexpr Cell<s16> angle_base{0x1F8000F2};               // stage I's view point controllers
 inline constexpr Cell<s16> direction_angle{0x1F8000F2};          // stage M's sector cell list
+inline constexpr Cell<s16> subtracted_heading{0x1F8000F2};       // stage E's level controller: the heading
 inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};     // stage I's steered movement: input directions
 inline constexpr Cell<s16> facing_angle_source{0x1F8000F2};      // stage H's wobbling object
 inline constexpr Cell<s16> stage_d_scratch_heading{0x1F8000F2};  // stage D's leaping child: its scratch heading

@@ -6,7 +6,6 @@
 namespace stage_e_followers {
 
 struct Follower : Actor {
-    FIELD(u8, follow_state, 0x05)
     FIELD(u8, sequence_step, 0x06)
     FIELD(u8, moves_counted, 0x07)
     FIELD(s16, countdown, 0x40)  // of steps 2 and 5 of the sequence

@@ -25,13 +25,13 @@ Answer follow_after_sequence() {
         frame.open();
         self = a0;
         link = link_of(self);
-        state = self->follow_state();
+        state = self->main_state_05();
         RUN(0x801132DC, 0x80113300, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(setting_up) {
             BLOCK(0x80113308, 14);
-            self->follow_state() = progress_800BFA06 & awaited_bit ? settled : waiting;
-            self->kind_active_byte() = ActorFlag::active;
+            self->main_state_05() = progress_800BFA06 & awaited_bit ? settled : waiting;
+            self->kind_active_byte() = 1;
             CALL(resident_8004B354(self, 1), 0x80113340, 6);
             self->half_B8() = value_B8;
             self->half_BA() = value_B8;
@@ -41,7 +41,7 @@ Answer follow_after_sequence() {
             BLOCK(0x80113358, 4);
             if (!(progress_800BFA06 & awaited_bit)) goto follow_step;
             BLOCK(0x80113368, 4);
-            self->follow_state() = running_sequence;
+            self->main_state_05() = running_sequence;
             self->sequence_step() = 0;
         }
         WHEN(running_sequence) {
@@ -49,7 +49,7 @@ Answer follow_after_sequence() {
             CALL(run_sequence(self), 0x80113380, 3);
             if (!v0) goto follow_step;
             BLOCK(0x8011338C, 3);
-            ++self->follow_state();
+            ++self->main_state_05();
         }
     follow_step:
         JOIN(0x80113398, 11);
@@ -73,12 +73,12 @@ Answer follow_plainly() {
         frame.open();
         self = a0;
         link = link_of(self);
-        if ((state = self->follow_state()) == plain_following) goto follow_step;
+        if ((state = self->main_state_05()) == plain_following) goto follow_step;
         BLOCK(0x80113418, 3);
         if (state != plain_setting_up) goto finish;
         BLOCK(0x80113424, 7);
-        self->follow_state() = plain_following;
-        self->kind_active_byte() = ActorFlag::active;
+        self->main_state_05() = plain_following;
+        self->kind_active_byte() = 1;
         CALL(resident_8004B354(self, 0), 0x80113440);
     follow_step:
         BLOCK(0x80113440, 11);

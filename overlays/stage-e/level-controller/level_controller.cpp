@@ -1,4 +1,4 @@
-// A controller that keeps three channels of the resident program running and gives each, on every frame, a pair of
+// A controller that keeps three channels of the resident program running and gives each, on every call, a pair of
 // levels worked out from the reference position: a height band while byte 0x800BF816 is set, and otherwise a band
 // along x for channel 0 and the nearest of ten source points for channels 1 and 2.
 #include "game/camera.h"
@@ -184,7 +184,7 @@ Answer control_levels() {
             a1 = best->x();
             a1 = a1 - scratch_point->x();
             CALL(resident_atan2(a0, a1), 0x80111974, 4);
-            direction = (v0 - scratch_1F8000F2) & (turn - 1);  // less the heading at 0x1F8000F2
+            direction = (v0 - subtracted_heading) & (turn - 1);
             CALL(resident_sin(distance), 0x80111984, 12);
             base_level_s = s32(base_level - (s32(v0) >> falloff_shift) - (vertical_term >> 1));
             if (base_level_s < 0) base_level_s = 0;

@@ -10,7 +10,7 @@ namespace {
 
 struct ObjectModel : Record {
     FIELD(u32, header_word, 0)  // bits 0-15 the triangle count, bits 16-31 the quad count
-    NESTED(TriangleRecord, triangle_records, 16)
+    NESTED(TriangleRecord, tri_source_records, 16)
 };
 
 // The renderer pairs, each (first record, ordering table, count, and for the first pair a fixed shading factor).
@@ -40,7 +40,7 @@ Answer draw() {
         gte::set(gte::GFC, 0);
         gte::set(gte::BFC, 0);
         header = model->header_word();
-        CALL(reference_triangles(model->triangle_records(), ordering_table, header & 0xFFFF, factor), 0x80132E64, 5);
+        CALL(reference_triangles(model->tri_source_records(), ordering_table, header & 0xFFFF, factor), 0x80132E64, 5);
         CALL(reference_quads(v0, ordering_table, u32(header) >> 16, factor), 0x80132E78, 2);
         goto leave;
 
@@ -56,7 +56,7 @@ Answer draw() {
     renderers:
         BLOCK(0x80132EBC, 5);
         header = model->header_word();
-        CALL(leaf_triangles(model->triangle_records(), ordering_table, header & 0xFFFF), 0x80132ED0, 4);
+        CALL(leaf_triangles(model->tri_source_records(), ordering_table, header & 0xFFFF), 0x80132ED0, 4);
         CALL(leaf_quads(v0, ordering_table, u32(header) >> 16), 0x80132EE0);
 
     leave:

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), link = record(2), moved_r
 constexpr Address follow_after_sequence = 0x801132B8, follow_plainly = 0x801133F4, run_sequence = 0x801130CC;
 constexpr Address resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
-constexpr Place follow_state = self.u8(5), sequence_step = self.u8(6), moves_counted = self.u8(7),
+constexpr Place main_state = self.u8(5), sequence_step = self.u8(6), moves_counted = self.u8(7),
                 countdown = self.s16(0x40);
 constexpr Place progress_800BFA06 = mem.u8(0x800BFA06);
 
@@ -26,41 +26,38 @@ TEST(SequencedFollower, WaitsRunsTheSequenceAndSettles) {
               {},
               {},
               {{resident_8004B354, self, 1}, test_answers_1},
-              only({followed, {follow_state, 1}, {self.u8(0), 1}, {self.u16(0xB8), {6144, 6144, 6144}}})},
-             {"sets up settled", {progress_800BFA06, 2}, {}, {etc}, {{follow_state, 3}}},
-             {"waits", {follow_state, 1}, {}, test_answers_1, only(followed)},
-             {"the test answers 0", {follow_state, 1}, {resident_8007778C, 0}, {resident_8007778C}, only(followed)},
+              only({followed, {main_state, 1}, {self.u8(0), 1}, {self.u16(0xB8), {6144, 6144, 6144}}})},
+             {"sets up settled", {progress_800BFA06, 2}, {}, {etc}, {{main_state, 3}}},
+             {"waits", {main_state, 1}, {}, test_answers_1, only(followed)},
+             {"the test answers 0", {main_state, 1}, {resident_8007778C, 0}, {resident_8007778C}, only(followed)},
              {"the bit comes",
-              {{follow_state, 1}, {sequence_step, 4}, {progress_800BFA06, 2}},
+              {{main_state, 1}, {sequence_step, 4}, {progress_800BFA06, 2}},
               {},
               test_answers_1,
-              only({followed, {follow_state, 2}, {sequence_step, 0}})},
-             {"runs the sequence", {follow_state, 2}, {}, {{run_sequence, self}, test_answers_1}, only(followed)},
+              only({followed, {main_state, 2}, {sequence_step, 0}})},
+             {"runs the sequence", {main_state, 2}, {}, {{run_sequence, self}, test_answers_1}, only(followed)},
              {"the sequence is over",
-              {follow_state, 2},
+              {main_state, 2},
               {{run_sequence, 1}},
               {run_sequence, test_answers_1},
-              only({followed, {follow_state, 3}})},
-             {"settled", {follow_state, 3}, {}, test_answers_1, only(followed)},
+              only({followed, {main_state, 3}})},
+             {"settled", {main_state, 3}, {}, test_answers_1, only(followed)},
          });
 }
 
 TEST(PlainFollower, FollowsOnceSetUp) {
-    play({"stage-e-02", follow_plainly, {self}, linked, {resident_8007778C, 1}},
-         {
-             {"sets up and follows",
-              {},
-              {},
-              {{resident_8004B354, self, 0}, {resident_8007778C, self}, {resident_8004B374, self, 0}},
-              only({followed, {follow_state, 1}, {self.u8(0), 1}})},
-             {"follows",
-              {follow_state, 1},
-              {},
-              {{resident_8007778C, self}, {resident_8004B374, self, 0}},
-              only(followed)},
-             {"the test answers 0", {follow_state, 1}, {resident_8007778C, 0}, {resident_8007778C}, only(followed)},
-             {"beyond", {follow_state, 2}, {}, {}, only()},
-         });
+    play(
+        {"stage-e-02", follow_plainly, {self}, linked, {resident_8007778C, 1}},
+        {
+            {"sets up and follows",
+             {},
+             {},
+             {{resident_8004B354, self, 0}, {resident_8007778C, self}, {resident_8004B374, self, 0}},
+             only({followed, {main_state, 1}, {self.u8(0), 1}})},
+            {"follows", {main_state, 1}, {}, {{resident_8007778C, self}, {resident_8004B374, self, 0}}, only(followed)},
+            {"the test answers 0", {main_state, 1}, {resident_8007778C, 0}, {resident_8007778C}, only(followed)},
+            {"beyond", {main_state, 2}, {}, {}, only()},
+        });
 }
 
 TEST(Sequence, MakesFourTimedMoves) {
