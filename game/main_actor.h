@@ -82,8 +82,9 @@ struct MainActor : Actor {
     FIELD(u8, byte_61, 0x61)  // where its role is not known
     FIELD(s16, height_62,
           0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
-    FIELD(s16, half_62, 0x62)         // where its role is not known
-    FIELD(s16, limit_offset, 0x62)    // stage A's height limits: the offset subtracted from the limit level
+    FIELD(s16, half_62, 0x62)  // where its role is not known
+    // stage A's height limits, stage E's height clamp: the offset subtracted from the limit level
+    FIELD(s16, limit_offset, 0x62)
     FIELD(s16, probe_y_offset, 0x62)  // stage G's obstruction probe: the vertical offset of the probe points
     // 0x800E7EE8  stage A's contact passes: the vertical half size of the probe; stage H's probe test: half the
     // probe's vertical extent

@@ -1021,8 +1021,8 @@ inline constexpr Cell<u8> slot_2_byte{0x800BFAF1};  // stage F's four-slot actor
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
-/// Bytes that decide the form of stage E's variant object, besides progress_800BF909 and the
-/// two model switch bytes; progress_800BFB15 is the other.
+/// Stage E's variant object: in behaviour state 2 at sub-state 0, variant 0 with progress_800BF906 below 255 hands
+/// resident_80040D68 the state table 0x801365B4 while this byte is nonzero, else 0x800A3E58.
 inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
 /// Stage G's attendant-spawning object: unless progress_800BF901 reads 0xFF, nonzero chooses variant 1 and zero
 /// variant 0.

@@ -25,7 +25,7 @@ Answer spawn_ahead_actor() {
         if (made) {
             BLOCK(0x80113CDC, 4);
             made->behaviour() = stand_ahead_routine;
-            made->byte_03() = 0;
+            made->kind_03() = 0;
         }
         JOIN(0x80113CEC, 6);
         parent->link_14() = made;

@@ -7,8 +7,8 @@
 namespace stage_e_attached {
 namespace {
 
-/// The values of the parent's bytes +2 and +3 that pick the height base and step.
-constexpr int byte_02_25 = 25, byte_03_1 = 1;
+/// The values of the parent's kind +2 and its kind or type +3 that pick the height base and step.
+constexpr int kind_25 = 25, kind_03_1 = 1;
 
 constexpr Routine follow_stepped_routine{0x80113B40};
 
@@ -29,7 +29,7 @@ Answer spawn_stepped_actor() {
         if (made) {
             BLOCK(0x80113D24, 4);
             made->behaviour() = follow_stepped_routine;
-            made->byte_03() = 0;
+            made->kind_03() = 0;
         }
         JOIN(0x80113D34, 4);
         return frame.ret();
@@ -55,19 +55,19 @@ Answer follow_stepped() {
             self->resource() = resource_800ECF80;
             CALL(resident_80077B38(self, stage_e_table_80139294, 1), 0x80113BD8, 6);
             parent = self->parent();
-            if (parent->byte_02() == byte_02_25) {
+            if (parent->kind() == kind_25) {
                 BLOCK(0x80113BF0, 4);
-                if (parent->byte_03() != 0) goto byte_03_not_0;
+                if (parent->kind_03() != 0) goto kind_03_not_0;
                 BLOCK(0x80113C00, 3);
                 base = -130, step = 2;
                 goto store;
-            byte_03_not_0:
+            kind_03_not_0:
                 BLOCK(0x80113C0C, 3);
                 base = -170, step = 4;
                 goto store;
             }
             BLOCK(0x80113C18, 4);
-            if (parent->byte_03() == byte_03_1) {
+            if (parent->kind_03() == kind_03_1) {
                 BLOCK(0x80113C28, 3);
                 base = -160, step = 4;
                 goto store;

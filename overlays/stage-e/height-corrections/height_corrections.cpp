@@ -131,7 +131,7 @@ Answer clamp_to_height_limit() {
         v0 = limit << 16;
         if (byte_145_bit_0(record_a)) goto out;
         BLOCK(0x80110888, 8);
-        limit_offset = record_a->height_62();
+        limit_offset = record_a->limit_offset();
         v0 = limit - u16(limit_offset);
         if (record_a->y() < s16(limit) - limit_offset) goto out;
         BLOCK(0x801108A8, 3);

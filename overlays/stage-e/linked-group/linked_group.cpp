@@ -194,7 +194,7 @@ Answer set_up_part_records() {
         place_unturned_part(self->part(u32(index)), part_descriptions[u32(index)]);
         a0 = self->part(u32(index));  // the part record is read before e4
         a1 = resident_80051B04_a1;
-        a2 = part_descriptions[u32(index)]->id();
+        a2 = part_descriptions[u32(index)]->half_08();  // e4, sign-extended
         CALL(resident_80051B04(), 0x80126BC0, 3);
         if (index == last_part) goto third_part;
         BLOCK(0x80126BCC, 3);

@@ -82,14 +82,14 @@ TEST(SteppedActor, StepsItsYOffsetFromItsParent) {
     const Values parent_at = {
         {self.u32(0x10), parent}, {parent.s16(0x2E), 1000}, {parent.s16(0x32), 500}, {parent.s16(0x36), 2000}};
     const struct {
-        int byte_02, byte_03, base, step;
+        int kind, kind_03, base, step;
     } starts[] = {{25, 0, -130, 2}, {25, 3, -170, 4}, {24, 1, -160, 4}, {24, 0, -128, 2}};
     for (const auto& s : starts) {
         SCOPED_TRACE(s.base);
         play({"stage-e-02",
               follow_stepped,
               {self},
-              {{resource_800ECF80, 0x80170000}, parent_at, {parent.u8(2), {s.byte_02, s.byte_03}}}},
+              {{resource_800ECF80, 0x80170000}, parent_at, {parent.u8(2), {s.kind, s.kind_03}}}},
              {{"sets up",
                {},
                {},
