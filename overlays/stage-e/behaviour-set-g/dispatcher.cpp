@@ -42,6 +42,8 @@ constexpr Int one{s1};
 /// Rounds toward zero, as the compiled halving of a signed halfword does.
 s16 half(s16 value) { return s16((value + (value < 0)) >> 1); }
 
+/// The group byte, the placement offsets +0x60 to +0x64, +0x5F, and the whole and the half of the record's halfwords
+/// +8 and +10 at +0x82 and +0x80, +0x86 and +0x84.
 void apply_placement(Ptr<Placement> place, u8 group) {
     self->group_byte() = group;
     self->offset_x() = place->x() - u16(self->x());
@@ -75,8 +77,8 @@ void set_up_80125C50(const Values7C7A& values) {
     self->value_for_800BF83A() = values.value_for_800BF83A;
 }
 
-/// The first frame: the set-up call, the placement, and the variant's own set-up. The actor stays in main state 0 while
-/// resident_80051B70 answers nonzero.
+/// Main state 0, the set-up: the set-up call, the placement, and the variant's own set-up. The actor stays in main
+/// state 0 while resident_80051B70 answers nonzero.
 Answer set_up() {
     constexpr Int group{v1}, variant{v1}, byte_916{v1};
 
@@ -309,12 +311,12 @@ Answer run_80125F50() {
         sub_state = self->sub_state_05();
         if (sub_state == awaiting_progress_2) goto progress_2_wait;
         BLOCK(0x80125F98, 2);
-        if (sub_state >= 2) goto byte_01_cleared;
+        if (sub_state >= 2) goto tail_flag_cleared;
         BLOCK(0x80125FA0, 2);
-        if (sub_state != awaiting_progress_1) goto byte_01_cleared;
+        if (sub_state != awaiting_progress_1) goto tail_flag_cleared;
         BLOCK(0x80125FA8, 4);
         byte_916 = progress_800BF916;
-        if (byte_916 != progress_for_800313A0) goto byte_01_cleared;
+        if (byte_916 != progress_for_800313A0) goto tail_flag_cleared;
         BLOCK(0x80125FB8, 5);
         self->sub_state_05() = u8(one);
         CALL(resident_800313A0(call_800313A0_a0, self->position(), call_800313A0_a2, self + 0x54), 0x80125FCC, 2);
@@ -327,13 +329,13 @@ Answer run_80125F50() {
         self->sub_state_05() = awaiting_progress_1;
     call_if_due:
         JOIN(0x80125FF0, 5);
-        if (!periodic_call_is_due()) goto byte_01_cleared;
+        if (!periodic_call_is_due()) goto tail_flag_cleared;
     periodic_call:
         BLOCK(0x80126004, 3);
         CALL(make_periodic_call(), 0x80126010);
-    byte_01_cleared:
+    tail_flag_cleared:
         BLOCK(0x80126010, 2);
-        self->byte_01() = 0;
+        self->tail_flag() = 0;
         return done();
     swing_80124A38:
         BLOCK(0x80126018, 2);
@@ -351,7 +353,7 @@ Answer run_80125F50() {
     }
 }
 
-/// Every frame after the first: resident_80077EBC or resident_8007778C as the progress asks, then the variant's run
+/// Main state 1, the run state: resident_80077EBC or resident_8007778C as the progress asks, then the variant's run
 /// handler runs.
 Answer run() {
     constexpr Int variant{v1};
@@ -461,7 +463,7 @@ Answer dispatcher() {
     running:
         RUN(0x80125CE8, 0x801260FC, run());
         BLOCK(0x80126104, 4);
-        if (self->byte_01()) {
+        if (self->tail_flag()) {
             BLOCK(0x80126114, 2);
             CALL(resident_800517F8(self), 0x8012611C);
         }

@@ -168,8 +168,8 @@ Answer mode_2_sequence_body() {
 
 constexpr Routine mode_1_countdown{0x8012540C}, mode_2_sequence{0x80125548};
 
-/// The mode worker: the watch of the bytes +0x29 in mode 0, then the countdown, then the sequence. Its call of
-/// resident_800735F4 comes on every frame.
+/// The mode worker: the watch of the bytes +0x29 in mode 0, then the countdown, then the sequence. Every call ends with
+/// its call of resident_800735F4.
 Answer mode_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};

@@ -290,12 +290,12 @@ Answer run_handler_80125F50() {
         v0 = 1;
         if (sub_state == awaiting_progress_2) goto progress_2_wait;
         BLOCK(0x80126554, 2);
-        if (sub_state >= 2) goto byte_01_cleared;
+        if (sub_state >= 2) goto tail_flag_cleared;
         BLOCK(0x8012655C, 2);
-        if (sub_state != awaiting_progress_1) goto byte_01_cleared;
+        if (sub_state != awaiting_progress_1) goto tail_flag_cleared;
         BLOCK(0x80126564, 4);
         byte_916 = progress_800BF916;
-        if (byte_916 != progress_for_800313A0) goto byte_01_cleared;
+        if (byte_916 != progress_for_800313A0) goto tail_flag_cleared;
         BLOCK(0x80126574, 5);
         self->sub_state_05() = u8(byte_916);
         CALL(resident_800313A0(call_800313A0_a0, self->position(), call_800313A0_a2, self + 0x54), 0x80126588, 2);
@@ -308,13 +308,13 @@ Answer run_handler_80125F50() {
         self->sub_state_05() = awaiting_progress_1;
     call_if_due:
         JOIN(0x801265AC, 5);
-        if (!periodic_call_is_due()) goto byte_01_cleared;
+        if (!periodic_call_is_due()) goto tail_flag_cleared;
     periodic_call:
         BLOCK(0x801265C0, 3);
         CALL(make_periodic_call(), 0x801265CC);
-    byte_01_cleared:
+    tail_flag_cleared:
         BLOCK(0x801265CC, 2);
-        self->byte_01() = 0;
+        self->tail_flag() = 0;
         goto finish;
 
     swing_80124A38:

@@ -84,7 +84,7 @@ inline constexpr s32 call_800313A0_a0 = 522, call_800313A0_a2 = -32;
 /// Mode 0 of run handler 80125E64 moves on once bits 2 and 3 of progress_800BF9FD are both set.
 inline bool mode_bits_set() { return (progress_800BF9FD >> 2 & 3) == 3; }
 
-/// The y step spawns a second actor, whose behaviour is func_8012B324.
+/// The y step and set-up handler 80125ABC spawn a second actor, whose behaviour routine is func_8012B324.
 inline constexpr Routine flag_latch_behaviour{0x8012B324};
 inline constexpr s16 spawned_y = -6080;
 inline constexpr s32 spawned_offset_x = 150;

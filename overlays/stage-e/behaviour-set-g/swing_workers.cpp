@@ -62,7 +62,8 @@ Answer swing_tail(Ref<SetGActor> self) {
 }
 
 /// Swings once progress_800BF916 is 3 or more: the swing to a limit sets main_actor's +4, +5 and +6, the next call
-/// makes the completion writes. Below 3, the flag gate starts the sub-state wait, which calls resident_8004ED94 once.
+/// makes the completion writes. Below 3, the flag gate starts the sub-state wait on +6, whose sub-state 0 makes the
+/// calls of resident_8004ED94 and resident_80074590.
 Answer swing_worker_80124A38() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};

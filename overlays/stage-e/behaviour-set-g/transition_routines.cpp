@@ -170,7 +170,8 @@ Answer transition_80125304() {
     }
 }
 
-/// The request of func_80125304: +0x17B clear, bytes 0x800BF80D and 0x800BF839 clear, and both +0x29 set.
+/// The request of func_80125304: main_actor's +0x17B clear, bytes 0x800BF80D and 0x800BF839 clear, and the +0x29 of
+/// the actor and of main_actor set.
 Answer request_fragment_80125380() {
     constexpr Ref<SetGActor> self{a0};
 

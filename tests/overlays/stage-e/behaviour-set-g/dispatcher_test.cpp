@@ -116,7 +116,7 @@ TEST(SetGDispatcher, CallsAResidentByTheProgressBytesAndRunsItsHandler) {
               {},
               {{0x80125214, self}},
               {}},
-             {"byte +1 set", {byte_01, 1}, {}, {resident_8007778C, 0x80125214, {resident_800517F8, self}}, {}},
+             {"byte +1 set", {tail_flag, 1}, {}, {resident_8007778C, 0x80125214, {resident_800517F8, self}}, {}},
              {"beyond the run handlers", {variant, 16}, {}, {resident_8007778C}, {}},
          });
 }

@@ -111,12 +111,12 @@ TEST(SetGRunHandlers, Handler80125E64) {
 TEST(SetGRunHandlers, Handler80125F50) {
     play_handler(0x80125F50, 0x801264F8,
                  {
-                     {"waiting on the progress byte", {byte_01, 1}, {}, {}, {{byte_01, 0}, {sub_state_05, 0}}},
+                     {"waiting on the progress byte", {tail_flag, 1}, {}, {}, {{tail_flag, 0}, {sub_state_05, 0}}},
                      {"the progress byte reaches 1",
-                      {{progress_800BF916, 1}, {byte_01, 1}, {scratch_1F80017C, 1}},
+                      {{progress_800BF916, 1}, {tail_flag, 1}, {scratch_1F80017C, 1}},
                       {},
                       {{resident_800313A0, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
-                      {{sub_state_05, 1}, {byte_01, 0}}},
+                      {{sub_state_05, 1}, {tail_flag, 0}}},
                      {"waiting for 2",
                       {{sub_state_05, 1}, {progress_800BF916, 1}, {scratch_1F80017C, 3}},
                       {},
@@ -129,7 +129,7 @@ TEST(SetGRunHandlers, Handler80125F50) {
                       {{sub_state_05, 0}, {mode_byte, 1}}},
                      {"mode 1", {mode_byte, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
                      {"mode 2", {mode_byte, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
-                     {"another mode", {{mode_byte, 3}, {byte_01, 1}}, {}, {}, {byte_01, 1}},
+                     {"another mode", {{mode_byte, 3}, {tail_flag, 1}}, {}, {}, {tail_flag, 1}},
                  });
 }
 

@@ -9,7 +9,7 @@ inline constexpr Record self = record(0), spawned = record(1), linked = record(2
 inline constexpr Address resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94, resident_80073328 = 0x80073328,
                          resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80072E60 = 0x80072E60,
                          resident_800735F4 = 0x800735F4, resident_actor_alloc = 0x80072DDC;
-inline constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3),
+inline constexpr Place kind_active_byte = self.u8(0), tail_flag = self.u8(1), variant = self.u8(3),
                        main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), sub_state_05 = self.u8(5),
                        byte_06 = self.u8(6), flag_29 = self.u8(0x29), group_byte = self.u8(0x2A),
                        swing_direction = self.u8(0x46), swing_offset = self.s16(0x50), heading = self.u16(0x56),

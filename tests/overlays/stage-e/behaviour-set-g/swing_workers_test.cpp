@@ -3,8 +3,7 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address swing_worker_80124A38 = 0x80124A38, swing_worker_80124CF8 = 0x80124CF8,
-                  periodic_call = resident_80074590;
+constexpr Address swing_worker_80124A38 = 0x80124A38, swing_worker_80124CF8 = 0x80124CF8;
 constexpr Place half_40 = self.s16(0x40);
 
 /// The swing offset stays within -768..768 of the base heading; the limit is reached only past it.
@@ -38,7 +37,7 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
         {"calls resident_80074590 now and then",
          {{swing_direction, 2}, {scratch_1F80017C, 0x20}},
          {},
-         {{periodic_call, 13, -29, 0}},
+         {{resident_80074590, 13, -29, 0}},
          {state, 3}},
     };
     play({"stage-e-07", swing_worker_80124CF8, {self}, {{state, 3}, {base_heading, 1000}, {scratch_1F80017C, 1}}},
