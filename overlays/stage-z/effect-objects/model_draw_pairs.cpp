@@ -19,7 +19,7 @@ struct ModelActor : EffectActor {
 
 constexpr s32 copies = 4;
 
-/// The model's fields are read in the order of the arguments.
+/// The record's fields are read in the order of the arguments.
 Call draw_own_model(Ptr<ModelActor> self) {
     const u32 model = self->model();
     const u16 value_44 = self->value_44();
@@ -35,7 +35,7 @@ Call draw_copy(Ptr<ModelActor> self) {
     return resident_80027768(model, 0, bias, 0);
 }
 
-/// Both pairs keep the record in s0.
+/// The record is kept in s0; the random-bytes drawer keeps it in s2.
 constexpr Ref<ModelActor> self{s0};
 
 Answer draw_model_after_80031D24() {
