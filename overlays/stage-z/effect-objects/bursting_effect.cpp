@@ -34,7 +34,7 @@ constexpr u8 placed = 255;  // the object starts at its final height and runs wh
 constexpr s32 progress_2 = 2;
 
 constexpr Ref<BurstingEffect> self{s1};
-constexpr Int state{v1}, random{v0}, count{s0}, shift{s2};
+constexpr Int state{v1}, random{v0}, sine{v0}, count{s0}, shift{s2};
 constexpr LocalRecord<ShortVector> burst_point{16};
 
 void set_up() {
@@ -102,11 +102,11 @@ Answer bursting_effect() {
         self->burst_timer() = u16(self->burst_timer()) - (random >> 8);
         self->y() = u16(self->y()) + ((final_y - self->y()) >> easing_shift);
         CALL(resident_sin(s16(self->wave_phase_a())), 0x801373C4, 3);
-        self->wave_a() = random >> 8;
+        self->wave_a() = sine >> 8;
         CALL(resident_rand(), 0x801373D0, 6);
         self->wave_phase_a() += random >> 9;
         CALL(resident_sin(s16(self->wave_phase_b())), 0x801373E8, 3);
-        self->wave_b() = random >> 8;
+        self->wave_b() = sine >> 8;
         CALL(resident_rand(), 0x801373F4, 8);
         self->wave_phase_b() += random >> 8;
         count = 1;

@@ -8,7 +8,7 @@ namespace {
 using namespace effects;
 
 constexpr s32 progress_18 = 18;  // the rising drifter ends once progress_800BF9C6 reaches it
-constexpr Int state{v1}, random{v0}, n{v0};
+constexpr Int state{v1}, random{v0}, sin_cos{v0}, n{v0};
 
 /// Counts the frames down; false once they are over, which makes the object end.
 bool counts_down(Cell<u8> lifetime) {
@@ -26,7 +26,7 @@ struct RisingDrifter : EffectActor {
     FIELD(u8, byte_29, 0x29)
     FIELD(u32, data_block, 0x3C)  // the address of a data block in overlay data
     FIELD(s16, value_44, 0x44)
-    FIELD(u16, rotation_w, 0x4E)
+    FIELD(u16, rotation_fourth_half, 0x4E)  // the fourth halfword of rotation
     FIELD(u32, level_word, 0x50)
     FIELD(u32, word_54, 0x54)
     FIELD(u32, word_5C, 0x5C)
@@ -45,7 +45,7 @@ constexpr Int angle{s1};
 /// Each step is read once, after the coordinate that it moves: the place moves by it, and then it decays by an
 /// eighth of itself.
 void drift() {
-    self->rotation_w() += rotation_step;
+    self->rotation_fourth_half() += rotation_step;
     const s16 z = self->z();
     const s32 along_z = self->step_z();
     self->z() = z + along_z;
@@ -72,7 +72,7 @@ Answer rising_drifter() {
             self->rotation()->x() = 0;
             self->rotation()->y() = quarter_turn;
             CALL(resident_rand(), 0x80137760, 10);
-            self->rotation_w() = random;
+            self->rotation_fourth_half() = random;
             self->value_44() = 0;
             self->level_word() = even_levels;
             self->word_54() = 0;
@@ -82,9 +82,9 @@ Answer rising_drifter() {
             angle = lowest_angle + (random & angle_spread_mask);
             self->word_5C() = 0;
             CALL(resident_cos(angle), 0x8013779C, 4);
-            self->step_z() = random >> launch_shift;
+            self->step_z() = sin_cos >> launch_shift;
             CALL(resident_sin(angle), 0x801377AC, 8);
-            self->step_y() = random >> launch_shift;
+            self->step_y() = sin_cos >> launch_shift;
             self->rotation()->z() = quarter_turn - angle;
             self->main_state() = Life::drift;
             self->lifetime() = frames;
@@ -128,7 +128,7 @@ struct LevelDrifter : EffectActor {
     FIELD(u8, byte_29, 0x29)
     FIELD(u32, data_block, 0x3C)  // the address of a data block in overlay data
     FIELD(s16, value_44, 0x44)
-    FIELD(u32, rotation_zw, 0x4C)
+    FIELD(u32, rotation_word_4C, 0x4C)  // the third and fourth halfwords of rotation, as one word
     FIELD(u32, level_word, 0x50)
     FIELD(u32, sine_phase, 0x54)
     FIELD(s16, step_x, 0x5A)
@@ -167,7 +167,7 @@ Answer level_drifter() {
             BLOCK(0x80137AB0, 10);
             self->data_block() = data_block_address;
             self->rotation()->xy_word() = 0;
-            self->rotation_zw() = 0;
+            self->rotation_word_4C() = 0;
             self->value_44() = 0;
             self->sine_phase() = 0;
             self->byte_29() = 0;
@@ -178,9 +178,9 @@ Answer level_drifter() {
             speed = (random & speed_mask) + 1;
             angle = s16(angle);
             CALL(resident_cos(angle), 0x80137AF8, 6);
-            self->step_x() = mul(random, speed) >> 12;
+            self->step_x() = mul(sin_cos, speed) >> 12;
             CALL(resident_sin(angle), 0x80137B10, 7);
-            self->step_z() = mul(random, speed) >> 12;
+            self->step_z() = mul(sin_cos, speed) >> 12;
             self->main_state() = Life::drift;
             self->lifetime() = frames;
         }

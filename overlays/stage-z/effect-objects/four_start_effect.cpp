@@ -12,7 +12,7 @@ struct FourStartEffect : EffectActor {
     FIELD(u8, lifetime, 0x05)
     FIELD(u8, cycle_byte, 0x29)
     FIELD(u32, xy_word, 0x2C)
-    FIELD(u32, rotation_zw, 0x4C)
+    FIELD(u32, rotation_word_4C, 0x4C)  // the third and fourth halfwords of rotation, as one word
     FIELD(u32, level_word, 0x50)
     FIELD(u32, word_54, 0x54)
 };
@@ -50,7 +50,7 @@ void place_at_start() {
     self->z() = start->z();
     self->main_state() = FourStartLife::running;
     self->rotation()->y() = 0;
-    self->rotation_zw() = 0;
+    self->rotation_word_4C() = 0;
     self->lifetime() = frames;
     self->rotation()->x() = start->rotation_x();
 }

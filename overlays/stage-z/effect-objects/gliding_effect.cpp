@@ -13,8 +13,8 @@ struct GlidingEffect : EffectActor {
     FIELD(u8, glide_countdown, 0x05)
     FIELD(u8, cycle_value, 0x29)
     FIELD(u16, value_44, 0x44)
-    FIELD(u16, rotation_w, 0x4E)
-    FIELD(u32, data_address, 0x3C)  // an address in the overlay's data
+    FIELD(u16, rotation_fourth_half, 0x4E)  // the fourth halfword of rotation
+    FIELD(u32, data_address, 0x3C)          // an address in the overlay's data
     FIELD(u32, level_word, 0x50)
     FIELD(u32, glide_cycle, 0x54)  // the step in glide_cycle_table
     FIELD(u32, glide_angle, 0x58)
@@ -47,7 +47,7 @@ constexpr s32 level_shift = 10, level_centre = 16, angle_step = 256, angle_jitte
 
 constexpr Ref<GlidingEffect> self{s1};
 constexpr Ref<GlideEntry> entry{v1};
-constexpr Int state{v1}, random{v0}, t{v0}, n{v0}, k{s0};
+constexpr Int state{v1}, random{v0}, cosine{v0}, t{v0}, n{v0}, k{s0};
 
 Ptr<GlideEntry> own_entry() { return glide_table[self->glide_variant()]; }
 
@@ -57,7 +57,7 @@ void set_up() {
     entry = own_entry();
     self->rotation()->y() = rotation_y_at_start;
     self->rotation()->z() = 0;
-    self->rotation_w() = 0;
+    self->rotation_fourth_half() = 0;
     self->value_44() = 0;
     self->glide_cycle() = 0;
     self->word_5C() = 0;
@@ -120,7 +120,7 @@ Answer gliding_effect() {
                 JOIN(0x8013766C, 8);
                 self->cycle_value() = glide_cycle_table[self->glide_cycle()];
                 CALL(resident_cos(self->glide_angle()), 0x8013768C, 3);
-                k = (random >> level_shift) + level_centre;
+                k = (cosine >> level_shift) + level_centre;
                 CALL(resident_rand(), 0x80137698, 14);
                 {
                     const u32 angle = self->glide_angle() + angle_step + (random >> angle_jitter_shift);

@@ -14,7 +14,7 @@ struct JitteredModel : EffectActor {
     FIELD(u8, cycle_byte, 0x29)
     FIELD(u32, model_pointer, 0x3C)
     FIELD(u16, value_44, 0x44)
-    FIELD(u16, rotation_w, 0x4E)
+    FIELD(u16, rotation_fourth_half, 0x4E)  // the fourth halfword of rotation
     FIELD(u32, level_word, 0x50)
     FIELD(u32, growth_word, 0x5C)
     TABLE(s16, jitter, 0x60)  // the jitter offsets J0 to J3
@@ -49,7 +49,7 @@ void set_up() {
     self->rotation()->x() = 0;
     self->rotation()->y() = 0;
     self->rotation()->z() = 0;
-    self->rotation_w() = 0;
+    self->rotation_fourth_half() = 0;
     self->value_44() = 0;
     self->level_word() = even_levels;
     self->growth_word() = 0;

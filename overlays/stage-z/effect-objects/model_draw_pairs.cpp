@@ -1,6 +1,6 @@
 // The drawers that hand a record's model to one of the resident set-ups and then draw it: one after
 // resident_80031D24, one after resident_800318A0, four copies each a quarter turn on, and a model block in overlay
-// data that gets eight random bytes every frame.
+// data that gets eight new random bytes on every call.
 #include "game/effects.h"
 
 namespace {
@@ -11,7 +11,7 @@ struct ModelActor : EffectActor {
     FIELD(u8, value_29, 0x29)
     FIELD(u32, model, 0x3C)
     FIELD(u16, value_44, 0x44)
-    FIELD(u16, rotation_w, 0x4E)
+    FIELD(u16, rotation_fourth_half, 0x4E)  // the fourth halfword of rotation
     FIELD(u32, level_word, 0x50)
     FIELD(u32, param_54, 0x54)
     FIELD(u32, param_5C, 0x5C)
@@ -19,7 +19,7 @@ struct ModelActor : EffectActor {
 
 constexpr s32 copies = 4;
 
-/// The model's fields are read in the order of the arguments.
+/// The record's fields are read in the order of the arguments.
 Call draw_own_model(Ptr<ModelActor> self) {
     const u32 model = self->model();
     const u16 value_44 = self->value_44();
@@ -35,7 +35,7 @@ Call draw_copy(Ptr<ModelActor> self) {
     return resident_80027768(model, 0, bias, 0);
 }
 
-/// Both pairs keep the record in s0.
+/// The record is kept in s0; the random-bytes drawer keeps it in s2.
 constexpr Ref<ModelActor> self{s0};
 
 Answer draw_model_after_80031D24() {
@@ -84,7 +84,7 @@ Answer draw_quarter_copies() {
             CALL(resident_80031AC4(self->short_position(), self->level_word().address, self->rotation()), 0x8013A0C0,
                  5);
             CALL(draw_copy(self), 0x8013A0D4, 7);
-            self->rotation_w() += quarter_turn;
+            self->rotation_fourth_half() += quarter_turn;
             pass = pass + 1;
         } while (pass < copies);
         BLOCK(0x8013A0F0, 5);

@@ -90,7 +90,7 @@ Answer spray() {
             } while (--left != 0);
             BLOCK(0x80138668, 6);
             self->main_state() = SprayLife::running;
-            self->rotation_w() = 0;
+            self->rotation_fourth_half() = 0;
             self->life_counter() = frames;
         }
         WHEN(SprayLife::running) {

@@ -31,7 +31,7 @@ struct Spray : EffectActor {
     FIELD(u32, data_record_plus_4, 0x34)  // the chosen data record's address plus 4
     FIELD(u16, record_first, 0x44)
     FIELD(u16, record_second, 0x46)
-    FIELD(u16, rotation_w, 0x4E)
+    FIELD(u16, rotation_fourth_half, 0x4E)  // the fourth halfword of rotation
     ARRAY(SprayParticle, particles, 0x50)
     ARRAY(SpraySteps, steps, 0x68)
 };

@@ -10,7 +10,7 @@ using namespace effects;
 
 struct SteppedEffect : EffectActor {
     FIELD(u8, step_counter, 0x07)
-    FIELD(u16, rotation_w, 0x4E)
+    FIELD(u16, rotation_fourth_half, 0x4E)  // the fourth halfword of rotation
     FIELD(u32, word_34, 0x34)
     FIELD(u32, word_38, 0x38)
     FIELD(u32, model, 0x3C)
@@ -52,7 +52,7 @@ Answer stepped_table_effect() {
         WHEN(SteppedLife::start) {
             BLOCK(0x80139FD0, 2);
             CALL(resident_rand(), 0x80139FD8, 4);
-            self->rotation_w() = random;
+            self->rotation_fourth_half() = random;
             self->main_state() = SteppedLife::run;
             self->step_counter() = 255;
         }

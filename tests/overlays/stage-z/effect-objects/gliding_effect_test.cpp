@@ -7,7 +7,7 @@ constexpr Record self = record(0), entry = Record{0x8014001C + 16 * 2};
 constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), glide_countdown = self.u8(5), progress = mem.u8(0x800BF9C6),
-                glide_cycle = self.u32(0x54), angle = self.u32(0x58);
+                glide_cycle = self.u32(0x54), glide_angle = self.u32(0x58);
 
 const Values entries = {{entry.s16(0), {1000, -160, 35, 0x123}},
                         {entry.s16(8), {-600, 0, 19}},
@@ -20,7 +20,7 @@ TEST(GlidingEffect, PicksAVariantAndTakesItsFirstStep) {
     play({"stage-z-01",
           0x801374E0,
           {self},
-          {entries, {state, 0}, {angle, 0x400}},
+          {entries, {state, 0}, {glide_angle, 0x400}},
           {{resident_rand, 0x7F06}, {resident_cos, 0}}},
          {
              {.name = "first step",
@@ -33,7 +33,7 @@ TEST(GlidingEffect, PicksAVariantAndTakesItsFirstStep) {
                         {glide_countdown, 15},
                         {self.u8(0x29), 11},
                         {self.u32(0x50), 0x000F0F0F},
-                        {angle, 0x400 + 256 + (0x7F06 >> 7)}}},
+                        {glide_angle, 0x400 + 256 + (0x7F06 >> 7)}}},
              {.name = "progress_800BF9C6 at 18 already",
               .given = {progress, 18},
               .calls = {resident_rand},

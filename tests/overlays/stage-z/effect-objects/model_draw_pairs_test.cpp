@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), model_block = Record{0x8013FDE8};
 constexpr Address resident_80027768 = 0x80027768, resident_rand = 0x8009A450;
-constexpr Place draw_param = mem.u32(0x1F800090), rotation_w = self.u16(0x4E);
+constexpr Place draw_param = mem.u32(0x1F800090), rotation_fourth_half = self.u16(0x4E);
 
 const Values model = {{self.u8(0x29), 3},          {self.u32(0x3C), 0x80150000}, {self.u16(0x44), 0x8001},
                       {self.s16(0x32), -7},        {self.u32(0x54), 54},         {self.u32(0x5C), 92},
@@ -26,15 +26,15 @@ TEST(ModelDrawPairs, SetUpThenDraw) {
 
 TEST(ModelDrawPairs, FourCopiesAQuarterTurnApart) {
     const auto copy = [](s32 angle) {
-        return Calls{{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48, with({rotation_w, angle})},
+        return Calls{{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48, with({rotation_fourth_half, angle})},
                      {resident_80027768, 0x80150000, 0, -7, 0}};
     };
     const Calls copies = copy(0xF800) + copy(0xFC00) + copy(0x0000) + copy(0x0400);
     for (const auto& [module, start] : {std::pair{"stage-z-01", 0x8013A078u}, std::pair{"stage-e-01", 0x8012ED88u}}) {
-        play({module, start, {self}, model + Values{{rotation_w, 0xF800}}},
+        play({module, start, {self}, model + Values{{rotation_fourth_half, 0xF800}}},
              {{.name = "four copies",
                .calls = copies,
-               .holds = {{rotation_w, 0x0800}, {draw_param, 0}, {gte::far_colour, {0, 0, 0}}},
+               .holds = {{rotation_fourth_half, 0x0800}, {draw_param, 0}, {gte::far_colour, {0, 0, 0}}},
                .result = 0},
               {.name = "reads each copy's model before its bias",
                .accesses = {etc, 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), resident_80027768, etc}}});

@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_800328BC = 0x800328BC;
-constexpr Place draw_scale_x = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090), data_record = self.u32(0x34);
+constexpr Place draw_scale_x = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090),
+                data_record_plus_4 = self.u32(0x34);
 
 // Points (x, y, z, size) at +0x50, +0x58, +0x60; angles in the fourth halfword of each step at +0x68.
-const Values spray{{data_record, 0x80150004},
+const Values spray{{data_record_plus_4, 0x80150004},
                    {self.s16(0x32), -7},
                    {self.s16(0x50), {10, 20, 30, 512, 40, 50, 60, 1024, 70, 80, 90, -511}},
                    {self.s16(0x6E), {100, 0, 0, 0, 200, 0, 0, 0, 300}},
@@ -22,7 +23,11 @@ Call projected(s32 x, s32 y, s32 z) {
 TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
     play({"stage-z-01", 0x8013A2AC, {self}, spray, {{math::sin, 8}, {math::cos, -3}}},
          {
-             {.name = "no data record", .given = {data_record, 0}, .calls = {}, .holds = only(), .result = 0},
+             {.name = "gate word +0x34 at 0",
+              .given = {data_record_plus_4, 0},
+              .calls = {},
+              .holds = only(),
+              .result = 0},
              {.name = "reads draw_scale_x before the particle's size",
               .answers = {resident_800317CC, {0, 1, 1}},
               .accesses = {etc, resident_800317CC, load(draw_scale_x), load(self.s16(0x56)), store(draw_scale_x), etc}},
