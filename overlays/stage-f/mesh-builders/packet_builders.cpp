@@ -47,7 +47,7 @@ Answer build_triangle() {
         if (mac0 <= 0) return done();
 
         BLOCK(0x801312B8, 3);
-        if ((depth_mode = face_flags(packed))) {
+        if ((depth_mode = depth_mode_byte_of(packed))) {
             RUN(0x801312C4, 0x80131320, section::triangle_corner_depth(depth_mode, depth, t2, t3));
         } else {
             BLOCK(0x8013132C, 5);
@@ -94,7 +94,7 @@ Answer build_quad() {
 
         BLOCK(0x80131490, 4);
         store_point(packet->vertex(3)->point());
-        if ((depth_mode = face_flags(packed))) {
+        if ((depth_mode = depth_mode_byte_of(packed))) {
             RUN(0x801314A0, 0x80131520, section::quad_corner_depth(depth_mode, depth, t2, t3, t4));
         } else {
             BLOCK(0x8013152C, 5);
