@@ -165,9 +165,12 @@ inline s32 wedge_move(s32 factor, Cell<s32> word_3F90) { return mul(factor, word
 
 /// Where the routines that list the cells in view keep the wedge's corners in their frames.
 inline constexpr LocalRecord<WedgeCorner> corner_0{16}, corner_1{24}, corner_2{32};
-inline constexpr LocalRecord<WedgeCorner> corner_a{16};  // stage I's view wedge: A, the view position
-inline constexpr LocalRecord<WedgeCorner> corner_b{24};  // stage I's view wedge: B
-inline constexpr LocalRecord<WedgeCorner> corner_c{32};  // stage I's view wedge: C
+inline constexpr LocalRecord<WedgeCorner> corner_a{16};           // stage I's view wedge: A, the view position
+inline constexpr LocalRecord<WedgeCorner> corner_b{24};           // stage I's view wedge: B
+inline constexpr LocalRecord<WedgeCorner> corner_c{32};           // stage I's view wedge: C
+inline constexpr LocalRecord<WedgeCorner> footprint_point_c{16};  // stage F's view footprint: C, behind the view
+inline constexpr LocalRecord<WedgeCorner> footprint_point_a{24};  // stage F's view footprint: A
+inline constexpr LocalRecord<WedgeCorner> footprint_point_b{32};  // stage F's view footprint: B
 
 /// Moves the wedge, and turns its corners into cells: the move is taken off each corner's x and z in turn, then
 /// each corner's x and z are divided in turn.

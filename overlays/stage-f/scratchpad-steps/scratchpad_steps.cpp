@@ -69,7 +69,7 @@ Answer pass_fixed_position() {
     }
 }
 
-Answer give_variant_actor() {
+Answer spawn_and_keep_variant_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
 
@@ -103,5 +103,5 @@ Answer put_variant_actor_into_state_3() {
 }  // namespace stage_f_scratchpad_steps
 
 BODY(stage_f, func_8011BB38, stage_f_scratchpad_steps::pass_fixed_position());
-BODY(stage_f, func_8011BBE4, stage_f_scratchpad_steps::give_variant_actor());
+BODY(stage_f, func_8011BBE4, stage_f_scratchpad_steps::spawn_and_keep_variant_actor());
 BODY(stage_f, func_8011BC1C, stage_f_scratchpad_steps::put_variant_actor_into_state_3());

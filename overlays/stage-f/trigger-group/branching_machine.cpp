@@ -9,7 +9,13 @@ namespace {
 constexpr int step_count = 5;
 constexpr Table<u32> step_table{0x80109680};
 
-enum Step : u8 { waiting_for_trigger, bit_0_branch_wait, state_2_sequence, bit_1_branch_wait, watching_main_actor };
+enum Step : u8 {
+    waiting_for_trigger,
+    bit_0_branch_wait,
+    running_six_step_sequence,
+    bit_1_branch_wait,
+    watching_main_actor
+};
 
 /// Bits of the main actor's byte +0x174 that choose the branch; bit 0 wins.
 constexpr u8 bit_0_branch = 1 << 0, bit_1_branch = 1 << 1;

@@ -57,7 +57,7 @@ Answer run_trigger_actor() {
         if (u32(n) >= trigger_number_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);
         JUMP(set_up_table[n])
-        CASE(0x8011A464, 5) {  // set-up step 8011A464, which may start the gated sequence at once
+        CASE(0x8011A464, 5) {  // set-up step 8011A464, which chooses the watch step's state by progress_800BFE56
             set_up_a2 = a2_8011A464;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8011A478, 1);

@@ -8,8 +8,9 @@ namespace {
 constexpr int step_count = 6;
 constexpr Table<u32> step_table{0x80109698};
 
-/// The sequence phase steps alone: phase 1 on the trigger, a wait for phase 2, phase 3 on the next trigger, a wait for
-/// phase 4.
+/// The same six steps with the same phase hand-over: phase 1 on the trigger, a wait for phase 2, phase 3 on the next
+/// trigger, a wait for phase 4; it never halts the main actor, polls no resident test and finishes its last step at
+/// once.
 Answer second_six_step_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TriggerActor> self{s0};
@@ -39,7 +40,7 @@ Answer second_six_step_sequence_body() {
                 CALL(resident_80074590(23, 0, 15), 0x8011A23C);
             }
             BLOCK(0x8011A23C, 9);
-            n = linked_starts[self->trigger_number()];
+            n = start_table[self->trigger_number()];
             answer = no_linked_object;
             if (s16(n) == no_linked_object) goto without_linked;
             BLOCK(0x8011A260, 2);
@@ -136,7 +137,7 @@ Answer timed_trigger_body() {
         BLOCK(0x80119CF4, 11);
         self->sub_state() = waiting_for_timer;
         self->timer() = timer_start;
-        n = linked_starts[self->trigger_number()];
+        n = start_table[self->trigger_number()];
         answer = no_linked_object;
         if (s16(n) == no_linked_object) goto without_linked;
         BLOCK(0x80119D20, 3);

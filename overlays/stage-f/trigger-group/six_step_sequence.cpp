@@ -48,7 +48,7 @@ Answer six_step_sequence_body() {
                 CALL(resident_80074590(23, 0, 15), 0x80119AB8);
             }
             BLOCK(0x80119AB8, 9);
-            n = linked_starts[self->trigger_number()];
+            n = start_table[self->trigger_number()];
             answer = 0;
             if (s16(n) != no_linked_object) {
                 BLOCK(0x80119ADC, 2);

@@ -2,7 +2,7 @@
 // calls of their sequences.
 #pragma once
 
-#include "game/kind_table_object.h"
+#include "game/game.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -14,10 +14,15 @@ using stage_f::SequencePhase;
 
 /// An actor of the group. Its byte +3 is its trigger number; `linked` is the linked object that its sequence starts,
 /// chosen by that number, and ends by writing `linked_ended` into its state byte +4.
-struct TriggerActor : kind_table_objects::KindTableObject {
+struct TriggerActor : Actor {
+    FIELD(u8, trigger_number, 0x03)
     FIELD(u8, step_state, 0x05)  // of the watch and switch-over steps, and the state of the branching machine
     FIELD(Ptr<Actor>, linked, 0x14)
     FIELD(s16, opening_timer, 0x42)
+    FIELD(u8, byte_46, 0x46)
+    FIELD(s16, half_50, 0x50)              // set to 1024 before the opening's start call
+    FIELD(s16, heading_copy, 0x5A)         // receives the heading at set-up
+    FIELD(u8, cue_switch, 0xBF)            // nonzero: cue 23 goes to resident_80074590
     FIELD(Ptr<Part>, second_record, 0xC0)  // the actor's second record, handed to resident_80051B04
 };
 
@@ -27,8 +32,8 @@ inline constexpr u16 trigger_kind_mask = 0xF000, group_trigger_kind = 0x2000, tr
 inline constexpr u8 linked_ended = 2;
 inline constexpr int linked_start_a1 = 2;
 inline constexpr s16 no_linked_object = -1;
-/// What each trigger number starts while it is passed, or no_linked_object.
-inline constexpr Table<s16> linked_starts{0x801330E0};
+/// The start table: for each trigger number the number that starts its linked object, or no_linked_object.
+inline constexpr Table<s16> start_table{0x801330E0};
 /// What a routine of the group whose state is past its table leaves in v0.
 inline constexpr u32 past_table_answer = 0x80110000;
 

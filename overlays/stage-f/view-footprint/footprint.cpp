@@ -28,21 +28,21 @@ Answer list_cells_in_view() {
         view_far_distance = reach_ahead;
         view_half_angle = half_angle;
         angle = (view_direction(view_yaw) - half_angle) & angle_mask;
-        corner_0->z() = view_position->z();
-        corner_0->x() = view_position->x();
+        footprint_point_c->z() = view_position->z();
+        footprint_point_c->x() = view_position->x();
         CALL(resident_sin(angle), 0x8012E364, 10);
-        corner_1->x() = corner_0->x() + fixed_mul(sine, view_far_distance);
+        footprint_point_a->x() = footprint_point_c->x() + fixed_mul(sine, view_far_distance);
         CALL(resident_cos(angle), 0x8012E38C, 15);
-        corner_1->z() = corner_0->z() + fixed_mul(cosine, view_far_distance);
+        footprint_point_a->z() = footprint_point_c->z() + fixed_mul(cosine, view_far_distance);
         angle = (view_direction(view_yaw) + view_half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x8012E3C8, 10);
-        corner_2->x() = corner_0->x() + fixed_mul(sine, view_far_distance);
+        footprint_point_b->x() = footprint_point_c->x() + fixed_mul(sine, view_far_distance);
         CALL(resident_cos(angle), 0x8012E3F0, 12);
-        corner_2->z() = corner_0->z() + fixed_mul(cosine, view_far_distance);
+        footprint_point_b->z() = footprint_point_c->z() + fixed_mul(cosine, view_far_distance);
         CALL(resident_sin(view_direction(view_yaw)), 0x8012E420, 12);
-        corner_0->x() -= sine * behind_view >> 12;
+        footprint_point_c->x() -= sine * behind_view >> 12;
         CALL(resident_cos(view_direction(view_yaw)), 0x8012E450, 11);
-        corner_0->z() -= cosine * behind_view >> 12;
+        footprint_point_c->z() -= cosine * behind_view >> 12;
 
         CALL(resident_sin(view_pitch), 0x8012E47C, 3);
         p = sine;
@@ -56,7 +56,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction(view_yaw)), 0x8012E4B0, 80);
         finish_wedge_by_corner(u, fixed_mul(cosine, p), view_far_distance);
         record->count() = 0;
-        CALL(cover_triangle(record, corner_0, corner_1, corner_2), 0x8012E5F0, 8);
+        CALL(cover_triangle(record, footprint_point_c, footprint_point_a, footprint_point_b), 0x8012E5F0, 8);
         return frame.ret();
     }
 }

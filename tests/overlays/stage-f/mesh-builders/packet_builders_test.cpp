@@ -17,7 +17,7 @@ Values depths(int mode, std::initializer_list<Word> values) { return {{depth_mod
 /// What holds for both builders.
 Rows common_rows(u32 average, int record_size, int packet_size) {
     return {
-        {.name = "empty list", .given = {a2, 0}, .holds = only(), .result = first_record, .stores = {}},
+        {.name = "count 0", .given = {a2, 0}, .holds = only(), .result = first_record, .stores = {}},
         {"a GTE error", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, dropped, first_record + record_size},
         {"NCLIP 0", {}, {gte::nclip, 0}, {}, dropped},
         {"depth 4", {}, {average, 4}, {}, dropped},

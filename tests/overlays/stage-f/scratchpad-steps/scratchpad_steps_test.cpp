@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), scratch_actor = record(1), variant = record(2);
-constexpr Address pass_fixed_position = 0x8011BB38, give_variant_actor = 0x8011BBE4,
+constexpr Address pass_fixed_position = 0x8011BB38, spawn_and_keep_variant_actor = 0x8011BBE4,
                   put_variant_actor_into_state_3 = 0x8011BC1C;
 constexpr Address resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4, spawn_variant_actor = 0x80117444,
                   resident_80041718 = 0x80041718;
@@ -37,7 +37,7 @@ TEST(ScratchpadSteps, ReadsTheScratchpadActorAfresh) {
 
 TEST(ScratchpadSteps, SpawnsTheVariantActorAndPutsItIntoState3) {
     play({"stage-f-01",
-          give_variant_actor,
+          spawn_and_keep_variant_actor,
           {self},
           {{scratch_actor_ptr, scratch_actor}},
           {{spawn_variant_actor, variant}}},
