@@ -446,12 +446,12 @@ Answer shake_and_burst() {
             // The offset waits in v1 and the first part in v0, where the last of them stay.
             offset = (pacing_counter & 1) * shake_unit;
             first_part = self->part(0);
-            first_part->half_02() = offset;
+            first_part->offset_y() = offset;
             CALL(resident_rand(), 0x8011DF00, 9);
             offset = ((random & 3) - 2) * shake_unit;
             first_part = self->part(0);
-            first_part->half_04() = offset;
-            first_part->half_00() = offset;
+            first_part->offset_z() = offset;
+            first_part->offset_x() = offset;
         }
         WHEN(burst) {
             position = self->position();

@@ -31,8 +31,8 @@ constexpr Ref<TwoPartObject> self{s0};
 constexpr Ref<Actor> child{v1};
 
 void move_parts_apart(Ptr<KindTableObject> object, int distance) {
-    object->part(0)->half_00() -= distance;
-    object->part(1)->half_00() += distance;
+    object->part(0)->offset_x() -= distance;
+    object->part(1)->offset_x() += distance;
 }
 
 // ---- building it ----
@@ -288,8 +288,8 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
             const Ptr<Part> first_part = object->part(0);
             object->state() = state_99;
             object->activity() = ActorFlag::flag_0x02;
-            first_part->half_00() -= parting_countdown * part_step;
-            object->part(1)->half_00() += parting_countdown * part_step;
+            first_part->offset_x() -= parting_countdown * part_step;
+            object->part(1)->offset_x() += parting_countdown * part_step;
         }
         JOIN(0x8C, 13);
         object->flags_0D() |= 4;
