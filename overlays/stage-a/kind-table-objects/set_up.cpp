@@ -62,12 +62,12 @@ bool kind_selected_readying_2(Ptr<KindTableObject> object) {
     return selected;
 }
 
-/// Whether object_stack_count is 1 or less; the main state 3, the ending, is readied in v0 in the test's delay slot, so
-/// that the calls of the other way find it too.
-bool stack_count_short_readying_ending() {
+/// Whether object_stack_count is 1 or less; the main state 3 is readied in v0 in the test's delay slot, so that the
+/// calls of the other way find it too.
+bool stack_count_short_readying_state_3() {
     v0 = object_stack_count;
     const bool few = v0 < needed_stack_count;
-    v0 = Life::ending;
+    v0 = Life::state_3;
     return few;
 }
 
@@ -269,7 +269,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
             RUN(0x8011F624, 0x8011F630, set_part_0_under_flag_873(self, 112));
         }
         CASE(0x8011F638, 6) {
-            if (stack_count_short_readying_ending()) {
+            if (stack_count_short_readying_state_3()) {
                 BLOCK(0x8011F650, 2);
                 self->main_state() = v0;
             } else {
