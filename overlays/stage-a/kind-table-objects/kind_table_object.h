@@ -207,6 +207,6 @@ inline Answer run_resident_step(Ref<KindTableObject> self, Cell<u8> state) {
 /// In set_up.cpp, run.cpp and opening_sequence.cpp.
 Answer set_up(Ref<KindTableObject> self);
 Answer run(Ref<KindTableObject> self);
-Answer build_two_parts(Ref<KindTableObject> self, u32 last_count);
+Answer add_part_and_spawn_child(Ref<KindTableObject> self, u32 last_count);
 
 }  // namespace kind_table_objects

@@ -273,7 +273,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
                 BLOCK(0x8011F650, 2);
                 self->main_state() = v0;
             } else {
-                RUN(0x8011F658, 0x8011F724, build_two_parts(self, 5));
+                RUN(0x8011F658, 0x8011F724, add_part_and_spawn_child(self, 5));
             }
         }
         CASE(0x8011F738, 6) RUN(0x8011F750, 0x8011F770, set_up_case_8011F738(self));

@@ -149,7 +149,7 @@ TEST(KindTableObject, IsSetUpByKind) {
         });
 }
 
-TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
+TEST(KindTableObject, ItsSetUpCase8011F638AddsAPartAndSpawnsAChild) {
     const Values given{
         parts, set_up_case(0x8011F638), {kind_byte, 2}, {mem.s16(0x800ED098), 2}, {self.u16(0x54), {1, 2, 3}}};
     const Rows rows{
@@ -211,11 +211,11 @@ TEST(KindTableObject, RunsItsKindBetweenTheHeadCallAndTheTail) {
              {"another kind selected", {{kind_selection_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
              {"the contact sequence", run_case(0x8011FBA0), {}, {resident_8007778C, {0x8011E608, self}}},
              {"the contact trigger", run_case(0x8011FBF8), {}, {resident_8007778C, {0x8011EBA8, self}}},
-             {"the two-part object, 0x1F800207 neither 6 nor 12",
+             {"the opening case, 0x1F800207 neither 6 nor 12",
               run_case(0x8011FBB0),
               {},
               {resident_8007778C, {0x8011E884, self}}},
-             {"the two-part object, 0x1F800207 = 12",
+             {"the opening case, 0x1F800207 = 12",
               {run_case(0x8011FBB0), {mem.u8(0x1F800207), 12}},
               {},
               {resident_8007778C, resident_80077EBC, 0x8011E884, resident_800517F8}},
@@ -367,7 +367,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              {.name = "case 8011F588, 0x800BF8E2 at 255",
               .given = {case_8011F588, {progress_800BF8E2, 255}},
               .calls = {resident_80051B70, {resident_80072EFC, self, 1, with({{v0, 2}, {v1, 2}})}}},
-             {.name = "two parts",
+             {.name = "case 8011F638",
               .given = {set_up_case(0x8011F638), {mem.s16(0x800ED098), 2}},
               .calls = {resident_80051B70, {resident_80051B70, self, 12, 60, with({v0, 3})}, etc}},
              // The run's head leaves the flag and the progress base, or the two kinds, for its calls.
@@ -388,10 +388,10 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .given = {run_case(0x8011FA20), {byte_174, 3}},
               .answers = {resident_8007778C, 1},
               .calls = {resident_8007778C, {resident_800735F4, self, 103, with({v0, 0})}}},
-             {.name = "the two-part object, tail flag set",
+             {.name = "the opening case, tail flag set",
               .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
               .calls = {resident_8007778C, {0x8011E884, self, with({v0, 0x1F800000})}, resident_800517F8}},
-             {.name = "the two-part object, 0x1F800207 neither 6 nor 12",
+             {.name = "the opening case, 0x1F800207 neither 6 nor 12",
               .given = run_case(0x8011FBB0),
               .calls = {resident_8007778C, {0x8011E884, self, with({v0, 12})}}},
          });
@@ -409,9 +409,9 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
          .calls = {etc, {0x8011EE7C, self, with({v0, 1})}, {resident_80077EBC, self, with({v0, 1})}, etc}}};
     play({"stage-a", kind_table_object, {self}, run_case(0x8011FC08)}, by_phase);
     play({"stage-a", 0x801201C4, {self}}, by_phase);
-    // The stand-alone set-up of the two parts leaves its test's answer, 0, for the set-up call.
+    // The stand-alone kind set-up leaves its test's answer, 0, for the set-up call.
     play({"stage-a", 0x801200AC, {self}, {parts, {mem.s16(0x800ED098), 2}}},
-         {{.name = "two parts", .calls = {{resident_80051B70, self, 12, 60, with({v0, 0})}, etc}}});
+         {{.name = "the kind set-up", .calls = {{resident_80051B70, self, 12, 60, with({v0, 0})}, etc}}});
 }
 
 // The variant half read for the choice, the progress base of the selection test and the published sequence parameter
