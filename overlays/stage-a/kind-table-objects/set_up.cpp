@@ -34,7 +34,7 @@ void remember_home(Ptr<KindTableObject> object) {
     object->home_z() = object->z();
 }
 
-/// The head that the set-up cases of the selected kinds share.
+/// The head that the set-up cases with a kind selection test share.
 void case_head(Ptr<KindTableObject> object) {
     object->byte_46() = 1;
     object->byte_BF() = false;
