@@ -32,12 +32,12 @@ Answer kind_table_object() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011F1C0, 0x8011F770, set_up(self));
         WHEN(Life::running) RUN(0x8011F7B0, 0x8011FC68, run(self));
-        WHEN(Life::ending) {
-            v0 = Life::ending;  // from the tree's delay slot, as for 2 and above
+        WHEN(Life::state_3) {
+            v0 = Life::state_3;  // from the tree's delay slot, as for 2 and above
             BLOCK(0x8011FC70, 2);
             CALL(resident_8007A624(self), 0x8011FC78);
         }
-        else v0 = Life::ending;
+        else v0 = Life::state_3;
         BLOCK(0x8011FC78, 4);
         return frame.ret();
     }

@@ -307,15 +307,15 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
 Answer poll_in_a_loop_then_flip_back(Ref<KindTableObject> self) {
     SECTION(0x8011DDB0) {
         BLOCK(0x8011DDB0, 1);
-        self->claim_call() = false;
+        self->byte_BF() = false;
         do {
             JOIN(0x8011DDB4, 2);
             CALL(resident_80072F14(self), 0x8011DDBC, 2);
         } while (!is_answered_then_ready_one());
         BLOCK(0x8011DDC4, 15);
-        // The sequence parameter is read before claim_call is set.
+        // The sequence parameter is read before +0xBF is set.
         a0 = self->sequence_parameter();
-        self->claim_call() = true;
+        self->byte_BF() = true;
         second_flip_from_a0(self);
         return done();
     }
@@ -446,12 +446,12 @@ Answer shake_and_burst() {
             // The offset waits in v1 and the first part in v0, where the last of them stay.
             offset = (pacing_counter & 1) * shake_unit;
             first_part = self->part(0);
-            first_part->half_02() = offset;
+            first_part->offset_y() = offset;
             CALL(resident_rand(), 0x8011DF00, 9);
             offset = ((random & 3) - 2) * shake_unit;
             first_part = self->part(0);
-            first_part->half_04() = offset;
-            first_part->half_00() = offset;
+            first_part->offset_z() = offset;
+            first_part->offset_x() = offset;
         }
         WHEN(burst) {
             position = self->position();
@@ -462,7 +462,7 @@ Answer shake_and_burst() {
             CALL(resident_80074590(call_12, 0, 0), 0x8011DF74, 7);
             self->part(0)->word_40() = 0;
             v0 = self->state();  // the new state stays in v0
-            self->claim_call() = false;
+            self->byte_BF() = false;
             v0 = v0 + 1;
             self->state() = v0;
         }

@@ -162,8 +162,9 @@ bool count_down_readying(Ptr<KindTableObject> object, Int held, const V& value) 
 
 // ---- sections ----
 
-/// Moves the object along z while its kind is selected. RUN(first, first + 0x24, ...); the last block is the caller's
-/// too. The selection flag is read into `flag`, then the selected kind into v1 and the object's into v0.
+/// Places the object's z at its home z, shifted while its kind is selected. RUN(first, first + 0x24, ...); the last
+/// block is the caller's too. The selection flag is read into `flag`, then the selected kind into v1 and the object's
+/// into v0.
 inline Answer place_z(Ref<KindTableObject> self, s32 shift, u32 last_count, Int flag) {
     constexpr Int z{v0}, selected{v1}, kind{v0};
 
@@ -207,6 +208,6 @@ inline Answer run_resident_step(Ref<KindTableObject> self, Cell<u8> state) {
 /// In set_up.cpp, run.cpp and opening_sequence.cpp.
 Answer set_up(Ref<KindTableObject> self);
 Answer run(Ref<KindTableObject> self);
-Answer build_two_parts(Ref<KindTableObject> self, u32 last_count);
+Answer add_part_and_spawn_child(Ref<KindTableObject> self, u32 last_count);
 
 }  // namespace kind_table_objects

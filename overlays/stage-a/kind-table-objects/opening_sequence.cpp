@@ -1,5 +1,5 @@
-// The opening sequence of the kind-table object of two parts, which moves its parts apart and moves the main actor,
-// and that kind's set-up with its child spawner.
+// The opening sequence of the kind-table object of two parts, which moves its parts apart and moves the main actor;
+// the set-up case that adds a part and spawns a child, and the child spawner.
 #include "game/maths.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
@@ -17,7 +17,7 @@ constexpr int last_state = 7, state_99 = 99;
 constexpr int id_60 = 60, value_61 = 61;
 constexpr int countdown_of_8011E954 = 30, parting_countdown = 70, countdown_of_8011E9C4 = 30,
               countdown_of_8011EAA8 = 16;
-constexpr int part_step = 9, value_13 = 13, call_interval = 16;
+constexpr int part_step = 9, set_up_part_shift = 630, value_13 = 13, call_interval = 16;
 constexpr int value_1F6 = 256, point_y_less = 200, value_128 = 128;
 constexpr int placed_zone = 15, placed_state = 196;
 
@@ -31,8 +31,8 @@ constexpr Ref<TwoPartObject> self{s0};
 constexpr Ref<Actor> child{v1};
 
 void move_parts_apart(Ptr<KindTableObject> object, int distance) {
-    object->part(0)->half_00() -= distance;
-    object->part(1)->half_00() += distance;
+    object->part(0)->offset_x() -= distance;
+    object->part(1)->offset_x() += distance;
 }
 
 // ---- building it ----
@@ -85,7 +85,7 @@ Answer kind_set_up() {
             v0 = Life::state_3;
             object->main_state() = v0;
         } else {
-            RUN(0x801200D8, 0x801201A4, build_two_parts(object, 4));
+            RUN(0x801200D8, 0x801201A4, add_part_and_spawn_child(object, 4));
         }
         JOIN(0x801201B4, 4);
         return frame.ret();
@@ -273,7 +273,7 @@ Answer opening_sequence() {
 }  // namespace
 
 /// RUN(first, first + 0xCC, ...); the caller has made sure of the part records.
-Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last_count) {
+Answer kind_table_objects::add_part_and_spawn_child(Ref<KindTableObject> object, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80051B70(object, set_up_argument, id_60), 0x10, 8);
@@ -288,8 +288,8 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
             const Ptr<Part> first_part = object->part(0);
             object->state() = state_99;
             object->activity() = ActorFlag::flag_0x02;
-            first_part->half_00() -= parting_countdown * part_step;
-            object->part(1)->half_00() += parting_countdown * part_step;
+            first_part->offset_x() -= set_up_part_shift;
+            object->part(1)->offset_x() += set_up_part_shift;
         }
         JOIN(0x8C, 13);
         object->flags_0D() |= 4;

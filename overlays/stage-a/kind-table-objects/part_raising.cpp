@@ -11,8 +11,8 @@ struct PartRaisingObject : KindTableObject {
     FIELD(s16, raise_speed, 0x4E)
 };
 
-/// The height rule of a burst: rule 0 takes the whole random lift r off y, rule 1 moves the point by r along the side
-/// angle and takes only r >> 4 off y.
+/// The height rule of a burst: rule 0 takes the whole random lift r off y, rule 1 moves the burst point by r along the
+/// side angle and takes only r >> 4 off y.
 enum HeightRule { rule_0, rule_1 };
 
 constexpr int last_step = 4, burst_count = 5, speed_growth = 2, held_value = -1024, value_24 = 24;
@@ -24,7 +24,7 @@ constexpr Routine effect_burst_routine{0x8011ECE4};
 Answer effect_burst() {
     constexpr int passes = 4, least_distance = 200, ahead_argument = -30, behind_argument = -10;
     constexpr Frame frame{72, 32, s4, s7, ra, s6, s5, s3, s2, s1, s0};
-    constexpr LocalRecord<Position> point{16};
+    constexpr LocalRecord<Position> burst_point{16};
     constexpr Ref<KindTableObject> self{s4};
     constexpr Int rule{s7}, pass{s6}, behind{s3}, random{v0}, factor{v0}, y{v0};
     constexpr Var<s16> side_angle{s5};
@@ -60,9 +60,9 @@ Answer effect_burst() {
                 product = mul(factor, distance);
                 distance_z = product >> 12;
                 CALL(resident_rand(), 0x8011ED80, 9);
-                point->x() = self->x() + distance_x;
+                burst_point->x() = self->x() + distance_x;
                 lift = random & 511;
-                point->z() = self->z() + distance_z;
+                burst_point->z() = self->z() + distance_z;
                 if (rule == rule_0) {
                     BLOCK(0x8011EDA4, 3);
                     y = self->y() - lift;
@@ -74,18 +74,18 @@ Answer effect_burst() {
                     product = mul(factor, signed_lift);
                     side_x = product >> 12;
                     CALL(resident_sin(side_angle), 0x8011EDD4, 14);
-                    point->x() -= side_x;
+                    burst_point->x() -= side_x;
                     factor = -factor;
                     product = mul(factor, signed_lift);
-                    point->z() -= product >> 12;
+                    burst_point->z() -= product >> 12;
                     y = self->y() - (lift >> 20);
                 }
                 JOIN(0x8011EE0C, 3);
-                point->y() = y;
+                burst_point->y() = y;
                 argument = behind ? behind_argument : ahead_argument;
                 PASS(0x8011EE18, 1, behind);
                 JOIN(0x8011EE1C, 5);
-                CALL(resident_800312D4(0, point, argument), 0x8011EE30, 4);
+                CALL(resident_800312D4(0, burst_point, argument), 0x8011EE30, 4);
             } while (++behind < 2);
             BLOCK(0x8011EE40, 4);
         } while (++pass < passes);

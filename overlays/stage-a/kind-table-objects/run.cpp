@@ -28,7 +28,8 @@ constexpr Routine first_variant_handshake{0x8011D798}, second_variant_handshake{
     zone_sequence{0x8011E438}, contact_sequence{0x8011E608}, opening_sequence{0x8011E884}, contact_trigger{0x8011EBA8},
     part_raising_sequence{0x8011EE7C}, pass_through_trigger{0x8011F030};
 
-/// Moves the object while its kind is selected. RUN(first, first + 0x30, ...); the last block is the caller's too.
+/// Places the object at its home x and z, shifted while its kind is selected. RUN(first, first + 0x30, ...); the last
+/// block is the caller's too.
 Answer place(Ref<KindTableObject> self, PointXZ shift, u32 last_count) {
     constexpr Int x{v0}, z{v1};
 

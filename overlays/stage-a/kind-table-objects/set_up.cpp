@@ -34,10 +34,10 @@ void remember_home(Ptr<KindTableObject> object) {
     object->home_z() = object->z();
 }
 
-/// The head that the set-up cases of the selected kinds share.
+/// The head that the set-up cases with a kind selection test share.
 void case_head(Ptr<KindTableObject> object) {
     object->byte_46() = 1;
-    object->claim_call() = false;
+    object->byte_BF() = false;
     object->part_count() = 0;
 }
 
@@ -62,12 +62,12 @@ bool kind_selected_readying_2(Ptr<KindTableObject> object) {
     return selected;
 }
 
-/// Whether object_stack_count is 1 or less; the main state 3, the ending, is readied in v0 in the test's delay slot, so
-/// that the calls of the other way find it too.
-bool stack_count_short_readying_ending() {
+/// Whether object_stack_count is 1 or less; the main state 3 is readied in v0 in the test's delay slot, so that the
+/// calls of the other way find it too.
+bool stack_count_short_readying_state_3() {
     v0 = object_stack_count;
     const bool few = v0 < needed_stack_count;
-    v0 = Life::ending;
+    v0 = Life::state_3;
     return few;
 }
 
@@ -150,7 +150,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
         } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= shake_start_value))) {
             BLOCK(0x8011F460, 7);
             self->part(0)->word_40() = 0;
-            self->claim_call() = false;
+            self->byte_BF() = false;
             self->state() = burst_done;
         }
         return done();
@@ -237,7 +237,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         }
         CASE(0x8011F4B4, 5) {
             self->byte_46() = 1;
-            self->claim_call() = false;
+            self->byte_BF() = false;
             LANDING(0x8011F4C0, 2);
             self->part_count() = 0;
         }
@@ -265,15 +265,15 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_case_8011F588(self));
         CASE(0x8011F604, 8) {
             self->byte_46() = 1;
-            self->claim_call() = true;
+            self->byte_BF() = true;
             RUN(0x8011F624, 0x8011F630, set_part_0_under_flag_873(self, 112));
         }
         CASE(0x8011F638, 6) {
-            if (stack_count_short_readying_ending()) {
+            if (stack_count_short_readying_state_3()) {
                 BLOCK(0x8011F650, 2);
                 self->main_state() = v0;
             } else {
-                RUN(0x8011F658, 0x8011F724, build_two_parts(self, 5));
+                RUN(0x8011F658, 0x8011F724, add_part_and_spawn_child(self, 5));
             }
         }
         CASE(0x8011F738, 6) RUN(0x8011F750, 0x8011F770, set_up_case_8011F738(self));
@@ -304,9 +304,9 @@ Answer set_up(Ref<KindTableObject> self) {
         JOIN(0x8011F388, 9);
         v0 = u16(self->heading());
         kind = self->kind_byte();
-        v1 = 1;  // the flag's value, which stays
+        v1 = 1;  // the value for +0xBF, which stays
         self->half_50() = 0;
-        self->claim_call() = true;
+        self->byte_BF() = true;
         self->heading_copy() = v0;
         v0 = case_tables_page;
         if (kind < kind_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, kind));

@@ -161,7 +161,7 @@ Answer zone_event_sequence() {
 /// Three positions around the main actor: at its x with its y less 80 or 140, then at x - 60 and x + 60 with its y.
 Answer three_position_calls() {
     constexpr int call_a0 = 8, call_a2 = -30, x_offset = 60, plain_y_less = 140, bit_04_y_less = 80;
-    constexpr LocalRecord<Position> point{16};
+    constexpr LocalRecord<Position> position_vector{16};
     // The halves are read unsigned; the calls find the last of them, or the sum made from it, in v0 and v1.
     constexpr Int y{v0}, bit_04{v1}, z{v0}, x_less_60{v0}, plain_y{v1}, x_plus_60{v0};
     constexpr Var<u16> x{a1};
@@ -172,7 +172,7 @@ Answer three_position_calls() {
         bit_04 = main_actor->byte_174();
         set_object_gate();
         bit_04 = bit_04 & MainByte174::bit_04;
-        point->x() = x;
+        position_vector->x() = x;
         if (bit_04) {
             BLOCK(0x8011E51C, 3);
             y = u16(main_actor->y()) - bit_04_y_less;
@@ -181,19 +181,19 @@ Answer three_position_calls() {
             y = u16(main_actor->y()) - plain_y_less;
         }
         JOIN(0x8011E534, 7);
-        point->y() = y;
+        position_vector->y() = y;
         z = u16(main_actor->z());
-        point->z() = z;
-        CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E550, 9);
+        position_vector->z() = z;
+        CALL(resident_8003116C(call_a0, word(position_vector), call_a2), 0x8011E550, 9);
         x_less_60 = u16(main_actor->x());  // both read before either is stored
         plain_y = u16(main_actor->y());
         x_less_60 = x_less_60 - x_offset;
-        point->y() = plain_y;
-        point->x() = x_less_60;
-        CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E574, 7);
+        position_vector->y() = plain_y;
+        position_vector->x() = x_less_60;
+        CALL(resident_8003116C(call_a0, word(position_vector), call_a2), 0x8011E574, 7);
         x_plus_60 = u16(main_actor->x()) + x_offset;
-        point->x() = x_plus_60;
-        CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E590, 2);
+        position_vector->x() = x_plus_60;
+        CALL(resident_8003116C(call_a0, word(position_vector), call_a2), 0x8011E590, 2);
         return done();
     }
 }

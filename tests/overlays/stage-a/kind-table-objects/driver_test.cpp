@@ -39,7 +39,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
                     {self.u8(0x5F), 1},
                     {self.s16(0x80), {-2, -5, 100, 201}},
                     {self.u16(0x5A), 9},
-                    {claim_call, 1},
+                    {byte_BF, 1},
                     {byte_46, 1}})},
              {"a placement entry with a z and no x",
               {mem.s16(0x80145348 + 24), {0, 0, 450}},
@@ -55,14 +55,14 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {kind_byte, 14},
               {},
               {resident_80051B70},
-              only({{main_state, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_call, 1}})},
+              only({{main_state, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {byte_BF, 1}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
 TEST(KindTableObject, IsSetUpByKind) {
     const Values home{{self.u16(0x88), 300}, {self.u16(0x8C), 400}},
-        case_head{{byte_46, 1}, {claim_call, 0}, {part_count, 0}};
+        case_head{{byte_46, 1}, {byte_BF, 0}, {part_count, 0}};
     play(
         {.modules = "stage-a",
          .start = kind_table_object,
@@ -74,7 +74,7 @@ TEST(KindTableObject, IsSetUpByKind) {
              .given = set_up_case(0x8011F3C8),
              .holds = {home, {byte_46, 1}},
              // the heading before the kind, and the position before the stores of its case
-             .accesses = {etc, load(self.u16(0x56)), load(kind_byte), store(self.u16(0x50), 0), store(claim_call, 1),
+             .accesses = {etc, load(self.u16(0x56)), load(kind_byte), store(self.u16(0x50), 0), store(byte_BF, 1),
                           store(self.u16(0x5A)), etc, load(x), load(z), store(byte_46, 1), store(self.u16(0x88), 300),
                           store(self.u16(0x8C), 400), etc}},
             {"the shake-and-burst",
@@ -82,11 +82,11 @@ TEST(KindTableObject, IsSetUpByKind) {
              {},
              {},
              {{first_part.u32(0x40), 5}, {state, 0}}},
-            {"the shake-and-burst, burst",
+            {"the shake-and-burst, straight to state 3",
              {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 5}},
              {},
              {},
-             {{first_part.u32(0x40), 0}, {claim_call, 0}, {state, 3}}},
+             {{first_part.u32(0x40), 0}, {byte_BF, 0}, {state, 3}}},
             {.name = "kind 102",
              .given = {set_up_case(0x8011F3E4), {kind_byte, 102}},
              .calls = {{resident_80051B04, first_part, 12, 25}},
@@ -108,7 +108,7 @@ TEST(KindTableObject, IsSetUpByKind) {
              set_up_case(0x8011F4C0),
              {},
              {},
-             {{byte_46, 9}, {claim_call, 1}, {part_count, 0}}},
+             {{byte_46, 9}, {byte_BF, 1}, {part_count, 0}}},
             {"kind 2 selected",
              {set_up_case(0x8011F4C8), kind_2_selected},
              {},
@@ -149,7 +149,7 @@ TEST(KindTableObject, IsSetUpByKind) {
         });
 }
 
-TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
+TEST(KindTableObject, ItsSetUpCase8011F638AddsAPartAndSpawnsAChild) {
     const Values given{
         parts, set_up_case(0x8011F638), {kind_byte, 2}, {mem.s16(0x800ED098), 2}, {self.u16(0x54), {1, 2, 3}}};
     const Rows rows{
@@ -211,11 +211,11 @@ TEST(KindTableObject, RunsItsKindBetweenTheHeadCallAndTheTail) {
              {"another kind selected", {{kind_selection_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
              {"the contact sequence", run_case(0x8011FBA0), {}, {resident_8007778C, {0x8011E608, self}}},
              {"the contact trigger", run_case(0x8011FBF8), {}, {resident_8007778C, {0x8011EBA8, self}}},
-             {"the two-part object, 0x1F800207 neither 6 nor 12",
+             {"the opening case, 0x1F800207 neither 6 nor 12",
               run_case(0x8011FBB0),
               {},
               {resident_8007778C, {0x8011E884, self}}},
-             {"the two-part object, 0x1F800207 = 12",
+             {"the opening case, 0x1F800207 = 12",
               {run_case(0x8011FBB0), {mem.u8(0x1F800207), 12}},
               {},
               {resident_8007778C, resident_80077EBC, 0x8011E884, resident_800517F8}},
@@ -342,11 +342,11 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .calls = {resident_80051B70},
               .holds = {a0, 400},
               .result = 300},
-             {.name = "the burst not due",
+             {.name = "0x800BFA3A below 5",
               .given = {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
               .calls = {resident_80051B70},
               .result = 4},
-             {.name = "the burst not due, another kind",
+             {.name = "0x800BFA3A below 5, another kind",
               .given = {{kind_byte, 5}, {mem.u32(0x80109C8C + 20), 0x8011F3E4}, {self.s16(0x66), -3}},
               .calls = {resident_80051B70},
               .holds = {v1, 0xFFFFFFFD},
@@ -367,7 +367,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              {.name = "case 8011F588, 0x800BF8E2 at 255",
               .given = {case_8011F588, {progress_800BF8E2, 255}},
               .calls = {resident_80051B70, {resident_80072EFC, self, 1, with({{v0, 2}, {v1, 2}})}}},
-             {.name = "two parts",
+             {.name = "case 8011F638",
               .given = {set_up_case(0x8011F638), {mem.s16(0x800ED098), 2}},
               .calls = {resident_80051B70, {resident_80051B70, self, 12, 60, with({v0, 3})}, etc}},
              // The run's head leaves the flag and the progress base, or the two kinds, for its calls.
@@ -388,10 +388,10 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .given = {run_case(0x8011FA20), {byte_174, 3}},
               .answers = {resident_8007778C, 1},
               .calls = {resident_8007778C, {resident_800735F4, self, 103, with({v0, 0})}}},
-             {.name = "the two-part object, tail flag set",
+             {.name = "the opening case, tail flag set",
               .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
               .calls = {resident_8007778C, {0x8011E884, self, with({v0, 0x1F800000})}, resident_800517F8}},
-             {.name = "the two-part object, 0x1F800207 neither 6 nor 12",
+             {.name = "the opening case, 0x1F800207 neither 6 nor 12",
               .given = run_case(0x8011FBB0),
               .calls = {resident_8007778C, {0x8011E884, self, with({v0, 12})}}},
          });
@@ -409,9 +409,9 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
          .calls = {etc, {0x8011EE7C, self, with({v0, 1})}, {resident_80077EBC, self, with({v0, 1})}, etc}}};
     play({"stage-a", kind_table_object, {self}, run_case(0x8011FC08)}, by_phase);
     play({"stage-a", 0x801201C4, {self}}, by_phase);
-    // The stand-alone set-up of the two parts leaves its test's answer, 0, for the set-up call.
+    // The stand-alone kind set-up leaves its test's answer, 0, for the set-up call.
     play({"stage-a", 0x801200AC, {self}, {parts, {mem.s16(0x800ED098), 2}}},
-         {{.name = "two parts", .calls = {{resident_80051B70, self, 12, 60, with({v0, 0})}, etc}}});
+         {{.name = "the kind set-up", .calls = {{resident_80051B70, self, 12, 60, with({v0, 0})}, etc}}});
 }
 
 // The variant half read for the choice, the progress base of the selection test and the published sequence parameter
