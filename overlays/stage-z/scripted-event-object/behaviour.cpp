@@ -225,7 +225,7 @@ Answer behave() {
                 BLOCK(0x8012238C, 5);
                 ++record->sub_state();
                 CALL(resident_80042310(), 0x801223A0, 3);
-                record->lifecycle_byte() = Life::ending;
+                record->lifecycle_byte() = Life::state_3;
             }
         frame_end:
             BLOCK(0x801223B4, 4);
@@ -237,7 +237,7 @@ Answer behave() {
             BLOCK(0x801223D4, 2);
             record->trigger_byte() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x801223DC, 2);
             CALL(resident_8007A624(record), 0x801223E4);
         }

@@ -122,8 +122,8 @@ Answer run_sequence_801215BC() {
 }
 
 /// The sequence at 0x801217E8: resident_80042354, a table by the count, a second table with resident_8006CBA8 on the
-/// object's position, a third by the count with that call on every frame, and the hand-over to the form that a progress
-/// byte names.
+/// object's position, a third by the count with that call on each frame while the second runs, and the hand-over to
+/// the form that a progress byte names.
 Answer run_sequence_801217E8() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> steps{0x80109B64};

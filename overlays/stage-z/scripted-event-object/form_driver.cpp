@@ -166,7 +166,8 @@ Answer drive_form() {
             challenge_state = 0;
             goto leave;
         }
-        // Plays its table on every trigger; the trigger test and the sequence's start that most forms share lie in it.
+        // Plays its table on the trigger, and again on a later one; the trigger test and the sequence's start that most
+        // forms share lie in it.
         CASE(0x80121E60, 4) {
             sub_state = record->sub_state();
             if (sub_state == setting_up) goto again_set_up;
