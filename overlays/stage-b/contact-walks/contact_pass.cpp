@@ -1,4 +1,4 @@
-// The contact pass of one frame: all the walks, in their order.
+// The per-frame contact root, which runs the walks in their order, and its closing step.
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {

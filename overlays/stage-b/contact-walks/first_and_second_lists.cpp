@@ -15,7 +15,7 @@ constexpr int main_state_2 = 2, main_state_3 = 3;  // in a record's main state (
 constexpr Table<u32> table_1{0x80109000}, table_2{0x80109128};
 constexpr Address set_contact_flag = 0x8010ECA4;  // in the case that sets the contact flag
 
-constexpr Routine meet_slab{0x8010E2D0}, place_around_offset_point{0x8010E814};
+constexpr Routine meet_slab{0x8010E2D0}, push_actors_apart{0x8010E554}, place_around_offset_point{0x8010E814};
 
 constexpr Ref<PathActor> outer{s1};
 constexpr Ref<Actor> inner{s0};

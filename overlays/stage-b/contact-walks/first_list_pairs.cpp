@@ -1,5 +1,5 @@
-// The pairs of the first list, each taken once: the first record's type picks the case, and most actions are made
-// with the records in either order.
+// The pairs of the first list, each taken once: the first record's type picks the case, and several actions are made
+// with the two records swapped.
 #include "overlays/stage-b/contact-walks/walkers.h"
 
 namespace stage_b::contacts {
@@ -12,9 +12,11 @@ constexpr int test_mode_0 = 0, test_mode_1 = 1, test_mode_3 = 3, test_mode_4 = 4
 
 constexpr Table<u32> pair_cases{0x80109240};  // by the first record's type
 
+constexpr Routine push_actors_apart{0x8010E554};
+
 // Tails that several cases share. flag_first_by_mode expects `mode` to be set.
 constexpr Address turn_first = 0x8010EFDC;
-constexpr Address push_second = 0x8010F0B0, turn_second_if_touched = 0x8010F0D0, turn_second = 0x8010F0E4,
+constexpr Address push_second = 0x8010F0B0, test_then_turn_second = 0x8010F0D0, turn_second = 0x8010F0E4,
                   flag_second_mode_4 = 0x8010F104, flag_second_on_contact = 0x8010F114;
 constexpr Address push_first = 0x8010F144, flag_first_by_mode = 0x8010F15C, flag_first_on_contact = 0x8010F164;
 
@@ -83,7 +85,7 @@ Answer turn_first_by_type() {
 Answer turn_or_flag_second() {
     SECTION(0x8010F008) {
         second_type = second->type_02();
-        if (second_type == TypeByte::type_27) return continue_at(turn_second_if_touched);
+        if (second_type == TypeByte::type_27) return continue_at(test_then_turn_second);
         IF (AT(0x8010F008, 2, second_type == TypeByte::type_41)) return continue_at(flag_second_mode_4);
         BLOCK(0x8010F010, 2);
         return done();
@@ -101,7 +103,7 @@ Answer flag_first_or_turn_second() {
         PASS(0x8010F040, 3, second_type > pivot);
         PASS(0x8010F04C, 2, second_type > pivot && second_type != TypeByte::type_27);
         SELECT(second_type)
-        WHEN(TypeByte::type_27) return continue_at(turn_second_if_touched);
+        WHEN(TypeByte::type_27) return continue_at(test_then_turn_second);
         WHEN(TypeByte::type_8, TypeByte::type_17) {
             BLOCK(0x8010F054, 4);
             mode = test_mode_4;

@@ -143,8 +143,8 @@ Answer walk_list_b() {
     }
 }
 
-/// The hit of type 17 as a handler of its own.
-Answer meet_type_17(int placement_index) {
+/// The stores of the type-17 hit, as a pair handler of its own.
+Answer hit_code_3_handler(int placement_index) {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
     STORES(0x80110718, 0x8011071C, 0x80110724, 0x8011073C, 0x80110744, 0x8011074C, 0x80110754);
@@ -171,6 +171,6 @@ Answer meet_type_17(int placement_index) {
 
 BODY(stage_b, func_801103F0, contacts::walk_list_b());
 
-BODY(stage_b, func_80110714, contacts::meet_type_17(0));
-BODY(stage_d, func_8011499C, stage_b::contacts::meet_type_17(1));
-BODY(stage_o, func_8010BAA4, stage_b::contacts::meet_type_17(0));
+BODY(stage_b, func_80110714, contacts::hit_code_3_handler(0));
+BODY(stage_d, func_8011499C, stage_b::contacts::hit_code_3_handler(1));
+BODY(stage_o, func_8010BAA4, stage_b::contacts::hit_code_3_handler(0));

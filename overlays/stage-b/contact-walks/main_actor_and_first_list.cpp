@@ -1,5 +1,5 @@
-// The main actor against the records of the first list: byte +0xC at 9 has its placement routine, every other record
-// the case that the table gives its type.
+// The main actor against the active records of the first list: byte +0xC at 9 has its placement routine, the others
+// of types 8 to 207 the case that the table gives their type.
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/contacts/contacts.h"
 

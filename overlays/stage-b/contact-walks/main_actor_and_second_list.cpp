@@ -40,8 +40,8 @@ void take_hold() {
     progress_800BF81E = 0;
 }
 
-/// The contact with take hold: with +0x16A at 8 and a state gate bit the main actor takes hold of a record whose side
-/// its turn code matches, and is otherwise given a speed by its +0x147.
+/// The contact with take hold: with +0x16A at 8 and a state gate bit the main actor takes hold of the record when bit
+/// 0x01 of its turn code matches its +0x147, and is otherwise given a speed by its +0x147.
 Answer contact_with_take_hold() {
     SECTION(0x8010F828) {
         CALL(resident_8001F650(main_actor_record, walked, walked->placement_record(0)), 0x8010F828, 2);
@@ -139,7 +139,7 @@ Answer height_and_reach_case() {
     }
 }
 
-/// The record always takes the turn code; bit 0x08 is added to both only from the turn code's side 0.
+/// On an answer of 1 the record takes the turn code; bit 0x08 is added to both only from the turn code's side 0.
 Answer copy_turn_code_from_side_0() {
     constexpr Int turn_code{a0};
 

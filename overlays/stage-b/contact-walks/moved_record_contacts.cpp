@@ -35,7 +35,7 @@ bool extents_overlap(Ptr<Actor> mover, Ptr<Actor> other) {
 }
 
 /// Moves the first record straight out of the second, and answers whether it had to.
-Answer push_actors_apart_body() {
+Answer push_actors_apart() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<PathActor> mover{s1};
     constexpr Ref<Actor> other{s2};
@@ -212,7 +212,7 @@ Answer meet_slab() {
 }  // namespace stage_b::contacts
 
 BODY(stage_b, func_8010E2D0, contacts::meet_slab());
-BODY(stage_b, func_8010E554, contacts::push_actors_apart_body());
+BODY(stage_b, func_8010E554, contacts::push_actors_apart());
 
 BODY(stage_b, func_8010E814, contacts::place_around_offset_point());
 BODY(stage_z, func_8010C548, stage_b::contacts::place_around_offset_point());

@@ -24,7 +24,7 @@ constexpr Ref<PrimaryRecord> primary{s2};
 constexpr Ref<ListRecord> list_record{s1};
 constexpr Int answer{v0};
 
-// Each of these answers whether the primary record is stopped.
+// Each of these answers whether the walk over the list stops for the current primary record.
 
 /// On a contact at the placement record, resident_8001E860 with 0x400, and the record is marked and takes the byte
 /// angle.
@@ -96,7 +96,7 @@ Answer react_and_mark_primary() {
     }
 }
 
-/// On a contact, a primary record of the linking class is linked to the list record.
+/// On a contact, the list record is linked to a primary record of the linking class.
 Answer link_by_class() {
     SECTION(0x80110260) {
         CALL(resident_80022F04(primary, list_record), 0x80110260, 2);

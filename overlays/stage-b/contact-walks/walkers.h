@@ -29,8 +29,6 @@ struct PairTestAnswer {
     enum : s32 { turn = 0, contact = 2 };
 };
 
-inline constexpr Routine push_actors_apart{0x8010E554};
-
 /// resident_turn_direction toward the angle word, from the record's heading (+0x60).
 inline Call measure_heading_turn(Ptr<PathActor> record) { return measure_turn(record->current_heading()); }
 

@@ -426,7 +426,7 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
          });
 }
 
-TEST(ListBHits, Type17Alone) {
+TEST(ListBHits, Type17sStoresAsAPairHandler) {
     const auto check = [](const char* module, Address start, int placement_offset) {
         play({module, start, {mover, other}, {other.u32(placement_offset), placement}},
              {

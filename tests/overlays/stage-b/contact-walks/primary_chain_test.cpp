@@ -231,7 +231,7 @@ TEST(PairReactions, FollowTheFirstRecordsType) {
                  {"marked off", reaction(first_case), {}, {reacts}, {}, any, {marked_off, ended}},
                  {"marked off too", reaction(first_case + 0x20), {}, {reacts}, {}, any, {marked_off, ended}},
                  {"resident_8001E860", reaction(first_case + 0x40), {}, {calls_8001E860}, {}, any, ended},
-                 {"marked off, the primary record marked",
+                 {"marked off, A marked",
                   reaction(first_case + 0x5C),
                   {},
                   {reacts},
@@ -239,7 +239,7 @@ TEST(PairReactions, FollowTheFirstRecordsType) {
                   any,
                   {marked_off, {primary_mark, 2}, ended}},
                  {"the reaction, the walk going on", reaction(first_case + 0x88), {}, {reacts}, {}, any, marked_off},
-                 {"primary type 11", {mover.u8(2), 11}, {}, {}, only()},
+                 {"A of type 11", {mover.u8(2), 11}, {}, {}, only()},
                  {.name = "foreign case", .given = reaction(nowhere), .exit = nowhere},
              });
     };
