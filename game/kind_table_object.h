@@ -15,7 +15,7 @@ struct Handshake {
 };
 
 struct KindTableObject : Actor {
-    // stage A, stage B's variant actor, stage E's set G (its run tail): nonzero, the tail calls resident_800517F8
+    // stage A, stage E's set G (its run tail): nonzero, the tail calls resident_800517F8
     FIELD(u8, tail_flag, 0x01)
     FIELD(u8, kind_byte, 0x03)          // indexes every per-kind table
     FIELD(u8, turning_direction, 0x46)  // the turning direction of stage B: 0 decrease, 1 increase, else hold
