@@ -7,7 +7,7 @@ constexpr Address variant_actor = 0x8011DEF4, resident_80073328 = 0x80073328, re
                   resident_80072EFC = 0x80072EFC;
 constexpr Address turn_phase_1 = 0x8011DA24, turn_phase_2 = 0x8011DCE4;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF917 = mem.u8(0x800BF917);
-constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
+constexpr Place phase = self.u8(0x5E), turning_direction = self.u8(0x46), turning_offset = self.s16(0x50),
                 byte_BF = self.u8(0xBF), frame_counter_40 = self.u16(0x40), sub_state_05 = self.u8(5),
                 sub_state_06 = self.u8(6);
 constexpr Record linked_record = record(1);  // the record that +0xC0 points to
@@ -64,7 +64,9 @@ TEST(VariantActor, IsSetUpFromItsTables) {
               {},
               {resident_80051B70},
               {{sub_state_06, 0}, {byte_BF, 1}}},
-             {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {direction, 1}}},
+             {.name = "waiting phase",
+              .given = {{variant, 3}, {phase, 9}},
+              .holds = {{phase, 0}, {turning_direction, 1}}},
              {.name = "turning phase 1", .given = {{variant, 3}, {progress_800BF917, 2}}, .holds = {phase, 1}},
              {.name = "turning phase 2", .given = {{variant, 3}, {progress_800BF917, 3}}, .holds = {phase, 2}},
              {.name = "variant 4", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
@@ -195,7 +197,7 @@ TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
               {},
               {turning_offset, -16}},
              {"finish",
-              {{progress_800BF917, 3}, {direction, 1}, {turning_offset, 768}, {running_counter, 16}},
+              {{progress_800BF917, 3}, {turning_direction, 1}, {turning_offset, 768}, {running_counter, 16}},
               {},
               {{resident_80074590, 13, -29, 0}},
               only({{self.u16(0x56), 1768},
@@ -204,7 +206,11 @@ TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
                     {frame_counter_40, 15},
                     {main_actor_record.u8(4), {4, 36, 0}},
                     {mem.u8(0x800BF81F), 16}})},
-             {"no turning direction", {{progress_800BF917, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
+             {"no turning direction",
+              {{progress_800BF917, 3}, {turning_direction, 2}},
+              {},
+              {},
+              only({self.u16(0x56), 1000})},
              {"posts its code",
               {sub_state_05, 2},
               {},
@@ -233,7 +239,7 @@ TEST(TurningPhases, Phase2WaitsOnItsBytesAndTurnsOnceBothBytes29AreSet) {
               {},
               only({{sub_state_05, 3}, {object_gate_byte, 2}})},
              {"turning",
-              {{sub_state_05, 3}, {direction, 1}, {turning_offset, 752}},
+              {{sub_state_05, 3}, {turning_direction, 1}, {turning_offset, 752}},
               {},
               {},
               {{turning_offset, 768}, {sub_state_05, 3}}},

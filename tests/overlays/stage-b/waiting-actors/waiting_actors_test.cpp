@@ -166,7 +166,7 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
 constexpr Address rolling_actor = 0x80121FB8, resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0;
 constexpr Place sub_state = self.u8(5), phase = self.u8(6), countdown = self.u16(0x40), floor_contact = self.u8(0x29),
                 view_height = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A),
-                spin = self.s16(0x58);
+                spin_angle = self.s16(0x58);
 Values rolling_bytes(int value) { return {{mem.u8(0x800BF841), value}, {mem.u8(0x800BF809), value}}; }
 
 TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
@@ -237,7 +237,7 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
                {heading_probe, self, 0, 120},
                {0x80049674, self, with({floor_contact, 129})},
                resident_8006CBA8},
-              only({{spin, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_height, -6990}})},
+              only({{spin_angle, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_height, -6990}})},
              {"floor contact already set",
               {{floor_contact, 1}, {view_height, -6505}},
               {},
@@ -249,7 +249,7 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
               falling,
               {},
               {{resident_80041A1C, self, 1}, resident_80041AC0, resident_8006CBA8},
-              only({{spin, -2}, {speed, 2432}, {fall_speed, 1024}, {y, -5996}, {view_height, -6999}})},
+              only({{spin_angle, -2}, {speed, 2432}, {fall_speed, 1024}, {y, -5996}, {view_height, -6999}})},
              {.name = "follows with the view, its height read before the actor's",
               .given = falling,
               .accesses = {etc, load(mem.u16(0x1F8000D6), -7000), load(self.u16(0x32), -5996), etc}},
