@@ -176,7 +176,7 @@ struct Actor : Record {
     FIELD(u8, phase_05, 0x05)
     FIELD(u8, watch_step, 0x05)  // stage A's progress watch
     // a sub-state: stage E's kind-18 actor's and stage M's ground runner's of state 1, stage B's part stacks' of their
-    // build and release
+    // build and release, stage B's variant actor's of its phased behaviour and turning phases
     FIELD(u8, sub_state_05, 0x05)
     // the main state: stage E's actor step, level-state update, roaming actor and followers, and stage L
     FIELD(u8, main_state_05, 0x05)

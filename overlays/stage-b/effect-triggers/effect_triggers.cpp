@@ -18,8 +18,24 @@ struct Controller : Actor {
 
 enum ContactKind { kind_0, kind_1, kind_2, kind_3, kind_5 = 5, kind_6 };
 enum Effect { effect_8 = 8, effect_1291 = 1291, effect_1299 = 1299, effect_1300 = 1300, effect_1301 = 1301 };
-/// O, the second record that R watches. The main actor's layout reaches its offsets (+0x145).
-using WatchedRecord = MainActor;
+/// Block K of O: its bytes from +0x18 go to resident_800844C0, and the low halves of its words +0x2C, +0x30 and +0x34
+/// are the base of the emitter's position.
+struct Block : Record {
+    NESTED(Matrix, bytes_18, 0x18)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
+
+/// O, the second record that R watches.
+struct WatchedRecord : Actor {
+    FIELD(u8, byte_61, 0x61)     // nonzero forbids the rare spawn
+    FIELD(s16, height_62, 0x62)  // added to its y at the rare spawn's point
+    FIELD(u16, half_6A, 0x6A)    // bits 8 to 11 the contact kind
+    FIELD(Ptr<Block>, block_k, 0xC4)
+    FIELD(u8, byte_145, 0x145)  // a flag
+    FIELD(u8, mark, 0x16A)
+};
 
 /// The answer of `mode_a_trigger_test`, and so the controller's state in mode A.
 enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, less_than_21_above };
@@ -402,7 +418,7 @@ Answer mode_b_states() {
 }
 
 Answer emit_effect_1291() {
-    constexpr int block_k = 1, shortest_delay = 30;
+    constexpr int shortest_delay = 30;
 
     SECTION(0x80115DC4) {
         BLOCK(0x80115DC4, 13);
@@ -410,13 +426,13 @@ Answer emit_effect_1291() {
         scratch_1F8000C0->x() = 70;
         scratch_1F8000C0->y() = -20;
         scratch_1F8000C0->z() = 0;
-        CALL(resident_800844C0(watched->part(block_k)->matrix(), scratch_1F8000C0, scratch_results), 0x80115DF8, 19);
+        CALL(resident_800844C0(watched->block_k()->bytes_18(), scratch_1F8000C0, scratch_results), 0x80115DF8, 19);
         {  // each axis reads block K, then the result at 0x1F8000C8
-            s32 from = watched->part(block_k)->x(), offset = scratch_results->x();
+            s32 from = watched->block_k()->x(), offset = scratch_results->x();
             position_vector->x() = from + offset;
-            from = watched->part(block_k)->y(), offset = scratch_results->y();
+            from = watched->block_k()->y(), offset = scratch_results->y();
             position_vector->y() = from + offset;
-            from = watched->part(block_k)->z(), offset = scratch_results->z();
+            from = watched->block_k()->z(), offset = scratch_results->z();
             position_vector->z() = from + offset;
         }
         CALL(resident_8003116C(effect_1291, word(position_vector), -20), 0x80115E44, 2);

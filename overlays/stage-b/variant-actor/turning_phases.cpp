@@ -16,7 +16,7 @@ constexpr u16 code_4352 = 0x1100;  // the code that each phase posts
 
 constexpr Frame frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<VariantActor> self{s0};
-constexpr Int limit_reached{s1}, state{v1}, direction{v1};
+constexpr Int limit_reached{s1}, sub_state_05{v1}, direction{v1};
 
 void read_direction() {
     limit_reached = false;
@@ -55,11 +55,11 @@ Answer turn_heading() {
     }
 }
 
-/// Answers whether the actor's and the main actor's +0x29 are set while main_actor +0x17B is 0.
+/// Answers whether the three conditions hold: the actor's contact flag and main_actor +0x29 set, main_actor +0x17B 0.
 /// RUN(first, first + 0x20, ...)
-Answer test_flags_29() {
+Answer three_conditions_hold() {
     SECTION(0) {
-        IF (AT(0x00, 4, self->flag_29()), AND(0x10, 4, main_actor->flag_29()), AND(0x20, 4, !main_actor->byte_17B()))
+        IF (AT(0x00, 4, self->contact()), AND(0x10, 4, main_actor->flag_29()), AND(0x20, 4, !main_actor->byte_17B()))
             return done(true);
         return done(false);
     }
@@ -67,11 +67,12 @@ Answer test_flags_29() {
 
 // ---- turning phase 1: it turns once the progress byte 0x800BF917 is 3 or more ----
 
-struct Phase1State {
-    enum : u8 { flag_29_test, flags_29_set, post_code, final };
+struct Phase1SubState {
+    enum : u8 { conditions_test, conditions_met, post_code, final };
 };
 
-/// Calls resident_8004ED94 once. Answers whether +0x29 is clear with main_actor +0x147's bit 0 equal to +0x5F.
+/// Calls resident_8004ED94 once. Answers whether the contact flag is clear with main_actor +0x147's bit 0 equal to
+/// +0x5F.
 Answer sub_state_1_step() {
     enum SubState { sub_state_0, sub_state_1 };
     constexpr Int sub_state{v1}, over{v0};
@@ -92,7 +93,7 @@ Answer sub_state_1_step() {
             over = false;
         }
         WHEN(sub_state_1) {
-            IF (AT(0x8011DB5C, 4, !self->flag_29()),
+            IF (AT(0x8011DB5C, 4, !self->contact()),
                 AND(0x8011DB6C, 5, (main_actor->byte_147() & 1) == self->byte_5F())) {
                 BLOCK(0x8011DB80, 2);
                 self->sub_state() = sub_state_0;
@@ -105,7 +106,7 @@ Answer sub_state_1_step() {
 }
 
 void finish_phase_1() {
-    self->state() = Phase1State::post_code;
+    self->sub_state_05() = Phase1SubState::post_code;
     self->kind_active_byte() = ActorFlag::flag_0x02;
     self->frame_counter_40() = 15;
     set_main_actor_state_bytes(state_36);
@@ -116,16 +117,16 @@ Answer turn_phase_1() {
     ROUTINE(0x8011DA24, 11) {
         frame.open();
         self = a0, s2 = main_actor;
-        state = self->state();
-        RUN(0x8011DA50, 0x8011DA78, section::pass_long_tree_of_three(state));
-        SELECT(state)
-        WHEN(Phase1State::flag_29_test) {
+        sub_state_05 = self->sub_state_05();
+        RUN(0x8011DA50, 0x8011DA78, section::pass_long_tree_of_three(sub_state_05));
+        SELECT(sub_state_05)
+        WHEN(Phase1SubState::conditions_test) {
             BLOCK(0x8011DA80, 5);
             if (progress_800BF917 < progress_value_3) {
-                RUN(0x8011DAE0, 0x8011DB00, test_flags_29());
+                RUN(0x8011DAE0, 0x8011DB00, three_conditions_hold());
                 if (!passed()) goto finish;
                 BLOCK(0x8011DB10, 2);
-                self->state() = Phase1State::flags_29_set;
+                self->sub_state_05() = Phase1SubState::conditions_met;
                 goto finish;
             }
             BLOCK(0x8011DA94, 4);
@@ -134,11 +135,11 @@ Answer turn_phase_1() {
             PASS(0x8011DAAC, 2, direction > increase);
             if (direction == decrease) RUN(0x8011DAB4, 0x8011DAD8, turn_by(-turning_step));
         }
-        WHEN(Phase1State::flags_29_set) {
+        WHEN(Phase1SubState::conditions_met) {
             RUN(0x8011DB18, 0x8011DB88, sub_state_1_step());
             if (passed()) {
                 BLOCK(0x8011DB90, 2);
-                self->state() = Phase1State::flag_29_test;
+                self->sub_state_05() = Phase1SubState::conditions_test;
                 goto finish;
             }
             BLOCK(0x8011DB98, 5);
@@ -149,9 +150,9 @@ Answer turn_phase_1() {
             PASS(0x8011DBC8, 2, direction > increase);
             if (direction == decrease) RUN(0x8011DBD0, 0x8011DBF4, turn_by(-turning_step));
         }
-        WHEN(Phase1State::post_code) {
+        WHEN(Phase1SubState::post_code) {
             BLOCK(0x8011DC98, 13);
-            self->state() = Phase1State::final;
+            self->sub_state_05() = Phase1SubState::final;
             scratch_1F800236 = 1;
             progress_839_writes(code_4352);
             CALL(resident_8005082C(0, 0, 0), 0x8011DCCC);
@@ -170,10 +171,11 @@ Answer turn_phase_1() {
     }
 }
 
-// ---- turning phase 2: it tests byte 0x800BF871, waits on resident_80072F14, and turns once both +0x29 are set ----
+// ---- turning phase 2: it tests byte 0x800BF871, waits on resident_80072F14, and turns once the three conditions hold
+// ----
 
-struct Phase2State {
-    enum : u8 { byte_871_test, resident_wait, flag_29_test, turning };
+struct Phase2SubState {
+    enum : u8 { byte_871_test, resident_wait, conditions_test, turning };
 };
 
 Answer turn_and_post_code() {
@@ -188,7 +190,7 @@ Answer turn_and_post_code() {
         RUN(0x8011DE60, 0x8011DE94, turn_heading());
         if (!passed()) return done();
         BLOCK(0x8011DE9C, 16);
-        ++self->state();
+        ++self->sub_state_05();
         scratch_1F800236 = 1;
         progress_800BF839 = 1;
         progress_800BF80F = 2;
@@ -204,41 +206,41 @@ Answer turn_phase_2() {
     ROUTINE(0x8011DCE4, 11) {
         frame.open();
         self = a0, a0 = main_actor, s2 = 1;
-        state = self->state();
-        RUN(0x8011DD10, 0x8011DD40, section::pass_long_tree_of_four(state));
-        SELECT(state)
-        WHEN(Phase2State::byte_871_test) {
+        sub_state_05 = self->sub_state_05();
+        RUN(0x8011DD10, 0x8011DD40, section::pass_long_tree_of_four(sub_state_05));
+        SELECT(sub_state_05)
+        WHEN(Phase2SubState::byte_871_test) {
             BLOCK(0x8011DD48, 4);
             if (progress_800BF871 == value_5) {
                 BLOCK(0x8011DD58, 6);
                 self->kind_active_byte() = ActorFlag::flag_0x02;
-                self->state() = Phase2State::resident_wait;
+                self->sub_state_05() = Phase2SubState::resident_wait;
                 self->turning_offset() = quarter_turn;
                 CALL(resident_80072EFC(self), 0x8011DD70, 2);
             } else {
                 BLOCK(0x8011DD78, 2);
-                self->state() = Phase2State::flag_29_test;
+                self->sub_state_05() = Phase2SubState::conditions_test;
             }
         }
-        WHEN(Phase2State::resident_wait) {
+        WHEN(Phase2SubState::resident_wait) {
             BLOCK(0x8011DD80, 2);
             CALL(resident_80072F14(self), 0x8011DD88, 2);
             if (answer) {
                 BLOCK(0x8011DD90, 7);
                 self->kind_active_byte() = ActorFlag::bit_0x01;
-                ++self->state();
+                ++self->sub_state_05();
                 progress_800BF871 = value_1;
             }
         }
-        WHEN(Phase2State::flag_29_test) {
-            RUN(0x8011DDAC, 0x8011DDCC, test_flags_29());
+        WHEN(Phase2SubState::conditions_test) {
+            RUN(0x8011DDAC, 0x8011DDCC, three_conditions_hold());
             if (passed()) {
                 BLOCK(0x8011DDDC, 4);
-                self->state() = Phase2State::turning;
+                self->sub_state_05() = Phase2SubState::turning;
                 object_gate_byte = object_gate_2;
             }
         }
-        WHEN(Phase2State::turning) RUN(0x8011DDEC, 0x8011DE9C, turn_and_post_code());
+        WHEN(Phase2SubState::turning) RUN(0x8011DDEC, 0x8011DE9C, turn_and_post_code());
         BLOCK(0x8011DEDC, 6);
         return frame.ret();
     }

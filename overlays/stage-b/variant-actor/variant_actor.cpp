@@ -62,12 +62,12 @@ Answer sub_state_dispatch_body() {
 
 Answer sub_state_dispatch_end_body() {
     constexpr Ref<VariantActor> actor{a0};
-    constexpr int first_sub_state_clearing_29 = 4;
+    constexpr int first_sub_state_clearing_contact = 4;
 
     ROUTINE(0x8011DA04, 5) {
-        if (actor->sub_state() >= first_sub_state_clearing_29) {
+        if (actor->sub_state() >= first_sub_state_clearing_contact) {
             BLOCK(0x8011DA18, 1);
-            actor->flag_29() = 0;
+            actor->contact() = 0;
         }
         JOIN(0x8011DA1C, 2);
         return ret(0);
@@ -107,20 +107,20 @@ bool byte_174_bit_04_set() { return main_actor->byte_174() & MainByte174::bit_04
 /// The waiting phase: it clears +1, so the tail does not call resident_800517F8; the progress byte first brings a
 /// one-time effect, then turning phase 1.
 Answer wait_phase() {
-    enum State { awaiting_effect, effect_made };
-    constexpr Int state{v1};
+    enum SubState { awaiting_effect, effect_made };
+    constexpr Int sub_state{v1};
 
     SECTION(0x8011E338) {
         BLOCK(0x8011E338, 4);
-        state = self->state();
-        PASS(0x8011E348, 2, state != awaiting_effect);
-        PASS(0x8011E350, 2, state > effect_made);
-        SELECT(state)
+        sub_state = self->sub_state_05();
+        PASS(0x8011E348, 2, sub_state != awaiting_effect);
+        PASS(0x8011E350, 2, sub_state > effect_made);
+        SELECT(sub_state)
         WHEN(awaiting_effect) {
             BLOCK(0x8011E358, 4);
             if (progress_800BF917 != effect_due) goto clear_tail_flag;
             BLOCK(0x8011E368, 5);
-            self->state() = effect_made;
+            self->sub_state_05() = effect_made;
             CALL(resident_800313A0(effect_number, self->position(), -32, self->rotation()), 0x8011E37C, 2);
         }
         WHEN(effect_made) {
@@ -128,7 +128,7 @@ Answer wait_phase() {
             if (progress_800BF917 >= phase_1_due) {
                 BLOCK(0x8011E398, 2);
                 self->phase() = turning_phase_1;
-                self->state() = 0;
+                self->sub_state_05() = 0;
             }
             JOIN(0x8011E3A0, 5);
             if (!low_four_bits_clear()) goto clear_tail_flag;
@@ -159,16 +159,16 @@ Answer work_turning_phase(Int phase) {
 }
 
 Answer work_behaviour_8011E3F4(Ref<VariantActor> actor) {
-    enum SubState { awaiting_flag_29, code_due, code_posted };
+    enum SubState { awaiting_contact, code_due, code_posted };
     constexpr Int sub_state{v1};
 
     SECTION(0x8011E404) {
         sub_state = actor->sub_state();
-        PASS(0x8011E404, 2, sub_state != awaiting_flag_29);
+        PASS(0x8011E404, 2, sub_state != awaiting_contact);
         PASS(0x8011E40C, 2, sub_state > code_due);
         SELECT(sub_state)
-        WHEN(awaiting_flag_29) {
-            IF (AT(0x8011E414, 4, actor->flag_29()), AND(0x8011E424, 5, !progress_800BF80D)) {
+        WHEN(awaiting_contact) {
+            IF (AT(0x8011E414, 4, actor->contact()), AND(0x8011E424, 5, !progress_800BF80D)) {
                 BLOCK(0x8011E438, 10);
                 actor->sub_state() = code_due;
                 object_gate_byte = object_gate_2;
@@ -239,7 +239,7 @@ Answer set_up_by_variant() {
             IF (progress_800BF816, AND(0x8011E15C, 4, progress_800BF817 == byte_817_value)) {
                 BLOCK(0x8011E16C, 5);
                 self->main_state() = Life::running;
-                self->state() = 0;
+                self->sub_state_05() = 0;
                 self->sub_state() = sub_state_2;
                 CALL(resident_80072EFC(self), 0x8011E180, 2);
             }
@@ -283,7 +283,7 @@ Answer set_up() {
         RUN(0x8011DFA4, 0x8011E030, place_by_variant_record());
         JOIN(0x8011E0E4, 8);
         self->turning_offset() = 0;
-        self->flag_29() = 0;
+        self->contact() = 0;
         self->base_heading() = self->heading();
         RUN(0x8011E104, 0x8011E1E8, set_up_by_variant());
         return done();
@@ -343,7 +343,7 @@ Answer run() {
             CALL(resident_800517F8(self), 0x8011E4AC);
         }
         BLOCK(0x8011E4AC, 2);
-        self->flag_29() = 0;
+        self->contact() = 0;
         return done();
     }
 }

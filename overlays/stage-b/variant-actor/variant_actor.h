@@ -1,14 +1,24 @@
 // Stage B's variant actor: one life cycle that five variants share, each picked by the actor's variant index.
 #pragma once
 
-#include "game/kind_table_object.h"
+#include "game/part.h"
 #include "game/stage_objects.h"
 
 namespace stage_b_variant_actor {
 
-struct VariantActor : kind_table_objects::KindTableObject {
+struct VariantActor : Actor {
+    FIELD(u8, tail_flag, 0x01)          // nonzero: the tail calls resident_800517F8
+    FIELD(u8, turning_direction, 0x46)  // 0 decrease, 1 increase, else hold
+    FIELD(s16, turning_offset, 0x50)    // added to the base heading
+    FIELD(s16, base_heading, 0x5A)
+    FIELD(u8, phase, 0x5E)    // of the phased behaviour
+    FIELD(u8, byte_5F, 0x5F)  // byte 6 of the variant record
+    FIELD(s16, offset_x, 0x60)
+    FIELD(s16, half_62, 0x62)  // the halfword at byte 2 of the variant record
+    FIELD(s16, offset_z, 0x64)
     FIELD(s16, base_y, 0x7E)
-    FIELD(Ptr<Part>, linked_record, 0xC0)  // typed as a Part, the one record that reaches its +0x40
+    FIELD(u8, byte_BF, 0xBF)
+    FIELD(Ptr<Part>, linked_record, 0xC0)  // the linked actor_sub_record, whose u32 +0x40 one set-up clears
 };
 
 /// Values of VariantActor::phase in the phased behaviour: it waits, or runs turning phase 1 or turning phase 2.

@@ -40,9 +40,9 @@ Answer set_up() {
         BLOCK(0x80123F48, 6);
         self->resource() = resource_word_800ECFF8;
         CALL(resident_80077C40(self, resident_8001B4DC, 0), 0x80123F60, 26);
-        self->halves_B8()->x() = 2048;
-        self->halves_B8()->y() = 2048;
-        self->halves_B8()->z() = 2048;
+        self->scale()->x() = 2048;
+        self->scale()->y() = 2048;
+        self->scale()->z() = 2048;
         self->heading() = 3 * quarter_turn;
         self->kind_byte_00() = set_up_kind;
         self->size_value_80() = 60;
@@ -64,7 +64,7 @@ Answer choose_table() {
 
     SECTION(0x80124054) {
         BLOCK(0x80124054, 6);
-        s0 = area_number.address;
+        s0 = progress_800BF870.address;
         IF (progress_800BFA4E == progress_value_2, AND(0x8012406C, 4, progress_800BFA48 == 0)) {
             BLOCK(0x8012407C, 5);
             CALL(install(one_time_table), 0x80124090, 5);

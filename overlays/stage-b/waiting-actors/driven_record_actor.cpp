@@ -48,7 +48,7 @@ Answer choose_first_argument() {
 Answer start_sequence() {
     SECTION(0x80121850) {
         BLOCK(0x80121850, 6);
-        s2 = area_number.address;
+        s2 = progress_800BF870.address;
         if (!(progress_800BF9B4 & first_time_done)) {
             BLOCK(0x80121868, 4);
             object_gate_byte = object_gate_2;
@@ -106,7 +106,7 @@ Answer end_sequence() {
         RUN(0x8012199C, 0x8012199C, choose_first_argument());
         JOIN(0x801219A0, 3);
         CALL(resident_8003116C(first_argument, word(fixed_point), common_8003116C_a2), 0x801219AC, 6);
-        s0 = area_number.address;
+        s0 = progress_800BF870.address;
         b = progress_800BF929;
         IF (b > 0, AND(0x801219C4, 2, !(b & bit_0x08))) {
             BLOCK(0x801219CC, 2);

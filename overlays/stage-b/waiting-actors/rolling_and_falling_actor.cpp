@@ -11,11 +11,13 @@ namespace {
 
 using namespace stage_objects;
 
-struct RollingActor : PathActor {  // the shared declaration that reaches its offsets
+struct RollingActor : Actor {
     FIELD(u8, floor_contact, 0x29)
     FIELD(s16, fall_spin_rate, 0x42)
     FIELD(s16, fall_speed, 0x4A)
-    FIELD(u8, start_flags, 0x5E)
+    FIELD(u8, start_flags, 0x5E)  // bit 3 is the start condition
+    FIELD(s16, half_62, 0x62)     // from the scratchpad half at 0x1F8001A2 when the probe hits
+    FIELD(u8, byte_BF, 0xBF)
     // +0x80 to +0x86: the two size pairs, size_value_80 and size_value_82, size_value_84 and size_value_86
 };
 

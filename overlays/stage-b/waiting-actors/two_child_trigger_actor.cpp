@@ -12,7 +12,7 @@ enum TriggerStep { step_0, step_1, triggered };
 
 constexpr int trigger_bit = 0x08;  // in progress_800BF9B4
 constexpr int argument_7 = 7, child_count = 2, child_type = 6;
-constexpr u32 state_and_sub_state = 0x00FFFF00, trigger_state_pair = 11 << 16 | 24 << 8;
+constexpr u32 state_pair_mask = 0x00FFFF00, trigger_state_pair = 11 << 16 | 24 << 8;
 
 constexpr Array<ShortTriple> child_offsets{0x80141448};
 
@@ -83,7 +83,7 @@ Answer run() {
         SELECT(trigger_step)
         WHEN(step_0) {
             BLOCK(0x80121414, 9);
-            if ((main_actor->state_word() & state_and_sub_state) != trigger_state_pair) return done();
+            if ((main_actor->state_word() & state_pair_mask) != trigger_state_pair) return done();
             BLOCK(0x80121438, 3);
             CALL(resident_80022F04(main_actor, self), 0x80121444, 2);
             if (!answered_80022F04) return done();

@@ -9,8 +9,8 @@ constexpr Address mode_a_trigger_test = 0x80115708, mode_b_trigger_test = 0x8011
                   resident_8003116C = 0x8003116C, resident_800489E4 = 0x800489E4, resident_rand = 0x8009A450,
                   spawn_item_actor = 0x8013EBE4;
 constexpr Place half_6A = watched.u16(0x6A), speed = watched.s16(0x44), byte_145 = watched.u8(0x145),
-                state = self.u8(5), sub_state = self.u8(6), emitter_delay = self.u8(7), hold = self.u16(0xE),
-                cooldown = self.u8(0x2B), object_gate_byte = mem.u8(0x1F800137);
+                state = self.u8(5), slow_flag = self.u8(6), sub_state = self.u8(6), emitter_delay = self.u8(7),
+                hold = self.u16(0xE), cooldown = self.u8(0x2B), object_gate_byte = mem.u8(0x1F800137);
 const Values places{{self.s16(0x2E), {10, 0, 20, 0, 30}},
                     {watched.s16(0x2E), {11, 0, 500, 0, 33}},
                     {watched.s16(0x84), 21},
@@ -143,7 +143,7 @@ TEST(Controller, HoldsBetweenEffectsByTheSpeed) {
               {mode_a_trigger_test},
               only({{state, {1, 1}}, {hold, 21}})},
              {"fast",
-              {{speed, 20000}, {sub_state, 1}},
+              {{speed, 20000}, {slow_flag, 1}},
               {mode_a_trigger_test, 3},
               {mode_a_trigger_test},
               only({{state, {3, 0}}, {hold, 27}})},
@@ -151,7 +151,7 @@ TEST(Controller, HoldsBetweenEffectsByTheSpeed) {
              {"speed 2049 or more", {slow_hold, {speed, -2049}}, {}, {}, {state, 0}},
              {"+0x145 set", {slow_hold, {byte_145, 1}}, {}, {}, {state, 0}},
              {"a hold without the slow flag runs its time",
-              {slow_hold, {sub_state, 0}, {byte_145, 1}},
+              {slow_hold, {slow_flag, 0}, {byte_145, 1}},
               {},
               {},
               {state, 1}},

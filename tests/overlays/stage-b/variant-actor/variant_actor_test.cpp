@@ -7,9 +7,9 @@ constexpr Address variant_actor = 0x8011DEF4, resident_80073328 = 0x80073328, re
                   resident_80072EFC = 0x80072EFC;
 constexpr Address turn_phase_1 = 0x8011DA24, turn_phase_2 = 0x8011DCE4;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF917 = mem.u8(0x800BF917);
-constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
-                byte_BF = self.u8(0xBF), flag_29 = self.u8(0x29), frame_counter_40 = self.u16(0x40),
-                sub_state_05 = self.u8(5), sub_state_06 = self.u8(6);
+constexpr Place phase = self.u8(0x5E), turning_direction = self.u8(0x46), turning_offset = self.s16(0x50),
+                byte_BF = self.u8(0xBF), frame_counter_40 = self.u16(0x40), sub_state_05 = self.u8(5),
+                sub_state_06 = self.u8(6);
 constexpr Record linked_record = record(1);  // the record that +0xC0 points to
 constexpr Place tail_flag = self.u8(1);
 
@@ -31,12 +31,12 @@ TEST(VariantActor, IsSetUpFromItsTables) {
            {self.u16(0x56), 77}}},
          {
              {"variant 0, without an entry",
-              {{flag_29, 1}, {turning_offset, 4}, {byte_BF, 1}},
+              {{contact, 1}, {turning_offset, 4}, {byte_BF, 1}},
               {},
               {resident_80051B70},
               only({{main_state, 1},
                     {self.u8(0x28), 0x80},
-                    {flag_29, 0},
+                    {contact, 0},
                     {turning_offset, 0},
                     {self.u16(0x5A), 77},
                     {byte_BF, 0},
@@ -46,7 +46,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
               variant_2,
               {},
               {{resident_80051B70, self, 12, 33}},
-              {{flags, 1},
+              {{kind_active_byte, 1},
                {self.u8(0x2A), 9},
                {self.u8(0x5F), 1},
                {self.s16(0x60), {50, -20, 40}},
@@ -64,7 +64,9 @@ TEST(VariantActor, IsSetUpFromItsTables) {
               {},
               {resident_80051B70},
               {{sub_state_06, 0}, {byte_BF, 1}}},
-             {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {direction, 1}}},
+             {.name = "waiting phase",
+              .given = {{variant, 3}, {phase, 9}},
+              .holds = {{phase, 0}, {turning_direction, 1}}},
              {.name = "turning phase 1", .given = {{variant, 3}, {progress_800BF917, 2}}, .holds = {phase, 1}},
              {.name = "turning phase 2", .given = {{variant, 3}, {progress_800BF917, 3}}, .holds = {phase, 2}},
              {.name = "variant 4", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
@@ -73,13 +75,13 @@ TEST(VariantActor, IsSetUpFromItsTables) {
 }
 
 TEST(VariantActor, ThePreStepCallFollowsTheProgressBytes) {
-    play({"stage-b-13", variant_actor, {self}, {{variant, {5, 1}}, {flag_29, 1}}},
+    play({"stage-b-13", variant_actor, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
              {"0x800BF816 clear",
               {tail_flag, 1},
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({flag_29, 0})},
+              only({contact, 0})},
              {"0x800BF817 is its variant index", {progress_800BF816, {1, 5}}, {}, {{resident_80077EBC, self}}},
              {"another index", {progress_800BF816, {1, 4}}, {}, {}},
              {"main state 3", {main_state, 3}, {}, {{resident_8007A624, self}}},
@@ -115,13 +117,13 @@ TEST(VariantActor, Variants0To2RunTheirSteps) {
                 {main_actor_record.u8(0x174), 4},
                 {},
                 {{resident_80073328, self}, {resident_800735F4, self, 103}}}});
-    play({"stage-b-13", 0x8011D878, {self}, {{flag_29, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
+    play({"stage-b-13", 0x8011D878, {self}, {{contact, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
          {
              {.name = "a case routine is the host's",
               .given = {sub_state_06, 6},
               .holds = only({a1, main_actor_record}),
               .exit = 0x8011D9E0},
-             {"past the last", {sub_state_06, 7}, {}, {}, only({flag_29, 0}), 0},
+             {"past the last", {sub_state_06, 7}, {}, {}, only({contact, 0}), 0},
              {.name = "after an early case",
               .given = {sub_state_06, 3},
               .holds = only(),
@@ -153,11 +155,11 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                {"no such phase", {phase, 3}, {}, {}}});
     play_step(4, 0x8011E6AC,
               {{"+0x29 set",
-                {flag_29, 1},
+                {contact, 1},
                 {},
                 {{resident_8005082C, 0, 0, 0}},
                 {{sub_state_06, 1}, {object_gate_byte, 2}, {mem.u8(0x800BF841), 1}}},
-               {"byte 0x800BF80D set", {{flag_29, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {sub_state_06, 0}},
+               {"byte 0x800BF80D set", {{contact, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {sub_state_06, 0}},
                {"sub-state 1",
                 {sub_state_06, 1},
                 {},
@@ -165,7 +167,7 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                 only({{sub_state_06, 2}, {scratch_1F800236, 4}, progress_code(2071)})}});
 }
 
-const Values both_bytes_29 = {{flag_29, 1}, {main_actor_record.u8(0x29), 1}};
+const Values both_bytes_29 = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
 
 TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
     const Values sub_state_1 = {sub_state_05, {1, 1}};
@@ -190,21 +192,25 @@ TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
               {},
               only({{turning_offset, -768}, {self.u16(0x56), 232}})},
              {"turns in sub-state 1",
-              {sub_state_1, {flag_29, 1}, {progress_800BF917, 3}},
+              {sub_state_1, {contact, 1}, {progress_800BF917, 3}},
               {},
               {},
               {turning_offset, -16}},
              {"finish",
-              {{progress_800BF917, 3}, {direction, 1}, {turning_offset, 768}, {running_counter, 16}},
+              {{progress_800BF917, 3}, {turning_direction, 1}, {turning_offset, 768}, {running_counter, 16}},
               {},
               {{resident_80074590, 13, -29, 0}},
               only({{self.u16(0x56), 1768},
                     {sub_state_05, 2},
-                    {flags, 2},
+                    {kind_active_byte, 2},
                     {frame_counter_40, 15},
                     {main_actor_record.u8(4), {4, 36, 0}},
                     {mem.u8(0x800BF81F), 16}})},
-             {"no turning direction", {{progress_800BF917, 3}, {direction, 2}}, {}, {}, only({self.u16(0x56), 1000})},
+             {"no turning direction",
+              {{progress_800BF917, 3}, {turning_direction, 2}},
+              {},
+              {},
+              only({self.u16(0x56), 1000})},
              {"posts its code",
               {sub_state_05, 2},
               {},
@@ -220,20 +226,20 @@ TEST(TurningPhases, Phase2WaitsOnItsBytesAndTurnsOnceBothBytes29AreSet) {
               {progress_800BF871, 5},
               {},
               {{resident_80072EFC, self}},
-              only({{flags, 2}, {sub_state_05, 1}, {turning_offset, 1024}})},
+              only({{kind_active_byte, 2}, {sub_state_05, 1}, {turning_offset, 1024}})},
              {"another value", {}, {}, {}, only({sub_state_05, 2})},
              {"resident_80072F14 answers 0", {sub_state_05, 1}, {}, {{0x80072F14, self}}, only()},
              {.name = "resident_80072F14 answers 1",
               .given = {sub_state_05, 1},
               .answers = {0x80072F14, 1},
-              .holds = only({{flags, 1}, {sub_state_05, 2}, {progress_800BF871, 1}})},
+              .holds = only({{kind_active_byte, 1}, {sub_state_05, 2}, {progress_800BF871, 1}})},
              {"+0x29 set on both",
               {{sub_state_05, 2}, both_bytes_29},
               {},
               {},
               only({{sub_state_05, 3}, {object_gate_byte, 2}})},
              {"turning",
-              {{sub_state_05, 3}, {direction, 1}, {turning_offset, 752}},
+              {{sub_state_05, 3}, {turning_direction, 1}, {turning_offset, 752}},
               {},
               {},
               {{turning_offset, 768}, {sub_state_05, 3}}},

@@ -10,7 +10,8 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
     constexpr Record driven_record = child;
     constexpr Place sequence_step = self.u8(5), frame_counter = self.u16(0x40);
     constexpr Place progress_800BF929 = mem.u8(0x800BF929);
-    const Values step_2 = {{sequence_step, 2}, {object_gate_byte, 2}}, ready_again = {{main_state, {1, 0}}, {flags, 1}};
+    const Values step_2 = {{sequence_step, 2}, {object_gate_byte, 2}},
+                 ready_again = {{main_state, {1, 0}}, {kind_active_byte, 1}};
     const auto fixed_point = halves({any, 4032, any, -10120, any, 11600});
     play({"stage-b-06", 0x80121A58, {self}},
          {{"set-up", {}, {}, {}, only({{sizes, {118, 236, 200, 400}}, ready_again})},
@@ -79,7 +80,7 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
               {resident_actor_alloc, {0, child}},
               {{0x80077B38, self, 0x80144360, 7}, {resident_actor_alloc, self, 0, 3, 16}, resident_actor_alloc},
               only({{main_state, 1},
-                    {flags, 1},
+                    {kind_active_byte, 1},
                     {self.u32(0x3C), 77},
                     {self.u8(8), {224, 0, 0, 17, 0, 1}},
                     {self.u16(0x7A), {7168, 7168, 7168, 256, 512, 64, 128}},
@@ -105,8 +106,8 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
 TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
     constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                       resident_80041098 = 0x80041098, resident_80042310 = 0x80042310;
-    constexpr Place contact_code = self.u8(0x2B), sub_state = self.u8(6), reaction_status = self.u8(0x70),
-                    progress_800BFA4E = mem.u8(0x800BFA4E);
+    constexpr Place kind_byte = self.u8(0), contact_code = self.u8(0x2B), sub_state = self.u8(6),
+                    reaction_status = self.u8(0x70), progress_800BFA4E = mem.u8(0x800BFA4E);
     constexpr Record linked_record_EC = part, linked_record_F0 = second_part;
     play({"stage-b-03",
           0x80123EC8,
@@ -119,7 +120,7 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
             {0x80077C40, self, 0x8001B4DC, 0},
             {resident_80051B04, linked_record_EC, 15, 15},
             {resident_80051B04, linked_record_F0, 15, 16}},
-           only({{flags, 9},
+           only({{kind_byte, 9},
                  {main_state, 1},
                  {self.u32(0x3C), 6},
                  {self.u16(0xB8), {2048, 2048, 2048}},
@@ -165,7 +166,7 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
 constexpr Address rolling_actor = 0x80121FB8, resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0;
 constexpr Place sub_state = self.u8(5), phase = self.u8(6), countdown = self.u16(0x40), floor_contact = self.u8(0x29),
                 view_height = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A),
-                spin = self.s16(0x58);
+                spin_angle = self.s16(0x58);
 Values rolling_bytes(int value) { return {{mem.u8(0x800BF841), value}, {mem.u8(0x800BF809), value}}; }
 
 TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
@@ -176,7 +177,7 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               {},
               {},
               {{resident_80051B70, self, 12, 37}, {resident_80041194, self, 120, 0, 0}},
-              only({{flags, 1}, {main_state, 1}, {sizes, {120, 240, 120, 240}}})},
+              only({{kind_active_byte, 1}, {main_state, 1}, {sizes, {120, 240, 120, 240}}})},
              {"the set-up test answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"start condition",
               {{main_state, 1}, {start_flags, 8}},
@@ -236,7 +237,7 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
                {heading_probe, self, 0, 120},
                {0x80049674, self, with({floor_contact, 129})},
                resident_8006CBA8},
-              only({{spin, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_height, -6990}})},
+              only({{spin_angle, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_height, -6990}})},
              {"floor contact already set",
               {{floor_contact, 1}, {view_height, -6505}},
               {},
@@ -248,7 +249,7 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
               falling,
               {},
               {{resident_80041A1C, self, 1}, resident_80041AC0, resident_8006CBA8},
-              only({{spin, -2}, {speed, 2432}, {fall_speed, 1024}, {y, -5996}, {view_height, -6999}})},
+              only({{spin_angle, -2}, {speed, 2432}, {fall_speed, 1024}, {y, -5996}, {view_height, -6999}})},
              {.name = "follows with the view, its height read before the actor's",
               .given = falling,
               .accesses = {etc, load(mem.u16(0x1F8000D6), -7000), load(self.u16(0x32), -5996), etc}},
@@ -257,7 +258,7 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
               .holds = {{speed, 0}, {fall_speed, 14336}, {view_height, -6500}}},
              {.name = "fall ends",
               .given = {falling, {y, -5803}},
-              .holds = {{flags, 2}, {main_state, {2, 3}}, {speed, 0}}},
+              .holds = {{kind_active_byte, 2}, {main_state, {2, 3}}, {speed, 0}}},
          });
 }
 
