@@ -174,8 +174,9 @@ inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placeme
 /// the part's mesh word and its index. Its setters write +0x01 and +0x0C, whose use is the resident program's.
 struct Piece : Record {
     FIELD(u8, byte_01, 0x01)
-    FIELD(u8, piece_index, 0x02)  // stages B and M; stage Z writes its loop index i there
-    FIELD(u8, byte_02, 0x02)      // where its role is not known
+    FIELD(u8, piece_index, 0x02)      // stages B and M
+    FIELD(u8, fragment_number, 0x02)  // stage Z's follower: the fragment number, 0 to 5
+    FIELD(u8, byte_02, 0x02)          // where its role is not known
     FIELD(s16, half_0C, 0x0C)
     NESTED(Position, position, 0x1C)
 };

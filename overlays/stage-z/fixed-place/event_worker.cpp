@@ -8,7 +8,7 @@
 namespace stage_z::fixed_place {
 namespace {
 
-constexpr Table<Address> event_cases{0x8010997C};
+constexpr Table<Address> handler_table{0x8010997C};
 constexpr u32 event_steps = 9;
 constexpr Address sequence_8013DB64 = 0x8013DB64, sequence_8013DC40 = 0x8013DC40, sequence_8013DE00 = 0x8013DE00,
                   sequence_8013DE28 = 0x8013DE28, sequence_8013DEA0 = 0x8013DEA0;
@@ -37,7 +37,7 @@ Answer work() {
         step = self->event_step();
         if (u32(step) >= event_steps) goto timer;
         BLOCK(0x801198E8, 7);
-        JUMP(event_cases[step])
+        JUMP(handler_table[step])
         CASE(0x80119904, 4) {
             CALL(resident_80040D68(self, sequence_8013DB64), 0x80119914, 4);
             self->sequence_status() = sequence_status_2;

@@ -6,7 +6,7 @@
 namespace stage_z::fixed_place {
 namespace {
 
-constexpr Table<Address> variant_0_cases{0x801099A4};
+constexpr Table<Address> handler_table{0x801099A4};
 constexpr u32 variant_0_steps = 11;
 constexpr Address sequence_8013D90C = 0x8013D90C;
 constexpr Address sequence_8013DFB8 = 0x8013DFB8, sequence_8013E000 = 0x8013E000, sequence_8013E028 = 0x8013E028,
@@ -30,7 +30,7 @@ Answer variant_0_step() {
         step = self->step_index();
         if (u32(step) >= variant_0_steps) goto tail;
         BLOCK(0x80119E48, 7);
-        JUMP(variant_0_cases[step])
+        JUMP(handler_table[step])
         CASE(0x80119E64, 2) {
             // What resident_8007778C answers does not matter here: only the object gate byte does.
             CALL(resident_8007778C(self), 0x80119E6C, 5);

@@ -15,6 +15,11 @@ struct TurnSource : Record {
     FIELD(u16, half_02, 0x02)
 };
 
+/// The record whose address the word at 0x800BF860 holds: its u32 +0x38 is the address of the second record.
+struct FirstRecord : Record {
+    FIELD(u32, word_38, 0x38)
+};
+
 enum SubState : u8 { sub_state_0, sub_state_1, turning, take_over = 4, sub_state_10 = 10 };
 enum TakeOverStep : u8 { awaiting_flag, awaiting_progress, awaiting_byte_70 };
 
@@ -31,6 +36,8 @@ constexpr int resident_80074590_a0 = 26, resident_80074590_a1 = 27;
 constexpr int value_2560 = 2560, turn_shift = 9, part_2_step = 96;
 constexpr int main_actor_main_state = 4, main_actor_state = 33;
 constexpr int value_550 = 550, value_200 = 200;
+/// Byte +0x70: written 2 right after the state table is installed; 255 ends sub-state 4.
+constexpr u8 byte_70_value_2 = 2, byte_70_end = 255;
 
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int main_state{s0}, index{s1};
@@ -120,7 +127,7 @@ Answer choose_by_progress() {
 /// While bit 0x04 is set: with h the u16 +0x02 of the second record behind the word W at 0x800BF860, part 1's angle
 /// is (2560 − (h << 9)) AND 0xFFF, and part 2's grows by 96.
 Answer turn_parts() {
-    constexpr Ref<Actor> w{v0};
+    constexpr Ref<FirstRecord> w{v0};
 
     SECTION(0x8012832C) {
         BLOCK(0x8012832C, 7);
@@ -129,7 +136,7 @@ Answer turn_parts() {
         w = progress_800BF860;
         if (w) {
             BLOCK(0x80128358, 15);
-            const u16 h = w->record_38().as<TurnSource>()->half_02();
+            const u16 h = w->word_38().as<TurnSource>()->half_02();
             self->part(1)->angle_08() = (value_2560 - (h << turn_shift)) & 0xFFF;
             self->part(2)->angle_08() += part_2_step;
         }
@@ -165,7 +172,7 @@ Answer run_take_over() {
                 self->kind_active_byte() = ActorFlag::flag_0x02;
                 CALL(resident_80042354(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, state_table_8013EF30), 0x80128448, 2);
-                self->byte_70() = sequence_status_2;
+                self->byte_70() = byte_70_value_2;
                 self->take_over_step() = awaiting_progress;
             }
             JOIN(0x80128450, 2);
@@ -183,7 +190,7 @@ Answer run_take_over() {
             }
             JOIN(0x8012849C, 2);
             CALL(resident_80041098(self), 0x801284A4, 4);
-            if (self->byte_70() == SequenceStatus::finished) {
+            if (self->byte_70() == byte_70_end) {
                 BLOCK(0x801284B4, 2);
                 CALL(resident_80042310(), 0x801284BC, 4);
                 self->sub_state_05() = sub_state_10;

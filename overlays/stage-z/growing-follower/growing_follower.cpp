@@ -246,7 +246,7 @@ Answer growing_follower_behaviour() {
                 BLOCK(0x8012E788, 23);
                 fragment_record->byte_01() = 1;
                 fragment_record->half_0C() = fragment_half_0C;
-                fragment_record->piece_index() = fragment_number;
+                fragment_record->fragment_number() = fragment_number;
                 fragment_record->position()->x() = released_part()->x();
                 fragment_record->position()->y() = released_part()->y();
                 fragment_record->position()->z() = released_part()->z();

@@ -14,7 +14,7 @@ constexpr Place shaken_x = mem.s16(0x800E8042), shaken_y = mem.s16(0x800E8046), 
 constexpr Address resident_80040D68 = 0x80040D68, spawn_with_sub_type = 0x80130A2C, request_record_by_id = 0x80130AA0,
                   resident_800521F4 = 0x800521F4, resident_800725D4 = 0x800725D4, resident_800440E4 = 0x800440E4,
                   resident_80041768 = 0x80041768, resident_rand = 0x8009A450;
-const Values cases{
+const Values handler_table{
     mem.u32(0x8010997C),
     {0x80119904, 0x80119924, 0x80119954, 0x801199E4, 0x80119A08, 0x80119A50, 0x80119A7C, 0x80119B6C, 0x80119C84}};
 const Values timer_advanced{event_timer, 1};
@@ -23,7 +23,7 @@ TEST(FixedPlaceWorker, RunsItsEventSteps) {
     play({"stage-z-01",
           0x801198B8,
           {self},
-          cases + Values{{scratch_1F80017C, 1}, {mem.u32(0x1F800214), scratch_record}}},
+          handler_table + Values{{scratch_1F80017C, 1}, {mem.u32(0x1F800214), scratch_record}}},
          {
              {"starts a sequence",
               {},
@@ -104,7 +104,10 @@ TEST(FixedPlaceWorker, RunsItsEventSteps) {
 }
 
 TEST(FixedPlaceWorker, SpawnsAndWaits) {
-    play({"stage-z-01", 0x801198B8, {self}, cases + Values{{event_step, 7}, {status, 255}, {scratch_1F80017C, 1}}},
+    play({"stage-z-01",
+          0x801198B8,
+          {self},
+          handler_table + Values{{event_step, 7}, {status, 255}, {scratch_1F80017C, 1}}},
          {
              {"spawns the child",
               {},
@@ -143,7 +146,7 @@ TEST(FixedPlaceWorker, SpawnsAndWaits) {
 
 TEST(FixedPlaceWorker, ShakesOnItsTimer) {
     const Values held{{self.u16(0x4E), 10}, {self.u16(0x50), 20}, {self.u16(0x52), 30}, {event_step, 9}};
-    play({"stage-z-01", 0x801198B8, {self}, cases + held},
+    play({"stage-z-01", 0x801198B8, {self}, handler_table + held},
          {
              {"at 869", {event_timer, 869}, {}, {}, only({event_timer, 870})},
              {"at 870",

@@ -12,13 +12,17 @@ constexpr Place request_flag = self.u8(1), step_index = self.u8(5), sub_step = s
 constexpr Address resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   work = 0x801198B8;
-const Values cases{mem.u32(0x801099A4),
-                   {0x80119E64, 0x80119EB4, 0x80119F84, 0x80119FD4, 0x8011A004, 0x8011A01C, 0x8011A01C, 0x8011A01C,
-                    0x8011A01C, 0x8011A01C, 0x8011A01C}};
+const Values handler_table{mem.u32(0x801099A4),
+                           {0x80119E64, 0x80119EB4, 0x80119F84, 0x80119FD4, 0x8011A004, 0x8011A01C, 0x8011A01C,
+                            0x8011A01C, 0x8011A01C, 0x8011A01C, 0x8011A01C}};
 const Calls pair{{resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(FixedPlaceVariant0, WaitsAndPlays) {
-    play({"stage-z-01", 0x80119E24, {self}, cases + Values{{trigger_code, 3}, {status, 255}}, {{resident_8007778C, 1}}},
+    play({"stage-z-01",
+          0x80119E24,
+          {self},
+          handler_table + Values{{trigger_code, 3}, {status, 255}},
+          {{resident_8007778C, 1}}},
          {
              {"the gate byte set", {object_gate_byte, 1}, {}, Calls{{resident_8007778C, self}} + pair, only()},
              {"the gate byte clear",

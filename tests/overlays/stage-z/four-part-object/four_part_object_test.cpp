@@ -15,7 +15,7 @@ constexpr Place main_state = self.u8(4), sub_state_05 = self.u8(5), take_over_st
                 flag_byte = self.u8(0x2B);
 constexpr Place progress_800BF8CE = mem.u8(0x800BF8CE), progress_800BF937 = mem.u8(0x800BF937),
                 progress_800BFA4B = mem.u8(0x800BFA4B);
-constexpr Place progress_800BF9BE = mem.u8(0x800BF9BE), byte_AD9 = mem.u8(0x800BFAD9), byte_70 = self.u8(0x70);
+constexpr Place progress_800BF9BE = mem.u8(0x800BF9BE), progress_800BFAD9 = mem.u8(0x800BFAD9), byte_70 = self.u8(0x70);
 
 const Values parts{{self.u32(0xC0), {p0, p1, p2, p3}}};
 
@@ -130,7 +130,7 @@ TEST(FourPartObject, TakesTheMainActorOverAndInstallsItsStateTable) {
                  {flag_byte, 0}})},
           {"0x800BFAD9 clear", {take_over_step, 1}, {}, {resident_8007778C, {resident_80041098, self}}, only()},
           {"0x800BFAD9 set",
-           {{take_over_step, 1}, {byte_AD9, 1}, {progress_800BFA4B, 1}},
+           {{take_over_step, 1}, {progress_800BFAD9, 1}, {progress_800BFA4B, 1}},
            {},
            {resident_8007778C, {resident_80051B04, p0, 12, 19}, {resident_80041098, self}},
            only({{progress_800BFA4B, 3}, {take_over_step, 2}})},
