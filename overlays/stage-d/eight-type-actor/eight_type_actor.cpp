@@ -67,7 +67,7 @@ Answer eight_type_behaviour() {
             goto call_800517F8;
         }
         CASE(0x8012DB08, 4) {
-            CALL(resident_80051B70(self, set_up_a1, plain_set_up_a2), 0x8012DB18, 2);
+            CALL(resident_80051B70(self, set_up_a1, set_up_8012DB08_a2), 0x8012DB18, 2);
             if (v0 != 0) goto back;
         call_800517F8:
             BLOCK(0x8012DB20, 2);

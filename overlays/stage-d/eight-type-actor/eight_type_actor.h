@@ -46,7 +46,7 @@ struct AttachRow {
 inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_without_end{2, 32, 16, 0},
     attach_until_5{17, -200, 32, 0, 5, 14}, attach_until_6{14, -200, 48, 0, 6, 35};
 
-inline constexpr s32 set_up_a1 = 12, linked_set_up_a2 = 79, plain_set_up_a2 = 7;
+inline constexpr s32 set_up_a1 = 12, linked_set_up_a2 = 79, set_up_8012DB08_a2 = 7;
 inline constexpr s16 value_182 = 182;  // +8 of the linked record: this for type 3, its negation for type 4
 inline constexpr u8 type_182 = 3, type_minus_182 = 4;
 inline constexpr u8 finishing_type = 2;  // the type that the finishing state closes

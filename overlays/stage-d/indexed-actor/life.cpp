@@ -18,8 +18,8 @@ struct Placement : Record {
 constexpr Array<Placement> position_table{0x8014A6B4};
 
 constexpr s32 resident_80051B70_a1 = 12, variant_1_a2 = 4, variant_0_a2 = 5;
-/// Indices 0 and 5 take variant 1, 1 to 4 variant 0, and those from 6 keep what they have; 0 and 2 come
-/// with a companion record.
+/// Indices 0 and 5 take variant 1, 1 to 4 variant 0, and those from 6 keep what they have; 0 and 2 ask for
+/// a companion record.
 constexpr u8 companion_index = 2, last_variant_1_index = 5;
 constexpr u8 first_heading_only_index = 3;  // 3 and 4 take the heading but keep +0x58
 constexpr s32 idle_start_delay = 20;

@@ -42,7 +42,7 @@ TEST(EightTypeActor, Lifecycle) {
 
 TEST(EightTypeActor, SetUpBodies) {
     play({"stage-d-01", 0x8012DA04, {self}, parented}, {
-                                                           {"clears its set-up fields",
+                                                           {"stores its set-up fields",
                                                             tables(5, 0x8012DA90, 0),
                                                             {},
                                                             {},
@@ -74,7 +74,7 @@ TEST(EightTypeActor, SetUpBodies) {
                                                             {{0x80051B70, 1}},
                                                             {0x80051B70},
                                                             only({{life_cycle, 1}})},
-                                                           {"plain set-up",
+                                                           {"set-up body 0x8012DB08",
                                                             tables(6, 0x8012DB08, 0),
                                                             {{0x80051B70, 0}},
                                                             {{0x80051B70, self, 12, 7}, {0x800517F8, self}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked_record = record(1), returned = record(2);
+constexpr Record self = record(0), linked_record = record(1), answered = record(2);
 constexpr Address resident_8004CBD8 = 0x8004CBD8, resident_turn_direction = 0x80077768, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u16(0x76), request = self.u8(0x2B), speed = self.s16(0x4C), amplitude = self.s16(0x48),
                 acceleration = self.s16(0x52), swaying_value = linked_record.s16(0x0C);
@@ -20,12 +20,12 @@ TEST(IndexedActor, SwayLaunch) {
          {
              {"strong launch, variant 1, with resident_8004CBD8",
               full + Values{{request, 0x81}, {self.u8(3), 1}, {self.u8(1), 1}},
-              {resident_8004CBD8, returned},
+              {resident_8004CBD8, answered},
               {{resident_8004CBD8, self, 7}, turn_direction_call, {resident_80074590, 15, -5, 0}},
               only({{speed, 0x200},
                     {amplitude, 0x200},
                     {acceleration, -8},
-                    {returned.u16(0x78), 0x200},
+                    {answered.u16(0x78), 0x200},
                     {request, 0},
                     {self.u8(0x5F), 1},
                     {sub_state, 2}})},
