@@ -56,13 +56,14 @@ Answer call_once_while_both_set() {
 }
 
 Answer end_wait() {
-    constexpr int main_state_4 = 4, main_actor_state = 33, new_state = 2, a2_value = 4;
-    constexpr Int object_state{a1};
+    // resident_object_change_state's a1 and a2 beside the main actor
+    constexpr int main_state_4 = 4, main_actor_state = 33, change_a1 = 2, change_a2 = 4;
+    constexpr Int a1_value{a1};
 
     SECTION(0x80126F0C) {
-        // The object_state is readied before the second test, so an actor whose +0x5F is clear, with the main actor's
+        // The call's a1 is readied before the second test, so an actor whose +0x5F is clear, with the main actor's
         // +0x29 set, leaves it in a1.
-        IF (AT(0x80126F0C, 4, main_actor->flag_29()), AND(0x80126F1C, 4, (object_state = new_state, self->byte_5F()))) {
+        IF (AT(0x80126F0C, 4, main_actor->flag_29()), AND(0x80126F1C, 4, (a1_value = change_a1, self->byte_5F()))) {
             BLOCK(0x80126F2C, 14);
             {
                 const u8 next = self->case_index_05() + 1;
@@ -73,7 +74,7 @@ Answer end_wait() {
             main_actor->main_state() = main_state_4;
             main_actor->state() = main_actor_state;
             main_actor->sub_state() = 0;
-            CALL(resident_object_change_state(main_actor, new_state, a2_value), 0x80126F64, 2);
+            CALL(resident_object_change_state(main_actor, change_a1, change_a2), 0x80126F64, 2);
         }
         return done();
     }
