@@ -618,7 +618,7 @@ TEST(TimedSequence, ReadsInTheGamesOrder) {
              {.name = "the count of 12",
               .accesses = {etc, load(case_index), store(countdown, 12), store(palette_step, 0), store(case_index, 1),
                            etc}},
-             {.name = "placed",
+             {.name = "the count of 60",
               .given = {case_index, 1},
               .accesses = {etc, store(countdown, 0xFFFF), load(case_index), store(countdown, 60), store(case_index, 2),
                            etc}},
