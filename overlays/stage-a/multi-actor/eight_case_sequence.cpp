@@ -15,6 +15,7 @@ constexpr u32 wait_end_bits = 0x3000;
 constexpr int first_part = 0, second_part = 1;
 constexpr int push_countdown = 24, countdown_8 = 8, countdown_4 = 4;
 constexpr int value_114 = 114;
+constexpr int scratch_value_2 = 2;  // what the release wait writes into scratch_1F800137, which the end clears
 
 constexpr Ref<MultiActor> self{s1};
 
@@ -70,7 +71,7 @@ Answer end_wait() {
                 self->kind_active_byte() = ActorFlag::flag_0x02;
                 self->case_index_05() = next;
             }
-            object_gate_byte = object_gate_2;
+            scratch_1F800137 = scratch_value_2;
             main_actor->main_state() = main_state_4;
             main_actor->state() = main_actor_state;
             main_actor->sub_state() = 0;
@@ -241,7 +242,7 @@ Answer run_eight_case_sequence() {
             CALL(resident_80042728(), 0x8012737C, 2);
             if (!answer_42728) goto finish;
             BLOCK(0x80127384, 3);
-            object_gate_byte = 0;
+            scratch_1F800137 = 0;
             set_main_state_3(self);
         }
         END_JUMP_WITH_WORD
