@@ -74,6 +74,7 @@ inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line str
 inline constexpr Cell<u8> buffer_select_byte{0x1F800135};  // stage K's picture layers
 /// The objects that test it leave out a part of their work while it is nonzero.
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};
+inline constexpr Cell<u8> scratch_1F800137{0x1F800137};  // where only its address is known
 /// The value 2 of object_gate_byte, which has no name of its own: what the writers of the byte store there, and what a
 /// reader may compare it with.
 inline constexpr u8 object_gate_2 = 2;

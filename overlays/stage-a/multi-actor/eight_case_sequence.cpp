@@ -15,6 +15,7 @@ constexpr u32 wait_end_bits = 0x3000;
 constexpr int first_part = 0, second_part = 1;
 constexpr int push_countdown = 24, countdown_8 = 8, countdown_4 = 4;
 constexpr int value_114 = 114;
+constexpr int scratch_value_2 = 2;  // what the release wait writes into scratch_1F800137, which the end clears
 
 constexpr Ref<MultiActor> self{s1};
 
@@ -56,24 +57,25 @@ Answer call_once_while_both_set() {
 }
 
 Answer end_wait() {
-    constexpr int main_state_4 = 4, main_actor_state = 33, new_state = 2, a2_value = 4;
-    constexpr Int object_state{a1};
+    // resident_object_change_state's a1 and a2 beside the main actor
+    constexpr int main_state_4 = 4, main_actor_state = 33, change_a1 = 2, change_a2 = 4;
+    constexpr Int a1_value{a1};
 
     SECTION(0x80126F0C) {
-        // The object_state is readied before the second test, so an actor whose +0x5F is clear, with the main actor's
+        // The call's a1 is readied before the second test, so an actor whose +0x5F is clear, with the main actor's
         // +0x29 set, leaves it in a1.
-        IF (AT(0x80126F0C, 4, main_actor->flag_29()), AND(0x80126F1C, 4, (object_state = new_state, self->byte_5F()))) {
+        IF (AT(0x80126F0C, 4, main_actor->flag_29()), AND(0x80126F1C, 4, (a1_value = change_a1, self->byte_5F()))) {
             BLOCK(0x80126F2C, 14);
             {
                 const u8 next = self->case_index_05() + 1;
                 self->kind_active_byte() = ActorFlag::flag_0x02;
                 self->case_index_05() = next;
             }
-            object_gate_byte = object_gate_2;
+            scratch_1F800137 = scratch_value_2;
             main_actor->main_state() = main_state_4;
             main_actor->state() = main_actor_state;
             main_actor->sub_state() = 0;
-            CALL(resident_object_change_state(main_actor, new_state, a2_value), 0x80126F64, 2);
+            CALL(resident_object_change_state(main_actor, change_a1, change_a2), 0x80126F64, 2);
         }
         return done();
     }
@@ -240,7 +242,7 @@ Answer run_eight_case_sequence() {
             CALL(resident_80042728(), 0x8012737C, 2);
             if (!answer_42728) goto finish;
             BLOCK(0x80127384, 3);
-            object_gate_byte = 0;
+            scratch_1F800137 = 0;
             set_main_state_3(self);
         }
         END_JUMP_WITH_WORD

@@ -74,8 +74,8 @@ struct Flag3F {
 
 // The second part record, whose +0x08 the lowering steps take down.
 inline constexpr int lowered_part = 1, lowering_step = 64, lowest_half_08 = -1792;
-// The lowering's sub-states in +5; the part set-up 0x801279DC may leave it at lowered.
-inline constexpr int not_lowered = 0, lowering = 1, lowered = 2;
+// The lowering's sub-states in +5.
+inline constexpr int not_lowered = 0, lowering = 1;
 
 struct FixedPoint {
     s32 x, y, z;
@@ -110,25 +110,23 @@ inline Call notify(Ptr<Actor> actor) {
     return resident_800517F8(actor);
 }
 
-/// Reads the two part records, then stores the fifth argument.
-inline Call pass_records(Ptr<Actor> actor, Ptr<Actor> holder, int part_a2, int part_a3) {
-    return resident_8004BD64(actor, 0, holder->part(part_a2), holder->part(part_a3), 0);
+/// Reads the holder's two record words, then stores the fifth argument.
+inline Call pass_records(Ptr<Actor> actor, Ptr<Actor> holder, int index_a2, int index_a3) {
+    return resident_8004BD64(actor, 0, holder->words_C0(index_a2), holder->words_C0(index_a3), 0);
 }
-/// The same with the fifth argument stored before the part records are read.
-inline Call pass_records_offset_first(Ptr<Actor> actor, Ptr<Actor> holder, int part_a2, int part_a3) {
+/// The same with the fifth argument stored before the record words are read.
+inline Call pass_records_offset_first(Ptr<Actor> actor, Ptr<Actor> holder, int index_a2, int index_a3) {
     Local<u32>{16} = 0;
-    a2 = holder->part(part_a2);
-    a3 = holder->part(part_a3);
+    a2 = holder->words_C0(index_a2);
+    a3 = holder->words_C0(index_a3);
     return resident_8004BD64(actor, 0, a2, a3);
 }
 
-inline constexpr int part_at_DC = 7, part_at_D0 = 4;  // the parts whose words +0xDC and +0xD0 are passed
+inline constexpr int index_DC = 7, index_D0 = 4;  // the words +0xDC and +0xD0, counted from +0xC0
 
-inline Call pass_main_actors_records(Ptr<Actor> actor) {
-    return pass_records(actor, main_actor, part_at_DC, part_at_D0);
-}
+inline Call pass_main_actors_records(Ptr<Actor> actor) { return pass_records(actor, main_actor, index_DC, index_D0); }
 inline Call pass_main_actors_records_offset_first(Ptr<Actor> actor) {
-    return pass_records_offset_first(actor, main_actor, part_at_DC, part_at_D0);
+    return pass_records_offset_first(actor, main_actor, index_DC, index_D0);
 }
 
 /// Lowers the second part's +0x08 by one step. True once it is at lowest_half_08.

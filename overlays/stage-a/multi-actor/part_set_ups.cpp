@@ -13,6 +13,8 @@ struct PartSetUp {
 
 constexpr PartSetUp set_up_801459C4{{0x801459C4}, 85, 8}, set_up_801459D4{{0x801459D4}, 100, 0};
 constexpr int part_total = 2;
+// What the first set-up writes where progress_800BF922 reads 255: byte +5, and the second part's +0x08.
+constexpr int second_part = 1, step_index_2 = 2, half_08_value = -1792;
 
 constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
 constexpr Ref<MultiActor> self{s3};
@@ -24,7 +26,7 @@ bool has_room() {
 }
 
 void write_bytes_9_0D_0B(PartSetUp kind) {
-    self->second_part_count() = part_total;
+    self->second_counter_09() = part_total;
     self->byte_0D() = kind.byte_3F ? bit_0x04 : 0;
     self->byte_0B() = 0;
 }
@@ -81,7 +83,7 @@ Answer build_parts(PartSetUp kind) {
 }
 
 Answer set_up_two_parts_by_922() {
-    constexpr Int flag_byte{v1};  // the flag byte stays in v1, or the second part once it is lowered
+    constexpr Int flag_byte{v1};  // the flag byte stays in v1, or the second part once its +0x08 is written
     constexpr Ref<Part> second{v1};
 
     ROUTINE(0x801279DC, 15) {
@@ -97,12 +99,12 @@ Answer set_up_two_parts_by_922() {
             self->heading() = quarter_turn;
             self->rotation_x() = 0;
             self->rotation_z() = 0;
-            result = lowered;
+            result = step_index_2;
             if ((flag_byte = progress_800BF922) == progress_255) {
                 BLOCK(0x80127B08, 4);
-                second = self->part(lowered_part);
-                self->step_index() = lowered;
-                result = second->half_08() = lowest_half_08;
+                second = self->part(second_part);
+                self->step_index() = step_index_2;
+                result = second->half_08() = half_08_value;
             }
         }
         JOIN(0x80127B18, 7);

@@ -108,8 +108,8 @@ inline constexpr int with_main_actor = 0, with_parent = 1;
 /// coordinates. The sum's sign bit, with which the halving rounds toward zero, may be left in v1.
 template <auto coordinate>
 s32 mean_of_records(Ptr<Actor> holder, bool sign_in_v1 = false) {
-    const Ptr<Part> record_a = holder->part(part_at_D0);
-    const Ptr<Part> record_b = holder->part(part_at_DC);
+    const Ptr<Actor> record_a = holder->words_C0(index_D0).as<Actor>();
+    const Ptr<Actor> record_b = holder->words_C0(index_DC).as<Actor>();
     const s32 from_a = (record_a.operator->()->*coordinate)();
     const s32 from_b = (record_b.operator->()->*coordinate)();
     const s32 sum = s32(u32(from_a) + u32(from_b));
@@ -120,9 +120,9 @@ s32 mean_of_records(Ptr<Actor> holder, bool sign_in_v1 = false) {
 /// The callback of its own leaves the z sum's sign bit in v1.
 inline s32 place_between_records(Ptr<Actor> actor, Ptr<Actor> holder, bool sign_in_v1 = false) {
     constexpr int y_offset_40 = 40;
-    actor->x() = mean_of_records<&Part::world_x>(holder);
-    actor->y() = mean_of_records<&Part::world_y>(holder) - y_offset_40;
-    const s32 z = mean_of_records<&Part::world_z>(holder, sign_in_v1);
+    actor->x() = mean_of_records<&Actor::fine_x>(holder);
+    actor->y() = mean_of_records<&Actor::fine_y>(holder) - y_offset_40;
+    const s32 z = mean_of_records<&Actor::fine_z>(holder, sign_in_v1);
     actor->z() = z;
     return z;
 }

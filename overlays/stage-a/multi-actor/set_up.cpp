@@ -143,7 +143,7 @@ Answer set_up_variant() {
             RUN(0x801281A0, 0x801281D0, set_up_graded_id());
         }
         CASE(0x801281D8, 8) {
-            CALL(take_table_entry(self, TableIndex::index_9), 0x801281F8, 8);
+            CALL(table_set_up(self, TableIndex::index_9), 0x801281F8, 8);
             preset_after_index_9(table_actor);
         }
         CASE(0x80128218, 4) {
@@ -199,8 +199,8 @@ Answer set_up_variant() {
             id_or_index = TableIndex::index_5;
         take_entry:
             JOIN(0x80128594, 2);
-            CALL(take_table_entry(self, id_or_index), 0x8012859C, 7);
-            preset_after_table_entry(table_actor);
+            CALL(table_set_up(self, id_or_index), 0x8012859C, 7);
+            preset_after_table_set_up(table_actor);
         }
         CASE(0x801285B8, 5) {
             if (progress_800BFA42) return continue_at(short_main_state_3_tail);

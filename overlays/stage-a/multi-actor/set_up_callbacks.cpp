@@ -57,16 +57,16 @@ Answer set_up_graded_id() {
 Answer set_up_index_9() {
     ROUTINE(0x80128D60, 11) {
         begin_with_resource();
-        CALL(take_table_entry(self, v0, TableIndex::index_9), 0x80128D8C, 11);
+        CALL(table_set_up(self, v0, TableIndex::index_9), 0x80128D8C, 11);
         return frame.ret(preset_after_index_9(table_actor));
     }
 }
 
-Answer set_up_table_entry(s32 index) {
+Answer table_set_up_by_index(s32 index) {
     ROUTINE(0x80129508, 11) {
         begin_with_resource();
-        CALL(take_table_entry(self, v0, index), 0x80129534, 10);
-        return frame.ret(preset_after_table_entry(table_actor));
+        CALL(table_set_up(self, v0, index), 0x80129534, 10);
+        return frame.ret(preset_after_table_set_up(table_actor));
     }
 }
 
@@ -284,11 +284,11 @@ BODY(stage_a, func_801292B8, set_up_id_43());
 BODY(stage_a, func_80129300, set_up_id_88());
 BODY(stage_a, func_80129394, put_at_fixed_point());
 BODY(stage_a, func_801293B0, set_up_id_87());
-BODY(stage_a, func_80129508, set_up_table_entry(TableIndex::index_12));
+BODY(stage_a, func_80129508, table_set_up_by_index(TableIndex::index_12));
 BODY(stage_a, func_801295C4, set_up_id_107());
 BODY(stage_a, func_801296A0, set_up_clearing_angles(Id::id_110));
 BODY(stage_a, func_80129720, set_up_clearing_angles(Id::id_109));
-BODY(stage_a, func_801297E8, set_up_table_entry(TableIndex::index_5));
+BODY(stage_a, func_801297E8, table_set_up_by_index(TableIndex::index_5));
 BODY(stage_a, func_80129924, set_up_unless_42_set());
 BODY(stage_a, func_80129960, preset_routine_and_place());
 BODY(stage_a, func_80129B40, preset_halves());

@@ -42,14 +42,15 @@ inline constexpr int id_20_from = 4, id_21_from = 7;
 
 constexpr s32 graded_id(s32 flag) { return Id::id_19 + (flag >= id_20_from) + (flag >= id_21_from); }
 
-/// With the resource word read already.
-inline Call take_table_entry(Ptr<Actor> actor, u32 resource_word, s32 index) {
+/// The table set-up: the resource word into the record, then resident_80077B38 with the table and an index. With the
+/// resource word read already.
+inline Call table_set_up(Ptr<Actor> actor, u32 resource_word, s32 index) {
     actor->resource() = resource_word;
     return resident_80077B38(actor, table_801486EC, index);
 }
-inline Call take_table_entry(Ptr<Actor> actor, s32 index) { return take_table_entry(actor, resource_800ECF80, index); }
+inline Call table_set_up(Ptr<Actor> actor, s32 index) { return table_set_up(actor, resource_800ECF80, index); }
 
-inline s32 preset_after_table_entry(Ptr<table_set_up_actor::TableSetUpActor> actor) {
+inline s32 preset_after_table_set_up(Ptr<table_set_up_actor::TableSetUpActor> actor) {
     actor->byte_0D() = 0;
     actor->half_5C() = 0;
     actor->byte_0B() = table_set_up_actor::set_up_16;

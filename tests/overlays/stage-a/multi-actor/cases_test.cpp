@@ -91,20 +91,20 @@ TEST(MultiActorSetUp, TakesItsId) {
     play_both(0x80128550, 0x80129720, clearing_angles(109));
 }
 
-TEST(MultiActorSetUp, TableEntries) {
+TEST(MultiActorSetUp, TableSetUps) {
     const Values resource = dirty + Values{mem.u32(0x800ECF80), 99};
-    const auto table_entry = [](int index, const Values& own, int result) {
+    const auto table_set_up = [](int index, const Values& own, int result) {
         return Rows{
-            {"table entry",
+            {"table set-up",
              {},
              {},
              {{0x80077B38, self, 0x801486EC, index, with({self.u32(0x3C), 99})}},
              only({own, {self.u32(0x3C), 99}, {self.u8(0xB), 16}, {self.u16(0x5A), {0, 0}}, {self.u8(0x47), 0}}),
              result}};
     };
-    play_both(0x801281D8, 0x80128D60, table_entry(9, {self.u8(8), 240}, 240), resource);
-    play_both(0x801284C4, 0x80129508, table_entry(12, {self.u8(0xD), 0}, 16), resource);
-    play_both(0x8012857C, 0x801297E8, table_entry(5, {self.u8(0xD), 0}, 16), resource);
+    play_both(0x801281D8, 0x80128D60, table_set_up(9, {self.u8(8), 240}, 240), resource);
+    play_both(0x801284C4, 0x80129508, table_set_up(12, {self.u8(0xD), 0}, 16), resource);
+    play_both(0x8012857C, 0x801297E8, table_set_up(5, {self.u8(0xD), 0}, 16), resource);
 }
 
 TEST(MultiActorSetUp, GoesByProgressBytes) {
@@ -285,10 +285,10 @@ TEST(MultiActorRun, PassTwoRecords) {
                 {resident_800517F8, resident_8007778C},
                 only()}});
     const Values parent_records = {{link, other},
-                                   {other.u32(0xD0), part},
-                                   {other.u32(0xDC), second_part},
-                                   {part.s32(0x2C), {3, 10, 0x20003}},
-                                   {second_part.s32(0x2C), {-6, 20, 4}}};
+                                   {other.u32(0xD0), record_a},
+                                   {other.u32(0xDC), record_b},
+                                   {record_a.s32(0x2C), {3, 10, 0x20003}},
+                                   {record_b.s32(0x2C), {-6, 20, 4}}};
     play_both(0x80128938, 0x8012983C,
               {{"with the main actor", {}, {}, main_actors_records, only({notify_byte, 1})},
                {"with its parent", {state, 1}, {}, {}, only({{notify_byte, 1}, at(-1, -25, 3)}), 0x10003},
@@ -300,10 +300,10 @@ TEST(MultiActorRun, PassTwoRecords) {
 // lowering callback leaves the flags' base in a0 and the flag in v1 when it does nothing.
 TEST(MultiActorCallbacks, LeaveTheParentAndTheFlagsBase) {
     const Values parent_records = {{link, other},
-                                   {other.u32(0xD0), part},
-                                   {other.u32(0xDC), second_part},
-                                   {part.s32(0x34), -3},
-                                   {second_part.s32(0x34), 2}};
+                                   {other.u32(0xD0), record_a},
+                                   {other.u32(0xDC), record_b},
+                                   {record_a.s32(0x34), -3},
+                                   {record_b.s32(0x34), 2}};
     play({"stage-a", 0x8012983C, {self}, parent_records},
          {{.name = "with its parent", .given = {state, 1}, .holds = {{a0, other}, {a1, self}, {v1, 1}}, .result = 0},
           {.name = "other state", .given = {state, 7}, .holds = {{a1, self}, {v1, 7}}, .result = 0}});
@@ -344,10 +344,10 @@ TEST(MultiActorRun, PassesRecordsInTheGamesOrder) {
     }
     // Each axis of the midpoint reads both of the parent's records afresh, then their coordinates.
     const auto axis = [](int offset, Place into) {
-        return Accesses{load(other.u32(0xD0)), load(other.u32(0xDC)), load(part.s32(offset)),
-                        load(second_part.s32(offset)), store(into)};
+        return Accesses{load(other.u32(0xD0)), load(other.u32(0xDC)), load(record_a.s32(offset)),
+                        load(record_b.s32(offset)), store(into)};
     };
-    const Values parent_records = {{link, other}, {other.u32(0xD0), part}, {other.u32(0xDC), second_part}, {state, 1}};
+    const Values parent_records = {{link, other}, {other.u32(0xD0), record_a}, {other.u32(0xDC), record_b}, {state, 1}};
     play_both(0x80128938, 0x8012983C,
               {{.name = "midpoint",
                 .accesses = Accesses{etc, load(link)} + axis(0x2C, x) + axis(0x30, y) + axis(0x34, z) + Accesses{etc}}},
@@ -408,7 +408,7 @@ TEST(MultiActorCallbacks, ReadInTheGamesOrder) {
                .accesses = {load(mem.u16(0x1F8000E2)), save(ra), load(self.u16(0x32)), 0x800778E4, etc}}});
     for (const Address callback : {0x80128D60, 0x80129508, 0x801297E8})
         play({"stage-a", callback, {self}},
-             {{.name = "table entry",
+             {{.name = "table set-up",
                .accesses = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C)), 0x80077B38, etc}}});
 }
 

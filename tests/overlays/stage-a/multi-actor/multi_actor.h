@@ -6,6 +6,8 @@
 namespace test::multi_actor {
 
 constexpr Record self = record(0), part = record(1), second_part = record(2), other = record(3), main_actor{0x800E7E80};
+// The records A and B that a holder's words +0xD0 and +0xDC point to.
+constexpr Record record_a = record(1), record_b = record(2);
 constexpr Place notify_byte = self.u8(1), main_state = self.u8(4), state = self.u8(5), second_sub_state = self.u8(6),
                 countdown = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 link = self.u32(0x10);

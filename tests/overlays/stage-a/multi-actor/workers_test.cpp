@@ -78,7 +78,7 @@ TEST(Lift, RisesInTwoStagesAndMakesFourRecords) {
 }
 
 TEST(EightCaseSequence, RunsItsCases) {
-    constexpr Place object_gate_byte = mem.u8(0x1F800137), progress_800BF880 = mem.u32(0x800BF880),
+    constexpr Place scratch_1F800137 = mem.u8(0x1F800137), progress_800BF880 = mem.u32(0x800BF880),
                     main_actor_29 = main_actor.u8(0x29), byte_5F = self.u8(0x5F);
     constexpr Record spawned = record(4);
     const Values table = {
@@ -118,7 +118,7 @@ TEST(EightCaseSequence, RunsItsCases) {
               {both_set, {progress_800BF880, 0x1000}, {main_actor.u8(6), 9}},
               {},
               {{0x80054D14, main_actor, 2, 4}, resident_8007778C},
-              {{self.u8(0), 2}, {case_index, 1}, {object_gate_byte, 2}, {main_actor.u8(4), {4, 33, 0}}}},
+              {{self.u8(0), 2}, {case_index, 1}, {scratch_1F800137, 2}, {main_actor.u8(4), {4, 33, 0}}}},
              {"second part pairs",
               {{case_index, 1}, {speed, 5}, {second_part.s32(0x2C), {1, 2, 3}}},
               {},
@@ -163,12 +163,12 @@ TEST(EightCaseSequence, RunsItsCases) {
               {},
               {{0x80040C00, 114}, resident_8007778C},
               only({{case_index, 7}, {other.u8(4), 3}})},
-             {"poll answers 0", {{case_index, 7}, {object_gate_byte, 2}}, {}, {0x80042728, resident_8007778C}, only()},
+             {"poll answers 0", {{case_index, 7}, {scratch_1F800137, 2}}, {}, {0x80042728, resident_8007778C}, only()},
              {"ends",
-              {{case_index, 7}, {object_gate_byte, 2}},
+              {{case_index, 7}, {scratch_1F800137, 2}},
               {0x80042728, 1},
               {0x80042728, resident_8007778C},
-              only({{object_gate_byte, 0}, {main_state, 3}})},
+              only({{scratch_1F800137, 0}, {main_state, 3}})},
              {"beyond", {case_index, 8}, {}, {resident_8007778C}, only()},
          });
 }
@@ -618,7 +618,7 @@ TEST(TimedSequence, ReadsInTheGamesOrder) {
              {.name = "the count of 12",
               .accesses = {etc, load(case_index), store(countdown, 12), store(palette_step, 0), store(case_index, 1),
                            etc}},
-             {.name = "placed",
+             {.name = "the count of 60",
               .given = {case_index, 1},
               .accesses = {etc, store(countdown, 0xFFFF), load(case_index), store(countdown, 60), store(case_index, 2),
                            etc}},
