@@ -225,7 +225,7 @@ inline constexpr Cell<u16> scratch_1F8001A8{0x1F8001A8};
 inline constexpr Cell<u16> probe_extra{0x1F8001A8};  // stage L's routines of its own
 
 struct GroundCell : Record {
-    static constexpr u16 redirect = 0x4000;  // the point belongs to another zone
+    static constexpr u16 redirect = 0x4000;  // redirect: the low byte is then a zone number
     FIELD(u16, flags, 0)
     FIELD(u8, redirect_zone, 0)
 };
@@ -238,7 +238,7 @@ struct GroundNormal : Record {
 
 // The probe's own state.
 inline constexpr Cell<s16> probe_x{0x1F8001BC};
-inline constexpr Cell<s16> probe_y{0x1F8001BE};
+inline constexpr Cell<s16> probe_y{0x1F8001BE};  // stage A's ground probe: the probe height, from its a1
 inline constexpr Cell<s16> probe_z{0x1F8001C0};
 /// The correction that stage B's heading probe step adds to the record's y half +0x32 when it answers 1.
 inline constexpr Cell<s16> probe_y_correction{0x1F8001C4};

@@ -25,6 +25,7 @@ inline constexpr Ptr<Matrix> model_view_matrix{0x1F8000F8};  // stage E's render
 inline constexpr Ptr<Matrix> camera_matrix{0x1F8000F8};      // stage K's models and number label
 inline constexpr Ptr<Matrix> view_transform{0x1F8000F8};     // stage B's dot field
 inline constexpr Ptr<Matrix> gte_transform{0x1F8000F8};      // stage H's scrolling model driver: the GTE transform
+inline constexpr Ptr<Matrix> gte_matrix{0x1F8000F8};         // stage A's part model driver: the GTE matrix
 inline constexpr Ptr<Matrix> record_u{0x1F8000F8};           // stage D's four-strip actor: record U
 /// The view's position, three 16.16 words (integer halves x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA), followed by its
 /// angles and its matrix, under the name that each stage's routines give it.

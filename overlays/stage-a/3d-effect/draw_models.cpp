@@ -144,7 +144,7 @@ Answer draw() {
         frame.open();
         if ((count = model->part_count()) != 0) {
             BLOCK(0x8012A7F8, 24);
-            load_matrix(view_matrix);
+            load_matrix(gte_matrix);
             offset = model->part_offset(0);
             if (progress_800BF873) {
                 RUN(0x8012A858, 0x8012A8E0, draw_cued_parts());

@@ -9,7 +9,7 @@ namespace {
 struct GreyRects {
     Address table;
     u32 count;
-    Routine grey_out_rect;
+    Routine grey_out;
 };
 
 constexpr int strip_width = 16, level_max = 31, flag_bit_15 = 0x8000;
@@ -102,7 +102,7 @@ Answer grey_out_rectangles(GreyRects rects) {
             rect = rects.table;
             do {
                 JOIN(0x8012AB04, 2);
-                CALL(rects.grey_out_rect(rect), 0x8012AB0C, 4);
+                CALL(rects.grey_out(rect), 0x8012AB0C, 4);
                 ++rect;
             } while (++count < rects.count);
         }

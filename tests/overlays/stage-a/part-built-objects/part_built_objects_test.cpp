@@ -6,7 +6,7 @@ namespace {
 constexpr Address part_built_object = 0x80126090, lowering_part = 0x80125D88, flag_wait_chain = 0x80125F6C;
 constexpr Place byte_46 = self.u8(0x46), byte_BF = self.u8(0xBF), progress_800BF818 = mem.u8(0x800BF818),
                 waited_byte = mem.u8(0x800BFA43), progress_800BFA3F = mem.u8(0x800BFA3F), part4_half_02 = part4.s16(2),
-                halves_54 = self.s16(0x54), byte_70 = self.u8(0x70);
+                halves_54 = self.s16(0x54), sequence_status = self.u8(0x70);
 
 Values running(Address entry) { return {parts, {main_state, 1}, {variant, 9}, {mem.u32(0x80109E2C + 36), entry}}; }
 
@@ -196,10 +196,10 @@ TEST(PartBuiltObject, RunsItsStateTableOnce) {
                   {state, 1},
                   {},
                   {{resident_80042354, 1, 2}, {resident_object_set_state_table, self, 0, 0x8014597C}},
-                  only({{sub_state, 1}, {byte_70, 1}})},
+                  only({{sub_state, 1}, {sequence_status, 1}})},
                  {"runs the table", {state, {1, 1}}, {}, {{resident_80041098, self}}, only()},
                  {"ends",
-                  {{state, {1, 1}}, {byte_70, 255}},
+                  {{state, {1, 1}}, {sequence_status, 255}},
                   {},
                   {resident_80041098, resident_80042310},
                   only({state, {2, 0}})},
