@@ -703,8 +703,8 @@ inline constexpr Cell<u8> type_counters{0x800BF9EC};        // stage B's typed a
 inline constexpr Cell<u8> progress_800BF9EC{0x800BF9EC};    // where only its address is known: a byte of bit pairs
 inline constexpr Cell<u8> progress_800BF9EE{0x800BF9EE};    // where its role is not known
 /// Stage E: bit 0, set by the first trigger of the type 0 placed object, whose later triggers write +0x7A = 1; bit 1 is
-/// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored
-/// variant.
+/// set while the linked child's second phase runs, and the windowed actor's hold path sets byte +1 of variant 3 when it
+/// is set.
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
 /// Stage D: two 4-bit fields, the high one written by actors of variant 1 and the low one by the others (the outcome
 /// actors' outcome record, the path-bound actors' target bits); a spawner reads either as a count, and the walking

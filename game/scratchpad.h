@@ -182,6 +182,7 @@ inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's fa
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
 inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor
 inline constexpr Cell<s16> query_heading{0x1F8001A0};            // stage A's second and third group drivers
+inline constexpr Cell<s16> scratch_angle_1A0{0x1F8001A0};        // stage E's windowed actor: the source of its heading
 // Where only its address is known, or only that it is an angle of the surface.
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found, which the objects copy, where only its address is known.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Routine set_up_windowed_actor{0x8011638C};
 constexpr u8 hold_path_bit = 0x02;   // in progress_800BF9F0: the hold path sets byte +1 of variant 3
-constexpr s16 clamp_height = -5800;  // the clamped variant's y is raised to this when it is below it
+constexpr s16 clamp_height = -5800;  // variant 1's y is raised to this when it is below it
 constexpr u16 sway_step = 128;
 /// Values of Actor::main_state.
 enum WindowedState : u8 { set_up_state, active_state, handed_over_state, ending_state };
@@ -94,7 +94,7 @@ Answer run_windowed_actor() {
         goto finish;
     behaviour:
         BLOCK(0x801198C8, 4);
-        if (self->variant() != clamped_variant) goto window;
+        if (self->variant() != variant_1) goto window;
         BLOCK(0x801198D8, 5);
         if (self->y() >= clamp_height) goto window;
         BLOCK(0x801198EC, 1);

@@ -69,7 +69,7 @@ Answer run_handed_over_body() {
             BLOCK(0x80116A7C, 2);
             CALL(resident_8004766C(self), 0x80116A84, 2);
             CALL(resident_80049674(self), 0x80116A8C, 5);
-            angle_a = u16(scratch_1F8001A0);
+            angle_a = u16(scratch_angle_1A0);
             if (!(self->flag_half() & direction_bit)) goto store_a;
             BLOCK(0x80116AA0, 3);
             angle_a = (angle_a + half_turn) & angle_mask;
@@ -234,7 +234,7 @@ Answer run_handed_over_body() {
             self->fine_y() = self->fine_y() + (s32(v0) << 7);
             CALL(resident_8004766C(self), 0x80116E58, 2);
             CALL(resident_80049760(self), 0x80116E60, 7);
-            self->target_heading() = u16(scratch_1F8001A0);
+            self->target_heading() = u16(scratch_angle_1A0);
             CALL(resident_8004954C(self, self->extents(0), 0), 0x80116E7C, 4);
             CALL(resident_800493E8(self, 0, -90), 0x80116E8C, 4);
             CALL(resident_80049250(self, 0, 90), 0x80116E9C, 5);

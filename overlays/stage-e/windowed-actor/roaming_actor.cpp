@@ -40,7 +40,7 @@ Answer motion_tail(Ref<WindowedActor> self, Int new_state) {
         CALL(travel_step(self), 0x00, 2);
         CALL(resident_8004766C(self), 0x08, 2);
         CALL(resident_80049760(self), 0x10, 7);
-        self->target_heading() = u16(scratch_1F8001A0);
+        self->target_heading() = u16(scratch_angle_1A0);
         CALL(resident_800493E8(self, 0, -90), 0x2C, 2);
         if (v0) goto back_to_state_0;
         BLOCK(0x34, 3);

@@ -9,14 +9,8 @@
 
 namespace stage_e::windowed {
 
-/// Values of Actor::variant that change what the actor does: variant 1 is the dispatcher's clamped variant.
-enum Variant : u8 {
-    variant_1 = 1,
-    clamped_variant = 1,
-    anchored_variant_3 = 3,
-    anchored_variant_4 = 4,
-    variant_count = 5
-};
+/// Values of Actor::variant that change what the actor does: variant 1 selects the dispatcher's height clamp.
+enum Variant : u8 { variant_1 = 1, anchored_variant_3 = 3, anchored_variant_4 = 4, variant_count = 5 };
 
 /// Bits of WindowedActor::flag_byte_1B.
 constexpr u8 hold_bit = 0x40;
