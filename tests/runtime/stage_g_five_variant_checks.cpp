@@ -28,9 +28,9 @@ TEST_F(StageGFiveVariantChecks, TheSpawnersReloadChecksOnlyWhenNothingWasMade) {
     EXPECT_EQ(checks_of(0x801199EC, 0x80119A88), "80119AB4 8009A450");
 }
 
-// The first set's swap in sub-state 0 with the phase bit 0x80 of 0x800BF9FE set and the id +0x60 = 0x92: the test
-// for 0x92 at 0x80118D48 falls through into the id store at 0x80118D50, which so checks, as a branch's block.
-TEST_F(StageGFiveVariantChecks, TheSwapChecksAfterTheSingleKeyTest) {
+// The first set's replacement in sub-state 0 with the phase bit 0x80 of 0x800BF9FE set and the id +0x60 = 0x92: the
+// test for 0x92 at 0x80118D48 falls through into the id store at 0x80118D50, which so checks, as a branch's block.
+TEST_F(StageGFiveVariantChecks, TheReplacementChecksAfterTheSingleKeyTest) {
     memory[0x06] = 0;
     memory[0xFE] = 0x80;
     put_half(record + 0x60, 0x92);
