@@ -21,7 +21,7 @@ struct StageGFiveVariantChecks : CheckRuns {
 
 // The spawning variant, back from the allocator at 0x80119A88 with a record: the record's set-up at 0x80119A94 runs
 // straight into the random reload at 0x80119AB4, which so checks only when the allocator gave nothing.
-TEST_F(StageGFiveVariantChecks, TheSpawnersReloadChecksOnlyWhenNothingWasMade) {
+TEST_F(StageGFiveVariantChecks, TheSpawningVariantsReloadChecksOnlyWhenNothingWasMade) {
     ctx.gpr[v0] = record + 0x80;
     EXPECT_EQ(checks_of(0x801199EC, 0x80119A88), "80119A94 8009A450");  // then the call of resident_rand
     ctx.gpr[v0] = 0;
