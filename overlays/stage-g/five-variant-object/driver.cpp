@@ -292,7 +292,7 @@ Answer variant_0_body() {
 
 constexpr Int next_countdown{v0};
 constexpr Ref<Actor> spawned{v0};  // N
-constexpr u8 spawned_kind = 32, spawned_variant = 2;
+constexpr u8 spawned_kind = 32, spawned_variant = 2, call_actor_alloc_a2 = 2;
 constexpr u16 countdown_base = 30;
 
 /// Once the start gate reads 0xFF, advances two counters in overlay data and now and then spawns a kind-32 record.
@@ -327,7 +327,7 @@ Answer variant_1_body() {
         CALL(advance_scrolls_b_and_c(32), 0x80119A5C, 7);
         if (--record->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119A78, 4);
-        CALL(resident_actor_alloc(record, 0, spawned_variant, spawned_kind), 0x80119A88, 3);
+        CALL(resident_actor_alloc(record, 0, call_actor_alloc_a2, spawned_kind), 0x80119A88, 3);
         if (spawned == 0) goto reload;
         BLOCK(0x80119A94, 8);
         spawned->variant() = spawned_variant;
