@@ -473,7 +473,7 @@ struct Actor : Record {
     // its three-worker handler (whose workers read it as phase_5E), stage D's actors from 8011740C, stage E's lookup
     // and variant objects, stage F's three-variant actor: the variant (index)
     FIELD(u8, variant_byte, 0x5E)
-    // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage I's props, stage Z's two-mode
+    // stage G's two-variant class, stage E's aimed emitter, stage I's props, stage Z's two-mode
     // object and the companions that stage Z's func_80112CD8 makes: a mode
     FIELD(u8, mode_byte, 0x5E)
     // stage A's phase blocks and workers (the three-worker handler's, which the handler itself reads as variant_byte),

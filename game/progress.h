@@ -417,7 +417,7 @@ inline constexpr Cell<u8> progress_800BF8F8{0x800BF8F8};
 inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's code +0x7A. Once it reads 255
-/// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
+/// the five-variant object's key mapping gives its other ids and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> progress_800BF901{0x800BF901};
 inline constexpr Cell<u8> stage_g_counter_byte{0x800BF901};  // stage G's counter-variant object
 inline constexpr Cell<u8> progress_800BF902{0x800BF902};     // stage D's kind-1 phase routine, its second branch
@@ -742,8 +742,8 @@ inline constexpr Cell<u8> progress_800BF9FD{0x800BF9FD};
 /// spawn entry out. Bits 2 to 4 stand while a strip end's spawned companion of that variant lives, and bit 0 moves the
 /// phased worker and the behaviour set G actors on at once.
 inline constexpr Cell<u8> progress_800BF9FC{0x800BF9FC};
-/// Stage G's phase byte. The five-variant class's first set steps it (bit 0x80 while it carries the object to its far
-/// point), the hopping object's variant 1 writes 1 to it when it writes handled_object_ptr, and the two-variant
+/// Stage G's phase byte. The five-variant class's first set steps it (bit 0x80 set: its key branch, clear: the no-key
+/// branch), the hopping object's variant 1 writes 1 to it when it writes handled_object_ptr, and the two-variant
 /// object's variant 0 starts once it reads 3.
 inline constexpr Cell<u8> progress_phase_byte{0x800BF9FE};
 inline constexpr Cell<u8> progress_800BF9FE{0x800BF9FE};  // where its role is not known
@@ -782,6 +782,8 @@ inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};
 /// lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> stage_g_trigger_byte{0x800BFA0B};  // stage G's counter-variant object
+// stage G's five-variant class, its third set: the counter byte
+inline constexpr Cell<u8> five_variant_counter_byte{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bit n once item n has finished; bit 7 makes rising items placed
 inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // the rest of stage B, which uses only its address
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};

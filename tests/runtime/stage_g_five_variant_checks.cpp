@@ -21,16 +21,16 @@ struct StageGFiveVariantChecks : CheckRuns {
 
 // The spawning variant, back from the allocator at 0x80119A88 with a record: the record's set-up at 0x80119A94 runs
 // straight into the random reload at 0x80119AB4, which so checks only when the allocator gave nothing.
-TEST_F(StageGFiveVariantChecks, TheSpawnersReloadChecksOnlyWhenNothingWasMade) {
+TEST_F(StageGFiveVariantChecks, TheSpawningVariantsReloadChecksOnlyWhenNothingWasMade) {
     ctx.gpr[v0] = record + 0x80;
     EXPECT_EQ(checks_of(0x801199EC, 0x80119A88), "80119A94 8009A450");  // then the call of resident_rand
     ctx.gpr[v0] = 0;
     EXPECT_EQ(checks_of(0x801199EC, 0x80119A88), "80119AB4 8009A450");
 }
 
-// The first set's swap in sub-state 0 with the phase bit 0x80 of 0x800BF9FE set and the id +0x60 = 0x92: the test
-// for 0x92 at 0x80118D48 falls through into the id store at 0x80118D50, which so checks, as a branch's block.
-TEST_F(StageGFiveVariantChecks, TheSwapChecksAfterTheSingleKeyTest) {
+// The first set's replacement in sub-state 0 with the phase bit 0x80 of 0x800BF9FE set and the id +0x60 = 0x92: the
+// test for 0x92 at 0x80118D48 falls through into the id store at 0x80118D50, which so checks, as a branch's block.
+TEST_F(StageGFiveVariantChecks, TheReplacementChecksAfterTheSingleKeyTest) {
     memory[0x06] = 0;
     memory[0xFE] = 0x80;
     put_half(record + 0x60, 0x92);

@@ -15,9 +15,9 @@ constexpr s16 value_0x1000 = 0x1000;
 /// A child description: what spawn_child makes the child of variants 3 and 4 from.
 struct ChildDescription : Record {
     static constexpr u32 size = 16;
-    FIELD(u8, byte_00, 0)  // its low seven bits, shifted left 8, OR byte_01 are a1 of resident_8007AA38; the whole
-                           // byte is copied to the child's +0x28
-    FIELD(u8, byte_01, 1)
+    FIELD(u8, kind_id_high, 0)  // its low seven bits are the high bits of the child's kind id, a1 of
+                                // resident_8007AA38; the whole byte is copied to the child's +0x28
+    FIELD(u8, kind_id_low, 1)
     FIELD(u8, byte_02, 2)
     FIELD(u8, byte_03, 3)
     FIELD(s16, x, 4)
@@ -238,14 +238,14 @@ Answer spawn_child_body() {
         frame.open();
         parent = a0;
         description = child_descriptions[a1].address;
-        a1 = (description->byte_00() & 0x7F) << 8;
-        a1 = a1 | description->byte_01();
+        a1 = (description->kind_id_high() & 0x7F) << 8;
+        a1 = a1 | description->kind_id_low();
         CALL(resident_8007AA38(parent, a1, 0, 0), 0x801182C4, 3);
         if (child == 0) goto epilogue;
         BLOCK(0x801182D0, 28);
         child->parent() = parent;
         child->byte_02() = description->byte_02();
-        child->flag_byte_28() = description->byte_00();
+        child->flag_byte_28() = description->kind_id_high();
         parent->child_record() = child;
         child->fine_x() = s32(description->x()) << 16;
         child->fine_y() = s32(description->y()) << 16;
@@ -292,7 +292,7 @@ Answer variant_0_body() {
 
 constexpr Int next_countdown{v0};
 constexpr Ref<Actor> spawned{v0};  // N
-constexpr u8 spawned_kind = 32, spawned_variant = 2;
+constexpr u8 spawned_kind = 32, spawned_variant = 2, call_actor_alloc_a2 = 2;
 constexpr u16 countdown_base = 30;
 
 /// Once the start gate reads 0xFF, advances two counters in overlay data and now and then spawns a kind-32 record.
@@ -327,7 +327,7 @@ Answer variant_1_body() {
         CALL(advance_scrolls_b_and_c(32), 0x80119A5C, 7);
         if (--record->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119A78, 4);
-        CALL(resident_actor_alloc(record, 0, spawned_variant, spawned_kind), 0x80119A88, 3);
+        CALL(resident_actor_alloc(record, 0, call_actor_alloc_a2, spawned_kind), 0x80119A88, 3);
         if (spawned == 0) goto reload;
         BLOCK(0x80119A94, 8);
         spawned->variant() = spawned_variant;

@@ -29,8 +29,8 @@ Answer entry_wait_body() {
 
     start_entry:
         BLOCK(0x80119FBC, 8);
-        CALL(resident_80040D68(record, entry_tables[record->entry_index()]), 0x80119FDC, 6);
-        record->byte_70() = 1;
+        CALL(resident_80040D68(record, entry_table[record->entry_index()]), 0x80119FDC, 6);
+        record->step_handshake() = 1;
         record->sub_state() = record->sub_state() + 1;
         goto not_yet;
 
@@ -57,7 +57,7 @@ constexpr u32 low_3_bits = 7;  // of scratch_1F80017C: resident_80074590 is call
 constexpr s32 call_80074590_a0 = 132;
 
 constexpr Ref<Actor> handled{s0};
-constexpr Int target_x{s1}, target_z{s3}, dx{s1}, dz{s3}, t{s0}, state{v1};
+constexpr Int target_x{s1}, target_z{s3}, dx{s1}, dz{s3}, t{s0};
 
 /// Moves the handled object toward (x, z): aims on the first frame, then speeds up to a cruise and snaps onto the
 /// point when the distance is used up. Answers 1 on the frame of arrival.
@@ -74,17 +74,17 @@ Answer move_handled_object_body() {
         target_x = a1;
         target_z = a2;
         handled = handled_object_ptr;
-        state = record->sub_state();
-        if (state == MoveStep::accelerate) goto accelerate;
+        sub_state = record->sub_state();
+        if (sub_state == MoveStep::accelerate) goto accelerate;
         BLOCK(0x801196CC, 3);
-        if (s32(state) >= 2) goto cruise_or_other;
+        if (s32(sub_state) >= 2) goto cruise_or_other;
         BLOCK(0x801196D8, 2);
-        if (state == MoveStep::aim) goto aim;
+        if (sub_state == MoveStep::aim) goto aim;
         BLOCK(0x801196E0, 2);
         goto not_there;
     cruise_or_other:
         BLOCK(0x801196E8, 2);
-        if (state == MoveStep::cruise) goto cruise;
+        if (sub_state == MoveStep::cruise) goto cruise;
         BLOCK(0x801196F0, 2);
         goto not_there;
 

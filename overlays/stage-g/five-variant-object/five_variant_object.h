@@ -42,7 +42,7 @@ struct FiveVariantObject : Actor {
     FIELD(s16, distance_left, 0x42)  // of the handled object's move
     FIELD(u8, entry_index, 0x5E)     // of the table entry that the entry wait starts
     FIELD(s16, object_id, 0x60)      // what the handled object is to be replaced by
-    FIELD(u16, id_from_table, 0x62)  // 1 when a table id of index below 12 was chosen
+    FIELD(u16, half_62, 0x62)        // 0 after the key start; 1 when a table id of index below 12 was chosen
     FIELD(s16, variant_constant_80, 0x80)  // the four constants that the set-up stores by variant
     FIELD(s16, variant_constant_82, 0x82)
     FIELD(s16, variant_constant_84, 0x84)
@@ -62,7 +62,7 @@ inline constexpr u8 key_branch_bit = 0x80;  // of progress_phase_byte: set, set 
 inline constexpr Address class_state_table =
     0x80139F38;  // also the state table that the set-up hands to resident_80077C40
 inline constexpr Address table_80129E18 = 0x80129E18;  // a2 of resident_object_set_state_table
-inline constexpr Table<u32> entry_tables{0x80129FB8};  // by FiveVariantObject::entry_index
+inline constexpr Table<u32> entry_table{0x80129FB8};   // by FiveVariantObject::entry_index
 
 // The routines that the worker sets share.
 inline constexpr Routine entry_wait{0x80119F78}, move_handled_object{0x80119694}, ramp_step{0x80119D58},

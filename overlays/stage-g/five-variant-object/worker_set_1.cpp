@@ -48,7 +48,7 @@ Answer wait_for_key_body() {
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A1AC, 10);
         key = stage_g_key_byte;
-        record->id_from_table() = 0;
+        record->half_62() = 0;
         record->move_mode() = s16(k);
         record->object_id() = s16(key);
         progress_phase_byte = started_phase;
@@ -130,7 +130,7 @@ constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, g{s0}, r{s0}, choice{v0},
 constexpr Int bits_800BFA0F{v1}, u{a0};  // their registers are not known
 constexpr Ref<Actor> made{v0};
 
-/// Replaces the handled object: chooses what comes next, plays main_actor_sequence and has resident_8003116C make
+/// Replaces the handled object: chooses what comes next, runs main_actor_sequence and has resident_8003116C make
 /// records while the record counts resident_80076D68's answers of 1.
 Answer replace_object_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
@@ -259,7 +259,7 @@ Answer replace_object_body() {
         JOIN(0x80118E8C, 3);
         if (s32(r) >= low_indexes) goto mode_2;
         BLOCK(0x80118E98, 7);
-        record->id_from_table() = 1;
+        record->half_62() = 1;
         record->object_id() = record->object_id() | 0x80;
         mode = Maker::made_by_8006FC34;
         goto replace;

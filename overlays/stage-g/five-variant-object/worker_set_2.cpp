@@ -113,7 +113,7 @@ constexpr Ref<Record800E8008> sequence{s3};
 constexpr Ref<SpawnedRecord> made{v0};
 constexpr Ref<Actor> kept_record{v1};  // its register is not known
 
-/// Replaces the handled object with one made by its id, under a main_actor_sequence run, and keeps a record made by
+/// Replaces the handled object with one made by its id, under two main_actor_sequence runs, and keeps a record made by
 /// resident_8003116C until resident_80076D68 has answered 1 six times.
 Answer replace_with_made_record() {
     constexpr Frame frame{56, 32, s0, s3, ra, s2, s1};

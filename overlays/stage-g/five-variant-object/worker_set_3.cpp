@@ -86,9 +86,9 @@ Answer set_3_moving() {
         CALL(move_handled_object(a0, record->x(), record->z()), 0x8011A378, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A384, 5);
-        if (progress_800BFA0B != 0) goto lower;
+        if (five_variant_counter_byte != 0) goto lower;
         BLOCK(0x8011A398, 8);
-        progress_800BFA0B = 1;
+        five_variant_counter_byte = 1;
         record->state() = WorkerState::entry_wait;
         record->move_mode() = 0;
         record->sub_state() = 0;
@@ -100,7 +100,7 @@ Answer set_3_moving() {
         CALL(move_handled_object(record, record->x(), s16(u16(record->z()) - second_half_z_offset)), 0x8011A3D4, 3);
         if (u16(v0) == 0) goto epilogue;
         BLOCK(0x8011A3E0, 5);
-        progress_800BFA0B = progress_800BFA0B + 1;
+        five_variant_counter_byte = five_variant_counter_byte + 1;
     lower:
         JOIN(0x8011A3F4, 3);
         record->state() = WorkerState::waiting;

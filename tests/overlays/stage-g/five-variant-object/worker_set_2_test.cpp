@@ -10,7 +10,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = class_record.u8(5), sub_state = class_record.u8(6), flag_byte = class_record.u8(0x2B),
                 move_mode = class_record.s16(0x40), progress_800BF80A = mem.u8(0x800BF80A),
-                sequence_byte_76 = mem.u8(0x800E807E), run_pass_count = mem.u16(0x1F80017C);
+                sequence_byte_76 = mem.u8(0x800E807E), running_counter = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet2, Driver) {
     play({"stage-g-01", 0x80119BAC, {class_record}, {flag_byte, 1}},
@@ -125,17 +125,17 @@ TEST(StageGFiveVariantSet2, Replacement) {
              {resident_8006CDCC, resident_8003116C},
              only({{sequence_byte_76, 1}, {sub_state, 2}})},
             {"counts resident_80076D68's answers of 1, calling the resident on one value of the running count in eight",
-             stepping + Values{{class_record.u16(0x42), 2}, {run_pass_count, 8}},
+             stepping + Values{{class_record.u16(0x42), 2}, {running_counter, 8}},
              {},
              {{resident_80074590, 0x86, 0, 0}, {resident_80076D68, class_record}},
              only({class_record.u16(0x42), 1})},
             {"not while it answers other than 1",
-             stepping + Values{run_pass_count, 1},
+             stepping + Values{running_counter, 1},
              {resident_80076D68, 2},
              {resident_80076D68},
              only()},
             {.name = "and sets the made record's lifecycle byte to 2 at the end, reading +0x10 once",
-             .given = stepping + Values{{run_pass_count, 1}, {sequence_byte_76, 1}},
+             .given = stepping + Values{{running_counter, 1}, {sequence_byte_76, 1}},
              .calls = {resident_80076D68,
                        {resident_80074590, 0x2A, 0x11, 0},
                        {resident_8006CC1C, 0x800E8008, 0x80129DE8, 30}},

@@ -11,7 +11,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
 constexpr Place state = class_record.u8(5), sub_state = class_record.u8(6), flag_byte = class_record.u8(0x2B),
                 move_mode = class_record.s16(0x40), progress_800BF80A = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B),
                 counter = mem.u8(0x800BFA0B), sequence_byte_76 = mem.u8(0x800E807E),
-                run_pass_count = mem.u16(0x1F80017C);
+                running_counter = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet3, Driver) {
     play({"stage-g-01", 0x80119C7C, {class_record}, {flag_byte, 1}},
@@ -111,14 +111,14 @@ TEST(StageGFiveVariantSet3, Replacement) {
               only({{sequence_byte_76, 1}, {sub_state, 2}})},
              {"records made while the running count's low three bits are 0, even when resident_80076D68 answers "
               "otherwise",
-              stepping + Values{run_pass_count, 16},
+              stepping + Values{running_counter, 16},
               {resident_80076D68, 0},
               {{resident_80074590, 0x87, 0, 0},
                {resident_8003116C, 0x302, class_record.address + 0x2C, -40},
                {resident_80076D68, class_record}},
               only({made.u8(0x28), 0x80})},
              {"the last run starts the sequence of 0x80129E00",
-              stepping + Values{{run_pass_count, 1}, {sequence_byte_76, 1}},
+              stepping + Values{{running_counter, 1}, {sequence_byte_76, 1}},
               {},
               {resident_80076D68, {resident_8006CC1C, 0x800E8008, 0x80129E00, 30}},
               only({{class_record.u16(0x42), 0}, {sequence_byte_76, 0}, {sub_state, 3}})},
