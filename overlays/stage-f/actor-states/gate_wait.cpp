@@ -1,4 +1,4 @@
-// An actor that marks its parent and waits until object_gate_byte reads 0; then it goes back to main state 1.
+// An actor that marks its parent and waits until object_gate_byte reads 0; then it puts itself in main state 1.
 #include "game/actor.h"
 #include "game/actor_set.h"
 #include "game/progress.h"

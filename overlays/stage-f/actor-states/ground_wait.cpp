@@ -115,5 +115,5 @@ BODY(stage_g, func_8010B8B8,
                                                   {.landing_threshold = 0x1E00, .tests_the_stored_speed = true},
                                                   stage_f::actor_states::saves_s1_last,
                                                   true}));
-// Stage I: the timed sequence.
+// Stage I's twin, with its own fall.
 BODY(stage_i, func_8010C7D4, stage_f::actor_states::ground_wait_and_hold({stage_i::probe_ground, stage_i_fall}));

@@ -64,5 +64,5 @@ BODY(stage_f, func_8010E728, stage_f::actor_states::turn_to_angle({stage_f::prob
 BODY(stage_g, func_8010BD80,
      stage_f::actor_states::turn_to_angle({stage_g::probe_ground,
                                            {.landing_threshold = 0x1E00, .tests_the_stored_speed = true}}));
-// Stage I: the turn-to-target state.
+// Stage I's twin, with its own fall.
 BODY(stage_i, func_8010CC34, stage_f::actor_states::turn_to_angle({stage_i::probe_ground, stage_i_fall}));

@@ -380,7 +380,7 @@ Answer carry() {
             CALL(resident_80074590(landing_sound, landing_sound_a1, 0), 0x8012C5E4, 4);
             self->y() = landing_y;
             self->variant_5E() = PropVariant::rest;
-            self->variant_step() = CarryStep::ride;
+            self->variant_step() = RestStep::place;  // the rest routine starts from its first step
         }
     finish:
         JOIN(0x8012C5F4, 6);

@@ -9,7 +9,7 @@ constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240
                   resident_80074AF0 = 0x80074AF0, resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C,
                   resident_80074A38 = 0x80074A38, resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
 constexpr Place main_state = self.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_gate = mem.u8(0x800BF816),
-                step_number = mem.u8(0x800BF817), emitter_1_gate = mem.u8(0x800BFA3C),
+                step_number = mem.u8(0x800BF817), progress_800BFA3C = mem.u8(0x800BFA3C),
                 object_gate_byte = mem.u8(0x1F800137);
 
 /// Both playing with handles 0x51 and 0x52; emitter 0, 100 units off, at level 90 and weight 128, with a byte
@@ -89,7 +89,7 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
                resident_80074A38,
                {resident_80075D24, (0x7FFC + 50) >> 2}}},
              {"a shared level below zero is passed as 0",
-              {{emitter_0.s16(10), {300, 0x7FFF}}, {emitter_1.s16(6), {200, 0, 300, 0x7FFF}}, {emitter_1_gate, 1}},
+              {{emitter_0.s16(10), {300, 0x7FFF}}, {emitter_1.s16(6), {200, 0, 300, 0x7FFF}}, {progress_800BFA3C, 1}},
               {},
               {etc, {resident_80075D24, 0}}},
              {"a byte 0x800BF817 that zeroes its pair",
@@ -101,7 +101,7 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
               {},
               {resident_80078240, atan2, resident_80074A60, {resident_8007496C, 0x51, 0, 0}, etc}},
              {"emitter 1's gate",
-              Values{{emitter_1_gate, 1}, {emitter_1.s16(6), {200, 0, 190, 0}}},
+              Values{{progress_800BFA3C, 1}, {emitter_1.s16(6), {200, 0, 190, 0}}},
               {},
               {etc, {resident_8007496C, 0x52, 0x40, 0x20}, resident_80074A38, resident_80075D24}},
              {"the object gate halves both channels",
