@@ -41,11 +41,14 @@ struct ClassObject : Actor {
     FIELD(u8, direction, 0x47)  // where a wander turns to: the turn target over 128
     FIELD(u8, mode, 0x5F)       // ObjectMode
     FIELD(u8, home_copy, 0x5F)  // stage G's class of driver 80122728: a copy of byte 0 of the home record
-    FIELD(u8, request_byte,
-          0x70)  // the sequence handshake: set whenever the class hands a sequence to resident_80040D68
-    FIELD(u8, status_byte, 0x71)  // the sequence handshake: set outside the class; 255 lets a waiting handler go on
-    FIELD(u8, byte_71, 0x71)      // the same, where a class gives it no role
-    FIELD(u8, stop_index, 0x7B)   // handed to resident_80041718 at set-up and to resident_80041768 when walking stops
+    // The request byte and the status byte of the sequence handshake, as the classes of drivers 80122030 and 80123BB8
+    // call them: the class sets the request byte when it starts a sequence record through resident_80040D68, and
+    // waits until code outside the class sets the status byte to 255. The other classes' Actor::marker_byte and
+    // Actor::condition_byte are the same two bytes.
+    FIELD(u8, request_byte, 0x70)
+    FIELD(u8, status_byte, 0x71)
+    FIELD(u8, byte_71, 0x71)     // the same, where a class gives it no role
+    FIELD(u8, stop_index, 0x7B)  // handed to resident_80041718 at set-up and to resident_80041768 when walking stops
 };
 
 /// Bits of ClassObject::mode.
@@ -71,8 +74,8 @@ enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending 
 /// The flag byte's value that starts a triggered sequence; its bit 1 alone holds a roaming object still.
 inline constexpr u8 triggered = 3, hold_still = 2;
 
-/// The record that one class has resident_8006FB0C make or find for a number and keeps in linked_record_ptr, which
-/// others look up and mark found, mark and put down.
+/// The linked record: the record that resident_8006FB0C gives one class for a number, which that class keeps in
+/// linked_record_ptr and which other routines look up and mark found, mark, and place.
 struct LinkedRecord : Actor {
     // bit 0: set when the record is marked found, or by the state 2 handler of the class of driver 80123BB8
     FIELD(u8, marks, 0x5F)
@@ -84,8 +87,9 @@ struct LinkedRecord : Actor {
 inline constexpr Routine wander{0x8011CE8C};
 /// (object, probe): one step along the heading at the object's speed; with probe, 1 when the step met a wall.
 inline constexpr Routine step_ahead{0x8010A73C};
-/// (object): the contact latch +0x29; where it is 0, ground_query at the object's position with the offset (0, +0x86
-/// less +0x84, 0) first, which sets it to 1 when it answers above 0.
+/// (object): the contact probe, as stage G's object classes call it: the contact latch +0x29; where it is 0,
+/// ground_query at the object's position with the offset (0, +0x86 less +0x84, 0) first, which sets it to 1 when it
+/// answers above 0. The body is stage F's ground probe at this address.
 inline constexpr Routine grid_ground_probe{0x8010A868};
 /// (object): probes at y (+0x32) less 0x80, then at 0x20 more each time, until a probe answers nonzero; 1 when one
 /// did, else 0 after 200 probes with +0x32 as it was.

@@ -1,6 +1,7 @@
-// The frame's target claim of stage G's object passes: a contact handler that finds an object ahead of the mover claims
-// it, with the claim word and the claim code that go with the way it was found. The contact workers post the same
-// cells as a request for the action request check: the request code, the request record and the post code.
+// The target claim of stage G's object passes: a contact handler that finds an object ahead of the mover claims it,
+// while the claim word is 0, with the claim word and the claim code that go with the way it was found. The contact
+// workers post the same cells as a request for the action request check: the request code, the request record and the
+// post code.
 #pragma once
 
 #include "game/actor_set.h"

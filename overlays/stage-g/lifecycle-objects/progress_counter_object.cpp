@@ -19,6 +19,9 @@ constexpr Table<u16> count_y_values{0x80129D4C};
 constexpr Table<s16> count_values_b{0x80129D54};
 constexpr Address table_80129D5C = 0x80129D5C;  // for resident_80040D68
 
+/// The base that the code addresses the progress bytes from: counter_steps at +0x157, progress_800BF8C0 at +0x50.
+constexpr Address progress_base = 0x800BF870;
+
 enum SequenceStep : u8 { awaiting_start, sequence_step_1, sequence_step_2 };
 enum KindActive : u8 { kind_active_set_up = 1, kind_active_completed = 3 };
 constexpr u8 pacing_stored = 1;  // into the pacing byte as steps 1 and 2 are entered
@@ -60,7 +63,7 @@ Answer progress_counter_object() {
             next = next + 1;
             self->lifecycle_byte() = next;
             CALL(resident_object_set_state_table(self, 0, resident_800A3CC0), 0x80118644, 15);
-            a0 = area_number.address;
+            a0 = progress_base;
             self->y() = count_y_values[counter_steps & count_mask];
             v1 = progress_800BF8C0;
             {
@@ -82,7 +85,7 @@ Answer progress_counter_object() {
             BLOCK(0x801186A0, 4);
             if ((v0 = self->step_flag()) == lifecycle) {  // lifecycle is 1 here: a step flag of 1 counts a step
                 BLOCK(0x801186B0, 10);
-                base = area_number.address;
+                base = progress_base;
                 k = counter_steps & count_mask;
                 v1 = count_values_b.address;
                 v0 = v1 + 2 * k;
@@ -148,7 +151,7 @@ Answer progress_counter_object() {
                         if (not_ended) goto at_0x8011880C;
                     }
                     BLOCK(0x801187E8, 9);
-                    v0 = area_number.address;
+                    v0 = progress_base;
                     v1 = counter_steps | counter_steps_done;
                     counter_steps = v1;
                     v0 = self->byte_05() + 1;

@@ -32,7 +32,7 @@ constexpr u8 step_started = 1, step_finished = 0xFF;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 constexpr s32 phase_3_call_a0 = 0x85, phase_3_call_a1 = 1;
 
-/// Once a frame: the resident per-frame calls, then the phase's work.
+/// Once a frame: its two resident calls for the record, then the routine of the phase.
 Answer sequence_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};

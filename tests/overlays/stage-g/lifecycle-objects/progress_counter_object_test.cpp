@@ -207,7 +207,7 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
               {},
               {resident_8007778C, {resident_80041098, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
          });
-    // The step request is tested against the lifecycle's register, which holds 1 on the way from the entry.
+    // The step flag is tested against the lifecycle's register, which holds 1 on the way from the entry.
     play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {step_flag, 2}, {byte_05, 1}}},
          {{"resumed with another lifecycle", {}, {}, {{resident_8004ED94, -7, 65}, resident_800517F8}}});
 }
