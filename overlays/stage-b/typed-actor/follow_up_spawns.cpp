@@ -279,7 +279,7 @@ Answer follow_up_routine() {
     ROUTINE(0x8011F700, 8) {
         frame.open();
         typed_actor = a0;
-        type = typed_actor->variant();
+        type = typed_actor->type_03();
         if (type == type_4) {
             RUN(0x8011F720, 0x8011F750, leave_linked_scale_actor());
         } else IF (AT(0x8011F758, 2, type == type_5)) {
