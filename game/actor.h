@@ -70,8 +70,9 @@ struct SequenceFlags {
 /// role is not known.
 inline constexpr u8 sequence_status_2 = 2;
 
-/// The record whose address an actor keeps at Actor::entry_address (+0x6C): stage F's `waypoint_record`, which
-/// resident_80040D68 installs, stage H's `move_target` and stage G's point record. The step routines that carry an
+/// The record whose address is kept at +0x6C (Actor::entry_address): stage F's `waypoint_record`, which
+/// resident_80040D68 installs, stage H's `move_target`, which its `move_record` holds there, and stage G's point
+/// record. The step routines that carry an
 /// actor to its point read the end point and the turn mode; stage G calls them its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
@@ -120,9 +121,8 @@ struct Actor : Record {
     FIELD(u8, run_gate, 0x01)
     // stage F's swing actor: nonzero enables the distance pass over the parts
     FIELD(u8, distance_pass_gate, 0x01)
-    // stage A's eight-variant object, stage B's event and spin actors, stage E's kind-29 burst object, stage F's
-    // tethered drop and two-sequence response: the tail switch, nonzero makes the tail of the running states make its
-    // resident calls
+    // stage A's eight-variant object, stage B's event and spin actors, stage E's kind-29 burst object: the tail switch,
+    // nonzero makes the tail of the running states make its resident calls
     FIELD(u8, tail_switch, 0x01)
     FIELD(u8, effect_gate, 0x01)    // stage A's handler groups: no effect cue while it is 0
     FIELD(u8, visible, 0x01)        // the segmented surface: its visibility for the frame
