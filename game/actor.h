@@ -153,7 +153,7 @@ struct Actor : Record {
     // stage A's chain pass over object list 1, stage B's pairing walk of the third list: the sub-type
     FIELD(u8, sub_type_03, 0x03)
     // the kind byte: stage A's kind-table set-up and kind responses, stage E's sequence objects, stage Z's placed
-    // objects and populator
+    // objects and populator, the float children of stage B's typed actor
     FIELD(u8, kind_byte_03, 0x03)
     FIELD(u8, kind_03, 0x03)  // the kind, where a stage calls +0x03 so
     // the sub-kind: stage E's height corrections (of record B), stage B's contact walks (of a list record), stage L's
