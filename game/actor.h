@@ -47,7 +47,7 @@ struct Life {
 /// Bits of Actor::flags.
 struct ActorFlag {
     enum : u8 {
-        active = 1,    // the contact walks see it
+        active = 1,    // the active bit: stage A's contact walks pass over records without it
         bit_0x01 = 1,  // where its role is not known
         // bit 0x02, or the value 2 stored alone, where its role is not known; in stage A, storing 2 clears bit
         // 0x01, the bit that the object pass tests, so that the pass skips the record
@@ -70,8 +70,9 @@ struct SequenceFlags {
 /// role is not known.
 inline constexpr u8 sequence_status_2 = 2;
 
-/// The record whose address an actor keeps at Actor::entry_address (+0x6C): stage F's `waypoint_record`, which
-/// resident_80040D68 installs, stage H's `move_target` and stage G's point record. The step routines that carry an
+/// The record whose address is kept at +0x6C (Actor::entry_address): stage F's `waypoint_record`, which
+/// resident_80040D68 installs, stage H's `move_target`, which its `move_record` holds there, and stage G's point
+/// record. The step routines that carry an
 /// actor to its point read the end point and the turn mode; stage G calls them its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
@@ -89,7 +90,7 @@ using MoveTarget = WaypointRecord;   // stage H: what `move_target` points at
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
     FIELD(u16, half_02, 0x02)  // where its role is not known
-    FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
+    FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with a value
     FIELD(u16, gating_half,
           0x04)               // stage G's attendant-spawning class and sequence step: the half that gates the record
     FIELD(u8, byte_04, 0x04)  // its low byte, where a routine reads it a byte wide
@@ -120,9 +121,8 @@ struct Actor : Record {
     FIELD(u8, run_gate, 0x01)
     // stage F's swing actor: nonzero enables the distance pass over the parts
     FIELD(u8, distance_pass_gate, 0x01)
-    // stage A's eight-variant object, stage B's event and spin actors, stage E's kind-29 burst object, stage F's
-    // tethered drop and two-sequence response: the tail switch, nonzero makes the tail of the running states make its
-    // resident calls
+    // stage A's eight-variant object, stage B's event and spin actors, stage E's kind-29 burst object: the tail switch,
+    // nonzero makes the tail of the running states make its resident calls
     FIELD(u8, tail_switch, 0x01)
     FIELD(u8, effect_gate, 0x01)    // stage A's handler groups: no effect cue while it is 0
     FIELD(u8, visible, 0x01)        // the segmented surface: its visibility for the frame
@@ -153,7 +153,7 @@ struct Actor : Record {
     // stage A's chain pass over object list 1, stage B's pairing walk of the third list: the sub-type
     FIELD(u8, sub_type_03, 0x03)
     // the kind byte: stage A's kind-table set-up and kind responses, stage E's sequence objects, stage Z's placed
-    // objects and populator
+    // objects and populator, the float children of stage B's typed actor
     FIELD(u8, kind_byte_03, 0x03)
     FIELD(u8, kind_03, 0x03)  // the kind, where a stage calls +0x03 so
     // the sub-kind: stage E's height corrections (of record B), stage B's contact walks (of a list record), stage L's
@@ -161,6 +161,7 @@ struct Actor : Record {
     FIELD(u8, sub_kind_03, 0x03)
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type
+    FIELD(u8, type_03, 0x03)              // stage B's typed actor: the type
     FIELD(u8, object_type, 0x03)          // stage Q's object with parts: the type that indexes its tables; stage E's
                                           // set E: bits 0-4 the object type
     FIELD(u8, slot_index_03, 0x03)        // stage E's slot marker and slot set step: the slot index
@@ -251,7 +252,7 @@ struct Actor : Record {
     FIELD(u8, linked_model_count, 0x09)   // stage H's table objects: the linked model records listed from +0xC0
     FIELD(u8, counter_09, 0x09)           // stage D's twelve-state sequence: a counter
     FIELD(u8, second_counter_09, 0x09)    // stage A's part attachment: a second counter, raised with next_free_slot
-    FIELD(u8, flags_0B, 0x0B)             // stages A, B, F, K and Z: the flag byte, which the set-ups write
+    FIELD(u8, flags_0B, 0x0B)             // the flag byte, where a stage calls +0x0B so (stages A, B, F, K and Z)
     FIELD(u8, byte_0B, 0x0B)              // where its role is not known
     // stage D's variant controller, its workers and its outcome actor: the set-up byte
     FIELD(u8, set_up_byte, 0x0B)
@@ -346,8 +347,8 @@ struct Actor : Record {
     // stages A, E and Z, stage B's event actors and stage G's five-variant object: the trigger byte, which code
     // outside them sets
     FIELD(u8, trigger_byte, 0x2B)
-    // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects and its motion sequence: the
-    // trigger code
+    // the trigger code, where a stage calls +0x2B so (stage A's step routines from 8013CAC0, stage F's five-mode actor,
+    // stage Z's contest and fixed-place objects and its motion sequence among them)
     FIELD(u8, trigger_code, 0x2B)
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
     // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it
@@ -376,7 +377,7 @@ struct Actor : Record {
     FIELD(s16, z, 0x36)
 
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // stage B: kept by the resident motion routines
-    FIELD(Ptr<MotionRecord>, record_38, 0x38)      // the other stages, where it is only a record
+    FIELD(Ptr<MotionRecord>, record_38, 0x38)      // where a stage gives the record no name
     FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
     FIELD(u32, word_3C, 0x3C)                      // where its role is not known
 
@@ -504,8 +505,9 @@ struct Actor : Record {
     // Stage Z's triggered and answering state-table objects call it the (state-)table status, and use
     // state_table_status.
     FIELD(u8, sequence_status, 0x70)
-    FIELD(u8, state_table_status,
-          0x70)                          // the same, as stage K's section controller and stages H and I call it
+    // the same, where a stage calls it the state-table status (stage K's section controller, stages H and I and stage
+    // A's object sequence with the main actor turn among them)
+    FIELD(u8, state_table_status, 0x70)
     FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing step; stage K's state-table marker
     FIELD(u8, byte_70, 0x70)             // where its role is not known
     FIELD(u8, table_progress, 0x70)      // stage R's staged event actor: the table progress byte
@@ -526,7 +528,8 @@ struct Actor : Record {
     FIELD(u8, pacing_byte, 0x70)     // stage G
     FIELD(u8, step_handshake, 0x70)  // stage G
     // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on; stage F's two-outcome
-    // object: its status byte, 1 once a state table is installed, 255 at its end
+    // object: its status byte, 1 once a state table is installed, 255 at its end; stage F's triggered animation
+    // actor: the status byte, 2 when it hands a state table over, 255 at its end
     FIELD(u8, status_byte_70, 0x70)
     // stage Q's state-table step and table-dispatched object: the step of the sequence that
     // resident_object_set_state_table installs, 1 once installed, 255 at its end
@@ -550,7 +553,7 @@ struct Actor : Record {
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, byte_79, 0x79)    // where its role is not known
     FIELD(u8, flag_79, 0x79)    // stage B's sequence steps: the flag they wait on, going on when it is exactly 1
-    FIELD(u8, code_byte, 0x7A)  // the code that a step stores before it starts the next sequence
+    FIELD(u8, code_byte, 0x7A)  // the code that a step stores as it starts the next sequence
     FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequences, and stage A's four-variant and two-worker handlers: the
                                         // selector written before a sequence table is handed on
     FIELD(u8, result_byte, 0x7A)        // stage F's response actors: the result byte
@@ -657,8 +660,10 @@ struct Actor : Record {
     // stage G's push-out tests and range scan, stage E's contact routines, stage F's box contacts: the vertical span
     FIELD(s16, vertical_span, 0x86)
     FIELD(s16, vertical_length, 0x86)  // stage D's frame-end bounds: the vertical length
-    FIELD(s16, vertical_size, 0x86)  // stage E's attached companion, stage F's stage-object contacts: the vertical size
-    FIELD(s16, height_span, 0x86)    // stage E's height corrections: the height span
+    // the vertical size, where a stage calls +0x86 so (stage E's attached companion and kind 26, stage F's stage-object
+    // contacts among them)
+    FIELD(s16, vertical_size, 0x86)
+    FIELD(s16, height_span, 0x86)  // stage E's height corrections: the height span
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
     FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor

@@ -62,7 +62,7 @@ struct Record800E8008 : Record {
     // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
     // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA
     NESTED(Position, point_38, 0x38)
-    NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
+    NESTED(Position, jitter_point, 0x38)  // stage F's sub-kind actor: the parent's point, moved by a random amount
     NESTED(Position, target_point, 0x38)  // stage H's tail steps: the target point they publish and read
     FIELD(s16, cam_height, 0x3E)          // 0x800E8046  point_38's y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
@@ -187,8 +187,9 @@ inline constexpr Cell<s16> distance_word{0x1F8000EE};  // stage J's follow seque
 /// The pitch angle of the view, 4096 per turn: the name of stages F, I, L and V; the others name it as beside,
 /// or by its address where they give it no role.
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
-inline constexpr Cell<s16> camera_pitch{0x1F8000F0};       // stage K
-inline constexpr Cell<s16> second_view_angle{0x1F8000F0};  // the view wedges and backdrop of stages A and B
+inline constexpr Cell<s16> camera_pitch{0x1F8000F0};  // stage K
+// the view wedges and backdrop of stages A and B; stage M's sector cell list: its second angle
+inline constexpr Cell<s16> second_view_angle{0x1F8000F0};
 // the view wedges of stages E, G and N, and stage E's other readers of its view record: the attached strip object and
 // the drift
 inline constexpr Cell<s16> tilt_angle{0x1F8000F0};
@@ -244,6 +245,6 @@ inline constexpr Cell<s32> view_cone_half_angle{0x800A3F94};    // stage G
 inline constexpr Cell<s32> view_wedge_half_angle{0x800A3F94};   // stage J
 inline constexpr Cell<s32> view_sector_half_angle{0x800A3F94};  // stage K
 inline constexpr Cell<s32> sector_half_angle{0x800A3F94};       // stage R's sector cell query: its half-angle A
-inline constexpr Cell<s32> triangle_half_angle{0x800A3F94};     // stage Z
+inline constexpr Cell<s32> triangle_half_angle{0x800A3F94};     // stage M's sector cell list and stage Z
 /// The upper half of both addresses, which the wedge set-ups keep in a register.
 inline constexpr Address page_800A0000 = 0x800A0000;

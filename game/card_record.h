@@ -1,5 +1,5 @@
 // The memory card state that the card screens and the card file routines share: one resident record and the two
-// ports' tables of saved games and free slots.
+// ports' tables of save files and free slots.
 #pragma once
 
 #include "game/game.h"
@@ -85,7 +85,8 @@ struct SlotStatus {
     enum : u8 { ok, reinitialised, choosable_below = 3, after_reset = 252, error = 254, being_polled = 255 };
 };
 
-/// What is known of one entry: a saved game or a free slot.
+/// What is known of one entry: an existing save file or a free slot. The card file overlay calls it a
+/// `card_slot_entry`, stage A a `card_entry`.
 struct CardSlotEntry : Record {
     static constexpr u32 size = 60;
     FIELD(u8, number, 0x00)
@@ -103,24 +104,29 @@ struct CardSlotEntry : Record {
     FIELD(s16, half_24, 0x24)      // the card file overlay: bit 9 adds an image to the icon row
     FIELD(u8, count_shown, 0x27)
     TABLE(u8, bytes_28, 0x28)  // eight bytes; the entry panel counts those with bit 7 set
-    // Of the 256 data bytes of a loaded game, once it has been loaded: how many equal 255, and how many are nonzero.
-    // The entry panel shows the two side by side.
+    // Stage A's card load: of the 256 data bytes at +0x444 of its data buffer, how many equal 255, and how many are
+    // nonzero.
     FIELD(u16, byte_255_count, 0x30)
     FIELD(u16, first_shown_number, 0x30)  // the card file overlay: the first of the two numbers shown side by side
     FIELD(u16, nonzero_byte_count, 0x32)
     FIELD(u16, second_shown_number, 0x32)  // the card file overlay: the second
-    // The time played, at 30 counts a second, ranks games of an equal shown number; +0x24 those equal in this too.
-    FIELD(u32, play_time, 0x34)
-    FIELD(u32, word_34, 0x34)  // where its role is not known
-    FIELD(u32, shown_number, 0x38)
-    FIELD(u32, word_38, 0x38)  // where its role is not known
+    FIELD(u32, play_time, 0x34)            // the card file overlay: the play time, at 30 counts a second
+    // stage A's card file scan, where +0x34 and +0x38 have no role: its selection compares +0x38, then +0x34, then
+    // +0x24
+    FIELD(u32, word_34, 0x34)
+    FIELD(u32, shown_number, 0x38)  // the card file overlay: a number shown unchanged
+    FIELD(u32, word_38, 0x38)       // stage A: the word that its selection compares first
 };
+
+using CardEntry = CardSlotEntry;  // stage A
 
 inline constexpr int entries_per_card = 15;
 
-struct SlotInfo : Record {
+/// Stage A's `card_slot_info` of a slot: the 15 entries of one card.
+struct CardSlotInfo : Record {
     static constexpr u32 size = entries_per_card * CardSlotEntry::size;
     ARRAY(CardSlotEntry, entry, 0)
 };
+using CardSlotTableHalf = CardSlotInfo;  // the card file overlay: a port's half of card_slot_table
 
 }  // namespace card_files

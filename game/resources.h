@@ -21,14 +21,14 @@ inline constexpr Cell<u32> resource_800ECF80 = resource_ptr_table[10];
 inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's phased flag object sets and clears bit 0x02
 inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift rides wait for it to be 0
 
-/// The words that the resident image drawer takes, by image number.
+/// The card file overlay's `image_ptr_table`: the address of an image descriptor, by image index.
 inline constexpr Table<u32> image_ptr_table{0x80017334};
 inline constexpr Table<u32> resident_80017334{0x80017334};        // where only its address is known
 inline constexpr Table<u32> glyph_table{0x80017334};              // a glyph's word, by glyph number
 inline constexpr Table<u32> sprite_descriptor_table{0x80017334};  // stage I's timer display: descriptor pointers
 /// The addresses of texts, by text number.
 inline constexpr Table<u32> message_table{0x800A2854};
-inline constexpr Table<u32> text_ptr_table{0x800A2854};
+inline constexpr Table<u32> text_ptr_table{0x800A2854};     // the card file overlay
 inline constexpr Table<u32> resident_800A2854{0x800A2854};  // where only its address is known
 /// A further table of text pointers; stage A's card screen shows the text of its entry 6.
 inline constexpr Table<u32> resident_800A3A4C{0x800A3A4C};

@@ -50,9 +50,10 @@ struct RegionFlags {
     enum : u32 {
         push_edges = 0x000F,         // which edges the push-out may leave through; none is all four
         blocks_on_request = 0x0100,  // with push_region: pushed out of only when the caller asks (stage F)
-        not_ground = 0x0800,
-        never_chosen = 0x0800,   // stage G's ground query: a ground region that is never chosen
-        final_ground = 0x2000,   // once chosen as ground, no later region replaces it
+        not_ground = 0x0800,         // stage F's plane_flags: the ground query leaves the plane out
+        never_chosen = 0x0800,       // stage G's ground query: a ground region that is never chosen
+        final_ground = 0x2000,       // stage F's plane_flags: a plane that the ground query has chosen is final
+        locks_choice = 0x2000,   // stage G's ground query: once a region with it is chosen, no later one replaces it
         push_region = 0x8000,    // pushed out of; clear, a ground region
         pushed_out_of = 0x8000,  // stage F's plane_flags: the planes that the push-out pushes out of
     };

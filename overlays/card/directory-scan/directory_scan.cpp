@@ -51,7 +51,7 @@ constexpr Int result{v0};  // the outcome, as the result step takes it
 constexpr Int one{s1};
 
 /// The first of the port's entries in the resident table.
-Ptr<CardSlotEntry> port_table(s32 port) { return Array<SlotInfo>{card_slot_table}[port]->entry(0); }
+Ptr<CardSlotEntry> port_table(s32 port) { return Array<CardSlotTableHalf>{card_slot_table}[port]->entry(0); }
 
 /// Blocks as the card counts them, rounded toward zero.
 s32 blocks_in(s32 bytes) { return s32(bytes < 0 ? u32(bytes) + 0x1FFF : u32(bytes)) >> block_shift; }

@@ -52,7 +52,7 @@ struct Choice {
 inline constexpr int no_slot = 255;
 
 /// This mode uses only a slot's first entry, where the scan copies the greatest entry of its card.
-inline Ptr<CardSlotEntry> greatest_entry(s32 slot) { return Array<SlotInfo>{card_slot_info}[slot]->entry(0); }
+inline Ptr<CardEntry> greatest_entry(s32 slot) { return Array<CardSlotInfo>{card_slot_info}[slot]->entry(0); }
 
 /// The frame of most of these routines.
 inline constexpr Frame worker_frame{40, 16, s0, s1, s2, s3, ra};

@@ -87,7 +87,7 @@ Answer verify_data() {
 }
 
 Call count_data_bytes_of_slot() {
-    const Ptr<CardSlotEntry> slot_info = greatest_entry(record->slot());
+    const Ptr<CardEntry> slot_info = greatest_entry(record->slot());
     return count_data_bytes(record->data(), slot_info->nonzero_byte_count().address,
                             slot_info->byte_255_count().address);
 }

@@ -42,7 +42,7 @@ Answer write_digits(int least_width) {
 Answer compose_report() {
     constexpr Frame frame{64, 48, s0, s1, s2, ra};
     constexpr Ref<CardRecord> record{s2};
-    constexpr Ref<CardSlotEntry> slot_info{s1};  // the first entry of the slot's card_slot_info
+    constexpr Ref<CardEntry> slot_info{s1};  // the first entry of the slot's card_slot_info
     constexpr Int L{s0}, B{v1}, title{v1};
 
     ROUTINE(0x80140314, 19) {

@@ -23,7 +23,7 @@ constexpr Address pattern_format = 0x8010A480, name_prefix = 0x8010A48C, full_na
 constexpr Frame frame{0x488, 0x460, s4, s1, ra, fp, s7, s6, s5, s3, s2, s0};
 constexpr LocalTable<u8> text_buffer{0x10};  // the directory pattern, then each file's full name
 constexpr LocalRecord<FileBlock> block{0x30};
-constexpr LocalArray<CardSlotEntry> stack_table{0xB0};
+constexpr LocalArray<CardEntry> stack_table{0xB0};
 constexpr LocalTable<u8> directory_entry{0x438};  // the file name starts at its first byte
 
 constexpr Ref<CardRecord> record{s4};
@@ -31,7 +31,7 @@ constexpr Int slot_argument{fp}, result{v0};  // the slot index shifted left by 
 
 Answer clear_entries() {
     constexpr Int n{s1}, offset{s2}, running_address{s3}, table{s5};
-    constexpr Ref<CardSlotEntry> entry{s0};
+    constexpr Ref<CardEntry> entry{s0};
 
     SECTION(0x8013E6AC) {
         BLOCK(0x8013E6AC, 5);
@@ -39,13 +39,13 @@ Answer clear_entries() {
         do {
             JOIN(0x8013E6C0, 12);
             entry = table + offset;
-            offset += CardSlotEntry::size;
-            CALL(resident_fill_bytes(running_address + slot_of(slot_argument) * SlotInfo::size, 0, CardSlotEntry::size),
+            offset += CardEntry::size;
+            CALL(resident_fill_bytes(running_address + slot_of(slot_argument) * CardSlotInfo::size, 0, CardEntry::size),
                  0x8013E6F0, 4);
-            CALL(resident_fill_bytes(entry, 0, CardSlotEntry::size), 0x8013E700, 6);
+            CALL(resident_fill_bytes(entry, 0, CardEntry::size), 0x8013E700, 6);
             entry->number() = n;
             entry->file_read() = false;
-            running_address += CardSlotEntry::size;
+            running_address += CardEntry::size;
         } while (++n < entries_per_card);
         return done();
     }
@@ -81,7 +81,7 @@ Answer read_block() {
 Answer enter_file() {
     constexpr Int handle{s0};
     constexpr Var<u32> n{v0};
-    constexpr Ref<CardSlotEntry> entry{s0};
+    constexpr Ref<CardEntry> entry{s0};
 
     SECTION(0x8013E7EC) {
         BLOCK(0x8013E7EC, 2);
@@ -130,7 +130,7 @@ Answer walk_directory() {
     }
 }
 
-bool greater_than(Ptr<CardSlotEntry> entry, Ptr<CardSlotEntry> other) {
+bool greater_than(Ptr<CardEntry> entry, Ptr<CardEntry> other) {
     if (const u32 ours = entry->word_38(), theirs = other->word_38(); ours != theirs) return ours > theirs;
     if (const u32 ours = entry->word_34(), theirs = other->word_34(); ours != theirs) return ours > theirs;
     const s16 ours = entry->half_24(), theirs = other->half_24();
@@ -138,7 +138,7 @@ bool greater_than(Ptr<CardSlotEntry> entry, Ptr<CardSlotEntry> other) {
 }
 
 Answer keep_greatest_entry() {
-    constexpr Ref<CardSlotEntry> destination{s0}, entry{t0};
+    constexpr Ref<CardEntry> destination{s0}, entry{t0};
     constexpr Int n{s1};
 
     SECTION(0x8013E884) {
@@ -153,11 +153,11 @@ Answer keep_greatest_entry() {
             BLOCK(0x8013E8D8, 7);
             if (record->file_state(slot_of(slot_argument)) == FileState::none_kept) {
                 BLOCK(0x8013E8F4, 40);
-                copy_words(destination, entry, CardSlotEntry::size);
+                copy_words(destination, entry, CardEntry::size);
                 record->file_state(slot_of(slot_argument)) = FileState::entry_kept;
             } else IF (AT(0x8013E994, 10, greater_than(entry, destination))) {
                 BLOCK(0x8013E9D4, 36);
-                copy_words(destination, entry, CardSlotEntry::size);
+                copy_words(destination, entry, CardEntry::size);
             }
         next:
             JOIN(0x8013EA64, 4);

@@ -33,7 +33,7 @@ Answer spawn_linked_scale_actor_body() {
             goto finish;
         }
         BLOCK(0x8011D0EC, 16);
-        child->variant() = 6;
+        child->byte_03() = 6;
         child->behaviour() = linked_scale_behaviour;
         child->byte_2A() = parent->byte_2A();
         copy_position(child, parent);
@@ -113,7 +113,7 @@ Answer spawn_table_entry_body() {
             spawned_entry->byte_5E() = 1;
             spawned_entry->byte_2A() = parent->byte_2A();
             spawned_entry->identifier() = entry->identifier();
-            spawned_entry->variant() = entry->byte_04();
+            spawned_entry->byte_03() = entry->byte_04();
             spawned_entry->half_68() = entry->half_06();
             half_68 = spawned_entry->half_68();
             spawned_entry->half_60() = entry->half_08();
@@ -144,7 +144,7 @@ Answer spawn_at_parent() {
         if (child) {
             BLOCK(0x80120298, 5);
             child->behaviour() = float_behaviour;
-            child->variant() = kind;
+            child->kind_byte_03() = kind;
             if (kind == child_kind_2) {
                 BLOCK(0x801202AC, 4);
                 raise_byte_28_top_bit(child);
@@ -242,7 +242,7 @@ Answer try_type_1_child() {
         if (!child) return done(true);
         BLOCK(0x8011F900, 15);
         child->kind() = 38;
-        child->variant() = 0;
+        child->byte_03() = 0;
         child->behaviour() = four_mode_behaviour;
         child->byte_2A() = typed_actor->byte_2A();
         child->x() = typed_actor->x();
@@ -279,7 +279,7 @@ Answer follow_up_routine() {
     ROUTINE(0x8011F700, 8) {
         frame.open();
         typed_actor = a0;
-        type = typed_actor->variant();
+        type = typed_actor->type_03();
         if (type == type_4) {
             RUN(0x8011F720, 0x8011F750, leave_linked_scale_actor());
         } else IF (AT(0x8011F758, 2, type == type_5)) {

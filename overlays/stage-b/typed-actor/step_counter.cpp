@@ -41,7 +41,7 @@ Answer check_order() {
         BLOCK(0x80120218, 2);
         CALL(resident_800517F8(record), 0x80120220, 9);
         written = ActorFlag::bit_0x01 | ActorFlag::flag_0x04;  // 5
-        if (order_table[record->variant()] == step_counter) {
+        if (order_table[record->byte_03()] == step_counter) {
             BLOCK(0x80120244, 1);
             written = ActorFlag::bit_0x01;
         }

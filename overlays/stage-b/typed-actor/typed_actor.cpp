@@ -62,7 +62,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
             self->finishing_step() = running;
             CALL(follow_up_routine(self), 0x8011FA98, 4);
             CALL(resident_80074590(call_135, 0, 0), 0x8011FAA8, 4);
-            if (self->variant() == type_6) {
+            if (self->type_03() == type_6) {
                 BLOCK(0x8011FAB8, 10);
                 effect_vector->x() = self->x();
                 effect_vector->y() = self->y();
@@ -77,7 +77,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
             JOIN(0x8011FB20, 2);
             CALL(resident_8003116C(effect_1286, a1, a2), 0x8011FB28);
         }
-        IF (AT(0x8011FB28, 4, self->variant() == type_6), AND(0x8011FB38, 5, read_m() % 4 == 0)) {
+        IF (AT(0x8011FB28, 4, self->type_03() == type_6), AND(0x8011FB38, 5, read_m() % 4 == 0)) {
             BLOCK(0x8011FB4C, last_count);
             return leave_to_callee(emit_periodic_effect(periodic_effect_spread), 0x8011FB4C + 4 * last_count);
         }
@@ -138,7 +138,7 @@ Answer pass_gates() {
             return done(false);
         }
         BLOCK(0x8011FDDC, 4);
-        type = self->variant();
+        type = self->type_03();
         if (type == type_6) {
             BLOCK(0x8011FDEC, 5);
             if (!(progress_800BF9B4 & type_6_bit)) return done(true);
@@ -172,7 +172,7 @@ Answer write_size_values() {
     constexpr Int entry{v1}, size_84_86{v0};
 
     SECTION(0x8011FEF0) {
-        entry = per_type_table[self->variant()];
+        entry = per_type_table[self->type_03()];
         if (entry == selector_0) {
             BLOCK(0x8011FEF0, 5);
             self->size_value_80() = 110, self->size_value_82() = 220, size_84_86 = 300;
@@ -205,7 +205,7 @@ Answer set_up() {
         BLOCK(0x8011FE94, 1);
         JOIN(0x8011FE98, 8);
         s1 = per_type_table;
-        CALL(resident_80051B70(self, set_up_argument, per_type_table[self->variant()]), 0x8011FEB8, 2);
+        CALL(resident_80051B70(self, set_up_argument, per_type_table[self->type_03()]), 0x8011FEB8, 2);
         if (not_set_up) return done();
         BLOCK(0x8011FEC0, 12);
         self->kind_active_byte() = ActorFlag::bit_0x01;
@@ -213,7 +213,7 @@ Answer set_up() {
         ++self->main_state();
         RUN(0x8011FEF0, 0x8011FF40, write_size_values());
         JOIN(0x8011FF48, 4);
-        if (self->variant() == type_6) {
+        if (self->type_03() == type_6) {
             BLOCK(0x8011FF58, 2);
             CALL(resident_8004766C(self), 0x8011FF60, 2);
             CALL(resident_80048750(self), 0x8011FF68, 10);
@@ -287,7 +287,7 @@ Answer type_8_growth() {
 Answer active_state() {
     SECTION(0x8011FFB4) {
         BLOCK(0x8011FFB4, 4);
-        if (self->variant() == type_6) {
+        if (self->type_03() == type_6) {
             RUN(0x8011FFC4, 0x80120024, test_range_windows());
             if (passed()) {
                 BLOCK(0x80120038, 2);
@@ -301,7 +301,7 @@ Answer active_state() {
         BLOCK(0x80120050, 4);
         if (!self->byte_01()) return done();
         BLOCK(0x80120060, 4);
-        if (self->variant() == type_8) {
+        if (self->type_03() == type_8) {
             RUN(0x80120070, 0x8012010C, type_8_growth());
             JOIN(0x80120110, 2);
             CALL(resident_80051844(self), 0x80120118, 2);

@@ -37,7 +37,7 @@ inline Call allocate_child() { return resident_actor_alloc(0, 2, 2, 48); }
 
 inline void start_child(Ptr<Actor> child, Ptr<Actor> parent, ChildKind kind) {
     child->behaviour() = float_behaviour;
-    child->variant() = kind;
+    child->kind_byte_03() = kind;
     child->parent() = parent;
 }
 

@@ -232,7 +232,7 @@ Answer dispatcher() {
             END_JUMP
         tail:
             JOIN(0x8011CAF0, 4);
-            if (self->tail_switch() == 0) goto finish;
+            if (self->byte_01() == 0) goto finish;
             BLOCK(0x8011CB00, 3);
             CALL(resident_800517F8(self), 0x8011CB0C, 2);
             goto finish;

@@ -84,7 +84,7 @@ Answer triggered_animation() {
         if (self->flag_byte() != word(one)) goto tail;
         BLOCK(0x8011B594, 4);
         CALL(resident_object_set_state_table(self, 0, state_table), 0x8011B5A4, 9);
-        self->state_table_status() = 2;
+        self->status_byte_70() = 2;
         self->kind_active_byte() = 2;
         self->flag_byte() = 0;
         // The sub-state read before the call, plus one: 1 on this path, which the constant register holds.
@@ -93,7 +93,7 @@ Answer triggered_animation() {
 
     running_table:
         BLOCK(0x8011B5C8, 4);
-        if (self->state_table_status() != 0xFF) goto call_80041098;
+        if (self->status_byte_70() != 0xFF) goto call_80041098;
         BLOCK(0x8011B5D8, 6);
         progress_800BFA45 = progress_800BFA45 | progress_bit;
         self->main_state() = State::closing;

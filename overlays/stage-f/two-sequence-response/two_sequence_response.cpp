@@ -86,7 +86,7 @@ Answer second_sequence_frame_body() {
 
     running:
         BLOCK(0x80127588, 4);
-        self->tail_switch() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80127598, 2);
         CALL(resident_8004190C(self), 0x801275A0, 4);
         if (self->sequence_status() != sequence_status_255) goto call_80041098;
@@ -227,7 +227,7 @@ Answer two_sequence_response() {
 
     first_running:
         BLOCK(0x8012786C, 4);
-        self->tail_switch() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8012787C, 2);
         CALL(resident_8004190C(self), 0x80127884, 4);
         if (self->sequence_status() != sequence_status_255) goto call_80041098;
@@ -246,7 +246,7 @@ Answer two_sequence_response() {
     tail:
         BLOCK(0x801278B8, 4);
         self->trigger_code() = 0;
-        if (self->tail_switch() == 0) goto finish;
+        if (self->byte_01() == 0) goto finish;
         BLOCK(0x801278C8, 2);
         CALL(resident_800518FC(self), 0x801278D0, 2);
         goto finish;

@@ -144,7 +144,7 @@ Answer ground_query() {
         BLOCK(0x80125EE4, 2);
         if ((region_flags & RegionFlags::never_chosen) != 0) goto near;
         BLOCK(0x80125EEC, 2);
-        if ((choice_flags & RegionFlags::final_ground) != 0) goto step_on;
+        if ((choice_flags & RegionFlags::locks_choice) != 0) goto step_on;
         BLOCK(0x80125EF4, 3);
         choice = region;
         choice_flags = region_flags;

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address follow_up_routine = 0x8011F700, finish = 0x8011FA5C, finish_for_5 = 0x8011FBD4,
                   resident_actor_alloc_alt = 0x8007A980;
-constexpr Place type_7_byte = mem.u8(0x800BF8CB), step_counter = mem.u32(0x800BF850),
+constexpr Place type = self.u8(3), type_7_byte = mem.u8(0x800BF8CB), step_counter = mem.u32(0x800BF850),
                 check_enable = mem.u32(0x800BF854), linked_scale = part.u16(0x3A), behaviour = child.u32(0x1C);
 const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
 const Values with_area_bit = {{mem.u8(0x800BF870), 32 + 3}, {area_bits, 8}};
@@ -19,13 +19,13 @@ TEST(TypedActor, SetUp) {
               {},
               {{resident_80051B70, self, 12, 0}, {resident_80041194, self, 0, 1, 0}},
               only({{flags, 1}, {main_state, 1}, {self.u8(0x2A), 0}, {sizes, {110, 220, 300, 300}}})},
-             {.name = "type 1", .given = {variant, 1}, .holds = {sizes, {140, 280, 426, 426}}},
+             {.name = "type 1", .given = {type, 1}, .holds = {sizes, {140, 280, 426, 426}}},
              {"another table entry",
-              {{variant, 2}, {sizes, {1, 2, -3, 4}}},
+              {{type, 2}, {sizes, {1, 2, -3, 4}}},
               {},
               {{resident_80051B70, self, 12, -2}, {resident_80041194, self, 7}}},
              {"type 6",
-              {{variant, 6}, {mem.u16(0x1F8001A0), 99}, {self.u8(0xD), 1}},
+              {{type, 6}, {mem.u16(0x1F8001A0), 99}, {self.u8(0xD), 1}},
               {},
               {resident_80051B70, {0x8004766C, self}, {0x80048750, self}},
               {{sizes, {310, 620, 468, 468}},
@@ -38,28 +38,28 @@ TEST(TypedActor, SetUp) {
               {},
               {{follow_up_routine, self, with({main_state, 0})}},
               only({main_state, 3})},
-             {"type 6, bit 0 set", {{variant, 6}, {progress_800BF9B4, 1}}, {}, {}, only({main_state, 3})},
+             {"type 6, bit 0 set", {{type, 6}, {progress_800BF9B4, 1}}, {}, {}, only({main_state, 3})},
              {"type 0 with 0x800BF929 above 0", {mem.u8(0x800BF929), 1}, {}, {}, only({main_state, 3})},
              {"type 7, the companion",
-              {{variant, 7}, {type_7_byte, 1}},
+              {{type, 7}, {type_7_byte, 1}},
               {{resident_actor_alloc, child}, {resident_80051B70, 1}},
               {{resident_actor_alloc, 0, 2, 2, 48}, resident_80051B70},
               only({{behaviour, 0x80138140}, {child.u8(3), 1}, {child.u32(0x10), self}, child_placed})},
              {"no room for it",
-              {{variant, 7}, {type_7_byte, 1}},
+              {{type, 7}, {type_7_byte, 1}},
               {},
               {resident_actor_alloc, resident_80051B70, resident_80041194},
               {main_state, 1}},
-             {"type 7, no companion", {variant, 7}, {}, {resident_80051B70, resident_80041194}},
+             {"type 7, no companion", {type, 7}, {}, {resident_80051B70, resident_80041194}},
          });
 }
 
 TEST(TypedActor, ActiveState) {
     const auto type_6_at = [](int x, int z, int w) {
-        return Values{{variant, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {scratch_1F8000F2, w}};
+        return Values{{type, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {scratch_1F8000F2, w}};
     };
     constexpr Place growth_step = self.u8(5);
-    const Values type_8 = {{byte_01, 1}, {variant, 8}, {growth_step, 2}};
+    const Values type_8 = {{byte_01, 1}, {type, 8}, {growth_step, 2}};
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {main_state, 1}}},
          {
              {"+0x01 set", {byte_01, 1}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}},
@@ -91,7 +91,7 @@ TEST(TypedActor, ActiveState) {
 TEST(TypedActor, Finishes) {
     const auto at = [](int y, int z) { return halves({any, 10, any, y, any, z}); };
     constexpr Place m = mem.u16(0x1F80017C);
-    const Values type_6 = {{variant, 6}, {step, 1}};
+    const Values type_6 = {{type, 6}, {step, 1}};
     play({"stage-b-06", finish, {self}, {placed, {linked_scale, 513}}},
          {
              {"starts",
@@ -103,7 +103,7 @@ TEST(TypedActor, Finishes) {
                resident_80051844},
               only({{step, 1}, {linked_scale, 257}})},
              {"type 6 starts",
-              {variant, 6},
+              {type, 6},
               {},
               {follow_up_routine,
                resident_80074590,
@@ -144,40 +144,37 @@ TEST(TypedActor, FollowUpSpawns) {
             {"type 0, refused", {}, {}, {spawn_table_entry, {resident_8004C0E4, self, 5, 0}}, only(child_placed)},
             {"resident_8004C0E4 answers 0", {}, {resident_8004C0E4, 0}, {spawn_table_entry, resident_8004C0E4}, only()},
             {"none with the area bit", with_area_bit, {}, {spawn_table_entry}},
-            {"type 3, table entry 1", {variant, 3}, {}, {{spawn_table_entry, self, 1}, {resident_8004C0E4, self, 6}}},
+            {"type 3, table entry 1", {type, 3}, {}, {{spawn_table_entry, self, 1}, {resident_8004C0E4, self, 6}}},
             {"type 1 child",
-             {{variant, 1}, {mem.u8(0x800BF8C8), 254}},
+             {{type, 1}, {mem.u8(0x800BF8C8), 254}},
              {},
              {{resident_actor_alloc_alt, 1, 2, 0}},
              only({{child.u8(2), 38}, {behaviour, 0x80131E08}, {child.u8(0x2A), 9}, position(child, 10, 1020, 30)})},
-            {"no room for it", {variant, 1}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only()},
-            {"type 1, 0x800BFAE1 set", {{variant, 1}, {mem.u8(0x800BFAE1), 1}}, {}, {{resident_8004C0E4, self, 4}}},
-            {"type 1, 0x800BF8C8 at 255",
-             {{variant, 1}, {mem.u8(0x800BF8C8), 255}},
-             {},
-             {{resident_8004C0E4, self, 4}}},
-            {"type 2 child", {variant, 2}, {}, {{resident_actor_alloc, 0, 1, 2, 78}}, only({behaviour, 0x801397C0})},
-            {"no room for the type 2 child", {variant, 2}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
-            {"linked-scale actor", {variant, 4}, {spawn_linked_scale_actor, 1}, {{spawn_linked_scale_actor, self}}},
-            {"no linked-scale actor", {variant, 4}, {}, {spawn_linked_scale_actor, {resident_8004C0E4, self, 1}}},
-            {"squash actor", {variant, 5}, {}, {{0x801211E4, self}}},
-            {"no squash actor with the area bit", {{variant, 5}, with_area_bit}, {}, {}},
-            {"type 6", {{variant, 6}, {progress_800BF9B4, 4}}, {}, {}, only({progress_800BF9B4, 5})},
+            {"no room for it", {type, 1}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only()},
+            {"type 1, 0x800BFAE1 set", {{type, 1}, {mem.u8(0x800BFAE1), 1}}, {}, {{resident_8004C0E4, self, 4}}},
+            {"type 1, 0x800BF8C8 at 255", {{type, 1}, {mem.u8(0x800BF8C8), 255}}, {}, {{resident_8004C0E4, self, 4}}},
+            {"type 2 child", {type, 2}, {}, {{resident_actor_alloc, 0, 1, 2, 78}}, only({behaviour, 0x801397C0})},
+            {"no room for the type 2 child", {type, 2}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
+            {"linked-scale actor", {type, 4}, {spawn_linked_scale_actor, 1}, {{spawn_linked_scale_actor, self}}},
+            {"no linked-scale actor", {type, 4}, {}, {spawn_linked_scale_actor, {resident_8004C0E4, self, 1}}},
+            {"squash actor", {type, 5}, {}, {{0x801211E4, self}}},
+            {"no squash actor with the area bit", {{type, 5}, with_area_bit}, {}, {}},
+            {"type 6", {{type, 6}, {progress_800BF9B4, 4}}, {}, {}, only({progress_800BF9B4, 5})},
             {"type 7 child",
-             {variant, 7},
+             {type, 7},
              {},
              {{resident_80040B48, 23}, {resident_actor_alloc, 0, 2, 2, 48}},
              only({{behaviour, 0x80138140}, {child.u32(0x10), self}, child_placed})},
             {"no room for the type 7 child",
-             {variant, 7},
+             {type, 7},
              {resident_actor_alloc, 0},
              {resident_80040B48, resident_actor_alloc},
              only()},
-            {"type 7, the byte set", {{variant, 7}, {type_7_byte, 1}}, {}, {{resident_8004C0E4, self, 2}}},
-            {"type 8, counter set", {{variant, 8}, {step_counter, 1}}, {}, {}, only({check_enable, 1})},
-            {"type 8, counter clear", {variant, 8}, {}, {{resident_8004C0E4, self, 3}}},
-            {"type 8 at set-up", {variant, {8, 0}}, {}, {}, only({check_enable, 1})},
-            {"no such type", {variant, 9}, {}, {}, only()},
+            {"type 7, the byte set", {{type, 7}, {type_7_byte, 1}}, {}, {{resident_8004C0E4, self, 2}}},
+            {"type 8, counter set", {{type, 8}, {step_counter, 1}}, {}, {}, only({check_enable, 1})},
+            {"type 8, counter clear", {type, 8}, {}, {{resident_8004C0E4, self, 3}}},
+            {"type 8 at set-up", {type, {8, 0}}, {}, {}, only({check_enable, 1})},
+            {"no such type", {type, 9}, {}, {}, only()},
         });
 }
 
@@ -240,7 +237,7 @@ TEST(StepCounter, AdvancesAndChecksTheOrder) {
     play({"stage-b-06",
           0x801201E0,
           {self},
-          {{check_enable, 1}, {variant, 1}, {mem.u8(0x80141411), 3}},
+          {{check_enable, 1}, {type, 1}, {mem.u8(0x80141411), 3}},
           {resident_8007778C, 1}},
          {{"in order", {step_counter, 3}, {}, {resident_8007778C, {resident_800517F8, self}}, only({flags, 1}), 1},
           {.name = "out of order", .given = {step_counter, 0x103}, .holds = only({flags, 5}), .result = 5},

@@ -9,8 +9,7 @@ constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8004B374 = 0x8004B374, resident_80042310 = 0x80042310, resident_8004A3D4 = 0x8004A3D4,
                   resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), sub_state = self.u8(5), flag_byte = self.u8(0x2B),
-                state_table_status = self.u8(0x70);
+constexpr Place state = self.u8(4), sub_state = self.u8(5), flag_byte = self.u8(0x2B), status_byte = self.u8(0x70);
 constexpr Place progress_800BFA45 = mem.u8(0x800BFA45);
 
 TEST(TriggeredAnimation, SetUp) {
@@ -59,12 +58,12 @@ TEST(TriggeredAnimation, Running) {
               {{resident_8007778C, self},
                {resident_object_set_state_table, self, 0, 0x80133114},
                {resident_8004B374, self, 0}},
-              only({{state_table_status, 2}, {self.u8(0), 2}, {flag_byte, 0}, {sub_state, 1}})},
+              only({{status_byte, 2}, {self.u8(0), 2}, {flag_byte, 0}, {sub_state, 1}})},
              // The sub-state is read once, before the call, and not again for its store.
              {.name = "the sub-state is not read again",
               .given = {flag_byte, 1},
               .accesses = {etc, load(sub_state, 0), load(flag_byte, 1), etc, resident_object_set_state_table,
-                           store(state_table_status, 2), store(self.u8(0), 2), store(flag_byte, 0), store(sub_state, 1),
+                           store(status_byte, 2), store(self.u8(0), 2), store(flag_byte, 0), store(sub_state, 1),
                            resident_8004B374, etc}},
              {"another flag byte value does nothing",
               {flag_byte, 2},
@@ -77,12 +76,12 @@ TEST(TriggeredAnimation, Running) {
               {resident_8007778C, {resident_8004B374, self, 0}},
               only()},
              {"+0x70 short of 0xFF calls resident_80041098 alone",
-              {{sub_state, 1}, {state_table_status, 0xFE}},
+              {{sub_state, 1}, {status_byte, 0xFE}},
               {},
               {{resident_8007778C, self}, {resident_80041098, self}, {resident_8004B374, self, 0}},
               only()},
              {"+0x70 at 0xFF sets bit 0x02 and state 2",
-              {{sub_state, 1}, {state_table_status, 0xFF}},
+              {{sub_state, 1}, {status_byte, 0xFF}},
               {},
               {{resident_8007778C, self}, {resident_80041098, self, with({state, 2})}, {resident_8004B374, self, 0}},
               only({{progress_800BFA45, 0x43}, {state, 2}})},
