@@ -195,7 +195,7 @@ Answer table_spawner_handler_body() {
         }
         WHEN(Life::running) RUN(0x8012BA20, 0x8012BB18, run_first_table());
         WHEN(TableActorState::running_second_table) RUN(0x8012BB24, 0x8012BC20, run_second_table());
-        WHEN(Life::ending) {
+        WHEN(Life::hand_over) {
             BLOCK(0x8012BC28, 2);
             CALL(resident_8007A624(self), 0x8012BC30);
         }

@@ -141,7 +141,7 @@ Answer first_group_driver() {
             if (passed()) RUN(0x80132334, 0x801323B8, finish_set_up());
         }
         WHEN(Life::running) RUN(0x801323D0, 0x80132448, run_selected_handler());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80132450, 2);
             CALL(resident_8007A624(record), 0x80132458);
         }

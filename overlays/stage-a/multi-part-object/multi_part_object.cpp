@@ -355,7 +355,7 @@ Answer set_up(Ref<MultiPartObject> self) {
         }
         if (v0) {
             BLOCK(0x8011D1DC, 2);
-            v0 = Life::ending;
+            v0 = Life::state_3;
             self->main_state() = v0;
             return done();
         }
@@ -454,7 +454,7 @@ Answer multi_part_driver() {
                 CALL(resident_800517F8(self), 0x8011D374, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8011D37C, 2);
             CALL(resident_8007A624(self), 0x8011D384);
         }

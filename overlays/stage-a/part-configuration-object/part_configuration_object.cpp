@@ -296,7 +296,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
         v1 = area_number.address;  // the flags are addressed from it
         if (progress_800BF873) {
             BLOCK(0x80120698, 2);
-            v0 = Life::ending;  // readied in the delay slot, and left
+            v0 = Life::state_3;  // readied in the delay slot, and left
             self->main_state() = v0;
             return done();
         }
@@ -406,7 +406,7 @@ Answer behaviour() {
             self->contact() = 0;
             self->event() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8012082C, 2);
             CALL(resident_8007A624(self), 0x80120834);
         }

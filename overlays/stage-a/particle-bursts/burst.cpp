@@ -76,7 +76,7 @@ Answer run() {
                 self->main_state() = Life::end;
             }
         }
-        WHEN(Life::end, Life::ending) {
+        WHEN(Life::end, Life::end_state) {
             BLOCK(0x8011C0A0, 2);
             CALL(resident_8007A624(self), 0x8011C0A8);
         }

@@ -74,7 +74,7 @@ Answer spawn_at_parent() {
             copy_position(self->position(), parent);
             CALL(create_record(word(self->position())), 0x8011BF88, 2);
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::state_2, Life::state_3) {
             BLOCK(0x8011BF90, 2);
             CALL(resident_8007A624(self), 0x8011BF98);
         }

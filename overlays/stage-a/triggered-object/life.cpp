@@ -94,7 +94,7 @@ Answer run_second_phase() {
             BLOCK(0x8013D37C, 3);
             CALL(set_byte_01_and_call_80077E7C(), 0x8013D388, 2);
             CALL(resident_80041098(self), 0x8013D390, 5);
-            if (self->completion_byte() == table_complete) self->main_state() = Life::ending;
+            if (self->completion_byte() == table_complete) self->main_state() = Life::end_state;
         }
         return done();
     }
@@ -166,7 +166,7 @@ Answer behaviour() {
                 CALL(resident_800518FC(self), 0x8013D4C8, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8013D4D0, 2);
             CALL(resident_8007A624(self), 0x8013D4D8);
         }

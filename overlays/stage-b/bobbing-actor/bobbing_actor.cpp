@@ -206,7 +206,7 @@ Answer retire() {
             BLOCK(0x80138D1C, 4);
         } while (++bit < retirement_spawns);
         BLOCK(0x80138D2C, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_3;
         return done();
     }
 }
@@ -289,7 +289,7 @@ Answer run_handler() {
             CASE(0x80138FE0, 2) CALL(settle(self), 0x80138FE8, 2);
             CASE(0x80138FF0, 4) {
                 CALL(call_8003116C(), 0x80139000, 4);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_3;
                 CALL(resident_80040B48(argument_108), 0x80139010);
             }
             ALSO(0x80139010);
@@ -322,7 +322,7 @@ Answer bobbing_actor() {
         }
         WHEN(MainState::waiting_and_bobbing) RUN(0x80138E34, 0x80138F30, wait_and_bob());
         WHEN(Life::state_2) RUN(0x80138F38, 0x80139030, run_handler());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80139038, 2);
             CALL(resident_8007A624(self), 0x80139040);
         }
@@ -362,7 +362,7 @@ Answer end_step() {
         step_frame.open();
         self = a0;
         CALL(call_8003116C(), 0x801391C4, 4);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::finished;
         CALL(resident_80040B48(argument_108), 0x801391D4, 4);
         return step_frame.ret();
     }

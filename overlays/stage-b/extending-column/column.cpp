@@ -125,7 +125,7 @@ Answer set_up() {
     SECTION(0x801229D8) {
         RUN(0x801229D8, 0x80122A40, test_type_and_stack());
         if (!passed()) {
-            self->main_state() = Life::end_state;
+            self->main_state() = Life::ended;
             return done();
         }
         RUN(0x80122A48, 0x80122AAC, build());
@@ -246,7 +246,7 @@ Answer extending_column() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801229D8, 0x80122CF0, set_up());
         WHEN(Life::running) RUN(0x80122CF8, 0x80122ED4, run());
-        WHEN(Life::end_state) {
+        WHEN(Life::ended) {
             BLOCK(0x80122EDC, 2);
             CALL(resident_8007A624(self), 0x80122EE4);
         }

@@ -49,7 +49,7 @@ Answer attached_step(Ref<Item> self) {
             BLOCK(0x8013EDB0, 2);
             CALL(resident_8004D4C4(value_117, 1), 0x8013EDB8, 2);
             CALL(resident_80040B48(value_109), 0x8013EDC0, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::ended;
         }
         return done();
     }
@@ -93,7 +93,7 @@ Answer finish(Ref<Item> self, u32 last_count) {
         BLOCK(0x8013EE58, 2);
         CALL(resident_80040B48(value_109), 0x8013EE60, 3);
         CALL(resident_8004D4C4(value_117, 1), 0x8013EE6C, last_count);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::ended;
         return done();
     }
 }
@@ -195,7 +195,7 @@ Answer item_behaviour_body() {
                 END_JUMP
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::ended) {
             BLOCK(0x8013EBC4, 2);
             CALL(resident_8007A624(self), 0x8013EBCC);
         }

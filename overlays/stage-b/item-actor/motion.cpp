@@ -156,7 +156,7 @@ Answer drift() {
         JOIN(0x8013E8D0, 4);
         IF (!self->hold_byte(), AND(0x8013E8E0, 5, self->lifetime_count() > lifetime_limit)) {
             BLOCK(0x8013E8F4, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::ended;
             drifting_item_flag = false;
         }
         JOIN(0x8013E900, 4);

@@ -167,7 +167,7 @@ Answer bounded_offset_actor() {
             }
         }
         WHEN(Life::active) RUN(0x8011D67C, 0x8011D850, run());
-        WHEN(Life::ending) {
+        WHEN(Life::ended) {
             BLOCK(0x8011D85C, 2);
             CALL(resident_8007A624(self), 0x8011D864);
         }

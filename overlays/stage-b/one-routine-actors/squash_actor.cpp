@@ -40,7 +40,7 @@ Answer set_up() {
         self->part(1) = sub_record;
         if (!sub_record) {
             BLOCK(0x80120F7C, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             return done();
         }
         BLOCK(0x80120F88, 36);
@@ -144,14 +144,14 @@ Answer squash_behaviour() {
         PASS(0x80120F34, 2, main_state < Life::running);
         PASS(0x80120F3C, 2, main_state < Life::set_up);
         PASS(0x80120F44, 3, main_state > Life::running);
-        PASS(0x80120F50, 2, main_state > Life::ending);
+        PASS(0x80120F50, 2, main_state > Life::state_3);
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80120F58, 0x80121018, set_up());
         WHEN(Life::running) {
             RUN(0x8012105C, 0x80121178, squash());
             RUN(0x80121180, 0x801211C0, tail());
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::state_2, Life::state_3) {
             BLOCK(0x801211C8, 2);
             CALL(resident_8007A624(self), 0x801211D0);
         }

@@ -100,7 +100,7 @@ Answer tilting_part_actor() {
                 CALL(resident_800517F8(self), 0x8011E964, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8011E96C, 2);
             CALL(resident_8007A624(self), 0x8011E974);
         }

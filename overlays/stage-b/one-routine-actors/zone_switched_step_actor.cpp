@@ -86,7 +86,7 @@ Answer zone_switched_step_actor() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80121B74, 0x80121BDC, set_up());
         WHEN(Life::running) RUN(0x80121BF0, 0x80121C4C, choose_step());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80121C54, 2);
             CALL(resident_8007A624(self), 0x80121C5C);
         }

@@ -297,7 +297,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
             BLOCK(0x8012FBB4, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::ending) CALL(resident_8007A624(self), 0x8012FBC4);
+        WHEN(Life::state_3) CALL(resident_8007A624(self), 0x8012FBC4);
     finish:
         BLOCK(0x8012FBC4, 5);
         return frame.ret();
@@ -362,7 +362,7 @@ Answer inline_behaviour() {
             ++self->lifecycle_byte();
         }
         WHEN(Life::running) RUN(0x80130150, 0x8013026C, inline_event_work(self));
-        WHEN(Life::ending) CALL(resident_8007A624(self), 0x8013027C);
+        WHEN(Life::state_3) CALL(resident_8007A624(self), 0x8013027C);
     finish:
         BLOCK(0x8013027C, 5);
         return frame.ret();

@@ -245,7 +245,7 @@ Answer closing_sequences() {
                  0x80130B40, 5);
             start_closing_sub_step(closing_end);
         }
-        WHEN(closing_end) self->lifecycle_byte() = Life::ending;
+        WHEN(closing_end) self->lifecycle_byte() = Life::state_3;
         return done();
     }
 }
@@ -383,7 +383,7 @@ Answer two_run_state_behaviour() {
         PASS(0x80130BA4, 2, lifecycle < RunState::first_run_state);
         PASS(0x80130BB4, 3, lifecycle > RunState::first_run_state);
         PASS(0x80130BC0, 2, lifecycle > RunState::second_run_state);
-        if (lifecycle > Life::ending) {
+        if (lifecycle > Life::state_3) {
             BLOCK(0x80130BC8, 2);
             goto finish;
         }
@@ -398,7 +398,7 @@ Answer two_run_state_behaviour() {
             self->trigger_byte() = 0;
         }
         WHEN(RunState::second_run_state) RUN(0x80130D30, 0x80130E8C, second_run_state());
-        WHEN(Life::ending) CALL(resident_8007A624(self), 0x80130E9C);
+        WHEN(Life::state_3) CALL(resident_8007A624(self), 0x80130E9C);
     finish:
         BLOCK(0x80130E9C, 6);
         return full_frame.ret();

@@ -38,7 +38,7 @@ Answer progress_variant_behaviour() {
             start_running(244, lifecycle_read_first);
         }
         WHEN(Life::running) RUN(0x80139F40, 0x80139FC8, run_frame(workers));
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80139FD0, 2);
             CALL(resident_8007A624(actor), 0x80139FD8);
         }

@@ -45,7 +45,7 @@ Answer second_behaviour() {
             actor->child_record() = nullptr;
         }
         WHEN(Life::running) RUN(0x8013A468, 0x8013A4F0, run_frame(workers));
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8013A4F8, 2);
             CALL(resident_8007A624(actor), 0x8013A500);
         }

@@ -300,7 +300,7 @@ Answer set_up(Ref<Carrier> self) {
         self->part_count() = carrier_parts;
         if (object_stack_count < carrier_parts) {
             BLOCK(0x8011F468, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             return done();
         }
         BLOCK(0x8011F470, 16);
@@ -381,7 +381,7 @@ Answer carrier() {
             BLOCK(0x8011F5D0, 2);
             self->contact() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8011F5D8, 2);
             CALL(resident_8007A624(self), 0x8011F5E0);
         }

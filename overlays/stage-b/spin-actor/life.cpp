@@ -187,7 +187,7 @@ Answer main_state_2() {
                 CALL(resident_80080750(self, 0, 1), 0x80133E04, 2);
                 if (v0) {
                     BLOCK(0x80133E0C, 2);
-                    self->main_state() = Life::end_state;
+                    self->main_state() = Life::ended;
                     return done(false);
                 }
                 BLOCK(0x80133E14, 4);
@@ -230,7 +230,7 @@ Answer behave() {
                 CALL(resident_800518FC(self), 0x80133E3C, 2);
             }
         }
-        WHEN(Life::end_state) {
+        WHEN(Life::ended) {
             BLOCK(0x80133E44, 5);
             flags_1B = self->flags_1B();
             if (flags_1B & bit_0x40) {  // skips one call

@@ -150,7 +150,7 @@ Answer ground_probe() {
             BLOCK(0x80135068, 6);
             if ((scratch_ground_attribute >> 8 & 15) == ending_surface_class) {
                 BLOCK(0x80135080, 3);
-                self->main_state() = Life::end_state;
+                self->main_state() = Life::ended;
                 return done(false);
             }
         } else IF (AT(0x8013508C, 4, self->contact() == 1)) {

@@ -297,7 +297,7 @@ Answer flight() {
                 CALL(resident_800315D4(self->position()), 0x80134E78);
             }
             BLOCK(0x80134E78, 3);
-            self->main_state() = Life::end_state;
+            self->main_state() = Life::ended;
         } else IF (AT(0x80134E84, 9, (self->dir_y() += dir_y_step) > dir_y_limit)) {
             BLOCK(0x80134EA8, 1);
             self->dir_y() = dir_y_limit;

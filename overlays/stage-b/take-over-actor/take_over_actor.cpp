@@ -147,7 +147,7 @@ Answer take_over_actor() {
             CALL(resident_8007778C(self), 0x8011EC90, 2);
             self->contact() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8011EC98, 2);
             CALL(resident_8007A624(self), 0x8011ECA0);
         }

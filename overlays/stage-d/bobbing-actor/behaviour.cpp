@@ -57,7 +57,7 @@ Answer bobbing_actor_behaviour() {
         BLOCK(0x80135D94, 3);
         if (u32(v1) < 2) goto set_up;
         BLOCK(0x80135DA0, 2);
-        if (v1 == Life::ending) goto ending;
+        if (v1 == Life::end_state) goto end_state;
         BLOCK(0x80135DA8, 2);
         goto back;
 
@@ -67,7 +67,7 @@ Answer bobbing_actor_behaviour() {
         BLOCK(0x80135DC4, 5);
         if (object_stack_count < part_count) {
             BLOCK(0x80135DD8, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
             goto back;
         }
         BLOCK(0x80135DE0, 16);
@@ -170,7 +170,7 @@ Answer bobbing_actor_behaviour() {
         CALL(resident_800517F8(self), 0x801360C4, 2);
         goto back;
 
-    ending:
+    end_state:
         BLOCK(0x801360CC, 2);
         CALL(resident_8007A624(self), 0x801360D4);
     back:

@@ -35,7 +35,7 @@ Answer dispatch() {
         goto back;
     higher:
         BLOCK(0x8012EB90, 2);
-        if (state == Life::ending) goto state_3;
+        if (state == Life::state_3) goto state_3;
         BLOCK(0x8012EB98, 2);
         goto back;
 

@@ -312,7 +312,7 @@ Answer set_up() {
 
     failed:
         BLOCK(0x8012F464, 1);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_3;
     back:
         JOIN(0x8012F468, 11);
         return frame.ret();

@@ -163,7 +163,7 @@ Answer behave() {
                 BLOCK(0x80117BC0, 2);
                 CALL(resident_8004D4C4(variant_0_finish_a0, 1), 0x80117BC8, 2);
                 CALL(resident_8004B0D8(self), 0x80117BD0, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_3;
                 goto out;
             }
             BLOCK(0x80117BB0, 2);
@@ -171,7 +171,7 @@ Answer behave() {
             BLOCK(0x80117BB8, 2);
             goto out;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80117CD8, 2);
             CALL(resident_8007A624(self), 0x80117CE0);
         }
@@ -374,7 +374,7 @@ Answer behave() {
             BLOCK(0x80117CB0, 4);
             if (self->byte_70() == byte_70_0xFF) {
                 BLOCK(0x80117CC0, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_3;
                 goto out;
             }
             BLOCK(0x80117CC8, 2);
@@ -432,7 +432,7 @@ Answer run_finishing_sequence() {
             BLOCK(0x8011809C, 4);
             if (self->byte_70() == byte_70_0xFF) {
                 BLOCK(0x801180AC, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_3;
                 goto out;
             }
             BLOCK(0x801180B4, 2);

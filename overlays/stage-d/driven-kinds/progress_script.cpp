@@ -351,7 +351,7 @@ Answer kind_95_routine() {
         BLOCK(0x80122504, 5);
         if (progress_800BF8F7 != progress_255) goto finish;
         BLOCK(0x80122518, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_3;
         goto finish;
 
     active_branch:

@@ -95,7 +95,7 @@ Answer kind_98_routine() {
         self = a0;
         if (progress_800BF8B9 != progress_255) {
             BLOCK(0x80122CC8, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             goto finish;
         }
         BLOCK(0x80122CD0, 4);

@@ -79,7 +79,7 @@ Answer behave() {
             self->sub_state() = 0;
             progress_800BF9E5 = phase_two_given;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x801173E8, 2);
             CALL(resident_8007A624(self), 0x801173F0);
         }

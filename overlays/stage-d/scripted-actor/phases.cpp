@@ -310,7 +310,7 @@ Answer select_phase() {
         JOIN(0x80116F10, 6);
         if (progress_800BF9E5 == phase_two_over) {
             BLOCK(0x80116F28, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             goto out;
         }
         BLOCK(0x80116F34, 4);

@@ -102,7 +102,7 @@ Answer run_steps() {
             if (v0 == 0) goto out;
             BLOCK(0x80117178, 2);
             CALL(resident_8004BEA8(value_40, v0), 0x80117180, 2);
-            v0 = Life::ending;
+            v0 = Life::state_3;
             goto end_script;
         }
         CASE(0x80117188, 5) {
@@ -121,7 +121,7 @@ Answer run_steps() {
         }
         CASE(0x80117204, 3) {
             CALL(resident_8004D4C4(value_97, 1), 0x80117210, 1);
-            v0 = Life::ending;
+            v0 = Life::state_3;
             goto end_script;
         }
         END_JUMP

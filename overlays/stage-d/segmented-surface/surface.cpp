@@ -91,14 +91,14 @@ Answer surface() {
         BLOCK(0x80135004, 3);
         if (s32(state) < 2) goto set_up;
         BLOCK(0x80135010, 4);
-        if (state == Life::ending) goto state_3;
+        if (state == Life::state_3) goto state_3;
         goto back;
 
     set_up:
         BLOCK(0x80135020, 6);
         if (object_stack_count < surface_parts) {
             BLOCK(0x80135038, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             goto back;
         }
         BLOCK(0x80135040, 20);

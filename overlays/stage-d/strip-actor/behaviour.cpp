@@ -116,7 +116,7 @@ Answer behave() {
         expected = Life::state_2;
         if (state == expected) goto back;
         BLOCK(0x80136998, 3);
-        expected = Life::ending;
+        expected = Life::state_3;
         if (state == expected) goto state_3;
         BLOCK(0x801369A4, 2);
         goto back;
@@ -125,7 +125,7 @@ Answer behave() {
         BLOCK(0x801369AC, 5);
         if (object_stack_count >= strip_parts) goto take;
         BLOCK(0x801369C0, 3);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_3;
         goto back;
     take:
         BLOCK(0x801369CC, 12);

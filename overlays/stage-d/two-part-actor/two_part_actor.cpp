@@ -68,7 +68,7 @@ Answer behave() {
         BLOCK(0x80133DAC, 3);
         if (state == Life::state_2) goto out;
         BLOCK(0x80133DB8, 2);
-        if (state == Life::ending) goto state_3;
+        if (state == Life::state_3) goto state_3;
         BLOCK(0x80133DC0, 2);
         goto out;
 
@@ -77,7 +77,7 @@ Answer behave() {
         self->byte_08() = value_08_09;
         if (object_stack_count >= least_stack) goto make_parts;
         BLOCK(0x80133DE4, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_3;
         goto out;
     make_parts:
         BLOCK(0x80133DEC, 14);

@@ -61,7 +61,7 @@ Answer drive() {
         BLOCK(0x8011D5B4, 3);
         if (life == Life::inert) goto epilogue;
         BLOCK(0x8011D5C0, 2);
-        if (life == Life::ending) goto ended;
+        if (life == Life::ended) goto ended;
         BLOCK(0x8011D5C8, 2);
         goto epilogue;
 
@@ -133,7 +133,7 @@ Answer drive() {
         if (progress_800BF8BC != progress_255)
             goto closing_calls;  // resident_8007778C answered 0: byte 0x800BF8BC at 255 ends the record
         BLOCK(0x8011D764, 2);
-        self->lifecycle_byte() = Life::ending;
+        self->lifecycle_byte() = Life::ended;
         goto closing_calls;
     answered_nonzero:
         BLOCK(0x8011D76C, 4);

@@ -52,7 +52,7 @@ Answer behave() {
         BLOCK(0x80131D4C, 3);
         if (state == Life::state_2) goto back;
         BLOCK(0x80131D58, 2);
-        if (state == Life::ending) goto state_3;
+        if (state == Life::state_3) goto state_3;
         BLOCK(0x80131D60, 2);
         goto back;
 
@@ -60,7 +60,7 @@ Answer behave() {
         BLOCK(0x80131D68, 5);
         if (object_stack_count < least_stack_count) {
             BLOCK(0x80131D7C, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             goto back;
         }
         BLOCK(0x80131D84, 12);

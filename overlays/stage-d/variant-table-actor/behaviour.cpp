@@ -57,7 +57,7 @@ Answer behaviour() {
         BLOCK(0x80138FEC, 3);
         if (u32(v1) < 2) goto set_up;
         BLOCK(0x80138FF8, 2);
-        if (v1 == Life::ending) goto state_3;
+        if (v1 == Life::state_3) goto state_3;
         BLOCK(0x80139000, 2);
         goto back;
 
