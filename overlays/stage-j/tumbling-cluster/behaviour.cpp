@@ -52,7 +52,7 @@ Answer tumble(ClusterMake make) {
         RUN(0x801119B0, 0x801119D8, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto call_8007A624;
+        WHEN(Life::state_2, Life::state_3) goto call_8007A624;
         else goto finish;
 
     set_up:

@@ -244,7 +244,7 @@ Answer rider() {
         RUN(0x8010E018, 0x8010E044, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::retiring) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto leave;
 
     set_up:

@@ -156,7 +156,7 @@ Answer tally_object() {
         RUN(0x8010E8DC, 0x8010E908, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::retiring) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto leave;
 
     set_up:

@@ -89,7 +89,7 @@ Answer run_burst() {
         RUN(0x80111580, 0x801115A4, section::pass_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto call_8007A624;
+        WHEN(Life::state_2, Life::state_3) goto call_8007A624;
         else goto leave;
 
     set_up:

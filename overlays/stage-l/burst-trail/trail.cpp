@@ -64,7 +64,7 @@ Answer run_trail() {
         RUN(0x80111CC0, 0x80111CE4, section::pass_merged_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto call_8007A624;
+        WHEN(Life::state_2, Life::state_3) goto call_8007A624;
         else goto leave;
 
     set_up:

@@ -82,7 +82,7 @@ Answer follower_copy_behaviour() {
             main_actor->parent() = self;
             goto run_step;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8010E800, 2);
             CALL(resident_8007A624(self), 0x8010E808);
             goto done;
@@ -135,7 +135,7 @@ Answer follower_copy_behaviour() {
         BLOCK(0x8010E7E8, 4);
         if (progress_800BF80D != end_value) goto done;
         BLOCK(0x8010E7F8, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_3;
     done:
         BLOCK(0x8010E808, 6);
         return frame.ret();

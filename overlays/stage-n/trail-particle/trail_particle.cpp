@@ -45,7 +45,7 @@ Answer fly_trail_particle() {
 
     state_2_or_later:
         BLOCK(0x80110FB4, 2);
-        if (state <= Life::ending) goto call_8007A624;
+        if (state <= Life::state_3) goto call_8007A624;
         BLOCK(0x80110FBC, 2);
         goto back;
 

@@ -53,7 +53,7 @@ Answer run_object() {
         if (state == Life::running) goto running;
         RUN(0x8010A254, 0x8010A280, section::pass_tree_of_four(state));
         if (state == Life::set_up) goto set_up;
-        if (state == Life::ending) goto call_8007A624;
+        if (state == Life::state_3) goto call_8007A624;
         goto finish;
 
     set_up:
@@ -63,7 +63,7 @@ Answer run_object() {
         needed = self->part_count();
         if (stack_count < needed) {
             BLOCK(0x8010A2C0, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             goto finish;
         }
         BLOCK(0x8010A2C8, 16);

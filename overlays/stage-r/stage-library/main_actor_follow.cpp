@@ -31,7 +31,7 @@ Answer follow_main_actor() {
         state = self->state();
         if (state == Life::set_up) goto set_up;
         BLOCK(0x80109FD0, 3);
-        if (state == Life::running) goto follow;
+        if (state == Life::state_1) goto follow;
         BLOCK(0x80109FDC, 2);
         goto finish;
 

@@ -284,11 +284,11 @@ Answer run_zone_actor() {
             self->flag_29() = 0;
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8010C938, 2);
             CALL(resident_8007A624(self), 0x8010C940);
         }
-        else v0 = Life::ending;  // the state tree's last key, which it leaves in v0
+        else v0 = Life::end_state;  // the state tree's last key, which it leaves in v0
 
     leave:
         BLOCK(0x8010C940, 6);

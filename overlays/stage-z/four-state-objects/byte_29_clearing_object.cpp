@@ -37,7 +37,7 @@ Answer byte_29_clearing_object() {
             self->extents(3) = 700;
             self->main_state() = was + 1;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8012977C, 2);
             BLOCK(0x801297D4, 2);
             CALL(resident_8007A624(self), 0x801297DC);

@@ -53,7 +53,7 @@ Answer gated_object() {
                 ++self->main_state();
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80129674, 2);
             BLOCK(0x80129714, 2);
             CALL(resident_8007A624(self), 0x8012971C);

@@ -55,7 +55,7 @@ Answer run_gated_object() {
             self->byte_01() = 1;
             CALL(resident_800517F8(self), 0x80133858, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80133860, 2);
             CALL(resident_8007A624(self), 0x80133868);
         }
@@ -167,7 +167,7 @@ Answer run_drop_in_object() {
             BLOCK(0x80133790, 2);
             CALL(resident_800517F8(self), 0x80133798, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x801337A0, 2);
             CALL(resident_8007A624(self), 0x801337A8);
         }

@@ -254,7 +254,7 @@ Answer driver() {
             RUN(0x80128F7C, 0x80128FA0, section::pass_tree_of_three(s));
             SELECT(s)
             WHEN(Life::set_up) RUN(0x80128FB0, 0x80129298, set_up());
-            WHEN(Life::ending) {
+            WHEN(Life::state_3) {
                 BLOCK(0x80128FA8, 2);
                 BLOCK(0x801294C4, 2);
                 CALL(resident_8007A624(self), 0x801294CC);
