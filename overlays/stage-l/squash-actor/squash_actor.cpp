@@ -52,13 +52,13 @@ Answer set_up() {
                 BLOCK(0x801153A4, 2);
                 CALL(resident_8007AAE8(), 0x801153AC, 38);
                 links->part(0) = fresh;
-                fresh->half_06() = description->half_00();
+                fresh->parent_index() = description->half_00();
                 fresh->offset_x() = description->offset()->x();
                 fresh->offset_y() = description->offset()->y() + y_shift;
                 fresh->offset_z() = description->offset()->z();
-                fresh->half_08() = 0;
-                fresh->half_0A() = 0;
-                fresh->half_0C() = 0;
+                fresh->angle_08() = 0;
+                fresh->angle_0A() = 0;
+                fresh->angle_0C() = 0;
                 set_scale(fresh->scale(), s4);
                 built = built + 1;
                 CALL(resident_80051B04(fresh, part_a1, description->half_08()), 0x80115444, 5);

@@ -35,7 +35,7 @@ Answer run_data_address_object() {
 
     state_2_or_more:
         BLOCK(0x801136E4, 3);
-        if (state <= Life::ending) goto call_8007A624;
+        if (state <= Life::state_3) goto call_8007A624;
         BLOCK(0x801136F0, 2);
         goto back;
 

@@ -40,7 +40,7 @@ Answer run_growing_object() {
 
     state_2_or_more:
         BLOCK(0x80113944, 3);
-        if (state <= Life::ending) goto call_8007A624;
+        if (state <= Life::state_3) goto call_8007A624;
         BLOCK(0x80113950, 2);
         goto back;
 

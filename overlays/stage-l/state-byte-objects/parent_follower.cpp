@@ -14,7 +14,7 @@ struct ParentFollower : Actor {
     FIELD(u16, parent_z, 0x30)
     FIELD(u32, data_address_copy, 0x34)
     FIELD(u32, data_address, 0x38)  // an address in overlay data; 0x8011B030 when found 0
-    // Set once at set-up; nothing here reads them back.
+    // Set at set-up; nothing here reads them back.
     FIELD(s16, half_48, 0x48)
     FIELD(s16, half_4A, 0x4A)
 };
@@ -38,7 +38,7 @@ Answer run_parent_follower() {
         BLOCK(0x801135B0, 2);
         if (state < Life::state_2) goto set_up;
         BLOCK(0x801135B8, 3);
-        if (state <= Life::ending) goto call_8007A624;
+        if (state <= Life::state_3) goto call_8007A624;
         BLOCK(0x801135C4, 2);
         goto back;
 

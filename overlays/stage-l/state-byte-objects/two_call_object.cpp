@@ -32,7 +32,7 @@ Answer run_two_call_object() {
         BLOCK(0x80113780, 2);
         if (state < Life::state_2) goto set_up;
         BLOCK(0x80113788, 3);
-        if (state <= Life::ending) goto call_8007A624;
+        if (state <= Life::state_3) goto call_8007A624;
         BLOCK(0x80113794, 2);
         goto back;
 

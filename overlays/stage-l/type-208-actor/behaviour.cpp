@@ -54,11 +54,11 @@ Answer set_up_step() {
     pulsing_kind:
         BLOCK(0x8011767C, 6);
         self->byte_0B() = pulsing_byte_0B;
-        self->activity() = ActorFlag::active;
+        self->activity() = ActorFlag::bit_0x01;
         self->routine_7C() = draw_quad_row;
     cleared:
         JOIN(0x80117694, 13);
-        self->flags_0D() = byte_0D_value;
+        self->byte_0D() = byte_0D_value;
         self->ground_code_29() = 0;
         self->obstacle_flag() = 0;
         self->byte_2B() = 0;
@@ -171,7 +171,7 @@ Answer type_208_behaviour() {
         CALL(slope_and_fall_step(self), 0x8011781C, 2);
         CALL(resident_8004766C(self), 0x80117824, 6);
         self->heading() = self->movement_angle();
-        if ((frame_tick & 1) != 0) goto periodic_call;
+        if ((tick_half & 1) != 0) goto periodic_call;
         // Drops a pulsing record where this one stands.
         BLOCK(0x8011783C, 4);
         CALL(spawn_type_208_actor(self, SubKind::pulsing, 0), 0x8011784C);

@@ -22,7 +22,7 @@ enum State : u8 { set_up, active, ended, refused };
 
 /// `speed` is the horizontal speed along the movement angle, and `probe_distance` what resident_800468AC is given.
 /// +0x86 - +0x84 is what the ground query is handed; the pulsing sub-kind sets both from its pulse curve.
-struct Type208Actor : PathActor {
+struct Type208Actor : Actor {
     FIELD(u8, sub_kind, 0x03)
     FIELD(u8, ground_code_29, 0x29)
     FIELD(u16, pulse_phase, 0x5A)   // read signed
@@ -33,6 +33,7 @@ struct Type208Actor : PathActor {
     FIELD(s16, call_timer, 0x66)      // of the code-139 call
     FIELD(Routine, routine_7C, 0x7C)  // func_80111FD8 for a pulsing record
     FIELD(u8, obstacle_bits, 0xBE)    // what the obstacle flag takes, with bit 0 set
+    FIELD(u8, byte_BF, 0xBF)          // cleared at set-up
 };
 
 }  // namespace stage_l::type_208

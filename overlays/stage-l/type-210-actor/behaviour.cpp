@@ -1,4 +1,4 @@
-// The type-210 actor: the kind 0xD2 record that its spawner makes at the parent's part_record 1. It is linked both
+// The type-210 actor: the record of type 210 that its spawner makes at the parent's part_record 1. It is linked both
 // ways with the record that resident_800310F4 hands out, makes the code-0xF01 call on every fourth tick at most while
 // resident_8007778C allows it, and ends when a contact ends it or its life timer runs out.
 #include "game/compare_tree.h"
@@ -20,7 +20,7 @@ enum EndCause : u8 { contact, timed_out };
 constexpr int life_timer_start = 90, set_up_speed = 10240;
 constexpr int linked_record_code = 0xF00, linked_record_a1 = -20;
 constexpr int call_code = 0xF01, call_a2 = -30;
-constexpr u16 call_tick_mask = 3;  // of frame_tick: the code-0xF01 call comes on every fourth tick at most
+constexpr u16 call_tick_mask = 3;  // of tick_half: the code-0xF01 call comes on every fourth tick at most
 constexpr int end_code = 2, end_a1 = 15, end_a2 = 30;
 
 constexpr Ref<Type210Actor> self{s0};
@@ -41,7 +41,7 @@ Answer set_up() {
         BLOCK(0x80117D68, 15);
         self->half_82() = 100;
         self->half_86() = 100;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->half_54() = 0;
         self->half_58() = 0;
         self->half_80() = 50;
@@ -84,7 +84,7 @@ Answer active_tick() {
         CALL(resident_8007778C(self), 0x80117E1C, 2);
         if (allowed) {
             BLOCK(0x80117E24, 4);
-            if ((frame_tick & call_tick_mask) == 0) {
+            if ((tick_half & call_tick_mask) == 0) {
                 BLOCK(0x80117E34, 5);
                 CALL(code_0xF01_call(), 0x80117E48);
             }

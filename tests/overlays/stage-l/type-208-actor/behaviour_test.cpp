@@ -17,7 +17,7 @@ constexpr Place activity_byte_00 = self.u8(0), sub_kind = self.u8(3), state = se
                 slope_angle = self.u16(0x62), life_timer = self.s16(0x64), call_timer = self.s16(0x66),
                 probe_distance = self.s16(0x80), half_84 = self.s16(0x84), half_86 = self.s16(0x86),
                 obstacle_bits = self.u8(0xBE);
-constexpr Place frame_tick = mem.u16(0x1F80017C), angle_half_1A0 = mem.u16(0x1F8001A0),
+constexpr Place tick_half = mem.u16(0x1F80017C), angle_half_1A0 = mem.u16(0x1F8001A0),
                 angle_half_1A2 = mem.u16(0x1F8001A2), projectile_active_flag = mem.u8(0x1F80025A);
 
 TEST(Type208Actor, DispatchesOnItsState) {
@@ -25,7 +25,7 @@ TEST(Type208Actor, DispatchesOnItsState) {
          {
              {"state 4 and above: nothing", {state, 4}, {}, {}, only()},
              {"state 255: nothing", {state, 255}, {}, {}, only()},
-             {"a moving record that has ended clears the spawn flag and calls resident_8007A624",
+             {"a moving record that has ended clears projectile_active_flag and calls resident_8007A624",
               {state, 2},
               {},
               {{resident_8007A624, self, with({ra, 0x80117944})}},
@@ -87,7 +87,7 @@ const Values moving{{state, 1},
                     {life_timer, 50},
                     {call_timer, 5},
                     {ground_code_29, 3},
-                    {frame_tick, 1},
+                    {tick_half, 1},
                     {obstacle_bits, 4}};
 const Answers trig{{resident_cos, 0x800}, {resident_sin, 0x400}};
 
@@ -136,7 +136,7 @@ TEST(Type208Actor, RunsAlongItsAngle) {
               {slope_and_fall_step, resident_8004766C},
               only({{y, 0x32000}, ticked})},
              {"on an even tick it drops a pulsing record",
-              {frame_tick, 6},
+              {tick_half, 6},
               {},
               {resident_cos,
                resident_sin,
@@ -175,7 +175,7 @@ TEST(Type208Actor, RunsAlongItsAngle) {
 TEST(Type208Actor, MakesThePeriodicCallOnTheFirstTickAndEvery21st) {
     Machine machine("stage-l-01");
     const Record actor = machine.record();
-    machine.given({{actor.u8(4), 1}, {actor.s16(0x64), 300}, {actor.s16(0x66), 0}, {frame_tick, 1}});
+    machine.given({{actor.u8(4), 1}, {actor.s16(0x64), 300}, {actor.s16(0x66), 0}, {tick_half, 1}});
     std::vector<int> calling_ticks;
     for (int t = 1; t <= 43; ++t) {
         machine.call(type_208_behaviour, actor);

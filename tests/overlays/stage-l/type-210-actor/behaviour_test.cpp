@@ -11,7 +11,7 @@ constexpr Address resident_800310F4 = 0x800310F4, resident_80041A1C = 0x80041A1C
 constexpr Place state = self.u8(4), end_cause = self.u8(5), kind_active_byte = self.u8(0), life_timer = self.s16(0x42),
                 obstacle_flag = self.u8(0x5F), angle = self.u16(0x60), direction_byte_BE = self.u8(0xBE),
                 heading = self.u16(0x56);
-constexpr Place frame_tick = mem.u16(0x1F80017C);
+constexpr Place tick_half = mem.u16(0x1F80017C);
 
 const Calls active_tick = {{resident_80041A1C, self, 1}, {resident_80041AC0, self}, {resident_8007778C, self}};
 const Calls code_0xF01_call = {{resident_800313A0, 0xF01, self + 0x2C, -30, self + 0x54}};
@@ -53,26 +53,26 @@ TEST(Type210Actor, SetUpRunsTheFirstTickInTheSameCall) {
 }
 
 TEST(Type210Actor, EachTickMayMakeTheCode0xF01CallAndEndsOnContactOrTime) {
-    play({"stage-l", type_210_behaviour, {self}, {{state, 1}, {life_timer, 40}, {end_cause, 9}, {frame_tick, 1}}},
+    play({"stage-l", type_210_behaviour, {self}, {{state, 1}, {life_timer, 40}, {end_cause, 9}, {tick_half, 1}}},
          {
              {"on its way", {}, {}, active_tick + Calls{{resident_800495DC, self, 0, 0}}, only({life_timer, 39})},
              {"the code-0xF01 call on a fourth tick while resident_8007778C allows it",
-              {frame_tick, 8},
+              {tick_half, 8},
               {resident_8007778C, 1},
               active_tick + code_0xF01_call + Calls{resident_800495DC},
               {life_timer, 39}},
              {"a tick of 4 is a fourth tick too",
-              {frame_tick, 4},
+              {tick_half, 4},
               {resident_8007778C, 1},
               active_tick + code_0xF01_call + Calls{resident_800495DC},
               {life_timer, 39}},
              {"none on other ticks",
-              {frame_tick, 6},
+              {tick_half, 6},
               {resident_8007778C, 1},
               active_tick + Calls{resident_800495DC},
               {life_timer, 39}},
              {"none while resident_8007778C answers 0",
-              {frame_tick, 8},
+              {tick_half, 8},
               {},
               active_tick + Calls{resident_800495DC},
               {life_timer, 39}},
