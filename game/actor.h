@@ -41,6 +41,7 @@ struct Life {
         update = 1,        // where state 1 is the update
         end_state = 3,     // where state 3 is the end state
         handing_over = 2,  // where state 2 is the hand-over
+        ended = 3,         // where state 3 is the ended state
     };
 };
 
