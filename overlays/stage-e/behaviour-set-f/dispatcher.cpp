@@ -221,7 +221,7 @@ Answer behaviour() {
         object->second_sub_state() = 0;
         if (companion == 0) goto wait_glow;
         BLOCK(0x8012262C, 3);
-        companion->lifecycle_byte() = Life::ending;
+        companion->lifecycle_byte() = Life::state_3;
     wait_glow:
         JOIN(0x80122638, 2);
         CALL(phase_step(object), 0x80122640, 2);

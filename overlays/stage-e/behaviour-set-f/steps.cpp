@@ -186,7 +186,7 @@ Answer wait_entry() {
         object->second_sub_state() = 0;
         if (companion == 0) goto glow;
         BLOCK(0x80123050, 4);
-        companion->lifecycle_byte() = Life::ending;
+        companion->lifecycle_byte() = Life::state_3;
     glow:
         JOIN(0x80123060, 2);
         CALL(phase_step(object), 0x80123068, 4);

@@ -454,7 +454,7 @@ Answer dispatcher() {
             RUN(0x80125894, 0x80125CE0, set_up());
             goto finish;
         }
-        if (main_state == Life::ending) {
+        if (main_state == Life::end_state) {
             BLOCK(0x80126124, 2);
             CALL(resident_8007A624(self), 0x8012612C);
         }

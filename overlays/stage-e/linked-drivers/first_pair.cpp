@@ -99,7 +99,7 @@ Answer drive_turn_and_spawn() {
             BLOCK(0x80126D24, 2);
             CALL(linked_state_step(self), 0x80126D2C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x80126D34, 2);
             CALL(resident_8007A624(self), 0x80126D3C);
         }
@@ -137,7 +137,7 @@ Answer drive_placed() {
             BLOCK(0x80126E88, 2);
             CALL(linked_state_step(self), 0x80126E90, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x80126E98, 2);
             CALL(resident_8007A624(self), 0x80126EA0);
         }

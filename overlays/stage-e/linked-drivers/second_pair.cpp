@@ -211,7 +211,7 @@ Answer drive_child_and_group() {
             BLOCK(0x80127384, 2);
             CALL(first_part_linked_state_step(self), 0x8012738C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x80127394, 2);
             CALL(resident_8007A624(self), 0x8012739C);
         }
@@ -249,7 +249,7 @@ Answer drive_partner() {
             BLOCK(0x80127474, 2);
             CALL(first_part_linked_state_step(self), 0x8012747C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x80127484, 2);
             CALL(resident_8007A624(self), 0x8012748C);
         }

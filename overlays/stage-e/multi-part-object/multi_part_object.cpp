@@ -107,7 +107,7 @@ Answer run_multi_part() {
             END_JUMP
         too_few_records:
             BLOCK(0x80113940, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             goto finish;
         }
         WHEN(Life::state_1) {
@@ -132,7 +132,7 @@ Answer run_multi_part() {
             CALL(resident_800517F8(self), 0x801139A8, 2);
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x801139B0, 2);
             CALL(resident_8007A624(self), 0x801139B8);
         }

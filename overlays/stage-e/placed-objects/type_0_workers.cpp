@@ -178,7 +178,7 @@ Answer second_stage() {
         companion = object->companion();
         if (v0 == 0) goto at_0x8011F03C;
         BLOCK(0x8011F038, 1);
-        companion->lifecycle_byte() = Life::ending;
+        companion->lifecycle_byte() = Life::state_3;
         JOIN(0x8011F03C, 5);
         if (progress_800BF8BE != progress_255) goto hand_over;
         BLOCK(0x8011F050, 8);
@@ -277,7 +277,7 @@ Answer third_stage() {
         companion = object->companion();
         if (v0 == 0) goto at_0x8011F254;
         BLOCK(0x8011F250, 1);
-        companion->lifecycle_byte() = Life::ending;
+        companion->lifecycle_byte() = Life::state_3;
         JOIN(0x8011F254, 9);
         object->lifecycle_byte() = Life::ending;
         progress_800BFA01 |= type_0_ended;

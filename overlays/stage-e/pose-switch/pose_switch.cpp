@@ -45,7 +45,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[resource_slot + 1];
         if (progress_800BF873) {
             BLOCK(0x8012C960, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             goto double_84_and_86;
         }
         BLOCK(0x8012C968, 7);
@@ -148,7 +148,7 @@ Answer behave() {
             self->flag_29() = 0;
             self->flag_byte() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8012CB0C, 2);
             CALL(resident_8007A624(self), 0x8012CB14);
         }

@@ -180,7 +180,7 @@ Answer staged_interaction_driver() {
             self->stage_05() = stage_3;
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8011A968, 2);
             CALL(resident_8007A624(self), 0x8011A970);
         }

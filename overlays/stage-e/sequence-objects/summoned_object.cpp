@@ -53,7 +53,7 @@ Answer summoned_run_step_body() {
             BLOCK(0x8011A230, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto call_flag_to_1;
             BLOCK(0x8011A240, 2);
-            self->lifecycle_byte() = Life::ending;
+            self->lifecycle_byte() = Life::state_3;
             goto call_flag_to_1;
         }
         else goto call_flag_to_1;
@@ -141,7 +141,7 @@ Answer summoned_behaviour() {
             ++self->lifecycle_byte();
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8011A420, 2);
             CALL(resident_8007A624(self), 0x8011A428);
         }

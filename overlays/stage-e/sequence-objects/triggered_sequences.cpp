@@ -65,7 +65,7 @@ Answer triggered_driver() {
             }
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8011AD80, 2);
             CALL(resident_8007A624(self), 0x8011AD88);
         }

@@ -145,7 +145,7 @@ Answer behave() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012D828, 0x8012D928, wait());
         WHEN(Life::running) RUN(0x8012D938, 0x8012D9C0, run());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8012D9C8, 2);
             CALL(resident_8007A624(self), 0x8012D9D0);
         }

@@ -57,7 +57,7 @@ Answer behave() {
         WHEN(Life::state_2) {
             goto in_state_2;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             goto call_8007A624;
         }
         goto finish;
@@ -133,7 +133,7 @@ Answer behave() {
         BLOCK(0x8011D6E8, 4);
         if (progress_800BF809 != 0) goto finish;
         BLOCK(0x8011D6F8, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::state_3;
         CALL(resident_8006E1E4(), 0x8011D700, 2);
         goto finish;
 

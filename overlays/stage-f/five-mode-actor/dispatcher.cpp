@@ -34,7 +34,7 @@ Answer five_mode_actor() {
 
     later_states:
         BLOCK(0x80128400, 3);
-        if (state == Life::ending) goto call_8007A624;
+        if (state == Life::state_3) goto call_8007A624;
         BLOCK(0x8012840C, 2);
         goto finish;
 

@@ -51,7 +51,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x8012213C, 3);
-        if (state == Life::ending) goto call_8007A624;
+        if (state == Life::state_3) goto call_8007A624;
         BLOCK(0x80122148, 2);
         goto finish;
 

@@ -62,7 +62,7 @@ Answer dispatcher() {
             goto started;
         gone:
             BLOCK(0x8011C698, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::ended;
             goto finish;
         fresh:
             BLOCK(0x8011C6A4, 9);
@@ -226,8 +226,8 @@ Answer dispatcher() {
                 BLOCK(0x8011CAD0, 4);
                 if (self->y() < end_y) goto tail;
                 BLOCK(0x8011CAE0, 4);
-                self->tether()->main_state() = Life::ending;
-                self->main_state() = Life::ending;
+                self->tether()->main_state() = Life::state_3;
+                self->main_state() = Life::ended;
             }
             END_JUMP
         tail:
@@ -237,7 +237,7 @@ Answer dispatcher() {
             CALL(resident_800517F8(self), 0x8011CB0C, 2);
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::ended) {
             BLOCK(0x8011CB14, 2);
             CALL(resident_8007A624(self), 0x8011CB1C);
         }

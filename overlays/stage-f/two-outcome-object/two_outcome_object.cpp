@@ -47,7 +47,7 @@ Answer behaviour() {
         WHEN(Life::set_up) {
             goto set_up;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             goto call_8007A624;
         }
         goto finish;

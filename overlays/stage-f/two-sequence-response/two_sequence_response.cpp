@@ -161,7 +161,7 @@ Answer two_sequence_response() {
 
     later_states:
         BLOCK(0x801276C8, 3);
-        if (state == Life::ending) goto call_8007A624;
+        if (state == Life::state_3) goto call_8007A624;
         BLOCK(0x801276D4, 2);
         goto finish;
 

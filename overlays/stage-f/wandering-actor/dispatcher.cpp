@@ -50,7 +50,7 @@ Answer wandering_behaviour_body() {
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             goto call_8007A624;
         }
         goto leave;
@@ -95,7 +95,7 @@ Answer wandering_behaviour_body() {
         BLOCK(0x8011FC14, 7);
         self->ground_memo() = 0;
         self->event() = 0;
-        v0 = Life::ending;
+        v0 = Life::state_3;
         if (recreation_countdown != countdown_2) goto leave;
         BLOCK(0x8011FC30, 2);
         self->main_state() = v0;

@@ -49,7 +49,7 @@ Answer drive() {
         RUN(0x8011DCAC, 0x8011DCD8, section::choose_tree<section::tree_of_four>(life));
         SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::end_state) goto call_8007A624;
         else goto leave;
 
     set_up:

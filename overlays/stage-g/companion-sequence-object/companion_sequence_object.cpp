@@ -369,7 +369,7 @@ Answer drive() {
         RUN(0x80120090, 0x801200BC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto leave;
 
     set_up:

@@ -38,7 +38,7 @@ Answer drive() {
         RUN(0x80120410, 0x8012043C, section::choose_tree_in_registers<section::tree_of_four>(lifecycle, v0));
         SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -189,7 +189,7 @@ Answer state_2_handler_body() {
 
     end:
         BLOCK(0x801206E4, 3);
-        self->lifecycle_byte() = Life::ending;
+        self->lifecycle_byte() = Life::state_3;
         goto leave;
 
     back_to_state_0:

@@ -45,7 +45,7 @@ Answer drive() {
         RUN(0x801202FC, 0x80120328, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else {
             v0 = 3;  // the compare tree's last constant
             goto leave;

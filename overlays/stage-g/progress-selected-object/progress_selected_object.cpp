@@ -146,7 +146,7 @@ Answer drive() {
         RUN(0x8011F900, 0x8011F92C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto leave;
 
     set_up:

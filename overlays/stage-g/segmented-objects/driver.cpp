@@ -25,7 +25,7 @@ constexpr Cell<u32> model_block_of_variants_0_to_6 = resource_ptr_table[12],
 constexpr Address block_80139F38 = 0x80139F38;
 constexpr s32 resident_80077C40_a2 = 4;
 constexpr s16 value_4096 = 4096;
-constexpr u8 resident_step_only = Life::ending;  // left by a failed set-up
+constexpr u8 resident_step_only = Life::state_3;  // left by a failed set-up
 
 constexpr Ref<SegmentedObject> self{s2};
 constexpr Int main_state{v1}, count{v1}, variant{v1}, step{v1};

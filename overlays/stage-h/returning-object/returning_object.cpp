@@ -250,7 +250,7 @@ Answer run_state() {
         if (v1 == state_pair_1_5) goto in_state_pair;
         BLOCK(0x8010C814, 4);
         self->kind_active_byte() = u8(v0);
-        self->lifecycle_byte() = Life::ending;
+        self->lifecycle_byte() = Life::ended;
         goto leave;
     in_state_pair:
         BLOCK(0x8010C824, 5);

@@ -30,7 +30,7 @@ Answer drive() {
         goto leave_frame;
     late_life:
         BLOCK(0x8010D874, 3);
-        if (life > Life::ending) goto leave_frame;
+        if (life > Life::end_state) goto leave_frame;
         BLOCK(0x8010D880, 2);
         v1 = scratchpad;
         v0 = 1;

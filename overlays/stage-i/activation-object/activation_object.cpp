@@ -84,7 +84,7 @@ Answer activation_object() {
             CALL(resident_800517F8(self), 0x80110214, 2);
             goto leave;
         }
-        WHEN(Life::finishing) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto leave;
 
     running:
@@ -192,7 +192,7 @@ Answer activation_object() {
         BLOCK(0x8011044C, 2);
         self->kind_active_byte() = refused_or_completed;
         CALL(resident_80042310(), 0x80110454, 22);
-        self->main_state() = Life::finishing;
+        self->main_state() = Life::state_3;
         effect_vector->x() = self->x();
         effect_vector->y() = spawn_y(self);
         effect_vector->z() = self->z();

@@ -74,7 +74,7 @@ Answer run_object() {
         RUN(0x801110A0, 0x801110CC, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::finishing) goto call_8007A624;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto done;
 
     set_up:
@@ -83,7 +83,7 @@ Answer run_object() {
         self->part_count() = count;
         if (object_stack_count < s32(count)) {
             BLOCK(0x8011110C, 2);
-            self->main_state() = Life::finishing;
+            self->main_state() = Life::state_3;
             goto done;
         }
         BLOCK(0x80111114, 19);
