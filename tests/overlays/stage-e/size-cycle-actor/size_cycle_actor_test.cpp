@@ -12,7 +12,7 @@ constexpr Record self = record(0), made = record(1);
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), countdown_07 = self.u8(7), phase = self.u16(0x40),
                 size = self.s16(0x42), pulse = self.s16(0x44), contact_mark = self.u8(0x29), place_index = self.u8(3);
 
-/// The sub-state table gives each sub-state its own block; the place tables pick one rule per place.
+/// The sub-state table gives each sub-state its own block; the two index tables pick one rule per place index.
 const Values tables{{mem.u32(0x80109E70), {wait, grow, hold, shrink_and_restart, shrink_and_advance, end, 0x8013317C}},
                     {mem.u32(0x80109EF8),
                      {0x80133260, 0x80133270, 0x80133294, 0x801332BC, 0x801332E0, 0x80133260, 0x80133260, 0x80133260,
@@ -115,7 +115,7 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
               {{self.u16(0x68), 4096}, drawing(125, -528, 228, 228)}},
              {"place 4", {place_index, 4}, {}, {}, drawing(5632, -1004, 704, 704)},
              {"place 8, +0x84 at 0", {place_index, 8}, {}, {}, drawing(5632, 4, 0, 704)},
-             {"place 10, rules kept",
+             {"place 10, +0x62 and +0x6A kept",
               {{place_index, 10}, {self.u16(0x6A), 7}, {self.s16(0x62), -900}},
               {},
               {},
