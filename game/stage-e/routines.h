@@ -29,8 +29,8 @@ inline constexpr Routine meet_at_placement{0x8010C008};
 /// resident_80077B38: the kind-switched, attached and bobbing objects and behaviour set A's type 9.
 inline constexpr Address stage_e_table_80139294 = 0x80139294;
 
-/// A low and a high bound, one entry per range number: behaviour set A's kinds pick theirs through range_of_kind, and
-/// the attached strip object and the key range test read them too.
+/// A low and a high bound, one entry per range number: behaviour set A's type 6 picks one by its saved kind (+0x60)
+/// through range_of_kind, and the attached strip object and the key range test read them too.
 struct KeyRange : Record {
     static constexpr u32 size = 4;
     FIELD(s16, low, 0)
@@ -55,7 +55,7 @@ inline constexpr Array<KindTableEntry> set_f_range_table{0x80137214};  // the ra
 /// (SequenceStatus::finished).
 inline constexpr u8 sequence_status_1 = 1;  // and sequence_status_2, beside Actor's SequenceStatus
 
-/// (no arguments): copies one palette row within video memory as the frame is drawn.
+/// (no arguments): appends the GPU primitive that copies one row of 16 palette colours within video memory.
 inline constexpr Routine copy_palette_row{0x80111BE0};
 
 /// (record): walks the primary chain for a record that meets it; nonzero after a plain meeting.

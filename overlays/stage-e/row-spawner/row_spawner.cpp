@@ -1,5 +1,6 @@
 // The row-spawning object: a stage object at a fixed place that counts down, then lays out a row of up to eight
-// sub-records from the resident program along z, and sets its +1 while the scratchpad selector reads 15 or 17.
+// sub-records from the resident program along z, and sets its +1 on a frame when the scratchpad selector reads 15
+// or 17.
 #include "game/game.h"
 #include "game/stage_objects.h"
 

@@ -11,8 +11,8 @@ constexpr u8 restart_or_end_request = 2;  // the main state between running and 
 
 struct SizeCycleActor : Actor {
     FIELD(u8, place_index, 0x03)
-    FIELD(u8, wait_countdown, 0x07)  // of the wait and hold sub-states
-    FIELD(u16, phase, 0x40)          // of the animation: 0 to 1280 in steps of 256
+    FIELD(u8, countdown_07, 0x07)  // the countdown of the wait and hold sub-states
+    FIELD(u16, phase, 0x40)        // of the animation: 0 to 1280 in steps of 256
     FIELD(s16, size, 0x42)
     FIELD(s16, pulse, 0x44)
     FIELD(s16, half_54, 0x54)  // set to 0 every running frame, as +0x58
@@ -95,7 +95,7 @@ Answer size_cycle_actor_behaviour_body() {
         self->main_state() = one;
         self->sub_state_05() = 0;
         self->byte_06() = 0;
-        self->wait_countdown() = 0;
+        self->countdown_07() = 0;
         self->phase() = 0;
         self->size() = 0;
         self->contact_mark_29() = 0;
@@ -106,8 +106,8 @@ Answer size_cycle_actor_behaviour_body() {
         if (u32(self->sub_state_05()) >= sub_state_count) goto phase;
         JUMP(sub_state_table[self->sub_state_05()])
         CASE(0x801330A0, 10) {  // wait: when the countdown was 0, sub-state 1
-            value = self->wait_countdown();
-            self->wait_countdown() = value - 1;
+            value = self->countdown_07();
+            self->countdown_07() = value - 1;
             if (value == 0) {
                 self->sub_state_05() = 1;
                 self->kind_active_byte() = kind_active_1;
@@ -120,12 +120,12 @@ Answer size_cycle_actor_behaviour_body() {
             if (s16(value) >= full_size) {
                 self->size() = full_size;
                 self->sub_state_05() = 2;
-                self->wait_countdown() = countdown_start;
+                self->countdown_07() = countdown_start;
             }
             goto phase;
         }
         CASE(0x80133104, 5) {  // hold
-            self->wait_countdown() = self->wait_countdown() - 1;
+            self->countdown_07() = self->countdown_07() - 1;
             goto phase;
         }
         CASE(0x80133118, 11) {  // shrink and restart: at 0, sub-state 0
@@ -134,7 +134,7 @@ Answer size_cycle_actor_behaviour_body() {
             if (s16(value) <= 0) {
                 self->size() = 0;
                 self->sub_state_05() = 0;
-                self->wait_countdown() = countdown_start;
+                self->countdown_07() = countdown_start;
             }
             goto phase;
         }

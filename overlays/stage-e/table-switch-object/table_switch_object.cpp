@@ -73,7 +73,7 @@ Answer step() {
         CALL(resident_object_set_state_table(self, set_e_set_up_table, table), 0x8011E2CC, 5);
         {
             const u8 state_now = self->state();
-            self->state_table_status() = sequence_status_2;
+            self->status_byte_70() = sequence_status_2;
             self->state() = state_now + 1;
         }
     call_80076D68:
@@ -83,7 +83,7 @@ Answer step() {
 
     status_test:
         BLOCK(0x8011E2F0, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto call_80041098;
+        if (self->status_byte_70() != SequenceStatus::finished) goto call_80041098;
         BLOCK(0x8011E300, 1);
         self->state() = awaiting_trigger;
     call_80041098:

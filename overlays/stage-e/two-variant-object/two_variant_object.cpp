@@ -131,7 +131,7 @@ Answer two_variant_object() {
         {
             const u8 byte_28 = companion->byte_28();
             companion->behaviour() = kind_switched_behaviour;
-            companion->variant() = companion_byte_03;
+            companion->byte_03() = companion_byte_03;
             companion->byte_28() = byte_28 | 0x80;
         }
         self->kind_active_byte() = with_companion;

@@ -12,12 +12,12 @@ constexpr Address countdown = 0x8012AD94, row_and_park = 0x8012ADBC, row = 0x801
 constexpr Place main_state = self.u8(4), step = self.u8(5), frame_countdown = self.s16(0x40),
                 selector = mem.u8(0x1F800207);
 
-const Values scene{{mem.u32(0x80109D40), {countdown, row_and_park, row, advance, idle, 0x12345678, idle}},
-                   {self.u32(0xC0), linked},
-                   {linked.u32(0x40), 0x80150000},
-                   {main_state, 1},
-                   {self.s16(0x2E), {100, 0, 200, 0, 300}},
-                   {mem.u8(0x1F80017C), 6}};
+const Values stepping{{mem.u32(0x80109D40), {countdown, row_and_park, row, advance, idle, 0x12345678, idle}},
+                      {self.u32(0xC0), linked},
+                      {linked.u32(0x40), 0x80150000},
+                      {main_state, 1},
+                      {self.s16(0x2E), {100, 0, 200, 0, 300}},
+                      {mem.u8(0x1F80017C), 6}};
 
 TEST(RowSpawner, SetsUpAtItsPlace) {
     play({"stage-e-20", 0x8012AC84, {self}, {{main_state, 0}}},
@@ -43,7 +43,7 @@ TEST(RowSpawner, SetsUpAtItsPlace) {
 
 TEST(RowSpawner, CountsDownThenLaysItsRow) {
     play(
-        {"stage-e-20", 0x8012AC84, {self}, scene},
+        {"stage-e-20", 0x8012AC84, {self}, stepping},
         {
             {"counting", {frame_countdown, 1}, {}, {{resident_80077870, self}}, only({frame_countdown, 0})},
             {.name = "the step index and the count are read once",

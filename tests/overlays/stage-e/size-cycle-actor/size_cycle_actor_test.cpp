@@ -9,10 +9,10 @@ constexpr Address size_cycle_actor_behaviour = 0x80132FD0, spawn_size_cycle_acto
 constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_restart = 0x80133118,
                   shrink_and_advance = 0x80133144, end = 0x80133174;
 constexpr Record self = record(0), made = record(1);
-constexpr Place main_state = self.u8(4), sub_state = self.u8(5), wait_countdown = self.u8(7), phase = self.u16(0x40),
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), countdown_07 = self.u8(7), phase = self.u16(0x40),
                 size = self.s16(0x42), pulse = self.s16(0x44), contact_mark = self.u8(0x29), place_index = self.u8(3);
 
-/// The sub-state table gives each sub-state its own block; the place tables pick one rule per place.
+/// The sub-state table gives each sub-state its own block; the two index tables pick one rule per place index.
 const Values tables{{mem.u32(0x80109E70), {wait, grow, hold, shrink_and_restart, shrink_and_advance, end, 0x8013317C}},
                     {mem.u32(0x80109EF8),
                      {0x80133260, 0x80133270, 0x80133294, 0x801332BC, 0x801332E0, 0x80133260, 0x80133260, 0x80133260,
@@ -32,7 +32,7 @@ TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
     play({"stage-e-01",
           size_cycle_actor_behaviour,
           {self},
-          {tables, {main_state, 0}, {wait_countdown, 9}, {pulse, 70}, {contact_mark, 1}}},
+          {tables, {main_state, 0}, {countdown_07, 9}, {pulse, 70}, {contact_mark, 1}}},
          {{"set up",
            {},
            {},
@@ -40,7 +40,7 @@ TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
            only({{self.u8(0), 1},
                  {main_state, 1},
                  {sub_state, 1},
-                 {wait_countdown, 255},
+                 {countdown_07, 255},
                  {phase, 256},
                  {self.u8(0x0B), 32},
                  {self.u32(0x18), 0x8012D9E8},
@@ -60,19 +60,19 @@ TEST(SizeCycleActor, GrowsHoldsAndShrinksThroughItsBlocks) {
           .given = tables,
           .ignore = {resident_8007703C}},
          {
-             {"waiting", {wait_countdown, 3}, {}, {}, {{wait_countdown, 2}, {sub_state, 0}}},
+             {"waiting", {countdown_07, 3}, {}, {}, {{countdown_07, 2}, {sub_state, 0}}},
              {"growing",
               {{sub_state, 1}, {size, 100}},
               {},
               {},
               {{size, 112}, {sub_state, 1}, {self.s16(0x70), 16 * 112}}},
-             {"grown", {{sub_state, 1}, {size, 250}}, {}, {}, {{size, 256}, {sub_state, 2}, {wait_countdown, 40}}},
-             {"holding", {{sub_state, 2}, {wait_countdown, 0}}, {}, {}, {{wait_countdown, 255}, {sub_state, 2}}},
+             {"grown", {{sub_state, 1}, {size, 250}}, {}, {}, {{size, 256}, {sub_state, 2}, {countdown_07, 40}}},
+             {"holding", {{sub_state, 2}, {countdown_07, 0}}, {}, {}, {{countdown_07, 255}, {sub_state, 2}}},
              {"shrunk, then restarts",
               {{sub_state, 3}, {size, 5}},
               {},
               {},
-              {{size, 0}, {sub_state, 0}, {wait_countdown, 40}}},
+              {{size, 0}, {sub_state, 0}, {countdown_07, 40}}},
              {"shrunk, then advances", {{sub_state, 4}, {size, 12}}, {}, {}, {{size, 0}, {sub_state, 5}}},
              {"shrinking", {{sub_state, 4}, {size, 100}}, {}, {}, {{size, 88}, {sub_state, 4}}},
              {"ended, with a last pass", {sub_state, 5}, {}, {}, {{main_state, 3}, {contact_mark, 0}}},
@@ -115,7 +115,7 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
               {{self.u16(0x68), 4096}, drawing(125, -528, 228, 228)}},
              {"place 4", {place_index, 4}, {}, {}, drawing(5632, -1004, 704, 704)},
              {"place 8, +0x84 at 0", {place_index, 8}, {}, {}, drawing(5632, 4, 0, 704)},
-             {"place 10, rules kept",
+             {"place 10, +0x62 and +0x6A kept",
               {{place_index, 10}, {self.u16(0x6A), 7}, {self.s16(0x62), -900}},
               {},
               {},
