@@ -252,8 +252,8 @@ Answer effect_state_machine() {
 }  // namespace stage_a_large_routines
 
 BODY(stage_a, func_80113190, stage_a_large_routines::test_and_emit());
-// Stage L's copy, "the level contact effect routine" there, meets the levels of its own two kinds in the same way,
-// with its own effect numbers.
+// Stage L's copy meets the levels of its own two kinds in the same way, with its own effect numbers; there the two
+// records are the object record and the reference record, and the two levels level_height and probe_height.
 // stage L: "the level contact effect routine"
 BODY(stage_l, func_8010B09C, stage_a_large_routines::test_and_emit({.first = 3846, .second = 3852}));
 BODY(stage_a, func_8011332C, stage_a_large_routines::effect_state_machine());

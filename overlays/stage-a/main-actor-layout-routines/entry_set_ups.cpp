@@ -26,9 +26,8 @@ struct StartPosition {
     s32 x, z;
 };
 
-// registered_routine is the overlay routine that the placement registers, a twin of the one in stage B's progress
-// set-ups.
-constexpr Routine place_main_actor_routine{0x80113780}, registered_routine{0x80114C78};
+// handed_over_routine is the overlay routine that the placement registers.
+constexpr Routine place_main_actor_routine{0x80113780}, handed_over_routine{0x80114C78};
 
 void place(Ptr<MovedRecord> record, StartPosition position) {
     record->x() = position.x;
@@ -188,7 +187,7 @@ Answer run_placement_body(Int i) {
     registration:
         JOIN(0x80113964, 4);
         s0 = scratchpad;
-        CALL(registration_call(registered_routine, n), 0x80113974, 1);
+        CALL(registration_call(handed_over_routine, n), 0x80113974, 1);
         scratch_1F80019C = 0;
     prepared:
         JOIN(0x80113978, 1);

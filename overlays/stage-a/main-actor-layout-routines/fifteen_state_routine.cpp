@@ -216,7 +216,7 @@ Answer timed_phase() {
     SECTION(0x80111048) {
         RUN(0x80111048, 0x80111068, run_motion_calls(self));
         RUN(0x8011107C, 0x801110C8, follow_surface_long(self, 4));
-        if (verdict() != out_of_reach) JOIN(0x801110D8, 1);
+        if (verdict() != no_take_over) JOIN(0x801110D8, 1);
         JOIN(0x801110DC, 15);
         RUN(0x80111118, 0x80111124, seven_count_call(4));
         if ((time_left = self->timer()) != 0) {

@@ -56,7 +56,7 @@ Answer turn_and_hand_over() {
         }
         JOIN(0x80112550, 2);
         CALL(resident_80076D68(self), 0x80112558, 3);
-        CALL(vertical_motion(self, every_eighth_tick), 0x80112564, 5);
+        CALL(vertical_motion(self, every_eighth_count), 0x80112564, 5);
         RUN(0x80112578, 0x801125C0, follow_surface(self));
         JOIN(0x801125D0, 5);
         return medium_frame.ret();
@@ -105,7 +105,7 @@ Answer run_timed_phase() {
         CALL(resident_80076D68(self), 0x8011276C, 3);
         CALL(resident_80056B48(self, 1), 0x80112778, 2);
         CALL(resident_80055D5C(self), 0x80112780, 3);
-        CALL(vertical_motion(self, every_eighth_tick), 0x8011278C, 5);
+        CALL(vertical_motion(self, every_eighth_count), 0x8011278C, 5);
         RUN(0x801127A0, 0x801127B4, enter_state_43(self));
         IF (!passed(), AND(0x801127BC, 7, --self->timer() == 0)) {
             BLOCK(0x801127D8, 4);
@@ -135,7 +135,7 @@ Answer timed_hand_over() {
         WHEN(sub_state_2) {
             BLOCK(0x801128AC, 4);
             RUN(0x801128BC, 0x80112904, follow_surface(self));
-            if (verdict() != out_of_reach) JOIN(0x80112914, 1);
+            if (verdict() != no_take_over) JOIN(0x80112914, 1);
             JOIN(0x80112918, 9);
             self->flags() = active_and_flag_0x02;
             self->half_172() = hand_over_172;

@@ -5,6 +5,7 @@
 namespace stage_a_large_routines {
 namespace {
 
+/// The copy N, and the record P: their fields that the copy routine reads or writes beyond those of Actor.
 struct CopyRecord : Actor {
     TABLE(u8, bytes_18, 0x18)
     FIELD(u8, byte_46, 0x46)

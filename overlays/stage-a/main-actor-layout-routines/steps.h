@@ -8,7 +8,7 @@
 
 namespace stage_a_large_routines {
 
-/// The vertical state, `step`, of vertical_motion.
+/// The vertical state of vertical_motion, in `vertical_state`.
 enum VerticalState { launch, rise, apex, fall, fall_4, bounce, rest, vertical_states };
 
 /// Of the surface word `surface_word`: both bits of `marked` make a marked surface.
@@ -29,8 +29,9 @@ enum Byte61 { byte_61_clear = 0, byte_61_16 = 16, byte_61_32 = 32 };
 /// The answer of surface_contact_switch: the case that fired.
 enum ContactCase { no_case, case_1, case_2, case_3 };
 
-/// vertical_motion's trail pace selector: the trail effect on every eighth tick, or on every fourth.
-enum EffectPace { every_eighth_tick, every_fourth_tick };
+/// vertical_motion's trail pace selector: the trail effect where the running counter's low three bits are 0, or its
+/// low two.
+enum EffectPace { every_eighth_count, every_fourth_count };
 
 inline constexpr int horizontal_speed = 4096;
 inline constexpr int hand_over_sub_state = 1;  // the sub-state that a hand-over to state 29 sets
@@ -39,7 +40,7 @@ inline constexpr Routine surface_contact_switch{0x8010F98C}, vertical_motion{0x8
 
 inline Call resident_call_51() { return resident_80074590(51, 0, 0); }
 /// One of the resident contact routines, which leaves its contact result flags in scratch_1F8001A8.
-inline Call run_contact_routine(Ptr<Actor> self, s32 selector) { return resident_80047B5C(self, selector); }
+inline Call run_contact_routine(Ptr<Actor> self, s32 value) { return resident_80047B5C(self, value); }
 
 inline bool is_on_marked_surface(Ptr<MovedRecord> self) {
     return (self->surface_word() & SurfaceWord::marked) == SurfaceWord::marked;
@@ -64,7 +65,7 @@ inline void hand_over_to_state_29(Ptr<MovedRecord> self) {
 
 // ---- following the surface ----
 
-enum SurfaceFind { no_surface, out_of_reach, surface_taken };
+enum SurfaceFind { no_ground_found, no_take_over, taken_over };
 
 /// The height is read before the surface words are cleared, the second of them in the call's delay slot.
 inline Call probe_ground_under(Ptr<MovedRecord> self) {
@@ -84,7 +85,7 @@ inline Call probe_ground_under_after_clearing(Ptr<MovedRecord> self) {
 
 /// A height found more than this above the ground level is not taken over.
 inline constexpr int take_over_margin = 500;
-inline bool surface_is_in_reach() { return ground_level >= ground_height - take_over_margin; }
+inline bool passes_take_over_test() { return ground_level >= ground_height - take_over_margin; }
 
 /// How the test of the surface reads: the level first, and the height again for the take-over; or, in the
 /// fourteen-state routine, the height first, then the level, then the height for the take-over, which `kept_height`
@@ -92,12 +93,12 @@ inline bool surface_is_in_reach() { return ground_level >= ground_height - take_
 enum class SurfaceReads { level_first, height_first };
 inline constexpr Int kept_height{a1};
 
-inline bool surface_is_in_reach(SurfaceReads reads) {
-    if (reads == SurfaceReads::level_first) return surface_is_in_reach();
+inline bool passes_take_over_test(SurfaceReads reads) {
+    if (reads == SurfaceReads::level_first) return passes_take_over_test();
     const s32 lowest = ground_height - take_over_margin;
-    const bool in_reach = ground_level >= lowest;
+    const bool passes = ground_level >= lowest;
     kept_height = u16(ground_height);
-    return in_reach;
+    return passes;
 }
 
 /// The caller copies the slope once the call returns.
@@ -109,7 +110,7 @@ inline Call take_surface(Ptr<MovedRecord> self, SurfaceReads reads = SurfaceRead
     return resident_80049674(self, height, scratchpad);
 }
 
-/// Probes, and takes over a surface that is in reach; the verdict is a SurfaceFind.
+/// Probes, and takes the surface over where it passes the take-over test; the verdict is a SurfaceFind.
 /// With `base_in_a2` the branch on the probe's answer leaves the scratchpad's address in a2 on both of its ways, as the
 /// fourteen-state routine has it in the branch's delay slot.
 /// Blocks 2, 8, 8, 4: RUN(first, first + 0x48, ...).
@@ -118,13 +119,13 @@ inline Answer follow_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecor
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
         if (base_in_a2) a2 = scratchpad;
-        if (!v0) return done(no_surface);
+        if (!v0) return done(no_ground_found);
         BLOCK(0x08, 8);
-        if (!surface_is_in_reach(reads)) return done(out_of_reach);
+        if (!passes_take_over_test(reads)) return done(no_take_over);
         BLOCK(0x28, 8);
         CALL(take_surface(self, reads), 0x48, 4);
         self->slope() = scratch_1F8001A2;
-        return done(surface_taken);
+        return done(taken_over);
     }
 }
 
@@ -133,13 +134,13 @@ inline Answer follow_surface_long(Ref<MovedRecord> self, int count,
                                   Call (*probe)(Ptr<MovedRecord>) = probe_ground_under) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
-        if (!v0) return done(no_surface);
+        if (!v0) return done(no_ground_found);
         BLOCK(0x08, 8);
-        if (!surface_is_in_reach()) return done(out_of_reach);
+        if (!passes_take_over_test()) return done(no_take_over);
         BLOCK(0x28, 9);
         CALL(take_surface(self), 0x4C, count);
         self->slope() = scratch_1F8001A2;
-        return done(surface_taken);
+        return done(taken_over);
     }
 }
 
@@ -149,8 +150,8 @@ inline Answer try_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>)
 
     SECTION(0) {
         RUN(0x00, 0x4C, follow_surface_long(self, 5, probe));
-        taken = verdict() == surface_taken;
-        PASS(0x60, 1, verdict() == no_surface);
+        taken = verdict() == taken_over;
+        PASS(0x60, 1, verdict() == no_ground_found);
         JOIN(0x64, 2);
         return done(taken);
     }
@@ -174,7 +175,7 @@ inline Answer end_with_probe(Ref<MovedRecord> self, int count = 2, bool base_in_
 /// The vertical motion, then the probe. Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
 inline Answer move_vertically_and_probe(Ref<MovedRecord> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
-        CALL(vertical_motion(self, every_eighth_tick), 0x00, 5);
+        CALL(vertical_motion(self, every_eighth_count), 0x00, 5);
         RUN(0x14, 0x1C, end_with_probe(self, count, base_in_a2));
         return done(verdict());
     }
@@ -184,7 +185,7 @@ inline Answer move_vertically_and_probe(Ref<MovedRecord> self, int count = 2, bo
 inline Answer settle_on_surface(Ref<MovedRecord> self, SurfaceReads reads = SurfaceReads::level_first) {
     SECTION(0) {
         JOIN(0x00, 7);
-        if (!surface_is_in_reach(reads)) return done();
+        if (!passes_take_over_test(reads)) return done();
         BLOCK(0x1C, 8);
         CALL(take_surface(self, reads), 0x3C, 4);
         self->slope() = scratch_1F8001A2;
@@ -265,7 +266,7 @@ inline Answer run_motion_calls(Ref<MovedRecord> self) {
     SECTION(0) {
         CALL(resident_80076D68(self), 0x00, 3);
         CALL(resident_80056B48(self, 0), 0x0C, 3);
-        CALL(vertical_motion(self, every_eighth_tick), 0x18, 2);
+        CALL(vertical_motion(self, every_eighth_count), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, 5);
         return done();
     }
@@ -276,8 +277,8 @@ inline constexpr int slow_pace = 15, fast_pace = 7;
 
 template <u32 period>
 bool pace_is_due() {
-    const u32 tick = running_counter;
-    return tick == divide_unsigned_by<period>(tick) * period;
+    const u32 count = running_counter;
+    return count == divide_unsigned_by<period>(count) * period;
 }
 
 /// The seven-count call. Blocks 3, `count`: RUN(first, first + 0x0C, ...).

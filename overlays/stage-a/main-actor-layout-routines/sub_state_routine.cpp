@@ -119,7 +119,7 @@ Answer set_up() {
         self->landing_bounce() = 0;
         self->vertical_state() = launch;
         self->sub_state() = sub_state_1;
-        CALL(vertical_motion(self, every_eighth_tick), 0x80110190, 4);
+        CALL(vertical_motion(self, every_eighth_count), 0x80110190, 4);
         CALL(resident_object_change_state(self, object_state_220, 4), 0x801101A0, 1);
         self->direction_y() = 0;
         return done();
@@ -143,7 +143,7 @@ Answer run_sub_state_1() {
         }
         BLOCK(0x80110200, 4);
         CALL(call_56878(0), 0x80110210, 3);
-        RUN(0x8011021C, 0x80110430, actor_step(every_eighth_tick));
+        RUN(0x8011021C, 0x80110430, actor_step(every_eighth_count));
         return done();
     }
 }
@@ -173,7 +173,7 @@ Answer run_sub_state_2() {
         }
         JOIN(0x801104DC, 2);
         CALL(call_56878(presses), 0x801104E4, 3);
-        RUN(0x801104F0, 0x80110704, actor_step(every_eighth_tick));
+        RUN(0x801104F0, 0x80110704, actor_step(every_eighth_count));
 
         JOIN(0x8011070C, 12);
         {
@@ -215,7 +215,7 @@ Answer run_sub_state_3() {
             JOIN(0x80110814, 1);
         }
         JOIN(0x80110818, 2);
-        RUN(0x80110820, 0x80110A34, actor_step(every_fourth_tick));
+        RUN(0x80110820, 0x80110A34, actor_step(every_fourth_count));
 
         JOIN(0x80110A3C, 15);
         if (!pace_is_due<fast_pace>()) return done(false);

@@ -124,11 +124,11 @@ Answer fall_and_land() {
 Answer rest_and_trail_effect() {
     constexpr int trail_distance = 200, trail_height = 30;
     constexpr LocalRecord<Position> work_vector{16};
-    constexpr Int pace{a1}, tick_mask{a2};
+    constexpr Int pace{a1}, pace_mask{a2};
 
     SECTION(0x8010FE24) {
-        tick_mask = pace == every_eighth_tick ? 7 : 3;
-        PASS(0x8010FE24, 1, pace != every_eighth_tick);
+        pace_mask = pace == every_eighth_count ? 7 : 3;
+        PASS(0x8010FE24, 1, pace != every_eighth_count);
         JOIN(0x8010FE28, 9);
         if (is_above_ground()) {
             BLOCK(0x8010FE4C, 12);
@@ -144,7 +144,7 @@ Answer rest_and_trail_effect() {
             }
         }
         JOIN(0x8010FEB0, 6);
-        if (running_counter & tick_mask) return done();
+        if (running_counter & pace_mask) return done();
 
         BLOCK(0x8010FEC8, 3);
         CALL(resident_cos(self->heading() + half_turn), 0x8010FED4, 16);

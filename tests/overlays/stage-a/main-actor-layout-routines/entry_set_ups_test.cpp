@@ -27,7 +27,7 @@ TEST(EntrySetUps, TheProgressByteChoosesTheSetUp) {
               {probe_ground, 1},
               {first, probe_ground, resident_80049674, {resident_object_change_state, self, 220, 0}},
               {{flag_181, 1}, {state, 29}, {sub_state, 1}, {vertical_state, 2}, {half_50, 0}, {half_4A, 0}, {y, 40}}},
-             {"no surface",
+             {"no ground found",
               {progress_800BF871, 17},
               {},
               {first, probe_ground, resident_object_change_state},

@@ -43,7 +43,7 @@ TEST(FifteenAndFourteenStateRoutines, TheFourteenStateProbeLeavesTheScratchpadIn
               {self},
               {fourteen_table, {sub_state, number}, {flag_181, 1}},
               {probe_ground, 0}},
-             {{.name = "none", .holds = {a2, 0x1F800000}}});
+             {{.name = "no ground found", .holds = {a2, 0x1F800000}}});
     }
 }
 
@@ -282,7 +282,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {resident_80054198, {resident_object_change_state, self, 219, 6}, probe_ground, resident_800551C4},
              only(
                  {{side, 1}, {half_58, 0}, {byte_61, 33}, {flags, 4}, {speed, -4096}, {countdown, 2}, {sub_state, 1}})},
-            {"starts with the height out of reach",
+            {"starts without a take-over",
              {ground_height, 501},
              {probe_ground, 1},
              {etc, {resident_800551C4, self, any, 0x1F800000}},
@@ -346,7 +346,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {},
              {{resident_object_change_state, self, 220, 6}, resident_80076D68, vertical_and_probe},
              only(handed_over)},
-            {"hands over with the height out of reach",
+            {"hands over without a take-over",
              {{sub_state, 5}, {flags, 7}, {ground_height, 501}},
              {probe_ground, 1},
              {etc},

@@ -12,7 +12,7 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.
                        half_50 = self.s16(0x50), heading = self.s16(0x56), half_58 = self.s16(0x58),
                        byte_61 = self.u8(0x61), surface_flags = self.u16(0x6A), angle_140 = self.s16(0x140),
                        slope = self.s16(0x142), byte_144 = self.u8(0x144), byte_145 = self.u8(0x145),
-                       byte_146 = self.u8(0x146), side = self.u8(0x147), flags_14A = self.u8(0x14A),
+                       landing_bounce = self.u8(0x146), side = self.u8(0x147), flags_14A = self.u8(0x14A),
                        surface_word = self.u16(0x16C), half_172 = self.s16(0x172), flag_181 = self.u8(0x181),
                        slide_speed = self.s16(0x182);
 inline constexpr Place running_counter = mem.u16(0x1F80017C), scratch_1F80018E = mem.u16(0x1F80018E),
@@ -33,7 +33,8 @@ inline constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_
 /// The position that an effect is asked for.
 inline auto point_halves(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
 
-/// Plays a routine with a ground probe that finds a surface just in reach, one just out of reach, and none.
+/// Plays a routine with a ground probe whose height just passes the take-over test, one that just fails it, and no
+/// ground found.
 /// The sub-state routine and its actor step clear the surface words before they read the height; the others read it
 /// first.
 enum class ProbeOrder { height_first, height_last };
@@ -52,13 +53,13 @@ inline void expect_surface_followed(Address routine, Values given, ProbeOrder or
           {old, found, {y, -5}, given},
           {{probe_ground, 1}, {resident_80049674, sets({scratch_1F8001A2, 77})}}},
          {
-             {"in reach",
+             {"taken over",
               {},
               {},
               {etc, {probe_ground, self, -5}, {resident_80049674, self, 600, 0x1F800000}, etc},
               {{ground_level, 600}, {surface_flags, 0x0210}, {surface_word, 0x30}, {slope, 77}}},
-             {.name = "out of reach", .given = {ground_height, 601}, .holds = dropped},
-             {.name = "none", .answers = {probe_ground, 0}, .holds = dropped},
+             {.name = "no take-over", .given = {ground_height, 601}, .holds = dropped},
+             {.name = "no ground found", .answers = {probe_ground, 0}, .holds = dropped},
              {.name = "in the order of the ground probe's instructions",
               .accesses = order == ProbeOrder::height_first ? height_first : height_last},
          });
