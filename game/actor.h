@@ -16,9 +16,10 @@ struct Life {
         idle = 2,     // where state 2 is the idle state
         inert = 2,    // where state 2 is the inert state
         finish = 2,   // where state 2 is the finish
-        ending,       // on every run the behaviour routine hands the record to resident_8007A624
-        // stage K's kind objects, rider and tally: resident_8007A624 does each frame's work; stage A's field objects:
-        // the state in which they retire
+        ending,  // where state 3 is the ending or the ending state (not where a text only says that resident_8007A624
+                 // runs)
+        // stage K's kind objects: resident_8007A624 does each frame's work; stage A's field objects: the state in which
+        // they retire
         retiring = 3,
         state_3 = 3,  // where state 3 has no name of its own
         // stage R's four-variant actor, stage K's section objects and hover-and-launch object, stage I's props, stage
