@@ -350,7 +350,7 @@ struct Actor : Record {
     // outside them sets
     FIELD(u8, trigger_byte, 0x2B)
     // the trigger code, where a stage calls +0x2B so (stage A's step routines from 8013CAC0, stage F's five-mode actor,
-    // stage Z's contest and fixed-place objects and its motion sequence among them)
+    // stage Z's contest and fixed-place objects among them)
     FIELD(u8, trigger_code, 0x2B)
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
     // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it
@@ -516,7 +516,7 @@ struct Actor : Record {
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC, stage D's sequenced objects
     FIELD(u8, completion_byte, 0x70)     // stage A's triggered object: the completion byte of the running table
     FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes: the marker byte
-    FIELD(u8, motion_status, 0x70)       // stage Z's two-run-mode object: the motion status
+    FIELD(u8, motion_status, 0x70)       // stage Z's two-run-mode object and motion sequence: the motion status
     FIELD(u8, sequence_progress, 0x70)   // stage Z's back-and-forth mover: the sequence progress
     FIELD(u8, sequence_marker, 0x70)     // stage D's kind routines: 1 after a sequence start, 255 at its end
     // stage D's two-variant and two-kind actors: 2 as an action starts, 255 at its end

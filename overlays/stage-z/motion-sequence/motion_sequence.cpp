@@ -26,7 +26,7 @@ Answer run_motion_sequence() {
         sub_state = self->sub_state();
         if (sub_state == start) {
             BLOCK(0x80116A04, 4);
-            if (self->trigger_code() == starts_at_once) {
+            if (self->byte_2B() == starts_at_once) {
                 BLOCK(0x80116A14, 3);
                 CALL(resident_80042354(1, 1), 0x80116A20, 4);
                 CALL(resident_80040D68(self, start_at_once_motion), 0x80116A30, 6);

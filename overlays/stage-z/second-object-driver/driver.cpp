@@ -10,7 +10,7 @@ namespace stage_z::second_object {
 namespace {
 
 // The object that the driver drives has the springy object's record, as its swing and its variant switches read it;
-// its linked record, the word at +0xC0, is its first part.
+// its linked record, the word at +0xC0, has the layout of that record's first part.
 using springy::Springy;
 
 /// Values of the object's +4: start, active, hand-over, and the state whose runs hand the record to resident_8007A624.

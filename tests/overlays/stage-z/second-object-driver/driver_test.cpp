@@ -12,18 +12,18 @@ constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC
                   resident_8007A624 = 0x8007A624, resident_80051B70 = 0x80051B70, update_size_values = 0x80127F7C,
                   resident_80048750 = 0x80048750, spawn_once_only_actor = 0x80127168, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
-constexpr Place main_state = self.u8(4), state = self.u8(5), variant_flag = self.s16(0x62), byte_29 = self.u8(0x29);
+constexpr Place main_state = self.u8(4), state = self.u8(5), variant_flag = self.s16(0x62), flag_29 = self.u8(0x29);
 
 TEST(SecondObjectDriver, DrivesItsStates) {
     const Values active{
-        {main_state, 1}, {variant_flag, 1}, {byte_29, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
+        {main_state, 1}, {variant_flag, 1}, {flag_29, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
     const Calls hop_and_swing{{hop, self}, {swing, self}};
     play({"stage-z-01", 0x80127340, {self}, active},
          {{"state 0",
            {},
            {},
            Calls{resident_8007778C, {take_variant_81, self}, {rest, self}} + hop_and_swing,
-           only({byte_29, 0})},
+           only({flag_29, 0})},
           {"state 0, func_80128040 answering 1", {}, {{take_variant_81, 1}}, {resident_8007778C, take_variant_81}},
           {"state 0, byte +1 set",
            {self.u8(1), 1},
@@ -33,7 +33,7 @@ TEST(SecondObjectDriver, DrivesItsStates) {
           {"state 4", {state, 4}, {}, Calls{resident_8007778C, {stay_held, self}} + hop_and_swing},
           {"state 2", {state, 2}, {}, Calls{resident_8007778C} + hop_and_swing},
           {"state 5", {state, 5}, {}, Calls{resident_8007778C} + hop_and_swing},
-          {"variant flag 0", {variant_flag, 0}, {}, {resident_8007778C}, only({byte_29, 0})},
+          {"variant flag 0", {variant_flag, 0}, {}, {resident_8007778C}, only({flag_29, 0})},
           {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {resident_8007778C}},
           {"starts", {main_state, 0}, {}, {{start, self}}, only()},
           {"back to variant 82", {{main_state, 2}, {state, 0}}, {}, {{take_variant_82, self}}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), made = record(1), other = record(2), layouts = Record{0x80140298};
 constexpr Address resident_800310F4 = 0x800310F4, resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), count = self.u32(0x54), word_54 = self.u32(0x54);
+constexpr Place main_state = self.u8(4), frame_count = self.u32(0x54), word_54 = self.u32(0x54);
 
 Values placed(Record record, s32 x, s32 y, s32 z, s32 a, s32 b, s32 c) {
     return {{record.s16(0x32), -300},
@@ -28,19 +28,19 @@ TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
               {},
               {},
               only({{main_state, 1}, {self.u8(5), {60, 0}}, {self.u32(0x50), {0, 1}}})},
-             {"before the schedule", {count, 438}, {}, {}, only({count, 439})},
+             {"before the schedule", {frame_count, 438}, {}, {}, only({frame_count, 439})},
              {"a piece",
-              {count, 439},
+              {frame_count, 439},
               {},
               {{resident_800310F4, 1552, -30}},
-              only(Values{{count, 440}} + placed(made, 10, 20, 30, 40, 50, 60))},
-             {"none scheduled", {count, 491}, {}, {}, only({count, 492})},
-             {"after the schedule", {count, 492}, {}, {}, only({count, 493})},
-             {"none made", {count, 439}, {resident_800310F4, 0}, {resident_800310F4}, only({count, 440})},
-             {"ends", {count, 503}, {}, {}, only({{count, 504}, {main_state, 2}})},
+              only(Values{{frame_count, 440}} + placed(made, 10, 20, 30, 40, 50, 60))},
+             {"none scheduled", {frame_count, 491}, {}, {}, only({frame_count, 492})},
+             {"after the schedule", {frame_count, 492}, {}, {}, only({frame_count, 493})},
+             {"none made", {frame_count, 439}, {resident_800310F4, 0}, {resident_800310F4}, only({frame_count, 440})},
+             {"ends", {frame_count, 503}, {}, {}, only({{frame_count, 504}, {main_state, 2}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {main_state, 4}, {}, {}, only()},
-             {.name = "a word of no case", .given = {{schedule, 0x80120000}, {count, 439}}, .exit = 0x80120000},
+             {.name = "a word of no case", .given = {{schedule, 0x80120000}, {frame_count, 439}}, .exit = 0x80120000},
          });
 }
 
