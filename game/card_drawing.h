@@ -14,7 +14,8 @@ using Box = VramRect;  // here in screen pixels
 /// The record that resident_8007E6DC is handed with an image: stage A's image parameter block, the card file overlay's
 /// image attribute record.
 struct ImageRecord : Record {
-    FIELD(u8, flags, 0)
+    FIELD(u8, flags, 0)   // the card file overlay
+    FIELD(u8, byte_0, 0)  // stage A, where it has no role
     FIELD(u8, byte_1, 1)
     FIELD(u16, half_2, 2)
 };

@@ -51,7 +51,7 @@ struct Choice {
 
 inline constexpr int no_slot = 255;
 
-/// This mode uses only a slot's first entry, where the scan copies the greatest entry of its card.
+/// This mode reads only a slot's first entry, where the scan copies the greatest entry of its card.
 inline Ptr<CardEntry> greatest_entry(s32 slot) { return Array<CardSlotInfo>{card_slot_info}[slot]->entry(0); }
 
 /// The frame of most of these routines.

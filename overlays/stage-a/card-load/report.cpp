@@ -1,5 +1,6 @@
 // The report on the confirmed slot: the first number (+0x38 of the slot's card_slot_info), a line break, and the
-// second and third numbers, how many of the loaded data bytes equal 255 and how many are nonzero.
+// second and third numbers: of the 256 data bytes at +0x444 of the loaded data, how many equal 255 and how many are
+// nonzero.
 #include "game/maths.h"
 #include "overlays/stage-a/card-load/workers.h"
 

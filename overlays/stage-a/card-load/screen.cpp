@@ -8,9 +8,11 @@ using namespace stage_a::card_load;
 namespace {
 
 constexpr Address heading = 0x8010A4AC;
-constexpr Ptr<Box> heading_window{0x8010A4B4}, panel_area{0x8010A4BC}, title_window{0x8010A4C4};
-/// The entry of resident_800A3A4C whose word is 0x800A3A64, and the background's image in image_ptr_table.
-constexpr s32 text_6 = 6, background_image = 240;
+constexpr Ptr<Box> heading_window{0x8010A4B4}, dimmed_panel{0x8010A4BC}, title_window{0x8010A4C4};
+constexpr s32 text_6 = 6;  // the entry of resident_800A3A4C whose word is 0x800A3A64
+/// Handed on with each background image. The card file overlay reads the same word as entry 240 of its
+/// image_ptr_table.
+constexpr Cell<u32> image_word{0x800176F4};
 
 constexpr Routine draw_frame{0x8013F150}, draw_title_and_message{0x8013F40C}, draw_slots{0x8013F57C};
 
@@ -69,10 +71,10 @@ void dim_panel() {
     panel->length() = TilePacket::size / 4 - 1;
     panel->colour() = gpu::grey(1);
     panel->command() = gpu::tile | gpu::translucent;
-    panel->point()->x() = panel_area->x();
-    panel->point()->y() = panel_area->y();
-    panel->width() = panel_area->width();
-    panel->height() = panel_area->height();
+    panel->point()->x() = dimmed_panel->x();
+    panel->point()->y() = dimmed_panel->y();
+    panel->width() = dimmed_panel->width();
+    panel->height() = dimmed_panel->height();
     link_packet(panel, ordering_slot(frame_layer));
 }
 
@@ -91,12 +93,11 @@ Answer tile_background() {
             do {
                 JOIN(0x8013F394, 14);
                 set_vram_rect(image_rectangle, spacing / 2 + column * spacing, spacing / 2 + row * spacing, 0, 0);
-                parameter_block->flags() = 0;
+                parameter_block->byte_0() = 0;
                 parameter_block->byte_1() = value_6;
                 parameter_block->half_2() = 0;
-                CALL(resident_8007E6DC(image_rectangle, image_ptr_table[background_image], resource_ptr_table[0],
-                                       parameter_block),
-                     0x8013F3CC, 3);
+                CALL(resident_8007E6DC(image_rectangle, image_word, resource_ptr_table[0], parameter_block), 0x8013F3CC,
+                     3);
             } while (++column < columns);
             BLOCK(0x8013F3D8, 4);
         } while (++row < rows);

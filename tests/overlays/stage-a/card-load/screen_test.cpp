@@ -64,7 +64,7 @@ TEST(ModeScreenDrawer, FitsABoxToTheMessage) {
               only()},
              {"last line longest", {message.u8(0), {'a', 'b', 10, 'c', 'd', 'e'}}, {}, boxed(148, 24, 32)},
              {"ends in a break", {message.u8(0), {'a', 'b', 10, 'c', 10}}, {}, boxed(152, 16, 48)},
-             {"wider than the screen", fill(message, 41, 'a'), {}, boxed(-4, 328, 16)},
+             {"a line longer than 40 bytes", fill(message, 41, 'a'), {}, boxed(-4, 328, 16)},
          });
 }
 
