@@ -20,9 +20,12 @@ struct PlankObject : Actor {
     FIELD(s16, box_span, 0x82)        // the box covers centre - half_length to that + box_span, in x and in y
 };
 
-/// The plank's pose, the record at its +0xC0 (the Part record type's fields reach its centre halves).
-struct PlankPose : Part {
-    FIELD(s16, angle, 0x0C)
+/// The plank's pose, the record at its +0xC0: the plank's angle and its centre.
+struct PlankPose : Record {
+    FIELD(s16, angle, 0x0C)  // θ, 4096 to the turn
+    FIELD(s16, x, 0x2C)      // the centre: the low halves of the words +0x2C, +0x30 and +0x34
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
 };
 
 /// The direction bytes (256 to the turn) of a chain record's direction codes 0 to 7, in overlay data; bit 3 of the code
