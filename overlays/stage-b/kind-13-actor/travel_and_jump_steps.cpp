@@ -1,5 +1,5 @@
-// The accelerating travel step, the jump sequence step and the arc state routine. Each answers an Outcome, and acts on
-// it.
+// The accelerating travel step, the jump sequence step and the arc state routine. Each answers an Outcome and makes
+// the step hand-over on it.
 #include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
 namespace stage_b::kind_13_actor {
