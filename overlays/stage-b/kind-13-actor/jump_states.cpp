@@ -75,9 +75,8 @@ void at_landing() {
     }
 }
 
-/// Passes when the bounce is over: when landing_latch is set, or when landing_countdown reaches -1. RUN(first, first
-/// + 0x8C,
-/// ...).
+/// Passes when the bounce is over: when landing_latch is set, or when landing_countdown reaches -1.
+/// RUN(first, first + 0x8C, ...).
 Answer end_bounce() {
     SECTION(0) {
         CALL(routine::shared_state_step(self), 0x00, 12);

@@ -141,7 +141,7 @@ struct StepReport {
     enum : s32 { landing = 1, contact = 2 };
 };
 
-/// What the steps of a sub_state_table_case answer.
+/// What the steps of the selector's multi-step states answer: the accelerating travel, the jump sequence and the arc.
 struct Outcome {
     enum : s32 { contact = -1, going_on, finished };
 };
@@ -189,7 +189,8 @@ inline void next_sub_state(Ptr<Kind13Actor> self) {
     ++self->sub_state();
 }
 
-inline void act_on_outcome(Ptr<Kind13Actor> self, s32 outcome) {
+/// The step hand-over: a contact sends the actor to state 13, a finished step on to the next sub-state.
+inline void step_hand_over(Ptr<Kind13Actor> self, s32 outcome) {
     if (outcome == Outcome::contact) {
         self->state() = State::state_13;
         self->sub_state() = 0;

@@ -160,7 +160,7 @@ Answer facing_from_ref_position() {
 
 // ---- every frame ----
 
-/// Counts down the blink that run() has read into `b`.
+/// Counts down the blink that active_step() has read into `b`.
 Answer blink() {
     constexpr Int b{v1};
 
@@ -197,7 +197,8 @@ Answer zone_gated_call() {
     }
 }
 
-Answer act() {
+/// The running path: one step of the state machine, then the zone-gated calls, then the per-step fields cleared.
+Answer running_path() {
     constexpr Int predicate{v0}, test_answer{v0};
 
     SECTION(0x80124538) {
@@ -232,7 +233,7 @@ Answer act() {
 }
 
 /// Fails while the actor spins, when it does nothing else.
-Answer run() {
+Answer active_step() {
     constexpr Int predicate{v0}, leaves{v0}, b{v1}, n{v0};
 
     SECTION(0x80124400) {
@@ -257,7 +258,7 @@ Answer run() {
             CALL(routine::answer_one(self), 0x80124510, 4);
             if (predicate) RUN(0x80124520, 0x80124530, zone_gated_call());
         } else {
-            RUN(0x80124538, 0x801245E0, act());
+            RUN(0x80124538, 0x801245E0, running_path());
         }
         JOIN(0x801245EC, 2);
         CALL(routine::leave_test(self), 0x801245F4, 4);
@@ -282,7 +283,7 @@ Answer state_machine_behaviour_body() {
             CALL(routine::set_up(self), 0x801243F8, 2);
         }
         WHEN(MainState::active) {
-            RUN(0x80124400, 0x801245F4, run());
+            RUN(0x80124400, 0x801245F4, active_step());
             if (passed()) goto call_depth_clamp;
         }
         WHEN(MainState::second_mode) {

@@ -1,5 +1,5 @@
-// The accelerating travel step, the jump sequence step and the arc state routine. Each answers an Outcome, and acts on
-// it.
+// The accelerating travel step, the jump sequence step and the arc state routine. Each answers an Outcome and makes
+// the step hand-over on it.
 #include "overlays/stage-b/kind-13-actor/kind_13_actor.h"
 
 namespace stage_b::kind_13_actor {
@@ -51,7 +51,7 @@ Answer accelerating_travel() {
         if (contact_side_test(self)) result = Outcome::contact;
         CALL(common_tail(self), 0x80126930, 28);
         travel(self);
-        act_on_outcome(self, result);
+        step_hand_over(self, result);
         BLOCK(0x801269F4, 11);
         return frame.ret(result);
     }
@@ -203,7 +203,7 @@ Answer jump_sequence() {
     frame_end:
         JOIN(0x80127008, 28);
         travel(self);
-        act_on_outcome(self, result);
+        step_hand_over(self, result);
         BLOCK(0x801270C8, 9);
         return frame.ret(result);
     }
@@ -239,7 +239,7 @@ Answer arc() {
         if ((self->vertical_speed_50() += gravity) >= most_vertical_speed)
             self->vertical_speed_50() = most_vertical_speed;
         self->angle() += angle_step;
-        act_on_outcome(self, result);
+        step_hand_over(self, result);
         BLOCK(0x801272B8, 8);
         return frame.ret(result);
     }

@@ -9,9 +9,9 @@ constexpr Ref<Kind13Actor> self{s0};
 
 // ---- the random wait ----
 
-enum WaitSubPhase { sub_phase_0, sub_phase_1, sub_phase_2 };
+enum WaitSubPhase { start, choose_the_wait, waiting };
 
-Answer start_wait() {
+Answer choose_wait() {
     constexpr Table<u8> wait_table{0x801418D4};
 
     SECTION(0x80125F2C) {
@@ -80,14 +80,14 @@ Answer random_wait() {
         s1 = s3 = own_fields(self);
         step = self->sub_phase();
         RUN(0x80125EFC, 0x80125F20, section::pass_tree_of_three(step));
-        if (step > sub_phase_2) goto tail_only;
-        if (step == sub_phase_2) goto at_sub_phase_2;
-        if (step == sub_phase_0) {
+        if (step > waiting) goto tail_only;
+        if (step == waiting) goto at_waiting;
+        if (step == start) {
             BLOCK(0x80125F28, 1);
-            self->sub_phase() = sub_phase_1;
+            self->sub_phase() = choose_the_wait;
         }
-        RUN(0x80125F2C, 0x80126018, start_wait());
-    at_sub_phase_2:
+        RUN(0x80125F2C, 0x80126018, choose_wait());
+    at_waiting:
         RUN(0x80126030, 0x801261A4, count_down(result));
     tail_only:
         JOIN(0x80126200, 5);
