@@ -49,7 +49,8 @@ constexpr s32 terrain_slot(s32 depth) {
     return (depth >> (band & 31)) + (band << 9);
 }
 
-/// Counted up by the subdivision, once a leaf, and by the split step; the pass clears both and nothing reads them.
+/// Counted up by the subdivision, once a leaf, and by the split step; the pass clears both, and nothing else in the
+/// overlay reads them.
 inline constexpr Cell<u32> terrain_leaf_count{0x8011C0E4}, split_count{0x8011C0E0};
 
 /// Where a near quad is handed on.
