@@ -19,8 +19,8 @@ constexpr Int levels{s3}, next_packet{v0};
 constexpr Int farthest{v1}, other{v0}, farthest_23{a0}, slot{a1}, slot_address{t0};
 
 constexpr LocalRecord<TerrainVertex> m01{0x28}, m23{0x38}, m02{0x48}, m13{0x58}, inner{0x68};
-constexpr Local<s32> out_word{0x78},
-    flag_word{0x7C};  // resident_80084730's last two arguments; the first is never read back
+/// resident_80084730's last two arguments; the out-word is never read back.
+constexpr Local<s32> out_word{0x78}, flag_word{0x7C};
 constexpr LocalTable<s32> quad_corner_depths{0x80};
 
 /// Rounds toward minus infinity, from the fields as their width and signedness read them.
