@@ -38,7 +38,7 @@ void interpolate(Cell<s16> from_cell, Cell<s16> to_cell) {
 }
 
 /// The second timing's forward step still tests the first timing's end word, and where that is 0 it goes on to the
-/// end test of its own timing instead of wrapping at once.
+/// end check of its own timing instead of wrapping at once.
 Answer query_path(bool second_timing) {
     ROUTINE(0x8010C060, 2) {
         if (element != 0) goto sign_test;

@@ -8,7 +8,7 @@
 namespace stage_n::terrain {
 namespace {
 
-using grid_cells::TerrainCellTable;  // the area's grid of cells: its size, then a chunk offset for each cell
+using grid_cells::TerrainCellTable;  // the area's grid: its size, then each cell's chunk offset in words (-1: empty)
 constexpr Cell<u32> terrain_cell_table_ptr = resource_ptr_table[8];
 
 constexpr Ref<TerrainDrawList> list{a0};

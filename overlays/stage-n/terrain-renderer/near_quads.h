@@ -1,17 +1,10 @@
-// What the two ways of cutting up a near terrain quad share: the quad's texture words, the slot of the packets and how
-// a packet is finished.
+// What the two ways of cutting up a near terrain quad share: the slots of the packets and how a packet is finished
+// from the quad's texture words.
 #pragma once
 
 #include "overlays/stage-n/terrain-renderer/terrain.h"
 
 namespace stage_n::terrain {
-
-/// The current `terrain_quad_record`, as far as the packets cut from it need it: only its CLUT and texture page are
-/// read.
-struct TerrainQuadRecord : QuadRecord {
-    FIELD(u16, clut, 10)
-    FIELD(u16, texture_page, 14)
-};
 
 /// Textured, shaded, opaque and blended with the texture, whatever the quad's own packet said.
 inline constexpr u32 packet_command = gpu::shaded_quad | gpu::textured;

@@ -29,7 +29,7 @@ constexpr s32 first_depth_cued_slot = 1537, depth_cue_base = 7500;
 constexpr Int first_record{a0}, remaining{s3}, ordering_table{s6}, depth_word_base{s1}, test_word_base{s7},
     colour_mask{s5}, depths_base{s4};
 constexpr Int flags{t1}, farthest{v1}, other{v0}, slot{v0}, depth_cue_flag{a3};
-constexpr Cursor<QuadRecord> quad{s2, s0, 6};
+constexpr Cursor<TerrainQuadRecord> quad{s2, s0, 6};
 constexpr Cursor<QuadPacket> quad_packet{t0};
 
 /// The four corners' depths after the projection, and the corners that a near quad is cut up by.
@@ -37,16 +37,16 @@ constexpr LocalTable<s32> quad_corner_depths{32};
 constexpr LocalArray<TerrainVertex> corner_vertices{48};
 
 /// A corner's u and v, and its colour: colour bytes hold two corners' components, the first in the high nibble.
-Cell<u8> texture_coordinate(Ptr<QuadRecord> record, int corner, int v) {
+Cell<u8> texture_coordinate(Ptr<TerrainQuadRecord> record, int corner, int v) {
     constexpr u32 uv_offset[] = {8, 12, 16, 18};
     return Cell<u8>{record.address + uv_offset[corner] + v, record.base_mask};
 }
-u32 colour_component(Ptr<QuadRecord> record, int corner, int component) {
+u32 colour_component(Ptr<TerrainQuadRecord> record, int corner, int component) {
     const u32 bits = Cell<u8>{record.address + (corner < 2 ? 0 : 4) + component, record.base_mask};
     return corner % 2 == 0 ? bits & 0xF0 : bits << 4;
 }
 
-void fill_corner(Ptr<QuadRecord> record, Ptr<TerrainVertex> vertex, int corner) {
+void fill_corner(Ptr<TerrainQuadRecord> record, Ptr<TerrainVertex> vertex, int corner) {
     vertex->x() = record->x(corner);
     vertex->y() = record->y(corner);
     vertex->z() = record->z(corner);
@@ -145,7 +145,7 @@ Answer draw_quads() {
             if (farthest >= subdivided_below) goto flagged_far;
 
             BLOCK(0x80110500, 115);
-            for (int i = 0; i < QuadRecord::corners; ++i) fill_corner(record.get(), corner_vertices[i], i);
+            for (int i = 0; i < TerrainQuadRecord::corners; ++i) fill_corner(record.get(), corner_vertices[i], i);
             CALL(subdivide_quad(quad, quad_packet, subdivision_levels, corner_vertices[0], corner_vertices[1],
                                 corner_vertices[2], corner_vertices[3]),
                  0x801106CC, 2);

@@ -155,7 +155,7 @@ void emit_packet(const Vertex (&vertices)[4]) {
     ++packet;
 }
 
-/// Takes the packet pointer in t0 and the first corner's screen word in v0.
+/// Leaves the packet pointer in t0 and the first corner's screen word in v0, where the rest of the split takes them.
 Answer split_quad_body() {
     ROUTINE(0x8010F968, 2) {
         packet = source;

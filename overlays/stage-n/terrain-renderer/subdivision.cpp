@@ -19,7 +19,8 @@ constexpr Int levels{s3}, next_packet{v0};
 constexpr Int farthest{v1}, other{v0}, farthest_23{a0}, slot{a1}, slot_address{t0};
 
 constexpr LocalRecord<TerrainVertex> m01{0x28}, m23{0x38}, m02{0x48}, m13{0x58}, inner{0x68};
-constexpr Local<s32> out_word{0x78}, leaf_flag{0x7C};  // the first is resident_80084730's, and never read here
+/// resident_80084730's last two arguments; the out-word is never read back.
+constexpr Local<s32> out_word{0x78}, flag_word{0x7C};
 constexpr LocalTable<s32> quad_corner_depths{0x80};
 
 /// Rounds toward minus infinity, from the fields as their width and signedness read them.
@@ -98,7 +99,7 @@ Answer subdivide_quad_body() {
         BLOCK(0x8010F5E0, 21);
         CALL(counted(resident_80084730(corner0, corner1, corner2, corner3, packet->vertex(0)->point(),
                                        packet->vertex(1)->point(), packet->vertex(2)->point(),
-                                       packet->vertex(3)->point(), out_word.address(), leaf_flag.address())),
+                                       packet->vertex(3)->point(), out_word.address(), flag_word.address())),
              0x8010F634, 5);
         if (x_on_screen(0)) goto test_rows;
         BLOCK(0x8010F648, 5);
@@ -151,7 +152,7 @@ Answer subdivide_quad_body() {
             slot = -1;
         }
         JOIN(0x8010F758, 4);
-        if (leaf_flag < 0) goto dropped;
+        if (flag_word < 0) goto dropped;
         BLOCK(0x8010F768, 2);
         if (slot < nearest_packet_slot) goto dropped;
         BLOCK(0x8010F770, 3);

@@ -20,6 +20,13 @@ struct TerrainChunk : Record {
 constexpr u32 triangle_count(u32 header) { return header & 0xFF; }
 constexpr u32 quad_count(u32 header) { return header >> 16 & 0xFF; }
 
+/// A `terrain_quad_record`, one of a chunk's quads: the faces' 44-byte quad, with the CLUT and the texture page by
+/// name, the only words that the packets cut from a near quad take from it.
+struct TerrainQuadRecord : QuadRecord {
+    FIELD(u16, clut, 10)
+    FIELD(u16, texture_page, 14)
+};
+
 /// A corner of a quad that is cut into smaller ones: where it lies, and what it carries to the packet.
 struct TerrainVertex : Record {
     static constexpr u32 size = 16;
@@ -42,7 +49,8 @@ constexpr s32 terrain_slot(s32 depth) {
     return (depth >> (band & 31)) + (band << 9);
 }
 
-/// Counted up by the subdivision, once a leaf, and by the split step; the pass clears both and nothing reads them.
+/// Counted up by the subdivision, once a leaf, and by the split step; the pass clears both, and nothing else in the
+/// overlay reads them.
 inline constexpr Cell<u32> terrain_leaf_count{0x8011C0E4}, split_count{0x8011C0E0};
 
 /// Where a near quad is handed on.

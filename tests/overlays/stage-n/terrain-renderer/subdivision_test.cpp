@@ -48,7 +48,7 @@ TEST(TerrainSubdivision, DrawsALeaf) {
                         {packet.u8(48), {0x13, 0x23}},
                         {packet.u16(14), 0x7A31},
                         {packet.u16(26), 0x0015},
-                        // Neither the stub's words nor these are the routine's to write.
+                        // Neither the screen words, which resident_80084730 writes, nor these are the routine's.
                         {packet.u8(19), 0xEE},
                         {packet.u8(31), 0xEE},
                         {packet.u8(38), {0xEE, 0xEE}},
@@ -80,7 +80,7 @@ TEST(TerrainSubdivision, DrawsALeaf) {
 }
 
 /// Whatever is dropped, the only store outside the stack is the count, and the packet pointer stays.
-Row lost(const char* name, Values given, Answers answers) {
+Row dropped_leaf(const char* name, Values given, Answers answers) {
     return {.name = name,
             .given = given,
             .answers = answers,
@@ -88,25 +88,25 @@ Row lost(const char* name, Values given, Answers answers) {
             .result = packet,
             .stores = {{terrain_leaf_count, 1}}};
 }
-Row kept(const char* name, Values given, Answers answers, int slot = 1512) {
+Row drawn_leaf(const char* name, Values given, Answers answers, int slot = 1512) {
     return {.name = name, .given = given, .answers = answers, .holds = in_slot(slot), .result = packet + 52};
 }
 
 TEST(TerrainSubdivision, DropsALeafOffTheScreenOrOutOfDepth) {
     const Rows rows = {
-        lost("columns missed", {}, projected(xy(320, 9), xy(0xFFF8, 9), xy(400, 9), xy(1000, 9))),
-        kept("last column taken", {}, projected(xy(320, 9), xy(320, 9), xy(320, 9), xy(319, 9))),
-        kept("in the margin", {margin, 16}, projected(xy(336, 9), xy(0xFFF0, 9), xy(400, 9), xy(400, 9))),
-        lost("past the margin", {margin, 16}, projected(xy(336, 9), xy(0xFFEF, 9), xy(400, 9), xy(400, 9))),
-        lost("rows missed", {}, projected(xy(9, 240), xy(9, 0xFFFF), xy(9, 240), xy(9, 300))),
-        kept("last row taken", {}, projected(xy(9, 240), xy(9, 240), xy(9, 240), xy(9, 239))),
+        dropped_leaf("columns missed", {}, projected(xy(320, 9), xy(0xFFF8, 9), xy(400, 9), xy(1000, 9))),
+        drawn_leaf("last column taken", {}, projected(xy(320, 9), xy(320, 9), xy(320, 9), xy(319, 9))),
+        drawn_leaf("in the margin", {margin, 16}, projected(xy(336, 9), xy(0xFFF0, 9), xy(400, 9), xy(400, 9))),
+        dropped_leaf("past the margin", {margin, 16}, projected(xy(336, 9), xy(0xFFEF, 9), xy(400, 9), xy(400, 9))),
+        dropped_leaf("rows missed", {}, projected(xy(9, 240), xy(9, 0xFFFF), xy(9, 240), xy(9, 300))),
+        drawn_leaf("last row taken", {}, projected(xy(9, 240), xy(9, 240), xy(9, 240), xy(9, 239))),
         // Even with every other test passed.
-        lost("a negative flag word", {}, projected(on_screen, on_screen, on_screen, on_screen, -1)),
-        lost("depth 931", {}, depths(931, 0, 0, 0)),
-        kept("depth 932", {}, depths(0, 932, 0, 0), 233),
-        kept("depth 14500", {}, depths(0, 0, 14500, 0), 1989),
-        lost("depth 15000", {}, depths(0, 0, 0, 15000)),
-        kept("signed depths", {}, depths(-20000, -1, 932, -5), 233),
+        dropped_leaf("a negative flag word", {}, projected(on_screen, on_screen, on_screen, on_screen, -1)),
+        dropped_leaf("depth 931", {}, depths(931, 0, 0, 0)),
+        drawn_leaf("depth 932", {}, depths(0, 932, 0, 0), 233),
+        drawn_leaf("depth 14500", {}, depths(0, 0, 14500, 0), 1989),
+        dropped_leaf("depth 15000", {}, depths(0, 0, 0, 15000)),
+        drawn_leaf("signed depths", {}, depths(-20000, -1, 932, -5), 233),
     };
     play({"stage-n", subdivide_quad, {quad, packet, 0, c0, c1, c2, c3}, scene, in_view}, rows);
 }
