@@ -12,8 +12,11 @@ struct Drift : EffectActor {
     FIELD(u8, drift_state, 0x04)
     FIELD(u8, drift_timer, 0x05)
     FIELD(u8, byte_29, 0x29)
+    FIELD(u32, word_3C, 0x3C)
     FIELD(u16, drift_frame, 0x44)  // four bits
-    FIELD(u32, wobble, 0x50)       // the wobble in both halves, the low one with bit 12 set
+    FIELD(u32, word_48, 0x48)
+    FIELD(u32, word_4C, 0x4C)
+    FIELD(u32, wobble, 0x50)  // the wobble in both halves, the low one with bit 12 set
     FIELD(u32, phase, 0x54)
     FIELD(s16, step_x, 0x5A)
     FIELD(s16, step_z, 0x5C)
@@ -23,7 +26,7 @@ struct DriftState {
     enum : u8 { set_up, drifting, ending, also_ending };
 };
 
-constexpr Address set_up_resource = 0x80132DB0;  // a record in overlay data, for Actor::resource
+constexpr Address record_80132DB0 = 0x80132DB0;  // a record in overlay data; only its address is stored
 constexpr s16 start_x = 8750, start_y = -2560, start_z = 10110, half_32_value = -4;
 constexpr u8 drift_timer_start = 48;
 constexpr s32 phase_step = 64, frame_mask = 0xF, frame_step_mask = 3, bit_12 = 0x1000;
@@ -68,12 +71,12 @@ Answer drift() {
 
     set_up:
         BLOCK(0x8011496C, 16);
-        self->resource() = set_up_resource;
+        self->word_3C() = record_80132DB0;
         self->half_32() = half_32_value;
         self->x() = start_x;
         self->y() = start_y;
-        self->triple_48()->xy_word() = 0;
-        self->triple_48()->z_word() = 0;
+        self->word_48() = 0;
+        self->word_4C() = 0;
         self->drift_frame() = 0;
         self->phase() = 0;
         self->byte_29() = 0;

@@ -28,9 +28,10 @@ constexpr s32 least_spawn_timer = 9;
 constexpr s32 radius = 200, slot_angle_step = 136, rise_per_age = 16, resident_800317CC_a0 = -50;
 
 /// The slot pass: the 4 bytes for resident_800329E0's fifth argument, and the record for resident_80027A4C
-/// with the word before it.
+/// with the word just before it.
 constexpr Address slot_pass_argument = 0x80109500;
-constexpr FrameTable ring_pass_record{0x80132D9C};
+constexpr Address ring_pass_record = 0x80132DA0;
+constexpr Cell<u32> ring_pass_word{ring_pass_record - 4};
 
 /// A slot from the register that walks the slots two bytes short of them.
 Cell<u8> ring_slot(Int slot_base) { return at<u8>(word(slot_base) + 2); }
@@ -175,7 +176,7 @@ Answer ring_slot_pass() {
         set_far_colour_black();
         CALL(resident_800329E0(6), 0x801147F8, 4);
         index = 0;
-        pass_record = ring_pass_record.frames();
+        pass_record = ring_pass_record;
         angle = self->base_angle();
         do {
             JOIN(0x80114808, 5);
@@ -194,7 +195,7 @@ Answer ring_slot_pass() {
             BLOCK(0x801148A0, 5);
             drawing_word_88 = drawing_word_84 << 1;
             CALL(resident_rand(), 0x801148B4, 6);
-            a1 = ring_pass_record.front_word();  // read before the store in the call's delay slot
+            a1 = ring_pass_word;  // read before the store in the call's delay slot
             drawing_word_90 = (v0 & 0x1FF) + rise;
             CALL(resident_80027A4C(pass_record, a1), 0x801148CC);
         next_slot:

@@ -32,7 +32,9 @@ constexpr s16 half_32_value = -200;
 constexpr u32 base_size_3_bound = 9;  // base size 3 below it ends the shrinking
 
 constexpr s32 point_count = 22;
-constexpr FrameTable cloud_pass_record{0x80132DD4};
+/// The record for resident_80027A4C, with the word just before it.
+constexpr Address cloud_pass_record = 0x80132DD8;
+constexpr Cell<u32> cloud_pass_word{cloud_pass_record - 4};
 
 /// Three words, loaded before any is stored, between any addresses.
 void copy_three_words(Address to, Address from) {
@@ -156,7 +158,7 @@ Answer update_cloud() {
 }
 
 /// Steps the generator: 5s + 1.
-void advance(Int seed) { seed = (word(seed) << 2) + seed + 1; }
+void advance(Int generator) { generator = (word(generator) << 2) + generator + 1; }
 
 /// Scatters the points; the flow controller also enters it at the second half of an iteration.
 Answer scatter_points() {
@@ -166,7 +168,7 @@ Answer scatter_points() {
     constexpr Local<u32> rotation{40};
     constexpr Local<u32> point_address{44};
     constexpr Ref<Cloud> self{s5};
-    constexpr Int seed{s4}, count{fp}, distance{s1}, unit{s2}, y_offset{s3}, angle{s0}, factor_a{s7}, factor_b{s6};
+    constexpr Int generator{s4}, count{fp}, distance{s1}, unit{s2}, y_offset{s3}, angle{s0}, factor_a{s7}, factor_b{s6};
     constexpr Int passed_over{v0}, cosine{v0}, sine{v0};
 
     STORES(0x80114AE0, 0x80114AE8, 0x80114AEC, 0x80114AF0, 0x80114AF4, 0x80114AF8, 0x80114AFC, 0x80114B00, 0x80114B04,
@@ -175,32 +177,32 @@ Answer scatter_points() {
     ROUTINE(0x80114ADC, 21) {
         frame.open();
         self = a0;
-        seed = self->seed();
+        generator = self->seed();
         set_dqa_6_dqb_0();
         t2 = 0;
         count = 0;
         t0 = point.get();
         point_address = t0;
-        distance = seed & 0x1F;
+        distance = generator & 0x1F;
         do {
             JOIN(0x80114B30, 39);
-            advance(seed);
-            y_offset = seed & 0x3F;
-            advance(seed);
-            angle = seed;
-            advance(seed);
-            a2 = seed & 0xFF;
-            advance(seed);
-            a1 = seed & 0xFF;
-            advance(seed);
+            advance(generator);
+            y_offset = generator & 0x3F;
+            advance(generator);
+            angle = generator;
+            advance(generator);
+            a2 = generator & 0xFF;
+            advance(generator);
+            a1 = generator & 0xFF;
+            advance(generator);
             distance = distance + 8;
-            t1 = seed & 0x7FF;
-            v0 = (word(seed) << 2) + seed;
+            t1 = generator & 0x7FF;
+            v0 = (word(generator) << 2) + generator;
             unit = self->spread_unit();
             ENTRY(0x80114B90, 15);
             {
                 const s32 spread = mul(distance, unit);
-                seed = v0 + 1;
+                generator = v0 + 1;
                 a0 = angle;
                 y_offset = 0 - y_offset;
                 const u16 x = self->x();
@@ -238,16 +240,16 @@ Answer scatter_points() {
                 a3 = mul(word_84, factor_b);
                 const s32 scaled_a = mul(word_84, factor_a);
                 const u32 rotation_value = rotation;
-                a1 = cloud_pass_record.front_word();
+                a1 = cloud_pass_word;
                 drawing_word_90 = rotation_value;
                 drawing_word_88 = s32(a3) >> 8;
                 drawing_word_84 = scaled_a >> 8;
             }
-            CALL(resident_80027A4C(cloud_pass_record.frames(), a1), 0x80114CB8);
+            CALL(resident_80027A4C(cloud_pass_record, a1), 0x80114CB8);
         next_point:
             BLOCK(0x80114CB8, 4);
             ++count;
-            distance = seed & 0x1F;
+            distance = generator & 0x1F;
         } while (s32(count) < point_count);
         BLOCK(0x80114CC8, 12);
         return frame.ret(0);

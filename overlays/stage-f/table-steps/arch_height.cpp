@@ -19,7 +19,7 @@ constexpr s32 band_start = 9376, band_length = 2559, arch_span = 2558;
 constexpr s32 sine_scale = 128, base_y = -3340, reported_y_offset = 140;
 
 /// Calls resident_80041A1C, then sets the actor's height by where its z lies in the band.
-Answer follow_arch() {
+Answer arch_height() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<SharedArchRecord> arch_record{s1};
@@ -53,4 +53,4 @@ Answer follow_arch() {
 }  // namespace
 }  // namespace stage_f::table_steps
 
-BODY(stage_f, func_80125CA0, stage_f::table_steps::follow_arch());
+BODY(stage_f, func_80125CA0, stage_f::table_steps::arch_height());

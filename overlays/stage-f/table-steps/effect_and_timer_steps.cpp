@@ -14,7 +14,7 @@ enum EffectPhase : u8 { start_effect, effect_countdown, waiting_for_800519E0 };
 enum TimerPhase : u8 { start_timer, timing };
 
 constexpr s16 effect_calls = 10;
-constexpr int effect = 0x805, effect_a2 = -20;
+constexpr int effect_a0 = 0x805, effect_a2 = -20;
 constexpr u8 resident_800519E0_a1 = 15, mark_value = 64;
 constexpr Address resident_800519E0_a3 = 0x801318E8;
 
@@ -54,7 +54,7 @@ Answer effect_then_800519E0_attempts() {
     start:
         BLOCK(0x8011DE10, 8);
         self->countdown() = effect_calls;
-        CALL(resident_800312D4(effect, word(self->position()), effect_a2), 0x8011DE30, 4);
+        CALL(resident_800312D4(effect_a0, word(self->position()), effect_a2), 0x8011DE30, 4);
         ++self->phase_byte();
     count:
         JOIN(0x8011DE40, 7);

@@ -11,7 +11,7 @@ namespace {
 /// Values of phase_byte in the hand-over.
 enum HandOverPhase : u8 { hand_over, wait_for_progress };
 
-constexpr int four_effects_call_a0 = 7, four_effects_effect = 8, four_effects_a2 = -32;
+constexpr int four_effects_call_a0 = 7, four_effects_a0 = 8, four_effects_a2 = -32;
 constexpr s16 four_effects_dx = 50, four_effects_dy_150 = 150, four_effects_dy_250 = 250, four_effects_dz = 100;
 constexpr u8 state_41 = 41;
 constexpr int call_8004D604_a0 = 54, call_8004D604_a1 = 1;
@@ -37,13 +37,13 @@ Answer four_effects() {
         point->x() = self->x() + four_effects_dx;
         point->y() = self->y() + four_effects_dy_150;
         point->z() = self->z();
-        CALL(resident_8003116C(four_effects_effect, word(point), four_effects_a2), 0x8011EE08, 7);
+        CALL(resident_8003116C(four_effects_a0, word(point), four_effects_a2), 0x8011EE08, 7);
         point->y() = self->y() + four_effects_dy_250;
-        CALL(resident_8003116C(four_effects_effect, word(point), four_effects_a2), 0x8011EE24, 7);
+        CALL(resident_8003116C(four_effects_a0, word(point), four_effects_a2), 0x8011EE24, 7);
         point->z() = self->z() - four_effects_dz;
-        CALL(resident_8003116C(four_effects_effect, word(point), four_effects_a2), 0x8011EE40, 7);
+        CALL(resident_8003116C(four_effects_a0, word(point), four_effects_a2), 0x8011EE40, 7);
         point->z() = self->z() + four_effects_dz;
-        CALL(resident_8003116C(four_effects_effect, word(point), four_effects_a2), 0x8011EE5C, 5);
+        CALL(resident_8003116C(four_effects_a0, word(point), four_effects_a2), 0x8011EE5C, 5);
         return frame.ret(1);
     }
 }

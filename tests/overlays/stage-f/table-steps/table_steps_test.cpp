@@ -102,7 +102,7 @@ TEST(TableSteps, HandsTheMainActorOverAndWaits) {
     play({"stage-f-01", 0x8011EEC8, {self}, {{v0, 5}}}, {{"entered at the answer of 0", {}, {}, {}, only(), 0}});
 }
 
-TEST(TableSteps, SpawnsASubKind7ActorAndCounts) {
+TEST(TableSteps, SpawnsACompanionRecordAndCounts) {
     play({"stage-f-01", 0x8011EED4, {self}, {}},
          {
              {"counts",

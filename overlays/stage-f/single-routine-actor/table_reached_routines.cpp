@@ -1,6 +1,7 @@
-// Small routines reached by address from outside the overlay's code: they step the single-routine actor's reaction and
-// its resident calls, change the record whose address progress_800BF844 holds and the record that its link word +0xC0
-// names, and move an actor along y at a growing speed to the end height.
+// Small routines reached by address from outside the overlay's code: four resident_8004190C calls, the changes of the
+// fields +0x5E and +0x06 that the single-routine actor's reaction tests, the change of the record whose address
+// progress_800BF844 holds and of the record that its link word +0xC0 names, and the move of an actor along y at a
+// growing speed to the end height.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
