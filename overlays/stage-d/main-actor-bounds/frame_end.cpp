@@ -27,7 +27,7 @@ Answer check_frame_end() {
         if (start_flag == 0) goto limits_off;
         BLOCK(0x8010E92C, 4);
         mode = entry_mode;
-        limit_q = u16(progress_800BF812);
+        limit_q = u16(y_limit_q);
         if (mode >= y_limit_modes_end) {
             BLOCK(0x8010E93C, 2);
             if (mode != z_and_y_mode) {
