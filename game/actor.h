@@ -236,7 +236,8 @@ struct Actor : Record {
     FIELD(u16, sub_state_and_step, 0x06)   // storing a sub-state here clears the step
     FIELD(u8, sub_step_07, 0x07)           // stage Z's press-count, airborne and grab travel states: the sub-step
     FIELD(u8, phase_07, 0x07)              // stage Z's mode hand-over: the phase
-    FIELD(u8, second_sub_state_07, 0x07)   // stage Z's phased sequences: the second sub-state
+    // stage Z's phased sequences: the second sub-state; stage D's frame-end bounds: the second of its sub-state bytes
+    FIELD(u8, second_sub_state_07, 0x07)
     FIELD(u8, second_stage_counter, 0x07)  // stage Z's flag-triggered two-stage sequence
 
     FIELD(u8, part_count, 0x08)

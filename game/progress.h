@@ -72,6 +72,7 @@ inline constexpr Cell<s16> fixed_ground_level{0x800BF812};     // stage F's grou
 inline constexpr Cell<s16> height_limit_800BF812{0x800BF812};  // stage E's height clamp and main actor bounds
 inline constexpr Cell<s16> floor_value{0x800BF812};            // stage B's contact pass limits
 inline constexpr Cell<s16> floor_level{0x800BF812};            // stage D's floor clamp
+inline constexpr Cell<s16> y_limit_q{0x800BF812};              // stage D's frame-end check: the limit q for the y
 inline constexpr Cell<s16> progress_800BF812{0x800BF812};      // where only its address is known
 inline constexpr Cell<s16> start_point_z{0x800BF814};
 inline constexpr Cell<s16> progress_800BF814{0x800BF814};  // where only its address is known

@@ -23,6 +23,7 @@ inline constexpr Cell<Ptr<Actor>> found_record_ptr{
 inline constexpr Cell<Ptr<Actor>> hit_record_ptr{0x1F800080};      // stage O's contact routines: the record last hit
 inline constexpr Cell<Ptr<Actor>> bind_candidate_ptr{0x1F800080};  // stage J's contact calls: the bind candidate
 inline constexpr Cell<Ptr<Actor>> chosen_record_ptr{0x1F800080};   // stage E's record selections: the chosen record
+inline constexpr Cell<s32> zone_angle{0x1F800080};                 // stage D's request and zone service: the zone angle
 /// Stage B's pair handlers: the second record of the contact that they accept last.
 inline constexpr Cell<Ptr<Actor>> contact_result_ptr{0x1F800080};
 /// The first of a second pair of test and depth words, through which list drawers pass the GTE's results (stored,

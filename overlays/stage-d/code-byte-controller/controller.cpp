@@ -60,7 +60,7 @@ Answer control() {
         BLOCK(0x8010CFDC, 7);
         JUMP(handlers[u32(s)])
         CASE(0x8010CFF8, 6) {
-            // Handler 0: +0x28 moves 4 toward 0, and P's x is clamped to 3000 to 13000.
+            // Handler 0: +0x28 moves 4 toward 0, and with m = 1 P's x is clamped to 3000 to 13000.
             self->half_52() = 1024;
             w = self->word_28();
             self->byte_72() = 0;

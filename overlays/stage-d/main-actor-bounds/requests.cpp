@@ -6,7 +6,6 @@
 namespace stage_d::bounds {
 namespace {
 
-inline constexpr Cell<s32> zone_angle{0x1F800080};
 inline constexpr Table<u16> snap_triples{0x80146EF8};  // two triples, for the codes 0x1D and 0x1F
 
 constexpr u16 pending = 0x8000, kind_mask = 0xF00, kind_1 = 0x100, kind_2 = 0x200;
@@ -78,7 +77,7 @@ Answer serve_main_actor_requests() {
         JOIN(0x8010E504, 6);
         old_value = self->byte_144();
         self->main_state() = 1;
-        self->byte_07() = 0;
+        self->second_sub_state_07() = 0;
         if (old_value == 1) {
             BLOCK(0x8010E51C, 2);
             self->byte_144() = 0;
@@ -90,7 +89,7 @@ Answer serve_main_actor_requests() {
         self->main_state() = 2;
         self->request_word() = 0;
         self->sub_state() = 0;
-        self->byte_07() = 0;
+        self->second_sub_state_07() = 0;
         selector = (u16(request) >> 12) & 7;
         JOIN(0x8010E540, 3);
         if (selector < 2) goto finish;
@@ -201,13 +200,13 @@ Answer serve_main_actor_requests() {
                 old_value = self->byte_149();
                 JOIN(0x8010E810, 6);
                 self->state() = state_50;
-                self->byte_07() = 0;
+                self->second_sub_state_07() = 0;
                 self->byte_149() = (old_value & byte_149_kept_bit) | byte_149_set_bit;
             } else {
                 BLOCK(0x8010E828, 4);
                 self->state() = state_29;
                 self->sub_state() = 0;
-                self->byte_07() = 0;
+                self->second_sub_state_07() = 0;
             }
             JOIN(0x8010E838, 8);
             surface_level = self->y();
@@ -224,7 +223,7 @@ Answer serve_main_actor_requests() {
             self->side() = 0;
             self->triple_7E() = triple_z;
             self->sub_state() = 0;
-            self->byte_07() = 0;
+            self->second_sub_state_07() = 0;
         }
         JOIN(0x8010E8A0, 4);
         JOIN(0x8010E8B0, 11);

@@ -115,7 +115,7 @@ Answer direction_and_launch() {
     }
 }
 
-/// Stores half the angle of the parent's linked record at +0x54, and launches it once its flag byte +0x2B is set.
+/// Stores half the angle of the parent's linked record at +0x54, and launches it only when its flag byte +0x2B is set.
 Answer half_angle_and_launch() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<PathBoundActor> self{a0};

@@ -34,7 +34,7 @@ Answer motion_step() {
     }
 }
 
-/// The rise step: its y step grows by 512 up to 8192. Answers 1, and clears the vertical mode, once its contact byte
+/// The rise step: its y step grows by 512 up to 8192. Answers 1, and clears the vertical mode, when its contact byte
 /// is set.
 Answer rise_step() {
     constexpr Ref<PathBoundActor> self{a0};

@@ -13,7 +13,7 @@ struct PathBoundActor : Actor {
     FIELD(u8, rise_step_byte, 0x07)  // the step byte of rise_step
     FIELD(u8, counter_08, 0x08)      // the launch's counter, which the set-up writes as the part count
     FIELD(u8, flag_byte_29, 0x29)    // the launch's word for the contact byte
-    FIELD(u8, turn_flag, 0x2B)       // turn flag: non-zero turns it at the next run
+    FIELD(u8, turn_flag, 0x2B)       // turn flag: non-zero makes the sub-state 1 worker turn it, which clears it
     FIELD(s16, countdown, 0x40)
     FIELD(s16, turn_speed, 0x44)      // the launch's word for the speed
     FIELD(u8, direction, 0x46)        // 256 to the turn
@@ -24,7 +24,7 @@ struct PathBoundActor : Actor {
     FIELD(s16, step_z, 0x4C)
     FIELD(s16, speed_vector_z, 0x4C)  // the launch's
     FIELD(u16, spin, 0x54)            // kept to 12 bits
-    FIELD(s16, half_angle, 0x54)      // half of the parent's linked angle, as the launch start writes it
+    FIELD(s16, half_angle, 0x54)      // half of the parent's linked angle, as half_angle_and_launch writes it
     FIELD(u8, path_mode, 0x5E)        // bit 0 read by place_on_base; arrived_mode once arrived
     FIELD(u8, side_and_target, 0x5F)  // the side and target index
     FIELD(u8, turn_side, 0x5F)        // the launch's: 1 with the turn speed -2048, 0 with 2048
@@ -36,6 +36,14 @@ struct PathBoundActor : Actor {
 
 inline constexpr u8 arrived_mode = 3;
 
+/// A target record that the actor aims for.
+struct PathTarget : Record {
+    FIELD(s16, angle, 0x0C)
+    FIELD(s16, x, 0x2C)  // whole units
+    FIELD(s16, z, 0x34)
+    FIELD(u8, byte_3E, 0x3E)  // bit 0x40 set by the sub-state 1 worker
+};
+
 /// The parent on whose path the actor moves, with the target records that it aims for.
 struct PathParent : Actor {
     FIELD(u8, bits_5E, 0x5E)  // bit 1: the angle test reads angle_6E when half_6C matches target_index
@@ -43,16 +51,8 @@ struct PathParent : Actor {
     FIELD(u16, angle_6E, 0x6E)
     // Receives the actor's target index; bit 1: counted steps toward the target; bit 2: the angle test found 2048.
     FIELD(u16, target_index, 0x7A)
-    TABLE(Ptr<Actor>, target, 0xC0)
+    TABLE(Ptr<PathTarget>, target, 0xC0)
     FIELD(Ptr<Part>, linked_record, 0xC4)  // position, heading and angles come from it
-};
-
-/// A target record that the actor aims for.
-struct PathTarget : Record {
-    FIELD(s16, angle, 0x0C)
-    FIELD(s16, x, 0x2C)  // whole units
-    FIELD(s16, z, 0x34)
-    FIELD(u8, byte_3E, 0x3E)  // bit 0x40 set by the sub-state 1 worker
 };
 
 /// (actor): keeps it on the parent's path and floor; the low byte of its answer is the contact byte.

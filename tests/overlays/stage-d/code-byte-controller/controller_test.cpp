@@ -331,8 +331,8 @@ TEST(PointSequence, RunsTheFiveSteps) {
 }
 
 TEST(ThresholdRampAndClampedApproach, RampsAndApproaches) {
-    const auto ramp_row = [](const char* name, int x, int result, int written) {
-        return Row{name, {mem.s16(0x1F800160), x}, {}, {}, written < 0 ? only() : only({half_26, written}), result};
+    const auto ramp_row = [](const char* name, int h, int result, int written) {
+        return Row{name, {mem.s16(0x1F800160), h}, {}, {}, written < 0 ? only() : only({half_26, written}), result};
     };
     play({"stage-d-09", 0x8010DC20, {self}, {{v0, 0x1F800000}, {half_26, 9}}},
          {ramp_row("start", 11600, 1, 0), ramp_row("negative", -1, 1, 0), ramp_row("rounds down", 11619, 0, 0),
