@@ -50,7 +50,7 @@ Answer take_hit() {
         BLOCK(0x801340B0, 5);
         if (!(self->flags_1B() & hit_call_made)) {
             BLOCK(0x801340C4, 5);
-            CALL(resident_800331D8(self, self->part(0), hit_call_value, 0), 0x801340D8, 5);  // the hit call
+            CALL(resident_800331D8(self, self->linked_record_C0(0), hit_call_value, 0), 0x801340D8, 5);  // the hit call
             self->flags_1B() |= hit_call_made;
         }
         JOIN(0x801340EC, 3);
@@ -187,7 +187,7 @@ Answer end_recovery() {
         BLOCK(0x801344F4, 6);
         s1 = 1;
         self->kind_active_byte() = 1;
-        self->main_state() = Life::state_1;
+        self->main_state() = Life::running;
         CALL(pass_link(self, LinkArgument::value_1), 0x8013450C, 4);
         if (self->airborne_flag()) {
             BLOCK(0x8013455C, 6);

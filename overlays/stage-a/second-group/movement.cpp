@@ -268,7 +268,7 @@ Answer ground_line_bob() {
                 CALL(spawn_2327_record(self->position(), spawn_offset, u, v), 0x801355D4, 3);
                 if (q) {
                     BLOCK(0x801355E0, 3);
-                    q->y() = self->floor_height();
+                    q->half_2E() = self->floor_height();
                 }
             }
         }

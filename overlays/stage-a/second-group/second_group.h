@@ -13,7 +13,8 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(u8, contact_flag_29, 0x29)  // the leap's and the knock-down's: nonzero makes every probe result a rebound
     FIELD(u8, one_frame_flag, 0x29)   // the driver's: cleared at the end of every state-1 and state-2 call
     FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
-    FIELD(u8, re_hop, 0x47)           // the re-hop flag: set by a deep landing at ground code 28
+    FIELD(u8, re_hop, 0x47)           // the re-hop flag: set by a deep landing at ground code 28, and by the
+                                      // wait-and-choose handler's deep-position override
     FIELD(s16, vertical_speed_step, 0x50)  // the knock-down's: 256 while falling, 384 while sinking
     FIELD(s16, leap_angle, 0x58)
     FIELD(u8, dive_mark, 0x5E)        // 1 when the dive starts; the surfacing clears it when its rise ends
@@ -21,7 +22,7 @@ struct SecondGroupObject : HandlerGroupActor {
     FIELD(s16, aim_pose, 0x72)
     FIELD(s16, half_78, 0x78)
     FIELD(s16, return_flag, 0x78)  // set when the way home is measured; the surfacing then hands over to state 0
-    FIELD(Ptr<Part>, link_c4, 0xC4)
+    FIELD(u32, link_c4, 0xC4)      // the link that resident_80051B04 is given
 };
 
 /// The driver's main state 2, the second mode (1 runs, 3 ends).
@@ -138,6 +139,7 @@ inline constexpr int fell = -1;
 inline constexpr int settling_time = 30;
 inline constexpr HitTriples hit_triples{.of_states_4_and_7 = {96, 96, 129}, .of_states_5_and_8 = {255, 64, 64}};
 
+// must_turn: the facing test, which answers 1 when the object must turn to face ref_position
 inline constexpr Routine step_half_turn{0x80134814}, distance_band{0x80134904}, path_move{0x801349CC},
     effect_cue{0x80134B2C}, check_for_fall{0x80134CEC}, prologue{0x80135158}, choose_aim{0x80135194},
     measure_elevation{0x80135230}, must_turn{0x801352CC}, place_height{0x80135424}, update_path_direction{0x801354F4},

@@ -7,7 +7,7 @@ constexpr Address wait_for_band = 0x80134E44, wait_and_choose = 0x80132BC8, walk
                   timed_action_4 = 0x80134F68, timed_action_5 = 0x8013500C, shoot = 0x801331A8, lunge = 0x8013342C,
                   leap = 0x801336F0, surfacing = 0x80133CB8, rest = 0x80133E8C, resident_rand = 0x8009A450;
 
-const Values given = {parts,
+const Values given = {links,
                       {self.u32(0x38), record_38},
                       {mem.u32(0x8010A230), {0x80133470, 0x801334A0, 0x801334FC, 0x801335E8, 0x80133660}},
                       {mem.u32(0x8010A248),

@@ -11,7 +11,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
     play({"stage-a",
           run_second_group,
           {self},
-          {parts,
+          {links,
            {mem.u32(0x800ECFBC), {0x111, 0x222}},
            {variant, 2},
            {mem.u8(0x80146DDE), 9},
@@ -91,7 +91,7 @@ TEST(SecondGroupObject, HoldsOnItsGatesRunsItsSecondModeAndEnds) {
     play({"stage-a",
           run_second_group,
           {self},
-          {parts, table, {main_state, 2}, {effect_gate, 1}, {byte_29, 1}, {one_frame_flags, 2}}},
+          {links, table, {main_state, 2}, {effect_gate, 1}, {byte_29, 1}, {one_frame_flags, 2}}},
          {
              {"counts +0x2B down while held",
               {{main_state, 1}, {self.u8(0x2B), 3}, {progress_800BF809, 1}},
@@ -151,7 +151,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
     play({.modules = "stage-a",
           .start = 0x8013404C,
           .arguments = {self},
-          .given = {parts, table, {half_turn_state, -1}},
+          .given = {links, table, {half_turn_state, -1}},
           .ignore = {resident_8004766C}},
          {
              {"the hit above the ground level",
@@ -285,7 +285,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
 }
 
 TEST(SecondGroupObject, RunsItsOneShotStepOnce) {
-    play({"stage-a", 0x801350D8, {self}, {parts, {flags_1B, 0x41}}}, {
+    play({"stage-a", 0x801350D8, {self}, {links, {flags_1B, 0x41}}}, {
                                                                          {"first frame",
                                                                           {},
                                                                           {},
@@ -302,7 +302,7 @@ TEST(SecondGroupObject, IsKnockedAwayAndFlies) {
     constexpr Address resident_800495DC = 0x800495DC;
     constexpr Place motion = self.s16(0x48);
     const Values flying = {{sub_state, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
-    play({"stage-a", 0x801345B4, {self}, {parts, {heading, 77}}, {{math::cos, 1601}, {math::sin, 321}}},
+    play({"stage-a", 0x801345B4, {self}, {links, {heading, 77}}, {{math::cos, 1601}, {math::sin, 321}}},
          {
              {"along its heading",
               {{self.u8(0x2B), 200}, {scratch_1F800207, 6}, {flags_1B, 0x41}, {state, 7}, {effect_gate, 1}},

@@ -29,7 +29,7 @@ constexpr Address resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590
                   resident_80049250 = 0x80049250, resident_turn_direction = 0x80077768, resident_800315D4 = 0x800315D4,
                   resident_8007778C = 0x8007778C;
 
-inline const Values parts = {self.u32(0xC0), {link, link_c4}};
+inline const Values links = {self.u32(0xC0), {link, link_c4}};
 
 inline Values in(int in_state, int in_sub_state) { return {{state, in_state}, {sub_state, in_sub_state}}; }
 
