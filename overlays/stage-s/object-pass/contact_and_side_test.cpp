@@ -24,6 +24,8 @@ s32 summed_reach(Ptr<Actor> actor, Ptr<Actor> object) {
 /// a0: the actor, a1: the listed object.
 Answer test_contact_and_side() {
     constexpr Frame frame{40, 16, s2, ra, s1, s3, s0};
+    // The actor: main_actor in the object list pass, the actor that 0x80109E70's first-list walk is given; MainActor's
+    // fields reach its offsets.
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<Actor> object{s1};
     // The push angle: the direction angle that the resident test leaves, turned half a turn.

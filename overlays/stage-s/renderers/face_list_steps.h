@@ -16,9 +16,9 @@ inline constexpr Int link_length{a0};
 
 // Each cursor has a second register that follows it: the face's last halfword or texture word, and the packet's last
 // word.
-inline constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
+inline constexpr Cursor<TriangleSourceRecord> triangle{t5, t3, 0x22};
 inline constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
-inline constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
+inline constexpr Cursor<QuadSourceRecord> quad{t5, t3, 0x10};
 inline constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
 /// A depth from -reach to 39 is raised to 40, so that the slots that packets reach start at 40. This overlay's

@@ -8,7 +8,7 @@ constexpr Address run_object_pass = 0x801098A0, resident_8002288C = 0x8002288C, 
                   resident_80022554 = 0x80022554, test_contact_and_side = 0x80109180, resident_800205CC = 0x800205CC,
                   resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78,
                   by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
-constexpr Place state = main_actor.u8(0), word_158 = main_actor.u32(0x158), chain_head = mem.u32(0x800F2738);
+constexpr Place state = main_actor.u8(0), word_158 = main_actor.u32(0x158), primary_object_ptr = mem.u32(0x800F2738);
 
 const Values dispatch_table{mem.u32(0x80108FA0), {0x801098FC, 0x801099DC, 0x80109B54, nowhere}};
 // Kinds 12 to 16 lead to the four calls and to the point without one, in both tables.
@@ -136,7 +136,7 @@ TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
 
 TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
     // The second record's +0x2B is set, so it does not take part; it links on to none.
-    const Values chain{{chain_head, chain_one},
+    const Values chain{{primary_object_ptr, chain_one},
                        {chain_one.u32(0x24), chain_two},
                        {chain_two.u8(0x2B), 1},
                        active(chain_one, 0),
@@ -159,10 +159,10 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
              frame_step + from_continuation_c},
             // A head outside guest memory would fail the run if it were read.
             {"a zero count and byte after it",
-             {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {chain_head, 0xBAD00000}},
+             {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {primary_object_ptr, 0xBAD00000}},
              {},
              frame_step + from_continuation_c},
-            {"no chain", {chain_head, 0}, {}, frame_step + from_continuation_c},
+            {"no chain", {primary_object_ptr, 0}, {}, frame_step + from_continuation_c},
         });
 }
 
