@@ -120,7 +120,7 @@ Answer variant_object_behaviour_body() {
             self->heading() = value_F2;
             CALL(resident_80051794(a0), 0x80114BA0, 3);
             CALL(resident_800847F0(self->halves_54(), work_area), 0x80114BAC, 4);
-            CALL(resident_80084110(camera + view_matrix_offset, work_area, self->transform()), 0x80114BBC, 7);
+            CALL(resident_80084110(camera + offset_1F8000F8, work_area, self->transform()), 0x80114BBC, 7);
             v0 = translate_to_position(self);
             goto finish;
         }

@@ -48,7 +48,7 @@ Answer set_heading_and_transform() {
         self->heading() = value_F2;
         CALL(resident_80051794(a0), 0x80114E50, 3);
         CALL(resident_800847F0(self->halves_54(), work_area), 0x80114E5C, 4);
-        CALL(resident_80084110(camera + view_matrix_offset, work_area, self->transform()), 0x80114E6C, 6);
+        CALL(resident_80084110(camera + offset_1F8000F8, work_area, self->transform()), 0x80114E6C, 6);
         v0 = translate_to_position(self);
     leave:
         JOIN(0x80114E84, 6);
