@@ -26,5 +26,6 @@ Answer draw_model(grid_cells::FaceDrawers drawers) {
 }  // namespace stage_g::textured_models
 
 BODY(stage_g, func_8012555C, stage_g::textured_models::draw_model({{0x80124DB8}, {0x80125100}}));
-// stage K: build_triangles (0x80112DEC) is "the triangle drawer", build_quads (0x80112FBC) "the quad drawer".
+// stage K draws a `mesh_block`, of the same layout, through its triangle drawer 0x80112DEC and its quad drawer
+// 0x80112FBC.
 BODY(stage_k, func_8010B1B8, stage_g::textured_models::draw_model({{0x80112DEC}, {0x80112FBC}}));

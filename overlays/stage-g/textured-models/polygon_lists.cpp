@@ -115,7 +115,7 @@ Answer draw_triangles() {
         t7 = textured_test_word.address, t3 = textured_depth_word.address;
         if (v1 != 0) {
             BLOCK(0x80124DEC, 3);
-            t9 = counter_page;
+            t9 = scroll_counter_base;
             start_follower(triangle);
             start_follower(triangle_packet);
             do {
@@ -324,7 +324,7 @@ Answer draw_quads() {
         frame.save_from(1);  // in the branch's delay slot
         if (v1 != 0) {
             BLOCK(0x80125140, 5);
-            s0 = a1 = t9 = counter_page;
+            s0 = a1 = t9 = scroll_counter_base;
             start_follower(quad);
             start_follower(quad_packet);
             do {

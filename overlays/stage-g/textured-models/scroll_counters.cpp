@@ -11,7 +11,7 @@ constexpr u32 scroll_c_step = 256, scroll_c_limit = 2048, scroll_c_wrap_drop = s
 /// Takes a signed step, and answers the new value.
 Answer advance_scroll_a_body() {
     ROUTINE(0x801255A4, 7) {
-        v1 = counter_page;
+        v1 = scroll_counter_base;
         v0 = uv_scroll_a;
         v0 = (a0 + v0) & scroll_a_mask;
         uv_scroll_a = v0;
@@ -25,7 +25,7 @@ Answer advance_scrolls_b_and_c_body() {
     constexpr Int old_c{a0};
 
     ROUTINE(0x801255C0, 8) {
-        a1 = counter_page;
+        a1 = scroll_counter_base;
         v0 = uv_scroll_b;
         v1 = a0 + v0;
         v0 = v1 & 0xFFFF;
@@ -35,7 +35,7 @@ Answer advance_scrolls_b_and_c_body() {
             uv_scroll_b = v1 - scroll_b_limit;
         }
         JOIN(0x801255E8, 9);
-        v1 = counter_page;
+        v1 = scroll_counter_base;
         old_c = uv_scroll_c;
         v0 = old_c + scroll_c_step;
         uv_scroll_c = v0;

@@ -11,8 +11,8 @@ namespace stage_g::textured_models {
 inline constexpr u32 scrolled_by_a = 0x04, scrolled_by_b = 0x08, scrolled_by_c = 0x10;
 
 inline constexpr Int remaining{a2}, staged{t4}, packed{t1};
-/// Every scroll counter lies in this page; the drawers keep its base in registers.
-inline constexpr Address counter_page = 0x80130000;
+/// The base of the three scroll counters, which the list drawers and the advances keep in registers.
+inline constexpr Address scroll_counter_base = 0x80130000;
 
 /// Adds the counter, loaded afresh, to a vertex's U byte.
 template <class Vertex>

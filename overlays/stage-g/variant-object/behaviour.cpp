@@ -15,7 +15,7 @@ Answer variant_object_behaviour_body() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<VariantObject> self{s2}, made{v0};
     constexpr Int main_state{v1}, variant{v1}, running{a0}, below_two{v0}, value{v1};
-    constexpr Int work_area{s0}, camera{s1}, value_F2{v0};
+    constexpr Int work_area{s0}, camera_position_base{s1}, value_F2{v0};
 
     ROUTINE(0x80114900, 10) {
         frame.open();
@@ -110,7 +110,7 @@ Answer variant_object_behaviour_body() {
             BLOCK(0x80114B64, 6);
             self->byte_01() = v0 = self->parent()->byte_01();
             CALL(resident_80077B5C(self), 0x80114B7C, 9);
-            camera = camera_position.address;
+            camera_position_base = camera_position.address;
             work_area = scratch_1F800000.address;
             value_F2 = u16(scratch_1F8000F2);
             // The flow controller comes in here, with the frame and s0 to s2 as they stand.
@@ -120,7 +120,8 @@ Answer variant_object_behaviour_body() {
             self->heading() = value_F2;
             CALL(resident_80051794(a0), 0x80114BA0, 3);
             CALL(resident_800847F0(self->halves_54(), work_area), 0x80114BAC, 4);
-            CALL(resident_80084110(camera + view_matrix_offset, work_area, self->transform()), 0x80114BBC, 7);
+            CALL(resident_80084110(camera_position_base + offset_1F8000F8, work_area, self->transform()), 0x80114BBC,
+                 7);
             v0 = translate_to_position(self);
             goto finish;
         }

@@ -26,7 +26,7 @@ Answer per_record_calls() {
 Answer set_heading_and_transform() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<VariantObject> self{s2};
-    constexpr Int work_area{s0}, camera{s1}, value_F2{v0};
+    constexpr Int work_area{s0}, camera_position_base{s1}, value_F2{v0};
 
     ROUTINE(0x80114DE4, 9) {
         v0 = progress_800BF816;
@@ -40,7 +40,7 @@ Answer set_heading_and_transform() {
         BLOCK(0x80114E14, 6);
         self->byte_01() = v0 = self->parent()->byte_01();
         CALL(resident_80077B5C(self), 0x80114E2C, 9);
-        camera = camera_position.address;
+        camera_position_base = camera_position.address;
         work_area = scratch_1F800000.address;
         value_F2 = u16(scratch_1F8000F2);
         a0 = work_area;
@@ -48,7 +48,7 @@ Answer set_heading_and_transform() {
         self->heading() = value_F2;
         CALL(resident_80051794(a0), 0x80114E50, 3);
         CALL(resident_800847F0(self->halves_54(), work_area), 0x80114E5C, 4);
-        CALL(resident_80084110(camera + view_matrix_offset, work_area, self->transform()), 0x80114E6C, 6);
+        CALL(resident_80084110(camera_position_base + offset_1F8000F8, work_area, self->transform()), 0x80114E6C, 6);
         v0 = translate_to_position(self);
     leave:
         JOIN(0x80114E84, 6);

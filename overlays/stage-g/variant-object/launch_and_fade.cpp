@@ -17,7 +17,7 @@ constexpr u8 landing_level = 127;
 constexpr s32 fade_step = 4;
 
 /// The height rule: the base's y less half the level, plus 32.
-s32 faded_height(Ptr<VariantObject> self) { return u16(self->base()->y()) - ((self->level() >> 1) - height_offset); }
+s32 height_rule(Ptr<VariantObject> self) { return u16(self->base()->y()) - ((self->level() >> 1) - height_offset); }
 
 void set_levels(Ptr<VariantObject> self, u8 level) {
     self->level_1A() = level;
@@ -101,7 +101,7 @@ Answer launch_and_fade() {
             self->main_state() = Life::ending;
         height:
             JOIN(0x801148BC, 6);
-            self->y() = faded_height(self);
+            self->y() = height_rule(self);
         }
         END_JUMP
 

@@ -59,7 +59,7 @@ Answer spawn_variant_3() {
 /// Answers a child of the parent record, or 0 when none was free.
 Answer spawn_variant_child() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<VariantObject> parent{s0};
+    constexpr Ref<Actor> parent{s0};  // func_8011FFFC's record, whose behaviour routine is 0x8011D4E8
 
     ROUTINE(0x801150EC, 8) {
         frame.open();

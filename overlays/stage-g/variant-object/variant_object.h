@@ -92,15 +92,16 @@ inline constexpr u8 flags_0D_bit_0x04 = 0x04;   // in Actor::flags_0D
 inline constexpr s32 companion_alloc_a1 = 129, variant_3_alloc_a1 = 1, alloc_a2 = 3, alloc_a3 = 16;
 inline constexpr u8 child_kind = 16;
 
-/// The state table that the state-table variant runs.
+/// The state table that the per-frame step at 0x80114BF0 (and its routine of its own) hands to
+/// resident_object_set_state_table.
 inline constexpr Address variant_state_table{0x80129A7C};
 /// Values of Actor::sub_state in the state-table step.
 enum TableSubState : u8 { table_starting, table_running };
 inline constexpr u8 table_started = 1, table_ended = 255;
 
-/// view_matrix lies this far past camera_position; the transform steps reach it from the register that holds
+/// 0x1F8000F8 lies this far past camera_position; the transform steps reach it from the register that holds
 /// camera_position.
-inline constexpr u32 view_matrix_offset = view_matrix.address - camera_position.address;
+inline constexpr u32 offset_1F8000F8 = scratch_1F8000F8.address - camera_position.address;
 
 // ---- what the behaviour routine's inline steps and the routines of their own share ----
 

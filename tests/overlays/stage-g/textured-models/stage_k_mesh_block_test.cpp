@@ -20,7 +20,7 @@ TEST(MeshBlock, HandsTrianglesThenQuadsToTheirDrawers) {
              {.name = "the quad count is shifted unsigned",
               .given = {counts, 0x8001FFFF},
               .calls = {{build_triangles, block + 16, table, 0xFFFF}, {build_quads, any, table, 0x8001}}},
-             // Nothing is culled in: the GTE answers no area, so every face is dropped, but the records are walked.
+             // Nothing is culled in: the GTE answers no area, so every record is dropped, but the records are walked.
              {.name = "past the last quad",
               .given = {counts, 0x00020003},
               .answers = {{build_triangles, runs}, {build_quads, runs}},

@@ -10,18 +10,18 @@ constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident
 constexpr Place state = self.u8(5), vertical_speed = self.s16(0x4A), pull = self.s16(0x50), y = self.s16(0x32),
                 progress_800BFA03 = mem.u8(0x800BFA03);
 
-const Values world{{self.u32(0x10), parent},
-                   {parent.u32(0xD0), anchor},
-                   {parent.u32(0x10), base},
-                   {mem.u32(state_table), {0x8011471C, 0x80114778, 0x801147C8, 0x80114850, 0x80114878}},
-                   {base.s16(0x2C), {1000, -500, 3000}},
-                   {self.u32(0x14), base}};
+const Values records_used{{self.u32(0x10), parent},
+                          {parent.u32(0xD0), anchor},
+                          {parent.u32(0x10), base},
+                          {mem.u32(state_table), {0x8011471C, 0x80114778, 0x801147C8, 0x80114850, 0x80114878}},
+                          {base.s16(0x2C), {1000, -500, 3000}},
+                          {self.u32(0x14), base}};
 const Calls tail{{resident_8007778C, self}, {resident_800517F8, self}};
 
 Values levels_at(u8 level) { return {{self.u8(0x18), level}, {self.u8(0x19), level}, {self.u8(0x1A), level}}; }
 
 TEST(StageGLaunchAndFade, States) {
-    play({"stage-g-01", launch_and_fade, {self}, world, {resident_8007778C, 1}},
+    play({"stage-g-01", launch_and_fade, {self}, records_used, {resident_8007778C, 1}},
          {
              {"following the ellipse around the anchor",
               {{state, 0},
