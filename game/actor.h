@@ -534,7 +534,7 @@ struct Actor : Record {
     // object: its status byte, 1 once a state table is installed, 255 at its end; stage F's triggered animation
     // actor: the status byte, 2 when it hands a state table over, 255 at its end
     FIELD(u8, status_byte_70, 0x70)
-    // stage Q's state-table step and table-dispatched object: the step of the sequence that
+    // stage Q's state-table step, table-dispatched object and event object: the step of the sequence that
     // resident_object_set_state_table installs, 1 once installed, 255 at its end
     FIELD(u8, installed_sequence_step, 0x70)
     FIELD(u8, byte_71, 0x71)         // where only its offset and values are known

@@ -226,7 +226,7 @@ inline constexpr Cell<Ptr<Actor>> parked_record{0x800BF860};         // stage D'
 inline constexpr Cell<Ptr<Actor>> progress_800BF860{0x800BF860};     // where only its address is known
 /// A word that its users test and write, or keep a record in.
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
-inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
+inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: what its event steps spawn, in turn
 /// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
 /// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z. The rope calls
 /// the word rope_actor_ptr, the arch height the word that holds the shared arch record, and the multi-state actor

@@ -13,9 +13,12 @@ struct EffectRecord : EffectActor {};
 
 // ---- drawing points ----
 
-/// The record that the drawers hand resident_80027A4C at each point that resident_800317CC lets through.
-inline constexpr effects::FrameTable point_record{0x8010E530};
-/// The spiral's table in resident data: 36 entries of eight bytes, after the word that they share.
+/// The record that the drawers hand resident_80027A4C at each point that resident_800317CC lets through, and the u32
+/// before it, which they hand on with it in a1.
+inline constexpr Address point_record = 0x8010E534;
+inline constexpr Cell<u32> point_record_word{0x8010E530};
+/// The spiral's table in resident data: eight-byte entries from 0x8009DC90, of which it takes entry 0 to 35 by time,
+/// after the u32 that it hands on with each in a1.
 inline constexpr effects::FrameTable spiral_entries{0x8009DC8C};
 
 /// Puts a point of the frame into vector 0 for resident_800317CC, leaving its address in v0 as the drawers do.

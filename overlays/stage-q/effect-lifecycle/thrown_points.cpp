@@ -1,5 +1,5 @@
 // The lifecycle of the thrown points: each of the 28 distances is decreased on every call and, when it goes
-// negative, is refilled at a random length, until a countdown stops the refills; from then on a point that goes
+// negative, is refilled from a random number, until a countdown stops the refills; from then on a point that goes
 // negative stays at 0. Some other code ends the effect.
 #include "game/compare_tree.h"
 #include "game/services.h"
@@ -9,7 +9,7 @@ namespace stage_q::thrown_points {
 namespace {
 
 /// A refilled distance is 800 plus the low 12 bits of a random value.
-constexpr s32 refill_base = 800, random_length_mask = 0xFFF;
+constexpr s32 refill_base = 800, random_distance_mask = 0xFFF;
 constexpr s32 decrease_per_call = 102;
 constexpr u32 negative_bit = 0x8000;
 constexpr u16 value_4E_at_set_up = 0x4000;
@@ -45,7 +45,7 @@ Answer run_thrown_points() {
             JOIN(0x8010CDD8, 2);
             index = index + 1;
             CALL(resident_rand(), 0x8010CDE0, 6);
-            distance->value() = (random & random_length_mask) + refill_base;
+            distance->value() = (random & random_distance_mask) + refill_base;
             ++distance;
         } while (s32(index) < ThrownPointCloud::point_count);
         BLOCK(0x8010CDF8, 4);
@@ -80,7 +80,7 @@ Answer run_thrown_points() {
             if (v0 != refilling) goto expired;
             BLOCK(0x8010CE68, 2);
             CALL(resident_rand(), 0x8010CE70, 4);
-            distance->value() = (random & random_length_mask) + refill_base;
+            distance->value() = (random & random_distance_mask) + refill_base;
             goto next_point;
         expired:
             BLOCK(0x8010CE80, 1);

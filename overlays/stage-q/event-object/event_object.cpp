@@ -17,7 +17,8 @@ using stage_set_up::reset_streams, stage_set_up::step_streams;
 
 /// The three-part object's shared routines, at this stage's addresses.
 constexpr Routine check_activation{0x8010A9F8}, pull_sequence{0x8010AD9C}, step_colour_stream{0x8010B3A8};
-/// The parameter table that check_activation hands on to the building of the three parts: five halves for each.
+/// The parameter table that check_activation hands on to the building of the three linked sub-objects: five halves
+/// for each.
 constexpr Address parameter_table = 0x8010E26C;
 /// (object): one frame of the event sequence; 1 in the frame in which it ends.
 constexpr Routine event_sequence{0x8010B4C8};
@@ -130,13 +131,13 @@ Answer event_sequence_body() {
             self->phase() = running_table;
             CALL(resident_80042354(1, resident_80042354_a1), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_state_table), 0x8010B600, 2);
-            self->byte_70() = SequenceStatus::started;
+            self->installed_sequence_step() = SequenceStatus::started;
             goto not_ended;
         }
         WHEN(running_table) {
             BLOCK(0x8010B608, 2);
             CALL(resident_80041098(self), 0x8010B610, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto not_ended;
+            if (self->installed_sequence_step() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x8010B620, 4);
             s0 = area_number.address;
             progress_800BF873 = 1;

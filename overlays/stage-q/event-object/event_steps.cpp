@@ -19,9 +19,19 @@ constexpr s16 event_value_1F6 = 128, event_value_1F8 = 1024;
 /// The records that the steps spawn at the step record, replacing one another in spawned_object_ptr_b.
 constexpr s32 spawn_a0_2560 = 2560, spawn_a0_2561 = 2561;
 
+/// A record that the event spawned through resident_8003116C, as the steps use it: they raise its u16 at +0x30 and
+/// set its byte +4.
+struct SpawnedRecord : Record {
+    FIELD(u8, byte_04, 0x04)
+    FIELD(s16, half_30, 0x30)
+};
+
+/// The values that the steps write to a spawned record's byte +4; one waits for 3 there.
+constexpr u8 spawned_byte_2 = 2, spawned_byte_3 = 3;
+
 /// The game writes through the spawn words untested; after a failed spawn they hold 0, and its writes would land in
 /// low memory. Those writes are left out, and nothing else changes.
-bool spawned(Ptr<EffectActor> record) { return word(record) != 0; }
+bool spawned(Ptr<SpawnedRecord> record) { return word(record) != 0; }
 
 /// One frame of the step's countdown, left in `left`: true in the frame in which it runs below 0.
 bool count_down(Ptr<Actor> self, Int left) {
@@ -111,7 +121,7 @@ Answer raise_then_spawn() {
     enum Phase : u8 { starting, raising, waiting };
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<EffectActor> record_a{a0};
+    constexpr Ref<SpawnedRecord> record_a{a0};
     constexpr Int phase{v1}, raising_phase{a1}, left{v0}, last_left{v1}, answer{v0};
 
     ROUTINE(0x8010BA24, 12) {
@@ -168,7 +178,7 @@ Answer replace_and_hold_byte_1FE() {
     enum Phase : u8 { replacing, holding };
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
-    constexpr Ref<EffectActor> previous{v1}, new_record{a0};
+    constexpr Ref<SpawnedRecord> previous{v1}, new_record{a0};
     constexpr Int phase{v1}, answer{v0};
 
     ROUTINE(0x8010BB20, 9) {
@@ -187,7 +197,7 @@ Answer replace_and_hold_byte_1FE() {
         self->phase_byte() = holding;
         record_800E8008->byte_76() = 1;
         previous = spawned_object_ptr_b;
-        if (spawned(previous)) previous->main_state() = Life::state_3;
+        if (spawned(previous)) previous->byte_04() = spawned_byte_3;
         CALL(resident_8003116C(spawn_a0_2561, word(self->position()), 0), 0x8010BB84, 5);
         spawned_object_ptr_b = v0;
         CALL(resident_80074590(replace_call_a0, replace_call_a1, 0), 0x8010BB98, 3);
@@ -199,7 +209,7 @@ Answer replace_and_hold_byte_1FE() {
         BLOCK(0x8010BBC4, 8);
         record_800E8008->byte_76() = 0;
         new_record = spawned_object_ptr_b;
-        if (spawned(new_record)) new_record->main_state() = Life::state_3;
+        if (spawned(new_record)) new_record->byte_04() = spawned_byte_3;
         answer = 1;
         goto finish;
     not_done:
@@ -219,7 +229,7 @@ Answer raise_past_record() {
     enum Phase : u8 { raising, awaiting_3 };
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Actor> self{a0};
-    constexpr Ref<EffectActor> record_a{s0};
+    constexpr Ref<SpawnedRecord> record_a{s0};
     constexpr Int phase{v1}, raised{v1}, record_z{v0}, answer{v0};
 
     ROUTINE(0x8010BBFC, 8) {
@@ -241,13 +251,13 @@ Answer raise_past_record() {
         if (answer == 0) goto raise_record_a;
         BLOCK(0x8010BC44, 7);
         self->phase_byte() = awaiting_3;
-        if (spawned(record_a)) record_a->main_state() = Life::state_2;
+        if (spawned(record_a)) record_a->byte_04() = spawned_byte_2;
         CALL(resident_80074590(exceeded_call_a0, exceeded_call_a1, 0), 0x8010BC60, 2);
         goto raise_record_a;
     await_3:
         BLOCK(0x8010BC68, 4);
         answer = 1;
-        if (record_a->main_state() == Life::state_3) goto finish;
+        if (record_a->byte_04() == spawned_byte_3) goto finish;
     raise_record_a:
         BLOCK(0x8010BC78, 5);
         if (spawned(record_a)) record_a->half_30() += raise_step;

@@ -33,7 +33,7 @@ Answer draw_ring_sphere() {
         CALL(resident_800329E0(6), 0x8010D100, 5);
         polar = 0;
         azimuth_phase = u16(time_base);
-        point_record_address = point_record.frames();
+        point_record_address = point_record;
         do {
             JOIN(0x8010D114, 2);
             CALL(resident_cos(polar), 0x8010D11C, 3);
@@ -106,7 +106,7 @@ Answer draw_ring_sphere() {
                 drawing_word_88 = drawing_word_84;
                 CALL(resident_rand(), 0x8010D298, 8);
                 drawing_word_90 = (v0 & random_mask) + level;
-                CALL(resident_80027A4C(point_record_address, point_record.front_word()), 0x8010D2B8);
+                CALL(resident_80027A4C(point_record_address, point_record_word), 0x8010D2B8);
             next_point:
                 BLOCK(0x8010D2B8, 5);
                 azimuth = azimuth + azimuth_step;

@@ -34,7 +34,7 @@ Answer draw_thrown_point_cloud() {
         set_far_colour(a3, t0, t1);
         CALL(resident_800329E0(6), 0x8010CF20, 4);
         point_counter = 0;
-        point_record_address = point_record.frames();
+        point_record_address = point_record;
         distance = s0;
         do {
             JOIN(0x8010CF30, 12);
@@ -78,7 +78,7 @@ Answer draw_thrown_point_cloud() {
             BLOCK(0x8010D040, 12);
             drawing_word_90 = level << 4;
             drawing_word_88 = drawing_word_84;
-            CALL(resident_80027A4C(point_record_address, point_record.front_word()), 0x8010D070);
+            CALL(resident_80027A4C(point_record_address, point_record_word), 0x8010D070);
         next_point:
             BLOCK(0x8010D070, 4);
             point_counter = point_counter + 1;

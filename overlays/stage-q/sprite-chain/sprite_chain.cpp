@@ -228,7 +228,7 @@ Answer draw_chain_and_sphere() {
                 }
                 CALL(resident_rand(), 0x8010DDB4, 9);
                 drawing_word_90 = (v0 & point_random_mask) + point_level;
-                CALL(resident_80027A4C(point_record.frames(), point_record.front_word()), 0x8010DDD8);
+                CALL(resident_80027A4C(point_record, point_record_word), 0x8010DDD8);
             next_point:
                 BLOCK(0x8010DDD8, 5);
                 azimuth = azimuth + azimuth_step;

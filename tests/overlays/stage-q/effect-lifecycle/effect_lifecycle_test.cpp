@@ -15,7 +15,7 @@ constexpr Address run_thrown_points = 0x8010CD68;
 
 Place distance(int i) { return self.u16(0x50 + 2 * i); }
 
-/// Every random value is 0x5000 + the call's number, so its length is 800 + the number.
+/// Every random value is 0x5000 + the call's number, so the distance it refills is 800 + the number.
 Reply counting_random() {
     return [n = 0u](Machine&) mutable -> Word { return 0x5000 + n++; };
 }

@@ -8,15 +8,15 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC
                   resident_rand = 0x8009A450;
 constexpr Address cos = math::cos, sin = math::sin;
 constexpr Address draw_thrown_point_cloud = 0x8010CEC4, draw_ring_sphere = 0x8010D0B0, draw_segment_spiral = 0x8010D30C;
-constexpr Place scratch_1F800084 = mem.s32(0x1F800084), scratch_1F800088 = mem.s32(0x1F800088),
-                scratch_1F800090 = mem.s32(0x1F800090), time = mem.u16(0x1F80017C);
-constexpr Place point_word = mem.u32(0x8010E530), spiral_word = mem.u32(0x8009DC8C);
+constexpr Place drawing_word_84 = mem.s32(0x1F800084), drawing_word_88 = mem.s32(0x1F800088),
+                drawing_word_90 = mem.s32(0x1F800090), time = mem.u16(0x1F80017C);
+constexpr Place point_record_word = mem.u32(0x8010E530), spiral_word = mem.u32(0x8009DC8C);
 constexpr Address point_record = 0x8010E534, spiral_frames = 0x8009DC90;
 const Argument far_colour_0 = with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}});
 
 constexpr u32 next(u32 state) { return 5 * state + 1; }
 
-const Values placed = {{self.s16(0x2C), {100, 200, 300}}, {point_word, 0xABCD}, {spiral_word, 0x5555}};
+const Values placed = {{self.s16(0x2C), {100, 200, 300}}, {point_record_word, 0xABCD}, {spiral_word, 0x5555}};
 
 // ---- the thrown point cloud ----
 
@@ -30,14 +30,14 @@ Calls thrown_angles(u32 angle) {
 
 // With every cosine 4096 and every sine 0 each direction is along x, so a point lies its distance out in x.
 TEST(ThrownPointCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
-    const Answers along_x{{cos, 4096}, {sin, 0}, {resident_800317CC, sets({scratch_1F800084, 0x300}, 0)}};
+    const Answers along_x{{cos, 4096}, {sin, 0}, {resident_800317CC, sets({drawing_word_84, 0x300}, 0)}};
     const auto point_0 = [](s32 x, s32 level) {
-        return Calls{{resident_800329E0, 6, far_colour_0},
-                     etc,
-                     {resident_800317CC, -10, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, 300}})},
-                     {resident_80027A4C, point_record, 0xABCD,
-                      with({{scratch_1F800090, level << 4}, {scratch_1F800088, 0x300}})},
-                     etc};
+        return Calls{
+            {resident_800329E0, 6, far_colour_0},
+            etc,
+            {resident_800317CC, -10, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, 300}})},
+            {resident_80027A4C, point_record, 0xABCD, with({{drawing_word_90, level << 4}, {drawing_word_88, 0x300}})},
+            etc};
     };
     play({"stage-q-01 stage-q-03", draw_thrown_point_cloud, {self}, placed, along_x},
          {
@@ -91,16 +91,14 @@ TEST(RingSphere, RingsHoldAsManyPointsAsTheirSizeAllows) {
 
 TEST(RingSphere, ItsLevelFallsWithTheRadiusBelow500AndRisesFromIt) {
     // A ring of size 4 a quarter of the radius across, with point 0's azimuth along x.
-    const Answers quarter_ring{{cos, 4096},
-                               {sin, {1024, 0}},
-                               {resident_800317CC, sets({scratch_1F800084, 0x180}, 0)},
-                               {resident_rand, 0x1234}};
+    const Answers quarter_ring{
+        {cos, 4096}, {sin, {1024, 0}}, {resident_800317CC, sets({drawing_word_84, 0x180}, 0)}, {resident_rand, 0x1234}};
     const auto point_0 = [](s32 radius, s32 level) {
         return Calls{resident_800329E0,
                      etc,
                      {resident_800317CC, 0, with({{gte::vxy0, xy(100 + radius / 4, 200 + radius)}, {gte::vz0, 300}})},
-                     {resident_rand, with({scratch_1F800088, 0x180})},
-                     {resident_80027A4C, point_record, 0xABCD, with({scratch_1F800090, 0x234 + level})},
+                     {resident_rand, with({drawing_word_88, 0x180})},
+                     {resident_80027A4C, point_record, 0xABCD, with({drawing_word_90, 0x234 + level})},
                      etc};
     };
     play({"stage-q-03", draw_ring_sphere, {self}, placed, quarter_ring},
@@ -158,14 +156,14 @@ TEST(SegmentSpiral, ScalesTheCallByAFactorFromAGeneratorThatStepsOnlyWhenOneIsMa
     const u32 advanced = next(spiral_seed);
     const auto draw = [](u32 frame, s32 factor) {
         return Calls{{resident_80027A4C, spiral_frames + 8 * frame, 0x5555,
-                      with({{scratch_1F800084, factor}, {scratch_1F800088, factor}, {scratch_1F800090, 0}})}};
+                      with({{drawing_word_84, factor}, {drawing_word_88, factor}, {drawing_word_90, 0}})}};
     };
     // The frame: 9 * (((time << 7) + 0x1766C * step) & 0xFFF) >> 10, so 3 at step 0 and 17 at step 1.
     play({"stage-q-03",
           draw_segment_spiral,
           {self},
           wide,
-          {{resident_800317CC, sets({scratch_1F800084, 1024}, 0)}},
+          {{resident_800317CC, sets({drawing_word_84, 1024}, 0)}},
           {sin, cos}},
          {
              {"steps 0 and 1 let through: step 1 takes the stepped generator",
@@ -175,7 +173,7 @@ TEST(SegmentSpiral, ScalesTheCallByAFactorFromAGeneratorThatStepsOnlyWhenOneIsMa
                draw(17, (advanced & 0x1FF) + 768), etc}},
              {"resident_800317CC answers 1 for step 0: step 1 takes the seed",
               {},
-              {resident_800317CC, {sets({scratch_1F800084, 1024}, 1), sets({scratch_1F800084, 1024}, 0)}},
+              {resident_800317CC, {sets({drawing_word_84, 1024}, 1), sets({drawing_word_84, 1024}, 0)}},
               {resident_800329E0, resident_800317CC, resident_800317CC, draw(17, (spiral_seed & 0x1FF) + 768), etc}},
              {"a spiral angle outside 1921 to 2175: the smaller factors",
               {self.u8(3), 0},
