@@ -22,7 +22,7 @@ struct SheetObject : Actor {
     FIELD(s16, angle_z, 0x4C)
 };
 
-/// The sheet's particle pool, one entry of each table per slot: the place and the velocity of each particle, and its
+/// The sheet's particle pool, one entry of each table per slot: the position and the velocity of each particle, and its
 /// draw word, which each draw call replaces; 0 is a free slot.
 inline constexpr s32 particle_slot_count = 200;
 inline constexpr Array<ShortVector> particle_pos_table{0x80125BEC}, particle_vel_table{0x8012622C};

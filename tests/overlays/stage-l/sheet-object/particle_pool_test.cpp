@@ -14,7 +14,7 @@ constexpr Place x = self.s16(0x2C), particle_phase_a = mem.u32(0x8011CE58), part
                 extra = mem.u32(0x1F800090);
 
 Place slot(int i) { return mem.u32(particle_slot_table + 4 * i); }
-Place place(int i) { return mem.s16(particle_pos_table + 8 * i); }
+Place position(int i) { return mem.s16(particle_pos_table + 8 * i); }
 Place velocity(int i) { return mem.s16(particle_vel_table + 8 * i); }
 Values lives(int first, int count) {
     Values v;
@@ -26,8 +26,8 @@ Values lives(int first, int count) {
 const Values quiet = {{x, 0}};
 
 TEST(ParticlePool, MovesDrawsAndEndsLiveParticles) {
-    const Values particle = {{slot(0), 0x8011B300}, {place(0), {10, 20, 30}}, {velocity(0), {1, -31, 3}},
-                             {scale, 0x1234},       {word_8011B224, 0x77},    {extra, 0xEEEE}};
+    const Values particle = {{slot(0), 0x8011B300}, {position(0), {10, 20, 30}}, {velocity(0), {1, -31, 3}},
+                             {scale, 0x1234},       {word_8011B224, 0x77},       {extra, 0xEEEE}};
     play({"stage-l-02", run_particle_pool, {self}, quiet + particle},
          {{"moves, gains 25 in vy, is drawn and takes the draw call's word",
            {},
@@ -36,7 +36,7 @@ TEST(ParticlePool, MovesDrawsAndEndsLiveParticles) {
             {resident_800317CC, -50, with({{gte::vxy0, xy(11, -11)}, {gte::vz0, 33}})},
             {resident_80027A4C, 0x8011B300, 0x77, any, 0x1F800088, with({{second_scale, 0x1234}, {extra, 0}})},
             etc},
-           {{place(0), {11, -11, 33}}, {velocity(0), {1, -6, 3}}, {slot(0), 0x8011B400}}},
+           {{position(0), {11, -11, 33}}, {velocity(0), {1, -6, 3}}, {slot(0), 0x8011B400}}},
           {"resident_800317CC answers 1: ended without drawing",
            {},
            {resident_800317CC, 1},
@@ -51,7 +51,7 @@ TEST(ParticlePool, MovesDrawsAndEndsLiveParticles) {
 
 TEST(ParticlePool, GravityAddsTwentyFiveToVyEachCall) {
     Machine machine("stage-l-01");
-    machine.given(quiet + Values{{slot(0), 0x8011B300}, {place(0), {0, 0, 0}}, {velocity(0), {0, -31, 0}}})
+    machine.given(quiet + Values{{slot(0), 0x8011B300}, {position(0), {0, 0, 0}}, {velocity(0), {0, -31, 0}}})
         .answer(resident_80027A4C, 0x8011B300);
     const s32 expected[] = {-31, -37, -18};
     for (s32 y : expected) {
@@ -64,7 +64,7 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
     // rand's 0x12345: angle bits 837, speed bits 5, z bits 837, vy bits 5.
     const Answers fixed = {{resident_rand, 0x12345}, {resident_cos, 4096}, {resident_sin, 0}};
     play({"stage-l-02", run_particle_pool, {self}, {{x, 8000}}, fixed},
-         {{"eight spawns a call, in the lowest free particle_slot_table; the counter wraps after 9",
+         {{"eight spawns a call, in the lowest free slots; the counter wraps after 9",
            {particle_phase_a, 9},
            {},
            {{resident_800329E0, 6},
@@ -77,14 +77,14 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
            lives(0, 8)
                + Values{{slot(8), 0},
                         {particle_phase_a, 7},
-                        {place(0), {8100, -3446, 9891}},
+                        {position(0), {8100, -3446, 9891}},
                         {velocity(0), {14, -5, 0}},
-                        {place(1), {8100, -3318, 9146}}}},
+                        {position(1), {8100, -3318, 9146}}}},
           {"pattern 2: the speed (r2 AND 63) + 15 and the angle + 2048",
            {particle_phase_a, 1},
            {},
            {etc},
-           {{place(0), {8100, -2934, 10736}}, {velocity(0), {(0x12345 & 63) + 15, -5, 0}}}},
+           {{position(0), {8100, -2934, 10736}}, {velocity(0), {(0x12345 & 63) + 15, -5, 0}}}},
           {"pattern 6 draws its depth and a vy 32 lower",
            {particle_phase_a, 5},
            {},
@@ -95,7 +95,7 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
             resident_rand,
             {resident_cos, 837 - 1024},
             etc},
-           {{place(0), {8100, -3382, 837 + 6947}}, {velocity(0), {14, -37, 0}}}},
+           {{position(0), {8100, -3382, 837 + 6947}}, {velocity(0), {14, -37, 0}}}},
           {"patterns 7 to 9 lower their start height by their vy",
            {particle_phase_a, 6},
            {},
@@ -107,12 +107,12 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
             {resident_cos, 837 + 2048},
             {resident_sin, 837 + 2048},
             etc},
-           {{place(0), {8100, -3382 + 53, 837 + 11011}}, {velocity(0), {14, -53, 0}}}},
+           {{position(0), {8100, -3382 + 53, 837 + 11011}}, {velocity(0), {14, -53, 0}}}},
           {"pattern 4 with a sine of -4096: z moves by the sine too",
            {particle_phase_a, 3},
            {{resident_cos, 2048}, {resident_sin, -4096}},
            {etc},
-           {{place(0), {8050, -3062, 8592 - 100}}, {velocity(0), {7, -5, -14}}}},
+           {{position(0), {8050, -3062, 8592 - 100}}, {velocity(0), {7, -5, -14}}}},
           {"x = -1 is in no window: 0 to 6 test it unsigned, 7 to 9 signed",
            {{x, -1}, {particle_phase_a, 6}},
            {},
@@ -152,19 +152,19 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectsXWithAHeightByX) {
                + Values{{slot(2), 0},
                         {slot(4), 0},
                         {particle_phase_b, 0},
-                        {place(0), {9039, -3062, 7592}},
+                        {position(0), {9039, -3062, 7592}},
                         {velocity(0), {14, -5, 0}},
-                        {place(1), {9039, -3062, 837 + 6952 - 512}}}},
+                        {position(1), {9039, -3062, 837 + 6952 - 512}}}},
           {"the sine, kept over the speed's draw, gives the z speed",
            {{x, 9039}, {particle_phase_b, 0}},
            {{resident_cos, 2048}, {resident_sin, -4096}},
            {etc},
-           {{place(0), {9039, -3062, 7592}}, {velocity(0), {7, -5, -14}}, {slot(0), new_particle_draw_word}}},
+           {{position(0), {9039, -3062, 7592}}, {velocity(0), {7, -5, -14}}, {slot(0), new_particle_draw_word}}},
           {"10237 starts at y -4022",
            {{x, 10237}, {particle_phase_b, 3}},
            {},
            {etc},
-           {{place(0), {10237, -4022, 6952}}}},
+           {{position(0), {10237, -4022, 6952}}}},
           {"pattern 3 outside its window draws nothing",
            {{x, 10001}, {particle_phase_b, 2}},
            {},
@@ -174,7 +174,7 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectsXWithAHeightByX) {
            {{x, 10000}, {particle_phase_b, 2}},
            {},
            {etc},
-           {{place(0), {10000, -2990, (0x12345 & 255) + 11734}}}}});
+           {{position(0), {10000, -2990, (0x12345 & 255) + 11734}}}}});
 }
 
 TEST(ParticlePool, EntryBeforeTheCosineOfPatterns7To9GoesOnWithTheCallersRegisters) {
@@ -193,13 +193,13 @@ TEST(ParticlePool, EntryBeforeTheCosineOfPatterns7To9GoesOnWithTheCallersRegiste
                 {s6, self},
                 {s7, 1},
                 {fp, new_particle_draw_word},
-                {place(5), {8100, -3382, 11848}}})
+                {position(5), {8100, -3382, 11848}}})
         .answer({{resident_cos, 2048}, {resident_sin, -4096}, {resident_rand, 0}})
         .stop_after(3);
     machine.call(0x80110938);
     // The next free slot then spends the last of the budget.
     EXPECT_THAT(machine, Called({{resident_cos, 837 + 2048}, {resident_sin, 837 + 2048}, resident_rand}));
-    EXPECT_THAT(machine, Holds({{place(5), {8150, -3382 + 53, 11848 - 100}},
+    EXPECT_THAT(machine, Holds({{position(5), {8150, -3382 + 53, 11848 - 100}},
                                 {velocity(5), {7, 0, -14}},
                                 {slot(5), new_particle_draw_word},
                                 {particle_phase_a, 1}}));
