@@ -444,7 +444,8 @@ inline constexpr Cell<u8> progress_800BF8FC{0x800BF8FC};
 /// At 255 an early-progress set-up takes variant 1; its workers read it, and a triggered wanderer picks its variant by
 /// it.
 inline constexpr Cell<u8> progress_800BF906{0x800BF906};
-/// Two of stage N's rule selectors, by which it picks how a finished run is recorded and which motion worker runs.
+/// Two of stage N's rule selectors, by which it picks how a finished run is recorded and where the path actor's part 0
+/// takes its data; its path follower reads them by their addresses to choose a motion worker.
 inline constexpr Cell<u8> rule_selector_800BF907{0x800BF907};
 inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where only its address is known
 inline constexpr Cell<u8> rule_selector_800BF908{0x800BF908};
