@@ -187,7 +187,7 @@ inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B: the stage-wide
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker
 inline constexpr Cell<s32> transfer_pending{0x800BF850};  // stage S: its transfer actors; stage R: the phase word
-inline constexpr Cell<s32> boundary_mode{0x800BF850};     // stage L's boundary pass: its clamp runs at 128
+inline constexpr Cell<s32> boundary_mode{0x800BF850};     // stage L's mode word: 128 enables the boundary clamp
 inline constexpr Cell<s32> sequence_word{0x800BF850};     // stage L's follow point sequence: the sequence word
 inline constexpr Cell<s32> post_flags{0x800BF850};        // stage Z's post objects: a bit per post, bits 4 and 31
 inline constexpr Cell<s32> start_marker{
@@ -259,7 +259,8 @@ inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activati
 /// What the main actor's half_16E is waited up to: its readers go on once the two are equal.
 inline constexpr Cell<u8> progress_800BF87D{0x800BF87D};
 inline constexpr Cell<u8> progress_800BF87F{0x800BF87F};  // stage E's behaviour set A hands it to resident_80026100
-/// Set to 1 as an area's end carries the main actor's half_16E over; some waits test bits 0x3000 of its whole word.
+/// Set to 1 together with the copy of the main actor's half_16E to half_16E_copy; some waits test bits 0x3000 of its
+/// whole word.
 inline constexpr Cell<u8> progress_800BF880{0x800BF880};
 /// Its readers test the bits 0x01, 0x02 and 0x04: 0x04 picks sub-states, sequences and state tables after bit 0x200 of
 /// progress_800BF89E, and a gate test answers 0 while it is set.
@@ -444,7 +445,8 @@ inline constexpr Cell<u8> progress_800BF8FC{0x800BF8FC};
 /// At 255 an early-progress set-up takes variant 1; its workers read it, and a triggered wanderer picks its variant by
 /// it.
 inline constexpr Cell<u8> progress_800BF906{0x800BF906};
-/// Two of stage N's rule selectors, by which it picks how a finished run is recorded and which motion worker runs.
+/// Two of stage N's rule selectors, by which it picks how a finished run is recorded and where the path actor's part 0
+/// takes its data; its path follower reads them by their addresses to choose a motion worker.
 inline constexpr Cell<u8> rule_selector_800BF907{0x800BF907};
 inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where only its address is known
 inline constexpr Cell<u8> rule_selector_800BF908{0x800BF908};
@@ -932,7 +934,7 @@ inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
 inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // where only its address is known
 /// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).
 inline constexpr Cell<u8> id_57_counter{0x800BFA48};
-/// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
+/// Stage A: bit 2 once the swaying object has been taken; a gate case of the stage's spawn lists tests it.
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 inline constexpr Cell<u8> progress_800BFA49{0x800BFA49};
 /// Bits 0, 1 and 2, each set and tested by its own object: a strip actor's trigger step 2, a four-part object's
@@ -1077,8 +1079,8 @@ inline constexpr Table<u8> progress_800BFB54{0x800BFB54};  // four; stage A's pr
 inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
 inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 
-/// Tested beside progress_800BFAD5, with the same effect; nonzero enables a follower's effect call. One actor sets it,
-/// others clear it.
+/// Tested beside progress_800BFAD5, with the same effect; nonzero enables a follower's effect call. Some steps set it
+/// to 1, others clear it.
 inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// A bit for each area: the stages test the bit that area_number selects (the shift takes its low five bits), and
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4

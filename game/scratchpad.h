@@ -153,7 +153,7 @@ inline constexpr Cell<u8> scratch_1F80019C{0x1F80019C};
 /// sequence mode clears it before each sequence.
 inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player and the flow controller
 
-// What the last ground probe or ground query found: every stage's probes leave their results here, and its objects
+// What the last ground probe or ground query found: the stages' probes leave their results here, and their objects
 // copy them into their records right after the call.
 /// A copy of the height at 0x1F8001A4 that the probes keep after a probe, which the objects read.
 inline constexpr Cell<s16> ground_level{0x1F80019E};           // stage A: the ground level
@@ -191,7 +191,7 @@ inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's groun
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects
 inline constexpr Cell<s16> surface_angle_1A2{0x1F8001A2};     // stage H's ground marker: the other surface angle
 inline constexpr Cell<s16> scratch_ground_value{0x1F8001A2};  // stage B's catcher and fall step: the ground value
-/// The height found, 0 when there is none: every stage reads it after a ground probe or query.
+/// The height found, 0 when there is none: the stages read it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own and stage J's
 inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
@@ -294,8 +294,8 @@ inline constexpr Cell<u8> scratch_1F800236{0x1F800236};
 inline constexpr Cell<u32> state_word_copy{0x1F80023C};  // a copy of the main actor's state word, bytes +4 to +7
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for
-// ends of their own, each under its own name: a position that an actor publishes (stages H, J, L, M and V), stage J's
-// anchor point, stage I's view offset, and stage G's probe.
+// ends of their own, each under its own name: a position that an actor copies there (stages H, J, L, M and V), stage
+// J's anchor point, stage I's view offset, and stage G's probe.
 /// Where stage J's circling object stands: its integer x, y and z, copied at the end of each of its active frames.
 inline constexpr Ptr<ShortVector> circler_position{0x1F800240};
 /// The position of another stage actor, which stage J's state machine actor turns toward in its capture and spin
@@ -311,7 +311,7 @@ inline constexpr Cell<s16> scratch_s16_1F800240{0x1F800240};
 /// The region kind probe reports the last region that holds the point, of any kind and height.
 inline constexpr Cell<s16> probe_region_height{0x1F800240};  // stage G's surface map
 /// Stage H's morph actor copies its integer position here at the end of each active frame, as do the actors of stages
-/// L, M and V that publish theirs the same way. Stage H's area completion object (and its copies in stages J, L and
+/// L, M and V that copy theirs the same way. Stage H's area completion object (and its copies in stages J, L and
 /// M) stores area_number into its x in its final step.
 inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};   // stage H's morph actor
 inline constexpr Ptr<ShortVector> orbiter_position{0x1F800240};      // stage L's orbiter
@@ -319,7 +319,7 @@ inline constexpr Ptr<ShortVector> tail_object_position{0x1F800240};  // stage M'
 /// Stage V's hovering actor: the copy of its x, y and z halves, written at the end of each main-state-1 frame.
 inline constexpr Ptr<ShortVector> hovering_actor_position_copy{0x1F800240};
 /// The low half of the flags word of the region that stage G's region kind probe reports last; in stages H, J, L, M
-/// and V the y of the position published at 0x1F800240.
+/// and V the y of the position copied to 0x1F800240.
 inline constexpr Cell<u16> probe_region_flags{0x1F800242};
 /// Stage N's main actor display: the low four bits are the pulse's phase; bits 0-1 and 4-5 time the flash.
 inline constexpr Cell<u8> colour_phase_byte{0x1F800247};
@@ -355,8 +355,8 @@ inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's 
 inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's machine actor, stored by its set-up
 /// Stage M's tail object works with the record here in its copy of the morph actor's capture.
 inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's tail object
-/// Nonzero ends the objects that watch it: stage J's trail ends every segment on the next frame; in stage O it ends
-/// the flyers, the ballistic objects and the homing objects.
+/// Nonzero ends the objects that watch it: a segment of stage J's trail ends in state 3 while it is set; in stage O it
+/// ends the flyers, the ballistic objects and the homing objects.
 inline constexpr Cell<u8> end_objects_flag{0x1F800259};
 inline constexpr Cell<u8> last_capture_byte{0x1F800259};  // stage H's morph actor: set to 1 at the last capture
 /// Stage M's name (its object_end_flag, which stage H's cell at 0x1F800266 holds as well): nonzero, it ends every
@@ -369,7 +369,7 @@ inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};
 inline constexpr Cell<u8> spawned_child_count{0x1F80025A};
 inline constexpr Cell<u8> spawned_object_count{0x1F80025A};    // stage M's ground runners and rolling objects
 inline constexpr Cell<u8> projectile_active_flag{0x1F80025A};  // stage L's opponent and its projectile
-inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O's flyers and ballistic objects
+inline constexpr Cell<u8> flyer_count{0x1F80025A};             // stage O: the number of live flyers
 /// A live count of records: stage O's homing objects (their spawner raises it, each one lowers it as it ends).
 inline constexpr Cell<u8> live_record_count{0x1F80025B};
 inline constexpr Cell<u8> scratch_1F80025B{0x1F80025B};

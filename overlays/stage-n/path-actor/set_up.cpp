@@ -93,9 +93,9 @@ Answer set_up_path_actor() {
         if (part) fill_part(part);
         if (part_number != 0) goto other_part;
         BLOCK(0x8010BEA0, 5);
-        if (progress_800BF907 != progress_255) goto part_0_data_otherwise;
+        if (rule_selector_800BF907 != progress_255) goto part_0_data_otherwise;
         BLOCK(0x8010BEB4, 4);
-        if (progress_800BF908 != progress_255) goto part_0_data_otherwise;
+        if (rule_selector_800BF908 != progress_255) goto part_0_data_otherwise;
         BLOCK(0x8010BEC4, 4);
         v0 = data_base + data_base.as<PartDataBlock>()->part_0_both_255();
         goto store_data;
