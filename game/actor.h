@@ -58,6 +58,7 @@ struct ActorFlag {
         flag_0x04 = 4,
         marked_off = 2,  // stage B's contact code: storing 2 marks a record off, and the walks pass it over
         kept_out = 2,    // stages G and I: bit 0x02 keeps a listed object out of a pass (in G, of target claims too)
+        no_longer_active = 2,  // stage U's contact handler: storing 2 leaves a listed record no longer active
     };
 };
 
