@@ -49,8 +49,8 @@ struct Life {
 /// Bits of Actor::flags.
 struct ActorFlag {
     enum : u8 {
-        active = 1,    // the active bit: stage A's contact walks pass over records without it
-        bit_0x01 = 1,  // where its role is not known
+        active = 1,      // the active bit: stage A's contact walks pass over records without it
+        bit_0x01 = 1,    // where its role is not known
         takes_part = 1,  // stage L's passes: bit 0x01 marks a listed record that takes part in a walk
         // bit 0x02, or the value 2 stored alone, where its role is not known; in stage A, storing 2 clears bit
         // 0x01, the bit that the object pass tests, so that the pass skips the record
