@@ -51,11 +51,14 @@ struct ActorFlag {
     enum : u8 {
         active = 1,    // the active bit: stage A's contact walks pass over records without it
         bit_0x01 = 1,  // where its role is not known
+        kept_out = 2,  // stages G and I: bit 0x02 keeps a listed object out of a pass (in G, of target claims too)
+        no_longer_active = 2,  // stage U's contact handler: storing 2 leaves a listed record no longer active
         // bit 0x02, or the value 2 stored alone, where its role is not known; in stage A, storing 2 clears bit
         // 0x01, the bit that the object pass tests, so that the pass skips the record
         flag_0x02 = 2,
         flag_0x04 = 4,
         marked_off = 2,  // stage B's contact code: storing 2 marks a record off, and the walks pass it over
+        takes_part = 1,  // stages E and L's passes: a record takes part in the walks while the bit is set
     };
 };
 

@@ -73,7 +73,7 @@ Answer meet_second_list() {
                 BLOCK(0x80111ADC, 4);
                 if (object_gate_byte != 0) goto next;
                 BLOCK(0x80111AEC, 4);
-                if ((object->flags() & ActorFlag::flag_0x02) != 0) goto next;
+                if ((object->flags() & ActorFlag::kept_out) != 0) goto next;
                 BLOCK(0x80111AFC, 6);
                 d = fine_angle_difference(angle, u16(record->heading()));
                 if (d >= 0) goto at_0x80111B18;

@@ -146,7 +146,7 @@ Answer run() {
         CALL(resident_actor_alloc(self, piece_alloc_a1, piece_alloc_a2, piece_alloc_a3), 0x80122C3C, 3);
         if (new_record == 0) goto leave;
         BLOCK(0x80122C48, 14);
-        new_record->kind_active_byte() = ActorFlag::active;
+        new_record->kind_active_byte() = ActorFlag::bit_0x01;
         new_record->x() = self->x();
         new_record->y() = self->y();
         new_record->variant() = piece;

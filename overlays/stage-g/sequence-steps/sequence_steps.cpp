@@ -81,7 +81,7 @@ Answer object_sequence() {
         created = v0;
         if (created == 0) goto none_created;
         BLOCK(0x8011E03C, 6);
-        created->kind_active_byte() = ActorFlag::active;
+        created->kind_active_byte() = ActorFlag::bit_0x01;
         created->variant() = object_variant;
         created->behaviour() = Routine{stage_g_route_object_behaviour};
         partner_ptr = created;

@@ -110,7 +110,7 @@ Answer dispatch_stage() {
         do {
             BLOCK(0x8011254C, 10);
             take_then_count(entry, kind_pass_object, outer_pass_cursor);
-            if (kind_pass_object->flags() & ActorFlag::flag_0x02) goto next_object;
+            if (kind_pass_object->flags() & ActorFlag::kept_out) goto next_object;
             BLOCK(0x80112574, 5);
             if ((kind = kind_pass_object->kind()) == kind_0) goto pair_pass;
             BLOCK(0x80112588, 2);

@@ -132,7 +132,7 @@ Answer main_actor_pass() {
         do {
             BLOCK(0x8010A40C, 10);
             take_counted(entry, third_list_object, outer_pass_cursor);
-            if (third_list_object->flags() & ActorFlag::flag_0x02) goto next_object;
+            if (third_list_object->flags() & ActorFlag::kept_out) goto next_object;
             BLOCK(0x8010A434, 4);
             if ((kind = third_list_object->kind()) == kind_0) goto meet;
             BLOCK(0x8010A444, 2);

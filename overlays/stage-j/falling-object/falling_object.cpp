@@ -178,7 +178,7 @@ Answer place_at_main_actor_body() {
         self = a0;
         scratchpad_page = 0x1F800000;  // the probe readings are read through it
         self->run_counter() = fall_runs;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         ++self->phase();
         self->x() = main_actor->x();
         self->y() = main_actor->y() - main_actor_y_less;

@@ -31,7 +31,7 @@ Answer chain_against_second_list() {
         kind_18 = HandedOnKind::kind_18, kind_72 = HandedOnKind::kind_72;
         do {
             JOIN(0x8010A104, 5);
-            if ((chain->flags() & ActorFlag::active) == 0) goto next_chain;
+            if ((chain->flags() & ActorFlag::takes_part) == 0) goto next_chain;
             BLOCK(0x8010A118, 4);
             if (chain->byte_2B() != 0) goto next_chain;
             BLOCK(0x8010A128, 7);

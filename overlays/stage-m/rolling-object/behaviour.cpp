@@ -72,7 +72,7 @@ void begin_pause() {
 }
 
 void end_pause() {
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->live_sub_state() = LiveSubState::rolling;
 }
 

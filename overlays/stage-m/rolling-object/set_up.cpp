@@ -88,7 +88,7 @@ Answer set_up() {
             goto placed;
         }
         BLOCK(0x80116BD4, 4);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->main_state() = RollingLife::live;
         CALL(resident_80049760(self), 0x80116BE4, 17);
         start_free_object();

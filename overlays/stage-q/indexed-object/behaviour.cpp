@@ -43,7 +43,7 @@ Answer set_up() {
         state = self->main_state();
         self->extents(0) = extent_80;
         self->extents(1) = extent_82;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->extents(2) = extent_84;
         self->extents(3) = extent_86;
         self->byte_2B() = 0;

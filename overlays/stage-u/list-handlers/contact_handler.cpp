@@ -35,7 +35,7 @@ Answer handle_contact() {
         if (!(answer & bit_0x80)) goto mark;
         BLOCK(0x80109DD4, 6);
         record_a->contact_flag() = record_a_flag;
-        record_b->flags() = ActorFlag::flag_0x02;
+        record_b->flags() = ActorFlag::no_longer_active;
         record_b->main_state() = Life::state_2;
         record_b->state() = state_6;
         record_b->sub_state() = state_0;

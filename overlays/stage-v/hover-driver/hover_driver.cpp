@@ -85,7 +85,7 @@ void set_up_fields() {
     self->centre_x() = circle_centre_x;
     self->base_height() = start_base;
     self->centre_z() = circle_centre_z;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->flag_29() = 0;
     self->half_82() = set_up_82;
     self->bob_phase() = 0;

@@ -69,7 +69,7 @@ Answer falling_object() {
             CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x8012B878, 2);
             if (answer) goto exit;
             BLOCK(0x8012B880, 12);
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             set_extents(self, 160, 320, 160, 320);
             self->half_58() = 0;
             self->heading() = 0;

@@ -114,7 +114,7 @@ Answer choose_by_progress() {
         self->extents(0) = value_550;
         self->extents(1) = 2 * value_550;
         self->extents(2) = value_200;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->extents(3) = 2 * value_200;
         CALL(set_up_first_part(value_15), 0x801282C8, 3);
         v0 = take_over;

@@ -52,7 +52,7 @@ Answer set_up_on_first_frame_body() {
         JOIN(0x8011EBFC, 17);
         {
             const s16 heading = self->half_60();
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->extents(0) = 96;
             self->extents(1) = 192;
             self->extents(2) = 64;

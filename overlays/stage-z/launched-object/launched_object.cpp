@@ -33,7 +33,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
         JOIN(0x80116100, 26);
         self->byte_0B() = set_up_0B;
         self->word_18() = draw_trailing_copies;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->word_64() = table_8013F60C;
         self->word_68() = word_before_table;
         self->half_82() = 80;

@@ -136,7 +136,7 @@ Answer count_press(Ref<PressCounting> self) {
     end_of_state:
         BLOCK(0x80110584, 6);
         s0 = 1;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->flags_177() &= flag_177_02;
         CALL(resident_80054198(self), 0x8011059C, 5);
         self->main_state() = MainState::state_1;

@@ -71,7 +71,7 @@ Answer set_up() {
             self->main_state() = main_state_to_be;
             CALL(choose_next_action(self), 0x80125DAC, 2);
             self->driver_sub_state() = answer;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             JOIN(0x80125DB4, 1);
         }
         JOIN(0x80125DB8, 7);

@@ -44,7 +44,7 @@ Answer arc_and_run_to_contact(Int step) {
         BLOCK(0x138, 4);
         if (!self->contact()) return done();
         BLOCK(0x148, 4);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->main_state() = active;
         CALL(choose_next_action(self), 0x158, 7);
         self->state() = answer;

@@ -199,7 +199,7 @@ Answer flight_rebound_and_fall_body() {
             CALL(choose_next_action(self), 0x80124FA0, 8);
             self->driver_sub_state() = answer;
             self->step_06() = 0;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->angle_58() = 0;
             CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x80124FC0, 4);
             CALL(resident_8003116C(ending_a0, self->position(), ending_a2), epilogue_at);

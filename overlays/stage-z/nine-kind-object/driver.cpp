@@ -74,7 +74,7 @@ Answer set_up() {
             self->byte_5F() = kind_entries[self->kind_byte()]->byte_6();
             self->extent_a() = kind_entries[self->kind_byte()]->half_8();
             self->half_extent_a() = half(kind_entries[self->kind_byte()]->half_8());
-            self->active_byte() = ActorFlag::active;
+            self->active_byte() = ActorFlag::bit_0x01;
             self->extent_b() = kind_entries[self->kind_byte()]->half_A();
             self->half_extent_b() = half(kind_entries[self->kind_byte()]->half_A());
         }
@@ -155,7 +155,7 @@ Answer run_flag_latch() {
                 BLOCK(0x801292B8, 2);
                 if (!kind_matches_800BF817(self)) {
                     BLOCK(0x801292C0, 5);
-                    self->active_byte() = ActorFlag::flag_0x02 | ActorFlag::active;
+                    self->active_byte() = ActorFlag::flag_0x02 | ActorFlag::bit_0x01;
                     self->flag_latch() = c + 1;
                 }
             }
@@ -166,7 +166,7 @@ Answer run_flag_latch() {
             BLOCK(0x801292E8, 5);
             if (!progress_800BF816) {
                 BLOCK(0x801292FC, 4);
-                self->active_byte() = ActorFlag::active;
+                self->active_byte() = ActorFlag::bit_0x01;
                 JOIN(0x8012930C, 2);
                 self->flag_latch() = 0;
             }

@@ -70,7 +70,7 @@ Answer kind_f5_sequence() {
                 CALL(resident_80072F14(self), 0x80128750, 2);
                 if (done_yet) {
                     BLOCK(0x80128758, 8);
-                    self->active_byte() = ActorFlag::active;
+                    self->active_byte() = ActorFlag::bit_0x01;
                     ++self->sub_state_05();
                     progress_800BF871 = byte_871_7;
                 }

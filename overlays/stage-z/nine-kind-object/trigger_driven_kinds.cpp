@@ -193,7 +193,7 @@ Answer kind_f9_routine() {
             CALL(resident_80072F14(self), 0x80128DAC, 2);
             if (answer) {
                 BLOCK(0x80128DB4, 8);
-                self->kind_active_byte() = ActorFlag::active;
+                self->kind_active_byte() = ActorFlag::bit_0x01;
                 ++self->sub_state_05();
                 progress_800BF871 = byte_871_5;
             }

@@ -65,7 +65,7 @@ void place_on_parent(Ptr<Springy> parent) {
 void place_on_stage() {
     self->x() = fixed_x;
     self->y() = fixed_y;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->z() = fixed_z;
 }
 

@@ -45,7 +45,7 @@ Answer follow_with_bob_body() {
             self->sub_mode() = dropping;
             self->sub_state_05() = 0;
             self->byte_06() = 0;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             goto epilogue;
         }
         BLOCK(0x80126B7C, 4);
