@@ -143,12 +143,12 @@ Answer contact_sequence() {
         }
         CASE(0x8011E6C4, 2) {
             CALL(resident_80072F14(self), 0x8011E6CC, 2);
-            v1 = ActorFlag::active;  // readied in the delay slot
+            v1 = ActorFlag::bit_0x01;  // readied in the delay slot
             if (!answered) goto finish;
             BLOCK(0x8011E6D4, 8);
             {
                 const u8 next = self->state() + 1;
-                self->activity() = ActorFlag::active;
+                self->activity() = ActorFlag::bit_0x01;
                 self->state() = next;
             }
             v1 = progress_page, v0 = byte_871_written;
@@ -221,11 +221,11 @@ Answer await_mutual_contact(Cell<u8> byte_05) {
                 self->activity() = ActorFlag::flag_0x02;
             }
             JOIN(0x34, 5);
-            v0 = progress_800BF80F, v1 = ActorFlag::active;
+            v0 = progress_800BF80F, v1 = ActorFlag::bit_0x01;
             if (!v0) {
                 BLOCK(0x48, 5);
                 v0 = byte_05 + 1;  // stays
-                self->activity() = ActorFlag::active;
+                self->activity() = ActorFlag::bit_0x01;
                 byte_05 = v0;
             }
         }
