@@ -45,7 +45,7 @@ constexpr Int type{v1}, set_up_answer{v0}, test_answer{v0}, first_answer{v0};
 
 void activate_block_1() {
     self->byte_0B() = block_1_byte_0B;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->byte_0D() = 0;
 }
 
@@ -61,7 +61,7 @@ Call set_factors_and_call_80077B38(s32 a2_80077B38) {
 
 void activate_block_2() {
     self->zone() = block_2_zone;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
 }
 
 /// The halfwords +0x80 to +0x86, in that order: 32, 64, then half the last and the last.
@@ -73,7 +73,7 @@ void set_halves_80_to_86(s32 half_86) {
 }
 
 void activate_block_3() {
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     set_halves_80_to_86(value_64);
 }
 
@@ -146,7 +146,7 @@ Answer set_up() {
             self->type() = block_4_first_type;
             CALL(resident_8004A828(self), 0x80118C60, 10);
             self->type() = block_4_type;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->zone() = 0;
             CALL(resident_80041194(self, value_32, 0, 0), 0x80118C88, 2);
         }
