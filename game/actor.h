@@ -56,6 +56,7 @@ struct ActorFlag {
         flag_0x02 = 2,
         flag_0x04 = 4,
         marked_off = 2,  // stage B's contact code: storing 2 marks a record off, and the walks pass it over
+        takes_part = 1,  // stage E's contact passes: a record takes part in the walks while the bit is set
     };
 };
 

@@ -47,7 +47,7 @@ Answer first_list_meets_second_list() {
             do {
                 BLOCK(0x8010F300, 9);
                 take_then_count(inner_slots, inner);
-                if (!(inner->flags() & ActorFlag::active)) goto next;
+                if (!(inner->flags() & ActorFlag::takes_part)) goto next;
                 BLOCK(0x8010F324, 6);
                 if (u32(index = inner->kind() - first_pair_kind) > last_pair_index) goto next;
                 BLOCK(0x8010F33C, 6);
