@@ -202,9 +202,9 @@ struct ContactTrigger {
 
 constexpr Frame trigger_frame{40, 16, s1, ra, s3, s2, s0};
 
-/// Sets the activity byte to 2 and waits until the byte 0x800BF80F is 0, then for a mutual contact. Answers whether the
-/// transition is to start now. `byte_05` is the byte +0x05 under its caller's name (the contact trigger's state, the
-/// pass-through trigger's step byte). RUN(first, first + 0xA0, ...).
+/// Sets the activity byte to 2, waits until the byte 0x800BF80F is 0 to mark the object active, then for a mutual
+/// contact. Answers whether the transition is to start now. `byte_05` is the byte +0x05 under its caller's name (the
+/// contact trigger's state, the pass-through trigger's step byte). RUN(first, first + 0xA0, ...).
 Answer await_mutual_contact(Cell<u8> byte_05) {
     constexpr Int state{s0};
 
@@ -221,11 +221,11 @@ Answer await_mutual_contact(Cell<u8> byte_05) {
                 self->activity() = ActorFlag::flag_0x02;
             }
             JOIN(0x34, 5);
-            v0 = progress_800BF80F, v1 = ActorFlag::bit_0x01;
+            v0 = progress_800BF80F, v1 = ActorFlag::active;
             if (!v0) {
                 BLOCK(0x48, 5);
                 v0 = byte_05 + 1;  // stays
-                self->activity() = ActorFlag::bit_0x01;
+                self->activity() = ActorFlag::active;
                 byte_05 = v0;
             }
         }

@@ -112,7 +112,7 @@ bool progress_8E2_at_255() {
 /// progress_800BF873 is clear; the activity value is readied in v0 in the test's delay slot.
 bool progress_873_clear() {
     const bool flag_873 = progress_800BF873;
-    v0 = ActorFlag::bit_0x01;
+    v0 = ActorFlag::active;
     return !flag_873;
 }
 
@@ -144,7 +144,7 @@ Answer run_activation_and_fixed_placing(Ref<KindTableObject> self) {
         WHEN(awaiting_activation) {
             IF (AT(0x10, 6, progress_8E2_at_255()), AND(0x28, 4, progress_873_clear())) {
                 BLOCK(0x38, 3);
-                self->activity() = ActorFlag::bit_0x01;
+                self->activity() = ActorFlag::active;
                 self->phase() = activated;
             }
         }
