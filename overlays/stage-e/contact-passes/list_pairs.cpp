@@ -1,5 +1,5 @@
-// Every outer record, of the first object list, against every active inner record, of the second: the inner record's
-// kind picks, through a table of the overlay, one of four handlers for the pair.
+// Every outer record, of the first object list, against every inner record of the second that takes part: the inner
+// record's kind picks, through a table of the overlay, one of four handlers for the pair.
 #include "overlays/stage-e/contact-passes/passes.h"
 
 namespace stage_e_passes {
