@@ -98,7 +98,7 @@ Answer bursting_object() {
             BLOCK(0x8012D440, 16);
             set_halves_80_to_86(self, 127, 254, 190, 276);
             self->byte_0B() = 0;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->flag_29() = 0;
             self->zone() = zone_43;
             ++self->main_state();

@@ -110,7 +110,7 @@ Answer set_up() {
 
     SECTION(0x8012E2D0) {
         BLOCK(0x8012E2D0, 4);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         if (self->variant() != variant_0) {
             BLOCK(0x8012E2E0, 15);
             self->half_82() = 50;

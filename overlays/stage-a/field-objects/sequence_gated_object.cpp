@@ -294,7 +294,7 @@ Answer set_up() {
         self->half_80() = 70;
         self->half_82() = 140;
         self->lower_extent() = self->current_height() + lower_extent_offset;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->main_state() = Life::active;
         self->contact_mark_29() = 0;
         self->speed() = 0;

@@ -150,7 +150,7 @@ Answer set_up() {
         self->half_80() = 30;
         self->half_82() = 60;
         self->half_84() = 60;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->half_86() = 90;
         self->bob_phase() = 0;
         self->retire_watch() = watching;

@@ -40,7 +40,7 @@ Answer set_up() {
         self->half_5C() = 0;
         self->half_5A() = 0;
         self->byte_47() = 0;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->half_86() = 112;
         CALL(resident_8004766C(self), 0x8012D6CC, 2);
         CALL(resident_80049674(self), 0x8012D6D4, 2);

@@ -88,7 +88,7 @@ void set_up() {
     self->half_80() = 64;
     self->half_82() = 128;
     self->main_state() = Life::running;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->half_84() = 150;
     self->half_86() = 150;
     self->byte_46() = 0;

@@ -143,12 +143,12 @@ Answer contact_sequence() {
         }
         CASE(0x8011E6C4, 2) {
             CALL(resident_80072F14(self), 0x8011E6CC, 2);
-            v1 = ActorFlag::active;  // readied in the delay slot
+            v1 = ActorFlag::bit_0x01;  // readied in the delay slot
             if (!answered) goto finish;
             BLOCK(0x8011E6D4, 8);
             {
                 const u8 next = self->state() + 1;
-                self->activity() = ActorFlag::active;
+                self->activity() = ActorFlag::bit_0x01;
                 self->state() = next;
             }
             v1 = progress_page, v0 = byte_871_written;
@@ -202,9 +202,9 @@ struct ContactTrigger {
 
 constexpr Frame trigger_frame{40, 16, s1, ra, s3, s2, s0};
 
-/// Sets the activity byte to 2 and waits until the byte 0x800BF80F is 0, then for a mutual contact. Answers whether the
-/// transition is to start now. `byte_05` is the byte +0x05 under its caller's name (the contact trigger's state, the
-/// pass-through trigger's step byte). RUN(first, first + 0xA0, ...).
+/// Sets the activity byte to 2, waits until the byte 0x800BF80F is 0 to mark the object active, then for a mutual
+/// contact. Answers whether the transition is to start now. `byte_05` is the byte +0x05 under its caller's name (the
+/// contact trigger's state, the pass-through trigger's step byte). RUN(first, first + 0xA0, ...).
 Answer await_mutual_contact(Cell<u8> byte_05) {
     constexpr Int state{s0};
 

@@ -272,7 +272,7 @@ Answer claim_handshake() {
             a0 = progress_flags, handshake = handshake_byte, v0 = Handshake::first_answer;
             if (handshake != v0) goto finish;
             BLOCK(0x8011E2D0, 4);
-            v0 = progress_800BF80F, v1 = ActorFlag::active;
+            v0 = progress_800BF80F, v1 = ActorFlag::bit_0x01;
             if (v0) goto finish;
             BLOCK(0x8011E2E0, 13);
             extent_b_step = extent_b_shift;

@@ -101,14 +101,14 @@ inline void begin_half(Ptr<KindTableObject> object) {
 
 inline void end_half(Ptr<KindTableObject> object) {
     const u8 step = object->handshake_step();
-    object->activity() = ActorFlag::active;
+    object->activity() = ActorFlag::bit_0x01;
     object->handshake_step() = step + 1;
 }
 
 /// end_half, then flip_sequence_parameter, with the sequence parameter read before the step is stored.
 inline void end_half_with_flip(Ptr<KindTableObject> object) {
     const u8 step = object->handshake_step();
-    object->activity() = ActorFlag::active;
+    object->activity() = ActorFlag::bit_0x01;
     const u8 parameter = object->sequence_parameter();
     object->handshake_step() = step + 1;
     object->sequence_parameter() = 1 - parameter;
@@ -116,7 +116,7 @@ inline void end_half_with_flip(Ptr<KindTableObject> object) {
 
 /// The second flip, after which the steps start afresh, from the sequence parameter as it was read.
 inline void second_flip(Ptr<KindTableObject> object, u8 parameter) {
-    object->activity() = ActorFlag::active;
+    object->activity() = ActorFlag::bit_0x01;
     object->handshake_step() = 0;
     object->sequence_parameter() = 1 - parameter;
     move_extent_b(object, -extent_b_shift);
@@ -125,7 +125,7 @@ inline void second_flip(Ptr<KindTableObject> object) { second_flip(object, objec
 /// second_flip from the sequence parameter that the caller has read into a0, leaving the lowered extent-B pair in v1
 /// and a0.
 inline void second_flip_from_a0(Ptr<KindTableObject> object) {
-    object->activity() = ActorFlag::active;
+    object->activity() = ActorFlag::bit_0x01;
     object->handshake_step() = 0;
     v1 = 1 - a0;
     object->sequence_parameter() = v1;

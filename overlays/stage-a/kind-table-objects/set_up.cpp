@@ -122,7 +122,7 @@ Answer take_placement_entry(Ref<KindTableObject> self) {
         self->offset_y() = placement_entry_of(self)->dy();
         self->sequence_parameter() = placement_entry_of(self)->byte_06();
         self->half_extent_a() = (self->extent_a() = placement_entry_of(self)->extent_a()) / 2;
-        self->activity() = ActorFlag::active;
+        self->activity() = ActorFlag::bit_0x01;
         self->half_extent_b() = (self->extent_b() = placement_entry_of(self)->extent_b()) / 2;
         return done();
     }

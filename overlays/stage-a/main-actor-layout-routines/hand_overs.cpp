@@ -47,7 +47,7 @@ Answer turn_and_hand_over() {
         WHEN(sub_state_2) {
             BLOCK(0x8011251C, 11);
             progress_800BF80E = false;
-            self->flags() = active_and_flag_0x02;
+            self->flags() = bits_0x01_and_0x02;
             self->half_172() = hand_over_172;
             self->byte_04() = byte_04_value;
             set_state(self, state_29, hand_over_sub_state);
@@ -137,7 +137,7 @@ Answer timed_hand_over() {
             RUN(0x801128BC, 0x80112904, follow_surface(self));
             if (verdict() != no_take_over) JOIN(0x80112914, 1);
             JOIN(0x80112918, 9);
-            self->flags() = active_and_flag_0x02;
+            self->flags() = bits_0x01_and_0x02;
             self->half_172() = hand_over_172;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80054198(self), 0x8011293C, 4);

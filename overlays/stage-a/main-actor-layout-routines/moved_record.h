@@ -69,7 +69,8 @@ struct Surface {
     };
 };
 
-inline constexpr u8 active_and_flag_0x02 = ActorFlag::active | ActorFlag::flag_0x02;  // its flags
+/// 3: written to the flags, and the mask that they are ANDed with.
+inline constexpr u8 bits_0x01_and_0x02 = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
 inline constexpr int hand_over_172 = 30;
 inline constexpr int flag_bit_1 = 2;  // bit 1 of flags_14A and of byte_149
 

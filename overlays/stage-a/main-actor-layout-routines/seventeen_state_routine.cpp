@@ -77,7 +77,7 @@ Answer flight_step() {
         JOIN(0x80112D74, 13);
         self->main_state() = Life::state_2;
         self->state() = landing_state;
-        self->flags() = active_and_flag_0x02;
+        self->flags() = bits_0x01_and_0x02;
         self->sub_state() = 0;
         self->vertical_state() = 0;
         self->motion_hold() = MotionHold::none;
@@ -97,7 +97,7 @@ Answer reset() {
         self->motion_hold() = MotionHold::none;
         self->half_58() = 0;
         CALL(resident_80054DAC(self, value_2, 0), 0x80112DD0, 9);
-        self->flags() = active_and_flag_0x02;
+        self->flags() = bits_0x01_and_0x02;
         self->half_172() = hand_over_172;
         set_state(self, state_0, 0);
         self->vertical_state() = 0;

@@ -60,7 +60,7 @@ inline void hand_over_to_state_29(Ptr<MovedRecord> self) {
     self->state() = state_29;
     self->byte_61() = byte_61_clear;
     self->sub_state() = hand_over_sub_state;
-    self->flags() &= active_and_flag_0x02;
+    self->flags() &= bits_0x01_and_0x02;
 }
 
 // ---- following the surface ----

@@ -24,7 +24,7 @@ void start_running() {
     self->half_80() = 110;
     self->half_82() = 220;
     self->half_84() = 170;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->half_86() = 205;
     self->flag_byte() = 0;
     self->flag_29() = 0;

@@ -25,7 +25,7 @@ void set_up() {
     self->size_value_80() = 110;
     self->size_value_82() = 220;
     self->size_value_84() = 80;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->size_value_86() = 128;
     self->flag_29() = 0;
     self->flag_byte() = 0;

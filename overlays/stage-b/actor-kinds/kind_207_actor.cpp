@@ -27,7 +27,7 @@ Answer set_up() {
         self->byte_0B() = 15;
         set_size_values(self, 50, 100, 120, 120);
         self->byte_2A() = 4;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->flag_29() = 0;
         self->angle_58() = 0;
         self->angle_54() = 0;

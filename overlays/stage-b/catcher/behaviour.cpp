@@ -88,7 +88,7 @@ Answer set_up_variant() {
 }
 
 void end_set_up() {
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     ++self->main_state();
     self->ground_contact() = 0;
     self->outcome() = 0;
@@ -182,7 +182,7 @@ Answer ride_step() {
             main_actor->byte_2B() = angle_byte_of(self);
         } else {
             BLOCK(0x8012C184, 22);
-            if (self->kind_active_byte() == ActorFlag::active) launch_where_due();
+            if (self->kind_active_byte() == ActorFlag::bit_0x01) launch_where_due();
         }
         return done();
     }
@@ -273,7 +273,7 @@ void start_re_hold() {
 }
 
 Call hand_back() {
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->main_state() = MainState::active;
     self->state() = hand_back_state;
     self->sub_state() = 0;

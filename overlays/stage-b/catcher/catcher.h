@@ -248,7 +248,7 @@ inline void take_over_main_actor(Caught how) {
 inline void let_go_of_main_actor(bool in_flight = false) {
     constexpr int state_2 = 2, value_172 = 120;
 
-    main_actor->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+    main_actor->flags() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
     main_actor->main_state() = state_2;
     main_actor->state() = state_2;
     if (in_flight) main_actor->byte_145() = 0;

@@ -6,8 +6,8 @@ namespace stage_b::contacts {
 namespace {
 
 constexpr int first_type = 8, type_count = 41;
-constexpr int flags_5 = 5;                                // in +0: selects the push-out
-constexpr int left_out = flags_5 | ActorFlag::flag_0x02;  // with 2, the record takes part in no pair
+constexpr int flags_5 = 5;   // in +0: selects the push-out
+constexpr int left_out = 7;  // as with 2 (marked off), the record takes part in no pair
 constexpr int test_mode_0 = 0, test_mode_1 = 1, test_mode_3 = 3, test_mode_4 = 4;  // modes of resident_80023A04
 
 constexpr Table<u32> pair_cases{0x80109240};  // by the first record's type

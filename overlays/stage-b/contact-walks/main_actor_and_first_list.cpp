@@ -43,12 +43,12 @@ Answer engage() {
             passed_a3 = 4;
         } else IF (AT(0x8010F324, 4, walked->byte_5E() == value_5E_1),
                    AND(0x8010F334, 3, contact_class == ContactClass::class_3),
-                   AND(0x8010F340, 4, main_actor_record->flags() == ActorFlag::active)) {
+                   AND(0x8010F340, 4, main_actor_record->flags() == ActorFlag::bit_0x01)) {
             IF (AT(0x8010F350, 4, main_actor_record->half_16E() == 0), OR(0x8010F360, 4, object_gate_byte),
                 OR(0x8010F370, 5, contacts_stopped(main_actor_record)))
                 return done();
             BLOCK(0x8010F384, 9);
-            main_actor_record->flags() = ActorFlag::active | ActorFlag::flag_0x02;
+            main_actor_record->flags() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
             walked->flags() = ActorFlag::marked_off;
             walked->byte_5E() = value_5E_2;
             enter_state(main_actor_record, MainActorState::state_24);

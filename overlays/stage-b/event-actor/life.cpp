@@ -137,7 +137,7 @@ Answer set_up_state_body() {
         self->turn_target() = no_turn;
         self->held_record() = nullptr;
         self->word_14() = nullptr;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->main_state() = new_state;
     finish:
         JOIN(0x801326B4, 7);
@@ -186,7 +186,7 @@ Answer act() {
 Answer rearm() {
     SECTION(0x80133974) {
         self->hold_counter() = 0;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->main_state() = active;
         RUN(0x80133974, 0x801339B8, derive_lengths(self, 7));
         if (self->turn_target() != no_turn) {

@@ -44,7 +44,7 @@ Answer effect_burst(Ptr<EventActor> self, Int count) {
 void state_end(Ptr<EventActor> self) {
     self->byte_5E() = false;
     self->hold_counter() = 0;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->main_state() = active;
     self->step() = 0;
     self->sub_state() = 0;

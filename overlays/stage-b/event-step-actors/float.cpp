@@ -191,7 +191,7 @@ Answer set_up() {
         ++self->main_state();
         if (self->sub_type() < sub_type_2_float) {
             BLOCK(0x801381F0, 9);
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->home()->x() = self->x();
             self->home()->y() = self->y();
             self->home()->z() = self->z();

@@ -47,7 +47,7 @@ Answer measure_turn(Ref<Grabber> self) {
 Answer hand_back(Ref<Grabber> self) {
     SECTION(0x8012E61C) {
         CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 8), 0x8012E61C, 7);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         CALL(routine::set_ranges(self, unchanged, second_range_40, extra_range_60), 0x8012E638, 19);
         self->speed() = speed_5120;
         self->direction_y() = toward_minus_y;

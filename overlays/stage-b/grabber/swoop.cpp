@@ -223,7 +223,7 @@ Answer carry() {
         self->reach_66() -= held_reach_raise;
         CALL(routine::start_sequence(self, SequenceIndex::sequence_0, 4), 0x8012DFC4, 5);
         CALL(set_extra_range_60(), 0x8012DFD8, 6);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->reaction_flag() = HoldMark::none;
         self->sub_state() = Swoop::returning;
         return done();
@@ -245,7 +245,7 @@ Answer return_to_height_mark() {
             self->reaction_flag() = HoldMark::none;
         }
         JOIN(0x8012E078, 6);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->aim_flag() = true;
         enter(self, Behaviour::patrolling);
         return done();

@@ -122,7 +122,7 @@ void set_up() {
     self->byte_0B() = value_22;
     self->effect_routine() = refresh_link;
     self->byte_0D() = 1;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->effect_word() = 0;
     set_halves_80_to_86(self, 40, 80, 40, 80);
     ++self->main_state();

@@ -46,7 +46,7 @@ Answer set_first_to_state_24() {
         if (answer != v0) goto a3_1;
         BLOCK(0x80110EF0, 4);
         kind_active = first->kind_active_byte();
-        if (kind_active == ActorFlag::active) {
+        if (kind_active == ActorFlag::bit_0x01) {
             // Each refusal leaves in v0 what the game has loaded or readied by then.
             BLOCK(0x80110F00, 4);
             v0 = scratchpad;
@@ -55,10 +55,10 @@ Answer set_first_to_state_24() {
             v0 = object_gate_byte;
             if (v0) goto finish;
             BLOCK(0x80110F20, 5);
-            v0 = ActorFlag::active | ActorFlag::flag_0x02;
+            v0 = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
             if (contacts_stopped(first)) goto finish;
             BLOCK(0x80110F34, 9);
-            first->kind_active_byte() = ActorFlag::active | ActorFlag::flag_0x02;
+            first->kind_active_byte() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
             second->kind_active_byte() = ActorFlag::flag_0x02;
             second->byte_5E() = value_2;
             set_state(first, state_24);

@@ -43,9 +43,9 @@ struct TypedActor : TableSetUpActor {
 constexpr Ref<TypedActor> self{s0};
 constexpr Int type{v1}, set_up_answer{v0}, test_answer{v0}, first_answer{v0};
 
-void activate_block_1() {
+void block_1_stores() {
     self->byte_0B() = block_1_byte_0B;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->byte_0D() = 0;
 }
 
@@ -59,9 +59,9 @@ Call set_factors_and_call_80077B38(s32 a2_80077B38) {
     return call_80077B38_with_table(self, a2_80077B38);
 }
 
-void activate_block_2() {
+void block_2_stores() {
     self->zone() = block_2_zone;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
 }
 
 /// The halfwords +0x80 to +0x86, in that order: 32, 64, then half the last and the last.
@@ -72,8 +72,8 @@ void set_halves_80_to_86(s32 half_86) {
     self->half_86() = half_86;
 }
 
-void activate_block_3() {
-    self->kind_active_byte() = ActorFlag::active;
+void block_3_stores() {
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     set_halves_80_to_86(value_64);
 }
 
@@ -120,14 +120,14 @@ Answer set_up() {
             CALL(resident_80051B70(self, set_up_argument, block_1_a2), 0x80118B24, 2);
             if (set_up_answer) return done();
             BLOCK(0x80118B2C, 12);
-            activate_block_1();
+            block_1_stores();
             half_86 = value_64;
             resident_a1 = argument_1;
             goto store_halves_80_to_86;
         }
         CASE(0x80118B5C, 18) {
             CALL(set_factors_and_call_80077B38(block_2_a2), 0x80118BA4, 12);
-            activate_block_2();
+            block_2_stores();
             half_86 = value_128;
             resident_a1 = argument_0;
         store_halves_80_to_86:
@@ -140,13 +140,13 @@ Answer set_up() {
         }
         CASE(0x80118BE4, 18) {
             CALL(set_factors_and_call_80077B38(block_3_a2), 0x80118C2C, 9);
-            activate_block_3();
+            block_3_stores();
         }
         CASE(0x80118C50, 4) {
             self->type() = block_4_first_type;
             CALL(resident_8004A828(self), 0x80118C60, 10);
             self->type() = block_4_type;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->zone() = 0;
             CALL(resident_80041194(self, value_32, 0, 0), 0x80118C88, 2);
         }
@@ -264,7 +264,7 @@ Answer set_up_block_1() {
         CALL(resident_80051B70(self, set_up_argument, block_1_a2), 0x80118E6C, 2);
         if (!set_up_answer) {
             BLOCK(0x80118E74, 13);
-            activate_block_1();
+            block_1_stores();
             set_halves_80_to_86(value_64);
             CALL(resident_8004B354(self, argument_1), 0x80118EA8);
         }
@@ -290,7 +290,7 @@ Answer set_up_block_2() {
         frame.open();
         self = a0;
         CALL(set_factors_and_call_80077B38(block_2_a2), 0x80118F58, 14);
-        activate_block_2();
+        block_2_stores();
         set_halves_80_to_86(value_128);
         CALL(resident_8004B354(self, argument_0), 0x80118F90, 4);
         return frame.ret();
@@ -317,7 +317,7 @@ Answer model_set_up_step() {
         frame.open();
         self = a0;
         CALL(set_factors_and_call_80077B38(block_3_a2), 0x801190D4, 12);
-        activate_block_3();
+        block_3_stores();
         v0 = value_64;  // as its last store leaves it
         return frame.ret();
     }

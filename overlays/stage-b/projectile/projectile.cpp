@@ -183,7 +183,7 @@ void set_up() {
     self->half_80() = 56;
     self->half_82() = 112;
     self->half_84() = 140;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->flag_29() = 0;
     self->half_86() = 240;
     self->main_state() = ProjectileState::flight;

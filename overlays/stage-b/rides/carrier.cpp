@@ -309,7 +309,7 @@ Answer set_up(Ref<Carrier> self) {
         self->size_value_82() = 440;
         self->byte_0D() = 0;
         self->byte_0B() = 0;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->standing_height() = 0;
         self->size_value_86() = 128;
         BLOCK(0x8011F4B0, 3);

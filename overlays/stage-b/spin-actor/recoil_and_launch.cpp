@@ -31,7 +31,7 @@ Call turn_direction_from_angle_byte(s32 heading, s32 value) {
 // ---- the recoil ----
 
 Answer set_up_recoil() {
-    constexpr int kind_active_3 = ActorFlag::active | ActorFlag::flag_0x02;
+    constexpr int kind_active_3 = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
     constexpr Int heading{v0};
 
     SECTION(0x801349E4) {

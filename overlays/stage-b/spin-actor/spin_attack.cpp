@@ -186,7 +186,7 @@ Answer to_main_state_2() {
         BLOCK(0x801346A8, 8);
         facing = self->facing_flag();
         self->main_state() = MainState::table_driven;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->state() = 0;
         self->sub_state() = 0;
         if (facing == 1) {

@@ -128,7 +128,7 @@ Answer take_over_actor() {
         WHEN(Life::set_up) {
             BLOCK(0x8011EC2C, 4);
             self->main_state() = Life::running;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             if (self->variant() == sequence_variant) {
                 BLOCK(0x8011EC3C, 8);
                 set_size_values(self, 64, 128, 200, 400);

@@ -22,7 +22,7 @@ Answer set_up() {
         BLOCK(0x80131E74, 13);
         self->half_80() = 60;
         self->half_82() = 120;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->half_84() = 160;
         self->half_86() = 160;
         self->flag_29() = 0;

@@ -29,7 +29,7 @@ Answer set_up() {
         self->flags_0D() |= 0x04;
         self->linked_record_C0(0)->byte_3F() = 12;
         set_extents(self, 127, 254, 190, 276);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->flag_29() = 0;
         self->byte_2A() = 0;
         ++self->main_state();

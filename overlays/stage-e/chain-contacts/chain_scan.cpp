@@ -37,7 +37,7 @@ Answer scan_chain() {
         s3 = area_number.address, s2 = chain_kind_classes;
         do {
             JOIN(0x8010FB9C, 5);
-            if (!(chain->flags() & ActorFlag::active)) goto plain;
+            if (!(chain->flags() & ActorFlag::takes_part)) goto plain;
             BLOCK(0x8010FBB0, 4);
             if (!takes_class_test(chain)) goto plain;
             BLOCK(0x8010FBC0, 5);
@@ -100,7 +100,7 @@ Answer scan_chain() {
             goto out;
         plain:
             BLOCK(0x8010FCDC, 4);
-            if (chain->flags() != ActorFlag::active) goto next_record;
+            if (chain->flags() != ActorFlag::bit_0x01) goto next_record;
             BLOCK(0x8010FCEC, 4);
             if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010FCFC, 4);

@@ -38,7 +38,7 @@ Answer chain_meets_second_list() {
         main_actor_s4 = main_actor;
         do {
             JOIN(0x8010FDA0, 5);
-            if (!(chain->flags() & ActorFlag::active)) goto next_record;
+            if (!(chain->flags() & ActorFlag::takes_part)) goto next_record;
             BLOCK(0x8010FDB4, 4);
             if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010FDC4, 8);

@@ -57,7 +57,7 @@ Answer chain_meets_first_list() {
         s4 = left_out;
         do {
             JOIN(0x8010F8BC, 5);
-            if (!(chain->flags() & ActorFlag::active)) goto next_record;
+            if (!(chain->flags() & ActorFlag::takes_part)) goto next_record;
             BLOCK(0x8010F8D0, 4);
             if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010F8E0, 8);
@@ -65,7 +65,7 @@ Answer chain_meets_first_list() {
             do {
                 BLOCK(0x8010F900, 9);
                 take_counted(next_slot, entry);
-                if (!(entry->flags() & ActorFlag::active)) goto next;
+                if (!(entry->flags() & ActorFlag::takes_part)) goto next;
                 BLOCK(0x8010F924, 5);
                 if (u32(index = entry->kind()) >= chain_case_kinds) goto next;
                 BLOCK(0x8010F938, 8);

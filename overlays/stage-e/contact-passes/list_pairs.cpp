@@ -1,5 +1,5 @@
-// Every outer record, of the first object list, against every active inner record, of the second: the inner record's
-// kind picks, through a table of the overlay, one of four handlers for the pair.
+// Every outer record, of the first object list, against every inner record of the second that takes part: the inner
+// record's kind picks, through a table of the overlay, one of four handlers for the pair.
 #include "overlays/stage-e/contact-passes/passes.h"
 
 namespace stage_e_passes {
@@ -47,7 +47,7 @@ Answer first_list_meets_second_list() {
             do {
                 BLOCK(0x8010F300, 9);
                 take_then_count(inner_slots, inner);
-                if (!(inner->flags() & ActorFlag::active)) goto next;
+                if (!(inner->flags() & ActorFlag::takes_part)) goto next;
                 BLOCK(0x8010F324, 6);
                 if (u32(index = inner->kind() - first_pair_kind) > last_pair_index) goto next;
                 BLOCK(0x8010F33C, 6);

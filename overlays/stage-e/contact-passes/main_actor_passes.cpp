@@ -49,7 +49,7 @@ Answer main_actor_meets_second_list() {
         do {
             JOIN(0x8010F6D0, 9);
             take_counted(next_slot, entry);
-            if (!(entry->flags() & ActorFlag::active)) goto next;
+            if (!(entry->flags() & ActorFlag::takes_part)) goto next;
             BLOCK(0x8010F6F4, 6);
             if (u32(index = entry->kind() - first_second_list_kind) > last_second_list_index) goto next;
             BLOCK(0x8010F70C, 5);
@@ -145,7 +145,7 @@ Answer main_actor_meets_first_list() {
         do {
             JOIN(0x8010F450, 9);
             take_next(next_slot, record);
-            if (!(record->flags() & ActorFlag::active)) goto next;
+            if (!(record->flags() & ActorFlag::takes_part)) goto next;
             BLOCK(0x8010F474, 4);
             if (record->category() == category_9) {
                 BLOCK(0x8010F484, 5);

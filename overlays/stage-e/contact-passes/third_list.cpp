@@ -37,7 +37,7 @@ Answer meet_third_list() {
         do {
             JOIN(0x8010EEE0, 9);
             take_counted(entry, listed);
-            if (!(listed->flags() & ActorFlag::active)) goto next;
+            if (!(listed->flags() & ActorFlag::takes_part)) goto next;
             BLOCK(0x8010EF04, 4);
             selector = listed->kind();
             if (selector == selector_1) goto selector_1_test;

@@ -179,7 +179,7 @@ Answer effect_carrier() {
         BLOCK(0x8012391C, 7);
         JUMP(state_2_table[s32(v0)], v0)
         CASE(0x80123938, 5) {
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->main_state() = Life::running;
             self->sub_state_05() = sub_state_1;
             goto leave;

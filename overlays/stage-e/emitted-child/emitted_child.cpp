@@ -68,7 +68,7 @@ Answer emitted_child_behaviour_body() {
         self->horizontal_size() = horizontal_size;
         self->vertical_offset() = vertical_offset;
         self->vertical_size() = vertical_size;
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->byte_0B() = byte_0B_value;
         subtype = self->subtype();
         if (subtype == growing) {

@@ -174,7 +174,7 @@ Answer set_up_part_records() {
             const u8 lifecycle = self->lifecycle_byte();
             self->part_count_copy() = u8(count);
             self->byte_0D() = 4;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->byte_0B() = 0;
             self->flag_29() = 0;
             self->byte_2B() = 0;

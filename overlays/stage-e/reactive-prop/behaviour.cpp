@@ -95,7 +95,7 @@ Answer prop_behaviour_body() {
             goto leave;
         set_up_done:
             BLOCK(0x8012BE08, 7);
-            self->activity() = ActorFlag::active;
+            self->activity() = ActorFlag::bit_0x01;
             self->flag_29() = 0;
             self->flag_byte() = 0;
             ++self->main_state();

@@ -91,7 +91,7 @@ inline void scale_extents(Ptr<ReactiveProp> self) {
 
 /// Returns the prop to its idle state: 1 in +0 and 1 in +4.
 inline void back_to_idle(Ptr<ReactiveProp> self) {
-    self->activity() = ActorFlag::active;
+    self->activity() = ActorFlag::bit_0x01;
     self->main_state() = idle;
 }
 
@@ -123,7 +123,7 @@ inline Answer place_variant_2_prop(Ptr<ReactiveProp> self) {
         return done(true);
     fixed_point:
         BLOCK(0xA8, 12);
-        self->activity() = ActorFlag::active;
+        self->activity() = ActorFlag::bit_0x01;
         self->fine_x() = fixed_x;
         self->fine_y() = fixed_y;
         self->fine_z() = fixed_z;

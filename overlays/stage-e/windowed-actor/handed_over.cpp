@@ -148,7 +148,7 @@ Answer run_handed_over_body() {
             JOIN(0x80116C74, 2);
             if (!u16(v0)) goto call_8004766C;
             BLOCK(0x80116C7C, 11);
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
             self->flag_byte_1B() = self->flag_byte_1B() & ~hold_bit;
             self->main_state() = active_state;

@@ -304,7 +304,7 @@ Answer meet_solid_box() {
         BLOCK(0x8010B108, 4);
         if (object_gate_byte) goto finish;
         BLOCK(0x8010B118, 5);
-        if (box->flags() & ActorFlag::flag_0x02) goto finish;
+        if (box->flags() & ActorFlag::no_request) goto finish;
         BLOCK(0x8010B12C, 4);
         if (!progress_800BFABA) goto finish;
         RUN(0x8010B13C, 0x8010B158, facing_test(facing_angle, actor, wide_facing));

@@ -101,7 +101,7 @@ Answer check_hand_over() {
         if (record->class_0C() != list_0_class) goto list_0_passed_over;
         BLOCK(0x8010D9B0, 5);
         flags = record->flags();
-        if ((flags & ActorFlag::active) == 0) goto list_0_passed_over;
+        if ((flags & ActorFlag::bit_0x01) == 0) goto list_0_passed_over;
         BLOCK(0x8010D9C4, 2);
         if ((flags & ActorFlag::flag_0x02) != 0) goto list_0_passed_over;
         BLOCK(0x8010D9CC, 4);
@@ -138,7 +138,7 @@ Answer check_hand_over() {
         BLOCK(0x8010DA5C, 6);
         if (u32(record->kind()) - list_1_kind_low >= list_1_kinds) goto list_1_passed_over;
         BLOCK(0x8010DA74, 5);
-        if ((record->flags() & ActorFlag::active) == 0) goto list_1_passed_over;
+        if ((record->flags() & ActorFlag::bit_0x01) == 0) goto list_1_passed_over;
         BLOCK(0x8010DA88, 4);
         answer = taken;
         if (record->hand_over() == ready_in_list_1) goto at_0x8010D8FC;

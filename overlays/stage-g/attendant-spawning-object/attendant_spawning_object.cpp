@@ -159,7 +159,7 @@ Answer idle_handler_body() {
         CALL(resident_actor_alloc(self, attendant_alloc_a1, attendant_alloc_a2, attendant_alloc_a3), 0x8011DEE8, 3);
         if (attendant == 0) goto next_step;
         BLOCK(0x8011DEF4, 4);
-        attendant->kind_active_byte() = ActorFlag::active;
+        attendant->kind_active_byte() = ActorFlag::bit_0x01;
         attendant->byte_03() = 0;
         attendant->behaviour() = Routine{stage_g_route_object_behaviour};
     next_step:

@@ -38,7 +38,7 @@ Answer post_request_ahead() {
         BLOCK(0x8011024C, 4);
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x8011025C, 5);
-        if ((object->flags() & ActorFlag::flag_0x02) != 0) goto push_out;
+        if ((object->flags() & ActorFlag::no_request) != 0) goto push_out;
         BLOCK(0x80110270, 7);
         heading_difference = fine_angle_difference(angle, u16(mover->heading()));
         if (heading_difference >= 0) goto at_0x80110290;
@@ -152,7 +152,7 @@ Answer mark_partner_and_post_request(u16 flag_bits) {
         angle = contact_direction();
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x801107A8, 5);
-        if ((object->flags() & ActorFlag::flag_0x02) != 0) goto push_out;
+        if ((object->flags() & ActorFlag::no_request) != 0) goto push_out;
         BLOCK(0x801107BC, 7);
         heading_difference = fine_angle_difference(angle, u16(mover->heading()));
         if (heading_difference >= 0) goto at_0x801107DC;

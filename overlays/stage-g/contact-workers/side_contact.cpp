@@ -41,7 +41,7 @@ Answer post_side_request() {
         BLOCK(0x80110068, 5);
         if (object_gate_byte != 0) goto not_posted;
         BLOCK(0x8011007C, 5);
-        if ((object->flags() & ActorFlag::flag_0x02) != 0) goto not_posted;
+        if ((object->flags() & ActorFlag::no_request) != 0) goto not_posted;
         BLOCK(0x80110090, 4);
         if (progress_800BFABA == 0) goto not_posted;
         BLOCK(0x801100A0, 5);
