@@ -872,10 +872,11 @@ inline constexpr Cell<u8> progress_800BFA33{0x800BFA33};  // where its role is n
 /// Stage R's staged event actor: the stage memory byte, which carries how far the event has gone over a new set-up of
 /// the actor.
 inline constexpr Cell<u8> stage_memory_byte{0x800BFA34};
-/// Stage A's rising object: 0 until it is to rise, nonzero starts the rising; the object writes 3 when it is touched
-/// and 2 when the rising or the release wait ends. A step routine of the variant handlers finishes when it reads 3.
+/// Stage A's pass-through object: 0 until it is to rise, nonzero starts the rising; the object writes 3 when it is
+/// touched and 2 when the rising or the release wait ends. A step routine of the variant handlers finishes when it
+/// reads 3.
 inline constexpr Cell<u8> progress_800BFA35{0x800BFA35};
-inline constexpr Cell<u8> object_progress{0x800BFA35};  // stage A's pass-through object driver: the object's progress
+inline constexpr Cell<u8> object_progress{0x800BFA35};  // stage A's pass-through object: the object's progress
 inline constexpr Cell<u8> progress_800BFA36{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
 inline constexpr Cell<u8> count_byte{0x800BFA37};  // stage F's effect, hand-over and counter steps: the count byte

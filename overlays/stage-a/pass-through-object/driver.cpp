@@ -28,7 +28,7 @@ constexpr Table<u32> case_table{0x80109D34}, sub_case_table{0x80109D54};
 constexpr Address tables_page = 0x80110000;            // readied for either table; an index past it returns with this
 constexpr Array<LoadRegion> load_regions{load_table};  // by the load entry bits of the main actor's +0x17E
 
-constexpr Routine rise{0x80121208};
+constexpr Routine rising_sequence{0x80121208};
 
 constexpr Ref<PassThroughObject> self{s0};
 
@@ -84,7 +84,7 @@ Answer take_touch() {
             self->state() = state + 1;
             part->byte_3F() = 246;
         }
-        v1 = progress_page;  // the stage byte's page, which the call finds
+        v1 = progress_page;  // the progress byte's page, which the call finds
         object_progress = touched;
         direction = self->contact() & toward_minus_x;
         self->cue_counter() = 0;
@@ -224,7 +224,7 @@ Answer end_release_wait() {
 /// The sequence's step 0. Answers false where bits 0x2210 of the main actor's +0x17E skip the sequence.
 Answer first_load_step() {
     SECTION(0x8012198C) {
-        // The flag stays in v0 and the page, readied in the delay slot, in v1; the call finds both.
+        // The main actor's byte +0x6E stays in v0 and the page, readied in the delay slot, in v1; the call finds both.
         v0 = main_actor->flag_6E();
         v1 = progress_page;  // and again after the call
         if (v0) {
@@ -360,7 +360,7 @@ Answer run() {
         BLOCK(0x80121640, 7);
         v1 = case_table[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
-        CASE(0x8012165C, 2) CALL(rise(self), 0x80121664, 2);
+        CASE(0x8012165C, 2) CALL(rising_sequence(self), 0x80121664, 2);
         CASE(0x8012166C, 4) {
             v0 = self->contact();
             if (v0) RUN(0x8012167C, 0x801216CC, take_touch());

@@ -17,7 +17,7 @@ struct PassThroughObject : Actor {
 
 inline constexpr int argument_12 = 12, low_argument = 57, raised_argument = 58;
 inline constexpr int low_y = -6496, raised_y = -6912, half_width = 320, size_value_640 = 640, size_value_416 = 416;
-inline constexpr int raised = 2, touched = 3;         // of progress_800BFA35, the driver's object_progress
+inline constexpr int raised = 2, touched = 3;         // of object_progress
 inline constexpr int while_low = 2, once_raised = 1;  // of the kind/active byte +0x00
 inline constexpr int part_byte_30 = 30;  // the first part's byte +0x3F, once raised and after the release wait
 

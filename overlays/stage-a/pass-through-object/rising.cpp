@@ -10,7 +10,7 @@ namespace {
 enum Step { waiting, delaying, rising, finishing };
 enum Edge { minus_z_edge, plus_z_edge, minus_x_edge, plus_x_edge };
 
-constexpr int delay = 30, rise_speed = 2, value_12 = 12;
+constexpr int delay = 30, rise_speed = 2, value_12 = 12, argument_58 = 58;
 constexpr int burst_interval = 8, effects_along = 10, effects_across = 5, effect_spacing = 64, half_extent_x = 320,
               half_extent_z = 200;
 constexpr int burst_y = -6896;
@@ -110,7 +110,7 @@ bool delay_over() {
 /// The saved place and the state are read before the stores that follow the progress byte's.
 void finish() {
     self->part(0)->byte_3F() = part_byte_30;
-    progress_800BFA35 = raised;
+    object_progress = raised;
     const u16 y = self->rise_height(), x = self->saved_x();
     const u8 state = self->state();
     self->kind_active_byte() = once_raised;
@@ -120,7 +120,7 @@ void finish() {
     self->state() = state + 1;
 }
 
-Answer rise() {
+Answer rising_sequence() {
     constexpr Frame frame{56, 32, s0, ra, s4, s3, s2, s1};
     constexpr Int step{v1};
 
@@ -138,7 +138,7 @@ Answer rise() {
         SELECT(step)
         WHEN(waiting) {
             // The test readies the delay in v0, which both ways keep.
-            IF (AT(0x8012126C, 4, (v0 = delay, progress_800BFA35 != 0))) {
+            IF (AT(0x8012126C, 4, (v0 = delay, object_progress != 0))) {
                 BLOCK(0x8012127C, 3);
                 self->sub_state() = delaying;
                 self->delay_counter() = delay;
@@ -147,7 +147,7 @@ Answer rise() {
         WHEN(delaying) {
             IF (AT(0x80121288, 7, delay_over())) {
                 BLOCK(0x801212A4, 3);
-                CALL(resident_80051B04(self->part(0), argument_12, raised_argument), 0x801212B0, 9);
+                CALL(resident_80051B04(self->part(0), argument_12, argument_58), 0x801212B0, 9);
                 // The place and the next step stay in v0, a0 and v1.
                 v0 = u16(self->y());
                 a0 = u16(self->x());
@@ -176,4 +176,4 @@ Answer rise() {
 
 }  // namespace
 
-BODY(stage_a, func_80121208, rise());
+BODY(stage_a, func_80121208, rising_sequence());

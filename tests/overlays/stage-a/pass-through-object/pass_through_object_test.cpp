@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
-constexpr Address driver = 0x801214FC, rise = 0x80121208;
+constexpr Address driver = 0x801214FC, rising_sequence = 0x80121208;
 constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_80058304 = 0x80058304;
 constexpr Place kind_active_byte = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
@@ -49,16 +49,16 @@ TEST(PassThroughObject, StartsLowOrRaised) {
                          {part_byte_3F, 60, marked(0x801215E8)},
                          {contact, 0, marked(0x801215EC)},
                          {self.u8(0x46), 0, marked(0x801215F4)}}},
-             {"rises", {main_state, 1}, {}, {{resident_8007778C, self}, {rise, self}}},
+             {"rises", {main_state, 1}, {}, {{resident_8007778C, self}, {rising_sequence, self}}},
              {"with the byte 0x1F800207 at 6",
               {{main_state, 1}, {mem.u8(0x1F800207), 6}},
               {},
-              {{0x8007703C, self}, rise}},
+              {{0x8007703C, self}, rising_sequence}},
              // The first call finds the byte 0x1F800207 and the 6 it was compared with.
              {"rises, its registers",
               {{main_state, 1}, {mem.u8(0x1F800207), 2}},
               {},
-              {{resident_8007778C, self, with({{v0, 6}, {v1, 2}})}, rise}},
+              {{resident_8007778C, self, with({{v0, 6}, {v1, 2}})}, rising_sequence}},
              {"main state 3", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -227,8 +227,8 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
               {{sub_state, 4}, {scratch_1F80019B, 1}, {object_gate_byte, 1}},
               {},
               {resident_80057FD4}},
-             // The sequence's first call finds the flag byte and the flags' page; the calls at the end find the page
-             // readied behind the gate's test.
+             // The sequence's first call finds the main actor's byte +0x6E and the flags' page; the calls at the end
+             // find the page readied behind the gate's test.
              {"starts, its registers",
               {main_actor_record.u8(0x6E), 5},
               {},
@@ -252,7 +252,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
         return Calls{{resident_8003116C, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
     };
     play({.modules = "stage-a",
-          .start = rise,
+          .start = rising_sequence,
           .arguments = {self},
           .given = {running, {y, -6496}, {pacing_counter, 1}},
           .answers = {resident_rand, {8, 15}},
