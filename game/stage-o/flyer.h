@@ -10,7 +10,7 @@ namespace stage_o::flyer {
 
 /// `angle_copy` keeps the copy of the scratchpad angle at 0x1F8001A0, and `facing_flag` says which way its next half
 /// turn goes (flipped when one ends); while set, its drift and probe step adds half a turn to the heading it sets.
-struct Flyer : PathActor {
+struct Flyer : Actor {
     FIELD(s16, dashes_left, 0x42)
     FIELD(s16, dash_speed_factor, 0x44)  // the sine of the aim angle, which scales the horizontal factors
     // The x and z factors of the horizontal direction (Actor's motion_x and motion_z): the flyer's routines only read
@@ -26,6 +26,7 @@ struct Flyer : PathActor {
     FIELD(s16, angle_copy, 0x60)       // of the scratchpad angle at 0x1F8001A0
     FIELD(s16, turn_target, 0x6C)      // not wrapped to the circle
     FIELD(s16, turn_state, 0x6E)       // a TurnState
+    FIELD(u8, facing_flag, 0xBE)       // 0 or 1, flipped by the set-up and by the half turn
 };
 
 enum Life : u8 { setting_up, active, bursting, ending };
@@ -36,11 +37,13 @@ enum BurstStep : u8 { starting, running };
 constexpr u8 alternative_burst = 1;
 enum TurnState : s16 { no_turn = -1, start_turn = 0, turning = 1 };
 
-/// The value that `kind_active_byte` takes when the flyer leaves its dashes; it holds 1 while it dashes.
+/// The value that `kind_active_byte` takes when the flyer leaves state 1 or enters the burst; the end of the first wait
+/// sets it to 1.
 constexpr u8 kind_active_leaving = 2;
 
 /// The flyer's own routines, which only its behaviour calls.
-inline constexpr Routine test_facing{0x80117B84};     // (flyer) → 1 when it must turn to face the reference position
+inline constexpr Routine test_facing{
+    0x80117B84};  // (flyer) → 1 when, by the direction to the reference position, its heading must turn
 inline constexpr Routine step_half_turn{0x8011787C};  // (flyer) → 1 in the call that completes the turn
 inline constexpr Routine aim_dash{0x80117788};        // (flyer): sets the dash factors toward the reference position
 // (flyer): the bob, the weave, the probe calls and the heading, in every frame of its waits, half turns and dashes

@@ -14,7 +14,9 @@ inline constexpr s32 slab_width = 600;          // in x, from the link record's 
 inline constexpr s32 slab_half_thickness = 32;  // the top face and the underside lie this far from the centre line
 
 struct TiltedSlab : Actor {
-    FIELD(u8, slope_sense, 0x03)      // nonzero: the slab's rise and what a landing gives are negated
+    // nonzero: the slab's rise is negated, and so are the +0x60 and the velocity z that a landing writes (not its
+    // velocity y); the end grip keeps dz in +0x60 only while it is nonzero
+    FIELD(u8, slope_sense, 0x03)
     FIELD(u8, occupied, 0x29)         // the occupied flag: 1 once something lands on it or grips its end
     FIELD(s16, subject_offset, 0x60)  // the subject's z offset along the slab
     FIELD(s16, half_length, 0x80)

@@ -1,5 +1,5 @@
-// How the flyer finds the reference position: whether it must turn to face it, the half turn that does it, and the
-// aim of the dash that follows.
+// The flyer's facing test against the reference position, its half turn by the facing flag, and the aim of its dash at
+// the reference position.
 #include "game/maths.h"
 #include "game/stage-o/flyer.h"
 

@@ -74,7 +74,7 @@ Answer first_list_against_second() {
                 if (inner_type != ListedType::type_71) goto next_inner;
             reach:
                 BLOCK(0x8010AE70, 19);
-                link = inner->part(0);
+                link = inner->link_word(0);
                 {
                     const u16 x = u16(outer->x()), link_x = u16(link->x());
                     const u16 z = u16(outer->z()), link_z = u16(link->z());
@@ -100,7 +100,7 @@ Answer first_list_against_second() {
 
             tilted_slab:
                 BLOCK(0x8010AF24, 4);
-                a2 = inner->part(0);
+                a2 = inner->link_word(0);
                 CALL(tilted_slab_contact(outer, inner, a2), 0x8010AF34, 2);
                 goto next_inner;
 

@@ -8,7 +8,7 @@
 namespace stage_o::pair_pass {
 namespace {
 
-/// How far the band around the slab's face reaches on either side of it.
+/// How far the band reaches on either side of the slab's centre line, the link record's y - h.
 constexpr s32 band_half_thickness = 64;
 
 Answer tilted_slab_contact() {

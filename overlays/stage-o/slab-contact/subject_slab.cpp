@@ -10,12 +10,19 @@
 namespace stage_o::slab_contact {
 namespace {
 
+/// The subject record: an actor record extended beyond +0x145, MainActor's fields reaching its offsets there.
+struct SlabSubject : MainActor {
+    FIELD(s16, velocity_x, 0x48)
+    FIELD(s16, velocity_y, 0x4A)
+    FIELD(s16, velocity_z, 0x4C)
+};
+
 constexpr Local<s16> face_offset{0x10};  // h: at the subject's z the centre line lies at the link's y less h
 
 /// a0: the subject, a1: the slab's record, a2: its link record. No answer.
 Answer meet_tilted_slab() {
     constexpr Frame frame{48, 0x18, s1, s2, ra, s4, s3, s0};
-    constexpr Ref<MainActor> subject{s1};  // the subject record: MainActor's fields reach its offsets
+    constexpr Ref<SlabSubject> subject{s1};
     constexpr Ref<TiltedSlab> slab{s4};
     constexpr Ref<LinkRecord> link{s2};
     constexpr Int dz{s3}, run{s0};
@@ -119,7 +126,7 @@ Answer meet_tilted_slab() {
             subject->y() = top_face - a1;
         }
         CALL(resident_80022C78(subject, a1), 0x8010A040, 5);
-        subject->motion_x() = 0;
+        subject->velocity_x() = 0;
         if (slab->slope_sense() == 0) goto sense_zero;
         BLOCK(0x8010A054, 4);
         slab->subject_offset() = dz;
@@ -133,9 +140,9 @@ Answer meet_tilted_slab() {
         v0 = (0 - v0) >> 4;
     speed_along:
         JOIN(0x8010A084, 4);
-        subject->motion_z() = v0;
+        subject->velocity_z() = v0;
         CALL(resident_sin(link->tilt()), 0x8010A094, 8);
-        subject->vertical_speed() = v0 >> 4;
+        subject->velocity_y() = v0 >> 4;
         subject->slope() = u16(link->tilt());
         slab->occupied() = 1;
         goto finish;
@@ -153,7 +160,7 @@ Answer meet_tilted_slab() {
         }
         BLOCK(0x8010A0EC, 10);
         set_byte_1F800253_to_4();
-        v1 = subject->vertical_speed();
+        v1 = subject->velocity_y();
         {
             const s32 line_y = u16(link->y());
             const s32 underside_y = line_y - (u16(face_offset) - slab_half_thickness);
@@ -162,7 +169,7 @@ Answer meet_tilted_slab() {
         }
         if (s16(v1) >= 0) goto finish;
         BLOCK(0x8010A114, 1);
-        subject->vertical_speed() = 0;
+        subject->velocity_y() = 0;
     finish:
         JOIN(0x8010A118, 8);
         return frame.ret();
