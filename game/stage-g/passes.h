@@ -1,4 +1,4 @@
-// What stage G's object passes and contact reactions share: the state in which the edge probe holds a record, and the
+// What stage G's object passes and contact reactions share: the state that the edge probe writes to a record, and the
 // number of segment types that the handler tables have a word for, and the segments' contact handlers (the segment
 // record itself is game/stage-g/segment_record.h's).
 #pragma once

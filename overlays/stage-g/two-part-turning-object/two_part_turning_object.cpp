@@ -1,5 +1,5 @@
-// The two-part turning object of stage G: it falls until contact, waits on byte +0xBF, setting bit 1 of +0x0D now and
-// then, turns both part angles to 0, then once +0xBF is clear turns them back with part 1 moving and effects
+// The two-part turning object of stage G: it falls until contact, waits on byte +0xBF with a blink flag in bit 1 of
+// +0x0D, turns both part angles to 0, then once +0xBF is clear turns them back with part 1 moving and effects
 // spawned, and after a countdown resets part 1. While the progress byte progress_800BF816 is set it sits at a
 // fixed place instead.
 #include "game/compare_tree.h"
@@ -29,9 +29,11 @@ constexpr u16 fall_step = 8, half_02_step = 2, half_04_step = 18, effect_y_offse
 constexpr s32 case_4_effect_scale = 96, case_5_effect_scale = 48;  // of the sine and cosine, over 4096
 constexpr s16 countdown_start = 18, countdown_mark = 15;
 constexpr u8 bit_1 = 2, all_bits = 255;
+/// Case 1's blink flag, bit 1 of +0x0D.
+constexpr u8 blink_flag = 2;
 constexpr u32 low_five_bits = 31, low_two_bits = 3;
-constexpr s32 effect_id = 0, effect_a2 = -90, horizontal_reach = 0, vertical_reach = 50;
-constexpr s32 sound_code = 28, case_3_sound_a1 = -10, tail_sound_a1 = -16, sound_a2 = 42;
+constexpr s32 effect_a0 = 0, effect_a2 = -90, horizontal_margin = 0, vertical_margin = 50;
+constexpr s32 sound_a0 = 28, case_3_sound_a1 = -10, tail_sound_a1 = -16, sound_a2 = 42;
 
 /// Byte +8 while the set-up runs; set to 1 at the end of the set-up and at countdown value 15. Cases 3 to 5 make
 /// their calls while it reads 2.
@@ -43,8 +45,8 @@ constexpr Address part_table = 0x80138A08;
 constexpr Cell<u16> part_1_w2{0x80138A14}, part_1_w3{0x80138A16};
 constexpr Table<u32> state_cases{0x8010A4AC};
 
-/// (part, horizontal reach, vertical reach): the reach test against the first object of the second list whose bytes
-/// +0 and +2 are 1 and 34; within reach it writes 1 to that object's +0x2B.
+/// (part, horizontal margin, vertical margin): the range scan of a part against the first listed object whose bytes
+/// +0 and +2 are 1 and 34; within its reach, widened by the margins, it writes 1 to that object's +0x2B.
 constexpr Routine scan_for_reach{0x8010FD30};
 constexpr Routine set_up_parts{0x801278D8}, run_state{0x80127A20};
 
@@ -217,14 +219,14 @@ Answer run_state_body() {
         CASE(0x80127A90, 5) {
             if (object_gate_byte != 0) goto clear_0D;
             BLOCK(0x80127AA4, 5);
-            if ((scratch_1F80017C & low_five_bits) == 0) goto set_bit_1;
+            if ((scratch_1F80017C & low_five_bits) == 0) goto set_blink_flag;
         clear_0D:
             BLOCK(0x80127AB8, 2);
             self->byte_0D() = 0;
             goto test_byte_BF;
-        set_bit_1:
+        set_blink_flag:
             BLOCK(0x80127AC0, 4);
-            self->byte_0D() = self->byte_0D() | bit_1;
+            self->byte_0D() = self->byte_0D() | blink_flag;
         test_byte_BF:
             JOIN(0x80127AD0, 4);
             if (self->byte_BF() == 0) goto sound_tail;
@@ -262,7 +264,7 @@ Answer run_state_body() {
                 if (byte_8 != byte_08_2) goto sound_tail;
             }
             BLOCK(0x80127B94, 3);
-            CALL(resident_80074590(sound_code, case_3_sound_a1, sound_a2), 0x80127BA0, 2);
+            CALL(resident_80074590(sound_a0, case_3_sound_a1, sound_a2), 0x80127BA0, 2);
             goto sound_tail;
         }
         CASE(0x80127BA8, 5) {
@@ -303,7 +305,7 @@ Answer run_state_body() {
         cosine_rounded:
             JOIN(0x80127CD0, 7);
             effect_position->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
-            CALL(resident_8003116C(effect_id, word(effect_position), effect_a2), 0x80127CEC);
+            CALL(resident_8003116C(effect_a0, word(effect_position), effect_a2), 0x80127CEC);
         back_at_start:
             BLOCK(0x80127CEC, 6);
             if (self->part(0)->angle_08() != start_angle) goto sound_tail;
@@ -315,7 +317,7 @@ Answer run_state_body() {
                 if (byte_8 != byte_08_2) goto sound_tail;
             }
             BLOCK(0x80127D24, 3);
-            CALL(scan_for_reach(self->part(1), horizontal_reach, vertical_reach), 0x80127D30, 2);
+            CALL(scan_for_reach(self->part(1), horizontal_margin, vertical_margin), 0x80127D30, 2);
             goto sound_tail;
         }
         CASE(0x80127D38, 4) {
@@ -325,7 +327,7 @@ Answer run_state_body() {
             BLOCK(0x80127D5C, 3);
             // The effect goes out before its place is worked out, at whatever the frame held there; the place that
             // follows is never read.
-            CALL(resident_8003116C(effect_id, word(effect_position), effect_a2), 0x80127D68, 3);
+            CALL(resident_8003116C(effect_a0, word(effect_position), effect_a2), 0x80127D68, 3);
             CALL(resident_sin(self->heading()), 0x80127D74, 6);
             {
                 const s32 product = s32(v0) * case_5_effect_scale;
@@ -385,7 +387,7 @@ Answer run_state_body() {
         BLOCK(0x80127E7C, 5);
         if ((self->flag_byte() & 1) == 0) goto leave;
         BLOCK(0x80127E90, 3);
-        CALL(resident_80074590(sound_code, tail_sound_a1, sound_a2), 0x80127E9C, 5);
+        CALL(resident_80074590(sound_a0, tail_sound_a1, sound_a2), 0x80127E9C, 5);
         self->sound_latch() = self->sound_latch() + 1;
         goto leave;
     quiet_on_clear:
