@@ -502,8 +502,9 @@ struct Actor : Record {
     FIELD(u8, turn_byte_5F, 0x5F)         // the same, as stage L's sideways push calls it
     FIELD(u8, side_marks, 0x5F)           // the same, as stage Z's grab test calls it
     FIELD(u8, byte_5F, 0x5F)              // where its role is not known
-    FIELD(u8, flag_byte_5F, 0x5F)         // stage B's speed routines: the flag byte
-    FIELD(u8, one_frame_flags, 0x5F)      // stage A's second and third handler groups: set outside them
+    // stage B's speed routines and stage Z's multi-phase object: the flag byte
+    FIELD(u8, flag_byte_5F, 0x5F)
+    FIELD(u8, one_frame_flags, 0x5F)  // stage A's second and third handler groups: set outside them
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry

@@ -34,7 +34,7 @@ void fill_starting_values(s32 one) {
     self->turn_sense() = 0;
     self->effect_countdown() = 0;
     self->contact_flags() = 0;
-    self->byte_5F() = 0;
+    self->flag_byte_5F() = 0;
     self->motion_mode() = 0;
     self->horizontal_speed() = 0;
     self->phase_timer() = one;
@@ -138,7 +138,7 @@ Answer phase_dispatcher_body() {
         BLOCK(0x8011AB8C, 4);
         v0 = self->post_step_flag();
         self->contact_flags() = 0;
-        self->byte_5F() = 0;
+        self->flag_byte_5F() = 0;
         goto test_post_step_flag;
 
     handlers:
@@ -183,7 +183,7 @@ Answer phase_dispatcher_body() {
         BLOCK(0x8011AC60, 4);
         v0 = self->post_step_flag();
         self->contact_flags() = 0;
-        self->byte_5F() = 0;
+        self->flag_byte_5F() = 0;
         self->effect_countdown() = 0;
     test_post_step_flag:
         JOIN(0x8011AC70, 2);

@@ -27,7 +27,6 @@ struct MultiPhase : Actor {
     FIELD(s16, gravity, 0x50)
     FIELD(s16, spin_rate, 0x52)
     FIELD(u16, spin_angle, 0x58)
-    FIELD(u8, byte_5F, 0x5F)
     FIELD(u16, contact_angle, 0x60)
     FIELD(s16, home_x, 0x62)
     FIELD(s16, home_z, 0x64)

@@ -54,7 +54,7 @@ Answer takeover_start() {
             const u8 post_step = self->post_step_flag();
             self->effect_countdown() = 0;
             self->contact_flags() = 0;
-            self->byte_5F() = 0;
+            self->flag_byte_5F() = 0;
             self->busy_flag() = 0;
             self->turn_state() = turn_idle;
             self->home_x() = x;

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), effect_record = record(1);
 constexpr Place main_state = self.u8(4), phase = self.u8(5), effect_countdown = self.u8(0x2B),
-                post_step_flag = self.u8(1), contact_flags = self.u8(0x29), flag_byte = self.u8(0x5F),
+                post_step_flag = self.u8(1), contact_flags = self.u8(0x29), flag_byte_5F = self.u8(0x5F),
                 listed_flag = self.s16(0x7C), step_event = self.s16(0x6A);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), object_gate_byte = mem.u8(0x1F800137);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
@@ -43,7 +43,7 @@ TEST(MultiPhase, SetsUpAtHome) {
                     {self.u8(0xBE), 0},
                     {effect_countdown, 0},
                     {contact_flags, 0},
-                    {flag_byte, 0},
+                    {flag_byte_5F, 0},
                     {self.u8(0xBF), 0},
                     {self.s16(0x44), 0},
                     {self.u16(0x40), 1},
@@ -58,8 +58,8 @@ TEST(MultiPhase, SetsUpAtHome) {
 }
 
 TEST(MultiPhase, RunsItsPhases) {
-    const Values running{{main_state, 1}, {contact_flags, 5}, {flag_byte, 6}};
-    const Values cleared{{contact_flags, 0}, {flag_byte, 0}, {listed_flag, 1}, {step_event, 7}};
+    const Values running{{main_state, 1}, {contact_flags, 5}, {flag_byte_5F, 6}};
+    const Values cleared{{contact_flags, 0}, {flag_byte_5F, 0}, {listed_flag, 1}, {step_event, 7}};
     play({"stage-z-01", 0x8011A95C, {self}, {}, {{push_if_in_current_zone, 1}, {resident_80076D68, 7}}},
          {
              {"idles", running, {}, per_step + Calls{{resident_80076D68, self}, {idle, self}}, only(cleared)},
@@ -82,7 +82,7 @@ TEST(MultiPhase, RunsItsPhases) {
               running + Values{{effect_countdown, 9}, {progress_800BF809, 1}},
               {},
               per_step,
-              only({{effect_countdown, 8}, {contact_flags, 0}, {flag_byte, 0}, {listed_flag, 1}})},
+              only({{effect_countdown, 8}, {contact_flags, 0}, {flag_byte_5F, 0}, {listed_flag, 1}})},
              {"the effect",
               running + Values{effect_countdown, 10},
               {resident_8003116C, effect_record},
@@ -90,20 +90,21 @@ TEST(MultiPhase, RunsItsPhases) {
               only({{effect_countdown, 9},
                     {effect_record.u32(0x10), self},
                     {contact_flags, 0},
-                    {flag_byte, 0},
+                    {flag_byte_5F, 0},
                     {listed_flag, 1}})},
              {"no effect record",
               running + Values{effect_countdown, 10},
               {resident_8003116C, 0},
               {etc, resident_8003116C},
-              only({{effect_countdown, 9}, {contact_flags, 0}, {flag_byte, 0}, {listed_flag, 1}})},
+              only({{effect_countdown, 9}, {contact_flags, 0}, {flag_byte_5F, 0}, {listed_flag, 1}})},
          });
 }
 
 TEST(MultiPhase, RunsItsHandlersAndEnds) {
     Values table{mem.u32(0x801099D0), {0x8011ABDC, 0x8011AC18, 0x8011AC58, 0x8011AC30, 0x8011AC60}};
-    const Values handled = table + Values{{main_state, 2}, {contact_flags, 5}, {flag_byte, 6}, {effect_countdown, 4}};
-    const Values cleared{{contact_flags, 0}, {flag_byte, 0}, {effect_countdown, 0}, {listed_flag, 0}};
+    const Values handled =
+        table + Values{{main_state, 2}, {contact_flags, 5}, {flag_byte_5F, 6}, {effect_countdown, 4}};
+    const Values cleared{{contact_flags, 0}, {flag_byte_5F, 0}, {effect_countdown, 0}, {listed_flag, 0}};
     play({"stage-z-01", 0x8011A95C, {self}},
          {
              {"launched",
