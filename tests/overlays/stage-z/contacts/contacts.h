@@ -8,8 +8,9 @@ namespace test::contacts {
 constexpr Record main{0x800E7E80}, one = record(0), two = record(1), three = record(2), link = record(3);
 constexpr Address resident_turn_direction = 0x80077768, resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08,
                   resident_8001F830 = 0x8001F830, resident_80023A04 = 0x80023A04;
-constexpr Place object_pass_cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
-                found = mem.u32(0x1F800080), progress_800BFE56 = mem.u16(0x800BFE56), flag_halfword = main.u16(0x17E);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), contact_angle = mem.s32(0x1F80009C),
+                object_gate_byte = mem.u8(0x1F800137), found_object_ptr = mem.u32(0x1F800080),
+                progress_800BFE56 = mem.u16(0x800BFE56), flag_halfword = main.u16(0x17E);
 
 /// A list's pointer; its count lies 8 bytes on for an A list and 6 for a B list.
 enum ListAt : Address {

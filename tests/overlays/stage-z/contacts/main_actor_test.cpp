@@ -5,7 +5,7 @@ namespace test::contacts {
 namespace {
 
 constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine_y = main.s32(0x30),
-                direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), flag_60 = main.u8(0x60),
+                direction_byte = main.u8(0x2B), push_direction_code = main.u8(0x5F), flag_60 = main.u8(0x60),
                 byte_145 = main.u8(0x145), mode_byte = main.u8(0x144), direction_of_motion = main.s16(0x140),
                 marks = one.u8(0x29);
 constexpr Address resident_80020364 = 0x80020364, resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4,
@@ -49,7 +49,7 @@ TEST(MainActorPass, WalkPicksEachContact) {
 }
 
 TEST(MainActorPass, TurnAndStateHandlers) {
-    const Values given{{angle, 0x1230}, {direction_of_motion, 7}};
+    const Values given{{contact_angle, 0x1230}, {direction_of_motion, 7}};
     const Rows turns{{"resident_80020364 answers 3",
                       {},
                       {{resident_80020364, 3}, {resident_turn_direction, 1}},
@@ -66,7 +66,7 @@ TEST(MainActorPass, TurnAndStateHandlers) {
          {},
          {resident_80022F04, 1},
          {{resident_80022F04, main, one}, {resident_80022D08, main, 0, 1, 1}, {0x80058304, main, 0}},
-         only({{direction, 0x23}, in_state_2(one, 0)})},
+         only({{direction_byte, 0x23}, in_state_2(one, 0)})},
         {"resident_80022F04 answers 0", {}, {}, {resident_80022F04}, only()},
         {"bit 0x04 of +0", {main.u8(0), 4}, {resident_80022F04, 1}, {resident_80022F04}, only()},
         {"bit 0x200", {flag_halfword, 0x200}, {}, {}}};
@@ -74,8 +74,11 @@ TEST(MainActorPass, TurnAndStateHandlers) {
     play(pair(0x8010E7EC, given), state_2_rows);
 }
 
-const Values side_by_side{
-    placed(main, 100, 0, 200), placed(one, 10, 0, 20), sized(main, 30, 0, 0), sized(one, 70, 0, 0), {angle, 0x200}};
+const Values side_by_side{placed(main, 100, 0, 200),
+                          placed(one, 10, 0, 20),
+                          sized(main, 30, 0, 0),
+                          sized(one, 70, 0, 0),
+                          {contact_angle, 0x200}};
 
 TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
     play(pair(0x8010AA70, side_by_side, {resident_8001F40C, 1}),
@@ -83,15 +86,15 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
            {},
            {},
            {{resident_8001F40C, main, one, 1}, {0x8001FF7C, main, one, 1, 1}},
-           only({placed(one, 30, 0, 270), {direction, 0x20}}),
+           only({placed(one, 30, 0, 270), {direction_byte, 0x20}}),
            1},
           {"the main actor is moved",
            {one.u8(0x5F), 2},
            {},
            {etc},
-           only({placed(main, 80, 0, -50), {direction, 0x20}}),
+           only({placed(main, 80, 0, -50), {direction_byte, 0x20}}),
            1},
-          {"neither is moved", {{one.u8(0x5F), 2}, {main.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
+          {"neither is moved", {{one.u8(0x5F), 2}, {main.u8(0), 4}}, {}, {etc}, only({direction_byte, 0x20}), 1},
           {"bit 0x200", {flag_halfword, 0x200}, {}, {resident_8001F40C, 0x8001FF7C}, only(), 0},
           {"resident_8001F40C answers -1", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0}});
     play(pair(0x8010B5E8, side_by_side),
@@ -111,9 +114,9 @@ TEST(MainActorPass, Step3WorkerGoesByModeByte) {
     const Values entry_state_3{{one.u8(0), 3}, {one.u8(4), {2, 0, 0}}, {one.u8(0x2B), 0x10}};
     const auto main_actor_step_3 = [](int from) {
         return Values{
-            {direction, from}, {main.u8(4), {2, 2}}, {main.u8(0), 3}, {main.u8(6), 0}, {main.u16(0x172), 120}};
+            {direction_byte, from}, {main.u8(4), {2, 2}}, {main.u8(0), 3}, {main.u8(6), 0}, {main.u16(0x172), 120}};
     };
-    play(pair(0x8010ABA0, {{angle, 0x100}, {main.s16(0x56), 9}}),
+    play(pair(0x8010ABA0, {{contact_angle, 0x100}, {main.s16(0x56), 9}}),
          {{.name = "mode byte +0x144 = 2", .given = {mode_byte, 2}, .stores = entry_state_3},
           {.name = "mode byte +0x144 = 1, +0x61 bit 0",
            .given = {{mode_byte, 1}, {main.u8(0x61), 1}},
@@ -134,23 +137,24 @@ TEST(MainActorPass, Step3WorkerGoesByModeByte) {
            .stores = main_actor_step_3(0x10)},
           {"main actor step 3", {main.u8(0), 3}, {}, {resident_8001F40C}, only()},
           {"bit 0x8000", {flag_halfword, 0x8000}, {}, {resident_8001F830}},
-          {"object_gate_byte set", {gate, 1}, {}, {}}});
+          {"object_gate_byte set", {object_gate_byte, 1}, {}, {}}});
 }
 
-// The flag halfword is read once for both of its tests, and an entry's direction before its states are set.
+// The flag halfword is read once for both of its tests, and the contact angle before the entry's bytes are set.
 TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
-    play(pair(0x8010ABA0, {mode_byte, 3}),
-         {{.name = "flag halfword", .accesses = {load(gate), load(flag_halfword), resident_8001F40C, etc}}});
+    play(
+        pair(0x8010ABA0, {mode_byte, 3}),
+        {{.name = "flag halfword", .accesses = {load(object_gate_byte), load(flag_halfword), resident_8001F40C, etc}}});
     play(pair(0x8010B5E8, {mode_byte, 3}),
          {{.name = "flag halfword", .accesses = {load(flag_halfword), resident_8001F40C, etc}}});
     play(pair(0x8010E760, {}), {{.name = "flag halfword", .accesses = {load(flag_halfword), resident_80020364, etc}}});
     play(main_actor_pass_at(0x8010D55C),
          {{.name = "flag halfword",
            .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(flag_halfword), resident_80020364, etc}}});
-    play(pair(0x8010ABA0, {{angle, 0x100}, {main.s16(0x56), 9}}),
+    play(pair(0x8010ABA0, {{contact_angle, 0x100}, {main.s16(0x56), 9}}),
          {{.name = "entry to state 3",
            .given = {mode_byte, 2},
-           .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}},
+           .accesses = {etc, load(one.u8(0)), load(contact_angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}},
           {.name = "main actor to step 3",
            .accesses = {etc, load(main.s16(0x56)), load(mem.s16(0x1F80009C)), resident_turn_direction, etc}}});
 }
@@ -209,7 +213,7 @@ TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
                                {mem.u16(0x1F80018C), {-0x300, 0xC100}},
                                {mem.u32(0x1F800184), one},
                                {mem.u8(0x800BF840), 0x4A}})},
-                        {"object_gate_byte set", {gate, 1}, {}, {}, only({one.u8(0x2B), 1})},
+                        {"object_gate_byte set", {object_gate_byte, 1}, {}, {}, only({one.u8(0x2B), 1})},
                         {"too wide", {x, -601}, {}, {}, only()},
                         {"too low", {y, 121}, {}, {}, only()},
                         {"too deep", {z, -101}, {}, {}, only()}};
@@ -242,21 +246,21 @@ TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
 
 TEST(ObjectContactWalk, InteractionRoutine) {
     constexpr Address resident_80058304 = 0x80058304;
-    constexpr Place byte_FAD6 = mem.u8(0x800BFAD6), byte_174 = main.u8(0x174);
+    constexpr Place progress_800BFAD6 = mem.u8(0x800BFAD6), byte_174 = main.u8(0x174);
     play(pair(0x8010B424, {{one.u8(0x5E), 1}, sized(main, 30, 10, 50), {one.s16(0x36), -250}, {byte_174, 8}}),
          {{"within the enlarged reach",
            {},
            {},
            {{resident_80058304, main, 1}, {resident_80022D08, main, one, 1, 0}, {resident_8001F830, main, one}},
-           only({{mem.u32(0x1F80008C), 250}, {angle, 0x400}, {direction, 0xC0}})},
-          {"0x800BFAD6 set", {byte_FAD6, 1}, {}, {resident_80058304, resident_8001F830}, {direction, 0}},
+           only({{mem.u32(0x1F80008C), 250}, {contact_angle, 0x400}, {direction_byte, 0xC0}})},
+          {"0x800BFAD6 set", {progress_800BFAD6, 1}, {}, {resident_80058304, resident_8001F830}, {direction_byte, 0}},
           {"too far", {one.s16(0x36), -251}, {}, {}},
           {"too high", {y, -121}, {}, {}},
           {"bit 3 clear, answered",
-           {{byte_174, 0}, {angle, 0x400}},
+           {{byte_174, 0}, {contact_angle, 0x400}},
            {resident_8001F830, 1},
            {resident_8001F830, {resident_80022D08, main, one, 1, 0}},
-           {direction, 0x40}},
+           {direction_byte, 0x40}},
           {"bit 3 clear, no answer", {byte_174, 0}, {}, {resident_8001F830}, only()},
           {"+0x5E clear", {one.u8(0x5E), 0}, {resident_8001F830, 1}, {resident_8001F830}, only()}});
 }
@@ -307,13 +311,13 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
            {under, {main.s16(0x44), 5}},
            {},
            {},
-           only({{angle, 0xC00}, {x, 0}, {z, 100}}),
+           only({{contact_angle, 0xC00}, {x, 0}, {z, 100}}),
            3},
           {"under it, negative speed",
            {under, {main.s16(0x44), -5}},
            {},
            {},
-           only({{angle, 0x400}, {x, 0}, {z, -100}}),
+           only({{contact_angle, 0x400}, {x, 0}, {z, -100}}),
            3},
           {"under it, bit 7 of the object's marks",
            {under, {main.s16(0x44), 5}, {marks, 0x80}},
@@ -336,7 +340,7 @@ TEST(Solids, CeilingStopsTheUpwardMotion) {
 // The height test loads both extents of both records, and the choice of side works from those loads.
 TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
     const Accesses bands{load(main.s16(0x84)), load(one.s16(0x84)), load(main.s16(0x86)), load(one.s16(0x86))};
-    const Accesses angle_stored{store(angle)};
+    const Accesses angle_stored{store(contact_angle)};
     play(pair(0x8010AF84, at_object), {{.name = "pushed out sideways",
                                         .given = {{x, 90}, {y, 24}},
                                         .answers = {resident_turn_direction, 1},
@@ -377,7 +381,7 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
            beside,
            {},
            {{resident_turn_direction, 0x400, 0, 1}, {resident_turn_direction, 0, 0x400, 0}},
-           only({{angle, 0x400}, {z, 400}, {flag_60, 1}, {push_direction_code, 3}}),
+           only({{contact_angle, 0x400}, {z, 400}, {flag_60, 1}, {push_direction_code, 3}}),
            1},
           {"horizontal penetration 2",
            {{z, 402}, {y, 871}},
@@ -389,10 +393,15 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
            {beside, {one.u8(0x5F), 1}},
            {},
            {etc},
-           {{state, 0x13}, {direction, 0x40}, {angle, 0x400}},
+           {{state, 0x13}, {direction_byte, 0x40}, {contact_angle, 0x400}},
            1},
-          {"at speed", switch_at_speed, {}, {etc}, {{state, 0x13}, {angle, 0}, {one.u8(0x2B), 2}}, 1},
-          {"at speed, the other side", {switch_at_speed, {z, 590}}, {}, {etc}, {{angle, 0x800}, {one.u8(0x2B), 3}}, 1},
+          {"at speed", switch_at_speed, {}, {etc}, {{state, 0x13}, {contact_angle, 0}, {one.u8(0x2B), 2}}, 1},
+          {"at speed, the other side",
+           {switch_at_speed, {z, 590}},
+           {},
+           {etc},
+           {{contact_angle, 0x800}, {one.u8(0x2B), 3}},
+           1},
           {"too slow", {switch_at_speed, {speed, 0x1A00}}, {}, {etc}, {state, 0}, 1},
           {"byte 0x145 bit 0 set", {on_top, {byte_145, 1}}, {}, {}, {y, 880}, 0},
           {"state 23",
@@ -433,26 +442,26 @@ TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
                {one.u8(0xC), 9},
                {one.s16(0x80), -3},
                {two.s16(0x80), 8},
-               {found, 1}},
+               {found_object_ptr, 1}},
               {resident_8002300C, 1}),
          {{"kind 6",
            active(one, 6),
            {},
            {{resident_8002300C, main, one, -10}},
-           only({{found, one}, {one.u8(0x2B), 2}}),
+           only({{found_object_ptr, one}, {one.u8(0x2B), 2}}),
            one},
           {"kind 37", active(one, 37), {}, {{resident_8002300C, main, one, -9}}, {}, one},
           {"kind 38, then the second list",
            active(one, 38),
            {},
            {{resident_8002300C, main, two, 8}},
-           only({{found, two}, {two.u8(0x2B), 2}}),
+           only({{found_object_ptr, two}, {two.u8(0x2B), 2}}),
            two},
           {"none accepted",
            active(one, 23),
            {resident_8002300C, 0},
            {resident_8002300C, resident_8002300C, resident_8002300C},
-           only({found, 0}),
+           only({found_object_ptr, 0}),
            0},
           {.name = "reads the list amid the saves",
            .given = active(one, 6),
@@ -475,7 +484,7 @@ TEST(Searches, GrabTestAndTheWalks) {
            {{grab_mode, 2},
             {grab_height, -60},
             {grab_state, 10},
-            {found, one},
+            {found_object_ptr, one},
             {angle_58, 0x400},
             {object_pass_cursor, 0}}},
           {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {resident_80024338}, {grab_mode, 1}, 1},
@@ -508,7 +517,7 @@ TEST(Searches, GrabTestAndTheWalks) {
                                {one.u8(0x2B), 0x90},
                                {grab_height, -27},
                                {grab_state, 1},
-                               {found, one},
+                               {found_object_ptr, one},
                                {main.s16(0x152), 88}})},
                         {"+0x5E set", {one.u8(0x5E), 1}, {}, {}, only()}};
     play(pair(0x8010EFA0, kind_41_object), attaches);
@@ -520,8 +529,11 @@ TEST(Searches, GrabTestAndTheWalks) {
                                             .accesses = {etc, resident_80024338, load(mem.u32(0x1F80008C)),
                                                          store(marks, 1), store(one.u8(0x2B), 0x90), etc}}});
 
-    const Values grab_kinds{
-        list(lists_1_b, {one, two, three}), active(one, 0x2E), active(two, 0x2F), active(three, 0x30), {found, 5}};
+    const Values grab_kinds{list(lists_1_b, {one, two, three}),
+                            active(one, 0x2E),
+                            active(two, 0x2F),
+                            active(three, 0x30),
+                            {found_object_ptr, 5}};
     play(pair(0x8010E36C, grab_kinds),
          {{"none", {}, {}, {{test_grab, main, two}, {test_grab, main, three}}, {}, 5},
           {"first", {}, {{test_grab, runs}, {resident_80024338, 1}}, {test_grab, resident_80024338}, {}, two}});

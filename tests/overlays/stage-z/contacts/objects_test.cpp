@@ -4,7 +4,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Place stacked = mem.u16(0x80140E38), top = mem.u32(0x80140E3C);
+constexpr Place stacked_count = mem.u16(0x80140E38), top = mem.u32(0x80140E3C);
 
 Scene pair(Address start, Values given = {}, Answers answers = {}) {
     return {"stage-z-01", start, {one, two, link}, given, answers, arithmetic};
@@ -15,7 +15,7 @@ TEST(Frame, RunsThePassesFromWhereTheStepByteEnters) {
         walk{{0x8010D720, main}},
         rest{0x80022554, 0x8010DB50, 0x8010DDAC, 0x8010B930, 0x8010C6E0, 0x8010D308, {0x8010A854, main}};
     play(pair(0x8010E4B0, {mem.u32(0x801095A8), {0x8010E508, 0x8010E518, 0x8010E544}}),
-         {{.name = "all", .calls = {first, main_pass, walk, rest}, .stores = {{top, 0x80140E38}, {stacked, 0}}},
+         {{.name = "all", .calls = {first, main_pass, walk, rest}, .stores = {{top, 0x80140E38}, {stacked_count, 0}}},
           {"beyond the table", {{main.u8(0), 8}, {main.u32(0x158), 1}}, {}, {first, main_pass, walk, rest}},
           {"step byte 1", {{main.u8(0), 1}, {main.u32(0x158), 2}}, {}, {first, rest}},
           {"grab state 10", {{main.u8(0), 1}, {main.u32(0x158), 2}, {main.u8(0x164), 10}}, {}, {first, walk, rest}},
@@ -26,8 +26,9 @@ TEST(ContactStack, HoldsSixtyFour) {
     Machine machine("stage-z-02");
     machine.call(0x8010E5A8);
     for (int actor = 1; actor <= 65; ++actor) machine.call(0x8010E5C4, actor);
-    EXPECT_THAT(machine,
-                Holds({{stacked, 64}, {top, 0x80140D38}, {mem.u32(0x80140D34), {0, 64}}, {mem.u32(0x80140E34), 1}}));
+    EXPECT_THAT(
+        machine,
+        Holds({{stacked_count, 64}, {top, 0x80140D38}, {mem.u32(0x80140D34), {0, 64}}, {mem.u32(0x80140E34), 1}}));
 }
 
 constexpr Address resolve_mutual = 0x8010C990, resolve_one_sided = 0x8010CDEC;
@@ -37,17 +38,17 @@ TEST(ContactStack, PairsGoByBothKinds) {
         return Values{{mem.u32(0x801090A8 + 4 * 40), first},
                       {mem.u32((first == 0x8010D1FC ? 0x80109150 : 0x801091F8) + 4 * 39), second}};
     };
-    play(pair(0x8010D0C4, {{stacked, 2},
+    play(pair(0x8010D0C4, {{stacked_count, 2},
                            {top, record(9)},
                            {record(9).u32(), {one, two, three}},
                            active(one, 48),
                            active(two, 47),
                            via(0x8010D1BC)}),
          {{"every pair",
-           {{stacked, 3}, active(two, 48), active(three, 8)},
+           {{stacked_count, 3}, active(two, 48), active(three, 8)},
            {},
            {{resolve_one_sided, one, two}, {resolve_one_sided, one, three}, {resolve_one_sided, two, three}}},
-          {"alone", {stacked, 1}, {}, {}},
+          {"alone", {stacked_count, 1}, {}, {}},
           {"inactive", {two.u8(0), 2}, {}, {}},
           {"second kind 46", {two.u8(2), 46}, {}, {}},
           {"unknown first", {one.u8(2), 49}, {}, {}},
@@ -122,7 +123,7 @@ TEST(ContactStack, OneSidedResolverPushesStacksOrSetsTheDeepMarks) {
            {one.s16(0x36), -59},
            {},
            {},
-           only({{angle, 0x400}, {one.u8(0x2B), 0x40}, in_state_2(one, 2)}),
+           only({{contact_angle, 0x400}, {one.u8(0x2B), 0x40}, in_state_2(one, 2)}),
            0},
           {"above", {y, -110}, {}, {}, only({{marks, 1}, {y, -150}}), 2},
           {"too deep above", {y, -109}, {}, {}, only(in_state_2(one, 2)), 2},
@@ -236,7 +237,7 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
 // ---- the record chain ----
 
 constexpr Address resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860, resident_800216B4 = 0x800216B4;
-constexpr Place other_byte_2B = two.u8(0x2B), byte_873 = mem.u8(0x800BF873);
+constexpr Place other_byte_2B = two.u8(0x2B), progress_800BF873 = mem.u8(0x800BF873);
 
 /// The other record is listed twice, so that the calls show whether the walk goes on.
 Scene chain_meets(ListAt list_at, int kind, Values given = {}) {
@@ -301,7 +302,7 @@ TEST(ChainPasses, ListAOfDescriptor0) {
 
 TEST(ChainPasses, ListAOfDescriptor1) {
     constexpr Address resident_8002313C = 0x8002313C;
-    const Values set_62{{two.s16(0x62), 1}, {angle, 0x230}};
+    const Values set_62{{two.s16(0x62), 1}, {contact_angle, 0x230}};
     meet_in_both(chain_meets(lists_1_a, 3, {two.u32(0xC0), link}), 0x8010ED00,
                  {{"mode 5",
                    {},
@@ -318,36 +319,42 @@ TEST(ChainPasses, ListAOfDescriptor1) {
                    {resident_8002313C, 1},
                    {resident_8002313C, resident_8001E860},
                    {{other_byte_2B, 0x81}, {two.u8(0x46), 0x23}}}});
-    meet_in_both(
-        chain_meets(lists_1_a, 48), 0,
-        {{"other kinds", {}, {}, {resident_80022F04, resident_8001E860}, {other_byte_2B, 1}},
-         {"kind 9",
-          {one.u8(2), 9},
-          {resident_8001DC9C, 0x80},
-          {resident_80022F04, {resident_8001DC9C, one, two, 0, 0}},
-          {},
-          true},
-         {"byte 0x800BF873 set", {{one.u8(2), 3}, {byte_873, 1}}, {}, {resident_80022F04, resident_8001E860}, {}}});
+    meet_in_both(chain_meets(lists_1_a, 48), 0,
+                 {{"other kinds", {}, {}, {resident_80022F04, resident_8001E860}, {other_byte_2B, 1}},
+                  {"kind 9",
+                   {one.u8(2), 9},
+                   {resident_8001DC9C, 0x80},
+                   {resident_80022F04, {resident_8001DC9C, one, two, 0, 0}},
+                   {},
+                   true},
+                  {"byte 0x800BF873 set",
+                   {{one.u8(2), 3}, {progress_800BF873, 1}},
+                   {},
+                   {resident_80022F04, resident_8001E860},
+                   {}}});
     // The record's kind is read once for both kinds.
     play(chain_meets(lists_1_a, 48),
          {{.name = "other kinds, in order",
-           .accesses = {etc, resident_80022F04, load(byte_873), load(one.u8(2)), resident_8001E860, etc}}});
+           .accesses = {etc, resident_80022F04, load(progress_800BF873), load(one.u8(2)), resident_8001E860, etc}}});
     const Scene kind_65 = chain_meets(lists_1_a, 65, {cylinders, placed(two, 1, 2, 3), {main.u32(0x158), two}});
-    meet_in_both(
-        kind_65, 0x8010EAB4,
-        {{"mode 0x1101", {}, {}, {resident_80022F04, {resident_8001DC9C, one, two, 0, 0x1101}}, {}},
-         {"placed onto the other",
-          {code, 16},
-          {resident_8001DC9C, 0x80},
-          {resident_80022F04, resident_8001DC9C},
-          placed(one, 1, 112, 3),
-          true},
-         {"+0x5E set",
-          {{code, 16}, {two.u8(0x5E), 1}},
-          {},
-          {resident_80022F04, {resident_8001DC9C, one, two, 0, 1}},
-          {}},
-         {"byte 0x800BF873 set", {{code, 16}, {byte_873, 1}}, {}, {resident_80022F04, resident_8001E860}, {}}});
+    meet_in_both(kind_65, 0x8010EAB4,
+                 {{"mode 0x1101", {}, {}, {resident_80022F04, {resident_8001DC9C, one, two, 0, 0x1101}}, {}},
+                  {"placed onto the other",
+                   {code, 16},
+                   {resident_8001DC9C, 0x80},
+                   {resident_80022F04, resident_8001DC9C},
+                   placed(one, 1, 112, 3),
+                   true},
+                  {"+0x5E set",
+                   {{code, 16}, {two.u8(0x5E), 1}},
+                   {},
+                   {resident_80022F04, {resident_8001DC9C, one, two, 0, 1}},
+                   {}},
+                  {"byte 0x800BF873 set",
+                   {{code, 16}, {progress_800BF873, 1}},
+                   {},
+                   {resident_80022F04, resident_8001E860},
+                   {}}});
     play(kind_65, {{"the word at 0x800E7FD8", {one.u8(2), 1}, {}, {}}});
 
     const Values tables{{mem.u32(0x80109578), {0x8010DFC0, 0x8010DFEC, 0x8010E00C, 0x8010E028, 0x8010E048}},
