@@ -25,12 +25,11 @@ constexpr int sequence_bit = 0x10;  // in progress_800BF9B4
 
 constexpr int sequence_step_count = 8, sequence_over = 7;
 constexpr int sub_state_2_runs = 10, sub_states_3_and_6_runs = 16, sub_state_4_runs = 16, sub_state_5_runs = 8;
-constexpr int factor_6 = 6, half_1C6_step = 100, half_BA_step = 128, half_BA_value = 5120, size_86_value = 2000;
+constexpr int factor_6 = 6, half_1C6_step = 100, half_BA_step = 128, half_BA_value = 5120, half_86_value = 2000;
 constexpr int byte_1EC_value = 8;
 
 constexpr Array<ParameterRow> parameter_table{0x80141318};
 constexpr Table<u32> sequence_table{0x80109E60};
-constexpr Routine run_event_sequence{0x8011C4E0};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Actor> self{s0};
@@ -66,7 +65,7 @@ Answer event_sequence() {
                 goto advance;
             }
             BLOCK(0x8011C53C, 6);
-            self->size_value_86() = size_86_value;
+            self->half_86() = half_86_value;
             self->half_BA() = half_BA_value;
             self->state() = sequence_over;
         }
@@ -107,7 +106,7 @@ Answer event_sequence() {
             if (time_left != 0) goto finish;
             BLOCK(0x8011C714, 5);
             self->timer() = sub_states_3_and_6_runs;
-            self->size_value_86() = size_86_value;
+            self->half_86() = half_86_value;
         time_is_up:
             JOIN(0x8011C728, 1);
         advance:
@@ -131,12 +130,12 @@ Answer event_sequence() {
 }
 
 void take_row(Ptr<ParameterRow> row) {
-    const s32 size_80 = self->size_value_80() = row->half_0();
-    self->size_value_82() = 2 * size_80;
-    self->size_value_84() = row->half_2();
-    const s16 size_86 = row->half_4();  // read before the event flag is cleared
+    const s32 row_half_0 = self->half_80() = row->half_0();
+    self->half_82() = 2 * row_half_0;
+    self->half_84() = row->half_2();
+    const s16 row_half_4 = row->half_4();  // read before the event flag is cleared
     self->event() = 0;
-    self->size_value_86() = size_86;
+    self->half_86() = row_half_4;
 }
 
 Answer set_up_variant_actor() {
@@ -170,7 +169,7 @@ Answer set_up_variant_actor() {
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
         IF (self->variant() == variant_0, AND(0x8011C8EC, 5, progress_800BFE56_bit_0x10())) {
             BLOCK(0x8011C900, 5);
-            self->size_value_86() += added_with_bit_0x10;
+            self->half_86() += added_with_bit_0x10;
         }
         return done();
     }
@@ -180,6 +179,7 @@ Answer set_up_variant_actor() {
 Call pass_y_difference(s32 y) { return resident_800778E4(self, s16(y - self->y())); }
 
 Answer variant_actor() {
+    constexpr Routine event_sequence{0x8011C4E0};
     constexpr Int main_state{v1};
 
     ROUTINE(0x8011C784, 8) {
@@ -194,7 +194,7 @@ Answer variant_actor() {
             CALL(pass_y_difference(ref_position->y()), 0x8011C934, 4);
             if (self->variant() == sequence_variant) {
                 BLOCK(0x8011C944, 2);
-                CALL(run_event_sequence(self), 0x8011C94C, 2);
+                CALL(event_sequence(self), 0x8011C94C, 2);
                 CALL(resident_80051844(self), 0x8011C954, 2);
                 self->event() = 0;
             }

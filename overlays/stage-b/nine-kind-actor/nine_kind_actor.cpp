@@ -139,7 +139,7 @@ void find_emitter_point(Ptr<NineKindActor> self, Ptr<Position> point) {
 /// Answers whether the emitter has requested its effect.
 Answer emit_when_due(Ref<NineKindActor> self) {
     constexpr LocalRecord<Position> point{16};
-    constexpr Ref<Actor> spawned{v1};
+    constexpr Ref<Actor> effect{v1};
     constexpr Int random{v0};
 
     SECTION(0) {
@@ -148,10 +148,10 @@ Answer emit_when_due(Ref<NineKindActor> self) {
         BLOCK(0x1C, 25);
         find_emitter_point(self, point);
         CALL(resident_8003116C(emitter_effect, word(point), common_8003116C_a2), 0x80, 3);
-        spawned = v0;
-        if (spawned) {
+        effect = v0;
+        if (effect) {
             BLOCK(0x8C, 4);
-            raise_byte_28_top_bit(spawned);
+            raise_byte_28_top_bit(effect);
         }
         JOIN(0x9C, 2);
         CALL(resident_rand(), 0xA4, 3);

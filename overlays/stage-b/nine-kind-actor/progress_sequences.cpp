@@ -198,7 +198,6 @@ constexpr u8 value_16 = 16;
 
 constexpr Table<u32> part_descriptors{0x80141304};
 constexpr Array<PartCount> part_counts{0x80141310};
-constexpr Routine run_progress_sequence{0x80119FA8};
 
 constexpr Ref<SequenceActor> actor{s2};
 constexpr Int kind{v1};
@@ -280,6 +279,7 @@ Answer set_up_parts() {
 
 Answer multi_part_actor() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
+    constexpr Routine progress_sequence{0x80119FA8};
     constexpr Int main_state{v1};
 
     ROUTINE(0x8011A164, 11) {
@@ -296,7 +296,7 @@ Answer multi_part_actor() {
             PASS(0x8011A36C, 3, kind >= kind_2);
             if (kind == kind_2) {
                 BLOCK(0x8011A378, 3);
-                CALL(run_progress_sequence(actor, actor->part(1)), 0x8011A384, 1);
+                CALL(progress_sequence(actor, actor->part(1)), 0x8011A384, 1);
             }
             JOIN(0x8011A388, 3);
             actor->byte_01() = true;

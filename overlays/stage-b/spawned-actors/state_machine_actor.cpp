@@ -20,11 +20,11 @@ constexpr int ends_state_1 = 2;  // in progress_800BFA00
 void set_up(Ptr<StateMachineActor> actor) {
     actor->vector_88()->x() = -90;
     actor->vector_88()->y() = 75;
-    actor->size_value_80() = 60;
-    actor->size_value_82() = 120;
-    actor->size_value_84() = 150;
+    actor->half_80() = 60;
+    actor->half_82() = 120;
+    actor->half_84() = 150;
     actor->vector_88()->z() = 0;
-    actor->size_value_86() = 100;
+    actor->half_86() = 100;
     actor->flag_29() = 0;
     actor->angle_58() = 0;
     actor->heading() = 0;

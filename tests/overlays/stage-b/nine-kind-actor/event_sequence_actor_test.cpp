@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Place variant = self.u8(3), main_state = self.u8(4), state = self.u8(5), timer = self.u16(0x40),
-                byte_2B = self.u8(0x2B), size_86 = self.u16(0x86), progress_800BF9B4 = mem.u8(0x800BF9B4);
+                byte_2B = self.u8(0x2B), half_86 = self.u16(0x86), progress_800BF9B4 = mem.u8(0x800BF9B4);
 constexpr Address event_sequence = 0x8011C4E0;
 
 TEST(VariantActor, MainStates) {
@@ -29,13 +29,13 @@ TEST(VariantActor, MainStates) {
                     {main_state, 1},
                     {byte_2B, 0},
                     {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
-             {.name = "depth-cued form", .holds = {size_86, 3}},
-             {.name = "bit 0x10 of 0x800BFE56 set: 300 more", .given = bit_0x10_set, .holds = {size_86, 303}},
+             {.name = "depth-cued form", .holds = {half_86, 3}},
+             {.name = "bit 0x10 of 0x800BFE56 set: 300 more", .given = bit_0x10_set, .holds = {half_86, 303}},
              {"variant 3",
               {variant, 3},
               {},
               {{resident_80051B70, self, 12, 35}, etc},
-              {{part_word_40, 9}, {progress_800BF9B4, 0}, {size_86, 9}}},
+              {{part_word_40, 9}, {progress_800BF9B4, 0}, {half_86, 9}}},
              {.name = "variant 3, bit 0x10 of 0x800BFE56 set",
               .given = {{variant, 3}, bit_0x10_set},
               .holds = {{part_word_40, 0}, {progress_800BF9B4, 0x10}}},
@@ -43,7 +43,7 @@ TEST(VariantActor, MainStates) {
              {.name = "the state and the variant are read around the first store, +0x86 before the event flag",
               .given = {variant, 1},
               .accesses = {etc, store(part_word_40, 0), load(main_state, 0), store(self.u8(0), 1), load(variant, 1),
-                           store(main_state, 1), etc, load(mem.u16(0x80141322)), store(byte_2B, 0), store(size_86, 6),
+                           store(main_state, 1), etc, load(mem.u16(0x80141322)), store(byte_2B, 0), store(half_86, 6),
                            0x800517F8, etc}},
              {"variant 3, resident_80051B70 answers nonzero",
               {variant, 3},
@@ -81,7 +81,7 @@ TEST(VariantActor, SequenceBeginsOnItsFlag) {
               {progress_800BF9B4, 0x10},
               {},
               {},
-              only({{state, 7}, {size_86, 2000}, {self.u16(0xBA), 5120}})},
+              only({{state, 7}, {half_86, 2000}, {self.u16(0xBA), 5120}})},
              {"waits", {state, 1}, {}, {}, only()},
              {"byte +0x2B set",
               {{state, 1},
@@ -125,7 +125,7 @@ TEST(VariantActor, SequencePlaysThrough) {
                                 {state, 7},
                                 {mem.u16(0x800E8046), 1600},
                                 {self.u16(0xBA), 1024},
-                                {size_86, 2000},
+                                {half_86, 2000},
                                 {part.s16(0), {0, 0, 0}}}));
 }
 
