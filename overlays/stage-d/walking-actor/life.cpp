@@ -143,7 +143,7 @@ Answer set_up() {
         v0 = self->main_state();
         variant = self->variant();
         self->main_state() = v0 + 1;
-        self->set_up_byte() = 16;
+        self->byte_0B() = 16;
         self->flags_0D() = 0;
         self->half_5A() = 0;
         self->byte_08() = 0;
