@@ -15,10 +15,10 @@ void fill_in_motion() {
     self->half_82() = 280;
     self->half_84() = 128;
     self->half_86() = 256;
-    self->set_up_byte() = 0;
+    self->byte_0B() = 0;
     self->flag_byte() = 0;
     self->speed() = 384;
-    self->direction_byte_47() = 0;
+    self->byte_47() = 0;
 }
 
 Answer control() {
@@ -46,7 +46,7 @@ Answer control() {
             self->main_state() = v0 + 1;
             goto out;
         }
-        WHEN(Life::release) {
+        WHEN(Life::state_3) {
             BLOCK(0x801219C8, 2);
             goto call_8007A624;
         }
