@@ -260,7 +260,7 @@ struct Actor : Record {
     FIELD(u8, second_counter_09, 0x09)    // stage A's part attachment: a second counter, raised with next_free_slot
     FIELD(u8, flags_0B, 0x0B)             // the flag byte, where a stage calls +0x0B so (stages A, B, F, K and Z)
     FIELD(u8, byte_0B, 0x0B)              // where its role is not known
-    // stage D's path-bound and child-list actors: the set-up byte
+    // stage D's variant controller, its workers and its outcome actor: the set-up byte
     FIELD(u8, set_up_byte, 0x0B)
     FIELD(u8, contact_class, 0x0C)  // stage F's object contact: the contact class
     FIELD(u8, class_0C, 0x0C)   // stage F's hand-over check and stage D's main actor pass and reach search: the class
