@@ -15,10 +15,10 @@ void fill_in_motion() {
     self->half_82() = 280;
     self->half_84() = 128;
     self->half_86() = 256;
-    self->byte_0B() = 0;
+    self->set_up_byte() = 0;
     self->flag_byte() = 0;
     self->speed() = 384;
-    self->byte_47() = 0;
+    self->direction_byte_47() = 0;
 }
 
 Answer control() {

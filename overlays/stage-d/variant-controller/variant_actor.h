@@ -8,7 +8,7 @@
 namespace stage_d::variant_controller {
 
 struct VariantActor : Actor {
-    FIELD(u8, byte_47, 0x47)  // cleared by the set-ups
+    FIELD(u8, direction_byte_47, 0x47)  // one of the two direction bytes, +0x46 and +0x47
 };
 
 // The worker of each variant, by its number. Those of 1, 95, 96 and 98 are built in another folder; that of 99 is

@@ -43,7 +43,7 @@ Answer variant_97_worker() {
             BLOCK(0x80121D4C, 17);
             self->kind_byte_00() = kind_9;
             set_motion_parameters(80, 160);
-            self->byte_0B() = 0;
+            self->set_up_byte() = 0;
             CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
             goto closing;
         }
@@ -137,8 +137,8 @@ Answer variant_0_worker() {
             self->byte_2A() = 16;
             self->flag_byte() = 0;
             CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x801226CC, 4);
-            self->byte_0B() = one;
-            self->byte_47() = 0;
+            self->set_up_byte() = one;
+            self->direction_byte_47() = 0;
             goto closing;
         }
         WHEN(2) {
