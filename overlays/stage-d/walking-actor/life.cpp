@@ -158,13 +158,13 @@ Answer set_up() {
             // The index, then the parent, are read anew for each copy.
             v0 = self->link_index();
             parent = self->parent_record();
-            self->x() = parent->part(v0)->x();
+            self->x() = parent->link_word(v0)->x();
             v0 = self->link_index();
             parent = self->parent_record();
-            self->y() = parent->part(v0)->y();
+            self->y() = parent->link_word(v0)->y();
             v0 = self->link_index();
             parent = self->parent_record();
-            self->z() = parent->part(v0)->z();
+            self->z() = parent->link_word(v0)->z();
             if ((self->link_index() & 1) == 0) {
                 BLOCK(0x80126558, 3);
                 self->byte_2A() = 1;

@@ -82,7 +82,7 @@ Answer range_test() {
 
     ROUTINE(0x801274BC, 14) {
         v0 = self->link_index();
-        link = self->parent_record()->part(v0);
+        link = self->parent_record()->link_word(v0);
         v0 = u16(link->x());
         d = s16(u32(v0) - u16(self->x()));
         if (s16(d) > far_range) {

@@ -21,7 +21,7 @@ struct ControllerRecord : Actor {
 /// The actor's parent record, as the state-3 worker uses it.
 struct ActorParent : Actor {
     FIELD(u32, counter_word, 0x18)  // the counter: one less as a variant 2 actor leaves its hop in place and as an
-                                    // actor ends its wait for the answer
+                                    // actor ends in its sub-state 3
     FIELD(u32, word_24, 0x24)       // written 120
 };
 
