@@ -19,8 +19,7 @@ inline bool progress_800BFE56_bit_0x10() { return stage_in_plain_form(); }
 /// Values of the second argument of resident_80051B70 and resident_80051B04 (the set-up calls).
 inline constexpr s32 set_up_argument_1 = 1, set_up_argument = 12, set_up_argument_18 = 18;
 
-/// The overlay-data byte that the set-ups of several actor kinds hand to resident_80051B70 as its third argument, with
-/// 12 as its second.
+/// The overlay-data byte that set-up blocks hand to resident_80051B70 as its third argument, with 12 as its second.
 inline constexpr Cell<u8> set_up_id_80141AB7{0x80141AB7};
 
 /// A table in the overlay's data whose address the set-ups hand to resident_80077B38; no body reads it.

@@ -11,7 +11,7 @@ using namespace effects;
 struct FieldsFrom50 : Record {
     FIELD(u32, shade_word, 0)  // a byte each, from the lowest; its address is the drawers' set-up vector
     FIELD(s16, fade_level, 4)
-    FIELD(s16, half_54, 4)  // the falling effect's
+    FIELD(s16, half_54, 4)  // cleared by the falling effect; the own-model drawers store it at 0x1F800090
     FIELD(s16, animation_counter, 6)
     FIELD(s32, shade_source, 8)  // bits 8 to 23 are read; another party sets it
 };

@@ -15,7 +15,7 @@ struct EffectPoint : ShortVector {
 struct PointEffect : EffectActor {
     FIELD(u8, spread_counter, 0x07)  // a cluster's
     FIELD(u32, word_34, 0x34)        // the drawer's second argument of each point's call; 0 draws nothing
-    FIELD(u32, word_38, 0x38)        // copied to word_34 on every run frame; 0 ends the run
+    FIELD(u32, word_38, 0x38)        // copied to word_34 on the run frames that test it; 0 ends the run
     FIELD(u16, start_angle, 0x4C)
     FIELD(s16, point_count, 0x4E)
     ARRAY(EffectPoint, point, 0x50)

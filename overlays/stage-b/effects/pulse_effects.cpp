@@ -9,9 +9,11 @@ namespace {
 
 struct PulseLevels : Record {
     FIELD(s16, level, 0)         // 0x1000 at the start of the run
-    FIELD(s16, step_counter, 2)  // the step counter routine's name; the pulse only clears it
+    FIELD(s16, step_counter, 2)  // the step counter routine's name
     FIELD(s16, frame_timer, 4)   // the pulse's name
     FIELD(s16, counter, 4)       // the step counter routine's name
+    FIELD(s16, half_52, 2)       // in the start that both routines share
+    FIELD(s16, half_54, 4)       // in the start that both routines share
 };
 
 /// The halves at +0x50 of the record that the drawer of a fixed model with a stack vector is given.
@@ -45,10 +47,12 @@ void clear_byte_and_halves() {
     self->triple_48()->z_word() = 0;
 }
 
+/// The start of both routines' run. It clears +0x54, the pulse's frame timer and the other routine's counter, and
+/// +0x52, the other routine's step counter.
 void start() {
     levels->level() = fixed_one;
-    levels->step_counter() = 0;
-    levels->frame_timer() = 0;
+    levels->half_52() = 0;
+    levels->half_54() = 0;
     self->run_phase() = shrinking;
 }
 
