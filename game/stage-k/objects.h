@@ -16,12 +16,13 @@ struct KindObject : Actor {
     FIELD(s16, character_count, 0x0E)  // of a number label, as the resident program answered it
     TABLE(u8, character_buffer, 0x44)  // the characters of a number label
     FIELD(u8, cleared_byte, 0x47)
-    FIELD(s16, label_x, 0x54)          // where a number label was set up
-    FIELD(s16, position_copy_x, 0x54)  // the progress number's copy of the position taken on its first run
+    FIELD(s16, label_x, 0x54)  // the base point of a number label
+    // a copy of the integer position: the progress number's, taken on its first run, and the number label set-up's
+    FIELD(s16, position_copy_x, 0x54)
     FIELD(s16, label_y, 0x56)
-    FIELD(s16, position_copy_y, 0x56)  // the progress number's
+    FIELD(s16, position_copy_y, 0x56)  // the progress number's and the number label set-up's
     FIELD(s16, label_z, 0x58)
-    FIELD(s16, position_copy_z, 0x58)  // the progress number's
+    FIELD(s16, position_copy_z, 0x58)  // the progress number's and the number label set-up's
     // stage K's craft: the main actor is carried while it is below release_climb; above 0 the periodic effect has id 14
     FIELD(s16, climb_count, 0x58)        // stage K's craft
     FIELD(s16, half_5a, 0x5A)            // cleared by the set-ups
