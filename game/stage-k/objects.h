@@ -12,7 +12,7 @@ namespace stage_k {
 struct KindObject : Actor {
     FIELD(u8, object_kind, 0x03)       // 0-7 index the handler tables; any higher value selects nothing
     FIELD(u8, phase, 0x05)             // owned by the kind's own step
-    FIELD(s16, number_result, 0x0E)    // the low half of what resident_80079634 answered for the number
+    FIELD(s16, number_result, 0x0E)    // the progress number's: the low half of what resident_80079634 answered
     FIELD(s16, character_count, 0x0E)  // of a number label, as the resident program answered it
     TABLE(u8, character_buffer, 0x44)  // the characters of a number label
     FIELD(u8, cleared_byte, 0x47)
