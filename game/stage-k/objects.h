@@ -12,16 +12,17 @@ namespace stage_k {
 struct KindObject : Actor {
     FIELD(u8, object_kind, 0x03)       // 0-7 index the handler tables; any higher value selects nothing
     FIELD(u8, phase, 0x05)             // owned by the kind's own step
-    FIELD(s16, number_result, 0x0E)    // the low half of what resident_80079634 answered for the number
+    FIELD(s16, number_result, 0x0E)    // the progress number's: the low half of what resident_80079634 answered
     FIELD(s16, character_count, 0x0E)  // of a number label, as the resident program answered it
     TABLE(u8, character_buffer, 0x44)  // the characters of a number label
     FIELD(u8, cleared_byte, 0x47)
-    FIELD(s16, label_x, 0x54)          // where a number label was set up
-    FIELD(s16, position_copy_x, 0x54)  // the progress number's copy of the position taken on its first run
+    FIELD(s16, label_x, 0x54)  // the base point of a number label
+    // a copy of the integer position: the progress number's, taken on its first run, and the number label set-up's
+    FIELD(s16, position_copy_x, 0x54)
     FIELD(s16, label_y, 0x56)
-    FIELD(s16, position_copy_y, 0x56)  // the progress number's
+    FIELD(s16, position_copy_y, 0x56)  // the progress number's and the number label set-up's
     FIELD(s16, label_z, 0x58)
-    FIELD(s16, position_copy_z, 0x58)  // the progress number's
+    FIELD(s16, position_copy_z, 0x58)  // the progress number's and the number label set-up's
     // stage K's craft: the main actor is carried while it is below release_climb; above 0 the periodic effect has id 14
     FIELD(s16, climb_count, 0x58)        // stage K's craft
     FIELD(s16, half_5a, 0x5A)            // cleared by the set-ups

@@ -109,7 +109,7 @@ Answer run_craft() {
         if (stage == Stage::closing) goto closing_count;
         BLOCK(0x8011110C, 2);
         self->byte_01() = 1;
-        goto per_frame_call;
+        goto call_80077EBC;
 
     run_sequence:
         BLOCK(0x80111114, 2);
@@ -162,7 +162,7 @@ Answer run_craft() {
     set_byte_1:
         JOIN(0x80111270, 1);
         self->byte_01() = 1;
-    per_frame_call:
+    call_80077EBC:
         JOIN(0x80111274, 2);
         CALL(resident_80077EBC(self), 0x8011127C);
     leave:

@@ -30,7 +30,8 @@ struct LaunchObject : SectionObject {
     FIELD(u8, byte_5E, 0x5E)                 // nonzero: the running step skips resident_8004190C
 };
 
-/// The sections in which the objects do more than bob or stand.
+/// The sections that have a step of their own; in the others the running step is only the resident calls (and the
+/// hovering object's bob).
 enum Section : u8 { section_4 = 4, section_5 = 5 };
 
 /// What the two kinds' set-ups take: a1 to a3 of resident_800519E0, which accepts the object, the resource word, the

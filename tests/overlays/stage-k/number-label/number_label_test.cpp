@@ -12,8 +12,9 @@ constexpr Address resident_80084660 = 0x80084660, resident_80084690 = 0x80084690
 constexpr Address point_at = 0x1F8000C0;
 constexpr Word camera_matrix = 0x1F8000F8, point = point_at;
 constexpr Place life = self.u8(4), phase = self.u8(5), character_count = self.s16(0x0E), slow_counter = self.s16(0x42),
-                x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58), bob_angle = self.s16(0x5A),
-                palette = self.u16(0x5C), call_counter = self.u8(0x5E), centre_offset = self.u8(0x5F);
+                label_x = self.s16(0x54), label_y = self.s16(0x56), label_z = self.s16(0x58),
+                bob_angle = self.s16(0x5A), palette = self.u16(0x5C), call_counter = self.u8(0x5E),
+                centre_offset = self.u8(0x5F);
 constexpr Place event_step = mem.u8(0x800BFA58), progress_800BF85C = mem.u32(0x800BF85C);
 
 /// The projection puts the point at (160, 100) and answers 0x1234; character i is placed at (70 + 10 i, 90); the
@@ -55,9 +56,9 @@ TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
              {phase, 0},
              {character_count, 3},
              {self.u8(0x44), {'1', '2', '3'}},
-             {x, 10},
-             {y, 20},
-             {z, 30},
+             {label_x, 10},
+             {label_y, 20},
+             {label_z, 30},
              {bob_angle, 0x123},
              {slow_counter, 9},
              {call_counter, 7}});
@@ -146,7 +147,7 @@ TEST(NumberLabel, NegativeScreenCoordinatesArePassedSigned) {
 }
 
 TEST(NumberLabel, BobAndSlowCounter) {
-    const Values drawn{{life, 1}, {phase, 1}, {character_count, 0}, {x, -5}, {y, 100}, {z, 7}};
+    const Values drawn{{life, 1}, {phase, 1}, {character_count, 0}, {label_x, -5}, {label_y, 100}, {label_z, 7}};
     play({"stage-k", draw_number_label, {self}, drawn},
          {
              {.name = "sine 4096 adds 48 to y; an odd call count leaves the slow counter",
