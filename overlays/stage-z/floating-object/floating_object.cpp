@@ -55,7 +55,7 @@ Answer step_third_part() {
         BLOCK(0x10, 4);
         self->step_sequence_state() = stepping;
         self->countdown() = step_frames;
-        self->sub_type_or_form() = 0;
+        self->byte_5E() = 0;
         return done();
 
     step:
@@ -149,7 +149,7 @@ Answer run_sub_state() {
             self->sub_state_05() = one;
             if (level != 0) RUN(0x8012D140, 0x8012D1D0, work_out_travel(level));
             JOIN(0x8012D1F8, 6);
-            self->sub_type_or_form() = 1;
+            self->byte_5E() = 1;
             CALL(resident_80051B04(self->part(stepped_part), resident_80051B04_a1, resident_80051B04_a2), 0x8012D210,
                  2);
         }

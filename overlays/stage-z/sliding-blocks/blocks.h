@@ -1,5 +1,5 @@
-// Stage Z's sliding blocks: a breakable block that the populator places, and a plain one. Both slide on one step,
-// settle on the ground on another, and join the stage's record stack while the zone test passes.
+// Stage Z's sliding blocks: the breakable sliding block, which the populator places, and the sliding block. Both slide
+// on one step, settle on the ground on another, and join the stage's record stack while the zone test passes.
 #pragma once
 
 #include "game/game.h"
@@ -14,19 +14,19 @@ struct SlidingBlock : Actor {
     FIELD(u8, damage, 0x07)       // of the current hit
     FIELD(Ptr<Actor>, companion_record, 0x10)  // the breakable block's, or 0
     FIELD(u8, landing, 0x29)                   // Landing bits
-    // +0x40: the hit response's shake countdown; the plain block and the slide step use it as the slide's phase timer
+    // +0x40: the hit response's shake countdown; the sliding block and the slide step use it as the slide's phase timer
     FIELD(s16, countdown, 0x40)           // the hit response
-    FIELD(s16, phase_timer, 0x40)         // the plain block and the slide step
+    FIELD(s16, phase_timer, 0x40)         // the sliding block and the slide step
     FIELD(s16, slide_acceleration, 0x4E)  // the slide step
     FIELD(s16, fall_accumulator, 0x50)    // added to y, a sixteenth at a time
     FIELD(s16, shake_offset, 0x58)        // the hit response's
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
     // +0x62: the breakable block's tilt angle on its ground, which the ground settling takes; the breakable block's
-    // set-up calls it the ground angle; its role in the plain block and the slide step is not known
+    // set-up calls it the ground angle; its role in the sliding block and the slide step is not known
     FIELD(s16, tilt, 0x62)          // the breakable block and the ground settling
     FIELD(s16, ground_angle, 0x62)  // the breakable block's set-up
-    FIELD(s16, half_62, 0x62)       // the plain block and the slide step
+    FIELD(s16, half_62, 0x62)       // the sliding block and the slide step
     FIELD(s16, damage_total, 0x64)  // the damage taken so far, which the hit response adds up
     // The set-up of the breakable block writes +0x66 as started_active; the slide step reads it as its suppression.
     FIELD(u16, started_active, 0x66)

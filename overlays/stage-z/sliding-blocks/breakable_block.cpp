@@ -106,7 +106,7 @@ Answer breakable_block() {
                         companion = record->companion_record();
                         if (companion) {
                             BLOCK(0x8012AE10, 2);
-                            companion->state() = 0;
+                            companion->byte_05() = 0;
                             companion->main_state() = Life::state_2;
                         }
                         JOIN(0x8012AE18, 2);
@@ -162,7 +162,7 @@ Answer breakable_block() {
             companion = record->companion_record();
             if (companion) {
                 BLOCK(0x8012AECC, 4);
-                companion->state() = 0;
+                companion->byte_05() = 0;
                 companion->main_state() = Life::state_2;
             }
             BLOCK(0x8012AEE4, 2);

@@ -81,7 +81,7 @@ Answer hit_response() {
             companion = record->companion_record();
             if (companion) {
                 BLOCK(0x8012ABB0, 2);
-                companion->state() = 0;
+                companion->byte_05() = 0;
                 companion->main_state() = Life::state_2;
             }
             BLOCK(0x8012ABE4, 2);

@@ -1,4 +1,4 @@
-// The plain sliding block: from its first placement it slides and drops until y reaches -8100, from its second it
+// The sliding block: from its first placement it slides and drops until y reaches -8100, from its second it
 // slides until y reaches -6349 and takes its third, and at its fourth it calls resident_8004D4C4(136, 1) once progress
 // byte 0x800BF9C5 reads 6. Each run of its state 1 ends with a colour-cycle step while byte +0x01 is nonzero.
 #include "game/compare_tree.h"

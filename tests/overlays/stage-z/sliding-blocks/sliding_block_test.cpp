@@ -1,4 +1,4 @@
-// The plain sliding block: its placements by progress byte 0x800BF9C5, its slide and drop, its rest, and its colours.
+// The sliding block: its placements by progress byte 0x800BF9C5, its slide and drop, its rest, and its colours.
 #include "tests/support/machine.h"
 
 namespace test {
