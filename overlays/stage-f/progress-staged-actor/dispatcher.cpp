@@ -8,7 +8,7 @@ namespace stage_f::progress_staged {
 namespace {
 
 constexpr int resident_800519E0_a1 = 15, resident_80041718_a1 = 23;
-constexpr u16 bit_80_radius = 192, bit_80_half_82 = 384, bit_80_y_less = 25, set_up_heading = 3200;
+constexpr u16 bit_80_half_80 = 192, bit_80_half_82 = 384, bit_80_y_less = 25, set_up_heading = 3200;
 constexpr u8 bit_80_0B = 64;
 constexpr Address bit_clear_block = 0x80131618, bit_80_block = 0x80131690;
 constexpr Cell<u32> set_up_word = resource_ptr_table[22];
@@ -106,7 +106,7 @@ Answer behave() {
             if (!(progress_800BFE56 & progress_800BFE56_bit_80)) goto bit_80_clear;
             BLOCK(0x8012A090, 13);
             self->byte_0B() = bit_80_0B;
-            self->record_radius() = bit_80_radius;
+            self->half_80() = bit_80_half_80;
             self->half_82() = bit_80_half_82;
             self->y() = u16(self->y()) - bit_80_y_less;
             a3 = bit_80_block;

@@ -23,7 +23,7 @@ struct StagedActor : Actor {
     FIELD(u8, turn_flag, 0x5F)       // nonzero: at stage 9 the main actor's heading is set every frame
     FIELD(u16, pending_value,
           0x60)                // for resident_8004D4F4: the progress_800BF80B value that the window test saw, or 0xFFFF
-    FIELD(u16, flag_62, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
+    FIELD(u16, flag_62, 0x62)  // set by some stage choices; tested and cleared by a callback
     FIELD(u8, series_phase, 0xBF)  // SeriesPhase
 };
 

@@ -30,8 +30,8 @@ constexpr Table<u32> start_point_table{0x80131D88};
 
 /// The fields that these routines give the actor beyond the main actor's own.
 struct StartingActor : MainActor {
-    FIELD(u8, state_parameter, 0x07)  // the actor set's state parameter, cleared with the state bytes
-    FIELD(u16, heading_copy, 0x7A)    // a copy of the heading
+    FIELD(u8, byte_07, 0x07)        // cleared with the state bytes
+    FIELD(u16, heading_copy, 0x7A)  // a copy of the heading
 };
 constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 
@@ -159,7 +159,7 @@ Answer set_up_at_first_row() {
         BLOCK(0x80112660, 20);
         actor->state() = state_7;
         actor->sub_state() = sub_state_7;
-        actor->state_parameter() = 0;
+        actor->byte_07() = 0;
         actor->ground_contact() = 0;
         last_ground_height = 0;
         actor->row_selector() = 0;
@@ -225,7 +225,7 @@ Answer set_up_placing_point() {
         a0 = u16(actor->heading());
         actor->state() = state_7;
         actor->sub_state() = sub_state_14;
-        actor->state_parameter() = 0;
+        actor->byte_07() = 0;
         actor->row_selector() = 0;
         actor->ground_contact() = 0;
         last_ground_height = 0;
