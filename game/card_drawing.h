@@ -38,6 +38,8 @@ enum MessageEntry {
     text_47,
     slot_1_text = text_46,  // stage A's card screen: the choices of slot 1 and slot 2
     slot_2_text = text_47,
+    first_choice_text = text_46,  // the card file overlay's port prompt: its first and second choice
+    second_choice_text = text_47,
 };
 
 inline constexpr int letter_width = 8, line_height = 16, screen_centre = 160;

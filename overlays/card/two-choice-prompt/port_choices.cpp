@@ -5,13 +5,12 @@ using namespace card_files;
 
 namespace {
 
-// The prompt's two texts, by their numbers in the text table, and its boxes' height.
-constexpr s16 first_choice_text = 0x2E, second_choice_text = 0x2F;
+// The height of the prompt's boxes.
 constexpr int box_height = 16;
 
 /// Draws nothing while the gate byte is nonzero, whose address the word at 0x800BF4A4 holds (+0x0C of the card record
-/// at 0x800BF498, whatever record the prompt is handed). Stage A's card screen draws the same choices, but stores only
-/// the box's height before the loop, and saves its registers in another order.
+/// at 0x800BF498, whatever record the prompt is handed). Stage A's slot choices draw the same choices, but store only
+/// the box's height before the loop, and save their registers in another order.
 Answer port_choices() {
     constexpr Frame frame{64, 40, ra, s4, s3, s2, s1, s0};
     constexpr LocalTable<s16> text_numbers{24};

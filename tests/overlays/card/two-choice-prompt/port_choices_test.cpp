@@ -61,7 +61,7 @@ TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
          });
 }
 
-// The prompt is handed a record, yet finds the gate byte through the resident record's own word.
+// The prompt is handed a record, yet finds the gate byte through the word of the card record at 0x800BF498.
 TEST(PortPrompt, FindsTheGateByteByItsFixedAddressAndTheChoicesInItsRecord) {
     constexpr Record other = record(1);
     play({"card-file",
@@ -71,7 +71,7 @@ TEST(PortPrompt, FindsTheGateByteByItsFixedAddressAndTheChoicesInItsRecord) {
           {resident_8009A600, 5}},
          {
              {"the states and the choice are the record's", {{card.u8(0x4A), 3}}, {}, choice(first_text, 60, false)},
-             {"the gate byte is the resident record's", {{gate_byte.u8(0), 1}, {other.u32(0x0C), record(2)}}, {}, {}},
+             {"the gate byte is the fixed card record's", {{gate_byte.u8(0), 1}, {other.u32(0x0C), record(2)}}, {}, {}},
          });
 }
 
