@@ -1,5 +1,6 @@
-// The part-stack actors: each links up to four parts, one after the other, lets the newest grow, and later releases
-// them from the newest down, each into pieces. One kind follows the main actor, the other its parent record.
+// The part-stack actors: each links up to four parts, one after the other, lets the newest grow, and later hands
+// them back from the newest down, making pieces at each one's place. One kind follows the main actor, the other its
+// parent record.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage-b/assets.h"
@@ -10,8 +11,7 @@ namespace {
 using namespace stage_b_assets;
 
 struct PartStack : Actor {
-    FIELD(u8, link_call_flag, 0x03)
-    FIELD(u8, kind_byte, 0x03)  // the same, as the spawner calls it
+    FIELD(u8, link_call_flag, 0x03)  // the kind byte (kind_byte_03), as the spawner calls it
     FIELD(s16, pause_counter, 0x40)
     FIELD(s16, build_counter, 0x42)
     FIELD(u8, parts_held, 0x46)
@@ -392,7 +392,7 @@ Answer spawn_stack() {
             BLOCK(0x80119F58, 15);
             stack->behaviour() = spawned_stack;
             stack->byte_02() = 0;
-            stack->kind_byte() = kind_byte;
+            stack->kind_byte_03() = kind_byte;
             caller->word_10() = stack;
             stack->parent() = caller;
             stack->x() = caller->x();
