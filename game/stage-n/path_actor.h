@@ -98,11 +98,14 @@ struct PathActor : Actor {
     FIELD(Ptr<PathElement>, path_cursor, 0x60)  // the element whose interval it is in; 0: the first
     FIELD(Ptr<PathNode>, current_node, 0x60)    // the follower's name: the node whose segment it is on
     NESTED(PathPoint, path_point, 0x64)         // the point on the path that the lane A walk gives back
-    FIELD(s16, segment_distance, 0x6A)          // already covered within the current element's segment
-    FIELD(s16, reference_offset, 0x6A)          // the markers' name: it moves their reference point back
-    FIELD(s16, path_speed, 0x6C)                // the distance grows by path_speed >> 4 a frame
-    FIELD(s16, readout_value, 0x6C)             // the status display's name: the value of its readout
-    FIELD(s16, half_6C, 0x6C)                   // where a routine gives it no role of its own
+    FIELD(s16, half_64, 0x64)                   // where a routine gives it no role of its own
+    FIELD(s16, half_66, 0x66)
+    FIELD(s16, half_68, 0x68)
+    FIELD(s16, segment_distance, 0x6A)  // already covered within the current element's segment
+    FIELD(s16, reference_offset, 0x6A)  // the markers' name: it moves their reference point back
+    FIELD(s16, path_speed, 0x6C)        // the distance grows by path_speed >> 4 a frame
+    FIELD(s16, readout_value, 0x6C)     // the status display's name: the value of its readout
+    FIELD(s16, half_6C, 0x6C)           // where a routine gives it no role of its own
     FIELD(s16, lean, 0x6E)
     FIELD(s16, half_6E, 0x6E)  // where a routine gives it no role of its own
     FIELD(s16, lean_rate, 0x70)
@@ -170,5 +173,6 @@ inline constexpr Cell<u32> word_8011C0D8{0x8011C0D8};         // where a routine
 inline constexpr Cell<s32> target_lift{0x8011C0DC};           // smoothed height added to the camera target
 inline constexpr Cell<s32> word_8011C0DC{0x8011C0DC};         // where a routine gives it no role of its own
 inline constexpr Cell<s32> camera_height_offset{0x8011BAE8};  // of the camera over the ring's positions
+inline constexpr Cell<s32> word_8011BAE8{0x8011BAE8};         // where a routine gives it no role of its own
 
 }  // namespace stage_n

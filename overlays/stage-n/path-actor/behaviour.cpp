@@ -33,7 +33,7 @@ constexpr s32 record_threshold = 4;    // passing it also sets the start path re
 constexpr Table<s32> z_thresholds{0x8011BB38};     // threshold k at 4·(k - 1)
 constexpr Table<u8> threshold_events{0x8011BB4C};  // event ids for resident_80074590, the same way
 
-constexpr s32 camera_height_offset_start = -400;
+constexpr s32 word_8011BAE8_start = -400;
 
 /// The record that resident_8007E038 answers in the start path.
 constexpr Cell<Ptr<Actor>> start_path_record{0x8011BB34};
@@ -57,7 +57,7 @@ void clear_phase() { path_phase_word = path_phase_word & ~path_phase_mask; }
 void pass_record_threshold() {
     const Ptr<Actor> record = start_path_record;
     if (record) record->main_state() = start_path_record_state;
-    main_actor->state() = main_actor->state() + 1;
+    main_actor->byte_05() = main_actor->byte_05() + 1;
 }
 
 /// Halves +0x6E and +0x70, and eases +0x6C toward 960 by (960 - +0x6C) >> 6; below 960 by less than 64 it stays.
@@ -106,7 +106,7 @@ Answer path_actor_behaviour_body() {
         BLOCK(0x8010B3DC, 2);
         CALL(set_up_path_actor(self), 0x8010B3E4, 2);
         CALL(place_markers(), 0x8010B3EC, 5);
-        camera_height_offset = camera_height_offset_start;
+        word_8011BAE8 = word_8011BAE8_start;
         self->main_state() = state_1;
         self->sub_state_05() = 0;
 

@@ -52,9 +52,9 @@ void fresh_path_block() {
     self->path_cursor() = path_element_table[0];
     self->half_6C() = half_6C_start;
     self->path_flags() = PathFlag::bit_0x01;
-    self->path_point()->x() = 0;
-    self->path_point()->y() = 0;
-    self->path_point()->z() = 0;
+    self->half_64() = 0;
+    self->half_66() = 0;
+    self->half_68() = 0;
     self->reference_offset() = 0;
     self->lean_value() = 0;
     self->half_4A() = 0;

@@ -12,9 +12,8 @@ constexpr Place byte_01 = self.u8(1), state = self.u8(4), sub_state = self.u8(5)
                 z = self.s16(0x36), half_6E = self.s16(0x6E), half_70 = self.s16(0x70), half_6C = self.s16(0x6C),
                 lean_value = self.s16(0x76), path_phase_word = mem.u32(0x1F80020C),
                 object_gate_byte = mem.u8(0x1F800137), end_signal_800BF80F = mem.u8(0x800BF80F),
-                finish_flag = mem.u8(0x800BF80E), run_request = mem.u8(0x800BF80D),
-                camera_height_offset = mem.s32(0x8011BAE8), start_path_record_word = mem.u32(0x8011BB34),
-                main_actor_byte_05 = main_actor.u8(5);
+                finish_flag = mem.u8(0x800BF80E), run_request = mem.u8(0x800BF80D), word_8011BAE8 = mem.s32(0x8011BAE8),
+                start_path_record_word = mem.u32(0x8011BB34), main_actor_byte_05 = main_actor.u8(5);
 
 Place threshold(int k) { return mem.s32(0x8011BB38 + 4 * (k - 1)); }
 Place event(int k) { return mem.u8(0x8011BB4C + (k - 1)); }
@@ -36,7 +35,7 @@ TEST(PathActorBehaviour, SetsUpAndRunsTheStartPathInTheSameCall) {
               {{state, 0}, {sub_state, 3}, {byte_06, 9}, {z, 1000}, {path_phase_word, 0xAB}},
               {},
               {{set_up_path_actor, self}, place_markers, {update_follower, self}, {resident_8007E038, 23, 3}},
-              only({{camera_height_offset, -400},
+              only({{word_8011BAE8, -400},
                     {state, 1},
                     {sub_state, 1},
                     {byte_06, 0},

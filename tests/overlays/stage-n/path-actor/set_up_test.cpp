@@ -14,7 +14,7 @@ const Values lead{behaviour, 0x8010B37C};
 const Values companion{behaviour, 0x8010E590};
 
 /// Template i holds the halves 100·i + 1 to 100·i + 7; the data block's three offsets; the two effect records.
-Values scene_data() {
+Values set_up_data() {
     Values values{{mem.u32(0x800ECFA0), data},     {data.u32(4), 0x100},         {data.u32(8), 0x200},
                   {data.u32(0x10), 0x300},         {path_actor_ptr, 0x12345678}, {path_phase_word, 0xFF},
                   fill(ring - 4, 1024 + 16, 0xEE), fill(self + 0x40, 0x50, 0xEE)};
@@ -64,7 +64,7 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
     play({"stage-n",
           set_up_path_actor,
           {self},
-          scene_data() + lead,
+          set_up_data() + lead,
           {{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
            {resident_800310F4, {side_effect_1, side_effect_2}}}},
          {{"lead",
@@ -82,7 +82,7 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
 
 TEST(PathActorSetUp, ChoosesPart0sDataByTwoProgressBytes) {
     const Answers answers{{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}}};
-    play({"stage-n", set_up_path_actor, {self}, scene_data() + companion, answers},
+    play({"stage-n", set_up_path_actor, {self}, set_up_data() + companion, answers},
          {
              {.name = "both at 0xFF",
               .given = {{progress_800BF907, 0xFF}, {progress_800BF908, 0xFF}},
@@ -102,7 +102,7 @@ TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
     play({"stage-n",
           set_up_path_actor,
           {self},
-          scene_data() + companion,
+          set_up_data() + companion,
           {resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
          {{"companion",
            {},
@@ -112,7 +112,7 @@ TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
 }
 
 TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramAnswersWith0) {
-    play({"stage-n", set_up_path_actor, {self}, scene_data() + lead},
+    play({"stage-n", set_up_path_actor, {self}, set_up_data() + lead},
          {
              {.name = "only the second side effect",
               .answers = {{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
@@ -160,9 +160,9 @@ TEST(PathActorSetUp, StoresInItsOwnOrder) {
     lead_order += Values{{mem.u32(0x8011C0D8), 0}, {mem.u32(0x8011C0DC), 0}};
     const Answers answers{{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
                           {resident_800310F4, {side_effect_1, side_effect_2}}};
-    play({"stage-n", set_up_path_actor, {self}, scene_data() + companion, answers},
+    play({"stage-n", set_up_path_actor, {self}, set_up_data() + companion, answers},
          {{.name = "companion", .stores = order + common_end}});
-    play({"stage-n", set_up_path_actor, {self}, scene_data() + lead, answers},
+    play({"stage-n", set_up_path_actor, {self}, set_up_data() + lead, answers},
          {{.name = "lead", .stores = lead_order + common_end}});
 }
 
