@@ -1,5 +1,5 @@
 // The triggered-series object's lifecycle driver, and the four handlers that share one shape: a trigger arms them, then
-// they play their sequences one after the other as the marker reports each one played.
+// they play their sequences one after the other, each next step waiting until the marker reads 255.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/triggered-series-object/triggered_series_object.h"
 
@@ -102,7 +102,7 @@ Answer drive() {
         self->half_54() = 0;
         self->half_86() = 384;
         self->flag_byte() = 0;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         if (u32(type) >= variant_count) goto call_80126C18;
         BLOCK(0x801214CC, 7);
         JUMP_OUT(set_up_cases[type])
@@ -195,7 +195,7 @@ Answer drive() {
         CALL(resident_800518FC(self), 0x80121654);
     clear_flags:
         JOIN(0x80121654, 3);
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         self->flag_byte() = 0;
         goto leave;
 
