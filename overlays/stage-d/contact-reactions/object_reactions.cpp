@@ -1,5 +1,5 @@
-// Handlers that mark or restart an object that the acting record touches, and two wrappers that hand an object's
-// part record 0 to a part test.
+// Handlers that mark or restart an object that the acting record touches, and two wrappers that pass an object's
+// part record 0 on to another routine.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/contact-reactions/contact_reactions.h"
 
@@ -129,14 +129,14 @@ Answer restart_and_end_pass() {
     }
 }
 
-/// Hands the object's part record 0 to a part test and answers what it answers.
-Answer test_part_0(Routine test) {
+/// Passes the object's part record 0 to the callee as its third argument and answers what the callee answers.
+Answer pass_part_0(Routine callee) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> object{a1};
 
     ROUTINE(0x80115084, 5) {
         frame.open();
-        CALL(test(a0, a1, object->part(0)), 0x80115098, 4);
+        CALL(callee(a0, a1, object->part(0)), 0x80115098, 4);
         return frame.ret();
     }
 }
@@ -148,8 +148,8 @@ BODY(stage_d, func_80114DF4, contact_reactions::mark_touch_side());
 BODY(stage_d, func_80114E74, contact_reactions::restart_touched());
 BODY(stage_d, func_80114ED4, contact_reactions::meet_parts_0_and_1());
 BODY(stage_d, func_80114F54, contact_reactions::restart_and_end_pass());
-BODY(stage_d, func_80115084, contact_reactions::test_part_0(resident_8001F650));
-BODY(stage_o, func_8010BB20, stage_d::contact_reactions::test_part_0(resident_8001F650));
-// The second wrapper's test is the stage A routine that stands here too: a part contact that may move the acting
+BODY(stage_d, func_80115084, contact_reactions::pass_part_0(resident_8001F650));
+BODY(stage_o, func_8010BB20, stage_d::contact_reactions::pass_part_0(resident_8001F650));
+// The second wrapper's callee is the stage A routine that stands here too: a part contact that may move the acting
 // record and writes state bytes of both.
-BODY(stage_d, func_801150A8, contact_reactions::test_part_0(touch_at_linked_record));
+BODY(stage_d, func_801150A8, contact_reactions::pass_part_0(touch_at_linked_record));

@@ -196,10 +196,10 @@ TEST(ObjectReactions, PartsZeroAndOneEndThePassAtTheFirstContact) {
            2},
           {"neither", {}, {}, {{resident_80023D48}, {resident_80023D48}}, only(), 0}});
     for (const Address entry : {0x80115084u, 0x801150A8u}) {
-        const Address test = entry == 0x80115084 ? 0x8001F650 : 0x80112188;
+        const Address callee = entry == 0x80115084 ? 0x8001F650 : 0x80112188;
         play({"stage-d-12", entry, {acting, object}, parts},
-             {{"hands the answer back", {}, {test, 0x1234}, {{test, acting, object, part0}}, only(), 0x1234},
-              {"also 0", {}, {}, {{test}}, only(), 0}});
+             {{"hands the answer back", {}, {callee, 0x1234}, {{callee, acting, object, part0}}, only(), 0x1234},
+              {"also 0", {}, {}, {{callee}}, only(), 0}});
     }
 }
 
