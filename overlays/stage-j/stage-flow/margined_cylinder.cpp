@@ -38,7 +38,7 @@ Answer meet_margined_cylinder() {
         CALL(measure_distance(dx, dz), 0x80109C88, 8);
         distance = answer;
         {
-            const s32 radius = moving_record->reach(), object_radius = object->reach();
+            const s32 radius = moving_record->record_radius(), object_radius = object->record_radius();
             const bool apart = radius + object_radius < s32(u16(distance));
             answer = no_margin_state;  // in the delay slot: the answer when the two are apart
             if (apart) goto finish;
@@ -76,7 +76,7 @@ Answer meet_margined_cylinder() {
         CALL(measure_direction(dx, dz), 0x80109D64, 15);
         angle = answer;
         {
-            const s32 radius = moving_record->reach(), object_radius = object->reach();
+            const s32 radius = moving_record->record_radius(), object_radius = object->record_radius();
             const bool sideways = radius + object_radius - s16(distance) < height_overlap(span, abs_dy);
             if (!sideways) goto in_height;
         }

@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, object = record(1), reference = record(2);
 constexpr Address meet_margined_cylinder = 0x80109C00, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24,
                   resident_turn_direction = 0x80077768, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
-constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), z = actor.s16(0x36), code_16A = actor.u8(0x16A),
+constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), z = actor.s16(0x36), byte_16A = actor.u8(0x16A),
                 scratch_1F800253 = mem.u8(0x1F800253), half_4A = actor.s16(0x4A), flags_145 = actor.u8(0x145);
 
 // Radii of 0x20; the main actor's +0x84 and +0x86 are 0x40 and 0x80, the object's 0x20 and 0x40, about the reference
@@ -58,17 +58,17 @@ TEST(StageJMarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {resident_80022C78, actor, -0x60, with({{s1, actor}, {s5, object}, {s6, reference}})},
               {resident_turn_direction, 0x10, 0x345, 0},
               {resident_80054E24, actor, 0, 0}},
-             only({{fine_y, 0xA00000}, {code_16A, 3}})},
+             only({{fine_y, 0xA00000}, {byte_16A, 3}})},
             {"on a turn of 0, +0x16A is 2",
              {actor.s16(0x32), 0xB0},
              {resident_turn_direction, 0},
              {etc},
-             {code_16A, 2}},
+             {byte_16A, 2}},
             {"a turn to the other side gives 3",
              {actor.s16(0x32), 0xB0},
              {resident_turn_direction, -1},
              {etc},
-             {code_16A, 3}},
+             {byte_16A, 3}},
             {"equal overlaps set the height too",
              {{actor.s16(0x32), 0xB0}, {reference.s16(0x2C), -0x30}},
              {},
