@@ -9,7 +9,23 @@
 
 namespace card_files {
 
-using Box = VramRect;  // here in screen pixels
+/// A box rectangle, in screen pixels: four s16 halves, x, y, width and height (stage A's image rectangle has the same
+/// layout).
+struct Box : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, width, 4)
+    FIELD(s16, height, 6)
+};
+
+/// Stores the box rectangle's four halves, in order.
+inline void set_box(Ptr<Box> box, s32 x, s32 y, s32 width, s32 height) {
+    box->x() = x;
+    box->y() = y;
+    box->width() = width;
+    box->height() = height;
+}
 
 /// The record that resident_8007E6DC is handed with an image: stage A's image parameter block, the card file overlay's
 /// image attribute record.
