@@ -165,7 +165,7 @@ Answer measure_message(Int text) {
 
 Answer draw_title_and_message_body() {
     constexpr Frame frame{48, 40, s0, ra};
-    constexpr int message_y = 82;
+    constexpr int message_y = 82, message_centre = 160;  // the message box is centred on this x
     constexpr LocalRecord<Box> box{24};
     constexpr Ref<CardRecord> record{s0};
     constexpr Int title{a3}, message{a0}, width{v1}, x{a0};
@@ -183,7 +183,7 @@ Answer draw_title_and_message_body() {
             RUN(0x8013F47C, 0x8013F500, measure_message(message));
             JOIN(0x8013F504, 21);
             width = longest_line * letter_width;
-            x = screen_centre - (width >> 1);
+            x = message_centre - (width >> 1);
             set_box(box, x, message_y, width, line_count * line_height);
             CALL(
                 resident_80079374(s16(x), s16(message_y), normal_text, card_file_record->message_text(), message_layer),
