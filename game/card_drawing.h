@@ -9,7 +9,7 @@
 
 namespace card_files {
 
-/// A box rectangle, in screen pixels: four s16 halves, x, y, width and height (stage A's image rectangle has the same
+/// A box rectangle: four s16 halves, x, y, width and height (stage A's image rectangle has the same
 /// layout).
 struct Box : Record {
     static constexpr u32 size = 8;
