@@ -9,7 +9,23 @@
 
 namespace card_files {
 
-using Box = VramRect;  // here in screen pixels
+/// A box rectangle: four s16 halves, x, y, width and height (stage A's image rectangle has the same
+/// layout).
+struct Box : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, width, 4)
+    FIELD(s16, height, 6)
+};
+
+/// Stores the box rectangle's four halves, in order.
+inline void set_box(Ptr<Box> box, s32 x, s32 y, s32 width, s32 height) {
+    box->x() = x;
+    box->y() = y;
+    box->width() = width;
+    box->height() = height;
+}
 
 /// The record that resident_8007E6DC is handed with an image: stage A's image parameter block, the card file overlay's
 /// image attribute record.
@@ -27,7 +43,7 @@ enum BoxStyle { normal_box = 64, dim_box = 96 };
 inline constexpr TextStyle alternate_text = dim_text;
 inline constexpr BoxStyle alternate_box = dim_box;
 
-/// Entries of message_table.
+/// Entries of message_table (the card file overlay's text_ptr_table, the same table).
 enum MessageEntry {
     button_2000_label = 41,  // the button labels, beside the icons of buttons 0x2000, 0x4000 and 0x1000
     button_4000_label,
@@ -42,7 +58,7 @@ enum MessageEntry {
     second_choice_text = text_47,
 };
 
-inline constexpr int letter_width = 8, line_height = 16, screen_centre = 160;
+inline constexpr int letter_width = 8, line_height = 16;
 
 // ---- a choice: a text in a window that fits it ----
 
@@ -73,8 +89,10 @@ inline constexpr int choice_y = 100;
 inline constexpr int slot_choice_y = choice_y;  // stage A's card screen
 inline constexpr int port_choice_y = choice_y;  // the card file overlay's prompt
 inline constexpr int drawn_below = 3;           // a choice is drawn while its byte from +0x4A is below this
+/// The x that the first choice's text is centred on, and what the second's is moved right by.
+inline constexpr int first_choice_centre = 80, second_choice_shift = 160;
 
-/// Draws each choice whose byte from +0x4A is below 3, side by side and centred on the two halves of the screen, the
+/// Draws each choice whose byte from +0x4A is below 3, side by side, each centred on its own x (80 and 240), the
 /// one that +0x44 names (counting from 1) in the normal style and any other dim. The caller has its record in s3, the
 /// two text numbers on the stack at sp+24 and the box at sp+32 with its height stored. RUN(first, first + 0xDC, ...)
 /// with the loop's head at first.
@@ -92,10 +110,10 @@ inline Answer draw_choices() {
             BLOCK(0x14, 8);
             choice_text = message_table[text_numbers[index]];
             CALL(resident_8009A600(choice_text), 0x34, 5);
-            x = screen_centre / 2 - letters * (letter_width / 2);
+            x = first_choice_centre - letters * (letter_width / 2);
             if (index != 0) {
                 BLOCK(0x48, 2);
-                x += screen_centre;
+                x += second_choice_shift;
             }
             JOIN(0x50, 7);
             box->x() = x;

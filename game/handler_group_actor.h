@@ -44,7 +44,7 @@ struct Turn {
 struct ActionSelector {
     enum : u8 {
         state_0 = 0,    // the recoil, with no triple
-        state_1 = 1,    // the seize
+        state_1 = 1,    // the return to main state 1 after a seize
         state_2 = 2,    // the launch, with no triple
         state_4 = 4,    // the recoil, with the first triple
         state_5 = 5,    // the recoil, with the second triple
@@ -58,7 +58,7 @@ struct ActionSelector {
 
 /// In flags_1B: set once the hit call has been made; while it is set, state 3 postpones the end once and clears it.
 inline constexpr u8 hit_call_made = 0x40;
-/// What a hit starts the recovery timer at.
+/// What a hit starts the recovery timer at, and the third argument of the hit call (resident_800331D8).
 inline constexpr int recovery_time = 100, hit_call_value = -100;
 /// The offset that the spawns at a position get: a1 of func_8011B344 ("an offset"; stage A's second group: "a height
 /// offset"), a2 of resident_8003116C.

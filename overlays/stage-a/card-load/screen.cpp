@@ -92,7 +92,7 @@ Answer tile_background() {
             column = 0;
             do {
                 JOIN(0x8013F394, 14);
-                set_vram_rect(image_rectangle, spacing / 2 + column * spacing, spacing / 2 + row * spacing, 0, 0);
+                set_box(image_rectangle, spacing / 2 + column * spacing, spacing / 2 + row * spacing, 0, 0);
                 parameter_block->byte_0() = 0;
                 parameter_block->byte_1() = value_6;
                 parameter_block->half_2() = 0;
@@ -165,7 +165,7 @@ Answer measure_message(Int text) {
 
 Answer draw_title_and_message_body() {
     constexpr Frame frame{48, 40, s0, ra};
-    constexpr int message_y = 82;
+    constexpr int message_y = 82, message_centre = 160;  // the message box is centred on this x
     constexpr LocalRecord<Box> box{24};
     constexpr Ref<CardRecord> record{s0};
     constexpr Int title{a3}, message{a0}, width{v1}, x{a0};
@@ -183,8 +183,8 @@ Answer draw_title_and_message_body() {
             RUN(0x8013F47C, 0x8013F500, measure_message(message));
             JOIN(0x8013F504, 21);
             width = longest_line * letter_width;
-            x = screen_centre - (width >> 1);
-            set_vram_rect(box, x, message_y, width, line_count * line_height);
+            x = message_centre - (width >> 1);
+            set_box(box, x, message_y, width, line_count * line_height);
             CALL(
                 resident_80079374(s16(x), s16(message_y), normal_text, card_file_record->message_text(), message_layer),
                 0x8013F558, 5);
@@ -224,7 +224,7 @@ Answer fill_option_box(int choice, int x, int margin) {
     constexpr int option_y = 128;
 
     SECTION(0) {
-        set_vram_rect(option_box, x, option_y, margin, line_height);
+        set_box(option_box, x, option_y, margin, line_height);
         choice_text = message_table[first_option_text + choice];
         if (record->cursor() == choice) {
             BLOCK(0x00, 3);

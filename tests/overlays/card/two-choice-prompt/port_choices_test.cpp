@@ -41,7 +41,7 @@ TEST(PortPrompt, OffersEachPortWhoseStateIsBelow3WithTheChosenOneInTheNormalStyl
          });
 }
 
-TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
+TEST(PortPrompt, CentresTheFirstTextOn80ByItsLength) {
     play({"card-file", port_choices, {card}, texts + Values{{chosen, 1}, {port_1_state, 3}}},
          {
              {"a short text",
@@ -51,7 +51,7 @@ TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
                {resident_80079374, 72, 100, 0, first_text, 3},
                resident_8009A600,
                {resident_8005019C, halves({72, 100, 16, 16}), 0x40, 0, 3}}},
-             {"wider than its half",
+             {"longer than 20 columns",
               {},
               {resident_8009A600, 25},
               {resident_8009A600,
