@@ -25,7 +25,7 @@ constexpr Routine configure_parts{0x8012BBDC}, state_routine{0x8012BCE8};  // th
 
 constexpr int set_up_a1 = 3, id_36 = 36, mode_1 = 1, type_state_4 = 4;
 constexpr u8 starts_timer = 3;
-constexpr int contact_time = 30, a0_while_5E_set = 97, a0_while_5E_clear = 98;
+constexpr int contact_time = 30, a0_while_mode_byte_set = 97, a0_while_mode_byte_clear = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
@@ -60,7 +60,7 @@ Answer set_up() {
         JOIN(0x8012C09C, 2);
         a0 = self, a1 = resident_8001B7B0;
         CALL(resident_80077C40(), 0x8012C0A4, 16);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         set_extents(self, 400, 800, 180, 180);
         self->flag_29() = 0;
         self->flag_byte() = 0;
@@ -111,9 +111,9 @@ Answer run() {
                 ++self->sub_state();
                 if (self->mode_byte()) {
                     BLOCK(0x8012C174, 1);
-                    a0 = a0_while_5E_set;
+                    a0 = a0_while_mode_byte_set;
                 } else {
-                    a0 = a0_while_5E_clear;
+                    a0 = a0_while_mode_byte_clear;
                 }
                 JOIN(0x8012C178, 2);
                 a1 = 65;
