@@ -15,7 +15,7 @@ const Calls count_calls{{progress_number_text, self}, {resident_800517F8, self}}
 const Values main_actor_bytes{
     {main_actor.u8(4), 4}, {main_actor.u8(5), 33}, {main_actor.u8(6), 0}, {main_actor.u16(0x58), 0}};
 
-/// Word n of the table of steps of the three object states.
+/// Word n of the five-word jump table that the state byte indexes in main-actor sequence A.
 Values step(int n, Address target) { return {{state, n}, {mem.u32(0x80109F78 + 4 * n), target}}; }
 
 TEST(KindSequences, StepTheMainActorThroughThreeObjectStates) {
