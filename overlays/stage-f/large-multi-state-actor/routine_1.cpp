@@ -26,7 +26,7 @@ inline constexpr Cell<Ptr<BlockRecord>> block_record_ptr = at<Ptr<BlockRecord>>(
 
 struct Routine1Actor : LargeMultiStateActor {
     FIELD(u8, byte_0C, 0x0C)  // its role is not known: 2 as the walk starts, 9 in sub-state 8
-    FIELD(u32, link, 0x10)    // a record of the resident program's that the finale waits on
+    FIELD(u32, link, 0x10)    // the record that resident_8007DEF8 returned, which the finale waits on
     FIELD(s16, hop_phase, 0x4E)
     FIELD(s16, vertical_acceleration, 0x50)  // added to the vertical speed every airborne frame
     FIELD(s16, swing_angle, 0x58)

@@ -10,12 +10,12 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
 constexpr Place lifecycle = self.u8(4), routine = self.u8(0x5E), flag_byte = self.u8(0x2B), byte_01 = self.u8(1),
                 progress_800BFE56 = mem.u16(0x800BFE56), reached_routine = mem.u8(0x800BFA2E),
-                word_800ECFB8 = mem.u32(0x800ECFB8), set_up_word = mem.u32(0x800ECF90), table = mem.u32(0x80109A0C);
+                set_up_a2_word = mem.u32(0x800ECFB8), set_up_word = mem.u32(0x800ECF90), table = mem.u32(0x80109A0C);
 
 const Values game_table{table, {0x80125A50, 0x80125A60, 0x80125A70, 0x80125A80, 0x80125A90, 0x80125AA0}};
 
 TEST(LargeMultiStateActor, SetsItselfUpInEitherVariant) {
-    const Values data{{word_800ECFB8, 0x80200000}, {set_up_word, 0x80210000}, {reached_routine, 4}};
+    const Values data{{set_up_a2_word, 0x80200000}, {set_up_word, 0x80210000}, {reached_routine, 4}};
     play({"stage-f-01", behave, {self}, data},
          {
              {"refused, nothing written",
