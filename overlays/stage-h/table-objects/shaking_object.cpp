@@ -11,7 +11,7 @@
 namespace stage_h::table_objects {
 namespace {
 
-/// The state-table status +0x70: 2 at set-up; 255, read after resident_80041098, ends the run.
+/// Byte +0x70: 2 at set-up; 255, read after resident_80041098, ends the run.
 constexpr u8 set_up_70 = 2, run_end_70 = 255;
 
 /// Values of ShakingObject::shake_mode: how far each of the three main_actor halves is shaken.
@@ -71,13 +71,13 @@ Answer shaking_object_behaviour() {
             BLOCK(0x80118028, 7);
             self->resource() = resource_word_800ECFB0;
             CALL(resident_object_set_state_table(self, table_80129EC8, table_801209E0), 0x80118044, 8);
-            self->state_table_status() = set_up_70;
+            self->byte_70() = set_up_70;
             self->byte_7B() = set_up_byte_7B;
             CALL(resident_80041718(self, set_up_a1, 0), 0x80118064, 27);
-            self->collision_radius() = set_up_80;
+            self->half_80() = set_up_80;
             self->half_82() = set_up_82;
-            self->vertical_offset() = set_up_84;
-            self->vertical_extent_86() = set_up_86;
+            self->half_84() = set_up_84;
+            self->half_86() = set_up_86;
             self->x() = fixed_x;
             self->y() = fixed_y;
             self->z() = fixed_z;
@@ -100,7 +100,7 @@ Answer shaking_object_behaviour() {
             BLOCK(0x801180E8, 3);
             self->byte_01() = 1;
             CALL(resident_80041098(self), 0x801180F4, 4);
-            if (self->state_table_status() != run_end_70) goto shake_halves;
+            if (self->byte_70() != run_end_70) goto shake_halves;
             BLOCK(0x80118104, 3);
             self->sub_state_05() = self->sub_state_05() + 1;
         shake_halves:

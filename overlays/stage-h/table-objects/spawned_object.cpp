@@ -9,7 +9,7 @@
 namespace stage_h::table_objects {
 namespace {
 
-/// The state-table status +0x70: 2 at set-up; 255, read after resident_80041098, ends the run.
+/// Byte +0x70: 2 at set-up; 255, read after resident_80041098, ends the run.
 constexpr u8 set_up_70 = 2, run_end_70 = 255;
 
 struct SpawnedObject : Actor {
@@ -23,7 +23,7 @@ constexpr s16 fixed_x = 6880, fixed_y = -13645, fixed_z = 4976, fixed_heading = 
 
 /// What resident_actor_alloc is asked for.
 constexpr s32 alloc_a1 = 4, alloc_a2 = 3, alloc_a3 = 36;
-constexpr u8 spawned_type_index = 1;
+constexpr u8 byte_03_value = 1;
 constexpr s32 value_18 = 18;  // resident_800519E0's a1
 constexpr Routine spawned_object_behaviour{0x801183C8}, spawn_object{0x80118534};
 
@@ -50,7 +50,7 @@ Answer spawned_object_behaviour_body() {
             self->resource() = resource_word_800ECF70;
             CALL(resident_80041718(self, 0, 0), 0x8011846C, 5);
             CALL(resident_object_set_state_table(self, resident_8001B354, table_80120C20), 0x80118480, 15);
-            self->state_table_status() = set_up_70;
+            self->byte_70() = set_up_70;
             self->x() = fixed_x;
             self->y() = fixed_y;
             self->z() = fixed_z;
@@ -66,7 +66,7 @@ Answer spawned_object_behaviour_body() {
             BLOCK(0x801184CC, 3);
             self->byte_01() = 1;
             CALL(resident_80041098(self), 0x801184D8, 3);
-            if (self->state_table_status() != run_end_70) goto call_8004190C;
+            if (self->byte_70() != run_end_70) goto call_8004190C;
             BLOCK(0x801184E4, 2);
             self->lifecycle() = Life::ending;
         call_8004190C:
@@ -120,7 +120,7 @@ Answer spawn_object_body() {
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 6);
         made->behaviour() = spawned_object_behaviour;
-        made->type_index() = spawned_type_index;
+        made->byte_03() = byte_03_value;
         made->parent() = parent;
     leave:
         JOIN(0x80118574, 5);

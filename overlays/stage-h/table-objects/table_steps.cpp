@@ -1,5 +1,5 @@
-// Small routines of the stage's table objects, reached through tables in overlay data or from the resident program;
-// each answers 1 once it is done.
+// Two of the stage's small routines that answer a flag (1 = done), reached through tables in overlay data or from the
+// resident program.
 #include "game/resident.h"
 #include "game/scratchpad.h"
 #include "game/services.h"

@@ -7,9 +7,9 @@ constexpr Record self = record(0);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_rand = 0x8009A450,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place lifecycle = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1),
-                state_table_status = self.u8(0x70), shake_mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042),
-                half_1C6 = mem.u16(0x800E8046), half_1CA = mem.u16(0x800E804A);
+constexpr Place lifecycle = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1), byte_70 = self.u8(0x70),
+                shake_mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042), half_1C6 = mem.u16(0x800E8046),
+                half_1CA = mem.u16(0x800E804A);
 
 const Values resources{{mem.u32(0x800ECFAC), 0x1AC}, {mem.u32(0x800ECFB0), 0x1B0}};
 const Values shake_bases{{self.u16(0x4E), {0x100, 0x200, 0x300}}, {mem.u32(0x800E8040), 0}};
@@ -26,11 +26,11 @@ TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
               .given = fill(self, 0x90, 0xEE) + Values{{lifecycle, 0}},
               .calls = {{resident_800519E0, self, 15, 0x1AC, 0x8011F230},
                         {resident_object_set_state_table, self, 0x80129EC8, 0x801209E0,
-                         with({{self.u32(0x3C), 0x1B0}, {state_table_status, 0xEE}})},
+                         with({{self.u32(0x3C), 0x1B0}, {byte_70, 0xEE}})},
                         {resident_80041718, self, 10, 0,
-                         with({{state_table_status, 2}, {self.u8(0x7B), 3}, {self.u16(0x80), 0xEEEE}})}},
+                         with({{byte_70, 2}, {self.u8(0x7B), 3}, {self.u16(0x80), 0xEEEE}})}},
               .stores = {{self.u32(0x3C), 0x1B0},
-                         {state_table_status, 2},
+                         {byte_70, 2},
                          {self.u8(0x7B), 3},
                          {self.u16(0x80), 50},
                          {self.u16(0x82), 100},
@@ -97,7 +97,7 @@ TEST(ShakingObject, RunsResident80041098AndShakesTheThreeHalves) {
               {resident_80041098, resident_rand, resident_rand, resident_rand, common_end},
               only({{byte_01, 1}, {half_1C2, 0x100 + 15}, {half_1C6, 0x200 - 16}, {half_1CA, 0x300 + 10}})},
              {"+0x70 at 255: the sub-state moves on and the shake still runs",
-              {{shake_mode, 1}, {state_table_status, 255}},
+              {{shake_mode, 1}, {byte_70, 255}},
               {resident_rand, 3},
               {resident_80041098, resident_rand, resident_rand, resident_rand, common_end},
               only({{byte_01, 1}, {sub_state, 1}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},

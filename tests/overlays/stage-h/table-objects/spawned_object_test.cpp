@@ -8,8 +8,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
                   spawn_object = 0x80118534;
-constexpr Place lifecycle = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1),
-                state_table_status = self.u8(0x70), progress_800BF9EB = mem.u8(0x800BF9EB);
+constexpr Place lifecycle = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1), byte_70 = self.u8(0x70),
+                progress_800BF9EB = mem.u8(0x800BF9EB);
 
 const Values resources{{mem.u32(0x800ECF6C), 0x16C}, {mem.u32(0x800ECF70), 0x170}};
 
@@ -26,12 +26,11 @@ TEST(SpawnedObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
               .calls = {{resident_800519E0, self, 18, 0x16C, 0x800A43E8},
                         {resident_80041718, self, 0, 0,
                          with({{self.u32(0x7C), 0x8001B354}, {self.u8(0x7B), 0}, {self.u32(0x3C), 0x170}})},
-                        {resident_object_set_state_table, self, 0x8001B354, 0x80120C20,
-                         with({state_table_status, 0xEE})}},
+                        {resident_object_set_state_table, self, 0x8001B354, 0x80120C20, with({byte_70, 0xEE})}},
               .stores = {{self.u32(0x7C), 0x8001B354},
                          {self.u8(0x7B), 0},
                          {self.u32(0x3C), 0x170},
-                         {state_table_status, 2},
+                         {byte_70, 2},
                          {self.s16(0x2E), 6880},
                          {self.s16(0x32), -13645},
                          {self.s16(0x36), 4976},
@@ -44,28 +43,25 @@ TEST(SpawnedObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
 
 TEST(SpawnedObject, RunsUntilByte70Reads255) {
     const Calls common_end{{resident_8004190C, self}, {resident_800518FC, self}};
-    play({"stage-h-01", 0x801183C8, {self}, {lifecycle, 1}},
-         {
-             {"a run", {}, {}, {{resident_80041098, self}, common_end}, only({byte_01, 1})},
-             {"+0x70 at 255",
-              {state_table_status, 255},
-              {},
-              {resident_80041098, common_end},
-              only({{byte_01, 1}, {lifecycle, 3}})},
-             {"+1 cleared",
-              {},
-              {resident_80041098, sets({byte_01, 0}, 0)},
-              {resident_80041098, {resident_8004190C, self}},
-              only()},
-             {"later sub-states touch neither +1 nor +0x70",
-              {{sub_state, 1}, {state_table_status, 255}, {byte_01, 1}},
-              {},
-              common_end,
-              only()},
-             {"state 2 does nothing", {lifecycle, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {lifecycle, 4}, {}, {}, only()},
-         });
+    play(
+        {"stage-h-01", 0x801183C8, {self}, {lifecycle, 1}},
+        {
+            {"a run", {}, {}, {{resident_80041098, self}, common_end}, only({byte_01, 1})},
+            {"+0x70 at 255", {byte_70, 255}, {}, {resident_80041098, common_end}, only({{byte_01, 1}, {lifecycle, 3}})},
+            {"+1 cleared",
+             {},
+             {resident_80041098, sets({byte_01, 0}, 0)},
+             {resident_80041098, {resident_8004190C, self}},
+             only()},
+            {"later sub-states touch neither +1 nor +0x70",
+             {{sub_state, 1}, {byte_70, 255}, {byte_01, 1}},
+             {},
+             common_end,
+             only()},
+            {"state 2 does nothing", {lifecycle, 2}, {}, {}, only()},
+            {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+            {"beyond", {lifecycle, 4}, {}, {}, only()},
+        });
 }
 
 TEST(SpawnedObject, SpawnerInstallsTheClassUnderTheParent) {
