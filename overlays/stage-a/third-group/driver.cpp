@@ -76,7 +76,7 @@ Answer set_up_record() {
 
     SECTION(0x80135804) {
         ++self->main_state();
-        CALL(resident_80077C40(self, animation_set, Animation::animation_0), 0x80135804, 22);
+        CALL(resident_80077C40(self, animation_set, Motion::motion_0), 0x80135804, 22);
         reset_fields();
         CALL(resident_8004766C(self), 0x8013585C, 4);
         CALL(resident_80049250(self, 0, value_530), 0x8013586C, 2);
@@ -90,7 +90,7 @@ Answer set_up_record() {
         }
         JOIN(0x801358B4, 4);
         self->hold_phase() = HoldPhase::released;
-        self->movement_mode() = true;
+        self->byte_BF() = 1;
         CALL(spawn_attached_object(self), 0x801358C4, 2);
         self->companion_link() = companion;
         if (!companion) {
@@ -123,8 +123,8 @@ Answer run_event_trigger() {
         self->hold_phase() = HoldPhase::released;
         if (self->half_turn_state() == Turn::idle) {
             BLOCK(0x80135988, 7);
-            CALL(animate(self, Animation::animation_0, 16), 0x801359A4, 3);
-            self->movement_mode() = true;
+            CALL(select_motion(self, Motion::motion_0, 16), 0x801359A4, 3);
+            self->byte_BF() = 1;
             CALL(probe_ground(self, self->y()), 0x801359B0, 4);
             self->floor_height() = ground_height;
         }

@@ -27,7 +27,7 @@ Answer set_up_recoil() {
             self->flags_1B() |= call_800331D8_made;
         }
         JOIN(0x80136E4C, 4);
-        CALL(resident_80077C40(self, animation_set, Animation::recoil), 0x80136E5C, 8);
+        CALL(resident_80077C40(self, animation_set, Motion::recoil), 0x80136E5C, 8);
         state = self->state();
         self->timer() = recoil_time;
         self->hold_phase() = HoldPhase::released;
@@ -59,7 +59,7 @@ Answer recoil_handler() {
                 back_to_state_1(self);
                 self->flags_0D() = 0;
                 self->flags_1B() &= ~call_800331D8_made;
-                CALL(animate(self, Animation::animation_1, 4), 0x80136F48, 1);
+                CALL(select_motion(self, Motion::motion_1, 4), 0x80136F48, 1);
                 self->half_74() = 0;
             }
         }
@@ -76,7 +76,7 @@ Answer set_up_launch() {
     SECTION(0x80136F8C) {
         BLOCK(0x80136F8C, 8);
         self->flags_1B() &= ~call_800331D8_made;
-        CALL(resident_80077C40(self, animation_set, Animation::launch), 0x80136FAC, 2);
+        CALL(resident_80077C40(self, animation_set, Motion::launch), 0x80136FAC, 2);
         part = first_cleared_link;
         do {
             JOIN(0x80136FB4, 6);
