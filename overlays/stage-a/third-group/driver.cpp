@@ -56,10 +56,10 @@ Answer request_set_up() {
 }
 
 void reset_fields() {
-    self->twice_reach() = 240;
-    self->extents(2) = 100;
-    self->reach() = 120;
-    self->extents(3) = 120;
+    self->half_82() = 240;
+    self->half_84() = 100;
+    self->half_80() = 120;
+    self->half_86() = 120;
     self->one_frame_flag() = false;
     self->suspend_countdown() = 0;
     self->flag_29() = 0;
@@ -67,7 +67,7 @@ void reset_fields() {
     self->half_58() = 0;
     self->chose_middle_band() = false;
     self->half_74() = 0;
-    self->ground_code() = variant_table[self->variant()];
+    self->byte_2A() = variant_table[self->variant()];
 }
 
 Answer set_up_record() {

@@ -1,5 +1,5 @@
-// The objects of the third handler group: each waits until ref_position comes near, runs a timed sequence,
-// and then roams and hands itself to its sequencers or the seize.
+// The objects of the third handler group: in main state 1 one waits until ref_position comes near, runs a timed
+// sequence, and then roams and hands itself to its sequencers or the seize.
 #pragma once
 
 #include "game/handler_group_actor.h"
