@@ -31,7 +31,7 @@ Answer set_up_recoil() {
         state = self->state();
         self->timer() = recoil_time;
         self->hold_phase() = HoldPhase::released;
-        self->byte_2B() = 0;  // the launch turns toward 16 x +0x2B
+        self->byte_2B() = 0;  // the launch passes 16 x +0x2B to resident_turn_direction
         RUN(0x80136E7C, 0x80136EC0, pass_triple_of_state(self, state, state_triples));
         JOIN(0x80136EC4, 4);
         RUN(0x80136ED4, 0x80136ED4, cue_call(self, cue_143));
