@@ -56,10 +56,10 @@ Answer request_set_up() {
 }
 
 void reset_fields() {
-    self->twice_reach() = 240;
-    self->extents(2) = 100;
-    self->reach() = 120;
-    self->extents(3) = 120;
+    self->half_82() = 240;
+    self->half_84() = 100;
+    self->half_80() = 120;
+    self->half_86() = 120;
     self->one_frame_flag() = false;
     self->suspend_countdown() = 0;
     self->flag_29() = 0;
@@ -67,7 +67,7 @@ void reset_fields() {
     self->half_58() = 0;
     self->chose_middle_band() = false;
     self->half_74() = 0;
-    self->ground_code() = variant_table[self->variant()];
+    self->byte_2A() = variant_table[self->variant()];
 }
 
 Answer set_up_record() {
@@ -76,7 +76,7 @@ Answer set_up_record() {
 
     SECTION(0x80135804) {
         ++self->main_state();
-        CALL(resident_80077C40(self, animation_set, Animation::animation_0), 0x80135804, 22);
+        CALL(resident_80077C40(self, animation_set, Motion::motion_0), 0x80135804, 22);
         reset_fields();
         CALL(resident_8004766C(self), 0x8013585C, 4);
         CALL(resident_80049250(self, 0, value_530), 0x8013586C, 2);
@@ -90,7 +90,7 @@ Answer set_up_record() {
         }
         JOIN(0x801358B4, 4);
         self->hold_phase() = HoldPhase::released;
-        self->movement_mode() = true;
+        self->byte_BF() = 1;
         CALL(spawn_attached_object(self), 0x801358C4, 2);
         self->companion_link() = companion;
         if (!companion) {
@@ -123,8 +123,8 @@ Answer run_event_trigger() {
         self->hold_phase() = HoldPhase::released;
         if (self->half_turn_state() == Turn::idle) {
             BLOCK(0x80135988, 7);
-            CALL(animate(self, Animation::animation_0, 16), 0x801359A4, 3);
-            self->movement_mode() = true;
+            CALL(select_motion(self, Motion::motion_0, 16), 0x801359A4, 3);
+            self->byte_BF() = 1;
             CALL(probe_ground(self, self->y()), 0x801359B0, 4);
             self->floor_height() = ground_height;
         }

@@ -28,7 +28,7 @@ Answer run_sequence() {
             BLOCK(0x80135DAC, 4);
             if (self->half_turn_state() != Turn::idle) return done();
             BLOCK(0x80135DBC, 7);
-            CALL(animate(self, Animation::animation_1, mode_6), 0x80135DD8, 4);
+            CALL(select_motion(self, Motion::motion_1, mode_6), 0x80135DD8, 4);
             self->timer() = sequence_time;
             ++self->step();
         }
@@ -41,7 +41,7 @@ Answer run_sequence() {
             BLOCK(0x80135E48, 6);
             self->kind_active_byte() = ActorFlag::active;
             back_to_state_1(self);
-            self->movement_mode() = false;
+            self->byte_BF() = 0;
         }
         return done();
     }

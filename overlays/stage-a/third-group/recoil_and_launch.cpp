@@ -27,11 +27,11 @@ Answer set_up_recoil() {
             self->flags_1B() |= call_800331D8_made;
         }
         JOIN(0x80136E4C, 4);
-        CALL(resident_80077C40(self, animation_set, Animation::recoil), 0x80136E5C, 8);
+        CALL(resident_80077C40(self, animation_set, Motion::recoil), 0x80136E5C, 8);
         state = self->state();
         self->timer() = recoil_time;
         self->hold_phase() = HoldPhase::released;
-        self->byte_2B() = 0;  // the launch turns toward 16 x +0x2B
+        self->byte_2B() = 0;  // the launch passes 16 x +0x2B to resident_turn_direction
         RUN(0x80136E7C, 0x80136EC0, pass_triple_of_state(self, state, state_triples));
         JOIN(0x80136EC4, 4);
         RUN(0x80136ED4, 0x80136ED4, cue_call(self, cue_143));
@@ -59,7 +59,7 @@ Answer recoil_handler() {
                 back_to_state_1(self);
                 self->flags_0D() = 0;
                 self->flags_1B() &= ~call_800331D8_made;
-                CALL(animate(self, Animation::animation_1, 4), 0x80136F48, 1);
+                CALL(select_motion(self, Motion::motion_1, 4), 0x80136F48, 1);
                 self->half_74() = 0;
             }
         }
@@ -76,7 +76,7 @@ Answer set_up_launch() {
     SECTION(0x80136F8C) {
         BLOCK(0x80136F8C, 8);
         self->flags_1B() &= ~call_800331D8_made;
-        CALL(resident_80077C40(self, animation_set, Animation::launch), 0x80136FAC, 2);
+        CALL(resident_80077C40(self, animation_set, Motion::launch), 0x80136FAC, 2);
         part = first_cleared_link;
         do {
             JOIN(0x80136FB4, 6);

@@ -49,7 +49,7 @@ Answer maybe_select_motion_3() {
         CALL(resident_rand(), 0x80135F7C, 3);
         if (random & 1) {
             BLOCK(0x80135F88, 5);
-            CALL(animate(self, Animation::animation_3, 4), 0x80135F9C, 3);
+            CALL(select_motion(self, Motion::motion_3, 4), 0x80135F9C, 3);
             self->timer() = timer_30;
         } else {
             BLOCK(0x80135FA8, 1);
@@ -68,7 +68,7 @@ Answer wait_then_decide() {
         BLOCK(0x80135FC8, 7);
         if (--self->timer() > 0) return done();
         BLOCK(0x80135FE4, 5);
-        CALL(animate(self, Animation::animation_1, 8), 0x80135FF8, 5);
+        CALL(select_motion(self, Motion::motion_1, 8), 0x80135FF8, 5);
         self->timer() = timer_150;
         ++self->step();
         return done();
@@ -82,18 +82,18 @@ Answer return_to_first_handler() {
         if (--self->timer() != 0) return done();
         BLOCK(0x80136084, 6);
         self->kind_active_byte() = ActorFlag::flag_0x02;
-        self->movement_mode() = true;
+        self->byte_BF() = 1;
         CALL(probe_ground(self, self->y()), 0x8013609C, 11);
         self->state() = HandlerIndex::proximity_trigger;
         self->sub_state() = ProximityStep::waiting;
         self->floor_height() = ground_height;
-        CALL(animate(self, Animation::animation_0, 8), 0x801360C8, 2);
+        CALL(select_motion(self, Motion::motion_0, 8), 0x801360C8, 2);
         return done();
     }
 }
 
 Answer choose_walk_or_pause() {
-    constexpr Int roll{v1}, animation{a2};
+    constexpr Int roll{v1}, motion{a2};
 
     SECTION(0x801360D8) {
         BLOCK(0x801360D8, 2);
@@ -113,13 +113,13 @@ Answer choose_walk_or_pause() {
             return done();
         }
         BLOCK(0x8013610C, 3);
-        animation = roll < 11 ? Animation::animation_1 : Animation::animation_2;
-        PASS(0x80136118, 6, animation == Animation::animation_1);
-        PASS(0x80136130, 5, animation == Animation::animation_2);
+        motion = roll < 11 ? Motion::motion_1 : Motion::motion_2;
+        PASS(0x80136118, 6, motion == Motion::motion_1);
+        PASS(0x80136130, 5, motion == Motion::motion_2);
         JOIN(0x80136144, 4);
         self->sub_state() = pausing;
         self->timer() = timer_90;
-        CALL(animate(self, animation, 8), 0x80136154, 2);
+        CALL(select_motion(self, motion, 8), 0x80136154, 2);
         return done();
     }
 }
@@ -161,7 +161,7 @@ Answer decide() {
             CALL(probe_ground(self, self->y()), 0x80136028, 11);
             self->timer() = timer_6;
             self->floor_height() = ground_height;
-            CALL(animate(self, Animation::animation_0, 6), 0x80136054, 3);
+            CALL(select_motion(self, Motion::motion_0, 6), 0x80136054, 3);
             ++self->step();
             return done();
         }
@@ -188,9 +188,9 @@ Answer run_half_turn() {
         CALL(step_half_turn(self), 0x8013623C, 2);
         if (!half_turn_ended) return done();
         BLOCK(0x80136244, 5);
-        CALL(animate(self, Animation::animation_1, 6), 0x80136258, 8);
+        CALL(select_motion(self, Motion::motion_1, 6), 0x80136258, 8);
         self->kind_active_byte() = ActorFlag::active;
-        self->movement_mode() = false;
+        self->byte_BF() = 0;
         self->timer() = timer_6;
         ++self->step();
         return done();
@@ -215,7 +215,7 @@ Answer run_step_cycle() {
             if (--self->timer() != 0) return done();
             BLOCK(0x80136214, 6);
             self->kind_active_byte() = ActorFlag::flag_0x02;
-            self->movement_mode() = true;
+            self->byte_BF() = 1;
             self->half_turn_state() = Turn::requested;
             self->step() = step_5;
         }
@@ -239,7 +239,7 @@ Answer run_step_cycle() {
 /// caller.
 Answer walk() {
     enum WalkStep { walk_step_0, walk_step_1 };
-    constexpr Int animation{a2};
+    constexpr Int motion{a2};
 
     SECTION(0x801362E4) {
         BLOCK(0x801362E4, 4);
@@ -252,18 +252,18 @@ Answer walk() {
         if (step == walk_step_0) {
             BLOCK(0x80136304, 7);
             self->speed() = walk_speed;
-            CALL(animate(self, Animation::animation_4, 4), 0x80136320, 4);
+            CALL(select_motion(self, Motion::motion_4, 4), 0x80136320, 4);
             ++self->step();
         }
         JOIN(0x80136330, 2);
         CALL(movement_step(self), 0x80136338, 3);
         if (!at_limit) return done();
         BLOCK(0x80136344, 7);
-        animation = (self->speed() = -self->speed()) > 0 ? Animation::animation_4 : Animation::animation_5;
-        PASS(0x80136360, 4, animation == Animation::animation_4);
-        PASS(0x80136370, 3, animation == Animation::animation_5);
+        motion = (self->speed() = -self->speed()) > 0 ? Motion::motion_4 : Motion::motion_5;
+        PASS(0x80136360, 4, motion == Motion::motion_4);
+        PASS(0x80136370, 3, motion == Motion::motion_5);
         JOIN(0x8013637C, 2);
-        return leave_to_callee(animate(self, animation, 4), 0x80136384);
+        return leave_to_callee(select_motion(self, motion, 4), 0x80136384);
     }
 }
 
@@ -304,7 +304,7 @@ Answer react() {
         SELECT(step)
         WHEN(reaction_step_0) {
             BLOCK(0x80136430, 5);
-            CALL(animate(self, Animation::animation_21, 2), 0x80136444, 3);
+            CALL(select_motion(self, Motion::motion_21, 2), 0x80136444, 3);
             ++self->step();
         }
         WHEN(reaction_step_1) {

@@ -26,20 +26,20 @@ constexpr Table<u32> cases{0x8010A310};
 
 /// Selects the first or the second motion by the variant flag, with the cue: RUN(first, first + 0x58, ...).
 Answer select_by_variant(Ptr<ThirdGroupObject> self, int time, int first, int second) {
-    constexpr Int animation{a2};
+    constexpr Int motion{a2};
 
     SECTION(0) {
         BLOCK(0x00, 4);
         self->timer() = time;
         if (self->variant_flag()) {
             BLOCK(0x10, 5);
-            animation = first;
+            motion = first;
         } else {
             BLOCK(0x24, 4);
-            animation = second;
+            motion = second;
         }
         JOIN(0x34, 2);
-        CALL(animate(self, animation, parameter_4), 0x3C, 4);
+        CALL(select_motion(self, motion, parameter_4), 0x3C, 4);
         RUN(0x4C, 0x4C, cue_call(self, sequence_cue));
         BLOCK(0x58, 3);
         return done();
@@ -48,21 +48,21 @@ Answer select_by_variant(Ptr<ThirdGroupObject> self, int time, int first, int se
 
 /// Chooses the variant flag by the main actor's byte +0x181, and its motion.
 Answer choose_variant(Ptr<ThirdGroupObject> self) {
-    constexpr Int animation{a2};
+    constexpr Int motion{a2};
 
     SECTION(0x8013672C) {
         BLOCK(0x8013672C, 4);
         if (main_actor->flag_181()) {
             BLOCK(0x8013673C, 6);
             self->variant_flag() = true;
-            animation = Animation::animation_13;
+            motion = Motion::motion_13;
         } else {
             BLOCK(0x80136754, 5);
             self->variant_flag() = false;
-            animation = Animation::animation_14;
+            motion = Motion::motion_14;
         }
         JOIN(0x80136768, 2);
-        CALL(animate(self, animation, parameter_4), 0x80136770, 3);
+        CALL(select_motion(self, motion, parameter_4), 0x80136770, 3);
         return done();
     }
 }
@@ -88,7 +88,7 @@ Answer seize() {
         JUMP(cases[step])
         CASE(0x801366E4, 8) {  // sub-state 0
             self->timer() = sub_state_0_time;
-            CALL(animate(self, Animation::animation_12, parameter_4), 0x80136704, 3);
+            CALL(select_motion(self, Motion::motion_12, parameter_4), 0x80136704, 3);
         }
         CASE(0x80136710, 7) {  // sub-state 1
             if (--self->timer() != 0) goto finish;
@@ -109,8 +109,7 @@ Answer seize() {
             }
             BLOCK(0x801367C4, 4);
             if (self->driver_call_result() != 1) goto finish;
-            RUN(0x801367D4, 0x8013682C,
-                select_by_variant(self, window_time, Animation::animation_15, Animation::animation_16));
+            RUN(0x801367D4, 0x8013682C, select_by_variant(self, window_time, Motion::motion_15, Motion::motion_16));
         }
         CASE(0x80136838, 4) {  // sub-state 4: the window
             if (self->hold_phase() == HoldPhase::answered) {
@@ -131,8 +130,7 @@ Answer seize() {
         }
         CASE(0x8013689C, 4) {  // sub-state 6
             if (self->driver_call_result() != 1) goto finish;
-            RUN(0x801368AC, 0x80136904,
-                select_by_variant(self, closing_time, Animation::animation_17, Animation::animation_18));
+            RUN(0x801368AC, 0x80136904, select_by_variant(self, closing_time, Motion::motion_17, Motion::motion_18));
         }
         CASE(0x80136910, 7) {  // sub-state 7
             if (--self->timer() != 0) goto finish;

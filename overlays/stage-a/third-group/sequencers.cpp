@@ -46,7 +46,7 @@ Answer state_2_sequencer() {
         CASE(0x8013653C, 10) {  // selects the motion
             self->timer() = first_pass_time;
             self->repeat_counter() = passes;
-            CALL(animate(self, Animation::animation_6, parameter_4), 0x80136564, 3);
+            CALL(select_motion(self, Motion::motion_6, parameter_4), 0x80136564, 3);
             goto advance;
         }
         CASE(0x80136570, 7) {  // counts down, then aims
@@ -82,7 +82,7 @@ Answer state_2_sequencer() {
                 goto finish;
             }
             BLOCK(0x80136670, 5);
-            CALL(animate(self, Animation::animation_6, parameter_4), 0x80136684, 3);
+            CALL(select_motion(self, Motion::motion_6, parameter_4), 0x80136684, 3);
             self->timer() = later_pass_time;
             self->sub_state() = sub_state_1;
         }
@@ -108,7 +108,7 @@ Answer state_4_sequencer() {
         BLOCK(0x80136CB8, 7);
         JUMP(cases[sub_state])
         CASE(0x80136CD4, 6) {  // selects the motion
-            CALL(animate(self, Animation::animation_20, parameter_4), 0x80136CEC, 3);
+            CALL(select_motion(self, Motion::motion_20, parameter_4), 0x80136CEC, 3);
             goto advance;
         }
         CASE(0x80136CF8, 6) {  // waits for progress 1

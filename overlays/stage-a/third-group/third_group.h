@@ -1,5 +1,5 @@
-// The objects of the third handler group: each waits until ref_position comes near, runs a timed sequence,
-// and then roams and hands itself to its sequencers or the seize.
+// The objects of the third handler group: in main state 1 one waits until ref_position comes near, runs a timed
+// sequence, and then roams and hands itself to its sequencers or the seize.
 #pragma once
 
 #include "game/handler_group_actor.h"
@@ -67,24 +67,24 @@ struct Range {
     enum : s32 { far = -1, middle, band_1, near };
 };
 
-struct Animation {
+struct Motion {
     enum : s32 {
-        animation_0 = 0,
-        animation_1 = 1,
-        animation_2 = 2,
-        animation_3 = 3,
-        animation_4 = 4,
-        animation_5 = 5,
-        animation_6 = 6,
-        animation_12 = 12,
-        animation_13 = 13,
-        animation_14 = 14,
-        animation_15 = 15,
-        animation_16 = 16,
-        animation_17 = 17,
-        animation_18 = 18,
-        animation_20 = 20,
-        animation_21 = 21,
+        motion_0 = 0,
+        motion_1 = 1,
+        motion_2 = 2,
+        motion_3 = 3,
+        motion_4 = 4,
+        motion_5 = 5,
+        motion_6 = 6,
+        motion_12 = 12,
+        motion_13 = 13,
+        motion_14 = 14,
+        motion_15 = 15,
+        motion_16 = 16,
+        motion_17 = 17,
+        motion_18 = 18,
+        motion_20 = 20,
+        motion_21 = 21,
         recoil = 23,
         launch = 24,
     };
@@ -113,8 +113,8 @@ inline constexpr Routine movement_step{0x801375D4};  // its low half is nonzero 
 // "cue at a part record", the handlers' "effect"
 inline constexpr Routine record_ahead{0x801379BC}, start_by_kind{0x80137B18};
 
-inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 parameter) {
-    return resident_80077CFC(self, animation_set, animation, parameter);
+inline Call select_motion(Ptr<ThirdGroupObject> self, s32 motion, s32 parameter) {
+    return resident_80077CFC(self, animation_set, motion, parameter);
 }
 
 inline void back_to_state_1(Ptr<ThirdGroupObject> self) {

@@ -118,8 +118,8 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsHandlerIndex) {
              {"trigger code",
               {{handler_index, 2}, {scratch_1F800207, 10}, {half_turn_state, -1}, {ground_height, 9}},
               {},
-              {variant_limit_test, animates(0, 16), probe_ground, resident_80076D68, proximity_trigger_handler},
-              {{movement_mode, 1}, {floor_height, 9}}},
+              {variant_limit_test, selects_motion(0, 16), probe_ground, resident_80076D68, proximity_trigger_handler},
+              {{byte_BF, 1}, {floor_height, 9}}},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -216,7 +216,7 @@ TEST(ThirdGroupObject, RecoilsAndRevives) {
             {"revives",
              {{main_state, {2, 4, 1, 3}}, {timer, 1}, {flags_1B, 0x41}, {half_74, 1}, {self.u8(0xD), 1}},
              {},
-             {resident_8004766C, animates(1, 4)},
+             {resident_8004766C, selects_motion(1, 4)},
              only({{kind_active_byte, 1},
                    {main_state, {1, 1, 0, 0}},
                    {timer, 0},
