@@ -76,7 +76,8 @@ inline constexpr Cell<s32> first_scale_value{0x1F800084};     // stage H's effec
 inline constexpr Cell<s32> scratch_1F800088{0x1F800088};  // by its address alone
 /// The probe's own reach, which the probe test adds to the object's reach +0x80; the tests only read it.
 inline constexpr Cell<s32> probe_reach{0x1F800088};
-inline constexpr Cell<s32> radius_margin{0x1F800088};  // stage A's kind-88 scan: added to the object's contact radius
+// stage A's kind-88 scan and stage D's support test: the margin added to the object's radius
+inline constexpr Cell<s32> radius_margin{0x1F800088};
 /// The second drawing word.
 inline constexpr Cell<s32> drawing_word_88{0x1F800088};
 inline constexpr Cell<s32> draw_scale_y{0x1F800088};          // stage Z's effect drawing

@@ -71,7 +71,7 @@ Answer meet_circling_cylinder() {
         if (actor->state() != plain_state) {
             BLOCK(0x8010ED68, 4);
             allowance = full_allowance;
-            if (actor->flag_bits() < 0) {
+            if (actor->half_17E() < 0) {
                 BLOCK(0x8010ED78, 1);
                 allowance = small_allowance;
             }
@@ -150,7 +150,7 @@ Answer meet_circling_cylinder() {
             if (actor->state() != plain_state) {
                 BLOCK(0x8010EF98, 4);
                 v1 = full_low_side_allowance;
-                if (actor->flag_bits() < 0) {
+                if (actor->half_17E() < 0) {
                     BLOCK(0x8010EFA8, 1);
                     v1 = small_low_side_allowance;
                 }
@@ -210,7 +210,7 @@ Answer meet_linked_cylinder() {
         if (actor->state() != plain_state) {
             BLOCK(0x8010F0E4, 4);
             allowance = full_allowance;
-            if (actor->flag_bits() < 0) {
+            if (actor->half_17E() < 0) {
                 BLOCK(0x8010F0F4, 1);
                 allowance = small_allowance;
             }
@@ -283,7 +283,7 @@ Answer meet_linked_cylinder() {
             if (actor->state() != plain_state) {
                 BLOCK(0x8010F2D8, 4);
                 v1 = full_low_side_allowance;
-                if (actor->flag_bits() < 0) {
+                if (actor->half_17E() < 0) {
                     BLOCK(0x8010F2E8, 1);
                     v1 = small_low_side_allowance;
                 }

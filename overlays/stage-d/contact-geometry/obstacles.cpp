@@ -15,8 +15,8 @@ struct StepMover : Actor {
     FIELD(u16, vertical_step, 0x7E)
 };
 
-constexpr u8 offset_variant = 5;  // an obstacle's +3 of this value shifts its x by -70
-constexpr s16 variant_offset = -70;
+constexpr u8 offset_byte_03 = 5;  // an obstacle's +3 of this value shifts its x by -70
+constexpr s16 obstacle_x_offset = -70;
 
 /// a0 the moving record, a1 the obstacle, a2 the obstacle's link, a3 bit 0 for step mode. Answers a Contact.
 Answer resolve_obstacle_contact() {
@@ -31,9 +31,9 @@ Answer resolve_obstacle_contact() {
         frame.open();
         mover = a0, obstacle = a1, link = a2;
         offset_x = 0;
-        if (obstacle->variant() == offset_variant) {
+        if (obstacle->byte_03() == offset_byte_03) {
             BLOCK(0x80111668, 2);
-            offset_x = variant_offset;
+            offset_x = obstacle_x_offset;
         }
         JOIN(0x80111670, 6);
         if (mode & 1) {

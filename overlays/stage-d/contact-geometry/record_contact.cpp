@@ -84,7 +84,7 @@ Answer scan_for_record_contact() {
         do {
             JOIN(0x80110E34, 9);
             IF (take_active(cursor, entry), AND(0x80110E58, 4, entry->kind() == scanned_kind),
-                AND(0x80110E68, 4, entry->variant() == 0)) {
+                AND(0x80110E68, 4, entry->byte_03() == 0)) {
                 BLOCK(0x80110E78, 3);
                 CALL(run_test_record_contact(record, entry), 0x80110E84, 4);
                 if (v0 == Touch::a_y_below) {

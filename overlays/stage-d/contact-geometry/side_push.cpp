@@ -5,7 +5,12 @@
 namespace stage_d::geometry {
 namespace {
 
-/// What the object's +0x2B says after the test.
+/// An object record, as the push-out reads it.
+struct ObjectRecord : Actor {
+    FIELD(u8, contact_byte, 0x2B)
+};
+
+/// What the object's contact byte says after the test.
 struct Handling {
     enum : u8 { in_range = 1, within_reach = 2 };
 };
@@ -37,7 +42,7 @@ Call measure_direction_z_first(Ptr<MainActor> steered, Ptr<Actor> object) {
 Answer push_out_beside() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MainActor> steered{s0};
-    constexpr Ref<Actor> object{s1};
+    constexpr Ref<ObjectRecord> object{s1};
     constexpr Int push_x{s2}, heading{v1}, radius_sum{v0}, distance{v1};
 
     ROUTINE(0x80111304, 10) {
@@ -49,7 +54,7 @@ Answer push_out_beside() {
             goto finish;
         }
         BLOCK(0x80111334, 20);
-        object->byte_2B() = Handling::in_range;
+        object->contact_byte() = Handling::in_range;
         if (object_gate_byte == 0) {
             CALL(measure_direction_z_first(steered, object), 0x80111384, 7);
             heading = u16(steered->heading_140());
@@ -80,7 +85,7 @@ Answer push_out_beside() {
             goto finish;
         }
         BLOCK(0x80111458, 5);
-        object->byte_2B() = Handling::within_reach;
+        object->contact_byte() = Handling::within_reach;
         if (radius_sum < distance) {
             v0 = 1;
             goto finish;

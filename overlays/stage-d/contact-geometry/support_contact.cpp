@@ -4,8 +4,6 @@
 namespace stage_d::geometry {
 namespace {
 
-inline constexpr Cell<s32> support_margin{0x1F800088};  // widens the object's radius
-
 constexpr int window_offset = 100, window_span = 200;  // of the reference point's y less the link's, with h
 constexpr int lowest_difference = -60, highest_difference = 20, radius_addend = 30;
 
@@ -29,7 +27,7 @@ Answer test_support_contact() {
         frame.open();
         record = a0, object = a1, link = a2;
         CALL(measure_reference_distance(record, link), 0x80111A68, 7);
-        if (object->horizontal_radius() + support_margin < u16(v0)) goto unsupported;
+        if (object->horizontal_radius() + radius_margin < u16(v0)) goto unsupported;
         BLOCK(0x80111A84, 12);
         {
             const u16 extent = record->window_extent();  // read once, both as it stands and sign-extended

@@ -9,8 +9,7 @@ namespace stage_d::geometry {
 struct Segment : Actor {
     FIELD(s16, half_length, 0x80)   // L
     FIELD(s16, window_bound, 0x82)  // W
-    FIELD(s16, half_60, 0x60)   // the attach test leaves dz at a shallow segment's end, the side value on a steep one
-    FIELD(u8, hold_mark, 0x29)  // as the record at the attached actor's +0x158: the hold mark, set by the attach test
+    FIELD(s16, half_60, 0x60)       // the z difference dz on a shallow segment, the side value q on a steep one
 };
 
 /// The segment's class k, by the sizes of its end's z and y: classes 0 and 2 are shallow, 1 and 3 steep. Class 2

@@ -4,7 +4,7 @@ namespace test::geometry {
 namespace {
 
 constexpr Place state = mover.u8(5), half_44 = mover.u16(0x44), half_4A = mover.s16(0x4A), byte_78 = mover.u8(0x78),
-                flags_145 = mover.u8(0x145), code_16A = mover.u8(0x16A), flag_bits = mover.s16(0x17E),
+                flags_145 = mover.u8(0x145), code_16A = mover.u8(0x16A), half_17E = mover.s16(0x17E),
                 armed = object.u8(0x46);
 
 /// Radii 40 and 60; heights overlap while dy lies in -128..248 with the full allowance of 72.
@@ -66,7 +66,7 @@ const Rows cylinder_rows = {
      only({y, 1800}),
      2},
     {"plain state", {cylinder(0, -1), {state, 15}}, {}, {etc}, only({{code_16A, 2}, {y, 1800}}), 2},
-    {"small allowance", {cylinder(0, -1), {flag_bits, -1}}, {}, {etc}, only({{code_16A, 2}, {y, 1795}}), 2},
+    {"small allowance", {cylinder(0, -1), {half_17E, -1}}, {}, {etc}, only({{code_16A, 2}, {y, 1795}}), 2},
 };
 
 TEST(ObjectCylinder, AtTheLinkPoint) {

@@ -4,7 +4,7 @@ namespace test::geometry {
 namespace {
 
 constexpr Place placement_distance = mover.s16(0x152), placement_height = mover.s16(0x156),
-                attach_state = mover.u8(0x164), side = mover.u8(0x147), hold_mark = object.u8(0x29),
+                attach_state = mover.u8(0x164), side = mover.u8(0x147), contact_mark = object.u8(0x29),
                 half_60 = object.s16(0x60), link_angle = link.s16(0x0C);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the reference point at (dx, dy, dz) from it.
@@ -19,8 +19,12 @@ Values segment(int dx, int dy, int dz) {
 const Values noted = {{contact_part_ptr, link}, {contact_object_ptr, object}, {object_pass_cursor, 0}};
 
 TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
-    const Values at_end = {
-        noted, {hold_mark, 1}, {half_60, 150}, {placement_height, -32}, {placement_distance, -200}, {attach_state, 8}};
+    const Values at_end = {noted,
+                           {contact_mark, 1},
+                           {half_60, 150},
+                           {placement_height, -32},
+                           {placement_distance, -200},
+                           {attach_state, 8}};
     play({"stage-d", 0x80110584, {mover, object, link}, {side, 1}},
          {
              {"at the end that side bit 0 selects", segment(0, 0, 150), {}, {math::cos, math::sin}, only(at_end), 1},
@@ -58,7 +62,7 @@ TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
 TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
     // angle 1024: the end at (z, y) = (0, -200) from the link point
     const Values along = {noted,
-                          {hold_mark, 1},
+                          {contact_mark, 1},
                           {half_60, 60},
                           {placement_distance, -96},
                           {placement_height, -50},
@@ -85,7 +89,7 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
               {etc},
               only({along, {attach_state, 6}, {object_pass_cursor, 5}, {contact_part_ptr, 0}, {contact_object_ptr, 0}}),
               1},
-             {"at the window's edge", segment(0, 0, 128), {}, {etc}, {hold_mark, 1}, 1},
+             {"at the window's edge", segment(0, 0, 128), {}, {etc}, {contact_mark, 1}, 1},
              {"outside it", segment(0, 0, 129), {}, {etc}, only(), 0},
          });
 }
@@ -93,13 +97,13 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
 TEST(SegmentAttach, WidensTheWindowInCaseA) {
     play({"stage-d", 0x80110584, {mover, object, link}, {{link_angle, 1024}, {z, 3200}}},
          {
-             {"t = 128 without a margin", segment(0, 0, 128), {}, {etc}, {hold_mark, 1}, 1},
+             {"t = 128 without a margin", segment(0, 0, 128), {}, {etc}, {contact_mark, 1}, 1},
              {"t = 129", segment(0, 0, 129), {}, {etc}, only(), 0},
              {"t = 394 with a margin of 10",
               {segment(0, 0, 394), {margin, 10}, {object.s16(0x82), 1000}},
               {},
               {etc},
-              {hold_mark, 1},
+              {contact_mark, 1},
               1},
              {"t = 395", {segment(0, 0, 395), {margin, 10}, {object.s16(0x82), 1000}}, {}, {etc}, only(), 0},
          });

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place byte_2B = object.u8(0x2B), side_heading = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
+constexpr Place contact_byte = object.u8(0x2B), side_heading = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
                 side_mark = mem.u8(0x800BF840);
 
 /// Radii 40 and 60, the steered record heading 100, the object at (1000, 3000); D as the resident test left it.
@@ -19,37 +19,38 @@ Values pair_at(int reach_distance) {
             {object_gate_byte, 1}};
 }
 
-const Values in_handling_range = {byte_2B, 1};
+const Values in_handling_range = {contact_byte, 1};
 
 TEST(SidePush, MarksTheSideAndPushesOut) {
-    play({"stage-d", 0x80111304, {mover, object}, {}, {resident_8002300C, 1}},
-         {
-             {"out of handling range",
-              pair_at(0),
-              {resident_8002300C, 0},
-              {{resident_8002300C, mover, object, 240}},
-              only(),
-              1},
-             {"D = S + 60", pair_at(160), {}, {resident_8002300C}, only({byte_2B, 2}), 1},
-             {"D = S + 61", pair_at(161), {}, {resident_8002300C}, only(in_handling_range), 2},
-             {.name = "D = S: pushed out",
-              .given = pair_at(100),
-              .calls = {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
-              .holds = only({{byte_2B, 2}, {x, 900}, {z, 3000}}),
-              // the sum and the distance once for both tests; the radii again after each call, then x before z
-              .accesses = {etc, load(object_gate_byte), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance),
-                           store(byte_2B, 2), load(angle), math::cos, load(mover.u16(0x80)), load(object.u16(0x80)),
-                           load(angle), math::sin, load(mover.u16(0x80)), load(object.u16(0x80)),
-                           load(object.u16(0x2E)), store(x, 900), load(object.u16(0x36)), store(z, 3000), etc}},
-             {"D = S + 1", pair_at(101), {}, {resident_8002300C}, only({byte_2B, 2}), 1},
-             // the object's z is an unsigned half, so the answer is the new z without a sign
-             {"D = S, the object's z 0x9000",
-              {pair_at(100), {object.u16(0x36), 0x9000}, {angle, 0}},
-              {},
-              {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
-              only({{byte_2B, 2}, {x, 900}, {z, 0x9000}}),
-              0x9000},
-         });
+    play(
+        {"stage-d", 0x80111304, {mover, object}, {}, {resident_8002300C, 1}},
+        {
+            {"out of handling range",
+             pair_at(0),
+             {resident_8002300C, 0},
+             {{resident_8002300C, mover, object, 240}},
+             only(),
+             1},
+            {"D = S + 60", pair_at(160), {}, {resident_8002300C}, only({contact_byte, 2}), 1},
+            {"D = S + 61", pair_at(161), {}, {resident_8002300C}, only(in_handling_range), 2},
+            {.name = "D = S: pushed out",
+             .given = pair_at(100),
+             .calls = {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
+             .holds = only({{contact_byte, 2}, {x, 900}, {z, 3000}}),
+             // the sum and the distance once for both tests; the radii again after each call, then x before z
+             .accesses = {etc, load(object_gate_byte), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance),
+                          store(contact_byte, 2), load(angle), math::cos, load(mover.u16(0x80)), load(object.u16(0x80)),
+                          load(angle), math::sin, load(mover.u16(0x80)), load(object.u16(0x80)), load(object.u16(0x2E)),
+                          store(x, 900), load(object.u16(0x36)), store(z, 3000), etc}},
+            {"D = S + 1", pair_at(101), {}, {resident_8002300C}, only({contact_byte, 2}), 1},
+            // the object's z is an unsigned half, so the answer is the new z without a sign
+            {"D = S, the object's z 0x9000",
+             {pair_at(100), {object.u16(0x36), 0x9000}, {angle, 0}},
+             {},
+             {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
+             only({{contact_byte, 2}, {x, 900}, {z, 0x9000}}),
+             0x9000},
+        });
 }
 
 TEST(SidePush, NotesTheSideOfTheHeading) {
