@@ -80,7 +80,7 @@ Answer sub_state_sequence() {
             BLOCK(0x801377E4, 4);
             CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801377F4, 8);
             self->hold_phase() = HoldPhase::released;
-            CALL(animate(self, value_22, 4), 0x80137814, 5);
+            CALL(select_motion(self, value_22, 4), 0x80137814, 5);
             ++self->sub_state();
         }
         WHEN(SubStateSequence::step_129) {
@@ -88,7 +88,7 @@ Answer sub_state_sequence() {
             if (!self->byte_5E()) goto finish;
             BLOCK(0x80137838, 7);
             self->movement_mode() = true;
-            CALL(animate(self, Animation::animation_0, 8), 0x80137854, 3);
+            CALL(select_motion(self, Motion::motion_0, 8), 0x80137854, 3);
             CALL(probe_ground(self, self->y()), 0x80137860, 9);
             {
                 const s16 level = scratch_1F8001A4;
