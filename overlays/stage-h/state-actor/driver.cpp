@@ -21,7 +21,6 @@ constexpr s16 set_up_halves = 3072;  // +0xB8, +0xBA and +0xBC
 /// The counter +0x6E that the running lifecycle starts from.
 constexpr s16 starting_counter = 5;
 
-constexpr int code_a1 = 18;
 constexpr s16 counter_limit = 3;  // the +0x6E from which the hand-over calls resident_80051B04
 
 /// The last code sent to resident_80051B04 for the state actor (9 written at set-up, compared with 9 by the

@@ -307,6 +307,7 @@ Answer first_run_sequence_body() {
 }  // namespace stage_h::state_actor
 
 BODY(stage_h, func_80110D4C, stage_h::state_actor::play_script_body(stage_h::state_actor::stage_h_tables));
+// Stage J: the first part of the entry sequence.
 BODY(stage_j, func_8010E7A4,
      stage_h::state_actor::play_script_body({{0x80109124}, {0x8011BCC8}, {0x801193B8}, {0x8011AD8C}}));
 // Stage M: the set-up.

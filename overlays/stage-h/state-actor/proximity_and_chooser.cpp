@@ -146,7 +146,9 @@ BODY(stage_o, func_8010DC20, stage_h::state_actor::proximity_test());  // stage 
 BODY(stage_h, func_8010E63C, stage_h::state_actor::choose_state({{0x8011F024}, {0x8010903C}}));
 // Stage L: the opponent actor's step chooser.
 BODY(stage_l, func_8010C598, stage_h::state_actor::choose_state({{0x8011AD60}, {0x80109010}}));
+// Stage O: the move chooser.
 BODY(stage_o, func_8010DD0C, stage_h::state_actor::choose_state({{0x8011BF3C}, {0x80108FFC}}));
+// Stage J: it picks the next pattern and the state that runs it.
 BODY(stage_j, func_8010C094, stage_h::state_actor::choose_state({{0x8011BC80}, {0x80108FDC}}));
 // Stage M: the next-action chooser.
 BODY(stage_m, func_8010CA34, stage_h::state_actor::choose_state({{0x8011A4FC}, {0x80108FF0}}));
