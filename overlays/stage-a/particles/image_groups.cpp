@@ -41,7 +41,7 @@ Answer count_to_36() {
                 self->step_counter() = v0;
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::state_2, Life::state_3) {
             BLOCK(0x8011B8E8, 2);
             CALL(resident_8007A624(self), 0x8011B8F0);
         }

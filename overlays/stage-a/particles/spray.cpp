@@ -44,7 +44,7 @@ Answer fixed_placement() {
                 self->word_50() = factor_13 * d;
             }
         }
-        WHEN(Life::end, Life::ending) {
+        WHEN(Life::end, Life::state_3) {
             BLOCK(0x8011BD80, 2);
             CALL(resident_8007A624(self), 0x8011BD88);
         }
