@@ -22,7 +22,7 @@ Answer count_to_36() {
     ROUTINE(0x8011B878, 6) {
         frame.open();
         state = self->main_state(), a1 = 1;
-        v0 = state < Life::state_2;  // the first test's delay slot: an idle state returns with it
+        v0 = state < Life::state_2;  // the first test's delay slot: a state of 4 or more returns with it
         RUN(0x8011B890, 0x8011B8B4, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::state_1) {

@@ -24,7 +24,7 @@ TEST(Handlers, HandTheirRecordsToResident8007A624InStates2And3) {
              {
                  {"state 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
                  {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-                 {"idle", {main_state, 4}, {}, {}, only()},
+                 {"state 4", {main_state, 4}, {}, {}, only()},
              });
     }
 }
@@ -126,7 +126,7 @@ TEST(StepCounter, CountsUpTo36) {
              {"set up", {self.u8(5), 9}, {}, {}, only({{main_state, {1, 1}}, {byte_01, 1}, {self.s16(0x32), -330}}), 1},
              {"last step", {main_state, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {byte_01, 1}}), 36},
              {"stays", {main_state, {1, 36}}, {}, {}, only({byte_01, 1}), 37},
-             {"idle", {main_state, 4}, {}, {}, only(), 0},
+             {"state 4", {main_state, 4}, {}, {}, only(), 0},
          });
     // Each store is marked with its own instruction.
     play({"stage-a", 0x8011B878, {self}}, {{.name = "set up marks",
