@@ -22,13 +22,13 @@ Answer count_to_36() {
     ROUTINE(0x8011B878, 6) {
         frame.open();
         state = self->main_state(), a1 = 1;
-        v0 = state < Life::state_2;  // the first test's delay slot: an idle state returns with it
+        v0 = state < Life::state_2;  // the first test's delay slot: a state of 4 or more returns with it
         RUN(0x8011B890, 0x8011B8B4, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B8BC, 3);
-                self->half_32() = v0 = value_minus_330;
+                self->depth_bias() = v0 = value_minus_330;
                 self->main_state() = Life::state_1;
                 self->step_counter() = 0;
             }
@@ -41,7 +41,7 @@ Answer count_to_36() {
                 self->step_counter() = v0;
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::state_2, Life::state_3) {
             BLOCK(0x8011B8E8, 2);
             CALL(resident_8007A624(self), 0x8011B8F0);
         }
@@ -54,7 +54,6 @@ Answer count_to_36() {
 
 struct ImageGroupRecord : EffectActor {
     FIELD(u8, byte_05, 0x05)
-    NESTED(ShortVector, block_48, 0x48)  // its address goes to resident_800318A0
 };
 
 // The lines start at one point: odd sprites and emitters lie along one, even ones along the other.
@@ -69,7 +68,7 @@ constexpr Int image_index{s0}, skip{v0};
 constexpr LocalRecord<ShortVector> point{16};
 constexpr Local<u32> image_table{40};
 
-Call call_800318A0(Ptr<ShortVector> point) { return resident_800318A0(point, resident_800A1CD4, self->block_48()); }
+Call call_800318A0(Ptr<ShortVector> point) { return resident_800318A0(point, resident_800A1CD4, self->rotation()); }
 
 void start_sprites() {
     set_dqa_6_dqb_0();
@@ -83,7 +82,7 @@ Answer draw_sprite(int scale_shift) {
     SECTION(0) {
         CALL(call_800318A0(point), 0x00, 6);
         load_point(point);
-        CALL(resident_800317CC(self->half_32()), 0x18, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x18, 2);
         if (!skip) {
             BLOCK(0x20, 17);
             drawing_word_90 = 0;
@@ -217,7 +216,7 @@ Answer draw_particle() {
         particle->y() = emitter->y() + mul(age, age_factor * age + rise_term);
         CALL(call_800318A0(particle), 0x80117DD4, 7);
         load_point(Ptr<ShortVector>{particle_address});
-        CALL(resident_800317CC(self->half_32()), 0x80117DF0, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80117DF0, 2);
         if (skip) return done();
         BLOCK(0x80117DF8, 14);
         drawing_word_90 = 0;

@@ -73,7 +73,7 @@ Answer level_step() {
             JOIN(0x8011BBF4, 2);
             self->frame_flag() = true;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
         call_8007A624:
             BLOCK(0x8011BBFC, 2);
             CALL(resident_8007A624(self), 0x8011BC04);
@@ -141,13 +141,13 @@ Answer draw_path_particles() {
 // ---- four particles at an actor ----
 
 struct SizedActor : Actor {
-    FIELD(s16, size_60, 0x60)  // for kinds other than 16; 256 leaves the scale as it is
+    FIELD(s16, size_60, 0x60)  // for kinds other than 16; 256 leaves drawing_word_84 as it is
     FIELD(s16, size_80, 0x80)  // for kind 16
 };
 
 constexpr FrameTable four_particle_table{0x801441FC};
 
-/// Four particles move straight up or down from the actor. The scale word 0x1F800084 is scaled by the size, and
+/// Four particles move straight up or down from the actor. drawing_word_84 is scaled by the size, and
 /// drawing_word_90 takes a value that falls as the size grows to 128.
 Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};

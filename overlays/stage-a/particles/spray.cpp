@@ -29,7 +29,7 @@ Answer fixed_placement() {
         WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BD18, 2);
-                self->half_32() = value_minus_90;
+                self->depth_bias() = value_minus_90;
                 self->main_state() = Life::state_1;
             }
             JOIN(0x8011BD20, 11);
@@ -44,7 +44,7 @@ Answer fixed_placement() {
                 self->word_50() = factor_13 * d;
             }
         }
-        WHEN(Life::end, Life::ending) {
+        WHEN(Life::end, Life::state_3) {
             BLOCK(0x8011BD80, 2);
             CALL(resident_8007A624(self), 0x8011BD88);
         }
@@ -57,7 +57,6 @@ Answer fixed_placement() {
 
 struct Spray : EffectActor {
     FIELD(s32, word_50, 0x50)
-    NESTED(ShortVector, block_48, 0x48)  // its address goes to resident_800318A0
 };
 
 constexpr int particle_count = 80;
@@ -112,7 +111,7 @@ Answer draw_spray() {
             particle->z() = base_point->z() + fixed_mul(radius, v0);
             a3 = mul(frame_index, height_factor);  // the height offset, still in a3 at the call of resident_800318A0
             particle->y() = base_point->y() + a3;
-            CALL(resident_800318A0(particle, resident_800A1CD4, self->block_48()), 0x80119BF8, 4);
+            CALL(resident_800318A0(particle, resident_800A1CD4, self->rotation()), 0x80119BF8, 4);
             load_point(particle);
             CALL(resident_800317CC(test_argument), 0x80119C08, 2);
             if (!skip) {

@@ -123,7 +123,7 @@ Answer reach_zone_behaviour() {
             shrink(self->reach());
             CALL(resident_8007778C(self), 0x8013E018, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8013E020, 2);
             CALL(resident_8007A624(self), 0x8013E028);
         }

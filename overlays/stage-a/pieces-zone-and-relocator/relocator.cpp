@@ -68,7 +68,7 @@ Answer act() {
             CALL(resident_8004D4C4(id_27, 1, area_number.address, main_actor), 0x80140F84, 2);
             CALL(resident_8004B0D8(self), 0x80140F8C, 2);
             CALL(resident_80040B48(argument_48), 0x80140F94, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
         }
         return done();
     }
@@ -91,7 +91,7 @@ Answer behaviour() {
             CALL(resident_800517F8(self), 0x80140ED8, 2);
         }
         WHEN(RelocatorState::acting) RUN(0x80140EE0, 0x80140F94, act());
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x80140FA0, 2);
             CALL(resident_8007A624(self), 0x80140FA8);
         }

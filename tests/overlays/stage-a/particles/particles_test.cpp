@@ -12,8 +12,8 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, re
                   resident_800328BC = 0x800328BC, resident_80083DE0 = 0x80083DE0;
 constexpr Address resident_frames = 0x8009D5FC;
 constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), frame_counter = mem.u16(0x1F80017C),
-                scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544),
-                last_point = mem.u32(0x801485E8);
+                drawing_word_84 = mem.s32(0x1F800084), drawing_word_90 = mem.s32(0x1F800090),
+                buffer = mem.u32(0x800BF544), last_point = mem.u32(0x801485E8);
 
 Call placed(int x, int y, int z) { return {resident_800318A0, halves({x, y, z}), 0x800A1CD4, self + 0x48}; }
 
@@ -24,7 +24,7 @@ TEST(Handlers, HandTheirRecordsToResident8007A624InStates2And3) {
              {
                  {"state 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
                  {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-                 {"idle", {main_state, 4}, {}, {}, only()},
+                 {"state 4", {main_state, 4}, {}, {}, only()},
              });
     }
 }
@@ -126,7 +126,7 @@ TEST(StepCounter, CountsUpTo36) {
              {"set up", {self.u8(5), 9}, {}, {}, only({{main_state, {1, 1}}, {byte_01, 1}, {self.s16(0x32), -330}}), 1},
              {"last step", {main_state, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {byte_01, 1}}), 36},
              {"stays", {main_state, {1, 36}}, {}, {}, only({byte_01, 1}), 37},
-             {"idle", {main_state, 4}, {}, {}, only(), 0},
+             {"state 4", {main_state, 4}, {}, {}, only(), 0},
          });
     // Each store is marked with its own instruction.
     play({"stage-a", 0x8011B878, {self}}, {{.name = "set up marks",
@@ -138,10 +138,11 @@ TEST(StepCounter, CountsUpTo36) {
 }
 
 TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
-    const Values given{{self.s16(0x32), -330}, {scale, 1}, {level, 9}, {mem.u32(0x8009D5F8), 77}};
+    const Values given{{self.s16(0x32), -330}, {drawing_word_84, 1}, {drawing_word_90, 9}, {mem.u32(0x8009D5F8), 77}};
     const Answers still{{math::sin, 0}, {math::cos, 0}};
     const auto sprite_at = [](int index, int size) {
-        return Call{resident_800328BC, self, 0x80143C5C + 8 * index, with({{scale, {size, size}}, {level, 0}})};
+        return Call{resident_800328BC, self, 0x80143C5C + 8 * index,
+                    with({{drawing_word_84, {size, size}}, {drawing_word_90, 0}})};
     };
     play({"stage-a", 0x80117920, {self}, given, still, {math::sin, math::cos}},
          {
@@ -183,7 +184,8 @@ TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
                {resident_800318A0, halves({13149 + 357, -10426 + 483, 7744 - 357}), 0x800A1CD4, self + 0x48,
                 with({a3, -357})},
                resident_800317CC,
-               {resident_80027A4C, resident_frames + 16 * 7, 77, with({{scale, {1, 1}}, {level, 0}})},
+               {resident_80027A4C, resident_frames + 16 * 7, 77,
+                with({{drawing_word_84, {1, 1}}, {drawing_word_90, 0}})},
                {resident_800318A0, halves({13473, any, 7583})},
                etc,
                {resident_800318A0, halves({12290, any, 8172})},
@@ -211,7 +213,7 @@ TEST(FixedPlacement, FollowsItsGrandparentsHeight) {
 
 TEST(Spray, DrawsEightyParticles) {
     Machine machine("stage-a");
-    machine.given({{self.s32(0x50), 600}, {frame_counter, 8}, {scale, 33}, {mem.u32(0x8009D5F8), 77}});
+    machine.given({{self.s32(0x50), 600}, {frame_counter, 8}, {drawing_word_84, 33}, {mem.u32(0x8009D5F8), 77}});
     machine.answer({{math::cos, {4096, 0}}, {math::sin, {-2048, 0}}, {resident_800317CC, {0, 1}}})
         .call(0x80119A48, self);
     // The first has frame index 6, radius base 39 and height factor 36: radius 6 × 39, height 6 × (36 + 6).
@@ -224,7 +226,7 @@ TEST(Spray, DrawsEightyParticles) {
                                  etc,
                                  {resident_800318A0, halves({9926, any, 6197})},
                                  resident_800317CC}));
-    EXPECT_THAT(machine, Holds({{level, 100}, {scale, {33, 33}}, {gte::dqa, {6, 0}}}));
+    EXPECT_THAT(machine, Holds({{drawing_word_90, 100}, {drawing_word_84, {33, 33}}, {gte::dqa, {6, 0}}}));
     EXPECT_EQ(machine.count(resident_800317CC), 80u);
     EXPECT_EQ(machine.count(resident_80027A4C), 1u);
 }
@@ -250,8 +252,8 @@ TEST(PathParticles, RunToTheirEndPoint) {
     const Values given{{self.s16(0x2C), {100, 500, 300}},
                        {self.s16(0x4E), {2, 1124, 100, -1748}},
                        {frame_counter, 1},
-                       {scale, 33},
-                       {level, 9},
+                       {drawing_word_84, 33},
+                       {drawing_word_90, 9},
                        {mem.u32(0x8009D5F8), 77}};
     play({"stage-a",
           0x80119578,
@@ -270,16 +272,17 @@ TEST(PathParticles, RunToTheirEndPoint) {
                {math::sin, 1024 + 768},
                projected(-10, 868, 200, -1236),
                {resident_80027A4C, resident_frames + 8 * 9, 77}},
-              only({{scale, {33, 33}}, {level, 0}})},
+              only({{drawing_word_84, {33, 33}}, {drawing_word_90, 0}})},
              {"none", {self.s16(0x4E), 0}, {}, {resident_800329E0}, only()},
              {.name = "the frame table's word is read before the scratch words are stored",
-              .accesses = {etc, load(scale, 33), load(mem.u32(0x8009D5F8), 77), store(level, 0),
+              .accesses = {etc, load(drawing_word_84, 33), load(mem.u32(0x8009D5F8), 77), store(drawing_word_90, 0),
                            store(mem.s32(0x1F800088), 33), resident_80027A4C, etc}},
          });
 }
 
 TEST(FourParticles, MoveFromAnActorThatHasASize) {
-    const Values given{{self.s16(0x2E), {10, 0, 20, 0, 30}}, {scale, 1000}, {level, 9}, {mem.u32(0x801441FC), 77}};
+    const Values given{
+        {self.s16(0x2E), {10, 0, 20, 0, 30}}, {drawing_word_84, 1000}, {drawing_word_90, 9}, {mem.u32(0x801441FC), 77}};
     play({"stage-a", 0x8011973C, {self}, given, {resident_800317CC, {0, 1}}},
          {
              {"size 64",
@@ -292,17 +295,18 @@ TEST(FourParticles, MoveFromAnActorThatHasASize) {
                projected(3, 10, 153, 30),
                projected(3, 10, 219, 30),
                {resident_80027A4C, 0x80144200 + 8 * 15}},
-              only({{scale, {62, 250}}, {level, 2048}})},
+              only({{drawing_word_84, {62, 250}}, {drawing_word_90, 2048}})},
              {"kind 16 sized by +0x80",
               {{self.u8(2), 16}, {self.s16(0x80), 512}, {frame_counter, 1}},
               {},
               {resident_800329E0, resident_800317CC, {resident_80027A4C, 0x80144208}, etc},
-              only({{scale, {2000, 1000}}, {level, 0}})},
+              only({{drawing_word_84, {2000, 1000}}, {drawing_word_90, 0}})},
              {"no size", {self.s16(0x80), 512}, {}, {}, only(), 0},
-             {.name = "the frame table's word is read before the scale is stored",
+             {.name = "the frame table's word is read before drawing_word_84 is stored",
               .given = {self.s16(0x60), 64},
-              .accesses = {etc, load(scale, 1000), store(level, 2048), store(mem.s32(0x1F800088), 1000),
-                           load(mem.u32(0x801441FC), 77), store(scale, 250), resident_80027A4C, etc}},
+              .accesses = {etc, load(drawing_word_84, 1000), store(drawing_word_90, 2048),
+                           store(mem.s32(0x1F800088), 1000), load(mem.u32(0x801441FC), 77), store(drawing_word_84, 250),
+                           resident_80027A4C, etc}},
          });
 }
 
