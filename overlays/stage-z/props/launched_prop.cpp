@@ -11,7 +11,8 @@ constexpr Ref<Prop> self{s0};
 
 constexpr s32 set_up_id_47 = 47, set_up_id_48 = 48;
 constexpr s32 launch_direction = 641, launch_vy = -6144, launch_acceleration = 896;
-constexpr s16 base_44 = 8192;  // +0x44, which the flight of the later sub-types negates and halves
+// +0x44, which the run routine of sub-types 1 and 2 halves at every landing and, for sub-type 1, negates
+constexpr s16 base_44 = 8192;
 
 /// Answers 0 for sub-type 0, the launch's vertical acceleration for the others, or what resident_80051B70 answered when
 /// it refused.

@@ -71,7 +71,6 @@ inline constexpr Routine prop_behaviour{0x801300F4};
 inline constexpr u32 variant_count = 18;
 
 inline constexpr Table<u32> prop_setup_table{0x80109EE8}, prop_run_table{0x80109F30};
-inline constexpr Cell<u32> model_data_pointer = resource_ptr_table[10];
 
 // ---- progress that the props follow ----
 // sequence_progress_byte, the sequence progress byte, a counter that several props test and advance in turn;
@@ -114,9 +113,10 @@ inline s32 make_prop(Ptr<Prop> prop, u8 variant, u8 sub_type, Ptr<Actor> parent)
     return prop->byte_28() = flags | 0x80;
 }
 
-/// Stores the data pointer and binds the model: the model step of every model prop's set-up.
+/// Stores the resource_ptr_table word at 0x800ECF80 as the data pointer +0x3C and binds the model: the model step of
+/// every model prop's set-up.
 inline Call bind_model(Ptr<Prop> prop, s32 model) {
-    prop->resource() = model_data_pointer;
+    prop->resource() = resource_800ECF80;
     return resident_80077B38(prop, stage_z_model_table, model);
 }
 

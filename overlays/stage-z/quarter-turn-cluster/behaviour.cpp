@@ -20,7 +20,7 @@ constexpr Int state{v1}, count{v1}, result{v0};
 void set_up() {
     self->state_word() = set_up_word;
     self->models() = model_table;
-    self->rotation_w() = 0;
+    self->rotation_fourth_half() = 0;
     self->level_word() = start_level_word;
     self->word_5C() = 0;
     self->next_selection() = start_selection;

@@ -61,7 +61,7 @@ Answer draw_cluster() {
             JOIN(0x80138C10, 3);
             CALL(copy_set_up_call(), 0x80138C1C, 5);
             CALL(drawing_call(model), 0x80138C30, 7);
-            self->rotation_w() += quarter_turn;
+            self->rotation_fourth_half() += quarter_turn;
         } while (--left != 0);
     done:
         BLOCK(0x80138C4C, 6);

@@ -124,7 +124,7 @@ TEST(StageLObjectWalk, TheObjectsActOnTheRecordGiven) {
               {{resident_8002311C, other, first, with({{ra, 0x8010A624}})},
                {push_out_of_solid_object, other, second, with({{ra, 0x8010A634}})}},
               {{object_pass_cursor, 0}}},
-             {"whatever the main actor holds", {walk_gate, 2}, {}, {resident_8002311C, push_out_of_solid_object}},
+             {"whatever the walk gate reads", {walk_gate, 2}, {}, {resident_8002311C, push_out_of_solid_object}},
              {"a count of 0",
               {{mem.u8(list_1.count), 0}, {object_pass_cursor, 0x55}},
               {},

@@ -7,13 +7,13 @@ constexpr Record self = record(0), sequence = record(1), models = record(2);
 constexpr Address resident_80085480 = 0x80085480, resident_800321D8 = 0x800321D8, resident_800323FC = 0x800323FC,
                   resident_80027768 = 0x80027768, resident_8007A624 = 0x8007A624;
 constexpr Place prepared = self.u8(5), selection = self.u32(0x3C), next_selection = self.u32(0x40),
-                rotation_w = self.u16(0x4E), draw_param = mem.u32(0x1F800090);
+                rotation_fourth_half = self.u16(0x4E), draw_param = mem.u32(0x1F800090);
 
 TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
-    const Values drawing = {{prepared, 1},        {self.u32(0x54), models}, {models.u32(4 * 5), 0x80150000},
-                            {self.u32(0x5C), 77}, {rotation_w, 0xF000},     {gte::far_colour, {9, 9, 9}}};
+    const Values drawing = {{prepared, 1},        {self.u32(0x54), models},       {models.u32(4 * 5), 0x80150000},
+                            {self.u32(0x5C), 77}, {rotation_fourth_half, 0xF000}, {gte::far_colour, {9, 9, 9}}};
     const auto copy = [](s32 angle) {
-        return Calls{{resident_800323FC, self + 0x2C, self + 0x50, self + 0x48, with({rotation_w, angle})},
+        return Calls{{resident_800323FC, self + 0x2C, self + 0x50, self + 0x48, with({rotation_fourth_half, angle})},
                      {resident_80027768, 0x80150000, 0, 0, 0}};
     };
     const Calls fixed = {{resident_800321D8, self + 0x2C, self + 0x50, self + 0x48,
@@ -27,12 +27,12 @@ TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
               {{selection, sequence}, {sequence.u8(0), 0x05}},
               {},
               fixed + copy(0xF000) + copy(0xF400) + copy(0xF800) + copy(0xFC00),
-              {{next_selection, sequence + 1}, {rotation_w, 0}}},
+              {{next_selection, sequence + 1}, {rotation_fourth_half, 0}}},
              {"the last selection",
               {{selection, sequence}, {sequence.u8(0), 0x85}, {next_selection, 1}},
               {},
               fixed + copy(0xF000) + copy(0xF400) + copy(0xF800) + copy(0xFC00),
-              {{next_selection, 0}, {rotation_w, 0}}},
+              {{next_selection, 0}, {rotation_fourth_half, 0}}},
              {.name = "reads the selection once",
               .given = {{selection, sequence}, {sequence.u8(0), 0x05}},
               .accesses = {etc,
@@ -56,7 +56,7 @@ TEST(QuarterTurnCluster, CountsDownAndMovesItsSelectionOn) {
              .holds = {{state, 1},
                        {prepared, {0, 0, 9}},
                        {self.u32(0x54), 0x80140328},
-                       {rotation_w, 0},
+                       {rotation_fourth_half, 0},
                        {self.u32(0x50), 0x00100410 + 0x00070607},
                        {self.u32(0x5C), 409},
                        {next_selection, 0x80140340},
