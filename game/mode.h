@@ -117,7 +117,7 @@ inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type
                                                                // and its pass-through object
 inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // stage Z's carriers, stage F's state dispatchers
                                                                // and walk-and-jump state, stage G's five-variant
-                                                               // object's second and third sets,
+                                                               // object,
                                                                // stage A's main actor and groups, stage B's rides,
                                                                // variant, typed and shrink-out actors, stage Q's effect
                                                                // lifecycle
