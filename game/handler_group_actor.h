@@ -11,8 +11,8 @@ struct HandlerGroupActor : PathActor {
     FIELD(u8, flags_1B, 0x1B)  // the flags byte
     FIELD(s16, turn_step, 0x4E)
     FIELD(s16, horizontal_sway_phase, 0x4E)  // the watcher
-    FIELD(s16, driver_call_result, 0x6A)     // the low half of resident_80076D68's, stored by the driver; tested for 1
-    FIELD(s16, answer_80076D68, 0x6A)        // the watcher: the last answer of resident_80076D68
+    // The low half of resident_80076D68's result, as the driver or the watcher's handler last stored it; tested for 1.
+    FIELD(s16, result_80076D68, 0x6A)
     FIELD(s16, turn_target, 0x6C)
     FIELD(s16, half_turn_state, 0x6E)  // -1 when no half turn runs, 0 requested, 1 turning
     FIELD(s16, distance, 0x70)         // to ref_position in the ground plane, as last measured

@@ -16,10 +16,11 @@ inline constexpr Ptr<ShortVector> staged_dot{0x1F8000C0};           // stage B's
 inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};   // stage I's item list: the reference position's halves
 inline constexpr Ptr<ShortVector> scratch_point_a{0x1F8000C0};  // stage D's four strip actor: a strip's start
 inline constexpr Ptr<ShortVector> grid_query_offset{0x1F8000C0};  // stage F: its actor set, settling and move steps
-inline constexpr Ptr<ShortVector> probe_offset{0x1F8000C0};       // stage G's ground and wall queries and floor probe
-inline constexpr Ptr<ShortVector> scratchpad_point{0x1F8000C0};   // stage K's number label: the point that it projects
-inline constexpr Ptr<ShortVector> midpoint_vertex{0x1F8000C0};    // stage H's shaded line drawer
-inline constexpr Ptr<ShortVector> point_vector{0x1F8000C0};       // stage M's dot field: the point for the GTE
+// Stage G's ground and wall queries and floor probe; stage F's follower: the offset of its look-ahead and step probes.
+inline constexpr Ptr<ShortVector> probe_offset{0x1F8000C0};
+inline constexpr Ptr<ShortVector> scratchpad_point{0x1F8000C0};  // stage K's number label: the point that it projects
+inline constexpr Ptr<ShortVector> midpoint_vertex{0x1F8000C0};   // stage H's shaded line drawer
+inline constexpr Ptr<ShortVector> point_vector{0x1F8000C0};      // stage M's dot field: the point for the GTE
 inline constexpr Ptr<ShortVector> particle_coordinates{0x1F8000C0};  // stage A's streak field: a particle's coordinates
 inline constexpr Ptr<ShortVector> probe_vector{0x1F8000C0};  // stage I's ground probe and mover: the probe vector
 // Stage D: the work vector (the followers), the output buffer (the four-variant actor's parent-follow step), the

@@ -87,7 +87,7 @@ Answer run() {
         if (verdict() == waits) goto frame_end;
         BLOCK(0x80132970, 2);
         CALL(resident_80076D68(self), 0x80132978, 5);
-        self->driver_call_result() = result;
+        self->result_80076D68() = result;
         state = self->state();
         if (state >= State::count) goto frame_end;
         BLOCK(0x8013298C, 7);

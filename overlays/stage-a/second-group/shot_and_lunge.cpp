@@ -97,7 +97,7 @@ Answer shoot() {
         }
         WHEN(waiting_for_motion) {
             BLOCK(0x801333F4, 4);
-            if (self->driver_call_result() != 1) goto finish;
+            if (self->result_80076D68() != 1) goto finish;
             BLOCK(0x80133404, 1);
         rest:
             JOIN(0x80133408, 4);

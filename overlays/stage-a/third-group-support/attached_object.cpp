@@ -38,7 +38,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
     self->y() = followed->linked_record()->y();
     self->z() = followed->linked_record()->z();
     self->heading() = followed->heading();
-    self->linked_record()->angle_0C() = followed->linked_record()->angle_0C();
+    self->linked_record()->half_0C() = followed->linked_record()->half_0C();
     self->path_direction() = followed->path_direction();
     self->direction_byte_BE() = followed->direction_byte_BE();
     self->movement_mode() = followed->movement_mode();

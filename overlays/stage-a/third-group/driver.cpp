@@ -143,7 +143,7 @@ Answer run() {
         RUN(0x80135948, 0x801359B0, run_event_trigger());
         JOIN(0x801359C0, 2);
         CALL(resident_80076D68(self), 0x801359C8, 5);
-        self->driver_call_result() = call_result;
+        self->result_80076D68() = call_result;
         handler_index = self->handler_index();
         if (handler_index >= HandlerIndex::count) goto frame_end;
         BLOCK(0x801359DC, 7);

@@ -317,7 +317,7 @@ Answer react() {
                 return done();
             }
             BLOCK(0x80136474, 4);
-            if (self->driver_call_result() != 1) return done();
+            if (self->result_80076D68() != 1) return done();
             BLOCK(0x80136484, 4);
             return decide_anew(timer_150);
         }

@@ -108,7 +108,7 @@ Answer seize() {
                 goto finish;
             }
             BLOCK(0x801367C4, 4);
-            if (self->driver_call_result() != 1) goto finish;
+            if (self->result_80076D68() != 1) goto finish;
             RUN(0x801367D4, 0x8013682C, select_by_variant(self, window_time, Motion::motion_15, Motion::motion_16));
         }
         CASE(0x80136838, 4) {  // sub-state 4: the window
@@ -129,7 +129,7 @@ Answer seize() {
             BLOCK(0x80136890, 3);
         }
         CASE(0x8013689C, 4) {  // sub-state 6
-            if (self->driver_call_result() != 1) goto finish;
+            if (self->result_80076D68() != 1) goto finish;
             RUN(0x801368AC, 0x80136904, select_by_variant(self, closing_time, Motion::motion_17, Motion::motion_18));
         }
         CASE(0x80136910, 7) {  // sub-state 7
@@ -140,7 +140,7 @@ Answer seize() {
             JOIN(0x80136954, 1);
         }
         CASE(0x80136960, 4) {  // sub-state 8
-            if (self->driver_call_result() != 1) goto finish;
+            if (self->result_80076D68() != 1) goto finish;
             BLOCK(0x80136970, 1);
         back_to_state_1:
             JOIN(0x80136974, 2);

@@ -74,7 +74,7 @@ Answer state_2_sequencer() {
             JOIN(0x8013661C, 2);  // moves until the motion ends
             RUN(0x80136624, 0x80136630, move());
             JOIN(0x80136634, 4);
-            if (self->driver_call_result() != 1) goto finish;
+            if (self->result_80076D68() != 1) goto finish;
             BLOCK(0x80136644, 7);
             if (--self->repeat_counter() == 0) {
                 BLOCK(0x80136660, 4);
@@ -136,7 +136,7 @@ Answer state_4_sequencer() {
         }
         ALSO(0x80136D5C);
         CASE(0x80136DB4, 4) {  // waits for the end of the motion
-            if (self->driver_call_result() != 1) goto finish;
+            if (self->result_80076D68() != 1) goto finish;
             BLOCK(0x80136DC4, 3);
             back_to_state_1(self);
         }

@@ -113,7 +113,7 @@ Answer run() {
         BLOCK(0x80138560, 2);
         CALL(call_8007778C_if_variant_passes(self), 0x80138568, 2);
         CALL(resident_80076D68(self), 0x80138570, 6);
-        self->answer_80076D68() = v0;
+        self->result_80076D68() = v0;
         IF (progress_800BF809, OR(0x80138588, 4, object_gate_byte)) return done(false);
         BLOCK(0x80138598, 17);
         force_reactions();

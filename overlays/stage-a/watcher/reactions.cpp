@@ -178,7 +178,7 @@ Answer rise() {
         }
         else goto finish;
         JOIN(0x80138DE4, 7);
-        if (self->answer_80076D68() == 1) go_to_rest();
+        if (self->result_80076D68() == 1) go_to_rest();
     finish:
         JOIN(0x80138E00, 4);
         return small_frame.ret();

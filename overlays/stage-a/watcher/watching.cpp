@@ -129,7 +129,7 @@ Answer idle(Int step) {
             self->idle_step() = pausing;
         }
         CASE(0x80138A34, 4) {
-            if (self->answer_80076D68() != 1) return done();
+            if (self->result_80076D68() != 1) return done();
             BLOCK(0x80138A44, 6);
             self->idle_step() = choosing;
             CALL(indexed_call(TableIndex::index_0, 2), 0x80138A5C, 2);

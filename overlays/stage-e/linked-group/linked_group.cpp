@@ -1,6 +1,6 @@
-// A group of five linked records: a parent and the four children that it spawns, which drive and follow each other
-// through their links. Here the group is built, a member takes its part records, and the step by which a member
-// turns its second part while the record that it is linked to is driven.
+// A group of five linked records: a parent and the four children that it spawns, linked to each other; the drivers
+// among them read and signal each other through the links. Here the group is built, a member takes its part records,
+// and the step by which a member turns its second part while the record that it is linked to is driven.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

@@ -53,10 +53,10 @@ Answer probe_ahead() {
         CALL(resident_sin(self->heading()), 0x80126E0C, 7);
         step_z = mul(0 - s32(v0), self->record_radius()) >> 12;
         CALL(resident_cos(self->heading()), 0x80126E28, 16);
-        scratch_1F8000C0->x() = mul(s32(v0), self->record_radius()) >> 12;
-        scratch_1F8000C0->z() = step_z;
-        scratch_1F8000C0->y() = self->half_86() - self->half_84();
-        CALL(stage_f::push_out(self->position(), scratch_1F8000C0, 0), 0x80126E68, 6);
+        probe_offset->x() = mul(s32(v0), self->record_radius()) >> 12;
+        probe_offset->z() = step_z;
+        probe_offset->y() = self->half_86() - self->half_84();
+        CALL(stage_f::push_out(self->position(), probe_offset, 0), 0x80126E68, 6);
         return frame.ret(u32(v0 != 0));
     }
 }

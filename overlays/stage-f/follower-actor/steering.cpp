@@ -30,10 +30,10 @@ Answer move_along_heading_body() {
         CALL(resident_sin(heading), 0x80125EC0, 7);
         offset_z = mul(0 - s32(v0), record->record_radius()) >> 12;
         CALL(resident_cos(heading), 0x80125EDC, 16);
-        scratch_1F8000C0->x() = mul(s32(v0), record->record_radius()) >> 12;
-        scratch_1F8000C0->z() = offset_z;
-        scratch_1F8000C0->y() = record->half_86() - record->half_84();
-        CALL(stage_f::push_out(record->position(), scratch_1F8000C0, 0), 0x80125F1C, 1);
+        probe_offset->x() = mul(s32(v0), record->record_radius()) >> 12;
+        probe_offset->z() = offset_z;
+        probe_offset->y() = record->half_86() - record->half_84();
+        CALL(stage_f::push_out(record->position(), probe_offset, 0), 0x80125F1C, 1);
         v0 = u32(v0 != 0);
     finish:
         JOIN(0x80125F20, 8);

@@ -99,7 +99,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsHandlerIndex) {
                proximity_trigger_handler,
                resident_800518FC,
                {place_held_actor, self}},
-              only({{driver_call_result, 1}, {one_frame_flag, 0}})},
+              only({{result_80076D68, 1}, {one_frame_flag, 0}})},
              {"roams", {handler_index, 1}, {}, {variant_limit_test, resident_80076D68, 0x80135EE8}},
              {"the state 2 sequencer", {handler_index, 2}, {}, {variant_limit_test, resident_80076D68, 0x801364F8}},
              {"seize", {handler_index, 3}, {}, {variant_limit_test, resident_80076D68, 0x801366A4}},

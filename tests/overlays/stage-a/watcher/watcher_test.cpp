@@ -17,7 +17,7 @@ constexpr Place byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8
 constexpr Place idle_step = self.u8(7), flag_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place countdown = self.s16(0x40), idle_countdown = self.s16(0x42), vertical_speed_44 = self.s16(0x44),
                 heading = self.s16(0x56);
-constexpr Place answer_80076D68 = self.s16(0x6A), half_turn_state = self.s16(0x6E), home_y = self.s16(0x7A),
+constexpr Place result_80076D68 = self.s16(0x6A), half_turn_state = self.s16(0x6E), home_y = self.s16(0x7A),
                 facing_flag = self.u8(0xBE);
 constexpr Place scratch_code_byte = mem.u8(0x1F800207);
 
@@ -102,7 +102,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
               {{byte_01, 1}, {flag_byte, 1}},
               {},
               {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {resident_800518FC, self}},
-              only({{answer_80076D68, 1},
+              only({{result_80076D68, 1},
                     {flag_byte, 0},
                     {self.s32(0x2C), {20, 320, -30}},
                     {self.s16(0x4A), 0x8000},
@@ -112,7 +112,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
               {flag_byte, 2},
               {},
               {opening, {snap_and_wait, self}},
-              only({{answer_80076D68, 1}, {sub_state_05, {2, 0}}, {flag_byte, 0}})},
+              only({{result_80076D68, 1}, {sub_state_05, {2, 0}}, {flag_byte, 0}})},
              {"+0x29 set",
               {{flag_byte, 2}, {flag_29, 1}},
               {},
@@ -122,7 +122,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
               {{mem.u8(0x800BF809), 1}, {flag_byte, 2}, {byte_01, 1}},
               {},
               opening,
-              only({answer_80076D68, 1})},
+              only({result_80076D68, 1})},
              {"object gate set", {mem.u8(0x1F800137), 1}, {}, opening},
          });
 }
@@ -244,7 +244,7 @@ TEST(Watcher, Idles) {
               only({{y, 680}, {vertical_speed_44, 6144}, {idle_countdown, 8}})},
              {"idle step 2 waits for +0x6A", {idle_step, 2}, {}, {}, only()},
              {"+0x6A reads 1",
-              {{idle_step, 2}, {answer_80076D68, 1}},
+              {{idle_step, 2}, {result_80076D68, 1}},
               {},
               {{resident_80077CFC, self, table_80149A50, 0, 2}},
               only({idle_step, 0})},
@@ -340,14 +340,14 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
     play({"stage-a", rise, {self}, {{sub_state_05, {3, 1, 4}}, {half_turn_state, -1}, {vertical_speed_44, 640}}},
          {
              {"starts rising",
-              {{phase_06, 0}, {half_turn_state, 1}, {answer_80076D68, 1}},
+              {{phase_06, 0}, {half_turn_state, 1}, {result_80076D68, 1}},
               {},
               {{step_half_turn, self}, {resident_80077C40, self, table_80149A50, 8}},
               only({{phase_06, 1}, {vertical_speed_44, 6144}})},
              {"slows", {}, {}, {}, only({{vertical_speed_44, 512}, {y, 1}})},
              {"stops at home y + 320", {y, 400}, {}, {}, only({{vertical_speed_44, 0}, {y, 320}, {phase_06, 2}})},
              {"spent", {vertical_speed_44, 127}, {}, {}, only({{vertical_speed_44, 0}, {phase_06, 2}})},
-             {"back to rest", {{phase_06, 2}, {answer_80076D68, 1}}, {}, {}, only(resting)},
+             {"back to rest", {{phase_06, 2}, {result_80076D68, 1}}, {}, {}, only(resting)},
          });
 }
 
@@ -370,7 +370,7 @@ TEST(Watcher, MarksEachStoreOfItsReactionsWithItsOwnInstruction) {
                       {y, 320, marked(0x80138DD4)},
                       {vertical_speed_44, 0, marked(0x80138DDC)},
                       {phase_06, 2, marked(0x80138DE0)}}}});
-    play({"stage-a", snap_and_wait, {self}, {{sub_state_05, {2, 1, 4}}, {countdown, 1}, {answer_80076D68, 1}}},
+    play({"stage-a", snap_and_wait, {self}, {{sub_state_05, {2, 1, 4}}, {countdown, 1}, {result_80076D68, 1}}},
          {{.name = "back to rest",
            .stores = {{countdown, 0, marked(0x80138FC8)},
                       {sub_state_05, 0, marked(0x80138FEC)},
