@@ -77,9 +77,8 @@ struct SequenceFlags {
 inline constexpr u8 sequence_status_2 = 2;
 
 /// The record whose address is kept at +0x6C (Actor::entry_address): stage F's `waypoint_record`, which
-/// resident_80040D68 installs, stage H's `move_target`, which its `move_record` holds there, and stage G's point
-/// record. The step routines that carry an
-/// actor to its point read the end point and the turn mode; stage G calls them its point's x and z and a mode.
+/// resident_80040D68 installs, and stage G's point record. The step routines that carry an actor to its point read
+/// the end point and the turn mode; stage G calls them its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
     FIELD(u16, x, 0x04)  // stage G
@@ -89,7 +88,6 @@ struct WaypointRecord : Record {
     FIELD(s16, mode, 0x0A)       // stage G
 };
 using PointRecord = WaypointRecord;  // stage G
-using MoveTarget = WaypointRecord;   // stage H: what `move_target` points at
 
 /// The record at Actor +0x38: stage B calls it the motion record, which the resident motion routines keep; the
 /// other stages give it no name, and read a half of it at +2 or +4.

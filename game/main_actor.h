@@ -130,12 +130,12 @@ struct MainActor : Actor {
     FIELD(s16, heading_140, 0x140)
     FIELD(s16, half_140, 0x140)           // where it is only an angle, or its role is not known
     FIELD(s16, turn_target_angle, 0x140)  // stage I's view point controllers: the angle the fixed-step turn aims at
-    FIELD(s16, base_heading, 0x140)       // stage B's linked record steps: the base heading
+    FIELD(s16, base_heading, 0x140)       // stage B's linked record steps and set-ups: the base heading
     FIELD(s16, angle_140, 0x140)          // where it is only an angle
     FIELD(s16, reference_angle, 0x140)    // stage A's circular obstacle: the side test's reference angle
     FIELD(s16, slope, 0x142)              // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)        // stage B's speed routines: the signed speed input
-    FIELD(s16, input_or_turn, 0x142)      // stage B's pair handlers and record motions: the signed input or turn value
+    FIELD(s16, input_or_turn, 0x142)      // stage B's pair handlers, motions, set-ups: the signed input or turn value
     FIELD(s16, push, 0x142)               // stage Z's glide: the push, which accelerates the speed
     FIELD(u16, copied_angle, 0x142)       // stage D and stage B's board landing: an angle copied from another record
     FIELD(u16, plank_angle, 0x142)        // stage M's planks: the angle of the plank stood on
@@ -172,7 +172,7 @@ struct MainActor : Actor {
     FIELD(u8, facing_flag, 0x147)     // stage Z's grab test, stage A's held-actor placement: the facing flag
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
     FIELD(u8, facing_side, 0x147)     // stage E's axis walk: the facing side, set from the walk's side
-    FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor and stage B's speed routines: the direction flag
+    FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor, stage B's speed routines and set-ups
     FIELD(u8, airborne, 0x148)        // 0x800E7FC8
     // stage D's leap and stage L's bobbing state: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)

@@ -29,7 +29,7 @@ struct Step {
 };
 
 constexpr u8 trigger_event = 3;
-constexpr s32 turn_step = 256;
+constexpr s32 turn_call_a2 = 256;
 /// Variant 0's step-3 sequence, which variants 2 and 3 start when the gate query answers nonzero.
 inline constexpr Address sequence_80134020 = 0x80134020;
 

@@ -85,7 +85,7 @@ Answer variant_0() {
         a0 = self;
         if (self->sequence_status() != SequenceStatus::finished) goto full_closing;
         BLOCK(0x801210F8, 3);
-        CALL(resident_80041438(self, variant_0_heading, turn_step), 0x80121104, 2);
+        CALL(resident_80041438(self, variant_0_heading, turn_call_a2), 0x80121104, 2);
         if (v0 == 0) goto full_closing;
         BLOCK(0x8012110C, 2);
         self->variant_step() = one;
@@ -110,7 +110,7 @@ Answer variant_0() {
 
     turn:
         BLOCK(0x80121170, 2);
-        CALL(resident_80041438(self, variant_0_heading, turn_step), 0x80121178, 2);
+        CALL(resident_80041438(self, variant_0_heading, turn_call_a2), 0x80121178, 2);
         if (v0 == 0) goto full_closing;
         BLOCK(0x80121180, 1);
         self->variant_step() = sub_step_value;
@@ -159,7 +159,7 @@ Answer variant_1() {
             a0 = self;
             if (self->sequence_status() != SequenceStatus::finished) goto short_closing;
             BLOCK(0x801212EC, 3);
-            CALL(resident_80041438(self, variant_1_heading, turn_step), 0x801212F8, 2);
+            CALL(resident_80041438(self, variant_1_heading, turn_call_a2), 0x801212F8, 2);
             if (v0 == 0) goto short_closing;
             BLOCK(0x80121300, 2);
             self->variant_step() = Step::waiting;

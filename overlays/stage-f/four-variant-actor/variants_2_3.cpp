@@ -120,7 +120,7 @@ Answer variant_2() {
 
     turn_back:
         BLOCK(0x8012183C, 3);
-        CALL(resident_80041438(self, heading_1024, turn_step), 0x80121848, 2);
+        CALL(resident_80041438(self, heading_1024, turn_call_a2), 0x80121848, 2);
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121850, 3);
         self->kind_active_byte() = turn_done_value;
@@ -250,7 +250,7 @@ Answer variant_3() {
 
     turn_back:
         BLOCK(0x80121A74, 3);
-        CALL(resident_80041438(self, heading_1024, turn_step), 0x80121A80, 2);
+        CALL(resident_80041438(self, heading_1024, turn_call_a2), 0x80121A80, 2);
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121A88, 2);
         self->kind_active_byte() = turn_done_value;

@@ -10,8 +10,15 @@
 namespace stage_h::main_actor_move {
 namespace {
 
+/// The record that the move_record points to: the end point of the move and the turn mode.
+struct MoveTarget : Record {
+    FIELD(u16, end_x, 0x04)
+    FIELD(u16, end_z, 0x06)
+    FIELD(s16, turn_mode, 0x0A)  // 0 no turn, 1 turn before moving, -1 face the target at once, else turn on the way
+};
+
 /// The move record that a0 names on each call.
-struct MoveRecord : Actor {
+struct MoveRecord : Record {
     FIELD(s16, remaining, 0x44)  // the remaining part of the path, in 4096ths
     FIELD(s16, dx, 0x48)         // from the start to the target
     FIELD(s16, dz, 0x4C)
