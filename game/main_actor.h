@@ -66,7 +66,8 @@ struct MainActor : Actor {
     // and z (stage A's placement)
     FIELD(Ptr<ParentRecord>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
-    FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors
+    // 0x800E7EAA  stage D's multi-part, indexed, swing, second swing, two-part and four-strip actors: a mode byte
+    FIELD(u8, mode_byte_2A, 0x2A)
     FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone services: the code byte
     FIELD(u8, case_selector, 0x2A)         // stage A's tracker: the case selector of its area and entry handlers
     FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
@@ -83,7 +84,8 @@ struct MainActor : Actor {
     FIELD(s16, height_62,
           0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
     FIELD(s16, half_62, 0x62)  // where its role is not known
-    // stage A's height limits, stage E's height clamp: the offset subtracted from the limit level
+    // stage A's height limits, stage E's height clamp, stage D's frame-end bounds: the offset subtracted from the
+    // limit level
     FIELD(s16, limit_offset, 0x62)
     FIELD(s16, probe_y_offset, 0x62)  // stage G's obstruction probe: the vertical offset of the probe points
     // 0x800E7EE8  stage A's contact passes: the vertical half size of the probe; stage H's probe test: half the
@@ -159,7 +161,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_146, 0x146)              // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
     FIELD(u8, second_selector_flag, 0x146)  // stage D's flag-selected set-up
     FIELD(u8, landing_bounce, 0x146)        // stage A's large routines: nonzero makes a landing bounce
-    FIELD(u8, side, 0x147)                  // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, side, 0x147)                  // 0x800E7FC7  the side flag, 0 or 1
     // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
     // stage A's pass-through object: the carry direction, 1 when it is carried toward -x
@@ -301,7 +303,8 @@ struct MainActor : Actor {
     FIELD(s16, flag_halfword, 0x17E)
     FIELD(s16, half_17E, 0x17E)        // where only its bits and sign are known
     FIELD(s16, flag_word, 0x17E)       // stages B and G: the flag word (G: its flags half and flag bits)
-    FIELD(s16, flag_bits, 0x17E)       // stage F: its radial contact handlers and set-up; stage A's first group
+    // stage F: its radial contact handlers and set-up; stage A's first group; stage D's Overviews: the flag bits
+    FIELD(s16, flag_bits, 0x17E)
     FIELD(s16, mode_bits, 0x17E)       // stage F's third-list contacts: the mode bits
     FIELD(u8, hand_over_pause, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     FIELD(u8, byte_180, 0x180)         // where its role is not known
