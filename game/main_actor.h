@@ -42,8 +42,8 @@ struct VerticalMotion {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    // 0x800E7E80  the state byte, which every stage's per-frame dispatcher switches on: stage A's frame phases and
-    // placement, stage B's contact root (the state that selects the entry of its state table), stage E's contacts,
+    // 0x800E7E80  the state byte, which per-frame dispatchers switch on: stage A's frame phases and placement,
+    // stage B's contact root (the state that selects the entry of its state table), stage E's contacts,
     // stage G's and stage Q's step dispatchers, stage M's kind-85 contact (the per-frame state byte), and wherever a
     // routine only compares it with a value (stage A's three-part object, stage B's follow and range-triggered phase
     // actor); a routine that tests or sets its bits reads it as `flags`. Each stage's own word for it follows.
@@ -68,8 +68,8 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     // 0x800E7EAA  stage D's multi-part, indexed, swing, second swing, two-part and four-strip actors: a mode byte
     FIELD(u8, mode_byte_2A, 0x2A)
-    FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone services: the code byte
-    FIELD(u8, case_selector, 0x2A)         // stage A's tracker: the case selector of its area and entry handlers
+    FIELD(u8, code_byte_2A, 0x2A)   // stage D's controller and request and zone services: the code byte
+    FIELD(u8, case_selector, 0x2A)  // stage A's tracker: the case selector of its area and entry handlers
     FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
     FIELD(u8, pose, 0x46)     // stage N: the pose id
     FIELD(u8, action_code, 0x46)  // stage M
@@ -116,7 +116,7 @@ struct MainActor : Actor {
     FIELD(u8, number_6F, 0x6F)  // 0x800E7EEF  handed to resident_8004ED0C or resident_8004EDDC; objects test it
     FIELD(u8, byte_6F, 0x6F)    // where its role is not known
     // 0x800E7EF8  where its role is not known: nonzero, a landing takes its offset from +0x84 and lands into state 5,
-    // and the record that `parent` points to is spared; a state-226 sequence waits until it is nonzero
+    // and a walk skips the record that `parent` points to; a state-226 sequence waits until it is nonzero
     FIELD(u8, byte_78, 0x78)
     FIELD(u8, forced_side_push, 0x78)  // stage H's swing-point contact: non-zero forces the side push
 
@@ -302,8 +302,8 @@ struct MainActor : Actor {
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E: the status half
     // stage Z's contact and main actor routines, stage E's main actor contact handlers: the flag halfword
     FIELD(s16, flag_halfword, 0x17E)
-    FIELD(s16, half_17E, 0x17E)        // where only its bits and sign are known
-    FIELD(s16, flag_word, 0x17E)       // stages B and G: the flag word (G: its flags half and flag bits)
+    FIELD(s16, half_17E, 0x17E)   // where only its bits and sign are known
+    FIELD(s16, flag_word, 0x17E)  // stages B and G: the flag word (G: its flags half and flag bits)
     // stage F: its radial contact handlers and set-up; stage A's first group; stage D's Overviews: the flag bits
     FIELD(s16, flag_bits, 0x17E)
     FIELD(s16, mode_bits, 0x17E)       // stage F's third-list contacts: the mode bits

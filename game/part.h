@@ -147,7 +147,8 @@ struct TurnedPartDescription : PartPlacement {
     FIELD(s16, half_0A, 10)   // where its role is not known
     FIELD(s16, angle_0C, 12)
     FIELD(s16, half_0C, 12)  // where its role is not known
-    FIELD(s16, model, 14)    // stages D and G: the model index, of the models that the list goes with; stage E: the model number
+    // stages D and G: the model index, of the models that the list goes with; stage E: the model number
+    FIELD(s16, model, 14)
     FIELD(s16, half_0E, 14)  // where its role is not known
 };
 using PartInitRecord = TurnedPartDescription;  // stage Q: the part_init_record

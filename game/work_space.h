@@ -1,4 +1,4 @@
-// The scratchpad's work words 0x1F800080 to 0x1F800090, and the word 0x1F80009C. Every stage uses them for its own
+// The scratchpad's work words 0x1F800080 to 0x1F800090, and the word 0x1F80009C. The stages use them for their own
 // short ends: the record searches and contact tests for what they select and measure, the drawers for the GTE's results
 // and the words that they hand to a resident drawing call. Each word has its neutral name first and then the names of
 // its uses, with the stages that give each.
