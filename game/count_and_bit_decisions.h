@@ -40,14 +40,14 @@ Answer run_count_and_bit_decisions(Ref<R> self, Ref<Actor> link, Cell<u16> bit_s
 
     SECTION(0x38) {
         if (++self->counter() < least_count_for_0x37) goto other_mask_test;
-        IF (AT(0x38, 8, set_in(bit_source, mask_a)), AND(0x58, 4, self->byte_147() == 0),
-            OR(0x68, 7, set_in(bit_source, mask_b)), AND(0x84, 4, self->byte_147() == 1)) {
+        IF (AT(0x38, 8, set_in(bit_source, mask_a)), AND(0x58, 4, self->side_selector() == 0),
+            OR(0x68, 7, set_in(bit_source, mask_b)), AND(0x84, 4, self->side_selector() == 1)) {
             BLOCK(0x94, 1);
             JOIN(0x98, 9);
             {
                 // Byte +0x00 is read before anything is stored.
                 const u8 flags = self->flags();
-                self->byte_07() = state_0;
+                self->state_byte_07() = state_0;
                 self->half_154() = 0;
                 self->counter() = 0;
                 self->flags() = flags | bit_0x04;
@@ -58,11 +58,11 @@ Answer run_count_and_bit_decisions(Ref<R> self, Ref<Actor> link, Cell<u16> bit_s
         BLOCK(0xC4, 1);
     other_mask_test:
         JOIN(0xC8, 7);
-        IF (set_in(bit_source, mask_a), AND(0xE4, 4, self->byte_147() == 1), OR(0xF4, 8, set_in(bit_source, mask_b)),
-            AND(0x114, 4, self->byte_147() == 0)) {
+        IF (set_in(bit_source, mask_a), AND(0xE4, 4, self->side_selector() == 1),
+            OR(0xF4, 8, set_in(bit_source, mask_b)), AND(0x114, 4, self->side_selector() == 0)) {
             BLOCK(0x124, 1);
             JOIN(0x128, 5);
-            self->byte_07() = state_6;
+            self->state_byte_07() = state_6;
             CALL(resident_object_change_state(self, object_state_0xA8, 0), 0x13C, 2);
             return done(to_finish);
         }
@@ -70,7 +70,7 @@ Answer run_count_and_bit_decisions(Ref<R> self, Ref<Actor> link, Cell<u16> bit_s
         bits = bit_source;
         if (!(bits & bit_0x10)) goto bit_0x40_test;
         BLOCK(0x158, 5);
-        self->byte_07() = state_5;
+        self->state_byte_07() = state_5;
         CALL(resident_object_change_state(self, object_state_0x34, 0), 0x16C, 4);
         a0 = self, a1 = link, a2 = a2_0;
         return done(to_80062A30_call);
@@ -78,7 +78,7 @@ Answer run_count_and_bit_decisions(Ref<R> self, Ref<Actor> link, Cell<u16> bit_s
         BLOCK(0x17C, 3);
         if (!(bits & bit_0x40)) return done(to_count_test);
         BLOCK(0x188, 5);
-        self->byte_07() = state_5;
+        self->state_byte_07() = state_5;
         CALL(resident_object_change_state(self, object_state_0x3D, 0), 0x19C, 4);
         a0 = self, a1 = link, a2 = a2_1;
         return done(to_80062A30_call);

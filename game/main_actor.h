@@ -42,8 +42,8 @@ struct VerticalMotion {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    // 0x800E7E80  the state byte, which every stage's per-frame dispatcher switches on: stage A's frame phases and
-    // placement, stage B's contact root (the state that selects the entry of its state table), stage E's contacts,
+    // 0x800E7E80  the state byte, which per-frame dispatchers switch on: stage A's frame phases and placement,
+    // stage B's contact root (the state that selects the entry of its state table), stage E's contacts,
     // stage G's and stage Q's step dispatchers, stage M's kind-85 contact (the per-frame state byte), and wherever a
     // routine only compares it with a value (stage A's three-part object, stage B's follow and range-triggered phase
     // actor); a routine that tests or sets its bits reads it as `flags`. Each stage's own word for it follows.
@@ -66,9 +66,10 @@ struct MainActor : Actor {
     // and z (stage A's placement)
     FIELD(Ptr<ParentRecord>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
-    FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors
-    FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone services: the code byte
-    FIELD(u8, case_selector, 0x2A)         // stage A's tracker: the case selector of its area and entry handlers
+    // 0x800E7EAA  stage D's multi-part, indexed, swing, second swing, two-part and four-strip actors: a mode byte
+    FIELD(u8, mode_byte_2A, 0x2A)
+    FIELD(u8, code_byte_2A, 0x2A)   // stage D's controller and request and zone services: the code byte
+    FIELD(u8, case_selector, 0x2A)  // stage A's tracker: the case selector of its area and entry handlers
     FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
     FIELD(u8, pose, 0x46)     // stage N: the pose id
     FIELD(u8, action_code, 0x46)  // stage M
@@ -83,7 +84,8 @@ struct MainActor : Actor {
     FIELD(s16, height_62,
           0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
     FIELD(s16, half_62, 0x62)  // where its role is not known
-    // stage A's height limits, stage E's height clamp: the offset subtracted from the limit level
+    // stage A's height limits, stage E's height clamp, stage D's frame-end bounds: the offset subtracted from the
+    // limit level
     FIELD(s16, limit_offset, 0x62)
     FIELD(s16, probe_y_offset, 0x62)  // stage G's obstruction probe: the vertical offset of the probe points
     // 0x800E7EE8  stage A's contact passes: the vertical half size of the probe; stage H's probe test: half the
@@ -114,7 +116,7 @@ struct MainActor : Actor {
     FIELD(u8, number_6F, 0x6F)  // 0x800E7EEF  handed to resident_8004ED0C or resident_8004EDDC; objects test it
     FIELD(u8, byte_6F, 0x6F)    // where its role is not known
     // 0x800E7EF8  where its role is not known: nonzero, a landing takes its offset from +0x84 and lands into state 5,
-    // and the record that `parent` points to is spared; a state-226 sequence waits until it is nonzero
+    // and a walk skips the record that `parent` points to; a state-226 sequence waits until it is nonzero
     FIELD(u8, byte_78, 0x78)
     FIELD(u8, forced_side_push, 0x78)  // stage H's swing-point contact: non-zero forces the side push
 
@@ -159,13 +161,14 @@ struct MainActor : Actor {
     FIELD(u8, byte_146, 0x146)              // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
     FIELD(u8, second_selector_flag, 0x146)  // stage D's flag-selected set-up
     FIELD(u8, landing_bounce, 0x146)        // stage A's large routines: nonzero makes a landing bounce
-    FIELD(u8, side, 0x147)                  // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, side, 0x147)                  // 0x800E7FC7  the side flag, 0 or 1
     // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
     // stage A's pass-through object: the carry direction, 1 when it is carried toward -x
     FIELD(u8, carry_direction, 0x147)
     FIELD(u8, byte_147, 0x147)  // where its role is not known
-    // stages E, H and J's seven state cases: the side selector, 0 or 1, which picks the mask that resets the record
+    // stages E, H and J's seven state cases and their count and bit decisions: the side selector, 0 or 1, which picks
+    // the mask that resets the record
     FIELD(u8, side_selector, 0x147)
     // stage O's slab end grip: bit 0 says which end of a slab may be gripped
     FIELD(u8, side_bit, 0x147)        // stage M's planks: bit 0 allows a grab at or right of the plank centre
@@ -299,9 +302,10 @@ struct MainActor : Actor {
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E: the status half
     // stage Z's contact and main actor routines, stage E's main actor contact handlers: the flag halfword
     FIELD(s16, flag_halfword, 0x17E)
-    FIELD(s16, half_17E, 0x17E)        // where only its bits and sign are known
-    FIELD(s16, flag_word, 0x17E)       // stages B and G: the flag word (G: its flags half and flag bits)
-    FIELD(s16, flag_bits, 0x17E)       // stage F: its radial contact handlers and set-up; stage A's first group
+    FIELD(s16, half_17E, 0x17E)   // where only its bits and sign are known
+    FIELD(s16, flag_word, 0x17E)  // stages B and G: the flag word (G: its flags half and flag bits)
+    // stage F: its radial contact handlers and set-up; stage A's first group; stage D's Overviews: the flag bits
+    FIELD(s16, flag_bits, 0x17E)
     FIELD(s16, mode_bits, 0x17E)       // stage F's third-list contacts: the mode bits
     FIELD(u8, hand_over_pause, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     FIELD(u8, byte_180, 0x180)         // where its role is not known

@@ -1,9 +1,10 @@
-// The parts that an actor's model is built from.
+// Part records: the sub-records that objects link in their part tables from +0xC0, and the entries that fill them.
 #pragma once
 
 #include "game/vector.h"
 
-/// One rigid piece of a model. Actors take them from the object stack and link them in their part table.
+/// A part record: a sub-record that resident_8007AAE8 hands out of the object stack. Its owner links it in its part
+/// table from +0xC0 and binds it to a model through resident_80051B04.
 struct Part : Record {
     // from its parent; stage D's chain actor and segmented surface: the offset from the preceding part
     NESTED(ShortVector, offset, 0x00)
@@ -93,9 +94,9 @@ struct ReferenceRecord : Part {
     FIELD(s16, swing_angle, 0x0C)  // stage H's kind-7 list objects and arm placement: the angle of the swing point
 };
 
-/// The anchor record, the record whose address an object record holds at +0xC0 (stage D's anchored and dropping
-/// actors: one of the words from their parent's +0xC0). Its halves +0x2C, +0x30 and +0x34 are a point x, y, z: stage
-/// E's contact routines measure the other record against it, stage D's actors place themselves at it.
+/// An anchor record: its halves +0x2C, +0x30 and +0x34 are a point x, y, z. Stage D's anchored actors take it from
+/// their parent's words from +0xC0, and the dropping actor holds it at +0x10 from its state 2 on. Stage E's contact
+/// routines measure the other record against it, stage D's actors place themselves at it.
 struct AnchorRecord : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
@@ -127,7 +128,7 @@ struct PartPlacement : Record {
     FIELD(s16, half_06, 6)  // where its role is not known
 };
 
-/// An entry that also gives the id that resident_80051B04 hands the part.
+/// An entry that also gives the id that the set-up passes to resident_80051B04 (its a2) with the part.
 struct PartDescription : PartPlacement {
     static constexpr u32 size = 10;
     FIELD(s16, id, 8)
@@ -146,8 +147,8 @@ struct TurnedPartDescription : PartPlacement {
     FIELD(s16, half_0A, 10)   // where its role is not known
     FIELD(s16, angle_0C, 12)
     FIELD(s16, half_0C, 12)  // where its role is not known
-    FIELD(s16, model, 14)    // stages D and G: the model index, of the models that the list goes with
-    FIELD(s16, part_id, 14)  // stages B, F and Q: only handed on as resident_80051B04's id (its a2)
+    // stages D and G: the model index, of the models that the list goes with; stage E: the model number
+    FIELD(s16, model, 14)
     FIELD(s16, half_0E, 14)  // where its role is not known
 };
 using PartInitRecord = TurnedPartDescription;  // stage Q: the part_init_record
@@ -170,8 +171,8 @@ inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placeme
     link->angle_0C() = 0;
 }
 
-/// The record of a piece of a released part: resident_8007B26C hands one out, or 0, and resident_80027058 takes it with
-/// the part's mesh word and its index. Its setters write +0x01 and +0x0C, whose use is the resident program's.
+/// A piece record: the record that resident_8007B26C hands out, or 0, which the routines that fill one then hand to
+/// resident_80027058. Its setters write +0x01 and +0x0C, whose use is the resident program's.
 struct Piece : Record {
     FIELD(u8, byte_01, 0x01)
     FIELD(u8, piece_index, 0x02)      // stages B and M

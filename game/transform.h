@@ -33,18 +33,20 @@ inline constexpr Ptr<Position> view_origin{0x1F8000D0};       // stage A's parti
 inline constexpr Ptr<Position> scratch_1F8000D0{0x1F8000D0};  // where its role is not known
 inline constexpr Ptr<Position> scratch_point{0x1F8000D0};     // A's tracker, B's closing step, E, S, Z, R's trigger
 inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};  // stage B's camera and main actor set-ups
-inline constexpr Ptr<Position> view_record{0x1F8000D0};              // B, E, I, O, V: the cells' views; T, U: follower
-inline constexpr Ptr<Position> view_position{0x1F8000D0};            // stages F, J and M
-inline constexpr Ptr<Position> follow_point{0x1F8000D0};             // the follow code of stages F, H and L
-inline constexpr Ptr<Position> camera_position{0x1F8000D0};          // stage G's camera
-inline constexpr Ptr<Position> reference_position{0x1F8000D0};       // stage I's item list
-inline constexpr Ptr<Position> view_scratch{0x1F8000D0};             // stage G's view cone
-inline constexpr Ptr<Position> camera_state{0x1F8000D0};             // stage K
-inline constexpr Ptr<Position> camera_point{0x1F8000D0};             // stage K's camera scripts
-inline constexpr Ptr<Position> camera_block{0x1F8000D0};             // stage N
-inline constexpr Ptr<Position> aim_point{0x1F8000D0};                // stage H's rising record
-inline constexpr Ptr<Position> view_point{0x1F8000D0};               // stage Z's first routines
-inline constexpr Ptr<Position> point_p{0x1F8000D0};              // stage D's view steering, stage H's cone and wedge: P
+// stages B, E, I, O and V; stages T and U: the view record that their main actor follow writes at set-up
+inline constexpr Ptr<Position> view_record{0x1F8000D0};
+inline constexpr Ptr<Position> view_position{0x1F8000D0};       // stages F, J and M
+inline constexpr Ptr<Position> follow_point{0x1F8000D0};        // the follow code of stages F, H and L
+inline constexpr Ptr<Position> camera_position{0x1F8000D0};     // stage G's camera
+inline constexpr Ptr<Position> reference_position{0x1F8000D0};  // stage I's item list
+inline constexpr Ptr<Position> view_scratch{0x1F8000D0};        // stage G's view cone
+inline constexpr Ptr<Position> camera_state{0x1F8000D0};        // stage K
+inline constexpr Ptr<Position> camera_point{0x1F8000D0};        // stage K's camera scripts
+inline constexpr Ptr<Position> camera_block{0x1F8000D0};        // stage N
+inline constexpr Ptr<Position> aim_point{0x1F8000D0};           // stage H's rising record
+inline constexpr Ptr<Position> view_point{0x1F8000D0};  // stages Z and I: the point that the scene is viewed from
+// stage D's controller, start set-up and point sequence: the scratchpad point P; stage H's cone and wedge: P
+inline constexpr Ptr<Position> point_p{0x1F8000D0};
 inline constexpr Ptr<Position> view_state{0x1F8000D0};           // stage A's view wedge
 inline constexpr Ptr<Position> scratchpad_position{0x1F8000D0};  // stage R's main actor follower and sector cells
 

@@ -1,4 +1,4 @@
-// The scratchpad's work words 0x1F800080 to 0x1F800090, and the word 0x1F80009C. Every stage uses them for its own
+// The scratchpad's work words 0x1F800080 to 0x1F800090, and the word 0x1F80009C. The stages use them for their own
 // short ends: the record searches and contact tests for what they select and measure, the drawers for the GTE's results
 // and the words that they hand to a resident drawing call. Each word has its neutral name first and then the names of
 // its uses, with the stages that give each.
@@ -102,8 +102,8 @@ inline constexpr Cell<s32> kind_88_contact_angle{0x1F80008C};
 
 // ---- 0x1F800090 ----
 
-/// Nonzero: its low byte is what the contact handlers store into 0x800BF848 in place of 1. Who fills it is the
-/// resident program's matter; the handlers only read it.
+/// Only the word at scratchpad 0x1F800090, where a stage gives it no name: stage E's and stage M's contact handlers
+/// read it (nonzero: its low byte goes into 0x800BF848 in place of 1), stage E's draw set-ups and stage W write it.
 inline constexpr Cell<u32> scratch_1F800090{0x1F800090};
 /// The third drawing word.
 inline constexpr Cell<s32> drawing_word_90{0x1F800090};

@@ -226,7 +226,7 @@ Answer build_parts() {
             slots->part(0)->half_08() = descriptor->half_08();  // h4 to h6
             slots->part(0)->half_0A() = descriptor->half_0A();
             slots->part(0)->half_0C() = descriptor->half_0C();
-            a2 = descriptor->part_id();
+            a2 = descriptor->half_0E();  // h7
             ++descriptor;
             CALL(resident_80051B04(slots->part(0), set_up_argument, a2), 0x8011A2E0, 5);
             slots += 4;
