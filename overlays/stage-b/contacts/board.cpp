@@ -21,7 +21,7 @@ constexpr Int attitude{t4}, dividend{v0};
 
 bool is_wall() { return attitude & 1; }
 
-/// Answers whether a point lies in the box that the board sweeps, and then finds how the board stands.
+/// Answers whether a point passes the board's windows in x, z and y, and then finds how the board stands.
 template <class Point>
 Answer measure_board(Point point) {
     SECTION(0x8010CE04) {

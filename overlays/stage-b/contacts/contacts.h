@@ -15,8 +15,8 @@ struct MainActorState {
     enum : u8 { state_0 = 0, state_4 = 4, state_15 = 15, state_19 = 19, state_23 = 23, state_24 = 24 };
 };
 
-/// Values of MainActor::contact_code, the hit codes that the walks and handlers leave. Only taking hold of a record and
-/// catching the end of a board have a role; the others go by their values.
+/// Values of MainActor::contact_code, the hit codes that the walks and handlers leave. took_hold is the code that the
+/// take-hold case sets and board_end the one that a catch of a board's end sets; the others go by their values.
 struct HitCode {
     enum : u8 { took_hold = 1, code_3 = 3, code_4 = 4, board_end = 8, code_9 = 9, code_12 = 12, code_81 = 0x81 };
 };

@@ -35,8 +35,8 @@ TEST(Board, PutsTheMovingRecordOnItUnderItOrBesideIt) {
         {
             {"past the centre in x", offset(1, 0), {}, {}, only()},
             {"past the far edge", offset(-601, 0), {}, {}, only()},
-            {"outside the sweep in z", offset(0, 0, -401), {}, {}, only()},
-            {"outside the sweep in y", offset(0, 401), {}, {}, only()},
+            {"outside the z window", offset(0, 0, -401), {}, {}, only()},
+            {"outside the y window", offset(0, 401), {}, {}, only()},
             {"past the end", offset(0, 100, 201), {}, {{math::cos, tilt}, {math::sin, tilt}}, only()},
             {"above", offset(0, -15, 200), {}, {etc}, only()},
             {.name = "a landing",
