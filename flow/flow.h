@@ -32,7 +32,7 @@ inline constexpr int running_step = 1;
 // ---- resident routines ----
 
 /// The menus' resident_80074590 codes: the confirmation tail's, the back tail's and a cursor move's (the flow
-/// variant's menu screens call the same calls their sounds).
+/// variant's menu screens make the same three calls, the cursor move's as the sound of a changed selection).
 enum MenuCode { confirmation_code = 17, back_code = 20, cursor_move_code = 21 };
 inline Call menu_code_call(int code) { return resident_80074590(code, code == back_code ? -9 : 0, 0); }
 

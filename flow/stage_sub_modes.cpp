@@ -8,7 +8,7 @@ namespace {
 
 constexpr Int half{v1}, q{v1};
 
-bool progress_gate_shut() { return (q = progress_800BF839) == q_0; }
+bool progress_branch_stops() { return (q = progress_800BF839) == q_0; }
 
 // ---- sub-mode 801070B4 ----
 
@@ -38,7 +38,7 @@ Answer halfword_branch_801070B4() {
 
 Answer progress_branch_801070B4() {
     SECTION(0x80107194) {
-        IF (AT(0x80107194, 4, progress_gate_shut()), OR(0x801071A4, 4, progress_800BF80F_set())) return done();
+        IF (AT(0x80107194, 4, progress_branch_stops()), OR(0x801071A4, 4, progress_800BF80F_set())) return done();
         BLOCK(0x801071B4, 2);
         if (q == special_value) {
             BLOCK(0x801071BC, 8);
@@ -99,7 +99,7 @@ Answer progress_branch_80107230() {
     constexpr Int handed_step{v0};
 
     SECTION(0x801073B4) {
-        IF (progress_gate_shut(), OR(0x801073B4, 4, progress_800BF80F_set())) return done();
+        IF (progress_branch_stops(), OR(0x801073B4, 4, progress_800BF80F_set())) return done();
         BLOCK(0x801073C4, 2);
         s0 = 1;
         if (q == q_1) {
@@ -161,7 +161,7 @@ Answer sub_mode_80107230() {
             count_pass(run_pass_count, pause);
             RUN(0x80107474, 0x801074E8, run_nine_calls(pause));
             CALL(finish_pass(), 0x801074F0, 6);
-            IF (progress_gate_shut(), OR(0x80107508, 4, progress_800BF80F_set())) goto finish;
+            IF (progress_branch_stops(), OR(0x80107508, 4, progress_800BF80F_set())) goto finish;
             RUN(0x80107518, 0x80107538, make_1_2_6_exit());
         }
         ALSO(0x80107444);

@@ -21,7 +21,7 @@ struct EmitterSubEntry : Record {
 
 /// Values of EffectActor::main_state.
 struct EmitterState {
-    enum : u8 { set_up, running, fading, released };
+    enum : u8 { set_up, running, fading, release };
 };
 
 struct ParentEmitter : EffectActor {

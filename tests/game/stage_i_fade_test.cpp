@@ -14,18 +14,19 @@ Row fades(const char* name, s32 x, s32 y, s32 z, s32 factor) {
 }
 
 TEST(StageIFade, GrowsWithTheDistanceFromTheReferencePoint) {
-    // Facing along minus z: behind (negative x in this frame) counts twice as much as ahead or aside.
-    const Values facing = {{direction, {-4096, 0}}, {colour, 0x3C808080}, {a3, packet + 4}};
-    play({"stage-i-fade", 0x80100000, {}, facing, {{gte::dpcs, sets({gte::data(22), 0x3C102030})}}},
+    // With C = -4096 and S = 0 the second axis of the fade's frame runs along x: its negative side counts twice as
+    // much as its positive side or the first axis.
+    const Values fade_set_up = {{direction, {-4096, 0}}, {colour, 0x3C808080}, {a3, packet + 4}};
+    play({"stage-i-fade", 0x80100000, {}, fade_set_up, {{gte::dpcs, sets({gte::data(22), 0x3C102030})}}},
          {
              fades("256 above the reference point", 0, 256, 0, 0),
              fades("at the reference point", 0, 0, 0, 256),
-             fades("ahead", 1000, 256, 0, 1443),
-             fades("behind", -1000, 256, 0, 2883),
-             fades("to one side", 0, 256, 1000, 1443),
-             fades("to the other side", 0, 256, -1000, 1443),
-             fades("ahead and aside", 1000, 256, 1000, 2040),
-             fades("far ahead, past black", 3000, 256, 0, 4326),
+             fades("on the second axis, positive side", 1000, 256, 0, 1443),
+             fades("on the second axis, negative side", -1000, 256, 0, 2883),
+             fades("on the first axis", 0, 256, 1000, 1443),
+             fades("on the first axis, the other way", 0, 256, -1000, 1443),
+             fades("off both axes", 1000, 256, 1000, 2040),
+             fades("far out on the second axis, past black", 3000, 256, 0, 4326),
              fades("far below", 0, -4096, 0, 4352),
          });
 }
@@ -37,20 +38,22 @@ TEST(StageIFade, TurnsItsFrameWithTheHeading) {
         row.given += Values(direction, {cosine, sine});
         return row;
     };
-    const Values facing = {{colour, 0x3C808080}, {a3, packet + 4}};
-    play({"stage-i-fade", 0x80100000, {}, facing, {{gte::dpcs, sets({gte::data(22), 0x3C102030})}}},
+    const Values fade_set_up = {{colour, 0x3C808080}, {a3, packet + 4}};
+    play({"stage-i-fade", 0x80100000, {}, fade_set_up, {{gte::dpcs, sets({gte::data(22), 0x3C102030})}}},
          {
-             turned("half a quarter round, behind", -2896, -2896, -1000, 0, 2464),
-             turned("half a quarter round, ahead", -2896, -2896, 0, -1000, 1443),
+             turned("half a quarter round, negative side", -2896, -2896, -1000, 0, 2464),
+             turned("half a quarter round, positive side", -2896, -2896, 0, -1000, 1443),
              turned("the other way round", -2896, 2896, 1000, 300, 1620),
              turned("unevenly", 1000, -3000, -700, 1000, 1620),
          });
 }
 
 TEST(StageIFade, MeasuresFromTheReferencePosition) {
-    const Values facing = {{direction, {-4096, 0}}, {ref, {100, 50, -200}}, {colour, 0x3C808080}, {a3, packet + 4}};
-    play({"stage-i-fade", 0x80100000, {}, facing, {{gte::dpcs, sets({gte::data(22), 0x3C102030})}}},
-         {fades("ahead of a moved reference point", 1100, 306, -200, 1443), fades("behind it", -900, 306, -200, 2883)});
+    const Values fade_set_up = {
+        {direction, {-4096, 0}}, {ref, {100, 50, -200}}, {colour, 0x3C808080}, {a3, packet + 4}};
+    play({"stage-i-fade", 0x80100000, {}, fade_set_up, {{gte::dpcs, sets({gte::data(22), 0x3C102030})}}},
+         {fades("positive side of a moved reference point", 1100, 306, -200, 1443),
+          fades("negative side of it", -900, 306, -200, 2883)});
 }
 
 }  // namespace

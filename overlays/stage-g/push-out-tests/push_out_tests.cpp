@@ -49,12 +49,12 @@ Answer push_out_of_box() {
     measure:
         JOIN(0x8010FAD4, 19);
         x_offset = u16(self->x()) - box->centre_x();
-        x_half = u16(self->reach()) + box->half_x() + margin;
+        x_half = u16(self->horizontal_reach()) + box->half_x() + margin;
         if (!in_contact_window(x_offset, x_half, 2 * s16(box->half_x()) + self->horizontal_span() + span_margin))
             goto no_overlap;
         BLOCK(0x8010FB20, 17);
         z_offset = u16(self->z()) - box->centre_z();
-        z_half = u16(self->reach()) + box->half_z() + margin;
+        z_half = u16(self->horizontal_reach()) + box->half_z() + margin;
         if (in_contact_window(z_offset, z_half, 2 * s16(box->half_z()) + self->horizontal_span() + span_margin))
             goto at_0x8010FB6C;
     no_overlap:
@@ -112,7 +112,7 @@ Answer push_out_of_record() {
         BLOCK(0x8010FC14, 1);
         margin = pair_margin;
         JOIN(0x8010FC18, 18);
-        half = u16(self->reach()) + u16(other->reach()) + margin;
+        half = u16(self->horizontal_reach()) + u16(other->horizontal_reach()) + margin;
         span = self->horizontal_span() + other->horizontal_span() + 2 * margin;
         dx = u16(self->x()) - u16(other->x());
         if (!in_contact_window(dx, half, span)) goto no_overlap;

@@ -70,7 +70,7 @@ Answer run_parent_emitter() {
         BLOCK(0x80110844, 3);
         if (state == EmitterState::fading) goto fade;
         BLOCK(0x80110850, 2);
-        if (state == EmitterState::released) goto release;
+        if (state == EmitterState::release) goto release;
         BLOCK(0x80110858, 2);
         goto finish;
 
@@ -110,7 +110,7 @@ Answer run_parent_emitter() {
         JOIN(0x801108D4, 5);
         if (self->level_a() >= level_a_limit) goto cycle_sub_entries;
         BLOCK(0x801108E8, 2);
-        self->main_state() = EmitterState::released;
+        self->main_state() = EmitterState::release;
         goto finish;
 
         // ---- the sub-entries' cycles, in both the running and the fading state ----

@@ -196,7 +196,7 @@ TEST(ParentEmitter, EntriesCycleByTheirPhase) {
          });
 }
 
-TEST(ParentEmitter, FadesAndIsReleased) {
+TEST(ParentEmitter, FadesIntoItsReleaseState) {
     play({"stage-m-01", 0x80110800, {self}, linked},
          {
              {"level A below 3 sets state 3, the sub-entries untouched",
