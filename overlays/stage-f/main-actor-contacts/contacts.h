@@ -25,7 +25,7 @@ inline s32 angle_to_contact() { return u16(at<u16>(contact_angle.address)) & ang
 
 /// In state 31 the main actor may post a request only for its linked record.
 inline bool may_request_for(Ptr<MainActor> main, Ptr<Actor> object) {
-    return main->state() != linked_state || main->parent() == object;
+    return main->state() != linked_state || main->linked_record_10() == object;
 }
 
 /// Posts the interaction request `code` for the object, with `progress` for progress_800BF840.

@@ -46,7 +46,7 @@ Answer push_out_when_touching(u32 last_count) {
 // ---- the handlers of the main actor contact pass ----
 
 /// A kind-8 object: a request is posted for it while none is pending; one with the no-request bit is not pushed out,
-/// and gets flag_29 = 1 while contact_distance is not above its contact radius.
+/// and gets 1 in its contact mark +0x29 while contact_distance is not above its contact radius.
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
@@ -67,7 +67,7 @@ Answer meet_kind_8() {
             BLOCK(0x8010BB84, 4);
             if (main->state() == linked_state) {
                 BLOCK(0x8010BB94, 3);
-                if (main->parent() != object) goto after_request;
+                if (main->linked_record_10() != object) goto after_request;
             }
             BLOCK(0x8010BBA0, 7);
             post_interaction_request(object, kind_8_code, progress_75);
@@ -78,7 +78,7 @@ Answer meet_kind_8() {
             BLOCK(0x8010BBD0, 5);
             if (object->contact_radius() < s32(contact_distance)) goto finish;
             BLOCK(0x8010BBE4, 3);
-            object->flag_29() = 1;
+            object->contact_mark_29() = 1;
             goto finish;
         }
         BLOCK(0x8010BBF0, 7);
@@ -92,8 +92,8 @@ Answer meet_kind_8() {
     }
 }
 
-/// A kind-11 object, for which a request is posted only while the main actor's flag bits have bit 0x8000. The flow
-/// controller enters it at its test of the no-request bit.
+/// A kind-11 object, for which a request is posted only while the main actor's flag bits have bit 0x8000. The game
+/// flow controller names the address of its test of the no-request bit, 0x8010A704, among its overlay entries.
 Answer meet_kind_11_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
@@ -212,7 +212,7 @@ Answer push_out_then_post() {
         BLOCK(0x8010BA28, 4);
         if (main->state() == linked_state) {
             BLOCK(0x8010BA38, 4);
-            if (main->parent() != object) goto finish;
+            if (main->linked_record_10() != object) goto finish;
         }
         BLOCK(0x8010BA48, 4);
         code = other_kind_code;
@@ -328,7 +328,7 @@ Answer post_then_push_out() {
         BLOCK(0x8010BFD8, 4);
         if (main->state() == linked_state) {
             BLOCK(0x8010BFE8, 4);
-            if (main->parent() != object) goto push;
+            if (main->linked_record_10() != object) goto push;
         }
         BLOCK(0x8010BFF8, 8);
         post_interaction_request(object, code_4608, progress_75);

@@ -75,8 +75,8 @@ Answer meet_kind_5_body() {
     }
 }
 
-/// Walks the third list for the main actor while its half_16E is nonzero, progress_800BF80D is 0 and contacts reach
-/// it.
+/// Walks the third list for the main actor while its half_16E is nonzero, progress_800BF80D is 0 and bit 0x200 of its
+/// mode bits (no contacts) is clear.
 Answer meet_third_list() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Entry entry{s0};

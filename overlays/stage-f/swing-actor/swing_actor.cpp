@@ -38,7 +38,7 @@ constexpr s32 shake_spread = 0x3F;
 constexpr s32 swing_step_id = 23, swing_step_a1 = -10, swing_step_pace = 7, swing_end_id = 134;
 constexpr s32 tail_a3 = -608;
 
-constexpr Routine swing_set_up{0x8011CF1C}, swing_frame{0x8011D10C};
+constexpr Routine set_up_routine{0x8011CF1C}, swing_frame{0x8011D10C};
 
 /// The angle pattern of k: k, -2k, 2k and -2k into +0xC of parts 0 to 3.
 void set_part_angles(Ptr<SwingActor> self, s32 k) {
@@ -194,7 +194,7 @@ Answer dispatch() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x8011D32C, 2);
-            CALL(swing_set_up(self), 0x8011D334, 2);
+            CALL(set_up_routine(self), 0x8011D334, 2);
             goto finish;
         }
         WHEN(State::not_built) {

@@ -98,7 +98,7 @@ TEST(PushOut, EachRoutineClosesRightBeforeTheNext) {
          {{.name = "stage G's return", .holds = only(), .start = 0x80110524}});
 }
 
-TEST(Kind8, OneWithTheNoRequestBitGetsByte29InsteadOfThePush) {
+TEST(Kind8, OneWithTheNoRequestBitGetsContactMark29InsteadOfThePush) {
     play({"stage-f-01", 0x8010BAD0, {actor, object}, placed + Values{{object.u8(0), 3}}, halves},
          {
              {"within its contact radius",
@@ -132,7 +132,7 @@ TEST(Kind11, MarksByTheRangesAndPostsWithFlagBit8000) {
 }
 
 TEST(Kind11, EnteredAtItsNoRequestBitTest) {
-    // The flow controller's entry finds the contact taken: the angle in s0, the records in s1 and s2.
+    // Entered there, the code runs on with the registers as they stand: the angle in s0, the records in s1 and s2.
     play({"stage-f-01", 0x8010A704, {}, placed + Values{{s0, 0}, {s1, object}, {s2, actor}}, halves},
          {
              {"posts and pushes", {}, {}, {math::cos, math::sin}, only(posted(16384, 76) + pushed)},

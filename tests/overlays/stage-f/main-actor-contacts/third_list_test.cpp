@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80};
+constexpr Record actor{0x800E7E80}, fourth = linked, fifth = acting;  // two more records of the list
 constexpr Address resident_8002300C = 0x8002300C, meet_kind_5 = 0x8010B6F4, meet_third_list = 0x8010C940,
                   resident_80022060 = 0x80022060;
 constexpr Place interaction_code = mem.u16(0x1F80018E), mode_bits = actor.u16(0x17E), heading = actor.s16(0x56);
@@ -62,9 +62,9 @@ TEST(Kind5, PostedWhenCloseAtItsHeightAndFacedThenPushedOut) {
 
 TEST(ThirdList, FlagsAndKindsChooseTheContact) {
     const Values listed_records =
-        listed(list_2, {first, second, third, part, acting})
-        + Values{{first.u8(0), {1, 0, 2}}, {second.u8(0), {1, 0, 5}}, {third.u8(0), {5, 0, 5}},
-                 {part.u8(0), {5, 0, 4}},  {acting.u8(0), {1, 0, 6}}, {actor.s16(0x16E), 1}};
+        listed(list_2, {first, second, third, fourth, fifth})
+        + Values{{first.u8(0), {1, 0, 2}},  {second.u8(0), {1, 0, 5}}, {third.u8(0), {5, 0, 5}},
+                 {fourth.u8(0), {5, 0, 4}}, {fifth.u8(0), {1, 0, 6}},  {actor.s16(0x16E), 1}};
     play({"stage-f-01", meet_third_list, {actor}, listed_records},
          {
              {"each by its kind",
@@ -75,7 +75,10 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
              {"+0x16E at 0", {actor.s16(0x16E), 0}, {}, {}},
              {"progress_800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {}},
              {"mode bit 0x200", {mode_bits, 0x200}, {}, {}},
-             {"ended by a contact", {}, {resident_80022060, sets({object_pass_cursor, 0})}, {resident_80022060}},
+             {"a callee that clears the cursor ends it",
+              {},
+              {resident_80022060, sets({object_pass_cursor, 0})},
+              {resident_80022060}},
          });
 }
 

@@ -10,7 +10,8 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_800517F8 = 0x800517F8, resident_800781E0 = 0x800781E0, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), part_count = self.u8(8), sequence_run = self.u8(0x5E),
                 swing_angle = self.u16(0x60), shake_counter = self.u16(0x40), distance_pass_gate = self.u8(1);
-constexpr Place stack_count = mem.s16(0x800ED098), story_step = mem.u8(0x800BF9D6), frame_pacing = mem.u16(0x1F80017C);
+constexpr Place object_stack_count = mem.s16(0x800ED098), story_step = mem.u8(0x800BF9D6),
+                frame_pacing = mem.u16(0x1F80017C);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3}}};
 const Calls services{{resident_800779D0, self, 0, 0, -608}, {resident_800517F8, self}};
@@ -35,7 +36,7 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte800BF9D6) {
     play({"stage-f-01",
           set_up,
           {self},
-          layout + Values{{stack_count, 4}, fill(self, 0x100, 0xEE), {state, 0}},
+          layout + Values{{object_stack_count, 4}, fill(self, 0x100, 0xEE), {state, 0}},
           {{resident_8007AAE8, {p0, p1, p2, p3}}}},
          {
              {"four records are enough; before the swing, folded",
@@ -56,11 +57,11 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte800BF9D6) {
               {etc},
               built + angles(0, 0, 0, 0) + Values{{sub_state, 10}, {sequence_run, 1}}},
              {"three records: not built",
-              {{stack_count, 3}, {story_step, 12}},
+              {{object_stack_count, 3}, {story_step, 12}},
               {},
               {},
               only({{part_count, 4}, {state, 3}})},
-             {"a negative count", {stack_count, -1}, {}, {}, only({{part_count, 4}, {state, 3}})},
+             {"a negative count", {object_stack_count, -1}, {}, {}, only({{part_count, 4}, {state, 3}})},
          });
 }
 
@@ -109,7 +110,7 @@ TEST(SwingActor, ShakesAndWrites13) {
          });
 }
 
-TEST(SwingActor, RunsTheDistancePassWhileItsTailSwitchIsSet) {
+TEST(SwingActor, RunsTheDistancePassWhileByte01IsNonzero) {
     const Values setting = linked
                            + Values{{state, 1},
                                     {part_count, 4},
