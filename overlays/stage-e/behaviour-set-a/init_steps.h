@@ -10,9 +10,9 @@ inline constexpr s32 type_3_set_up = 31, type_5_set_up = 24, type_6_set_up = 68,
 inline constexpr u8 type_6_kind = 16;
 
 inline void clear_angles(Ptr<SetObject> self) {
-    self->half_54() = 0;
+    self->angle_54() = 0;
     self->heading() = 0;
-    self->half_58() = 0;
+    self->third_angle() = 0;
 }
 
 /// Midway between the two records that the main actor points to, its y less 32, with its four size values.
@@ -20,9 +20,9 @@ inline void place_strip_object(Ptr<SetObject> self) {
     self->x() = s16(records_midway_x());
     self->y() = s16(records_midway_y());
     const s32 z = records_midway_z();
-    self->half_58() = 0;
+    self->third_angle() = 0;
     self->heading() = 0;
-    self->half_54() = 0;
+    self->angle_54() = 0;
     self->y() = u16(self->y()) - 32;
     self->size_value_80() = 64;
     self->size_value_82() = 128;
@@ -41,7 +41,7 @@ inline void save_kind(Ptr<SetObject> self) {
 /// idx: 16 plus the remainder of a random number divided by 3, which keeps the sign of a negative one (14 to 18).
 inline s32 type_9_index(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
 
-/// Type 9 after its call of resident_80077B38: a fixed start, and nothing else set.
+/// Type 9 after its call of resident_80077B38: a fixed position and cleared fields.
 inline void place_type_9(Ptr<SetObject> self) {
     self->byte_0B() = 16;
     self->x() = 19500;

@@ -85,7 +85,7 @@ Answer run_launch_sequence() {
         v0 = 1;
         if (self->byte_01() == 0) goto done;
         BLOCK(0x80114188, 20);
-        self->half_54() += 256;
+        self->angle_54() += 256;
         self->heading() += 64;
         self->z() = u16(self->z()) - 16;
         self->fine_y() += s32(self->vertical_speed()) << 8;

@@ -17,7 +17,7 @@ constexpr Table<u32> paired_templates{
 constexpr Array<PartPlacement> type_0_templates{0x80135B30};
 constexpr Array<PartDescription> type_4_templates{0x80135B6C}, launcher_templates{0x80135BD4};
 constexpr s32 type_0_first_model = 22, type_1_first_model = 28, type_2_first_model = 35, progress_model_offset = 17;
-constexpr s16 type_0_value_B8 = 5376, unit = 4096;
+constexpr s16 type_0_factor = 5376, unit = 4096;
 constexpr u8 paired_byte_3F = 240, type_4_byte_3F = 14;
 
 constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -25,7 +25,7 @@ constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 /// Refused for too few entries on the object stack: the count stays written and the main state becomes 3.
 void refuse(Ptr<SetObject> self) { self->main_state() = Life::finished; }
 
-/// Type 0: two parts with factors of 5376. Answers 1, or 0 when refused.
+/// Type 0: two parts, and the record's three factors at 5376. Answers 1, or 0 when refused.
 Answer set_up_two_parts() {
     constexpr Ref<SetObject> self{s3};
     constexpr Cursor<PartSlot> slot{s0};
@@ -46,12 +46,12 @@ Answer set_up_two_parts() {
         self->byte_09() = 2;
         self->byte_0D() = 2;
         self->byte_0B() = 0;
-        self->half_54() = 0;
+        self->angle_54() = 0;
         self->heading() = 0;
-        self->half_58() = 0;
-        self->half_B8() = type_0_value_B8;
-        self->half_BA() = type_0_value_B8;
-        self->half_BC() = type_0_value_B8;
+        self->third_angle() = 0;
+        self->factor_B8() = type_0_factor;
+        self->factor_BA() = type_0_factor;
+        self->factor_BC() = type_0_factor;
         CALL(resident_8004B354(self, 1), 0x80113DC4, 4);
         v0 = 1;
         if (self->part_count() == 0) goto done;
@@ -68,7 +68,7 @@ Answer set_up_two_parts() {
         slot->part()->factor_38() = s16(unit_factor);
         slot->part()->factor_3A() = s16(unit_factor);
         slot->part()->factor_3C() = s16(unit_factor);
-        CALL(resident_80051B04(slot->part(), part_code, type_0_first_model + index), 0x80113E80, 6);
+        CALL(resident_80051B04(slot->part(), resident_80051B04_a1, type_0_first_model + index), 0x80113E80, 6);
         index = index + 1;
         ++slot;
         ++template_cursor;
@@ -101,9 +101,9 @@ Answer set_up_paired_parts_body() {
         self->byte_09() = 2;
         self->byte_0D() = 4;
         self->byte_0B() = 0;
-        self->half_54() = 0;
+        self->angle_54() = 0;
         self->heading() = 0;
-        self->half_58() = 0;
+        self->third_angle() = 0;
         first_model = self->type() == type_1 ? type_1_first_model : type_2_first_model;
         if (self->part_count() == 0) goto set_byte_3F;
         BLOCK(0x80113F40, 8);
@@ -115,7 +115,7 @@ Answer set_up_paired_parts_body() {
         CALL(resident_8007AAE8(), 0x80113F68, 28);
         slot->part() = v0;
         place_unturned_part(slot->part(), template_cursor);
-        CALL(resident_80051B04(slot->part(), part_code, first_model + index), 0x80113FD8, 6);
+        CALL(resident_80051B04(slot->part(), resident_80051B04_a1, first_model + index), 0x80113FD8, 6);
         index = index + 1;
         ++slot;
         ++template_cursor;
@@ -164,9 +164,9 @@ Answer set_up_type_4_parts_body() {
         JOIN(0x8011440C, 10);
         model_offset = a1;
         self->finished() = 0;
-        self->half_54() = 0;
+        self->angle_54() = 0;
         self->heading() = 1024;
-        self->half_58() = 0;
+        self->third_angle() = 0;
         self->parameter() = self->z();
         if (self->part_count() == 0) goto done;
         BLOCK(0x80114434, 3);
@@ -179,7 +179,7 @@ Answer set_up_type_4_parts_body() {
         slot->part() = v0;
         place_unturned_part(slot->part(), template_cursor);
         a0 = slot->part();  // the part is read before the model
-        a1 = part_code;
+        a1 = resident_80051B04_a1;
         a2 = template_cursor->id() + model_offset;
         CALL(resident_80051B04(), 0x801144C0, 9);
         slot->part()->byte_3F() = type_4_byte_3F;
@@ -228,7 +228,7 @@ Answer set_up_launcher_parts_body() {
         slot->part()->factor_38() = s16(unit_factor);
         slot->part()->factor_3C() = s16(unit_factor);
         a0 = slot->part();  // the part is read before the model
-        a1 = part_code;
+        a1 = resident_80051B04_a1;
         a2 = template_cursor->id();
         CALL(resident_80051B04(), 0x80115380, 6);
         ++slot;
@@ -244,14 +244,14 @@ Answer set_up_launcher_parts_body() {
         self->z() = 9664;
         self->kind_active_byte() = 1;
         self->size_value_80() = 88;
-        self->half_B8() = unit;
-        self->half_BA() = unit;
-        self->half_BC() = unit;
-        self->half_54() = 0;
+        self->factor_B8() = unit;
+        self->factor_BA() = unit;
+        self->factor_BC() = unit;
+        self->angle_54() = 0;
         self->heading() = 0;
-        self->half_58() = 0;
+        self->third_angle() = 0;
         self->size_value_82() = 176;
-        self->flag_29() = 0;
+        self->trigger_flag_29() = 0;
         self->parameter() = s16(v1);
     done:
         JOIN(0x8011540C, 7);

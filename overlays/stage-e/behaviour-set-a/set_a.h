@@ -42,20 +42,21 @@ inline constexpr Routine run_paired_launcher{0x801141F0}, run_type_4{0x80114D50}
 /// 0x800BF873 is nonzero.
 inline constexpr Routine sprite_at_offset_point{0x8012E4B4};
 inline constexpr s32 set_up_argument = 12;  // resident_80051B70's a1 in every init
-inline constexpr s32 part_code = 12;        // resident_80051B04's a1
+inline constexpr s32 resident_80051B04_a1 = 12;
 
 inline constexpr s16 main_actor_z_limit = 16713;  // the main actor's z is kept at or below it
 inline constexpr u8 gate_requested = 2;
 
-/// Gives the five parts of the type-4 object their models again; its calls return 16 bytes apart from `first`:
+/// Hands the five parts of the type-4 object to resident_80051B04 again, with the numbers 49 to 51; its calls return
+/// 16 bytes apart from `first`:
 /// RUN(first, first + 0x40, ...).
 inline Answer update_type_4_parts(Ptr<SetObject> self, int last_count) {
     SECTION(0x00) {
-        CALL(resident_80051B04(self->part(0), part_code, 49), 0x00, 4);
-        CALL(resident_80051B04(self->part(1), part_code, 50), 0x10, 4);
-        CALL(resident_80051B04(self->part(2), part_code, 50), 0x20, 4);
-        CALL(resident_80051B04(self->part(3), part_code, 51), 0x30, 4);
-        CALL(resident_80051B04(self->part(4), part_code, 51), 0x40, last_count);
+        CALL(resident_80051B04(self->part(0), resident_80051B04_a1, 49), 0x00, 4);
+        CALL(resident_80051B04(self->part(1), resident_80051B04_a1, 50), 0x10, 4);
+        CALL(resident_80051B04(self->part(2), resident_80051B04_a1, 50), 0x20, 4);
+        CALL(resident_80051B04(self->part(3), resident_80051B04_a1, 51), 0x30, 4);
+        CALL(resident_80051B04(self->part(4), resident_80051B04_a1, 51), 0x40, last_count);
         return done();
     }
 }

@@ -5,7 +5,7 @@
 namespace stage_e::set_a {
 namespace {
 
-constexpr u8 type_5_byte_02 = 16;
+constexpr u8 type_5_kind = 16;
 
 /// A type-5 object, the child of the caller's record.
 Answer spawn_type_5() {
@@ -19,7 +19,7 @@ Answer spawn_type_5() {
         CALL(resident_actor_alloc_alt(1, 3, 1), 0x80115DA4, 2);
         if (v0 == 0) goto failed;
         BLOCK(0x80115DAC, 8);
-        child->byte_02() = type_5_byte_02;
+        child->kind() = type_5_kind;
         child->type() = strip;
         child->behaviour() = set_a_behaviour;
         child->parent() = parent;

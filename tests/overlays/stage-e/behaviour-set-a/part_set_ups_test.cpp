@@ -30,7 +30,7 @@ TEST(PartSetUps, RefuseWithTooFewEntriesOnTheObjectStack) {
     play({"stage-e-01", 0x80115278, {self}, {object_stack_count, 1}}, {{"launcher", {}, {}, {}, only(refused)}});
 }
 
-TEST(PartSetUps, GiveAType0ObjectTwoScaledParts) {
+TEST(PartSetUps, GiveAType0ObjectTwoPartsAndItsFactors) {
     const Values given{{object_stack_count, 2},
                        placement_of(mem.u16(0x80135B30), 8, 2),
                        fill(part0, 0x40, 0xEE),
