@@ -202,12 +202,12 @@ Answer orbit() {
         BLOCK(0x80135ECC, 7);
         CALL(resident_sin(self->bob_phase() += bob_rate), 0x80135EE8, 11);
         self->y() = y_7100 + (v0 >> 6);
-        if ((self->speed() += orbit_acceleration) >= fastest_orbit) {
+        if ((self->angular_speed() += orbit_acceleration) >= fastest_orbit) {
             BLOCK(0x80135F14, 1);
-            self->speed() = fastest_orbit;
+            self->angular_speed() = fastest_orbit;
         }
         JOIN(0x80135F18, 11);
-        a0 = self->orbit_angle() += self->speed() >> 8;
+        a0 = self->orbit_angle() += self->angular_speed() >> 8;
         --self->orbit_radius();
         CALL(resident_cos(a0), 0x80135F44, 6);
         product = mul(v0, self->orbit_radius());
@@ -221,12 +221,12 @@ Answer orbit() {
         product = u16(ref_position->z()) + product / fixed_one;  // the new z stays in v1 for the call
         self->z() = product;
         CALL(measure_direction_from_ref(self), 0x80135FC8, 10);
-        self->heading() = v0 + heading_offset - (self->speed() >> 7);
+        self->heading() = v0 + heading_offset - (self->angular_speed() >> 7);
         if (self->orbit_angle() >= self->orbit_end()) {
             BLOCK(0x80135FF0, 13);
             self->kind_active_byte() = ActorFlag::flag_0x02;
-            self->vertical_speed() = 0;
-            self->motion_z() = self->speed() / 2;
+            self->departure_climb_speed() = 0;
+            self->forward_speed() = self->angular_speed() / 2;
             ++self->step_byte();
         }
         JOIN(0x80136024, 25);
@@ -239,13 +239,13 @@ Answer orbit() {
 /// Once the record's z is not below ref_position's, calls resident_800440E4 for the main actor and resident_80041768
 /// for the actor at scratch_actor_ptr.
 Answer z_test() {
-    constexpr int main_actor_motion_196 = 196, number_13 = 13;
+    constexpr int main_actor_value_196 = 196, number_13 = 13;
 
     SECTION(0x80136128) {
         BLOCK(0x80136128, 6);
         if (self->z() < ref_position->z()) return done();
         BLOCK(0x80136140, 3);
-        CALL(resident_800440E4(main_actor, main_actor_motion_196, 8), 0x8013614C, 4);
+        CALL(resident_800440E4(main_actor, main_actor_value_196, 8), 0x8013614C, 4);
         CALL(resident_80041768(scratch_actor_ptr, number_13, 8), 0x8013615C, 4);
         ++self->step_byte();
         return done();
@@ -256,14 +256,14 @@ Answer z_test() {
 Answer depart() {
     SECTION(0x8013616C) {
         JOIN(0x8013616C, 9);
-        if ((self->vertical_speed() += departure_climb_step) >= departure_climb_limit) {
+        if ((self->departure_climb_speed() += departure_climb_step) >= departure_climb_limit) {
             BLOCK(0x80136190, 1);
-            self->vertical_speed() = departure_climb_limit;
+            self->departure_climb_speed() = departure_climb_limit;
         }
         JOIN(0x80136194, 45);
         self->x() += 12;
-        add_speed_to_y(self, -self->vertical_speed());
-        self->fine_z() += self->motion_z() * 256;
+        add_speed_to_y(self, -self->departure_climb_speed());
+        self->fine_z() += self->forward_speed() * 256;
         self->heading() -= 32;
         self->second_angle() -= 24;
         carry_attached(self);

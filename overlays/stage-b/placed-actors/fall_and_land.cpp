@@ -48,7 +48,7 @@ Answer fall(FallAndLand actor) {
         CALL(play_chosen_sound(), 0x80131344, 9);
         self->vertical_speed() = 0;
         raise_flags_0B_bit_6(self);
-        if (self->motion_number() != landing_motion) {
+        if (self->motion_id() != landing_motion) {
             BLOCK(0x80131368, 3);
             CALL(resident_800416A8(self, -1, 0), 0x80131374, 4);
             CALL(resident_80041718(self, landing_motion, 4), 0x80131384);
@@ -126,7 +126,7 @@ Answer land_placed_actor_1() {
         }
         WHEN(third_sequence) {
             BLOCK(0x801314B8, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
         }
     finish:
         JOIN(0x801314BC, 6);
@@ -159,7 +159,7 @@ Answer land_placed_actor_2() {
         }
         WHEN(third_sequence) {
             BLOCK(0x80131A88, 1);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
         }
     finish:
         JOIN(0x80131A8C, 6);

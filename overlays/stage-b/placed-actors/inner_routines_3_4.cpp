@@ -89,7 +89,7 @@ Answer run_sub_state_step(Int sub_state) {
                 progress_800BF860->state() = 0;
             }
             JOIN(0x801367B0, 4);
-            actor_3->main_state() = Life::state_2;
+            actor_3->main_state() = Life::idle;
             return done(false);
         }
         END_JUMP

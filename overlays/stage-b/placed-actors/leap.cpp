@@ -32,7 +32,7 @@ Answer launch() {
         self->vertical_speed() = launch_vertical_speed;
         self->speed() = launch_speed;
         CALL(resident_80041AC0(self), 0x80131018, 4);
-        if (self->motion_number() != leap_motion) {
+        if (self->motion_id() != leap_motion) {
             BLOCK(0x80131028, 3);
             CALL(resident_800416A8(self, -1, 0), 0x80131034, 4);
             CALL(resident_80041718(self, leap_motion, 0), 0x80131044);
@@ -114,8 +114,8 @@ Answer turn() {
         BLOCK(0x801311C4, 9);
         if ((self->heading() += turn_rate) < second_place_heading) return done();
         BLOCK(0x801311E8, 4);
-        self->kind_active_byte() = ActorFlag::active;
-        if (self->motion_number() != motion_226) {
+        self->kind_active_byte() = ActorFlag::bit_0x01;
+        if (self->motion_id() != motion_226) {
             BLOCK(0x801311F8, 4);
             CALL(resident_800416A8(self, -1, 0), 0x80131208, 4);
             CALL(resident_80041718(self, motion_226, 0), 0x80131218);

@@ -83,7 +83,7 @@ Answer event_step_test() {
 Answer start_fall(int falling_state) {
     SECTION(0x80131784) {
         CALL(resident_8004130C(self, 0), 0x80131784, 4);
-        if (self->motion_number() != motion_25) {
+        if (self->motion_id() != motion_25) {
             BLOCK(0x80131794, 3);
             CALL(resident_800416A8(self, -1, 0), 0x801317A0, 4);
             CALL(resident_80041718(self, motion_25, 0), 0x801317B0);
@@ -106,7 +106,7 @@ Answer run_event_sub_state_1() {
         BLOCK(0x801317DC, 5);
         self->extents(3) = 96;
         self->extents(2) = 0;
-        if (self->motion_number() != motion_21) {
+        if (self->motion_id() != motion_21) {
             BLOCK(0x801317F0, 5);
             CALL(resident_800416A8(self, value_14, table_80144404), 0x80131804, 4);
             CALL(resident_80041718(self, motion_21, 0), 0x80131814);
@@ -127,7 +127,7 @@ Answer set_up_first() {
         if (!v0) return done();
         BLOCK(0x80131540, 4);
         self->byte_7B() = s1 = 2;
-        if (self->motion_number() != motion_226) {
+        if (self->motion_id() != motion_226) {
             BLOCK(0x80131550, 4);
             CALL(resident_800416A8(self, -1, 0), 0x80131560, 4);
             CALL(resident_80041718(self, motion_226, 0), 0x80131570);
@@ -147,7 +147,7 @@ Answer set_up_first() {
         } else {
             BLOCK(0x801315D4, 13);
             place(4096, -9335, 10206);
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->class_byte() = 19;
             CALL(resident_80041194(self, 96, 1, 1), 0x80131608, 3);
             CALL(resident_8004130C(self, 1), 0x80131614, 3);
@@ -223,7 +223,7 @@ Answer placed_actor_1() {
                 RUN(0x801317CC, 0x80131814, run_event_sub_state_1());
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x80131828, 2);
             CALL(resident_8007A624(self), 0x80131830);
         }
@@ -240,7 +240,7 @@ Answer set_up_second() {
         CALL(set_up_inline_actor(self), 0x80131B04, 2);
         if (!v0) return done();
         BLOCK(0x80131B0C, 5);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->byte_7B() = 0;
         CALL(resident_800416A8(self, -1, 0), 0x80131B20, 4);
         CALL(resident_80041718(self, motion_226, 0), 0x80131B30, 7);
@@ -295,7 +295,7 @@ Answer placed_actor_2() {
                 RUN(0x80131C9C, 0x80131CE4, run_event_sub_state_1());
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x80131CF8, 2);
             CALL(resident_8007A624(self), 0x80131D00);
         }

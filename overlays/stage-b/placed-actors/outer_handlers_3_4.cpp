@@ -80,7 +80,7 @@ void set_up_companion(Ptr<Part> companion) {
 
 /// Gives placed actor 3 its companion record and its place. Fails while object_stack_count is 0.
 Answer place_actor_3() {
-    constexpr int id_19 = 19, motion_193 = 193, motion_195 = 195;
+    constexpr int value_19 = 19, motion_193 = 193, motion_195 = 195;
     constexpr Ref<Part> companion{v0};
     constexpr Int motion{a1}, placed{v0};
 
@@ -95,7 +95,7 @@ Answer place_actor_3() {
             self->marker_09() = marker_16;
             CALL(resident_8007AAE8(), 0x801369A8, 14);
             set_up_companion(companion);
-            CALL(resident_80051B04(companion, set_up_argument_1, id_19), 0x801369E0, 10);
+            CALL(resident_80051B04(companion, set_up_argument_1, value_19), 0x801369E0, 10);
             self->word_7C() = state_table_80017FE8;
             self->resource() = resource_ptr_table[resource_4];
             if (sequence_stage != stage_0) {
@@ -138,7 +138,7 @@ Answer placed_actor_3() {
             ++self->main_state();
         }
         WHEN(Life::active) RUN(0x80136A60, 0x80136A90, run_inner_routine(inner_routine_3));
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x80136A98, 4);
             if (!is_other_variant()) {
                 BLOCK(0x80136AA8, 1);
@@ -190,11 +190,11 @@ Answer placed_actor_4() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        RUN(0x80136CDC, 0x80136D08, section::choose_tree<section::tree_of_four>(main_state, Life::running));
+        RUN(0x80136CDC, 0x80136D08, section::choose_tree<section::tree_of_four>(main_state, Life::active));
         SELECT(verdict())
         WHEN(Life::set_up) RUN(0x80136D10, 0x80136E00, set_up_actor_4());
         WHEN(Life::active) RUN(0x80136E14, 0x80136E44, run_inner_routine(inner_routine_4));
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x80136E4C, 2);
             CALL(resident_8007A624(self), 0x80136E54);
         }

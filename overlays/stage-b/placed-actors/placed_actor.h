@@ -14,7 +14,7 @@ namespace stage_b::placed {
 using namespace stage_b_assets;
 
 struct PlacedActor : Actor {
-    FIELD(u8, motion_number, 0x46)       // compared with the id of a motion about to be started: equal skips the start
+    FIELD(u8, motion_id, 0x46)           // compared with the id of a motion about to be started: equal skips the start
     FIELD(u8, sequence_parameter, 0x7A)  // the fall-and-land routines write 10 or 9, the choice step 7, 6 or 5
 };
 

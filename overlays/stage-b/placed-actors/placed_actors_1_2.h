@@ -1,5 +1,5 @@
-// Placed actors 1 and 2: set up at their places, put next to the main actor by an event step, then falling and
-// landing. Placed actor 1 stands at one of two places and leaps from the first to the second.
+// Placed actors 1 and 2: set up, put next to the main actor by an event step, then falling and landing. Placed actor
+// 1 stands at one of two places and leaps from the first to the second.
 #pragma once
 
 #include "game/stage_objects.h"

@@ -13,7 +13,7 @@ Answer copy_byte_72_to_47() {
     constexpr Ref<SequenceStepActor> self{a0};
 
     ROUTINE(0x80136AC8, 5) {
-        self->value_47() = at<u8>(self->entry_parameter(0).address);
+        self->value_47() = self->byte_72();
         return ret(true);
     }
 }
@@ -55,7 +55,7 @@ Answer emit_at_matrix_point() {
         emit:
             JOIN(0x80135980, 6);
             a2 = -50;  // readied on either way of the test
-            if (!self->motion_record()->half_04()) goto not_yet;
+            if (!self->record_38()->half_04()) goto not_yet;
             BLOCK(0x80135998, 37);
             {  // each axis reads record M's matrix element before its translation's low half
                 matrix_record = self->matrix_record();
@@ -121,11 +121,11 @@ void arc_y(s32 cosine) { partner->y() = actor->centre()->y() + (arc_radius * cos
 void arc_z() { partner->z() = actor->centre()->z(); }
 
 Answer start_step() {
-    constexpr int motion_207 = 207;
+    constexpr int main_actor_value_207 = 207;
     constexpr Ref<Partner> created{v0};
 
     SECTION(0x80136384) {
-        CALL(resident_800440E4(main_actor, motion_207, 0), 0x80136384, 3);
+        CALL(resident_800440E4(main_actor, main_actor_value_207, 0), 0x80136384, 3);
         CALL(resident_8006FB0C(actor, value_45), 0x80136390, 5);
         partner_ptr = created;
         if (created) {
@@ -141,12 +141,12 @@ Answer start_step() {
 }
 
 Answer arm_step() {
-    constexpr int motion_24 = 24, main_actor_motion_2 = 2;
+    constexpr int motion_24 = 24, main_actor_value_2 = 2;
 
     SECTION(0x80136418) {
         BLOCK(0x80136418, 3);
         CALL(resident_80041718(actor, motion_24, motion_argument), 0x80136424, 5);
-        CALL(resident_800440E4(main_actor, main_actor_motion_2, motion_argument), 0x80136438, 8);
+        CALL(resident_800440E4(main_actor, main_actor_value_2, 4), 0x80136438, 8);
         partner = partner_ptr;
         partner->value_60() = 0;
         partner->state() = 1;
@@ -210,7 +210,7 @@ Answer partner_arc() {
             CALL(resident_80041718(actor, motion_19, motion_argument), 0x801363F8, 2);
         }
         CASE(0x80136400, 6) {
-            if (!actor->motion_record()->half_04()) goto not_yet;
+            if (!actor->record_38()->half_04()) goto not_yet;
             RUN(0x80136418, 0x80136480, arm_step());
         }
         CASE(0x801364C8, 6) {

@@ -4,7 +4,7 @@
 namespace stage_b::placed {
 namespace {
 
-enum HandlerStep { starting, running };
+enum HandlerStep { step_0, step_1 };
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Int step{v1}, result{v0};
@@ -21,9 +21,9 @@ Answer wait_for_progress_bits() {
         frame.open();
         self = a0;
         step = self->step_byte();
-        PASS(0x80130ED4, 2, step != starting);
+        PASS(0x80130ED4, 2, step != step_0);
         SELECT(step)
-        WHEN(starting) {
+        WHEN(step_0) {
             BLOCK(0x80130EE4, 6);
             result = bits_not_all_set;
             if ((progress_800BF929 & awaited_bits) != awaited_bits) goto finish;
@@ -32,7 +32,7 @@ Answer wait_for_progress_bits() {
             ++self->step_byte();
             result = result_0;
         }
-        WHEN(running) {
+        WHEN(step_1) {
             BLOCK(0x80130F18, 2);
             CALL(resident_80042728(), 0x80130F20, 2);
             if (!v0) {
@@ -81,9 +81,9 @@ Answer move_until_far_z() {
         frame.open();
         self = a0;
         step = self->step_byte();
-        PASS(0x80131D34, 2, step != starting);
+        PASS(0x80131D34, 2, step != step_0);
         SELECT(step)
-        WHEN(starting) {
+        WHEN(step_0) {
             BLOCK(0x80131D44, 7);
             clear_flags_0B_top_bits(self);
             CALL(resident_80041718(self, motion_20, 8), 0x80131D60, 6);
@@ -93,7 +93,7 @@ Answer move_until_far_z() {
             ++self->step_byte();
             result = false;
         }
-        WHEN(running) {
+        WHEN(step_1) {
             BLOCK(0x80131D8C, 9);
             if ((self->vertical_speed_72() += vertical_speed_step) > vertical_speed_limit) {
                 BLOCK(0x80131DB0, 2);

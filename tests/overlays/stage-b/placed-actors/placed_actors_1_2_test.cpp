@@ -7,7 +7,7 @@ constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), main_state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), sequence_step = self.u8(7), flags_0B = self.u8(0x0B), contact = self.u8(0x29),
                 class_byte = self.u8(0x2A), byte_2B = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), fine_y = self.s32(0x30), speed = self.s16(0x44), motion_number = self.u8(0x46),
+                z = self.s16(0x36), fine_y = self.s32(0x30), speed = self.s16(0x44), motion_id = self.u8(0x46),
                 vertical_speed = self.s16(0x4A), heading = self.s16(0x56), sequence_status = self.u8(0x70);
 constexpr Place progress_byte = mem.u8(0x800BF929), progress_800BFE56 = mem.u16(0x800BFE56),
                 class_value = mem.u8(0x1F800207);
@@ -59,7 +59,7 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                            {heading, 3072},
                            {self.u8(0x7B), 2}})},
                     {"at the second place",
-                     {{progress_byte, 8}, {motion_number, 226}},
+                     {{progress_byte, 8}, {motion_id, 226}},
                      {},
                      {set_up_second_actor, {resident_80041194, self, 96, 1, 1}, {resident_8004130C, self, 1}},
                      only({{kind_active_byte, 1},
@@ -95,7 +95,7 @@ TEST(PlacedActors1And2, Actor2IsSetUpAndPutByTheMainActor) {
          event_step_and_end
              + Rows{{"set-up not done", {}, {set_up_inline_actor, 0}, {{set_up_inline_actor, self}}, only()},
                     {"set up",
-                     {{motion_number, 226}, {self.u8(0x7B), 7}},
+                     {{motion_id, 226}, {self.u8(0x7B), 7}},
                      {},
                      {set_up_inline_actor, starts(226), {resident_80041194, self, 80, 1, 0}},
                      only({{kind_active_byte, 1}, {main_state, 1}, {class_byte, 3}, {self.u8(0x7B), 0}})},
@@ -194,7 +194,7 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
                 starts(195, 4)},
                only({{flags_0B, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {step, 1}})},
               {"lands, bit set",
-               {{contact, 1}, {progress_800BFE56, 0x10}, {motion_number, 195}, {vertical_speed, 1}},
+               {{contact, 1}, {progress_800BFE56, 0x10}, {motion_id, 195}, {vertical_speed, 1}},
                {},
                {resident_8004766C, resident_80041938, {resident_80074590, 3, 0, 0}},
                {vertical_speed, 0}},

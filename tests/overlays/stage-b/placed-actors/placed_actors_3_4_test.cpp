@@ -132,7 +132,7 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
            {math::sin, 4096},
            plays(0x80142078),
            {{sub_state, 3}, {y, -7036}}},
-          {"arc step",
+          {"swing while a sequence runs",
            {{sub_state, 3}, {sequence_status, 254}, {self.u16(0x50), 0x7FF0}, at(self, 1, 0, 2), {heading, {5, 6}}},
            {math::sin, -100},
            {resident_80077E7C, {math::sin, -32752}, tail},
@@ -164,7 +164,7 @@ TEST(SequenceSteps, EmitsAtTheMatrixPoint) {
             {resident_80074590, 50, -5, 0}},
            only({{step_byte, 2}, {stage, 4}, {returned.u8(0x28), 0x80}}),
            0},
-          {.name = "reads each axis of the companion record before its origin",
+          {.name = "reads each axis of record M's matrix before its translation",
            .given = {{step_byte, 1}, {other.u16(4), 1}},
            .accesses = {etc, load(self.u32(0xFC)), load(part.s16(0x18)), load(part.u16(0x2C)),
                         store(frame(40).u16(0x12)), load(self.u32(0xFC)), load(part.s16(0x1E)), load(part.u16(0x30)),
@@ -251,7 +251,7 @@ TEST(SequenceSteps, MovesThePartnerOnAnArc) {
           {"count reaches 30", {{step_byte, 4}, {counter, 29}}, {}, {}, only({counter, 30}), 1}});
 }
 
-TEST(SequenceSteps, ApproachesClimbsOrbitsAndDeparts) {
+TEST(SequenceSteps, ApproachesAndClimbs) {
     constexpr Place climb = self.s16(0x50);
     const auto squares = with({{v1, 900}, {a3, 1600}});  // of dx and dz, still where the root's call finds them
     play({"stage-b-01", 0x80135AC4, {self}, {{self.u32(0x14), attached}, {ref_position, {100, 0, 200}}}},
@@ -302,8 +302,8 @@ TEST(SequenceSteps, ApproachesClimbsOrbitsAndDeparts) {
 }
 
 TEST(SequenceSteps, OrbitsAndDeparts) {
-    constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), orbit = self.s16(0x64),
-                    running_counter = mem.u16(0x1F80017C);
+    constexpr Place angular_speed = self.s16(0x44), climb_speed = self.s16(0x4A), orbit = self.s16(0x64),
+                    scratchpad_counter = mem.u16(0x1F80017C);
     const Calls watched = {math::atan2, math::atan2};
     const Calls calls_1297_1298 = {resident_rand,
                                    resident_rand,
@@ -315,21 +315,21 @@ TEST(SequenceSteps, OrbitsAndDeparts) {
           {{self.u32(0x14), attached},
            {scratch_actor, other},
            {ref_position, {100, 0, 200}},
-           {running_counter, 1},
+           {scratchpad_counter, 1},
            {self.s16(0x98), 4096},
            {self.s16(0x9E), -16},
            {self.s16(0xA4), 1},
            {self.u32(0xAC), {1000, 2000, 3000}}},
           {{resident_rand, 0xFF}, {math::atan2, {-1, 4098, 4000}}}},
          {{"turning only",
-           {{step_byte, 3}, {running_counter, 32}, at(self, 10, 0, 20), at(other, 1, 0, 2)},
+           {{step_byte, 3}, {scratchpad_counter, 32}, at(self, 10, 0, 20), at(other, 1, 0, 2)},
            {},
            {{math::atan2, -18, 9}, {math::atan2, 180, -90}, {resident_80074590, 56, 13, 0}},
            only({{other.u16(0x56), 4095}, {main_actor.u16(0x56), 2}}),
            0},
           // The facing's call finds the new z in v1.
           {"orbits",
-           {{speed, 384}, {orbit, {10, 2, 13}}},
+           {{angular_speed, 384}, {orbit, {10, 2, 13}}},
            {{math::sin, {-1, 4097}}, {math::cos, -4097}, {resident_8003116C, {0, returned}}},
            {watched,
             {math::sin, 80},
@@ -340,24 +340,24 @@ TEST(SequenceSteps, OrbitsAndDeparts) {
            {at(self, 99, -7101, 201),
             at(attached, 116, -7084, 218),
             {heading, 4764},
-            {speed, 512},
+            {angular_speed, 512},
             {step_byte, 0},
             {returned.u8(0x28), 0x80}},
            0},
-          // The new z in v1 is the whole 32-bit sum of the centre's u16 z and the offset, before the halfword store.
+          // The new z in v1 is the whole 32-bit sum of ref_position's u16 z and the offset, before the halfword store.
           {.name = "the new z in v1 is not cut to a halfword",
-           .given = {{speed, 384}, {orbit, {10, 2, 13}}, {mem.s16(0x1F800164), -1}},
+           .given = {{angular_speed, 384}, {orbit, {10, 2, 13}}, {mem.s16(0x1F800164), -1}},
            .answers = {{math::sin, {-1, 4097}}, {math::cos, -4097}},
            .calls = {etc, {math::atan2, 1, 1, with({v1, 0x10000})}, etc},
            .holds = {z, 0}},
           {"orbit ends",
-           {{speed, 0x3FFF}, {orbit, {0, 9, 64}}, {vertical_speed, 7}},
+           {{angular_speed, 0x3FFF}, {orbit, {0, 9, 64}}, {climb_speed, 7}},
            {},
            {etc},
-           {{speed, 0x4000}, {kind_active_byte, 2}, {vertical_speed, {0, 0x2000}}, {step_byte, 1}},
+           {{angular_speed, 0x4000}, {kind_active_byte, 2}, {climb_speed, {0, 0x2000}}, {step_byte, 1}},
            0},
           {"departure before the z test",
-           {{step_byte, 1}, {z, 199}, {vertical_speed, {0, 512}}},
+           {{step_byte, 1}, {z, 199}, {climb_speed, {0, 512}}},
            {resident_8003116C, {returned, 0}},
            {watched, calls_1297_1298},
            {{x, 12},
@@ -374,12 +374,12 @@ TEST(SequenceSteps, OrbitsAndDeparts) {
            {watched, {resident_800440E4, main_actor, 196, 8}, {0x80041768, other, 13, 8}, calls_1297_1298},
            {step_byte, 2}},
           {"y at -8999",
-           {{step_byte, 2}, {vertical_speed, 20400}, {y, -8919}},
+           {{step_byte, 2}, {climb_speed, 20400}, {y, -8919}},
            {},
            {etc},
-           {{vertical_speed, 20480}, {stage, 0}},
+           {{climb_speed, 20480}, {stage, 0}},
            0},
-          {"y below -8999", {{step_byte, 2}, {vertical_speed, 20400}, {y, -8920}}, {}, {etc}, {stage, 6}, 1}});
+          {"y below -8999", {{step_byte, 2}, {climb_speed, 20400}, {y, -8920}}, {}, {etc}, {stage, 6}, 1}});
 }
 
 TEST(PlacedActor4, TakesItsTableByTheAreaBit) {
@@ -466,7 +466,7 @@ TEST(SequenceSteps, SpawnsThenFaces) {
            {{math::atan2, 1, 7}},
            only({other.u16(0x56), 0xFFF}),
            0},
-          {.name = "over", .given = {{step_byte, 1}, {mem.u8(0x800BF9BB), 0x80}}, .result = 1},
+          {.name = "0x800BF9BB holds 0x80", .given = {{step_byte, 1}, {mem.u8(0x800BF9BB), 0x80}}, .result = 1},
           {.name = "measures z before x",
            .given = {step_byte, 1},
            .accesses = {etc, load(mem.u16(0x1F800164)), load(other.u16(0x36)), load(mem.u16(0x1F800160)),
