@@ -13,7 +13,7 @@ constexpr Cell<s32> depth_cue_factor = drawing_word_90;
 /// A textured quad whose coordinates are signed bytes, in units of 256.
 struct PackedQuad : Record {
     static constexpr u32 size = 36;
-    static constexpr u32 texture_bits = 0x007FFFFF, translucent = 0x40000000;  // in `control`
+    static constexpr u32 texture_bits = 0x007FFFFF, semi_transparent = 0x40000000;  // in `control`
 
     FIELD(u32, texture0, 0)
     FIELD(s32, control, 4)  // bits 0-22: vertex 1's texture u and v, and the texture-page half; <= 0 on the last quad
@@ -91,7 +91,7 @@ Answer draw_quad() {
         finish_texture();
         fade_first_colours();
         command = gpu::shaded_quad | gpu::textured;
-        if (control & PackedQuad::translucent) {
+        if (control & PackedQuad::semi_transparent) {
             BLOCK(0x801175C0, 1);
             command |= gpu::translucent;
         }

@@ -42,7 +42,7 @@ enum SetName { set_a, set_b };
 
 namespace behaviour {
 
-enum MainState { setting_up, running, holding, releasing };
+enum MainState { setting_up, running, holding, release };
 enum LevelStep { level_starting, level_falling, level_flickering, level_rising, level_done, level_step_count };
 enum ColourStep {
     colour_following_level,
@@ -322,7 +322,7 @@ Answer run() {
                 BLOCK(0x80119160, 1);
             to_release:
                 JOIN(0x80119164, 2);
-                self->main_state() = releasing;
+                self->main_state() = release;
                 goto finish;
             }
             RUN(0x8011916C, 0x801191D0, hold());
@@ -333,7 +333,7 @@ Answer run() {
             JOIN(0x801191E4, 2);
             self->frame_flag() = true;
         }
-        WHEN(releasing) {
+        WHEN(release) {
             BLOCK(0x801191EC, 2);
             CALL(resident_8007A624(self), 0x801191F4);
         }
