@@ -10,7 +10,7 @@ constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_01 = self.
                 y_half = self.s16(0x32), y_integer_half = self.s16(0x32), byte_29 = self.u8(0x29),
                 model = self.u32(0x3C), word_3C = self.u32(0x3C);
 
-TEST(Effects, AreReleasedOnceTheyHaveEnded) {
+TEST(Effects, AreHandedToTheResidentOnceTheyHaveEnded) {
     const Rows rows{{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
                     {"idle", {main_state, 4}, {}, {}, only()}};
     for (const Address start : {0x80116F70, 0x80117198, 0x80118514, 0x80118CC4, 0x8011B124}) {
