@@ -23,6 +23,7 @@ namespace main_actor_follower {
 
 struct MainActorFollower : EffectRecord {
     FIELD(s16, depth_offset, 0x32)
+    FIELD(u32, word_3C, 0x3C)      // an address in overlay data at set-up
     FIELD(u8, call_counter, 0x05)  // 0 to 2: counts the calls of each +0x29 step
     FIELD(u32, last_147, 0x58)     // the last seen value of the main actor's byte +0x147
 };
@@ -43,7 +44,7 @@ void set_up() {
     self->main_state() = FollowerState::follow;
     self->call_counter() = 0;
     self->byte_29() = 0;
-    self->stage_a_model() = data_80144BEC;
+    self->word_3C() = data_80144BEC;
     self->smoothed_value() = 0;
     self->depth_offset() = depth_offset;
     self->last_147() = followed->byte_147();
@@ -165,6 +166,7 @@ namespace fade_effect {
 struct FadeEffect : EffectRecord {
     FIELD(u8, countdown, 0x05)
     FIELD(s16, y_half, 0x32)
+    FIELD(u32, word_3C, 0x3C)  // an address in overlay data at set-up
 };
 
 /// Values of the fade effect's byte +4; 4 and above do nothing.
@@ -182,7 +184,7 @@ constexpr Ref<Actor> parent{a1};
 void set_up() {
     self->main_state() = FadeState::fade_in;
     self->countdown() = countdown_start;
-    self->stage_a_model() = data_80144508;
+    self->word_3C() = data_80144508;
     self->phase() = 0;
     self->level() = 0;
     self->y_half() = y_half_start;
