@@ -63,7 +63,7 @@ Answer decay_and_scale() {
         JOIN(0x8011B1FC, 18);
         if (decay_levels() < least_level) {
             BLOCK(0x8011B244, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_state;
         }
         JOIN(0x8011B24C, 8);
         if (++self->cycle_counter() >= cycle_length) {
@@ -101,7 +101,7 @@ Answer run(Address cycle_factor_table) {
             }
             RUN(0x8011B1FC, 0x8011B270, decay_and_scale());
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8011B32C, 2);
             CALL(resident_8007A624(self), 0x8011B334);
         }

@@ -22,6 +22,8 @@ constexpr Int state{v1};
 namespace main_actor_follower {
 
 struct MainActorFollower : EffectRecord {
+    FIELD(s16, depth_offset, 0x32)
+    FIELD(u32, word_3C, 0x3C)      // an address in overlay data at set-up
     FIELD(u8, call_counter, 0x05)  // 0 to 2: counts the calls of each +0x29 step
     FIELD(u32, last_147, 0x58)     // the last seen value of the main actor's byte +0x147
 };
@@ -42,9 +44,9 @@ void set_up() {
     self->main_state() = FollowerState::follow;
     self->call_counter() = 0;
     self->byte_29() = 0;
-    self->stage_a_model() = data_80144BEC;
+    self->word_3C() = data_80144BEC;
     self->smoothed_value() = 0;
-    self->depth_bias() = depth_offset;
+    self->depth_offset() = depth_offset;
     self->last_147() = followed->byte_147();
 }
 
@@ -164,6 +166,7 @@ namespace fade_effect {
 struct FadeEffect : EffectRecord {
     FIELD(u8, countdown, 0x05)
     FIELD(s16, y_half, 0x32)
+    FIELD(u32, word_3C, 0x3C)  // an address in overlay data at set-up
 };
 
 /// Values of the fade effect's byte +4; 4 and above do nothing.
@@ -181,7 +184,7 @@ constexpr Ref<Actor> parent{a1};
 void set_up() {
     self->main_state() = FadeState::fade_in;
     self->countdown() = countdown_start;
-    self->stage_a_model() = data_80144508;
+    self->word_3C() = data_80144508;
     self->phase() = 0;
     self->level() = 0;
     self->y_half() = y_half_start;
@@ -265,6 +268,7 @@ Answer run() {
 namespace parent_follower {
 
 struct ParentFollower : EffectActor {
+    FIELD(s16, depth_offset, 0x32)
     FIELD(u8, sub_state_05, 0x05)  // of state 1
     FIELD(u8, countdown, 0x06)
     FIELD(u32, word_34, 0x34)  // a copy of word_38
@@ -294,7 +298,7 @@ constexpr Ref<Halves98<Actor>> parent{s1};
 void set_up() {
     const Table<u16> data_halves{data_80143CF8};
     v0 = depth_offset;
-    self->depth_bias() = v0;
+    self->depth_offset() = v0;
     a0 = data_halves[0];
     self->word_38() = 0;
     v1 = data_halves[1];

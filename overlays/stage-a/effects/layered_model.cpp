@@ -13,7 +13,7 @@ constexpr Cell<s32> depth_cue_factor = drawing_word_90;
 /// A textured quad whose coordinates are signed bytes, in units of 256.
 struct PackedQuad : Record {
     static constexpr u32 size = 36;
-    static constexpr u32 texture_bits = 0x007FFFFF, translucent = 0x40000000;  // in `control`
+    static constexpr u32 texture_bits = 0x007FFFFF, semi_transparent = 0x40000000;  // in `control`
 
     FIELD(u32, texture0, 0)
     FIELD(s32, control, 4)  // bits 0-22: vertex 1's texture u and v, and the texture-page half; <= 0 on the last quad
@@ -91,7 +91,7 @@ Answer draw_quad() {
         finish_texture();
         fade_first_colours();
         command = gpu::shaded_quad | gpu::textured;
-        if (control & PackedQuad::translucent) {
+        if (control & PackedQuad::semi_transparent) {
             BLOCK(0x801175C0, 1);
             command |= gpu::translucent;
         }
@@ -162,7 +162,7 @@ constexpr LocalRecord<ShortVector> position{16}, rotation{24};
 constexpr LocalTable<u8> scale{32};
 constexpr LocalTable<u32> fixed_models{40}, facing_models{64};
 
-Call place_copy() { return resident_80031F84(position, scale, self->rotation()); }
+Call place_copy() { return resident_80031F84(position, scale, self->halves_54()); }
 Call draw_copy(s32 u_shift, s32 v_shift) { return draw_packed_quads(quad_list, v_shift, 0, u_shift); }
 
 /// Turns a quarter for the next copy of a layer; false after the fourth.
@@ -176,7 +176,7 @@ Answer draw_first_layer() {
         scale[1] = divide_by<scale_divisor>(params->half_64() * half_64_factor);
         set_far_colour_black();
         copy_index = 0, s3 = 0x80140000;
-        self->rotation_z() = 0;
+        self->half_58() = 0;
         depth_cue_factor = params->level();
         do {
             JOIN(0x80117774, 3);
@@ -189,7 +189,7 @@ Answer draw_first_layer() {
     }
 }
 
-/// The second layer: rotation_z at 2048, the mirrored shifts, and a far colour with only a blue component.
+/// The second layer: +0x58 at 2048, the mirrored shifts, and a far colour with only a blue component.
 Answer draw_second_layer() {
     constexpr Int level{v1};
 
@@ -199,7 +199,7 @@ Answer draw_second_layer() {
         set_far_colour(0, 0, fixed_one - level);
         copy_index = 0, s3 = mirror_shift, s4 = 0x80140000;
         depth_cue_factor = (level >> 2) + second_layer_cue_base;
-        self->rotation_z() = half_turn;
+        self->half_58() = half_turn;
         scale[1] = second_layer_scale_byte;
         do {
             JOIN(0x80117804, 3);

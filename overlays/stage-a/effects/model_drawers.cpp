@@ -7,9 +7,14 @@ namespace {
 using namespace effects;
 using effect_records::EffectRecord;
 
+/// The record of the model calls.
+struct DrawnRecord : EffectRecord {
+    FIELD(s16, depth_offset, 0x32)  // a2 of the model call
+};
+
 Answer draw_record_model() {
     constexpr Frame frame{72, 64, s0, ra};
-    constexpr Ref<EffectRecord> self{s0};
+    constexpr Ref<DrawnRecord> self{s0};
 
     STORES(0x8011B4AC, 0x8011B4BC, 0x8011B4F0);
     ROUTINE(0x8011B4A8, 8) {
@@ -21,7 +26,7 @@ Answer draw_record_model() {
         set_far_colour(t0, t1, t2);
         v0 = self->word_54();
         a0 = self->stage_a_model();
-        a2 = self->depth_bias();
+        a2 = self->depth_offset();
         drawing_word_90 = v0;
         a3 = self->byte_29();
         CALL(resident_80027768(a0, t0, a2, a3), 0x8011B500, 4);
@@ -37,7 +42,7 @@ struct FixedModelActor : Actor {
 Answer draw_fixed_model() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Address fixed_model = 0x80144C10;
-    constexpr int depth_bias = -10;
+    constexpr int depth_offset = -10;
     constexpr Ref<FixedModelActor> self{s0};
     constexpr LocalRecord<ShortVector> position{16};
 
@@ -55,7 +60,7 @@ Answer draw_fixed_model() {
         CALL(resident_800318A0(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
         v0 = scratchpad;  // the draw parameter is stored from it
         drawing_word_90 = 0;
-        CALL(resident_80027768(fixed_model, 0, depth_bias, self->byte_60()), 0x8011B6B0, 4);
+        CALL(resident_80027768(fixed_model, 0, depth_offset, self->byte_60()), 0x8011B6B0, 4);
         return frame.ret();
     }
 }
@@ -63,7 +68,7 @@ Answer draw_fixed_model() {
 /// Four passes, +0x4E turned by a quarter turn after each; then resident_80027CB4 is called with the record.
 Answer draw_fourfold_model() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<EffectRecord> self{s0};
+    constexpr Ref<DrawnRecord> self{s0};
     constexpr Int passes{s1};
 
     STORES(0x8011B7E8, 0x8011B800, 0x8011B804, 0x8011B818, 0x8011B84C);
@@ -79,7 +84,7 @@ Answer draw_fourfold_model() {
             JOIN(0x8011B820, 3);
             CALL(resident_80031AC4(self->position(), self->word_50().address, self->rotation()), 0x8011B82C, 5);
             a0 = self->stage_a_model();
-            a2 = self->depth_bias();
+            a2 = self->depth_offset();
             CALL(resident_80027768(a0, 0, a2, 0), 0x8011B840, 7);
             v0 = u16(self->angle_4E()) + quarter_turn;  // the whole sum stays in v0
             self->angle_4E() = v0;

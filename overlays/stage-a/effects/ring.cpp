@@ -8,6 +8,7 @@ namespace {
 using namespace effects;
 
 struct Ring : EffectActor {
+    FIELD(s16, depth_offset, 0x32)  // added to the averaged depth
     FIELD(s16, radius, 0x50)
     FIELD(s16, fade_span, 0x54)
 };
@@ -93,7 +94,7 @@ Answer draw_segment() {
         if (projection_failed(projection_flags.cell())) return done();
         BLOCK(0x8011817C, 16);
         store_average_depth(gte::AVSZ3, depth.cell());
-        biased_depth = depth + self->depth_bias();
+        biased_depth = depth + self->depth_offset();
         RUN(0x801181BC, 0x801181C0, section::store_slot_index(depth.cell(), biased_depth));
         if (!passed()) return done();
         BLOCK(0x801181D0, 24);

@@ -318,7 +318,7 @@ Answer run() {
                 self->main_state() = v0;
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::state_2, Life::state_3) {
             BLOCK(0x8011B7C8, 2);
             CALL(resident_8007A624(self), 0x8011B7D0);
         }

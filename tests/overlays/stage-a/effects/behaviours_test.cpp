@@ -10,7 +10,7 @@ constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_01 = self.
                 y_half = self.s16(0x32), y_integer_half = self.s16(0x32), byte_29 = self.u8(0x29),
                 model = self.u32(0x3C), word_3C = self.u32(0x3C);
 
-TEST(Effects, AreReleasedOnceTheyHaveEnded) {
+TEST(Effects, AreHandedToTheResidentOnceTheyHaveEnded) {
     const Rows rows{{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
                     {"idle", {main_state, 4}, {}, {}, only()}};
     for (const Address start : {0x80116F70, 0x80117198, 0x80118514, 0x80118CC4, 0x8011B124}) {
@@ -45,7 +45,7 @@ TEST(MainActorFollower, FollowsTheMainActor) {
                     {byte_01, 1},
                     {byte_29, 0},
                     {self.s16(0x2C), {130, 219, 285, -20}},
-                    {model, 0x80144BEC},
+                    {word_3C, 0x80144BEC},
                     {self.s16(0x48), {0, 500, 600, 0}},
                     {size_pair, {xy(21, 21), 4096, 1}}})},
              {"third frame", {{call_counter, 2}, {byte_29, 224}}, {}, {}, {{main_state, {1, 0}}, {byte_29, 0}}},
@@ -105,7 +105,12 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
               {},
               {{main_state, {2, 2, 255}}, {self.s16(0x2C), 0}, {byte_01, 1}},
               2},
-             {"its parent ends", {{main_state, 1}, {parent.u8(4), 2}}, {}, {}, {{main_state, 2}, {countdown, 9}}, 2},
+             {"its parent's state reaches 2",
+              {{main_state, 1}, {parent.u8(4), 2}},
+              {},
+              {},
+              {{main_state, 2}, {countdown, 9}},
+              2},
              {"shrinks",
               {{main_state, 2}, {size, 129}},
               {},
@@ -142,7 +147,7 @@ TEST(FadeEffect, FadesInAndOut) {
              {},
              only({{main_state, {1, 44}},
                    {byte_01, 1},
-                   {model, 0x80144508},
+                   {word_3C, 0x80144508},
                    {phase, 3},
                    {y_half, -20},
                    {level, 32},
@@ -152,7 +157,7 @@ TEST(FadeEffect, FadesInAndOut) {
              {},
              {},
              {{main_state, {2, 255}}, {phase, 0}, {self.u32(0x50), {xy(0x101A, 42), 28}}}},
-            {"its parent ends", {parent.u8(4), 2}, {}, {}, {main_state, {2, 45}}},
+            {"its parent's state reaches 2", {parent.u8(4), 2}, {}, {}, {main_state, {2, 45}}},
             {"fades out", {{main_state, 2}, {level, 38}}, {}, {}, {{main_state, 2}, {level, 33}}},
             {"finished", {{main_state, 2}, {level, 37}}, {}, {}, {{main_state, 3}, {level, 32}, {self.u32(0x54), 896}}},
         });

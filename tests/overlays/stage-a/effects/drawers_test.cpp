@@ -152,7 +152,7 @@ TEST(PackedQuads, AreUnpackedFadedAndLinked) {
     const Values nothing{{prim_buffer_ptr, packets}, {slots.u32(400), 0x123456}};
     play({"stage-a", 0x8011731C, {quads, 1, 0xFFF6, 10}, given, first_only},
          {
-             {.name = "a translucent one",
+             {.name = "a semi-transparent one",
               .holds = {{packets.u32(),
                          {0x0C123456, 0x3E000011, 1, 0x11110304, 0x22, 2, 0x0022050D, 0x33, 3, 0x8807070F, 0x44, 4,
                           0xFFFF8911}},
@@ -255,7 +255,7 @@ TEST(RecordModelCalls, ArePlacedAndDrawn) {
              .start = 0x8011B5EC,
              .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
                           store(drawing_word_90, 700), load(self.u8(0x29)), resident_80027768}},
-            {.name = "each pass's model, then its bias",
+            {.name = "each pass's model, then its depth offset",
              .start = 0x8011B7E4,
              .accesses = {store(drawing_word_90, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)),
                           resident_80027768, etc}},
