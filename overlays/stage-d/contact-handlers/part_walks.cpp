@@ -7,7 +7,7 @@ namespace stage_d_passes {
 namespace {
 
 constexpr int first_walked_part = 2;
-constexpr int id_141 = 141;
+constexpr int resident_80074590_a0 = 141;
 constexpr int flagging_answer = 2;  // what a test of meet_tilted_box answers when it flags the object
 
 constexpr Frame walk_frame{40, 16, s0, s1, s2, s3, ra};
@@ -77,7 +77,7 @@ Answer walk_parts_and_hand_over() {
             if (answer) {
                 BLOCK(0x8011473C, 5);
                 CALL(resident_8001E860(acting, object, part_slot->part(0), 0), 0x80114750, 4);
-                CALL(resident_80074590(id_141, 0, 0), 0x80114760, 3);
+                CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80114760, 3);
                 end_walk();
                 v0 = scratchpad;
                 goto finish;
