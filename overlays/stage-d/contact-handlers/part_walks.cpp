@@ -38,7 +38,7 @@ Answer walk_parts_and_turn() {
             CALL(resident_80022E04(acting, object, part), 0x801145CC, 2);
             if (!answer) goto next_part;
             BLOCK(0x801145D4, 6);
-            object->contact() = 1;
+            object->contact_mark_29() = 1;
             CALL(measure_turn(acting->heading()), 0x801145EC, 2);
             object->turn_result() = answer;
             goto finish;
@@ -114,7 +114,7 @@ Answer meet_parts_1_and_0() {
         frame.open();
         list_object = a1, acting_record = a0;
         a2 = list_object->part(1);
-        list_object->contact() = 0;  // as the call is made
+        list_object->contact_mark_29() = 0;  // as the call is made
         CALL(meet_tilted_box(acting_record, list_object, a2, 1), 0x8011468C, 3);
         if (answer == flagging_answer) {
             v0 = 1;
@@ -132,7 +132,7 @@ Answer meet_parts_1_and_0() {
         v0 = 1;
     mark:
         JOIN(0x801146C8, 1);
-        list_object->contact() = answer;
+        list_object->contact_mark_29() = answer;
     finish:
         JOIN(0x801146CC, 5);
         return frame.ret();

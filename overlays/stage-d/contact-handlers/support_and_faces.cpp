@@ -59,7 +59,7 @@ Answer meet_support_or_faces() {
         BLOCK(0x801126DC, 4);
         if (object->no_slope_push()) goto call_80074590;
         BLOCK(0x801126EC, 6);
-        object->contact() = moving_along_slope;
+        object->contact_mark_29() = moving_along_slope;
         speed = slope_speed;
         if (record->byte_5E()) {
             BLOCK(0x80112704, 1);
