@@ -7,9 +7,9 @@ namespace {
 
 /// A record placed on its parent's base record (part record 1) between the two end records (part records 2 and 3).
 struct PlacedRecord : Actor {
-    FIELD(u8, placement_mode, 0x5E)   // bit 0 enables the clamp; 3 takes the end record's height
-    FIELD(u8, end_side, 0x5F)         // the end side that turns mode 1 into mode 3
-    FIELD(u8, placement_flags, 0xBF)  // bit 0: its height is never written
+    FIELD(u8, placement_mode, 0x5E)  // bit 0 enables the clamp; 3 takes the end record's height
+    FIELD(u8, end_side, 0x5F)        // the end side that turns mode 1 into mode 3
+    FIELD(u8, byte_BF, 0xBF)         // bit 0: its height is never written
 };
 
 /// PlacedRecord::placement_mode.
@@ -79,18 +79,18 @@ Answer place_on_base() {
             BLOCK(0x80111060, 11);
             end_record = parent->part(end_index);
             height = u16(end_record->y());  // then the difference of its extents
-            height = height - u16(placed->height());
-            height = height + u16(placed->vertical_offset()) - u16(parent->vertical_offset());
+            height = height - u16(placed->second_vertical_extent());
+            height = height + u16(placed->first_vertical_extent()) - u16(parent->first_vertical_extent());
         } else {
             BLOCK(0x8011108C, 7);
             height = u16(base->y()) - y_term;
-            height = height - u16(placed->height());
-            height = height + u16(placed->vertical_offset()) - added_100;
+            height = height - u16(placed->second_vertical_extent());
+            height = height + u16(placed->first_vertical_extent()) - added_100;
         }
         JOIN(0x801110A8, 6);
         if (placed->y() < s16(height)) goto unmoved;
         BLOCK(0x801110C0, 5);
-        if (placed->placement_flags() & keeps_height) goto unmoved;
+        if (placed->byte_BF() & keeps_height) goto unmoved;
         BLOCK(0x801110D4, 4);
         placed->y() = height;
         if (placed->placement_mode() == mode_1) {

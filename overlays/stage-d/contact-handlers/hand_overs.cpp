@@ -136,7 +136,7 @@ Answer enter_main_state_1() {
         }
         JOIN(0x80114138, 6);
         acting->main_state() = 1;
-        acting->step() = 0;
+        acting->byte_07() = 0;
         v0 = 1;
         if (acting->contact_mode() == 1) {
             BLOCK(0x80114150, 1);

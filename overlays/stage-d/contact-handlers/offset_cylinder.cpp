@@ -1,22 +1,29 @@
 // An object as an upright cylinder whose centre lies off its position along its heading. The test answers how the
-// acting record meets it; its handler reports the contact and moves an object of variant 0x81 in main state 1 into
-// main state 2, facing away from the acting record.
+// acting record meets it; its handler reports the contact and moves an object whose +0x03 is 0x81 in main state 1
+// into main state 2, facing away from the acting record.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {
+
+/// The record whose address an object holds at +0xFC: its halves +0x2C, +0x30 and +0x34 are a position x, y, z.
+struct PositionRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
 
 /// An object with its contact centre shifted along its heading.
 struct OffsetObject : Actor {
     FIELD(u16, proximity_flags, 0x62)  // bit 3: the proximity branch applies
     FIELD(s16, centre_shift, 0x7C)
     FIELD(u16, level_offset, 0x7E)  // added to the object's y for the cylinder's reference level
-    FIELD(Ptr<Part>, position_record, 0xFC)
+    FIELD(Ptr<PositionRecord>, position_record, 0xFC)
 };
 
 constexpr u16 proximity_bit = 0x08;
 constexpr int proximity_reach = 100, proximity_height = 100, proximity_offset = 50;
-constexpr int main_state_1 = 1, variant_81 = 0x81;
+constexpr int main_state_1 = 1, byte_03_81 = 0x81;
 
 /// The contact kinds that the test answers (ContactResult::none when it misses).
 enum CylinderContact { kind_0 = 0, kind_1 = 1, kind_2 = 2, kind_3 = 3 };
@@ -44,8 +51,8 @@ Answer offset_cylinder_test() {
         if (reach_sum(acting, object) < u16(distance)) goto miss;
         BLOCK(0x8010E0B0, 17);
         dy = u16(acting->y()) - (u16(object->y()) + object->level_offset());
-        if (!(s16(acting->height()) + s16(object->height())
-              < s32(u16(u16(object->vertical_offset()) + u16(acting->vertical_offset()) + dy))))
+        if (!(s16(acting->second_vertical_extent()) + s16(object->second_vertical_extent())
+              < s32(u16(u16(object->first_vertical_extent()) + u16(acting->first_vertical_extent()) + dy))))
             goto measure;
     miss:
         BLOCK(0x8010E0F4, 2);
@@ -55,20 +62,20 @@ Answer offset_cylinder_test() {
         BLOCK(0x8010E0FC, 3);
         CALL(measure_direction(dx, dz), 0x8010E108, 9);
         contact_angle = answer;
-        horizontal_overlap = u16(acting->reach()) + u16(object->reach()) - distance;
+        horizontal_overlap = u16(acting->horizontal_radius()) + u16(object->horizontal_radius()) - distance;
         if (s16(dy) < 0) {
             BLOCK(0x8010E12C, 2);
-            vertical_overlap = u16(object->vertical_offset()) + u16(acting->vertical_offset()) + dy;
+            vertical_overlap = u16(object->first_vertical_extent()) + u16(acting->first_vertical_extent()) + dy;
         } else {
             BLOCK(0x8010E134, 7);
             // the acting record's extent first, then the object's
-            vertical_overlap = u16(acting->height());
-            vertical_overlap = vertical_overlap - u16(acting->vertical_offset());
-            vertical_overlap = vertical_overlap + u16(object->height());
-            vertical_overlap = vertical_overlap - u16(object->vertical_offset()) - dy;
+            vertical_overlap = u16(acting->second_vertical_extent());
+            vertical_overlap = vertical_overlap - u16(acting->first_vertical_extent());
+            vertical_overlap = vertical_overlap + u16(object->second_vertical_extent());
+            vertical_overlap = vertical_overlap - u16(object->first_vertical_extent()) - dy;
         }
         JOIN(0x8010E150, 12);
-        if (s16(dy) < -(acting->vertical_offset() / 2)) {
+        if (s16(dy) < -(acting->first_vertical_extent() / 2)) {
             BLOCK(0x8010E180, 5);
             v0 = s16(horizontal_overlap) >= s16(vertical_overlap) ? kind_1 : kind_0;
             goto finish;
@@ -86,8 +93,8 @@ Answer offset_cylinder_test() {
         if (no_placement) goto answer_3;
         BLOCK(0x8010E1D8, 15);
         mark_high_y_placement();
-        acting->y() = u16(object->y()) + (u16(object->height()) - u16(object->vertical_offset()))
-                      + (u16(acting->height()) - u16(acting->vertical_offset()));
+        acting->y() = u16(object->y()) + (u16(object->second_vertical_extent()) - u16(object->first_vertical_extent()))
+                      + (u16(acting->second_vertical_extent()) - u16(acting->first_vertical_extent()));
         if (acting->flags_145() == 1) {
             BLOCK(0x8010E214, 4);
             if (acting->half_4A() < 0) acting->half_4A() = 0;
@@ -101,13 +108,13 @@ Answer offset_cylinder_test() {
     }
 }
 
-/// Reports a contact and moves an object of variant 0x81 in main state 1 into main state 2, facing away from the acting
-/// record; without a contact, an object whose bit 3 of +0x62 is set takes the proximity branch.
+/// Reports a contact and moves an object whose +0x03 is 0x81 in main state 1 into main state 2, facing away from the
+/// acting record; without a contact, an object whose bit 3 of +0x62 is set takes the proximity branch.
 Answer meet_offset_cylinder() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> acting{s3};
     constexpr Ref<OffsetObject> object{s4};
-    constexpr Ref<Part> position{s1};  // the position record at +0xFC; the part record reaches its x, y, z
+    constexpr Ref<PositionRecord> position{s1};  // the position record at +0xFC
     constexpr Int dx{s0}, dz{s2}, answer{v0}, difference{t0}, span{t1};
 
     ROUTINE(0x8010E258, 11) {
@@ -123,13 +130,14 @@ Answer meet_offset_cylinder() {
         position = object->position_record();
         dx = s16(u16(acting->x()) - u16(position->x())), dz = s16(u16(acting->z()) - u16(position->z()));
         CALL(measure_distance(dx, dz), 0x8010E300, 6);
-        if (acting->reach() + proximity_reach < u16(answer)) goto out_of_reach;
+        if (acting->horizontal_radius() + proximity_reach < u16(answer)) goto out_of_reach;
         BLOCK(0x8010E318, 12);
         // the span first, then the difference and the offset
-        span = acting->height() + proximity_height;
+        span = acting->second_vertical_extent() + proximity_height;
         difference = u16(acting->y());
         difference = difference - u16(position->y());
-        if (!in_contact_window(difference, u16(acting->vertical_offset()) + proximity_offset, span)) goto out_of_reach;
+        if (!in_contact_window(difference, u16(acting->first_vertical_extent()) + proximity_offset, span))
+            goto out_of_reach;
         BLOCK(0x8010E348, 3);
         CALL(measure_direction(dx, dz), 0x8010E354, 3);
         contact_angle = answer;
@@ -147,9 +155,9 @@ Answer meet_offset_cylinder() {
         CALL(resident_8001FF7C(acting, object, answer, 1), 0x8010E3A0, 4);
         if (object->main_state() != main_state_1) goto finish;
         BLOCK(0x8010E3B0, 4);
-        if (object->variant() != variant_81) goto finish;
+        if (object->byte_03() != byte_03_81) goto finish;
         BLOCK(0x8010E3C0, 10);
-        object->flags() = reacting;
+        object->kind_active_byte() = reacting;
         object->main_state() = 2;
         object->state() = 0;
         object->sub_state() = 0;

@@ -7,7 +7,7 @@ namespace stage_d_passes {
 namespace {
 
 constexpr int first_walked_part = 2;
-constexpr int id_141 = 141;
+constexpr int resident_80074590_a0 = 141;
 constexpr int flagging_answer = 2;  // what a test of meet_tilted_box answers when it flags the object
 
 constexpr Frame walk_frame{40, 16, s0, s1, s2, s3, ra};
@@ -38,7 +38,7 @@ Answer walk_parts_and_turn() {
             CALL(resident_80022E04(acting, object, part), 0x801145CC, 2);
             if (!answer) goto next_part;
             BLOCK(0x801145D4, 6);
-            object->contact() = 1;
+            object->contact_mark_29() = 1;
             CALL(measure_turn(acting->heading()), 0x801145EC, 2);
             object->turn_result() = answer;
             goto finish;
@@ -77,7 +77,7 @@ Answer walk_parts_and_hand_over() {
             if (answer) {
                 BLOCK(0x8011473C, 5);
                 CALL(resident_8001E860(acting, object, part_slot->part(0), 0), 0x80114750, 4);
-                CALL(resident_80074590(id_141, 0, 0), 0x80114760, 3);
+                CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80114760, 3);
                 end_walk();
                 v0 = scratchpad;
                 goto finish;
@@ -114,7 +114,7 @@ Answer meet_parts_1_and_0() {
         frame.open();
         list_object = a1, acting_record = a0;
         a2 = list_object->part(1);
-        list_object->contact() = 0;  // as the call is made
+        list_object->contact_mark_29() = 0;  // as the call is made
         CALL(meet_tilted_box(acting_record, list_object, a2, 1), 0x8011468C, 3);
         if (answer == flagging_answer) {
             v0 = 1;
@@ -132,7 +132,7 @@ Answer meet_parts_1_and_0() {
         v0 = 1;
     mark:
         JOIN(0x801146C8, 1);
-        list_object->contact() = answer;
+        list_object->contact_mark_29() = answer;
     finish:
         JOIN(0x801146CC, 5);
         return frame.ret();

@@ -5,7 +5,7 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr int solid = 1;                                                // a list object's flags
+constexpr int solid = 1;                                                // in a list object's +0x00: a solid object
 constexpr int reaction_a1 = -32766, reaction_a2 = 3, reaction_a3 = 32;  // resident_8001FDB4's after the object
 
 Answer push_out_or_knock_back() {
@@ -25,7 +25,7 @@ Answer push_out_or_knock_back() {
         if ((contact = answer) < 0) goto finish;
         BLOCK(0x8010EAD4, 5);
         end_walk();
-        if (object->flags() != solid) goto knock_back;
+        if (object->kind_active_byte() != solid) goto knock_back;
         BLOCK(0x8010EAE8, 4);
         if (acting->contact_mode() != 1) goto push_out;
         BLOCK(0x8010EAF8, 3);

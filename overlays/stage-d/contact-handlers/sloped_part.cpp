@@ -20,6 +20,19 @@ constexpr int lift_a3 = 0x200;
 enum SlopeClass { class_0 = 0, class_1 = 1, class_2 = 2, class_3 = 3 };
 constexpr int steep_bit = 1;  // set in the steep classes
 
+/// The acting record's windows: z in the steep classes, y in the level ones and in the lift.
+struct WindowedRecord : ChainRecord {
+    FIELD(s16, z_window_offset, 0x80)
+    FIELD(s16, z_window_size, 0x82)
+    FIELD(s16, y_window_offset, 0x84)
+    FIELD(s16, y_window_size, 0x86)
+};
+
+/// The list object: its +0x80, signed, is the part's length r; read unsigned, it is the offset of the y and z windows.
+struct SlopedObject : ListObject {
+    FIELD(s16, part_length, 0x80)
+};
+
 /// The low half as signed, negated when it is negative.
 s32 size_of(s32 v) { return s16(v) < 0 ? -v : v; }
 
@@ -27,19 +40,19 @@ s32 size_of(s32 v) { return s16(v) < 0 ? -v : v; }
 bool within(s32 v, s32 size) { return !(size + window_add_128 < s32(u16(v))); }
 
 /// Whether the record lies within the object's window at this distance; the offset is read before the window's size.
-bool in_object_window(Ptr<ListObject> object, s32 distance) {
-    const u16 offset = object->reach();
+bool in_object_window(Ptr<SlopedObject> object, s32 distance) {
+    const u16 offset = object->part_length();
     const s32 size = object->window_size();
     return !(size < s32(u16(offset + distance)));
 }
 
 /// Whether an edge of the part, read first, lies below the record's y.
-bool below_record(Ptr<ChainRecord> record, s32 edge) { return edge < record->y(); }
+bool below_record(Ptr<WindowedRecord> record, s32 edge) { return edge < record->y(); }
 
 Answer meet_sloped_part() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
-    constexpr Ref<ChainRecord> record{s1};
-    constexpr Ref<ListObject> object{s5};
+    constexpr Ref<WindowedRecord> record{s1};
+    constexpr Ref<SlopedObject> object{s5};
     constexpr Ref<Part> part{s2};
     constexpr Int dz{s6}, dy{s3}, along_z{s0}, along_z_too{s4}, along_y{t2}, part_class{t1}, lifted{s7}, size_z{v1},
         size_y{a0}, height{v1}, p{v1}, edge{v1}, sign{v0}, direction{a1}, bearing{t0}, turn{v0}, speed{t3}, product{t4},
@@ -58,9 +71,9 @@ Answer meet_sloped_part() {
         if (!in_object_window(object, dy)) goto finish;
         BLOCK(0x8010FC30, 3);
         CALL(resident_cos(part->angle_0C()), 0x8010FC3C, 7);
-        along_z = along_z_too = fixed_mul(answer, object->reach());
+        along_z = along_z_too = fixed_mul(answer, object->part_length());
         CALL(resident_sin(part->angle_0C()), 0x8010FC58, 13);
-        along_y = s32(0 - u32(mul(answer, object->reach()))) >> 12;
+        along_y = s32(0 - u32(mul(answer, object->part_length()))) >> 12;
         lifted = 0;
         size_z = along_z;
         if (s16(along_z) < 0) {
@@ -127,9 +140,9 @@ Answer meet_sloped_part() {
         JOIN(0x8010FD78, 15);
         {
             // the difference first, then the window's size that it is held against
-            const u16 y = record->y(), base = part->y(), offset = record->vertical_offset();
+            const u16 y = record->y(), base = part->y(), offset = record->y_window_offset();
             const s32 v = y - (base - height) + window_add_64 + offset;
-            const s32 size = record->height();
+            const s32 size = record->y_window_size();
             if (!within(v, size)) goto finish;
         }
         BLOCK(0x8010FDB4, 4);
@@ -162,9 +175,9 @@ Answer meet_sloped_part() {
     class_2_case:
         BLOCK(0x8010FE80, 13);
         {
-            const u16 y = record->y(), base = part->y(), offset = record->vertical_offset();
+            const u16 y = record->y(), base = part->y(), offset = record->y_window_offset();
             const s32 v = y - base + window_add_64 + offset;
-            const s32 size = record->height();
+            const s32 size = record->y_window_size();
             if (!within(v, size)) goto finish;
         }
         BLOCK(0x8010FEB4, 4);
@@ -176,7 +189,7 @@ Answer meet_sloped_part() {
     lift:  // the level classes share the store, the steep ones the z window below
         JOIN(0x8010FEDC, 3);
         {
-            const u16 size = record->height(), offset = record->vertical_offset();
+            const u16 size = record->y_window_size(), offset = record->y_window_offset();
             record->y() = edge + window_add_64 + (size - offset);
         }
         lifted = 1;
@@ -189,9 +202,9 @@ Answer meet_sloped_part() {
     z_window:
         JOIN(0x8010FF04, 6);
         {
-            const u16 offset = record->reach();
+            const u16 offset = record->z_window_offset();
             const s32 v = record_z - edge + window_add_64 + offset;
-            const s32 size = record->window_size();
+            const s32 size = record->z_window_size();
             if (!within(v, size)) goto finish;
         }
 

@@ -8,10 +8,10 @@ namespace {
 
 constexpr Table<u32> face_table{0x80109070};
 constexpr int last_face_index = 8;
-constexpr int support_reach = 580, added_height = 80;
+constexpr int support_range = 580, added_height = 80;
 constexpr int slope_speed = 0x800, fast_slope_speed = 0x1200;
 constexpr int moving_along_slope = 4;  // the list object's +0x29 while the slope push moves it along the slope
-constexpr int id_130 = 130;
+constexpr int resident_80074590_a0 = 130;
 constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be placed
 constexpr int report_a3 = 0x1200;
 constexpr int bit_7 = 0x80;
@@ -49,17 +49,17 @@ Answer meet_support_or_faces() {
         dz = u16(record->z());
         dz = s16(dz - u16(support->z()));
         CALL(measure_distance(dx, dz), 0x80112680, 6);
-        if (record->reach() + support_reach < u16(answer)) goto faces;
+        if (record->horizontal_radius() + support_range < u16(answer)) goto faces;
         BLOCK(0x80112698, 3);
         CALL(resident_sin(support->angle_08()), 0x801126A4, 14);
         // h = the part's y - t - (+0x84 + 80), with t = (sine * dz) >> 12, against the record's y
         dy = u16(support->y()) - fixed_mul(answer, dz);
-        dy = s16(dy - (u16(record->vertical_offset()) + added_height));
+        dy = s16(dy - (u16(record->height_offset()) + added_height));
         if (record->y() < dy) goto faces;
         BLOCK(0x801126DC, 4);
         if (object->no_slope_push()) goto call_80074590;
         BLOCK(0x801126EC, 6);
-        object->contact() = moving_along_slope;
+        object->contact_mark_29() = moving_along_slope;
         speed = slope_speed;
         if (record->byte_5E()) {
             BLOCK(0x80112704, 1);
@@ -77,7 +77,7 @@ Answer meet_support_or_faces() {
         object->slope_speed_48() = speed;
     call_80074590:
         JOIN(0x80112728, 3);
-        CALL(resident_80074590(id_130, 0, 0), 0x80112734, 5);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80112734, 5);
         CALL(resident_8001E860(record, object, 0, 0), 0x80112748, 2);
         end_walk();
         goto finish;
@@ -115,8 +115,8 @@ Answer meet_support_or_faces() {
         JOIN(0x80112804, 21);
         record->x() = part->x();
         record->z() = part->z();
-        record->y() =
-            u16(part->y()) + (u16(object->height()) - u16(object->vertical_offset())) + u16(record->vertical_offset());
+        record->y() = u16(part->y()) + (u16(object->second_vertical_extent()) - u16(object->first_vertical_extent()))
+                      + u16(record->height_offset());
         goto placed;
     ring:
         BLOCK(0x80112858, 3);
@@ -173,7 +173,7 @@ Answer meet_support_or_faces() {
             size = -dy;
         }
         JOIN(0x8011298C, 8);
-        if (s16(size) < s16(object->vertical_offset()) >> 2) goto in_band;
+        if (s16(size) < s16(object->first_vertical_extent()) >> 2) goto in_band;
         BLOCK(0x801129B4, 1);
         mark = s16(dy) >= 0 ? mark_6 : mark_7;
         goto store_code_1_mark;
@@ -202,7 +202,7 @@ Answer meet_support_or_faces() {
     report_call:
         JOIN(0x80112A20, 2);
         CALL(resident_8001E860(a0.as<Actor>(), a1.as<Actor>(), a2.as<Part>(), a3), 0x80112A28, 4);
-        CALL(resident_80074590(id_130, 0, 0), 0x80112A38, 1);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80112A38, 1);
         end_walk();
     untouched:
         JOIN(0x80112A3C, 1);

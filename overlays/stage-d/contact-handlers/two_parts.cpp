@@ -47,7 +47,7 @@ Answer meet_two_parts() {
         goto report_call;
     height:
         BLOCK(0x801103A0, 7);
-        record->y() = part_slot->part(0)->y() + object->vertical_offset() + record->vertical_offset();
+        record->y() = part_slot->part(0)->y() + object->height_offset() + record->height_offset();
     report:
         JOIN(0x801103BC, 1);
     report_call:

@@ -50,7 +50,7 @@ TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
          });
 }
 
-TEST(OffsetCylinder, ItsHandlerKnocksAVariant81ObjectIntoANewState) {
+TEST(OffsetCylinder, ItsHandlerKnocksAnObjectWith81At03IntoANewState) {
     constexpr Record position = record(6);
     const Values given{cylinder, {acting.s16(0x32), 150}, {first.u8(3), 0x81}, {first.u8(4), 1}};
     play({"stage-d-05", meet_offset_cylinder, {acting, first}, given, {offset_cylinder_test, -1}},
@@ -99,7 +99,7 @@ TEST(PushOut, SolidObjectsPushTheMainActorOut) {
               {resident_8001F40C, 1},
               {resident_8001F40C, {0x8001F830, acting, first}}},
              {"no contact", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()},
-             {"not while its status stops contacts", {acting.u16(0x17E), 0x200}, {}, {}, only()},
+             {"not with bit 0x200 of +0x17E", {acting.u16(0x17E), 0x200}, {}, {}, only()},
          });
     play({"stage-d-05", push_out_or_knock_back, {acting, first}, {given, {first.u8(0), 3}, {angle, 0x400}}},
          {
