@@ -10,9 +10,9 @@ namespace {
 enum Outcome : s32 { going_on = 0, won = 1, lost = -1 };
 
 /// The part counter of the bout case, in `part_counter`.
-enum Deciding : u8 { waiting_for_800BF80A, deciding, ending_won, ending_lost };
+enum BoutCasePart : u8 { waiting_for_800BF80A, deciding, ending_won, ending_lost };
 /// The part counter of the follower case, in `part_counter`.
-enum Follower : u8 { awaiting_signal, follower_won, follower_lost };
+enum FollowerCasePart : u8 { awaiting_signal, follower_won, follower_lost };
 
 constexpr u32 step_case_count = 5;
 constexpr Table<Address> step_cases{0x8010986C};
