@@ -1,6 +1,7 @@
-// One bout of the contest for one object: its start case, its chain of the caller's sequences, then either the bout
-// case, which decides the bout by the shared choice and announces it in the signal byte, or the follower case, which
-// takes the outcome from the signal byte that another object wrote.
+// One bout of the contest for one object, in the four cases that the step table picks by the step: the start case,
+// the chain case over the caller's sequences, the bout case, which decides the bout by the shared choice and
+// announces it in the signal byte, and the follower case, which takes the outcome from the signal byte that another
+// object wrote.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {
