@@ -508,8 +508,8 @@ inline constexpr Cell<u8> second_table_selector{0x800BF928};  // stage Z's five-
 /// Bits that actors set as their steps end (0x02, 0x04, 0x08, 0x10, 0x40), the 0x08 of which a leap waits for; some
 /// readers read it signed, others test it for 0 and 255.
 inline constexpr Cell<u8> progress_800BF929{0x800BF929};
-/// Stage Z's contest: 255 starts the objects at their fixed places in their last phase; else it picks between two
-/// sequences.
+/// Stage Z's contest: at set-up 255 selects the objects' fixed start position and phase 10; in phase 1, 0 and
+/// nonzero pick one of two sequences.
 inline constexpr Cell<u8> progress_800BF92A{0x800BF92A};
 /// 255, 0 or another value picks the sequence that stage Z's fixed-place object starts; nonzero lets the spawn list's
 /// side entries spawn.

@@ -1,6 +1,7 @@
-// One bout of the contest for one object: its start case, its chain of the caller's sequences, then either the bout
-// case, which decides the bout by the shared choice and announces it in the signal byte, or the follower case, which
-// takes the outcome from the signal byte that another object wrote.
+// One bout of the contest for one object, in the four cases that the step table picks by the step: the start case,
+// the chain case over the caller's sequences, the bout case, which decides the bout by the shared choice and
+// announces it in the signal byte, and the follower case, which takes the outcome from the signal byte that another
+// object wrote.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {
@@ -10,9 +11,9 @@ namespace {
 enum Outcome : s32 { going_on = 0, won = 1, lost = -1 };
 
 /// The part counter of the bout case, in `part_counter`.
-enum Deciding : u8 { waiting_for_800BF80A, deciding, ending_won, ending_lost };
+enum BoutCasePart : u8 { waiting_for_800BF80A, deciding, ending_won, ending_lost };
 /// The part counter of the follower case, in `part_counter`.
-enum Follower : u8 { awaiting_signal, follower_won, follower_lost };
+enum FollowerCasePart : u8 { awaiting_signal, follower_won, follower_lost };
 
 constexpr u32 step_case_count = 5;
 constexpr Table<Address> step_cases{0x8010986C};

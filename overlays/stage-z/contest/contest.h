@@ -22,7 +22,7 @@ inline void write_initial_fields(Ptr<Actor> actor, s16 half_86) {
     const u8 kept = actor->flags_0B() & kept_bits;
     actor->kind_active_byte() = value_9;
     set_halves_80_to_86(actor, 0x55, 0xAA, 0x80, half_86);
-    actor->trigger_code() = 0;
+    actor->byte_2B() = 0;  // the contest's trigger code; the phased sequences' flag byte
     actor->flag_29() = 0;
     actor_presets::clear_halves_54_to_58(actor);
     actor->flags_0B() = kept | bit_7;

@@ -23,7 +23,7 @@ constexpr Routine pick_from_choice_row{0x8011711C};
 constexpr Ref<ContestObject> self{s0};
 constexpr Int selector{a1}, picked{v0}, part_counter{v1};
 
-/// (actor, column): the value of that column in the row that the low bits of contest_choice name.
+/// (unused, column): the value of that column in the row that the low bits of contest_choice name.
 Answer pick_from_choice_row_body() {
     ROUTINE(0x8011711C, 14) {
         v0 = contest_choice & 0xF;
