@@ -221,6 +221,7 @@ struct MainActor : Actor {
     FIELD(s16, contact_offset, 0x152)           // stage O's contact search
     FIELD(s16, parent_distance, 0x152)          // stage H's linked object: the horizontal distance from the parent
     FIELD(s16, sideways_offset, 0x152)          // stage J's drive member strip: from the member's +0x80 or +0x82
+    FIELD(s16, push_value, 0x152)               // stage D's list contact handlers: the contact push value
     FIELD(s16, turn_rate, 0x154)                // 0x800E7FD4  stage B: the angle step of each turning step
     FIELD(s16, half_154, 0x154)                 // where its role is not known
     FIELD(s16, angle_step, 0x154)               // stage B's circular placement: the angle step

@@ -20,8 +20,8 @@ constexpr Ref<ListObject> object{s0};
 constexpr Entry entry{s2};
 constexpr Int answer{v0}, type{v1};
 
-/// A chain record takes part while it is active; the pass also passes over one whose +0x2B is set.
-bool takes_part(Ptr<Actor> record) { return record->flags() & ActorFlag::active; }
+/// A chain record takes part while bit 0 of its +0x00 is set; the pass also passes over one whose +0x2B is set.
+bool takes_part(Ptr<Actor> record) { return record->flags() & ActorFlag::takes_part; }
 
 Answer chain_meets_list_0() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};

@@ -1,4 +1,4 @@
-// The per-frame behaviour controller: the main actor's resident step and its state, then every object pass in a
+// The per-frame behaviour controller: the main actor's resident step and its state, then the object passes in a
 // fixed order, and last the area step.
 #include "game/stage-d/passes.h"
 

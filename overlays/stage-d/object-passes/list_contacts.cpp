@@ -30,14 +30,14 @@ void note_part(Ptr<MainActor> acting, Ptr<ListObject> object, int byte_15C_value
 
 /// Handler 2's stores, in their order.
 void mark_summed_radii(Ptr<MainActor> acting, Ptr<ListObject> object) {
-    const s32 reach = u16(object->reach());
+    const s32 radius = u16(object->horizontal_radius());
     object->contact() = 1;
-    const s32 own_reach = u16(acting->reach());
+    const s32 own_radius = u16(acting->horizontal_radius());
     acting->contact_kind() = kind_1;
     acting->byte_15C() = 0;
     contact_object_ptr = object;
     end_walk();
-    acting->half_152() = own_reach + reach - value_12;
+    acting->push_value() = own_radius + radius - value_12;
 }
 
 Answer acting_meets_list_b() {
@@ -110,13 +110,13 @@ Answer acting_meets_list_b() {
                 if (acting->byte_147()) goto next;
                 BLOCK(0x80113FAC, 8);
                 part_1 = object->part(1);
-                if (part_1->world_x() - object->reach() < acting->x()) goto next;
+                if (part_1->world_x() - object->horizontal_radius() < acting->x()) goto next;
                 BLOCK(0x80113FCC, 12);
                 acting->offset_value() = handler_5_offset;
                 acting->contact_kind() = kind_2;
                 contact_object_ptr = object;
                 end_walk();
-                acting->half_152() = -(u16(object->reach()) + u16(acting->reach()));
+                acting->push_value() = -(u16(object->horizontal_radius()) + u16(acting->horizontal_radius()));
                 goto next;
             }
             CASE(0x80113FFC, 4) {
@@ -246,7 +246,7 @@ Answer meet_with_vertical_offset() {
     write_offset:
         JOIN(0x80114358, 14);
         acting->offset_value() = offset;
-        acting->half_152() = u16(object->reach()) + u16(acting->reach()) - value_12;
+        acting->push_value() = u16(object->horizontal_radius()) + u16(acting->horizontal_radius()) - value_12;
         object->byte_5E() = 1;
         acting->contact_kind() = kind_1;
         contact_object_ptr = object;

@@ -114,6 +114,7 @@ Answer list_0_meets_list_1() {
                     goto end_walk;
                 }
                 CASE(0x80112D48, 7) {
+                    // resolve_obstacle_contact (stage D): "the part contact routine"
                     CALL(resolve_obstacle_contact(object_a, other, other->part(0),
                                                   a3 = object_a->type_02() == reacting_type),
                          0x80112D64, 2);

@@ -1,5 +1,5 @@
-// The main actor against the first and the second object list. Types pick the handlers through tables; most hand
-// the main actor, the object and one of its part records to a contact routine.
+// The main actor against the first and the second object list. Types pick the handlers through tables; in the
+// second list most hand the main actor, the object and one of its part records to a contact or support routine.
 #include "game/stage-d/passes.h"
 #include "game/stage-d/routines.h"
 

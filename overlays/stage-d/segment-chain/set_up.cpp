@@ -37,11 +37,11 @@ Answer set_up() {
         self->subrecord()[u32(index)] = subrecord;
         subrecord->parent_index() = index - 1;
         subrecord->half_00() = 0;
-        subrecord->half_04() = 0;
+        subrecord->length() = 0;
         subrecord->angle_08() = 0;
         subrecord->angle_0A() = 0;
         subrecord->angle_0C() = 0;
-        subrecord->half_02() = half_2_values[u32(index)];
+        subrecord->offset_y() = half_2_values[u32(index)];
         CALL(resident_80051B04(subrecord, subrecord_call_a1, index + subrecord_call_a2_base), 0x801283AC, 5);
         index = index + 1;
         if (s32(index) < s32(self->subrecord_count())) goto next_subrecord;

@@ -7,7 +7,7 @@ constexpr Address acting_meets_list_b = 0x80113DD8, meet_part_2_or_3 = 0x8011429
                   meet_with_vertical_offset = 0x80114320, test_support_contact = 0x80111A00,
                   resident_80024BD8 = 0x80024BD8, resident_80024338 = 0x80024338;
 constexpr Place contact_object_ptr = mem.u32(0x1F800080), contact_kind = acting.u8(0x164), byte_15C = acting.u8(0x15C),
-                half_152 = acting.s16(0x152), offset = acting.s16(0x156);
+                push_value = acting.s16(0x152), offset_value = acting.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
 
 Values handler_case(int type, Address block) {
@@ -29,7 +29,11 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {{p2.s32(0x2C), 530}, {acting.s16(0x2E), 500}},
               {resident_80024BD8, 1},
               {{resident_80024BD8, acting, first, p2}},
-              {{offset, 20}, {contact_kind, 2}, {contact_object_ptr, first}, {half_152, -50}, {object_pass_cursor, 0}},
+              {{offset_value, 20},
+               {contact_kind, 2},
+               {contact_object_ptr, first},
+               {push_value, -50},
+               {object_pass_cursor, 0}},
               first},
              {"not when it is below",
               {{p2.s32(0x2C), 529}, {acting.s16(0x2E), 500}, {contact_object_ptr, third}},
@@ -105,7 +109,7 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
                                                                          {byte_15C, 0},
                                                                          {contact_object_ptr, first},
                                                                          {object_pass_cursor, 0},
-                                                                         {half_152, 38}}),
+                                                                         {push_value, 38}}),
                                                                    0x1F800000},
                                                                   {"missed", {}, {}, {resident_80024BD8}, only(), 1},
                                                               });
@@ -115,8 +119,8 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
               {},
               {resident_80024338, 1},
               {{resident_80024338, acting, first, 7, 8}},
-              {{offset, -30},
-               {half_152, 38},
+              {{offset_value, -30},
+               {push_value, 38},
                {first.u8(0x5E), 1},
                {contact_kind, 1},
                {contact_object_ptr, first},
@@ -125,7 +129,7 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
               {first.u8(3), 1},
               {resident_80024338, 1},
               {resident_80024338},
-              {offset, -88}},
+              {offset_value, -88}},
              {"missed", {}, {}, {resident_80024338}, only(), 1},
          });
 }

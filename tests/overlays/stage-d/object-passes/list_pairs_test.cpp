@@ -5,6 +5,7 @@ namespace {
 
 constexpr Address list_0_meets_list_1 = 0x80112C0C, meet_parts_2_and_3 = 0x801114F4, list_2_meets_lists = 0x80112A60,
                   pairs_within_list_0 = 0x80112F14;
+// resolve_obstacle_contact (stage D): "the part contact routine"
 constexpr Address resolve_obstacle_contact = 0x80111620, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
                   resident_8002423C = 0x8002423C, resident_turn_direction = 0x80077768, resident_80023A04 = 0x80023A04;
 constexpr Record fourth = record(5);

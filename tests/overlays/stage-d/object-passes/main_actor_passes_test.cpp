@@ -64,7 +64,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
 TEST(MainActorPasses, TheSecondListsSupportParts) {
     play({"stage-d-05", main_actor_meets_second_list, {actor}, {second_case(0, 0x801133F8), {first.u8(0x29), 7}}},
          {
-             {"the main actor rests on part 2",
+             {"a result of 2 at part 2 marks the object",
               {support_part_code, 1},
               {resolve_platform_contact, 2},
               {{resolve_platform_contact, actor, first, third}},
