@@ -40,6 +40,7 @@ struct Life {
         hand_off = 3,      // where state 3 is the hand-off
         removal = 3,       // where state 3 is the removal
         update = 1,        // where state 1 is the update
+        step = 1,          // where state 1 is the step
         end_state = 3,     // where state 3 is the end state
         handing_over = 2,  // where state 2 is the hand-over
         ended = 3,         // where state 3 is the ended state

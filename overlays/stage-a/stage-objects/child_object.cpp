@@ -48,7 +48,7 @@ Answer child_object_behaviour_body() {
                 CALL(resident_80051844(self), 0x801247A0, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x801247A8, 2);
             CALL(resident_8007A624(self), 0x801247B0);
         }

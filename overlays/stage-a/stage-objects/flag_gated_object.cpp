@@ -19,7 +19,7 @@ Answer frame_step() {
         if (progress_800BFA3F & gate_bit) {
             BLOCK(0x801228F4, 5);
             CALL(resident_80027144(self->linked_record_C0(0)->word_40(), self->position(), 2048, 8), 0x80122908, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::hand_over;
         }
         return done();
     }
@@ -47,13 +47,13 @@ Answer flag_gated_object() {
             self->heading() = fixed_heading;
             ++self->main_state();
         }
-        WHEN(Life::state_1) {
+        WHEN(Life::step) {
             BLOCK(0x801228D0, 3);
             RUN(0x801228DC, 0x80122908, frame_step());
             JOIN(0x80122910, 2);
             CALL(resident_800517F8(self), 0x80122918, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::hand_over) {
             BLOCK(0x80122920, 2);
             CALL(resident_8007A624(self), 0x80122928);
         }

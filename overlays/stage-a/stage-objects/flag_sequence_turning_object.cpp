@@ -162,7 +162,7 @@ Answer turning_object() {
         }
         WHEN(waiting_state) RUN(0x801242E8, 0x80124368, await_byte_2B());
         WHEN(sequence_state) RUN(0x80124388, 0x80124568, run_sequence());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x801245E0, 2);
             CALL(resident_8007A624(self), 0x801245E8);
         }

@@ -30,7 +30,7 @@ Answer set_up() {
 
     SECTION(0x80124ADC) {
         BLOCK(0x80124ADC, 40);
-        self->main_state() = Life::state_1;
+        self->main_state() = Life::running;
         self->kind_active_byte() = 1;
         self->next_free_slot() = 0;
         self->second_counter_09() = 0;
@@ -62,7 +62,7 @@ Answer per_type_object() {
         self = a0;
         SELECT(self->main_state())
         WHEN(Life::set_up) RUN(0x80124ADC, 0x80124BA0, set_up());
-        WHEN(Life::state_1) {
+        WHEN(Life::running) {
             BLOCK(0x80124BAC, 5);
             if (progress_800BF873) {  // with the height from the object to ref_position
                 BLOCK(0x80124BC0, 9);
@@ -72,7 +72,7 @@ Answer per_type_object() {
                 CALL(resident_8007778C(self), 0x80124BF4, 2);
             }
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::state_2, Life::state_3) {
             BLOCK(0x80124BFC, 2);
             CALL(resident_8007A624(self), 0x80124C04);
         }

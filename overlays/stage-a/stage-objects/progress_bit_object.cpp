@@ -120,11 +120,11 @@ Answer progress_bit_object() {
                 BLOCK(0x80125D4C, 4);
                 if (progress_800BF809) goto finish;
                 BLOCK(0x80125D5C, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::state_3;
                 CALL(resident_8006E1E4(), 0x80125D64, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80125D6C, 2);
             CALL(resident_8007A624(self), 0x80125D74);
         }

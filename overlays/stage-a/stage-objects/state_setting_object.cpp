@@ -44,7 +44,7 @@ Answer run() {
     SECTION(0x80124960) {
         BLOCK(0x80124960, 5);
         if (!progress_800BF816) {
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             return done();
         }
         BLOCK(0x80124974, 6);
@@ -94,7 +94,7 @@ Answer state_setting_object_behaviour_body() {
             set_up();
         }
         WHEN(Life::state_1) RUN(0x80124960, 0x80124A20, run());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80124A28, 2);
             CALL(resident_8007A624(self), 0x80124A30);
         }

@@ -219,7 +219,7 @@ Answer behaviour() {
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x80121C88, 0x80121D64, set_up());
         WHEN(Life::running) RUN(0x80121D84, 0x8012203C, run());
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80122044, 2);
             CALL(resident_8007A624(self), 0x8012204C);
         }

@@ -44,7 +44,7 @@ Answer set_up() {
         slider = a0;
         if (object_stack_count < least_stack_count) {
             BLOCK(0x80123C1C, 3);
-            slider->main_state() = Life::ending;
+            slider->main_state() = Life::state_3;
             goto finish;
         }
         BLOCK(0x80123C28, 9);
@@ -200,7 +200,7 @@ Answer slider_driver() {
             CALL(resident_800517F8(self), 0x80124108, 2);
             self->slide_flag() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80124110, 2);
             CALL(resident_8007A624(self), 0x80124118);
         }
