@@ -41,7 +41,6 @@ struct Record800E8008 : Record {
     FIELD(u8, view_state, 0x03)        // stage Z's view-limit routine: the state byte that indexes its view state table
     FIELD(u8, controller_state, 0x03)  // stage D's controller keyed on the code byte: its state
     FIELD(u8, byte_03, 0x03)           // by its offset alone
-    FIELD(u8, follow_state_04, 0x04)   // 0x800E800C  stage F's follow behaviour: its state, a Life value
     // stage I's view point: the spot follower's: first call, then follow
     FIELD(u8, spot_state, 0x04)       // stage I's view point
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stages F, G and I keep the elevation angle where the target x lies
