@@ -41,7 +41,6 @@ struct Record800E8008 : Record {
     FIELD(u8, view_state, 0x03)        // stage Z's view-limit routine: the state byte that indexes its view state table
     FIELD(u8, controller_state, 0x03)  // stage D's controller keyed on the code byte: its state
     FIELD(u8, byte_03, 0x03)           // by its offset alone
-    FIELD(u8, follow_state_04, 0x04)   // 0x800E800C  stage F's follow behaviour: its state, a Life value
     // stage I's view point: the spot follower's: first call, then follow
     FIELD(u8, spot_state, 0x04)       // stage I's view point
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stages F, G and I keep the elevation angle where the target x lies
@@ -90,9 +89,8 @@ struct Record800E8008 : Record {
     // stage A's tracker, stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
     FIELD(u8, flag_byte, 0x64)
     FIELD(u8, cam_flags, 0x64)           // stage K's camera scripts: bit 0x80 is set when a script starts
-    FIELD(u8, set_up_byte, 0x65)         // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
-    FIELD(u8, cleared_65, 0x65)          // stage I's view point: only cleared, at set-up
+    FIELD(u8, cleared_65, 0x65)          // cleared at set-up by stage F's follow controller and stage I's view point
     FIELD(u8, arrived, 0x66)             // 0x800E806E  stages F, G and I: the arrival bits, ArrivalBits
     FIELD(u8, byte_66, 0x66)             // where its role is not known; also set where a bound holds the view
     FIELD(u8, clamp_flags, 0x66)         // stage Z's view-limit states: bit 0 a z clamp, bit 1 the y bound applied
@@ -100,8 +98,7 @@ struct Record800E8008 : Record {
     // stage E's scratch point routines: bit 0 once a bound moves the point's x or z, 3 once they place it;
     // stage I's follow steps: bit 1 once the followed value has arrived
     FIELD(u8, flags_66, 0x66)
-    FIELD(u16, set_up_half, 0x68)    // 0x800E8070
-    FIELD(u16, cleared_68, 0x68)     // stage I's view point: only cleared, at set-up
+    FIELD(u16, cleared_68, 0x68)     // cleared at set-up by stage F's follow controller and stage I's view point
     FIELD(u16, timer, 0x68)          // stage G's camera
     FIELD(u16, cam_timer, 0x68)      // 0x800E8070  stage K's camera scripts: frames left to wait
     FIELD(s16, cam_key_index, 0x6A)  // 0x800E8072  the next of the script's keys; -1: a key list has ended

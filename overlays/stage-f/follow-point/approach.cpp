@@ -8,7 +8,7 @@ namespace {
 /// Pulls the point a sixteenth of the way toward its place at the horizontal radius from `trailed`, along `angle`.
 Answer horizontal_approach() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<StageFFollowRecord> record{s0};
     constexpr Ref<Actor> trailed{s1};
     constexpr Int angle{s2}, angle_to_place{s2}, length{s3}, radius{s3}, distance{s3}, place_x{s4}, dx{s4}, place_z{s5},
         dz{s5};
@@ -61,7 +61,7 @@ Answer horizontal_approach() {
 /// or snaps it there when it is near.
 Answer vertical_approach() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<StageFFollowRecord> record{s0};
     constexpr Int base{s1}, elevation{a0}, gap{v1};
 
     ROUTINE(0x80112CE8, 9) {
@@ -107,7 +107,7 @@ Answer vertical_approach() {
 /// Puts the point at once where horizontal_approach takes it, always at the record's own elevation.
 Answer snap_placement() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<StageFFollowRecord> record{s0};
     constexpr Ref<Actor> trailed{s1};
     constexpr Int angle{s2}, length{s3}, radius{s3};
 
@@ -139,7 +139,7 @@ Answer snap_placement() {
 /// The same at once from the main actor, and always at the record's own distance.
 Answer place_around_main_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<StageFFollowRecord> record{s0};
     constexpr Int angle{s1}, radius{s2}, x{s3};
 
     ROUTINE(0x80113394, 13) {
@@ -167,9 +167,14 @@ Answer set_mode_1_distance_and_elevation() {
     }
 }
 
-/// Sets a record's yaw from an actor's z by the follow controller's yaw rule, as a routine of its own.
+/// The record that set_angle_by_z gives its angle, at the offset where the follow_record keeps its yaw.
+struct AngleReceiver : Record {
+    FIELD(u16, angle, 0x52)
+};
+
+/// Sets a record's angle from an actor's z by the follow controller's yaw rule, as a routine of its own.
 Answer set_angle_by_z() {
-    constexpr Ref<Record800E8008> record{a0};
+    constexpr Ref<AngleReceiver> record{a0};
     constexpr Ref<Actor> actor{a1};
     constexpr Int offset{v1}, swing{a1};
 
@@ -194,7 +199,7 @@ Answer set_angle_by_z() {
     capped:
         JOIN(0x80113534, 7);
         v0 = half_turn;
-        record->yaw() = s16(offset) < 0 ? half_turn + swing : half_turn - swing;
+        record->angle() = s16(offset) < 0 ? half_turn + swing : half_turn - swing;
         return ret();
     }
 }

@@ -8,13 +8,13 @@ namespace {
 /// The first frame's angle: 5120 less view_yaw, left unreduced.
 constexpr s32 first_angle = 0x1400;
 
-/// Values of the record's state byte +4.
+/// Values of the actor's state byte +4; any other value does nothing.
 struct FollowState {
     enum : u8 { first_frame, running };
 };
 
 struct FollowTwin {
-    s32 angle_at;        // the record's half that keeps the trailing angle
+    s32 angle_at;        // the actor's half that keeps the trailing angle
     s32 height_offset;   // what is taken off main_actor's y half
     Routine horizontal;  // the x/z routine called
     Routine height;      // the height routine called
@@ -22,7 +22,7 @@ struct FollowTwin {
 
 Answer follow_behaviour(FollowTwin twin) {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr Ref<Record800E8008> self{s0};
+    constexpr Ref<Actor> self{s0};
     constexpr Ref<Actor> main{s1};
     constexpr LocalRecord<Position> position{16};
     constexpr Int state{v1};
@@ -32,7 +32,7 @@ Answer follow_behaviour(FollowTwin twin) {
         frame.open();
         self = a0;
         main = main_actor;
-        state = self->follow_state_04();
+        state = self->main_state();
         if (state == FollowState::first_frame) goto first_frame;
         BLOCK(0x80113688, 3);
         if (state != FollowState::running) goto finish;
@@ -42,7 +42,7 @@ Answer follow_behaviour(FollowTwin twin) {
     first_frame:
         BLOCK(0x8011369C, 9);
         self->cell_at<u16>(twin.angle_at) = first_angle - u16(view_yaw);
-        ++self->follow_state_04();
+        ++self->main_state();
         goto finish;
 
     follow:

@@ -1,5 +1,5 @@
-// The follow controller: each frame it sets the follow point up, trails the main actor with it, hands it fixed points
-// of the stage, or holds it while the object gate byte is set.
+// The follow controller: by the follow_record's state it sets the follow point up, trails the main actor with it,
+// hands fixed points of the stage to the resident program, or holds while it waits for the object gate byte.
 #include "game/stage-f/point_tables.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/follow-point/follow_point.h"
@@ -25,7 +25,7 @@ constexpr Routine horizontal_approach{0x80112B1C}, vertical_approach{0x80112CE8}
 
 /// Puts the point at once at the horizontal radius from the main actor along its heading (the yaw + 0x800); the
 /// caller's block goes on for `tail` more.
-Answer place_along_heading(Ref<Record800E8008> record, Ref<MainActor> actor, int tail) {
+Answer place_along_heading(Ref<StageFFollowRecord> record, Ref<MainActor> actor, int tail) {
     constexpr Int angle{s1}, radius{s2};
 
     SECTION(0) {
@@ -42,14 +42,14 @@ Answer place_along_heading(Ref<Record800E8008> record, Ref<MainActor> actor, int
 
 /// The set-up: the set-up distance and elevation along the actor's heading, the far ones when scratch_1F800236
 /// is 5 or 6, or the second point from 0x80131E18 when progress_800BF871 is 3.
-Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
+Answer set_up(Ref<StageFFollowRecord> record, Ref<MainActor> actor) {
     SECTION(0x80112E98) {
         follow_record->mode_1_distance() = start_mode_1_distance;
         follow_record->mode_1_elevation() = start_mode_1_elevation;
-        record->set_up_byte() = 0;
+        record->cleared_65() = 0;
         record->distance_term() = 0;
         distance_base = set_up_distance;
-        record->set_up_half() = 0;
+        record->cleared_68() = 0;
         record->byte_03() = 0;
         record->elevation() = set_up_elevation;
         record->yaw() = actor->heading() + half_turn;
@@ -87,7 +87,7 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
 }
 
 /// Hands the resident program the fixed point for progress_800BF817, or one of a pair by the actor's z.
-Answer hand_fixed_point(Ref<Record800E8008> record, Ref<MainActor> actor) {
+Answer hand_fixed_point(Ref<StageFFollowRecord> record, Ref<MainActor> actor) {
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<TablePoint> chosen{s1};
     constexpr Int third_argument{s2}, entry{v1};
@@ -123,7 +123,7 @@ Answer hand_fixed_point(Ref<Record800E8008> record, Ref<MainActor> actor) {
 
 Answer run_follow_controller() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<Record800E8008> record{s0};
+    constexpr Ref<StageFFollowRecord> record{s0};
     constexpr Ref<MainActor> actor{s4};
 
     ROUTINE(0x80112DEC, 14) {

@@ -12,7 +12,10 @@
 
 namespace stage_f_follow {
 
-/// Record800E8008::mode 1 selects the mode-1 distance and elevation.
+/// The follow_record, which the follow routines and the follow controller take in a0.
+using StageFFollowRecord = Record800E8008;
+
+/// StageFFollowRecord::mode 1 selects the mode-1 distance and elevation.
 inline constexpr u8 distance_mode_1 = 1;
 
 /// What the set-up writes, and what the following modes keep.
@@ -26,7 +29,7 @@ inline constexpr s32 near_enough = 400, height_snap = 10;
 
 /// The distance L of the record's mode: the negated mode-1 distance in mode 1, else distance_base plus the distance
 /// term.
-inline s32 follow_length(Ref<Record800E8008> record) {
+inline s32 follow_length(Ref<StageFFollowRecord> record) {
     if (record->mode() == distance_mode_1) return -record->mode_1_distance();
     return distance_base + record->distance_term();
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address resident_8006E3F4 = 0x8006E3F4;
-constexpr Place follow_state_04 = self.u8(4), view_yaw = mem.u16(0x1F8000F2);
+constexpr Place state = self.u8(4), view_yaw = mem.u16(0x1F8000F2);
 
 struct Copy {
     const char* modules;
@@ -19,16 +19,16 @@ void check(const Copy& copy) {
     const Values main_actor_at{{main_actor.s16(0x2E), 300}, {main_actor.s16(0x32), 100}, {main_actor.s16(0x36), -40}};
     play({copy.modules, copy.entry, {self}},
          {
-             {"the first frame fixes the angle", {view_yaw, 1024}, {}, {}, only({{angle, 4096}, {follow_state_04, 1}})},
-             {"left unreduced", {}, {}, {}, only({{angle, 0x1400}, {follow_state_04, 1}})},
+             {"the first frame fixes the angle", {view_yaw, 1024}, {}, {}, only({{angle, 4096}, {state, 1}})},
+             {"left unreduced", {}, {}, {}, only({{angle, 0x1400}, {state, 1}})},
              {"follows",
-              Values{{follow_state_04, 1}, {angle, -3}} + main_actor_at,
+              Values{{state, 1}, {angle, -3}} + main_actor_at,
               {},
               {{resident_8006E3F4, self, halves({any, 300, any, s16(100 - copy.height_offset), any, -40})},
                {copy.horizontal, self, main_actor, -3},
                {copy.height, self, 100 - copy.height_offset}},
               only()},
-             {"other states do nothing", {follow_state_04, 2}, {}, {}, only()},
+             {"other states do nothing", {state, 2}, {}, {}, only()},
          });
 }
 
