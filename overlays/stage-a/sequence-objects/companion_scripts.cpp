@@ -216,13 +216,13 @@ Answer main_actor_move_script() {
     constexpr int awaited_value = 2, bit_0x20 = 0x20, final_wait = 9;
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s1};
-    constexpr Ref<MainActor> moved_actor{s0};
+    constexpr Ref<MainActor> main{s0};
     constexpr Int s{v1};
 
     ROUTINE(0x80130F84, 11) {
         frame.open();
         self = a0;
-        moved_actor = main_actor;
+        main = main_actor;
         s = self->script_step();
         RUN(0x80130FB0, 0x80130FD8, section::pass_short_tree_of_four(s));
         SELECT(s)
@@ -233,7 +233,7 @@ Answer main_actor_move_script() {
                 ++self->script_step();
             }
             JOIN(0x80131000, 6);
-            if (byte_4_of_record_38(moved_actor) == awaited_value) {
+            if (byte_4_of_record_38(main) == awaited_value) {
                 BLOCK(0x80131018, 3);
                 CALL(resident_80074810(3, 0), 0x80131024, 4);
                 CALL(resident_80074590(45, -18, 0), 0x80131034, 7);
@@ -244,11 +244,11 @@ Answer main_actor_move_script() {
         WHEN(move) {
             BLOCK(0x80131050, 8);
             self->call_counter() = 0;
-            moved_actor->x() = 11579;
-            moved_actor->state() = 0;
-            moved_actor->step() = 0;
-            moved_actor->sub_state() = 0;
-            moved_actor->z() = 6134;
+            main->x() = 11579;
+            main->state() = 0;
+            main->step() = 0;
+            main->sub_state() = 0;
+            main->z() = 6134;
         advance:
             JOIN(0x80131070, 5);
             ++self->script_step();

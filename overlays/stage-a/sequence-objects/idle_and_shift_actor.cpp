@@ -162,7 +162,7 @@ Answer idle_and_shift_actor() {
         RUN(0x8012B43C, 0x8012B468, section::pass_tree_of_four(lifecycle));
         if (lifecycle == Life::set_up) {
             RUN(0x8012B470, 0x8012B578, set_up());
-        } else if (lifecycle == Life::ending) {
+        } else if (lifecycle == Life::hand_over) {
             BLOCK(0x8012B87C, 2);
             CALL(resident_8007A624(self), 0x8012B884);
         }

@@ -68,7 +68,7 @@ Answer run() {
         }
         WHEN(finishing) {
             BLOCK(0x8012CED8, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::hand_over;
             return done();
         }
         BLOCK(0x8012CEE0, 4);
@@ -102,7 +102,7 @@ Answer orbiting_companion_behaviour_body() {
             }
             RUN(0x8012CDA4, 0x8012CEFC, run());
         }
-        WHEN(Life::ending) {
+        WHEN(Life::hand_over) {
             BLOCK(0x8012CF04, 2);
             CALL(resident_8007A624(self), 0x8012CF0C);
         }

@@ -148,7 +148,7 @@ Answer run_sequenced_object() {
                 CALL(resident_800518FC(self), 0x8012CCA8, 2);
             }
         }
-        WHEN(Life::ending) {
+        WHEN(Life::hand_over) {
             BLOCK(0x8012CCB0, 2);
             CALL(resident_8007A624(self), 0x8012CCB8);
         }
@@ -206,7 +206,7 @@ Answer sub_state_0_worker_body() {
 }
 
 /// Answers whether the byte 0x800BF80B lies in 89 to 92 or in 102 to 104, and 0 once 0x800BF914 is 255.
-Answer run_test_chain() {
+Answer test_chain_body() {
     constexpr Ref<SequencedObject> self{a0};
     constexpr Int page{v0}, value{v1};
     constexpr auto tested = [](Address base) { return at<u8>(base + (progress_800BF80B.address - progress_page)); };
@@ -396,7 +396,7 @@ BODY(stage_a, func_8012CF20, sub_state_0_worker_body());
 BODY(stage_a, func_8012D060, sub_state_2_worker_body());
 BODY(stage_a, func_8012D144, sub_state_3_worker_body());
 BODY(stage_a, func_8012D1C4, call_80051B04_on_link_body());
-BODY(stage_a, func_8012D1EC, run_test_chain());
+BODY(stage_a, func_8012D1EC, test_chain_body());
 BODY(stage_a, func_8012D298, store_companion());
 BODY(stage_a, func_8012D2DC, advance_step());
 BODY(stage_a, func_8012D320, call_8004ED0C_with_82());

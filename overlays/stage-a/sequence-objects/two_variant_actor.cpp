@@ -166,7 +166,7 @@ Answer two_variant_actor() {
             BLOCK(0x8012BF34, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::hand_over) {
             BLOCK(0x8012BF3C, 2);
             CALL(resident_8007A624(self), 0x8012BF44);
         }

@@ -128,7 +128,7 @@ Answer variant_0_phases_body() {
                 CALL(resident_80041098(self), 0x8012C37C, 4);
                 if (!table_run_over(self)) goto finish;
                 BLOCK(0x8012C38C, 1);
-                self->lifecycle_byte() = Life::ending;
+                self->lifecycle_byte() = Life::state_3;
             }
         }
     finish:
@@ -301,22 +301,21 @@ Answer call_80051B04_by_progress_byte(Ref<Actor> self) {
         SELECT(w)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
-            CALL(resident_80051B04(self->linked_record_C0(word_EC_index), value_15, 15), 0x8012C690, 4);
+            CALL(resident_80051B04(self->words_C0(word_EC_index), value_15, 15), 0x8012C690, 4);
             second_value = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
-            CALL(resident_80051B04(self->linked_record_C0(word_EC_index), value_15, 19), 0x8012C6B8, 4);
+            CALL(resident_80051B04(self->words_C0(word_EC_index), value_15, 19), 0x8012C6B8, 4);
             second_value = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
-            CALL(resident_80051B04(self->linked_record_C0(word_EC_index), value_15, 17), 0x8012C6D4, 3);
+            CALL(resident_80051B04(self->words_C0(word_EC_index), value_15, 17), 0x8012C6D4, 3);
             second_value = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(resident_80051B04(self->linked_record_C0(word_F0_index), value_15, second_value),
-                               0x8012C6E8);
+        return leave_to_callee(resident_80051B04(self->words_C0(word_F0_index), value_15, second_value), 0x8012C6E8);
     }
 }
 
@@ -426,7 +425,7 @@ Answer event_actor() {
             CALL(resident_800518FC(self), 0x8012C884, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::hand_over) {
             BLOCK(0x8012C88C, 2);
             CALL(resident_8007A624(self), 0x8012C894);
         }

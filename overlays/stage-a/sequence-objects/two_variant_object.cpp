@@ -274,11 +274,11 @@ Answer two_variant_object() {
         PASS(0x801300A0, 2, s < Life::running);
         PASS(0x801300B0, 3, s > Life::running);
         PASS(0x801300BC, 2, s > Life::state_2);
-        PASS(0x801300C4, 2, s > Life::ending);
+        PASS(0x801300C4, 2, s > Life::state_3);
         SELECT(s)
         WHEN(Life::set_up) RUN(0x801300CC, 0x801301F0, set_up(self));
         WHEN(Life::running) RUN(0x80130214, 0x80130344, run(self));
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x8013034C, 2);
             CALL(resident_8007A624(self), 0x80130354);
         }
