@@ -16,7 +16,8 @@ struct TriangleRecord : Record {
     FIELD(u32, colour0, 0x00)  // under the command byte
     FIELD(u32, packed, 0x04)   // colours 1 and 2 as nibbles under the flags byte
     /// The flag byte: `face_flags` (stage B), `render_flags` (stage E), `polygon_flags` (stages J and Z), the depth
-    /// mode byte (stages F and L), the flags of stage N's terrain (bit 0: drawn from either side). Stage E's model
+    /// mode byte (stages F and L), `depth_mode` (stage S, and the depth mode of stages T and U, whose copies of stage
+    /// H's drawers read it), the flags of stage N's terrain (bit 0: drawn from either side). Stage E's model
     /// renderers and stage N's terrain drawers read it a byte wide, the other drawers that use it take it from +4;
     /// stage I's renderer loops leave it unused, and its depth-cued loops take it from +4 as the `depth_mode`.
     FIELD(u8, flags, 0x07)

@@ -70,6 +70,7 @@ inline constexpr Cell<s32> drawing_parameter_84{0x1F800084};  // stage J's arc f
 inline constexpr Cell<s32> screen_scale_word{0x1F800084};     // stage L's `screen_params`: the scale word
 inline constexpr Cell<s32> scale_word{0x1F800084};            // stage M's point tests: what resident_800317CC leaves
 inline constexpr Cell<s32> first_scale_value{0x1F800084};     // stage H's effect drawers: the first scale value
+inline constexpr Cell<s32> previous_mac0{0x1F800084};         // stage O's glow ribbon: the previous vertex's MAC0
 
 // ---- 0x1F800088 ----
 
@@ -86,12 +87,16 @@ inline constexpr Cell<s32> drawing_parameter_88{0x1F800088};  // stage J's arc f
 inline constexpr Cell<s32> screen_second_scale_word{0x1F800088};
 inline constexpr Cell<s32> second_scale_word{0x1F800088};   // stage M's point tests
 inline constexpr Cell<s32> second_scale_value{0x1F800088};  // stage H's effect drawers: the second scale value
+inline constexpr Cell<s32> current_mac0{0x1F800088};        // stage O's glow ribbon: the current vertex's MAC0
 
 // ---- 0x1F80008C ----
 
 /// A screen point in the GTE's SXY form: s16 x, then s16 y.
 inline constexpr Ptr<ScreenPoint> scratch_1F80008C{0x1F80008C};
 inline constexpr Ptr<ScreenPoint> screen_position{0x1F80008C};  // stage L's `screen_params`: the screen position
+/// Stage O's glow ribbon: the screen position of the previous vertex; until a first vertex projects, whatever the
+/// caller left there.
+inline constexpr Ptr<ScreenPoint> previous_screen_position{0x1F80008C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
 inline constexpr Cell<u32> contact_range{0x1F80008C};  // stage Z's contact and grab code names it so
 /// What resident_8002300C leaves for the candidate in hand, beside smallest_candidate_value.
@@ -114,6 +119,9 @@ inline constexpr Cell<s32> distance_value{0x1F800090};        // stage K's parti
 inline constexpr Cell<s32> screen_extra_word{0x1F800090};     // stage L's `screen_params`: the extra word
 inline constexpr Cell<s32> sprite_parameter{0x1F800090};      // stage H's effect drawers: a sprite parameter
 inline constexpr Cell<s32> third_parameter_word{0x1F800090};  // stage M's point tests
+/// Stage O's glow ribbon: the screen position (SXY2) of the current vertex; like previous_screen_position, not set at
+/// the start.
+inline constexpr Ptr<ScreenPoint> current_screen_position{0x1F800090};
 
 // ---- 0x1F80009C ----
 

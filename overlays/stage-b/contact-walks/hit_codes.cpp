@@ -10,7 +10,6 @@ enum Type { type_1 = 1, type_8 = 8, type_17 = 17, type_53 = 53 };  // type 8 is 
 enum SubKind { sub_kind_0 = 0, sub_kind_98 = 98, sub_kind_99 = 99 };
 
 constexpr int main_state_4 = 4;
-constexpr int hit_code_1 = 1;  // the hit code that a type-1 hit leaves for sub-kinds 0, 98 and 99
 
 constexpr Routine catch_board_end{0x8010D700};
 
@@ -49,12 +48,12 @@ Answer hit_type_1() {
             BLOCK(0x801104E8, 10);
             object_gate_byte = object_gate_2;
             record_p->main_state() = main_state_4;
-            record_p->contact_code() = hit_code_1;
+            record_p->contact_code() = HitCode::code_1;
             scratch_1F800166 = 0;
             scratch_1F800190 = 0;
         } else IF (AT(0x80110510, 2, sub_kind == sub_kind_0), OR(0x80110518, 2, sub_kind == sub_kind_98)) {
             BLOCK(0x80110520, 2);
-            record_p->contact_code() = hit_code_1;
+            record_p->contact_code() = HitCode::code_1;
         } else {
             BLOCK(0x80110528, 1);
             record_p->contact_code() = HitCode::code_9;

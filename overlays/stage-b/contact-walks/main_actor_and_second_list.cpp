@@ -28,7 +28,7 @@ constexpr Int answer{v0};
 
 void take_hold() {
     main_actor_record->half_156() = half_156_40;
-    main_actor_record->contact_code() = HitCode::took_hold;
+    main_actor_record->contact_code() = HitCode::code_1;
     main_actor_record->byte_15C() = 0;
     main_actor_record->held() = walked;
     main_actor_record->half_152() = contact_reach(main_actor_record, walked);

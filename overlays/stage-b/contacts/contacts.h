@@ -15,10 +15,11 @@ struct MainActorState {
     enum : u8 { state_0 = 0, state_4 = 4, state_15 = 15, state_19 = 19, state_23 = 23, state_24 = 24 };
 };
 
-/// Values of MainActor::contact_code, the hit codes that the walks and handlers leave. took_hold is the code that the
-/// take-hold case sets and board_end the one that a catch of a board's end sets; the others go by their values.
+/// Values of MainActor::contact_code, the hit codes that the walks and handlers leave. code_1 is the code that the
+/// take-hold case sets, and that the walk of list B leaves for a type-1 hit on sub-kinds 0, 98 and 99; board_end is
+/// the one that a catch of a board's end sets; the others go by their values.
 struct HitCode {
-    enum : u8 { took_hold = 1, code_3 = 3, code_4 = 4, board_end = 8, code_9 = 9, code_12 = 12, code_81 = 0x81 };
+    enum : u8 { code_1 = 1, code_3 = 3, code_4 = 4, board_end = 8, code_9 = 9, code_12 = 12, code_81 = 0x81 };
 };
 
 /// Values of MainActor::code_16A, the contact codes of its byte +0x16A. A landing on an object that has a facing leaves

@@ -1,6 +1,6 @@
 // The glow ribbon: a band through a row of points in space, coloured along its centre line by each point's colour and
 // black at both edges. Each point's width byte gives its half-width across the band's direction on screen, scaled by
-// the depth cue of the point's projection, and each segment goes to the ordering-table index of its later point.
+// the MAC0 of the point's projection, and each segment goes to the ordering-table index of its later point.
 #include "game/effects.h"
 
 namespace stage_o::mesh_effect_drawing {
@@ -8,13 +8,9 @@ namespace {
 
 using namespace effects;
 
-/// Where each point's projection is worked out. The work word holds the coprocessor's flags, then the depth, then
-/// the ordering-table index or -1.
-constexpr Cell<s32> point_work{0x1F800080};
-constexpr Cell<s32> previous_depth_cue{0x1F800084}, current_depth_cue{0x1F800088};
-/// The screen positions of the previous and the current point; neither is set at the start, so until the first point
-/// projects both hold whatever the caller left there.
-constexpr Ptr<ScreenPoint> previous_position{0x1F80008C}, current_position{0x1F800090};
+// The work words are game/work_space.h's: point_depth_word takes each point's projection (the coprocessor's flags,
+// then the depth, then the ordering-table index or -1), previous_mac0 and current_mac0 the MAC0 of the previous and
+// the current point, and previous_screen_position and current_screen_position their screen positions.
 
 constexpr s32 call_80083DE0_a3 = 117;
 constexpr u32 glow_quad = gpu::shaded_quad | gpu::translucent;
@@ -41,9 +37,9 @@ constexpr Local<u32> k{0x18}, V{0x1C}, position_slot{0x20};
 constexpr Local<u32> points_argument{0x50}, count_argument{0x54}, colours_argument{0x58}, widths_argument{0x5C};
 
 Call segment_direction() {
-    const s32 current_x_half = current_position->x(), current_y_half = current_position->y();
-    const s32 previous_x_half = previous_position->x(), previous_y_half = previous_position->y();
-    position_slot = current_position.address;
+    const s32 current_x_half = current_screen_position->x(), current_y_half = current_screen_position->y();
+    const s32 previous_x_half = previous_screen_position->x(), previous_y_half = previous_screen_position->y();
+    position_slot = current_screen_position.address;
     return resident_atan2(current_y_half - previous_y_half, current_x_half - previous_x_half);
 }
 
@@ -53,26 +49,26 @@ s32 half_width_part(s32 cos_or_sin) {
     return s32(mul(w, cos_or_sin) + 2048) >> 12;
 }
 
-s32 scaled(s32 value, Cell<s32> depth_cue) { return s32(mul(value, depth_cue)) >> 16; }
+s32 scaled(s32 value, Cell<s32> mac0) { return s32(mul(value, mac0)) >> 16; }
 
 void draw_polygons(Ptr<Segment> segment) {
     const Ptr<ShadedQuadPacket> polygon_1 = segment->polygon_1(), polygon_2 = segment->polygon_2();
-    polygon_1->vertex(0)->point()->x() = previous_position->x() - px;
-    polygon_1->vertex(0)->point()->y() = previous_position->y() - py;
-    polygon_1->vertex(1)->point()->x() = current_position->x() - cx;
-    polygon_1->vertex(1)->point()->y() = current_position->y() - cy;
-    polygon_1->vertex(2)->point()->xy() = previous_position->xy();
-    polygon_1->vertex(3)->point()->xy() = current_position->xy();
-    polygon_2->vertex(0)->point()->x() = previous_position->x() + px;
-    polygon_2->vertex(0)->point()->y() = previous_position->y() + py;
-    polygon_2->vertex(1)->point()->x() = current_position->x() + cx;
-    polygon_2->vertex(1)->point()->y() = current_position->y() + cy;
-    polygon_2->vertex(2)->point()->xy() = previous_position->xy();
+    polygon_1->vertex(0)->point()->x() = previous_screen_position->x() - px;
+    polygon_1->vertex(0)->point()->y() = previous_screen_position->y() - py;
+    polygon_1->vertex(1)->point()->x() = current_screen_position->x() - cx;
+    polygon_1->vertex(1)->point()->y() = current_screen_position->y() - cy;
+    polygon_1->vertex(2)->point()->xy() = previous_screen_position->xy();
+    polygon_1->vertex(3)->point()->xy() = current_screen_position->xy();
+    polygon_2->vertex(0)->point()->x() = previous_screen_position->x() + px;
+    polygon_2->vertex(0)->point()->y() = previous_screen_position->y() + py;
+    polygon_2->vertex(1)->point()->x() = current_screen_position->x() + cx;
+    polygon_2->vertex(1)->point()->y() = current_screen_position->y() + cy;
+    polygon_2->vertex(2)->point()->xy() = previous_screen_position->xy();
     polygon_2->vertex(1)->colour() = 0;
     polygon_2->vertex(0)->colour() = 0;
     polygon_1->vertex(1)->colour() = 0;
     polygon_1->vertex(0)->colour() = 0;
-    polygon_2->vertex(3)->point()->xy() = current_position->xy();
+    polygon_2->vertex(3)->point()->xy() = current_screen_position->xy();
 
     const u32 c0 = at<u32>(colours_argument);
     const u32 c1 = at<u32>(colours_argument + 4);
@@ -83,8 +79,8 @@ void draw_polygons(Ptr<Segment> segment) {
     polygon_1->command() = glow_quad;
     polygon_2->command() = glow_quad;
 
-    link_packet(polygon_1, ordering_slot(point_work));
-    link_packet(polygon_2, ordering_slot(point_work));
+    link_packet(polygon_1, ordering_slot(point_depth_word));
+    link_packet(polygon_2, ordering_slot(point_depth_word));
 }
 
 /// a0: the points (a pad half after each); a1: their number; a2: a colour word for each and one more; a3: a width
@@ -101,14 +97,14 @@ Answer draw_glow_ribbon() {
         widths_argument = a3;
         packet = prim_buffer_ptr;
         k = 0;
-        position_slot = current_position.address;
+        position_slot = current_screen_position.address;
         CALL(resident_800329E0(6), 0x801119D0, 10);
         validity_bits = 1;
         cy = 0, cx = 0, py = 0, px = 0;
         V = points_argument;
-        previous_depth_cue = 0;
-        current_depth_cue = 0;
-        work_base = point_work.address;
+        previous_mac0 = 0;
+        current_mac0 = 0;
+        work_base = point_depth_word.address;
         do {
             JOIN(0x801119F8, 6);
             validity_bits = word(validity_bits) << 1;
@@ -117,22 +113,22 @@ Answer draw_glow_ribbon() {
 
             BLOCK(0x80111A10, 18);
             project_point(point);
-            if (projection_failed(point_work)) goto absent;
+            if (projection_failed(point_depth_word)) goto absent;
             BLOCK(0x80111A58, 13);
-            gte::store(gte::SZ3, point_work);
-            v0 = compress_depth(point_work >> 2);
-            point_work = v0;
+            gte::store(gte::SZ3, point_depth_word);
+            v0 = compress_depth(point_depth_word >> 2);
+            point_depth_word = v0;
             if (is_slot(v0)) goto slot_found;
             BLOCK(0x80111A8C, 1);
-            point_work = -1;
+            point_depth_word = -1;
         slot_found:
             JOIN(0x80111A90, 4);
-            if (point_work <= 0) goto absent;
+            if (point_depth_word <= 0) goto absent;
             BLOCK(0x80111AA0, 2);
-            gte::store(gte::SXY2, current_position->xy());
-            gte::store(gte::MAC0, current_depth_cue);
+            gte::store(gte::SXY2, current_screen_position->xy());
+            gte::store(gte::MAC0, current_mac0);
             goto projected;
-        absent:  // the last projected point's position and depth cue stand
+        absent:  // the last projected point's position and MAC0 stand
             BLOCK(0x80111AA8, 4);
             validity_bits = validity_bits | 1;
         projected:
@@ -146,16 +142,16 @@ Answer draw_glow_ribbon() {
             X = half_width_part(v0);
             CALL(resident_sin(perpendicular_angle), 0x80111B24, 13);
             Y = half_width_part(v0);
-            // The second point gives the first its offsets too, from its own width and the first point's depth cue;
+            // The second point gives the first its offsets too, from its own width and the first point's MAC0;
             // later points inherit theirs from the point before.
             if (k != 1) goto current_offsets;
             BLOCK(0x80111B58, 13);
-            px = scaled(X, previous_depth_cue);
-            py = scaled(Y, previous_depth_cue);
+            px = scaled(X, previous_mac0);
+            py = scaled(Y, previous_mac0);
         current_offsets:
             JOIN(0x80111B8C, 11);
-            cx = scaled(X, current_depth_cue);
-            cy = scaled(Y, current_depth_cue);
+            cx = scaled(X, current_mac0);
+            cy = scaled(Y, current_mac0);
 
         test_segment:
             JOIN(0x80111BB8, 3);
@@ -171,9 +167,9 @@ Answer draw_glow_ribbon() {
             BLOCK(0x80111BDC, 89);
             draw_polygons(Ptr<Segment>{word(packet)});
             packet = packet + filled_packet_offset;
-            position_slot = current_position.address;
+            position_slot = current_screen_position.address;
             CALL(resident_80083DE0(packet, 0, 1, call_80083DE0_a3, 0), 0x80111D40, 12);
-            link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(point_work));
+            link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(point_depth_word));
             packet = packet + ModePacket::size;
 
         next_point:
@@ -184,8 +180,8 @@ Answer draw_glow_ribbon() {
             widths_argument = widths_argument + 1;
             V = V + ShortVector::size;
             k = k + 1;
-            previous_position->xy() = current_position->xy();
-            previous_depth_cue = current_depth_cue;
+            previous_screen_position->xy() = current_screen_position->xy();
+            previous_mac0 = current_mac0;
         } while (s32(k) < s32(count_argument));
 
         BLOCK(0x80111DE4, 14);
