@@ -182,7 +182,8 @@ struct Actor : Record {
     FIELD(u8, phase_05, 0x05)
     FIELD(u8, watch_step, 0x05)  // stage A's progress watch
     // a sub-state: stage E's kind-18 actor's and stage M's ground runner's of state 1, stage B's part stacks' of their
-    // build and release, stage B's variant actor's of its phased behaviour and turning phases
+    // build and release, stage B's variant actor's of its phased behaviour and turning phases, stage A's relocation
+    // handler's of its acting state; and so in the other stages whose records read it as a sub-state
     FIELD(u8, sub_state_05, 0x05)
     // the main state: stage E's actor step, level-state update, roaming actor and followers, and stage L
     FIELD(u8, main_state_05, 0x05)
@@ -463,7 +464,8 @@ struct Actor : Record {
     FIELD(s16, rotation_z, 0x58)  // the pitch in some kinds
     FIELD(s16, half_58, 0x58)     // where its role is not known
     FIELD(s16, aim_angle, 0x58)   // stage V's aiming actor reads the main actor's as its aim angle
-    // stage B's catcher, rolling and tally actors, stage A's launch and knock-away flights: the spin angle
+    // stage B's catcher, rolling and tally actors, stage A's launch flights: the spin angle. Stage A's knock-away
+    // flight, which shares the launch's flight step, calls it only an angle advanced by 384 per frame of flight.
     FIELD(s16, spin_angle, 0x58)
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
@@ -503,7 +505,6 @@ struct Actor : Record {
     FIELD(u8, byte_5F, 0x5F)              // where its role is not known
     // stage B's speed routines and stage Z's multi-phase object: the flag byte
     FIELD(u8, flag_byte_5F, 0x5F)
-    FIELD(u8, one_frame_flags, 0x5F)  // stage A's second and third handler groups: set outside them
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
@@ -573,11 +574,12 @@ struct Actor : Record {
     FIELD(u8, set_up_code, 0x7B)  // stage F: the set-up code, or code byte
     FIELD(u8, byte_7B, 0x7B)      // where its role is not known
 
-    // The contact extents, which the set-up writes together. The reach is the horizontal contact radius: two records
-    // touch within the sum of their reaches. +0x82 is as a rule twice the reach; stages E and M's boxes take it as a
-    // width, stage O's slab as its window size, stage Z as a depth span. The vertical offset (stage O: the depth) and
-    // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
-    // a range.
+    // The contact extents, which the set-up writes together. The reach is the horizontal extent of the contact tests;
+    // stage A's main actor contact handlers read it as the contact radius, the sum of two records' being their contact
+    // distance, and the other stages word it their own way in the names below. +0x82 is as a rule twice the reach;
+    // stages E and M's boxes take it as a width, stage O's slab as its window size, stage Z as a depth span. The
+    // vertical offset (stage O: the depth) and the height (the vertical extent) are the terms of the height tests,
+    // which pass height - vertical_offset on as a range.
     FIELD(s16, reach, 0x80)
     FIELD(s16, half_80, 0x80)  // where its role is not known
     // stage G, stage A's springy, three-part, falling and pass-through objects, stage E's behaviour set A: the four

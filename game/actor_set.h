@@ -264,7 +264,8 @@ using FacingTargetCode = PendingEvent;  // stage I's contact handlers: the value
 /// nonzero.
 inline constexpr Cell<u16> main_actor_half_7E{0x800E7EFE};
 
-// The queries of stage F's grid of surfaces, (position, offsets, ...), the offsets most often in scratch_1F8000C0.
+// The queries of stage F's grid of surfaces, (position, offsets, ...), the offsets most often in grid_query_offset
+// (game/scratchpad.h).
 namespace stage_f {
 /// (position, offsets, wants flags): 1 and the position's y on the surface at or up to 256 less than the offset
 /// point's, with ground_height and, asked for, scratch_1F8001A6; 0 for none; 255 over an empty cell.

@@ -162,7 +162,7 @@ inline constexpr Cell<s16> followed_integer_half{0x1F8000D6};
 inline constexpr Cell<s16> view_height{0x1F8000D6};  // stage B's rolling and falling actor: the view height
 // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6; by its address where it has no name.
 inline constexpr Ptr<Position> scratch_1F8000DC{0x1F8000DC};
-inline constexpr Ptr<Position> point_q{0x1F8000DC};            // stage D's view steering: the second point, Q
+inline constexpr Ptr<Position> point_q{0x1F8000DC};            // stage D: the scratchpad point Q
 inline constexpr Ptr<Position> view_second_point{0x1F8000DC};  // stages H and I's view_point: its second point
 inline constexpr Ptr<Position> view_ref{0x1F8000DC};           // stage I's carrier: view_ref_x, view_ref_y, view_ref_z
 // Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of scratch_1F8000DC.

@@ -9,6 +9,14 @@ namespace handler_group {
 
 struct HandlerGroupActor : PathActor {
     FIELD(u8, flags_1B, 0x1B)  // the flags byte
+    // Two one-frame flags of the second and third groups. The state-2 end step clears both; the set-up clears +0x29,
+    // and in the second group +0x5F too, whose driver also clears both at the end of every state-1 call. The second
+    // group's walk and lunge read bits 0x02 and 0x01 of +0x5F, set outside the group, for the facing-side test. The
+    // third group has a third one-frame flag of its own, at +0x47.
+    FIELD(u8, one_frame_flag_29, 0x29)
+    // the second group's leap and knock-down: nonzero makes every probe result a rebound
+    FIELD(u8, contact_flag_29, 0x29)
+    FIELD(u8, one_frame_flag_5F, 0x5F)
     FIELD(s16, turn_step, 0x4E)
     FIELD(s16, horizontal_sway_phase, 0x4E)  // the watcher
     // The low half of resident_80076D68's result, as the driver or the watcher's handler last stored it; tested for 1.
@@ -107,9 +115,11 @@ inline void turn_round(Ptr<HandlerGroupActor> self, Cell<s16> heading) {
     self->facing_flag() ^= 1;
 }
 
-/// One frame of the launch flight. Leaves the steps added to x, y and z.
+/// One frame of the launch flight, which the second group's knock-away flight runs too. Leaves the steps added to x, y
+/// and z.
 inline void flight_frame(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, Int step_z) {
-    constexpr int angle_step = 384;  // +0x58, per frame of flight
+    // +0x58, per frame of flight: the launch's spin angle, the knock-away flight's angle
+    constexpr int angle_step = 384;
     const s16 speed = self->speed();
     step_x = mul(speed, self->motion_x());
     step_z = mul(speed, self->motion_z());
@@ -165,8 +175,8 @@ inline Answer end_step(Ptr<HandlerGroupActor> self) {
 
     SECTION(0) {
         gate = self->effect_gate();
-        self->flag_29() = 0;
-        self->one_frame_flags() = 0;
+        self->one_frame_flag_29() = 0;
+        self->one_frame_flag_5F() = 0;
         if (gate) {
             BLOCK(0x00, 2);
             CALL(resident_800518FC(self), 0x08, 2);

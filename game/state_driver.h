@@ -26,8 +26,8 @@ inline constexpr u8 handed_kind_active = 8, running_kind_active = 2;
 /// The ground marker that follows the actor: what its byte +0x0B is given.
 inline constexpr u8 marker_byte_0B = 32;
 
-/// The resource word that the set-up copies into the record.
-inline constexpr Cell<u32> own_resource = resource_ptr_table[19];
+/// The resource word at 0x800ECFA4, which the set-up copies into the record's +0x3C.
+inline constexpr Cell<u32> resource_word_800ECFA4 = resource_ptr_table[19];
 
 /// The a1 and a2 that the two built-in states hand resident_80041768: on contact in state 0, at the start of the wait
 /// and at its end. The wait lasts `wait_base` frames plus the random bits of `wait_spread`.
@@ -78,7 +78,7 @@ template <StateActorKind Kind>
 Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
     SECTION(0) {
         JOIN(0x00, 9);
-        self->resource() = own_resource;
+        self->resource() = resource_word_800ECFA4;
         scratch_1F80024C = self;  // stage J's state_actor_ptr, stage L's stage_actor_ptr, stage M's machine_actor_ptr
         if ((progress_800BFA1A & first.played_bit) == 0) goto hand_over;
         BLOCK(0x24, 7);

@@ -14,7 +14,7 @@ inline constexpr Cell<u8> follow_mode_byte{0x1F800246};
 inline constexpr Cell<u8> trigger_byte{0x1F800246};  // stage J's follow sequencer and reactions
 inline constexpr Cell<u8> event_byte{0x1F800246};    // stage O's view director
 inline constexpr Cell<u8> trigger_flag{0x1F800246};  // stage V's hovering actor
-/// 3 while the contact test of the relation test (`relate_records`) holds, 0 once the two actors are apart; the morph
+/// 3 while the contact test of the relation test (func_80109320) holds, 0 once the two actors are apart; the morph
 /// actor roams until it is set, and its closing sub-state clears it.
 inline constexpr Cell<u8> proximity_byte{0x1F800246};       // stage H's morph actor, and its copies in stages J and L
 inline constexpr Cell<u8> circler_engage_flag{0x1F800246};  // stage J's circling object: nonzero engages it

@@ -29,7 +29,7 @@ struct StatusRecord : Record {
 
 /// One of the two records whose word +0x40 the warp writes in area 13.
 struct WordRecord : Record {
-    FIELD(Ptr<Actor>, word_40, 0x40)
+    FIELD(u32, word_40, 0x40)  // tested for 0, then given a copy of the word at 0x800BF860 or 0x800BF868
 };
 
 /// The record that the driver runs. Of Actor's fields it keeps `timer` (+0x40: the frame timer of every state, which

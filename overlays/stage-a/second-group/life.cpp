@@ -26,8 +26,8 @@ void start_running() {
     ++self->main_state();
     self->kind_active_byte() = 1;
     self->suspend_countdown() = 0;
-    self->one_frame_flag() = 0;
-    self->one_frame_flags() = 0;
+    self->one_frame_flag_29() = 0;
+    self->one_frame_flag_5F() = 0;
     self->byte_5E() = 0;
     self->movement_mode() = Air::on_the_floor;
     self->airborne_flag() = false;
@@ -111,8 +111,8 @@ Answer run() {
             CALL(resident_800518FC(self), 0x80132A68);
         }
         BLOCK(0x80132A68, 3);
-        self->one_frame_flag() = 0;
-        self->one_frame_flags() = 0;
+        self->one_frame_flag_29() = 0;
+        self->one_frame_flag_5F() = 0;
         return done();
     }
 }

@@ -9,16 +9,13 @@ namespace second_group {
 using namespace handler_group;
 
 struct SecondGroupObject : HandlerGroupActor {
-    FIELD(s16, near_countdown, 0x42)  // the dive's: counted down on the swim's calls with ref_position within 600
-    FIELD(u8, contact_flag_29, 0x29)  // the leap's and the knock-down's: nonzero makes every probe result a rebound
-    FIELD(u8, one_frame_flag, 0x29)   // the driver's: cleared at the end of every state-1 and state-2 call
-    FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
-    FIELD(u8, re_hop, 0x47)           // the re-hop flag: set by a deep landing at ground code 28, and by the
-                                      // wait-and-choose handler's deep-position override
+    FIELD(s16, near_countdown, 0x42)       // the dive's: counted down on the swim's calls with ref_position within 600
+    FIELD(u8, airborne_flag, 0x46)         // 0 standing, else airborne, in a knock-down
+    FIELD(u8, re_hop, 0x47)                // the re-hop flag: set by a deep landing at ground code 28, and by the
+                                           // wait-and-choose handler's deep-position override
     FIELD(s16, vertical_speed_step, 0x50)  // the knock-down's: 256 while falling, 384 while sinking
     FIELD(s16, leap_angle, 0x58)
-    FIELD(u8, dive_mark, 0x5E)        // 1 when the dive starts; the surfacing clears it when its rise ends
-    FIELD(u8, one_frame_flags, 0x5F)  // cleared by the driver's end step; bits 0x02 and 0x01 feed the facing-side test
+    FIELD(u8, dive_mark, 0x5E)  // 1 when the dive starts; the surfacing clears it when its rise ends
     FIELD(s16, aim_pose, 0x72)
     FIELD(s16, half_78, 0x78)
     FIELD(s16, return_flag, 0x78)  // set when the way home is measured; the surfacing then hands over to state 0
@@ -185,7 +182,7 @@ inline Answer facing_side_test(Ptr<SecondGroupObject> self, Int stop, u32 count)
     constexpr Int one_frame{v1};
 
     SECTION(0) {
-        one_frame = self->one_frame_flags();
+        one_frame = self->one_frame_flag_5F();
         if (one_frame & tested_bit) {
             BLOCK(0x00, count);
             stop |= self->facing_flag() ^ (one_frame & 1) ^ 1;

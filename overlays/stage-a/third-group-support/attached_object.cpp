@@ -47,7 +47,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
 
 void copy_bytes_47_and_2B_to_parent(Ptr<ThirdGroupObject> followed) {
     if (self->main_state() != Life::attached) return;
-    followed->one_frame_flag() = self->byte_47();
+    followed->one_frame_flag_47() = self->byte_47();
     followed->byte_2B() = self->byte_2B();
 }
 

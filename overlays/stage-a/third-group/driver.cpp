@@ -60,9 +60,9 @@ void reset_fields() {
     self->half_84() = 100;
     self->half_80() = 120;
     self->half_86() = 120;
-    self->one_frame_flag() = false;
+    self->one_frame_flag_47() = false;
     self->suspend_countdown() = 0;
-    self->flag_29() = 0;
+    self->one_frame_flag_29() = 0;
     self->half_54() = 0;
     self->half_58() = 0;
     self->chose_middle_band() = false;
@@ -162,7 +162,7 @@ Answer run() {
             CALL(place_held_actor(self), 0x80135A60);
         }
         BLOCK(0x80135A60, 2);
-        self->one_frame_flag() = false;
+        self->one_frame_flag_47() = false;
         return done();
     }
 }

@@ -309,7 +309,7 @@ Answer react() {
         }
         WHEN(reaction_step_1) {
             BLOCK(0x80136450, 4);
-            if (self->one_frame_flag()) {
+            if (self->one_frame_flag_47()) {
                 BLOCK(0x80136460, 5);
                 self->timer() = push_time;
                 self->step() = pushing;

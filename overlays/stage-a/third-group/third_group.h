@@ -22,7 +22,7 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(Ptr<ProgressRecord>, progress_record, 0x38)
     FIELD(s16, repeat_counter, 0x42)
     FIELD(u8, hold_phase, 0x46)
-    FIELD(u8, one_frame_flag, 0x47)
+    FIELD(u8, one_frame_flag_47, 0x47)  // the driver's: cleared at set-up and by its state-1 end step
     FIELD(u8, no_companion, 0x5E)
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
     FIELD(s16, variant_flag, 0x72)       // selects between two motions in the seize

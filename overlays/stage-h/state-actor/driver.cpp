@@ -65,7 +65,7 @@ Answer set_up_first_step() {
         self->flags_0D() |= 1;
         RUN(0x8011251C, 0x80112528, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x80112554, 9);
-        self->resource() = state_driver::own_resource;
+        self->resource() = state_driver::resource_word_800ECFA4;
         state_actor_ptr = self;
         if ((progress_800BFA1A & first_run_played) == 0) goto hand_to_first_run;
         BLOCK(0x80112578, 7);

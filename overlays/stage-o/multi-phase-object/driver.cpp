@@ -91,7 +91,7 @@ Answer set_up() {
         self->flags_0D() |= 1;
         RUN(0x801110F4, 0x80111100, state_driver::attach_ground_marker(self, ground_marker));
         JOIN(0x8011112C, 9);
-        self->resource() = state_driver::own_resource;
+        self->resource() = state_driver::resource_word_800ECFA4;
         event_record_24C_ptr = self;
         if ((progress_800BFA1A & activation_bit) == 0) goto hand_over;
         BLOCK(0x80111150, 7);

@@ -87,11 +87,11 @@ TEST(SecondGroupObject, HoldsOnItsGatesRunsItsSecondModeAndEnds) {
     constexpr Place progress_800BF809 = mem.u8(0x800BF809), object_gate_byte = mem.u8(0x1F800137);
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
-    const Values cleared = {{byte_29, 0}, {one_frame_flags, 0}};
+    const Values cleared = {{byte_29, 0}, {one_frame_flag_5F, 0}};
     play({"stage-a",
           run_second_group,
           {self},
-          {links, table, {main_state, 2}, {effect_gate, 1}, {byte_29, 1}, {one_frame_flags, 2}}},
+          {links, table, {main_state, 2}, {effect_gate, 1}, {byte_29, 1}, {one_frame_flag_5F, 2}}},
          {
              {"counts +0x2B down while held",
               {{main_state, 1}, {self.u8(0x2B), 3}, {progress_800BF809, 1}},

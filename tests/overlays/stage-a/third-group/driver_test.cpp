@@ -89,7 +89,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsHandlerIndex) {
     constexpr Place handler_index = self.u8(5);
     constexpr Address proximity_trigger_handler = 0x80135CB8, place_held_actor = 0x8013698C;
     const Values table = {mem.u32(0x8010A2C0), {0x801359F8, 0x80135A08, 0x80135A18, 0x80135A28, 0x80135A38}};
-    play({"stage-a", third_group_behaviour, {self}, {table, {main_state, 1}, {one_frame_flag, 1}}},
+    play({"stage-a", third_group_behaviour, {self}, {table, {main_state, 1}, {one_frame_flag_47, 1}}},
          {
              {"proximity trigger",
               {{effect_gate, 1}, {scratch_1F800207, 10}},
@@ -99,7 +99,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsHandlerIndex) {
                proximity_trigger_handler,
                resident_800518FC,
                {place_held_actor, self}},
-              only({{result_80076D68, 1}, {one_frame_flag, 0}})},
+              only({{result_80076D68, 1}, {one_frame_flag_47, 0}})},
              {"roams", {handler_index, 1}, {}, {variant_limit_test, resident_80076D68, 0x80135EE8}},
              {"the state 2 sequencer", {handler_index, 2}, {}, {variant_limit_test, resident_80076D68, 0x801364F8}},
              {"seize", {handler_index, 3}, {}, {variant_limit_test, resident_80076D68, 0x801366A4}},
@@ -108,7 +108,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsHandlerIndex) {
               {{self.u8(0x2B), 3}, {object_gate_byte, 1}},
               {},
               {variant_limit_test},
-              only({{self.u8(0x2B), 2}, {one_frame_flag, 0}})},
+              only({{self.u8(0x2B), 2}, {one_frame_flag_47, 0}})},
              {"held by the object gate", {object_gate_byte, 1}, {}, {variant_limit_test}, only()},
              {"trigger code while turning",
               {{handler_index, 2}, {scratch_1F800207, 10}},

@@ -152,7 +152,7 @@ TEST(ThirdGroupHandlers, WalkAndReact) {
              {"the reaction test answers", in(2, 2, 9), {reach_test, 1}, {reach_test}, only(in(3, 0, 9))},
              {"starts the reaction", in(3, 0), {}, selects_motion(21, 2), only({step, 1})},
              {"the one-frame flag starts the push",
-              {in(3, 1), {one_frame_flag, 1}, {result_80076D68, 1}},
+              {in(3, 1), {one_frame_flag_47, 1}, {result_80076D68, 1}},
               {},
               {},
               only({in(3, 2, 8), {speed, -4096}})},

@@ -11,7 +11,7 @@ constexpr Record self = record(0), part_0 = record(1), main_part = record(2), ot
 constexpr Place kind_active_byte = self.u8(0), effect_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44), hold_phase = self.u8(0x46),
-                one_frame_flag = self.u8(0x47), heading = self.s16(0x56), chose_middle_band = self.s16(0x68),
+                one_frame_flag_47 = self.u8(0x47), heading = self.s16(0x56), chose_middle_band = self.s16(0x68),
                 result_80076D68 = self.s16(0x6A), half_turn_state = self.s16(0x6E), floor_height = self.s16(0x7A),
                 facing_flag = self.u8(0xBE), byte_BF = self.u8(0xBF);
 constexpr Place ground_height = mem.s16(0x1F8001A4), scratch_1F800207 = mem.u8(0x1F800207);
