@@ -115,7 +115,8 @@ Answer touch_obstacle(SideCodes codes) {
     }
 }
 
-/// The main actor's flag halfword puts this one into a plain push-out mode, without the marks and the side prompt.
+/// The main actor's flag halfword puts this one into a plain push-out mode, without the contact level and the side
+/// prompt.
 Answer touch_obstacle_or_push_out(SideCodes codes) {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<MainActor> acting_record{s2};
