@@ -127,7 +127,7 @@ struct MainActor : Actor {
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z
     // the heading: stage D's start set-up and contacts, stage B's side test, stage E's margined cylinder, stage L's
-    // passes and stage M's kind-79 contacts; an angle: stage A's kind responses and stage E's push-outs; stage E's
+    // passes, stage M's kind-79 contacts and stage A's kind responses; an angle: stage E's push-outs; stage E's
     // set-ups store it or copy it
     FIELD(s16, heading_140, 0x140)
     FIELD(s16, half_140, 0x140)           // where it is only an angle, or its role is not known

@@ -18,7 +18,7 @@ constexpr int byte_03_for_80020B08 = 2, result_1 = 1;
 constexpr PointMargins reach_margins{.reach = 200, .vertical_offset = 320, .span = 320};
 
 constexpr Routine ring_hold_or_progress_trigger{0x8010A51C}, touch_solid_object{0x8010B9FC}, touch_pillar{0x8010C0BC},
-    touch_landing_counter_object{0x8010CED8}, respond_by_kind{0x8010D334};
+    touch_with_heading_push_out{0x8010CED8}, respond_by_kind{0x8010D334};
 
 constexpr Ref<MainActor> acting_record{s1};  // the routine's a0: main_actor in the dispatcher's call
 constexpr Ref<Object> object{s0};
@@ -78,7 +78,7 @@ Answer main_actor_meets_list_1() {
                     3 - (acting_record->byte_5F() & 1);  // 3 when the acting record's is even, 2 when odd
                 goto loop_tail;
             }
-            CASE(0x8010E8C4, 3) CALL(touch_landing_counter_object(acting_record, object), 0x8010E8D0, 2);
+            CASE(0x8010E8C4, 3) CALL(touch_with_heading_push_out(acting_record, object), 0x8010E8D0, 2);
             CASE(0x8010E8D8, 3) CALL(touch_solid_object(acting_record, object), 0x8010E8E4, 2);
             CASE(0x8010E8EC, 3) CALL(resident_80023764(acting_record, object), 0x8010E8F8, 2);
             CASE(0x8010E900, 3) CALL(ring_hold_or_progress_trigger(acting_record, object), 0x8010E90C, 2);

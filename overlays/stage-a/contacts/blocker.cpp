@@ -1,5 +1,5 @@
 // A blocking contact: the acting record is pushed out of the object, except that with its byte +0x144 at 1 a contact
-// code of 0 or 1 hands the meeting to one of two resident reactions.
+// code of 0 or 1 takes the hand-over path, which leaves the meeting to resident_8001F830 or resident_8001FDB4.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_a_contacts;
 
-constexpr int handed_on_codes = 2;  // with +0x144 at 1, the contact codes below this go to a resident reaction
+constexpr int handed_on_codes = 2;  // with +0x144 at 1, the contact codes below this take the hand-over path
 constexpr int hand_over_argument = -32764;
 
 Answer touch_blocker() {

@@ -81,7 +81,7 @@ Answer hit_reaction() {
         JOIN(0x8010D8CC, 5);
         actor->sub_state() = 0;
         actor->half_172() = hit_172_value;
-        actor->direction_byte() = to_byte_angle(hit_angle);
+        actor->facing_byte() = to_byte_angle(hit_angle);
         return done();
     }
 }
@@ -97,7 +97,8 @@ Answer is_touched() {
     }
 }
 
-/// The built-in cylinder test; a settling actor is settled toward the object's own y, by at most 6.
+/// The built-in cylinder test; a settling actor is settled toward the object's y plus its own extent less its offset
+/// (no term of the object's extent), by at most 6.
 Answer cylinder_case() {
     constexpr Int dx{s3}, dz{s0}, limit{v1}, dy{a0}, offset_sum{a1};
 

@@ -1,12 +1,12 @@
-// An object that pushes the main actor out along its angle +0x140 or the reverse of it, or places it on top of or
-// below the object; with the actor's +0x46 at 229 it counts the landings.
+// A contact that pushes the main actor out along its angle +0x140 or the reverse of it, or places it on top of or
+// below the object; with the actor's +0x46 at 229 the landings advance a landing counter in the object's +0x29.
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
 
 using namespace stage_a_contacts;
 
-struct LandingCounterObject : Actor {
+struct ObjectRecord : Actor {
     FIELD(s8, landing_counter, 0x29)  // the contact byte, counted up from landings_start
 };
 
@@ -18,7 +18,7 @@ constexpr int state_24_half_4A = -16384, sub_state_15 = 15;
 constexpr int call_29 = 29, call_13 = 13;
 
 constexpr Ref<MainActor> main_actor_record{s1};
-constexpr Ref<LandingCounterObject> counter_object{s3};
+constexpr Ref<ObjectRecord> object{s3};
 constexpr Overlap overlap{.dx = s6, .dz = s4, .distance = s7, .gap = s5, .span = s0, .offset = s2};
 
 /// The shift is a logical one, which makes no difference to the half that is used.
@@ -64,22 +64,22 @@ Answer push_out_along_angle() {
         }
         JOIN(0x8010D0BC, 4);
         angle = s16(chosen_angle);
-        if (counter_object->byte_03() == shortening_byte_03) {
+        if (object->byte_03() == shortening_byte_03) {
             BLOCK(0x8010D0CC, 3);
             CALL(resident_cos(angle), 0x8010D0D8, 10);
-            offset_x = along_touch(v0, reach_sum(main_actor_record, counter_object) - push_shortening);
+            offset_x = along_touch(v0, reach_sum(main_actor_record, object) - push_shortening);
             CALL(resident_sin(angle), 0x8010D100, 6);
-            reach = reach_sum(main_actor_record, counter_object) - push_shortening;
+            reach = reach_sum(main_actor_record, object) - push_shortening;
         } else {
             BLOCK(0x8010D118, 3);
             CALL(resident_cos(angle), 0x8010D124, 9);
-            offset_x = along_touch(v0, reach_sum(main_actor_record, counter_object));
+            offset_x = along_touch(v0, reach_sum(main_actor_record, object));
             CALL(resident_sin(angle), 0x8010D148, 4);
-            reach = reach_sum(main_actor_record, counter_object);
+            reach = reach_sum(main_actor_record, object);
         }
         JOIN(0x8010D158, 12);
         offset_z = along_touch(sine, reach);
-        place_beside(main_actor_record, counter_object, offset_x, offset_z);
+        place_beside(main_actor_record, object, offset_x, offset_z);
         return done();
     }
 }
@@ -89,17 +89,17 @@ Answer count_landing() {
 
     SECTION(0x8010D1CC) {
         BLOCK(0x8010D1CC, 5);
-        landings = u8(counter_object->landing_counter());
+        landings = u8(object->landing_counter());
         v0 = landings_start;  // compared with, and stored
         if (s8(landings) < v0) {
             BLOCK(0x8010D1E0, 2);
-            counter_object->landing_counter() = v0;
+            object->landing_counter() = v0;
             return done();
         }
         BLOCK(0x8010D1E8, 4);
         next_landing = landings + 1;
         BLOCK(0x8010D1F8, 6);
-        counter_object->landing_counter() = next_landing;
+        object->landing_counter() = next_landing;
         if (s8(next_landing) < landings_limit) return done();
 
         BLOCK(0x8010D210, 2);
@@ -107,7 +107,7 @@ Answer count_landing() {
         enter_state(main_actor_record, MainActorState::state_2, 1);
         main_actor_record->byte_145() = 1;
         main_actor_record->contact_mode() = 0;
-        counter_object->landing_counter() = 0;
+        object->landing_counter() = 0;
         CALL(resident_80074590(call_29, 0, 0), 0x8010D248, 5);
         main_actor_record->half_58() = 0;
         CALL(resident_object_change_state(main_actor_record, full_counter_state, 2), 0x8010D25C, 4);
@@ -148,13 +148,13 @@ Answer switch_to_state_24() {
 /// state is below 2. The second mark lies in the delay slot of the test.
 bool mark_contacts_and_test_main_state() {
     constexpr Int one{v1};
-    counter_object->contact() = one;
+    object->contact() = one;
     const bool below_2 = main_actor_record->main_state() < Life::state_2;
     main_actor_record->contact() = one;
     return below_2;
 }
 
-Answer touch_landing_counter_object() {
+Answer touch_with_heading_push_out() {
     constexpr Frame frame{56, 16, s1, s3, ra, s7, s6, s5, s4, s2, s0};
     constexpr Int byte_145_set{v1};
 
@@ -164,11 +164,11 @@ Answer touch_landing_counter_object() {
            0x8010D2B0, 0x8010D2DC, 0x8010D2E4, 0x8010D2E8, 0x8010D2EC, 0x8010D2F0, 0x8010D2F4, 0x8010D2FC);
     ROUTINE(0x8010CED8, 32) {
         frame.open();
-        main_actor_record = a0, counter_object = a1;
+        main_actor_record = a0, object = a1;
         RUN(0x8010CF58, 0x8010CF78,
-            test_overlap(main_actor_record, counter_object, counter_object, overlap, Bands::held, Squares::kept));
+            test_overlap(main_actor_record, object, object, overlap, Bands::held, Squares::kept));
         if (verdict() != Separation::none) goto finish;
-        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(main_actor_record, counter_object, overlap, 5, Bands::held));
+        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(main_actor_record, object, overlap, 5, Bands::held));
         a1 = scratchpad;  // the contact angle is read from it for the turn
         raised_band_sum = overlap.span << 16;
         if (overlap.offset_is_negative()) {
@@ -180,7 +180,7 @@ Answer touch_landing_counter_object() {
         }
         JOIN(0x8010D034, 13);
         shallow = taken_in_height() < flag_60_overlap;
-        if (overlap.sideways(main_actor_record, counter_object) < taken_in_height()) {
+        if (overlap.sideways(main_actor_record, object) < taken_in_height()) {
             RUN(0x8010D068, 0x8010D158, push_out_along_angle());
             goto finish;
         }
@@ -190,7 +190,7 @@ Answer touch_landing_counter_object() {
         JOIN(0x8010D18C, 8);
         {
             // The y word's store lies in the delay slot of the test of +0x145.
-            const s32 y = counter_object->y() + (s32(raised_offset) >> 16);
+            const s32 y = object->y() + (s32(raised_offset) >> 16);
             byte_145_set = byte_145_bit_0(main_actor_record);
             place_at_height(main_actor_record, y);
         }
@@ -217,4 +217,4 @@ Answer touch_landing_counter_object() {
 
 }  // namespace
 
-BODY(stage_a, func_8010CED8, touch_landing_counter_object());
+BODY(stage_a, func_8010CED8, touch_with_heading_push_out());

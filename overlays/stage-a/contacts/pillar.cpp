@@ -73,7 +73,7 @@ Answer cylinder_contact_at_fixed_z() {
             OR(0x8010C2E8, 4, main_actor_record->main_state() != Life::state_1))
             goto finish;
         BLOCK(0x8010C2F8, 4);
-        if (object->flags() == ActorFlag::active) {
+        if (object->kind_active_byte() == ActorFlag::bit_0x01) {
             BLOCK(0x8010C308, 5);
             if (!(chain_record->byte_46() & plain_contact_bit)) {
                 BLOCK(0x8010C31C, 5);

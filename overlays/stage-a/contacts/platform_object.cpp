@@ -19,7 +19,8 @@ constexpr Ref<MainActor> acting_record{s1};
 constexpr Ref<PlatformObject> platform{s4};
 constexpr Overlap overlap{.dx = s7, .dz = s6, .distance = s5, .gap = s3, .span = s0, .offset = s2};
 
-void place_on_platform() { place_at_height(acting_record, platform->y() + s16(overlap.offset)); }
+/// The y against the object's band: on it from the smaller-y side, under it from the larger-y side.
+void place_against_band() { place_at_height(acting_record, platform->y() + s16(overlap.offset)); }
 
 Answer push_aside() {
     SECTION(0x8010CB88) {
@@ -42,7 +43,7 @@ Answer land() {
         BLOCK(0x8010CC6C, 13);
         acting_record->contact() = true;
         acting_record->half_4A() = 0;
-        place_on_platform();
+        place_against_band();
         platform->contact() = true;
         if (acting_record->main_state() >= Life::state_2) {
             BLOCK(0x8010CCD0, 2);
@@ -64,7 +65,7 @@ Answer meet_from_larger_y() {
         if (!scratch_1F800098) {
             BLOCK(0x8010CCF0, 11);
             set_byte_1F800253_to_4();
-            place_on_platform();
+            place_against_band();
             IF (acting_record->byte_145() == 1, AND(0x8010CD1C, 4, acting_record->half_4A() < 0)) {
                 BLOCK(0x8010CD2C, 2);
                 acting_record->half_4A() = 0;

@@ -7,43 +7,48 @@ constexpr Address resident_8001FDB4 = 0x8001FDB4;
 constexpr Place contact_mode = acting.u8(0x144), direction = acting.u8(0x2B);
 
 TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
-    constexpr Place contact_distance = mem.u16(0x1F80008C), contact_mark = object.u8(0x2B),
+    constexpr Place contact_distance = mem.u16(0x1F80008C), contact_level = object.u8(0x2B),
                     reference_angle = acting.s16(0x140);
     constexpr Place side_code = mem.u16(0x1F80018E), side_prompt_byte = mem.u8(0x800BF840),
                     matching_angle = mem.s16(0x1F80018C);
     const Values scene{offset(-90, 0), {contact_distance, 181}};
     for (const auto& [handler, mark] : {std::pair{0x8010A9A8, 1}, {0x8010DC80, 0}}) {
-        play(meeting(handler, scene, {resident_8002300C, 1}),
-             {
-                 {"near",
-                  {reference_angle, 1024 + 256},
-                  {},
-                  {{resident_8002300C, acting, object, 240}},
-                  only({contact_mark, 1})},
-                 {.name = "on one side",
-                  .given = {reference_angle, 1024 + 255},
-                  .stores =
-                      {{contact_mark, 1}, {side_code, 0x4100 + mark}, {side_prompt_byte, 0x42}, {matching_angle, 255}}},
-                 {.name = "on the other",
-                  .given = {reference_angle, 3072 - 255},
-                  .stores = {{contact_mark, 1},
-                             {matching_angle, 4096 - 255},
-                             {side_code, 0x4200 + mark},
-                             {side_prompt_byte, 0x43}}},
-                 {"close, with the object gate set",
-                  {{contact_distance, 180}, {reference_angle, 1024}, {object_gate_byte, 1}},
-                  {},
-                  {resident_8002300C},
-                  only({contact_mark, 2})},
-                 {"touching", {contact_distance, 100}, {}, {resident_8002300C}, only({{contact_mark, 2}, {x, 900}})},
-                 {"far", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
-                 {.name = "the z difference first, and the reach before the contact distance",
-                  .given = {contact_distance, 100},
-                  .accesses = {etc, load(object.u16(0x36)), load(acting.u16(0x36)), load(object.u16(0x2E)),
-                               load(acting.u16(0x2E)), etc, load(acting.u16(0x80)), load(object.u16(0x80)),
-                               load(contact_distance), store(contact_mark, 2), load(acting.u16(0x80)),
-                               load(object.u16(0x80)), load(contact_distance), etc}},
-             });
+        play(
+            meeting(handler, scene, {resident_8002300C, 1}),
+            {
+                {"near",
+                 {reference_angle, 1024 + 256},
+                 {},
+                 {{resident_8002300C, acting, object, 240}},
+                 only({contact_level, 1})},
+                {.name = "on one side",
+                 .given = {reference_angle, 1024 + 255},
+                 .stores =
+                     {{contact_level, 1}, {side_code, 0x4100 + mark}, {side_prompt_byte, 0x42}, {matching_angle, 255}}},
+                {.name = "on the other",
+                 .given = {reference_angle, 3072 - 255},
+                 .stores = {{contact_level, 1},
+                            {matching_angle, 4096 - 255},
+                            {side_code, 0x4200 + mark},
+                            {side_prompt_byte, 0x43}}},
+                {"within touching range, with the object gate set",
+                 {{contact_distance, 180}, {reference_angle, 1024}, {object_gate_byte, 1}},
+                 {},
+                 {resident_8002300C},
+                 only({contact_level, 2})},
+                {"within the radius sum",
+                 {contact_distance, 100},
+                 {},
+                 {resident_8002300C},
+                 only({{contact_level, 2}, {x, 900}})},
+                {"far", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
+                {.name = "the z difference first, and the reach before the contact distance",
+                 .given = {contact_distance, 100},
+                 .accesses = {etc, load(object.u16(0x36)), load(acting.u16(0x36)), load(object.u16(0x2E)),
+                              load(acting.u16(0x2E)), etc, load(acting.u16(0x80)), load(object.u16(0x80)),
+                              load(contact_distance), store(contact_level, 2), load(acting.u16(0x80)),
+                              load(object.u16(0x80)), load(contact_distance), etc}},
+            });
     }
     play(meeting(0x8010DC80, {scene, {contact_distance, 100}, {flag_halfword, 0x200}}, {resident_8002300C, 1}),
          {
@@ -129,8 +134,8 @@ TEST(ContactAndApproachHandler, OnContactItReportsOrAsksForAReaction) {
               {{contact_mode, 1}, {object.u8(0), 0x10}},
               {},
               {classify_contact_at, resident_80022D08}},
-             {"push-out mode", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_contact_at}, only(pushed)},
-             {"push-out mode, bits 0x0A of the object's +0x00 clear",
+             {"mode 2 pushes out", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_contact_at}, only(pushed)},
+             {"mode 2, bits 0x0A of the object's +0x00 clear",
               {{contact_mode, 2}, {object.u8(0), 0x11}},
               {},
               {classify_contact_at},

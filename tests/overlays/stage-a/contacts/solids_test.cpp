@@ -94,8 +94,8 @@ TEST(Solids, AVerticalPlacerKeepsItsDifferencesAsTheConsoleHasThem) {
     at_distance(meeting(0x8010BF50, object_elsewhere()), s5, s4, a3);
 }
 
-// The solid at a linked position, the solid object and the landing counter object have both squares in a1 and a3 at the
-// distance call.
+// The solid at a linked position, the solid object and the contact with heading push-out have both squares in a1 and a3
+// at the distance call.
 TEST(Solids, TheDistanceCallFindsBothSquares) {
     constexpr Address resident_isqrt = 0x80084080;
     for (const Address handler : {0x8010B598, 0x8010B9FC, 0x8010CED8}) {
@@ -109,7 +109,7 @@ TEST(Solids, TheDistanceCallFindsBothSquares) {
     }
 }
 
-// The solid at a linked position, the solid object and the landing counter object, entered at the resume points
+// The solid at a linked position, the solid object and the contact with heading push-out, entered at the resume points
 // whose registers the console carries in from the block before: the bands of the height test, and later terms of the
 // choice. Memory holds no bands, and the saved registers hold what the console would have replaced, so a body that
 // reads either instead fails.
@@ -195,7 +195,7 @@ TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
          });
 }
 
-TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
+TEST(Solids, AHeadingPushOutContactResumesWithTheConsolesRegisters) {
     const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {etc}) {
         return Row{.name = name, .given = given, .calls = calls, .holds = holds, .start = start};
     };
@@ -374,7 +374,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
          });
 }
 
-TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
+TEST(Solids, AHeadingPushOutContactPushesOutAlongTheHeading) {
     play(meeting(0x8010CED8, {offset(95, -30), {acting.s16(0x140), 1024}}, {resident_turn_direction, 1}),
          {
              {"forward",
@@ -396,7 +396,7 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
          });
 }
 
-TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
+TEST(Solids, AHeadingPushOutContactCountsLandingsOrSwitchesToState24) {
     constexpr Address resident_80074590 = 0x80074590, resident_800538E0 = 0x800538E0;
     constexpr Place landing_counter = object.u8(0x29), speed = acting.s16(0x44), flag_181 = acting.u8(0x181);
     const Values counted{acting.u8(0x46), 229};
@@ -469,7 +469,7 @@ TEST(Solids, APillarStandsAtTheFixedZ) {
 // Each turn toward the contact reads the direction before the actor's angle. Where the turn code's store lies in the
 // delay slot of the test of +0x00 bit 0x04, the flag is read first; the linked solid's z lies in the delay slot of
 // the call, after its arguments, and its second turn reads the heading before the direction; the pushes work out both
-// terms before they place x; and the landing counter object's tests of +0x145 and the main state come
+// terms before they place x; and the heading push-out contact's tests of +0x145 and the main state come
 // before the stores in their delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
     const Accesses direction_first{load(mem.u16(0x1F80009C)), load(acting.u16(0x140)), resident_turn_direction};
@@ -486,8 +486,8 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
                         load(object.u16(0x80)), load(object.u16(0x2E)), store(x), store(z)}}});
     play(meeting(0x8010CED8, {offset(95, -30), {acting.s16(0x140), 1024}}, {resident_turn_direction, 1}),
          {
-             {.name = "landing counter object", .accesses = {etc, direction_first, flag_first, etc}},
-             {.name = "landing counter object, resting",
+             {.name = "heading push-out contact", .accesses = {etc, direction_first, flag_first, etc}},
+             {.name = "heading push-out contact, resting",
               .given = offset(95, -31),
               .accesses = {etc, load(object.u16(0x32)), load(byte_145), store(acting.u32(0x30)), etc,
                            store(object.u8(0x29), 1), load(acting.u8(4)), store(acting.u8(0x29), 1), etc}},
