@@ -1,4 +1,5 @@
-// The object handler with two alternative workers, and its step sequences on the step byte +0x78.
+// The object handler with two alternative workers and its companion routine, which places the record at 0x800BF844,
+// and the two step sequences on the step byte +0x78 that jitter that record.
 #include "overlays/stage-a/variant-handlers/variant_handler.h"
 
 using namespace stage_a::variant_handlers;
@@ -164,7 +165,7 @@ Answer worker_1_body() {
 // ---- the behaviour ----
 
 void write_set_up_fields(Ptr<Actor> self) {
-    self->kind_active_byte() = active_9;
+    self->kind_active_byte() = kind_active_9;
     self->half_82() = 256;
     self->half_84() = 160;
     self->half_86() = 310;
@@ -222,7 +223,7 @@ Answer behaviour() {
     }
 }
 
-// ---- step sequences on the record at 0x800BF844 ----
+// ---- the record at 0x800BF844: the companion routine that places it, and the step sequences that jitter it ----
 
 constexpr int value_80B4 = 0x80B4, cue_49 = 49;
 
