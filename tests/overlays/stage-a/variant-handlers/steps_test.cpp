@@ -188,7 +188,7 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
            .accesses = {load(step), load(step), store(placement_byte, 2), store(step, 1)}}});
 }
 
-TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
+TEST(LeapAndWalkSteps, PoseOnTheFinishByteAndWaitForPlacementByte3) {
     constexpr Place placement_byte = self.u8(0x5F);
     play({"stage-a", 0x8013A578, {self}, {flags_0B, 0x7F}},
          {
