@@ -24,6 +24,7 @@ enum Progress { progress_0, progress_1, progress_2 };
 
 constexpr Address table_80147C2C = 0x80147C2C;  // goes to resident_80040D68 just after the selector +0x7A is written
 constexpr int set_up_heading = 1746;
+constexpr int phase_2_angle = 1746;  // a1 of resident_80041438 in worker 0's phase 2, the same value
 
 constexpr Routine worker_0{0x8013C354}, worker_1{0x8013C530};
 
@@ -64,7 +65,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
         }
         WHEN(phase_2) {
             BLOCK(0x8013C4E4, 3);
-            CALL(call_80041438(self, set_up_heading), 0x8013C4F0, 2);
+            CALL(call_80041438(self, phase_2_angle), 0x8013C4F0, 2);
             if (!answer) return done();
             BLOCK(0x8013C4F8, 5);
             if (progress_800BFA36 == progress_2) self->selector() = selects_worker_1;

@@ -51,8 +51,8 @@ inline constexpr Int finished{v0};
 
 // ---- services ----
 
-/// resident_80041438 with `heading` and 256: the phase goes on once it answers nonzero.
-inline Call call_80041438(Ptr<Actor> self, s32 heading) { return resident_80041438(self, heading, 256); }
+/// resident_80041438 with `angle` and 256: the phase goes on once it answers nonzero.
+inline Call call_80041438(Ptr<Actor> self, s32 angle) { return resident_80041438(self, angle, 256); }
 
 inline Call load_state_tables(Ptr<Actor> self, Address resident_table = resident_800A3D18) {
     self->resource() = resource_ptr_table[resource_slot];
