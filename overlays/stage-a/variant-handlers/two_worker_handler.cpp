@@ -109,7 +109,7 @@ Answer worker_0_body() {
     }
 }
 
-// ---- worker 1, once the progress byte 0x800BFA36 reads 2 ----
+// ---- worker 1, for the selector 1, which the set-up and worker 0 write when the progress byte 0x800BFA36 is 2 ----
 
 int choose_code() {
     if (progress_800BF8DE != progress_255) return 10;
