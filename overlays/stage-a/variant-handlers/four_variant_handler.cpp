@@ -44,7 +44,7 @@ bool trigger_holds() {
 
 void hand_over_to_variant_1() {
     variant_record = variant_1;
-    self->kind_active_byte() = active_9;
+    self->kind_active_byte() = kind_active_9;
     self->half_84() = half_84_value;
     self->half_86() = half_86_value;
     self->worker_phase() = 0;
@@ -99,7 +99,7 @@ Answer four_variant_worker_0_body() {
 /// RUN(first, first + 0x80, ...).
 Answer run_sub_states(int code) {
     SECTION(0) {
-        self->kind_active_byte() = scratch_code_byte == code ? active_9 : kind_active_2;
+        self->kind_active_byte() = scratch_code_byte == code ? kind_active_9 : kind_active_2;
         BLOCK(0x00, 6);
         SELECT(sub_state = self->worker_sub_state())
         WHEN(WorkerSubState::trigger) {
@@ -217,7 +217,7 @@ Answer choose_variant() {
     SECTION(0x8013BDC4) {
         {
             const u8 flags_0B_value = self->flags_0B();
-            set_active_and_set_up_values(self, half_86_value);
+            set_kind_active_and_set_up_values(self, half_86_value);
             self->half_42() = 0;
             self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
         }

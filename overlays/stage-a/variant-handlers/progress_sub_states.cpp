@@ -153,7 +153,7 @@ Answer run_five_step_sequence() {
 // ---- the behaviour ----
 
 void set_up_fields(Ptr<Actor> self) {
-    self->kind_active_byte() = active_9;
+    self->kind_active_byte() = kind_active_9;
     set_halves_80_to_86(self, 80, 160, 192, 342);
     self->heading() = half_turn;
     const u8 main_state = self->main_state();

@@ -7,22 +7,12 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-/// R of the hop to the fixed point and of the timed eight-step sequence.
-struct SequenceRecord : Actor {
-    FIELD(s16, jitter_base_3A, 0x4E)  // the jitter's base values, copies of +0x3A, +0x3E, +0x42 of the record at
-    FIELD(s16, jitter_base_3E, 0x50)  // 0x800E8008
-    FIELD(s16, jitter_base_42, 0x52)
-    FIELD(s16, vertical_speed_50, 0x50)  // the vertical speed of the move of T
-    FIELD(Ptr<Actor>, moved_record, 0x14)
-};
-
 /// The step record R that keeps the child record C in +0x14.
 struct ChildHolder : Actor {
     FIELD(Ptr<Actor>, child, 0x14)
 };
 
 constexpr Frame wide_frame{40, 16, s1, s3, ra, s2, s0};
-constexpr Ref<SequenceRecord> step_record{s1};  // R
 
 // ---- the child spawned through spawn_eight_variant_object ----
 
@@ -74,6 +64,15 @@ Answer set_child_byte_05() {
 
 // ---- the hop to the fixed point, which moves the record T at +0x14 ----
 
+/// The step record R of the hop.
+struct HopStepRecord : Actor {
+    FIELD(Ptr<Actor>, moved_record, 0x14)
+    NESTED(ShortVector, per_call_steps, 0x48)  // for x, y and z, in 1/256 of a position unit
+    FIELD(s16, vertical_speed_50, 0x50)        // the vertical speed of the move of T
+};
+
+constexpr Ref<HopStepRecord> step_record{s1};  // R
+
 constexpr Ref<Actor> moved{s0};
 constexpr FixedPoint fixed_point{14249, -8945, 7826};
 constexpr int move_calls = 30;
@@ -89,16 +88,16 @@ void plan_move(u8 step) {
     step_record->timer() = move_calls;
     step_record->vertical_speed_50() = -12288;
     step_record->step_byte() = step + 1;
-    step_record->motion()->x() = along_x;
-    step_record->motion()->y() = along_y;
-    step_record->motion()->z() = along_z;
+    step_record->per_call_steps()->x() = along_x;
+    step_record->per_call_steps()->y() = along_y;
+    step_record->per_call_steps()->z() = along_z;
 }
 
 /// Answers whether its time is up.
 bool move_once() {
-    moved->fine_x() += step_record->motion()->x() * 256;
-    moved->fine_y() += step_record->motion()->y() * 256;
-    moved->fine_z() += step_record->motion()->z() * 256;
+    moved->fine_x() += step_record->per_call_steps()->x() * 256;
+    moved->fine_y() += step_record->per_call_steps()->y() * 256;
+    moved->fine_z() += step_record->per_call_steps()->z() * 256;
     moved->fine_y() += step_record->vertical_speed_50() * 256;
     const s16 time_left = --step_record->timer();
     step_record->vertical_speed_50() += 832;
@@ -169,6 +168,15 @@ Answer hop_to_fixed_point() {
 
 // ---- the timed eight-step sequence ----
 
+/// The record R of the timed eight-step sequence.
+struct TimedSequenceRecord : Actor {
+    FIELD(s16, jitter_base_3A, 0x4E)  // the jitter's base values, copies of +0x3A, +0x3E, +0x42 of the record at
+    FIELD(s16, jitter_base_3E, 0x50)  // 0x800E8008
+    FIELD(s16, jitter_base_42, 0x52)
+};
+
+constexpr Ref<TimedSequenceRecord> sequence_record{s1};  // R
+
 /// Values of the counter `counter`, which counts the calls once the sequence has started.
 struct At {
     enum : s16 {
@@ -185,7 +193,7 @@ struct At {
     };
 };
 
-/// Values of progress_800BFA43.
+/// Values that it writes into variant_record, the byte by which the four-variant handler chooses its variant.
 enum Written { written_3 = 3, written_4, written_5 };
 
 Call cue_49() { return resident_80074590(49, -20, 0); }
@@ -195,12 +203,12 @@ Call cue_48() { return resident_80074590(48, -15, 0); }
 
 /// The last coordinate is read before the step's store, which the copy follows at once.
 void save_jitter_bases() {
-    step_record->jitter_base_3A() = record_800E8008->point_38()->x();
-    step_record->jitter_base_3E() = record_800E8008->point_38()->y();
-    const u8 step = step_record->step_byte();
+    sequence_record->jitter_base_3A() = record_800E8008->point_38()->x();
+    sequence_record->jitter_base_3E() = record_800E8008->point_38()->y();
+    const u8 step = sequence_record->step_byte();
     const s16 half_42 = record_800E8008->point_38()->z();
-    step_record->step_byte() = step + 1;
-    step_record->jitter_base_42() = half_42;
+    sequence_record->step_byte() = step + 1;
+    sequence_record->jitter_base_42() = half_42;
 }
 
 /// Passes at the end of the last step.
@@ -215,21 +223,21 @@ Answer run_step(Int step) {
         BLOCK(0x8013B748, 7);
         JUMP(steps[step])
         CASE(0x8013B764, 4) {
-            CALL(resident_800312D4(value_2316, step_record->position(), value_minus_10), 0x8013B774, 5);
+            CALL(resident_800312D4(value_2316, sequence_record->position(), value_minus_10), 0x8013B774, 5);
             if (!answer) return done(false);
-            step_record->counter() = 1;
+            sequence_record->counter() = 1;
             goto next_step;
         }
         CASE(0x8013B788, 8) {
-            t = step_record->counter();
+            t = sequence_record->counter();
             if (t >= At::step_1_ends) {
                 progress_value = written_3;
-                goto write_800BFA43;
+                goto write_variant_record;
             }
             if (t % 8 == 0) CALL(cue_49(), 0x8013B8C4);
         }
         CASE(0x8013B7B8, 5) {
-            if (step_record->counter() != At::step_2_calls) goto cue_28_test;
+            if (sequence_record->counter() != At::step_2_calls) goto cue_28_test;
             BLOCK(0x8013B7CC, 3);
             CALL(resident_8006CBA8(scratch_1F8000DC), 0x8013B7D8, 5);
             CALL(resident_8006CC1C(record_800E8008, table_80147944, 30), 0x8013B7EC, 2);
@@ -244,37 +252,37 @@ Answer run_step(Int step) {
                 ENTRY(0x8013B840, 1);
             }
             JOIN(0x8013B844, 4);
-            if (step_record->counter() == At::step_4_cue) {
+            if (sequence_record->counter() == At::step_4_cue) {
                 BLOCK(0x8013B854, 4);
                 CALL(cue_47(), 0x8013B864, 6);
-                progress_800BFA43 = written_4;
-                step_record->step_byte() = step_5;
+                variant_record = written_4;
+                sequence_record->step_byte() = step_5;
                 return done(false);
             }
         cue_28_test:
             BLOCK(0x8013B87C, 4);
-            if (step_record->counter() % 16 == 0) CALL(cue_28(), 0x8013B8C4);
+            if (sequence_record->counter() % 16 == 0) CALL(cue_28(), 0x8013B8C4);
         }
         CASE(0x8013B88C, 6) {
-            SELECT(step_record->counter())
+            SELECT(sequence_record->counter())
             WHEN(At::step_5_cue_165) CALL(cue_48(), 0x8013B8C4);
             WHEN(At::step_5_cue_175) {
                 BLOCK(0x8013B8A4, 8);
-                ++step_record->step_byte();
+                ++sequence_record->step_byte();
                 CALL(cue_48(), 0x8013B8C4, 2);
             }
         }
         CASE(0x8013B8CC, 6) {
-            if (step_record->counter() < At::step_6_ends) return done(false);
+            if (sequence_record->counter() < At::step_6_ends) return done(false);
             progress_value = written_5;
-        write_800BFA43:
+        write_variant_record:
             JOIN(0x8013B8E4, 1);
-            progress_800BFA43 = progress_value;
+            variant_record = progress_value;
         next_step:
             JOIN(0x8013B8E8, 5);
-            ++step_record->step_byte();
+            ++sequence_record->step_byte();
         }
-        CASE(0x8013B8FC, 5) return done(step_record->counter() >= At::end);
+        CASE(0x8013B8FC, 5) return done(sequence_record->counter() >= At::end);
         END_JUMP_WITH_WORD
         return done(false);
     }
@@ -285,11 +293,11 @@ Answer jitter_tail() {
 
     SECTION(0x8013B910) {
         BLOCK(0x8013B910, 6);
-        if (!is_between(step_record->counter(), At::jitter_starts, At::end)) return done();
+        if (!is_between(sequence_record->counter(), At::jitter_starts, At::end)) return done();
         BLOCK(0x8013B928, 4);
         CALL(resident_800521F4(0, 0, 129, 2), 0x8013B938, 8);
         {
-            const s16 t = step_record->counter();
+            const s16 t = sequence_record->counter();
             cueing = t % 8 == 0 && t < At::cues_end;
         }
         if (cueing) {
@@ -297,14 +305,14 @@ Answer jitter_tail() {
             CALL(cue_47(), 0x8013B968);
         }
         BLOCK(0x8013B968, 10);
-        m = step_record->counter() < At::smaller_mask ? 7 : 3;
+        m = sequence_record->counter() < At::smaller_mask ? 7 : 3;
         h = m >> 1;
         CALL(resident_rand(), 0x8013B994, 6);
-        record_800E8008->point_38()->x() = step_record->jitter_base_3A() + jitter(random, m);
+        record_800E8008->point_38()->x() = sequence_record->jitter_base_3A() + jitter(random, m);
         CALL(resident_rand(), 0x8013B9AC, 6);
-        record_800E8008->point_38()->y() = step_record->jitter_base_3E() + jitter(random, m);
+        record_800E8008->point_38()->y() = sequence_record->jitter_base_3E() + jitter(random, m);
         CALL(resident_rand(), 0x8013B9C4, 5);
-        record_800E8008->point_38()->z() = step_record->jitter_base_42() + jitter(random, m);
+        record_800E8008->point_38()->z() = sequence_record->jitter_base_42() + jitter(random, m);
         return done();
     }
 }
@@ -318,10 +326,10 @@ Answer run_timed_eight_steps() {
            0x8013B9D4);
     ROUTINE(0x8013B6FC, 19) {
         wide_frame.open();
-        step_record = a0;
+        sequence_record = a0;
         s3 = record_800E8008;
-        if (const s16 t = step_record->counter()) step_record->counter() = t + 1;
-        step = step_record->step_byte();
+        if (const s16 t = sequence_record->counter()) sequence_record->counter() = t + 1;
+        step = sequence_record->step_byte();
         if (step < step_count) {
             RUN(0x8013B748, 0x8013B8FC, run_step(step));
             if ((finished = passed())) goto finish;

@@ -266,19 +266,19 @@ Answer spawning_variant_worker_1_body() {
 
 Answer set_up(Ref<Actor> self) {
     constexpr Ref<Actor> spawned{v0};
-    constexpr Int variant{v1};  // read before the stores of set_active_and_set_up_values
+    constexpr Int variant{v1};  // read before the stores of set_kind_active_and_set_up_values
 
     SECTION(0x8013A3F0) {
         s1 = resource_ptr_table;
         RUN(0x8013A3F0, 0x8013A410, try_set_up(self, set_up_80141524));
         if (!passed()) return done();
         BLOCK(0x8013A418, 3);
-        CALL(resident_80051B04(self->linked_record_C0(0), value_30, 15), 0x8013A424, 4);
-        CALL(resident_80051B04(self->linked_record_C0(8), value_30, 16), 0x8013A434, 8);
+        CALL(resident_80051B04(self->words_C0(0), value_30, 15), 0x8013A424, 4);
+        CALL(resident_80051B04(self->words_C0(8), value_30, 16), 0x8013A434, 8);
         CALL(load_state_tables(self), 0x8013A454, 5);
         CALL(set_7B_and_call_80041718(self, 0), 0x8013A468, 16);
         variant = self->variant();
-        set_active_and_set_up_values(self, 342);
+        set_kind_active_and_set_up_values(self, 342);
         SELECT(variant)
         WHEN(variant_0) {
             BLOCK(0x8013A4B0, 5);

@@ -49,7 +49,7 @@ Answer set_up() {
         }
         JOIN(0x8013C9C0, 20);
         main_state = self->main_state();
-        self->kind_active_byte() = active_9;
+        self->kind_active_byte() = kind_active_9;
         set_halves_80_to_86(self, 140, 280, 80, 144);
         self->trigger_byte() = 0;
         self->flag_29() = 0;

@@ -1,6 +1,7 @@
 // The two-variant object handler and the workers of its variants 0 and 1. Each worker waits for the trigger, then
 // steps through tables that progress bytes choose; variant 1's also notes which of three progress bytes chose its
-// table.
+// table. Beside them, the progress-bit cue routine, which sets the bit of progress_800BFA46 that a record's +0x47
+// numbers.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/variant-handlers/variant_handler.h"
 
@@ -291,7 +292,7 @@ Answer behaviour() {
             BLOCK(0x80139790, 7);
             CALL(load_state_tables(self), 0x801397AC, 5);
             CALL(set_7B_and_call_80041718(self, 1), 0x801397C0, 28);
-            set_active_and_set_up_values(self, 384);
+            set_kind_active_and_set_up_values(self, 384);
             raise_flags_0B_top_bit(self);
             SELECT(self->variant())
             WHEN(variant_0) heading = progress_800BFA3A ? 1326 : 3680;

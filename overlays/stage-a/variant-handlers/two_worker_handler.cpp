@@ -1,4 +1,5 @@
-// The object handler with two alternative workers, and its step sequences on the step byte +0x78.
+// The object handler with two alternative workers and its companion routine, which places the record at 0x800BF844,
+// and the two step sequences on the step byte +0x78 that jitter that record.
 #include "overlays/stage-a/variant-handlers/variant_handler.h"
 
 using namespace stage_a::variant_handlers;
@@ -23,6 +24,7 @@ enum Progress { progress_0, progress_1, progress_2 };
 
 constexpr Address table_80147C2C = 0x80147C2C;  // goes to resident_80040D68 just after the selector +0x7A is written
 constexpr int set_up_heading = 1746;
+constexpr int phase_2_angle = 1746;  // a1 of resident_80041438 in worker 0's phase 2, the same value
 
 constexpr Routine worker_0{0x8013C354}, worker_1{0x8013C530};
 
@@ -63,7 +65,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
         }
         WHEN(phase_2) {
             BLOCK(0x8013C4E4, 3);
-            CALL(call_80041438(self, set_up_heading), 0x8013C4F0, 2);
+            CALL(call_80041438(self, phase_2_angle), 0x8013C4F0, 2);
             if (!answer) return done();
             BLOCK(0x8013C4F8, 5);
             if (progress_800BFA36 == progress_2) self->selector() = selects_worker_1;
@@ -107,7 +109,7 @@ Answer worker_0_body() {
     }
 }
 
-// ---- worker 1, once the progress byte 0x800BFA36 reads 2 ----
+// ---- worker 1, for the selector 1, which the set-up and worker 0 write when the progress byte 0x800BFA36 is 2 ----
 
 int choose_code() {
     if (progress_800BF8DE != progress_255) return 10;
@@ -164,7 +166,7 @@ Answer worker_1_body() {
 // ---- the behaviour ----
 
 void write_set_up_fields(Ptr<Actor> self) {
-    self->kind_active_byte() = active_9;
+    self->kind_active_byte() = kind_active_9;
     self->half_82() = 256;
     self->half_84() = 160;
     self->half_86() = 310;
@@ -222,7 +224,7 @@ Answer behaviour() {
     }
 }
 
-// ---- step sequences on the record at 0x800BF844 ----
+// ---- the record at 0x800BF844: the companion routine that places it, and the step sequences that jitter it ----
 
 constexpr int value_80B4 = 0x80B4, cue_49 = 49;
 

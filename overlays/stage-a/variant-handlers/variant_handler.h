@@ -39,7 +39,7 @@ inline constexpr SetUpArgs set_up_80141524{30, 0x80141524};
 inline constexpr int value_30 = 30;       // a1 of the resident_80051B04 calls after that set-up
 inline constexpr int resource_slot = 14;  // of resource_ptr_table
 
-inline constexpr u8 active_9 = 9;       // in the kind/active byte +0: the set-ups write 9
+inline constexpr u8 kind_active_9 = 9;  // in the kind/active byte +0: the set-ups write 9
 inline constexpr u8 trigger_value = 3;  // in the trigger byte +0x2B
 inline constexpr int value_minus_10 = -10, value_2316 = 2316;
 
@@ -51,8 +51,8 @@ inline constexpr Int finished{v0};
 
 // ---- services ----
 
-/// resident_80041438 with `heading` and 256: the phase goes on once it answers nonzero.
-inline Call call_80041438(Ptr<Actor> self, s32 heading) { return resident_80041438(self, heading, 256); }
+/// resident_80041438 with `angle` and 256: the phase goes on once it answers nonzero.
+inline Call call_80041438(Ptr<Actor> self, s32 angle) { return resident_80041438(self, angle, 256); }
 
 inline Call load_state_tables(Ptr<Actor> self, Address resident_table = resident_800A3D18) {
     self->resource() = resource_ptr_table[resource_slot];
@@ -97,8 +97,8 @@ inline void place(Ptr<Actor> actor, FixedPoint point) {
     actor->z() = point.z;
 }
 
-inline void set_active_and_set_up_values(Ptr<Actor> self, s32 half_86) {
-    self->kind_active_byte() = active_9;
+inline void set_kind_active_and_set_up_values(Ptr<Actor> self, s32 half_86) {
+    self->kind_active_byte() = kind_active_9;
     set_halves_80_to_86(self, 140, 280, 192, half_86);
     self->half_58() = 0;
     self->half_54() = 0;
