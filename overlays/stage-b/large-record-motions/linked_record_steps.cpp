@@ -23,6 +23,7 @@ enum Argument80062A30 { argument_0 = 0, argument_69 = 69, argument_129 = 129, ar
 constexpr int byte_2_to_act = 1, byte_3_table_mode = 98;  // the linked record's: +3 at 98 or more chooses the table
 constexpr int table_dispatch_bit = 0x40;                  // in the flag bits +0x17E
 constexpr int bit_2 = 4, kept_bits = 3;
+constexpr int value_149_14A = 2;                 // what +0x149 and +0x14A are set to: 2, or 3 with side 1
 constexpr int countdown_90 = 90, counter_8 = 8;  // the second: at or above the input check's 6
 constexpr int call_39 = 39, call_39_third = -70, second_minus_5 = -5, second_minus_3 = -3;
 
@@ -63,8 +64,8 @@ void turn_to_side(Ptr<MainActor> self, s32 side) {
     if (!side) base_heading = self->base_heading();
     self->side() = side;
     if (side) base_heading = self->base_heading();
-    self->byte_149() = bit_1_of_14A | side;
-    self->byte_14A() = bit_1_of_14A | side;
+    self->byte_149() = value_149_14A | side;
+    self->byte_14A() = value_149_14A | side;
     self->heading() = base_heading + side * half_turn;
 }
 
@@ -521,8 +522,8 @@ void end_circular_placement(Ptr<MainActor> self) {
     constexpr int end_angle = 3 * quarter_turn;
 
     const u8 kind = self->kind_active_byte();  // the kind/active byte, read before the stores
-    self->byte_149() = bit_1_of_14A;
-    self->byte_14A() = bit_1_of_14A;
+    self->byte_149() = value_149_14A;
+    self->byte_14A() = value_149_14A;
     self->angle_56() = end_angle;
     self->base_heading() = end_angle;
     self->byte_2A() = 1;
