@@ -389,14 +389,14 @@ Answer table_dispatch() {
 /// With a2 set, the record is only placed. a3 chooses the table dispatch.
 Answer linked_record_step() {
     constexpr Frame full_frame{32, 16, s1, s0, ra, s2};  // the shared frame, saved in another order
-    constexpr Int place_only{a2}, table_mode{a3};
+    constexpr Int skip_flag{a2}, table_mode{a3};
     constexpr Ref<ParentRecord> parent{s2};
 
     ROUTINE(0x801133CC, 9) {
         full_frame.open();
         self = a0, linked = a1;
         self->byte_160() = 0;
-        if (place_only) goto place;
+        if (skip_flag) goto place;
         IF (AT(0x801133F0, 2, table_mode), OR(0x801133F8, 5, progress_800BFE56_bit_0x10()),
             OR(0x8011340C, 5, self->flag_word() & table_dispatch_bit)) {
             RUN(0x801135DC, 0x80113910, table_dispatch());
@@ -444,11 +444,11 @@ Answer linked_record_step() {
 Answer linked_record_driver() {
     constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> linked{a1};
-    constexpr Int place_only{a2}, direct_handled{v0};
+    constexpr Int skip_flag{a2}, direct_handled{v0};
 
     ROUTINE(0x80115EF0, 11) {
         small_frame.open();
-        self = a0, place_only = a1;
+        self = a0, skip_flag = a1;
         linked = self->linked_record();
         v1 = linked->byte_02();  // left in v1 when it is not 1
         direct_handled = false;
@@ -457,12 +457,12 @@ Answer linked_record_driver() {
         v0 = linked->byte_03() < byte_3_table_mode;  // the test, which the linked_record_step finds in v0
         if (!v0) {
             BLOCK(0x80115F30, 2);
-            CALL(linked_record_step_routine(self, linked, place_only, true), 0x80115F38, 2);
+            CALL(linked_record_step_routine(self, linked, skip_flag, true), 0x80115F38, 2);
             direct_handled = false;
             goto finish;
         }
         BLOCK(0x80115F40, 3);
-        CALL(linked_record_step_routine(self, linked, place_only, false), 0x80115F4C, 6);
+        CALL(linked_record_step_routine(self, linked, skip_flag, false), 0x80115F4C, 6);
         direct_handled = false;
         if (progress_800BFE56_bit_0x10()) goto finish;
         BLOCK(0x80115F64, 5);
