@@ -23,6 +23,7 @@ enum Argument80062A30 { argument_0 = 0, argument_69 = 69, argument_129 = 129, ar
 constexpr int byte_2_to_act = 1, byte_3_table_mode = 98;  // the linked record's: +3 at 98 or more chooses the table
 constexpr int table_dispatch_bit = 0x40;                  // in the flag bits +0x17E
 constexpr int bit_2 = 4, kept_bits = 3;
+constexpr int value_149_14A = 2;                 // what +0x149 and +0x14A are set to: 2, or 3 with side 1
 constexpr int countdown_90 = 90, counter_8 = 8;  // the second: at or above the input check's 6
 constexpr int call_39 = 39, call_39_third = -70, second_minus_5 = -5, second_minus_3 = -3;
 
@@ -63,8 +64,8 @@ void turn_to_side(Ptr<MainActor> self, s32 side) {
     if (!side) base_heading = self->base_heading();
     self->side() = side;
     if (side) base_heading = self->base_heading();
-    self->byte_149() = bit_1_of_14A | side;
-    self->byte_14A() = bit_1_of_14A | side;
+    self->byte_149() = value_149_14A | side;
+    self->byte_14A() = value_149_14A | side;
     self->heading() = base_heading + side * half_turn;
 }
 
@@ -388,14 +389,14 @@ Answer table_dispatch() {
 /// With a2 set, the record is only placed. a3 chooses the table dispatch.
 Answer linked_record_step() {
     constexpr Frame full_frame{32, 16, s1, s0, ra, s2};  // the shared frame, saved in another order
-    constexpr Int place_only{a2}, table_mode{a3};
+    constexpr Int skip_flag{a2}, table_mode{a3};
     constexpr Ref<ParentRecord> parent{s2};
 
     ROUTINE(0x801133CC, 9) {
         full_frame.open();
         self = a0, linked = a1;
         self->byte_160() = 0;
-        if (place_only) goto place;
+        if (skip_flag) goto place;
         IF (AT(0x801133F0, 2, table_mode), OR(0x801133F8, 5, progress_800BFE56_bit_0x10()),
             OR(0x8011340C, 5, self->flag_word() & table_dispatch_bit)) {
             RUN(0x801135DC, 0x80113910, table_dispatch());
@@ -443,11 +444,11 @@ Answer linked_record_step() {
 Answer linked_record_driver() {
     constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> linked{a1};
-    constexpr Int place_only{a2}, direct_handled{v0};
+    constexpr Int skip_flag{a2}, direct_handled{v0};
 
     ROUTINE(0x80115EF0, 11) {
         small_frame.open();
-        self = a0, place_only = a1;
+        self = a0, skip_flag = a1;
         linked = self->linked_record();
         v1 = linked->byte_02();  // left in v1 when it is not 1
         direct_handled = false;
@@ -456,12 +457,12 @@ Answer linked_record_driver() {
         v0 = linked->byte_03() < byte_3_table_mode;  // the test, which the linked_record_step finds in v0
         if (!v0) {
             BLOCK(0x80115F30, 2);
-            CALL(linked_record_step_routine(self, linked, place_only, true), 0x80115F38, 2);
+            CALL(linked_record_step_routine(self, linked, skip_flag, true), 0x80115F38, 2);
             direct_handled = false;
             goto finish;
         }
         BLOCK(0x80115F40, 3);
-        CALL(linked_record_step_routine(self, linked, place_only, false), 0x80115F4C, 6);
+        CALL(linked_record_step_routine(self, linked, skip_flag, false), 0x80115F4C, 6);
         direct_handled = false;
         if (progress_800BFE56_bit_0x10()) goto finish;
         BLOCK(0x80115F64, 5);
@@ -521,8 +522,8 @@ void end_circular_placement(Ptr<MainActor> self) {
     constexpr int end_angle = 3 * quarter_turn;
 
     const u8 kind = self->kind_active_byte();  // the kind/active byte, read before the stores
-    self->byte_149() = bit_1_of_14A;
-    self->byte_14A() = bit_1_of_14A;
+    self->byte_149() = value_149_14A;
+    self->byte_14A() = value_149_14A;
     self->angle_56() = end_angle;
     self->base_heading() = end_angle;
     self->byte_2A() = 1;

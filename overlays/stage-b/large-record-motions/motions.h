@@ -12,7 +12,7 @@ namespace stage_b_motions {
 enum MainState { main_state_0 = 0, main_state_1 = 1, main_state_2 = 2, main_state_4 = 4 };
 
 inline constexpr int code_41 = 41;
-inline constexpr int bit_1_of_14A = 2;    // in byte_149 and byte_14A
+inline constexpr int bit_1_of_14A = 2;    // in +0x14A
 inline constexpr int bit_7_of_29 = 0x80;  // in +0x29
 inline constexpr int y_step = 8;          // added to y before resident_8005444C
 

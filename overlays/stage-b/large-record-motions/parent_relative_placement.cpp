@@ -36,7 +36,7 @@ Answer place_relative_to_parent() {
     ROUTINE(0x80115534, 14) {
         frame.open();
         self = a0, second = a1;
-        parent = self->parent();
+        parent = self->parent_record();
         CALL(resident_cos(parent->angle_0C()), 0x8011556C, 7);
         t1 = fixed_mul(v0, self->local_offset_w());
         CALL(resident_sin(parent->angle_0C()), 0x80115588, 13);
@@ -93,7 +93,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
     constexpr int largest_tilt = eighth_turn, tilt_answer = 64;
 
     SECTION(0x80116154) {
-        parent = self->parent();
+        parent = self->parent_record();
         second->flag_29() = true;
         second->half_60() = -self->local_offset_u();
         CALL(resident_800635D4(self, 1), 0x80116154, 2);

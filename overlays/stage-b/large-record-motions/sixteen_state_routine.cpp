@@ -8,7 +8,7 @@ namespace {
 
 enum HandlerState { state_3 = 3, state_11 = 11, state_count = 16 };
 enum StateCode { code_2 = 2, code_18 = 18, code_22 = 22, code_113 = 113 };
-constexpr int kind_active_3 = ActorFlag::active | ActorFlag::flag_0x02,
+constexpr int kind_active_3 = ActorFlag::bit_0x01 | ActorFlag::flag_0x02,
               kind_active_bit_3 = 8;  // in its kind/active byte
 
 constexpr Table<u32> state_table{0x80109C7C};

@@ -123,7 +123,7 @@ Answer follow_142() {
         IF (self->flag_29(), AND(0x80114370, 5, self->input_or_turn() > input_limit)) {
             BLOCK(0x80114384, 13);
             s0 = vertical_start;
-            self->kind_active_byte() = ActorFlag::active | ActorFlag::flag_0x02;
+            self->kind_active_byte() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
             self->half_172() = value_172;
             self->step() = 0;
             self->vertical_speed() = vertical_start;
