@@ -115,7 +115,7 @@ Answer trigger_check(Ref<MainActor> main) {
     }
 }
 
-/// The last step of every frame.
+/// The last link of the per-frame chain, which every entry point of the chain reaches.
 Answer limits_and_trigger_step() {
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<MainActor> main{s0};

@@ -12,7 +12,7 @@ enum FinalStep { calling_8006FB0C, starting_descriptor, awaiting_255 };
 constexpr Table<u32> phase_table{0x8010982C};
 constexpr Address final_descriptor = 0x8013C5E0;
 constexpr int wait_entry = 36, wait_frames = 20, hand_over_entry = 25, hold_entry = 35;
-constexpr int ref_z_bound = 9500, hand_over_move = 100, result_record_heading = 1024;
+constexpr int ref_z_bound = 9500, hand_over_move = 100, result_record_half_56 = 1024;
 
 constexpr Routine set_up{0x80113348}, entry_switch{0x80114178}, move{0x801136A8}, play_first_sequence{0x80113A6C};
 
@@ -79,8 +79,8 @@ Answer run_final_sequence() {
             CALL(resident_8006FB0C(self, progress_800BF80B), 0x80113F20, 10);
             if (result_record != 0) {
                 progress_800BF844 = result_record;
-                result_record->entry_number() = 0;
-                result_record->heading() = result_record_heading;
+                result_record->byte_5E() = 0;
+                result_record->half_56() = result_record_half_56;
                 ++self->phase_step();
             }
         }
@@ -95,7 +95,7 @@ Answer run_final_sequence() {
         }
         WHEN(awaiting_255) {
             BLOCK(0x80113F7C, 4);
-            if (self->sequence_progress() == SequenceStatus::finished) {
+            if (self->sequence_progress() == descriptor_completed) {
                 BLOCK(0x80113F8C, 1);
                 self->main_state() = main_state_end;
             }
@@ -132,14 +132,15 @@ Answer run() {
             CALL(resident_800518FC(self), 0x80113FB8);
         }
         BLOCK(0x80113FB8, 4);
-        self->release_byte() = 0;
+        self->byte_2B() = 0;
         self->obstacle_bits() = 0;
         self->flag_29() = 0;
         return done();
     }
 }
 
-/// Other code holds it. In the move and first-sequence phases it is handed over to its first sequence at once.
+/// Main state 2, set from outside these routines. In the move and first-sequence phases it is handed over to its
+/// first sequence at once.
 Answer held() {
     constexpr Int reference_z{v1};
 

@@ -14,7 +14,7 @@ struct Mover : Actor {
     FIELD(s16, run_countdown, 0x40)   // the same, as the movement phase counts a run down
     FIELD(s16, hold_countdown, 0x40)  // the same, as the first sequence counts its hold down
     FIELD(s16, hop_countdown, 0x42)
-    FIELD(u8, current_entry, 0x46)  // the entry number that the entry switch last selected
+    FIELD(u8, current_entry, 0x46)  // the current entry number, which the entry switch compares with n
     FIELD(s16, y_speed, 0x4A)       // in 1/256 units per frame
     FIELD(s16, reference_sum, 0x4E)
     FIELD(s16, y_acceleration, 0x50)  // added to the y speed
@@ -29,6 +29,9 @@ enum Phase { choosing, waiting, moving, first_sequence, final_sequence, phase_co
 enum MainState : u8 { main_state_set_up, main_state_run, main_state_held, main_state_end };
 
 inline constexpr int start_speed = 6656, y_acceleration_value = 896;
+/// What +0x70 reads once a descriptor that resident_80040D68 started has completed; code outside these routines
+/// writes it.
+inline constexpr u8 descriptor_completed = 255;
 
 /// The set form and the clear form of the flag bits +0x0B.
 inline void set_flags_0B(Ptr<Mover> self) { self->flags_0B() = (self->flags_0B() & 0xC0) | 0x80; }

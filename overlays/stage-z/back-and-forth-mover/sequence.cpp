@@ -56,7 +56,7 @@ Answer play_first_sequence() {
             goto advance;
         }
         CASE(0x80113B84, 4) {
-            if (self->sequence_progress() != SequenceStatus::finished) goto finish;
+            if (self->sequence_progress() != descriptor_completed) goto finish;
             BLOCK(0x80113B94, 4);
             if (progress_800BF91D != 0) {
                 BLOCK(0x80113BAC, 1);
@@ -71,7 +71,7 @@ Answer play_first_sequence() {
             goto advance;
         }
         CASE(0x80113BD0, 4) {
-            if (self->sequence_progress() != SequenceStatus::finished) goto finish;
+            if (self->sequence_progress() != descriptor_completed) goto finish;
             BLOCK(0x80113BE0, 8);
             self->byte_0C() = byte_0C_9;
             self->reference_sum() = reference_sum();

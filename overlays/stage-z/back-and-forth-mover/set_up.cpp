@@ -37,7 +37,7 @@ Answer set_up() {
         self->half_84() = 128;
         self->kind_active_byte() = one;
         self->half_86() = 224;
-        self->release_byte() = 0;
+        self->byte_2B() = 0;
         self->flag_29() = 0;
         self->half_54() = 0;
         self->current_entry() = first_entry;
