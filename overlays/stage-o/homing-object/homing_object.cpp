@@ -43,7 +43,7 @@ constexpr Routine turn_toward_reference{0x8011836C};
 
 constexpr Ref<HomingObject> self{s1};
 constexpr Ref<MainActor> main{s0};
-/// The main state that its stores give: running at set-up and while it speeds up (the set-up's byte +0x0D and the
+/// The main state that its stores give: 1 (run) at set-up and while it accelerates (the set-up's byte +0x0D and the
 /// kind/active byte at full speed, both 1, come from it too), 2 in the position test and the hold, for the fifth
 /// counted press.
 constexpr Int stored_state{s2};

@@ -1,7 +1,7 @@
 // The multi-phase object's turn-and-fire moves: it turns to face along its axis or against it, whichever
-// resident_turn_direction selects for the direction of the reference point, waits for its trigger, fires a child, and
-// waits out a timer before it returns to sub-state 0. When the main actor is near while it waits, it abandons the move
-// for the contact response.
+// resident_turn_direction selects for the direction of the reference position, waits for its trigger, fires a child,
+// and waits out a timer before it returns to sub-state 0. When the main actor is near while it waits, it abandons the
+// move for the contact response.
 #include "game/stage-h/state_actor.h"
 #include "game/stage-o/routines.h"
 #include "game/state_driver.h"

@@ -32,8 +32,8 @@ struct EventTarget : Actor {
 };
 
 enum DirectorState : u8 { set_up, follow, event, countdown };
-/// Values of event_byte in the event state: 1 runs the follow step with the event record at 0x1F800248, 2 and above
-/// aim the view.
+/// Values of event_byte in the event state: 1 has 0x8010D108 steer the view by the event record at 0x1F800248, 2 and
+/// above aim the view.
 enum EventMode : u8 { event_0, event_1 };
 
 constexpr u8 bit_7 = 0x80, bit_0 = 0x01;
@@ -138,7 +138,7 @@ Answer run_view_director() {
         BLOCK(0x8010D49C, 4);
         CALL(run_follow_step(self, event_record_248_ptr, 0), 0x8010D4AC, 5);
         reference_record = event_record_24C_ptr;
-        // The resident call finds a2 as the follow step left it.
+        // The resident call finds a2 as 0x8010D108 left it.
         CALL(resident_8006E3F4(self, reference_record->position()), 0x8010D4C0, 2);
         goto clamp_test;
     aim_view:

@@ -8,7 +8,7 @@ constexpr Address proximity_test = 0x8010DC20, choose_state = 0x8010DD0C, reside
                   resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, spawn_ballistic_object = 0x80118268,
                   spawn_homing_object = 0x80118A44;
-constexpr Place byte_00 = self.u8(0), sub_state = self.u8(5), step = self.u8(6), repeat_count = self.u8(7),
+constexpr Place kind_active_byte = self.u8(0), sub_state = self.u8(5), step = self.u8(6), repeat_count = self.u8(7),
                 timer = self.u16(0x40), heading = self.u16(0x56), axis_angle = self.u16(0x60),
                 move_kind = self.s16(0x64), fire_trigger = self.u8(0x79), turn_side = self.u8(0xBE),
                 trigger_word = trigger_record.u16(2), progress_800BF809 = mem.u8(0x800BF809),
@@ -25,7 +25,7 @@ const Values tables{
 const Values scene = tables + Values{{self.u32(0x38), trigger_record}, {sub_state, 6}, {ref_x, -5}, {ref_z, 700}};
 
 /// The contact response: sub-state 1 and step 1, with the repeats cleared.
-const Values contact_response{{byte_00, 2}, {sub_state, 1}, {step, 1}, {repeat_count, 0}};
+const Values contact_response{{kind_active_byte, 2}, {sub_state, 1}, {step, 1}, {repeat_count, 0}};
 const Calls contact_calls{{resident_80041768, self, 3, 4}, {choose_state, self}};
 
 const Calls side_choice{{resident_800782B0, self + 0x2C, -5, 700}, {resident_turn_direction, -32768, -2, 0}};

@@ -66,7 +66,7 @@ TEST(ViewDirector, SetsUpAndFollowsInOneRun) {
          });
 }
 
-TEST(ViewDirector, FollowSkipsTheStepsItIsToldTo) {
+TEST(ViewDirector, FollowSkipsTheCallsItIsToldTo) {
     const Values following_state{
         {director_state, 1}, {self.u32(0x28), 0x10000}, {self.s32(0x34), 0x20000}, {view_record_word_44, 0x50000}};
     play({"stage-o-04", 0x8010D2D8, {self}, scene + following_state},
@@ -117,7 +117,7 @@ TEST(ViewDirector, AimsWhileTheEventLasts) {
                     {clamp_flag, 2},
                     {view_y, -4976},
                     {clamped_y, -4976}})},
-             {"event 1 runs the follow step with the record at 0x1F800248",
+             {"event 1 steers the view by the record at 0x1F800248",
               {event_byte, 1},
               {},
               {{run_follow_step, self, record_248, 0}, {resident_8006E3F4, self, record_24C + 0x2C}},
