@@ -167,7 +167,7 @@ Answer attached_parts_behaviour() {
         BLOCK(0x801146BC, 6);
         self->main_state() = one;
         self->byte_0B() = 0;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         CALL(make_one_part(self, 0), 0x801146D4, 7);
         self->part_count_46() = one;
         self->half_BC() = fixed_one;

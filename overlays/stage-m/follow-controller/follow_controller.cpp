@@ -132,7 +132,7 @@ Answer run_follow_controller() {
         BLOCK(0x8010C280, 4);
         if (progress_800BF841 == 0) goto choose_again;
         BLOCK(0x8010C290, 2);
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         progress_800BF841 = 0;
     choose_again:
         JOIN(0x8010C298, 1);

@@ -9,7 +9,7 @@ constexpr Address move_follow_point = 0x8010BE80, resident_8006E3F4 = 0x8006E3F4
 constexpr Place follow_state = self.u8(3), setting_half = self.s16(0x26), heading = self.u16(0x56),
                 flag_byte = self.u8(0x64), settle_countdown = self.u16(0x68), byte_2A = mem.u8(0x800E7EAA),
                 follow_mode_byte = mem.u8(0x1F800246), progress_800BF821 = mem.u8(0x800BF821),
-                follow_distance_half = mem.s16(0x1F8000EE), hold_flag_byte = mem.u8(0x800BF809),
+                follow_distance_half = mem.s16(0x1F8000EE), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF841 = mem.u8(0x800BF841);
 
 const Values close_setting{{progress_800BF821, 0}, {follow_distance_half, -1300}, {setting_half, -256}};
@@ -62,18 +62,18 @@ TEST(FollowController, ChoosesFollowsAndSettles) {
               {},
               only({close_setting, {settle_countdown, 0xFFFF}})},
              {"settled, back to choosing",
-              {{follow_state, 3}, {settle_countdown, 1}, {hold_flag_byte, 1}},
+              {{follow_state, 3}, {settle_countdown, 1}, {progress_800BF809, 1}},
               {},
               {},
               only({close_setting, {settle_countdown, 0}, {follow_state, 1}})},
              {"settled, clears both progress bytes",
-              {{follow_state, 3}, {settle_countdown, 1}, {hold_flag_byte, 1}, {progress_800BF841, 4}},
+              {{follow_state, 3}, {settle_countdown, 1}, {progress_800BF809, 1}, {progress_800BF841, 4}},
               {},
               {},
               only({close_setting,
                     {settle_countdown, 0},
                     {follow_state, 1},
-                    {hold_flag_byte, 0},
+                    {progress_800BF809, 0},
                     {progress_800BF841, 0}})},
              {"no state 4", {follow_state, 4}, {}, {}, only()},
          });
@@ -95,9 +95,9 @@ TEST(FollowController, StageM13EntersTheEndOfTheSettlingAtItsStub) {
     play({"stage-m-13",
           0x8010C290,
           {},
-          {{s0, self}, {a1, 1}, {stack.u32(20), back}, {byte_2A, 20}, {hold_flag_byte, 1}, {progress_800BF841, 4}}},
+          {{s0, self}, {a1, 1}, {stack.u32(20), back}, {byte_2A, 20}, {progress_800BF809, 1}, {progress_800BF841, 4}}},
          {{.name = "the progress bytes' clear and the close setting",
-           .holds = only({close_setting, {follow_state, 1}, {hold_flag_byte, 0}, {progress_800BF841, 0}}),
+           .holds = only({close_setting, {follow_state, 1}, {progress_800BF809, 0}, {progress_800BF841, 0}}),
            .exit = back}});
 }
 

@@ -61,7 +61,7 @@ TEST(AgeingEntries, TheLastEntryIsSpentAfterElevenToTwentyTwoRuns) {
             machine.call(age_entries, self);
             ++runs;
         }
-        // The run after the last spending ends the effect; the one after that gives it back.
+        // The run after the last spending ends the effect; the one after that releases it.
         EXPECT_EQ(runs, draw ? 12 : 23);
         EXPECT_EQ(machine.count(resident_8002B278), 0u);
         machine.call(age_entries, self);
