@@ -769,8 +769,9 @@ struct PathActor : Actor {
 };
 
 /// The effect record of most stages: an actor's head, and, where a stage moves it so, a whole-unit position at +0x2C.
-/// Records that are no effects share its layout (stage L's follower and the object record of its model drawers); stage
-/// E's small objects keep an actor's 16.16 halves instead, and declare the ones they use themselves.
+/// Records that are no effects share its layout (stage L's follower); stage L's model drawers declare their object
+/// record's halves themselves, and stage E's small objects keep an actor's 16.16 halves instead, and declare the ones
+/// they use themselves.
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // many behaviours set it on each running frame

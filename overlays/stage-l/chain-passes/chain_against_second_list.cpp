@@ -33,12 +33,13 @@ Answer chain_against_second_list() {
             JOIN(0x8010A104, 5);
             if ((chain->flags() & ActorFlag::takes_part) == 0) goto next_chain;
             BLOCK(0x8010A118, 4);
-            if (chain->byte_2B() != 0) goto next_chain;
+            if (chain->direction_byte() != 0) goto next_chain;
             BLOCK(0x8010A128, 7);
             if (!begin_list_a(entry, lists_1)) goto next_chain;
             do {
                 BLOCK(0x8010A144, 9);
-                if (!take_active(entry, object)) goto next_object;
+                take_next(entry, object);
+                if ((object->flags() & ActorFlag::takes_part) == 0) goto next_object;
                 BLOCK(0x8010A168, 4);
                 kind = object->kind();
                 if (kind == kind_18) goto hand_on;

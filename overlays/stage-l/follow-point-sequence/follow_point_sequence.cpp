@@ -24,7 +24,8 @@ struct FollowSequence : Actor {
 };
 
 enum Phase : u8 { prepare, wait_for_mode, follow, pause, path, hold, phase_count };
-/// Values of follow_mode_byte: 1 runs the follow routine; 2 and above only resident_8006E3F4.
+/// Values of follow_mode_byte: 1 runs the follow routine; 2 and above go on to the floor check and
+/// resident_8006E3F4 without it.
 enum FollowMode : u8 { mode_0, follow_routine };
 
 /// Values of the sequence word that this sequence reads and writes.
@@ -131,7 +132,7 @@ Answer run_follow_point_sequence() {
             main->main_state() = start_main_state;
             main->state() = start_state;
             main->sub_state() = 0;
-            main->step() = 0;
+            main->byte_07() = 0;
             main->byte_2A() = places->place(start_place)->byte_06() & byte_2A_mask;
             CALL(resident_object_change_state(main, changed_state, changed_state_a2), 0x8010B9B0, 5);
             main->heading() = start_heading;

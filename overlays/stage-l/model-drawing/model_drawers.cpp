@@ -9,10 +9,13 @@ namespace {
 
 using namespace effects;
 
-/// The object record, in the effect record's layout: it keeps its position and angles as halves, not as the 16.16
-/// words of other actors.
-struct DrawnRecord : EffectActor {
+/// The object record: it keeps its position and angles as halves, not as the 16.16 words of other actors.
+struct DrawnRecord : Record {
     FIELD(u8, timer, 0x07)
+    NESTED(ShortVector, position, 0x2C)  // x, y, z; the drawers read x and z
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, z, 0x30)
+    FIELD(s16, half_32, 0x32)       // passed on to resident_80027768
     FIELD(u32, frame_string, 0x3C)  // the current byte of the frame string; 0 draws nothing
     FIELD(u32, next_frame, 0x40)
     NESTED(ShortVector, angle_block, 0x48)
