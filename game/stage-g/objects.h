@@ -68,11 +68,12 @@ struct Marker {
     enum : u8 { handed = 2, awaited = 255 };
 };
 
-/// Values of Actor::main_state for the class drivers.
-enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending };
+/// Values of Actor::main_state for the class drivers; class_end_step is 3 where a class calls it the end step.
+enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending, class_end_step = 3 };
 
-/// The flag byte's value that starts a triggered sequence; its bit 1 alone holds a roaming object still.
-inline constexpr u8 triggered = 3, hold_still = 2;
+/// The flag byte's value that starts a triggered sequence, and the same value where a class gives it no name; its bit
+/// 1 (value 2), which the placed objects' roaming steps test: clear, a waiting object starts roaming, set, it stops.
+inline constexpr u8 triggered = 3, flag_byte_3 = 3, flag_bit_1 = 2;
 
 /// The linked record: the record that resident_8006FB0C gives one class for a number, which that class keeps in
 /// linked_record_ptr and which other routines look up and mark found, mark, and place.

@@ -80,8 +80,8 @@ Answer claim_when_facing() {
         ENTRY(0x801128BC, 4);
         if ((v0 = object_gate_byte) != 0) goto finish;
         BLOCK(0x801128CC, 5);
-        v0 = ActorFlag::flag_0x02;
-        if (other->flags() & ActorFlag::flag_0x02) goto finish;
+        v0 = ActorFlag::kept_out;
+        if (other->flags() & ActorFlag::kept_out) goto finish;
         BLOCK(0x801128E0, 7);
         d = fine_angle_difference(angle, u16(record->heading()));
         if (d >= 0) goto compare;

@@ -17,9 +17,9 @@ constexpr Cell<u32> resource_word_20 = resource_ptr_table[20], resource_word_21 
 constexpr int value_15 = 15, value_16 = 16;
 constexpr int call_80051B04_a1 = 27, call_80041768_a2 = 8;
 
-/// Waits, while resident_8007778C passes it and object_gate_byte is 0, for the trigger, and then plays the sequence:
-/// done(true) on the run that the sequence finishes. The caller's block holds the test for waiting: RUN(first, first +
-/// 0x74, ...).
+/// Waits, while resident_8007778C passes it and object_gate_byte is 0, for its flag byte to read 3, and then plays the
+/// sequence: done(true) on the run that the sequence finishes. The caller's block holds the test for waiting:
+/// RUN(first, first + 0x74, ...).
 Answer standing_steps(Ref<PlacedObject> self, Int state) {
     SECTION(0x00) {
         if (state == waiting) goto wait;
@@ -36,7 +36,7 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
         CALL(resident_80076D68(self), 0x28, 5);
         if (object_gate_byte) return done(false);
         BLOCK(0x3C, 4);
-        if (self->flag_byte() != triggered) return done(false);
+        if (self->flag_byte() != flag_byte_3) return done(false);
         BLOCK(0x4C, 3);
         CALL(resident_80042354(1, 1), 0x58, 5);
         {
@@ -224,14 +224,14 @@ Answer roaming_steps_body() {
         CALL(resident_80076D68(self), 0x8011D3F4, 5);
         if (object_gate_byte) goto leave;
         BLOCK(0x8011D408, 4);
-        if (self->flag_byte() & hold_still) goto check_trigger;
+        if (self->flag_byte() & flag_bit_1) goto check_sequence;
         BLOCK(0x8011D418, 5);
         self->kind_active_byte() = kind_active_roaming;
         self->sub_state() = 0;
         self->state() = roaming;
-    check_trigger:
+    check_sequence:
         JOIN(0x8011D42C, 4);
-        if (self->flag_byte() != triggered) goto leave;
+        if (self->flag_byte() != flag_byte_3) goto leave;
         BLOCK(0x8011D43C, 3);
         CALL(resident_80042354(1, 1), 0x8011D448, 5);
         {
@@ -255,7 +255,7 @@ Answer roaming_steps_body() {
         if (v0 == 0) goto leave;
         BLOCK(0x8011D484, 2);
         CALL(resident_80076D68(self), 0x8011D48C, 4);
-        if (self->flag_byte() & hold_still) goto stop;
+        if (self->flag_byte() & flag_bit_1) goto stop;
         BLOCK(0x8011D49C, 5);
         if (!object_gate_byte) goto roam;
     stop:

@@ -1,5 +1,5 @@
 // Stage G's placed objects: made from the placement lists of overlay data, each stands at its entry's point or roams
-// about it, and plays a sequence when it is triggered. Its placement entry is its parameter record.
+// about it, and plays a sequence once its flag byte reads 3. Its placement entry is its parameter record.
 #pragma once
 
 #include "game/resources.h"

@@ -106,7 +106,7 @@ Answer run() {
             CALL(resident_800518FC(self), 0x8011E64C, 2);
             self->flag_byte() = 0;
         }
-        WHEN(class_ending) {
+        WHEN(class_end_step) {
             BLOCK(0x8011E654, 2);
             CALL(resident_8007A624(self), 0x8011E65C);
         }

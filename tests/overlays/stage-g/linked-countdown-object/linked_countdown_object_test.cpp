@@ -42,7 +42,7 @@ TEST(LinkedCountdownObject, SetsUpItsLinkAndByte7AAndRunsTheHandler) {
               only({flag_byte, 0})},
              {"running, +0x01 clear", {{life, 1}, {flag_byte, 3}}, {}, {{handler, self}}, only({flag_byte, 0})},
              {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycle 3: resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"above that, idle", {{life, 4}, {flag_byte, 3}}, {}, {}, only()},
          });
 }
