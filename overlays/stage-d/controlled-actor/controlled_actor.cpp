@@ -6,8 +6,9 @@
 namespace stage_d::controlled_actor {
 namespace {
 
-/// The halfwords inside the record that spawned the actor, which the actor keeps up to date.
-struct ControlBlock : Record {
+/// The controlling block: halfwords inside the record of the routine that created the actor, which the actor keeps in
+/// step with itself.
+struct ControllingBlock : Record {
     FIELD(s16, base_x, 0x00)
     FIELD(s16, base_y, 0x02)
     FIELD(s16, half_06, 0x06)  // the set-ups write the actor's x half here
@@ -28,7 +29,7 @@ struct LinkedRecord : Record {
 };
 
 struct ControlledActor : Actor {
-    FIELD(Ptr<ControlBlock>, block, 0x10)
+    FIELD(Ptr<ControllingBlock>, block, 0x10)
     FIELD(u8, sub_state_05, 0x05)  // the sub-state of states 1 and 2
     FIELD(u8, byte_08, 0x08)
     FIELD(u8, contact_result, 0x2B)  // 0 none, else 2 or 4: what func_801141C8 left
@@ -54,7 +55,7 @@ constexpr s32 finishing_a0 = 40, finishing_8004ED94_a0 = 45, variant_0_finish_a0
 
 /// The variant 0 actor's idle timer: once it runs out it is reloaded at random, and block +0x14 takes a random negative
 /// value.
-Answer idle_timer_step(Ptr<ControlBlock> block) {
+Answer idle_timer_step(Ptr<ControllingBlock> block) {
     constexpr Int first{s0};
 
     SECTION(0) {
@@ -74,7 +75,7 @@ Answer idle_timer_step(Ptr<ControlBlock> block) {
 }
 
 /// After func_801141C8 the contact result in +0x2B rewrites block +0x14 and, for variant 1, the block's angle +0x0E.
-Answer contact_step(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
+Answer contact_step(Ptr<ControlledActor> self, Ptr<ControllingBlock> block) {
     constexpr Int variant{v1}, kind{a0}, angle{v0};
 
     SECTION(0) {
@@ -134,7 +135,7 @@ Answer contact_step(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ControlledActor> self{s1};
-    constexpr Ref<ControlBlock> block{s2}, reloaded_block{s0};
+    constexpr Ref<ControllingBlock> block{s2}, reloaded_block{s0};
     constexpr Ref<LinkedRecord> linked{v1};
     constexpr Int main_state{s0}, variant{v0}, sub_state{v1};
     constexpr Var<s16> left{v1};  // the count of sub-state 1, read once
