@@ -65,7 +65,7 @@ enum ModeLevel : u16 { mode_level_2 = 2, mode_level_4 = 4 };
 
 // ---- spawn lists ----
 
-/// List 0, which the set-up spawns. Its actors are not registered as children.
+/// List 0, which the set-up spawns. The records that it creates are not kept in the owner's table at +0x0C.
 inline constexpr int base_list = 0;
 inline constexpr int list_0 = 0;  // the same, by its number
 inline constexpr int end_of_list = 0xFF;
