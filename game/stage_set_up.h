@@ -15,7 +15,7 @@ struct StageController : Record {
     static constexpr int most_listed = most_children;      // stage H: `spawned_list` holds at most 15 records; stage Z:
                                                            // at most 15 listed records
     static constexpr int most_tracked = most_children;     // stage A: at most 15 tracked records
-    static constexpr int most_kept = most_children;        // stage G: at most 15 records kept in the spawned list
+    static constexpr int most_kept = most_children;        // stage G: at most 15 spawned records kept
     FIELD(u8, list_number, 0x03)                           // stages B, G, L, R, S and Z: the spawn list number
     // stage E: the spawn table index that the respawn uses; stage H: the index of the spawn table walked while running
     FIELD(u8, spawn_table_index, 0x03)
