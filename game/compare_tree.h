@@ -22,7 +22,7 @@ inline Answer pass_tree_of_three(Int value) {
     }
 }
 
-/// A switch over 0 to 3, such as the life cycle: RUN(first, first + 0x2C, ...).
+/// A switch over 0 to 3: RUN(first, first + 0x2C, ...).
 inline Answer pass_tree_of_four(Int value) {
     SECTION(0) {
         RUN(0x00, 0x24, pass_tree_of_three(value));
@@ -267,8 +267,8 @@ inline Answer pass_byte_tree_of_two(Int value) {
     }
 }
 
-/// A switch over 0, 1 and 3 of an unsigned byte, such as a life cycle without a case for 2, which sets 2 and above
-/// apart first: RUN(first, first + 0x28, ...).
+/// A switch over 0, 1 and 3 of an unsigned byte, without a case for 2, which sets 2 and above apart first:
+/// RUN(first, first + 0x28, ...).
 inline Answer pass_byte_tree_of_zero_one_three(Int value) {
     SECTION(0) {
         PASS(0x00, 3, value != 1);

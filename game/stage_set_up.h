@@ -15,7 +15,7 @@ struct StageController : Record {
     static constexpr int most_listed = most_children;      // stage H: `spawned_list` holds at most 15 records; stage Z:
                                                            // at most 15 listed records
     static constexpr int most_tracked = most_children;     // stage A: at most 15 tracked records
-    static constexpr int most_kept = most_children;        // stage G: at most 15 records kept in the spawned list
+    static constexpr int most_kept = most_children;        // stage G: at most 15 spawned records kept
     FIELD(u8, list_number, 0x03)                           // stages B, G, L, R, S and Z: the spawn list number
     // stage E: the spawn table index that the respawn uses; stage H: the index of the spawn table walked while running
     FIELD(u8, spawn_table_index, 0x03)
@@ -65,9 +65,9 @@ enum ModeLevel : u16 { mode_level_2 = 2, mode_level_4 = 4 };
 
 // ---- spawn lists ----
 
-/// List 0, which the set-up spawns. Its actors are not registered as children.
-inline constexpr int base_list = 0;
-inline constexpr int list_0 = 0;  // the same, by its number
+/// List 0, which the set-up spawns. The records that it creates are not kept in the owner's table at +0x0C.
+inline constexpr int list_0 = 0;
+inline constexpr int base_list = list_0;  // stage B: the base list, which registers no children
 inline constexpr int end_of_list = 0xFF;
 
 /// SpawnEntry::gate: skip the entry while the area bit is set, or while progress_800BF873 is nonzero.
@@ -103,8 +103,8 @@ using SpawnRecord = SpawnEntry;  // stage B: `spawn_record`
 /// How a spawner counts a newly listed record: most read the count again for the store of the count plus one.
 enum CountRead { count_read_twice, count_read_once };
 
-/// Creates the entry's record where the entry puts it, and lists it in the owner's table at +0x0C unless the list is
-/// the base one: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor.
+/// Creates the entry's record where the entry puts it, and keeps it in the owner's table at +0x0C unless the list is
+/// list 0: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor.
 inline Answer create_from_entry(Ref<StageController> owner, Int list_number, Cursor<SpawnEntry> entry,
                                 Ref<Actor> actor = Ref<Actor>{a0}, CountRead count_read = count_read_twice) {
     SECTION(0) {
@@ -118,7 +118,7 @@ inline Answer create_from_entry(Ref<StageController> owner, Int list_number, Cur
         actor_presets::clear_halves_54_to_58(actor);
         actor->byte_03() = entry->byte_03();
         actor->behaviour() = entry->behaviour();
-        if (list_number != base_list) {
+        if (list_number != list_0) {
             BLOCK(0x70, 9);
             if (count_read == count_read_once) {
                 const s16 count = owner->spawned_count();

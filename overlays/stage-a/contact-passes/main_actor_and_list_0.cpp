@@ -60,7 +60,7 @@ Answer turn_then_call_80022D08(Ptr<MainActor> acting_record, Ptr<ListObject> obj
     SECTION(0) {
         CALL(measure_object_turn(object), 0x00, 10);
         store_turn_direction(object->turn_code(), answer);
-        CALL(report_contact_at_angle(acting_record, object, 0), 0x28, 2);
+        CALL(angle_then_resident_80022D08(acting_record, object, 0), 0x28, 2);
         return done();
     }
 }
@@ -125,7 +125,7 @@ Answer main_actor_meets_list_0() {
                 if (verdict() == no_touch) goto next;
                 if (verdict() == states_only) goto set_bytes_to_2;
                 BLOCK(0x8010E628, 8);
-                CALL(report_contact_at_angle(acting_record, object, 0), 0x8010E648, 2);
+                CALL(angle_then_resident_80022D08(acting_record, object, 0), 0x8010E648, 2);
                 object->flags() = ActorFlag::flag_0x02;
                 goto retire;
             }
@@ -188,7 +188,7 @@ Answer touch_and_retire() {
         if (verdict() == no_touch) goto finish;
         if (verdict() == call_80022D08) {
             BLOCK(0x8010F658, 9);
-            CALL(report_contact_at_angle(acting_record, object, 0), 0x8010F67C, 1);
+            CALL(angle_then_resident_80022D08(acting_record, object, 0), 0x8010F67C, 1);
         }
         JOIN(0x8010F680, 4);
         v0 = Life::state_2;  // on both ways in, the object's state bytes are stored from it

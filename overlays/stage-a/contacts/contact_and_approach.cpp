@@ -174,7 +174,7 @@ Answer contact_and_approach_handler(Routine classify) {
         if (!passed()) goto finish;
         JOIN(0x8010C8C8, 1);
         JOIN(0x8010C8CC, 8);
-        CALL(report_contact_at_angle(acting_record, object, 0), 0x8010C8EC);
+        CALL(angle_then_resident_80022D08(acting_record, object, 0), 0x8010C8EC);
     finish:
         BLOCK(0x8010C8EC, 8);
         return frame.ret();

@@ -73,7 +73,7 @@ Answer meet_from_larger_y() {
         }
         JOIN(0x8010CD34, 1);
         JOIN(0x8010CD38, 7);
-        CALL(report_contact_at_angle(acting_record, nullptr, 1), 0x8010CD54, 1);
+        CALL(angle_then_resident_80022D08(acting_record, nullptr, 1), 0x8010CD54, 1);
         return done();
     }
 }
@@ -125,7 +125,7 @@ Answer touch_platform() {
             reported = nullptr;
         report:
             JOIN(0x8010CC30, 4);
-            CALL(report_contact_at_angle(acting_record, reported, 1), 0x8010CC40, 2);
+            CALL(angle_then_resident_80022D08(acting_record, reported, 1), 0x8010CC40, 2);
             result = point_or_side_push_out;
             goto finish;
         }

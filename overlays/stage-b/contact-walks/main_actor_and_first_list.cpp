@@ -72,7 +72,7 @@ Answer enter_state_0(Ptr<MainActor> record_a, Ref<Actor> record_b, u32 last_coun
         CALL(resident_8001F830(record_a, record_b), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
-        CALL(report_contact_at_angle(record_a, nullptr, 1), 0x8010F430, 2);
+        CALL(angle_then_resident_80022D08(record_a, nullptr, 1), 0x8010F430, 2);
         IF (answer, AND(0x8010F438, 5, !(record_a->flags_177() & blocking_bit)),
             AND(0x8010F44C, 5, record_a->status() & state_gate_bits)) {
             BLOCK(0x8010F460, last_count);
@@ -106,7 +106,7 @@ Answer call_80022D08_and_mark() {
         CALL(resident_80022F04(main_actor_record, walked), 0x8010F548, 2);
         if (!answer) return done();
         BLOCK(0x8010F550, 8);
-        CALL(report_contact_at_angle(main_actor_record, walked, 0), 0x8010F570, 2);
+        CALL(angle_then_resident_80022D08(main_actor_record, walked, 0), 0x8010F570, 2);
         walked->contact_mark() = 1;
         return done();
     }
@@ -163,7 +163,7 @@ Answer call_80022D08_on_answer_2() {
         CALL(resident_8001F054(main_actor_record, walked), 0x8010F6CC, 3);
         IF (answer == answer_2, AND(0x8010F6D8, 5, !contacts_stopped(main_actor_record))) {
             BLOCK(0x8010F6EC, 7);
-            CALL(report_contact_at_angle(main_actor_record, walked, 1), 0x8010F708, 2);
+            CALL(angle_then_resident_80022D08(main_actor_record, walked, 1), 0x8010F708, 2);
         }
         return done();
     }

@@ -248,7 +248,7 @@ Answer meet_point_linking_object() {
             RUN(0x8010B948, 0x8010B9A8, touch_point(moving_record, linked, linked_margins, dx, dz));
             IF (passed(), AND(0x8010B9B0, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010B9C0, 8);
-                CALL(report_contact_at_angle(moving_record, object, 0), 0x8010B9E0, 2);
+                CALL(angle_then_resident_80022D08(moving_record, object, 0), 0x8010B9E0, 2);
             }
         }
         BLOCK(0x8010B9F8, 8);

@@ -98,7 +98,7 @@ Answer mark_both() {
             a0 = first;  // set on either way, as the game does
             if (contact) {
                 BLOCK(0x80111150, 8);
-                CALL(report_contact_at_angle(first, second, 0), 0x80111170, 2);
+                CALL(angle_then_resident_80022D08(first, second, 0), 0x80111170, 2);
                 v0 = 1;
                 second->flag_byte() = v0;
             }
@@ -158,7 +158,7 @@ Answer mark_angle_on_answer_2() {
             v0 = first->flag_word() & MainStatus::stops_contacts;
             if (!v0) {
                 BLOCK(0x8011159C, 8);
-                CALL(report_contact_at_angle(first, second, 1), 0x801115BC);
+                CALL(angle_then_resident_80022D08(first, second, 1), 0x801115BC);
             }
         }
         BLOCK(0x801115BC, 5);

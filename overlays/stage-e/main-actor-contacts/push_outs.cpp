@@ -102,7 +102,7 @@ Answer push_out_or_call_8001FF7C() {
         CALL(resident_80058304(actor, 1), 0x8010E2C4, 5);
         if (progress_800BFAD6 != 0) goto finish;
         BLOCK(0x8010E2D8, 8);
-        CALL(report_contact_at_angle(actor, record_b, 0), 0x8010E2F8, 2);
+        CALL(angle_then_resident_80022D08(actor, record_b, 0), 0x8010E2F8, 2);
         goto finish;
 
     call_8001FF7C:
@@ -140,7 +140,7 @@ Answer push_out_and_turn() {
         JOIN(0x8010E3E8, 4);
         if (record_b->byte_5E() == 0) {
             BLOCK(0x8010E3F8, 9);
-            CALL(report_contact_at_angle(actor, record_b, 1), 0x8010E41C, 2);
+            CALL(angle_then_resident_80022D08(actor, record_b, 1), 0x8010E41C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010E424, 2);
             CALL(resident_80058304(actor, 1), 0x8010E42C, 2);

@@ -30,7 +30,7 @@ Answer set_up_stage() {
         WHEN(set_up) {
             BLOCK(0x8010E0D8, 4);
             self->lifecycle() = running;
-            CALL(spawn_table(self, base_list), 0x8010E0E8, 2);
+            CALL(spawn_table(self, list_0), 0x8010E0E8, 2);
             CALL(animate_palettes(palette_anim_reset), 0x8010E0F0, 2);
             CALL(resident_800752B4(0), 0x8010E0F8, 2);
             CALL(resident_80075D24(call_80075D24_a0), 0x8010E100, 2);

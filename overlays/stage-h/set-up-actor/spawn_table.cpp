@@ -29,7 +29,7 @@ Answer spawn_table(Table<u32> spawn_table_list) {
         s3 = progress_flags;
         do {
             JOIN(0x8010DE3C, 2);
-            IF (table_index != base_list,
+            IF (table_index != list_0,
                 AND(0x8010DE44, 5, set_up_record->spawned_count() >= StageSetUpActor::most_listed))
                 goto next;
             BLOCK(0x8010DE58, 4);

@@ -32,7 +32,7 @@ Answer spawner_state_machine() {
         WHEN(Life::set_up) {
             BLOCK(0x8010A340, 4);
             self->main_state() = Life::running;
-            CALL(spawn_table(self, base_list), 0x8010A350, 2);
+            CALL(spawn_table(self, list_0), 0x8010A350, 2);
             CALL(resident_800752B4(0), 0x8010A358, 2);
             CALL(resident_80075D24(value_1FFF), 0x8010A360, 2);
         }

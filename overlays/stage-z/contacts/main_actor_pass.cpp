@@ -176,7 +176,7 @@ Answer put_other_into_state_2(Ref<MainActor> acting) {
         CALL(resident_80022F04(acting, other), 0x08, 2);
         IF (!answer, OR(0x10, 5, has_mask_6(acting))) return done();
         BLOCK(0x24, 8);
-        CALL(report_contact_at_angle(acting, nullptr, 1), 0x44, 3);
+        CALL(angle_then_resident_80022D08(acting, nullptr, 1), 0x44, 3);
         CALL(resident_80058304(acting, 0), 0x50, 5);
         put_record_into_state_2(other, 0);
         return done();

@@ -162,7 +162,7 @@ Answer interaction_body() {
             CALL(resident_8001F830(main, object), 0x8010B580, 2);
             IF (answer, AND(0x8010B588, 4, !progress_800BFAD6)) {
                 BLOCK(0x8010B598, 8);
-                CALL(report_contact_at_angle(main, object, 0), 0x8010B5B8, 2);
+                CALL(angle_then_resident_80022D08(main, object, 0), 0x8010B5B8, 2);
             }
             goto finish;
         }

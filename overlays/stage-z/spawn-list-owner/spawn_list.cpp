@@ -54,7 +54,7 @@ Answer spawn_list() {
         IF (gate == unless_area_bit, AND(0x80111BD0, 8, stage_objects::area_bit_set())) goto step_past;
         IF (AT(0x80111BF0, 3, gate == unless_progress_800BF873), AND(0x80111BFC, 5, progress_800BF873 != 0))
             goto step_past;
-        IF (AT(0x80111C10, 2, list_number != base_list),
+        IF (AT(0x80111C10, 2, list_number != list_0),
             AND(0x80111C18, 5, owner->listed_count() >= SpawnListOwner::most_listed))
             goto step_past;
         BLOCK(0x80111C2C, 5);

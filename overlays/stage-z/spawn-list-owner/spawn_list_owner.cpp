@@ -33,7 +33,7 @@ Answer run_owner() {
         WHEN(Life::set_up) {
             BLOCK(0x80112074, 3);
             self->main_state() = Life::running;
-            CALL(spawn_list(self, base_list), 0x80112080, 3);
+            CALL(spawn_list(self, list_0), 0x80112080, 3);
             CALL(resident_8004D8D8(resident_8004D8D8_a0, 0), 0x8011208C, 2);
             CALL(build_blended_copies(), 0x80112094, 2);
             CALL(grey_listed_rectangles(), 0x8011209C, 2);
