@@ -9,7 +9,7 @@
 namespace stage_h::record_set_up {
 namespace {
 
-/// The record in a0, an actor_record; of its cells beyond the actor's, only +0x142, which it clears.
+/// The record in a0, an actor_record, with the half at +0x142 that the set-up clears.
 struct SetUpRecord : Actor {
     FIELD(u16, half_142, 0x142)
 };
