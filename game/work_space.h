@@ -71,6 +71,8 @@ inline constexpr Cell<s32> screen_scale_word{0x1F800084};     // stage L's `scre
 inline constexpr Cell<s32> scale_word{0x1F800084};            // stage M's point tests: what resident_800317CC leaves
 inline constexpr Cell<s32> first_scale_value{0x1F800084};     // stage H's effect drawers: the first scale value
 inline constexpr Cell<s32> previous_mac0{0x1F800084};         // stage O's glow ribbon: the previous vertex's MAC0
+/// Stage H's shaded line drawer: SXY1, the screen position of the midpoint (x in the low half, y in the high half).
+inline constexpr Ptr<ScreenPoint> midpoint_on_screen{0x1F800084};
 
 // ---- 0x1F800088 ----
 

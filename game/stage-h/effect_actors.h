@@ -57,6 +57,7 @@ struct SixteenCallEffect : EffectActor {
     FIELD(u8, phase, 0x07)            // the phase sprites: below 12 runs the first pass, below 16 the second
     FIELD(u32, random_word_48, 0x48)  // the first resident_rand result of the set-up, whole
     FIELD(u32, random_word_4C, 0x4C)  // the second
+    TABLE(u32, words_48, 0x48)  // the phase sprites: the words from +0x48, whose address goes to resident_80031AC4
 };
 
 /// The effect that grows and shrinks: an eased value, a ramp, and three accumulators that advance by three rates.
@@ -66,6 +67,7 @@ struct GrowShrinkEffect : EffectActor {
     FIELD(u8, eased, 0x05)  // the dot cloud: times 64, each part of the vector handed to resident_80084520
     FIELD(u8, ramp, 0x06)   // the dot cloud: shifted right 2, the number of points that it projects
     TABLE(u16, accumulator, 0x48)
+    NESTED(ShortVector, vector, 0x48)  // the dot cloud: the record's vector, whose address goes to resident_80085480
     TABLE(s32, rate, 0x54)
 };
 

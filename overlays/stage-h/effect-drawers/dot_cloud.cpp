@@ -46,7 +46,7 @@ Answer draw_dot_cloud() {
             vector->y() = part;
             vector->z() = part;
         }
-        CALL(resident_80085480(self->triple_48(), object_matrix), 0x8011365C, 3);
+        CALL(resident_80085480(self->vector(), object_matrix), 0x8011365C, 3);
         CALL(resident_80084520(object_matrix, vector), 0x80113668, 113);
         place_cloud(self);
         point_count = self->ramp() >> 2;  // up to the 32 points of the shell

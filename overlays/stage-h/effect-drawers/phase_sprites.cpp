@@ -42,7 +42,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
         set_far_colour_black();
         sprite_parameter = 0;
         position = self->position();
-        words_48 = self->triple_48();
+        words_48 = self->words_48();
         phase = self->phase();
         if (u32(phase) >= u32(first_pass_phases)) goto second_pass;
 

@@ -1,5 +1,5 @@
 // The shaded line drawer: a straight line between two 3D points, drawn as two four-point screen lines one pixel
-// apart, whose points take grey levels from a table of sixteen by where the line starts on screen. The drawing mode
+// apart, whose points take grey levels from a table of sixteen by where the line starts on screen. The mode packet
 // is linked ahead of both lines in the same slot.
 #include "game/effects.h"
 
@@ -15,9 +15,6 @@ constexpr s32 line_points = 4, shade_mask = 15, shade_spacing = 4;
 /// The command code, the top byte of colour 0.
 constexpr u32 line_command = 0x5E;
 constexpr s32 mode_a3 = 117;
-
-/// SXY1, the screen position of the midpoint.
-constexpr Ptr<ScreenPoint> midpoint_on_screen{0x1F800084};
 
 /// The sum of two signed halves, halved toward minus infinity; the first is read first.
 s32 halfway(Cell<s16> first, Cell<s16> second) {

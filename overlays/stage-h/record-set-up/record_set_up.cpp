@@ -1,7 +1,7 @@
 // The set-up of a record for the stage: it raises stage_setup_flag, marks the record and hands it to five resident
 // routines, resident_object_change_state with state number 2 among them, and unless the stage's own bit of the
 // progress byte is set, it calls two more and sets the record's main state to 4.
-#include "game/main_actor.h"
+#include "game/actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -9,8 +9,10 @@
 namespace stage_h::record_set_up {
 namespace {
 
-/// The record in a0: an actor_record, in the extended layout that reaches its +0x142.
-using SetUpRecord = MainActor;
+/// The record in a0, an actor_record, with the half at +0x142 that the set-up clears.
+struct SetUpRecord : Actor {
+    FIELD(u16, half_142, 0x142)
+};
 
 constexpr int state_number = 2, call_80042354_a1 = 5;
 constexpr u8 bit_clear_main_state = 4;
