@@ -142,6 +142,7 @@ inline constexpr Cell<u8> boundary_request{0x800BF839};
 inline constexpr Cell<u8> progress_800BF839{0x800BF839};         // the stages that name none
 inline constexpr Cell<u8> area_change_request_byte{0x800BF839};  // stage E's attached strip object
 inline constexpr Cell<u8> end_signal_800BF839{0x800BF839};       // stage N, one of its end signals
+inline constexpr Cell<u8> exit_request{0x800BF839};              // stage N's frame driver: the exit request
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};

@@ -38,6 +38,7 @@ inline constexpr Cell<s32> point_ot_slot{0x1F800080};    // stage J's spark burs
 inline constexpr Cell<s32> screen_ot_index{0x1F800080};  // stage L's `screen_params`: the ordering-table index
 inline constexpr Cell<s32> dot_slot_index{0x1F800080};   // stage M's spiral column: the slot index of the dots
 inline constexpr Cell<s32> line_work_word{0x1F800080};   // stage H's shaded line drawer: its work word
+inline constexpr Cell<s32> trail_work_word{0x1F800080};  // stage N's trail particle: its work word
 /// Stage E's polygon renderers step it once for each colour that they shade with a flicker; their dispatcher reseeds it
 /// on every draw.
 inline constexpr Cell<u32> flicker_seed{0x1F800080};

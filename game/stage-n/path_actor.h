@@ -1,7 +1,8 @@
-// Stage N's path actor: it rides a chain of path elements in the overlay's data, by either of their two timings, with
-// a lean, a speed and a camera that follows it, and the main actor takes it as its parent. The routines of its update,
-// camera and motion call it the path follower, its elements path nodes and the two timings lanes A and B. Its departing
-// copy (the follower copy) and the parent of an attachment share the layout.
+// Stage N's path actor: it travels along the chain of path elements in the overlay's data, by either of their two
+// timings, and carries the main actor, whose parent it is. The routines of its update, camera and motion call it the
+// path follower, which rides with a lean, a speed and a camera that follows it, and call its elements path nodes and
+// the two timings lanes A and B. Its departing copy (the follower copy) and the parent of an attachment share the
+// layout.
 #pragma once
 
 #include "game/actor.h"
@@ -132,7 +133,7 @@ struct PathActor : Actor {
 
 /// The follower's routines call the path actor the path follower.
 using PathFollower = PathActor;
-/// The follower's main state 1 (+4), the only value that its update, motion workers, steering and side spawn test.
+/// The follower's main state 1 (+4), the value that its update, motion workers, steering and side spawn test.
 inline constexpr u8 main_state_1 = 1;
 
 /// Where the path block starts in a path actor; some routines hold its address and reach the words from there.

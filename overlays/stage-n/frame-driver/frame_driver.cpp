@@ -27,8 +27,8 @@ constexpr u16 set_up_countdown = 60, step_frames = 90;
 
 /// Values of run_request.
 constexpr s8 abort_run = 1, no_run_control = 2, choice_1_request = 3;
-/// What end_signal_800BF839 takes at prompt choice 2 and at the end of step 5, with 260 in end_signal_800BF83A.
-constexpr u8 end_signal_set = 3;
+/// What exit_request takes at prompt choice 2 and at the end of step 5, with 260 in end_signal_800BF83A.
+constexpr u8 exit_requested = 3;
 constexpr u16 value_260 = 260;
 /// What end_signal_800BF80F and object_gate_byte take when steps 1 and 5 end.
 constexpr u8 step_ended = 2;
@@ -219,7 +219,7 @@ Answer drive_frame() {
         // ---- run control: an abort, the path's end, or the clock's frame ----
     run_control:
         BLOCK(0x80109394, 4);
-        if (end_signal_800BF839 != 0) goto frame_end;
+        if (exit_request != 0) goto frame_end;
         BLOCK(0x801093A4, 5);
         request = run_request;
         if (request >= no_run_control) goto frame_end;
@@ -357,7 +357,7 @@ Answer drive_frame() {
             BLOCK(0x801096B4, 3);
             if (v0 != 2) goto tail;
             BLOCK(0x801096C0, 8);
-            end_signal_800BF839 = end_signal_set;
+            exit_request = exit_requested;
             end_signal_800BF83A = value_260;
             result_byte = result_3;
             ++main->step_index();
@@ -394,7 +394,7 @@ Answer drive_frame() {
             object_gate_byte = step_ended;
             end_signal_800BF80F = step_ended;
             end_signal_800BF83A = value_260;
-            end_signal_800BF839 = end_signal_set;
+            exit_request = exit_requested;
             LANDING(0x801097B4, 1);  // the last step's entry: nothing
         }
         ALSO(0x801097B4);

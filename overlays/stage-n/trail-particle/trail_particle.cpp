@@ -22,7 +22,6 @@ constexpr s16 pull = 2;  // added to the y velocity every frame
 constexpr Ref<TrailParticle> self{s1};
 constexpr Ref<ShortVector> position{s0};
 constexpr Int state{v1}, entry{a0}, life{v0}, depth{v0};
-constexpr Cell<s32> work_word = point_depth_word;
 
 /// a0: the particle. No result.
 Answer fly_trail_particle() {
@@ -32,8 +31,8 @@ Answer fly_trail_particle() {
         frame.open();
         self = a0;
         position = a0 + 0x2C;
-        s2 = work_word.address;
-        s3 = work_word.address;
+        s2 = trail_work_word.address;
+        s3 = trail_work_word.address;
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x80110F98, 3);
@@ -73,20 +72,20 @@ Answer fly_trail_particle() {
         gte::load(gte::VXY0, position->xy_word());
         gte::load(gte::VZ0, position->z_word());
         gte::run(gte::RTPS);
-        if (projection_failed(work_word)) goto no_point;
+        if (projection_failed(trail_work_word)) goto no_point;
         BLOCK(0x80111034, 13);
-        gte::store(gte::SZ3, work_word);
+        gte::store(gte::SZ3, trail_work_word);
         {
-            const s32 z = work_word;
+            const s32 z = trail_work_word;
             depth = compress_depth(z >> 2);
         }
-        work_word = depth;
+        trail_work_word = depth;
         if (is_slot(depth)) goto depth_tested;
         BLOCK(0x80111068, 1);
-        work_word = -1;
+        trail_work_word = -1;
     depth_tested:
         JOIN(0x8011106C, 4);
-        if (work_word <= 0) goto no_point;
+        if (trail_work_word <= 0) goto no_point;
         BLOCK(0x8011107C, 2);
         gte::store(gte::SXY2, self->trail_points(0)->xy());
         goto move;

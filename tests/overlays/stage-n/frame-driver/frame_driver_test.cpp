@@ -18,7 +18,7 @@ constexpr Place linked_byte_4 = path_actor.u8(4), linked_byte_5 = path_actor.u8(
                 lean_value = path_actor.s16(0x76);
 constexpr Place prompt_cursor = mem.u8(0x800BF808), run_request = mem.u8(0x800BF80D), finish_flag = mem.u8(0x800BF80E),
                 end_signal_800BF80F = mem.u8(0x800BF80F), progress_800BF81E = mem.u8(0x800BF81E),
-                end_signal_800BF839 = mem.u8(0x800BF839), end_signal_800BF83A = mem.u16(0x800BF83A),
+                exit_request = mem.u8(0x800BF839), end_signal_800BF83A = mem.u16(0x800BF83A),
                 rule_selector_800BF907 = mem.u8(0x800BF907), rule_selector_800BF909 = mem.u8(0x800BF909),
                 last_run_time = mem.u16(0x800BF9B6), best_run_time = mem.s16(0x800BF9B8),
                 threshold_time = mem.s16(0x800BF9F6), result_byte = mem.u8(0x800BF9FB),
@@ -86,8 +86,8 @@ TEST(FrameDriver, SetUp) {
 
 TEST(FrameDriver, HopMachine) {
     // The run control is skipped: only the hop is seen.
-    const Values riding_on{{main_state, 1},   {end_signal_800BF839, 1}, {linked_byte_4, 1}, {linked_byte_5, 6},
-                           {flag_byte_72, 1}, {lean_value, 2},          {pose, 0}};
+    const Values riding_on{{main_state, 1},   {exit_request, 1}, {linked_byte_4, 1}, {linked_byte_5, 6},
+                           {flag_byte_72, 1}, {lean_value, 2},   {pose, 0}};
     const Calls call_80076D68{{resident_80076D68, self}};
     play({"stage-n", drive_frame, {self}, linked + riding_on},
          {
@@ -201,7 +201,7 @@ TEST(FrameDriver, RunControl) {
               {{path_end_reached, path_actor}},
               only({{run_clock, 42}, {progress_800BF81E, 1}})},
              {"a request of 2 or more: no control", {run_request, 0x7F}, {}, {}, only({run_clock, 42})},
-             {"end signal 0x800BF839 set: no control", {end_signal_800BF839, 1}, {}, {}, only({run_clock, 42})},
+             {"an exit request: no control", {exit_request, 1}, {}, {}, only({run_clock, 42})},
              {.name = "abort, in the order of its stores",
               .given = {{run_request, 1}, {linked_byte_4, 5}, {linked_byte_5, 3}},
               .calls = {},
@@ -348,7 +348,7 @@ TEST(FrameDriver, FinishSequence) {
               {byte_05, 2},
               {two_choice_prompt, 2},
               {two_choice_prompt},
-              only({{end_signal_800BF839, 3}, {end_signal_800BF83A, 260}, {result_byte, 3}, {byte_05, 3}})},
+              only({{exit_request, 3}, {end_signal_800BF83A, 260}, {result_byte, 3}, {byte_05, 3}})},
              {"prompt: another answer", {byte_05, 2}, {two_choice_prompt, 3}, {two_choice_prompt}, only()},
              {"step 3 arms the countdown", {byte_05, 3}, {}, {}, only({{finish_countdown, 90}, {byte_05, 4}})},
              {"step 4 counts down", {{byte_05, 4}, {finish_countdown, 5}}, {}, {}, only({finish_countdown, 4})},
@@ -371,7 +371,7 @@ TEST(FrameDriver, FinishSequence) {
                     {object_gate_byte, 2},
                     {end_signal_800BF80F, 2},
                     {end_signal_800BF83A, 260},
-                    {end_signal_800BF839, 3}})},
+                    {exit_request, 3}})},
              {"step 6 does nothing", {byte_05, 6}, {}, {}, only()},
              {"a finished run keeps the riding pose",
               {{byte_05, 6}, {finish_flag, 1}, {lean_value, 1}},
@@ -406,7 +406,7 @@ TEST(FrameDriver, StepEntries) {
               .holds = {{finish_countdown, 90}, {byte_05, 2}},
               .start = 0x80109700},
              {.name = "step 5",
-              .holds = {{byte_05, 2}, {end_signal_800BF839, 3}, {end_signal_800BF83A, 260}},
+              .holds = {{byte_05, 2}, {exit_request, 3}, {end_signal_800BF83A, 260}},
               .start = 0x80109764},
              {.name = "step 6", .calls = {}, .holds = only(published + Values{{s1, 0xA1}}), .start = 0x801097B4},
          });

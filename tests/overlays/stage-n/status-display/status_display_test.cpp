@@ -20,7 +20,7 @@ constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x8
 Place divisor(s32 i) { return mem.u8(0x80111B40 + i); }
 Record packet(u32 offset) { return Record{buffer + offset}; }
 
-/// Sprite entry k of the table: u = k, v = 1, width 16, height 8, palette 0x7F00.
+/// Sprite entry k of the table: u = k, v = 1, width 16, height 8, clut 0x7F00.
 Values sprite_table() {
     Values entries;
     for (s32 k = 0; k < 40; ++k) {
