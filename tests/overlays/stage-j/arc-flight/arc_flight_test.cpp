@@ -18,7 +18,7 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
     const s32 pitch = *math::compute(math::atan2, 4096, 4096);
     play({"stage-j-01", fly, {self}, placed_at(832, 0, 1512), {resident_80031220, spawned}, {math::sin, math::cos}},
          {
-             {.name = "the spawned effect takes the flight's heading",
+             {.name = "the spawned record takes the flight's heading",
               .calls =
                   {
                       {math::atan2, 3000, 4000},
@@ -35,7 +35,7 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
                         {frame_phase, 8},
                         {lifecycle, 1},
                         {run_flag, 1}}},
-             {.name = "no effect record: the flight starts all the same",
+             {.name = "no record answered: the flight starts all the same",
               .answers = {resident_80031220, 0},
               .holds = {{lifecycle, 1}, {run_flag, 1}, {spawned.s16(0x48), {0, 0, 0}}}},
              {.name = "a frame word from the drawer is kept",
