@@ -18,7 +18,7 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
     const s32 pitch = *math::compute(math::atan2, 4096, 4096);
     play({"stage-j-01", fly, {self}, placed_at(832, 0, 1512), {resident_80031220, spawned}, {math::sin, math::cos}},
          {
-             {.name = "the spawned record takes the flight's heading",
+             {.name = "the spawned effect takes the flight's heading",
               .calls =
                   {
                       {math::atan2, 3000, 4000},
