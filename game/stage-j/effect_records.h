@@ -1,5 +1,6 @@
-// Stage J's short-lived effect records, as their behaviour and draw routines and the objects that create them share
-// them. The bytes from +0x48 on mean something else for each kind.
+// Stage J's short-lived effect records, as their behaviour and draw routines share them, and as the falling object
+// fills in the companion record that resident_800310F4 answers, laid out as one. The bytes from +0x48 on mean something
+// else for each kind.
 #pragma once
 
 #include "game/effects.h"

@@ -26,7 +26,7 @@ struct ArcFlight : EffectActor {
     FIELD(u16, frame_phase, 0x5C)  // handed to the model draw
 };
 
-/// The angles that the set-up writes into the effect record that it spawns.
+/// The angles that the set-up writes into the record that resident_80031220 answers for the set-up's effect.
 struct SpawnedEffect : EffectActor {
     FIELD(s16, angle_48, 0x48)
     FIELD(s16, angle_4A, 0x4A)

@@ -30,7 +30,7 @@ constexpr int set_up_a1 = 17;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18];
 constexpr Address set_up_a3 = 0x8011BDD8;
 
-/// The extents that the overlap test reads, written at set-up and on every active frame.
+/// The radii and heights +0x80 to +0x86, written at set-up and on every active frame.
 constexpr s16 body_radius = 90, outer_radius = 180, height_low = 170, height_high = 270;
 constexpr s16 starting_count = 3;  // the remaining count on activation
 constexpr u8 set_up_tint = 128;
@@ -47,8 +47,8 @@ constexpr Routine ground_marker{0x8010E590};
 
 constexpr Ref<StateMachineActor> self{s0};
 
-/// The set-up's first stage: resident_800519E0, the extents, the record of resident_800310F4 and the child actor, and
-/// the choice between the entry sequence and the activation.
+/// The set-up's first stage: resident_800519E0, the fields' set-up values, the record of resident_800310F4 and the
+/// child actor, and the choice between the entry sequence and the activation.
 Answer set_up_first_stage() {
     constexpr Ref<Actor> record{v0};
 

@@ -35,7 +35,7 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
                         {frame_phase, 8},
                         {lifecycle, 1},
                         {run_flag, 1}}},
-             {.name = "no effect record: the flight starts all the same",
+             {.name = "no record answered: the flight starts all the same",
               .answers = {resident_80031220, 0},
               .holds = {{lifecycle, 1}, {run_flag, 1}, {spawned.s16(0x48), {0, 0, 0}}}},
              {.name = "a frame word from the drawer is kept",

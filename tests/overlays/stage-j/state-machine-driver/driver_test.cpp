@@ -19,7 +19,7 @@ constexpr Place kind_active_byte = self.u8(0), frame_update_flag = self.u8(1), m
                 state_targets = mem.u32(0x80109164);
 constexpr Place ref_position_x = mem.s16(0x1F800160), ref_position_z = mem.s16(0x1F800164);
 
-const Values extents{self.s16(0x80), {90, 180, 170, 270}};
+const Values radii_and_heights{self.s16(0x80), {90, 180, 170, 270}};
 const Calls tail_calls{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values tail_clears{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
@@ -27,7 +27,7 @@ TEST(StateMachineDriver, SetUpWaitsForResident800519E0ThenChoosesTheEntrySequenc
     const Values set_up{
         fill(self, 0x100, 0xEE),           {main_state, 0},       {state, 0},         {mem.u32(0x800ECFA0), 0x80140000},
         {mem.u32(0x800ECFA4), 0x80150000}, {self.u8(0x0D), 0x40}, {child.u8(0x28), 1}};
-    const Values common{extents,
+    const Values common{radii_and_heights,
                         {self.u8(0x1B), 0},
                         {self.s16(0x54), {0, 0, 0}},
                         {self.u8(0x47), 0},
@@ -141,7 +141,7 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
               {{hold_frames, 3}, {hold_flag_byte, 0}, {state, 1}},
               {},
               tail_calls,
-              only(extents + tail_clears + Values{{frame_update_flag, 1}, {hold_frames, 2}})},
+              only(radii_and_heights + tail_clears + Values{{frame_update_flag, 1}, {hold_frames, 2}})},
              {.name = "the held frame's stores, in order",
               .given = {hold_frames, 1},
               .stores = {{frame_update_flag, 1},
@@ -153,7 +153,7 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
                          {self.u8(0x5F), 0},
                          {self.u8(0x5E), 0},
                          {self.u8(0x29), 0}}},
-             {.name = "the hold is read amid the extents, ahead of its test at the block's end",
+             {.name = "the hold is read amid the radii and heights, ahead of its test at the block's end",
               .given = {hold_frames, 1},
               .accesses = {etc, store(frame_update_flag, 1), store(self.s16(0x80), 90), store(self.s16(0x82), 180),
                            load(hold_frames, 1), store(self.s16(0x84), 170), store(self.s16(0x86), 270),

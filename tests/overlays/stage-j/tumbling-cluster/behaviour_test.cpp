@@ -56,7 +56,7 @@ TEST(TumblingCluster, EndStatesHandTheRecordToResident8007A624) {
     play({"stage-j-01", tumble, {self}}, {
                                              {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
                                              {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                             {"past the last state", {state, 4}, {}, {}, only()},
+                                             {"state 4", {state, 4}, {}, {}, only()},
                                          });
 }
 
