@@ -22,3 +22,9 @@ struct Prop : Actor {
     FIELD(s16, run_counter, 0x60)
     FIELD(u8, byte_BF, 0xBF)  // where its role is not known
 };
+
+/// The parent record of a prop (its +0x10), whose words +0xD8 and +0xCC the follower call hands to resident_8004BD64.
+struct PropParent : Actor {
+    FIELD(u32, word_CC, 0xCC)
+    FIELD(u32, word_D8, 0xD8)
+};

@@ -13,12 +13,6 @@
 namespace stage_i::prop_updates {
 namespace {
 
-/// The parent whose words +0xD8 and +0xCC the call of resident_8004BD64 takes.
-struct PropParent : Actor {
-    FIELD(u32, word_CC, 0xCC)
-    FIELD(u32, word_D8, 0xD8)
-};
-
 // ---- the y half from view_y_offset ----
 
 enum ViewOffsetYState : u8 {

@@ -54,20 +54,19 @@ enum SinkingSubState : u8 { waiting_for_step_3, counting_down };
 constexpr Ref<Prop> self{s0};
 constexpr Int lifecycle{v1}, type{v1}, sub_state{v1}, result_80072F14{v0};
 
-/// The parent's words +0xD8 and +0xCC that the follower call hands on: entries 6 and 3 of the words from +0xC0.
-constexpr int part_D8 = 6, part_CC = 3;
-
+/// The follower call, with the parent's words +0xD8 and +0xCC.
 Call follow_parent() {
-    const Ptr<Actor> parent = self->parent();
-    a2 = parent->part(part_D8);
-    a3 = parent->part(part_CC);
+    const Ptr<Actor> record = self->parent();
+    const Ptr<PropParent> parent = record.as<PropParent>();
+    a2 = parent->word_D8();
+    a3 = parent->word_CC();
     return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
 void clear_angles() {
-    self->half_54() = 0;
+    self->angle_54() = 0;
     self->heading() = 0;
-    self->half_58() = 0;
+    self->angle_58() = 0;
 }
 
 void sprite_tail() {
@@ -80,7 +79,7 @@ void sprite_tail() {
 /// The motion step of the falling prop: the position takes the speed from before it is accelerated.
 void falling_motion_step() {
     self->z() -= falling_z_step;
-    self->half_54() += falling_angle_step;
+    self->angle_54() += falling_angle_step;
     const s16 speed = self->vertical_speed();
     self->fine_y() = self->fine_y() + speed * 256;
     const s16 acceleration = self->vertical_acceleration();

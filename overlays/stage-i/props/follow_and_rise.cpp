@@ -20,30 +20,27 @@ constexpr s16 motion_speed = -8192, motion_acceleration = 128;
 constexpr s16 motion_z_step = 10, motion_angle_step = 64, call_run = 4;
 constexpr s32 a0_42 = 42, a1_14 = 14, a0_15 = 15, a1_3 = 3;
 
-/// The parent's words +0xD8 and +0xCC that the follower call hands on: entries 6 and 3 of the words from +0xC0.
-constexpr int part_D8 = 6, part_CC = 3;
-
 constexpr Ref<Prop> self{s0};
-constexpr Ref<Actor> parent{a1};
+constexpr Ref<PropParent> parent{a1};
 constexpr Ref<MainActor> main{a3};
 constexpr Int phase{v1};
 
 Call follow_main_actor() {
-    a2 = main->record_DC();
-    a3 = main->record_D0();
+    a2 = main->word_DC();
+    a3 = main->word_D0();
     return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
 Call follow_parent() {
-    a2 = parent->part(part_D8);
-    a3 = parent->part(part_CC);
+    a2 = parent->word_D8();
+    a3 = parent->word_CC();
     return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
 /// The motion step: the position takes the speed from before it is accelerated.
 void rise() {
     self->z() -= motion_z_step;
-    self->half_54() += motion_angle_step;
+    self->angle_54() += motion_angle_step;
     const s16 speed = self->vertical_speed();
     self->fine_y() = self->fine_y() + speed * 256;
     const s16 acceleration = self->vertical_acceleration();
@@ -85,7 +82,7 @@ Answer follow_and_rise() {
         if (prop_event_step < phase_2_step) goto tail;
         BLOCK(0x80111740, 6);
         self->heading() = phase_2_heading;
-        self->half_54() = phase_2_angle_54;
+        self->angle_54() = phase_2_angle_54;
         ++self->sub_state_05();
         goto tail;
 
