@@ -31,9 +31,10 @@ inline constexpr Routine run_sliding_element{0x8010D0C0};
 /// it with the data at the anchor's +0x98.
 inline constexpr Routine place_at_anchor{0x80111CFC};
 
-/// A state table in overlay data that several objects share: the second of the two that the rider's callback switches
-/// it between (with bit 15 of the operand set), the launched object's, and that of every retiring and facing object
-/// but one.
+/// A word of overlay data that several objects pass on: the second of the two state tables that the rider's callback
+/// switches it between (with bit 15 of the operand set); the launch object hands it to resident_object_set_state_table
+/// as a1, and every retiring and facing object but one to resident_80077C40 as a1 (the first of them to
+/// resident_80077CFC too).
 inline constexpr Address shared_state_table = 0x8011A738;
 
 /// (actor): the sub-record set-up on its own: gives each of the actor's sub-records the kind value that `event_step`

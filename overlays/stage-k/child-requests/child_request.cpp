@@ -14,7 +14,8 @@ struct ChildRecord : Record {
     FIELD(u8, byte_04, 0x04)
 };
 
-struct Requester : Actor {
+/// The record that a0 hands over, with the request that the sequence makes for it.
+struct RequestRecord : Record {
     FIELD(Ptr<ChildRecord>, child, 0x10)  // 0 while none is held
     FIELD(u16, request_code, 0x72)
     FIELD(s16, parameter_source, 0x74)  // taken when not negative
@@ -30,7 +31,7 @@ constexpr s32 request_a2 = 3;
 
 Answer run_child_request() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Requester> self{s0};
+    constexpr Ref<RequestRecord> self{s0};
     constexpr Int step{v1}, source{v0}, result{v0};
     constexpr Ref<ChildRecord> child{v1};
 

@@ -26,7 +26,7 @@ enum GradeClass : u8 { class_0, class_1, class_2 };
 
 constexpr s32 call_800519E0_a1 = 13, sections_3_4_a2 = 0, section_5_a2 = 1;
 constexpr Cell<u32> call_800519E0_a2 = resource_ptr_table[24], resource_word = resource_ptr_table[34];
-constexpr Address block_80117438 = 0x80117438, data_8011AD3C = 0x8011AD3C;
+constexpr Address data_80117438 = 0x80117438, data_8011AD3C = 0x8011AD3C;
 constexpr Address first_table_address = 0x80116374, grades_2_3_table = 0x801162BC, grades_4_5_table = 0x801162DC;
 
 // The four tallied bytes: each one at 255 counts one. The byte 0x800BF93B is not one of them.
@@ -161,7 +161,7 @@ Answer tally_object() {
 
     set_up:
         BLOCK(0x8010E910, 7);
-        CALL(resident_800519E0(self, call_800519E0_a1, call_800519E0_a2, block_80117438), 0x8010E92C, 2);
+        CALL(resident_800519E0(self, call_800519E0_a1, call_800519E0_a2, data_80117438), 0x8010E92C, 2);
         if (answer) goto leave;
         BLOCK(0x8010E934, 22);
         set_extents(self, 80, 160, 160, 288);

@@ -30,15 +30,19 @@ TEST(StageKPathCarrier, SetsUpByAreaSectionOnceResident800519E0AnswersZero) {
                        {ref_z, 700},
                        {flags_0B, 0x3F},
                        {x, 9}};
-    const Calls attached{{resident_800519E0, self, 18, 0x12340000, 0x800A43E8}};
+    const Calls resident_800519E0_call{{resident_800519E0, self, 18, 0x12340000, 0x800A43E8}};
     const Values set_up{{main_state, 1}, {resource, 0x56780000}, {extents, {140, 280, 136, 272}}};
     play({"stage-k", run_carrier, {self}, given, {resident_800782B0, 0x12ABC}},
          {
-             {"resident_800519E0 answers nonzero", {area_section, 1}, {resident_800519E0, 1}, attached, only()},
+             {"resident_800519E0 answers nonzero",
+              {area_section, 1},
+              {resident_800519E0, 1},
+              resident_800519E0_call,
+              only()},
              {.name = "area_section 1: at x 80, y 0, z -80, with the main actor put in state 228",
               .given = {area_section, 1},
               .calls =
-                  attached
+                  resident_800519E0_call
                   + Calls{{resident_80077C40, self, 0x8001B354, 3}, {resident_object_change_state, main_actor, 228, 0}},
               .holds = only(set_up + Values{{next_point, 0}, {x, 80}, {y, 0}, {z, -80}, {anchor_actor_ptr, self}}),
               .stores = {{extents, {140, 280, 136, 272}},
@@ -52,12 +56,13 @@ TEST(StageKPathCarrier, SetsUpByAreaSectionOnceResident800519E0AnswersZero) {
              {"area_section 5: its heading from resident_800782B0",
               {area_section, 5},
               {},
-              attached + Calls{{resident_80077C40, self, 0x8001B354, 5}, {resident_800782B0, self + 0x2C, -300, 700}},
+              resident_800519E0_call
+                  + Calls{{resident_80077C40, self, 0x8001B354, 5}, {resident_800782B0, self + 0x2C, -300, 700}},
               only(set_up + Values{{heading, 0x2ABC}, {flags_0B, 0x40}})},
              {.name = "bit 7 of the flag byte stays",
               .given = {{area_section, 5}, {flags_0B, 0xBF}},
               .holds = {flags_0B, 0xC0}},
-             {"any other value of area_section", {area_section, 2}, {}, attached, only(set_up)},
+             {"any other value of area_section", {area_section, 2}, {}, resident_800519E0_call, only(set_up)},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_80074EEC = 0x80074EEC, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624;
-constexpr u32 set_up_word = 0x11110000, resource_word = 0x22220000;
+constexpr u32 call_800519E0_a2 = 0x11110000, resource_word = 0x22220000;
 
 constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), grading_step = self.u8(5), flags_0B = self.u8(0x0B),
                 heading = self.u16(0x56), table_marker = self.u8(0x70), grade = self.u8(0x7A),
@@ -21,7 +21,7 @@ constexpr Place area_section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x
                 progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
-const Values world{{{mem.u32(0x800ECFB8), set_up_word},
+const Values world{{{mem.u32(0x800ECFB8), call_800519E0_a2},
                     {mem.u32(0x800ECFE0), resource_word},
                     {ref_x, -300},
                     {ref_z, 700},
@@ -29,7 +29,7 @@ const Values world{{{mem.u32(0x800ECFB8), set_up_word},
                     {score_base, 140}}};
 const Values set_up_fields{
     {extents, {80, 160, 160, 288}}, {main_state, 1}, {resource, resource_word}, {flags_0B, 0xC0}};
-const Call resident_800519E0_call{resident_800519E0, self, 13, set_up_word, 0x80117438};
+const Call resident_800519E0_call{resident_800519E0, self, 13, call_800519E0_a2, 0x80117438};
 
 TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
     play({"stage-k", tally_object, {self}, world + Values{{main_state, 0}, {area_section, 3}}},
