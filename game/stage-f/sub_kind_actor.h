@@ -13,8 +13,8 @@ namespace stage_f_sub_kind {
 
 /// The behaviour routine that every sub-kind actor has at Actor::behaviour.
 inline constexpr Routine sub_kind_actor_behaviour{0x80116B88};
-/// (parent, placement): a follower variant of the parent, placed by the low byte of the placement; 0 when no record
-/// was free.
+/// (parent, placement): a follower variant of the parent, placed by the low byte of the placement; 0 when the
+/// allocation gave none.
 inline constexpr Routine spawn_variant_follower{0x80117344};
 
 /// Sub-kinds, values of Actor::variant, that the spawners write. Which cases they select is the content of the two
@@ -30,7 +30,7 @@ struct Variant {
     };
 };
 
-/// Where Actor::selector, the placement mode of a follower, puts it each frame.
+/// Values of SubKindActor::placement, the placement mode of a follower: where it is put each frame.
 struct Placement {
     enum : u8 {
         at_50_from_parent,           // 50 units from the parent's first part, along its heading
@@ -61,7 +61,7 @@ struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, placement, 0x5E)             // Placement
     FIELD(u16, cleared_60, 0x60)           // cleared as the counter-driven update arms
     FIELD(u8, signal, 0xBF)                // the signal byte: the countdown variant waits for its parent's
-    FIELD(Ptr<Part>, linked_record, 0xD0)  // of a parent: the record whose height a follower in mode 2 takes
+    FIELD(Ptr<Part>, linked_record, 0xD0)  // of a parent: a follower in mode 2 takes its y (+0x30), plus 20
 };
 
 }  // namespace stage_f_sub_kind
