@@ -39,6 +39,12 @@ struct Placement {
     };
 };
 
+/// The record that a parent links at +0xD0: of it, only the half +0x30 is read, the y that a follower in mode 2
+/// takes.
+struct LinkedRecord : Record {
+    FIELD(s16, y, 0x30)
+};
+
 /// The variants use the fields that the table set-ups write.
 struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, call_flag, 0x01)         // its name for Actor::run_gate: nonzero, an update ends with resident_800517F8
@@ -55,13 +61,13 @@ struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u16, home_x, 0x4E)
     FIELD(u16, home_y, 0x50)
     FIELD(u16, home_z, 0x52)
-    FIELD(u16, point_x, 0x4E)              // of a parent: its point, which the counter-driven update reads
-    FIELD(u16, point_y, 0x50)              // of a parent
-    FIELD(u16, point_z, 0x52)              // of a parent
-    FIELD(u8, placement, 0x5E)             // Placement
-    FIELD(u16, cleared_60, 0x60)           // cleared as the counter-driven update arms
-    FIELD(u8, signal, 0xBF)                // the signal byte: the countdown variant waits for its parent's
-    FIELD(Ptr<Part>, linked_record, 0xD0)  // of a parent: a follower in mode 2 takes its y (+0x30), plus 20
+    FIELD(u16, point_x, 0x4E)                      // of a parent: its point, which the counter-driven update reads
+    FIELD(u16, point_y, 0x50)                      // of a parent
+    FIELD(u16, point_z, 0x52)                      // of a parent
+    FIELD(u8, placement, 0x5E)                     // Placement
+    FIELD(u16, cleared_60, 0x60)                   // cleared as the counter-driven update arms
+    FIELD(u8, signal, 0xBF)                        // the signal byte: the countdown variant waits for its parent's
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xD0)  // of a parent: a follower in mode 2 takes its y, plus 20
 };
 
 }  // namespace stage_f_sub_kind
