@@ -13,8 +13,8 @@ namespace stage_f_sub_kind {
 
 /// The behaviour routine that every sub-kind actor has at Actor::behaviour.
 inline constexpr Routine sub_kind_actor_behaviour{0x80116B88};
-/// (parent, placement): a follower variant of the parent, placed by the low byte of the placement; 0 when no record
-/// was free.
+/// (parent, placement): a follower variant of the parent, placed by the low byte of the placement; 0 when the
+/// allocation gave none.
 inline constexpr Routine spawn_variant_follower{0x80117344};
 
 /// Sub-kinds, values of Actor::variant, that the spawners write. Which cases they select is the content of the two
@@ -30,13 +30,19 @@ struct Variant {
     };
 };
 
-/// Where Actor::selector, the placement mode of a follower, puts it each frame.
+/// Values of SubKindActor::placement, the placement mode of a follower: where it is put each frame.
 struct Placement {
     enum : u8 {
         at_50_from_parent,           // 50 units from the parent's first part, along its heading
         between_main_actor_records,  // at the midpoint of the main actor's records at +0xD0 and +0xDC
         at_120_from_parent,          // 120 units from the parent's first part, at the y of its +0xD0 record plus 20
     };
+};
+
+/// The record that a parent links at +0xD0: of it, only the half +0x30 is read, the y that a follower in mode 2
+/// takes.
+struct LinkedRecord : Record {
+    FIELD(s16, y, 0x30)
 };
 
 /// The variants use the fields that the table set-ups write.
@@ -55,13 +61,13 @@ struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u16, home_x, 0x4E)
     FIELD(u16, home_y, 0x50)
     FIELD(u16, home_z, 0x52)
-    FIELD(u16, point_x, 0x4E)              // of a parent: its point, which the counter-driven update reads
-    FIELD(u16, point_y, 0x50)              // of a parent
-    FIELD(u16, point_z, 0x52)              // of a parent
-    FIELD(u8, placement, 0x5E)             // Placement
-    FIELD(u16, cleared_60, 0x60)           // cleared as the counter-driven update arms
-    FIELD(u8, signal, 0xBF)                // the signal byte: the countdown variant waits for its parent's
-    FIELD(Ptr<Part>, linked_record, 0xD0)  // of a parent: the record whose height a follower in mode 2 takes
+    FIELD(u16, point_x, 0x4E)                      // of a parent: its point, which the counter-driven update reads
+    FIELD(u16, point_y, 0x50)                      // of a parent
+    FIELD(u16, point_z, 0x52)                      // of a parent
+    FIELD(u8, placement, 0x5E)                     // Placement
+    FIELD(u16, cleared_60, 0x60)                   // cleared as the counter-driven update arms
+    FIELD(u8, signal, 0xBF)                        // the signal byte: the countdown variant waits for its parent's
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xD0)  // of a parent: a follower in mode 2 takes its y, plus 20
 };
 
 }  // namespace stage_f_sub_kind

@@ -152,7 +152,7 @@ Answer push_parent() {
 
     release:
         JOIN(0x80110810, 7);
-        self->state() = ActorSetState::standing;
+        self->state() = ActorSetState::state_0;
         self->sub_state() = 0;
         self->state_parameter() = 0;
         CALL(resident_object_change_state(self, release_a1, release_a2), 0x8011082C);

@@ -24,7 +24,7 @@ struct State {
     enum : u8 { set_up, run, state_2, state_3 };  // 2 moves on to 3, 3 calls resident_8007A624 on every run
 };
 
-constexpr u8 no_index = 255, forgotten_from = 2, state_3 = 3;
+constexpr u8 set_up_index = 255, forgotten_from = 2, state_3 = 3;
 
 Answer link_request_actor() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -60,7 +60,7 @@ Answer link_request_actor() {
         BLOCK(0x801151C8, 8);
         self->byte_01() = 0;
         self->link() = 0;
-        self->link_index() = no_index;
+        self->link_index() = set_up_index;
         self->main_state() = State::run;
         goto consume;
 

@@ -37,7 +37,7 @@ constexpr u8 allows_placement =
 constexpr u8 accepted_trigger = 3, sequence_status_255 = 0xFF, byte_0_3 = 3, byte_0_9 = 9;
 constexpr u8 byte_0B_64 = 64, code_53 = 53;
 constexpr s32 resident_800519E0_a1 = 15;
-constexpr s16 half_80_value = 128, half_84_value = 192, half_86_value = 378;
+constexpr s16 radius_value = 128, half_84_value = 192, half_86_value = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
 constexpr Cell<u32> set_up_word = resource_ptr_table[28], resource_word = resource_ptr_table[14];
 constexpr Address resident_800519E0_a3 = 0x80131A50, first_sequence_table = 0x80134E04,
@@ -174,8 +174,8 @@ Answer two_sequence_response() {
         CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x8012772C, 23);
         self->byte_0B() = byte_0B_64;
         self->kind_active_byte() = byte_0_9;
-        self->record_radius() = half_80_value;
-        self->half_82() = 2 * half_80_value;
+        self->record_radius() = radius_value;
+        self->half_82() = 2 * radius_value;
         self->half_84() = half_84_value;
         self->half_86() = half_86_value;
         self->placement_pending() = 1;

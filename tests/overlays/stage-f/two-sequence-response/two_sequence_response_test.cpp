@@ -45,7 +45,7 @@ TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
         {"stage-f-02", two_sequence_response, {self}, {{state, 1}, {trigger_code, 3}}},
         {
             {"idle", {state, 2}, {}, {}, only({trigger_code, 3})},
-            {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only({trigger_code, 3})},
+            {"state 3: resident_8007A624 only", {state, 3}, {}, {{resident_8007A624, self}}, only({trigger_code, 3})},
             {"past the states", {state, 4}, {}, {}, only({trigger_code, 3})},
             {"the second mode", {mode, 1}, {}, {{second_sequence_frame, self}}, only({trigger_code, 0})},
             {"another mode, with +1 set", {{mode, 2}, {byte_1, 1}}, {}, tail, only({trigger_code, 0})},
