@@ -63,7 +63,7 @@ inline constexpr Routine run_motion_sequence{0x801169D0};
 // ---- the contest's value pickers: (actor, column), the value in v0 ----
 
 /// A value from a table of the stage's data, drawn from the group that the column and the low bits of
-/// contest_choice name; when bits 4-5 of contest_choice equal the column, it draws from a table of its own.
+/// contest_choice name; the winning column of the bout draws from a table of its own.
 inline constexpr Routine pick_value_by_choice{0x801165F8};
 /// A value from 50 to 54 for a slot of shared_counter, from the slots that hold the column's value and how many
 /// hold each of the two others; 54 for none.
