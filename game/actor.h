@@ -277,7 +277,8 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, word_10, 0x10)              // where its role is not known
     FIELD(Ptr<Actor>, partner_link, 0x10)         // stage E's set D partner: its link back to the object
     FIELD(Ptr<Actor>, companion_record_10, 0x10)  // stage I's actor set-up: the companion record that it creates
-    // stage D's position followers and stage F's box push-out: the linked record
+    // stage D's position followers and stage F's box push-out: the linked record; stage F's radial contact handlers:
+    // the main actor's, which they compare with the object
     FIELD(Ptr<Actor>, linked_record_10, 0x10)
     // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its
     // four-variant object (the linked record) linked_record_14.
@@ -331,8 +332,9 @@ struct Actor : Record {
     FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
     FIELD(u8, flag_byte_29, 0x29)   // stage S's transfer actors: the flag byte, beside the one at +0x28
     // the contact mark beside +0x2B's: stage A's sequence-gated object, stage E's size-cycle actor (set outside,
-    // cleared after every running frame), stage L's solid push-out and object pairs, stage D's contact geometry and
-    // contact reactions (the mark that they leave on a record)
+    // cleared after every running frame), stage L's solid push-out and object pairs, stage D's contact geometry,
+    // contact reactions and contact handlers (the mark that they leave on a record), stage F's radial contact
+    // handlers (1 on a contact)
     FIELD(u8, contact_mark_29, 0x29)
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it
@@ -383,10 +385,12 @@ struct Actor : Record {
     FIELD(s16, y, 0x32)
     FIELD(s16, z, 0x36)
 
-    FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // stage B: kept by the resident motion routines
-    FIELD(Ptr<MotionRecord>, record_38, 0x38)      // where a stage gives the record no name
-    FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
-    FIELD(u32, word_3C, 0x3C)                      // where its role is not known
+    // stage B's kind-13 and pulling actors: the motion record, which the resident motion routines keep (the kind-13
+    // actor's step routines call it a linked record, whose u16 at +4 is the status halfword)
+    FIELD(Ptr<MotionRecord>, motion_record, 0x38)
+    FIELD(Ptr<MotionRecord>, record_38, 0x38)  // where a stage gives the record no name
+    FIELD(u32, resource, 0x3C)                 // a word of resource_ptr_table, which the set-ups copy there
+    FIELD(u32, word_3C, 0x3C)                  // where its role is not known
 
     FIELD(s16, timer, 0x40)
     FIELD(s16, tick_count, 0x40)  // stage N's status display: the main actor's tick count, 30 ticks a second
@@ -395,8 +399,9 @@ struct Actor : Record {
     FIELD(s16, wait_counter, 0x40)
     FIELD(s16, half_40, 0x40)     // where its role is not known
     FIELD(s16, step_timer, 0x40)  // stage D's attachment state machines: the step timer
-    // stage E's lookup object and set A, stage A's arc after a wait, stage B's five-state record routine: raised or
-    // lowered once a call
+    // stage E's lookup object and set A, stage A's arc after a wait, stage B's three- and two-state speed routines:
+    // raised or lowered once a call. Stage B's five- and four-state record routines, which share the speed routines'
+    // repeated call, name it the run counter of the repeated call.
     FIELD(s16, call_counter, 0x40)
     // stage E's set A type-4 approaches: the settle and wait counter
     FIELD(s16, settle_and_wait_counter, 0x40)
@@ -469,7 +474,8 @@ struct Actor : Record {
     FIELD(s16, spin_angle, 0x58)
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
-    FIELD(s16, third_angle, 0x58)      // stage Z's prop class, stage E's launcher: the third angle
+    // stage Z's prop class, stage E's behaviour set A (its part set-ups, inits and launcher): the third angle
+    FIELD(s16, third_angle, 0x58)
     // stage B's actor kinds: the last of the angle triple; stage Z's grab test: the angle, and its objects that count
     // it among their angles; stage H's swinging object: the main actor's angle, which its parts turn by
     FIELD(s16, angle_58, 0x58)
@@ -488,14 +494,13 @@ struct Actor : Record {
     // stage A's phase blocks and workers (the three-worker handler's, which the handler itself reads as variant_byte),
     // stage B's and D's phased actors, stage E's linked drivers and linked group: the phase
     FIELD(u8, phase_5E, 0x5E)
-    FIELD(u8, role_byte, 0x5E)         // stage D's hopping objects: 0 the emitter, 1 or 2 an object
-    FIELD(u8, motion_request, 0x5E)    // stage E's attached strip object: 0 none, 1 move, 2 arrived
-    FIELD(u8, spawn_parameter, 0x5E)   // stage E's: the low byte of the spawner's a1
-    FIELD(u8, attach_switch, 0x5E)     // stage Z's one-record contact walk: nonzero attaches the record
-    FIELD(u8, gate_5E, 0x5E)           // stage E's pair reactions and record selection: a gate that nonzero shuts
-    FIELD(u8, entry_number, 0x5E)      // stage Z: the entry or spawn number that callers hand its entry-table routines
-    FIELD(u8, sub_type_or_form, 0x5E)  // stage Z's objects from 8012D0C8: the sub-type or form
-    FIELD(u8, mark_5E, 0x5E)           // stage L's contact and boundary reactions: a mark
+    FIELD(u8, role_byte, 0x5E)        // stage D's hopping objects: 0 the emitter, 1 or 2 an object
+    FIELD(u8, motion_request, 0x5E)   // stage E's attached strip object: 0 none, 1 move, 2 arrived
+    FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
+    FIELD(u8, attach_switch, 0x5E)    // stage Z's one-record contact walk: nonzero attaches the record
+    FIELD(u8, gate_5E, 0x5E)          // stage E's pair reactions and record selection: a gate that nonzero shuts
+    FIELD(u8, entry_number, 0x5E)     // stage Z: the entry or spawn number that callers hand its entry-table routines
+    FIELD(u8, mark_5E, 0x5E)          // stage L's contact and boundary reactions: a mark
     // stages A, B, D, E and M's contact tests: the turn direction plus 2 (stage D calls it the turn code)
     FIELD(u8, turn_code, 0x5F)
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
@@ -650,14 +655,17 @@ struct Actor : Record {
     FIELD(s16, bottom_extent, 0x84)          // stage M's planks: the bottom is y + bottom_extent
     FIELD(s16, top_offset, 0x84)             // stage O's upright cylinder, of the cylinder
     FIELD(s16, band_offset, 0x84)            // stage A's list searches: the band offset
-    FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test, stage H's state actor
-    FIELD(s16, object_height, 0x84)          // stage Z's activated object, stage M's rolling object: the height
-    FIELD(s16, height_offset, 0x84)          // stages A, D, E and F; stage D's clamp compares y + it with the surface
-    FIELD(s16, upper_extent_84, 0x84)        // stage Z's contact routines: the vertical span starts at y - it
-    FIELD(s16, height_reference, 0x84)       // stage Z's grab test: the height reference
-    FIELD(s16, height_84, 0x84)              // stage B's carrier and lift: the main actor's height; stage D's
-                                             // contact effects: the watched record's height
-    FIELD(s16, lower_height_term, 0x84)      // stage B's catcher and event actors: the lower height term
+    // stage M's plank support test, stage H's state actor, stage D's contact handlers
+    FIELD(s16, first_vertical_extent, 0x84)
+    FIELD(s16, object_height, 0x84)  // stage Z's activated object, stage M's rolling object: the height
+    // the height offset, where a stage calls +0x84 so (stage D's contact handlers among them); stage D's clamp
+    // compares y + it with the surface
+    FIELD(s16, height_offset, 0x84)
+    FIELD(s16, upper_extent_84, 0x84)    // stage Z's contact routines: the vertical span starts at y - it
+    FIELD(s16, height_reference, 0x84)   // stage Z's grab test: the height reference
+    FIELD(s16, height_84, 0x84)          // stage B's carrier and lift: the main actor's height; stage D's
+                                         // contact effects: the watched record's height
+    FIELD(s16, lower_height_term, 0x84)  // stage B's catcher and event actors: the lower height term
     FIELD(s16, height, 0x86)
     FIELD(s16, vertical_range, 0x86)    // stage G's object passes: the vertical range
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
@@ -676,7 +684,8 @@ struct Actor : Record {
     FIELD(s16, height_span, 0x86)  // stage E's height corrections: the height span
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
-    FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test, stage H's state actor
+    // stage M's plank support test, stage H's state actor, stage D's contact handlers
+    FIELD(s16, second_vertical_extent, 0x86)
     // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts, area-completion,
     // shaking, swinging and wobbling objects and its morph actor, stage A's reach zone and relocator, stage O's
     // contact search: the vertical extent
@@ -688,15 +697,16 @@ struct Actor : Record {
     FIELD(s16, scale_x, 0xB8)
     FIELD(s16, half_B8, 0xB8)         // where its role is not known
     FIELD(s16, pulse_scale_B8, 0xB8)  // stage A's springy object: the pulse scale triple
-    FIELD(s16, factor_B8, 0xB8)       // stage E's set D: the first of its partner's three factor values
+    // stage E's set D: the first of its partner's three factor values; stage E's set A: the first of its three factors
+    FIELD(s16, factor_B8, 0xB8)
     FIELD(s16, scale_y, 0xBA)
     FIELD(s16, half_BA, 0xBA)         // where its role is not known
     FIELD(s16, pulse_scale_BA, 0xBA)  // stage A's springy object
-    FIELD(s16, factor_BA, 0xBA)       // stage E's set D
+    FIELD(s16, factor_BA, 0xBA)       // stage E's sets D and A
     FIELD(s16, scale_z, 0xBC)
     FIELD(s16, half_BC, 0xBC)         // where its role is not known
     FIELD(s16, pulse_scale_BC, 0xBC)  // stage A's springy object
-    FIELD(s16, factor_BC, 0xBC)       // stage E's set D
+    FIELD(s16, factor_BC, 0xBC)       // stage E's sets D and A
 
     TABLE(Ptr<Part>, part, 0xC0)
     // the link words, as stage G's object classes and stage A's first group call them
@@ -805,8 +815,8 @@ struct EffectActor : Record {
     FIELD(s16, draw_bias, 0x32)     // the same, as stage Z calls it
     FIELD(s16, half_32, 0x32)       // where its role is not known
     FIELD(u32, resource, 0x3C)
-    // stage A's effect records: the model address that its drawers hand to resident_80027768, and its followers set
-    // (stage J's effect record names its +0x34 `model`)
+    // stage A's effect records: the model address that its drawers hand to resident_80027768, and that its step-table
+    // effect sets from sequence_step_table (stage J's effect record names its +0x34 `model`)
     FIELD(u32, stage_a_model, 0x3C)
     // stage Z's effect records name it so (three angles, and a fourth half at +0x4E); stage A's effects: the angle
     // vector that the drawers hand to resident_800318A0; stage J's: three angles

@@ -76,7 +76,9 @@ struct MainActor : Actor {
     FIELD(s16, half_50, 0x50)     // 0x800E7ED0  where its role is not known: cleared, or set to minus the old +0x4A
     // stages A, B, D, L and Z's vertical motion: the vertical speed, its 8.8 added to y (not Actor's, at 0x4A)
     FIELD(s16, vertical_speed_50, 0x50)
-    FIELD(u8, flag_60, 0x60)  // 0x800E7EE0  set to 1 by contacts that push it out
+    // 0x800E7EE0  set to 1 by contacts that push it out; stage A's blocker and heading push-out contact set it also
+    // when bit 0x04 of +0x00 stops the push
+    FIELD(u8, flag_60, 0x60)
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
     // some off
     FIELD(u8, code_61, 0x61)

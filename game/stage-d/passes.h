@@ -36,7 +36,7 @@ inline void start_reaction(Ptr<Actor> object) {
     object->direction_byte() = to_byte_angle(angle);
 }
 
-inline constexpr int reacting = 3;  // an object's flags while it reacts
+inline constexpr int reacting = 3;  // what the reaction state and the knock-back store in byte +0
 
 /// The value that the knock-back writes to the timer +0x172.
 inline constexpr int knock_back_time = 120;

@@ -18,9 +18,9 @@ inline constexpr Array<TablePoint> entry_points{0x80131DBC};
 
 /// Picked by bits 5-7 of the main actor's row selector, or as a pair by whether its z is above a bound.
 inline constexpr Array<TablePoint> selector_points{0x80131E0C};
-/// The first pair serves this value of progress_800BF817; the second (from 0x80131E18) an entry without a point of its
-/// own, and its first point list index 12 at set-up.
+/// The two-point tables at 0x80131E0C and 0x80131E18, as the first index of each: the first serves this value of
+/// progress_800BF817; the second an entry without a point of its own, and its first point list index 12 at set-up.
 inline constexpr u8 paired_point_entry = 10;
-inline constexpr int entry_pair = 0, fallback_pair = 2;
+inline constexpr int pair_E0C = 0, pair_E18 = 2;
 
 }  // namespace point_tables

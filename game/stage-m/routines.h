@@ -32,7 +32,7 @@ inline constexpr Routine reaction_dispatch{0x8010E22C};
 /// marker, one body with it.
 inline constexpr Routine ground_marker{0x8010EF30};
 /// (list-0 entry of kind 102, kind-100 entry): the relation test that stage H's pair pass holds too.
-inline constexpr Routine relate_records{0x801092BC};
+inline constexpr Routine relation_test{0x801092BC};
 /// (spawning record, variant: 0 free, else measured, direction flag): makes a rolling object; the object, or 0.
 inline constexpr Routine spawn_rolling_object{0x801175B8};
 /// (owner, list index): stage H's spawn table routine, one body with it, which stage M calls the spawn-list walker:

@@ -30,7 +30,7 @@ inline constexpr Routine put_against_listed_record{0x8010A9A4};
 /// a tilted slab.
 inline constexpr Routine tilted_slab_contact{0x8010AB14};
 /// (outer record, type-100 record): stage H's relation test.
-inline constexpr Routine relate_records{0x801092D4};
+inline constexpr Routine relation_test{0x801092D4};
 /// (subject, listed record of type 103): the reaction of one record to an object record, stage H's routine.
 inline constexpr Routine react_to_object_record{0x8010940C};
 

@@ -69,9 +69,9 @@ Answer set_up(Ref<StageFFollowRecord> record, Ref<MainActor> actor) {
         BLOCK(0x80112F94, 5);
         if (progress_800BF871 != progress_871_takes_E18_point) goto along_heading;
         BLOCK(0x80112FA8, 13);
-        follow_point->x() = selector_points[fallback_pair + 1]->x();
-        follow_point->y() = selector_points[fallback_pair + 1]->y();
-        follow_point->z() = selector_points[fallback_pair + 1]->z();
+        follow_point->x() = selector_points[pair_E18 + 1]->x();
+        follow_point->y() = selector_points[pair_E18 + 1]->y();
+        follow_point->z() = selector_points[pair_E18 + 1]->z();
         record->follow_state() = 2;
         record->byte_03() = 0;
         return done();
@@ -97,14 +97,14 @@ Answer hand_fixed_point(Ref<StageFFollowRecord> record, Ref<MainActor> actor) {
         entry = progress_800BF817;
         if (entry_points[entry]->x() != 0) goto entry_x_nonzero;
         BLOCK(0x80113164, 10);
-        chosen = selector_points[fallback_pair + (actor->z() > pair_E18_split_z ? 1 : 0)];
+        chosen = selector_points[pair_E18 + (actor->z() > pair_E18_split_z ? 1 : 0)];
         third_argument = pair_E18_third_argument;
         goto hand_over;
     entry_x_nonzero:
         BLOCK(0x8011318C, 4);
         if (entry != paired_point_entry) goto entry_point;
         BLOCK(0x8011319C, 10);
-        chosen = selector_points[entry_pair + (actor->z() > pair_E0C_split_z ? 1 : 0)];
+        chosen = selector_points[pair_E0C + (actor->z() > pair_E0C_split_z ? 1 : 0)];
         third_argument = 0;
         goto hand_over;
     entry_point:

@@ -27,13 +27,6 @@ inline constexpr s16 start_mode_1_distance = 0x500, start_mode_1_elevation = 0x1
 /// How near the point counts as arrived: horizontally, and in height.
 inline constexpr s32 near_enough = 400, height_snap = 10;
 
-/// The distance L of the record's mode: the negated mode-1 distance in mode 1, else distance_base plus the distance
-/// term.
-inline s32 follow_length(Ref<StageFFollowRecord> record) {
-    if (record->mode() == distance_mode_1) return -record->mode_1_distance();
-    return distance_base + record->distance_term();
-}
-
 /// The horizontal radius that a distance at an elevation whose cosine is `cos` gives.
 inline s32 horizontal_radius(s32 length, s32 cos) { return s16(s32(0 - mul(length, cos)) >> 12); }
 

@@ -7,7 +7,7 @@
 namespace stage_h::pair_passes {
 namespace {
 
-constexpr Routine relate_records{0x80109320};
+constexpr Routine relation_test{0x80109320};
 
 // ---- the relation test ----
 
@@ -25,7 +25,7 @@ constexpr u8 far_outcome_mode = 0, meeting_outcome_mode = 3;
 constexpr u8 met_main_state = Life::state_2, met_state = 3, met_sub_state = 2;
 
 /// a0: the outer record, a1: the inner record. Does nothing unless the outer record's flags are 4 and its +0x2B is 0.
-Answer relate_records_body() {
+Answer relation_test_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedRecord> self{s0}, other{s1};
 
@@ -104,8 +104,8 @@ constexpr u8 kind_24_mark = 1;
 struct PairKinds {
     u8 handed_on_kind;
     Routine hand_on;
-    u8 relating_kind;
-    Routine relate;
+    u8 tested_kind;
+    Routine relation_test;
 };
 
 Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
@@ -170,9 +170,9 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
                 }
                 WHEN(ListOneKind::kind_100) {
                     BLOCK(0x8010A41C, 4);
-                    if (outer->kind() != kinds.relating_kind) goto next_inner;
+                    if (outer->kind() != kinds.tested_kind) goto next_inner;
                     BLOCK(0x8010A42C, 2);
-                    CALL(kinds.relate(outer, inner), 0x8010A434, 1);
+                    CALL(kinds.relation_test(outer, inner), 0x8010A434, 1);
                 }
             next_inner:
                 JOIN(0x8010A438, 4);
@@ -190,17 +190,18 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
 }  // namespace
 }  // namespace stage_h::pair_passes
 
-BODY(stage_h, func_80109320, stage_h::pair_passes::relate_records_body());
-BODY(stage_j, func_80109314, stage_h::pair_passes::relate_records_body());
-BODY(stage_l, func_80109308, stage_h::pair_passes::relate_records_body());
-BODY(stage_m, func_801092BC, stage_h::pair_passes::relate_records_body());
-BODY(stage_o, func_801092D4, stage_h::pair_passes::relate_records_body());
+BODY(stage_h, func_80109320, stage_h::pair_passes::relation_test_body());
+BODY(stage_j, func_80109314, stage_h::pair_passes::relation_test_body());
+BODY(stage_l, func_80109308, stage_h::pair_passes::relation_test_body());
+BODY(stage_m, func_801092BC, stage_h::pair_passes::relation_test_body());
+BODY(stage_o, func_801092D4, stage_h::pair_passes::relation_test_body());
 BODY(stage_h, func_8010A2D4,
      stage_h::pair_passes::pair_list_zero_with_list_one_body({stage_h::ListOneKind::kind_23, resident_80023870,
                                                               stage_h::ListZeroKind::kind_106,
-                                                              stage_h::pair_passes::relate_records}));
-// Stage M hands its planks, the kind-8 records, to its plank support test and relates its kind-102 records.
+                                                              stage_h::pair_passes::relation_test}));
+// Stage M hands its planks, the kind-8 records, to its plank support test and runs the relation test on its kind-102
+// records.
 BODY(stage_m, func_8010ACA8,
      stage_h::pair_passes::pair_list_zero_with_list_one_body({stage_m::ListOneKind::plank, stage_m::support_on_plank,
                                                               stage_m::ListZeroKind::kind_102,
-                                                              stage_m::relate_records}));
+                                                              stage_m::relation_test}));

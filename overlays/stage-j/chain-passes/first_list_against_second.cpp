@@ -9,7 +9,7 @@
 namespace stage_j::chain_passes {
 namespace {
 
-constexpr Routine relate_records{0x80109314};
+constexpr Routine relation_test{0x80109314};
 
 /// An outer record's byte +0: the value that excludes it, the bit that excludes it too, and the value that enables the
 /// kind-24 action.
@@ -81,7 +81,7 @@ Answer first_list_against_second() {
                     BLOCK(0x8010A064, 4);
                     if (outer->kind() != kind_101) goto next_inner;
                     BLOCK(0x8010A074, 2);
-                    CALL(relate_records(outer, inner), 0x8010A07C, 1);
+                    CALL(relation_test(outer, inner), 0x8010A07C, 1);
                 }
             next_inner:
                 JOIN(0x8010A080, 4);

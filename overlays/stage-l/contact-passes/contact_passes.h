@@ -30,6 +30,6 @@ struct SecondListKind {
 
 /// The routine that the relation pairs of the two lists go to, and the reaction of one record to an object record of
 /// kind 105, stage H's routine.
-inline constexpr Routine relate_records{0x80109308}, react_to_object_record{0x80109440};
+inline constexpr Routine relation_test{0x80109308}, react_to_object_record{0x80109440};
 
 }  // namespace stage_l::contact_passes

@@ -81,7 +81,7 @@ Answer pair_first_list_with_second() {
                     BLOCK(0x80109C80, 4);
                     if (outer->kind() != FirstListKind::kind_105) goto next_inner;
                     BLOCK(0x80109C90, 3);
-                    CALL(relate_records(outer, inner), 0x80109C9C);
+                    CALL(relation_test(outer, inner), 0x80109C9C);
                 }
             next_inner:
                 BLOCK(0x80109C9C, 4);

@@ -1,7 +1,7 @@
 // The pass that pairs every record of the first object list with every active record of the second. An outer record
 // of type 88 meets records of type 1, 17 or 71 through the reach contact test and records of type 8 through the
 // tilted-slab contact routine; any other outer record may be hit in a type-24 contact, and one of type 103 meets the
-// type-100 records through relate_records.
+// type-100 records through relation_test.
 #include "game/contact_steps.h"
 #include "game/maths.h"
 #include "game/object_walk.h"
@@ -125,7 +125,7 @@ Answer first_list_against_second() {
                 BLOCK(0x8010AF90, 3);
                 if (outer_type != OuterType::type_103) goto next_inner;
                 BLOCK(0x8010AF9C, 3);
-                CALL(relate_records(outer, inner), 0x8010AFA8, 1);
+                CALL(relation_test(outer, inner), 0x8010AFA8, 1);
             next_inner:
                 JOIN(0x8010AFAC, 4);
             } while (object_pass_cursor != 0);

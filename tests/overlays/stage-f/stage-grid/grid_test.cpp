@@ -27,7 +27,7 @@ const Values grid_push_edge_table{
 
 s32 fixed(s32 whole) { return s32(u32(whole) << 16); }
 
-/// The descriptor at 0x8013F718, with cell (0, 0) listing `list` and every other cell of row 0 empty.
+/// The descriptor at 0x8013F718, with cell (0, 0) listing `list` and cells -2, -1 and 1 of row 0 empty.
 Values grid(std::initializer_list<Word> list, Address descriptor = 0x8013F718) {
     Values values{{mem.u32(descriptor), {pool, cells, planes}}, {mem.u16(cells - 4), {0xFFFF, 0xFFFF, 0, 0xFFFF}}};
     values = values + Values{{mem.u16(pool), list}};

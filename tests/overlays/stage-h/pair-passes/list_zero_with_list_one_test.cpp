@@ -3,9 +3,9 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_list_zero_with_list_one = 0x8010A2D4, relate_records = 0x80109320,
-                  resident_80023870 = 0x80023870, resident_800240FC = 0x800240FC, resident_800782B0 = 0x800782B0,
-                  resident_turn_direction = 0x80077768, resident_isqrt = 0x80084080;
+constexpr Address pair_list_zero_with_list_one = 0x8010A2D4, relation_test = 0x80109320, resident_80023870 = 0x80023870,
+                  resident_800240FC = 0x800240FC, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
+                  resident_isqrt = 0x80084080;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), reference = record(6);
 constexpr Place follow_mode_byte = mem.u8(0x1F800246);
 
@@ -19,7 +19,7 @@ TEST(StageHListPairs, EveryEligibleOuterRecordIsPairedWithTheActiveInnerOnes) {
                          + kinds(later, 1, 100) + Values{{inner.u32(0xC0), reference}} + kinds(outer, 4, 106)
                          + kinds(other_outer, 1, 5);
     const Calls both{{resident_80023870, outer, inner, reference},
-                     {relate_records, outer, later},
+                     {relation_test, outer, later},
                      {resident_80023870, other_outer, inner, reference}};
     play({"stage-h-01", pair_list_zero_with_list_one, {}, lists},
          {
@@ -27,15 +27,15 @@ TEST(StageHListPairs, EveryEligibleOuterRecordIsPairedWithTheActiveInnerOnes) {
              {"an outer record of flags 2 is passed over",
               {other_outer.u8(0), 2},
               {},
-              {{resident_80023870, outer}, {relate_records, outer}}},
+              {{resident_80023870, outer}, {relation_test, outer}}},
              {"and so is one with bit 3",
               {other_outer.u8(0), 0x19},
               {},
-              {{resident_80023870, outer}, {relate_records, outer}}},
+              {{resident_80023870, outer}, {relation_test, outer}}},
              {"an inactive inner record uses up its count",
               {inner.u8(0), 0},
               {},
-              {{relate_records, outer, later}},
+              {{relation_test, outer, later}},
               {{object_pass_cursor, 0}}},
              {"inner kinds that nobody handles", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
              {"no relation test but for kind 106",
@@ -64,7 +64,7 @@ TEST(StageHListPairs, EnteredAtTheTestForKind100) {
              {.name = "kind 23 is passed", .given = {v1, 23}, .calls = {}, .exit = 0x80109000},
              {.name = "kind 100 is related",
               .given = {v1, 100},
-              .calls = {{relate_records, outer, inner}},
+              .calls = {{relation_test, outer, inner}},
               .exit = 0x80109000},
          });
 }
@@ -159,7 +159,7 @@ const Rows relation_rows{
 };
 
 TEST(StageHRelationTest, FarOutcomeOrMeetingOutcome) {
-    play({"stage-h-01", relate_records, {outer, inner}, relation_scene}, relation_rows);
+    play({"stage-h-01", relation_test, {outer, inner}, relation_scene}, relation_rows);
 }
 
 TEST(StageHRelationTest, StagesJLAndOHoldTheSameTest) {

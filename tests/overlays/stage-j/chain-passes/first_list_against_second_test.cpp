@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address first_list_against_second = 0x80109F08, relate_records = 0x80109314, resident_80023870 = 0x80023870,
+constexpr Address first_list_against_second = 0x80109F08, relation_test = 0x80109314, resident_80023870 = 0x80023870,
                   resident_800240FC = 0x800240FC;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6);
 
@@ -16,7 +16,7 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
                          + kinds(later, 1, 100) + Values{{inner.u32(0xC0), link}} + kinds(outer, 4, 101)
                          + kinds(other_outer, 1, 5);
     const Calls both{{resident_80023870, outer, inner, link},
-                     {relate_records, outer, later},
+                     {relation_test, outer, later},
                      {resident_80023870, other_outer, inner, link}};
     play({"stage-j-01", first_list_against_second, {}, lists},
          {
@@ -24,17 +24,17 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
              {"an outer record whose byte +0 is 2 is passed over",
               {other_outer.u8(0), 2},
               {},
-              {{resident_80023870, outer}, {relate_records, outer}}},
+              {{resident_80023870, outer}, {relation_test, outer}}},
              {"and so is one with bit 3",
               {other_outer.u8(0), 0x19},
               {},
-              {{resident_80023870, outer}, {relate_records, outer}}},
+              {{resident_80023870, outer}, {relation_test, outer}}},
              {"but not an inactive one", {other_outer.u8(0), 0}, {}, both},
-             {"a kind-23 record with +0x47 at 2 is skipped", {inner.u8(0x47), 2}, {}, {{relate_records, outer, later}}},
+             {"a kind-23 record with +0x47 at 2 is skipped", {inner.u8(0x47), 2}, {}, {{relation_test, outer, later}}},
              {"an inactive inner record uses up its count",
               {inner.u8(0), 0},
               {},
-              {{relate_records, outer, later}},
+              {{relation_test, outer, later}},
               {{object_pass_cursor, 0}}},
              {"other inner kinds are left alone", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
              {"no test against a target record but for kind 101",
@@ -47,8 +47,8 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
               {{resident_80023870, outer}, {resident_80023870, other_outer}}},
              {"one that ends the outer pass after the current outer record",
               {},
-              {relate_records, [](Machine& m) { m.set(outer_pass_cursor, 0); }},
-              {{resident_80023870, outer}, {relate_records, outer}}},
+              {relation_test, [](Machine& m) { m.set(outer_pass_cursor, 0); }},
+              {{resident_80023870, outer}, {relation_test, outer}}},
          });
 }
 

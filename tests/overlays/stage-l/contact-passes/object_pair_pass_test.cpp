@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record outer = record(0), second_outer = record(1), inner = record(2), other = record(3),
                  outer_list = record(8), inner_list = record(9);
-constexpr Address resident_8002421C = 0x8002421C, resident_800240FC = 0x800240FC, relate_records = 0x80109308;
+constexpr Address resident_8002421C = 0x8002421C, resident_800240FC = 0x800240FC, relation_test = 0x80109308;
 constexpr Place outer_count = mem.u8(0x1F800144), inner_count = mem.u8(0x1F800150),
                 object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183),
                 state_byte = outer.u8(0), kind = inner.u8(2);
@@ -62,7 +62,7 @@ TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
               {resident_800240FC, 0},
               {resident_800240FC},
               only(counts_spent)},
-             {"a kind-100 one meets kind 105", {kind, 100}, {}, {{relate_records, outer, inner}}, only(counts_spent)},
+             {"a kind-100 one meets kind 105", {kind, 100}, {}, {{relation_test, outer, inner}}, only(counts_spent)},
              {"and no other", {{kind, 100}, {outer.u8(2), 104}}, {}, {}, only(counts_spent)},
              {"an inactive inner record meets nothing", {{kind, 72}, {inner.u8(0), 0x10}}, {}, {}, only(counts_spent)},
          });

@@ -6,7 +6,7 @@ namespace {
 constexpr Record outer = record(0), outer_2 = record(1), inner = record(2), inner_2 = record(3), list_0 = record(8),
                  list_1 = record(9);
 constexpr Address pair_list_zero_with_list_one = 0x8010ACA8, resident_800240FC = 0x800240FC,
-                  support_on_plank = 0x8010A6E0, relate_records = 0x801092BC;
+                  support_on_plank = 0x8010A6E0, relation_test = 0x801092BC;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183),
                 count_0 = mem.u8(0x1F800144), count_1 = mem.u8(0x1F800150);
 constexpr u32 plank_pose = 0x80123450;
@@ -41,10 +41,10 @@ TEST(StageMListPass, TheInnerKindPicksTheCall) {
               {{inner.u8(2), 8}, {outer.u8(0), 0}},
               {},
               {{support_on_plank, outer, inner, plank_pose, with({ra, 0x8010ADB4})}}},
-             {"kind 100 relates an outer entry of kind 102",
+             {"kind 100 runs the relation test on an outer entry of kind 102",
               {inner.u8(2), 100},
               {},
-              {{relate_records, outer, inner, with({ra, 0x8010AE08})}}},
+              {{relation_test, outer, inner, with({ra, 0x8010AE08})}}},
              {"but no other kind", {{inner.u8(2), 100}, {outer.u8(2), 101}}, {}, {}},
              {"other inner kinds make no call", {inner.u8(2), 23}, {}, {}},
              {"nor do kinds above 24 but 100", {{inner.u8(2), 101}, {outer.u8(0), 0}}, {}, {}},
