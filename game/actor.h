@@ -44,6 +44,7 @@ struct Life {
         end_state = 3,     // where state 3 is the end state
         handing_over = 2,  // where state 2 is the hand-over
         ended = 3,         // where state 3 is the ended state
+        finish_3 = 3,      // where state 3 is the finish
     };
 };
 

@@ -9,7 +9,7 @@
 #include "runtime/blocks.h"
 
 struct FollowRecord : Record {
-    FIELD(u8, state, 0x02)            // Life::set_up, then Life::running; the routine returns at once from 2 on
+    FIELD(u8, state, 0x02)            // 0 (set up), then 1 (run); the routine returns at once from 2 on
     NESTED(Position, position, 0x08)  // 16.16; the followers write only the integer halves
     FIELD(u16, heading, 0x56)         // cleared at set-up
     FIELD(u8, flags, 0x64)            // bit 7 (stages R and U: cleared, then set again while main_actor +0x2A is 9;

@@ -5,7 +5,8 @@
 
 namespace stage_r {
 
-/// The behaviour routine of the four-variant actor; its spawners store it at +0x1C with the variant at +0x03.
+/// The behaviour routine of the four-variant actor; the spawners and the anchor's set-up store it at +0x1C with the
+/// variant at +0x03.
 inline constexpr Routine four_variant_actor_behaviour{0x8010CA1C};
 
 }  // namespace stage_r

@@ -7,6 +7,9 @@
 namespace stage_r::stage_library {
 namespace {
 
+/// The states of byte +2.
+enum State : u8 { set_up, run };
+
 /// The record follows the main actor while the main actor's byte +0x2A holds this value.
 constexpr u8 follow_value_2A = 9;
 /// The value of object_gate_byte at which the work is skipped.
@@ -29,9 +32,9 @@ Answer follow_main_actor() {
         frame.open();
         followed = main_actor;
         state = self->state();
-        if (state == Life::set_up) goto set_up;
+        if (state == State::set_up) goto set_up;
         BLOCK(0x80109FD0, 3);
-        if (state == Life::state_1) goto follow;
+        if (state == State::run) goto follow;
         BLOCK(0x80109FDC, 2);
         goto finish;
 

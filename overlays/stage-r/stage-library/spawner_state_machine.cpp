@@ -17,7 +17,7 @@ constexpr Routine spawn_table{0x8010A174};
 /// a0: the record. v0 is left at 3 in the states that call nothing.
 Answer spawner_state_machine() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StageController> self{s0};
+    constexpr Ref<SpawnListOwner> self{s0};
     constexpr Int state{v1}, answer{v0};
 
     STORES(0x8010A2F0, 0x8010A2F8, 0x8010A340);
@@ -25,7 +25,7 @@ Answer spawner_state_machine() {
         frame.open();
         self = a0;
         state = self->main_state();
-        a0 = Life::running, v0 = state < 2;
+        a0 = 1, v0 = state < 2;
         RUN(0x8010A30C, 0x8010A338, section::pass_split_tree_of_four(state));
         if (state >= Life::state_2) v0 = 3;
         SELECT(state)
@@ -46,7 +46,7 @@ Answer spawner_state_machine() {
             BLOCK(0x8010A384, 2);
             CALL(resident_80026A68(self), 0x8010A38C, 2);
         }
-        WHEN(Life::finishing) {
+        WHEN(Life::finish_3) {
             BLOCK(0x8010A394, 2);
             CALL(resident_8007ADD0(self), 0x8010A39C);
         }

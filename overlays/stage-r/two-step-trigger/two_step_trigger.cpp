@@ -25,6 +25,8 @@ struct TriggerRecord : Actor {
 /// The target point's integer halves, and the third argument that goes with it to resident_8006CEC4.
 constexpr s16 target_x = 4355, target_y = -8707, target_z = 4407;
 constexpr s32 target_argument = 224;
+/// What main_actor +0x1EE receives on the call on which the target test succeeds.
+constexpr u8 value_1EE_on_success = 3;
 
 /// a0: the record; a1 to a3 go on unread to resident_8006E1C0. 1 on the call on which the target test succeeds, else
 /// 0.
@@ -67,7 +69,7 @@ Answer two_step_trigger() {
         CALL(resident_8006CEC4(scratch_point, target, target_argument), 0x8010C2F4, 2);
         if (v0 == 0) goto answer_0;
         BLOCK(0x8010C2FC, 3);
-        block->byte_66() = Byte66::bits_0_and_1;  // main_actor +0x1EE := 3
+        block->byte_66() = value_1EE_on_success;  // main_actor +0x1EE
         v0 = 1;
         goto back;
 

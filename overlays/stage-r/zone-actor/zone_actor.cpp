@@ -201,7 +201,7 @@ Answer run_zone_actor() {
 
         set_up_done:
             JOIN(0x8010C7AC, 4);
-            self->flag_29() = 0;
+            self->byte_29() = 0;
             v0 = self->variant();
             self->byte_5E() = 0;
             if (v0 != zone_watch) goto leave;
@@ -281,7 +281,7 @@ Answer run_zone_actor() {
             CALL(resident_800517F8(self), 0x8010C930);
         clear_29:
             BLOCK(0x8010C930, 2);
-            self->flag_29() = 0;
+            self->byte_29() = 0;
             goto leave;
         }
         WHEN(Life::end_state) {

@@ -76,7 +76,8 @@ TEST(StageRCountdownSpawner, CountsDownAndReportsWhenTheCountPassesZero) {
 TEST(StageRCountdownSpawner, AnyOtherStepDoesNothing) {
     for (int step : {2, 255}) {
         SCOPED_TRACE(step);
-        play({"stage-r", 0x8010B98C, {self}, {{step_byte, step}, {countdown, 1}}}, {{"idle", {}, {}, {}, only(), 0}});
+        play({"stage-r", 0x8010B98C, {self}, {{step_byte, step}, {countdown, 1}}},
+             {{"nothing", {}, {}, {}, only(), 0}});
     }
 }
 

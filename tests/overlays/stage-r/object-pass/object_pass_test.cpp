@@ -36,21 +36,21 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
     const Values given = step_table + kind_tables + listed(list_1, {first}) + active(first, 12)
                          + listed(list_0, {second}) + active(second, 8);
     const Calls first_walk = kind_calls({first}, false);
-    const Calls step_5 = Calls{{resident_80022760, actor, with({{ra, 0x801097F8}})},
-                               {resident_800205CC, actor, second, with({{ra, 0x8010987C}})}}
-                         + kind_calls({first}, true);
+    const Calls contact_walks = Calls{{resident_80022760, actor, with({{ra, 0x801097F8}})},
+                                      {resident_800205CC, actor, second, with({{ra, 0x8010987C}})}}
+                                + kind_calls({first}, true);
     play({"stage-r", run_object_pass, {}, given},
          {
              {"the first kind walk", {state, 0}, {}, call_8002288C + first_walk + pairings, {{object_pass_cursor, 0}}},
-             {"step 5", {state, 1}, {}, call_8002288C + step_5 + pairings},
+             {"resident_80022760 and the contact walk", {state, 1}, {}, call_8002288C + contact_walks + pairings},
              {"the pairings alone",
               {{state, 2}, {object_pass_cursor, 0x55}},
               {},
               call_8002288C + pairings,
               {{object_pass_cursor, 0x55}}},
              {.name = "a foreign word", .given = {state, 3}, .calls = call_8002288C, .exit = nowhere},
-             {"state 8 takes step 5", {state, 8}, {}, call_8002288C + step_5 + pairings},
-             {"and so does 255", {state, 255}, {}, call_8002288C + step_5 + pairings},
+             {"state 8 takes the contact walk", {state, 8}, {}, call_8002288C + contact_walks + pairings},
+             {"and so does 255", {state, 255}, {}, call_8002288C + contact_walks + pairings},
              {"no kind walk while +0x158 is 2 or more", {{state, 0}, {word_158, 2}}, {}, call_8002288C + pairings},
              {"but the contact-test walk",
               {{state, 1}, {word_158, 0x80000000}},
@@ -230,7 +230,7 @@ TEST(StageRObjectPass, TheEntriesGoOnFromTheTableWords) {
     play({"stage-r", 0x80109710, {}, frame_open},
          {
              {.name = "the first kind walk", .calls = kind_calls({first}, false) + pairings, .exit = back},
-             {.name = "step 5",
+             {.name = "resident_80022760 and the walks after it",
               .calls = Calls{resident_80022760} + kind_calls({first}, true) + pairings,
               .exit = back,
               .start = 0x801097F0},
