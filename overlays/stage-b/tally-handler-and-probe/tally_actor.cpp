@@ -25,8 +25,8 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, resident_80051B70_a2), 0x801356FC, 2);
         if (v0) return done();
         BLOCK(0x80135704, 28);
-        self->flags_0B() = 15;
-        self->flags_0D() |= 0x04;
+        self->byte_0B() = 15;
+        self->byte_0D() |= 0x04;
         self->linked_record_C0(0)->byte_3F() = 12;
         set_extents(self, 127, 254, 190, 276);
         self->kind_active_byte() = ActorFlag::bit_0x01;
