@@ -198,6 +198,7 @@ inline constexpr Cell<s32> progress_800BF854{0x800BF854};
 inline constexpr Cell<s32> transfer_target_id{0x800BF854};  // stage S: the transfer actor to receive the main actor
 inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenever item_count_high rises
 inline constexpr Cell<s32> frame_count{0x800BF854};         // stage K's section controller
+inline constexpr Cell<s32> check_enable{0x800BF854};        // stage B's order check: the check enable
 /// A word that an area's actors write and test: a flag or a count, by area.
 inline constexpr Cell<s32> progress_800BF858{0x800BF858};
 inline constexpr Cell<u32> challenge_countdown{0x800BF858};  // stage Z's scripted event object

@@ -22,7 +22,8 @@ inline constexpr Routine zone_group_test{0x80116B48};
 /// (actor): the zone choice: resident_8007703C while ref_position's z is 12301 or more and the half at 0x1F8000F2 is
 /// below 1024, else resident_8007778C.
 inline constexpr Routine zone_choice{0x80121C70};
-/// The behaviour routine of one state-machine actor kind.
+/// The behaviour routine of the actor kind whose kind byte +0x02 is 13: a state selector switches it over fifteen
+/// states through a table in overlay data.
 inline constexpr Routine state_machine_behaviour{0x80124394};
 /// (actor, distance along its heading, offset in y): the heading probe, which tests a point at that distance.
 inline constexpr Routine heading_probe{0x801322A8};

@@ -20,11 +20,11 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, resident_80051B70_a2), 0x80131E6C, 2);
         if (v0) return done();
         BLOCK(0x80131E74, 13);
-        self->half_80() = 60;
-        self->half_82() = 120;
+        self->extents(0) = 60;
+        self->extents(1) = 120;
         self->kind_active_byte() = ActorFlag::bit_0x01;
-        self->half_84() = 160;
-        self->half_86() = 160;
+        self->extents(2) = 160;
+        self->extents(3) = 160;
         self->flag_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;

@@ -9,7 +9,7 @@
 namespace {
 
 enum State { tally_at_once = 2, spin_and_move = 3 };
-enum MainState { set_up_state, common_step, state_2, hand_over };
+enum MainState { set_up_state, common_step, spin_and_move_or_tally_step, hand_over };
 constexpr int resident_80051B70_a2 = 6, spin_step = 0x200, y_step = 32;
 
 constexpr Routine tally_step{0x80135864}, spawn_kind_207_actor{0x8013AA98};
@@ -25,8 +25,8 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, resident_80051B70_a2), 0x801356FC, 2);
         if (v0) return done();
         BLOCK(0x80135704, 28);
-        self->flags_0B() = 15;
-        self->flags_0D() |= 0x04;
+        self->byte_0B() = 15;
+        self->byte_0D() |= 0x04;
         self->linked_record_C0(0)->byte_3F() = 12;
         set_extents(self, 127, 254, 190, 276);
         self->kind_active_byte() = ActorFlag::bit_0x01;
@@ -90,7 +90,7 @@ Answer tally_actor() {
             byte_01_value = self->byte_01();
             goto gated_call;
         }
-        WHEN(state_2) {
+        WHEN(spin_and_move_or_tally_step) {
             RUN(0x80135790, 0x80135820, main_state_2());
             if (!passed()) goto finish;
             BLOCK(0x80135828, 2);

@@ -223,7 +223,7 @@ Answer leave_type_7_child() {
 Answer count_type_8() {
     SECTION(0x8011F830) {
         BLOCK(0x8011F830, 10);
-        ++progress_800BF854;
+        ++check_enable;
         IF (typed_actor->main_state() == set_up_state, OR(0x8011F858, 4, step_counter != 0)) return done(nothing);
         BLOCK(0x8011F868, 8);
         RUN(0x8011F888, 0x8011F888, choose_fallback(3));

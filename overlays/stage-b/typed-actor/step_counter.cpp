@@ -34,7 +34,7 @@ Answer check_order() {
         frame.open();
         record = a0;
         written = 0;
-        if (!progress_800BF854) goto finish;
+        if (!check_enable) goto finish;
         BLOCK(0x80120208, 2);
         CALL(resident_8007778C(record), 0x80120210, 2);
         if (!test_answer) goto finish;

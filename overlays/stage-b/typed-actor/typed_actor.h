@@ -10,7 +10,7 @@ namespace stage_b_typed_actor {
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-/// Values of Actor::variant.
+/// Values of the type byte +3, Actor::type_03.
 enum Type {
     type_0,
     type_1,

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), main_state = self.u8(4), y = self.s16(0x32),
-                halves_80 = self.u16(0x80);
+                extents_80 = self.u16(0x80);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 
@@ -20,7 +20,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
            {{resident_80051B70, self, 12, 47}, resident_800517F8},
            only({{kind_active_byte, 1},
                  {main_state, 1},
-                 {halves_80, {60, 120, 160, 160}},
+                 {extents_80, {60, 120, 160, 160}},
                  {self.u16(0x54), {0, 0, 0}},
                  {self.u8(0x29), 0}})},
           {"idle", {main_state, 1}, {}, {{resident_8007778C, self}}, only()},
@@ -36,7 +36,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
 
 TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
     constexpr Address tally_step = 0x80135864, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
-    const Values spin_and_move = {{main_state, {2, 3}}, {halves_80, {127, 254, 190, 276}}};
+    const Values spin_and_move = {{main_state, {2, 3}}, {extents_80, {127, 254, 190, 276}}};
     play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), linked}},
          {{"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
           {"set up",
@@ -49,7 +49,7 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
                  {self.u8(0x0D), 5},
                  {self.u8(0x29), {0, 0}},
                  {linked.u8(0x3F), 12},
-                 {halves_80, {127, 254, 190, 276}}})},
+                 {extents_80, {127, 254, 190, 276}}})},
           {"+1 set", {{main_state, 1}, {byte_01, 1}}, {}, {{0x80121C70, self}, resident_800517F8}},
           {"+1 clear", {main_state, 1}, {0x80121C70, 1}, {0x80121C70}},
           {"state 2", {main_state, {2, 2}}, {}, {{tally_step, self}}, only({main_state, 3})},

@@ -18,7 +18,7 @@ TEST(TypedActor, SetUp) {
               {mem.u8(0x800BF929), 0x80},
               {},
               {{resident_80051B70, self, 12, 0}, {resident_80041194, self, 0, 1, 0}},
-              only({{flags, 1}, {main_state, 1}, {self.u8(0x2A), 0}, {sizes, {110, 220, 300, 300}}})},
+              only({{kind_active_byte, 1}, {main_state, 1}, {self.u8(0x2A), 0}, {sizes, {110, 220, 300, 300}}})},
              {.name = "type 1", .given = {type, 1}, .holds = {sizes, {140, 280, 426, 426}}},
              {"another table entry",
               {{type, 2}, {sizes, {1, 2, -3, 4}}},
@@ -83,7 +83,7 @@ TEST(TypedActor, ActiveState) {
               .given = type_8,
               .holds = only({{growth_step, 3}, {linked_scale, 4096}})},
              {.name = "only once", .given = {type_8, {growth_step, 3}, {step_counter, 4}}, .holds = only()},
-             {"the finish", {main_state, 2}, {}, {resident_8007778C, {finish, self}}, only({flags, 2})},
+             {"the finish", {main_state, 2}, {}, {resident_8007778C, {finish, self}}, only({kind_active_byte, 2})},
              {"the finish with +5 at 5", {main_state, {2, 5}}, {}, {resident_8007778C, {finish_for_5, self}}},
          });
 }
@@ -239,8 +239,13 @@ TEST(StepCounter, AdvancesAndChecksTheOrder) {
           {self},
           {{check_enable, 1}, {type, 1}, {mem.u8(0x80141411), 3}},
           {resident_8007778C, 1}},
-         {{"in order", {step_counter, 3}, {}, {resident_8007778C, {resident_800517F8, self}}, only({flags, 1}), 1},
-          {.name = "out of order", .given = {step_counter, 0x103}, .holds = only({flags, 5}), .result = 5},
+         {{"in order",
+           {step_counter, 3},
+           {},
+           {resident_8007778C, {resident_800517F8, self}},
+           only({kind_active_byte, 1}),
+           1},
+          {.name = "out of order", .given = {step_counter, 0x103}, .holds = only({kind_active_byte, 5}), .result = 5},
           {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {resident_8007778C}, only(), 0},
           {"check not enabled", {check_enable, 0}, {}, {}, only(), 0}});
 }
