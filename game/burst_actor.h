@@ -69,15 +69,15 @@ inline s32 sixteenth(s32 sine_or_cosine) { return sine_or_cosine >> 4; }
 /// The negated sine, as the z direction takes it; wraps as the game's subtraction from 0 does.
 inline s32 negated(s32 value) { return s32(0u - u32(value)); }
 
-/// The burst actor's set-up once resident_80051B70 has answered 0: active (the 1 comes from the register that holds
-/// it), its four constants, and 0 in +0x29 and +0x2B.
+/// The burst actor's set-up once resident_80051B70 has answered 0: 1 in its kind/active byte (from the register that
+/// holds it), its four constants, and 0 in +0x29 and +0x2B.
 inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstants& constants) {
     self->kind_active_byte() = one;
     self->contact_radius() = constants.contact_radius;
     self->half_82() = constants.half_82;
     self->half_84() = constants.half_84;
     self->half_86() = constants.half_86;
-    self->flag_29() = 0;
+    self->byte_29() = 0;
     self->byte_2B() = 0;
 }
 

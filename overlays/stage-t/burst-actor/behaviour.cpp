@@ -1,5 +1,5 @@
-// Stage T's burst actor and its pieces: the behaviour routine that both run. Once it has burst, a progress byte
-// keeps a burst actor that is set up again from bursting a second time.
+// Stage T's burst actor and its pieces: the behaviour routine that both run. Once the burst has happened, a progress
+// byte sends a newly set-up burst actor straight to its done state.
 #include "game/burst_actor.h"
 #include "game/compare_tree.h"
 #include "game/progress.h"

@@ -78,7 +78,7 @@ Answer follow_main_actor() {
         CALL(resident_cos(turned), 0x8010A6E0, 9);
         a0 = turned;
         offset_x = (anchor_distance * s32(cosine)) >> 12;
-        CALL(resident_sin(a0), 0x8010A704, 20);  // stage-t-01's secondary entry, the flow controller's area entry
+        CALL(resident_sin(a0), 0x8010A704, 20);  // stage-t-01's secondary entry, to which the flow controller leaves
         stack_point->x() = u16(stack_point->x()) + offset_x;
         stack_point->z() = u16(stack_point->z()) - ((anchor_distance * s32(sine)) >> 12);
         height = u16(self->position()->y()) + height_offset;

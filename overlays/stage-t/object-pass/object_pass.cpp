@@ -1,6 +1,6 @@
-// Stage T's object list pass: resident_8002288C on the main actor, then, by its state, the walks that let the object
-// lists meet it, the chain pass of the primary chain over list 0, the chain's contact walk and the list-2 routine, and
-// last the y-limit clamp.
+// Stage T's object pass: resident_8002288C on the main actor, then, by its state, the walks that let it meet the
+// objects of the lists, the chain pass of the primary chain over list 0, the primary chain contact walk and the list-2
+// routine, and last the y-limit clamp.
 #include "game/object_pass_walks.h"
 
 namespace stage_t::object_pass {

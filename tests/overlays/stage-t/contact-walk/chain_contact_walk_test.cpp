@@ -9,12 +9,12 @@ constexpr Record kind_3_chain = record(20), kind_5_chain = record(21), flagged_c
                  inactive_chain = record(23);
 constexpr Record kind_12_object = first, kind_18_object = second, kind_32_object = third, other_kind = record(5),
                  inactive = record(6);
-constexpr Place chain_head = mem.u32(0x800F2738);
+constexpr Place primary_object_ptr = mem.u32(0x800F2738);
 
 // Four chain records: kind 3 meets the first contact routine, kind 5 the second, one with its contact flag set and an
 // inactive one link on. The list holds one object of each kind that the walk meets, one of kind 33 and an inactive one
 // of kind 32.
-const Values scene = Values{{chain_head, kind_3_chain},
+const Values scene = Values{{primary_object_ptr, kind_3_chain},
                             {kind_3_chain.u32(0x24), kind_5_chain},
                             {kind_5_chain.u32(0x24), flagged_chain},
                             {flagged_chain.u32(0x24), inactive_chain},
@@ -94,11 +94,11 @@ Rows walk_rows(Address shift) {
          .stores = {{object_pass_cursor, 0}, {object_pass_cursor, 0}}},
         // A head outside guest memory would fail the run if it were read.
         {"a zero gate",
-         {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}, {chain_head, 0xBAD00000}},
+         {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}, {primary_object_ptr, 0xBAD00000}},
          {},
          {},
          only()},
-        {"no chain", {chain_head, 0}, {}, {}, only()},
+        {"no chain", {primary_object_ptr, 0}, {}, {}, only()},
     };
 }
 

@@ -89,8 +89,8 @@ TEST(StageTMainActorFollow, FollowsTheMainActorAndPlacesTheStackPointOffTheAncho
     }
 }
 
-// The flow controller's area entry lands after the sine with the routine's registers and frame.
-TEST(StageTMainActorFollow, TheAreaEntryGoesOnAfterTheSine) {
+// The flow controller leaves to the return point of the sine, with the routine's registers and frame.
+TEST(StageTMainActorFollow, TheFlowControllersEntryGoesOnAfterTheSine) {
     const Values caller{{s0, 300},
                         {s1, self},
                         {v0, -4096},

@@ -1,4 +1,4 @@
-// The object list pass of stages T and U: one set of rows, played on each stage's copy. Stage U's copy lies 0x1DC
+// The object pass of stages T and U: one set of rows, played on each stage's copy. Stage U's copy lies 0x1DC
 // beyond stage T's up to the call of the list-2 routine, and 0x1EC beyond it from the y-limit clamp on.
 #pragma once
 
@@ -12,8 +12,8 @@ inline constexpr Address resident_8002288C = 0x8002288C, resident_80022760 = 0x8
                          resident_800205CC = 0x800205CC, resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78;
 // The resident routines of the four case blocks of a kind walk, in the order in which the blocks stand.
 inline constexpr Address by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002311C};
-inline constexpr Place state = main_record.u8(0), word_158 = main_record.u32(0x158), chain_head = mem.u32(0x800F2738),
-                       y = main_record.s16(0x32);
+inline constexpr Place state = main_record.u8(0), word_158 = main_record.u32(0x158),
+                       primary_object_ptr = mem.u32(0x800F2738), y = main_record.s16(0x32);
 
 /// Where a stage holds the pass, and what it calls between the chain pass and the y-limit clamp.
 struct PassCopy {
@@ -150,7 +150,7 @@ inline void play_contact_rows(const PassCopy& pass) {
 inline void play_chain_rows(const PassCopy& pass) {
     // The first record and the third meet the kind-8 entry; the second has its contact flag +0x2B set, and still links
     // on.
-    const Values chain = {{chain_head, chain_one},
+    const Values chain = {{primary_object_ptr, chain_one},
                           {chain_one.u32(0x24), chain_two},
                           {chain_two.u32(0x24), chain_three},
                           {chain_two.u8(0x2B), 1},
@@ -177,8 +177,11 @@ inline void play_chain_rows(const PassCopy& pass) {
               {},
               first_call + common_tail},
              // A chain record outside guest memory would fail the run if it were read.
-             {"a zero halfword", {{mem.u8(list_0.count), 0}, {chain_head, 0xBAD00000}}, {}, first_call + common_tail},
-             {"no chain", {chain_head, 0}, {}, first_call + common_tail},
+             {"a zero halfword",
+              {{mem.u8(list_0.count), 0}, {primary_object_ptr, 0xBAD00000}},
+              {},
+              first_call + common_tail},
+             {"no chain", {primary_object_ptr, 0}, {}, first_call + common_tail},
          });
 }
 
