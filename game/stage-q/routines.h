@@ -1,4 +1,4 @@
-// Stage Q's routines and data tables that several of its folders use. A table that one routine knows by its role
+// Stage Q's data tables that several of its folders use. A table that one routine knows by its role
 // carries that name beside its neutral one.
 #pragma once
 

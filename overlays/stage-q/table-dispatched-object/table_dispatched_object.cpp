@@ -73,7 +73,7 @@ void set_up() {
     self->appearance_byte() = v1 + 1;
 }
 
-/// The appearance block: the set-up, then the appearance routine until it answers 1, after which the object runs.
+/// The appearance block: the set-up, then the appearance routine until it answers 1, after which it writes state 1.
 Answer appearance_block() {
     constexpr Int appearance{s1};
 

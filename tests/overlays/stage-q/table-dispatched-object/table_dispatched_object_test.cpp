@@ -42,7 +42,7 @@ const Rows dispatch_rows{
            {byte_2B, 0},
            {appearance_byte, 1}})},
     {"appearing", {{state, 0}, {appearance_byte, 1}}, {}, {{appear, self}}, only()},
-    {"having appeared it runs",
+    {"having appeared it takes state 1",
      {{state, 0}, {appearance_byte, 1}, {sub_step, 1}},
      {appear, 1},
      {appear},
