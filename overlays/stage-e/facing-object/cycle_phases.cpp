@@ -1,6 +1,6 @@
 // The facing object's two cycle phases: a resident_80074590 call, then 32 steps through the eight entries of the cycle
-// table, after which the object is active again. The phase with effects first starts an effect at the object and, for
-// slot index 1, four more at 200, 400, 600 and 800 units less y.
+// table, after which the object is active again. Unless its variant flag is already 1, the phase with effects first
+// starts an effect at the object and, for slot index 1, four more at 200, 400, 600 and 800 units less y.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
 
@@ -130,7 +130,7 @@ Answer play_cycle_with_effects() {
             ended = self->effect();
             if (ended) {
                 BLOCK(0x8011B7F0, 2);
-                ended->main_state() = Life::state_3;
+                ended->main_state() = Life::ended;
                 self->effect() = 0;
             }
             JOIN(0x8011B7F8, 2);

@@ -1,6 +1,6 @@
 // The facing object's two progress phases. Both record its slot in the progress bytes and finish it: the hand-over
-// phase first marks its slot marker and links it to the object of func_80133574, the arc phase first starts the
-// object's y velocity.
+// phase first marks its slot marker and links it to the object of func_80133574; the arc phase records the slot at
+// once and then moves the object's y with a growing velocity until its byte +1 is 0.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
 

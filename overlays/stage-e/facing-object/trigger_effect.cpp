@@ -1,5 +1,5 @@
 // The facing object's effect while it is triggered: started at the object, with its y 48 less, when its trigger byte
-// is set, and ended when the byte is cleared. The idle state of the object does this inline; two stand-alone steps
+// is set, and ended when the byte is cleared. The object's idle sub-state does this inline; two stand-alone steps
 // attach and detach the effect alone.
 #include "overlays/stage-e/facing-object/facing_object.h"
 
@@ -34,7 +34,7 @@ void attach(Ptr<FacingObject> self, Ptr<EffectRecord> effect, u8 effect_variant)
     effect->effect_variant() = effect_variant;
 }
 
-/// The idle state: the facing turn and the vertical test, then the effect follows the trigger byte.
+/// The idle sub-state: the facing turn and the vertical test, then the effect follows the trigger byte.
 Answer follow_trigger() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FacingObject> self{s0};
@@ -88,7 +88,7 @@ Answer follow_trigger() {
         ended = self->effect();
         if (ended) {
             BLOCK(0x8011B24C, 2);
-            ended->main_state() = Life::state_3;
+            ended->main_state() = Life::ended;
             self->effect() = 0;
         }
         JOIN(0x8011B254, 1);
@@ -153,7 +153,7 @@ Answer detach_effect() {
 
     ROUTINE(0x8011C270, 4) {
         effect = self->effect();
-        v0 = Life::state_3;
+        v0 = Life::ended;
         if (effect) {
             BLOCK(0x8011C280, 2);
             effect->main_state() = v0;
