@@ -31,7 +31,7 @@ Answer follow() {
     }
 }
 
-/// The one-time set-up of a variant 0 object that does not follow, in an order of its own.
+/// The one-time set-up of variant 0's mode 1, with its stores in an order of their own.
 Answer set_up_once() {
     constexpr Frame frame{24, 16, s0, ra};
 

@@ -33,7 +33,7 @@ constexpr Int entry_plus_7{s0}, byte_06{s1}, index{s3}, behaviour{s4};
 void place_new_record(u8 byte_02) {
     new_record->behaviour() = Routine{word(behaviour)};
     new_record->byte_02() = byte_02;
-    new_record->kind_byte_03() = byte_06;
+    new_record->byte_03() = byte_06;
     new_record->x() = entry->x();
     new_record->y() = entry->y_plus_160() - y_addend;
     new_record->z() = entry->z();

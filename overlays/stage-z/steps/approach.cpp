@@ -7,7 +7,7 @@ namespace {
 
 constexpr int slow_near = 16, fast_near = 32, far = 200, jump_short = 192;
 
-/// (passed on, target, value's address, fast): 1 once the value is at the target.
+/// (passed on, target, value's address, fast): 1 when it sets the value to the target, else 0.
 Answer approach() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int target{a1}, value_address{a2}, fast{a3}, near_limit{t0}, difference{t1}, magnitude{v0},

@@ -182,7 +182,7 @@ TEST(FourVariantObject, StepsOfVariant0OnTheirOwn) {
           {"done already", {one_time_flag, 1}, {}, {}, only()}});
 }
 
-TEST(FourVariantObject, GatedAndOneShotRoutinesOnTheirOwn) {
+TEST(TableReachedObjectRoutines, GatedAndOneShotRoutines) {
     constexpr Place routine_state = self.u8(5), selector = self.u8(0x5E);
     const Calls closing_calls{{resident_8007778C, self}, {0x8004B374, self, 0}};
     play({"stage-z", 0x80112E38, {self}, {progress_800BF816, 1}},
