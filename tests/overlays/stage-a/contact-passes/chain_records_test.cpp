@@ -124,12 +124,12 @@ TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
 TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
     constexpr Address resident_80022E04 = 0x80022E04, resident_8001DC9C = 0x8001DC9C;
     constexpr Record record_d4 = record(5);
-    constexpr Place contact_mark = first.u8(0x2B), flag_47 = first.u8(0x47);
-    const Values first_form{first.u8(3), 0x80}, flag_5E_set{first.u8(0x5E), 1};
+    constexpr Place contact_mark = first.u8(0x2B), mark_47 = first.u8(0x47);
+    const Values first_form{first.u8(3), 0x80}, byte_5E_set{first.u8(0x5E), 1};
     play_both(chain_records_meet_list_0, 0x8010F790, active(first, 94), {},
               {
                   {"kind 94", {}, {}, calls(0x8002192C, 0)},
-                  {"kind 94 with +0x5E set", flag_5E_set, {}, {}},
+                  {"kind 94 with +0x5E set", byte_5E_set, {}, {}},
               });
     play_both(chain_records_meet_list_0, 0x8010F49C, {active(first, 95), {first.u32(0xD4), record_d4}},
               {{resident_80022F04, 1}, {resident_80022E04, 1}},
@@ -138,19 +138,19 @@ TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
                    first_form,
                    {},
                    {calls(resident_80022F04), {resident_8001E860, acting, first, 0, 0}},
-                   {stopped, {flag_47, 1}}},
+                   {stopped, {mark_47, 1}}},
                   {"first form, missed",
                    first_form,
                    {resident_80022F04, 0},
                    {resident_80022F04},
-                   {walk_goes_on, {flag_47, 0}}},
+                   {walk_goes_on, {mark_47, 0}}},
                   {"+0xD4 half, goes on",
                    {},
                    {resident_8001E860, 0x80},
                    {calls(resident_80022E04, record_d4), {resident_8001E860, acting, first, record_d4, 0}},
                    walk_goes_on},
                   {"both halves",
-                   flag_5E_set,
+                   byte_5E_set,
                    {resident_8001DC9C, 0x80},
                    {resident_80022E04,
                     resident_8001E860,
@@ -158,12 +158,12 @@ TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
                     {resident_8001DC9C, acting, first, linked, 0}},
                    stopped},
                   {"+0xC0 half",
-                   flag_5E_set,
+                   byte_5E_set,
                    {resident_80022E04, {0, 1}},
                    {resident_80022E04, resident_80022E04, resident_8001DC9C},
                    stopped},
                   {"+0xC0 half, goes on",
-                   flag_5E_set,
+                   byte_5E_set,
                    {{resident_80022E04, {0, 1}}, {resident_8001DC9C, 0x80}},
                    {etc},
                    walk_goes_on},
