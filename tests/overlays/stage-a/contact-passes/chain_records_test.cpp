@@ -5,6 +5,8 @@ namespace {
 
 constexpr Address chain_records_meet_list_1 = 0x8010ED98, chain_records_meet_list_0 = 0x8010EA88,
                   resident_8001E860 = 0x8001E860;
+/// What the list record holds in its word +0xC0, which the handlers hand to the resident routines.
+constexpr Record record_c0 = linked;
 constexpr Record next_chain_record = record(6), chain_record_with_2B = record(7),
                  chain_record_not_taking_part = record(8);
 
@@ -78,7 +80,7 @@ void play_both(Address pass, Address routine, Values kind, Answers answers, Rows
                        {object_pass_cursor, 1},
                        active(second, 80),
                        {mem.u32(0x801092B8 + 4 * 77), 0x8010EED4},
-                       {first.u32(0xC0), linked}};
+                       {first.u32(0xC0), record_c0}};
     // The pass always counts down to 0, so there a mark left by the last entry stands for the count.
     constexpr Place reached = second.u8(0x40);
     const Reply last_entry = sets({reached, 1});
@@ -108,7 +110,7 @@ TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
                   {"marking handler",
                    {},
                    {},
-                   {calls(resident_8002313C, linked), {resident_8001E860, acting, first, linked, 1024}},
+                   {calls(resident_8002313C, record_c0), {resident_8001E860, acting, first, record_c0, 1024}},
                    {stopped, {first.u8(0x2B), 1}, {first.u8(0x46), 0xC0}}},
                   {.name = "with +0x5E set", .given = {acting.u8(0x5E), 1}, .holds = {first.u8(0x2B), 0x81}},
                   {"missed", {}, {resident_8002313C, 0}, {resident_8002313C}, {walk_goes_on, {first.u8(0x2B), 0}}},
@@ -154,8 +156,8 @@ TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
                    {resident_8001DC9C, 0x80},
                    {resident_80022E04,
                     resident_8001E860,
-                    calls(resident_80022E04, linked),
-                    {resident_8001DC9C, acting, first, linked, 0}},
+                    calls(resident_80022E04, record_c0),
+                    {resident_8001DC9C, acting, first, record_c0, 0}},
                    stopped},
                   {"+0xC0 half",
                    byte_5E_set,
