@@ -11,7 +11,7 @@ using namespace stage_a_passes;
 struct Kind95Record : Actor {
     static constexpr int first_form = 0x80;  // in +0x03: selects the first form of the reaction
 
-    FIELD(u8, flag_47, 0x47)   // set to 1 by the first form
+    FIELD(u8, mark_47, 0x47)   // set to 1 by the first form: the mark
     FIELD(u8, flag_BF, 0xBF)   // nonzero: the reaction does nothing
     FIELD(u32, word_C0, 0xC0)  // handed to the resident routines
     FIELD(u32, word_D4, 0xD4)  // the same
@@ -64,7 +64,7 @@ Answer kind_95_reaction() {
             if (!gate) return done(false);
             BLOCK(0x8010EBF8, 5);
             CALL(resident_8001E860(chain_record, kind_95_record, 0, 0), 0x8010EC0C, 3);
-            kind_95_record->flag_47() = true;
+            kind_95_record->mark_47() = true;
         } else {
             BLOCK(0x8010EC18, 3);
             RUN(0x8010EC24, 0x8010EC4C, kind_95_d4_half());
@@ -209,7 +209,7 @@ Answer single_pair_kind_95_reaction() {
             if (!gate) goto finish;
             BLOCK(0x8010F4E4, 4);
             CALL(resident_8001E860(chain_record, kind_95_record, 0, 0), 0x8010F4F4, 3);
-            kind_95_record->flag_47() = true;
+            kind_95_record->mark_47() = true;
         } else {
             BLOCK(0x8010F500, 4);
             RUN(0x8010F510, 0x8010F538, kind_95_d4_half());

@@ -10,6 +10,7 @@ constexpr int kind_8 = 8;                       // of the list-0 records that ar
 enum List1Kind { kind_12 = 12, kind_31 = 31, kind_84 = 84 };
 constexpr int bit_3 = 8;                               // of a list-0 record's +0x00
 constexpr int resident_80023A04_a2 = 4, result_2 = 2;  // its a2, and the answer that sets +0x29
+constexpr int value_2 = 2;                             // the +0x00 value that both walks of list 0 skip
 constexpr int value_7 = 7;  // the other +0x00 value that the walk of list 0 with itself skips
 
 /// Counts object_pass_cursor down from `left`, a view of what was just stored there. RUN(first, first + 0x10, ...).
@@ -162,7 +163,7 @@ Answer list_0_record_meets_list_1(Ptr<Actor> list_0_record) {
                 CALL(resident_80023A04(list_0_record, list_1_record, resident_80023A04_a2), 0x8010E3C4, 2);
                 if (result == result_2) {
                     BLOCK(0x8010E3CC, 2);
-                    list_0_record->contact() = 1;
+                    list_0_record->byte_29() = 1;
                 }
             loop_tail:
                 JOIN(0x8010E3D4, 1);
@@ -197,7 +198,7 @@ Answer list_0_meets_list_1() {
             JOIN(0x8010E2FC, 8);
             take_next(entry, list_0_record, outer_pass_cursor);
             flags = list_0_record->flags();
-            IF (flags != ActorFlag::flag_0x02, AND(0x8010E31C, 3, !(flags & bit_3)),
+            IF (flags != value_2, AND(0x8010E31C, 3, !(flags & bit_3)),
                 AND(0x8010E328, 8, begin_list_a(inner_entry, lists_1)))
                 RUN(0x8010E348, 0x8010E3D8, list_0_record_meets_list_1(list_0_record));
             BLOCK(0x8010E3E8, 5);
@@ -221,7 +222,7 @@ Answer list_0_meets_itself() {
         BLOCK(0x8010E43C, 7);
         entry = lists_0->list_a();
         outer_pass_cursor = count - 1;
-        a3 = ActorFlag::flag_0x02;  // the two +0x00 values that the walk skips stay in a3 and a2
+        a3 = value_2;  // the two +0x00 values that the walk skips stay in a3 and a2
         BLOCK(0x8010E458, 2);
         a2 = value_7;
         v1 = scratchpad;
@@ -229,7 +230,7 @@ Answer list_0_meets_itself() {
             JOIN(0x8010E460, 6);
             flags = entry->actor()->flags();
             ++entry;
-            IF (flags != ActorFlag::flag_0x02, AND(0x8010E478, 2, flags != value_7)) {
+            IF (flags != value_2, AND(0x8010E478, 2, flags != value_7)) {
                 BLOCK(0x8010E480, 3);
                 left = object_pass_cursor = outer_pass_cursor;
                 RUN(0x8010E48C, 0x8010E49C, count_through(left));

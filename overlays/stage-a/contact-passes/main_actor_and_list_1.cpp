@@ -8,8 +8,8 @@
 namespace {
 
 struct Object : Actor {
-    FIELD(Ptr<Part>, link_C0, 0xC0)
-    FIELD(Ptr<Part>, word_C8, 0xC8)
+    FIELD(u32, link_C0, 0xC0)  // the link word, which the contact at a linked position takes in a2
+    FIELD(u32, word_C8, 0xC8)  // handed to the linked platform in a2
 };
 
 constexpr Table<u32> kind_table{0x80109120};
@@ -30,7 +30,7 @@ Answer reach_case() {
         RUN(0x8010E9BC, 0x8010E9D4, section::test_point_in_range(acting_record, object, reach_margins, v0, v1));
         if (!passed()) return done();
         BLOCK(0x8010EA04, 5);
-        object->contact() = true;
+        object->byte_29() = 1;  // the object marked
         CALL(resident_8001F830(acting_record, object), 0x8010EA18, 2);
         return done();
     }

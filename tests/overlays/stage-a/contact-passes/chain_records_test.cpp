@@ -5,6 +5,8 @@ namespace {
 
 constexpr Address chain_records_meet_list_1 = 0x8010ED98, chain_records_meet_list_0 = 0x8010EA88,
                   resident_8001E860 = 0x8001E860;
+/// What the list record holds in its word +0xC0, which the handlers hand to the resident routines.
+constexpr Record record_c0 = linked;
 constexpr Record next_chain_record = record(6), chain_record_with_2B = record(7),
                  chain_record_not_taking_part = record(8);
 
@@ -78,7 +80,7 @@ void play_both(Address pass, Address routine, Values kind, Answers answers, Rows
                        {object_pass_cursor, 1},
                        active(second, 80),
                        {mem.u32(0x801092B8 + 4 * 77), 0x8010EED4},
-                       {first.u32(0xC0), linked}};
+                       {first.u32(0xC0), record_c0}};
     // The pass always counts down to 0, so there a mark left by the last entry stands for the count.
     constexpr Place reached = second.u8(0x40);
     const Reply last_entry = sets({reached, 1});
@@ -108,7 +110,7 @@ TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
                   {"marking handler",
                    {},
                    {},
-                   {calls(resident_8002313C, linked), {resident_8001E860, acting, first, linked, 1024}},
+                   {calls(resident_8002313C, record_c0), {resident_8001E860, acting, first, record_c0, 1024}},
                    {stopped, {first.u8(0x2B), 1}, {first.u8(0x46), 0xC0}}},
                   {.name = "with +0x5E set", .given = {acting.u8(0x5E), 1}, .holds = {first.u8(0x2B), 0x81}},
                   {"missed", {}, {resident_8002313C, 0}, {resident_8002313C}, {walk_goes_on, {first.u8(0x2B), 0}}},
@@ -124,12 +126,12 @@ TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
 TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
     constexpr Address resident_80022E04 = 0x80022E04, resident_8001DC9C = 0x8001DC9C;
     constexpr Record record_d4 = record(5);
-    constexpr Place contact_mark = first.u8(0x2B), flag_47 = first.u8(0x47);
-    const Values first_form{first.u8(3), 0x80}, flag_5E_set{first.u8(0x5E), 1};
+    constexpr Place contact_mark = first.u8(0x2B), mark_47 = first.u8(0x47);
+    const Values first_form{first.u8(3), 0x80}, byte_5E_set{first.u8(0x5E), 1};
     play_both(chain_records_meet_list_0, 0x8010F790, active(first, 94), {},
               {
                   {"kind 94", {}, {}, calls(0x8002192C, 0)},
-                  {"kind 94 with +0x5E set", flag_5E_set, {}, {}},
+                  {"kind 94 with +0x5E set", byte_5E_set, {}, {}},
               });
     play_both(chain_records_meet_list_0, 0x8010F49C, {active(first, 95), {first.u32(0xD4), record_d4}},
               {{resident_80022F04, 1}, {resident_80022E04, 1}},
@@ -138,32 +140,32 @@ TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
                    first_form,
                    {},
                    {calls(resident_80022F04), {resident_8001E860, acting, first, 0, 0}},
-                   {stopped, {flag_47, 1}}},
+                   {stopped, {mark_47, 1}}},
                   {"first form, missed",
                    first_form,
                    {resident_80022F04, 0},
                    {resident_80022F04},
-                   {walk_goes_on, {flag_47, 0}}},
+                   {walk_goes_on, {mark_47, 0}}},
                   {"+0xD4 half, goes on",
                    {},
                    {resident_8001E860, 0x80},
                    {calls(resident_80022E04, record_d4), {resident_8001E860, acting, first, record_d4, 0}},
                    walk_goes_on},
                   {"both halves",
-                   flag_5E_set,
+                   byte_5E_set,
                    {resident_8001DC9C, 0x80},
                    {resident_80022E04,
                     resident_8001E860,
-                    calls(resident_80022E04, linked),
-                    {resident_8001DC9C, acting, first, linked, 0}},
+                    calls(resident_80022E04, record_c0),
+                    {resident_8001DC9C, acting, first, record_c0, 0}},
                    stopped},
                   {"+0xC0 half",
-                   flag_5E_set,
+                   byte_5E_set,
                    {resident_80022E04, {0, 1}},
                    {resident_80022E04, resident_80022E04, resident_8001DC9C},
                    stopped},
                   {"+0xC0 half, goes on",
-                   flag_5E_set,
+                   byte_5E_set,
                    {{resident_80022E04, {0, 1}}, {resident_8001DC9C, 0x80}},
                    {etc},
                    walk_goes_on},

@@ -116,7 +116,7 @@ TEST(ListPairs, PassesReadTheirListAndCountAmongTheirSaves) {
          0x8010E080,
          {save(s3), load(mem.u32(0x1F800154)), load(mem.u8(0x1F80015C)), save(ra), save(s4), save(s2), save(s1),
           save(s0), store(outer_pass_cursor, 0)}},
-        {"the search of list 2",
+        {"the search of list B of descriptor 2",
          0x8010A83C,
          {save(s1), save(s2), load(mem.u32(0x1F800158)), load(mem.u8(0x1F80015E)), save(ra), save(s3), save(s0),
           store(object_pass_cursor, 0)}},

@@ -63,10 +63,10 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
               {{0x8001FAE0, acting, first, with({v1, 0x1F800000})}},
               {v1, 0x1F800000}},
              {"resident_80020868", list_1_case(0x8010E880), {}, calls(0x80020868)},
-             {"landing counter", list_1_case(0x8010E8C4), {}, calls(0x8010CED8)},
+             {"heading push-out", list_1_case(0x8010E8C4), {}, calls(0x8010CED8)},
              {"solid object", list_1_case(0x8010E8D8), {}, calls(0x8010B9FC)},
              {"resident_80023764", list_1_case(0x8010E8EC), {}, calls(0x80023764)},
-             {"trigger", list_1_case(0x8010E900), {}, calls(0x8010A51C)},
+             {"ring hold or progress trigger", list_1_case(0x8010E900), {}, calls(0x8010A51C)},
              {"+0x03 not 2", list_1_case(0x8010E914), {}, calls(0x8001FC50)},
              {"+0x03 = 2", {list_1_case(0x8010E914), {first.u8(3), 2}}, {}, calls(0x80020B08)},
              {"resident_80020B08", list_1_case(0x8010E938), {}, calls(0x80020B08)},
@@ -186,7 +186,7 @@ TEST(MainActorPasses, TheBuiltInHandlers) {
                    {},
                    {resident_8001F40C, resident_turn_direction, calls_80022D08},
                    only({angle_2B, {first.u8(0x5F), 3}})},
-                  {"status bit 0x200", {byte_5E_set, {acting.u16(0x17E), 0x200}}, {}, {resident_8001F40C}, only()},
+                  {"+0x17E bit 0x200", {byte_5E_set, {acting.u16(0x17E), 0x200}}, {}, {resident_8001F40C}, only()},
                   {"missed", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()},
               });
     play_both(0x8010E71C, 0x8010F35C, {resident_8001F40C, 2},
@@ -206,11 +206,11 @@ TEST(MainActorPasses, TheBuiltInHandlers) {
     // The routines of their own leave the retiring 2 on either way, and the 1 readied for a2.
     play({"stage-a", 0x8010F614, {acting, first}, {first.u8(3), 1}, {resident_80022F04, 1}},
          {
-             {"retired unreported, registers", byte_AD7_set, {}, {resident_80022F04}, {}, 2},
+             {"retired without resident_80022D08, registers", byte_AD7_set, {}, {resident_80022F04}, {}, 2},
              {"resident_80022D08, registers", {}, {}, {resident_80022F04, resident_80022D08}, {}, 2},
          });
     play({"stage-a", 0x8010F6A4, {acting, first}, {byte_5E_set, {acting.u16(0x17E), 0x200}}, {resident_8001F40C, 3}},
-         {{"status bit 0x200, registers", {}, {}, {resident_8001F40C}, {a2, 1}}});
+         {{"+0x17E bit 0x200, registers", {}, {}, {resident_8001F40C}, {a2, 1}}});
     play({"stage-a", 0x8010F35C, {acting, first}, {}, {{resident_8001F40C, 2}, {resident_8001FF7C, 1}}},
          {{"no state bytes on answer 1, registers", {}, {}, {resident_8001F40C, resident_8001FF7C}, {}, 2},
           {"missed, registers", {}, {resident_8001F40C, -3}, {resident_8001F40C}, {a2, -3}}});
