@@ -8,6 +8,7 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/stage-g/assets.h"
+#include "game/stage-g/objects.h"
 
 namespace stage_g::attendant_spawning_object {
 namespace {
@@ -34,7 +35,7 @@ constexpr Table<u32> follow_up_tables{0x8012AE64};  // by variant
 
 constexpr Routine idle_handler{0x8011DE1C}, variant_handler{0x8011E2D8}, state_2_handler{0x8011E3A8};
 
-constexpr Ref<Actor> self{s0};
+constexpr Ref<ClassObject> self{s0};
 
 /// The class driver, run each time the object is run.
 Answer drive() {
@@ -54,7 +55,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011DCE0, 8);
-        CALL(resident_80051B04(self->link_word(s32(self->byte_09()) - 1), call_80051B04_a1, call_80051B04_a2),
+        CALL(resident_80051B04(self->link_word(s32(self->link_number()) - 1), call_80051B04_a1, call_80051B04_a2),
              0x8011DD00, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, resident_800A3CC0), 0x8011DD18, 6);
         variant_byte = dormant;

@@ -6,9 +6,19 @@
 namespace stage_g::segmented_objects {
 namespace {
 
-/// A segment list entry: 8 halfwords (16 bytes), one entry per segment. Halfwords 0 to 6 are copied into the segment
-/// record and halfword 7 is the model index; the part descriptions have the same layout, so it takes their record.
-using SegmentListEntry = TurnedPartDescription;
+/// A segment list entry: 8 halfwords (16 bytes), one entry per segment of the variant. Halfwords 0 to 6 are copied
+/// into the segment record and halfword 7, read signed, is the segment's model index.
+struct SegmentListEntry : Record {
+    static constexpr u32 size = 16;
+    FIELD(s16, half_00, 0x00)
+    FIELD(s16, half_02, 0x02)
+    FIELD(s16, half_04, 0x04)
+    FIELD(s16, half_06, 0x06)
+    FIELD(s16, half_08, 0x08)
+    FIELD(s16, half_0A, 0x0A)
+    FIELD(s16, half_0C, 0x0C)
+    FIELD(s16, model_index, 0x0E)
+};
 
 constexpr Table<u8> segment_counts{0x80129A34};  // two bytes a variant, the count first
 constexpr Table<s16> headings_in_degrees{0x80129A58};
@@ -93,7 +103,7 @@ Answer drive() {
         segment->angle() = entry->half_0A();
         segment->half_0C() = entry->half_0C();
         {
-            const s32 model = entry->model();
+            const s32 model = entry->model_index();
             segment->model_pointer() = model_block + at<u32>(model_block + 4 + 4 * model);
             segment->model_index() = model;
         }
