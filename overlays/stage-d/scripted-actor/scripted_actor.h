@@ -23,7 +23,6 @@ struct ScriptedActor : Actor {
     FIELD(Ptr<Part>, linked_record, 0xC0)  // read as a part for its halves +0x38, +0x3A, +0x3C
 };
 
-/// The target record of the variant 0 actor's target call; as the variant 1 actor's parent, its state starts the arc.
 /// The record at the parent's word +0xE4: the low halves of its words +0x2C, +0x30 and +0x34 give the variant 1
 /// actor's x, y and z while it follows.
 struct SourceRecord : Record {
@@ -32,6 +31,7 @@ struct SourceRecord : Record {
     FIELD(s16, half_34, 0x34)
 };
 
+/// The target record of the variant 0 actor's target call; as the variant 1 actor's parent, its state starts the arc.
 struct TargetOrParent : Actor {
     FIELD(Ptr<Record>, word_D0, 0xD0)  // passed on to resident_8004BD64 as they stand
     FIELD(Ptr<Record>, word_DC, 0xDC)
