@@ -7,7 +7,7 @@
 namespace stage_d::scripted_actor {
 namespace {
 
-enum Variant : u8 { scripted_variant, phased_variant };
+enum Variant : u8 { variant_0, variant_1 };
 
 constexpr Routine run_steps{0x80116F64}, select_phase{0x80116E3C};
 constexpr s32 set_up_a1 = 1, set_up_a2 = 2;
@@ -32,13 +32,13 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x80117288, 4);
             variant_v0 = self->variant();
-            if (variant_v0 == scripted_variant) {
+            if (variant_v0 == variant_0) {
                 BLOCK(0x801172A8, 2);
                 CALL(resident_8004BEF4(self), 0x801172B0, 2);
                 goto set_up_done;
             }
             BLOCK(0x80117298, 2);
-            if (variant_v0 == phased_variant) {
+            if (variant_v0 == variant_1) {
                 BLOCK(0x801172B8, 3);
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801172C4, 2);
                 if (v0 != 0) goto set_up_done;
@@ -60,7 +60,7 @@ Answer behave() {
         WHEN(Life::handing_over) {
             BLOCK(0x80117374, 4);
             variant = self->variant();
-            if (variant != phased_variant) {
+            if (variant != variant_1) {
                 BLOCK(0x80117384, 2);
                 goto out;
             }
@@ -88,7 +88,7 @@ Answer behave() {
     run:
         BLOCK(0x80117324, 4);
         variant_v0 = self->variant();
-        if (variant_v0 == scripted_variant) {
+        if (variant_v0 == variant_0) {
             BLOCK(0x80117344, 4);
             if (self->phase_5E() != 0) goto out;
             BLOCK(0x80117354, 2);
@@ -96,7 +96,7 @@ Answer behave() {
             goto out;
         }
         BLOCK(0x80117334, 2);
-        if (variant_v0 == phased_variant) {
+        if (variant_v0 == variant_1) {
             BLOCK(0x80117364, 2);
             CALL(select_phase(self), 0x8011736C, 2);
             goto out;

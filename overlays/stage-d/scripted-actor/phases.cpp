@@ -70,7 +70,7 @@ Answer arc() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Ref<TargetOrParent> parent{s1};
-    constexpr Ref<Part> source{a0};
+    constexpr Ref<SourceRecord> source{a0};
     constexpr Int one{s2}, step{v1};
 
     ROUTINE(0x801168C4, 12) {
@@ -85,9 +85,9 @@ Answer arc() {
         SELECT(verdict())
         WHEN(following) {
             BLOCK(0x80116928, 22);
-            self->x() = u16(source->x());
-            self->y() = u16(source->y());
-            self->z() = u16(source->z());
+            self->x() = u16(source->half_2C());
+            self->y() = u16(source->half_30());
+            self->z() = u16(source->half_34());
             set_halves_B8_and_38(self);
             CALL(resident_80051844(self), 0x80116980, 6);
             if ((self->byte_01() = parent->byte_01()) != 0) {

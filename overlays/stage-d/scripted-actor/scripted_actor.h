@@ -23,16 +23,24 @@ struct ScriptedActor : Actor {
     FIELD(Ptr<Part>, linked_record, 0xC0)  // read as a part for its halves +0x38, +0x3A, +0x3C
 };
 
+/// The record at the parent's word +0xE4: the low halves of its words +0x2C, +0x30 and +0x34 give the variant 1
+/// actor's x, y and z while it follows.
+struct SourceRecord : Record {
+    FIELD(s16, half_2C, 0x2C)
+    FIELD(s16, half_30, 0x30)
+    FIELD(s16, half_34, 0x34)
+};
+
 /// The target record of the variant 0 actor's target call; as the variant 1 actor's parent, its state starts the arc.
 struct TargetOrParent : Actor {
-    FIELD(Ptr<Part>, word_D0, 0xD0)
-    FIELD(Ptr<Part>, word_DC, 0xDC)
-    FIELD(Ptr<Part>, source_record, 0xE4)  // its halves +0x2C, +0x30 and +0x34 give the variant 1 actor's x, y and z
+    FIELD(Ptr<Record>, word_D0, 0xD0)  // passed on to resident_8004BD64 as they stand
+    FIELD(Ptr<Record>, word_DC, 0xDC)
+    FIELD(Ptr<SourceRecord>, source_record, 0xE4)
 };
 
 /// Values of progress_800BF9E5 along the variant 1 actor's sequence: 4 once the arc starts, 6 once it is handed phase
 /// 2, 7 ends it.
-enum ArcSequence : u8 { arc_started = 4, phase_two_given = 6, phase_two_over = 7 };
+enum Variant1Sequence : u8 { arc_started = 4, phase_two_given = 6, phase_two_over = 7 };
 
 /// Values of the phase byte phase_5E for variant 1.
 enum Phase : u8 { arc_phase, drop_phase, phase_2 };

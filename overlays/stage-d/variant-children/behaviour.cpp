@@ -12,7 +12,7 @@ constexpr u32 variant_count = 21;
 constexpr Address set_up_table = 0x80148914;  // 8-byte entries for variants 0 and 1
 
 constexpr int set_up_entry = 8, pause_entry = 7, ending_entry = 12;
-constexpr u8 roaming_from = 26;  // of the main actor: the children roam only from there on
+constexpr u8 roaming_from = 26;  // of the main actor's +0x2A: the roaming handler goes on only from there on
 enum Roam : u8 { choosing, acting, pausing };
 enum PauseStep : u8 { starting, counting };
 enum Ending : u8 { completing, one_time_step };
@@ -154,7 +154,7 @@ Answer variant_actor_behaviour() {
             if (verdict() == int(RoamStart::pause)) goto pause;
             if (verdict() == int(RoamStart::end)) goto run_done;
             BLOCK(0x8011C364, 2);
-            CALL(run_hop_with_floor_test(self), 0x8011C36C, 4);
+            CALL(hop_with_floor_test(self), 0x8011C36C, 4);
             goto run_done;
             BLOCK(0x8011C37C, 2);
             goto pause;
@@ -167,7 +167,7 @@ Answer variant_actor_behaviour() {
             if (verdict() == int(RoamStart::pause)) goto pause;
             if (verdict() == int(RoamStart::end)) goto run_done;
             BLOCK(0x8011C420, 2);
-            CALL(run_hop_with_floor_test(self), 0x8011C428, 2);
+            CALL(hop_with_floor_test(self), 0x8011C428, 2);
             goto run_done;
 
         pause:
@@ -254,7 +254,7 @@ Answer variant_actor_behaviour() {
         goto epilogue;
     complete:
         BLOCK(0x8011C5B0, 2);
-        CALL(run_complete_child(self), 0x8011C5B8, 2);
+        CALL(complete_child(self), 0x8011C5B8, 2);
         goto epilogue;
     start_one_time_step:
         BLOCK(0x8011C5C0, 4);

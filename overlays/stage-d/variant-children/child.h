@@ -29,9 +29,8 @@ struct Child : TableSetUpActor {
     FIELD(u8, hop_worker_state, 0x07)  // the state of the hop workers with a floor test and with a fixed floor
     FIELD(Ptr<ChildParent>, parent_record, 0x10)
     FIELD(u8, landing_flag, 0x29)  // the hop's: cleared at launch, set to 1 by the floor test
-    FIELD(u16, half_40, 0x40)
-    FIELD(u16, pause, 0x40)  // the roaming handler's pause timer, the pause counter of the hop with pauses
-    FIELD(u16, timer, 0x40)  // the workers of variants 3 to 13
+    FIELD(u16, pause, 0x40)        // the roaming handler's pause timer, the pause counter of the hop with pauses
+    FIELD(u16, timer, 0x40)        // the workers of variants 3 to 13
     FIELD(s16, second_y_speed, 0x50)
     FIELD(s16, speed_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight
     FIELD(u8, byte_5F, 0x5F)        // cleared at a hop's launch
@@ -54,8 +53,8 @@ inline Call start_table_entry(Ptr<Actor> child, int entry) {
 inline constexpr Routine eight_phases{0x8011ADA8};  // variants 10 to 13
 inline constexpr Routine swing_and_descent{0x8011B324};
 inline constexpr Routine ten_phases{0x8011B738};  // variants 4 to 6
-inline constexpr Routine run_hop_with_floor_test{0x8011BC3C};
+inline constexpr Routine hop_with_floor_test{0x8011BC3C};
 inline constexpr Routine hop_with_pauses{0x8011BF04};
-inline constexpr Routine run_complete_child{0x8011C090};
+inline constexpr Routine complete_child{0x8011C090};
 
 }  // namespace stage_d::variant_children

@@ -15,7 +15,7 @@ constexpr Int base{s0}, f{v0};
 /// The marked children among children 0 to 2, counted before this one is added.
 s32 marked_children(u32 bits) { return (bits & 1) + (bits >> 1 & 1) + (bits >> 2 & 1); }
 
-Answer complete_child() {
+Answer complete_child_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     ROUTINE(0x8011C090, 8) {
@@ -52,4 +52,4 @@ Answer complete_child() {
 }  // namespace
 }  // namespace stage_d::variant_children
 
-BODY(stage_d, func_8011C090, stage_d::variant_children::complete_child());
+BODY(stage_d, func_8011C090, stage_d::variant_children::complete_child_body());

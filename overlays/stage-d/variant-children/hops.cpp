@@ -32,7 +32,7 @@ s16 flight_step() {
     return faster;
 }
 
-Answer hop_with_floor_test() {
+Answer hop_with_floor_test_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x8011BC3C, 6) {
@@ -279,6 +279,6 @@ Answer hop_with_pauses_body() {
 }  // namespace
 }  // namespace stage_d::variant_children
 
-BODY(stage_d, func_8011BC3C, stage_d::variant_children::hop_with_floor_test());
+BODY(stage_d, func_8011BC3C, stage_d::variant_children::hop_with_floor_test_body());
 BODY(stage_d, func_8011BDB8, stage_d::variant_children::hop_with_fixed_floor());
 BODY(stage_d, func_8011BF04, stage_d::variant_children::hop_with_pauses_body());

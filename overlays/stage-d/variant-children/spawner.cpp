@@ -8,7 +8,7 @@ namespace {
 
 constexpr u8 identifying_byte = 4;  // stored at +0x02
 
-/// Answers the child, or 0 when no record was free.
+/// Answers the child, or 0 when the allocator answers 0.
 Answer spawn_child() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> child{v0};

@@ -1,7 +1,8 @@
 // Variants 4 to 6: a child that takes its heading from the main actor's position and a table point and moves to
 // ref_position, turns the main actor until its heading equals its own, makes a resident call on the main actor and then
 // paired calls for 15 runs, moves in 32 runs to a table point, is placed at a second point, moves along y, and hands
-// its runs to the swing until the sequence progress byte reaches 2, when it becomes one of variants 7 to 9.
+// its runs to the swing and descent worker until the sequence progress byte reaches 2, when it becomes one of variants
+// 7 to 9.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-children/child.h"
 
@@ -74,7 +75,7 @@ Answer ten_phases_body() {
             CALL(resident_800782B0(main + 0x2C, a1, a2), 0x8011B7E4, 18);
             self->heading() = v0;
             ++self->phase_05();
-            record_800E8008->byte_64() = 8;
+            record_800E8008->byte_64() = 8;  // the main actor's byte +0x1EC
             a1 = ref_position->x();
             a2 = ref_position->y();
             a3 = ref_position->z();
