@@ -32,7 +32,7 @@ Answer behave() {
         self = a0;
         state = self->main_state();
         one = 1;
-        if (word(state) == word(one)) goto running;
+        if (word(state) == word(one)) goto active;
         BLOCK(0x80120A24, 3);
         if (state >= 2) goto past_set_up;
         BLOCK(0x80120A30, 2);
@@ -83,7 +83,7 @@ Answer behave() {
         self->main_state() = self->main_state() + 1;
         goto finish;
 
-    running:
+    active:
         BLOCK(0x80120B90, 4);
         phase = self->phase();
         if (word(phase) == word(one)) goto scripted_event;
