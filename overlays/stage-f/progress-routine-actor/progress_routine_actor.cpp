@@ -384,7 +384,7 @@ Answer dispatcher() {
 
     later_states:
         BLOCK(0x80128BE4, 3);
-        if (state == Life::state_3) goto call_8007A624;
+        if (state == Life::resident_step) goto call_8007A624;
         BLOCK(0x80128BF0, 2);
         goto finish;
 
