@@ -45,6 +45,8 @@ struct Life {
         handing_over = 2,  // where state 2 is the hand-over
         ended = 3,         // where state 3 is the ended state
         finish_3 = 3,      // where state 3 is the finish
+
+        resident_step = 3,  // where state 3 is the resident step
     };
 };
 

@@ -56,8 +56,8 @@ struct Routine2Step {
 constexpr s16 routine_2_x = 3984, routine_2_y = -3924, routine_2_z = 9540;
 constexpr u8 progress_800BF817_value = 10;
 constexpr Address sequence_801353F4 = 0x801353F4;
-/// What +0x7A takes before the second sequence of 0x801353F4.
-constexpr u8 byte_7A_0 = 0, byte_7A_29 = 29, byte_7A_30 = 30, byte_7A_32 = 32;
+/// What the result byte +0x7A takes before the second sequence of 0x801353F4.
+constexpr u8 result_0 = 0, result_29 = 29, result_30 = 30, result_32 = 32;
 constexpr s32 resident_80036560_a0 = 5;
 constexpr u8 bit_0x80 = 0x80;  // of +0x28
 
@@ -249,14 +249,14 @@ Answer routine_1_body() {
 }
 
 /// Routine 2: while progress_800BF816 is nonzero and progress_800BF817 is 10 it answers event code 3 with the resident
-/// table at 0x800A3D18 and a second sequence whose table and +0x7A value the narrow test and progress byte 0x800BF8DC
+/// table at 0x800A3D18 and a second sequence whose table and result byte +0x7A narrow_test and progress byte 0x800BF8DC
 /// choose, then calls resident_80041438 until it answers nonzero.
 Answer routine_2_body() {
     // The saved registers sit at the top of the frame, above the space that the compiler keeps for its locals.
     constexpr Frame frame{48, 40, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Local<u32> stack_local{16};
-    constexpr Int phase{v1}, step{v1}, byte_7A_value{v1}, table{a1};
+    constexpr Int phase{v1}, step{v1}, result_value{v1}, table{a1};
 
     ROUTINE(0x80128980, 23) {
         frame.open();
@@ -313,7 +313,7 @@ Answer routine_2_body() {
         BLOCK(0x80128AF0, 4);
         if (progress_800BF8DC == progress_255) goto call_80036560;
         BLOCK(0x80128B00, 3);
-        self->byte_7A() = byte_7A_0;
+        self->result_byte() = result_0;
         goto chosen;
 
     call_80036560:
@@ -321,13 +321,13 @@ Answer routine_2_body() {
         CALL(resident_80036560(resident_80036560_a0, stack_local.address()), 0x80128B1C, 3);
         CALL(resident_80078894(stack_local), 0x80128B28, 6);
         if (v0 == 0) {
-            byte_7A_value = byte_7A_29;
+            result_value = result_29;
         } else if (progress_800BF931 != progress_255) {
-            byte_7A_value = byte_7A_30;
+            result_value = result_30;
         } else {
-            byte_7A_value = byte_7A_32;
+            result_value = result_32;
         }
-        self->byte_7A() = byte_7A_value;
+        self->result_byte() = result_value;
     chosen:
         JOIN(0x80128B40, 2);
         table = sequence_801353F4;
@@ -384,7 +384,7 @@ Answer dispatcher() {
 
     later_states:
         BLOCK(0x80128BE4, 3);
-        if (state == Life::state_3) goto call_8007A624;
+        if (state == Life::resident_step) goto call_8007A624;
         BLOCK(0x80128BF0, 2);
         goto finish;
 
@@ -399,7 +399,7 @@ Answer dispatcher() {
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x80128C6C, 17);
         self->byte_0B() = value_64;
-        self->half_80() = value_144;
+        self->record_radius() = value_144;
         self->half_84() = value_192;
         self->half_82() = value_288;
         self->half_86() = value_288;

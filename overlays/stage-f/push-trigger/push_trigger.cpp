@@ -150,7 +150,7 @@ Answer push_sequence() {
     }
 }
 
-Answer push_trigger() {
+Answer dispatcher() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PushTrigger> self{s0};
     constexpr Int state{v1};
@@ -209,4 +209,4 @@ Answer push_trigger() {
 }  // namespace stage_f_push_trigger
 
 BODY(stage_f, func_8011B10C, stage_f_push_trigger::push_sequence());
-BODY(stage_f, func_8011B3B8, stage_f_push_trigger::push_trigger());
+BODY(stage_f, func_8011B3B8, stage_f_push_trigger::dispatcher());

@@ -7,11 +7,6 @@
 namespace stage_f_three_phase_event {
 namespace {
 
-/// Values of the main state byte +4.
-struct State {
-    enum : u8 { set_up, active, idle, resident_step };
-};
-
 constexpr Routine exchange_phase{0x80120120}, scripted_event_phase{0x80120344}, last_phase{0x801207AC};
 
 /// From this value of progress byte 0x800BF9D6 on the actor starts in its last phase.
@@ -32,16 +27,16 @@ Answer behave() {
         self = a0;
         state = self->main_state();
         one = 1;
-        if (word(state) == word(one)) goto running;
+        if (word(state) == word(one)) goto active;
         BLOCK(0x80120A24, 3);
         if (state >= 2) goto past_set_up;
         BLOCK(0x80120A30, 2);
-        if (state == State::set_up) goto set_up;
+        if (state == Life::set_up) goto set_up;
         BLOCK(0x80120A38, 2);
         goto finish;
     past_set_up:
         BLOCK(0x80120A40, 3);
-        if (state == State::resident_step) goto call_8007A624;
+        if (state == Life::resident_step) goto call_8007A624;
         BLOCK(0x80120A4C, 2);
         goto finish;
 
@@ -83,7 +78,7 @@ Answer behave() {
         self->main_state() = self->main_state() + 1;
         goto finish;
 
-    running:
+    active:
         BLOCK(0x80120B90, 4);
         phase = self->phase();
         if (word(phase) == word(one)) goto scripted_event;

@@ -119,12 +119,12 @@ TEST(SolidBox, PostsARequestWhenFacedFromNearby) {
         sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box)
         + Values{
             {box.s16(0x36), -400}, {box.u8(0), 1}, {mem.u8(0x800BFABA), 1}, {heading, 1024}, {mem.u16(0x1F80026C), 9}};
-    const Values offered{{interaction_code, 0x1500},  {mem.u32(0x1F800184), box}, {mem.u16(0x1F80026C), 0},
-                         {mem.s16(0x1F800270), -400}, {mem.u8(0x800BF840), 78},   {contact_angle, 1024}};
+    const Values posted{{interaction_code, 0x1500},  {mem.u32(0x1F800184), box}, {mem.u16(0x1F80026C), 0},
+                        {mem.s16(0x1F800270), -400}, {mem.u8(0x800BF840), 78},   {contact_angle, 1024}};
     play({"stage-f-01", 0x8010AFFC, {actor, box}, before},
          {
-             {"faced", {}, {}, {{push_out_of_box, actor, box}, math::isqrt, {math::atan2, 100, 0}}, only(offered)},
-             {"a quarter turn aside", {heading, 2048}, {}, {etc}, offered},
+             {"faced", {}, {}, {{push_out_of_box, actor, box}, math::isqrt, {math::atan2, 100, 0}}, only(posted)},
+             {"a quarter turn aside", {heading, 2048}, {}, {etc}, posted},
              {"and one unit more", {heading, 2049}, {}, {etc}, only({contact_angle, 1024})},
              {"pending", {interaction_code, 7}, {}, {etc}, only({{interaction_code, 7}, {contact_angle, 1024}})},
              {"0x800BFABA clear", {mem.u8(0x800BFABA), 0}, {}, {etc}, only({contact_angle, 1024})},

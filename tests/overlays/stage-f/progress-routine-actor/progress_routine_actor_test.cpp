@@ -14,8 +14,9 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80036560 = 0x80036560, resident_80078894 = 0x80078894;
 constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), routine_index = self.u8(0x5E), sequence_status = self.u8(0x70),
-                byte_7A = self.u8(0x7A), progress_800BF8DA = mem.u8(0x800BF8DA), progress_800BF8D9 = mem.u8(0x800BF8D9),
-                progress_800BF9D8 = mem.u8(0x800BF9D8), progress_800BF9EB = mem.u8(0x800BF9EB);
+                result_byte = self.u8(0x7A), progress_800BF8DA = mem.u8(0x800BF8DA),
+                progress_800BF8D9 = mem.u8(0x800BF8D9), progress_800BF9D8 = mem.u8(0x800BF9D8),
+                progress_800BF9EB = mem.u8(0x800BF9EB);
 
 TEST(ProgressRoutineActor, SetUp) {
     const Values given = {{mem.u32(0x800ECFAC), 0x80190000},
@@ -91,17 +92,17 @@ TEST(ProgressRoutineActor, Routine0) {
               {{search_ground_height, self}, {gate_byte_test, self}},
               only({{byte_00, 9}, {self.u16(0x56), 2048}, {step, 0}, {phase, 1}})},
              {"func_80130CB0 answers 0: still waiting", {phase, 1}, {}, {gate_byte_test}, only()},
-             {"the narrow test answers 0",
+             {"func_80130D44 answers 0",
               {phase, 1},
               {gate_byte_test, 1},
               {gate_byte_test, {narrow_choice, 3}, narrow_test, {resident_80040D68, self, 0x80135118}},
               only({{step, 0}, {sequence_status, 2}, {phase, 2}})},
-             {"the narrow test answers 1, with 0x800BF9D8 at 0",
+             {"func_80130D44 answers 1, with 0x800BF9D8 at 0",
               {phase, 1},
               {{gate_byte_test, 1}, {narrow_test, 1}},
               {gate_byte_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x800A3CD0}},
               only({{step, 1}, {sequence_status, 2}, {phase, 2}})},
-             {"the narrow test answers 1, with 0x800BF9D8 nonzero",
+             {"func_80130D44 answers 1, with 0x800BF9D8 nonzero",
               {{phase, 1}, {progress_800BF9D8, 2}},
               {{gate_byte_test, 1}, {narrow_test, 1}},
               {gate_byte_test, narrow_choice, narrow_test, {resident_80040D68, self, 0x800A3CD0}},
@@ -159,7 +160,7 @@ TEST(ProgressRoutineActor, Routine1) {
                     {step, 1},
                     {phase, 2}})},
              {"another event", {{phase, 1}, {event, 2}}, {}, {resident_8007778C, tail}, only()},
-             {"the narrow test answers 0",
+             {"func_80130D44 answers 0",
               {phase, 1},
               {},
               {resident_8007778C,
@@ -168,7 +169,7 @@ TEST(ProgressRoutineActor, Routine1) {
                {resident_80040D68, self, 0x80135118, with({byte_00, 3})},
                tail},
               only({{byte_00, 3}, {step, 0}, {sequence_status, 2}, {phase, 2}})},
-             {"the narrow test answers 1",
+             {"func_80130D44 answers 1",
               {{phase, 1}, {progress_800BF9EB, 7}},
               {narrow_test, 1},
               {resident_8007778C, narrow_choice, narrow_test, {resident_80040D68, self, 0x8013535C}, tail},
@@ -218,16 +219,16 @@ TEST(ProgressRoutineActor, Routine2) {
               {},
               only()},
              {"still playing", {{phase, 2}, {sequence_status, 2}}, {}, reaction, only({byte_01, 1})},
-             {"the narrow test answers 0",
+             {"func_80130D44 answers 0",
               choosing,
               {},
               reaction + Calls{narrow_test, {resident_80040D68, self, 0x80135168}},
               only({{byte_01, 1}, {sequence_status, 2}, {step, 1}})},
              {"progress byte 0x800BF8DC not 0xFF",
-              choosing + Values{{byte_7A, 9}},
+              choosing + Values{{result_byte, 9}},
               {narrow_test, 1},
               reaction + Calls{narrow_test, {resident_80040D68, self, 0x801353F4}},
-              only({{byte_01, 1}, {byte_7A, 0}, {sequence_status, 2}, {step, 1}})},
+              only({{byte_01, 1}, {result_byte, 0}, {sequence_status, 2}, {step, 1}})},
              {"step 1: resident_80041438 answers nonzero",
               {{phase, 2}, {sequence_status, 255}, {step, 1}},
               {resident_80041438, 1},
@@ -236,11 +237,11 @@ TEST(ProgressRoutineActor, Routine2) {
          });
     // With 0x800BF8DC at 0xFF resident_80036560 and resident_80078894 pick the value of +0x7A; the word that the first
     // leaves in the frame is handed on.
-    const std::pair<Answers, int> values_7A[] = {
+    const std::pair<Answers, int> result_values[] = {
         {{resident_80078894, 0}, 29},
         {{resident_80078894, 1}, 30},
     };
-    for (const auto& [answer, value_7A] : values_7A) {
+    for (const auto& [answer, result_value] : result_values) {
         play({"stage-f-02",
               routine_2,
               {self},
@@ -253,19 +254,19 @@ TEST(ProgressRoutineActor, Routine2) {
                    + Calls{narrow_test,
                            {resident_80036560, 5, frame(48) + 16},
                            {resident_80078894, 0x1234},
-                           {resident_80040D68, self, 0x801353F4, with({byte_7A, value_7A})}},
-               {{byte_7A, value_7A}}}});
+                           {resident_80040D68, self, 0x801353F4, with({result_byte, result_value})}},
+               {{result_byte, result_value}}}});
     }
     play({"stage-f-02",
           routine_2,
           {self},
           choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {mem.u8(0x800BF931), 0xFF}},
           {{narrow_test, 1}, {resident_80078894, 1}}},
-         {{"+0x7A at 32",
+         {{"the result byte at 32",
            {},
            {},
            reaction + Calls{narrow_test, resident_80036560, resident_80078894, resident_80040D68},
-           {{byte_7A, 32}}},
+           {{result_byte, 32}}},
           // resident_80036560 may fill more than the word that is handed on: the saved s0 lies at the top of the
           // frame.
           {"the caller's s0 kept above the stack local",
@@ -276,7 +277,7 @@ TEST(ProgressRoutineActor, Routine2) {
                        {resident_80036560, 5, frame(48) + 16, with({frame(48).u32(40), 0x801F0000})},
                        resident_80078894,
                        resident_80040D68},
-           {{byte_7A, 32}, {s0, 0x801F0000}}}});
+           {{result_byte, 32}, {s0, 0x801F0000}}}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
-constexpr Address push_trigger = 0x8011B3B8, push_sequence = 0x8011B10C;
+constexpr Address dispatcher = 0x8011B3B8, push_sequence = 0x8011B10C;
 constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_80054198 = 0x80054198,
                   resident_object_change_state = 0x80054D14, resident_80040B48 = 0x80040B48,
                   resident_8006CBA8 = 0x8006CBA8, resident_80042728 = 0x80042728, resident_8005082C = 0x8005082C;
@@ -14,7 +14,7 @@ constexpr Place progress_800BF89E = mem.u16(0x800BF89E);
 const Values step_table{{mem.u32(0x80109710), {0x8011B15C, 0x8011B260, 0x8011B2A8, 0x8011B2D0, 0x8011B3A4}}};
 
 TEST(PushTrigger, Dispatcher) {
-    play({"stage-f-01", push_trigger, {self}, {{flag, 1}}},
+    play({"stage-f-01", dispatcher, {self}, {{flag, 1}}},
          {
              {"set-up of the full actor",
               {},

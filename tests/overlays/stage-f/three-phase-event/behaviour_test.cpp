@@ -52,8 +52,8 @@ TEST(ThreePhaseEventActor, SetUp) {
 }
 
 TEST(ThreePhaseEventActor, Frames) {
-    const Values running{{main_state, 1}, {request_byte, 0}};
-    play({"stage-f-01", behave, {self}, running + Values{{event_code, 3}}},
+    const Values active{{main_state, 1}, {request_byte, 0}};
+    play({"stage-f-01", behave, {self}, active + Values{{event_code, 3}}},
          {
              {"the exchange", {phase, 0}, {}, {{exchange_phase, self}}, only({event_code, 0})},
              {"the scripted event", {phase, 1}, {}, {{scripted_event_phase, self}}, only({event_code, 0})},
