@@ -11,7 +11,7 @@ using namespace word_copy_effect;
 
 constexpr Byte06SetUp byte_06_at_set_up{10, 18};
 
-/// The random-count actor, in the record of the shared word copy steps, which stage Z's drifting effect object
+/// The random-count actor, in the record of the shared word copy steps, which stage Z's wandering effect object
 /// takes too.
 using RandomCountActor = WordCopyEffect;
 
