@@ -6,7 +6,7 @@
 namespace stage_d::multi_part_actor {
 namespace {
 
-constexpr Routine run_group_step{0x80130D5C};
+constexpr Routine group_step{0x80130D5C};
 constexpr s32 g_start = 2, g_end = 4, group_size = 4;
 
 /// Runs one or two groups, by the actor's mode word.
@@ -33,7 +33,7 @@ Answer group_driver() {
         a1 = s32(v1) - 5;
     step:
         JOIN(0x80131718, 4);
-        CALL(run_group_step(self, s16(a1)), 0x80131728, 5);
+        CALL(group_step(self, s16(a1)), 0x80131728, 5);
         v0 = group + 1;  // so one group leaves 3 in v0, and the end of the loop 4 << 16
         v1 = self->mode() & Mode::two_groups;
         group = v0;
@@ -56,7 +56,7 @@ constexpr u8 bit_0x01 = 0x01, bit_0x40 = 0x40, bit_0x80 = 0x80;
 constexpr u8 value_0x40 = 0x40;  // written to +0x47 at the designated member's end
 
 /// Steps each member of the group that starts at part `a1`.
-Answer group_step() {
+Answer group_step_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPartActor> self{s0};
     constexpr Int index{s2}, position{s3}, end_done{s1}, effect_flag{a3};
@@ -235,4 +235,4 @@ Answer group_step() {
 }  // namespace stage_d::multi_part_actor
 
 BODY(stage_d, func_801316CC, stage_d::multi_part_actor::group_driver());
-BODY(stage_d, func_80130D5C, stage_d::multi_part_actor::group_step());
+BODY(stage_d, func_80130D5C, stage_d::multi_part_actor::group_step_body());

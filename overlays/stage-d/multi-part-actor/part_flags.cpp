@@ -68,7 +68,7 @@ Answer side_parts_from_flags() {
         if ((self->bit_number_word() & high_byte_0xFF) == high_byte_0xFF) goto back;
         BLOCK(0x80131628, 11);
         m = 1u << (((self->bit_number_word() & 0x7F00) >> 8) & 31);
-        if ((turned_sub_records & s16(m)) == 0) goto clear_part_2;
+        if ((progress_800BF9D2 & s16(m)) == 0) goto clear_part_2;
         BLOCK(0x80131654, 3);
         self->part_array()[2]->half_0C() = value_0x800;
         goto part_3;
@@ -81,7 +81,7 @@ Answer side_parts_from_flags() {
         BLOCK(0x80131680, 5);
         if (s16(self->bit_number_word()) < 0) goto back;
         BLOCK(0x80131694, 6);
-        if ((turned_sub_records & s16(m << 1)) == 0) goto clear_part_3;
+        if ((progress_800BF9D2 & s16(m << 1)) == 0) goto clear_part_3;
         BLOCK(0x801316AC, 3);
         self->part_array()[3]->half_0C() = value_0x800;
         goto back;
