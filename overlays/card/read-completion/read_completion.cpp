@@ -1,6 +1,6 @@
-// The last step of reading a save file: once the read has ended, the file is closed and its data block checked. A
-// failure asks for the request to be repeated, until the same failure has come back three times in a row: then the file
-// is erased.
+// Finishing the read of a save file's data block: once a handle of the first group has fired, the file is closed and
+// its data block checked. A failure asks for the request to be repeated, until the same failure has come back three
+// times in a row: then the file is erased.
 #include "game/card_events.h"
 
 namespace card_files::read_completion {
