@@ -274,7 +274,7 @@ Answer scan_card() {
     failed:
         BLOCK(0x8018BF1C, 4);
         CALL(resident_8001CBA8(record, record->port()), 0x8018BF2C, 2);
-        record->result() = Event::failed;
+        record->result() = Result::failure;
     end_request:
         JOIN(0x8018BF34, 4);
         record->request() = 0;
