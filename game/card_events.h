@@ -13,12 +13,17 @@ struct Event {
     enum : u8 { none, done, failed, third_answer, fourth_answer };
 };
 
+/// Values of CardRecord::result, as the card file overlay's requests leave it.
+struct Result {
+    enum : u8 { waiting, success, failure };
+};
+
 // The card services take a slot as its index shifted left by 4, the port code of the card file overlay.
 constexpr s32 port_of(s32 slot) { return slot << 4; }
 constexpr s32 slot_of(s32 port) { return port >> 4; }
 inline constexpr s32 port_mask = 0xF0;
 
-// In the card file overlay, resident_8001CBA8(record, slot) is called once for every request that fails.
+// In the card file overlay, resident_8001CBA8(record, port) is called once for every request that fails.
 
 // Each of these sections starts with a call.
 

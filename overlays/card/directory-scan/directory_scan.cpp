@@ -200,7 +200,7 @@ Answer offer_free_slots() {
             }
             JOIN(0x8018BD50, 3);
             ++entry;
-            // A card whose files claim fewer blocks than they are would have the walk run on past the table.
+            // Where fewer unlisted entries remain than free blocks, the walk would run on past the table.
         } while (offered < wanted && word(entry) != word(entries[entries_per_card]));
         return done();
     }
@@ -274,7 +274,7 @@ Answer scan_card() {
     failed:
         BLOCK(0x8018BF1C, 4);
         CALL(resident_8001CBA8(record, record->port()), 0x8018BF2C, 2);
-        record->result() = Event::failed;
+        record->result() = Result::failure;
     end_request:
         JOIN(0x8018BF34, 4);
         record->request() = 0;

@@ -14,7 +14,8 @@ constexpr int panel_width = 264, panel_height = 32;
 constexpr u32 alternate_style_bit = 0x8000, image_index_mask = 0xFFF;
 constexpr u8 alternate_style_flag = 0x20;
 
-/// The images that the panel shows beside the entry's two counts, and the one that stands for an empty icon row.
+/// The images that the panel shows beside the entry's two counts, and the one that the icon row draws when it has
+/// collected no code.
 constexpr u32 count_image = 0xDB, bit_7_count_image = 0x13D, no_icons_image = 0x38;
 
 /// The row's icons, named for the flags that add them, in the order in which the row collects them.
@@ -50,14 +51,6 @@ struct ImagePosition : Record {
     FIELD(s16, half_4, 4)
     FIELD(s16, half_6, 6)
 };
-
-/// Stores the box rectangle's four halves, in order.
-void fill_rectangle(Ptr<Box> record, s32 x, s32 y, s32 width, s32 height) {
-    record->x() = x;
-    record->y() = y;
-    record->width() = width;
-    record->height() = height;
-}
 
 /// The image draw step: the image of a code at a place; its attribute record, then its position record, are stored
 /// first.
@@ -274,7 +267,7 @@ Answer entry_panel() {
             shade = alternate_box;
         }
         JOIN(0x8018CC74, 10);
-        fill_rectangle(box, x, y, panel_width, panel_height);
+        set_box(box, x, y, panel_width, panel_height);
         CALL(resident_8005019C(box, shade, 0, value_5), 0x8018CC9C, 12);
         return frame.ret();
     }

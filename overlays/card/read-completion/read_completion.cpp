@@ -1,6 +1,6 @@
-// The last step of reading a save file: once the read has ended, the file is closed and its data block checked. A
-// failure asks for the request to be repeated, until the same failure has come back three times in a row: then the file
-// is erased.
+// Finishing the read of a save file's data block: once a handle of the first group has fired, the file is closed and
+// its data block checked. A failure asks for the request to be repeated, until the same failure has come back three
+// times in a row: then the file is erased.
 #include "game/card_events.h"
 
 namespace card_files::read_completion {
@@ -17,7 +17,6 @@ struct TableRecord : Record {
     static constexpr u32 size = 60;
     FIELD(u8, file_number, 0x04)
 };
-enum Outcome : u8 { waiting, success, failure };
 constexpr u8 repeat_request = 5;  // CardRecord::request
 
 constexpr s32 no_port = 0xFF;
@@ -93,7 +92,7 @@ Answer finish_read() {
         JOIN(0x8018B9CC, 4);
         if ((record->repeat_byte() & repeats) < repeats_before_erasing) {
             BLOCK(0x8018B9DC, 6);
-            record->result() = waiting;
+            record->result() = Result::waiting;
             record->byte_51() = 0;
             record->step() = 0;
             record->request() = repeat_request;
@@ -109,7 +108,7 @@ Answer finish_read() {
 
     failed:
         BLOCK(0x8018BA38, 4);
-        record->result() = failure;
+        record->result() = Result::failure;
         record->request() = 0;
         record->byte_40() = 0;
     finish:

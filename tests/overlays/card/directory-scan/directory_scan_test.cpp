@@ -182,7 +182,8 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInTheTable) {
     }
 }
 
-// Sizes are the card's word, so its files can claim fewer blocks than they take, or fewer than none.
+// The sizes are the directory entries' own: they can add up to fewer blocks than there are files, or to less than
+// none.
 TEST(CardScan, OffersNoMoreFreeSlotsThanTheTableHolds) {
     const Rows rows = {
         {"three save files in no blocks",
