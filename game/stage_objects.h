@@ -28,10 +28,12 @@ inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
     part->angle_0C() = 0;
 }
 
-inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
-    scale->x() = factor;
-    scale->y() = factor;
-    scale->z() = factor;
+/// Gives the three halves x, y and z one value, 4096 unless the caller names another: a part's scale, or halves that
+/// the caller knows no role for.
+inline void set_xyz_halves(Ptr<ShortVector> halves, s32 value = fixed_one) {
+    halves->x() = value;
+    halves->y() = value;
+    halves->z() = value;
 }
 
 /// The a2 that many callers hand resident_8003116C; its role is not known.
