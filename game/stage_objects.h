@@ -14,8 +14,8 @@ inline bool area_bit_set() { return area_bits >> (area_number & 31) & 1; }
 
 /// +0x86 less +0x84, the two halves read signed.
 inline s32 half_86_less_84(Ptr<Actor> object) {
-    const s16 height = object->height();
-    return height - object->vertical_offset();
+    const s16 half_86 = object->half_86();
+    return half_86 - object->half_84();
 }
 
 inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
