@@ -1,5 +1,5 @@
 // The bits of the halfword at 0x800ECF54 that the attached and linked records test: the two masks that their side byte
-// chooses between, and the fixed bits.
+// (stage O's selector byte) chooses between, and the fixed bits.
 #pragma once
 
 #include "game/input.h"

@@ -14,8 +14,8 @@ inline bool area_bit_set() { return area_bits >> (area_number & 31) & 1; }
 
 /// +0x86 less +0x84, the two halves read signed.
 inline s32 half_86_less_84(Ptr<Actor> object) {
-    const s16 height = object->height();
-    return height - object->vertical_offset();
+    const s16 half_86 = object->half_86();
+    return half_86 - object->half_84();
 }
 
 inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
@@ -28,10 +28,12 @@ inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
     part->angle_0C() = 0;
 }
 
-inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
-    scale->x() = factor;
-    scale->y() = factor;
-    scale->z() = factor;
+/// Gives the three halves x, y and z one value, 4096 unless the caller names another: a part's scale, or halves that
+/// the caller knows no role for.
+inline void set_xyz_halves(Ptr<ShortVector> halves, s32 value = fixed_one) {
+    halves->x() = value;
+    halves->y() = value;
+    halves->z() = value;
 }
 
 /// The a2 that many callers hand resident_8003116C; its role is not known.

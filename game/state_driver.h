@@ -114,7 +114,7 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
         self->path_index() = 0;
         self->aimed_pitch() = 0;
         self->counter_6E() = starting_count;
-        self->zone() = 0;
+        self->byte_2A() = 0;
         CALL(resident_80041718(self, 0, 0), 0x3C, 8);
         self->kind_active_byte() = running_kind_active;
         a1 = ref_position->x();
@@ -143,8 +143,8 @@ Answer open_running_frame(Ref<Kind> self, s16 extent_80, s16 extent_82, s16 exte
         self->reach() = extent_80;
         self->half_82() = extent_82;
         if (read == countdown_amid_extents) countdown = self->skip_countdown();
-        self->vertical_offset() = extent_84;
-        self->height() = extent_86;
+        self->vertical_extent() = extent_84;
+        self->vertical_extent_86() = extent_86;
         if (read == countdown_after_extents) countdown = self->skip_countdown();
         if (countdown == 0) return done(true);
         BLOCK(0x2C, 3);
@@ -277,7 +277,7 @@ Answer close_running_frame(Ref<Kind> self) {
     clear_flags:
         BLOCK(0x20, 4);
         self->wall_flag() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->floor_flag() = 0;
         return done();
     }

@@ -1,5 +1,5 @@
-// Actors whose set-up hands resident_80077B38 a table in overlay data and an index, and the fields that the set-up
-// clears.
+// Actors whose set-up hands resident_80077B38 an address in the overlay's data (some stages call it a table) and a
+// small number, and the fields that the set-up clears.
 #pragma once
 
 #include "game/actor.h"

@@ -18,7 +18,7 @@ struct Byte06SetUp {
 
 /// Where the frame goes on after the state's test.
 enum Way : u8 {
-    rest,       // states 4 and above: straight to the exit
+    to_exit,    // states 4 and above: straight to the exit
     run,        // states 0 and 1: the running step, in the same frame after the set-up
     hand_over,  // states 2 and 3: the record goes to resident_8007A624
 };
@@ -47,7 +47,7 @@ inline Answer test_state_and_set_up(Ref<WordCopyEffect> self, Cell<s8> byte_07, 
         WHEN(Life::running) {
         }
         WHEN(Life::state_2, Life::state_3) return done(Way::hand_over);
-        else return done(Way::rest);
+        else return done(Way::to_exit);
         return done(Way::run);
     }
 }

@@ -29,7 +29,7 @@ void return_to_home_x_z() {
 void start_climb() {
     self->byte_5E() = 1;
     self->angle() = 0;
-    set_scale(self->scale(), 0);
+    set_xyz_halves(self->scale(), 0);
     self->part_record()->half_38() = fixed_one / 2;
     self->part_record()->half_3A() = fixed_one / 2;
     self->part_record()->half_3C() = fixed_one / 2;
@@ -100,7 +100,7 @@ void advance_swing() {
 
     switch (word(self->worker_step())) {
         case start:
-            set_scale(self->scale(), scale_7168);
+            set_xyz_halves(self->scale(), scale_7168);
             self->size_value_80() = 80;
             self->size_value_82() = 160;
             self->size_value_84() = 160;

@@ -58,7 +58,7 @@ Answer build() {
     SECTION(0x80122A48) {
         BLOCK(0x80122A48, 19);
         self->kind_active_byte() = ActorFlag::bit_0x01;
-        set_scale(self->halves_B8());
+        set_xyz_halves(self->halves_B8());
         self->byte_0D() = 0;
         self->byte_0B() = 0;
         self->contact() = 0;
@@ -72,7 +72,7 @@ Answer build() {
             CALL(resident_8007AAE8(), 0x80122AAC, 39);
             slots->part(0) = fresh;
             place_part(fresh, entry);
-            set_scale(fresh->scale());
+            set_xyz_halves(fresh->scale());
             slots += 4, ++entry;
         } while (++built < self->part_count());
         return done();

@@ -24,7 +24,7 @@ void fill_sub_record(Ptr<Part> sub_record) {
     sub_record->angle_08() = 0;
     sub_record->angle_0A() = 3 * quarter_turn;
     sub_record->angle_0C() = 0;
-    set_scale(sub_record->scale());
+    set_xyz_halves(sub_record->scale());
 }
 
 Answer set_up() {

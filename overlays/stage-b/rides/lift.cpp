@@ -106,7 +106,7 @@ Answer set_up() {
         }
         BLOCK(0x80120CBC, 26);
         set_size_values(self, 224, 448, 550, 550);
-        set_scale(self->halves_B8());
+        set_xyz_halves(self->halves_B8());
         self->byte_09() = lift_parts;
         self->kind_active_byte() = ActorFlag::flag_0x02;
         self->byte_0D() = 0;
@@ -121,7 +121,7 @@ Answer set_up() {
             CALL(resident_8007AAE8(), 0x80120D3C, 38);
             slots->part(0) = part;
             place_part(part, entry);
-            set_scale(part->scale());
+            set_xyz_halves(part->scale());
             CALL(resident_80051B04(part, stage_b_assets::set_up_argument, entry->half_08()), 0x80120DD4, 5);
             slots += 4, ++entry;
         } while (++built < self->part_count());

@@ -40,7 +40,7 @@ Answer set_up() {
         self->kind_active_byte() = ActorFlag::bit_0x01;
         self->byte_09() = value_2;
         set_halves_80_to_86(self, 114, 228, value_84_base, 1056);
-        set_scale(self->halves_B8());
+        set_xyz_halves(self->halves_B8());
         self->byte_0D() = 0;
         self->byte_0B() = 0;
         self->trigger_flag_29() = 0;
@@ -59,7 +59,7 @@ Answer set_up() {
                 fresh->angle_08() = 0;
                 fresh->angle_0A() = 0;
                 fresh->angle_0C() = 0;
-                set_scale(fresh->scale(), s4);
+                set_xyz_halves(fresh->scale(), s4);
                 built = built + 1;
                 CALL(resident_80051B04(fresh, part_a1, description->half_08()), 0x80115444, 5);
                 ++description, links += 4;

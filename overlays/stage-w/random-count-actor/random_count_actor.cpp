@@ -28,7 +28,7 @@ Answer random_count_actor() {
         RUN(0x80113600, 0x80113640, test_state_and_set_up(self, self->random_counter(), byte_06_at_set_up));
         SELECT(verdict())
         WHEN(Way::hand_over) goto hand_over;
-        WHEN(Way::rest) goto done;
+        WHEN(Way::to_exit) goto done;
         JOIN(0x8011364C, 2);
         RUN(0x80113654, 0x801136B8, step_byte_07_and_copy(self, self->random_counter()));
         goto done;

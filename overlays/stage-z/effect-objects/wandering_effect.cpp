@@ -24,7 +24,7 @@ Answer wandering_effect() {
         RUN(0x8013810C, 0x8013814C, test_state_and_set_up(self, self->phase(), byte_06_at_set_up));
         SELECT(verdict())
         WHEN(Way::hand_over) goto hand_over;
-        WHEN(Way::rest) goto done;
+        WHEN(Way::to_exit) goto done;
         JOIN(0x80138158, 5);
         self->y() -= y_step;
         CALL(resident_rand(), 0x8013816C, 6);
