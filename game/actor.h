@@ -562,7 +562,7 @@ struct Actor : Record {
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)         // the step byte, in which a step routine keeps its own step
     FIELD(u8, phase_byte, 0x78)        // the same, as stages A, F, G and Q call it: the phase byte of the step routines
-    FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and flag copy: the routine's own state
+    FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and copy-and-wait: the routine's own state
     FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step and stage A's scripts: the script step
     /// Stage A's finish byte: the steps that wait for it go on when it is 1 (stage A's scripts: the go signal; stage
     /// J: `motion_signal`).
