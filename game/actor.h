@@ -562,7 +562,7 @@ struct Actor : Record {
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)         // the step byte, in which a step routine keeps its own step
     FIELD(u8, phase_byte, 0x78)        // the same, as stages A, F, G and Q call it: the phase byte of the step routines
-    FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and flag copy: the routine's own state
+    FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and copy-and-wait: the routine's own state
     FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step and stage A's scripts: the script step
     /// Stage A's finish byte: the steps that wait for it go on when it is 1 (stage A's scripts: the go signal; stage
     /// J: `motion_signal`).
@@ -612,7 +612,7 @@ struct Actor : Record {
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
     FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds and contact reactions: the horizontal radius
-    FIELD(s16, horizontal_reach, 0x80)   // stage G's push-out tests: the horizontal reach
+    FIELD(s16, horizontal_reach, 0x80)   // stage G's push-out tests and range scan: the horizontal reach
     // stage D's box tests: the offset of the box along x or z; it spans from the position + offset - horizontal_length
     // to the position + offset
     FIELD(s16, horizontal_offset, 0x80)

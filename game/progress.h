@@ -731,7 +731,7 @@ inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};  // stage E's chain sca
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};
 inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};  // where its role is not known
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
-inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
+inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress-table object: the jump table's word
 /// Picks the placement lists of both sets.
 inline constexpr Cell<u8> list_selector{0x800BF9F9};  // stage G's placed objects
 /// A progress byte that counts from 21 to 27 and on: objects wait on it and step it, sequences write 23 and 24, and

@@ -15,7 +15,7 @@ constexpr u16 texture_page = 53;
 /// The colour table lies at x 368 in the row 496 plus the caller's offset.
 constexpr s32 palette_first_row = 496;
 constexpr u32 palette_column = 0x17;
-constexpr u32 translucent_textured_quad = 0x2E00;  // the command, before its shift into the top byte
+constexpr u32 semi_transparent_textured_quad = 0x2E00;  // the command, before its shift into the top byte
 constexpr u32 quad_tag_length = tag_length<Quad>;
 constexpr s32 quad_slot = 4;
 
@@ -70,7 +70,7 @@ Answer draw_quad_pair() {
 
         BLOCK(0x80127054, 69);
         t1 = right_u, t3 = top_v, t0 = bottom_v, t6 = texture_page;
-        colour = ((u32(colour) | translucent_textured_quad) << 16) | (u32(a2) << 8) | u32(a2);
+        colour = ((u32(colour) | semi_transparent_textured_quad) << 16) | (u32(a2) << 8) | u32(a2);
         palette = (u32(palette + palette_first_row) << 6) | palette_column;
         left_x = right_x - half_width;
         right_x = right_x + half_width;

@@ -1,7 +1,7 @@
 // The move to a point in three phases, one frame a call. Phase 0 measures the distance to the target and cuts it into
 // frames by the distance per frame, phase 1 may turn the object toward it, and in phase 2 its x and z move onto the
 // point while a vertical velocity grows until the contact probe reports contact. The answer is 1 once it has arrived,
-// and on every later call.
+// and on later calls while the remaining fraction stays 0.
 #include "game/game.h"
 #include "game/resident.h"
 #include "game/services.h"

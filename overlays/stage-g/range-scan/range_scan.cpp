@@ -47,7 +47,7 @@ Answer scan_for_reach() {
         if (entry->kind() != scanned_kind) goto passed_over;
         BLOCK(0x8010FDB8, 18);
         CALL(measure_distance_between(entry, point), 0x8010FE00, 6);
-        if (entry->reach() + horizontal_margin < s32(u16(v0))) goto not_held;
+        if (entry->horizontal_reach() + horizontal_margin < s32(u16(v0))) goto not_held;
         BLOCK(0x8010FE18, 12);
         {
             const s32 y_difference = u16(point->y()) - u16(entry->y());

@@ -8,7 +8,7 @@ constexpr Address copy_and_wait = 0x80126C94;
 constexpr Place wait_countdown = self.u16(0x72), state = self.u8(0x78);
 constexpr Place progress_800BF818 = mem.u8(0x800BF818), scratch_1F8001C6 = mem.u16(0x1F8001C6);
 
-TEST(FlagWait, CopiesTheValuesAndReportsDone) {
+TEST(CopyAndWait, CopiesTheValuesAndReportsDone) {
     play({"stage-g-01 stage-g-02", copy_and_wait, {self}, {{self.u16(0x76), 0x1234}}},
          {
              {"without the wait bit it is done at once, and stays in its first state",
@@ -33,7 +33,7 @@ TEST(FlagWait, CopiesTheValuesAndReportsDone) {
          });
 }
 
-TEST(FlagWait, WaitsSixteenCalls) {
+TEST(CopyAndWait, WaitsSixteenCalls) {
     Machine machine("stage-g-01");
     machine.given({{self.u16(0x74), 1}});
     EXPECT_EQ(machine.call(copy_and_wait, self), 0);
@@ -45,7 +45,7 @@ TEST(FlagWait, WaitsSixteenCalls) {
     EXPECT_EQ(machine[wait_countdown], 0xFFFF);
 }
 
-TEST(FlagWait, TheTailStubsClearOrKeepTheAnswer) {
+TEST(CopyAndWait, TheTailStubsClearOrKeepTheAnswer) {
     play({"stage-g-01 stage-g-02", 0x80126D18, {self}, {{v0, 7}}}, {{"clears", {}, {}, {}, only(), 0}});
     play({"stage-g-01 stage-g-02", 0x80126D1C, {self}, {{v0, 7}}}, {{"keeps", {}, {}, {}, only(), 7}});
 }

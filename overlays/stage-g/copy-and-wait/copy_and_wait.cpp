@@ -5,7 +5,7 @@
 #include "game/scratchpad.h"
 #include "game/stage-g/objects.h"
 
-namespace stage_g::flag_wait {
+namespace stage_g::copy_and_wait {
 namespace {
 
 struct WaitingObject : Actor {
@@ -70,6 +70,6 @@ Answer copy_and_wait() {
 }
 
 }  // namespace
-}  // namespace stage_g::flag_wait
+}  // namespace stage_g::copy_and_wait
 
-BODY(stage_g, func_80126C94, stage_g::flag_wait::copy_and_wait());
+BODY(stage_g, func_80126C94, stage_g::copy_and_wait::copy_and_wait());

@@ -10,7 +10,7 @@
 #include "game/stage-g/assets.h"
 #include "game/stage-g/objects.h"
 
-namespace stage_g::progress_selected_object {
+namespace stage_g::progress_table_object {
 namespace {
 
 enum State : u8 { waiting, state_1 };
@@ -179,7 +179,7 @@ Answer drive() {
 }
 
 }  // namespace
-}  // namespace stage_g::progress_selected_object
+}  // namespace stage_g::progress_table_object
 
-BODY(stage_g, func_8011F6EC, stage_g::progress_selected_object::handler_body());
-BODY(stage_g, func_8011F8E0, stage_g::progress_selected_object::drive());
+BODY(stage_g, func_8011F6EC, stage_g::progress_table_object::handler_body());
+BODY(stage_g, func_8011F8E0, stage_g::progress_table_object::drive());

@@ -13,7 +13,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), kind_ac
                 jump_table_choice = mem.u8(0x800BF9F9), progress_800BFA01 = mem.u8(0x800BFA01),
                 object_gate_byte = mem.u8(0x1F800137), jump_table = mem.u32(0x80109750);
 
-TEST(ProgressSelectedObject, DriverSetsUpRunsAndCallsResident8007A624) {
+TEST(ProgressTableObject, DriverSetsUpRunsAndCallsResident8007A624) {
     play({"stage-g-01", 0x8011F8E0, {self}, {{life, 1}}},
          {
              {"set-up",
@@ -33,7 +33,7 @@ TEST(ProgressSelectedObject, DriverSetsUpRunsAndCallsResident8007A624) {
          });
 }
 
-TEST(ProgressSelectedObject, WaitsForTheFlagAndHandsTheChosenTable) {
+TEST(ProgressTableObject, WaitsForTheFlagAndHandsTheChosenTable) {
     const Calls state_1_run = {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-g-01",
           0x8011F6EC,
