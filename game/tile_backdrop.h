@@ -75,7 +75,6 @@ struct BackdropData : Record {
     FIELD(u16, tile_map_bytes, 0x0E)
     FIELD(u16, half_0E, 0x0E)          // where its role is not known
     FIELD(u16, byte_length_0E, 0x0E)   // stage H: a byte length
-    FIELD(u16, half_10, 0x10)          // where its role is not known
     FIELD(u16, byte_length_10, 0x10)   // stage H: a byte length; the tile map begins that many bytes into the data
     FIELD(u16, section_1_bytes, 0x10)  // stage B: the byte length of section 1
     FIELD(u16, block_1_bytes, 0x10)    // stage Z: the byte length of block 1
