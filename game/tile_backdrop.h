@@ -1,5 +1,5 @@
 // A backdrop of 16 by 16 tiles that wraps at all four edges, scrolled by the halves at 0x1F8000F2 and 0x1F8000F0.
-// Several stages hold the record and the scroll step's pieces; each sets its backdrop up in its own way.
+// Several stages hold the record and the scroll step's pieces.
 #pragma once
 
 #include "game/camera.h"
