@@ -106,9 +106,9 @@ struct TexturedVertex : ShadedVertex {
     FIELD(u8, u, 8)
     FIELD(u8, v, 9)
     FIELD(u16, uv, 8)
-    FIELD(u16, palette, 10)  // vertex 0
-    FIELD(u16, page, 10)     // vertex 1
-    FIELD(u32, texture, 8)   // uv with the palette or the page
+    FIELD(u16, palette, 10)  // vertex 0: the CLUT identifier
+    FIELD(u16, page, 10)     // vertex 1: the texture page
+    FIELD(u32, texture, 8)   // uv with the CLUT or the page
 };
 
 /// A polygon or a line. Its vertices follow the tag, or the colour where there is only one.
@@ -152,7 +152,7 @@ struct Sprite16Packet : DotPacket {
     FIELD(u8, u, 12)
     FIELD(u8, v, 13)
     FIELD(u16, uv, 12)
-    FIELD(u16, palette, 14)
+    FIELD(u16, palette, 14)  // the CLUT word; the flow's menu sprite: the "colour-table word"
     FIELD(u32, texture, 12)
 };
 

@@ -1,4 +1,4 @@
-// The test of an actor against a point, which has no extents of its own: margins widen the actor's instead.
+// The test of an actor against a point: only the actor's extents are read, each widened by a margin.
 #pragma once
 
 #include "game/contact.h"

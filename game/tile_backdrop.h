@@ -1,5 +1,5 @@
 // A backdrop of 16 by 16 tiles that wraps at all four edges, scrolled by the halves at 0x1F8000F2 and 0x1F8000F0.
-// Several stages hold the record and the scroll step's pieces; each sets its backdrop up in its own way.
+// Several stages hold the record and the scroll step's pieces.
 #pragma once
 
 #include "game/camera.h"
@@ -19,7 +19,7 @@ struct Backdrop : Record {
     FIELD(u8, ready, 0x03)
     FIELD(u8, scroll_state, 0x03)           // stage Z
     TABLE(u16, header, 0x04)                // six halves from its data, of which the drawer reads these two:
-    FIELD(u16, mode_value, 0x04)            // the 16-bit mode value handed to resident_80083DE0 with the head packet
+    FIELD(u16, mode_value, 0x04)            // stage B: the mode value, a3 of resident_80083DE0 for the mode packet
     FIELD(u16, texture_page, 0x04)          // stage K's drawer: the texture-page value of the tiles' mode packet
     FIELD(u16, head_packet_argument, 0x04)  // stage H: the argument for the head packet, a3 of resident_80083DE0
     FIELD(u16, clut_base, 0x06)
@@ -73,9 +73,7 @@ struct BackdropData : Record {
     FIELD(u8, columns, 0x0C)
     FIELD(u8, rows, 0x0D)
     FIELD(u16, tile_map_bytes, 0x0E)
-    FIELD(u16, half_0E, 0x0E)          // where its role is not known
     FIELD(u16, byte_length_0E, 0x0E)   // stage H: a byte length
-    FIELD(u16, half_10, 0x10)          // where its role is not known
     FIELD(u16, byte_length_10, 0x10)   // stage H: a byte length; the tile map begins that many bytes into the data
     FIELD(u16, section_1_bytes, 0x10)  // stage B: the byte length of section 1
     FIELD(u16, block_1_bytes, 0x10)    // stage Z: the byte length of block 1
