@@ -52,7 +52,7 @@ Answer query_sector_cells() {
         list = a0;
         s0 = scratchpad_position, s2 = page_800A0000, v1 = distance;
         {
-            const u16 h_bits = scratch_1F8000F2;
+            const u16 h_bits = sector_angle_h;
             s1 = page_800A0000;
             sector_distance = distance;
             const s32 half_angle = sector_half_angle;
@@ -68,7 +68,7 @@ Answer query_sector_cells() {
         {
             const s32 distance_r = sector_distance;
             const s32 product = mul(cosine, distance_r);
-            const s32 h_now = scratch_1F8000F2;
+            const s32 h_now = sector_angle_h;
             const s32 half_angle = sector_half_angle;
             angle = (half_angle - h_now) & angle_mask;
             t0 = product, v1 = product >> 12;
@@ -81,14 +81,14 @@ Answer query_sector_cells() {
         {
             const s32 distance_r = sector_distance;
             const s32 product = mul(cosine, distance_r);
-            a0 = scratch_1F8000F0;
+            a0 = sector_angle_p;
             const u16 from = apex->z();
             corner_p2->z() = from + (product >> 12);
         }
         CALL(resident_sin(a0), 0x8010B260, 3);
 
         // S: the sine of p, negated when it is negative.
-        angle_h = scratch_1F8000F2;
+        angle_h = sector_angle_h;
         abs_sine_p = sine;
         if (abs_sine_p < 0) {
             BLOCK(0x8010B26C, 1);
@@ -98,7 +98,7 @@ Answer query_sector_cells() {
         CALL(resident_sin(-angle_h), 0x8010B278, 7);
         {
             const s32 product = mul(sine, abs_sine_p);
-            angle_h = -scratch_1F8000F2;
+            angle_h = -sector_angle_h;
             scaled_sine = product >> 12;
         }
         CALL(resident_cos(angle_h), 0x8010B294, 91);
