@@ -194,6 +194,7 @@ inline constexpr Cell<s16> view_tilt{0x1F8000F0};         // stage J's view wedg
 inline constexpr Cell<s16> view_angle_x{0x1F8000F0};      // stage J's placements
 inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};  // where its role is not known
 inline constexpr Cell<s16> angle_a{0x1F8000F0};           // stage Z's cell list: angle A
+inline constexpr Cell<s16> sector_angle_p{0x1F8000F0};    // stage R's sector cell query: the angle p
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> heading_angle{0x1F8000F2};            // stage N's view triangle: the heading angle
 inline constexpr Cell<s16> camera_heading{0x1F8000F2};           // stage K's view sector
@@ -204,6 +205,7 @@ inline constexpr Cell<s16> scratchpad_angle{0x1F8000F2};         // stage F's te
 inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};         // where only its address is known
 inline constexpr Cell<s16> angle_base{0x1F8000F2};               // stage I's view point controllers
 inline constexpr Cell<s16> direction_angle{0x1F8000F2};          // stage M's sector cell list
+inline constexpr Cell<s16> sector_angle_h{0x1F8000F2};           // stage R's sector cell query: the angle h
 inline constexpr Cell<s16> subtracted_heading{0x1F8000F2};       // stage E's level controller: the heading
 inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};     // stage I's steered movement: input directions
 inline constexpr Cell<s16> facing_angle_source{0x1F8000F2};      // stage H's wobbling object

@@ -1,6 +1,6 @@
 // Stage R's four-variant actor: one behaviour routine for an anchor, the companion that the anchor makes, a variant
 // that follows the phase word transfer_pending, and a variant placed at its parent's y less 280 that waits for an end
-// trigger byte. Spawners install the behaviour routine and write the variant.
+// trigger byte. Each record's creator installs the behaviour routine and writes the variant.
 #pragma once
 
 #include "game/stage-r/routines.h"

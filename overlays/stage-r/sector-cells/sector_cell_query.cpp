@@ -40,7 +40,7 @@ void far_corner_from(Cell<s16> target, s32 along, Cell<s16> from) {
 Answer query_sector_cells() {
     constexpr Frame frame{64, 40, s3, s0, s2, ra, s4, s1};
     constexpr Ref<CellList> list{s3};
-    constexpr Int angle{s4}, sine{v0}, cosine{v0}, abs_sine_p{s1}, angle_h{a0};
+    constexpr Int direction{s4}, sine{v0}, cosine{v0}, abs_sine_p{s1}, angle_h{a0};
     // From the sine of p on, and where the division into cells goes on, each register keeps its role.
     constexpr Int scaled_sine{s0}, scaled_cosine{t5}, offset_dx{s0}, offset_dz{t5}, reciprocal{t3};
     constexpr Int apex_x{a2}, apex_z{a3}, p1_x{v1}, p2_x{a1}, p1_z{a1}, p2_z{a2};
@@ -52,43 +52,43 @@ Answer query_sector_cells() {
         list = a0;
         s0 = scratchpad_position, s2 = page_800A0000, v1 = distance;
         {
-            const u16 h_bits = scratch_1F8000F2;
+            const u16 h_bits = sector_angle_h;
             s1 = page_800A0000;
             sector_distance = distance;
             const s32 half_angle = sector_half_angle;
-            angle = (-s16(h_bits) - half_angle) & angle_mask;
+            direction = (-s16(h_bits) - half_angle) & angle_mask;
             const u16 x = scratchpad_position->x();
             const u16 z = scratchpad_position->z();
             apex->x() = x;
             apex->z() = z;
         }
-        CALL(resident_sin(angle), 0x8010B1AC, 10);
+        CALL(resident_sin(direction), 0x8010B1AC, 10);
         far_corner_from(corner_p1->x(), sine, apex->x());
-        CALL(resident_cos(angle), 0x8010B1D4, 15);
+        CALL(resident_cos(direction), 0x8010B1D4, 15);
         {
             const s32 distance_r = sector_distance;
             const s32 product = mul(cosine, distance_r);
-            const s32 h_now = scratch_1F8000F2;
+            const s32 h_now = sector_angle_h;
             const s32 half_angle = sector_half_angle;
-            angle = (half_angle - h_now) & angle_mask;
+            direction = (half_angle - h_now) & angle_mask;
             t0 = product, v1 = product >> 12;
             const u16 from = apex->z();
             corner_p1->z() = from + v1;
         }
-        CALL(resident_sin(angle), 0x8010B210, 10);
+        CALL(resident_sin(direction), 0x8010B210, 10);
         far_corner_from(corner_p2->x(), sine, apex->x());
-        CALL(resident_cos(angle), 0x8010B238, 10);
+        CALL(resident_cos(direction), 0x8010B238, 10);
         {
             const s32 distance_r = sector_distance;
             const s32 product = mul(cosine, distance_r);
-            a0 = scratch_1F8000F0;
+            a0 = sector_angle_p;
             const u16 from = apex->z();
             corner_p2->z() = from + (product >> 12);
         }
         CALL(resident_sin(a0), 0x8010B260, 3);
 
         // S: the sine of p, negated when it is negative.
-        angle_h = scratch_1F8000F2;
+        angle_h = sector_angle_h;
         abs_sine_p = sine;
         if (abs_sine_p < 0) {
             BLOCK(0x8010B26C, 1);
@@ -98,7 +98,7 @@ Answer query_sector_cells() {
         CALL(resident_sin(-angle_h), 0x8010B278, 7);
         {
             const s32 product = mul(sine, abs_sine_p);
-            angle_h = -scratch_1F8000F2;
+            angle_h = -sector_angle_h;
             scaled_sine = product >> 12;
         }
         CALL(resident_cos(angle_h), 0x8010B294, 91);

@@ -189,7 +189,7 @@ Answer run_staged_event_actor() {
     step_through_table:
         BLOCK(0x8010C16C, 2);
         CALL(resident_80041098(self), 0x8010C174, 4);
-        if (self->table_progress() != SequenceStatus::finished) goto frame_end;
+        if (self->table_progress() != table_ended) goto frame_end;
         BLOCK(0x8010C184, 2);
         self->sub_state() = SubState::waiting;
         CALL(resident_80042310(), 0x8010C18C);

@@ -1,6 +1,6 @@
 // The staged event actor, and the state-table sequence that it and the stage's state-table handlers play: wait until
 // another party writes the trigger into the actor, start the actor on a state table, let the resident program step
-// it through the table once a frame, and end when the table has run out.
+// it through the table on every later step, and end when the table has run out.
 #pragma once
 
 #include "game/game.h"
@@ -14,7 +14,7 @@ struct StagedEventActor : Actor {
     FIELD(u8, stage, 0x05)         // picks the stage handler while bit 23 or 24 of the main actor's +0x17C is set
     FIELD(u8, trigger, 0x2B)       // `sequence_trigger` starts a sequence; the actor itself only clears it
     FIELD(u8, outcome_byte, 0xBF)  // 1: the second table of a two-phase sequence is the all-six table
-    // table_progress, the table progress byte: `table_installed`, then SequenceStatus::finished once it has run out.
+    // table_progress, the table progress byte: `table_installed`, then `table_ended` once it has run out.
 };
 
 /// Values of the sequence's sub-state, sub_state.
@@ -30,7 +30,7 @@ struct SubState {
 /// What a two-phase sequence answers on each call.
 struct SequenceEnd {
     enum : u32 {
-        still_playing,
+        not_ended,
         ordinary,  // after its own second table
         all_six,   // after the all-six table, chosen when all six progress bytes are set
     };
@@ -38,8 +38,8 @@ struct SequenceEnd {
 
 /// What another party writes into the trigger byte to start a sequence.
 inline constexpr u8 sequence_trigger = 3;
-/// Written into table_progress with each table that a sequence installs; the resident steps leave finished there.
-inline constexpr u8 table_installed = 1;
+/// Written into table_progress with each table that a sequence installs; the resident steps leave table_ended there.
+inline constexpr u8 table_installed = 1, table_ended = 255;
 /// What a sequence hands resident_80042354.
 inline constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 2;
 

@@ -35,7 +35,7 @@ Answer play_single_sequence(Address table) {
     running:
         BLOCK(0x8010C398, 2);
         CALL(resident_80041098(self), 0x8010C3A0, 4);
-        if (self->table_progress() != SequenceStatus::finished) goto not_yet;
+        if (self->table_progress() != table_ended) goto not_yet;
         BLOCK(0x8010C3B0, 2);
         self->sub_state() = SubState::waiting;
         CALL(resident_80042310(), 0x8010C3B8, 2);

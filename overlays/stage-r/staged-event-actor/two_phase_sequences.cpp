@@ -41,7 +41,7 @@ Answer play_two_phase_sequence(SequenceTables tables) {
         WHEN(SubState::second_phase) {
             BLOCK(0x8010BC3C, 2);
             CALL(resident_80041098(self), 0x8010BC44, 4);
-            if (self->table_progress() != SequenceStatus::finished) goto not_yet;
+            if (self->table_progress() != table_ended) goto not_yet;
             BLOCK(0x8010BC54, 2);
             self->sub_state() = SubState::waiting;
             CALL(resident_80042310(), 0x8010BC5C, 4);
@@ -56,7 +56,7 @@ Answer play_two_phase_sequence(SequenceTables tables) {
     first_table_playing:
         BLOCK(0x8010BB64, 2);
         CALL(resident_80041098(self), 0x8010BB6C, 4);
-        if (self->table_progress() != SequenceStatus::finished) goto not_yet;
+        if (self->table_progress() != table_ended) goto not_yet;
         BLOCK(0x8010BB7C, 9);
         ++self->sub_state();
         if (progress_800BFAB6 == 0) goto ordinary_second_table;
@@ -84,7 +84,7 @@ Answer play_two_phase_sequence(SequenceTables tables) {
 
     not_yet:
         BLOCK(0x8010BC74, 1);
-        answer = SequenceEnd::still_playing;
+        answer = SequenceEnd::not_ended;
     out:
         JOIN(0x8010BC78, 5);
         return frame.ret();
