@@ -6,8 +6,10 @@
 namespace stage_f::effect_timer {
 namespace {
 
-constexpr s32 first_path_effect = 8, first_path_a2 = -80, action_3_effect = 0x35, action_3_a2 = -90;
-constexpr s32 action_1_a0 = 0, action_2_a0 = 1, first_path_a0 = 2;  // action 3 passes action 2's too
+// The a0 and a2 of resident_8003116C on the first path and in action 3.
+constexpr s32 first_path_8003116C_a0 = 8, first_path_a2 = -80, action_3_8003116C_a0 = 0x35, action_3_a2 = -90;
+// The a0 of resident_80074590; action 3 passes action 2's too.
+constexpr s32 action_1_a0 = 0, action_2_a0 = 1, first_path_a0 = 2;
 constexpr u16 countdown_frames = 9, long_countdown_frames = 11;
 constexpr u8 first_kind = 4, last_kind = 16, long_first_path_kind = 0x10;
 
@@ -33,7 +35,7 @@ Answer time_contact_effect(Address actions) {
         if (self->ground_contact() != GroundContact::first_path) goto by_kind;
         BLOCK(0x8010D6D8, 15);
         build_effect_vector(first_path_vector, self);
-        CALL(resident_8003116C(first_path_effect, word(first_path_vector), first_path_a2), 0x8010D714, 4);
+        CALL(resident_8003116C(first_path_8003116C_a0, word(first_path_vector), first_path_a2), 0x8010D714, 4);
         CALL(resident_80074590(first_path_a0, 0, 0), 0x8010D724, 7);
         self->frame_countdown() = self->kind_46() == long_first_path_kind ? long_countdown_frames : countdown_frames;
         goto leave;
@@ -57,7 +59,7 @@ Answer time_contact_effect(Address actions) {
             CALL(resident_80074590(action_2_a0, 0, 0), 0x8010D7D8, 15);
             self->frame_countdown() = long_countdown_frames;
             build_effect_vector(action_3_vector, self);
-            CALL(resident_8003116C(action_3_effect, word(action_3_vector), action_3_a2), 0x8010D814, 7);
+            CALL(resident_8003116C(action_3_8003116C_a0, word(action_3_vector), action_3_a2), 0x8010D814, 7);
             if (v0 != 0) Ptr<Actor> {
                     word(v0)
                     } -> byte_28() |= 0x80;

@@ -37,8 +37,7 @@ inline constexpr psx::Routine routine_0{0x80128E34}, routine_1{0x80129170}, rout
 /// (): the query that routine 3 tests for zero before it picks its code.
 inline constexpr psx::Routine routine_3_query{0x80128E04};
 
-inline constexpr u8 accepted_trigger = 3, sequence_started = 2, sequence_ended = 0xFF, set_up_kind = 9,
-                    triggered_kind = 3;
+inline constexpr u8 accepted_trigger = 3, sequence_ended = 0xFF, set_up_kind = 9, triggered_kind = 3;
 inline constexpr s32 value_256 = 256;
 inline constexpr s16 heading_1024 = 1024, heading_0 = 0;
 /// The y of every routine's place.

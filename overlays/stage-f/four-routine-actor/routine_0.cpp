@@ -77,7 +77,7 @@ Answer routine_0_body() {
             self->sub_phase() = one;
         started:
             JOIN(0x80128F4C, 6);
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             self->phase() = self->phase() + 1;
             goto finish;
         }
@@ -124,7 +124,7 @@ Answer routine_0_body() {
                 BLOCK(0x801290E8, 4);
                 main_actor->half_6A() = 0;
                 CALL(resident_80040D68(self, sub_phase_2_table), 0x801290F8, 6);
-                self->sequence_status() = sequence_started;
+                self->sequence_status() = sequence_status_2;
                 self->step() = 0;
                 self->sub_phase() = SubPhase::sub_phase_3;
                 goto finish;
@@ -168,7 +168,7 @@ Answer routine_0_body() {
         step_0:
             BLOCK(0x80129038, 2);
             CALL(resident_80040D68(self, sub_phase_1_table), 0x80129040, 4);
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             self->step() = one;
             goto finish;
 

@@ -74,7 +74,7 @@ Answer routine_1_body() {
             self->kind_active_byte() = triggered_kind;
             CALL(narrow_choice(choice_value_1), 0x80129248, 4);
             CALL(resident_80040D68(self, resident_800A3D18), 0x80129258, 6);
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             self->sub_phase() = TriggeredSubPhase::sub_phase_0;
             self->phase() = Phase::sequence;
             goto finish;
@@ -116,7 +116,7 @@ Answer routine_1_body() {
         start:
             JOIN(0x801292FC, 5);
             CALL(resident_80040D68(self, word(a1)), 0x80129310, 6);
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             self->sub_phase() = self->sub_phase() + 1;
             goto finish;
 
@@ -181,7 +181,7 @@ Answer routine_2_body() {
             self->sub_phase() = one;
         started:
             JOIN(0x80129588, 5);
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             self->phase() = Phase::sequence;
             goto finish;
         }
@@ -221,7 +221,7 @@ Answer routine_2_body() {
             if (self->sequence_status() != sequence_ended) goto counter_step;
             BLOCK(0x80129630, 3);
             CALL(resident_80040D68(self, table_80135810), 0x8012963C, 6);
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             self->sub_phase() = self->sub_phase() + 1;
             goto counter_step;
 
@@ -288,7 +288,7 @@ Answer routine_3_body() {
             self->kind_active_byte() = triggered_kind;
             CALL(narrow_choice(choice_value_1), 0x8012978C, 4);
             CALL(resident_80040D68(self, resident_800A3D18), 0x8012979C, 6);
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             self->sub_phase() = TriggeredSubPhase::sub_phase_0;
             self->phase() = Phase::sequence;
             goto finish;
@@ -350,7 +350,7 @@ Answer routine_3_body() {
         start:
             JOIN(0x80129894, 7);
             CALL(resident_80040D68(self, word(a1)), 0x801298B0, 6);
-            self->sequence_status() = sequence_started;
+            self->sequence_status() = sequence_status_2;
             self->sub_phase() = self->sub_phase() + 1;
             goto finish;
 

@@ -15,11 +15,11 @@ namespace {
 
 using namespace stage_f;
 
-/// The record of an actor that these steps run for.
+/// The record that these routines take in a0.
 struct StepActor : Actor {
     FIELD(Ptr<Actor>, linked_record, 0x14)  // what the two-call wait and the state 3 write act on
     FIELD(s16, half_72, 0x72)               // bit 15 picks the table and resource; its low 15 bits go on
-    FIELD(u32, state_table, 0x7C)           // as the set-ups hand it to resident_object_set_state_table
+    FIELD(u32, table_address, 0x7C)         // the table address that bit 15 of +0x72 picks
 };
 
 // ---- the table and resource chosen by bit 15 of +0x72 ----
@@ -29,7 +29,8 @@ constexpr Address set_bit_table = state_table_80017FE8, clear_bit_table = stage_
 constexpr Cell<u32> set_bit_resource = resource_ptr_table[4], clear_bit_resource = resource_ptr_table[14];
 constexpr u16 low_15_bits = 0x7FFF;
 
-/// Passes the low 15 bits of +0x72 to resident_80041718, with the state table and the resource that bit 15 of it picks.
+/// Passes the low 15 bits of +0x72 to resident_80041718, after storing the table address and the resource word that bit
+/// 15 of it picks.
 Answer select_table_by_bit_15() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StepActor> self{a0};
@@ -50,7 +51,7 @@ Answer select_table_by_bit_15() {
         resource = set_bit_resource;
     store:
         JOIN(0x80128DE0, 5);
-        self->state_table() = table;
+        self->table_address() = table;
         self->resource() = resource;
         CALL(resident_80041718(self, u16(self->half_72()) & low_15_bits, 0), 0x80128DF4, 4);
         return frame.ret(1);

@@ -144,7 +144,7 @@ TEST(FourRoutineActor, Routine0) {
              {},
              head,
              only({{self.u8(1), 1}, {main_actor.u8(5), 33}, {main_actor.u8(6), 0}, {step, 2}})},
-            {"progress byte 0x800BF818 and the main actor word +0x6A written",
+            {"progress byte 0x800BF818 and the main actor half +0x6A written",
              {{phase, 2}, {sub_phase, 1}, {step, 2}, {sequence_status, 255}},
              {},
              head,

@@ -82,7 +82,7 @@ TEST(SequenceSteps, FiveStepSequence) {
          });
 }
 
-TEST(SequenceSteps, SmallSteps) {
+TEST(SequenceSteps, FourSmallRoutines) {
     play({"stage-f-01", 0x80129B38, {self, 5, 6, 7}, {{mem.u32(0x1F800214), word_1F800214}}},
          {
              {"passes its arguments on",
