@@ -1,5 +1,5 @@
-// The memory card state that the card screens and the card file routines share: one resident record and the two
-// ports' tables of save files and free slots.
+// The memory card state that stage A's card load mode and the card file overlay share: one resident record and the
+// two ports' tables of save files and free slots.
 #pragma once
 
 #include "game/game.h"
@@ -70,7 +70,7 @@ struct CardRecord : Record {
     FIELD(u8, byte_5B, 0x5B)  // stage A's card load mode: 255 after its set-up
 };
 
-/// The resident record that holds the whole state of the card screens. The routines are handed it, yet reach its
+/// The resident record that holds the whole state of the card load mode. The routines are handed it, yet reach its
 /// strings and its event handles by this address.
 inline constexpr Ptr<CardRecord> card_record{0x800BF498};       // the card file overlay
 inline constexpr Ptr<CardRecord> card_file_record{0x800BF498};  // stage A's card load mode

@@ -13,6 +13,11 @@ namespace stage_b::kind_13_actor {
 
 using stage_b_assets::progress_800BFE56_bit_0x10;
 
+/// The further record whose address the actor keeps at +0xFC.
+struct FurtherRecord : Record {
+    FIELD(u32, gate_word, 0x40)  // gates several states: tested for 0, cleared, and written back from saved_word
+};
+
 struct Kind13Actor : Actor {
     FIELD(u8, sub_phase, 0x07)  // the progress of the running state routine
     FIELD(u8, flags_1B, 0x1B)
@@ -49,7 +54,7 @@ struct Kind13Actor : Actor {
     FIELD(u8, second_motion_number, 0x71)  // the two-motion pause's
     TABLE(u16, halves_7C, 0x7C)            // two; every motion start clears them
     TABLE(s16, extents, 0x80)              // four: set by the set-up and by every motion start
-    FIELD(Ptr<Part>, gate_record, 0xFC)    // a further record whose word +0x40 gates several states
+    FIELD(Ptr<FurtherRecord>, further_record, 0xFC)
 };
 
 struct Variant {
@@ -199,7 +204,7 @@ inline void step_hand_over(Ptr<Kind13Actor> self, s32 outcome) {
     }
 }
 
-inline bool gate_word_set(Ptr<Kind13Actor> self) { return self->gate_record()->word_40() != 0; }
+inline bool gate_word_set(Ptr<Kind13Actor> self) { return self->further_record()->gate_word() != 0; }
 
 // ---- facing and moving ----
 
@@ -323,9 +328,9 @@ inline Call turn_around_to_sub_state_2(Ptr<Kind13Actor> self) { return routine::
 /// Begins sub-state 1 and keeps the motion of the state: 26 for state 3, 27 for state 4, else 28, and 28 while the
 /// gate word is 0.
 inline void choose_kept_motion(Ptr<Kind13Actor> self) {
-    const Ptr<Part> p = self->gate_record();
+    const Ptr<FurtherRecord> p = self->further_record();
     self->sub_state_and_step() = 1;
-    const u8 state = p->word_40() ? u8(self->state()) : u8(State::state_5);
+    const u8 state = p->gate_word() ? u8(self->state()) : u8(State::state_5);
     self->kept_motion() = state == State::state_3   ? Motion::motion_26
                           : state == State::state_4 ? Motion::motion_27
                                                     : Motion::motion_28;

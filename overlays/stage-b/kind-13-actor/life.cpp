@@ -104,7 +104,7 @@ void fill_extents() {
     self->extents(3) = 240;
     self->halves_7C(0) = 0;
     self->halves_7C(1) = 0;
-    self->saved_word() = self->gate_record()->word_40();
+    self->saved_word() = self->further_record()->gate_word();
 }
 
 Answer set_up() {
@@ -134,7 +134,7 @@ Answer set_up() {
         fill_extents();
         if (progress_800BFE56_bit_0x10()) {
             BLOCK(0x80124370, 3);
-            self->gate_record()->word_40() = 0;
+            self->further_record()->gate_word() = 0;
         }
     finish:
         JOIN(0x8012437C, 6);

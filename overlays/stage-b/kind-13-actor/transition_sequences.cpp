@@ -55,7 +55,7 @@ Answer launch_sequence() {
             if (!self->motion_record()->status_halfword()) goto finish;
             BLOCK(0x80127388, 31);
             CALL(launch(), 0x80127404, 10);
-            self->gate_record()->word_40() = 0;
+            self->further_record()->gate_word() = 0;
             self->step_event() = StepEvent::launch;
             ++self->sub_state();
         }
@@ -80,18 +80,18 @@ void go_to_next_sub_state() {
 
 Answer start_block() {
     constexpr int spawn_countdown = 25, carry_countdown = 90;
-    constexpr Ref<Part> p{v1};  // the record that +0xFC points to
+    constexpr Ref<FurtherRecord> p{v1};  // the record that +0xFC points to
 
     SECTION(0x801274E4) {
-        p = self->gate_record();
+        p = self->further_record();
         self->sub_state_and_step() = 1;
         self->countdown() = spawn_countdown;
-        if (p->word_40()) {
+        if (p->gate_word()) {
             enter_state(self, State::state_1);
             return done();
         }
         BLOCK(0x801274E4, 5);
-        p->word_40() = 0;
+        p->gate_word() = 0;
         CALL(run_timed_motion(self, motion_10_for_81), 0x801274F8, 7);
         if (self->countdown()-- > 0) return done();
         BLOCK(0x80127514, 4);
@@ -120,7 +120,7 @@ Answer carry_and_release() {
         if (!over) return done();
         BLOCK(0x80127588, 19);
         self->spawned_object()->main_state() = Life::state_3;
-        self->gate_record()->word_40() = self->saved_word();
+        self->further_record()->gate_word() = self->saved_word();
         ++self->sub_state();
         if (self->motion_number() == Motion::motion_12) {
             self->sub_phase() = 0;

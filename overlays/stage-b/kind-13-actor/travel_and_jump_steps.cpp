@@ -114,9 +114,12 @@ void rise() {
     if (ebbed > rise_floor) self->forward_speed() = rise_floor;
 }
 
+/// Twice the gravity while the speed is below 60, the gravity alone from then on: the fall has no upper limit.
 void fall() {
+    constexpr int double_gravity_below = 60;
+
     const s16 speed = self->vertical_speed_50() += gravity;
-    if (speed < vertical_speed_limit) self->vertical_speed_50() = speed + gravity;
+    if (speed < double_gravity_below) self->vertical_speed_50() = speed + gravity;
 }
 
 Answer land() {
