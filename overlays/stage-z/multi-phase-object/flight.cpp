@@ -10,7 +10,7 @@ namespace {
 enum Step : u8 { flight_start, raising_800BF841, flight, rebound_start, rebound_wait, fall, step_count };
 
 constexpr Table<Address> step_cases{0x80109BC4};
-constexpr u8 main_bit_0x08 = 0x08, main_bit_0x01 = 0x01;  // in the main actor's flags_14A
+constexpr u8 main_bit_0x08 = 0x08, main_bit_0x01 = 0x01;  // in the main actor's byte +0x14A
 constexpr u8 main_state_4_hit = 0x80;  // in collision_bits: a hit that switches the record to main state 4
 constexpr int flight_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_vertical_speed = -9728, fall_pull = 512, fall_cap = 0x3000, angle_58_step = 512;
@@ -34,7 +34,7 @@ Answer flight_rebound_and_fall_body() {
         BLOCK(0x80124A90, 7);
         JUMP(step_cases[step])
         CASE(0x80124AAC, 5) {
-            if ((byte_14A = main_actor->flags_14A()) & main_bit_0x08) {
+            if ((byte_14A = main_actor->byte_14A()) & main_bit_0x08) {
                 BLOCK(0x80124AC0, 4);
                 self->pitch() = quarter_turn;
                 self->flight_mode() = held_heading;
@@ -81,7 +81,7 @@ Answer flight_rebound_and_fall_body() {
             BLOCK(0x80124C24, 4);
             if (self->flight_mode() == held_heading) {
                 BLOCK(0x80124C34, 7);
-                CALL(contact_probe(self), 0x80124C50, 2);
+                CALL(resident_80049250_over_span(self), 0x80124C50, 2);
                 if (answer) {
                     BLOCK(0x80124C58, 1);
                     self->collision_bits() = 1;
