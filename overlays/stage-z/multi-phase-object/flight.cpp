@@ -23,7 +23,7 @@ Call probe_at_80_plus_32() { return resident_8004954C(self, s16(u16(self->probe_
 
 Answer flight_rebound_and_fall_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Int step{v1}, fall{v1}, byte_14A{v0}, mode{v0}, byte_9C3{v0};
+    constexpr Int step{v1}, v{v1}, byte_14A{v0}, mode{v0}, byte_9C3{v0};
     constexpr LocalRecord<ShortTriple> sp_16_values{16};
     constexpr Address epilogue_at = 0x80124FD0, fall_move = 0x80124E0C;
 
@@ -181,9 +181,9 @@ Answer flight_rebound_and_fall_body() {
             }
             JOIN(0x80124E80, 7);
             CALL(probe_at_80_plus_32(), 0x80124E9C, 13);
-            fall = self->vertical_speed();
-            self->vertical_speed() = a2 = fall + self->vertical_pull();
-            self->fine_y() += fall * 256;
+            v = self->vertical_speed();
+            self->vertical_speed() = a2 = v + self->vertical_pull();
+            self->fine_y() += v * 256;
             if (s16(a2) <= 0) goto epilogue;
             BLOCK(0x80124ED0, 2);
             if (s16(a2) > fall_cap) {
