@@ -79,7 +79,7 @@ Answer set_up() {
         CALL(resident_80077C40(self, table_80142108, entry_1), 0x80125DD4, 20);
         self->base_height() = 72;
         self->half_84() = 80;
-        self->flags_0B() = 15;
+        self->byte_0B() = 15;
         self->half_82() = 144;
         self->half_86() = 144;
         self->collision_bits() = 0;

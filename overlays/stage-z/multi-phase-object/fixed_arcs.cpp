@@ -77,7 +77,7 @@ Answer fixed_arc_body() {
                 // +0x2B times 16 is the target angle.
                 CALL(resident_turn_direction(16 * self->target_angle_2B(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
-                if (self->byte_02() == value_66) {
+                if (self->object_type_02() == value_66) {
                     BLOCK(0x801248AC, 2);
                     self->speed() = speed_for_66;
                 } else {

@@ -10,7 +10,7 @@ namespace {
 enum Step : u8 { flight_start, raising_800BF841, flight, rebound_start, rebound_wait, fall, step_count };
 
 constexpr Table<Address> step_cases{0x80109BC4};
-constexpr u8 main_bit_0x08 = 0x08, main_bit_0x01 = 0x01;  // in the main actor's flags_14A
+constexpr u8 main_bit_0x08 = 0x08, main_bit_0x01 = 0x01;  // in the main actor's byte +0x14A
 constexpr u8 main_state_4_hit = 0x80;  // in collision_bits: a hit that switches the record to main state 4
 constexpr int flight_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_vertical_speed = -9728, fall_pull = 512, fall_cap = 0x3000, angle_58_step = 512;
@@ -23,7 +23,7 @@ Call probe_at_80_plus_32() { return resident_8004954C(self, s16(u16(self->probe_
 
 Answer flight_rebound_and_fall_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Int step{v1}, fall{v1}, byte_14A{v0}, mode{v0}, byte_9C3{v0};
+    constexpr Int step{v1}, v{v1}, byte_14A{v0}, mode{v0}, byte_9C3{v0};
     constexpr LocalRecord<ShortTriple> sp_16_values{16};
     constexpr Address epilogue_at = 0x80124FD0, fall_move = 0x80124E0C;
 
@@ -34,7 +34,7 @@ Answer flight_rebound_and_fall_body() {
         BLOCK(0x80124A90, 7);
         JUMP(step_cases[step])
         CASE(0x80124AAC, 5) {
-            if ((byte_14A = main_actor->flags_14A()) & main_bit_0x08) {
+            if ((byte_14A = main_actor->byte_14A()) & main_bit_0x08) {
                 BLOCK(0x80124AC0, 4);
                 self->pitch() = quarter_turn;
                 self->flight_mode() = held_heading;
@@ -81,7 +81,7 @@ Answer flight_rebound_and_fall_body() {
             BLOCK(0x80124C24, 4);
             if (self->flight_mode() == held_heading) {
                 BLOCK(0x80124C34, 7);
-                CALL(contact_probe(self), 0x80124C50, 2);
+                CALL(resident_80049250_over_span(self), 0x80124C50, 2);
                 if (answer) {
                     BLOCK(0x80124C58, 1);
                     self->collision_bits() = 1;
@@ -181,9 +181,9 @@ Answer flight_rebound_and_fall_body() {
             }
             JOIN(0x80124E80, 7);
             CALL(probe_at_80_plus_32(), 0x80124E9C, 13);
-            fall = self->vertical_speed();
-            self->vertical_speed() = a2 = fall + self->vertical_pull();
-            self->fine_y() += fall * 256;
+            v = self->vertical_speed();
+            self->vertical_speed() = a2 = v + self->vertical_pull();
+            self->fine_y() += v * 256;
             if (s16(a2) <= 0) goto epilogue;
             BLOCK(0x80124ED0, 2);
             if (s16(a2) > fall_cap) {

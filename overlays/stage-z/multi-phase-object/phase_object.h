@@ -40,7 +40,9 @@ enum Bits46 : u8 {
 
 struct PhaseObject : Actor {
     FIELD(u8, switch_byte, 0x01)
-    FIELD(u8, object_type_02, 0x02)  // the movement step's object type: 46 enables its one-way blocks
+    // the object type, as the movement step calls it: 46 enables its one-way blocks; the fixed arc at 0x80124828
+    // compares it with 66
+    FIELD(u8, object_type_02, 0x02)
     FIELD(u8, placement_index, 0x03)
     FIELD(u8, driver_sub_state, 0x05)  // the driver's sub-state, as the driver and some phases call it
     FIELD(u8, step_06, 0x06)           // the step, as the driver and those phases call it

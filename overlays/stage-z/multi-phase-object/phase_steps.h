@@ -39,17 +39,19 @@ inline void store_h_and_angles(Ptr<PhaseObject> self) {
     self->half_62() = scratch_1F8001A2;
 }
 
-/// The contact probe: resident_80049250 over the contact span.
-inline Call contact_probe(Ptr<PhaseObject> self) { return resident_80049250(self, 0, contact_span(self)); }
+/// The contact test's call of resident_80049250 over the contact span.
+inline Call resident_80049250_over_span(Ptr<PhaseObject> self) {
+    return resident_80049250(self, 0, contact_span(self));
+}
 
-/// The contact test: resident_8004766C, then the contact probe, whose answer is ORed into the contact bits; where
-/// they are set, resident_80049674 and h, else resident_80049760, which returns to the caller's block
+/// The contact test: resident_8004766C, then resident_80049250 over the span, whose answer is ORed into the contact
+/// bits; where they are set, resident_80049674 and h, else resident_80049760, which returns to the caller's block
 /// at first + 0xA0 that tests the bits. The call of resident_8004766C ends the caller's block and returns to `first`:
 /// RUN(first, first + 0x98, ...).
 inline Answer contact_test(Ref<PhaseObject> self) {
     SECTION(0) {
         CALL(resident_8004766C(self), 0x00, 8);
-        CALL(contact_probe(self), 0x20, 7);
+        CALL(resident_80049250_over_span(self), 0x20, 7);
         if ((self->contact() |= v0) != 0) {
             BLOCK(0x3C, 2);
             CALL(resident_80049674(self), 0x44, 5);

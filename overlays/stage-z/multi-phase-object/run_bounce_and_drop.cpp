@@ -12,7 +12,8 @@ constexpr Table<Address> step_cases{0x80109BAC};
 constexpr int entry_2 = 2, entry_3 = 3;
 /// The starting speed's dividend, over a frame count that the level and the game-wide word shorten.
 constexpr int starting_speed_dividend = 0x50000, run_frames = 34, level_frames_cap = 19;
-constexpr int bounce_speed = 1024, bounce_y_speed = -4352, bounce_acceleration = 96, drop_acceleration = 384;
+// 384: the drop's y acceleration, and the bounce's from its first frame with a positive y speed.
+constexpr int bounce_speed = 1024, bounce_y_speed = -4352, bounce_acceleration = 96, acceleration_384 = 384;
 constexpr int drop_speed = 512, drop_y_speed = -2048;
 constexpr int run_y_step = 8;
 
@@ -87,7 +88,7 @@ Answer run_bounce_and_drop_body() {
             CALL(resident_80077C40(self, table_80142108, entry_3), 0x80123630, 5);
             self->speed() = drop_speed;
             self->y_speed() = drop_y_speed;
-            acceleration_to_be = drop_acceleration;
+            acceleration_to_be = acceleration_384;
         to_launch_call:
             JOIN(0x80123644, 7);
             self->y_acceleration() = acceleration_to_be;
@@ -106,9 +107,9 @@ Answer run_bounce_and_drop_body() {
             self->fine_y() = old_y + y_speed * 256;
             if (s16(new_y_speed) <= 0) goto epilogue;
             BLOCK(0x801236B0, 4);
-            self->y_acceleration() = drop_acceleration;
+            self->y_acceleration() = acceleration_384;
             CALL(resident_8004766C(self), 0x801236C0, 8);
-            CALL(contact_probe(self), 0x801236E0, 7);
+            CALL(resident_80049250_over_span(self), 0x801236E0, 7);
             if (!(self->contact() |= answer)) goto call_80049760;
             BLOCK(0x801236FC, 2);
             CALL(resident_80049674(self), 0x80123704, 5);
@@ -126,7 +127,7 @@ Answer run_bounce_and_drop_body() {
             self->fine_y() = old_y + y_speed * 256;
             self->y_speed() = new_y_speed;
             CALL(resident_8004766C(self), 0x80123768, 8);
-            CALL(contact_probe(self), 0x80123788, 7);
+            CALL(resident_80049250_over_span(self), 0x80123788, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801237A4, 2);
                 CALL(resident_80049674(self), 0x801237AC, 5);

@@ -54,15 +54,15 @@ TEST(PhaseObjectOrder, TheDriverReadsTheZLimitAndTheStepOnce) {
                         {main_actor_zone, 12}};
     play({"stage-z-01", drive, {self}, tables},
          {{.name = "+0x80 read once",
-           .given = {{main_state, 1}, {state, 11}, {z, 16919}},
+           .given = {{main_state, 1}, {driver_sub_state, 11}, {z, 16919}},
            .accesses = {etc, resident_800493E8, load(zone), load(z), load(base_height), store(z, 16920),
-                        store(probe_answer, 1), etc}},
+                        store(mode_half, 1), etc}},
           {.name = "second phase set, +0x80 read once",
-           .given = {{main_state, 2}, {state, 9}, {z, 16869}},
+           .given = {{main_state, 2}, {driver_sub_state, 9}, {z, 16869}},
            .accesses = {etc, resident_800493E8, load(zone), load(z), load(base_height), store(z, 16870), etc}},
           {.name = "a sub-state past the second phase set's table, read once",
-           .given = {{main_state, 2}, {state, 7}},
-           .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_8007778C, load(state),
+           .given = {{main_state, 2}, {driver_sub_state, 7}},
+           .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_8007778C, load(driver_sub_state),
                         load(self.u16(0x84)), resident_800493E8, etc}}});
 }
 
@@ -73,7 +73,7 @@ TEST(PhaseObjectOrder, TheChoiceReadsTheLevelOnlyWhereTheDistanceAsksForIt) {
           {.name = "961 and more", .answers = at(961), .accesses = {etc, resident_isqrt, resident_rand, etc}},
           {.name = "its own position first",
            .answers = at(0),
-           .accesses = {load(probe_answer), load(self.u8(0x5F)), load(self.u16(0x2E)), load(main.u16(0x2E)),
+           .accesses = {load(mode_half), load(self.u8(0x5F)), load(self.u16(0x2E)), load(main.u16(0x2E)),
                         load(self.u16(0x36)), load(main.u16(0x36)), load(self.u16(0x32)), load(main.u16(0x32)),
                         resident_isqrt, etc}}});
 }
@@ -142,14 +142,14 @@ TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {
     play({"stage-z-01", flight_rebound_and_fall, {self}, steps, {{0x80083F50, 4096}, {0x80049250, 0}}},
          {{.name = "its start: the main actor's byte +0x14A, once",
            .given = {main.u8(0x14A), 1},
-           .accesses = {load(sub_state), load(mem.u32(0x80109BC4)), load(main.u8(0x14A)), store(self.s16(0x52), 2048),
+           .accesses = {load(step_06), load(mem.u32(0x80109BC4)), load(main.u8(0x14A)), store(self.s16(0x52), 2048),
                         store(flight_mode, 1), etc}},
           {.name = "the flight mode at the rebound's start, once",
-           .given = {{sub_state, 3}, {flight_mode, 1}},
-           .accesses = {etc, store(sub_state, 4), load(flight_mode), store(flight_mode, 0), etc}},
+           .given = {{step_06, 3}, {flight_mode, 1}},
+           .accesses = {etc, store(step_06, 4), load(flight_mode), store(flight_mode, 0), etc}},
           {.name = "the gate's choice, before main_actor +0x1EC is cleared, and once",
-           .given = {{sub_state, 4}, {rebound_timer, 1}, {byte_9C3, 1}},
-           .accesses = {etc, store(sub_state, 5), load(byte_9C3), store(main_byte_1EC, 0), store(mem.u8(0x800BF841), 0),
+           .given = {{step_06, 4}, {rebound_timer, 1}, {byte_9C3, 1}},
+           .accesses = {etc, store(step_06, 5), load(byte_9C3), store(main_byte_1EC, 0), store(mem.u8(0x800BF841), 0),
                         etc}}});
 }
 
@@ -157,11 +157,12 @@ TEST(PhaseObjectOrder, TheDriversSignalReadsTheGatesChoiceOnce) {
     const Values tables{{mem.u32(0x80109BDC), {0x80125BEC, 0x80125E34, 0x80126168, 0x80126354, 0x80126364}},
                         {mem.u32(0x80109C24), 0x801261E4},
                         {self.u32(0x38), record_at_38}};
-    play({"stage-z-01", drive, {self}, tables + Values{{main_state, 2}, {state, 0}, {mem.u8(0x800BF841), 1}}},
-         {{.name = "kept",
-           .given = {byte_9C3, 1},
-           .accesses = {etc, resident_80074590, load(mem.u8(0x800BF841)), store(main_byte_1EC, 0), load(byte_9C3),
-                        store(mem.u8(0x800BF841), 0), etc}}});
+    play(
+        {"stage-z-01", drive, {self}, tables + Values{{main_state, 2}, {driver_sub_state, 0}, {mem.u8(0x800BF841), 1}}},
+        {{.name = "kept",
+          .given = {byte_9C3, 1},
+          .accesses = {etc, resident_80074590, load(mem.u8(0x800BF841)), store(main_byte_1EC, 0), load(byte_9C3),
+                       store(mem.u8(0x800BF841), 0), etc}}});
 }
 
 TEST(PhaseObjectOrder, TheAimReadsXBeforeZ) {

@@ -8,7 +8,7 @@ constexpr Address repeated_hop = 0x80123CE8, resident_atan2 = 0x80085690, reside
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
-                fine_y = self.s32(0x30), progress_800BF85C = mem.s32(0x800BF85C), frame_count = self.s16(0x6A),
+                fine_y = self.s32(0x30), frame_shortening = mem.s32(0x800BF85C), frame_count = self.s16(0x6A),
                 hop_counter = self.u16(0x40);
 
 Scene scene(Values given = {}, Answers answers = {}) {
@@ -44,7 +44,7 @@ TEST(PhaseObjectHop, SetsUpAndLaunchesEachHop) {
           {"n held at 19", {{sub_state, 1}, {level, 7}}, {}, {resident_80074590}, {frame_count, 13}},
           {.name = "in another zone", .given = {{sub_state, 1}, {zone, 5}}, .holds = {sub_state, 2}},
           {"a frame count of 0",
-           {{sub_state, 1}, {progress_800BF85C, 31}},
+           {{sub_state, 1}, {frame_shortening, 31}},
            {},
            {resident_80074590},
            {{frame_count, 0}, {y_speed, 1}, {speed, -1}, {y_acceleration, 1}}},

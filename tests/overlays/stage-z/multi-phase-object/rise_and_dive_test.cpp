@@ -8,7 +8,7 @@ constexpr Address rise_and_dive = 0x80123880, resident_atan2 = 0x80085690, resid
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), horizontal_acceleration = self.s16(0x4E), y_speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), progress_800BF85C = mem.s32(0x800BF85C),
+                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), frame_shortening = mem.s32(0x800BF85C),
                 frame_count = self.s16(0x6A), dive_cycle = self.u16(0x40), dive_speed_mode = self.u8(0xBF);
 
 Scene scene(Values given = {}, Answers answers = {}) {
@@ -37,7 +37,7 @@ TEST(PhaseObjectRise, SetsUpIntoTheRise) {
           {.name = "n held at 19", .given = {level, 7}, .holds = {frame_count, 13}},
           {"in another zone", {zone, 5}, {}, {resident_atan2, etc, resident_80077C40}},
           {.name = "a frame count of 0",
-           .given = {progress_800BF85C, 31},
+           .given = {frame_shortening, 31},
            .holds = {{frame_count, 0}, {horizontal_acceleration, -1}, {y_speed, 1}, {y_acceleration, 1}}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }

@@ -9,7 +9,7 @@ constexpr Address run_bounce_and_drop = 0x80123318, resident_atan2 = 0x80085690,
                   resident_8004130C = 0x8004130C, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), speed_change = self.s16(0x4E), y_speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), progress_800BF85C = mem.s32(0x800BF85C),
+                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), frame_shortening = mem.s32(0x800BF85C),
                 scratch_1F8001A0 = mem.u16(0x1F8001A0), scratch_1F8001A2 = mem.u16(0x1F8001A2), sense = self.u8(0xBE),
                 sense_copy = self.u8(0x46);
 
@@ -42,9 +42,9 @@ TEST(PhaseObjectRun, SetsUpTowardOrAwayFromTheMainActor) {
           {.name = "a high level", .given = {level, 18}, .holds = {{speed, 21845}, {speed_change, -1456}}},
           {.name = "n held at 19", .given = {level, 40}, .holds = {{speed, 21845}, {speed_change, -1456}}},
           {.name = "word 13, level 0",
-           .given = {{level, 0}, {progress_800BF85C, 13}},
+           .given = {{level, 0}, {frame_shortening, 13}},
            .holds = {{speed, 16384}, {speed_change, -819}}},
-          {.name = "a frame count of 0", .given = {progress_800BF85C, 33}, .holds = {{speed, -1}, {speed_change, -1}}},
+          {.name = "a frame count of 0", .given = {frame_shortening, 33}, .holds = {{speed, -1}, {speed_change, -1}}},
           {.name = "beyond its steps", .given = {sub_state, 5}, .calls = {}, .holds = only()}});
 }
 

@@ -7,7 +7,7 @@ namespace {
 constexpr Address set_up_arc = 0x80126788, set_up_arc_speed = 0x80126844, set_up_run = 0x80126880,
                   sized_wait_then_choose = 0x801269B8, long_wait_then_choose = 0x80126924;
 constexpr Place frame_count = self.s16(0x6A), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
-                speed = self.s16(0x44), speed_change = self.s16(0x4E), progress_800BF85C = mem.s32(0x800BF85C);
+                speed = self.s16(0x44), speed_change = self.s16(0x4E), frame_shortening = mem.s32(0x800BF85C);
 
 TEST(PhaseObjectSetUps, ArcsAndRuns) {
     play({"stage-z-01", set_up_arc, {self, 0}},
@@ -17,10 +17,10 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
            .given = {level, 1},
            .holds = {{frame_count, 28}, {y_speed, -7680}, {y_acceleration, 274}}},
           {.name = "a frame count of 0",
-           .given = {{level, 7}, {progress_800BF85C, 13}},
+           .given = {{level, 7}, {frame_shortening, 13}},
            .holds = {{frame_count, 0}, {y_speed, 1}, {y_acceleration, 1}}},
           {.name = "a negative frame count",
-           .given = {{level, 7}, {progress_800BF85C, 20}},
+           .given = {{level, 7}, {frame_shortening, 20}},
            .holds = {{frame_count, -7}, {y_speed, 0x7800}, {y_acceleration, 4388}}}});
     play(
         {"stage-z-01", set_up_arc_speed, {self, 400}, {frame_count, 31}},
@@ -32,7 +32,7 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
          {{.name = "run", .given = {}, .holds = only({{speed, 9929}, {speed_change, -300}})},
           {.name = "level 18, n at 19", .given = {level, 18}, .holds = {{speed, 21845}, {speed_change, -1456}}},
           {.name = "a frame count of 0",
-           .given = {{level, 19}, {progress_800BF85C, 15}},
+           .given = {{level, 19}, {frame_shortening, 15}},
            .holds = {{speed, -1}, {speed_change, -1}}}});
 }
 
