@@ -7,6 +7,13 @@
 namespace stage_d::launch_actor {
 namespace {
 
+/// The record whose address the actor holds at +0xC0. The set-up writes these halves of it; they have no role here.
+struct LinkRecord : Record {
+    FIELD(s16, half_38, 0x38)
+    FIELD(s16, half_3A, 0x3A)
+    FIELD(s16, half_3C, 0x3C)
+};
+
 struct LaunchActor : Actor {
     FIELD(u8, step_05, 0x05)         // within the active state
     FIELD(u8, sub_step, 0x06)        // of step 3
@@ -16,7 +23,7 @@ struct LaunchActor : Actor {
     FIELD(s16, step_x, 0x4E)  // with step_y and step_z: the main actor's move per frame, in 1/256 units
     FIELD(s16, step_y, 0x50)
     FIELD(s16, step_z, 0x52)
-    FIELD(Ptr<Part>, link_record, 0xC0)  // its halves +0x38, +0x3A and +0x3C get 4096 at set-up
+    FIELD(Ptr<LinkRecord>, link_record, 0xC0)  // its halves +0x38, +0x3A and +0x3C get 4096 at set-up
 };
 
 /// What the launch sets on the main actor beyond its record's shared fields.

@@ -11,7 +11,7 @@ constexpr Cell<u32> resource_word_800ECF90 = resource_ptr_table[14];
 
 /// The state that the set-up sets every object's record to before its variant's own.
 void set_up_common(Ref<TwoVariantObject> self, u32 copied_word) {
-    self->byte_0B() = 0x40;
+    self->flags_0B() = 0x40;
     self->kind_active_byte() = 9;
     self->size_value_80() = 170;
     self->size_value_82() = 340;
@@ -190,7 +190,7 @@ Answer hopping_handler_body() {
         BLOCK(0x8011C328, 4);
         if (progress_800BF9FE != start_value) goto call_80041098;
         BLOCK(0x8011C338, 6);
-        self->byte_0B() = self->byte_0B() & 0x3F;
+        self->flags_0B() = self->flags_0B() & 0x3F;
         CALL(resident_80041768(self, 20, 4), 0x8011C350, 40);
         {
             const s32 dx = target_x - self->x();
@@ -235,7 +235,7 @@ Answer hopping_handler_body() {
             if (y < landing_y) goto call_80041098;
         }
         BLOCK(0x8011C46C, 8);
-        self->byte_0B() = u8((self->byte_0B() & 0xC0) | 0x40);
+        self->flags_0B() = u8((self->flags_0B() & 0xC0) | 0x40);
         CALL(resident_80041768(self, 0x58, 4), 0x8011C48C, 12);
         {
             // Each landing resets the y velocity to -10240 and triples the y acceleration.

@@ -63,7 +63,8 @@ BODY(stage_k, func_8010A7E0, stage_h::set_up_actor::spawn_table({0x80115448})); 
 // Stage L: the spawner.
 BODY(stage_l, func_8010BD38, stage_h::set_up_actor::spawn_table({0x8011806C}));
 BODY(stage_m, func_8010C310, stage_h::set_up_actor::spawn_table({0x801182B4}));
-BODY(stage_o, func_8010D5F4, stage_h::set_up_actor::spawn_table({0x80118C70}));  // stage O: a spawn list
+BODY(stage_o, func_8010D5F4,
+     stage_h::set_up_actor::spawn_table({0x80118C70}));  // stage O: the spawning, over a spawn list
 BODY(stage_r, func_8010A174, stage_h::set_up_actor::spawn_table({0x8010D504}));
 BODY(stage_s, func_8010B9E0, stage_h::set_up_actor::spawn_table({0x8010D588}));
 BODY(stage_t, func_8010B17C, stage_h::set_up_actor::spawn_table({0x8010CA7C}));

@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   search_ground_height = 0x80126C18, hopping_handler = 0x8011C2A0, set_up_sequence = 0x8011C9C8,
                   sequence_handler = 0x8011CA78;
 constexpr Place life = self.u8(4), set_up_step = self.u8(5), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3),
-                byte_0B = self.u8(0xB), step_handshake = self.u8(0x70), mode = self.u8(0x5E),
+                flags_0B = self.u8(0xB), step_handshake = self.u8(0x70), mode = self.u8(0x5E),
                 progress_800BF9FE = mem.u8(0x800BF9FE), progress_800BF9FA = mem.u8(0x800BF9FA);
 
 const Values resources{{mem.u32(0x800ECFA4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
@@ -87,10 +87,10 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
          {
              {"waits for byte 0x800BF9FE to read 3", {progress_800BF9FE, 2}, {}, closing, only()},
              {"aims from short of the point and from beyond it",
-              {{progress_800BF9FE, 3}, {byte_0B, 0xFF}, {x, 9376}, {z, 8525}},
+              {{progress_800BF9FE, 3}, {flags_0B, 0xFF}, {x, 9376}, {z, 8525}},
               {},
               {{resident_80041768, self, 20, 4}, resident_80041098, resident_8004190C},
-              only({{byte_0B, 0x3F},
+              only({{flags_0B, 0x3F},
                     {y_velocity, -10240},
                     {y_acceleration, 896},
                     {sub, 1},
@@ -113,7 +113,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
                {fine_y, -1861 << 16},
                {y_velocity, 0x100},
                {y_acceleration, 896},
-               {byte_0B, 0x9F}},
+               {flags_0B, 0x9F}},
               {},
               {{resident_80041768, self, 0x58, 4}, resident_80041098, resident_8004190C},
               only({{fine_x, 0x30000000},
@@ -123,7 +123,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
                     {y_velocity, -10240},
                     {y_acceleration, 2688},
                     {sub, 2},
-                    {byte_0B, 0xC0}})},
+                    {flags_0B, 0xC0}})},
              {"sub-state 2 only runs the vertical motion",
               {{sub, 2}, {fine_x, 5}, {fine_y, -3000 << 16}, {y_velocity, -256}, {y_acceleration, 512}},
               {},
