@@ -32,8 +32,7 @@ struct Record800E8008 : Record {
     FIELD(u8, state, 0x02)     // stage G's camera
     FIELD(u8, cam_step, 0x02)  // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
     // 0x800E800B
-    FIELD(u8, handler_state, 0x03)  // stage A's tracker: 0 first run, 1 running, any other value switches it off
-    FIELD(u8, mode_byte, 0x03)      // stage B's follow routines: the index into their mode table
+    FIELD(u8, mode_byte, 0x03)  // stage B's follow routines: the index into their mode table
     // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point
     // (byte_03): cleared by the orbit controller's set-up and on its return to state 1
     FIELD(u8, sub_state, 0x03)         // stage G's camera
@@ -46,7 +45,7 @@ struct Record800E8008 : Record {
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stages F, G and I keep the elevation angle where the target x lies
     FIELD(s16, half_0A, 0x0A)         // by its offset alone
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
-    NESTED(Position, position, 0x08)  // stage A's tracker: its position vector, handed to the follow call
+    NESTED(Position, position, 0x08)  // stage R's two-step trigger: handed to resident_8006E3F4 with the record
     NESTED(Position, first_vector, 0x08)       // stage Z's view routines: the record's first vector
     NESTED(Position, controller_vector, 0x08)  // stage D's controller: the 16.16 vector handed to resident_8006E3F4
     NESTED(Position, point_08, 0x08)           // by its offset alone
@@ -86,7 +85,7 @@ struct Record800E8008 : Record {
     FIELD(u8, mode, 0x64)
     FIELD(u8, byte_64, 0x64)          // where its role is not known: bit 7 set by the area routines' follow cases
     FIELD(u8, radius_selector, 0x64)  // stage I's view point: 1: the orbit radius is the negated +0x6C
-    // stage A's tracker, stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
+    // stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
     FIELD(u8, flag_byte, 0x64)
     FIELD(u8, cam_flags, 0x64)           // stage K's camera scripts: bit 0x80 is set when a script starts
     FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
@@ -130,24 +129,19 @@ struct Record800E8008 : Record {
     FIELD(u16, half_7A, 0x7A)           // 0x800E8082  cleared with cam_orbit_speed when an orbit is set up
     FIELD(u16, half_7C, 0x7C)           // 0x800E8084  the same
     FIELD(s16, half_8C, 0x8C)           // 0x800E8094  stage B's follow step ramps it by 3 to at most 128
-    // stage A's tracker: the value of a setting case
-    FIELD(s16, setting_case_value, 0x8C)
 };
 
 /// The record at main_actor +0x188, by its address, where a routine reaches it by its address or as that offset of
 /// main_actor and its stage gives it no name there; the routines whose stage names it use the names below.
 inline constexpr Ptr<Record800E8008> record_800E8008{0x800E8008};
 // The record as some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
-// name takes its stage in front. Stage A's tracker names the record that its driver and area handlers take in a0
-// the tracker record, and reaches it through a0 alone.
+// name takes its stage in front.
 // Stage B's follow routines, stage F's follow point and stage set-up. Stage M's follow controller gives the name
 // `follow_record` to another cell, the scratchpad point at 0x1F8000D0 that stage M calls view_position (transform.h).
 inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};
 inline constexpr Ptr<Record800E8008> camera_record{0x800E8008};        // stage G's camera; stage K's camera and entry
 inline constexpr Ptr<Record800E8008> main_actor_sequence{0x800E8008};  // stage G's five-variant object
 inline constexpr Ptr<Record800E8008> stage_z_view_record{0x800E8008};  // stage Z's view-limit routine and placement
-// Stage A's tracker: the `tracker_record` that its driver and handlers take in a0.
-using TrackerRecord = Record800E8008;
 // Stage B's follow routines: the `follow_record` that they take in a0.
 using StageBFollowRecord = Record800E8008;
 // Stage K's camera mode dispatch, camera scripts and overlay entry: the `camera_record` that they take in a0.

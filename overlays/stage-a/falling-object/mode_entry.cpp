@@ -67,7 +67,7 @@ struct FileDataBlock : Record {
     TABLE(u8, entry, 0x444)
 };
 
-constexpr int entry_count = 256;
+constexpr int entry_count = 256, entry_255 = 255;
 
 /// Sets one progress flag byte, and its bit in 0x800BFA4F, if its entry of the table is 255. RUN(first, first, ...).
 Answer set_entry_flag(Ref<FileDataBlock> block, int entry, Cell<u8> flag, int bit) {
@@ -75,7 +75,7 @@ Answer set_entry_flag(Ref<FileDataBlock> block, int entry, Cell<u8> flag, int bi
     constexpr Int flag_value{a0}, bits{v1};
 
     SECTION(0) {
-        if (block->entry(entry) == progress_255) {
+        if (block->entry(entry) == entry_255) {
             BLOCK(0x00, 6);
             bits = progress_800BFA4F;  // read before the flag is stored
             flag = flag_value = true;
@@ -90,7 +90,7 @@ Answer set_data_block_flags() {
 
     STORES(0x80121130, 0x80121138, 0x80121158, 0x80121160, 0x80121180, 0x80121188, 0x801211A8, 0x801211B0);
     ROUTINE(0x80121110, 5) {
-        block = a0, a2 = progress_255;
+        block = a0, a2 = entry_255;
         RUN(0x80121124, 0x80121124, set_entry_flag(block, 14, progress_800BF8AC, 1));
         JOIN(0x8012113C, 4);
         RUN(0x8012114C, 0x8012114C, set_entry_flag(block, 182, progress_800BF8AD, 2));
@@ -103,22 +103,22 @@ Answer set_data_block_flags() {
     }
 }
 
-/// Stores how many of the data bytes are nonzero, and how many of those equal 255, a byte each.
+/// Stores how many of the table's entries are nonzero, and how many of those equal 255, a byte each.
 Answer count_data_bytes() {
     constexpr Ref<FileDataBlock> block{a0};
-    constexpr Int nonzero_out{a1}, byte_255_out{a2}, nonzero{a3}, byte_255{t0}, index{v1}, entry{v0};
+    constexpr Int nonzero_out{a1}, count_255_out{a2}, nonzero{a3}, count_255{t0}, index{v1}, entry{v0};
 
     STORES(0x801211FC, 0x80121204);
     ROUTINE(0x801211BC, 5) {
-        index = byte_255 = nonzero = 0, t1 = progress_255;
+        index = count_255 = nonzero = 0, t1 = entry_255;
         do {
             JOIN(0x801211D0, 4);
             if ((entry = block->entry(index))) {
                 BLOCK(0x801211E0, 2);
                 ++nonzero;
-                if (entry == progress_255) {
+                if (entry == entry_255) {
                     BLOCK(0x801211E8, 1);
-                    ++byte_255;
+                    ++count_255;
                 }
             }
             JOIN(0x801211EC, 4);
@@ -126,7 +126,7 @@ Answer count_data_bytes() {
         BLOCK(0x801211FC, 3);
         v0 = block + entry_count;  // the base of the entry after the last, as the loop leaves it
         at<u8>(nonzero_out) = nonzero;
-        at<u8>(byte_255_out) = byte_255;
+        at<u8>(count_255_out) = count_255;
         return ret();
     }
 }

@@ -156,7 +156,7 @@ Answer main_actor_state_sequence(Table<u32> state_table) {
                 CALL(resident_8006E1E4(), 0x80125784);
             }
             BLOCK(0x80125784, 1);
-            self->run_gate() = false;
+            self->byte_01() = false;
         }
         END_JUMP
     finish:

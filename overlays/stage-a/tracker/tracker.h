@@ -6,6 +6,20 @@
 
 namespace stage_a_tracker {
 
+/// T, the tracker record that the driver and its handlers take in a0.
+struct TrackerRecord : Record {
+    FIELD(u8, handler_state, 0x03)    // 0 first run, 1 running, any other value switches the handlers off
+    NESTED(Position, position, 0x08)  // the position vector, handed to the follow call
+    FIELD(s16, half_26, 0x26)
+    FIELD(s16, half_4A, 0x4A)
+    FIELD(s16, half_56, 0x56)
+    FIELD(u8, flag_byte, 0x64)
+    FIELD(u8, byte_66, 0x66)
+    FIELD(u8, byte_72, 0x72)
+    FIELD(u8, byte_74, 0x74)
+    FIELD(s16, setting_case_value, 0x8C)  // the value of a setting case
+};
+
 inline constexpr u8 follow_case_bit = 0x80;  // in its flag_byte: cleared on every run, set by every follow case
 inline constexpr int byte_66_value = 3;      // written when a target call answers nonzero, and by the entry cases
 

@@ -290,7 +290,7 @@ TEST(FileDataBlock, EntriesOf255SetTheirFlags) {
          });
 }
 
-TEST(FileDataBlock, NonzeroBytesAndBytesOf255AreCounted) {
+TEST(FileDataBlock, NonzeroEntriesAndEntriesOf255AreCounted) {
     play({"stage-a", 0x801211BC, {block, self + 2, self}, {self.u8(0), {9, 9, 9}}},
          {
              {"to both ends",

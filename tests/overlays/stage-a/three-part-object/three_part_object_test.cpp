@@ -20,7 +20,8 @@ const Copy copies[] = {
 };
 
 constexpr Address resident_80048750 = 0x80048750;
-constexpr Place kind_active_byte = self.u8(0), bit_number = self.u8(3), fixed_halves = self.s16(0x80);
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), bit_number = self.u8(3),
+                fixed_halves = self.s16(0x80);
 constexpr Place sequence = self.u8(0x5E), turn_direction = self.u8(0x46), object_gate_byte = mem.u8(0x1F800137),
                 main_actor_byte_1EE = record_800E8008.u8(0x66), completion_bits = mem.u8(0x800BFA17),
                 sequence_started_bits = mem.u8(0x800BFA19);
@@ -349,10 +350,10 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                         {record(11).u8(0x28), 0x80}})},
                  {"no effect record comes back", {state, 3}, {}, bursting, only(burst_done)},
                  {"clears its byte +0x01",
-                  {{state, 4}, {run_counter, 1}, {run_gate, 1}},
+                  {{state, 4}, {run_counter, 1}, {byte_01, 1}},
                   {},
                   {},
-                  only({{run_counter, 0}, {run_gate, 0}})},
+                  only({{run_counter, 0}, {byte_01, 0}})},
                  {"released",
                   {{state, 4}, {object_gate_byte, 2}},
                   {},
