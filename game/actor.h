@@ -353,7 +353,7 @@ struct Actor : Record {
     // stage T and U's object pass and contact walks, stage Z's floating and second objects: the contact flag
     FIELD(u8, contact_flag, 0x2B)
     // stage R and S's object passes, stage A's contacts on objects, stage B's contacts on list records, stage F's
-    // radial handlers, the contact code of stages E, F and G: the contact mark
+    // radial handlers, the contact code of stages E, F and G, stage G's edge probe: the contact mark
     FIELD(u8, contact_mark, 0x2B)
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     // stages A, E and Z, stage B's event actors and stage G's five-variant object: the trigger byte, which code

@@ -307,7 +307,8 @@ struct MainActor : Actor {
     FIELD(s16, flag_halfword, 0x17E)
     FIELD(s16, half_17E, 0x17E)   // where only its bits and sign are known
     FIELD(s16, flag_word, 0x17E)  // stages B and G: the flag word (G: its flags half and flag bits)
-    // stage F: its radial contact handlers and set-up; stage A's first group; stage D's Overviews: the flag bits
+    // stage F: its radial contact handlers and set-up; stage A's first group; stage D's Overviews; stage G's stage
+    // dispatcher and its steps on a given record: the flag bits
     FIELD(s16, flag_bits, 0x17E)
     FIELD(s16, mode_bits, 0x17E)       // stage F's third-list contacts: the mode bits
     FIELD(u8, hand_over_pause, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing

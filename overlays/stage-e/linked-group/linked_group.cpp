@@ -162,11 +162,11 @@ Answer set_up_part_records() {
         self->part_count() = u8(count);
         {
             const bool too_few = object_stack_count < s32(count);
-            v0 = Life::end_state;
+            v0 = Life::state_3;
             if (!too_few) goto take;
         }
         BLOCK(0x80126AD4, 2);
-        self->lifecycle_byte() = Life::end_state;
+        self->lifecycle_byte() = Life::state_3;
         goto finish;
     take:
         BLOCK(0x80126ADC, 23);

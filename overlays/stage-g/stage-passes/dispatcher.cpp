@@ -6,8 +6,8 @@
 namespace stage_g::stage_passes {
 namespace {
 
-/// For each value of main_actor's state byte below 8, where the dispatch goes on: the object-pass case, or the kind
-/// pass.
+/// For each value of main_actor's state byte below 8, where the dispatch goes on: the object-pass case, the kind pass,
+/// or any other address, which is left to the host.
 constexpr Table<u32> state_table{0x8010938C};
 constexpr u32 listed_states = 8;
 
@@ -31,7 +31,7 @@ Answer dispatch_stage() {
             BLOCK(0x8011230C, 4);
             if (progress_800BF80D != 0) goto first_list;
             BLOCK(0x8011231C, 5);
-            if (main->flag_word() & MainStatus::stops_contacts) goto first_list;
+            if (main->flag_bits() & MainStatus::stops_contacts) goto first_list;
             BLOCK(0x80112330, 10);
             s1 = scratchpad;
             if (!begin_list_a(entry, lists_2)) goto first_list;

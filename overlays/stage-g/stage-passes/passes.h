@@ -48,10 +48,10 @@ constexpr u8 bit_2 = 0x04;
 constexpr u8 highest_state_sent = 1;
 
 /// Writes edge_state to the record's state byte and its byte +0x05, clears +0x06 and +0x07, and writes the side that
-/// it was pushed out through (1 to 4), less 1 and shifted left 6, to its byte +0x2B.
+/// it was pushed out through (1 to 4), less 1 and shifted left 6, to its contact mark +0x2B.
 inline void enter_edge_state(Ptr<MainActor> record, s32 side) {
     record->state_byte() = edge_state;
-    record->byte_2B() = u8((side - 1) << 6);
+    record->contact_mark() = u8((side - 1) << 6);
     record->state() = edge_state;
     record->sub_state() = 0;
     record->byte_07() = 0;

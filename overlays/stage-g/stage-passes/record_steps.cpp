@@ -121,7 +121,7 @@ Answer contact_pass() {
         if ((v0 = progress_800BF80D) != 0) goto finish;
         BLOCK(0x80112B94, 5);
         v0 = scratchpad;
-        if (record->flag_word() & MainStatus::stops_contacts) goto finish;
+        if (record->flag_bits() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x80112BA8, 6);
         s1 = scratchpad, v0 = 0;
         if (!begin_list_a(entry, lists_2)) goto finish;

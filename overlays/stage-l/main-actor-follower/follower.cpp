@@ -75,12 +75,12 @@ Answer follow() {
 
     run:
         JOIN(0x80112464, 5);
-        // The run goes on in full on the frame that ends it.
-        if (main_actor->byte_181() != 0) goto count_frames;
+        // The run that ends the follower still goes on in full.
+        if (main_actor->byte_181() != 0) goto count_runs;
         BLOCK(0x80112478, 2);
         self->main_state() = state_2;
 
-    count_frames:
+    count_runs:
         JOIN(0x80112480, 8);
         {
             const u8 count = u8(self->run_counter() + 1);
@@ -119,7 +119,7 @@ Answer follow() {
         byte_147 = main_actor->byte_147();
         if (self->seen_byte_147() == u32(byte_147)) goto smooth;
         BLOCK(0x80112548, 2);
-        // Another byte +0x147 starts the smoothing afresh, on this very frame.
+        // Another byte +0x147 starts the smoothing afresh, on this very run.
         self->seen_byte_147() = byte_147;
         self->smoothed_speed() = 0;
 

@@ -9,7 +9,7 @@ constexpr Address dispatch_stage = 0x801122A4, resident_8002288C = 0x8002288C, r
                   meet_second_list = 0x80111974, push_out_of_box = 0x8010FAB0, pair_with_first_lists = 0x80112140,
                   edge_entry_0 = 0x801287E8, edge_entry_1 = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = main.u8(0), half_16E = main.s16(0x16E), byte_17B = main.u8(0x17B),
-                flag_word = main.u16(0x17E), x = main.s16(0x2E), z = main.s16(0x36),
+                flag_bits = main.u16(0x17E), x = main.s16(0x2E), z = main.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 progress_800BFE56 = mem.u16(0x800BFE56);
@@ -70,7 +70,7 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
                meet_second_list,
                {pair_with_first_lists, second}}},
              {"flag bit 0x200",
-              {flag_word, 0x200},
+              {flag_bits, 0x200},
               {},
               {resident_8002288C,
                mark_partner_and_post_request,

@@ -140,7 +140,7 @@ TEST(MainActorFollower, HandsOnItsBlocks) {
     const Values follower{{data_pointer, 0x80131000}, {half_32, -20}, {animation_step, 0xE0}, {word_54, 3296}};
     play({"stage-l", output, {self, 0x11, 0x22, 0x5555}, follower, {resident_80027768, 0x4321}},
          {
-             {.name = "places, then hands on",
+             {.name = "hands on its blocks, then its data pointer",
               .calls = {{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, 0x5555, with({ra, 0x80113A0C})},
                         {resident_80027768, 0x80131000, 0, -20, 0xE0,
                          with({{screen_extra_word, 3296}, {ra, 0x80113A2C}})}},
