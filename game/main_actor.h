@@ -342,6 +342,9 @@ inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the b
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.
 inline constexpr u32 first_held_record = 2;
+/// Stage J: a `bound_object_ptr` of this or more names the object that the main actor is bound to, and the phase
+/// dispatcher's object pass does not run.
+inline constexpr u32 first_bound_object = first_held_record;
 /// The object walks run only while `walk_gate` is below this.
 inline constexpr u32 walk_gate_shut = 2;
 

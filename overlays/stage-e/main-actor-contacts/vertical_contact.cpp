@@ -1,7 +1,7 @@
 // The vertical contact handler of the main actor contact pass. On its widened path the listed record's extents are
 // widened for the test, and a contact damps the main actor's +0x44, lowers its +0x4A within bounds (or its y,
 // while scratch_1F800094 is set) and may make the state step. Records whose byte +3 is 8 take the short path, which
-// only moves the main actor's y by a sixteenth of the overlap.
+// damps the main actor's +0x44, moves its y by a sixteenth of the overlap and clears byte 0x800BF81E.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {

@@ -32,7 +32,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
     constexpr Int kind{v1};
 
     SECTION(0) {
-        if (word(actor->bound_object_ptr()) >= first_held_record) return done(false);
+        if (word(actor->bound_object_ptr()) >= first_bound_object) return done(false);
         BLOCK(0x00, 8);
         s2 = scratchpad;
         if (!begin_list_a(entry, lists_1)) return done(false);

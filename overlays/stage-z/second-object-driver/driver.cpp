@@ -15,7 +15,7 @@ using springy::Springy;
 
 /// Values of the object's +4: start, active, hand-over, and the state whose runs hand the record to resident_8007A624.
 struct ObjectLife {
-    enum : u8 { start, active, hand_over, ending };
+    enum : u8 { start, active, hand_over, handed_to_8007A624 };
 };
 
 enum State5 : u8 { state_0 = 0, state_3 = 3, state_4 = 4 };
@@ -64,7 +64,7 @@ Answer drive() {
             ALSO(0x801274E0);
             END_JUMP_WITH_WORD
         }
-        WHEN(ObjectLife::ending) {
+        WHEN(ObjectLife::handed_to_8007A624) {
             BLOCK(0x801274D8, 2);
             CALL(resident_8007A624(self), 0x801274E0);
         }
@@ -212,7 +212,7 @@ Answer finish_body() {
             }
         }
         BLOCK(0x80127D54, 7);
-        self->main_state() = ObjectLife::ending;
+        self->main_state() = ObjectLife::handed_to_8007A624;
         return frame.ret();
     }
 }
