@@ -20,8 +20,8 @@ struct SettleTarget : Record {
 
 constexpr s32 settle_step = 64;
 
-/// a0: the settling record, a1: the one that takes the base less the offset. Answers 1 when the offset came to rest in
-/// this call.
+/// a0: the settling record, a1: the one that takes the base less the offset. Answers 1 when the offset was clamped to
+/// zero in this call.
 Answer settle_offset() {
     constexpr Ref<Settling> self{a0};
     constexpr Ref<SettleTarget> target{a1};

@@ -68,7 +68,7 @@ Answer run() {
         goto leave;
     life_2_and_above:
         BLOCK(0x80121AE0, 3);
-        if (life == class_ending) goto call_8007A624;
+        if (life == Life::state_3) goto call_8007A624;
         BLOCK(0x80121AEC, 2);
         goto leave;
 

@@ -11,9 +11,8 @@ namespace stage_g::triggered_table_object {
 namespace {
 
 struct TriggeredTableObject : Actor {
-    FIELD(u8, step_05, 0x05)       // the step of lifecycle 1: a Step
-    FIELD(u8, sub_step, 0x06)      // the sub-step of step 1: a SubStep
-    FIELD(u8, trigger_byte, 0x2B)  // Actor::event, used as a trigger
+    FIELD(u8, step_05, 0x05)   // the step of lifecycle 1: a Step
+    FIELD(u8, sub_step, 0x06)  // the sub-step of step 1: a SubStep
 };
 
 enum Lifecycle : u8 { setting_up, running, idle, ending };
