@@ -32,14 +32,10 @@ struct ListKind {
     };
 };
 
-/// Bits of Actor::contact_marks as the cylinder resolvers write them.
+/// Bits of Actor::contact_marks: the cylinder resolvers write both; the solid contact sets `carrying` when it stands
+/// the main actor on the object, and the main actor's contacts test both.
 struct Stacking {
     enum : u8 { carrying = 0x01, resting = 0x80 };
-};
-
-/// Bits of Actor::contact_marks as the main actor's contacts read them.
-struct MarkBit {
-    enum : u8 { bit_0 = 0x01, bit_7 = 0x80 };
 };
 
 /// An object whose position is held in a second record, the link record that its +0xC0 points to: contacts go by

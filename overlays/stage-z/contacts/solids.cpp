@@ -27,7 +27,8 @@ Answer push_back() {
 
     SECTION(0x8010B308) {
         BLOCK(0x8010B308, 19);
-        if (!(object->contact_marks() & MarkBit::bit_7) && !main->byte_78() && main->grab_state() == GrabState::none) {
+        if (!(object->contact_marks() & Stacking::resting) && !main->byte_78()
+            && main->grab_state() == GrabState::none) {
             if ((speed = main->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
                 contact_angle = main->direction_of_motion() + half_turn;
@@ -48,7 +49,7 @@ Answer push_back() {
 /// A solid whose contact marks have bit 0 set is not stood on. Answers a ContactResult.
 Answer resolve() {
     SECTION(0x8010B0D0) {
-        if ((marks = object->contact_marks()) & MarkBit::bit_0) {
+        if ((marks = object->contact_marks()) & Stacking::carrying) {
             BLOCK(0x8010B0D0, 5);
             if (!has_flag_0x04(main)) {
                 BLOCK(0x8010B0E4, 2);
@@ -89,12 +90,12 @@ Answer resolve() {
             return done(ContactResult::underneath);
         }
         IF (AT(0x8010B2BC, 5, (main->byte_145() & 1) != 0),
-            OR(0x8010B2D0, 5, (marks = object->contact_marks()) & MarkBit::bit_0))
+            OR(0x8010B2D0, 5, (marks = object->contact_marks()) & Stacking::carrying))
             return done(ContactResult::none);
         BLOCK(0x8010B2E4, 2);
     stand_on_top:
         JOIN(0x8010B2EC, 5);
-        object->contact_marks() = marks | MarkBit::bit_0;
+        object->contact_marks() = marks | Stacking::carrying;
         place_at_height(main, object->y() + s16(offset));
         CALL(resident_80022C78(main, s16(offset)), 0x8010B300, 2);
         return done(ContactResult::on_top);
