@@ -48,6 +48,15 @@ struct LinkedObject : Actor {
     FIELD(s16, half_62, 0x62)         // 0 selects the resident alternative
 };
 
+/// The link record that a platform's word +0xC0, or a list record's word +0xC8, points to: its position is held in
+/// whole units in the words +0x2C, +0x30 and +0x34, whose low halves the contacts read.
+struct LinkRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s32, y_word, 0x30)  // used whole where the main actor is placed on top
+    FIELD(s16, z, 0x34)
+};
+
 constexpr Int answer{v0};
 
 inline bool is_active(Ptr<Actor> actor) { return actor->flags() & ActorFlag::active; }

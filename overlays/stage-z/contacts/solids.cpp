@@ -173,7 +173,7 @@ constexpr int no_contact = 0, side_penetration_limit = 2, state_19_speed = 0x1A0
 constexpr int mark_2 = 2, mark_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
 constexpr Ref<LinkedObject> object{s2};
-constexpr Ref<Part> link{s7};
+constexpr Ref<LinkRecord> link{s7};
 constexpr Int dx{s0}, span{s3}, dz{s4}, offset{s5}, gap{s6}, distance{fp};
 
 bool may_switch_to_state_19() { return main->main_state() == MainState::state_1 && main->state() != State1::state_19; }
@@ -232,7 +232,7 @@ Answer on_top() {
     SECTION(0x8010C2F8) {
         BLOCK(0x8010C2F8, 13);
         main->contact_marks() = s3 = 1;
-        place_at_height(main, link->world_y() + s16(offset));
+        place_at_height(main, link->y_word() + s16(offset));
         object->contact_marks() = true;
         object->speed() = main->speed();
         IF (!object->half_62(), OR(0x8010C32C, 5, has_flag_0x04(main)), OR(0x8010C340, 4, (s0 = main->byte_145()) != 2),
