@@ -32,14 +32,10 @@ struct ListKind {
     };
 };
 
-/// Bits of Actor::contact_marks as the cylinder resolvers write them.
+/// Bits of Actor::contact_marks: the cylinder resolvers write both; the solid contact sets `carrying` when it stands
+/// the main actor on the object, and the main actor's contacts test both.
 struct Stacking {
     enum : u8 { carrying = 0x01, resting = 0x80 };
-};
-
-/// Bits of Actor::contact_marks as the main actor's contacts read them.
-struct MarkBit {
-    enum : u8 { bit_0 = 0x01, bit_7 = 0x80 };
 };
 
 /// An object whose position is held in a second record, the link record that its +0xC0 points to: contacts go by
@@ -50,6 +46,15 @@ struct LinkedObject : Actor {
     FIELD(u8, top_contact_end, 0x5E)  // how the last contact on top ended
     FIELD(u8, direct_switch, 0x5F)    // 1 switches a main actor met from the side into state 19 at once
     FIELD(s16, half_62, 0x62)         // 0 selects the resident alternative
+};
+
+/// The link record that a platform's word +0xC0, or a list record's word +0xC8, points to: its position is held in
+/// whole units in the words +0x2C, +0x30 and +0x34, whose low halves the contacts read.
+struct LinkRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s32, y_word, 0x30)  // used whole where the main actor is placed on top
+    FIELD(s16, z, 0x34)
 };
 
 constexpr Int answer{v0};

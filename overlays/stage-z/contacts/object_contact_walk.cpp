@@ -46,7 +46,7 @@ Answer relay_solid_contact(Ref<MainActor> record_a, Ref<Actor> record_b, Int mar
         CALL(meet_solid(record_a, record_b), 0x00, 3);
         if (answer != ContactResult::beside) return done(puts_marks_back);
         IF (AT(0x0C, 4, word(record_a->grabbed_or_attached()) != 0), OR(0x1C, 4, record_b->kind() == ListKind::kind_48),
-            OR(0x2C, 5, record_b->contact_marks() & MarkBit::bit_0))
+            OR(0x2C, 5, record_b->contact_marks() & Stacking::carrying))
             return done(returns_early);
         IF (AT(0x40, 5, push_code_matches_side(record_a)), AND(0x54, 4, record_a->byte_46() == value_0xC6))
             return done(sets_push_codes);

@@ -42,7 +42,7 @@ Answer push_out_of_cylinder_body() {
 Answer push_out_or_attach_body() {
     constexpr Frame frame{40, 16, s1, s4, ra, s3, s2, s0};
     constexpr Ref<Actor> record_b{s4};
-    constexpr Ref<Part> link{s3};
+    constexpr Ref<LinkRecord> link{s3};
     constexpr Int dx{s2}, dz{s0};
 
     ROUTINE(0x8010BCB8, 28) {

@@ -154,7 +154,7 @@ Answer record_grab(Ref<MainActor> actor, Ref<Actor> object) {
         }
         JOIN(0x8010E2C0, 6);
         reach -= object->height_reference();
-        IF (reach < actor->grab_height(), OR(0x8010E2D8, 5, object->contact_marks() & MarkBit::bit_0)) {
+        IF (reach < actor->grab_height(), OR(0x8010E2D8, 5, object->contact_marks() & Stacking::carrying)) {
             BLOCK(0x8010E308, 1);
             actor->grab_mode() = GrabMode::mode_1;
         } else {

@@ -27,7 +27,8 @@ Answer push_back() {
 
     SECTION(0x8010B308) {
         BLOCK(0x8010B308, 19);
-        if (!(object->contact_marks() & MarkBit::bit_7) && !main->byte_78() && main->grab_state() == GrabState::none) {
+        if (!(object->contact_marks() & Stacking::resting) && !main->byte_78()
+            && main->grab_state() == GrabState::none) {
             if ((speed = main->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
                 contact_angle = main->direction_of_motion() + half_turn;
@@ -48,7 +49,7 @@ Answer push_back() {
 /// A solid whose contact marks have bit 0 set is not stood on. Answers a ContactResult.
 Answer resolve() {
     SECTION(0x8010B0D0) {
-        if ((marks = object->contact_marks()) & MarkBit::bit_0) {
+        if ((marks = object->contact_marks()) & Stacking::carrying) {
             BLOCK(0x8010B0D0, 5);
             if (!has_flag_0x04(main)) {
                 BLOCK(0x8010B0E4, 2);
@@ -89,12 +90,12 @@ Answer resolve() {
             return done(ContactResult::underneath);
         }
         IF (AT(0x8010B2BC, 5, (main->byte_145() & 1) != 0),
-            OR(0x8010B2D0, 5, (marks = object->contact_marks()) & MarkBit::bit_0))
+            OR(0x8010B2D0, 5, (marks = object->contact_marks()) & Stacking::carrying))
             return done(ContactResult::none);
         BLOCK(0x8010B2E4, 2);
     stand_on_top:
         JOIN(0x8010B2EC, 5);
-        object->contact_marks() = marks | MarkBit::bit_0;
+        object->contact_marks() = marks | Stacking::carrying;
         place_at_height(main, object->y() + s16(offset));
         CALL(resident_80022C78(main, s16(offset)), 0x8010B300, 2);
         return done(ContactResult::on_top);
@@ -172,7 +173,7 @@ constexpr int no_contact = 0, side_penetration_limit = 2, state_19_speed = 0x1A0
 constexpr int mark_2 = 2, mark_3 = 3;  // of the turned contact_angle: up to 0x7FF, or above
 
 constexpr Ref<LinkedObject> object{s2};
-constexpr Ref<Part> link{s7};
+constexpr Ref<LinkRecord> link{s7};
 constexpr Int dx{s0}, span{s3}, dz{s4}, offset{s5}, gap{s6}, distance{fp};
 
 bool may_switch_to_state_19() { return main->main_state() == MainState::state_1 && main->state() != State1::state_19; }
@@ -231,7 +232,7 @@ Answer on_top() {
     SECTION(0x8010C2F8) {
         BLOCK(0x8010C2F8, 13);
         main->contact_marks() = s3 = 1;
-        place_at_height(main, link->world_y() + s16(offset));
+        place_at_height(main, link->y_word() + s16(offset));
         object->contact_marks() = true;
         object->speed() = main->speed();
         IF (!object->half_62(), OR(0x8010C32C, 5, has_flag_0x04(main)), OR(0x8010C340, 4, (s0 = main->byte_145()) != 2),
