@@ -18,8 +18,9 @@ inline constexpr int first_skipping_zone = 15, last_skipping_zone = 17;
 /// The far colour of the depth-cued form, in all three channels.
 inline constexpr int far_colour_value = 0x800;
 
-/// Bits of `face_flags`, the flag byte of the face records of a cell.
-enum FaceFlag { skipped_in_zones = 0x08, hidden_by_hide_word = 0x20 };  // the second only without the first
+/// Bits of `face_flags`, the flag byte of the face records. The plain drawers look at the second only without the
+/// first; the depth-cued drawers look at it also when the first has let the face through.
+enum FaceFlag { skipped_in_zones = 0x08, hidden_by_hide_word = 0x20 };
 
 /// From this value of hidden_faces_progress on, the cell list draw driver sets polygon_hide_word.
 inline constexpr int faces_hidden_from = 2;

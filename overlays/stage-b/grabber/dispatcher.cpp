@@ -172,7 +172,7 @@ Answer place() {
         frame.open();
         self = a0;
         s1 = 1;
-        self->kind_active_byte() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::active;
         self->skip_countdown() = 0;
         clear_contact_bytes(self);
         CALL(routine::set_ranges(self, 60, second_range_40, extra_range_60), 0x8012CF40, 25);

@@ -257,7 +257,7 @@ TEST(GrabberMovement, MovesSwaysAndStepsVertically) {
               {resident_80049760, {resident_8004954C, self, 200, 0, 20 << 16}, {resident_80049250, self, 0, 90}},
               only({{speed, 5120}, {move_phase, 1}, {y, -1980}, {countdown, 0}, {self.s16(0x60), 7}}),
               0},
-             {"overrun", {move_phase, 1}, {}, {etc}, {{speed, 6000}, {countdown, -3}}, 2},
+             {"countdown runs out", {move_phase, 1}, {}, {etc}, {{speed, 6000}, {countdown, -3}}, 2},
              {.name = "direction before speed",
               .given = {move_phase, 1},
               .accesses = {etc, resident_80049760, load(reference_heading), store(self.s16(0x60)), load(direction_y),

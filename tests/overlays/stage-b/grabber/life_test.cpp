@@ -109,7 +109,7 @@ TEST(Grabber, IsPlacedGivenRangesAndStartsSequences) {
                   {{heading, 0x700}, {side, 1}, {y, -336}, {height_mark, -576}, {self.s16(0x80), {90, 180, 60, 150}}},
               .accesses = {etc, load(self.u8(2)), load(mem.u16(0x1F8001A0)), store(side, 1), etc, load(self.u8(2)),
                            load(mem.u8(0x800BF9C8)), load(y), store(y, -336), etc}},
-             {.name = "enlarged, later",
+             {.name = "enlarged, progress byte 0x800BF9C8 set",
               .given = {enlarged, {mem.u8(0x800BF9C8), 1}},
               .holds = {{y, -20}, {height_mark, -420}}},
          });
