@@ -24,6 +24,7 @@ inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift ride
 /// The card file overlay's `image_ptr_table`: the address of an image descriptor, by image index.
 inline constexpr Table<u32> image_ptr_table{0x80017334};
 inline constexpr Table<u32> resident_80017334{0x80017334};        // where only its address is known
+inline constexpr Table<u32> counter_image_words{0x80017334};      // stage Z's counter digits: its image words
 inline constexpr Table<u32> glyph_table{0x80017334};              // a glyph's word, by glyph number
 inline constexpr Table<u32> sprite_descriptor_table{0x80017334};  // stage I's timer display: descriptor pointers
 /// The addresses of texts, by text number.

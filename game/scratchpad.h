@@ -36,6 +36,7 @@ inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
 inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
 inline constexpr Ptr<ShortVector> offset_from_part{0x1F8000C0};  // stage B's pulsing part: the offset
 inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
+inline constexpr Ptr<ShortVector> tracking_offset_vector{0x1F8000C0};  // stage Z's leader tracking: the offset vector
 /// The three halfwords that resident_800844C0 leaves here for the vector handed it at 0x1F8000C0: stage H's name; a
 /// stage that gives it no name reads it by its address (scratch_1F8000C8 below).
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
@@ -47,6 +48,8 @@ inline constexpr Ptr<ShortVector> output_vector{0x1F8000C8};       // stage D's 
 inline constexpr Ptr<ShortVector> output_triple{0x1F8000C8};       // stage D's child-list set-ups: the output triple
 inline constexpr Ptr<ShortVector> turned_offset{0x1F8000C8};       // stage B's pulsing part: the turned offset
 inline constexpr Ptr<ShortVector> scratch_1F8000C8{0x1F8000C8};    // by its address, where a stage gives it no name
+// stage Z's leader tracking: what resident_80051D90 leaves for the offset vector, then the target point
+inline constexpr Ptr<ShortVector> tracking_target_point{0x1F8000C8};
 /// The three results that resident_80084470 leaves for the offset at 0x1F8000C0 and the block handed it
 /// first: three words, of which the callers read the low halves.
 struct OffsetResults : Record {

@@ -28,7 +28,7 @@ constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, 
 constexpr Table<u16> digit_positions{0x8013C3A4}, mark_positions{0x8013C398};
 constexpr Cell<u16> first_image_position{0x8013C3AE}, second_image_position{0x8013C3B0};
 constexpr Table<u8> digit_images{0x8013C3B4};
-/// The first and the second fixed image, by their numbers in the image words at 0x80017334.
+/// The first and the second fixed image, by their numbers in counter_image_words.
 constexpr s32 first_fixed_image = 269, second_fixed_image = 268;
 constexpr Cell<Address> mark_images{0x80140E44};  // a pair of image words: (scratch_1F80017C mod 10) / 5 picks one
 
@@ -87,7 +87,7 @@ Answer draw_counter_digits() {
     next_digit:
         JOIN(0x8011231C, 17);
         position->half_0() = digit_positions[index];
-        CALL(resident_8007E6DC(position, resident_80017334[digit_images[digits[index]]], resource_ptr_table[0],
+        CALL(resident_8007E6DC(position, counter_image_words[digit_images[digits[index]]], resource_ptr_table[0],
                                attributes),
              0x80112360, 5);
         if (++index < digit_count) goto next_digit;
@@ -95,10 +95,10 @@ Answer draw_counter_digits() {
         BLOCK(0x80112374, 12);
         attributes->attribute() = attribute_0;
         position->half_0() = first_image_position;
-        CALL(resident_8007E6DC(position, resident_80017334[first_fixed_image], resource_ptr_table[0], attributes),
+        CALL(resident_8007E6DC(position, counter_image_words[first_fixed_image], resource_ptr_table[0], attributes),
              0x801123A4, 7);
         position->half_0() = second_image_position;
-        CALL(resident_8007E6DC(position, resident_80017334[second_fixed_image], resource_ptr_table[0], attributes),
+        CALL(resident_8007E6DC(position, counter_image_words[second_fixed_image], resource_ptr_table[0], attributes),
              0x801123C0, 23);
         {
             const u16 scratch_17C = scratch_1F80017C;

@@ -92,41 +92,42 @@ Answer track_leader_body() {
     ROUTINE(0x8011E000, 16) {
         frame.open();
         self = a0;
-        scratch_1F8000C0->z() = 0;
-        scratch_1F8000C0->x() = 0;
+        tracking_offset_vector->z() = 0;
+        tracking_offset_vector->x() = 0;
         if (self->list_place() == 0) {
             BLOCK(0x8011E040, 3);
-            leader = main_actor->part(1);
+            leader = main_actor->linked_record_C0(1);
             offset_y = first_offset_y;
         } else {
             BLOCK(0x8011E04C, 4);
-            leader = self->list_link()->part(0);
+            leader = self->list_link()->linked_record_C0(0);
             offset_y = later_offset_y;
         }
         JOIN(0x8011E05C, 6);
-        scratch_1F8000C0->y() = offset_y;
-        CALL(resident_80051B34(main_actor->part(1)->matrix(), self->transform()), 0x8011E074, 8);
-        offset = scratch_1F8000C0.address;
+        tracking_offset_vector->y() = offset_y;
+        CALL(resident_80051B34(main_actor->linked_record_C0(1)->matrix(), self->transform()), 0x8011E074, 8);
+        offset = tracking_offset_vector.address;
         scratch = scratchpad;
-        target = scratch_1F8000C8.address;
+        target = tracking_target_point.address;
         CALL(resident_80051D90(leader, offset, target), 0x8011E094, 25);
-        scratch_1F8000C8->x() = (leader->world_x() + scratch_1F8000C8->x()) >> 1;
-        target_y = scratch_1F8000C8->y() = (leader->world_y() + scratch_1F8000C8->y() + scratch_1F8000C0->y()) >> 1;
-        scratch_1F8000C8->z() = (leader->world_z() + scratch_1F8000C8->z()) >> 1;
+        tracking_target_point->x() = (leader->world_x() + tracking_target_point->x()) >> 1;
+        target_y = tracking_target_point->y() =
+            (leader->world_y() + tracking_target_point->y() + tracking_offset_vector->y()) >> 1;
+        tracking_target_point->z() = (leader->world_z() + tracking_target_point->z()) >> 1;
         if (s16(target_y) < self->y()) {
             BLOCK(0x8011E0F8, 1);
             self->y() = target_y;
         }
         JOIN(0x8011E0FC, 8);
-        target = u16(scratch_1F8000C8->x());
+        target = u16(tracking_target_point->x());
         distance = s16(u16(target) - u16(self->x()));
         RUN(0x8011E11C, 0x8011E1A4, approach(self->x(), target, distance, arrived_axes, axis_x_z, false));
         BLOCK(0x8011E1A8, 9);
-        target = u16(scratch_1F8000C8->y());
+        target = u16(tracking_target_point->y());
         distance = s16(u16(target) - u16(self->y()));
         RUN(0x8011E1CC, 0x8011E254, approach(self->y(), target, distance, arrived, axis_y, true));
         BLOCK(0x8011E258, 10);
-        target = u16(scratch_1F8000C8->z());
+        target = u16(tracking_target_point->z());
         distance = s16(u16(target) - u16(self->z()));
         RUN(0x8011E280, 0x8011E308, approach(self->z(), target, distance, arrived, axis_x_z, true));
         JOIN(0x8011E30C, 8);

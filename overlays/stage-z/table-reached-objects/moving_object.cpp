@@ -90,7 +90,7 @@ Answer behave() {
             BLOCK(0x80113030, 4);
             if (self->y_step_factor() >= 0) {
                 BLOCK(0x80113040, 5);
-                self->kind_active_byte() = ActorFlag::active;
+                self->kind_active_byte() = ActorFlag::bit_0x01;
                 ++self->routine_state_05();
             }
         } else {

@@ -150,16 +150,16 @@ TEST(Follower, TracksItsLeader) {
                         {self.s32(0xAC), 5},
                         {self.s32(0xB0), 6},
                         {self.s32(0xB4), 7}};
-    // The offset comes back from resident_80051D90 as (0, -120, 0) and is halved with the leader's point: the target is
+    // resident_80051D90 leaves (0, -120, 0) at 0x1F8000C8, which is halved with the leader's point: the target is
     // (500, -260, 1500).
-    const auto offset_answer = sets({behind(a2).s16(0), {0, -120, 0}});
+    const auto answer_80051D90 = sets({behind(a2).s16(0), {0, -120, 0}});
     const Calls arrived{{resident_80051B34, main_leader + 0x18, self + 0x98},
                         {resident_80051D90, main_leader, 0x1F8000C0, 0x1F8000C8, with({mem.s16(0x1F8000C2), -120})},
                         {resident_80041768, self, 0, 4},
                         {resident_80084470, self + 0x98, self + 0x88, self + 0xAC},
                         {resident_80051128, self}};
     play(
-        {"stage-z-01", 0x8011E000, {self}, leader, {resident_80051D90, offset_answer}},
+        {"stage-z-01", 0x8011E000, {self}, leader, {resident_80051D90, answer_80051D90}},
         {{"arrived",
           {{x, 532}, {y, -270}, {z, 1468}},
           {},
