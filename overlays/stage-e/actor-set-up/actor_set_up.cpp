@@ -1,4 +1,4 @@
-// The first routine of the stage: it sets the actor up through a fixed run of resident routines on path A or path B,
+// The first routine of the overlay: it sets the actor up through a fixed run of resident routines on path A or path B,
 // chosen by two bytes of progress_flags; on path B, when bit mask 2 of the halfword 0x800BFE56 is set, the actor takes
 // main state 4, state 0x21, sub-state 0.
 #include "game/game.h"

@@ -6,12 +6,12 @@
 namespace stage_e_pair_reactions {
 namespace {
 
-constexpr s16 offset_cap = 0xB4;            // an offset above it counts as this, for offset and span alike
-constexpr s32 height_gate = 0x8C;           // B's y must not be less than the main actor's less this
-constexpr u8 a_byte_2B = 2, b_byte_2B = 1;  // the values written to A's and B's +0x2B
-constexpr u8 b_kind_active = 2;             // B's kind/active byte
-constexpr u8 selector_for_mode_4 = 12;      // A's selector byte that picks reaction mode 4
-constexpr u8 sub_kind_3 = 3;                // 3 and 4 pick reaction mode 2
+constexpr s16 offset_cap = 0xB4;                      // an offset above it counts as this, for offset and span alike
+constexpr s32 height_gate = 0x8C;                     // B's y must not be less than the main actor's less this
+constexpr u8 a_contact_mark = 2, b_contact_mark = 1;  // the values written to A's and B's contact marks
+constexpr u8 b_kind_active = 2;                       // B's kind/active byte
+constexpr u8 selector_for_mode_4 = 12;                // A's selector byte that picks reaction mode 4
+constexpr u8 sub_kind_3 = 3;                          // 3 and 4 pick reaction mode 2
 /// The bit of the reaction's answer that decides the further writes, and the a3 that one reaction passes.
 constexpr u32 bit_0x80 = 0x80, a3_0x80 = 0x80;
 
@@ -56,7 +56,7 @@ Answer react_within_height() {
         JOIN(0x80110C90, 2);
         if (answer & bit_0x80) {
             BLOCK(0x80110C98, 1);
-            record_a->byte_2B() = a_byte_2B;
+            record_a->contact_mark() = a_contact_mark;
         }
         JOIN(0x80110C9C, 2);
         v0 = scratchpad;
@@ -96,7 +96,7 @@ Answer react_gated_by_5E() {
         CALL(resident_8001DC9C(record_a, record_b, 0, 2), 0x80110938, 3);
         if (!(answer & bit_0x80)) goto ends_pass;
         BLOCK(0x80110944, 1);
-        record_a->byte_2B() = a_byte_2B;
+        record_a->contact_mark() = a_contact_mark;
     ends_pass:
         JOIN(0x80110948, 1);
         v0 = scratchpad;
@@ -131,14 +131,14 @@ Answer react_within_height_gate() {
         CALL(resident_8001DC9C(record_a, record_b, 0, a3_0x80), 0x80110AE4, 3);
         if (!(answer & bit_0x80)) goto after_reaction;
         BLOCK(0x80110AF0, 6);
-        record_a->byte_2B() = a_byte_2B;
+        record_a->contact_mark() = a_contact_mark;
         record_b->kind_active_byte() = b_kind_active;
         record_b->main_state() = 2;
         record_b->state() = 6;
         record_b->sub_state() = 0;
     after_reaction:
         JOIN(0x80110B08, 4);
-        record_b->byte_2B() = b_byte_2B;
+        record_b->contact_mark() = b_contact_mark;
         v0 = scratchpad;
         end_walk();
     out:

@@ -1,5 +1,5 @@
-// Phase 1 of the phased worker: resident_8003116C at eight points offset from it, a count of 31 runs, then the linked
-// record moves with the first speed and then with both, and the phase ends. Each run first calls func_80124164.
+// Phase 1 of the phased worker: resident_8003116C at eight points offset from the actor, a count of 31 runs, then the
+// linked record moves with the first speed and then with both, and the phase ends. Each run first calls func_80124164.
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {
@@ -9,7 +9,7 @@ enum Phase1State : u8 { counter_reset, points, count_31, first_speed_move, both_
 constexpr u32 phase_1_state_count = 6;
 constexpr Table<u32> phase_1_states{0x80109BD0};
 
-/// The offsets of the eight points from the worker, by the point's number.
+/// The offsets of the eight points from the actor's position, by the point's number.
 struct PointOffset : Record {
     static constexpr u32 size = 4;
     FIELD(u16, dx, 0x00)
@@ -17,7 +17,7 @@ struct PointOffset : Record {
 };
 constexpr Array<PointOffset> point_offsets{0x801375A4};
 constexpr s16 point_count = 8;
-constexpr s32 point_z_less = 100;  // taken from the worker's z for each point
+constexpr s32 point_z_less = 100;  // taken from the actor's z for each point
 constexpr s32 call_8003116C_a0 = 14, call_8003116C_a2 = -10;
 
 /// A point of 16.16 words whose fraction halves are left as the stack held them.
