@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), reference = record(1);
 constexpr Address turn_by_reference_speed = 0x8010B54C, close_on_target = 0x8010B5EC,
-                  turn_by_angle_stepper = 0x8010B6D0, set_two_main_actor_halves = 0x8010B744;
+                  turn_by_angle_stepper = 0x8010B6D0, set_alternate_defaults_body = 0x8010B744;
 constexpr Address resident_sin = 0x80083E80;
 constexpr Address approach_angle = 0x8010A828;  // stage I: "the angle stepper"
 constexpr Place follow_angle = self.u16(0x52), heading = reference.u16(0x56), speed = reference.s16(0x44),
@@ -103,7 +103,7 @@ TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {
 }
 
 TEST(MainActorHalves, SetsTwoHalves) {
-    play({"stage-i-07", set_two_main_actor_halves, {}, fill(Record{0x800E8008}, 0x70, 0xEE)},
+    play({"stage-i-07", set_alternate_defaults_body, {}, fill(Record{0x800E8008}, 0x70, 0xEE)},
          {{"", {}, {}, {}, only({{mem.u16(0x800E8074), 0x500}, {mem.u16(0x800E8076), 0xA0}, {v1, 0xA0}}), 0x800E8008}});
 }
 
