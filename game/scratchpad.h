@@ -58,6 +58,7 @@ struct OffsetResults : Record {
     FIELD(s16, z, 8)
 };
 inline constexpr Ptr<OffsetResults> offset_results{0x1F8000A0};
+inline constexpr Ptr<Vector> direction_copy{0x1F8000A0};  // stage I's item list: the direction, sign-extended
 /// The block that stage H's area completion object and stage L's area token actor hand to resident_80084470 first;
 /// only its address is known.
 inline constexpr Address block_1F800118{0x1F800118};

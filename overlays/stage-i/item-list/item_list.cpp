@@ -12,10 +12,6 @@
 namespace stage_i::item_list {
 namespace {
 
-/// The copies of the direction vector and of the reference position (in reference_copy) that the range-and-cone test
-/// reads.
-constexpr Ptr<Vector> direction_copy{offset_results.address};
-
 constexpr Table<Address> item_lists{0x801187CC};               // by list number
 constexpr s32 counted_table_index = 2, other_table_index = 4;  // handed to resident_80077B38
 

@@ -23,7 +23,8 @@ constexpr u8 kind_57 = 57;
 
 namespace section {
 
-/// The walk of the second list for `actor`, from its loop head: each active object goes by its kind to its handler.
+/// The walk of the second list for `actor`, from its loop head: each object with bit 0 of +0x00 set goes by its kind
+/// to its handler.
 /// RUN(head, head + 0xE4, ...); the list has been begun and is not empty.
 Answer second_list_walk(Entry entry, Ref<Actor> actor) {
     constexpr Ref<Actor> object{a1};
@@ -169,7 +170,8 @@ Answer second_list_pass() {
     }
 }
 
-/// a0: an object of the third list. It meets the active objects of the second list, then those of the first.
+/// a0: an object of the third list. It meets the objects of the second list with bit 0 of +0x00 set, then those of
+/// the first.
 Answer object_meets_lists_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s2}, object{a1};

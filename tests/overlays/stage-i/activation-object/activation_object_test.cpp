@@ -154,7 +154,7 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
     const Values finished{{kind_active_byte, 2}, {main_state, 3}};
     play({holders, 0x8011014C, {self}, waiting},
          {
-             {"the child still runs", {child.u8(4), 1}, {}, {resident_8007778C}, only()},
+             {"the child's +4 still below 2", {child.u8(4), 1}, {}, {resident_8007778C}, only()},
              {"0x800BF8EE at 0: resident_80040B48 with 0x3A",
               {completed_instance_bits, 0x01},
               {},

@@ -27,9 +27,9 @@ Values listed(int list, int first, int count) {
 /// Descriptor `list` with no entries, whose pointer leads out of guest memory: no entry may be read.
 Values empty(int list) { return {{mem.u32(0x1F80013C + 12 * list), 0x80600000}, {mem.u8(0x1F800144 + 12 * list), 0}}; }
 
-// First list, records 1-4: type 9 of kind 8, kind 8, kind 8 but not active, kind 9.
+// First list, records 1-4: type 9 of kind 8, kind 8, kind 8 with bit 0 clear, kind 9.
 const Values first_list = listed(0, 1, 4) + object(1, 1, 8, 9) + object(2, 1, 8) + object(3, 0, 8) + object(4, 1, 9);
-// Second list, records 5-15: kinds 14, 15, 12, 18, 31, 75, then none of the handled ones, and 14 not active.
+// Second list, records 5-15: kinds 14, 15, 12, 18, 31, 75, then none of the handled ones, and 14 with bit 0 clear.
 const Values second_list = listed(1, 5, 11) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 12) + object(8, 1, 18)
                            + object(9, 1, 31) + object(10, 1, 75) + object(11, 1, 13) + object(12, 1, 16)
                            + object(13, 1, 32) + object(14, 1, 74) + object(15, 0, 14);
@@ -104,7 +104,7 @@ TEST(StageIObjectPasses, TheSecondListWalkRunsAloneForAnyActor) {
 }
 
 TEST(StageIObjectPasses, AThirdListObjectMeetsTheSecondListAndThenTheFirst) {
-    // Second list, records 5-11: kinds 14, 15 and 57 are met; 13, 16, 56 and an inactive 14 are not.
+    // Second list, records 5-11: kinds 14, 15 and 57 are met; 13, 16, 56 and a 14 with bit 0 clear are not.
     const Values second = listed(1, 5, 7) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 57) + object(8, 1, 13)
                           + object(9, 1, 16) + object(10, 1, 56) + object(11, 2, 14);
     const Record self = record(0);
