@@ -186,7 +186,7 @@ Answer set_up() {
         BLOCK(0x801381AC, 17);
         set_size_values(self, 60, 120, 110, 124);
         self->byte_5E() = 0;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         clear_rotation(self);
         ++self->main_state();
         if (self->sub_type() < sub_type_2_float) {

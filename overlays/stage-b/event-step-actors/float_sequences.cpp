@@ -16,7 +16,6 @@ constexpr int wait_runs = 30, flight_runs = 32, after_flight_runs = 45;
 constexpr int launch_lift = -6144, flight_lift_step = 384;
 constexpr int main_actor_state_2 = 2,
               main_actor_state_115 = 115;  // what resident_object_change_state gives the main actor
-constexpr int word_D0 = 4, word_DC = 7;    // the slots that reach the main actor's words +0xD0 and +0xDC
 
 constexpr Table<u32> sub_type_2_cases{0x8010A368}, sub_type_3_cases{0x8010A388};
 
@@ -28,8 +27,8 @@ void main_actor_to_state_0() { enter_state(main_actor, 0); }
 void main_actor_to_state_30() { enter_state(main_actor, 30, 2); }
 
 /// The two forms of resident_8004BD64: the hold form and the wait form.
-Call hold_form() { return resident_8004BD64(self, 1, main_actor->part(word_DC), 0, self->triple_60()); }
-Call wait_form() { return resident_8004BD64(self, 0, main_actor->part(word_DC), main_actor->part(word_D0), 0); }
+Call hold_form() { return resident_8004BD64(self, 1, main_actor->word_DC(), 0, self->triple_60()); }
+Call wait_form() { return resident_8004BD64(self, 0, main_actor->word_DC(), main_actor->word_D0(), 0); }
 
 /// A wait lasts one run more than it is given.
 bool runs_are_over() { return --self->run_counter() == -1; }

@@ -120,7 +120,7 @@ Answer set_up() {
         self->size_value_80() = 85;
         self->size_value_82() = 170;
         self->size_value_84() = 144;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->size_value_86() = 304;
         self->flag_byte() = 0;
         self->flag_29() = 0;

@@ -42,7 +42,7 @@ Answer set_up() {
         CALL(resident_800519E0(self, value_16, resource_ptr_table[slot_800ECFAC], block_8014163C), 0x80131FE0, 2);
         if (v0) return done();
         BLOCK(0x80131FE8, 6);
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->resource() = resource_ptr_table[slot_800ECFB0];
         // this variant's own word for it: starts a motion
         CALL(routine::start_sequence(self, SequenceIndex::sequence_1, 0), 0x80132000, 4);
@@ -50,9 +50,9 @@ Answer set_up() {
         CALL(routine::place(self), 0x80132010, 13);
         self->half_64() = 135;
         self->reach_66() = 60;
-        self->zone_window_low() = 15;
+        self->lower_bound() = 15;
         self->half_72() = 0;
-        self->zone_window_high() = 18;
+        self->upper_bound() = 18;
         ++self->main_state();
         return done();
     }
@@ -194,15 +194,15 @@ Answer behave_as_variant() {
 /// Plays the chosen motion out; its one-shot call is made only while the scratchpad byte
 /// 0x1F800207 lies within +0x74 and +0x76.
 Answer play_motion() {
-    constexpr Int zone{v1};
+    constexpr Int value{v1};
 
     SECTION(0x80132410) {
         IF (AT(0x80132410, 4, self->gate()), AND(0x80132420, 4, self->one_shot_due()),
             AND(0x80132430, 6, record_38_at_1(self))) {
             BLOCK(0x80132448, 6);
             self->one_shot_due() = 0;
-            zone = current_zone;
-            IF (zone >= self->zone_window_low(), AND(0x80132460, 5, zone <= self->zone_window_high())) {
+            value = class_value;
+            IF (value >= self->lower_bound(), AND(0x80132460, 5, value <= self->upper_bound())) {
                 BLOCK(0x80132474, 3);
                 CALL(resident_80074590(CallCode::id_144, 0, 0), 0x80132480);
             }
@@ -249,13 +249,13 @@ Answer watch_state_body() {
 /// The reset test of the patrol: 1 when the scratchpad byte 0x1F800207 lies outside 15 to 20, or when ref_position's y
 /// is not below -10000 and byte +1 is 0.
 Answer reset_test() {
-    constexpr int lowest_zone = 15, highest_zone = 20, y_bound = -10000;
+    constexpr int lowest_value = 15, highest_value = 20, y_bound = -10000;
     constexpr Ref<Grabber> grabber{a0};
     constexpr Int base{v0}, result{v0};
 
     ROUTINE(0x8012F734, 7) {
         base = scratchpad;
-        if (!is_between(current_zone, lowest_zone, highest_zone)) {
+        if (!is_between(class_value, lowest_value, highest_value)) {
             BLOCK(0x8012F750, 2);
             return ret(true);
         }

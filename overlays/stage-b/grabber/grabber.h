@@ -42,8 +42,10 @@ struct Grabber : Actor {
     FIELD(s16, swoop_at_once, 0x72)    // nonzero sends the rise straight to the swoop
     FIELD(s16, half_72, 0x72)          // in the second variant, whose set-up clears it
     FIELD(s16, zone_window_low, 0x74)  // the zone window, for current_zone
+    FIELD(s16, lower_bound, 0x74)      // the same, in the second variant: the bounds that class_value must lie within
     FIELD(s16, zone_window_high, 0x76)
-    FIELD(s16, half_78, 0x78)  // nonzero: the hold state does not call resident_80076D68
+    FIELD(s16, upper_bound, 0x76)  // the same, in the second variant
+    FIELD(s16, half_78, 0x78)      // nonzero: the hold state does not call resident_80076D68
     FIELD(s16, sequence, 0x7A)
     FIELD(s16, motion_number, 0x7A)  // the same, in the second variant
     FIELD(s16, answer_76D68, 0x7C)   // resident_80076D68's answer in the current run

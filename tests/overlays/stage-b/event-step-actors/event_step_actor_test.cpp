@@ -46,7 +46,7 @@ TEST(EventStepActor, SetsUpAndRunsItsWorker) {
               {},
               {{second_worker, self}, resident_80077E7C, resident_800518FC}},
              {"no worker", {{main_state, 1}, {self.u8(3), 5}}, {}, {resident_80077E7C, resident_800518FC}},
-             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3 runs only resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), motion_frame_record = record(1);
 constexpr Place gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                byte_29 = self.u8(0x29), current_zone = mem.u8(0x1F800207), progress_800BF809 = mem.u8(0x800BF809),
+                byte_29 = self.u8(0x29), class_value = mem.u8(0x1F800207), progress_800BF809 = mem.u8(0x800BF809),
                 object_gate_byte = mem.u8(0x1F800137);
 constexpr Address start_sequence = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
 const Values frame_counter_1 = {{self.u32(0x38), motion_frame_record}, {motion_frame_record.u16(4), 1}};
@@ -85,7 +85,7 @@ TEST(GrabberVariant, RunsItsSecondRunningModeAndEnds) {
            only({main_state, 3})},
           {"nothing to do", {state, 4}, {}, {resident_8007778C, resident_800518FC}},
           {"mode 3 clears its hold flag", {{main_state, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
-          {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()}});
+          {"mode 3 calls resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
@@ -106,11 +106,11 @@ TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
            {reference_point_test, {0x8012F298, self}},
            only()},
           {"makes the call",
-           {current_zone, 18},
+           {class_value, 18},
            {},
            {reference_point_test, {resident_80074590, 144, 0, 0}},
            only({countdown, {4, 0}})},
-          {"no call", {current_zone, 14}, {}, {reference_point_test}, only({countdown, {4, 0}})},
+          {"no call", {class_value, 14}, {}, {reference_point_test}, only({countdown, {4, 0}})},
           {"the countdown runs out",
            {{countdown, 1}, {gate, 0}},
            {},
@@ -121,11 +121,11 @@ TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
 TEST(GrabberVariant, ResetTestWholeAndCut) {
     constexpr Place ref_y = mem.s16(0x1F800162);
     for (const char* module : {"stage-b-01", "stage-b-17"})
-        play({module, 0x8012F734, {self}, {{current_zone, 15}, {ref_y, -10001}}},
-             {{.name = "byte 14", .given = {current_zone, 14}, .result = 1},
-              {.name = "byte 21", .given = {current_zone, 21}, .result = 1},
+        play({module, 0x8012F734, {self}, {{class_value, 15}, {ref_y, -10001}}},
+             {{.name = "byte 14", .given = {class_value, 14}, .result = 1},
+              {.name = "byte 21", .given = {class_value, 21}, .result = 1},
               {.name = "byte 15, y below -10000", .result = 0},
-              {.name = "y at -10000, byte +1 clear", .given = {{current_zone, 20}, {ref_y, -10000}}, .result = 1},
+              {.name = "y at -10000, byte +1 clear", .given = {{class_value, 20}, {ref_y, -10000}}, .result = 1},
               {.name = "y at -10000, byte +1 set", .given = {{ref_y, -10000}, {gate, 3}}, .result = 0}});
 }
 
