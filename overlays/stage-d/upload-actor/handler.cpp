@@ -1,5 +1,5 @@
 // The upload actor's behaviour routine: it makes its two sub-records when object_stack_count is at least 2, then runs
-// the upload worker until the worker finishes, turning a value of its second sub-record on every frame that
+// the upload worker until the worker finishes, turning a value of its second sub-record on every run in which
 // resident_800778E4 answers nonzero.
 #include "game/services.h"
 #include "game/stage_objects.h"
