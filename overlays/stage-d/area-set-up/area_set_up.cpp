@@ -1,5 +1,5 @@
-// The record that populates stage D's area from its spawn lists, and spawns its current list again whenever
-// resident_80026AD0 answers nonzero.
+// The area set-up driver: on its owner record's first run it creates the records of spawn list 0 (and of list 3 when
+// two progress bytes say so); later it creates its current list again whenever resident_80026AD0 answers nonzero.
 #include "game/compare_tree.h"
 #include "game/row_streams.h"
 #include "game/stage_set_up.h"
@@ -13,10 +13,10 @@ constexpr int list_3 = 3, list_3_byte_817 = 2, list_3_byte_05 = 3;
 
 // check_main_actor_triggers (stage D): "the per-frame routine"
 constexpr Routine spawn_list{0x80115CB0}, check_main_actor_triggers{0x80116094};
-/// (): stage A's circle point table builder: it fills the ring at 0x8014C780.
+/// (): stage A's circle point table builder: it fills stage D's table of circle points at 0x8014C780.
 constexpr Routine build_circle_point_table{0x8013EDD0};
-/// a0 = reset_streams or step_streams: stage H's palette animation, which stage D knows as the routine that steps
-/// twelve channels by their scripts.
+/// a0 = reset_streams or step_streams: stage H's palette animation, which the set-up resets and the running state
+/// steps.
 constexpr Routine animate_palettes{0x80115B88};
 
 constexpr Ref<SpawnListOwner> owner{s0};

@@ -33,7 +33,12 @@ constexpr s32 box_x = 10033, box_y = -2097, box_z = 6083;  // box_x + (rand & 0x
 
 constexpr Ref<Emitter> self{s2};
 constexpr LocalRecord<Position> vector{16};
-constexpr Ref<Actor> made{v0};
+/// A record that resident_8003116C or resident_800310F4 answers; its +0x03 is all that is written in it here.
+struct MadeRecord : Record {
+    FIELD(u8, byte_03, 0x03)
+};
+
+constexpr Ref<MadeRecord> made{v0};
 
 /// Numbers the companion that resident_800310F4 answered. The game stores the number without a test, so that an answer
 /// of 0 would write it into low memory at address 3; that store is left out.

@@ -19,14 +19,19 @@ constexpr u8 bit_0x80 = 0x80;
 /// The effect record that resident_8003116C answers: its +0x10 takes the actor's first link word, and bit 7 of its
 /// +0x28 is set.
 struct Effect : Record {
-    FIELD(u32, first_link_word, 0x10)
+    FIELD(u32, word_10, 0x10)
     FIELD(u8, byte_28, 0x28)
+};
+
+/// The record that the actor's first link word names: its halfword +2 is added to the effects' y.
+struct LinkedRecord : Record {
+    FIELD(s16, half_02, 0x02)
 };
 
 Answer emit() {
     constexpr Frame frame{48, 0x20, s1, s2, ra, s0};
     constexpr Ref<Actor> self{s1};
-    constexpr Ref<Part> link{s0};
+    constexpr Ref<LinkedRecord> link{s0};
     constexpr Ref<Effect> effect{v0};
     constexpr Int mode{s2}, counter{v1}, k{v1};
     constexpr LocalRecord<Position> stack_vector{0x10};
@@ -51,7 +56,7 @@ Answer emit() {
             BLOCK(0x8012A5D0, 4);
             {
                 const u8 byte_28 = effect->byte_28();
-                effect->first_link_word() = link;
+                effect->word_10() = link;
                 effect->byte_28() = byte_28 | bit_0x80;
             }
         }
@@ -76,7 +81,7 @@ Answer emit() {
             BLOCK(0x8012A678, 4);
             {
                 const u8 byte_28 = effect->byte_28();
-                effect->first_link_word() = link;
+                effect->word_10() = link;
                 effect->byte_28() = byte_28 | bit_0x80;
             }
         }

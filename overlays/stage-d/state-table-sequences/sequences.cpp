@@ -7,8 +7,11 @@
 namespace stage_d::state_table_sequences {
 namespace {
 
-/// What the resident object routines leave in +0x70 at the end of the table; installing the table writes 1 there.
+/// What the resident object routines leave in the state-table progress byte +0x70 at the end of the table;
+/// installing the table writes 1 there.
 constexpr u8 table_ended = 0xFF;
+/// The value of the flag byte +0x2B that lets the first step go on: 3 releases waiting workers.
+constexpr u8 releases_waiting = 3;
 
 /// Waits for 3 in the flag byte +0x2B, then installs its table and runs it. Once ended it stays so, and answers 1 while
 /// +0x70 holds 0xFF.
@@ -26,7 +29,7 @@ Answer play_once_gated() {
         SELECT(step)
         WHEN(0) {
             BLOCK(0x801230F0, 4);
-            if (self->flag_byte() != triggered) goto not_yet;
+            if (self->flag_byte() != releases_waiting) goto not_yet;
             BLOCK(0x80123100, 4);
             self->sub_state() = 1;
             CALL(resident_80042354(1, 1), 0x80123110, 2);
@@ -35,7 +38,7 @@ Answer play_once_gated() {
         WHEN(2) {
             BLOCK(0x80123140, 2);
             CALL(resident_80041098(self), 0x80123148, 4);
-            if (self->byte_70() != table_ended) goto not_yet;
+            if (self->state_table_progress() != table_ended) goto not_yet;
             BLOCK(0x80123158, 2);
             CALL(resident_80042310(), 0x80123160, 2);
             answer = 1;
@@ -46,7 +49,7 @@ Answer play_once_gated() {
         BLOCK(0x80123118, 8);
         self->sub_state() = 2;
         CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149564), 0x80123138, 2);
-        self->byte_70() = 1;
+        self->state_table_progress() = 1;
     not_yet:
         BLOCK(0x80123168, 1);
         answer = 0;
@@ -74,7 +77,7 @@ Answer play_repeated() {
             BLOCK(0x80123428, 7);
             self->sub_state() = one;
             CALL(resident_object_set_state_table(self, driver_param_table, repeated_state_table), 0x80123444, 2);
-            self->byte_70() = one;
+            self->state_table_progress() = one;
             goto not_yet;
         }
         WHEN(2) {
@@ -87,7 +90,7 @@ Answer play_repeated() {
     wait:
         BLOCK(0x8012344C, 2);
         CALL(resident_80041098(self), 0x80123454, 4);
-        if (self->byte_70() != table_ended) goto not_yet;
+        if (self->state_table_progress() != table_ended) goto not_yet;
         BLOCK(0x80123464, 5);
         ++self->sub_state();
         CALL(resident_80042310(), 0x80123478, 2);

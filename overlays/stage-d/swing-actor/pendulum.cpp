@@ -1,6 +1,6 @@
 // One step of the damped pendulum of the swing actor's free swing: damping toward 0 by 10, a gravity of 30 (down while
 // the speed is -149 or more, with the angle at most 2048; up while it is below 150, with the angle above), and
-// the end of the swing once it crosses rest with a speed below 140.
+// the end of the swing once it crosses rest with a speed whose magnitude is below 140.
 #include "overlays/stage-d/swing-actor/swing_actor.h"
 
 namespace stage_d::swing_actor {

@@ -1,5 +1,5 @@
 // The upload actor's behaviour routine: it makes its two sub-records when object_stack_count is at least 2, then runs
-// the upload worker until the worker finishes, turning a value of its second sub-record on every frame that
+// the upload worker until the worker finishes, turning a value of its second sub-record on every run in which
 // resident_800778E4 answers nonzero.
 #include "game/services.h"
 #include "game/stage_objects.h"
@@ -15,7 +15,8 @@ constexpr u8 byte_09_value = 2;
 constexpr s16 second_sub_record_half_0 = 6, second_sub_record_half_2 = -1400;
 constexpr s32 turn_step = 32;
 
-void clear_sub_record(Cell<Ptr<SubRecord>> link) {
+/// Writes 0xFFFF to the new sub-record's +0x6 and clears its other fields.
+void set_up_sub_record(Cell<Ptr<SubRecord>> link) {
     link->half_06() = -1;
     link->word_00() = 0;
     link->half_04() = 0;
@@ -76,7 +77,7 @@ Answer behave() {
             JOIN(0x80131DB4, 2);
             CALL(resident_8007AAE8(), 0x80131DBC, 17);
             self->sub_records(pass) = v0;
-            clear_sub_record(self->sub_records(pass));
+            set_up_sub_record(self->sub_records(pass));
             pass = pass + 1;
         } while (s32(pass) < two_sub_records);
         BLOCK(0x80131E00, 4);

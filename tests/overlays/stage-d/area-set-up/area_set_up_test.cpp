@@ -13,7 +13,7 @@ constexpr Address behaviour = 0x80123450;
 constexpr Place state = owner.u8(4), list_index = owner.u8(3), recorded_count = owner.s16(8),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 
-TEST(AreaSetUp, SpawnsItsListsOnce) {
+TEST(AreaSetUp, SetUpSpawnsItsLists) {
     const Calls opening{{0x8004D8D8, 0, 0}, {animate_palettes, 0}, build_circle_point_table};
     play({"stage-d-12", area_set_up_driver, {owner}},
          {{.name = "list 0 only",

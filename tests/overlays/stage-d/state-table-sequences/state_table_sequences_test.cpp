@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place sub_state = self.u8(6), flag_byte = self.u8(0x2B), byte_70 = self.u8(0x70);
+constexpr Place sub_state = self.u8(6), flag_byte = self.u8(0x2B), state_table_progress = self.u8(0x70);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 
@@ -17,11 +17,11 @@ TEST(StateTableSequences, RunsOnceAfterThreeIn2B) {
               {sub_state, 1},
               {},
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149564, with({sub_state, 2})}},
-              only({{sub_state, 2}, {byte_70, 1}}),
+              only({{sub_state, 2}, {state_table_progress, 1}}),
               0},
              {"running", {sub_state, 2}, {}, {{resident_80041098, self}}, only(), 0},
              {"ended, and stays so",
-              {{sub_state, 2}, {byte_70, 255}},
+              {{sub_state, 2}, {state_table_progress, 255}},
               {},
               {resident_80041098, resident_80042310},
               only(),
@@ -37,11 +37,11 @@ TEST(StateTableSequences, Repeated) {
               {},
               {},
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149854, with({sub_state, 1})}},
-              only({{sub_state, 1}, {byte_70, 1}}),
+              only({{sub_state, 1}, {state_table_progress, 1}}),
               0},
              {"running", {sub_state, 1}, {}, {{resident_80041098, self}}, only(), 0},
              {"the end of the table seen",
-              {{sub_state, 1}, {byte_70, 255}},
+              {{sub_state, 1}, {state_table_progress, 255}},
               {},
               {resident_80041098, resident_80042310},
               only({sub_state, 2}),
