@@ -11,8 +11,6 @@ enum SetUp0B : u8 { set_up_16 = 16, set_up_17 = 17 };
 
 struct TableSetUpActor : Actor {
     FIELD(s8, byte_08, 0x08)  // the set-ups store it; its role is not known
-    // stage Z's swinging object: the contact step's, 0 once it sees the contact flag set, 240 once it sees it clear
-    FIELD(u8, contact_step_byte, 0x08)  // stage Z's swinging object
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, half_5A, 0x5A)              // the set-ups clear it; some kinds copy part 0's +0x0A into it
     FIELD(s16, angle_5A, 0x5A)             // stage D's variant children's workers: the angle, 4096 a turn

@@ -1,5 +1,5 @@
-// Blended copies of the colour rows that the depth bands bring back: each copy is a row of 16 colours taken from
-// video memory, drawn toward a light grey by a weight, and written to its own place.
+// Blended copies of the colour rows that the depth bands bring back: each row of 16 colours is taken from video
+// memory, drawn toward a light grey by its copy's weight, and written to its place in that copy.
 #include "game/game.h"
 #include "game/packets.h"
 
@@ -20,7 +20,7 @@ constexpr u32 level_of(u32 channel) { return (channel & 0xFFFF) >> 5; }
 
 /// (source x, source y, destination x, destination y, weight): copies a row of 16 colours, each drawn toward the
 /// grey by weight / 32; the colour 0x0000 and semi-transparent colours stay as they are.
-Answer blend_row_body() {
+Answer blend_row() {
     constexpr Frame frame{80, 56, s0, s2, s3, s1, ra};
     constexpr LocalRecord<VramRect> row{16};
     constexpr LocalArray<Pixel> pixels{24};
@@ -155,5 +155,5 @@ Answer build_blended_copies() {
 }  // namespace
 }  // namespace stage_z::model_drawing
 
-BODY(stage_z, func_80134F1C, model_drawing::blend_row_body());
+BODY(stage_z, func_80134F1C, model_drawing::blend_row());
 BODY(stage_z, func_801350B4, model_drawing::build_blended_copies());

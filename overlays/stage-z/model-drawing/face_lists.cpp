@@ -12,7 +12,7 @@ constexpr s32 bias = 10;
 /// Every depth from -399 to 39 becomes this one.
 constexpr s32 lowest_depth = 40;
 
-constexpr Int remaining{a2}, ordering_table{a1}, packed{v1}, link_length{a0}, rule{v1};
+constexpr Int remaining{a2}, ordering_table{a1}, packed{v1}, tag_count_word{a0}, rule{v1};
 constexpr LocalTable<s32> depths{0};
 
 /// Whether depth `a` wins over `b`.
@@ -106,7 +106,7 @@ bool squeezed_to_slot() {
 }
 
 /// The depth becomes a slot, 10 lower for a biased face; false when it has none: RUN(first, first + 0x68, ...).
-Answer squeeze_depth(Int flags, u32 length) {
+Answer squeeze_depth(Int flags, u32 tag_count) {
     SECTION(0) {
         BLOCK(0x00, 6);
         if (u32(poly_depth_word + 399) < u32(lowest_depth + 399)) {
@@ -124,7 +124,7 @@ Answer squeeze_depth(Int flags, u32 length) {
             poly_depth_word -= bias;
         }
         JOIN(0x68, 4);
-        link_length = length;
+        tag_count_word = tag_count;
         return done(poly_depth_word >= 0);
     }
 }

@@ -18,7 +18,8 @@ struct MainState {
 struct SwingingObject : TableSetUpActor {
     FIELD(u8, length_index, 0x03)
     FIELD(u8, held_selector, 0x05)
-    FIELD(u8, push_direction, 0x2B)  // in 256ths of a turn, 0 = no push
+    FIELD(u8, form_dependent_byte, 0x0D)  // 0 in form 0, 1 in form 1
+    FIELD(u8, push_direction, 0x2B)       // in 256ths of a turn, 0 = no push
     FIELD(s16, swing_next_speed, 0x48)
     FIELD(s16, swing_speed, 0x4C)
     FIELD(s16, swing_acceleration, 0x52)
@@ -46,14 +47,14 @@ constexpr Address data_block = 0x8013F81C;
 constexpr s32 form_0_index = 12, form_1_index = 8;  // resident_80077B38 a2 of the two forms
 constexpr u8 form_1_byte_0B = 21;
 constexpr s16 idle = -1;
-constexpr u8 flag_clear_mark = 240;
+constexpr u8 flag_clear_mark = 240;  // +0x08, as the contact step leaves it when the contact flag clears
 
 constexpr Ref<SwingingObject> self{s0};
 
 void set_up_form_0() {
     self->byte_0B() = set_up_16;
     self->size_value_84() = 40;
-    self->byte_0D() = 0;
+    self->form_dependent_byte() = 0;
     self->size_value_86() = 80;
 }
 
@@ -62,14 +63,14 @@ void set_up_form_1() {
     self->size_value_84() = 100;
     self->size_value_86() = 140;
     self->frame_cursor() = data_block;
-    self->byte_0D() = 1;
+    self->form_dependent_byte() = 1;
     self->data_routine() = draw_cursor_frame;
 }
 
 void set_up_common(Int one) {
     self->size_value_80() = 40;
     self->size_value_82() = 80;
-    self->contact_step_byte() = flag_clear_mark;
+    self->byte_08() = flag_clear_mark;
     self->half_5C() = 0;
     self->byte_47() = 0;
     self->half_5A() = 0;
@@ -97,7 +98,7 @@ void set_anchor() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int one{s1}, main_state{v1}, selected{v0}, selector{v1};
+    constexpr Int one{s1}, main_state{v1}, selected{v0}, held_selector{v1};
 
     ROUTINE(0x8012D67C, 9) {
         frame.open();
@@ -127,15 +128,15 @@ Answer behave() {
             set_up_common(one);
             CALL(resident_80048750(self), 0x8012D7AC, 27);
             set_anchor();
-            CALL(spawn_span(self), 0x8012D818, 2);  // stage Z: "to spawn the companion object"
+            CALL(spawn_span(self), 0x8012D818, 2);  // the companion object
         }
         WHEN(MainState::held) {
             BLOCK(0x8012D87C, 2);
             CALL(resident_8007778C(self), 0x8012D884, 5);
-            selector = self->held_selector();
-            if (word(selector) >= held_step_count) goto call_80077B5C;
+            held_selector = self->held_selector();
+            if (word(held_selector) >= held_step_count) goto call_80077B5C;
             BLOCK(0x8012D898, 7);
-            JUMP(held_steps[selector])
+            JUMP(held_steps[held_selector])
             CASE(0x8012D8B4, 2) {
                 CALL(restore_to_form_0(self), 0x8012D8BC, 2);
                 goto call_80077B5C;

@@ -10,13 +10,13 @@ enum Contact : u8 { free, in_contact };
 
 struct ContactRecord : Actor {
     FIELD(u8, contact_sub_state, 0x06)
-    FIELD(u8, contact_step_byte, 0x08)  // 0 once the contact flag is seen set, 240 once it is seen clear
-    FIELD(u8, push_direction, 0x2B)     // 0 = none
+    FIELD(u8, push_direction, 0x2B)  // 0 = none
     FIELD(s16, swing_state, 0x74)
     FIELD(s16, bounce_state, 0x76)
 };
 
 constexpr s16 start = 0, bounce_back = 4;
+/// What +0x08 takes once the contact flag is seen clear; it takes 0 once the flag is seen set.
 constexpr u8 flag_clear_mark = 240;
 
 Answer contact_step() {
@@ -40,7 +40,7 @@ Answer contact_step() {
         BLOCK(0x8012DE38, 7);
         {
             const u8 was = self->contact_sub_state();
-            self->contact_step_byte() = 0;
+            self->byte_08() = 0;
             self->swing_state() = start;
             self->bounce_state() = start;
             self->contact_sub_state() = was + 1;
@@ -60,7 +60,7 @@ Answer contact_step() {
         v0 = flag_clear_mark;
         if (self->contact_flag_29() != 0) goto done_here;
         BLOCK(0x8012DE7C, 6);
-        self->contact_step_byte() = flag_clear_mark;
+        self->byte_08() = flag_clear_mark;
         self->bounce_state() = bounce_back;
         self->contact_sub_state() = free;
     release_return:

@@ -1,6 +1,6 @@
-// The image step that the swinging object's form 1 installs: it draws the frame that its cursor points at, at the
-// object's position with a random drawing parameter, and moves the cursor to the drawing call's result, or back to the
-// first frame when that is 0.
+// The sprite routine whose entry the swinging object's form 1 stores at +0x7C: it draws the frame that its cursor
+// points at, at the record's position with a random drawing parameter, and moves the cursor to the drawing call's
+// result, or back to the first frame when that is 0.
 #include "game/effects.h"
 #include "game/transform.h"
 
@@ -9,13 +9,13 @@ namespace {
 
 using namespace effects;
 
-/// The record that this step receives; the swinging object's form 1 stores the step's entry at its +0x7C.
+/// The record that this routine receives; the swinging object's form 1 stores the routine's entry at its +0x7C.
 struct CursorImage : Actor {
     FIELD(u8, gate, 0x5E)  // 0: no drawing
     FIELD(u32, frame_cursor, 0x78)
 };
 
-/// The header word in front of the image sequence's frames, which this step reads as two halfwords and packs again.
+/// The header word in front of the image sequence's frames, which this routine reads as two halfwords and packs again.
 struct HeaderWord : Record {
     FIELD(u16, low, 0)
     FIELD(u16, high, 2)

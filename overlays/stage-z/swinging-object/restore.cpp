@@ -8,6 +8,7 @@ namespace {
 
 struct Restored : table_set_up_actor::TableSetUpActor {
     FIELD(u8, held_selector, 0x05)
+    FIELD(u8, form_dependent_byte, 0x0D)  // 0 in form 0, 1 in form 1
     FIELD(u8, form, 0x5E)
 };
 
@@ -37,7 +38,7 @@ Answer restore_to_form_0() {
             CALL(resident_80077B38(self, stage_z_model_table, form_0_index), 0x8012DED4, 4);
             CALL(resident_8003116C(value_36, word(self->position()), value_minus_10), 0x8012DEE4, 5);
             self->size_value_84() = 40;
-            self->byte_0D() = 0;
+            self->form_dependent_byte() = 0;
             self->size_value_86() = 80;
         }
         JOIN(0x8012DEF8, 8);
@@ -63,7 +64,7 @@ Answer restore_to_form_1() {
             self->resource() = resource_800ECF80;
             CALL(resident_80077B38(self, stage_z_model_table, form_1_index), 0x8012DF64, 5);
             self->size_value_84() = 100;
-            self->byte_0D() = one;
+            self->form_dependent_byte() = one;
             self->size_value_86() = 140;
         }
         JOIN(0x8012DF78, 5);

@@ -31,7 +31,7 @@ constexpr u32 step_count = 5;
 constexpr s16 value_156 = 156, first_next_speed = 24, acceleration_size = 2;
 
 /// The push direction is read before the heading.
-Call ask_push_side(Ref<SwingRecord> self) {
+Call ask_turn_direction(Ref<SwingRecord> self) {
     const s32 push = self->push_direction();
     return resident_turn_direction(push * 16, self->heading(), 0);
 }
@@ -68,7 +68,7 @@ Answer swing() {
         BLOCK(0x8012D938, 7);
         JUMP(swing_steps[state], v0)
         CASE(0x8012D954, 5) {
-            CALL(ask_push_side(self), 0x8012D968, 7);
+            CALL(ask_turn_direction(self), 0x8012D968, 7);
             push_side = v0 != 0;
             angle = self->swing_angle();
             lean_side = angle >= 0;
@@ -92,7 +92,7 @@ Answer swing() {
             JOIN(0x8012D9B0, 1);
             JOIN(0x8012D9B4, 6);
             S = s16(v1) >> 3;
-            CALL(ask_push_side(self), 0x8012D9CC, 2);
+            CALL(ask_turn_direction(self), 0x8012D9CC, 2);
             if (v0 != 0) {
                 BLOCK(0x8012D9D4, 5);
                 self->next_speed() = -first_next_speed;

@@ -7,7 +7,7 @@ constexpr Address resident_read_vram_rect = 0x80081278, resident_80081218 = 0x80
                   resident_setup_rect_primitive = 0x80083CE0;
 constexpr Record packets = record(1), table = record(4);
 
-/// A row of 16 colours as the read leaves it: the listed ones, then white.
+/// A row of 16 colours as the read leaves it: the listed ones first, the rest as the buffer held them.
 Answers row_of(std::initializer_list<Word> colours) {
     return {resident_read_vram_rect, sets({behind(a1).u16(0), colours})};
 }

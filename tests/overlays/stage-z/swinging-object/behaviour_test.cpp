@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place main_state = self.u8(4), selector = self.u8(5), push = self.u8(0x2B);
+constexpr Place main_state = self.u8(4), held_selector = self.u8(5), push = self.u8(0x2B);
 constexpr Place byte_873 = mem.u8(0x800BF873);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C;
 
@@ -66,13 +66,17 @@ TEST(SwingingObject, IsRestoredWhenHeld) {
     const Values table{{main_state, 2},
                        {mem.u32(0x80109E34), {0x8012D8B4, 0x8012D8C4, 0x8012D8D4, 0x8012D8DC, 0x80050000}}};
     play({"stage-z-02", 0x8012D67C, {self}, table},
-         {{"to form 0", {selector, 0}, {}, {resident_8007778C, {0x8012DE94, self}, {resident_80077B5C, self}}, only()},
-          {"to form 1", {selector, 1}, {}, {resident_8007778C, {0x8012DF18, self}, resident_80077B5C}, only()},
-          {"plain restore", {selector, 2}, {}, {resident_8007778C, {0x8012DF8C, self}, resident_80077B5C}, only()},
-          {"no restore step", {selector, 3}, {}, {resident_8007778C, resident_80077B5C}, only()},
-          {"beyond the table", {selector, 7}, {}, {resident_8007778C, resident_80077B5C}, only()},
+         {{"to form 0",
+           {held_selector, 0},
+           {},
+           {resident_8007778C, {0x8012DE94, self}, {resident_80077B5C, self}},
+           only()},
+          {"to form 1", {held_selector, 1}, {}, {resident_8007778C, {0x8012DF18, self}, resident_80077B5C}, only()},
+          {"plain restore", {held_selector, 2}, {}, {resident_8007778C, {0x8012DF8C, self}, resident_80077B5C}, only()},
+          {"no restore step", {held_selector, 3}, {}, {resident_8007778C, resident_80077B5C}, only()},
+          {"beyond the table", {held_selector, 7}, {}, {resident_8007778C, resident_80077B5C}, only()},
           {.name = "a table word of no step",
-           .given = {selector, 4},
+           .given = {held_selector, 4},
            .calls = {resident_8007778C},
            .holds = only(),
            .exit = 0x80050000}});
