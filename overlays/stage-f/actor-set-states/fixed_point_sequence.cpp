@@ -105,7 +105,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             self->goal_heading() = v0 & 0xFFF;
             self->step_x() = (dx << 8) / 16;
             self->step_z() = (dz << 8) / 16;
-            self->countdown() = walk_frames;
+            self->frame_countdown() = walk_frames;
             CALL(resident_object_change_state(self, object_state_4, change_state_a2), 0x8010F388, 3);
             advance();
             goto finish;
@@ -116,7 +116,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             self->heading() = v0;
             self->fine_x() += self->step_x() << 8;
             self->fine_z() += self->step_z() << 8;
-            if (self->countdown() & 3) goto count_down;
+            if (self->frame_countdown() & 3) goto count_down;
             BLOCK(0x8010F3E4, 3);
             if (self->x() > effect_x_limit) goto count_down;
             BLOCK(0x8010F3F0, 12);
@@ -126,7 +126,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CALL(resident_8003116C(walk_effect, word(effect_position), walk_effect_a2), 0x8010F420);
         count_down:
             BLOCK(0x8010F420, 6);
-            if (u16(--self->countdown()) != 0) goto finish;
+            if (u16(--self->frame_countdown()) != 0) goto finish;
             BLOCK(0x8010F438, 7);
             advance();
             CALL(resident_object_change_state(self, object_state_2, change_state_a2), 0x8010F454, 2);
@@ -153,7 +153,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             if (progress_800BF87D == self->half_16E()) goto progress_matched;
             BLOCK(0x8010F4E0, 5);
             CALL(resident_80049E54(self, call_80049E54_a1), 0x8010F4F4, 4);
-            if (self->countdown() & 0x0F) goto fade;
+            if (self->frame_countdown() & 0x0F) goto fade;
             BLOCK(0x8010F504, 4);
             CALL(resident_80074590(fade_call_a0, fade_call_a1, 0), 0x8010F514, 2);
             goto fade;
@@ -185,18 +185,18 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             JOIN(0x8010F578, 8);
             if (done != both) goto finish;
             self->step() = 0;
-            self->countdown() = after_fade_frames;
+            self->frame_countdown() = after_fade_frames;
             advance();
             goto finish;
         }
         CASE(0x8010F598, 2) {
             CALL(resident_80076D68(self), 0x8010F5A0, 6);
-            if (u16(--self->countdown()) != 0) goto finish;
+            if (u16(--self->frame_countdown()) != 0) goto finish;
             BLOCK(0x8010F5B8, 4);
             if (self->flag_bits_174() & bits_for_id_10) {
                 BLOCK(0x8010F5C8, 4);
                 CALL(resident_80058304(self, id_10), 0x8010F5D8, 2);
-                self->countdown() = call_frames;
+                self->frame_countdown() = call_frames;
             }
             JOIN(0x8010F5E0, 3);
             advance();
@@ -204,17 +204,17 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
         }
         CASE(0x8010F5EC, 2) {
             CALL(resident_80076D68(self), 0x8010F5F4, 4);
-            frames = u16(self->countdown());
+            frames = u16(self->frame_countdown());
             if (frames == 0) goto id_7_wait;
             BLOCK(0x8010F604, 2);
-            self->countdown() = frames - 1;
+            self->frame_countdown() = frames - 1;
             goto finish;
         id_7_wait:
             BLOCK(0x8010F60C, 3);
             if (self->flag_bits_174() & bits_for_id_7) {
                 BLOCK(0x8010F618, 2);
                 CALL(resident_80058304(self, id_7), 0x8010F620, 2);
-                self->countdown() = call_frames;
+                self->frame_countdown() = call_frames;
             }
             JOIN(0x8010F628, 3);
             advance();
@@ -222,17 +222,17 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
         }
         CASE(0x8010F634, 2) {
             CALL(resident_80076D68(self), 0x8010F63C, 4);
-            frames = u16(self->countdown());
+            frames = u16(self->frame_countdown());
             if (frames == 0) goto id_5_wait;
             BLOCK(0x8010F64C, 2);
-            self->countdown() = frames - 1;
+            self->frame_countdown() = frames - 1;
             goto finish;
         id_5_wait:
             BLOCK(0x8010F654, 3);
             if (self->flag_bits_174() & bits_for_id_5) {
                 BLOCK(0x8010F660, 2);
                 CALL(resident_80058304(self, id_5), 0x8010F668, 2);
-                self->countdown() = call_frames;
+                self->frame_countdown() = call_frames;
             }
             JOIN(0x8010F670, 3);
             advance();
@@ -245,10 +245,10 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CASE(0x8010F6AC, 4) {
                 // The long branch starts the resident routines and the linked record; the short one moves the sequence
                 // on.
-                frames = u16(self->countdown());
+                frames = u16(self->frame_countdown());
                 if (frames == 0) goto start;
                 BLOCK(0x8010F6BC, 2);
-                self->countdown() = frames - 1;
+                self->frame_countdown() = frames - 1;
                 goto finish;
             start:
                 BLOCK(0x8010F6C4, 4);
@@ -273,7 +273,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 JOIN(0x8010F72C, 4);
                 CALL(resident_80074590(link_call_a0, link_call_a1, link_call_a2), 0x8010F73C, 4);
                 self->linked_record() = linked.as<Actor>();
-                self->countdown() = link_frames;
+                self->frame_countdown() = link_frames;
                 goto finish;
             advance_sequence:
                 BLOCK(0x8010F74C, 3);
@@ -282,10 +282,10 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             }
             CASE(0x8010F758, 2) {
                 CALL(resident_80076D68(self), 0x8010F760, 4);
-                frames = u16(self->countdown());
+                frames = u16(self->frame_countdown());
                 if (frames == 0) goto clear_shown_flag;
                 BLOCK(0x8010F770, 2);
-                self->countdown() = frames - 1;
+                self->frame_countdown() = frames - 1;
                 goto finish;
             clear_shown_flag:
                 BLOCK(0x8010F778, 3);

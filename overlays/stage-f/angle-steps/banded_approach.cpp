@@ -17,11 +17,11 @@ s32 banded_step(s32 remaining, s32 factor) {
 
 Answer turn_toward() {
     constexpr Int target{a0}, current{a1}, factor{a2};
-    constexpr Int difference{v0};
+    constexpr Int difference{v0}, band_difference{a0};  // a0, once it holds the difference, picks the band
 
     ROUTINE(0x801129A8, 4) {
         difference = (target - current) & angle_mask;
-        target = difference;
+        band_difference = difference;
         if (difference != 0) goto banded;
         BLOCK(0x801129B8, 2);
         v0 = current & angle_mask;
@@ -31,11 +31,11 @@ Answer turn_toward() {
         BLOCK(0x801129C0, 3);
         if (u32(difference) >= half_turn) goto negative_way;
         BLOCK(0x801129CC, 41);
-        v0 = current + banded_step(target, factor);
+        v0 = current + banded_step(band_difference, factor);
         goto finish;
     negative_way:
         BLOCK(0x80112A70, 41);
-        v0 = current - banded_step(full_turn - target, factor);
+        v0 = current - banded_step(full_turn - band_difference, factor);
     finish:
         JOIN(0x80112B14, 2);
         v0 = v0 & angle_mask;

@@ -124,7 +124,8 @@ Answer dispatcher() {
             CASE(0x8011C7FC, 5) {
                 if (progress_800BFA2C != tether_start) goto tail;
                 BLOCK(0x8011C810, 4);
-                // Asked for again on every frame until both the partner and a tether are there.
+                // Asked for again on the next frame, while the progress byte still reads 15, until both the partner and
+                // a tether are there.
                 self->partner() = carrier_announcement;
                 CALL(stage_f_rope::spawn_straight_rope(self), 0x8011C820, 4);  // v0: the new tether record, or 0
                 self->tether() = tether;

@@ -19,7 +19,8 @@ struct Lifecycle {
 struct TiltingActor : Actor {
     FIELD(u8, tilt_sub_state, 0x05)  // its tilt sub-state
     FIELD(u8, start_flag_2B, 0x2B)   // set from outside, or by the actor itself when it answers the story step; cleared
-                                     // at set-up and at the end of every frame of state 1
+                                     // at set-up, with byte +0 = 3 at the start of a frame, and at the end of every
+                                     // frame of state 1
     FIELD(u16, shake_countdown, 0x40)
     FIELD(u16, tilt_speed, 0x52)
 };
@@ -62,7 +63,7 @@ Answer behaviour() {
             part_index = 0;
             {
                 const bool has_parts = self->part_count() != 0;
-                self->byte_09() = parts;
+                self->byte_09() = 2;
                 self->extents(0) = 80;
                 self->extents(1) = 160;
                 self->extents(2) = 300;

@@ -121,12 +121,12 @@ TEST(PairMidpoint, FlipAlternatesEveryFifteenCalls) {
 }
 
 TEST(PairMidpoint, StandsAtTheMidpointMovedAlongTheParentsHeading) {
-    const Values ends{{self.u32(0x10), parent},
-                      {parent.u32(0xDC), record_a},
-                      {parent.u32(0xD0), record_b},
-                      {record_a.s32(0x2C), {100, -1, 1000}},
-                      {record_b.s32(0x2C), {201, -2, 3001}}};
-    play({"stage-f", place_between_records, {self}, ends},
+    const Values records_a_and_b{{self.u32(0x10), parent},
+                                 {parent.u32(0xDC), record_a},
+                                 {parent.u32(0xD0), record_b},
+                                 {record_a.s32(0x2C), {100, -1, 1000}},
+                                 {record_b.s32(0x2C), {201, -2, 3001}}};
+    play({"stage-f", place_between_records, {self}, records_a_and_b},
          {
              {"heading 0 moves it 60 along x; the halves truncate toward zero",
               {},

@@ -96,8 +96,8 @@ TEST(TiltingActor, Bit1OfProgressByte800BF8DBClearsTheStartFlag) {
 }
 
 TEST(TiltingActor, TiltsShakesAndComesBack) {
-    const Values built_with_flags = built + Values{{self.u8(1), 1}, {self.u8(0), 1}};
-    play({"stage-f", behaviour, {self}, built_with_flags, {{resident_8007778C, 1}, {resident_rand, 0x47}}},
+    const Values built_with_bytes_00_01 = built + Values{{self.u8(1), 1}, {self.u8(0), 1}};
+    play({"stage-f", behaviour, {self}, built_with_bytes_00_01, {{resident_8007778C, 1}, {resident_rand, 0x47}}},
          {
              {"tilting forward",
               {{sub_state, 2}, {speed, 128}, {angle, -256}},
