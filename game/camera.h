@@ -24,8 +24,8 @@ struct Byte64 {
 /// 8). No name holds for every stage: each stage that names the record names it for its own routines (below), so the
 /// type is named by its address.
 /// Stage K's camera scripts keep their state in its cells +0x02, +0x03, +0x52, +0x58, +0x68 and +0x6A while a
-/// script runs; the follow controllers and area routines of the other stages use those words as named first. Each
-/// pair below is one word with a name for each of its users.
+/// script runs; the follow controllers and cameras of the other stages use those words as named first. Each pair
+/// below is one word with a name for each of its users.
 struct Record800E8008 : Record {
     FIELD(u8, follow_state, 0x02)  // 0x800E800A  stage F's follow controller: its table index
     // stage G's camera; stage I's view point: the orbit controller's table index
@@ -52,7 +52,9 @@ struct Record800E8008 : Record {
     FIELD(s16, half_12, 0x12)                  // by its offset alone
     FIELD(s32, vertical_speed, 0x18)           // 0x800E8020  of the target, 16.16
     FIELD(s32, word_18, 0x18)                  // by its offset alone
-    FIELD(s16, half_26, 0x26)  // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
+    // 0x800E802E  where its role is not known: the follow steps, controllers and view limits of stages B, D, H and Z
+    // set it to 0 and to other constants, or compute it or ramp it
+    FIELD(s16, half_26, 0x26)
     // 0x800E8030  where its role is not known: a height step takes it and +0x34 off the word at 0x1F800114; a
     // steering moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
@@ -73,17 +75,21 @@ struct Record800E8008 : Record {
     // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor
     FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
-    FIELD(u16, orbit_angle, 0x52)          // stage I's view point
-    FIELD(u16, cam_orbit_angle, 0x52)      // 0x800E805A  stage K's orbit: 12 bits, of camera_point about the target
-    FIELD(u16, half_52, 0x52)              // where its role is not known
-    FIELD(s16, half_56, 0x56)              // 0x800E805E  the area routines set it to 0 and to other constants
+    FIELD(u16, orbit_angle, 0x52)      // stage I's view point
+    FIELD(u16, cam_orbit_angle, 0x52)  // 0x800E805A  stage K's orbit: 12 bits, of camera_point about the target
+    FIELD(u16, half_52, 0x52)          // where its role is not known
+    // 0x800E805E  where its role is not known: the follow steps, controllers and view limits of stages B, D and Z
+    // set it to 0 and to other constants
+    FIELD(s16, half_56, 0x56)
     FIELD(s32, distance_term, 0x58)        // 0x800E8060  added to camera_distance
     FIELD(s32, distance_adjustment, 0x58)  // stage G's camera
     FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of camera_point from the target
     // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation (stage F: the mode-1
     // distance and elevation)
     FIELD(u8, mode, 0x64)
-    FIELD(u8, byte_64, 0x64)          // where its role is not known: bit 7 set by the area routines' follow cases
+    // where its role is not known (the main actor's byte +0x1EC): scenes and sequences store numbers in it, 0, 1, 7
+    // and 8 among them; follow routines, controllers and view limits set and clear its bit 7
+    FIELD(u8, byte_64, 0x64)
     FIELD(u8, radius_selector, 0x64)  // stage I's view point: 1: the orbit radius is the negated +0x6C
     // stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
     FIELD(u8, flag_byte, 0x64)

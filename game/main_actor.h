@@ -305,10 +305,13 @@ struct MainActor : Actor {
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E: the status half
     // stage Z's contact and main actor routines, stage E's main actor contact handlers: the flag halfword
     FIELD(s16, flag_halfword, 0x17E)
-    FIELD(s16, half_17E, 0x17E)   // where only its bits and sign are known
-    FIELD(s16, flag_word, 0x17E)  // stages B and G: the flag word (G: its flags half and flag bits)
-    // stage F: its radial contact handlers and set-up; stage A's first group; stage D's Overviews; stage G's stage
-    // dispatcher and its steps on a given record: the flag bits
+    FIELD(s16, half_17E, 0x17E)  // where only its bits and sign are known
+    // stage B; stage G's object behaviour by type and the workers around it: the flag word (which they also call
+    // the flags half)
+    FIELD(s16, flag_word, 0x17E)
+    // stage F: its radial contact handlers and set-up; stage A's first group; stage D; stage G's stage
+    // dispatcher and what lies around it (its steps on a given record, contact reactions, object passes, start
+    // placement): the flag bits
     FIELD(s16, flag_bits, 0x17E)
     FIELD(s16, mode_bits, 0x17E)       // stage F's third-list contacts: the mode bits
     FIELD(u8, hand_over_pause, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing

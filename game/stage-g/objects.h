@@ -56,7 +56,7 @@ struct ObjectMode {
     enum : u8 {
         bound_x = 0x01,          // the home range bounds x
         bound_z = 0x02,          // and z; on the fixed axis it walks along z
-        low_nibble = 0x0F,       // nonzero: a roaming object
+        low_nibble = 0x0F,       // the placed-object driver: 0 a standing object, nonzero a roaming one
         random_directions = 3,   // the low nibble of an object that picks its directions at random
         walk_call_latch = 0x80,  // the walk's call of resident_80074590 is latched
     };
@@ -68,7 +68,10 @@ struct Marker {
     enum : u8 { handed = 2, awaited = 255 };
 };
 
-/// Values of Actor::main_state for the class drivers; class_end_step is 3 where a class calls it the end step.
+/// Values of Actor::lifecycle_byte for the class drivers: 0 set up, 1 running; 2 and 3 are the placed-object class's
+/// idle and ending (the placement spawner's end); class_end_step is 3 where a class calls it the end step (the
+/// triggered wanderer, the progress-staged object, the classes of drivers 80122728 and 80127EDC). Other values are
+/// idle.
 enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending, class_end_step = 3 };
 
 /// The flag byte's value that starts a triggered sequence, and the same value where a class gives it no name; its bit

@@ -47,7 +47,7 @@ Answer place_at_start_point() {
         start = start_point(record, a1);
         record->x() = start->x();
         y = start->y();
-        if (record->flag_word() >= 0) goto store_y;
+        if (record->flag_bits() >= 0) goto store_y;
         BLOCK(0x801168E4, 1);
         y = y + negative_17E_y_offset;
     store_y:
@@ -81,7 +81,7 @@ Answer start_at_point_0() {
         start = start_point(main, 0);
         main->x() = start->x();
         y = start->y();
-        if (main->flag_word() >= 0) goto store_y;
+        if (main->flag_bits() >= 0) goto store_y;
         BLOCK(0x80115308, 1);
         y = y + negative_17E_y_offset;
     store_y:
@@ -150,7 +150,7 @@ Answer start_at_point_1() {
         start = start_point(main, 1);
         main->x() = start->x();
         y = start->y();
-        if (main->flag_word() >= 0) goto store_y;
+        if (main->flag_bits() >= 0) goto store_y;
         BLOCK(0x8011554C, 1);
         y = y + negative_17E_y_offset;
     store_y:

@@ -35,7 +35,7 @@ Answer mark_on_contact() {
     ROUTINE(0x8011281C, 7) {
         frame.open();
         other = a1;
-        if ((v0 = u16(record->flag_word()) & flag_bit_0x200) != 0) goto finish;
+        if ((v0 = u16(record->flag_bits()) & flag_bit_0x200) != 0) goto finish;
         BLOCK(0x80112838, 3);
         CALL(resident_80022F04(record, other), 0x80112844, 2);
         // The test's delay slot sets the answer on both ways.
@@ -70,7 +70,7 @@ Answer claim_when_facing() {
         if (v0 == 0) goto finish;
         BLOCK(0x8011288C, 5);
         v0 = scratchpad;
-        if (u16(record->flag_word()) & flag_bits_0x8200) goto finish;
+        if (u16(record->flag_bits()) & flag_bits_0x8200) goto finish;
         BLOCK(0x801128A0, 6);
         v0 = at<u16>(contact_angle.address);
         angle = v0 & angle_mask;

@@ -66,7 +66,7 @@ Answer meet_second_list() {
                 CALL(resident_8002300C(record, object, object->reach()), 0x80111AA8, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80111AB0, 5);
-                if ((u16(record->flag_word()) & MainStatus::bits_8200) != 0) goto next;
+                if ((u16(record->flag_bits()) & MainStatus::bits_8200) != 0) goto next;
                 BLOCK(0x80111AC4, 6);
                 angle = contact_direction();
                 if (claim_word != 0) goto next;
@@ -154,7 +154,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111CB4, 5) {  // on resident_80022F04's nonzero answer the object's bytes +0 and +4 become 2
-                if ((u16(record->flag_word()) & MainStatus::bit_0200) != 0) goto next;
+                if ((u16(record->flag_bits()) & MainStatus::bit_0200) != 0) goto next;
                 BLOCK(0x80111CC8, 3);
                 CALL(resident_80022F04(record, object), 0x80111CD4, 2);
                 if (v0 == 0) goto next;

@@ -30,7 +30,7 @@ Answer claim_side_point() {
         frame.open();
         record = a0;
         object = a1;
-        if ((u16(record->flag_word()) & MainStatus::bit_8000) != 0) goto push_out;
+        if ((u16(record->flag_bits()) & MainStatus::bit_8000) != 0) goto push_out;
         BLOCK(0x80111D54, 3);
         CALL(resident_cos(object->heading() + quarter_turn), 0x80111D60, 12);
         offset_x = fixed_mul(v0, side_radius(record, object));

@@ -190,7 +190,7 @@ Answer run() {
             BLOCK(0x8011EAB0, 2);
             self->flag_byte() = 0;
         }
-        WHEN(class_ending) {
+        WHEN(class_end_step) {
             BLOCK(0x8011EAB8, 2);
             CALL(resident_8007A624(self), 0x8011EAC0);
         }
@@ -479,7 +479,7 @@ Answer make_partners() {
 
     c2_failed:
         BLOCK(0x8011F0E4, 4);
-        c1->lifecycle_byte() = class_ending;
+        c1->lifecycle_byte() = class_end_step;
         self->partner() = 0;
     failed:
         JOIN(0x8011F0F4, 1);

@@ -27,7 +27,7 @@ Answer variant_1_handler_body() {
             if (progress_byte != 0) goto by_state;
         }
         BLOCK(0x80122428, 3);
-        self->lifecycle_byte() = class_ending;
+        self->lifecycle_byte() = class_end_step;
         goto leave;
 
     by_state:

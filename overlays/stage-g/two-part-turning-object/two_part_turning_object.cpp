@@ -71,7 +71,7 @@ Answer drive() {
         RUN(0x80127F00, 0x80127F2C, section::choose_tree<section::tree_of_four>(life));
         SELECT(verdict())
         WHEN(class_setting_up) goto set_up;
-        WHEN(class_ending) goto end_step;
+        WHEN(class_end_step) goto end_step;
         else goto leave;  // class_idle among them
 
     set_up:
@@ -149,7 +149,7 @@ Answer set_up_parts_body() {
         self->byte_08() = byte_08_2;
         if (object_stack_count >= parts) goto lay_out;
         BLOCK(0x80127914, 3);
-        self->lifecycle_byte() = class_ending;
+        self->lifecycle_byte() = class_end_step;
         v0 = 1;
         goto leave;
 

@@ -8,7 +8,7 @@ constexpr Address mark_on_contact = 0x8011281C, claim_when_facing = 0x80112864, 
                   resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
                   carry_along_x_with_state_switch = 0x801108A0, carry_along_x = 0x80110AB8, carry_along_z = 0x80110C7C,
                   ramp_along_x_or_block = 0x80110E20, ramp_along_z_or_block = 0x80111184;
-constexpr Place flag_word = self.u16(0x17E), heading = self.u16(0x56), angle = mem.u16(0x1F80009C),
+constexpr Place flag_bits = self.u16(0x17E), heading = self.u16(0x56), angle = mem.u16(0x1F80009C),
                 claim_word = mem.s16(0x1F80018E), claimed = mem.u32(0x1F800184), claim_code = mem.u8(0x800BF840),
                 object_gate_byte = mem.u8(0x1F800137);
 
@@ -22,7 +22,7 @@ TEST(StageGContactReactions, TheOtherRecordIsMarkedOnContact) {
               only({{other.u8(0), 2}, {other.u8(4), 2}}),
               2},
              {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, self, other}}, only(), 2},
-             {"flag bit 0x200", {flag_word, 0x0200}, {}, {}, only(), 0x200},
+             {"flag bit 0x200", {flag_bits, 0x0200}, {}, {}, only(), 0x200},
          });
 }
 
@@ -43,7 +43,7 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedWhenFacing) {
              {"513 short of it", {heading, 0x07FF}, {resident_8002300C, 1}, met, only(), 31},
              {"513 past it", {heading, 0x0C01}, {resident_8002300C, 1}, met, only(), 31},
              {"no contact", {}, {resident_8002300C, 0}, met, only(), 0},
-             {"flag bit 0x8000", {flag_word, 0x8000}, {resident_8002300C, 1}, met, only(), 0x1F800000},
+             {"flag bit 0x8000", {flag_bits, 0x8000}, {resident_8002300C, 1}, met, only(), 0x1F800000},
              {"claimed already", {claim_word, 0x1000}, {resident_8002300C, 1}, met, only(), 0xFA00},
              {"the gate set", {object_gate_byte, 3}, {resident_8002300C, 1}, met, only(), 3},
              {"bit 1 of the other's byte +0 set", {other.u8(0), 3}, {resident_8002300C, 1}, met, only(), 2},

@@ -9,7 +9,7 @@ constexpr Address meet_second_list = 0x80111974, resident_8002300C = 0x8002300C,
                   resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_8001EC3C = 0x8001EC3C;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2),
-                flag_word = self.u16(0x17E), claim_word = mem.u16(0x1F80018E), claimed_object = mem.u32(0x1F800184),
+                flag_bits = self.u16(0x17E), claim_word = mem.u16(0x1F80018E), claimed_object = mem.u32(0x1F800184),
                 claim_code = mem.u8(0x800BF840);
 
 // The kind table from kind 12 on, and the segment-type table behind it.
@@ -76,8 +76,8 @@ TEST(StageGSecondListPass, Case80111CB4SetsBytesZeroAndFour) {
               any,
               {{object_pass_cursor, 1}, {object_pass_cursor, 0}, {object.u8(0), 2}, {object.u8(4), 2}}},
              {"no contact", {}, {0x80022F04, 0}, {0x80022F04}, only({object_pass_cursor, 0})},
-             {"a record with flag bit 0x200", {flag_word, 0x200}, {}, {}, only({object_pass_cursor, 0})},
-             {"bit 0x8000 is not bit 0x200", {flag_word, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
+             {"a record with flag bit 0x200", {flag_bits, 0x200}, {}, {}, only({object_pass_cursor, 0})},
+             {"bit 0x8000 is not bit 0x200", {flag_bits, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
          });
 }
 
@@ -120,8 +120,8 @@ TEST(StageGSecondListPass, Case80111A98ClaimsTheFacedObject) {
               only({{claim_word, 0x4000}, {object_pass_cursor, 0}})},
              {"object_gate_byte set", {mem.u8(0x1F800137), 2}, {}, {etc}, only({object_pass_cursor, 0})},
              {"the object is left out of claims", {object.u8(0), 3}, {}, {etc}, only({object_pass_cursor, 0})},
-             {"a record with flag bit 0x8000", {flag_word, 0x8000}, {}, {etc}, only({object_pass_cursor, 0})},
-             {"a record with flag bit 0x200", {flag_word, 0x200}, {}, {etc}, only({object_pass_cursor, 0})},
+             {"a record with flag bit 0x8000", {flag_bits, 0x8000}, {}, {etc}, only({object_pass_cursor, 0})},
+             {"a record with flag bit 0x200", {flag_bits, 0x200}, {}, {etc}, only({object_pass_cursor, 0})},
              {"state 31 with another parent",
               {{self.u8(5), 31}, {self.u32(0x10), other}},
               {},
