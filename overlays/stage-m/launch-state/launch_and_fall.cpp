@@ -100,7 +100,7 @@ Answer launch_and_fall() {
         CALL(resident_800312D4(value_6, self + 0x2C, value_minus_80), 0x8010B9CC);
     after_calls:
         BLOCK(0x8010B9CC, 8);
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         self->byte_07() = 0;
         self->byte_61() = 0;
         self->byte_146() = 0;
