@@ -63,7 +63,7 @@ struct RollingObject : Actor {
     FIELD(u8, direction_flag, 0xBE)            // 0 on the positive speed side, nonzero on the negative
     FIELD(u8, side_code, 0xBE)                 // the kind-79 contacts: the side code that counts as a match
     FIELD(u8, byte_BF, 0xBF)                   // cleared at set-up
-    FIELD(Ptr<Part>, linked_word, 0xC0)        // the countdown call: handed on to resident_80051B04
+    FIELD(Ptr<Record>, linked_word, 0xC0)      // the countdown call: handed on to resident_80051B04
 };
 
 /// The rolling object's behaviour routine, which its spawner installs in Actor::behaviour.

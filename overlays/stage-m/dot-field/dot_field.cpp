@@ -7,7 +7,7 @@
 namespace stage_m::dot_field {
 namespace {
 
-struct DotField : EffectActor {
+struct DotField : Record {
     NESTED(ShortVector, offset, 0x2C)  // added to every coordinate, so the box wraps it by its side
     FIELD(u32, seed, 0x50)
 };

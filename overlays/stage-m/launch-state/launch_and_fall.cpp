@@ -1,6 +1,7 @@
-// The launch state of stage M for an actor of the main actor's layout: a set-up that spawns the child that watches the
-// actor's byte +0x177 and picks the phase by `launch_phase`, then a rise until the vertical speed turns positive and a
-// fall that lasts until its flag byte +0x29 is set, after which it hands the actor to main state 1, state 26.
+// The launch state of stage M for an actor of the main actor's layout: a set-up that spawns the child that watches
+// bit value 2 of main_actor's byte +0x177 and picks the phase by `launch_phase`, then a rise until the vertical speed
+// turns positive and a fall that lasts until its flag byte +0x29 is set, after which it hands the actor to main state
+// 1, state 26.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -15,7 +16,7 @@ struct LaunchPhase {
     enum : u8 { none, rise, fall };
 };
 
-/// Set in `flags_177` on every call: the flag that the spawned child watches.
+/// Set in `flags_177` on every call: the flag that the spawned child watches in main_actor.
 constexpr u8 watched_flag = 2;
 constexpr s32 value_35 = 35, value_6 = 6, value_minus_80 = -80;
 /// The object state that the set-up changes the actor to.
@@ -100,7 +101,7 @@ Answer launch_and_fall() {
         CALL(resident_800312D4(value_6, self + 0x2C, value_minus_80), 0x8010B9CC);
     after_calls:
         BLOCK(0x8010B9CC, 8);
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         self->byte_07() = 0;
         self->byte_61() = 0;
         self->byte_146() = 0;

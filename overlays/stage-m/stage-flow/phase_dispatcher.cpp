@@ -1,6 +1,6 @@
 // Stage M's per-frame phase dispatcher. The main actor's phase index chooses, through a table of the stage's data,
 // whether it meets the planks of list 1, the entries of list 0 and then list 1, or neither; then the three phase
-// routines always run, and last the main actor's pending request is taken.
+// routines run in a fixed order, and last the main actor's pending request is taken.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/maths.h"

@@ -26,7 +26,7 @@ Answer turn_to_face() {
     constexpr Ref<ControllingRecord> self{s1};
     constexpr Ref<Actor> turned{s0};
     constexpr Int rate{s2}, h{v1}, phase{v1}, angle{a0}, diff{v0};
-    constexpr Ref<Actor> target{a2};  // read on every call, before the phase
+    constexpr Ref<Actor> target{a2};  // the target record, read on every call, before the phase
 
     ROUTINE(0x8010F43C, 11) {
         frame.open();
@@ -42,7 +42,7 @@ Answer turn_to_face() {
         turned = self;
     chosen:
         JOIN(0x8010F47C, 4);
-        target = turn_target_record_ptr;
+        target = tail_object_ptr;
         phase = self->phase();
         if (phase == aim) goto aiming;
         BLOCK(0x8010F48C, 3);

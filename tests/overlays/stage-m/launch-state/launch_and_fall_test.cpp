@@ -13,12 +13,12 @@ constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8
                 vertical_speed = self.s16(0x4A), half_50 = self.u16(0x50), half_58 = self.u16(0x58),
                 byte_61 = self.u8(0x61), launch_phase = self.u8(0x145), byte_146 = self.u8(0x146),
                 base_value = self.u8(0x147), byte_148 = self.u8(0x148), byte_149 = self.u8(0x149),
-                byte_14A = self.u8(0x14A), flags_177 = self.u8(0x177), hold_flag_byte = mem.u8(0x800BF809);
+                byte_14A = self.u8(0x14A), flags_177 = self.u8(0x177), progress_800BF809 = mem.u8(0x800BF809);
 
-const Values setting_up{{sub_state, 0}, {base_value, 1}, {flags_177, 0x10},      {hold_flag_byte, 5}, {byte_61, 3},
+const Values setting_up{{sub_state, 0}, {base_value, 1}, {flags_177, 0x10},      {progress_800BF809, 5}, {byte_61, 3},
                         {byte_146, 4},  {half_58, 9},    {child.u8(0x28), 0x01}, {child.u8(2), 7}};
-const Values set_up_holds{{flags_177, 0x12}, {hold_flag_byte, 0}, {byte_07, 0},  {byte_61, 0},
-                          {byte_146, 0},     {half_58, 0},        {byte_149, 3}, {byte_14A, 3}};
+const Values set_up_holds{{flags_177, 0x12}, {progress_800BF809, 0}, {byte_07, 0},  {byte_61, 0},
+                          {byte_146, 0},     {half_58, 0},           {byte_149, 3}, {byte_14A, 3}};
 const Values child_holds{{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x81}};
 const Calls set_up_calls{{resident_80053D90, self},
                          {resident_object_change_state, self, 2, 4},
@@ -51,7 +51,7 @@ TEST(LaunchAndFall, SetsUpAndPicksThePhase) {
               only(set_up_holds + Values{{main_state, 1}, {state, 26}, {sub_state, 0}, {launch_phase, 0}}),
               any,
               {{flags_177, 0x12},
-               {hold_flag_byte, 0},
+               {progress_800BF809, 0},
                {byte_07, 0},
                {byte_61, 0},
                {byte_146, 0},
