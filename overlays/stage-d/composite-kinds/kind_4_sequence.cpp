@@ -39,7 +39,7 @@ constexpr Ref<ActorSubrecord> linked_sub_record{s3};  // the single effects': re
 constexpr LocalRecord<Position> point{16};
 
 Ptr<TurningSubRecord> sub_record_0() { return turning_sub_record(self, 0); }
-Ptr<ActorSubrecord> last_sub_record() { return self->sub_record(self->part_count() - 1); }
+Ptr<ActorSubrecord> last_sub_record() { return self->sub_record(self->number_of_sub_records() - 1); }
 Call change_main_state(s32 state, s32 argument) { return resident_object_change_state(main_actor, state, argument); }
 void advance() { ++self->phase(); }
 /// Counts the countdown down; true once the stored half is 0.
