@@ -21,7 +21,7 @@ struct FallEntry : Record {
 };
 constexpr Array<FallEntry> fall_entries{0x80149F90};
 
-/// Fields of the actor that only this motion gives a meaning.
+/// Fields of the actor as this motion names them.
 struct LinkedParts : CompositeActor {
     FIELD(u8, motion_mark, 0x2B)   // a sub-record moved in this call
     FIELD(s16, signal_flag, 0x60)  // 1 while this motion holds the main actor's signal byte raised
