@@ -129,7 +129,7 @@ struct Record800E8008 : Record {
     // stage A's small routines: the main actor's flag byte, which a pair of them sets and clears
     FIELD(u8, flag_byte_1FE, 0x76)
     FIELD(u8, shake_flag, 0x76)  // stage E's shake workers: the flag byte, 1 while a shake runs, 0 after it
-    FIELD(u8, signal, 0x76)  // stage D's linked-part motion: the signal byte, 1 while the parts move, 3 once they stop
+    FIELD(u8, signal, 0x76)      // stage D's linked-part motion: the signal byte, 1 as sub-records move, 3 once stopped
     FIELD(u8, holds_height_step, 0x76)  // stage B's height step: nonzero holds it off
     FIELD(s16, cam_orbit_speed, 0x78)   // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
     FIELD(u16, half_7A, 0x7A)           // 0x800E8082  cleared with cam_orbit_speed when an orbit is set up

@@ -1,4 +1,5 @@
-// The composite actor of five kinds: an actor that owns a row of sub-records and runs its kind's sequence over them.
+// The composite actor of five kinds: an actor that owns a row of sub-records and hands each frame's work to the
+// routines of its kind.
 #pragma once
 
 #include "game/stage-d/actor_subrecord.h"
@@ -12,6 +13,8 @@ struct CompositeActor : Actor {
     FIELD(u8, phase, 0x05)           // kind 4: the phase of its sequence, 0 to 21
     FIELD(u8, sub_phase, 0x06)       // kind 4: the sub-phase of phase 0
     FIELD(u8, sequence_value, 0x06)  // the linked-part motion's: picks its block
+    FIELD(u8, number_of_sub_records, 0x08)
+    FIELD(u8, count_copy, 0x09)  // the second copy of the sub-record count, lowered with it
     FIELD(u16, countdown, 0x40)
     FIELD(s16, calls, 0x40)          // the progress-byte states' call count
     FIELD(s16, fall_reach, 0x40)     // the reach of the falling phases; later a countdown

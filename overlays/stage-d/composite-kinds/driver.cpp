@@ -42,12 +42,12 @@ Answer clear_byte_3F_of_sub_record_0() {
         self->byte_46() = 1;
         self->byte_BF() = 1;
         index = 0;
-        if (self->part_count() == 0) return done();
+        if (self->number_of_sub_records() == 0) return done();
     next:
         BLOCK(0x8012CB28, 7);
         self->sub_record(0)->byte_3F() = 0;
         index = index + 1;
-        if (s32(index) >= s32(self->part_count())) return done();
+        if (s32(index) >= s32(self->number_of_sub_records())) return done();
         BLOCK(0x8012CB44, 2);
         goto next;
     }
@@ -85,14 +85,14 @@ Answer drive() {
     count_sub_records:
         BLOCK(0x8012C99C, 11);
         count = sub_record_counts[2 * u32(self->kind_03())];
-        self->part_count() = count;
+        self->number_of_sub_records() = count;
         if (object_stack_count >= s32(count)) goto take_sub_records;
         BLOCK(0x8012C9C8, 3);
         self->lifecycle_byte() = Life::final;
         goto epilogue;
     take_sub_records:
         BLOCK(0x8012C9D4, 21);
-        self->second_part_count() = count;
+        self->count_copy() = count;
         ++self->lifecycle_byte();
         self->byte_0D() = 0;
         self->byte_0B() = 0;
@@ -100,15 +100,15 @@ Answer drive() {
         entry = sub_record_lists[self->kind_03()];
         slot = self;
         index = 0;
-        if (self->part_count() == 0) goto placed;
+        if (self->number_of_sub_records() == 0) goto placed;
     next_sub_record:
         BLOCK(0x8012CA28, 2);
         CALL(resident_8007AAE8(), 0x8012CA30, 29);
         at<u32>(slot + 0xC0) = sub_record;
         sub_record->parent_index() = entry->parent_index();
         sub_record->half_00() = entry->half_02();
-        sub_record->half_02() = entry->half_04();
-        sub_record->half_04() = entry->half_06();
+        sub_record->offset_y() = entry->half_04();
+        sub_record->length() = entry->half_06();
         sub_record->angle_08() = entry->angle_08();
         sub_record->angle_0A() = entry->angle_0A();
         sub_record->angle_0C() = entry->angle_0C();
@@ -116,7 +116,7 @@ Answer drive() {
         ++entry;
         slot = slot + 4;
         index = index + 1;
-        if (s32(index) < s32(self->part_count())) goto next_sub_record;
+        if (s32(index) < s32(self->number_of_sub_records())) goto next_sub_record;
     placed:
         BLOCK(0x8012CAA4, 6);
         self->half_54() = 0;
@@ -146,8 +146,8 @@ Answer drive() {
             if (progress_800BF8BC != progress_255) goto epilogue;
             BLOCK(0x8012CBFC, 23);
             for (int given = 8; given < 8 + kind_3_given_back; ++given) give_back(self->sub_record(given));
-            self->second_part_count() = self->second_part_count() - kind_3_given_back;
-            self->part_count() = self->part_count() - kind_3_given_back;
+            self->count_copy() = self->count_copy() - kind_3_given_back;
+            self->number_of_sub_records() = self->number_of_sub_records() - kind_3_given_back;
             goto epilogue;
         }
         CASE(0x8012CC58, 26) {

@@ -39,7 +39,7 @@ constexpr Ref<ActorSubrecord> linked_sub_record{s3};  // the single effects': re
 constexpr LocalRecord<Position> point{16};
 
 Ptr<TurningSubRecord> sub_record_0() { return turning_sub_record(self, 0); }
-Ptr<ActorSubrecord> last_sub_record() { return self->sub_record(self->part_count() - 1); }
+Ptr<ActorSubrecord> last_sub_record() { return self->sub_record(self->number_of_sub_records() - 1); }
 Call change_main_state(s32 state, s32 argument) { return resident_object_change_state(main_actor, state, argument); }
 void advance() { ++self->phase(); }
 /// Counts the countdown down; true once the stored half is 0.
@@ -55,9 +55,9 @@ void place_offset_point() {
 /// The height of the point (main_actor +0x1C6) that follows the first sub-record.
 void follow_sub_record_0() { record_800E8008->point_38()->y() = self->y() + sub_record_0()->offset_y(); }
 
-/// Links an effect that went off at the offset point to the first sub-record, as read before the effect.
+/// Makes the first sub-record, as read before the effect, the parent of an effect that went off at the offset point.
 void link_effect() {
-    made->word_10() = linked_sub_record;
+    made->parent() = linked_sub_record;
     made->byte_28() = made->byte_28() | 0x80;
 }
 
@@ -198,7 +198,7 @@ Answer kind_4_sequence() {
             CALL(resident_8003116C(burst_effect, point.get(), value_minus_100), 0x8012B228, 2);
             if (made == 0) goto next_effect;
             BLOCK(0x8012B230, 6);
-            made->word_10() = effect_parent;
+            made->parent() = effect_parent;
             made->byte_28() = made->byte_28() | 0x80;
             made->byte_07() = i;
         next_effect:

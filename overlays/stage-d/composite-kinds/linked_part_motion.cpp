@@ -21,7 +21,7 @@ struct FallEntry : Record {
 };
 constexpr Array<FallEntry> fall_entries{0x80149F90};
 
-/// Fields of the actor that only this motion gives a meaning.
+/// Fields of the actor as this motion names them.
 struct LinkedParts : CompositeActor {
     FIELD(u8, motion_mark, 0x2B)   // a sub-record moved in this call
     FIELD(s16, signal_flag, 0x60)  // 1 while this motion holds the main actor's signal byte raised
@@ -52,7 +52,7 @@ constexpr LocalRecord<Position> point{16};
 
 Ptr<FallingPart> sub_record_at(s32 i) { return self->sub_record(i).as<FallingPart>(); }
 /// Byte +8 is read afresh for each test.
-bool inside_row(s32 i) { return i < s32(self->part_count()) - 2; }
+bool inside_row(s32 i) { return i < s32(self->number_of_sub_records()) - 2; }
 void advance() { ++self->sequence_value(); }
 
 /// Calls resident_8003116C at five points on an arc about the sub-record, from angle 1024 on. The motion holds two
@@ -243,7 +243,7 @@ Answer linked_part_motion() {
             BLOCK(0x8012C43C, 2);
             if (s16(v1) == 0) goto next_swing;
             BLOCK(0x8012C444, 5);
-            if (s32(index) != s32(self->part_count()) - 3) goto next_swing;
+            if (s32(index) != s32(self->number_of_sub_records()) - 3) goto next_swing;
             BLOCK(0x8012C458, 5);
             advance();
             sequence_progress = swings_done;

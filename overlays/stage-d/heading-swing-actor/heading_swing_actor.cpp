@@ -41,7 +41,7 @@ constexpr Routine swing_variants_0_1{0x8012CF4C}, swing_variant_2{0x8012D05C}, s
 constexpr Routine swing_rate_schedule{0x8012D27C};
 
 /// One call of a swing: a rate of 0 holds everything; a phase that comes back to 0 draws the next sub-state.
-Answer swing(Swing kind) {
+Answer swing(Swing constants) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HeadingSwingActor> self{s0};
     constexpr Int sub_state{v1}, offset{v0};
@@ -69,20 +69,20 @@ Answer swing(Swing kind) {
         BLOCK(0x8012CFA4, 5);
         self->swing_sub_state() = full_swing;
         self->phase() = 0;
-        self->centre() = u16(self->heading() + kind.centre_shift);
+        self->centre() = u16(self->heading() + constants.centre_shift);
     full:
         JOIN(0x8012CFB8, 3);
         CALL(resident_cos(s16(self->phase())), 0x8012CFC4, 11);
-        offset = s32(v0 << kind.full_shift) >> 12;
-        self->heading() = u16(kind.subtracts ? self->centre() - offset : self->centre() + offset);
+        offset = s32(v0 << constants.full_shift) >> 12;
+        self->heading() = u16(constants.subtracts ? self->centre() - offset : self->centre() + offset);
         self->phase() = (self->phase() + self->rate()) & 0xFFF;
         goto draw_test;
 
     half:
         BLOCK(0x8012CFF0, 3);
         CALL(resident_cos(s16(self->phase())), 0x8012CFFC, 11);
-        offset = s32(v0 << kind.half_shift) >> 12;
-        self->heading() = u16(kind.subtracts ? self->centre() - offset : self->centre() + offset);
+        offset = s32(v0 << constants.half_shift) >> 12;
+        self->heading() = u16(constants.subtracts ? self->centre() - offset : self->centre() + offset);
         self->phase() = (self->phase() + 2 * self->rate()) & 0xFFF;
 
     draw_test:

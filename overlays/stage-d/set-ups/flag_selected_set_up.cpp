@@ -4,8 +4,9 @@
 
 namespace {
 
+/// The three halfwords that go to 0x1F8000C0, 0x1F8000C2 and 0x1F8000C4, and the mode.
 struct Choice {
-    s16 x, y, z;
+    s16 half_C0, half_C2, half_C4;
     s32 mode;
 };
 
@@ -17,9 +18,9 @@ constexpr Ref<Actor> self{s0};
 constexpr Int mode{a2};
 
 void write_choice(const Choice& choice) {
-    parameter_vector->x() = choice.x;
-    parameter_vector->y() = choice.y;
-    parameter_vector->z() = choice.z;
+    parameter_vector->x() = choice.half_C0;
+    parameter_vector->y() = choice.half_C2;
+    parameter_vector->z() = choice.half_C4;
     mode = choice.mode;
 }
 

@@ -34,7 +34,7 @@ Answer spawn() {
     }
 }
 
-/// Answers 40 while resident_80051B70 answers nonzero, and 1 once it is set up.
+/// Answers 40, and writes nothing, when resident_80051B70 answers nonzero; 1 otherwise.
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), s0 = record(1), s1 = record(2), s2 = record(3), s3 = record(4), last = record(5),
-                 effect = record(6), pivot = record(7), main_actor{0x800E7E80};
+                 made = record(6), pivot = record(7), main_actor{0x800E7E80};
 constexpr Place phase = self.u8(5), sub_phase = self.u8(6), countdown = self.u16(0x40), tick_countdown = self.u8(0x5F),
                 sequence = mem.u8(0x800BF9DE), s0_offset = s0.s16(2), turn_speed = s0.s16(0x16),
                 point_y = mem.s16(0x800E8046);
@@ -45,12 +45,12 @@ TEST(CompositeKind4Sequence, Phases0To10) {
                     {s0.s16(0x0E), 0}})},
              {"waits for sequence byte 7", at(0) + Values{{sub_phase, 1}, {sequence, 6}}, {}, {}, only()},
              {"spawns the companion actor",
-              at(0) + Values{{sub_phase, 1}, {sequence, 7}, {effect.s16(0x54), {9, 9, 9}}},
-              {resident_actor_alloc, effect},
+              at(0) + Values{{sub_phase, 1}, {sequence, 7}, {made.s16(0x54), {9, 9, 9}}},
+              {resident_actor_alloc, made},
               {{resident_actor_alloc, s0, 130, 3, 7}},
-              only({{effect.u32(0x1C), 0x80129C00},
-                    {effect.u8(3), 3},
-                    {effect.s16(0x54), {0, 0, 0}},
+              only({{made.u32(0x1C), 0x80129C00},
+                    {made.u8(3), 3},
+                    {made.s16(0x54), {0, 0, 0}},
                     {sub_phase, 0},
                     {phase, 1}})},
              {"no record for it",
@@ -105,7 +105,7 @@ TEST(CompositeKind4Sequence, Phases0To10) {
               {{phase, 2}, {s0_offset, -320}}},
              {"at -319 it ends with eight effects",
               at(2) + Values{{s0_offset, -320}, {self.u16(0x42), 1}, {mem.s16(0x8014A240), 77}},
-              {resident_8003116C, {effect, 0, effect}},
+              {resident_8003116C, {made, 0, made}},
               {{resident_80074590, 142, 0, 24},
                {resident_8003116C, 77, halves({0, 0, 0, 680}), -100},
                resident_8003116C,
@@ -121,9 +121,9 @@ TEST(CompositeKind4Sequence, Phases0To10) {
                {mem.u8(0x800E807E), 1},
                {countdown, 20},
                {sequence, 9},
-               {effect.u32(0x10), s0},
-               {effect.u8(0x28), 0x80},
-               {effect.u8(7), 7}}},
+               {made.u32(0x10), s0},
+               {made.u8(0x28), 0x80},
+               {made.u8(7), 7}}},
              {"counts down", at(3) + Values{{countdown, 2}}, {}, {}, only({countdown, 1})},
              {"counts out",
               at(3) + Values{{countdown, 1}, {mem.u8(0x800E807E), 1}},
@@ -180,9 +180,9 @@ TEST(CompositeKind4Sequence, Phases0To10) {
              // doesn't count.
              {"links its effect to the first sub-record",
               at(9),
-              {{resident_8006CDCC, 1}, {resident_8003116C, sets({self.u32(0xC0), last}, effect)}},
+              {{resident_8006CDCC, 1}, {resident_8003116C, sets({self.u32(0xC0), last}, made)}},
               {resident_8006CDCC, resident_8003116C, emit},
-              {{effect.u32(0x10), s0}, {effect.u8(0x28), 0x80}}},
+              {{made.u32(0x10), s0}, {made.u8(0x28), 0x80}}},
          });
 }
 
@@ -234,10 +234,10 @@ TEST(CompositeKind4Sequence, TurningPhases) {
               {{phase, 13}, {sequence, 13}}},
              {"links its effect to the first sub-record",
               at(12) + Values{{turn_speed, 48}, {s0.s16(0x12), 1}},
-              {resident_8003116C, sets({self.u32(0xC0), last}, effect)},
+              {resident_8003116C, sets({self.u32(0xC0), last}, made)},
               {resident_80074590, emit, carry_position, resident_atan2, resident_object_change_state, resident_8006CBD0,
                resident_8003116C},
-              {{effect.u32(0x10), s0}, {effect.u8(0x28), 0x80}}},
+              {{made.u32(0x10), s0}, {made.u8(0x28), 0x80}}},
              {"the turn speed stops at 384",
               at(15) + Values{{turn_speed, 384}, {s0.s16(0x12), 1}},
               {},

@@ -98,7 +98,7 @@ TEST(LinkedPartMotion, Steps) {
               {},
               {},
               {{sub_record_2.u16(0xC), -22}, {sub_record_2.s16(0x14), 32}, {sub_record_2.s16(0x16), 2}, {signal, 1}}},
-             {"a still row lowers the signal",
+             {"a still row sets the signal byte to 3",
               at(3)
                   + Values{{fall_reach, 2},
                            {sub_record_2.s16(0x16), 3},

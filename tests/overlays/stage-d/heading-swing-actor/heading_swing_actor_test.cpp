@@ -14,16 +14,16 @@ constexpr Address swing_variants_0_1 = 0x8012CF4C, swing_variant_2 = 0x8012D05C,
 constexpr Place progress_800BF9E0 = mem.u8(0x800BF9E0), progress_800BF8B8 = mem.u8(0x800BF8B8);
 
 TEST(HeadingSwing, StartsAndSwingsByVariant) {
-    struct Kind {
+    struct SwingRoutine {
         Address entry;
         u16 centre, full, half;  // the heading from a centre of 0 at a cosine of +4096, in each sub-state
         u16 negative;            // and at a cosine of -1001 in the full swing: the shifted offset rounds down
     };
-    for (const Kind kind :
-         {Kind{swing_variants_0_1, 0x700, 512, 256, u16(-126)}, Kind{swing_variant_2, 0x300, 256, 128, u16(-63)},
-          Kind{swing_variant_3, u16(-0x300), u16(-256), u16(-128), 63}}) {
-        SCOPED_TRACE(kind.entry);
-        play({"stage-d-01 stage-d-03", kind.entry, {self}, {{rate, 0x40}, {heading, 0x100}}},
+    for (const SwingRoutine routine : {SwingRoutine{swing_variants_0_1, 0x700, 512, 256, u16(-126)},
+                                       SwingRoutine{swing_variant_2, 0x300, 256, 128, u16(-63)},
+                                       SwingRoutine{swing_variant_3, u16(-0x300), u16(-256), u16(-128), 63}}) {
+        SCOPED_TRACE(routine.entry);
+        play({"stage-d-01 stage-d-03", routine.entry, {self}, {{rate, 0x40}, {heading, 0x100}}},
              {
                  {"a rate of 0 holds everything", {{rate, 0}, {phase, 0}}, {}, {}, only()},
                  {"the set-up takes the centre and swings fully in the same call",
@@ -32,30 +32,30 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
                   {{resident_cos, 0}},
                   only({{swing_sub_state, 1},
                         {phase, 0x40},
-                        {centre, u16(0x100 + kind.centre)},
-                        {heading, u16(0x100 + kind.centre + kind.full)}})},
+                        {centre, u16(0x100 + routine.centre)},
+                        {heading, u16(0x100 + routine.centre + routine.full)}})},
                  {.name = "the set-up stores the sub-state, the phase and the centre, in that order, then swings",
                   .answers = {{resident_cos, 4096}},
                   .stores = {{swing_sub_state, 1},
                              {phase, 0},
-                             {centre, u16(0x100 + kind.centre)},
-                             {heading, u16(0x100 + kind.centre + kind.full)},
+                             {centre, u16(0x100 + routine.centre)},
+                             {heading, u16(0x100 + routine.centre + routine.full)},
                              {phase, 0x40}}},
                  {"a negative cosine",
                   {{swing_sub_state, 1}, {phase, 0x400}, {centre, 0}},
                   {{resident_cos, -1001}},
                   {{resident_cos, 0x400}},
-                  only({{phase, 0x440}, {heading, kind.negative}})},
+                  only({{phase, 0x440}, {heading, routine.negative}})},
                  {"the half swing goes twice as fast with half the offset",
                   {{swing_sub_state, 2}, {phase, 0x100}, {centre, 0}},
                   {{resident_cos, 4096}},
                   {{resident_cos, 0x100}},
-                  only({{phase, 0x180}, {heading, kind.half}})},
+                  only({{phase, 0x180}, {heading, routine.half}})},
                  {"back at phase 0 draws the next sub-state",
                   {{swing_sub_state, 1}, {phase, 0xFC0}, {centre, 0}},
                   {{resident_cos, 4096}, {resident_rand, 3}},
                   {{resident_cos, 0xFC0}, resident_rand},
-                  only({{phase, 0}, {swing_sub_state, 2}, {heading, kind.full}})},
+                  only({{phase, 0}, {swing_sub_state, 2}, {heading, routine.full}})},
                  {"a sub-state of 3 swings not, but still draws at phase 0",
                   {{swing_sub_state, 3}, {phase, 0}},
                   {{resident_rand, 0x10}},
