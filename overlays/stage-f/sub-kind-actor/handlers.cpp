@@ -120,7 +120,7 @@ Answer call_8007778C_while_816_set() {
         frame.open();
         if (v0 == 0) {
             BLOCK(0x80117270, 3);
-            self->main_state() = v0 = Life::end_state;
+            self->main_state() = v0 = Life::finish_3;  // the finish: a resident_8007A624 call on every run
             goto finish;
         }
         BLOCK(0x8011727C, 2);

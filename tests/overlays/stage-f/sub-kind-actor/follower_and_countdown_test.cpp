@@ -15,14 +15,14 @@ constexpr Place call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(
 constexpr Place sequence = self.u8(5);  // the countdown variant's word for +5
 constexpr Record main_actor{0x800E7E80};
 
-const Values family{{self.u32(0x10), parent},   {self.u32(0xC4), second}, {parent.u32(0xC0), part},
-                    {parent.u32(0xD0), linked}, {parent.u16(0x56), 2000}, {part.u16(0x2C), {1000, 0, 2000, 0, 3000}},
-                    {linked.u16(0x30), 500}};
+const Values records{{self.u32(0x10), parent},   {self.u32(0xC4), second}, {parent.u32(0xC0), part},
+                     {parent.u32(0xD0), linked}, {parent.u16(0x56), 2000}, {part.u16(0x2C), {1000, 0, 2000, 0, 3000}},
+                     {linked.u16(0x30), 500}};
 
 TEST(Follower, PlacesItselfByItsMode) {
     const Values linked_records{
         {main_actor.u32(0xD0), record_D0}, {main_actor.u32(0xDC), record_DC}, {main_actor.u16(0x56), 0x345}};
-    play({"stage-f-01", run_follower, {self}, family + linked_records},
+    play({"stage-f-01", run_follower, {self}, records + linked_records},
          {
              {"mode 0: 50 along the parent's heading",
               {},
@@ -65,7 +65,7 @@ TEST(Follower, PlacesItselfByItsMode) {
 }
 
 TEST(Countdown, WaitsMovesAndSignals) {
-    const Values start = family
+    const Values start = records
                          + Values{{mem.u32(0x80109594), {0x80116A50, 0x80116A64, 0x80116A90, 0x80116ADC, 0x80116B28}},
                                   {main_actor.u32(0xD0), record_D0},
                                   {main_actor.u32(0xDC), record_DC},
