@@ -11,7 +11,7 @@ namespace stage_e::attached {
 enum LinkCategory : u8 { category_4 = 4 };
 enum LinkKind : u8 { kind_16 = 0x16, kind_17 = 0x17 };
 
-/// The main actor's extended record, as an attached actor uses it; its parent is the record at +0x10.
+/// An actor record of main_actor's extended size, as an attached actor uses it; its parent is the record at +0x10.
 struct AttachedActor : MainActor {
     FIELD(s16, second_offset_angle, 0x58)
     FIELD(s16, offset_length, 0x64)  // of the second offset; in the placement with a plain height offset an addend to y

@@ -20,15 +20,15 @@ struct DrawnObject : Actor {
     FIELD(u32, word_60, 0x60)    // a0 of resident_80027A4C
     FIELD(u32, answer_64, 0x64)  // what resident_80027A4C gives back
     FIELD(Ptr<PointedWord>, pointed_word, 0x68)
-    FIELD(u32, word_6C, 0x6C)     // stored into scratchpad 0x1F800090
-    FIELD(u32, word_70, 0x70)     // a1 of resident_80027A4C
-    FIELD(u32, scale_pair, 0x70)  // two 8.8 factors: the high half for 0x1F800088, the low half for 0x1F800084
+    FIELD(u32, word_6C, 0x6C)        // stored into scratchpad 0x1F800090
+    FIELD(u32, word_70, 0x70)        // a1 of resident_80027A4C
+    FIELD(u32, scale_factors, 0x70)  // two 8.8 factors: the high half for 0x1F800088, the low half for 0x1F800084
 };
 
 /// An object with a byte sequence of indices into a word table; bit 7 set marks the last byte. The routine stores the
 /// next byte's address in +0x68 (0 after the last); +0x64 itself is not advanced here.
 struct SequencedObject : Actor {
-    FIELD(u32, scale_pair, 0x60)
+    FIELD(u32, scale_factors, 0x60)  // laid out as DrawnObject::scale_factors
     FIELD(Ptr<Record>, current_byte, 0x64)
     FIELD(Ptr<Record>, next_byte, 0x68)
     FIELD(u32, word_table, 0x6C)
@@ -99,7 +99,7 @@ Answer draw_with_pointed_word() {
         frame.open();
         self = a0;
         word = self->word_60();
-        factors = self->scale_pair();
+        factors = self->scale_factors();
         if (word == 0) goto leave;
         BLOCK(0x8012E9A0, 14);
         load_position(self, point);
@@ -133,7 +133,7 @@ Answer index_sequence_drawing() {
     ROUTINE(0x8012E868, 10) {
         frame.open();
         self = a0;
-        factors = self->scale_pair();
+        factors = self->scale_factors();
         index_at = self->current_byte();
         if (index_at == 0) goto leave;
         BLOCK(0x8012E890, 5);

@@ -57,7 +57,7 @@ void set_up_place_and_halves(Ptr<LinkedChild> child, Int x) {
     child->rise_speed() = 0;
     child->half_4A() = 0;
     child->half_54() = 0;
-    child->half_56() = 0;
+    child->heading() = 0;
     child->request_flag() = Request::none;
     child->request_counter() = 0;
 }

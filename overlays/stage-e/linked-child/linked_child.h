@@ -18,7 +18,6 @@ struct LinkedRecord : Record {
 struct LinkedChild : Actor {
     FIELD(s16, shake_countdown, 0x42)
     FIELD(s16, rise_speed, 0x44)
-    FIELD(s16, half_56, 0x56)
     FIELD(s16, offset, 0x58)           // from -1024 up to 0
     FIELD(u8, sequence_step, 0x5E)     // index of the step sequence
     FIELD(s16, request_counter, 0x60)  // of the tail

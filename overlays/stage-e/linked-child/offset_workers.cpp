@@ -24,11 +24,11 @@ constexpr s32 counting_shift = 10, counting_from = 4;
 
 void raise_shake_flag() { record_800E8008->shake_flag() = 1; }
 
-/// One frame of the shake: jitters the linked record by the scratchpad halfword 0x1F80017C. True when the count it
-/// stores has run out.
+/// One frame of the shake: jitters the linked record by the low two bits of the scratchpad counter 0x1F80017C. True
+/// when the count it stores has run out.
 bool shake_step(Ptr<LinkedChild> child) {
-    const u16 halfword_17C = scratch_1F80017C;
-    child->linked_record()->shake_jitter() = s16(((halfword_17C & 3) - 2) * 12);
+    const u16 count = scratchpad_counter;
+    child->linked_record()->shake_jitter() = s16(((count & 3) - 2) * 12);
     const s16 left = s16(child->shake_countdown() - 1);
     child->shake_countdown() = left;
     return left == 0;

@@ -1,5 +1,5 @@
-// Small, short-lived objects, one step a frame: a pair that slide along x while another word gives their z, a
-// colour word that brightens in shrinking steps, and an object that walks a table of two words once.
+// Small, short-lived objects, one step a call: a pair that slide along x while another word gives their z, a
+// colour word that brightens in shrinking steps, and an object that walks a 14-entry table of two words, then ends.
 #include "game/effects.h"
 #include "game/game.h"
 
@@ -24,14 +24,14 @@ struct TableWalker : SequencedEffect {
     FIELD(s16, half_4E, 0x4E)
 };
 
-/// An entry of the table walker's table: a frame word and an appearance.
+/// An entry of the table walker's table: word 0 for the frame pointer +0x3C, word 1 for the appearance pointer +0x50.
 struct WalkEntry : Record {
     static constexpr u32 size = 8;
     FIELD(u32, frame_word, 0)
     FIELD(u32, appearance, 4)
 };
 
-/// (step): slides by `step` units a frame.
+/// (step): slides by `step` units a call.
 Answer slide(s32 step) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SlidingObject> self{s0};

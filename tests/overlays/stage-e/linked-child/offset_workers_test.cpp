@@ -8,7 +8,7 @@ constexpr Address resident_80074590 = 0x80074590, rise_worker = 0x8012757C;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), shake_countdown = self.s16(0x42),
                 rise_speed = self.s16(0x44), offset = self.s16(0x58), request_counter = self.s16(0x60),
                 request_flag = self.u8(0xBF), half_4A = parent.s16(0x4A), byte_46 = parent.u8(0x46),
-                main_1FE = mem.u8(0x800E807E), scratch_1F80017C = mem.u16(0x1F80017C),
+                shake_flag = mem.u8(0x800E807E), scratchpad_counter = mem.u16(0x1F80017C),
                 progress_800BF80F = mem.u8(0x800BF80F), jitter = linked_record.s16(2);
 
 const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), linked_record}};
@@ -97,20 +97,20 @@ TEST(ChildOffset, TestsEachValueAsItStoredIt) {
 }
 
 TEST(ChildOffset, TheShakeLastsEightFrames) {
-    const Values started = {{shake_countdown, 7}, {main_1FE, 1}, {jitter, -24}};
+    const Values started = {{shake_countdown, 7}, {shake_flag, 1}, {jitter, -24}};
     play({"stage-e-02", 0x801276E4, {self}, linked + Values{{sub_state, 2}}},
          {
              {"starts", {}, {}, {{resident_80074590, 0x84, 0, 0}}, only({started, {step, 1}, {request_flag, 0}})},
-             {"and jitters by the halfword 0x1F80017C",
-              {{step, 1}, {shake_countdown, 3}, {scratch_1F80017C, 7}},
+             {"and jitters by the scratchpad counter 0x1F80017C",
+              {{step, 1}, {shake_countdown, 3}, {scratchpad_counter, 7}},
               {},
               {},
               only({{shake_countdown, 2}, {jitter, 12}})},
              {"ends",
-              {{step, 1}, {shake_countdown, 1}, {main_1FE, 1}},
+              {{step, 1}, {shake_countdown, 1}, {shake_flag, 1}},
               {},
               {},
-              only({{shake_countdown, 0}, {main_1FE, 0}, {sub_state, 3}, {jitter, -24}})},
+              only({{shake_countdown, 0}, {shake_flag, 0}, {sub_state, 3}, {jitter, -24}})},
              {"another step", {step, 2}, {}, {}, only()},
          });
     play({"stage-e-02", 0x80127DC4, {self}, linked},
@@ -160,13 +160,13 @@ TEST(ChildOffset, TheRiseSpeedsUpTo0AndShakes) {
               {step, 2},
               {},
               {{resident_80074590, 0x84, 0, 0}},
-              only({{step, 3}, {shake_countdown, 7}, {main_1FE, 1}, {jitter, -24}}),
+              only({{step, 3}, {shake_countdown, 7}, {shake_flag, 1}, {jitter, -24}}),
               0},
              {"its end",
-              {{step, 3}, {shake_countdown, 1}, {main_1FE, 1}},
+              {{step, 3}, {shake_countdown, 1}, {shake_flag, 1}},
               {},
               {},
-              only({{shake_countdown, 0}, {main_1FE, 0}, {jitter, -24}}),
+              only({{shake_countdown, 0}, {shake_flag, 0}, {jitter, -24}}),
               1},
              {"step 4", {step, 4}, {}, {}, only(), 0},
          });
