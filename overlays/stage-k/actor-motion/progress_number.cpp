@@ -11,7 +11,7 @@ enum MainState : u8 { byte_clear, byte_set };  // the main state follows the eve
 
 Answer ask_progress_number() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<KindObject> self{s0};
+    constexpr Ref<SetUpAndMotionRecord> self{s0};
     constexpr Int word_85C{v1};  // read once for the test and the sum
 
     ROUTINE(0x80111DF0, 8) {

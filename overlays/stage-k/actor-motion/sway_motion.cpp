@@ -10,7 +10,7 @@ constexpr u32 drift_random_mask = 3;
 
 Answer sway() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<KindObject> self{s0};
+    constexpr Ref<SetUpAndMotionRecord> self{s0};
     constexpr Int bob{v1};
 
     ROUTINE(0x8011208C, 10) {

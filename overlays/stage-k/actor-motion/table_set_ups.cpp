@@ -10,7 +10,7 @@ namespace {
 using namespace table_kinds;
 
 constexpr Frame frame{24, 16, s0, ra};
-constexpr Ref<KindObject> self{s0};
+constexpr Ref<SetUpAndMotionRecord> self{s0};
 
 Answer set_up_at_fixed_point() {
     ROUTINE(0x80111EB0, 11) {
