@@ -29,6 +29,7 @@ struct Life {
         release = 3,       // where state 3 is the release
         attached = 1,      // where state 1 is the attached state
         active = 1,        // where state 1 is the active state
+        working = 1,       // where state 1 is the working state
         drift = 1,         // where state 1 is the drift
         end = 2,           // where state 2 is the end
         released = 2,      // where state 2 is the released state
@@ -47,6 +48,8 @@ struct Life {
         finish_3 = 3,      // where state 3 is the finish
 
         resident_step = 3,  // where state 3 is the resident step
+
+        per_actor_step = 3,  // where state 3 is the per-actor step
     };
 };
 

@@ -69,15 +69,15 @@ struct MultiPartActor : Actor {
     FIELD(u8, variant_number, 0x62)     // & 0x7F, what an indexed actor's form choice compares its own variant with
     FIELD(u8, condition_base, 0x63)     // the same high byte, as the condition table's index
     TABLE(s16, reference_value, 0x64)   // two values compared with part 1's angle: at either, a hit makes no 0x81 call
-    TABLE(s16, target_value, 0x64)     // the same, as the targets of a turn; their mean parts the indexed actors' forms
-    TABLE(s16, form_limit, 0x64)       // the indexed actor's form choice: two limits, their mean the threshold
-    FIELD(u16, target_mode, 0x68)      // which of them a turn aims at: the first, their mean or the second
-    FIELD(s16, divisor, 0x6A)          // of the push test's bit-2 mode
-    FIELD(s16, length, 0x6A)           // from which the side parts' offsets are found
-    FIELD(s16, selected_part, 0x6C)    // the selected part index
-    FIELD(s16, last_hit_number, 0x6C)  // written with the consumed pending hit number
-    FIELD(s16, override_part, 0x6C)    // the override reference applies only when it equals the selector
-    FIELD(s16, half_6C, 0x6C)          // where its role is not known
+    TABLE(s16, target_value, 0x64)      // the same, as the two target values that the turn set-up picks from
+    TABLE(s16, form_limit, 0x64)        // the indexed actor's form choice: two limits, their mean the threshold
+    FIELD(u16, target_mode, 0x68)       // which of them a turn aims at: the first, their mean or the second
+    FIELD(s16, divisor, 0x6A)           // of the push test's bit-2 mode
+    FIELD(s16, length, 0x6A)            // from which the side parts' offsets are found
+    FIELD(s16, selected_part, 0x6C)     // the selected part index
+    FIELD(s16, last_hit_number, 0x6C)   // written with the consumed pending hit number
+    FIELD(s16, override_part, 0x6C)     // the override reference applies only when it equals the selector
+    FIELD(s16, half_6C, 0x6C)           // where its role is not known
     FIELD(u16, override_reference, 0x6E)
     FIELD(s16, rest_angle, 0x70)  // of part 1
     FIELD(s16, designated_part, 0x72)

@@ -28,11 +28,6 @@ struct Composite : Actor {
            0x98)  // from its angle triple: the parent block of every sub-record that hangs on it
 };
 
-/// The main state byte +4 while the dispatcher runs the working pass.
-struct CompositeState {
-    enum : u8 { working = 1 };
-};
-
 /// Bits of Composite::variant_bits.
 struct VariantBit {
     enum : u16 {
@@ -74,7 +69,7 @@ inline constexpr Routine place_side_parts{0x801314B4};
 inline constexpr Routine group_driver{0x801316CC};
 /// (actor, sub-record index k, reference flag): stores 1 to the flag bytes +0x3E of sub-records j and j + 1.
 inline constexpr Routine start_picked_pair{0x80131768};
-/// (parent, word): a new actor, made once while bit 7 of progress byte 0x800BF823 is clear.
+/// (parent, word): a new actor, made only while bit 7 of progress byte 0x800BF823 is clear; making it sets the bit.
 inline constexpr Routine spawn_once{0x80146348};
 /// An address in the high-RAM overlay region, no entry of any module: the host runs whatever code is there.
 inline constexpr Routine high_ram_handler{0x8018C820};

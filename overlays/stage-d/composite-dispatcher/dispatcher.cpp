@@ -26,7 +26,7 @@ Answer dispatch() {
         frame.open();
         self = a0;
         state = self->main_state();
-        if (state == CompositeState::working) goto working;
+        if (state == Life::working) goto working;
         BLOCK(0x8012EB78, 2);
         if (state >= 2) goto higher;
         BLOCK(0x8012EB80, 2);
@@ -35,7 +35,7 @@ Answer dispatch() {
         goto back;
     higher:
         BLOCK(0x8012EB90, 2);
-        if (state == Life::state_3) goto state_3;
+        if (state == Life::per_actor_step) goto per_actor_step;
         BLOCK(0x8012EB98, 2);
         goto back;
 
@@ -147,7 +147,7 @@ Answer dispatch() {
         self->byte_2B() = 0;
         goto back;
 
-    state_3:
+    per_actor_step:
         BLOCK(0x8012ED68, 2);
         CALL(resident_8007A624(self), 0x8012ED70);
     back:

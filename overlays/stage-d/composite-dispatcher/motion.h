@@ -18,7 +18,7 @@ struct TurnedSubRecord : ActorSubrecord {
 /// Sub-record 1 while the turn handler wobbles its second angle.
 struct WobblingSubRecord : ActorSubrecord {
     FIELD(s16, wobble_speed, 0x12)
-    FIELD(s16, wobble_acceleration, 0x14)  // added to the speed on every pass
+    FIELD(s16, wobble_acceleration, 0x14)  // added to the speed on every pass while the wobble runs
 };
 
 struct MovingComposite : Composite {
@@ -27,9 +27,10 @@ struct MovingComposite : Composite {
     FIELD(s16, drive_sign, 0x44)
     FIELD(u8, turn_sense, 0x46)  // nonzero: the turned angle grows
     FIELD(u8, turn_bits, 0x47)
-    FIELD(u16, flag_code, 0x62)  // bits 8-14: the number of the turned sub-record's progress bit
+    // bits 8-14: the flag number n; high byte 0xFF: no flag; bit 15: no extra +1 for sub-record 3
+    FIELD(u16, half_62, 0x62)
     FIELD(s16, upper_limit, 0x66)
-    FIELD(s16, restart_sense, 0x68)  // bit 15: the direction of a delayed restart
+    FIELD(s16, restart_direction, 0x68)  // bit 15: the direction of a delayed restart
     FIELD(s16, turned_index, 0x6C)
     FIELD(s16, turn_target, 0x6E)
     FIELD(u16, second_angle_rest, 0x70)  // of sub-record 1's second angle
@@ -46,6 +47,7 @@ inline constexpr Routine take_hit_turn{0x80131578};
 /// (actor): a new record from resident_actor_alloc; 1 when it gave one, else 0.
 inline constexpr Routine spawn_for_caller{0x80127384};
 
-inline constexpr s32 swing_call_a0 = 129, second_swing_call_a0 = 130, turn_call_a0 = 131;
+/// The ids that the swing and turn handlers pass to resident_80074590.
+inline constexpr s32 call_id_129 = 129, call_id_130 = 130, call_id_131 = 131;
 
 }  // namespace stage_d::composite

@@ -312,7 +312,7 @@ Answer set_up() {
 
     failed:
         BLOCK(0x8012F464, 1);
-        self->main_state() = Life::state_3;
+        self->main_state() = Life::per_actor_step;
     back:
         JOIN(0x8012F468, 11);
         return frame.ret();

@@ -9,11 +9,11 @@
 namespace stage_d::composite {
 namespace {
 
-// The resident block routines that this update orders; each works on the block that it is given.
-constexpr Routine block_from_triple = resident_80085480, prepare_block = resident_80051794,
-                  block_from_triple_when_bit_0 = resident_80084A80, update_by_sub_record_angle = resident_80085050,
-                  update_by_heading = resident_80084EB0, combine_blocks = resident_80084110,
-                  position_from_block = resident_80084220, position_from_parent_block = resident_80084470;
+// The resident block routines that this update orders, each working on the block that it is given:
+// resident_80085480 fills a block from an angle triple, and resident_80084A80 does too, after resident_80051794 has
+// prepared it (the builder while bit 0 of the variant bits is set); resident_80085050 and resident_80084EB0 update a
+// block by an angle; resident_80084110 writes the combination of two blocks; resident_80084220 and
+// resident_80084470 (from a parent block) write a sub-record's position words.
 constexpr Address sp0_block = scratchpad, sp1_block = scratchpad + Matrix::size;
 constexpr s16 on_the_actor = -1;
 constexpr s32 special_2 = 2, special_3 = 3;
@@ -38,7 +38,7 @@ Answer update_sub_records() {
     ROUTINE(0x8012E8A8, 13) {
         frame.open();
         self = a0;
-        CALL(block_from_triple(self->rotation(), self->transform_block()), 0x8012E8DC, 4);
+        CALL(resident_80085480(self->rotation(), self->transform_block()), 0x8012E8DC, 4);
         index = 0;
         if (self->number_of_sub_records() == 0) goto back;
         BLOCK(0x8012E8EC, 5);
@@ -52,10 +52,10 @@ Answer update_sub_records() {
         if (s16(parent_index) != on_the_actor) goto hangs_on_a_sub_record;
 
         BLOCK(0x8012E918, 3);
-        CALL(block_from_triple(row->sub_record(0)->rotation(), sp0), 0x8012E924, 5);
-        CALL(combine_blocks(self->transform_block(), sp0, row->sub_record(0)->transform_block()), 0x8012E938, 3);
+        CALL(resident_80085480(row->sub_record(0)->rotation(), sp0), 0x8012E924, 5);
+        CALL(resident_80084110(self->transform_block(), sp0, row->sub_record(0)->transform_block()), 0x8012E938, 3);
         a0 = row->sub_record(0);  // the sub-record, and its position words
-        CALL(position_from_block(a0, a0 + 0x2C), 0x8012E944, 17);
+        CALL(resident_80084220(a0, a0 + 0x2C), 0x8012E944, 17);
         row->sub_record(0)->world_x() = row->sub_record(0)->world_x() + self->x();
         row->sub_record(0)->world_y() = row->sub_record(0)->world_y() + self->y();
         row->sub_record(0)->world_z() = row->sub_record(0)->world_z() + self->z();
@@ -70,8 +70,8 @@ Answer update_sub_records() {
         if ((self->variant_bits() & VariantBit::sub_record_3_special) == 0) goto ordinary;
     special:
         BLOCK(0x8012E9B0, 4);
-        CALL(block_from_triple(row->sub_record(0)->rotation(), sp0_in_s5), 0x8012E9C0, 2);
-        CALL(prepare_block(sp1), 0x8012E9C8, 4);
+        CALL(resident_80085480(row->sub_record(0)->rotation(), sp0_in_s5), 0x8012E9C0, 2);
+        CALL(resident_80051794(sp1), 0x8012E9C8, 4);
         if ((self->variant_bits() & VariantBit::bit_0) == 0) goto from_sub_record_0;
         BLOCK(0x8012E9D8, 3);
         src = self->sub_record(1);
@@ -81,35 +81,35 @@ Answer update_sub_records() {
         src = self->sub_record(0);
     second_angle:
         JOIN(0x8012E9EC, 4);
-        CALL(update_by_sub_record_angle(src->angle_0C(), sp1), 0x8012E9FC, 3);
-        CALL(update_by_heading(self->heading(), sp1), 0x8012EA08, 5);
-        CALL(combine_blocks(sp1, sp0_in_s5, row->sub_record(0)->transform_block()), 0x8012EA1C, 8);
+        CALL(resident_80085050(src->angle_0C(), sp1), 0x8012E9FC, 3);
+        CALL(resident_80084EB0(self->heading(), sp1), 0x8012EA08, 5);
+        CALL(resident_80084110(sp1, sp0_in_s5, row->sub_record(0)->transform_block()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;
         // the parent, then the sub-record
         a0 = Ptr<Actor> { u32(self + parent_offset) } -> sub_record(0)->transform_block();
         a1 = row->sub_record(0);
-        CALL(position_from_parent_block(a0, a1, a1 + 0x2C), 0x8012EA3C, 2);
+        CALL(resident_80084470(a0, a1, a1 + 0x2C), 0x8012EA3C, 2);
         goto add_parent;
 
     ordinary:
         BLOCK(0x8012EA44, 4);
         if ((self->variant_bits() & VariantBit::bit_0) != 0) goto prepared_build;
         BLOCK(0x8012EA54, 3);
-        CALL(block_from_triple(row->sub_record(0)->rotation(), sp0_in_s5), 0x8012EA60, 2);
+        CALL(resident_80085480(row->sub_record(0)->rotation(), sp0_in_s5), 0x8012EA60, 2);
         goto from_parent_block;
     prepared_build:
         BLOCK(0x8012EA68, 2);
-        CALL(prepare_block(sp0_in_s5), 0x8012EA70, 6);
-        CALL(block_from_triple_when_bit_0(row->sub_record(0)->rotation(), sp0_in_s5), 0x8012EA88);
+        CALL(resident_80051794(sp0_in_s5), 0x8012EA70, 6);
+        CALL(resident_80084A80(row->sub_record(0)->rotation(), sp0_in_s5), 0x8012EA88);
     from_parent_block:
         BLOCK(0x8012EA88, 9);
         parent_offset = s32(parent_index << 16) >> 14;
         // the parent, then the sub-record
         a0 = Ptr<Actor> { u32(self + parent_offset) } -> sub_record(0)->transform_block();
         a2 = row->sub_record(0)->transform_block();
-        CALL(combine_blocks(a0, sp0_in_s5, a2), 0x8012EAAC, 3);
+        CALL(resident_80084110(a0, sp0_in_s5, a2), 0x8012EAAC, 3);
         a0 = row->sub_record(0);
-        CALL(position_from_block(a0, a0 + 0x2C), 0x8012EAB8);
+        CALL(resident_80084220(a0, a0 + 0x2C), 0x8012EAB8);
     add_parent:
         BLOCK(0x8012EAB8, 23);
         parent_offset = s32(parent_index << 16) >> 14;

@@ -11,7 +11,8 @@ namespace {
 constexpr Table<u32> sub_state_table{0x80109E04};
 constexpr u32 sub_state_count = 6;
 constexpr u8 byte_61_49 = 49, byte_61_65 = 65;  // with either, the handler changes nothing
-constexpr s32 top_speed = 0x1600, bounce_speed = 0xA00, bounce_acceleration = 0x200, slow_restart = 0xC00;
+constexpr s32 top_speed = 0x1600, bounce_speed = 0xA00, bounce_acceleration = 0x200;
+constexpr s32 slow_restart = 0xC00, fast_restart = 0x1600;  // the restart speeds, by bit 15 of the mode half
 constexpr s16 drive_frames = 3, short_pause = 15, long_pause = 30;
 
 /// Bits of MovingComposite::drive_bits.
@@ -126,7 +127,7 @@ Answer swing_handler() {
             a2 = 42;
         call_80074590:
             JOIN(0x8012F758, 2);
-            CALL(resident_80074590(swing_call_a0, a1, a2), 0x8012F760, 1);
+            CALL(resident_80074590(call_id_129, a1, a2), 0x8012F760, 1);
             call_word_8014A270 = v0;
         started:
             JOIN(0x8012F764, 4);
@@ -211,7 +212,7 @@ Answer swing_handler() {
             BLOCK(0x8012F944, 2);
             CALL(resident_80074AF0(call_word_8014A270), 0x8012F94C, 5);
             call_word_8014A270 = 0;
-            CALL(resident_80074590(second_swing_call_a0, 0, 0), 0x8012F960, 2);
+            CALL(resident_80074590(call_id_130, 0, 0), 0x8012F960, 2);
         side:
             JOIN(0x8012F968, 3);
             if (s16(angle) >= 0) goto not_lower;
@@ -335,7 +336,7 @@ Answer swing_handler() {
             value = slow_restart;
             if ((self->mode() & SwingMode::fast) == 0) goto back_speed;
             BLOCK(0x8012FC38, 1);
-            value = top_speed;
+            value = fast_restart;
         back_speed:
             JOIN(0x8012FC3C, 3);
             self->angular_speed() = value;
@@ -357,11 +358,11 @@ Answer swing_handler() {
             value = slow_restart;
             if ((self->mode() & SwingMode::fast) == 0) goto restart_speed;
             BLOCK(0x8012FC84, 2);
-            value = top_speed;
+            value = fast_restart;
         restart_speed:
             JOIN(0x8012FC8C, 5);
             self->angular_speed() = value;
-            if (self->restart_sense() < 0) goto restart_set;
+            if (self->restart_direction() < 0) goto restart_set;
             BLOCK(0x8012FCA0, 2);
             self->angular_speed() = -self->angular_speed();
         restart_set:

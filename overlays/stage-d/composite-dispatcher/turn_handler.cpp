@@ -35,8 +35,8 @@ Ptr<TurnedSubRecord> turned_sub_record(Ref<MovingComposite> self) {
 
 /// The flag number n from bits 8-14 of +0x62, plus 1 for sub-record 3 unless bit 15 is set.
 u32 flag_number(Ref<MovingComposite> self) {
-    u32 number = (self->flag_code() >> 8) & 0x7F;
-    if (self->turned_index() == 3 && (self->flag_code() & 0x8000) == 0) number += 1;
+    u32 number = (self->half_62() >> 8) & 0x7F;
+    if (self->turned_index() == 3 && (self->half_62() & 0x8000) == 0) number += 1;
     return number;
 }
 
@@ -125,7 +125,7 @@ Answer turn_handler() {
         BLOCK(0x8012FF14, 3);
         if ((f & TurnedSubRecordBit::blocks_follow_up) != 0) goto call;
         BLOCK(0x8012FF20, 6);
-        if ((self->flag_code() & no_flag) == no_flag) goto call;
+        if ((self->half_62() & no_flag) == no_flag) goto call;
         BLOCK(0x8012FF38, 20);
         if (flag_number(self) >= called_flag_limit) goto block_follow_up;
         BLOCK(0x8012FF88, 19);
@@ -141,7 +141,7 @@ Answer turn_handler() {
         JOIN(0x80130024, 4);
         if (self->call_gate() == 0) goto set_up_done;
         BLOCK(0x80130034, 15);
-        CALL(resident_80074590(turn_call_a0, 0, 0), 0x80130070);
+        CALL(resident_80074590(call_id_131, 0, 0), 0x80130070);
     set_up_done:
         BLOCK(0x80130070, 6);
         ++self->sub_state();
@@ -186,7 +186,7 @@ Answer turn_handler() {
         }
         BLOCK(0x80130184, 9);
         turned_sub_record(self)->angle_0C() = self->turn_target() & 0xFFF;
-        if ((self->flag_code() & no_flag) == no_flag) goto settled;
+        if ((self->half_62() & no_flag) == no_flag) goto settled;
         BLOCK(0x801301A8, 20);
         write_flag_bit(self);
     settled:

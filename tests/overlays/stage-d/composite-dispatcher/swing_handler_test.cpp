@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), sub_record_1 = record(1), sub_record_2 = record(2);
 constexpr Place call_gate = self.u8(1), type = self.u8(5), sub_state = self.u8(6), drive_bits = self.u8(0x29),
                 frame_timer = self.s16(0x40), drive_sign = self.s16(0x44), angular_speed = self.s16(0x48),
-                angular_acceleration = self.s16(0x4E), byte_5E = self.u8(0x5E), restart_sense = self.u16(0x68),
+                angular_acceleration = self.s16(0x4E), byte_5E = self.u8(0x5E), restart_direction = self.u16(0x68),
                 swing_phase = self.u16(0x76), mode = self.u16(0x78), half_7A = self.u16(0x7A),
                 angle = sub_record_1.u16(8), length = sub_record_2.s16(4);
 constexpr Place byte_61 = mem.u8(0x800E7EE1), byte_145 = mem.u8(0x800E7FC5), main_y = mem.u16(0x800E7EB2),
@@ -275,7 +275,7 @@ TEST(CompositeSwing, PauseAndRestart) {
               {place_side_parts, check_multi_part_hit},
               only({{frame_timer, 0}, {mode, 1}, {angular_speed, -0xC00}, {sub_state, 0}})},
              {"restarts its own way, fast",
-              {{frame_timer, 1}, {mode, 0x8004}, {restart_sense, 0x8000}},
+              {{frame_timer, 1}, {mode, 0x8004}, {restart_direction, 0x8000}},
               {},
               {place_side_parts, check_multi_part_hit},
               only({{frame_timer, 0}, {mode, 0x8000}, {angular_speed, 0x1600}, {sub_state, 0}})},
