@@ -528,8 +528,8 @@ struct Actor : Record {
     // A's object sequence with the main actor turn among them)
     FIELD(u8, state_table_status, 0x70)
     FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing step; stage K's state-table marker
-    // where its role is not known; stage Q's state-table step and table-dispatched object write 1 after each
-    // state-table set-up and wait for it to read 255
+    // where its role is not known; stage Q's state-table step, table-dispatched object and event object write 1
+    // after each state-table set-up and wait for it to read 255
     FIELD(u8, byte_70, 0x70)
     FIELD(u8, table_progress, 0x70)     // stage R's staged event actor: the table progress byte
     FIELD(u8, wait_byte, 0x70)          // stage A's handler workers from 801371CC, stage D's sequenced objects
@@ -552,9 +552,6 @@ struct Actor : Record {
     // object: its status byte, 1 once a state table is installed, 255 at its end; stage F's triggered animation
     // actor: the status byte, 2 when it hands a state table over, 255 at its end
     FIELD(u8, status_byte_70, 0x70)
-    // stage Q's event object: the step of the sequence that resident_object_set_state_table installs, 1 once
-    // installed, 255 at its end
-    FIELD(u8, installed_sequence_step, 0x70)
     FIELD(u8, byte_71, 0x71)         // where only its offset and values are known
     FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags
     FIELD(u8, condition_byte, 0x71)  // the same, as stage G's object classes call it: written outside them

@@ -1,6 +1,7 @@
-// How the card screens draw: texts, windows and images through resident routines, each in the normal style or the
-// dim (alternate) one, and the two choices side by side (stage A's slot choices, the card file overlay's port
-// choices), which stage A's card screen and the card file overlay draw alike.
+// How stage A's card load mode and the card file overlay draw: texts, windows and images through resident routines,
+// each in the normal style or the dim (alternate) one, and the two choices side by side (stage A's slot choices, the
+// card file overlay's port choices), which the card load mode's mode screen and the card file overlay's two-choice
+// port prompt draw alike.
 #pragma once
 
 #include "game/card_record.h"
@@ -52,7 +53,7 @@ enum MessageEntry {
     second_option_text,
     text_46,  // the texts of the two choices side by side
     text_47,
-    slot_1_text = text_46,  // stage A's card screen: the choices of slot 1 and slot 2
+    slot_1_text = text_46,  // stage A's mode screen: the choices of slot 1 and slot 2
     slot_2_text = text_47,
     first_choice_text = text_46,  // the card file overlay's port prompt: its first and second choice
     second_choice_text = text_47,
@@ -86,7 +87,7 @@ inline Answer fill_choice_box(Ptr<Box> box) {
 // ---- the two choices: stage A's slot choices, the card file overlay's port choices ----
 
 inline constexpr int choice_y = 100;
-inline constexpr int slot_choice_y = choice_y;  // stage A's card screen
+inline constexpr int slot_choice_y = choice_y;  // stage A's mode screen
 inline constexpr int port_choice_y = choice_y;  // the card file overlay's prompt
 inline constexpr int drawn_below = 3;           // a choice is drawn while its byte from +0x4A is below this
 /// The x that the first choice's text is centred on, and what the second's is moved right by.

@@ -128,9 +128,9 @@ struct MainActor : Actor {
     FIELD(u32, word_DC, 0xDC)               // where its role is not known
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z
-    // the heading: stage D's start set-up and contacts, stage B's side test, stage E's margined cylinder, stage L's
-    // passes, stage M's kind-79 contacts and stage A's kind responses; an angle: stage E's push-outs; stage E's
-    // set-ups store it or copy it
+    // the heading: stage D's start set-up and contacts, stage B's side test, stage E's margined cylinder and
+    // push-outs (stage E's heading handed to resident_turn_direction), stage L's passes, stage M's kind-79 contacts
+    // and stage A's kind responses; stage E's set-ups store it or copy it
     FIELD(s16, heading_140, 0x140)
     FIELD(s16, half_140, 0x140)           // where it is only an angle, or its role is not known
     FIELD(s16, turn_target_angle, 0x140)  // stage I's view point controllers: the angle the fixed-step turn aims at
@@ -342,12 +342,12 @@ inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 inline constexpr u8 placement_lock_bit = 0x01;
 inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the bits that state_50 keeps and sets
 
-/// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
-/// stages' object passes let the objects meet it.
-inline constexpr u32 first_held_record = 2;
+/// Stage H: the word at +0x158 holds the address of a record when it is this or more (unsigned), and a value below
+/// it when it holds none; the phase dispatcher's list-1 pass runs only while it is 0 or 1.
+inline constexpr u32 first_record_address = 2;
 /// Stage J: a `bound_object_ptr` of this or more names the object that the main actor is bound to, and the phase
 /// dispatcher's object pass does not run.
-inline constexpr u32 first_bound_object = first_held_record;
+inline constexpr u32 first_bound_object = first_record_address;
 /// The object walks run only while `walk_gate` is below this.
 inline constexpr u32 walk_gate_shut = 2;
 

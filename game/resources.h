@@ -31,7 +31,7 @@ inline constexpr Table<u32> sprite_descriptor_table{0x80017334};  // stage I's t
 inline constexpr Table<u32> message_table{0x800A2854};
 inline constexpr Table<u32> text_ptr_table{0x800A2854};     // the card file overlay
 inline constexpr Table<u32> resident_800A2854{0x800A2854};  // where only its address is known
-/// A further table of text pointers; stage A's card screen shows the text of its entry 6.
+/// A further table of text pointers; stage A's mode screen shows the text of its entry 6.
 inline constexpr Table<u32> resident_800A3A4C{0x800A3A4C};
 
 /// Where resident_print_to_buffer formats a text before it is drawn.
@@ -76,8 +76,8 @@ inline constexpr Address resident_800A1CD4{0x800A1CD4};
 // The card menus' two 900-byte slot descriptions; their state is card_record.
 inline constexpr Address card_slot_info{0x800BED90};   // stage A's card load
 inline constexpr Address card_slot_table{0x800BED90};  // the card file overlay
-/// The card screen's title and message text buffers, which stage A's card load empties at its set-up, and the word
-/// that it writes beside them.
+/// The title and message text buffers of stage A's mode screen, which its card load mode empties at its set-up, and
+/// the word that it writes beside them.
 inline constexpr Address title_text_buffer{0x800E7CD5}, message_text_buffer{0x800E7D9E};
 inline constexpr Address resident_800D3267{0x800D3267};
 
@@ -103,8 +103,9 @@ inline constexpr Address setup_arg_page = 0x800C0000;
 /// The s16 that stage K's hand-over of its data blocks passes to resident_80075448 as a3, read anew before each call.
 inline constexpr Cell<s16> resident_800A4F7E{0x800A4F7E};
 
-/// An entry of an overlay's range tables: a run of the 32-byte set-up records that the overlay hands to
-/// resident_overlay_setup, its first counted from the table's base record.
+/// An entry of an overlay's range tables: a run of the 32-byte records in the array at setup_record_base_ptr that the
+/// overlay hands to resident_overlay_setup, its first counted from the table's base record. Stage B calls them set-up
+/// records, stage Z 32-byte blocks, stages E and J 32-byte units.
 struct RecordRun : Record {
     static constexpr u32 size = 4;
     FIELD(u16, first, 0)

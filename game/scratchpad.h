@@ -417,8 +417,9 @@ inline constexpr Cell<u8> scratch_1F80027B{0x1F80027B};
 /// Raised before an actor record of stages H, J, L, M and O is set up.
 inline constexpr Cell<u8> stage_setup_flag{0x1F80027E};
 
-/// The set-up records as an overlay hands a run of them to resident_overlay_setup: the address of the run's first
-/// record in the array at `records`, counted from the base record of its table, and the address past its last.
+/// The 32-byte records (stage B's set-up records) as an overlay hands a run of them to resident_overlay_setup: the
+/// address of the run's first record in the array at `records`, counted from the base record of its table, and the
+/// address past its last.
 inline constexpr u32 setup_record_size = 32;
 inline u32 run_first_record(Cell<u32> records, Ptr<RecordRun> run, u32 base_record) {
     return records + setup_record_size * run->first() + setup_record_size * base_record;

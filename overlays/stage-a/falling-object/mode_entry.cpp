@@ -9,7 +9,7 @@ namespace {
 enum OverlaySubState { setting_up, running, ended_2, ended_3 };
 constexpr int call_17 = 17, selector_11 = 11, selector_2 = 2;  // selector: mode_record +0x6B
 
-constexpr Routine set_up_mode{0x80140834}, mode_dispatcher{0x8014095C};
+constexpr Routine set_up_mode{0x80140834}, mode_dispatcher{0x8014095C};  // the set-up and the per-pass routine
 
 /// The flow controller calls it on every pass until the enter step selector changes.
 Answer mode_entry() {

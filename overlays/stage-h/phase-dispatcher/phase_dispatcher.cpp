@@ -59,7 +59,7 @@ inline Answer begin_list_one_pass(Ptr<MainActor> actor) {
 
     SECTION(0) {
         {
-            const bool names_record = word(actor->record_158()) >= first_held_record;
+            const bool names_record = word(actor->record_158()) >= first_record_address;
             v0 = scratchpad;
             if (names_record) return done(false);
         }

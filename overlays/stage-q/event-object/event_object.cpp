@@ -131,13 +131,13 @@ Answer event_sequence_body() {
             self->phase() = running_table;
             CALL(resident_80042354(1, resident_80042354_a1), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_state_table), 0x8010B600, 2);
-            self->installed_sequence_step() = SequenceStatus::started;
+            self->byte_70() = SequenceStatus::started;
             goto not_ended;
         }
         WHEN(running_table) {
             BLOCK(0x8010B608, 2);
             CALL(resident_80041098(self), 0x8010B610, 4);
-            if (self->installed_sequence_step() != SequenceStatus::finished) goto not_ended;
+            if (self->byte_70() != SequenceStatus::finished) goto not_ended;
             BLOCK(0x8010B620, 4);
             s0 = area_number.address;
             progress_800BF873 = 1;

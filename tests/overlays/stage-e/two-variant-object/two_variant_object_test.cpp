@@ -15,7 +15,7 @@ constexpr Place main_state = self.u8(4), variant = self.u8(3), kind_active_byte 
 const Values resources{{mem.u32(0x800ECF90), 0x80200000}, {mem.u32(0x800ECFB4), 0x80210000}};
 const Values common_set_up{{self.u8(0xB), 0x40}, {self.s16(0x80), {170, 340, 144, 240}}, {self.u32(0x3C), 0x80200000}};
 
-TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
+TEST(TwoVariantStageObject, SetsUpEachVariantAtItsPlace) {
     play({"stage-e-12", two_variant_object, {self}, resources + Values{{self.u8(9), 2}, {self.u32(0xC4), last_link}}},
          {
              {"variant 0",
@@ -76,7 +76,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
          });
 }
 
-TEST(TwoVariantObject, RunsTheVariantsRoutine) {
+TEST(TwoVariantStageObject, RunsTheVariantsRoutine) {
     const Values running{{main_state, 1}, {self.u8(0x29), 1}, {self.u8(0x2B), 1}};
     play({"stage-e-12", two_variant_object, {self}, running},
          {
@@ -94,7 +94,7 @@ TEST(TwoVariantObject, RunsTheVariantsRoutine) {
 
 // The return block at 80123638 runs to the routine's last instruction, 80123648: three reloads, the return and the
 // freeing of the frame.
-TEST(TwoVariantObject, ReturnBlockRunsFiveInstructions) {
+TEST(TwoVariantStageObject, ReturnBlockRunsFiveInstructions) {
     Machine machine("stage-e-12");
     machine.given({{stack.u32(0x10), 0x11}, {stack.u32(0x14), 0x22}});
     machine.resume(two_variant_object, 0x80123638);

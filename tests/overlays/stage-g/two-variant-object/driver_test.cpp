@@ -18,7 +18,7 @@ const Values resources{{mem.u32(0x800ECFA4), 0x80150000}, {mem.u32(0x800ECF90), 
 const Values common{{self.u8(0xB), 0x40},         {self.u8(0), 9},       {self.s16(0x80), {170, 340, 128, 240}},
                     {self.u32(0x3C), 0x80160000}, {self.u8(0x7B), 0x29}, {life, 1}};
 
-TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
+TEST(TwoVariantObjectClass, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
     play({"stage-g-01 stage-g-02", 0x8011C52C, {self}, resources},
          {
              {"the first frame arms the set-up", {}, {}, {}, only({set_up_step, 1})},
@@ -82,7 +82,7 @@ constexpr Place x = self.s16(0x2E), z = self.s16(0x36), fine_x = self.s32(0x2C),
                 y_acceleration = self.s16(0x50);
 const Calls closing{resident_80041098, resident_8004190C};
 
-TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
+TEST(TwoVariantObjectClass, HoppingVariantAimsHopsAndOffersItsHandshake) {
     play({"stage-g-01 stage-g-02", 0x8011C2A0, {self}},
          {
              {"waits for byte 0x800BF9FE to read 3", {progress_800BF9FE, 2}, {}, closing, only()},
@@ -147,7 +147,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsHandshake) {
          });
 }
 
-TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTwoProgressBytes) {
+TEST(TwoVariantObjectClass, SequenceVariantTakesItsModeFromTwoProgressBytes) {
     const Values words_D0_DC{{self.u32(0xD0), record_D0}, {self.u32(0xDC), record_DC}, {mode, 9}};
     const Calls set_up{{resident_80051B04, record_D0, 19, 16},
                        {resident_80051B04, record_DC, 19, 17},

@@ -14,12 +14,12 @@ constexpr Address drive_event_object = 0x8010B664, event_sequence = 0x8010B4C8, 
 constexpr Address main_actor = 0x800E7E80;
 constexpr Place byte_00 = self.u8(0), byte_01 = self.u8(1), byte_02 = self.u8(2), main_state = self.u8(4),
                 sub_state_05 = self.u8(5), phase = self.u8(6), step = self.u8(7), byte_29 = self.u8(0x29),
-                mode = self.u8(0x5E), installed_sequence_step = self.u8(0x70),
-                second_half_0A = second_sub_object.u16(0x0A), third_half_0A = third_sub_object.u16(0x0A),
-                progress_800BFA41 = mem.u8(0x800BFA41), progress_800BFA3D = mem.u8(0x800BFA3D),
-                spawned_object_ptr_a = mem.u32(0x800BF860), progress_800BF80E = mem.u8(0x800BF80E),
-                progress_800BF80F = mem.u8(0x800BF80F), object_gate_byte = mem.u8(0x1F800137),
-                progress_800BF873 = mem.u8(0x800BF873), progress_800BF9DB = mem.u8(0x800BF9DB);
+                mode = self.u8(0x5E), byte_70 = self.u8(0x70), second_half_0A = second_sub_object.u16(0x0A),
+                third_half_0A = third_sub_object.u16(0x0A), progress_800BFA41 = mem.u8(0x800BFA41),
+                progress_800BFA3D = mem.u8(0x800BFA3D), spawned_object_ptr_a = mem.u32(0x800BF860),
+                progress_800BF80E = mem.u8(0x800BF80E), progress_800BF80F = mem.u8(0x800BF80F),
+                object_gate_byte = mem.u8(0x1F800137), progress_800BF873 = mem.u8(0x800BF873),
+                progress_800BF9DB = mem.u8(0x800BF9DB);
 
 /// The case blocks by main state; state 2's word is the epilogue here.
 const Values cases{{mem.u32(0x80109048), {0x8010B6A8, 0x8010B7E8, 0x8010B8A0, 0x8010B854, 0x8010B864}},
@@ -140,14 +140,14 @@ const Rows event_phases{
      {phase, 2},
      {},
      {{resident_80042354, 1, 4, with({{phase, 3}})}, {resident_object_set_state_table, self, 0, 0x8010E28C}},
-     only({{phase, 3}, {installed_sequence_step, 1}}),
+     only({{phase, 3}, {byte_70, 1}}),
      0},
-    {"runs it", {{phase, 3}, {installed_sequence_step, 1}}, {}, {{resident_80041098, self}}, only(), 0},
+    {"runs it", {{phase, 3}, {byte_70, 1}}, {}, {{resident_80041098, self}}, only(), 0},
     {"and ends with it",
      {{phase, 3}, {progress_800BF9DB, 0x41}},
-     {resident_80041098, sets({installed_sequence_step, 255}, 0)},
+     {resident_80041098, sets({byte_70, 255}, 0)},
      {resident_80041098, {resident_80042310, with({{progress_800BF873, 1}})}},
-     only({{installed_sequence_step, 255}, {progress_800BF873, 1}, {phase, 0}, {progress_800BF9DB, 0x5F}}),
+     only({{byte_70, 255}, {progress_800BF873, 1}, {phase, 0}, {progress_800BF9DB, 0x5F}}),
      1},
     {"an unknown phase does nothing", {phase, 4}, {}, {}, only(), 0},
 };
