@@ -105,7 +105,7 @@ Answer play_table_on_every_trigger() {
 }
 
 /// Triggered, it sets byte 0x800BFA11 and plays its table, at whose end it sets its main state to 3.
-Answer play_table_and_end() {
+Answer play_table_and_set_main_state_3() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{a2};
     constexpr Address epilogue_at = 0x801224D0;
@@ -292,7 +292,7 @@ Answer play_table_and_hand_on(Address table) {
 }  // namespace
 }  // namespace stage_z::triggered_state_tables
 
-BODY(stage_z, func_801223FC, stage_z::triggered_state_tables::play_table_and_end());
+BODY(stage_z, func_801223FC, stage_z::triggered_state_tables::play_table_and_set_main_state_3());
 BODY(stage_z, func_801225CC, stage_z::triggered_state_tables::play_once(0x8013E820));
 BODY(stage_z, func_801226A4, stage_z::triggered_state_tables::play_table_once());
 BODY(stage_z, func_80122780, stage_z::triggered_state_tables::play_table_or_take_state_7());

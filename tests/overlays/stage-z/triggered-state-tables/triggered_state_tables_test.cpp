@@ -32,7 +32,7 @@ TEST(TriggeredStateTables, PlayTheirTablesOnceTriggered) {
          sub_state_cycle(0x8013ED98, {{resident_80042310, with({sub_state, 0})}}, only({sub_state, 0})));
 }
 
-TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
+TEST(TriggeredStateTables, SetMainState3HandOnOrTakeState7) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), progress_800BFA11 = mem.u8(0x800BFA11);
     play({"stage-z-01", 0x801223FC, {self}},
          {{"triggered",
