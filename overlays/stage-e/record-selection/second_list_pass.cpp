@@ -69,7 +69,8 @@ Answer second_list_pass() {
         s2 = scratchpad, s5 = scratchpad, s4 = 2, s6 = 1;
         do {
             JOIN(0x8011026C, 9);
-            if (!take_active_counted(entry, object)) goto next;
+            take_counted(entry, object);
+            if (!(object->flags() & ActorFlag::takes_part)) goto next;
             BLOCK(0x80110290, 4);
             if ((kind = object->kind()) == kind_16) goto kind_16_step;
             BLOCK(0x801102A0, 2);
