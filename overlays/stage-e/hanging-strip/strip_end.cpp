@@ -26,7 +26,7 @@ struct EndParent : HangingStrip {
 };
 
 struct StripEnd : Actor {
-    FIELD(u8, sub_state_05, 0x05)        // of the run: RunSubState
+    FIELD(u8, run_sub_state, 0x05)       // RunSubState
     FIELD(Ptr<EndParent>, parent, 0x10)  // the strip it hangs from
     FIELD(u8, hold_byte, 0x5E)
     NESTED(ShortVector, local_offset, 0x88)
@@ -44,7 +44,7 @@ struct MadeCompanion : Actor {
     FIELD(s16, value_68, 0x68)
 };
 
-/// Values of StripEnd::sub_state_05.
+/// Values of StripEnd::run_sub_state.
 struct RunSubState {
     enum : u8 { free, in_contact, held };
 };
@@ -242,7 +242,7 @@ Answer strip_end_behaviour() {
         WHEN(Life::running) {
             BLOCK(0x801281B8, 5);
             actor->vertical_speed() = actor->parent()->vertical_speed();
-            sub_state = actor->sub_state_05();
+            sub_state = actor->run_sub_state();
             RUN(0x801281CC, 0x801281F0, section::pass_wide_tree_of_three(sub_state));
             SELECT(sub_state)
             WHEN(RunSubState::free) {
@@ -251,13 +251,13 @@ Answer strip_end_behaviour() {
                 BLOCK(0x80128208, 8);
                 if (actor->hold_byte() != 0) {
                     actor->parent()->byte_BF() = 1;
-                    actor->sub_state_05() = RunSubState::held;
+                    actor->run_sub_state() = RunSubState::held;
                 }
                 goto placement;
             in_contact:
                 BLOCK(0x80128228, 4);
                 actor->parent()->byte_BF() = 1;
-                actor->sub_state_05() = RunSubState::in_contact;
+                actor->run_sub_state() = RunSubState::in_contact;
                 goto placement;
             }
             WHEN(RunSubState::in_contact) {
@@ -274,7 +274,7 @@ Answer strip_end_behaviour() {
             back_to_free:
                 BLOCK(0x80128290, 8);
                 actor->parent()->byte_BF() = 0;
-                actor->sub_state_05() = RunSubState::free;
+                actor->run_sub_state() = RunSubState::free;
                 goto placement;
             }
             WHEN(RunSubState::held) {

@@ -1,5 +1,5 @@
 // The placed objects of behaviour set E: two kinds, told apart by their type byte +3, each run by a chain of workers
-// that hand the object on to one another by rewriting +0xBF until the last one ends it.
+// that hand the object on to one another by rewriting +0xBF, or end it by writing 3 into its lifecycle byte +4.
 #pragma once
 
 #include "game/game.h"

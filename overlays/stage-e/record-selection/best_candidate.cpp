@@ -1,5 +1,5 @@
-// The search that keeps the best candidate for record A: each record that the resident test accepts, and whose gate
-// is clear, is chosen when its candidate value is below the smallest so far.
+// Keeps the best candidate of a search: each record B that the resident test accepts, and whose gate is clear, is
+// chosen when its candidate value is below the smallest so far.
 #include "game/contact.h"
 
 namespace stage_e_record_selection {

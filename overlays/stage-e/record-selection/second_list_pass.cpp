@@ -69,7 +69,8 @@ Answer second_list_pass() {
         s2 = scratchpad, s5 = scratchpad, s4 = 2, s6 = 1;
         do {
             JOIN(0x8011026C, 9);
-            if (!take_active_counted(entry, object)) goto next;
+            take_counted(entry, object);
+            if (!(object->flags() & ActorFlag::takes_part)) goto next;
             BLOCK(0x80110290, 4);
             if ((kind = object->kind()) == kind_16) goto kind_16_step;
             BLOCK(0x801102A0, 2);
@@ -77,7 +78,7 @@ Answer second_list_pass() {
             BLOCK(0x801102A8, 4);
             if (object->byte_47() == skipped_47) goto next;
             BLOCK(0x801102B8, 3);
-            CALL(resident_80024BD8(record_x, object, object->word_C0()), 0x801102C4, 2);
+            CALL(resident_80024BD8(record_x, object, object->anchor_record()), 0x801102C4, 2);
             if (!answer) goto next;
             BLOCK(0x801102CC, 15);
             kind_17_writes(record_x, object);
@@ -89,7 +90,7 @@ Answer second_list_pass() {
             BLOCK(0x8011032C, 4);
             if (!object->gate()) goto next;
             BLOCK(0x8011033C, 4);
-            CALL(resident_80024BD8(record_x, object, object->word_C0()), 0x8011034C, 2);
+            CALL(resident_80024BD8(record_x, object, object->anchor_record()), 0x8011034C, 2);
             if (!answer) goto next;
             BLOCK(0x80110354, 10);
             kind_16_writes(record_x, object);
@@ -122,7 +123,7 @@ Answer kind_17_step() {
             goto out;
         }
         BLOCK(0x8011052C, 3);
-        CALL(resident_80024BD8(record_x, object, object->word_C0()), 0x80110538, 2);
+        CALL(resident_80024BD8(record_x, object, object->anchor_record()), 0x80110538, 2);
         if (!answer) {
             v0 = 1;
             goto out;
@@ -153,7 +154,7 @@ Answer take_at_once() {
         v0 = record_b->gate();
         if (!v0) goto out;
         BLOCK(0x80110A3C, 3);
-        CALL(resident_80024BD8(record_a, record_b, record_b->word_C0()), 0x80110A48, 2);
+        CALL(resident_80024BD8(record_a, record_b, record_b->anchor_record()), 0x80110A48, 2);
         if (!answer) {
             v0 = kind_16_value_156;
             goto out;

@@ -230,7 +230,15 @@ TEST(PlacedObjectType0, SecondStageCreatesACompanion) {
              marking,
              only({{object.u8(0), 2}, {life, 3}, {p3, 0x12}, {byte_01, 1}})},
             {"no such state", {state, 5}, {}, closing, only()},
-            {"a foreign step", {{state, 1}, {mem.u32(0x80109A6C), 0x80140000}}, {}, {}, {}, any, {}, {etc}, 0x80140000},
+            {"a table word that names no block of the body",
+             {{state, 1}, {mem.u32(0x80109A6C), 0x80140000}},
+             {},
+             {},
+             {},
+             any,
+             {},
+             {etc},
+             0x80140000},
         });
 }
 

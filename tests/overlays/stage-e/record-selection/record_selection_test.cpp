@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 // X of the pass and the kind-0x17 step, A of the two handlers: one record.
-constexpr Record record_x = acting, record_a = acting, record_C0 = part;
+constexpr Record record_x = acting, record_a = acting, anchor_record = part;
 constexpr Address second_list_pass = 0x80110214, kind_17_step = 0x80110504, take_at_once = 0x80110A18,
                   keep_best_candidate = 0x80110788;
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_8002300C = 0x8002300C;
@@ -25,11 +25,11 @@ const Values gate_written{{object_gate_byte, 2}, {record_x.u8(4), 4}, {scratch_1
 TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
     const Values given =
         reaches + listed(list_1b, {first, second}) + active(first, 0x17) + active(second, 0x16)
-        + Values{{first.u32(0xC0), record_C0}, {second.u8(0xBF), 1}, {chosen, 0x1234}, {object_pass_cursor, 9}};
+        + Values{{first.u32(0xC0), anchor_record}, {second.u8(0xBF), 1}, {chosen, 0x1234}, {object_pass_cursor, 9}};
     play({"stage-e-05", second_list_pass, {record_x}, given, {resident_80024BD8, 1}},
          {
              {.name = "a kind-0x17 record",
-              .calls = {{resident_80024BD8, record_x, first, record_C0}},
+              .calls = {{resident_80024BD8, record_x, first, anchor_record}},
               .holds = only(kind_17_written),
               .result = first,
               .stores = {{object_pass_cursor, 2},
@@ -67,7 +67,7 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
              {"a refusal goes on to the kind-0x16 step",
               {},
               {resident_80024BD8, {0, 1}},
-              {{resident_80024BD8, record_x, first, record_C0}, {resident_80024BD8, record_x, second}},
+              {{resident_80024BD8, record_x, first, anchor_record}, {resident_80024BD8, record_x, second}},
               only({{record_x.u16(0x156), 20},
                     {record_x.u8(0x164), 2},
                     {chosen, second},
@@ -105,14 +105,14 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
 }
 
 TEST(StageESecondListPass, EachStepAlone) {
-    const Values given = reaches + Values{{first.u32(0xC0), record_C0}, {first.u8(2), 0x30}};
+    const Values given = reaches + Values{{first.u32(0xC0), anchor_record}, {first.u8(2), 0x30}};
     play({"stage-e-05", kind_17_step, {record_x, first}, given, {resident_80024BD8, 1}},
          {
              // v0 is left as the game leaves it: the scratchpad's address, the +0x47 value tested, or the refusal's 1.
              {"the kind-0x17 step, whatever the kind",
               {},
               {},
-              {{resident_80024BD8, record_x, first, record_C0}},
+              {{resident_80024BD8, record_x, first, anchor_record}},
               only(kind_17_written),
               0x1F800000},
              {"and the gate writes",
@@ -129,7 +129,7 @@ TEST(StageESecondListPass, EachStepAlone) {
              {"taken at once",
               {},
               {},
-              {{resident_80024BD8, record_a, first, record_C0}},
+              {{resident_80024BD8, record_a, first, anchor_record}},
               only(taken_written),
               0x1F800000,
               {{record_a.u16(0x156), 20},
