@@ -135,7 +135,7 @@ Answer draw_quads() {
 
 // ---- model blocks ----
 
-/// The far colour is black from here on, for the lists and for whatever draws after them.
+/// The far colour is black from here on, for the loops and for whatever draws after them.
 Answer draw_model_block() {
     constexpr Frame frame{64, 48, s1, ra, s0};
     constexpr Ref<ModelBlock> model_block{a0};
@@ -155,7 +155,7 @@ Answer draw_model_block() {
         gte::set(gte::RFC, 0);
         gte::set(gte::GFC, 0);
         gte::set(gte::BFC, 0);
-        count_word = model_block->face_counts();
+        count_word = model_block->count_word();
         CALL(draw_triangles(model_block->model_faces(), a1, u16(count_word)), 0x80116B78, 4);
         CALL(draw_quads(v0, table, u32(count_word) >> 16), 0x80116B88);
     finish:

@@ -22,7 +22,7 @@ Answers touching(int direction, int distance = 25) {
 const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E), 1000}, {object.u16(0x36), 500}};
 const Values at_radius_sum{{x, 970}, {z, 500}};
 
-TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
+TEST(StageIContactHandlers, KindEightNotesWhatItFacesAndPushesOut) {
     const Values facing_target_0x1400{
         {facing_target_code, 0x1400}, {facing_target_ptr, object}, {facing_target_mark, 75}};
     for (const char* module : holders)

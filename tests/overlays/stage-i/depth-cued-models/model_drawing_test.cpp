@@ -13,7 +13,7 @@ constexpr Place rfc = gte::control(21), gfc = gte::control(22), bfc = gte::contr
 
 Call cue(int index, Word colour) { return {gte::dpcs, with({{gte::ir0, 2 * index}, {gte::rgbc, colour}})}; }
 
-/// Every list cues its colours by the polygon's ordering-table index.
+/// Every loop cues its colours by the polygon's ordering-table index.
 Rows cued_rows(u32 average, int face_size, int packet_size) {
     return list_rows(average, face_size, packet_size)
            + Rows{{.name = "cued by twice the ordering-table index",
@@ -97,9 +97,9 @@ TEST(DepthCuedModelDrawing, DrawsAModelBlockByTheProgressByte) {
     }
     for (int late : {4, 255}) {
         rows += Rows{
-            {.name = "own lists",
+            {.name = "own loops",
              .given = {{progress_byte, late}, counts},
-             // the counts word stays in s0 and the table in s1 across the calls
+             // the count word stays in s0 and the table in s1 across the calls
              .calls = {{draw_triangles, block + 16, table, 3,
                         with({{ra, 0x80116B78}, {s0, 0x00020003}, {s1, table}, black})},
                        {draw_quads, block + 124, table, 2, with({{ra, 0x80116B88}, {s0, 0x00020003}, {s1, table}})}},
