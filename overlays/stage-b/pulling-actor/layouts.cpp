@@ -172,7 +172,7 @@ Answer transform_parts() {
         frame.open();
         actor = a0;
         CALL(resident_800518FC(actor), 0x80129644, 5);
-        for (i = 0, cursor = actor; i < actor->byte_09(); ++i, cursor += 4) {
+        for (i = 0, cursor = actor; i < actor->transform_pass_bound(); ++i, cursor += 4) {
             JOIN(0x80129658, 5);
             if (i >= actor->part_count()) break;
             BLOCK(0x8012966C, 2);

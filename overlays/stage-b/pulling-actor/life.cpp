@@ -59,7 +59,7 @@ Answer set_up() {
         if (finished_before) {
             BLOCK(0x80128310, 4);
             CALL(resident_80077C40(self, motions, Motion::motion_10), 0x80128320, 3);
-            CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
+            CALL(routine::spawn_stack(self, 0), 0x8012832C, 5);
             self->instance_byte() |= finished_mark;
         } else {
             BLOCK(0x80128340, 4);
@@ -186,7 +186,7 @@ Answer behave() {
 Answer run_ending_block() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Routine spawn_typed_actor{0x80119004};
-    constexpr int value_36 = 36;
+    constexpr int effect_id = 36;
 
     constexpr Ref<Target> target{v1};
 
@@ -202,7 +202,7 @@ Answer run_ending_block() {
         }
         JOIN(0x80129D40, 2);
         CALL(spawn_typed_actor(self), 0x80129D48, 4);
-        CALL(resident_8003116C(value_36, word(self->position()), -10), 0x80129D58, 16);
+        CALL(resident_8003116C(effect_id, word(self->position()), -10), 0x80129D58, 16);
         instance_counters += counter_unit(self->instance_byte() & ~finished_mark);
         self->main_state() = MainState::end;
         return frame.ret(MainState::end);

@@ -23,7 +23,7 @@ Answer copy_angle_to_target(Ref<PullingActor> self) {
     constexpr u8 bit_7 = 0x80;  // in the target's +3
 
     SECTION(0) {
-        t->half_58() = self->part_3()->angle_0C();
+        t->angle_58() = self->part_3()->angle_0C();
         if (t->byte_03() & bit_7) {
             CALL(resident_800517F8(t), 0x00, 2);
         } else {
@@ -148,12 +148,12 @@ Answer place_effect_record() {
             effect_record->x() = a1;
             effect_record->y() = a2;
             effect_record->z() = a3;
-            effect_record->triple_48()->x() = self->part_3()->half_08();
-            effect_record->triple_48()->y() = self->heading();
+            effect_record->half_48() = self->part_3()->half_08();
+            effect_record->heading_4A() = self->heading();
             const s16 a = self->part_3()->angle_0C();
-            effect_record->triple_48()->z() = a <= half_turn ? a : a - full_turn;
-            const s16 b = effect_record->triple_48()->z();
-            effect_record->triple_48()->z() = b + (b >> 1);
+            effect_record->angle_4C() = a <= half_turn ? a : a - full_turn;
+            const s16 b = effect_record->angle_4C();
+            effect_record->angle_4C() = b + (b >> 1);
             effect_record->motion_half() = self->motion_record()->effect_half();
         }
         JOIN(0x80129A80, 2);

@@ -11,6 +11,9 @@ namespace stage_b::pulling_actor {
 
 /// The effect record that its state 1 makes and places at its front.
 struct EffectRecord : EffectActor {
+    FIELD(s16, half_48, 0x48)     // part record 3's +0x08
+    FIELD(s16, heading_4A, 0x4A)  // the actor's heading
+    FIELD(s16, angle_4C, 0x4C)    // part record 3's angle, folded and scaled
     FIELD(u16, counter, 0x4E)
     FIELD(u32, motion_half, 0x58)
 };
@@ -27,9 +30,10 @@ struct Target : ChainRecord {
 };
 
 struct PullingActor : Actor {
-    FIELD(u8, transform_asked, 0x01)  // nonzero asks for transform_parts
-    FIELD(u8, instance_byte, 0x03)    // bits 0-6 the instance number; bit 7 the finished mark
-    FIELD(Ptr<Target>, target, 0x10)  // or, after the finished mark, the record linked to the actor
+    FIELD(u8, transform_asked, 0x01)       // nonzero asks for transform_parts
+    FIELD(u8, instance_byte, 0x03)         // bits 0-6 the instance number; bit 7 the finished mark
+    FIELD(u8, transform_pass_bound, 0x09)  // the bound of the part transform service's first pass, beside part_count
+    FIELD(Ptr<Target>, target, 0x10)       // or, after the finished mark, the record linked to the actor
     FIELD(Ptr<EffectRecord>, effect_record, 0x14)
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)
     FIELD(u8, flag_byte_5E, 0x5E)            // bit 1 (blocks_target_test) set from the passing target test on
@@ -106,7 +110,7 @@ inline constexpr Routine set_up{0x801282A8}, wait_state{0x80128414}, main_actor_
     hold{0x8012948C}, transform_parts{0x80129628}, switch_layout{0x80129744}, set_front_offset{0x80129904},
     pick_target{0x80129998}, place_effect_record{0x801299E8}, let_go_of_effect{0x80129A88}, begin_motion{0x80129B54},
     advance_motion{0x80129C44}, run_ending_block{0x80129D0C};
-/// (actor, 1 if the finished mark has only just been set)
+/// (actor, the byte for the new record's +3: 0 from the set-up, 1 from state 2's last sub-state)
 inline constexpr Routine spawn_stack{0x80119F24};
 }  // namespace routine
 

@@ -375,7 +375,7 @@ Answer target_state() {
             BLOCK(0x80128B1C, 5);
             if (!progress_800BF80F) {
                 RUN(0x80128B30, 0x80128B7C, set_finished_mark());
-                CALL(routine::spawn_stack(self, true), 0x80128B88);
+                CALL(routine::spawn_stack(self, 1), 0x80128B88);
             }
             BLOCK(0x80128B9C, 4);
             CALL(start_motion(self, Motion::motion_0, 16), 0x80128BAC, 11);

@@ -284,7 +284,7 @@ BODY(stage_b, func_80128D84, take_aim(stage_b_aiming));
 BODY(stage_b, func_80128EEC, target_test(routine::pick_target));
 BODY(stage_b, func_80129904, set_front_offset({0x80141914}));
 BODY(stage_b, func_80129998, pick_target());
-// Stage E: the aim step, the partner step and the aim offset.
+// Stage E's copies of the aiming routine, the target test, the front offset and the picker.
 BODY(stage_e, func_8011CF9C, take_aim(stage_e_aiming));
 BODY(stage_e, func_8011D2C4, target_test({0x8011DD38}));
 BODY(stage_e, func_8011DC4C, set_front_offset({0x80136174}));
