@@ -263,6 +263,7 @@ struct MainActor : Actor {
     FIELD(u8, contact_kind, 0x164)       // stage O's contact search; stage D's object passes
     FIELD(u8, byte_165, 0x165)           // where its role is not known
     FIELD(u8, attach_state, 0x164)       // stage D's segment tests: 6 along a steep segment, 8 at a shallow one's end
+    FIELD(u8, hit_kind, 0x164)           // stage H's probe pass: the kind of the last hit, 3 (probe) or 1 (kind 23)
     FIELD(u8, byte_168, 0x168)           // 0x800E7FE8  where its role is not known
     FIELD(u8, carry_level, 0x168)        // stage H's swinging object
     FIELD(u8, level_168, 0x168)          // stage D's swing actor: the level

@@ -12,14 +12,17 @@ Answer return_at_once() {
     }
 }
 
-/// Answers 0, set in the delay slot of its return.
+/// Answers 0, set in the delay slot of its return: the exit or tail that answers 0 for the tests that jump to it
+/// (stage E's gate test, stage F's zone test, stage G's zone trigger, stage L's boundary hold), and in stages L and M
+/// a routine that only returns 0.
 Answer answer_zero() {
     ROUTINE(0x8010F844, 2) {
         return ret(0);
     }
 }
 
-/// Answers 1, set in the delay slot of its return.
+/// Answers 1, set in the delay slot of its return: stage B's constant predicate, and the tail of stage F's predicate
+/// on the actor of the actor set.
 Answer answer_one() {
     ROUTINE(0x80127E3C, 2) {
         return ret(1);

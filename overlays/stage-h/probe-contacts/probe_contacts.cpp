@@ -10,7 +10,7 @@
 namespace stage_h::probe_contacts {
 namespace {
 
-/// What a hit writes to the record's byte +0x164 (MainActor::contact_code).
+/// What a hit writes to the record's byte +0x164 (MainActor::hit_kind), the kind of the last hit.
 enum Hit : u8 { kind_23_hit = 1, kind_7_hit = 3 };
 constexpr int summed_reach_less = 12;  // taken off the summed reaches of a kind-23 hit
 /// The sub-kind +0x47 that excludes a kind-23 record.
@@ -24,7 +24,7 @@ void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reac
     reach = u16(object->reach());
     object->flag_29() = 1;
     own_reach = u16(probing->reach());
-    probing->contact_code() = kind_23_hit;
+    probing->hit_kind() = kind_23_hit;
     probing->byte_15C() = 0;
     contact_object_ptr = object;
     end_walk();
@@ -138,7 +138,7 @@ Answer probe_pass() {
                 if (!reached) goto next;
             }
             BLOCK(0x8010AC40, 5);
-            probing->contact_code() = kind_7_hit;
+            probing->hit_kind() = kind_7_hit;
             contact_object_ptr = object;
             end_walk();
             goto next;
@@ -192,7 +192,7 @@ Answer probe_pass_kind_7_step() {
             if (!reached) goto finish;
         }
         BLOCK(0x8010AD80, 5);
-        probing->contact_code() = kind_7_hit;
+        probing->hit_kind() = kind_7_hit;
         v0 = scratchpad;
         contact_object_ptr = object;
         end_walk();

@@ -8,7 +8,7 @@ constexpr Address test_probe_contact = 0x80109AEC, probe_pass = 0x8010AB94, prob
 constexpr Record reference = record(5), second_reference = record(6);
 constexpr Place probe_reach = mem.s32(0x1F800088), contact_object_ptr = mem.u32(0x1F800080),
                 contact_link_ptr = mem.u32(0x1F800084);
-constexpr Place contact_code = acting.u8(0x164), first_length = acting.u16(0x156);
+constexpr Place hit_kind = acting.u8(0x164), first_length = acting.u16(0x156);
 constexpr Address scratchpad_base_left = 0x1F800000;  // the answer that a hit leaves in v0
 
 // ---- the probe point at a swing point ----
@@ -62,7 +62,7 @@ TEST(ProbeContactTest, StandsInStageDToo) {
 
 // ---- the walk and its steps ----
 
-const Values kind_23_hit{{first.u8(0x29), 1},         {contact_code, 1},       {acting.u8(0x15C), 0},
+const Values kind_23_hit{{first.u8(0x29), 1},         {hit_kind, 1},           {acting.u8(0x15C), 0},
                          {contact_object_ptr, first}, {object_pass_cursor, 0}, {acting.u16(0x152), 0x20 + 0x10 - 12}};
 const Values kind_23_reaches{{first.s16(0x80), 0x20}, {acting.s16(0x80), 0x10}, {acting.u8(0x15C), 9}};
 
@@ -100,7 +100,7 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
               {},
               {test_probe_contact, 1},
               {test_probe_contact},
-              only({{contact_code, 3}, {contact_object_ptr, second}, {object_pass_cursor, 0}}),
+              only({{hit_kind, 3}, {contact_object_ptr, second}, {object_pass_cursor, 0}}),
               second},
              {"inactive records use up their count",
               {{second.u8(0), 0}, {first.u8(0), 0}},
@@ -120,7 +120,7 @@ TEST(ProbePass, StepsOnTheirOwn) {
               {},
               {test_probe_contact, 1},
               {{test_probe_contact, acting, first, reference}},
-              only({{contact_code, 3}, {contact_object_ptr, first}, {object_pass_cursor, 0}}),
+              only({{hit_kind, 3}, {contact_object_ptr, first}, {object_pass_cursor, 0}}),
               scratchpad_base_left},
              {"a miss", {}, {}, {test_probe_contact}, only(), 3},
          });
