@@ -33,8 +33,8 @@ struct TransferActor : Actor {
     FIELD(u16, notice_timer, 0x0E)  // counted down as an s16
     FIELD(Ptr<NoticeRecord>, notice_record, 0x14)  // what resident_8007E038 gave, or 0
     FIELD(u8, byte_46, 0x46)                       // set to 1 by the set-up
-    /// 0 after the set-up; 1024 from one set-up variant and once an arrival has begun; the end of a
-    /// departure clears it.
+    /// 0 after the set-up; 1024 from one set-up variant and once an arrival has begun; the departures of 0x8010A7E8,
+    /// 0x8010ADC4 and 0x8010B08C clear it at their end; that of the short transfer leaves it.
     FIELD(u16, half_50, 0x50)
     FIELD(s16, saved_heading, 0x5A)     // its heading at the set-up; a departure restores the heading from it
     FIELD(u8, routine_sub_state, 0x5E)  // the sub-state of the state routines, 0 after the set-up
@@ -58,7 +58,8 @@ struct NoticePhase {
     };
 };
 
-/// Values of side_selector that the state routines tell apart; any other has no side.
+/// Values of side_selector that the state routines tell apart; with any other, the watch makes no resident_80040B48
+/// call and always chooses the in-place sequence.
 struct Side {
     enum : u16 { selector_0, selector_1 };
 };

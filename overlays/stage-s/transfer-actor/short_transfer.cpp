@@ -9,7 +9,7 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// Values of routine_sub_state.
-enum ShortState { watch, arrival, departure };
+enum ShortSubState { watch, arrival, departure };
 /// Steps of the departure, in sequence_step.
 enum DepartureStep { start, awaiting_resident, publishing };
 

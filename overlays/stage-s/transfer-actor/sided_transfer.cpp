@@ -10,9 +10,9 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// Values of routine_sub_state, with the code of each in the overlay's data.
-enum SidedState { watch, arrival, departure_go_wait, departure, in_place_go_wait, in_place_sequence };
+enum SidedSubState { watch, arrival, departure_go_wait, departure, in_place_go_wait, in_place_sequence };
 constexpr Table<u32> transfer_case_table{0x801090C8};
-constexpr u32 sided_state_count = 6;
+constexpr u32 sided_sub_state_count = 6;
 
 /// Steps of a departure, and of the in-place sequence, in sequence_step.
 enum DepartureStep { start, awaiting_resident, publishing };
@@ -27,9 +27,10 @@ constexpr u8 bit_0_state = 56, bit_1_state = 57, trigger_sub_state = 2;
 /// What each side selector hands resident_80040B48 when its watch triggers, and resident_80040C00 at the end of its
 /// departure.
 constexpr s32 selector_0_value = 87, selector_1_value = 86;
-/// What each side selector's departure go-wait hands resident_80074590 first, before its value for resident_8004ED94.
-constexpr s32 selector_0_80074590_a0 = 129, selector_1_80074590_a0 = 128;
-constexpr s32 selector_0_8004ED94_a0 = 80, selector_1_8004ED94_a0 = 79;
+/// What the departure go-wait hands resident_80074590 first, before its value for resident_8004ED94: one pair with
+/// side selector 0, the other with any other selector.
+constexpr s32 selector_0_80074590_a0 = 129, other_selector_80074590_a0 = 128;
+constexpr s32 selector_0_8004ED94_a0 = 80, other_selector_8004ED94_a0 = 79;
 
 constexpr s32 in_place_8004ED94_a0 = 81, in_place_80074590_a0 = 25, in_place_80074590_a2 = 15;
 /// Counted down to below zero: the hold ends on its 9th call.
@@ -47,7 +48,7 @@ Answer run_sided_transfer() {
         self = a0;
         main = main_actor;
         sub_state = self->routine_sub_state();
-        if (u32(sub_state) >= sided_state_count) goto out;
+        if (u32(sub_state) >= sided_sub_state_count) goto out;
         BLOCK(0x8010A818, 6);
         JUMP(transfer_case_table[sub_state], v0)
 
@@ -133,19 +134,19 @@ Answer run_sided_transfer() {
         CASE(0x8010A95C, 5) {
             if (transfer_go == 0) goto out;
             BLOCK(0x8010A970, 4);
-            if (self->side_selector() != Side::selector_0) goto selector_1_go;
+            if (self->side_selector() != Side::selector_0) goto other_selector_go;
             BLOCK(0x8010A980, 3);
             CALL(resident_80074590(selector_0_80074590_a0, 0, 0), 0x8010A98C, 2);
             a0 = selector_0_8004ED94_a0;
             goto go_wait_call;
-        selector_1_go:
+        other_selector_go:
             BLOCK(0x8010A994, 3);
-            CALL(resident_80074590(selector_1_80074590_a0, 0, 0), 0x8010A9A0, 1);
-            a0 = selector_1_8004ED94_a0;
+            CALL(resident_80074590(other_selector_80074590_a0, 0, 0), 0x8010A9A0, 1);
+            a0 = other_selector_8004ED94_a0;
         go_wait_call:
             JOIN(0x8010A9A4, 2);
             CALL(resident_8004ED94(a0, 65), 0x8010A9AC, 2);
-            goto advance_state;
+            goto advance_sub_state;
         }
 
         // ---- the departure ----
@@ -199,7 +200,7 @@ Answer run_sided_transfer() {
         // ---- the in-place go-wait ----
         CASE(0x8010AAD0, 5) {
             if (transfer_go == 0) goto out;
-        advance_state:
+        advance_sub_state:
             BLOCK(0x8010AAE4, 5);
             ++self->routine_sub_state();
             goto out;

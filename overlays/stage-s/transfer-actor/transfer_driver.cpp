@@ -9,7 +9,7 @@
 namespace stage_s::transfer_actor {
 namespace {
 
-/// The state routines that only the driver calls; the sided and the short transfer are named with the kind.
+/// The driver's other state routines, beside the sided and the short transfer, which the kind's header names.
 constexpr Routine run_exit_sequence{0x8010A67C}, run_transfer_or_in_place{0x8010ADC4},
     run_transfer_without_in_place{0x8010B08C};
 

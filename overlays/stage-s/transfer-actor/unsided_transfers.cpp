@@ -11,7 +11,7 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// Values of TransferActor::routine_sub_state in these routines.
-struct UnsidedState {
+struct UnsidedSubState {
     enum : u8 { watch, arrival, departure, in_place_sequence };
 };
 
@@ -73,9 +73,9 @@ Answer run_transfer_or_in_place() {
         if (sub_state == one) goto arrival;
         RUN(0x8010ADE8, 0x8010AE18, section::choose_tree<section::long_tree_of_four>(sub_state));
         SELECT(verdict())
-        WHEN(UnsidedState::watch) goto watch;
-        WHEN(UnsidedState::departure) goto departure;
-        WHEN(UnsidedState::in_place_sequence) goto in_place;
+        WHEN(UnsidedSubState::watch) goto watch;
+        WHEN(UnsidedSubState::departure) goto departure;
+        WHEN(UnsidedSubState::in_place_sequence) goto in_place;
         else goto out;
 
     watch:
@@ -84,7 +84,7 @@ Answer run_transfer_or_in_place() {
         BLOCK(0x8010AE34, 5);
         if (!is_transfer_target()) goto out;
         BLOCK(0x8010AE48, 3);
-        self->routine_sub_state() = UnsidedState::arrival;
+        self->routine_sub_state() = UnsidedSubState::arrival;
         self->notice_phase() = NoticePhase::asked;
         goto out;
     look_for_main_actor:
@@ -94,11 +94,11 @@ Answer run_transfer_or_in_place() {
         if (main->state() != 0) goto out;
         BLOCK(0x8010AE74, 7);
         object_gate_byte = object_gate_2;
-        chosen = UnsidedState::departure;
-        if ((main->byte_174() & MainByte174::bit_04) != 0) goto set_chosen_state;
+        chosen = UnsidedSubState::departure;
+        if ((main->byte_174() & MainByte174::bit_04) != 0) goto set_chosen_sub_state;
         BLOCK(0x8010AE90, 1);
-        chosen = UnsidedState::in_place_sequence;
-    set_chosen_state:
+        chosen = UnsidedSubState::in_place_sequence;
+    set_chosen_sub_state:
         JOIN(0x8010AE94, 3);
         self->routine_sub_state() = chosen;
         goto out;
@@ -174,7 +174,7 @@ Answer run_transfer_or_in_place() {
         self->sequence_step() = InPlaceStep::starting;
     back_to_watch:  // the tail of every way back to the watch
         JOIN(0x8010B078, 1);
-        self->routine_sub_state() = UnsidedState::watch;
+        self->routine_sub_state() = UnsidedSubState::watch;
 
     out:
         JOIN(0x8010B07C, 4);
@@ -193,11 +193,11 @@ Answer run_transfer_without_in_place() {
         self = a0;
         sub_state = self->routine_sub_state();
         main = main_actor;
-        if (sub_state == UnsidedState::arrival) goto arrival;
+        if (sub_state == UnsidedSubState::arrival) goto arrival;
         RUN(0x8010B0B0, 0x8010B0D8, section::pass_long_tree_of_three(sub_state));
         SELECT(sub_state)
-        WHEN(UnsidedState::watch) goto watch;
-        WHEN(UnsidedState::departure) goto departure;
+        WHEN(UnsidedSubState::watch) goto watch;
+        WHEN(UnsidedSubState::departure) goto departure;
         else goto out;
 
     watch:
@@ -206,7 +206,7 @@ Answer run_transfer_without_in_place() {
         BLOCK(0x8010B0F4, 5);
         if (!is_transfer_target()) goto out;
         BLOCK(0x8010B108, 4);
-        self->routine_sub_state() = UnsidedState::arrival;
+        self->routine_sub_state() = UnsidedSubState::arrival;
         self->notice_phase() = NoticePhase::asked;
         goto out;
     look_for_main_actor:
@@ -216,7 +216,7 @@ Answer run_transfer_without_in_place() {
         if (main->state() != 0) goto out;
         BLOCK(0x8010B138, 4);
         object_gate_byte = object_gate_2;
-        self->routine_sub_state() = UnsidedState::departure;
+        self->routine_sub_state() = UnsidedSubState::departure;
         goto out;
 
     arrival:
@@ -255,7 +255,7 @@ Answer run_transfer_without_in_place() {
         publish_transfer();
     back_to_watch:  // the tail of both ways back to the watch
         JOIN(0x8010B238, 1);
-        self->routine_sub_state() = UnsidedState::watch;
+        self->routine_sub_state() = UnsidedSubState::watch;
 
     out:
         JOIN(0x8010B23C, 4);

@@ -91,13 +91,13 @@ TEST(StageSSetUpRoutine, StageSThreeEntersItsRunningStateLate) {
          });
 }
 
-TEST(SpawnTable, StageSWalksItsOwnTables) {
-    constexpr Record table = record(1), child = record(2);
+TEST(SpawnTable, StageSWalksItsOwnListTable) {
+    constexpr Record list = record(1), child = record(2);
     for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"})
         play({module,
               spawn_table,
               {self, 2},
-              {{mem.u32(0x8010D588 + 8), table}, {table.u8(0), {1, 2, 3}}, {table.u8(16), 255}},
+              {{mem.u32(0x8010D588 + 8), list}, {list.u8(0), {1, 2, 3}}, {list.u8(16), 255}},
               {0x80072DDC, child}},
              {{"spawns", {}, {}, {{0x80072DDC, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {self.s16(8), 1}}}});
 }

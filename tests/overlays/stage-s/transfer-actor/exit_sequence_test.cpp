@@ -1,4 +1,4 @@
-// The exit sequence, step by step, and the flow controller's entries into it.
+// The exit sequence, step by step, and its secondary entries.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -53,7 +53,7 @@ TEST(StageSExitSequence, StepByStep) {
          });
 }
 
-TEST(StageSExitSequence, TheFlowControllerEntersAtStep2) {
+TEST(StageSExitSequence, EntersAtStep2AndAtTheEpilogue) {
     // Stage-s-01 is entered there for area 5, with the actor in s0 and the routine's frame open.
     const Values caller{{s0, self}, {step, 2}, {stack.u32(16), {0x11, 0x80101234}}};
     play({"stage-s-01", 0x8010A704, {}, caller}, {

@@ -97,7 +97,7 @@ TEST(StageSShortTransfer, TheDeparturePublishesWithoutTheSidesWork) {
          });
 }
 
-TEST(StageSShortTransfer, StatesBeyondTheThree) {
+TEST(StageSShortTransfer, SubStatesBeyondTheThree) {
     play({"stage-s", short_transfer, {self}, flags_set + Values{pending, 1}},
          {
              {"3 does nothing", {sub_state, 3}, {}, {}, only()},

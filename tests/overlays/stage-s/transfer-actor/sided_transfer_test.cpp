@@ -24,7 +24,7 @@ const Values cases{mem.u32(0x801090C8), {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8
 const Values in_zone_at_state_0{{link, 3}, {zone, 7}, {main_actor_zone, 7}, {main_actor_state, 0}};
 
 /// The main actor in the zone with its state byte +5 at 0 and these bits of its +0x174, before an actor with
-/// this side.
+/// this side selector.
 Row triggered(const char* name, s32 side_value, u8 bits, Calls calls, Values holds) {
     return {name,
             in_zone_at_state_0 + Values{{side, side_value}, {byte_174, bits}},
@@ -71,7 +71,7 @@ TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
                        {{main_actor_state, 56}, {main_actor.u8(6), 2}, {sub_state, 4}}),
              triggered("neither: in place at once, the main actor untouched", 1, 0, {{resident_80040B48, 86}},
                        {sub_state, 5}),
-             triggered("no side: no resident_80040B48 call, and in place", 2, 1, {},
+             triggered("another selector: no resident_80040B48 call, and in place", 2, 1, {},
                        {{main_actor_state, 56}, {main_actor.u8(6), 2}, {sub_state, 5}}),
              triggered("nor with bit 1", -1, 2, {}, {{main_actor_state, 57}, {main_actor.u8(6), 2}, {sub_state, 5}}),
              {.name = "the trigger sets the gate to 2 before it sets the main actor's state and its own",
@@ -158,7 +158,7 @@ TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear)
                          {target_id, 9},
                          {sub_state, 0}}},
              {"selector 1's call", {{step, 2}, {side, 1}}, {}, {{resident_80040C00, 86}}, only(published_state)},
-             {"no side, no call", {{step, 2}, {side, 3}}, {}, {}, only(published_state)},
+             {"another selector, no call", {{step, 2}, {side, 3}}, {}, {}, only(published_state)},
              {"a negative target is published sign-extended",
               {{step, 2}, {side, 3}, {target, -1}},
               {},
@@ -206,7 +206,7 @@ TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
          });
 }
 
-TEST(StageSSidedTransfer, StatesBeyondTheTableAndForeignWords) {
+TEST(StageSSidedTransfer, SubStatesBeyondTheTableAndForeignWords) {
     play({"stage-s", sided_transfer, {self}, cases + in_zone_at_state_0 + Values{pending, 1}},
          {
              {"6 does nothing", {sub_state, 6}, {}, {}, only()},

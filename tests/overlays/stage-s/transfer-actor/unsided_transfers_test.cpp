@@ -96,7 +96,7 @@ TEST(StageSUnsidedTransfers, TheInPlaceSequence) {
               .calls = {},
               .stores = Values{{timer, 0xFFFF}, {step, 2}} + at_hold_end},
              {"then waits while the main actor's zone byte is its own", in_zone + Values{step, 2}, {}, {}, only()},
-             {"and starts over once it differs",
+             {"and goes back to the watch once it differs",
               {{step, 2}, {zone, 6}, {main_zone, 7}},
               {},
               {},
