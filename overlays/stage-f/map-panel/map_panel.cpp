@@ -44,7 +44,7 @@ Answer draw_map_panel() {
     constexpr Int z_offset{v1}, multiplier{a1}, x_offset{a0}, qz{t0}, qx{v1}, colour{v0}, blue{a2};
     constexpr Int x_high{a1};  // the x offset's product takes the multiplier's place
     constexpr Ref<TexturedRectanglePacket> marker{a3}, panel{s1};
-    constexpr Ref<ModePacket> mode{s0};
+    constexpr Ref<DrawModePacket> draw_mode{s0};
     constexpr Int panel_at{s2};
 
     STORES(0x801140C8, 0x801140E4, 0x801140E8, 0x801140EC, 0x801140F0, 0x801140F4, 0x80114134, 0x80114150, 0x80114170,
@@ -105,11 +105,11 @@ Answer draw_map_panel() {
         link_packet(panel.get(), ordering_slot(slot_4));
 
         panel_at = prim_buffer_ptr;
-        mode = panel_at + TexturedRectanglePacket::size;
-        prim_buffer_ptr = mode;
-        CALL(resident_80083DE0(mode, 0, 0, mode_argument_3, 0), 0x80114250, 17);
-        link_packet(Ptr<ModePacket>{word(panel_at) + TexturedRectanglePacket::size}, ordering_slot(slot_4));
-        v0 = prim_buffer_ptr + ModePacket::size;  // the new buffer value stays in v0
+        draw_mode = panel_at + TexturedRectanglePacket::size;
+        prim_buffer_ptr = draw_mode;
+        CALL(resident_80083DE0(draw_mode, 0, 0, mode_argument_3, 0), 0x80114250, 17);
+        link_packet(Ptr<DrawModePacket>{word(panel_at) + TexturedRectanglePacket::size}, ordering_slot(slot_4));
+        v0 = prim_buffer_ptr + DrawModePacket::size;  // the new buffer value stays in v0
         prim_buffer_ptr = v0;
         return frame.ret();
     }

@@ -1,5 +1,6 @@
 // Draws the meshes that a cell_draw_record lists through the plain renderers or, while grey_mode_flag is set, through
-// the depth-cued pair with the GTE far colour cleared; and greys out the stage's colour areas in video memory.
+// the depth-cued pair with the GTE far colour cleared; and greys out five colour areas of video memory, as the
+// colour-area descriptors in overlay data describe them.
 #include "game/cell_list.h"
 #include "game/draw.h"
 
@@ -107,13 +108,14 @@ Answer draw_meshes() {
 }
 
 constexpr Routine grey_out{0x8012D880};
-constexpr Address first_colour_area = 0x80136248;
-constexpr u32 colour_area_count = 5, colour_area_size = 8;
+/// The first of the five colour_area_descriptors, eight bytes apart.
+constexpr Address colour_area_descriptors = 0x80136248;
+constexpr u32 descriptor_count = 5, descriptor_size = 8;
 
 /// While grey_mode_flag is set, greys the five colour areas; answers 0 either way.
 Answer grey_out_colour_areas() {
     constexpr Frame frame{32, 16, ra, s1, s0};
-    constexpr Int greyed{s1}, area{s0};
+    constexpr Int greyed{s1}, descriptor{s0};
 
     STORES(0x8012E2AC, 0x8012E2B0, 0x8012E2B8);
     ROUTINE(0x8012E2A0, 7) {
@@ -122,13 +124,13 @@ Answer grey_out_colour_areas() {
         if (v0 != 0) {
             BLOCK(0x8012E2BC, 3);
             greyed = 0;
-            area = first_colour_area;
+            descriptor = colour_area_descriptors;
             do {
                 JOIN(0x8012E2C8, 2);
-                CALL(grey_out(area), 0x8012E2D0, 4);
+                CALL(grey_out(descriptor), 0x8012E2D0, 4);
                 greyed = greyed + 1;
-                v0 = u32(greyed) < colour_area_count;
-                area = area + colour_area_size;
+                v0 = u32(greyed) < descriptor_count;
+                descriptor = descriptor + descriptor_size;
             } while (v0 != 0);
         }
         BLOCK(0x8012E2E0, 5);

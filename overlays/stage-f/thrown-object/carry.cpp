@@ -7,8 +7,6 @@
 namespace stage_f::thrown_object {
 namespace {
 
-enum : u8 { setting_up = 0, running = 1, idle = 2, releasing = 3 };
-
 constexpr Routine thrown_object_behaviour{0x8012BE08}, swing_and_fly{0x8012B49C};
 constexpr s32 object_alloc_a1 = 1, object_alloc_a2 = 5, object_alloc_a3 = 5;
 constexpr s32 set_up_a1 = 12, set_up_a2 = 39;
@@ -67,13 +65,13 @@ Answer thrown_object_behaviour_body() {
         self = a0;
         state = self->main_state();
         one = 1;
-        if (state == running) goto run;
+        if (state == Life::running) goto run;
         BLOCK(0x8012BE2C, 3);
         if (u32(state) < 2) goto set_up;
         BLOCK(0x8012BE38, 3);
-        if (state == idle) goto finish;
+        if (state == Life::idle) goto finish;
         BLOCK(0x8012BE44, 3);
-        if (state == releasing) goto call_8007A624;
+        if (state == Life::release) goto call_8007A624;
         BLOCK(0x8012BE50, 2);
         goto finish;
 
@@ -123,7 +121,7 @@ Answer thrown_object_behaviour_body() {
         BLOCK(0x8012BF24, 4);
         if ((release_bits & 1) == 0) goto release_bit_clear;
         BLOCK(0x8012BF34, 3);
-        self->main_state() = releasing;
+        self->main_state() = Life::release;
         goto finish;
     release_bit_clear:
         BLOCK(0x8012BF40, 2);

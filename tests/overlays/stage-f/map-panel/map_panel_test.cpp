@@ -7,7 +7,7 @@ constexpr Address start_map_panel = 0x801140A0, resident_80083DE0 = 0x80083DE0;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 16),
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), scratch_1F80017C = mem.u16(0x1F80017C);
-constexpr Record marker{buffer}, panel{buffer + 20}, mode{buffer + 40};
+constexpr Record marker{buffer}, panel{buffer + 20}, draw_mode{buffer + 40};
 
 const Values setting{{prim, buffer}, {ot, table}, {slot, before}, {ref_x, 2560}, {ref_z, 5760}};
 
@@ -21,8 +21,8 @@ TEST(MapPanel, DrawsThePanelAndTheMarker) {
                               {panel.u16(16), {64, 64}}};
     const Values marker_fields{
         {marker.u8(7), 100}, {marker.u8(12), {80, 88}}, {marker.u16(14), 0x74E7}, {marker.u16(16), {8, 8}}};
-    const Values chain{{slot, mode},
-                       {mode.u32(0), 0x02000000 | panel},
+    const Values chain{{slot, draw_mode},
+                       {draw_mode.u32(0), 0x02000000 | panel},
                        {panel.u32(0), 0x04000000 | marker},
                        {marker.u32(0), 0x04000000 | before},
                        {prim, buffer + 52}};
@@ -31,7 +31,7 @@ TEST(MapPanel, DrawsThePanelAndTheMarker) {
              {"at the corner",
               {},
               {},
-              {{resident_80083DE0, mode, 0, 0, 25, 0}},
+              {{resident_80083DE0, draw_mode, 0, 0, 25, 0}},
               Values{{marker.u8(4), {255, 32, 32}}} + at(236, 160) + marker_fields + panel_fields + chain,
               buffer + 52},  // the advanced buffer value is left in v0
              {"at the centre",
