@@ -59,7 +59,7 @@ Answer main_actor_contact_pass() {
             kind_210_marks:
                 BLOCK(0x80109EEC, 5);
                 entry->flags() = kind_210_byte_00;
-                entry->byte_5F() = kind_210_byte_5F;
+                entry->mark_5F() = kind_210_byte_5F;
             }
             WHEN(FirstListKind::kind_105) {
                 BLOCK(0x80109F00, 3);
@@ -121,7 +121,7 @@ Answer kind_210_reaction() {
     kind_210_marks:
         BLOCK(0x8010A578, 4);
         other->flags() = kind_210_byte_00;
-        other->byte_5F() = kind_210_byte_5F;
+        other->mark_5F() = kind_210_byte_5F;
         v0 = 1;
     finish:
         JOIN(0x8010A588, 5);
