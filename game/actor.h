@@ -516,6 +516,7 @@ struct Actor : Record {
     FIELD(u8, byte_5F, 0x5F)              // where its role is not known
     // stage B's speed routines and stage Z's multi-phase object: the flag byte
     FIELD(u8, flag_byte_5F, 0x5F)
+    FIELD(u8, mark_5F, 0x5F)  // stage L's kind-210 reactions: a mark, beside +0x5E's
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry

@@ -18,7 +18,7 @@ struct FirstListKind {
     enum : u8 {
         kind_105 =
             105,  // meets the main actor through its own reaction, and kind-100 records through the relation routine
-        kind_208 = 208,  // the main actor reacts to it through the resident reaction routine when they touch
+        kind_208 = 208,  // on a nonzero contact test, the main actor reacts to it through the resident reaction routine
         kind_210 = 210,  // the same, unless progress byte 0x800BFAD7 is set; either way +0 becomes 2 and +0x5F 1
     };
 };

@@ -1,6 +1,7 @@
-// The main actor against the active records of the first list: a touch of a kind-208 record sets the main actor's
-// direction byte from contact_angle and calls resident_80022D08, a record of kind 210 is also written 2 in +0 and 1
-// in +0x5F by the touch, and a kind-105 record has a reaction of its own.
+// The main actor against the active records of the first list: when the contact test with a kind-208 record answers
+// nonzero, the main actor's direction byte is set from contact_angle and resident_80022D08 is called; a record of kind
+// 210 is also written 2 in +0 and 1 in +0x5F after such a contact test, and a kind-105 record has a reaction of its
+// own.
 // The two reactions also stand on their own, for one pair of records, where handler tables or the resident program
 // reach them.
 #include "game/compare_tree.h"
@@ -9,7 +10,7 @@
 namespace stage_l::contact_passes {
 namespace {
 
-/// What a kind-210 record is left with after its touch: +0 and +0x5F.
+/// What a kind-210 record is left with after a contact test that answers nonzero: +0 and +0x5F.
 constexpr u8 kind_210_byte_00 = 2, kind_210_byte_5F = 1;
 
 /// a0: the reacting actor, the main actor as the stage object pass calls it. v0 is left with the last count read, 0.
@@ -58,7 +59,7 @@ Answer main_actor_contact_pass() {
             kind_210_marks:
                 BLOCK(0x80109EEC, 5);
                 entry->flags() = kind_210_byte_00;
-                entry->byte_5F() = kind_210_byte_5F;
+                entry->mark_5F() = kind_210_byte_5F;
             }
             WHEN(FirstListKind::kind_105) {
                 BLOCK(0x80109F00, 3);
@@ -73,10 +74,11 @@ Answer main_actor_contact_pass() {
     }
 }
 
-/// a0: the reacting actor, a1: the other record. v0: 0 when they do not touch, else what resident_80022D08 answers.
+/// a0: the reacting actor, a1: the other record. v0: 0 when the contact test fails, else what resident_80022D08
+/// answers.
 Answer kind_208_reaction() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<Actor> actor{s0};
     constexpr Ref<Actor> other{s1};
 
     ROUTINE(0x8010A4C8, 7) {
@@ -93,10 +95,11 @@ Answer kind_208_reaction() {
     }
 }
 
-/// a0: the reacting actor, a1: the other record. v0: 1 when they touch; else it holds what the way out loaded.
+/// a0: the reacting actor, a1: the other record. v0: 1 when the reaction was applied; when the contact test fails it
+/// holds what the way out loaded.
 Answer kind_210_reaction() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<Actor> actor{s0};
     constexpr Ref<Actor> other{s1};
 
     ROUTINE(0x8010A520, 7) {
@@ -104,10 +107,11 @@ Answer kind_210_reaction() {
         actor = a0, other = a1;
         CALL(resident_80022F04(actor, other), 0x8010A53C, 2);
         {
-            const bool touched = v0 != 0;
-            // In the delay slot: the upper half of progress_800BFAD7's address, which stays when they do not touch.
+            const bool in_contact = v0 != 0;
+            // In the delay slot: the upper half of progress_800BFAD7's address, which stays when the contact test
+            // fails.
             v0 = (progress_800BFAD7.address + 0x8000) & 0xFFFF0000;
-            if (!touched) goto finish;
+            if (!in_contact) goto finish;
         }
         BLOCK(0x8010A544, 5);
         if (progress_800BFAD7 != 0) goto kind_210_marks;
@@ -117,7 +121,7 @@ Answer kind_210_reaction() {
     kind_210_marks:
         BLOCK(0x8010A578, 4);
         other->flags() = kind_210_byte_00;
-        other->byte_5F() = kind_210_byte_5F;
+        other->mark_5F() = kind_210_byte_5F;
         v0 = 1;
     finish:
         JOIN(0x8010A588, 5);

@@ -1,6 +1,6 @@
-// The pass that pairs every record of the first list with every active record of the second: a kind-72 record is met
-// through the resident pair test for kind 72, a kind-24 one sets state 10 in an outer record in state 4 that the
-// kind-24 test answers for, and a kind-100 one meets outer records of kind 105 through the relation routine.
+// The pass that pairs every record of the first list with every record of the second that takes part: a kind-72
+// record goes to the resident pair test for kind 72, a kind-24 one sets state 10 in an outer record in state 4 that the
+// kind-24 test answers for, and a kind-100 one goes with outer records of kind 105 to the relation routine.
 #include "game/compare_tree.h"
 #include "overlays/stage-l/contact-passes/contact_passes.h"
 
@@ -49,11 +49,12 @@ Answer pair_first_list_with_second() {
             BLOCK(0x80109BB4, 5);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
             // A kind-24 test that answers nonzero leaves the outer record in state 10, and it stays the outer record to
-            // the end of the inner walk: later kind-24 records then find it not in state 4, but kind-72 and kind-100
-            // records still meet it.
+            // the end of the inner walk: later kind-24 records then find it not in state 4, but the kind-72 test and
+            // the relation routine are still called for it.
             do {
                 BLOCK(0x80109BC8, 9);
-                if (!take_active(inner_entry, inner)) goto next_inner;
+                take_next(inner_entry, inner);
+                if (!(inner->flags() & ActorFlag::takes_part)) goto next_inner;
                 BLOCK(0x80109BEC, 8);
                 kind = inner->kind();
                 RUN(0x80109C0C, 0x80109C30,
@@ -74,7 +75,7 @@ Answer pair_first_list_with_second() {
                     CALL(resident_800240FC(outer, inner), 0x80109C6C, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x80109C74, 3);
-                    outer->byte_5E() = kind_24_mark;
+                    outer->mark_5E() = kind_24_mark;
                     outer->state_byte() = PairedFlags::state_10;
                 }
                 WHEN(SecondListKind::kind_100) {

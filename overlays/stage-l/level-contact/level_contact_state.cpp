@@ -14,6 +14,12 @@ struct LevelContactRecord : Actor {
     FIELD(u8, trigger_latch, 0x5F)  // the trigger value last seen
 };
 
+/// The second record, whose trigger byte the waiting state watches and whose speed chooses the timer.
+struct SecondRecord : Actor {
+    FIELD(u8, byte_145, 0x145)  // nonzero ends the timed state that the slow flag governs
+    FIELD(u8, trigger_byte_181, 0x181)
+};
+
 /// The record's state. The level contact effect routine answers which of states 1 to 4 follows the wait, or 0.
 enum LevelContactState : u8 { waiting, state_2 = 2, state_count = 6 };
 
@@ -25,8 +31,7 @@ constexpr Table<u8> timers_by_speed{0x80118034};
 constexpr Routine test_and_emit{0x8010B09C};  // stage L: "the level contact effect routine"
 
 constexpr Ref<LevelContactRecord> self{s0};
-// The shared record is the one declaration that reaches the second record's +0x44, +0x145 and +0x181.
-constexpr Ref<MainActor> second_record{s1};
+constexpr Ref<SecondRecord> second_record{s1};
 
 /// Takes the record and the second record. Each state's block is entered through the table in overlay data.
 Answer run_level_contact_state() {
@@ -96,7 +101,7 @@ Answer run_level_contact_state() {
             JOIN(0x8010B378, 3);
             if (speed > slow_speed) goto wait_again;
             BLOCK(0x8010B384, 4);
-            if (second_record->byte_145() == 0) goto finish;  // nonzero ends a slow timed state at once
+            if (second_record->byte_145() == 0) goto finish;
             BLOCK(0x8010B394, 2);
             self->state() = waiting;
             goto finish;

@@ -114,7 +114,7 @@ struct RowActor : Actor {
 constexpr s32 row_points = 3, row_spacing_shift = 7;  // 128 apart, from the offset -192
 constexpr s32 row_projection_argument = -30, row_call_800329E0_a0 = 1;
 constexpr u32 row_colour = gpu::grey(0xA0), row_command = 0x3E;
-constexpr u16 row_palette = 0x34F3, row_page = 0x002A;
+constexpr u16 row_colour_lookup = 0x34F3, row_texture_page = 0x002A;
 constexpr s32 row_v_0 = 0xD0, row_v_2 = 0xFE, row_u_0 = 1, row_u_1 = 14;  // by corner: 0 and 2, 1 and 3 alike
 
 constexpr Ref<RowActor> actor{s0};
@@ -164,9 +164,9 @@ void build_row_quad() {
     Ptr<QuadPacket> quad = packet.get();
     set_corner(quad->vertex(0), x_0, y_0, u + row_u_0, row_v_0);
     quad->command() = row_command;  // after the colour word, which it shares
-    quad->vertex(0)->palette() = row_palette;
+    quad->vertex(0)->palette() = row_colour_lookup;
     set_corner(quad->vertex(1), x_1, y_0, u + row_u_1, row_v_0);
-    quad->vertex(1)->page() = row_page;
+    quad->vertex(1)->page() = row_texture_page;
     set_corner(quad->vertex(2), x_0, sy, u + row_u_0, row_v_2);
     set_corner(quad->vertex(3), x_1, sy, u + row_u_1, row_v_2);
     emit(packet, ordering_slot(screen_ot_index));

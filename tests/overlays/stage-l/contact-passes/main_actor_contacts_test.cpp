@@ -30,7 +30,7 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
               reaction,
               only({{direction_byte, 0xFF}, {object_pass_cursor, 0}}),
               0},
-             {"unless they do not touch",
+             {"unless the contact test fails",
               {kind, 208},
               {resident_80022F04, 0},
               {{resident_80022F04, actor, entry}},
@@ -48,7 +48,7 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
               {},
               {{resident_80022F04, actor, entry}},
               only({{entry.u8(0), 2}, {entry.u8(0x5F), 1}, {object_pass_cursor, 0}})},
-             {"untouched it stays",
+             {"a failed contact test leaves it",
               {kind, 210},
               {resident_80022F04, 0},
               {resident_80022F04},
@@ -85,8 +85,8 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
     const Values scene{{contact_angle, 0x0FF0}, {direction_byte, 0x77}};
     play({"stage-l-01 stage-l-02", 0x8010A4C8, {actor, other}, scene},
          {
-             {"apart: 0", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, other}}, only(), 0},
-             {"touching: resident_80022D08's answer",
+             {"the contact test fails: 0", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, other}}, only(), 0},
+             {"a contact: resident_80022D08's answer",
               {},
               {{resident_80022F04, 1}, {resident_80022D08, 7}},
               {{resident_80022F04, actor, other}, {resident_80022D08, actor, other, 1, 1}},
@@ -95,13 +95,13 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
          });
     play({"stage-l-01 stage-l-02", 0x8010A520, {actor, other}, scene},
          {
-             {"apart: the page of 0x800BFAD7 is left in v0",
+             {"the contact test fails: the page of 0x800BFAD7 is left in v0",
               {},
               {resident_80022F04, 0},
               {{resident_80022F04, actor, other}},
               only(),
               0x800C0000},
-             {"touching: reaction and marks",
+             {"a contact: reaction and marks",
               {},
               {resident_80022F04, 1},
               {{resident_80022F04, actor, other}, {resident_80022D08, actor, other, 1, 1}},
@@ -120,7 +120,7 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
 TEST(StageLMainActorContactPass, TheFlowControllersEntriesRunOnInTheKind105Reaction) {
     constexpr Address resident_8001F40C = 0x8001F40C;
     play({"stage-l-01", 0x80109450, {}, {{s3, actor}, {a1, other}, {ra, 0x80109000}}},
-         {{.name = "apart: back through the caller's ra",
+         {{.name = "a negative answer: back through the caller's ra",
            .answers = {resident_8001F40C, -1},
            .calls = {{resident_8001F40C, actor, other, 1}},
            .holds = {{sp, stack + 40}},

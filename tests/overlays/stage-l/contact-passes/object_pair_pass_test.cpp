@@ -10,7 +10,8 @@ constexpr Place outer_count = mem.u8(0x1F800144), inner_count = mem.u8(0x1F80015
                 object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183),
                 state_byte = outer.u8(0), kind = inner.u8(2);
 
-// One outer record in state 0, of kind 105, against one active inner record and one more behind it in the list.
+// One outer record in state 0, of kind 105, against one inner record that takes part and one more behind it in the
+// list.
 const Values lists{{mem.u32(0x1F80013C), outer_list},
                    {outer_count, 1},
                    {outer_list.u32(0), {outer, second_outer}},
@@ -21,7 +22,7 @@ const Values lists{{mem.u32(0x1F80013C), outer_list},
                    {inner.u8(0), 1}};
 const Values counts_spent{{object_pass_cursor, 0}, {outer_pass_cursor, 0}};
 
-TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
+TEST(StageLObjectPairPass, TheInnerKindPicksTheCall) {
     play({"stage-l-01 stage-l-02", 0x80109B30, {}, lists},
          {
              {"the kind-72 test answering 2 marks the outer record",
@@ -62,13 +63,21 @@ TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
               {resident_800240FC, 0},
               {resident_800240FC},
               only(counts_spent)},
-             {"a kind-100 one meets kind 105", {kind, 100}, {}, {{relation_test, outer, inner}}, only(counts_spent)},
+             {"a kind-100 one goes with kind 105 to the relation routine",
+              {kind, 100},
+              {},
+              {{relation_test, outer, inner}},
+              only(counts_spent)},
              {"and no other", {{kind, 100}, {outer.u8(2), 104}}, {}, {}, only(counts_spent)},
-             {"an inactive inner record meets nothing", {{kind, 72}, {inner.u8(0), 0x10}}, {}, {}, only(counts_spent)},
+             {"an inner record that takes no part is passed over",
+              {{kind, 72}, {inner.u8(0), 0x10}},
+              {},
+              {},
+              only(counts_spent)},
          });
 }
 
-TEST(StageLObjectPairPass, OnlyExactKindsMeet) {
+TEST(StageLObjectPairPass, OnlyExactKindsAreActedOn) {
     play({"stage-l-01", 0x80109B30, {}, lists}, {
                                                     {"kind 23", {kind, 23}, {}, {}},
                                                     {"kind 25", {kind, 25}, {}, {}},

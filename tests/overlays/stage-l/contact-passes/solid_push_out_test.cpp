@@ -17,12 +17,12 @@ const Values scene{{solid.u16(0x2E), 1000},  {solid.u16(0x32), 100}, {solid.u16(
                    {mover.u16(0x84), 10},    {solid.u16(0x84), 10},  {mover.s16(0x86), 40},   {solid.s16(0x86), 40},
                    {mover.s16(0x140), 0x123}};
 
-TEST(StageLSolidPushOut, ApartOrPushedSideways) {
+TEST(StageLSolidPushOut, NoContactOrPushedSideways) {
     play({"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, scene},
          {
-             {"beyond the reach: apart", {mover_x, 1061}, {}, {{resident_isqrt, 61 * 61}}, only()},
-             {"y past the span: apart", {mover_y, 161}, {}, {resident_isqrt}, only()},
-             {"short of it the sum wraps: apart", {mover_y, 79}, {}, {resident_isqrt}, only()},
+             {"beyond the reach: no contact", {mover_x, 1061}, {}, {{resident_isqrt, 61 * 61}}, only()},
+             {"y past the span: no contact", {mover_y, 161}, {}, {resident_isqrt}, only()},
+             {"short of it the sum wraps: no contact", {mover_y, 79}, {}, {resident_isqrt}, only()},
              {"a distance of 65535 is far, not -1", {}, {resident_isqrt, 0xFFFF}, {resident_isqrt}, only()},
              {"at the reach itself: pushed onto the circle",
               {mover_x, 1060},

@@ -6,8 +6,8 @@ namespace {
 constexpr Address resident_800329E0 = 0x800329E0, resident_80027A4C = 0x80027A4C, resident_800317CC = 0x800317CC;
 constexpr Address point_field = 0x80126F4C;
 constexpr Place point_field_regen = mem.u32(0x8011CE60), field_sprite_word = mem.u32(0x8011B8E8),
-                screen_ot_index = mem.s32(0x1F800080), drawing_word_84 = mem.s32(0x1F800084),
-                drawing_word_88 = mem.s32(0x1F800088), screen_position = mem.u32(0x1F80008C),
+                screen_ot_index = mem.s32(0x1F800080), screen_scale_word = mem.s32(0x1F800084),
+                screen_second_scale_word = mem.s32(0x1F800088), screen_position = mem.u32(0x1F80008C),
                 screen_extra_word = mem.s32(0x1F800090), prim_buffer_ptr = mem.u32(0x800BF544),
                 ot_base_ptr = mem.u32(0x800ED8C8);
 
@@ -52,8 +52,8 @@ TEST(PointField, DrawsOnlyCleanProjections) {
               .calls = {{resident_800329E0, 6},
                         {resident_80027A4C, 0x8011B8EC, 0x1234,
                          with({{screen_ot_index, 2046},
-                               {drawing_word_84, 112},
-                               {drawing_word_88, 112},
+                               {screen_scale_word, 112},
+                               {screen_second_scale_word, 112},
                                {screen_position, xy(30, 40)},
                                {screen_extra_word, 0}})}},
               .holds = {screen_ot_index, 0x80001000},  // the flag of the last point stays
@@ -63,11 +63,11 @@ TEST(PointField, DrawsOnlyCleanProjections) {
                          {screen_ot_index, 0},
                          {screen_ot_index, 500},
                          {screen_position, xy(30, 40)},
-                         {drawing_word_84, 7},
+                         {screen_scale_word, 7},
                          {screen_ot_index, 2046},
                          {screen_extra_word, 0},
-                         {drawing_word_84, 112},
-                         {drawing_word_88, 112},
+                         {screen_scale_word, 112},
+                         {screen_second_scale_word, 112},
                          {screen_ot_index, 0x80001000},
                          {screen_ot_index, 0x80001000},
                          {screen_ot_index, 0x80001000},
@@ -81,8 +81,8 @@ TEST(PointField, DrawsOnlyCleanProjections) {
               .answers = {{gte::rtps, project_by_x}},
               .calls = {{resident_800329E0, 6}},
               .holds = {{screen_ot_index, 0x80001000},
-                        {drawing_word_84, 0},
-                        {drawing_word_88, 0},
+                        {screen_scale_word, 0},
+                        {screen_second_scale_word, 0},
                         {screen_position, 0},
                         {screen_extra_word, 0}}},
          });
@@ -92,11 +92,11 @@ constexpr Record actor = record(0), buffer = record(1), table = record(2);
 constexpr Address packets = buffer.address;
 constexpr s32 slot = 10;
 
-// The projection accepts every point at the screen's middle with scale 4096 and the given slot.
+// The projection accepts every point at (160, 120) with scale 4096 and the given slot.
 Answers accept_all() {
     return {{resident_800317CC, [](Machine& m) {
                  m.set(screen_ot_index, slot);
-                 m.set(drawing_word_84, 4096);
+                 m.set(screen_scale_word, 4096);
                  m.set(screen_position, xy(160, 120));
                  return 0;
              }}};
@@ -156,7 +156,7 @@ TEST(QuadRow, DrawsThreeQuadsAcrossTheActor) {
                         {mem.u32(packets + 104), 0x0C000000 | (packets + 52)},
                         {table.u32(4 * slot), packets + 104},
                         {prim_buffer_ptr, packets + 156},
-                        {drawing_word_88, 4096},
+                        {screen_second_scale_word, 4096},
                         {screen_extra_word, 0},
                         {gte::control(21), {0, 0, 0}}}},
              {.name = "heading 1024: along x",

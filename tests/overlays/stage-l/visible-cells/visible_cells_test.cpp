@@ -14,7 +14,7 @@ constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), view
 constexpr s32 side_sine = 2633, side_cosine = 3138;
 
 // Corner 1 lies at x = 6400 - 16457 = -10057 and z = 6400 + 19612 = 26012; corner 2 at x = 6400 + 16456 = 22856.
-const Calls level_view = {
+const Calls unpitched_view = {
     {math::sin, 3641},
     {math::cos, 3641},
     {math::sin, 455},
@@ -34,9 +34,9 @@ Answers pitch_sine(s32 sine) {
 TEST(StageLVisibleCells, CoversTheWedgeAhead) {
     play({"stage-l-01 stage-l-02", list_cells_in_view, {stage_map_view}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
          {
-             {.name = "level",
+             {.name = "pitch 0",
               .answers = pitch_sine(0),
-              .calls = level_view,
+              .calls = unpitched_view,
               .holds = {{mem.u32(0x800A3F90), {25600, 455}}, {count, 0}},
               .accesses = {etc, load(mem.s16(0x1F8000D2)), load(mem.s16(0x1F8000DA)), load(mem.s16(0x1F8000F2)),
                            math::sin, etc}},
@@ -75,7 +75,7 @@ TEST(StageLVisibleCells, SecondEntryFinishesTheWedgeAsItStands) {
                                        {stack.u32(0x3C), flow_return}};
     play({"stage-l-01", flow_entry, {}, frame_as_it_stands},
          {
-             {.name = "level",
+             {.name = "pitch 0",
               .answers = {{math::sin, 0}, {math::cos, 4096}},
               .calls = {{math::sin, 0},
                         {math::sin, 0},
