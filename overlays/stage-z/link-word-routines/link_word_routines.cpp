@@ -6,7 +6,8 @@ namespace {
 
 constexpr int link_word_count = 13, resident_80051B04_a1 = 33;
 constexpr int resident_80027144_a2 = 1792, resident_80027144_a3 = 8, resident_80074590_a0 = 12;
-constexpr u8 no_action_flag = 0x80;  // in flag_byte_29: no action, like 0
+// In flag_byte_29: no action, like 0. v0 holds it for the compare, and it is the answer when there is no action.
+constexpr u8 no_action_flag = 0x80;
 
 /// Hands link word i, with i, to resident_80051B04.
 Answer hand_on_link_words() {
@@ -36,7 +37,7 @@ struct LinkedRecord : Record {
     FIELD(u32, word_40, 0x40)
 };
 
-/// The record that the action watches.
+/// The record whose two bytes the routine watches.
 struct WatchedActor : Actor {
     FIELD(u8, flag_byte_29, 0x29)  // 0 and 0x80 mean no action
     FIELD(u8, force_byte, 0x5F)    // nonzero forces the action

@@ -29,7 +29,7 @@ TEST(PostObject, IsSpawnedForItsPost) {
            only({{self.u8(2), 46},
                  {sub_type, 11},
                  {self.u32(0x1C), 0x8011F7A4},
-                 {replaced_head, parent},
+                 {self.u32(0x10), parent},
                  {self.u8(0x28), 0x80}}),
            self},
           {"the allocator answering 0", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0}});
