@@ -176,10 +176,10 @@ struct Actor : Record {
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, driver_state, 0x04)  // stage H's object steps and anchored timed object: the driver state
+    FIELD(u8, sub_state_04, 0x04)  // stage A's actor event phase: the first of its sub-state bytes +4 to +7
     // the lifecycle byte, as the lifecycle-driven records of stages A, B, D, E, F, G, H, I, K, O and Z call it
     FIELD(u8, lifecycle_byte, 0x04)
-    FIELD(u8, byte_04, 0x04)       // where its role is not known
-    FIELD(u8, sub_state_04, 0x04)  // stage A's actor event phase: the first of its sub-state bytes +4 to +7
+    FIELD(u8, byte_04, 0x04)  // where its role is not known
     FIELD(u8, state, 0x05)
     // stage A's triggered object, stage B's squash actor, stage Z's sequence-chain object, stage E's set H child: the
     // phase

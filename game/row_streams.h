@@ -55,11 +55,11 @@ using ColourStreamPair = StreamStep;   // stage A's colour stream: an (index, du
 struct StreamEntry : Record {
     static constexpr u32 size = 12;
     FIELD(Ptr<StreamStep>, step, 0)
-    FIELD(Ptr<StreamStep>, stream_position, 0)  // stage A's row upload streams: the stream position
-    FIELD(Ptr<StreamStep>, cursor, 0)           // stage H, and stage A's colour stream
-    FIELD(Ptr<StreamStep>, script_pair, 0)      // stage E: the palette channel's current script pair
-    FIELD(Ptr<StreamStep>, stream_pointer, 0)   // stage F: `colour_cycle_record`'s stream pointer
-    FIELD(Ptr<StreamStep>, step_cursor, 0)      // stage B: `palette_anim_channel`'s step cursor
+    FIELD(Ptr<StreamStep>, position, 0)        // stage A's row upload streams: the stream position
+    FIELD(Ptr<StreamStep>, cursor, 0)          // stage H, and stage A's colour stream
+    FIELD(Ptr<StreamStep>, script_pair, 0)     // stage E: the palette channel's current script pair
+    FIELD(Ptr<StreamStep>, stream_pointer, 0)  // stage F: `colour_cycle_record`'s stream pointer
+    FIELD(Ptr<StreamStep>, step_cursor, 0)     // stage B: `palette_anim_channel`'s step cursor
     FIELD(u32, base, 4)
     FIELD(u32, frame_0, 4)          // stage H: the address of frame 0
     FIELD(u32, palette_bank, 4)     // stage E: the palette channel's palette bank
