@@ -179,6 +179,7 @@ struct Actor : Record {
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, driver_state, 0x04)  // stage H's object steps and anchored timed object: the driver state
+    FIELD(u8, sub_state_04, 0x04)  // stage A's actor event phase: the first of its sub-state bytes +4 to +7
     // the lifecycle byte, as the lifecycle-driven records of stages A, B, D, E, F, G, H, I, K, O and Z call it
     FIELD(u8, lifecycle_byte, 0x04)
     FIELD(u8, byte_04, 0x04)  // where its role is not known
@@ -234,6 +235,7 @@ struct Actor : Record {
     FIELD(u8, sequence_stage_06, 0x06)
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)        // where its role is not known
+    FIELD(u8, sub_state_07, 0x07)   // stage A's actor event phase: the last of its sub-state bytes +4 to +7
     FIELD(u8, further_state, 0x07)  // stage I's travel state: the further state byte
     FIELD(u8, state_byte_07, 0x07)  // a state byte: stage O's button choice step with move outcomes, stages E, H and Z
     FIELD(u8, sequence_state_07, 0x07)     // stage E's attached-actor sequence: the sequence state

@@ -55,6 +55,7 @@ using ColourStreamPair = StreamStep;   // stage A's colour stream: an (index, du
 struct StreamEntry : Record {
     static constexpr u32 size = 12;
     FIELD(Ptr<StreamStep>, step, 0)
+    FIELD(Ptr<StreamStep>, position, 0)        // stage A's row upload streams: the stream position
     FIELD(Ptr<StreamStep>, cursor, 0)          // stage H, and stage A's colour stream
     FIELD(Ptr<StreamStep>, script_pair, 0)     // stage E: the palette channel's current script pair
     FIELD(Ptr<StreamStep>, stream_pointer, 0)  // stage F: `colour_cycle_record`'s stream pointer

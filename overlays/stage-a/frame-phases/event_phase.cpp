@@ -38,7 +38,7 @@ enum EventSubState { after_kinds_0x100_and_0x200 = 4, after_kind_0x700 = 5 };
 
 constexpr int byte_146_value = 4;
 constexpr int state_2 = 2, state_3 = 3;    // of the state byte +0
-constexpr int value_1 = 1, value_2 = 2;    // of byte_04, +4
+constexpr int value_1 = 1, value_2 = 2;    // of sub_state_04, +4
 constexpr int bit_0x02 = 2, bit_0x01 = 1;  // of byte_149, +0x149
 
 constexpr Array<TriggerPoint> trigger_points{0x801418BC};
@@ -101,7 +101,7 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
         JOIN(0x8010B464, 5);
         if (!object_gate_byte) {
             BLOCK(0x8010B478, 1);
-            self->byte_04() = value_1;
+            self->sub_state_04() = value_1;
         }
         JOIN(0x8010B47C, 4);
         if ((s = self->sub_state_05()) == sub_state_42) {
@@ -127,12 +127,12 @@ Answer run_height_probe_path(Routine probe, u32 last_count) {
             } else {
                 BLOCK(0x8010B4F8, 2);
                 self->sub_state_05() = sub_state_29;
-                self->byte_06() = 0;
+                self->sub_state() = 0;
             }
         }
         JOIN(0x8010B500, 4);
         byte_146 = self->byte_146();
-        self->byte_07() = 0;  // in the delay slot of its test
+        self->sub_state_07() = 0;  // in the delay slot of its test
         IF (byte_146, OR(0x8010B510, 4, !self->byte_145())) {
             BLOCK(0x8010B520, 1);
             self->half_4A() = 0;
@@ -151,7 +151,7 @@ Answer passes_preconditions(Int flag_873) {
         BLOCK(0x8010B34C, 6);
         s1 = value_2, s2 = progress_flags;
         IF (progress_800BF80D, OR(0x8010B364, 4, self->state_byte() == state_2)) return done(false);
-        IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->byte_04() == value_1),
+        IF (AT(0x8010B374, 4, !self->flag_181()), OR(0x8010B384, 4, self->sub_state_04() == value_1),
             AND(0x8010B394, 5, self->sub_state_05() < low_sub_states))
             return done(true);
         return done(false);
@@ -162,7 +162,7 @@ Answer passes_preconditions(Int flag_873) {
 /// otherwise; kind 0x700 moves it into state 3.
 Answer actor_event_phase() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
-    constexpr Int event_word{v0}, kind{v1}, sub_state{v0}, flag_873{v0};
+    constexpr Int event_word{v0}, kind{v1}, sub_state_05_value{v0}, flag_873{v0};
 
     STORES(0x8010B334, 0x8010B33C, 0x8010B340, 0x8010B348, 0x8010B3CC, 0x8010B460, 0x8010B478, 0x8010B490, 0x8010B4AC,
            0x8010B4B4, 0x8010B4C8, 0x8010B4E4, 0x8010B4F4, 0x8010B4F8, 0x8010B4FC, 0x8010B50C, 0x8010B520, 0x8010B528,
@@ -181,7 +181,8 @@ Answer actor_event_phase() {
         BLOCK(0x8010B3C8, 2);
         progress_800BF81E = false;
         IF (kind == kind_0x100, OR(0x8010B3D0, 3, kind == kind_0x200)) {
-            IF (AT(0x8010B3DC, 4, self->byte_04() == value_2), OR(0x8010B3EC, 5, byte_145_bit_0(self))) goto finish;
+            IF (AT(0x8010B3DC, 4, self->sub_state_04() == value_2), OR(0x8010B3EC, 5, byte_145_bit_0(self)))
+                goto finish;
             BLOCK(0x8010B400, 5);
             if (self->half_17E() & MainStatus::height_probe_path) {
                 IF (AT(0x8010B414, 4, self->byte_146() == byte_146_value), AND(0x8010B424, 4, scratch_1F80027B),
@@ -196,18 +197,18 @@ Answer actor_event_phase() {
             BLOCK(0x8010B540, 4);
             self->state_byte() = state_3;
             self->event_word() = 0;
-            sub_state = after_kinds_0x100_and_0x200;
+            sub_state_05_value = after_kinds_0x100_and_0x200;
         } else {
             IF (AT(0x8010B550, 2, kind != kind_0x700), OR(0x8010B558, 4, object_gate_byte)) goto finish;
             BLOCK(0x8010B568, 2);
             self->state_byte() = state_3;
-            sub_state = after_kind_0x700;
+            sub_state_05_value = after_kind_0x700;
         }
         JOIN(0x8010B570, 4);
-        self->byte_04() = value_2;
-        self->sub_state_05() = sub_state;
-        self->byte_06() = 0;
-        self->byte_07() = 0;
+        self->sub_state_04() = value_2;
+        self->sub_state_05() = sub_state_05_value;
+        self->sub_state() = 0;
+        self->sub_state_07() = 0;
     finish:
         JOIN(0x8010B580, 6);
         return frame.ret();

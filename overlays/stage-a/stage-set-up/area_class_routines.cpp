@@ -44,7 +44,7 @@ Answer enter_overlay() {
 }
 
 /// resident_8007778C for the record given when the area class matches the one given: for any other it answers 0.
-Answer resident_test_in_area_class() {
+Answer run_8007778C_in_area_class() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> record{a0};
     constexpr Int given_class{a1}, b{a2}, current_class{v1};
@@ -68,4 +68,4 @@ Answer resident_test_in_area_class() {
 }  // namespace
 
 BODY(stage_a, func_80114B90, enter_overlay());
-BODY(stage_a, func_80114C1C, resident_test_in_area_class());
+BODY(stage_a, func_80114C1C, run_8007778C_in_area_class());

@@ -27,10 +27,10 @@ Answer step_stream() {
         if (--stream_timers[index] > 0) return done();
 
         BLOCK(0x8011537C, 6);
-        step = stream->step();
+        step = stream->position();
         if (step->index() == StreamStep::jump_mark) {
             BLOCK(0x80115394, 4);
-            step = stream->step() = word(step) - step->bytes_back();
+            step = stream->position() = word(step) - step->bytes_back();
         }
         JOIN(0x801153A4, 17);
         stream_timers[index] = step->hold_count();
@@ -41,7 +41,7 @@ Answer step_stream() {
         }
         bank_base = stream->base();
         CALL(resident_80081218(rect, word(bank_base) + row_bytes * step->index()), 0x801153E8, 4);
-        stream->step() += StreamStep::size;
+        stream->position() += StreamStep::size;
         return done();
     }
 }
