@@ -197,6 +197,7 @@ inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's groun
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects
 inline constexpr Cell<s16> surface_angle_1A2{0x1F8001A2};     // stage H's ground marker: the other surface angle
 inline constexpr Cell<s16> scratch_ground_value{0x1F8001A2};  // stage B's catcher and fall step: the ground value
+inline constexpr Cell<s16> probe_reading{0x1F8001A2};  // stage J's falling object: a reading of its direction probes
 /// The height found, 0 when there is none: the stages read it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own and stage J's
