@@ -240,7 +240,7 @@ Answer trail_behaviour_body() {
             if (next < segments_in_trail + 1) goto move;
         }
         BLOCK(0x80118244, 3);
-        emitter->main_state() = Life::state_2;
+        emitter->main_state() = Life::ending_2;
         goto leave;
 
     move:
@@ -295,7 +295,7 @@ Answer trail_behaviour_body() {
             if (hits < final_obstacle_hit) goto ground_placement;
         }
         BLOCK(0x801184D8, 3);
-        emitter->main_state() = Life::state_2;
+        emitter->main_state() = Life::ending_2;
         goto leave;
 
     ground_placement:
@@ -322,7 +322,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x80118540, 4);
         if (segment->model_low() != 0) goto count_age;
         BLOCK(0x80118550, 3);
-        segment->main_state() = Life::state_2;
+        segment->main_state() = Life::ending_2;
         goto leave;
 
     count_age:
