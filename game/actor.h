@@ -33,6 +33,7 @@ struct Life {
         drift = 1,         // where state 1 is the drift
         end = 2,           // where state 2 is the end
         released = 2,      // where state 2 is the released state
+        ending_2 = 2,      // where states 2 and 3 are both the ending states (`ending` is the 3)
         reaction = 2,      // where state 2 is the reaction
         common_step = 3,   // where state 3 is the common step
         final = 3,         // where state 3 is the final state

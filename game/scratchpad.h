@@ -37,6 +37,7 @@ inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
 inline constexpr Ptr<ShortVector> offset_from_part{0x1F8000C0};  // stage B's pulsing part: the offset
 inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
 inline constexpr Ptr<ShortVector> tracking_offset_vector{0x1F8000C0};  // stage Z's leader tracking: the offset vector
+inline constexpr Ptr<ShortVector> offset_vector{0x1F8000C0};           // stage J's trail spawner: the offset vector
 /// The three halfwords that resident_800844C0 leaves here for the vector handed it at 0x1F8000C0: stage H's name; a
 /// stage that gives it no name reads it by its address (scratch_1F8000C8 below).
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
@@ -196,6 +197,7 @@ inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's groun
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects
 inline constexpr Cell<s16> surface_angle_1A2{0x1F8001A2};     // stage H's ground marker: the other surface angle
 inline constexpr Cell<s16> scratch_ground_value{0x1F8001A2};  // stage B's catcher and fall step: the ground value
+inline constexpr Cell<s16> probe_reading{0x1F8001A2};  // stage J's falling object: a reading of its direction probes
 /// The height found, 0 when there is none: the stages read it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own and stage J's

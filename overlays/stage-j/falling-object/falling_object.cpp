@@ -205,11 +205,11 @@ Answer place_at_main_actor_body() {
         self->x() = (u32(saved_x) >> 16) + word(dx);
         self->z() = (u32(saved_z) >> 16) + word(dz);
         CALL(resident_80048894(self), 0x801189E8, 12);
-        companion->angles()->z() = scratch_1F8001A2;
+        companion->angles()->z() = probe_reading;
         self->x() = (u32(saved_x) >> 16) - word(dx);
         self->z() = (u32(saved_z) >> 16) - word(dz);
         CALL(resident_80048894(self), 0x80118A18, 9);
-        companion->first_vector_z() = scratch_1F8001A2;
+        companion->first_vector_z() = probe_reading;
         self->x() = u32(saved_x) >> 16;
         self->z() = u32(saved_z) >> 16;
     done:

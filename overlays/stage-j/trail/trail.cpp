@@ -149,11 +149,10 @@ Answer spawn_trail_object_body() {
         record->byte_2A() = parent->byte_2A();
         record->direction() = parent->half_60();
         record->reverse_flag() = parent->byte_BE();
-        scratch_1F8000C0->x() = launch_offset_x;
-        scratch_1F8000C0->y() = launch_offset_y;
-        scratch_1F8000C0->z() = launch_offset_z;
-        CALL(resident_800844C0(parent->transform_block()->matrix(), scratch_1F8000C0, scratch_1F8000C8), 0x801186AC,
-             22);
+        offset_vector->x() = launch_offset_x;
+        offset_vector->y() = launch_offset_y;
+        offset_vector->z() = launch_offset_z;
+        CALL(resident_800844C0(parent->transform_block()->matrix(), offset_vector, scratch_1F8000C8), 0x801186AC, 22);
         // The base position is read from the parent's transform block afresh for each half.
         {
             const u16 base = parent->transform_block()->x();
@@ -241,7 +240,7 @@ Answer trail_behaviour_body() {
             if (next < segments_in_trail + 1) goto move;
         }
         BLOCK(0x80118244, 3);
-        emitter->main_state() = Life::state_2;
+        emitter->main_state() = Life::ending_2;
         goto leave;
 
     move:
@@ -260,8 +259,8 @@ Answer trail_behaviour_body() {
     step:
         JOIN(0x801182A0, 17);
         emitter->fine_y() += s32(vertical) * 256;
-        emitter->fine_x() += mul(emitter->motion_x(), horizontal);
-        z_step = mul(emitter->motion_z(), horizontal);
+        emitter->fine_x() += mul(emitter->step_multiplier_x(), horizontal);
+        z_step = mul(emitter->step_multiplier_z(), horizontal);
         emitter->fine_z() += z_step;
         CALL(resident_80041AC0(emitter), 0x801182E4, 4);
         if (emitter->sub_state() != Travel::airborne) goto on_ground;
@@ -296,7 +295,7 @@ Answer trail_behaviour_body() {
             if (hits < final_obstacle_hit) goto ground_placement;
         }
         BLOCK(0x801184D8, 3);
-        emitter->main_state() = Life::state_2;
+        emitter->main_state() = Life::ending_2;
         goto leave;
 
     ground_placement:
@@ -323,7 +322,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x80118540, 4);
         if (segment->model_low() != 0) goto count_age;
         BLOCK(0x80118550, 3);
-        segment->main_state() = Life::state_2;
+        segment->main_state() = Life::ending_2;
         goto leave;
 
     count_age:

@@ -22,16 +22,17 @@ struct TrailRecord : Actor {
     FIELD(u16, upper_extent, 0x86)
 };
 
-/// The emitter, number 0. `speed` scales its step along the pitch; `motion_x` and `motion_z` are the multipliers of
-/// the horizontal step for x and z.
+/// The emitter, number 0. `speed` scales its step along the pitch.
 struct TrailEmitter : TrailRecord {
-    FIELD(u16, drop_timer, 0x40)     // frames until the next segment
-    FIELD(s16, next_number, 0x42)    // of the segment that it drops next
+    FIELD(u16, drop_timer, 0x40)         // frames until the next segment
+    FIELD(s16, next_number, 0x42)        // of the segment that it drops next
+    FIELD(s16, step_multiplier_x, 0x48)  // the multipliers of the horizontal step for x and z, set outside
+    FIELD(s16, step_multiplier_z, 0x4C)
     FIELD(s16, pitch_angle, 0x64)    // 4096 to a turn; 0 once it has met the ground
     FIELD(s16, obstacle_hits, 0x66)  // obstacles met on the ground
 };
 
-/// A segment. `half_80` and `half_82` take sizes from its number.
+/// A segment. `half_80` and `half_82` are set from its number; nothing here reads them.
 struct TrailSegment : TrailRecord {
     FIELD(s16, age, 0x40)
     FIELD(u16, growth, 0x42)    // per frame

@@ -25,7 +25,7 @@ TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
              {"main state 4", {main_state, 4}, {}, {}, only()},
              {"main state 255", {main_state, 255}, {}, {}, only()},
              {"waiting", {sub_state, 1}, {}, {}, only()},
-             {"arrival step 4", {sub_state, 4}, {}, {}, only()},
+             {"arrival sub-state 4", {sub_state, 4}, {}, {}, only()},
              {"finished", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"finished too", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 3}}, only()},
