@@ -38,8 +38,8 @@ struct KeyRange : Record {
 };
 inline constexpr Array<KeyRange> key_range_table{0x80135BA0};
 
-/// Behaviour set F's kind table, one entry per kind index: the lower and the upper bound of one axis that the span
-/// clamp holds the object to, and the set-up argument that its set-up hands to resident_80041194 in a2.
+/// Behaviour set F's kind table, one entry per kind index: the low and the high bound of one axis that the range clamp
+/// holds the object to, and the set-up argument that its set-up hands to resident_80041194 in a2.
 struct KindTableEntry : Record {
     static constexpr u32 size = 6;
     FIELD(s16, lower_bound, 0x00)
@@ -48,6 +48,7 @@ struct KindTableEntry : Record {
     FIELD(u8, set_up_argument, 0x05)
 };
 inline constexpr Array<KindTableEntry> set_f_kind_table{0x80137214};
+inline constexpr Array<KindTableEntry> set_f_range_table{0x80137214};  // the range clamp's name for it
 
 /// What stage E's staged interaction object writes into byte +0x70 (Actor::sequence_status) when it starts a sequence,
 /// after handing over a state table; the value has no other role. A later step waits until the byte reads 255
