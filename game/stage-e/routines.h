@@ -42,8 +42,8 @@ inline constexpr Array<KeyRange> key_range_table{0x80135BA0};
 /// holds the object to, and the set-up argument that its set-up hands to resident_80041194 in a2.
 struct KindTableEntry : Record {
     static constexpr u32 size = 6;
-    FIELD(s16, lower_bound, 0x00)
-    FIELD(s16, upper_bound, 0x02)
+    FIELD(s16, low_bound, 0x00)     // the dispatcher's lower bound
+    FIELD(s16, high_bound, 0x02)    // the dispatcher's upper bound
     FIELD(u8, axis_selector, 0x04)  // 0: x, any other value: z
     FIELD(u8, set_up_argument, 0x05)
 };

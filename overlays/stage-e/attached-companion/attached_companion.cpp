@@ -1,6 +1,6 @@
-// The attached companion: a record that another actor keeps beside itself. Each frame it stands at the anchor point of
-// the record that its parent names, offset by a scaled vector of that record, keeps its frame pointer cycling through
-// its frame list, and copies its parent's byte +0x01.
+// The attached companion: a record that another actor keeps beside itself. Each running frame it stands at the anchor
+// point of the record that its parent names, offset by a scaled vector of that record, keeps its frame pointer cycling
+// through its frame list and, while its parent is in state 1, copies its parent's byte +0x01.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 

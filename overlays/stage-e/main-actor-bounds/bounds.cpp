@@ -13,6 +13,7 @@ struct Word6A {
 };
 
 constexpr u8 variant_2 = 2, variant_5 = 5, height_limit_bit = 0x80;
+constexpr u8 no_height_limit = 0x01;  // of byte +0x145
 constexpr s16 variant_5_least_x = 0x19DF, variant_2_z = 0x41E6;
 constexpr int variant_2_limit_step = 0x28;
 
@@ -268,7 +269,7 @@ Answer closing_phase() {
         limit = limit + variant_2_limit_step;
     height_limit:
         JOIN(0x8010C99C, 5);
-        if (self->flags_145() & 1) goto bounds;
+        if (self->byte_145() & no_height_limit) goto bounds;
         BLOCK(0x8010C9B0, 8);
         height = self->height_62();
         if (self->y() < s16(limit) - height) goto bounds;

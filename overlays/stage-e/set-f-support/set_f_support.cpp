@@ -192,8 +192,8 @@ Answer range_clamp() {
         if (entry->axis_selector() != 0) goto along_z;
         BLOCK(0x80120834, 6);
         coordinate = self->x();
-        bound = u16(entry->lower_bound());
-        if (coordinate >= entry->lower_bound()) goto x_high;
+        bound = u16(entry->low_bound());
+        if (coordinate >= entry->low_bound()) goto x_high;
     clamp_x:
         BLOCK(0x8012084C, 1);
         self->x() = bound;
@@ -202,8 +202,8 @@ Answer range_clamp() {
         goto leave;
     x_high:
         BLOCK(0x80120858, 5);
-        bound = u16(entry->upper_bound());
-        if (entry->upper_bound() < coordinate) goto clamp_x;
+        bound = u16(entry->high_bound());
+        if (entry->high_bound() < coordinate) goto clamp_x;
         BLOCK(0x8012086C, 2);
         v0 = 0;
         goto leave;
@@ -211,8 +211,8 @@ Answer range_clamp() {
     along_z:
         BLOCK(0x80120874, 6);
         coordinate = self->z();
-        bound = u16(entry->lower_bound());
-        if (coordinate >= entry->lower_bound()) goto z_high;
+        bound = u16(entry->low_bound());
+        if (coordinate >= entry->low_bound()) goto z_high;
     clamp_z:
         BLOCK(0x8012088C, 3);
         self->z() = bound;
@@ -220,9 +220,9 @@ Answer range_clamp() {
         goto leave;
     z_high:
         BLOCK(0x80120898, 5);
-        bound = u16(entry->upper_bound());
+        bound = u16(entry->high_bound());
         v0 = 0;
-        if (entry->upper_bound() < coordinate) goto clamp_z;
+        if (entry->high_bound() < coordinate) goto clamp_z;
     leave:
         BLOCK(0x801208AC, 2);
         return ret();

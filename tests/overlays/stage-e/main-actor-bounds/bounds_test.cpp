@@ -14,7 +14,7 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), variant_number = mem.u8(
                 progress_800BF8BE = mem.u8(0x800BF8BE), scratch_1F800236 = mem.u8(0x1F800236),
                 progress_800BF80F = mem.u8(0x800BF80F), progress_800BF83A = mem.u16(0x800BF83A);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), height_62 = self.s16(0x62),
-                byte_2A = self.u8(0x2A), word_6A = self.u16(0x6A), byte_17B = self.u8(0x17B);
+                byte_2A = self.u8(0x2A), half_6A = self.u16(0x6A), byte_17B = self.u8(0x17B);
 
 Values group_with(int s, int code) {
     return {{scratch_1F800236, s},
@@ -114,21 +114,21 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
              {"byte 0x800BF871 at 0xF", {with_bit_0x02_of_800BFE56, {progress_800BF871, 0xF}}, {}, {}, only()},
              {"byte 0x800BF839 already set", {with_bit_0x02_of_800BFE56, {progress_800BF839, 1}}, {}, {}, only()},
              {"0x0700 in the 0x0F00 field of +0x6A",
-              {with_bit_0x02_of_800BFE56, {word_6A, 0x8700}},
+              {with_bit_0x02_of_800BFE56, {half_6A, 0x8700}},
               {},
               {},
               only(state_change)},
              {"0x0700 in the 0x0F00 field of +0x6A with byte +0x164 at 1",
-              {with_bit_0x02_of_800BFE56, {word_6A, 0x8700}, {self.u8(0x164), 1}},
+              {with_bit_0x02_of_800BFE56, {half_6A, 0x8700}, {self.u8(0x164), 1}},
               {},
               {write_progress_code}},
              {"another value in the 0x0F00 field of +0x6A",
-              {with_bit_0x02_of_800BFE56, {word_6A, 0x8600}},
+              {with_bit_0x02_of_800BFE56, {half_6A, 0x8600}},
               {},
               {},
               only()},
              {"bit 0x02 of 0x800BFE56 clear: 0x0700 in the 0x0F00 field of +0x6A",
-              {word_6A, 0x8700},
+              {half_6A, 0x8700},
               {},
               {},
               only(state_change)},

@@ -51,7 +51,7 @@ TEST(StageEPositionTests, TheTargetHeadingsTestIsStoredInTheDirectionBit) {
           {self},
           {{target_heading, r + 0x800}, {flag_half, 0x8000}},
           {resident_800782B0, r}},
-         {{"in the module that holds it alone", {}, {}, {etc}, only({flag_half, 0x8001}), 1}});
+         {{"in a module that holds it without the other two", {}, {}, {etc}, only({flag_half, 0x8001}), 1}});
 }
 
 TEST(StageEPositionTests, TheDirectionBitDisagreesWithTheTest) {
