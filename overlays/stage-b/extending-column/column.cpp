@@ -58,7 +58,7 @@ Answer build() {
     SECTION(0x80122A48) {
         BLOCK(0x80122A48, 19);
         self->kind_active_byte() = ActorFlag::bit_0x01;
-        set_xyz_halves(self->halves_B8());
+        set_xyz_halves(self->scale());
         self->byte_0D() = 0;
         self->byte_0B() = 0;
         self->contact() = 0;
