@@ -58,6 +58,7 @@ struct Part : Record {
     FIELD(s32, world_z, 0x34)
     FIELD(s16, x, 0x2C)  // the low halves of the same
     FIELD(s16, y, 0x30)
+    FIELD(s16, half_30, 0x30)  // the same low half, where its role is not known
     FIELD(s16, z, 0x34)
 
     NESTED(ShortVector, scale, 0x38)  // 4096 is unit size

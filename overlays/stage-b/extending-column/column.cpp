@@ -58,7 +58,7 @@ Answer build() {
     SECTION(0x80122A48) {
         BLOCK(0x80122A48, 19);
         self->kind_active_byte() = ActorFlag::bit_0x01;
-        set_xyz_halves(self->halves_B8());
+        set_xyz_halves(self->scale());
         self->byte_0D() = 0;
         self->byte_0B() = 0;
         self->contact() = 0;
@@ -87,7 +87,7 @@ void bind_main_actor() {
     main_actor->parent() = self->part_0();
     main_actor->byte_14A() = main_actor->byte_147() | 2;
     main_actor->half_152() = self->size_value_80() + main_actor->half_80() - 12;
-    main_actor->half_156() = main_actor->y() - self->part_0()->y();
+    main_actor->half_156() = main_actor->y() - self->part_0()->half_30();
     main_actor->word_158() = self;
     main_actor->byte_15C() = 0;
     main_actor->byte_164() = 1;

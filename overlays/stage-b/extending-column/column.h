@@ -14,7 +14,7 @@ struct ExtendingColumn : Actor {
     FIELD(u8, behaviour_index, 0x05)
     FIELD(u8, behaviour_step, 0x06)        // the step within the current behaviour
     FIELD(u8, state_table_progress, 0x70)  // 1 when the table starts; the trigger steps end at 255
-    // +0x80 to +0x86: the two size pairs, size_80 and size_82, size_84 and size_86
+    // +0x80 to +0x86: the two size pairs, size_value_80 and size_value_82, size_value_84 and size_value_86
     FIELD(u8, opening_trigger_byte, 0xBF)  // of the opening sequence; no routine here sets it nonzero
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)

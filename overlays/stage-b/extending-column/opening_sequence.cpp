@@ -173,15 +173,15 @@ Answer trigger_steps_routine() {
 
 /// The trigger steps while progress_800BF923 is 0, and then the extension.
 Answer opening_sequence() {
-    enum Stage { choosing, triggering, extending };
-    constexpr Int stage{v1};
+    enum BehaviourStep { choosing, triggering, extending };
+    constexpr Int behaviour_step{v1};
 
     ROUTINE(0x801227D0, 9) {
         sequence_frame.open();
         self = a0;
-        stage = self->behaviour_step();
-        RUN(0x801227F4, 0x80122818, section::pass_tree_of_three(stage));
-        SELECT(stage)
+        behaviour_step = self->behaviour_step();
+        RUN(0x801227F4, 0x80122818, section::pass_tree_of_three(behaviour_step));
+        SELECT(behaviour_step)
         WHEN(choosing) {
             BLOCK(0x80122820, 4);
             if (progress_800BF923 == 0) {

@@ -29,10 +29,10 @@ constexpr u8 reaction_event = 3;         // in the event byte
 constexpr u8 first_reaction_bit = 0x08;  // in progress_800BFA07
 constexpr int placement_z = 5230;
 
-constexpr Address data_8013FD44 = 0x8013FD44, sequence_800A3D90 = 0x800A3D90;
+constexpr Address data_8013FD44 = 0x8013FD44;
 constexpr Address sequence_8014192C = 0x8014192C, sequence_8014193C = 0x8014193C, sequence_80141984 = 0x80141984,
                   sequence_8014199C = 0x8014199C, sequence_80141A84 = 0x80141A84, sequence_80141A8C = 0x80141A8C,
-                  sequence_80141A94 = 0x80141A94, sequence_800A3E38 = 0x800A3E38;
+                  sequence_80141A94 = 0x80141A94;
 constexpr Routine variant_0_active_step{0x80129D98};
 
 constexpr Ref<FixedPlacementActor> self{s0};
@@ -126,7 +126,7 @@ Answer run_reaction_step() {
                 next_step = reaction_step_3;
                 goto store_step;
             }
-            sequence_descriptor = sequence_800A3E38;
+            sequence_descriptor = resident_800A3E38;
         start_sequence:
             BLOCK(0x8012A068, 2);
             CALL(resident_80040D68(self, sequence_descriptor), 0x8012A070, 1);
@@ -275,7 +275,7 @@ Answer variant_1_active_step() {
             if (!test_answer || self->event() != reaction_event) return done();
             BLOCK(0x8012A380, 2);
             CALL(resident_80042354(1, 1), 0x8012A388, 4);
-            CALL(resident_80040D68(self, sequence_800A3D90), 0x8012A398, 6);
+            CALL(resident_80040D68(self, resident_800A3D90), 0x8012A398, 6);
             begin_reaction();
             activity = 2;
         }

@@ -42,7 +42,7 @@ Answer set_up() {
         BLOCK(0x80121510, 5);
         if (stage_b_assets::progress_800BFE56_bit_0x10()) {
             BLOCK(0x80121524, 2);
-            self->main_state() = Life::state_3;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8012152C, 4);
@@ -134,7 +134,7 @@ Answer drop_and_reset_actor() {
                 self->trigger_flag_29() = 0;
             }
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::ending) {
             BLOCK(0x801217D8, 2);
             CALL(resident_8007A624(self), 0x801217E0);
         }

@@ -95,7 +95,7 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
               {},
               {resident_800778E4, resident_8005082C},
               only({{scratch_1F800190, 16}, progress_code(1031, 3)})},
-             {"height exit only once",
+             {"height exit with 0x800BF839 set",
               {{behaviour_index, 2}, {main_y, -11201}, {mem.u8(0x800BF839), 3}},
               {},
               {resident_800778E4}},

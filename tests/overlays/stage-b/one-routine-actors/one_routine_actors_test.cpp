@@ -4,6 +4,7 @@ namespace test::objects {
 namespace {
 
 const Values linked = {self.u32(0xC0), part};
+constexpr Record sub_record = child;  // the record that resident_8007AAE8 hands out
 
 TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
     struct Case {
@@ -32,10 +33,10 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
          {{sizes, {160, 320, 0, 224}},
           {self.s16(0x54), -96},
           {self.u8(8), {2, 2}},
-          {self.u32(0xC4), child},
-          {child.s16(6), {-1, 0, 3072}},
-          {child.u16(0x38), {4096, 4096, 4096}}},
-         {resident_8007AAE8, {resident_80051B04, child, 12, 23}}},
+          {self.u32(0xC4), sub_record},
+          {sub_record.s16(6), {-1, 0, 3072}},
+          {sub_record.u16(0x38), {4096, 4096, 4096}}},
+         {resident_8007AAE8, {resident_80051B04, sub_record, 12, 23}}},
     };
     for (const Case& kind : cases) {
         play({"stage-b-01",
@@ -44,7 +45,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
               {linked, {variant, 1}, {mem.s16(0x801413C2), -4}, {self.u16(0x32), 5}, {contact, 1}}},
              {{"set-up",
                {},
-               {resident_8007AAE8, child},
+               {resident_8007AAE8, sub_record},
                {{resident_80051B70, self, 12, kind.set_up_value}, kind.further_calls},
                only({kind.holds, {kind_active_byte, 1}, {main_state, 1}, {contact, 0}})},
               {"refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
