@@ -10,7 +10,6 @@ namespace {
 struct FollowController : RequestingRecord {
     FIELD(u8, follow_state, 0x03)
     FIELD(s16, half_26, 0x26)       // -1000 at the start
-    FIELD(s16, held_height, 0x4A)   // the floor, whenever the height hold acts
     FIELD(u8, flags_64, 0x64)       // a flag byte: bit 0x80 while it follows
     FIELD(u16, return_timer, 0x68)  // counts the timed return down
     FIELD(u8, height_hold, 0x74)    // 2 when the height hold acted on this call, else 0
@@ -169,7 +168,7 @@ Answer run_follow_controller() {
         self->height_hold() = height_held;
         v0 = height_floor;
         follow_point->y() = height_floor;
-        self->held_height() = height_floor;
+        self->half_4A() = height_floor;
         goto finish;
     not_held:
         BLOCK(0x8010C080, 1);

@@ -82,7 +82,7 @@ Answer meet_swing_point_body() {
         if (record->state() == state_15) goto offset_set;
         BLOCK(0x80109FE8, 4);
         offset = small_offset;
-        if (record->half_17E() < 0) goto offset_set;
+        if (record->flag_word() < 0) goto offset_set;
         BLOCK(0x80109FF8, 1);
         offset = full_offset;
     offset_set:
@@ -138,7 +138,7 @@ Answer meet_swing_point_body() {
         z_term = push_term(v0, reach_sum(record, object));
         record->x() = x_term + px;
         record->z() = u16(pz) - z_term;
-        record->speed() = 0;
+        record->half_44() = 0;
         v0 = SwingPointResult::pushed_sideways;
         goto finish;
 
@@ -178,7 +178,7 @@ Answer meet_swing_point_body() {
         if (record->state() == state_15) goto height_set;
         BLOCK(0x8010A238, 4);
         offset = small_low_offset;
-        if (record->half_17E() < 0) goto low_offset_set;
+        if (record->flag_word() < 0) goto low_offset_set;
         BLOCK(0x8010A248, 1);
         offset = full_low_offset;
     low_offset_set:

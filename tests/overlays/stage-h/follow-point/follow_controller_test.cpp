@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), target = record(1), current = record(2), main{0x800E7E80};
 constexpr Address run_follow_controller = 0x8010BE48, run_follow_step = 0x8010BC78, resident_8006E3F4 = 0x8006E3F4,
                   resident_8006CEC4 = 0x8006CEC4, resident_8006EA00 = 0x8006EA00;
-constexpr Place state = self.u8(3), half_26 = self.s16(0x26), held = self.s16(0x4A), heading = self.u16(0x56),
+constexpr Place state = self.u8(3), half_26 = self.s16(0x26), half_4A = self.s16(0x4A), heading = self.u16(0x56),
                 flags_64 = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68), hold = self.u8(0x74),
                 mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE), point_x = mem.s16(0x1F8000D2),
                 point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0),
@@ -95,7 +95,7 @@ TEST(FollowController, HoldsTheHeightOnEveryCall) {
               {{state, 1}, {point_y, -13159}},
               {},
               {},
-              only({{point_y, -13158}, {hold, 2}, {held, -13158}})},
+              only({{point_y, -13158}, {hold, 2}, {half_4A, -13158}})},
          });
 }
 
