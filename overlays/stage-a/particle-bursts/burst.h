@@ -119,7 +119,7 @@ inline Answer spawn_step(Address point, s32 entry, s32 count, LocalArray<SpawnPa
 /// The part of the set-up that the timed routines share: +0x32 = -90 and two random odd halves. RUN(first return
 /// address, that + 0x0C, ...); `last_count` is that last block's.
 inline Answer set_up_random_halves(Ref<TimedRecord> self, int last_count = 4) {
-    constexpr int half_32_at_set_up = -90;
+    constexpr int half_32_at_set_up = -90;  // the emitters: the integer half of y
 
     SECTION(0) {
         self->half_32() = half_32_at_set_up;
