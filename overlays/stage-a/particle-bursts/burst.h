@@ -21,7 +21,7 @@ struct BurstMode {
 /// centred on 0.
 struct SpawnParams : Record {
     FIELD(u16, mode, 0x00)
-    FIELD(s16, spiral_step, 0x02)  // from one particle's direction to the next one's
+    FIELD(s16, spiral_step, 0x02)  // added to the spiral angle per particle
     FIELD(s16, spiral_step_mask, 0x04)
     FIELD(s16, base_radius, 0x06)
     FIELD(s16, height_offset, 0x08)
@@ -116,10 +116,10 @@ inline Answer spawn_step(Address point, s32 entry, s32 count, LocalArray<SpawnPa
     }
 }
 
-/// The start of every set-up: +0x32 = -90 and two random odd halves. RUN(first return address, that + 0x0C, ...);
-/// `last_count` is that last block's.
+/// The part of the set-up that the timed routines share: +0x32 = -90 and two random odd halves. RUN(first return
+/// address, that + 0x0C, ...); `last_count` is that last block's.
 inline Answer set_up_random_halves(Ref<TimedRecord> self, int last_count = 4) {
-    constexpr int half_32_at_set_up = -90;
+    constexpr int half_32_at_set_up = -90;  // the emitters: the integer half of y
 
     SECTION(0) {
         self->half_32() = half_32_at_set_up;

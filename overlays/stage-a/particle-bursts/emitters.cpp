@@ -73,8 +73,8 @@ Answer timeline_600() {
             IF (frame_count == spawn_frame_30, OR(0x80119D2C, 2, frame_count == spawn_frame_219)) {
                 BLOCK(0x80119D34, 12);
                 point->y() = constant_y;
-                point->x() = parent->part(index_of_word_D0)->x();
-                point->z() = parent->part(index_of_word_D0)->z();
+                point->x() = parent->words_C0(index_of_word_D0)->x();
+                point->z() = parent->words_C0(index_of_word_D0)->z();
                 RUN(0x80119D64, 0x80119E20, spawn_step(word(point), entry_1, 16, table_copy_24));
                 JOIN(0x80119E90, 1);
             }
@@ -287,7 +287,7 @@ Answer tend_kept_record() {
         JOIN(0x8011AA0C, 2);
         if (frame_count < kept_record_state_2_from) return done();
         BLOCK(0x8011AA14, 4);
-        // +0x10 is never cleared, so this goes on writing through it on every later frame.
+        // Nothing clears +0x10 after count 194, so this writes through it again on every later run.
         kept_record = self->kept_record();
         if (kept_record) {
             BLOCK(0x8011AA24, 1);

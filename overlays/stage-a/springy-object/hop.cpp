@@ -76,6 +76,6 @@ Answer hop() {
 }  // namespace
 
 BODY(stage_a, func_8011CA98, hop());
-BODY(stage_b, func_8011D354, hop());
+BODY(stage_b, func_8011D354, hop());  // stage B: the "recoil"
 BODY(stage_d, func_80133550, hop());  // stage D: "the linked-record step"
 BODY(stage_z, func_80127D70, hop());

@@ -306,5 +306,5 @@ BODY(stage_z, func_801279B4, oscillate(steps_z));
 
 BODY(stage_a, func_8011C974, stay_held(steps_a.start_oscillation));
 BODY(stage_b, func_8011D230, stay_held(steps_b.start_oscillation));
-BODY(stage_d, func_80133500, stay_held({0x80133610}));
+BODY(stage_d, func_80133500, stay_held({0x80133610}));  // stage D: the routine of run state 4
 BODY(stage_z, func_80127C4C, stay_held(steps_z.start_oscillation));

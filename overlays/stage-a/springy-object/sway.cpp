@@ -114,4 +114,4 @@ Answer sway(StrongSwayCall strong_sway_call) {
 }  // namespace
 
 BODY(stage_a, func_8011C260, sway({.word = progress_800BF858, .argument = 0}));
-BODY(stage_b, func_8011CA8C, sway({.word = progress_800BF864, .argument = 7}));
+BODY(stage_b, func_8011CA8C, sway({.word = progress_800BF864, .argument = 7}));  // stage B: the "swing"

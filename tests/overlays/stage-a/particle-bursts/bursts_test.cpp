@@ -69,7 +69,7 @@ TEST(TimedRoutines, ShareTheirLifeCycle) {
                    {self.s16(0x32), -90},
                    {self.u16(0x48), {0x1235, 0x41, start == timeline_600 ? 5 : 0, start == 0x8011BFA8 ? 136 : 1}},
                    {self.u32(0x10), start == timeline_430 ? mem : parent}}},
-                 {"finished or ended", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+                 {"finished, or the end", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
                  {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"idle", {main_state, 4}, {}, {}, only()},
              });

@@ -118,13 +118,13 @@ TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
            .accesses = {etc, 0x80048750, load(mem.u16(0x1F8001A0)), load(mem.u16(0x1F8001A2)), store(object.u16(0x56)),
                         store(object.u16(0x58)), resident_800518FC}}});
     play({"stage-a", 0x8011C9C4, {object}, {linked, {mem.u8(0x800BFA31), 3}}},
-         {{.name = "ended",
+         {{.name = "the ending",
            .accesses = {etc, resident_80074590, load(object.u16(0x32)), load(first_part_pointer),
                         store(object.u16(0x32), -150), load(first_part.u32(0x40)), 0x80027144, etc,
                         load(mem.u8(0x800BF9CD)), load(mem.u8(0x800BFA31)), store(mem.u8(0x800BFA31), 4),
                         store(mem.u8(0x800BF9CD), 2), etc}}});
     play({"stage-b-01", 0x8011D280, {object}, {linked, {mem.u8(0x800BFA31), 3}}},
-         {{.name = "ended in stage B",
+         {{.name = "the finish in stage B",
            .accesses = {etc, load(mem.u8(0x800BF9CC)), load(mem.u8(0x800BFA31)), store(mem.u8(0x800BFA31), 4),
                         store(mem.u8(0x800BF9CC), 0x40), etc}}});
 }
