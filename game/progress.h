@@ -108,7 +108,7 @@ inline constexpr Cell<u8> command_byte{0x800BF818};       // stage D's progress-
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
 /// The event phase byte: the segment swing machine tests it for 2, 3, 7, 8, 9 and 10, and writes 0 on phases 7 and 9
 /// and in its two closing bodies.
-inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
+inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects and stage event object
 /// Its high nibble is the side flag that the main actor takes.
 inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
 inline constexpr Cell<u8> published_sequence_parameter{0x800BF81F};  // stage A's kind-table objects

@@ -8,12 +8,13 @@ namespace {
 
 using namespace effects;
 
-struct TwoModelObject : EffectActor {
-    FIELD(u8, byte_01, 0x01)       // set to 1 in set-up, state 1 and state 2
-    FIELD(u8, sub_state_05, 0x05)  // of state 1
+struct TwoModelObject : Actor {
+    FIELD(u8, run_mark, 0x01)          // set to 1 in set-up, state 1 and state 2
+    FIELD(u8, sub_state_05, 0x05)      // of state 1
+    NESTED(ShortVector, angles, 0x48)  // the angle triple, a2 of resident_800318A0
     FIELD(u8, with_second_model, 0x2B)
     FIELD(u32, colour, 0x50)          // three colour bytes, then a 0; resident_800318A0 reads them
-    FIELD(u32, parameter_word, 0x58)  // the draw copies it to drawing_word_90
+    FIELD(u32, parameter_word, 0x58)  // the draw copies it to the scratchpad parameter word
     FIELD(u32, cycle_value, 0x5C)     // a3 of the draw's model calls
 };
 
@@ -55,17 +56,17 @@ Answer live() {
     set_up:
         BLOCK(0x801276C4, 10);
         self->colour() = set_up_colour;
-        self->byte_01() = one;
+        self->run_mark() = one;
         self->parameter_word() = word_top;
         self->cycle_value() = 0;
-        self->rotation()->xy_word() = 0;
-        self->rotation()->z_word() = 0;
+        self->angles()->xy_word() = 0;
+        self->angles()->z_word() = 0;
         self->lifecycle_byte() = shrink_and_cycle;
         self->sub_state_05() = still_falling;
 
     shrink:
         JOIN(0x801276EC, 4);
-        self->byte_01() = one;
+        self->run_mark() = one;
         if (self->sub_state_05() != still_falling) goto cycle;
         BLOCK(0x801276FC, 4);
         word_value = self->parameter_word();
@@ -88,7 +89,7 @@ Answer live() {
 
     growing:
         BLOCK(0x80127740, 5);
-        self->byte_01() = one;
+        self->run_mark() = one;
         word_value = self->parameter_word();
         if (u32(word_value) > word_top) goto grown;
         BLOCK(0x80127754, 3);
@@ -108,8 +109,8 @@ Answer live() {
     }
 }
 
-/// a0: the object. Draws the first model a quarter turn round with its parameter word, and the second model at its
-/// own angles.
+/// a0: the object. Draws the first model a quarter turn round with its parameter word and, while byte +0x2B is
+/// nonzero, the second model at its unchanged angles.
 Answer draw_two_models() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TwoModelObject> self{s0};
@@ -122,10 +123,10 @@ Answer draw_two_models() {
         colour = word(self) + 0x50;
         angles = word(self) + 0x48;
         set_far_colour_black();
-        drawing_word_90 = self->parameter_word();
-        self->rotation()->y() = u16(self->rotation()->y()) + quarter_turn;
+        parameter_word = self->parameter_word();
+        self->angles()->y() = u16(self->angles()->y()) + quarter_turn;
         CALL(resident_800318A0(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);
-        self->rotation()->y() = u16(self->rotation()->y()) - quarter_turn;
+        self->angles()->y() = u16(self->angles()->y()) - quarter_turn;
         CALL(resident_80027768(first_model, 0, model_call_a2, self->cycle_value()), 0x80127810, 4);
         if (self->with_second_model() == 0) goto leave;
         BLOCK(0x80127820, 3);

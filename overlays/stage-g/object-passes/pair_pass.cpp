@@ -6,7 +6,7 @@
 namespace stage_g::object_passes {
 namespace {
 
-constexpr Table<u32> paired_kinds{0x80109324};
+constexpr Table<u32> kind_table{0x80109324};
 constexpr int tabled_kinds_from = 14, tabled_kinds = 26;
 constexpr int kind_8 = 8;
 constexpr u32 calls_first_pair_routine = 0x801121D8;
@@ -24,14 +24,14 @@ Answer pair_with_first_lists() {
         subject = a0;
         if (!begin_list_a(slot, lists_1)) goto second_walk;
         BLOCK(0x8011217C, 3);
-        s1 = scratchpad, s3 = paired_kinds.address;
+        s1 = scratchpad, s3 = kind_table.address;
         do {
             JOIN(0x80112188, 9);
             if (!take_active(slot, entry)) goto next_in_first_walk;
             BLOCK(0x801121AC, 6);
             if (u32(index = entry->kind() - tabled_kinds_from) >= u32(tabled_kinds)) goto next_in_first_walk;
             BLOCK(0x801121C4, 5);
-            JUMP(paired_kinds[index])
+            JUMP(kind_table[index])
             CASE(calls_first_pair_routine, 2) {
                 CALL(resident_800241FC(subject, entry), 0x801121E0);
             }

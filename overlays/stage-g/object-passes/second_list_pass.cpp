@@ -7,7 +7,7 @@
 namespace stage_g::object_passes {
 namespace {
 
-constexpr Table<u32> kind_cases{0x80109284}, segment_cases{0x801092FC};
+constexpr Table<u32> kind_table{0x80109284}, segment_type_table{0x801092FC};
 constexpr int first_tabled_kind = 12, tabled_kinds = 30;
 /// Around a linked point P the cylinder's radius is the record's reach + linked_margin and its centre (P x, P z -
 /// linked_z_offset).
@@ -30,14 +30,14 @@ Answer meet_second_list() {
         record = a0;
         if (!begin_list_a(list_cursor, lists_1)) goto finish;
         BLOCK(0x801119BC, 3);
-        s5 = scratchpad, s6 = segment_cases.address;
+        s5 = scratchpad, s6 = segment_type_table.address;
         do {
             JOIN(0x801119C8, 9);
             if (!take_active_counted(list_cursor, object)) goto next;
             BLOCK(0x801119EC, 6);
             if (u32(index = object->kind() - first_tabled_kind) >= u32(tabled_kinds)) goto next;
             BLOCK(0x80111A04, 7);
-            JUMP(kind_cases[index])
+            JUMP(kind_table[index])
             CASE(0x80111A20, 3) {
                 CALL(push_out_then_post_request(record, object), 0x80111A2C, 2);
                 goto next;
@@ -106,7 +106,7 @@ Answer meet_second_list() {
                     segment = slot->segment();
                     if (u32(index = segment->segment_type()) >= u32(segment_types)) goto next_segment;
                     BLOCK(0x80111BD4, 5);
-                    JUMP(segment_cases[index])
+                    JUMP(segment_type_table[index])
                     CASE(0x80111BE8, 3) {
                         CALL(carry_along_x_with_state_switch(record, object, segment), 0x80111BF4, 2);
                         if (v0 != 0) goto next;

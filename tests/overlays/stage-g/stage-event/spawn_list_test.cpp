@@ -51,7 +51,7 @@ TEST(StageSpawnList, PlacesAndRecords) {
               {},
               {{resident_actor_alloc, calling_record, 1, 2, 3}},
               only(Values{{spawned_count, 0}} + made)},
-             {"no actor free",
+             {"no record allocated",
               list_of({plain, plain}),
               {{resident_actor_alloc, 0}},
               {resident_actor_alloc, resident_actor_alloc},
@@ -73,7 +73,7 @@ TEST(StageSpawnList, StoresInOrder) {
     Entry place_entry = plain;
     place_entry.selector = 0;
     play({"stage-g-01", spawn_list, {calling_record, 3}, list_of({place_entry}), {{resident_actor_alloc, spawned}}},
-         {{.name = "the list's place, the actor, then the record",
+         {{.name = "the entry's halves, the new record, then the calling record",
            .calls = {resident_actor_alloc},
            .stores = {{spawned_count, 0},
                       {mem.u16(0x800BF810), 0xFFFB},
@@ -108,7 +108,7 @@ TEST(StageSpawnList, RecordsAtMostFifteen) {
     EXPECT_EQ(machine[spawned_count], 0);
 }
 
-TEST(StageSpawnList, PlaceEvenWithoutAnActor) {
+TEST(StageSpawnList, HalvesCopiedEvenWhenTheAllocationFails) {
     Entry place_entry = plain;
     place_entry.selector = 0;
     play({"stage-g-01", spawn_list, {calling_record, 0}, list_of({place_entry}), {{resident_actor_alloc, 0}}},
