@@ -185,8 +185,9 @@ inline constexpr Cell<s16> distance_word{0x1F8000EE};  // stage J's follow seque
 /// or by its address where they give it no role.
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> camera_pitch{0x1F8000F0};  // stage K
-// the view wedges and backdrop of stages A and B; stage M's sector cell list: its second angle
+// the view wedges and backdrop of stages A and B
 inline constexpr Cell<s16> second_view_angle{0x1F8000F0};
+inline constexpr Cell<s16> sector_second_angle{0x1F8000F0};  // stage M's sector cell list: its second angle
 // the view wedges of stages E, G and N, and stage E's other readers of its view record: the attached strip object and
 // the drift
 inline constexpr Cell<s16> tilt_angle{0x1F8000F0};

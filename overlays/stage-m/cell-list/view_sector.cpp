@@ -1,5 +1,5 @@
-// Lists the ground cells under the view's sector: a triangle on the ground from the view's point out to two far points,
-// pulled back against the view's direction by the size of the sine of the view's second angle.
+// Lists the grid cells under a flat sector triangle on the ground: from the view's point out to two far points around
+// the negated direction angle, pulled back against that direction by the size of the sine of a second angle.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -49,7 +49,7 @@ Answer list_cells_in_sector() {
         corner_2->z() = apex_z + fixed_mul(cosine, triangle_length);
 
         // Only the size of the sine counts; the angles of the pull-back go to the resident routines unreduced.
-        CALL(resident_sin(second_view_angle), 0x80113894, 3);
+        CALL(resident_sin(sector_second_angle), 0x80113894, 3);
         pull_back = sine;
         if (pull_back < 0) {
             BLOCK(0x801138A0, 1);

@@ -34,7 +34,6 @@ constexpr u8 y_step = 8;
 /// The jitter: (rand & 0x1F) - 16, in steps of 4.
 constexpr u32 jitter_bits = 0x1F;
 constexpr s32 jitter_centre = 16, jitter_step_shift = 2;
-constexpr u8 active = 1;
 constexpr s32 value_1 = 1;
 
 /// a0: the actor record. No result.
@@ -58,7 +57,7 @@ Answer press_release() {
         BLOCK(0x8010B77C, 8);
         {
             const u16 jittered = u16(self->jittered_value());
-            self->kind_active_byte() = active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->press_timer() = 0;
             self->saved_copy() = jittered;
         }

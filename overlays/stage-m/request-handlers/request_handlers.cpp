@@ -15,8 +15,8 @@ struct RequestingRecord : Actor {
     FIELD(u16, request_word, 0x6A)
 };
 
-/// What code 7 stores in the record's byte +0; the phase dispatcher's version of these steps stores the same value.
-constexpr u8 kind_active_of_code_7 = requested_phase_index;
+/// What code 7 stores in the record's byte +0, which the handlers give no other role.
+constexpr u8 byte_0_of_code_7 = 3;
 /// The fourth argument of resident_80022D08 (a3); its second is 0 and its third 1.
 constexpr s32 fourth_argument = 1;
 
@@ -35,7 +35,7 @@ Answer take_request(Ref<RequestingRecord> record) {
         request = request & request_code_bits;
         if (request != request_code_7) goto other_codes;
         BLOCK(0x2C, 8);
-        record->kind_active_byte() = kind_active_of_code_7;
+        record->kind_active_byte() = byte_0_of_code_7;
         record->main_state() = requested_main_state;
         record->state() = requested_state;
         record->sub_state() = 0;

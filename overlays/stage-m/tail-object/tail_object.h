@@ -1,6 +1,6 @@
-// The tail object: a stage object that arrives at its home from 2000 units toward negative y, bobs there and turns with
-// its linked part while it idles, plays mesh animations on that part and, once alerted, hands its runs to the phase
-// routines whose code stage H holds too.
+// The tail object: a stage object that arrives at its home from 2000 units toward negative y, bobs there, turns and
+// spins its linked part while it idles, plays mesh animations on that part and, once alerted, hands its runs to the
+// phase routines whose code stage H holds too.
 #pragma once
 
 #include "game/game.h"

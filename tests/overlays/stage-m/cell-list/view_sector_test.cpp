@@ -39,9 +39,9 @@ TEST(ViewSector, BuildsTheSectorInCells) {
             {cover_triangle, list, words({10, 5}), words({2, 35}), words({17, 35}), with({count, 0})}},
            only(written)}});
 
-    // A second angle whose sine is -4096 with the view along +z pulls every corner back 6400 units. Direction angle
-    // -4096 gives the corner angles 3490 and 606, but goes unreduced, as 4096, to the pull-back's sine and cosine.
-    // Negative corners are divided toward zero.
+    // A second angle whose sine is -4096 with the direction along +z pulls every corner back 6400 units. Direction
+    // angle -4096 gives the corner angles 3490 and 606, but goes unreduced, as 4096, to the pull-back's sine and
+    // cosine. Negative corners are divided toward zero.
     play({"stage-m-01",
           list_cells_in_sector,
           {list},
