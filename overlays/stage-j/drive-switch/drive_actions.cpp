@@ -74,10 +74,11 @@ Answer drive_action() {
         extent = u16(link->extent());
         if (s32(extent) < drive_limit_table[self->member_type()]->limit_a()) return leave(lengthen_extent());
 
-        // At the limit the member and its +0x14 and +0x3C records are told to stop, and its parent goes idle.
+        // At the limit the member and its +0x14 and +0x3C records (the other two members) are told to stop, and its
+        // parent, the drive end, goes idle.
         BLOCK(0x80115794, 10);
         self->drive_command() = drive_stop;
-        self->parent().as<DriveMember>()->drive_command() = drive_idle;
+        self->parent().as<DriveEnd>()->drive_command() = drive_idle;
         self->group_member_14().as<DriveMember>()->drive_command() = drive_stop;
         self->group_member_3C().as<DriveMember>()->drive_command() = drive_stop;
         return ret();

@@ -36,12 +36,13 @@ constexpr s32 switch_call_a0 = 0x8D, stop_call_a0 = 0x8F;
 
 constexpr Routine speed_machine{0x80115958}, drive_action{0x80115700};
 
-/// Each record's command before its mode, the member first and its three group records after it.
+/// Each record's command before its mode, the member first and its three group records after it: the parent of a
+/// role 0 or role 1 member is its drive end, its +0x14 and +0x3C records are the other two members.
 void command_group(Ptr<DriveMember> self, u8 mode) {
     self->drive_command() = drive_run;
     self->drive_mode() = mode;
-    self->parent().as<DriveMember>()->drive_command() = drive_run;
-    self->parent().as<DriveMember>()->drive_mode() = mode;
+    self->parent().as<DriveEnd>()->drive_command() = drive_run;
+    self->parent().as<DriveEnd>()->drive_mode() = mode;
     self->group_member_14().as<DriveMember>()->drive_command() = drive_run;
     self->group_member_14().as<DriveMember>()->drive_mode() = mode;
     self->group_member_3C().as<DriveMember>()->drive_command() = drive_run;
@@ -108,7 +109,7 @@ Answer member_switch() {
         if (u32(self->drive_role()) >= column_role) goto speed;
         BLOCK(0x80115DA4, 13);
         self->drive_command() = drive_idle;
-        self->parent().as<DriveMember>()->drive_command() = drive_idle;
+        self->parent().as<DriveEnd>()->drive_command() = drive_idle;
         self->group_member_14().as<DriveMember>()->drive_command() = drive_idle;
         self->group_member_3C().as<DriveMember>()->drive_command() = drive_idle;
 

@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), motion = record(1), point_record = record(2);
+// proximity_test (stage J): "the overlap test against the main actor"; choose_state (stage J): "the pattern picker"
 constexpr Address state_5_routine = 0x8010EA9C, proximity_test = 0x8010BFA8, choose_state = 0x8010C094,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, resident_80031220 = 0x80031220;
