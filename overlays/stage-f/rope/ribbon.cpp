@@ -23,10 +23,10 @@ struct Primitive : Packet {
 };
 /// The rectangle of four s16 values that a primitive is filled from.
 struct PrimitiveRect : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, width, 4)
-    FIELD(s16, height, 6)
+    FIELD(s16, half_0, 0)
+    FIELD(s16, half_2, 2)
+    FIELD(s16, half_4, 4)
+    FIELD(s16, half_6, 6)
 };
 using StripPacket = FlatTexturedQuadPacket;
 
@@ -96,10 +96,10 @@ Answer draw_rope_ribbon_body() {
         s1 = prim_buffer_page;
         primitive_a = prim_buffer_ptr;
         a1 = rect_a.get();
-        rect_a->x() = 0;
-        rect_a->y() = 0;
-        rect_a->width() = 0;
-        rect_a->height() = 0;
+        rect_a->half_0() = 0;
+        rect_a->half_2() = 0;
+        rect_a->half_4() = 0;
+        rect_a->half_6() = 0;
         CALL(resident_80083D40(primitive_a, a1), 0x80117B20, 15);
         a2 = ordering_table_page;
         a1 = slot_depth << 2;
@@ -146,11 +146,11 @@ Answer draw_rope_ribbon_body() {
         a0 = primitive_b;
         a1 = rect_b.get();
         s0 = prim_buffer_page;
-        rect_b->y() = 64;
-        rect_b->width() = 24;
+        rect_b->half_2() = 64;
+        rect_b->half_4() = 24;
         prim_buffer_ptr = primitive_b;
-        rect_b->x() = 0;
-        rect_b->height() = 8;
+        rect_b->half_0() = 0;
+        rect_b->half_6() = 8;
         CALL(resident_80083D40(a0, a1), 0x80117CF4, 11);
         link_primitive(primitive_b.get(), slot_depth);
         prim_buffer_ptr = primitive_b + Primitive::size;
