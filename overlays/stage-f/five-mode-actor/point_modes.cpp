@@ -266,7 +266,8 @@ Answer mode_3() {
     }
 }
 
-/// Mode 4: the second point, kept only while progress byte 0x800BF9D7 reads 3.
+/// Mode 4: the second point. Its waiting sub-state hands the actor back to mode 3 once progress byte 0x800BF9D7 no
+/// longer reads 3; a table run in its run sub-state finishes first.
 Answer mode_4() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FiveModeActor> self{s0};

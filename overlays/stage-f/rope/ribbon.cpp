@@ -1,4 +1,4 @@
-// The rope's ribbon: a textured strip four pixels high along a line of projected points, between two 12-byte
+// The rope's ribbon: textured quads four pixels high along a line of projected points, between two 12-byte
 // primitives, all in the one ordering-table list that the depth of the ninth point picks.
 #include "overlays/stage-f/rope/rope.h"
 
@@ -23,24 +23,24 @@ struct Primitive : Packet {
 };
 /// The rectangle of four s16 values that a primitive is filled from.
 struct PrimitiveRect : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, width, 4)
-    FIELD(s16, height, 6)
+    FIELD(s16, half_0, 0)
+    FIELD(s16, half_2, 2)
+    FIELD(s16, half_4, 4)
+    FIELD(s16, half_6, 6)
 };
-using StripPacket = FlatTexturedQuadPacket;
+using QuadPacket = FlatTexturedQuadPacket;
 
 /// The depth word that marks a point as not to be drawn is negative; the ninth orders the whole rope.
 constexpr int ordering_point = 8;
-constexpr s32 strip_height = 4;
-constexpr u8 strip_top_v = 64, strip_bottom_v = 72;
-constexpr u16 strip_palette = 0x3B3F, strip_page = 14;
-constexpr u32 strip_command = gpu::command(gpu::flat_quad | gpu::textured | gpu::raw_texture, gpu::neutral_colour);
+constexpr s32 quad_height = 4;
+constexpr u8 strip_top_v = 64, strip_bottom_v = 72;  // the 8-texel-high strip of the texture that the quads map
+constexpr u16 quad_palette = 0x3B3F, quad_page = 14;
+constexpr u32 quad_command = gpu::command(gpu::flat_quad | gpu::textured | gpu::raw_texture, gpu::neutral_colour);
 
-void fill_strip(Ptr<StripPacket> quad, Ptr<PointPair> pair, Table<u8> columns, s32 i) {
-    quad->colour() = strip_command;
-    quad->vertex(0)->palette() = strip_palette;
-    quad->vertex(1)->page() = strip_page;
+void fill_quad(Ptr<QuadPacket> quad, Ptr<PointPair> pair, Table<u8> columns, s32 i) {
+    quad->colour() = quad_command;
+    quad->vertex(0)->palette() = quad_palette;
+    quad->vertex(1)->page() = quad_page;
     const s16 from_x = pair->from()->x();
     quad->vertex(2)->point()->x() = from_x;
     quad->vertex(0)->point()->x() = from_x;
@@ -49,8 +49,8 @@ void fill_strip(Ptr<StripPacket> quad, Ptr<PointPair> pair, Table<u8> columns, s
     quad->vertex(1)->point()->x() = to_x;
     quad->vertex(0)->point()->y() = pair->from()->y();
     quad->vertex(1)->point()->y() = pair->to()->y();
-    quad->vertex(2)->point()->y() = pair->from()->y() + strip_height;
-    quad->vertex(3)->point()->y() = pair->to()->y() + strip_height;
+    quad->vertex(2)->point()->y() = pair->from()->y() + quad_height;
+    quad->vertex(3)->point()->y() = pair->to()->y() + quad_height;
     const u8 from_u = columns[i];
     quad->vertex(2)->u() = from_u;
     quad->vertex(0)->u() = from_u;
@@ -70,12 +70,12 @@ void link_primitive(Ptr<Primitive> packet, s32 slot_depth) {
     link_packet(packet, slot);
 }
 
-/// (count, points, depths, columns): one strip for each segment between consecutive points that shows.
+/// (count, points, depths, columns): one textured quad for each segment between consecutive points that shows.
 Answer draw_rope_ribbon_body() {
     constexpr Frame frame{72, 32, s5, s6, s4, ra, s7, s3, s2, s1, s0};
     constexpr Int count{s5}, points{s6}, depths{s4}, slot_depth{s3}, columns{s7}, segment{t0};
     constexpr Ref<Primitive> primitive_a{s0}, primitive_b{s2};
-    constexpr Cursor<StripPacket> quad{s2, a3, 29};
+    constexpr Cursor<QuadPacket> quad{s2, a3, 29};
     constexpr Cursor<PointPair> pair{a1};
     constexpr Cursor<DepthPair> depth{a2};
     constexpr LocalRecord<PrimitiveRect> rect_a{16}, rect_b{24};
@@ -96,16 +96,16 @@ Answer draw_rope_ribbon_body() {
         s1 = prim_buffer_page;
         primitive_a = prim_buffer_ptr;
         a1 = rect_a.get();
-        rect_a->x() = 0;
-        rect_a->y() = 0;
-        rect_a->width() = 0;
-        rect_a->height() = 0;
+        rect_a->half_0() = 0;
+        rect_a->half_2() = 0;
+        rect_a->half_4() = 0;
+        rect_a->half_6() = 0;
         CALL(resident_80083D40(primitive_a, a1), 0x80117B20, 15);
         a2 = ordering_table_page;
         a1 = slot_depth << 2;
         link_primitive(primitive_a.get(), slot_depth);
         primitive_a = primitive_a + Primitive::size;
-        s2 = primitive_a;  // the strips start here; a3 follows it only once there is one to build
+        s2 = primitive_a;  // the quads start here; a3 follows it only once there is one to build
         segment = 0;
         prim_buffer_ptr = s2;
         if (count - 1 <= 0) goto close;
@@ -133,7 +133,7 @@ Answer draw_rope_ribbon_body() {
             if (pair->to()->y() >= screen_height) goto next_segment;
         build:
             BLOCK(0x80117BE8, 49);
-            fill_strip(quad.get(), pair.get(), columns.table<u8>(), segment);
+            fill_quad(quad.get(), pair.get(), columns.table<u8>(), segment);
             emit(quad, ordering_slot(slot_depth));
         next_segment:
             JOIN(0x80117CAC, 6);
@@ -146,11 +146,11 @@ Answer draw_rope_ribbon_body() {
         a0 = primitive_b;
         a1 = rect_b.get();
         s0 = prim_buffer_page;
-        rect_b->y() = 64;
-        rect_b->width() = 24;
+        rect_b->half_2() = 64;
+        rect_b->half_4() = 24;
         prim_buffer_ptr = primitive_b;
-        rect_b->x() = 0;
-        rect_b->height() = 8;
+        rect_b->half_0() = 0;
+        rect_b->half_6() = 8;
         CALL(resident_80083D40(a0, a1), 0x80117CF4, 11);
         link_primitive(primitive_b.get(), slot_depth);
         prim_buffer_ptr = primitive_b + Primitive::size;

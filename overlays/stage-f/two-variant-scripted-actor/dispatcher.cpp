@@ -8,7 +8,7 @@ namespace {
 
 constexpr Routine set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0}, run_dropping{0x8012AFC0};
 
-constexpr s32 set_up_from_table_a2 = 5, set_up_a1 = 12, set_up_a2 = 31;
+constexpr s32 resident_80077B38_a2 = 5, set_up_a1 = 12, set_up_a2 = 31;
 constexpr s32 variant_0_finish_a0 = 36, variant_1_finish_a0 = 41;  // a0 of the finishes' first resident calls
 
 /// Variant 1's start point and heading, and the heading that it rests with.
@@ -24,8 +24,8 @@ Answer set_up_beside_parent_body() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, set_up_from_table_a2), 0x8012ACEC, 19);
-        self->byte_0B() = table_set_up_actor::set_up_16;
+        CALL(resident_80077B38(self, stage_f::stage_f_overlay_table, resident_80077B38_a2), 0x8012ACEC, 19);
+        self->byte_0B() = byte_0B_value;
         self->half_82() = 80;
         self->half_86() = 80;
         self->byte_0D() = 0;

@@ -32,7 +32,7 @@ Answer jump_arc(Routine probe_ground) {
             self->run_sub_state() = JumpSubState::rise;
             self->vertical_acceleration() = jump_acceleration;
             CALL(resident_8004B354(self, handed_on), 0x8012ABF4, 3);
-            self->byte_0B() = table_set_up_actor::set_up_16;
+            self->byte_0B() = byte_0B_value;
         }
         WHEN(JumpSubState::rise) {
             // y moves by the speed before this frame's change.

@@ -59,6 +59,9 @@ inline constexpr u8 step_at_rest = 8, step_countdown_ended = 9, step_finished = 
 /// Variant 1's scene step: from this on the set-up puts it straight at rest; its finish writes the next.
 inline constexpr u8 variant_1_at_rest = 10, variant_1_finished = 11;
 
+/// What variant 0's set-up and the jump arc's launch store in +0x0B.
+inline constexpr u8 byte_0B_value = 16;
+
 /// The sub-state that both set-ups write for at rest.
 inline constexpr u8 resting = 10;
 

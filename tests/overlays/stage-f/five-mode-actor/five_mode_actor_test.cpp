@@ -60,7 +60,7 @@ TEST(FiveModeActor, RunsTheModeThatTheTablePicks) {
              {"mode 4", {mode, 4}, {}, {{mode_4, self}}, only({trigger_code, 0})},
              {"no mode", {{mode, 5}, {byte_01, 1}}, {}, {{resident_800518FC, self}}, only({trigger_code, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3 calls resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {main_state, 4}, {}, {}, only()},
          });
     play({"stage-f-02", five_mode_actor, {self}, {{main_state, 1}, {mem.u32(0x80109A68), 0x80131234}}},

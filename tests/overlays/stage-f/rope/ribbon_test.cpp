@@ -36,7 +36,7 @@ TEST(RopeRibbon, DrawsEverySegmentBetweenTwoPrimitives) {
                                 {quad(0).u32(0), buffer | 0x09000000},
                                 {buffer.u32(0), earlier | 0x02000000}}));
     for (u32 k = 1; k < 15; ++k) EXPECT_EQ(machine[quad(k).u32(0)], (quad(k - 1) | 0x09000000)) << k;
-    // Primitive B's fill finds a3 walked on with the strips, 29 bytes into where a next one would lie, and
+    // Primitive B's fill finds a3 walked on with the quads, 29 bytes into where a next one would lie, and
     // the body leaves a0 at the list's word.
     EXPECT_EQ(machine.at_call(1, a3), primitive_b + 29);
     EXPECT_EQ(machine[a0], table + 4 * slot_depth);
@@ -73,7 +73,7 @@ TEST(RopeRibbon, ShortLinesGetOnlyThePrimitives) {
         machine.call(draw_rope_ribbon, count, points, depths, columns);
         EXPECT_THAT(machine, Called(both)) << count;
         EXPECT_THAT(machine, Holds({{prim_buffer_ptr, buffer + 24}, {slot, buffer + 12}})) << count;
-        // With no strip to build, the second fill finds a3 as the first left it.
+        // With no quad to build, the second fill finds a3 as the first left it.
         EXPECT_EQ(machine.at_call(1, a3), 0x5A5A5A5A) << count;
         EXPECT_EQ(machine.at_call(1, a2), 0x800F0000) << count;
     }

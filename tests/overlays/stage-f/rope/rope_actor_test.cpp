@@ -27,7 +27,7 @@ TEST(RopeActor, SetsUpAndRunsEachVariant) {
               only()},
              {"straight: its points", {{state, 1}, {variant, 1}}, {}, {{build_straight_rope, rope}}, only()},
              {"another variant does nothing", {{state, 1}, {variant, 2}}, {}, {}, only()},
-             {"state 2: handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, rope}}, only()},
+             {"state 2, handed over: resident_8007A624", {state, 2}, {}, {{resident_8007A624, rope}}, only()},
              {"handed over by its creator", {{state, 3}, {variant, 1}}, {}, {{resident_8007A624, rope}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
              {"idle at the top", {state, 255}, {}, {}, only()},

@@ -58,7 +58,7 @@ TEST(TwoVariantActor, Dispatcher) {
              {"another variant still advances", {variant, 2}, {}, {}, only({main_state, 1})},
              {"variant 0 runs", {main_state, 1}, {}, {{run_beside_parent, self}}, only()},
              {"variant 1 runs", {{main_state, 1}, {variant, 1}}, {}, {{run_dropping, self}}, only()},
-             {"another variant idles", {{main_state, 1}, {variant, 2}}, {}, {}, only()},
+             {"another variant does nothing", {{main_state, 1}, {variant, 2}}, {}, {}, only()},
              {"variant 0 finishes",
               {main_state, 2},
               {},
