@@ -87,8 +87,8 @@ inline constexpr Address state_table_80149564 = 0x80149564, cycle_state_table = 
 /// The value of the trigger byte +0x2B at which scripts go on; the variant controller's workers and the state-table
 /// sequences call +0x2B the flag byte, whose value 3 releases waiting workers.
 inline constexpr u8 triggered = 3;
-/// What the model toggles hand to resident_800519E0 with 18 parts as toggle_level rises to
-/// toggle_threshold; below it they are off.
+/// The word and the table that the threshold toggle and kind routine 95's common part hand to resident_800519E0 as
+/// its a2 and a3 (with a1 = 18) while toggle_level is at toggle_threshold or above.
 inline constexpr Cell<u32> toggle_setup_word = resource_ptr_table[29];
 inline constexpr Address toggle_setup_table = 0x8014C02C;
 inline constexpr u8 toggle_threshold = 25;
