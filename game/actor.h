@@ -75,6 +75,10 @@ struct ActorFlag {
 struct SequenceStatus {
     enum : u8 { cleared, started, finished = 255 };
 };
+/// Values of Actor::sequence_marker: stage D's kind routines and their scripts read 255 once the sequence has ended.
+struct SequenceMarker {
+    enum : u8 { ended = 255 };
+};
 /// Values of Actor::sequence_flags. Starting a sequence sets 0, 2, 4 or 6 from its table's flags word; code outside
 /// the actor writes 255 once the running sequence has ended.
 struct SequenceFlags {

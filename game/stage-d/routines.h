@@ -30,7 +30,7 @@ inline constexpr Table<s8> ride_speed_table{0x800A4708};
 inline constexpr Table<u16> default_triple{0x800A4FF0};
 inline constexpr Cell<u8> default_code_byte{0x800A4FF6};
 
-// ---- contacts of an acting record with an object's part records ----
+// ---- contacts of an acting record with objects and their part records ----
 
 /// (acting record, obstacle, its part, mode): 0 when apart, 1 pushed aside, 2 or 3 set against the part's low-y or
 /// high-y end; contact_angle holds the direction. Mode bit 0 tests one step of the record's own motion ahead.
@@ -70,7 +70,7 @@ inline constexpr Routine child_list_actor_driver{0x80129C00};
 /// module holds it, and the host runs it.
 inline constexpr Routine companion_behaviour{0x80145230};
 
-// ---- actors that a driver runs by their kind byte ----
+// ---- the kind routines that a driver runs, and the scripts, drawing and contact routines beside them ----
 
 /// (record): the list contact scan: 1 at the first qualifying entry of the scratchpad object list, touching or not
 /// (the two enter state 2 on a vertical contact coded 2), 0 when there is none; progress_800BF80D while that is set.
@@ -87,8 +87,8 @@ inline constexpr Address state_table_80149564 = 0x80149564, cycle_state_table = 
 /// The value of the trigger byte +0x2B at which scripts go on; the variant controller's workers and the state-table
 /// sequences call +0x2B the flag byte, whose value 3 releases waiting workers.
 inline constexpr u8 triggered = 3;
-/// What the model toggles hand to resident_800519E0 with 18 parts as toggle_level rises to
-/// toggle_threshold; below it they are off.
+/// The word and the table that the threshold toggle and kind routine 95's common part hand to resident_800519E0 as
+/// its a2 and a3 (with a1 = 18) while toggle_level is at toggle_threshold or above.
 inline constexpr Cell<u32> toggle_setup_word = resource_ptr_table[29];
 inline constexpr Address toggle_setup_table = 0x8014C02C;
 inline constexpr u8 toggle_threshold = 25;

@@ -1,4 +1,5 @@
-// Actors that hang on, or drop from, one of their parent's anchor records.
+// Actors that hang on, or drop from, one of their parent's anchor records, and a sub-state switch whose y motion takes
+// the same vertical step.
 #pragma once
 
 #include "game/game.h"

@@ -69,7 +69,7 @@ Answer state_4_worker_body() {
         }
         CASE(0x80121F20, 2) {
             CALL(resident_80041098(self), 0x80121F28, 4);
-            if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
+            if (self->sequence_marker() != SequenceMarker::ended) goto answer_0;
             BLOCK(0x80121F38, 5);
             a2 = state_table_8014967C;
             if (progress_800BFAF9 != 0) {
@@ -85,7 +85,7 @@ Answer state_4_worker_body() {
         }
         CASE(0x80121F94, 2) {
             CALL(resident_80041098(self), 0x80121F9C, 4);
-            if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
+            if (self->sequence_marker() != SequenceMarker::ended) goto answer_0;
             BLOCK(0x80121FAC, 2);
             CALL(resident_80042310(), 0x80121FB4, 4);
             record_800E8008->byte_64() = 0;
@@ -145,7 +145,7 @@ Answer state_5_worker_body() {
     run_sequence:
         BLOCK(0x801220C0, 2);
         CALL(resident_80041098(self), 0x801220C8, 4);
-        if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
+        if (self->sequence_marker() != SequenceMarker::ended) goto answer_0;
         BLOCK(0x801220D8, 2);
         CALL(resident_80042310(), 0x801220E0, 2);
         v0 = 1;
@@ -241,7 +241,7 @@ Answer kind_95_routine() {
         run_state_2_sequence:
             BLOCK(0x801222D8, 2);
             CALL(resident_80041098(self), 0x801222E0, 4);
-            if (self->sequence_marker() != SequenceStatus::finished) goto advance;
+            if (self->sequence_marker() != SequenceMarker::ended) goto advance;
             BLOCK(0x801222F0, 2);
             CALL(resident_80042310(), 0x801222F8, 2);
             CALL(resident_80040B48(sequence_end_a0), 0x80122300, 5);
@@ -281,7 +281,7 @@ Answer kind_95_routine() {
         run_repeated:
             BLOCK(0x801223BC, 2);
             CALL(resident_80041098(self), 0x801223C4, 4);
-            if (self->sequence_marker() != SequenceStatus::finished) goto restart;
+            if (self->sequence_marker() != SequenceMarker::ended) goto restart;
             BLOCK(0x801223D4, 2);
             CALL(resident_80042310(), 0x801223DC, 2);
             done = 1;

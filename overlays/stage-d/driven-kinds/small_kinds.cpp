@@ -67,7 +67,7 @@ Answer kind_96_routine() {
         }
         CASE(0x80121CAC, 2) {
             CALL(resident_80041098(self), 0x80121CB4, 4);
-            if (self->sequence_marker() == SequenceStatus::finished) {
+            if (self->sequence_marker() == SequenceMarker::ended) {
                 BLOCK(0x80121CC4, 2);
                 self->step_number() = waiting;
                 CALL(resident_80042310(), 0x80121CCC);

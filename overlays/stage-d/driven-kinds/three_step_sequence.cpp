@@ -43,7 +43,7 @@ Answer run_three_step_sequence() {
     run_sequence:
         BLOCK(0x80123050, 2);
         CALL(resident_80041098(self), 0x80123058, 4);
-        if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
+        if (self->sequence_marker() != SequenceMarker::ended) goto answer_0;
         BLOCK(0x80123068, 2);
         CALL(resident_80042310(), 0x80123070, 2);
         CALL(resident_80040B48(sequence_end_a0), 0x80123078, 4);
