@@ -95,7 +95,7 @@ Answer finish_step() {
     ROUTINE(0x8013939C, 9) {
         frame.open();
         self = a0;
-        a0 = value_0x504;  // set before the gate is read, so an actor that still waits returns with it
+        a0 = value_0x504;  // set before the gate is read, so a call that finds the gate nonzero returns with it
         RUN(0x801393C0, 0x80139418, run_finish());
         JOIN(0x80139448, 5);
         return frame.ret();

@@ -40,7 +40,7 @@ Answer fixed_position_behaviour() {
             BLOCK(0x8013982C, 24);
             take_place();
             CALL(resident_80041194(self, 0, 1, 0), 0x8013988C, 5);
-            self->link_word(0)->half_0A() = -self->heading();  // the record linked at +0xC0
+            self->linked_record_C0(0)->half_0A() = -self->heading();
         }
         WHEN(Life::running) {
             BLOCK(0x801398A0, 2);

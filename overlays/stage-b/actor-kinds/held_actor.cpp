@@ -33,7 +33,7 @@ struct HeldActor : event_actor::HeldRecord {
 /// Values of Actor::main_state.
 enum MainState { set_up_state, carried_or_flying, ending, handed_over };
 
-enum SubState { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
+enum SubState { growing, following = event_actor::held_ready, release = event_actor::held_released, flight };
 
 constexpr int value_49 = 49, flight_count_start = 50, size_unit = 100;
 constexpr int start_scale = 512, lower_target_scale = 0x1400, higher_target_scale = 0x1800;
@@ -97,7 +97,7 @@ Answer worker_body() {
             BLOCK(0x80138668, 42);
             place_between_anchors(self, self->parent());
         }
-        WHEN(released) {
+        WHEN(release) {
             BLOCK(0x80138718, 7);
             if (self->parent()) {
                 self->parent() = nullptr;

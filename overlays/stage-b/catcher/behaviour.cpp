@@ -36,7 +36,7 @@ void place_kind_13_record(Ptr<Catcher> kind_13_record) {
     kind_13_record->behaviour() = state_machine_behaviour;
     kind_13_record->kind() = kind_13;
     kind_13_record->variant() = 0;
-    kind_13_record->byte_46() = 1;
+    kind_13_record->byte_46() = 1;  // the kind-13 actor's facing request
     copy_position(kind_13_record, self);
     kind_13_record->parent() = nullptr;
     kind_13_record->word_14() = nullptr;
@@ -189,9 +189,9 @@ Answer ride_step() {
 }
 
 void start_high_launch() {
-    launch_flag = true;
+    progress_800BF821 = true;
     self->byte_BF() = true;
-    ++record_800E8008->byte_03();
+    ++record_800E8008->byte_03();  // main_actor +0x18B
     self->vertical_speed() = high_launch_speed;
     self->direction() = true;
     self->speed() = 0;
@@ -277,7 +277,7 @@ Call hand_back() {
     self->main_state() = MainState::active;
     self->state() = hand_back_state;
     self->sub_state() = 0;
-    take_over_main_actor(Caught::handed_back);
+    take_over_main_actor(Caught::re_hold_end);
     main_actor->byte_144() = 0;
     main_actor->byte_78() = false;
     return resident_object_change_state(main_actor, 2, 4);
@@ -339,14 +339,14 @@ Answer outcome_phase() {
 
     SECTION(0x8012C344) {
         BLOCK(0x8012C344, 12);
-        if ((state = self->state()) >= outcome_phase_count) goto call_8007778C;
+        if ((state = self->state()) >= outcome_phase_count) goto phase_tail;
         JUMP(outcome_phase_cases[state])
         CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, re_hold());
         CASE(0x8012C4F8, 4) {
             CALL(resident_80080750(self, 0, 0), 0x8012C508, 4);
             if (answer) {
                 self->main_state() = MainState::end;
-                goto call_8007778C;
+                goto phase_tail;
             }
             self->state() = OutcomePhase::state_2;
             JOIN(0x8012C518, 10);
@@ -355,7 +355,7 @@ Answer outcome_phase() {
         ALSO(0x8012C518);
         ALSO(0x8012C618);
         END_JUMP
-    call_8007778C:
+    phase_tail:
         JOIN(0x8012C618, 2);
         CALL(resident_8007778C(self), 0x8012C620, 2);
         if (test_answer) {

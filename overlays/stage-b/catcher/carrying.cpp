@@ -98,7 +98,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
 
     SECTION(0x8012AD4C) {
         BLOCK(0x8012AD4C, 20);
-        launch_flag = false;
+        progress_800BF821 = false;
         self->byte_BF() = falling;
         main_actor->byte_145() = falling;
         if (self->ground_contact()) {

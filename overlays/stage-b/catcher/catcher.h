@@ -233,7 +233,7 @@ inline void fade_step(Ptr<Catcher> self) {
 // ---- the main actor ----
 
 /// Its sub-states as a catcher takes it over, and at the end of the re-hold.
-enum class Caught : u8 { taken_over = 10, handed_back };
+enum class Caught : u8 { taken_over = 10, re_hold_end };
 
 inline void take_over_main_actor(Caught how) {
     constexpr u8 state_24 = 24;

@@ -10,7 +10,7 @@ constexpr Frame small_frame{24, 16, s0, ra};
 Answer close_and_fade() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Catcher> self{s0};
-    constexpr u8 variant_mask = 0x7F, child_variant = 11;
+    constexpr u8 variant_mask = 0x7F, variant_11 = 11;
     enum { closing, fading };
 
     ROUTINE(0x8012C7CC, 12) {
@@ -22,7 +22,7 @@ Answer close_and_fade() {
             self->byte_46() &= 1;
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C83C, 10);
-            if ((self->variant() & variant_mask) == child_variant) {
+            if ((self->variant() & variant_mask) == variant_11) {
                 CALL(routine::spawn_state_machine_actor(self, 1 - self->byte_46(), 0), 0x8012C864);
             }
         }
