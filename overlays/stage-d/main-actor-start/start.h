@@ -1,4 +1,4 @@
-// What the main actor's start set-ups and its reset share.
+// What the main actor's start set-ups and the actor reset share.
 #pragma once
 
 #include "game/game.h"

@@ -7,7 +7,7 @@ namespace {
 
 struct Ramped : Actor {
     FIELD(s16, ramped_value, 0x4A)
-    FIELD(s16, ramp_step, 0x50)
+    FIELD(s16, step_per_call, 0x50)
     FIELD(s16, ramp_phase, 0x64)
 };
 
@@ -35,7 +35,7 @@ Answer ramp_step() {
     add:
         BLOCK(0x80127480, 7);
         v0 = u16(self->ramped_value());
-        v0 = v0 + u16(self->ramp_step());
+        v0 = v0 + u16(self->step_per_call());
         self->ramped_value() = v0;
         if (s16(v0) <= cap) goto back;
         BLOCK(0x8012749C, 2);
