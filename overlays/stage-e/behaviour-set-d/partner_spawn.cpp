@@ -44,7 +44,7 @@ Answer end_run_body() {
         partner = self->partner();
         if (partner == 0) goto make_records;
         BLOCK(0x8011E060, 2);
-        partner->lifecycle_byte() = Lifecycle::hand_off;
+        partner->lifecycle_byte() = Life::state_3;  // 3 ends the partner record
         self->partner() = 0;
     make_records:
         JOIN(0x8011E068, 2);
