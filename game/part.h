@@ -48,8 +48,8 @@ struct Part : Record {
     // The part's matrix block: a rotation, with its translation at +0x2C; a stage's own word for it stands beside it.
     NESTED(Matrix, matrix, 0x18)
     NESTED(Matrix, transform, 0x18)  // stage N's part walk (the part's world transform), stage L's spawners
-    // stage A's seize, stage B's pulling actor, stage D's composite actors, stage E's draw set-ups: the part's
-    // transform block
+    // stage A's seize, stage B's pulling actor, stage D's composite actors, stage E's draw set-ups and set D: the
+    // part's transform block
     NESTED(Matrix, transform_block, 0x18)
     NESTED(Matrix, orientation, 0x18)  // stage K's craft: the part's orientation block
     NESTED(Vector, translation, 0x2C)
@@ -84,7 +84,7 @@ struct Part : Record {
     FIELD(u8, byte_3F, 0x3F)         // the owner's to set
     FIELD(u32, mesh, 0x40)           // the address of its live mesh block
     FIELD(u32, word_40, 0x40)        // where its role is not known
-    FIELD(u32, part_data, 0x40)      // stage N's path actor: the address of the part's data
+    FIELD(u32, part_data, 0x40)      // stage N's path actor, stage E's set D layouts: the address of the part's data
     FIELD(u32, shape_word, 0x40)     // stage M's attached parts: the shape word that the piece calls take
     FIELD(u32, triangle_list, 0x40)  // stage H's morph actor: the address of its triangle list
 };

@@ -115,7 +115,7 @@ Answer engagement_body() {
             self->committed() = 1;
             self->holding() = 0;
             // The link is read at entry; a dropped link has no partner to end.
-            if (partner != 0) partner->lifecycle_byte() = Lifecycle::hand_off;
+            if (partner != 0) partner->lifecycle_byte() = Life::state_3;  // 3 ends the partner record
             self->partner() = 0;
             CALL(resident_80074590(commit_cue_a0, commit_cue_a1, 0), 0x8011CE98);
         release_entry:

@@ -37,7 +37,7 @@ Answer lay_out(Ptr<SetDObject> self, Layout layout) {
             part->half_00() = Table<s16>{u32(entry)}[1];
             part->half_02() = Table<s16>{u32(entry)}[2];
             part->half_04() = Table<s16>{u32(entry)}[3];
-            part->word_40() = u32(base) + Table<u32>{u32(base) + 4}[index];  // its data in the shared block
+            part->part_data() = u32(base) + Table<u32>{u32(base) + 4}[index];  // its data in the shared block
             index = index + 1;
             entry = entry + LayoutEntry::size;
         } while (s32(index) < layout.parts);

@@ -148,13 +148,13 @@ Answer transform_parts_body() {
         BLOCK(0x8011D908, 3);
         CALL(resident_80051794(work), 0x8011D914, 4);
         CALL(resident_800847F0(self->part(index)->own_data_block(), work), 0x8011D924, 6);
-        a0 = self->transform().address;
+        a0 = self->transform_block().address;
         if (self->part(index)->parent_index() == on_the_object) goto with_parent;
         BLOCK(0x8011D93C, 5);
-        a0 = self->part(self->part(index)->parent_index())->transform().address;
+        a0 = self->part(self->part(index)->parent_index())->transform_block().address;
     with_parent:
         JOIN(0x8011D950, 5);
-        CALL(resident_80084110(a0, work, self->part(index)->transform()), 0x8011D964, 5);
+        CALL(resident_80084110(a0, work, self->part(index)->transform_block()), 0x8011D964, 5);
         index = index + 1;
         if (s32(index) < s32(self->rebuilt_part_count())) goto rebuild;
     factor_pass:
@@ -168,7 +168,7 @@ Answer transform_parts_body() {
         a2 = factored->factor_3A();
         a3 = factored->factor_3C();
         CALL(resident_800517BC(work, a1, a2, a3), 0x8011D9A8, 4);
-        CALL(resident_80084250(self->part(index)->transform(), work), 0x8011D9B8, 5);
+        CALL(resident_80084250(self->part(index)->transform_block(), work), 0x8011D9B8, 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_factors;
     done:

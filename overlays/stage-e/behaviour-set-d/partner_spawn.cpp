@@ -10,7 +10,7 @@ namespace {
 constexpr s32 partner_code = 0x201, end_code = 36, end_argument = -10;
 constexpr s16 partner_shift = 48;
 // Here it makes a record at the object.
-constexpr Routine spawn_kind_6_or_7{0x80112DD8};  // stage E: "the follow-up spawner"
+constexpr Routine spawn_kind_6_or_7{0x80112DD8};  // set D calls it the follow-up spawner
 
 Answer spawn_partner_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -44,7 +44,7 @@ Answer end_run_body() {
         partner = self->partner();
         if (partner == 0) goto make_records;
         BLOCK(0x8011E060, 2);
-        partner->lifecycle_byte() = Lifecycle::hand_off;
+        partner->lifecycle_byte() = Life::state_3;  // 3 ends the partner record
         self->partner() = 0;
     make_records:
         JOIN(0x8011E068, 2);

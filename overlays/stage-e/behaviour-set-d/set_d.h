@@ -52,10 +52,10 @@ struct SetDObject : Actor {
     FIELD(s16, aim_step, 0x6C)  // 0 to 4 from the aim step, 5 and 2 from the aim cycle's closing steps, 255 for none
     FIELD(s16, height_window, 0x6E)
     FIELD(u16, emission_period, 0x70)
-    FIELD(s16, holding, 0x72)        // nonzero: the driver keeps the partner on part 3
-    FIELD(u16, watch_word, 0x74)     // the partner step's
-    NESTED(Matrix, transform, 0x98)  // the parent transform of the parts that hang on the object itself
-    FIELD(u8, committed, 0xBF)       // commitment: set once the partner is released; no break-off any more
+    FIELD(s16, holding, 0x72)              // nonzero: the driver keeps the partner on part 3
+    FIELD(u16, watch_word, 0x74)           // the partner step's
+    NESTED(Matrix, transform_block, 0x98)  // the object's own: the parent block of the parts whose parent index is -1
+    FIELD(u8, committed, 0xBF)             // commitment: set once the partner is released; no break-off any more
 };
 
 // Overlay data that the game loads with the overlay.
@@ -85,7 +85,7 @@ struct Entry {
         entry_16 = 16,  // once the partner is drawn in, by the aim step: below 3
         entry_17 = 17,  // and 3 or more
         entry_18 = 18,  // when the emission period runs out, and when the drawn-in partner has been held
-        entry_19 = 19,  // once the partner is released
+        entry_19 = 19,  // by the engagement's sub-state 5, on a call with the status word 1
     };
 };
 

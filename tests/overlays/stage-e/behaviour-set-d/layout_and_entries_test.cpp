@@ -157,7 +157,7 @@ TEST(SetDPartnerLink, MakesAndLinksThePartner) {
 }
 
 TEST(SetDPartnerLink, EndsTheRunAndCountsTheVariant) {
-    constexpr Address spawn_kind_6_or_7 = 0x80112DD8;  // stage E: "the follow-up spawner"
+    constexpr Address spawn_kind_6_or_7 = 0x80112DD8;  // set D calls it the follow-up spawner
     const Calls ending{{spawn_kind_6_or_7, self}, {resident_8003116C, 36, self + 0x2C, -10}};
     play({"stage-e-01", end_run, {self}, {completion_counters, 0x03}},
          {
