@@ -33,14 +33,14 @@ Answer draw_stage_map() {
     ROUTINE(0x80114320, 11) {
         frame.open();
         count = view->count();
-        cell = view->entry(0);
+        cell = view->cell_values(0);
         if (count == 0) goto finish;
 
         BLOCK(0x8011434C, 41);
         map_clip_flag = u32(progress_800BF850) >= clip_from_progress;
         map = view->stage_map();
         ordering_table = ot_base_ptr;
-        end = view->entry(count);
+        end = view->cell_values(count);
         load_matrix(view_matrix);
         if (!cells_remain()) goto gradient;
         do {
