@@ -74,7 +74,7 @@ Answer opponent_driver() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        // a0 holds the 1 of the compare tree; a1 stays in place for the hand-over of main state 2.
+        // a0 holds the 1 of the compare tree; a1 stays in place for the handler of main state 2.
         a0 = 1;
         a1 = main_actor;
         if (main_state == Life::running) goto running;
