@@ -42,6 +42,7 @@ struct CellList : Record {
     FIELD(Ptr<CellGrid>, chunk_data, 12)       // stage N's terrain renderer: the chunk data address
     ARRAY(CellEntry, entry, 16)
     ARRAY(CellEntry, cell_entries, 16)  // stage I
+    ARRAY(CellEntry, cell_values, 16)   // stage L: the cell values
 };
 
 // The same records as other stages name them.

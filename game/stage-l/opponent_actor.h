@@ -26,13 +26,13 @@ struct OpponentActor : stage_h::state_actor::StateActor {
 /// to 1 and the projectile clears it as it ends, and the projectile step's sub-state 0, which chooses the side, skips
 /// to the launch wait while it is nonzero.
 
-/// Values of `main_state`: set-up, running, and two states that other routines handle (stage H's `handing_over`,
-/// the main-state-2 handler's, and `ending`, resident_8007A624's).
-using stage_h::state_actor::Lifecycle;
-/// The set-up steps, in `step_selector` while the lifecycle is `setting_up`.
+// Values of `main_state` are Actor's `Life` values: `Life::set_up`, `Life::running`, and two states that other
+// routines handle, `Life::state_2` (func_8010DD90's, with the main actor) and `Life::state_3` (resident_8007A624's).
+
+/// The set-up steps, in `step_selector` while `main_state` is `Life::set_up`: set-up steps 1 and 2.
 using stage_h::state_actor::SetUpStep;
 
-/// The steps in `step_selector` while the lifecycle is `running`, in the order of the driver's table: steps 1 to 3
+/// The steps in `step_selector` while `main_state` is `Life::running`, in the order of the driver's table: steps 1 to 3
 /// run routines whose code stage H holds too, step 4 is the pause step's random wait; the last runs no step.
 struct OpponentStep {
     enum : u8 { idle, step_1, step_2, step_3, pause, projectile, spin_hop, none };

@@ -16,7 +16,8 @@ using StageMap = grid_cells::CellGrid;
 using StageMapView = grid_cells::CellList;
 /// A cell value of the list: the word index of its cell's block.
 using CellValue = grid_cells::CellEntry;
-/// A cell's block: its triangle and quad counts, then its triangles (36 bytes each), then its quads (44 bytes each).
+/// A cell's `map_block`: its header (the triangle and quad counts), then its `tri_source_record`s (36 bytes each), then
+/// its `quad_source_record`s (44 bytes each).
 using MapBlock = PolyBlock;
 using TriSourceRecord = TriangleRecord;  // 36 bytes
 using QuadSourceRecord = QuadRecord;     // 44 bytes

@@ -1,6 +1,6 @@
 // The opponent actor's driver: the set-up, which hands the record to the entry sequence until that has been shown,
-// the running frame with its two built-in steps (idle and pause) and the table of the others, and the hand-overs of
-// main states 2 and 3.
+// the running frame with its two built-in steps (idle and pause) and the table of the others, and main states 2 and
+// 3, whose frames other routines run.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage-l/opponent_actor.h"
@@ -9,8 +9,6 @@
 
 namespace stage_l::opponent {
 namespace {
-
-using stage_h::state_actor::full_level;
 
 /// The steps by `step_selector`; which word leads to which target is overlay data.
 constexpr Table<u32> step_table{0x801091C0};
@@ -76,15 +74,15 @@ Answer opponent_driver() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        // a0 holds the 1 of the compare tree; a1 stays in place for the hand-over of main state 2.
+        // a0 holds the 1 of the compare tree; a1 stays in place for the handler of main state 2.
         a0 = 1;
         a1 = main_actor;
-        if (main_state == Lifecycle::running) goto running;
+        if (main_state == Life::running) goto running;
         RUN(0x8010F9DC, 0x8010FA0C, section::pass_wide_split_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Lifecycle::setting_up) goto set_up;
-        WHEN(Lifecycle::handing_over) goto main_state_2;
-        WHEN(Lifecycle::ending) goto call_8007A624;
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::state_2) goto main_state_2;
+        WHEN(Life::state_3) goto call_8007A624;
         else goto leave;
 
         // ---- set-up ----

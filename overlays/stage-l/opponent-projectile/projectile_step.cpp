@@ -27,7 +27,7 @@ constexpr s16 launch_wait_time = 40, final_wait_time = 60;
 /// With a projectile out, the launch wait ends on the next frame.
 constexpr s16 skipped_wait_time = 1;
 /// Where a contact sends the actor: step 1 from sub-state 1.
-constexpr u8 contacted = 2, contact_sub_state = 1;
+constexpr u8 contact_sub_state = 1;
 
 /// a0: the opponent actor. No result.
 Answer projectile_step() {
@@ -112,7 +112,7 @@ Answer projectile_step() {
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010F180, 5);
-            self->kind_active_byte() = contacted;
+            self->kind_active_byte() = ActorFlag::flag_0x02;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F194, 2);
             // The chooser's step and sub-state are overwritten; its attack kind stays.
             CALL(choose_state(self), 0x8010F19C, 5);

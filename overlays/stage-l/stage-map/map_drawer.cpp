@@ -15,7 +15,7 @@ constexpr u32 clip_from_progress = 2;
 constexpr Ref<StageMapView> view{a0};
 constexpr Ref<MapBlock> block{a0};
 constexpr Cursor<CellValue> cell{s1};
-constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, map{s4}, past_triangles{v0};
+constexpr Int header{s0}, ordering_table{s2}, end{s3}, map{s4}, past_triangles{v0};
 
 /// Leaves the answer in v0, and the ordering table in a1 for the next call.
 bool cells_remain() {
@@ -33,24 +33,24 @@ Answer draw_stage_map() {
     ROUTINE(0x80114320, 11) {
         frame.open();
         count = view->count();
-        cell = view->entry(0);
+        cell = view->cell_values(0);
         if (count == 0) goto finish;
 
         BLOCK(0x8011434C, 41);
         map_clip_flag = u32(progress_800BF850) >= clip_from_progress;
         map = view->stage_map();
         ordering_table = ot_base_ptr;
-        end = view->entry(count);
+        end = view->cell_values(count);
         load_matrix(view_matrix);
         if (!cells_remain()) goto gradient;
         do {
             BLOCK(0x801143F0, 8);
             block = map + 4 * cell->word_offset();
             ++cell;
-            face_counts = block->face_counts();
-            CALL(draw_triangles(block->cell_faces(), ordering_table, u8(face_counts)), 0x80114410, 5);
-            face_counts = u32(face_counts) >> 16;
-            CALL(draw_quads(past_triangles, ordering_table, u8(face_counts)), 0x80114424, 3);
+            header = block->header();
+            CALL(draw_triangles(block->tri_source_records(), ordering_table, u8(header)), 0x80114410, 5);
+            header = u32(header) >> 16;
+            CALL(draw_quads(past_triangles, ordering_table, u8(header)), 0x80114424, 3);
         } while (cells_remain());
     gradient:
         // a0 keeps what the last quad list left; the ordering table is in a1.

@@ -4,12 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-// leap (0x8010A668) is stage L's "bob-at-level routine". Stage L names +0x148 only "the flag"; the code, which is stage
-// D's, calls it the clearance flag.
+// leap (0x8010A668) is stage L's "bob-at-level routine". Stage L names +0x148 only "the flag".
 constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, leap = 0x8010A668;
 constexpr Place bob_state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_parameter = self.u16(0x4A),
-                vertical_speed = self.s16(0x50), height_term = self.s16(0x62), clearance_flag = self.u8(0x148),
+                vertical_speed = self.s16(0x50), height_term = self.s16(0x62), flag_148 = self.u8(0x148),
                 level_height = mem.s16(0x1F80019E), area_number = mem.u8(0x800BF870), frame_tick = mem.u16(0x1F80017C);
 
 // Stage L's table of the bob states, as the overlay's data holds it.
@@ -80,17 +79,12 @@ TEST(BobAtLevel, RunsItsStatesInStageL) {
               {},
               {},
               {{bob_state, 4}, {vertical_speed, 0}}},
-             {"no state: only the flag",
-              {{bob_state, 7}, at(99), {height_term, -3}},
-              {},
-              {},
-              only({clearance_flag, 0}),
-              1},
+             {"no state: only the flag", {{bob_state, 7}, at(99), {height_term, -3}}, {}, {}, only({flag_148, 0}), 1},
              {"flag, half rounded toward zero",
               {{bob_state, 7}, at(100), {height_term, -3}},
               {},
               {},
-              only({clearance_flag, 1}),
+              only({flag_148, 1}),
               1},
              {"a foreign table word leaves the routine",
               {{bob_state, 1}, {mem.u32(0x80108FC4), 0x80120000}},
