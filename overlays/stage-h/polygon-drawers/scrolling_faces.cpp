@@ -241,7 +241,7 @@ struct ModelDescriptor : Record {
 
 /// Byte 0 counts the part's triangles and byte 2 its quads; the faces follow from +4.
 struct ModelPart : Record {
-    FIELD(u32, counts, 0)
+    FIELD(u32, header, 0)
     NESTED(TriangleRecord, faces, 4)
 };
 
@@ -289,7 +289,7 @@ Answer draw_scrolling_model() {
                         const u32 index = Cell<u16>{word(position)};
                         part = model->part_data() + 4 * index;
                     }
-                    header = part->counts();
+                    header = part->header();
                     CALL(moved(draw_scrolling_triangles)(part->faces(), table, header & 0xFF), 0x8011554C, 5);
                     CALL(moved(draw_scrolling_quads)(v0, table, header >> 16 & 0xFF), 0x80115560, 3);
                     position = word(position) + 2;

@@ -110,7 +110,7 @@ Answer mark_hit() {
 }
 
 /// One run of the object: its state body, then the anchor check and, from state 3 on, the flight step.
-Answer run_state() {
+Answer state_routine_body() {
     constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
     constexpr Int state{a0}, angle{s0}, h{s0};
     constexpr Ref<Halves60> halves_again{s0};  // object + 0x60 once more, in the homing body
@@ -256,7 +256,7 @@ Answer run_state() {
         BLOCK(0x8010C824, 5);
         if (self->state_byte() < first_flight_step_state) goto leave;
         BLOCK(0x8010C838, 5);
-        if ((self->flags_46() & FlightFlag::mirrored_pitch) == 0) goto plain_pitch;
+        if ((self->flag_bits() & FlightFlag::mirrored_pitch) == 0) goto plain_pitch;
         BLOCK(0x8010C84C, 3);
         v0 = halves->pitch();
         angle = mirror_pitch - v0;
@@ -389,5 +389,5 @@ Answer drive() {
 }  // namespace
 }  // namespace stage_h::returning_object
 
-BODY(stage_h, func_8010C448, stage_h::returning_object::run_state());
+BODY(stage_h, func_8010C448, stage_h::returning_object::state_routine_body());
 BODY(stage_h, func_8010D738, stage_h::returning_object::drive());

@@ -10,7 +10,7 @@ struct ReturningObject : Actor {
     FIELD(u8, state_byte, 0x06)      // the state of the state routine: 0 to 8 select a state body through its table
     FIELD(u8, stop_sub_state, 0x07)  // StopSubState
     FIELD(u16, stop_countdown, 0x40)
-    FIELD(u8, flags_46, 0x46)   // the flags: FlightFlag
+    FIELD(u8, flag_bits, 0x46)  // FlightFlag
     FIELD(s16, factor_x, 0x48)  // the x and z factors of the free flight
     FIELD(s16, factor_z, 0x4C)
 };
@@ -44,7 +44,7 @@ inline constexpr u8 state_after_contact = 8;
 /// Values of the kind/active byte +0: 2 after the set-up; 1 from the hold body; 2 after a hit, at the end of the stop
 /// sub-states, at arrival and at the anchor check's end.
 inline constexpr u8 kind_active_1 = 1, kind_active_2 = 2;
-/// ReturningObject::mode as the stop and the turn leave it.
+/// Halves60::mode as the stop and the turn leave it.
 inline constexpr u16 stopping_mode = 3, turning_mode = 2;
 /// The contact state that a hit leaves in Actor::contact_state_byte.
 inline constexpr u8 hit_contact_state = 2;
