@@ -529,8 +529,8 @@ struct Actor : Record {
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
     // the address of the state entry that was put into the record (stage B calls the entry a sequence descriptor)
     FIELD(u32, entry_address, 0x6C)
-    // Stage Z's triggered and answering state-table objects call it the (state-)table status, and use
-    // state_table_status.
+    // Stage Z's two sets of triggered state-table objects call it the state-table status and the table status, and
+    // use state_table_status.
     FIELD(u8, sequence_status, 0x70)
     // the same, where a stage calls it the state-table status (stage K's section controller, stages H and I and stage
     // A's object sequence with the main actor turn among them)

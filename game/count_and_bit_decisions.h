@@ -40,8 +40,8 @@ Answer run_count_and_bit_decisions(Ref<R> self, Ref<Actor> link, Cell<u16> bit_s
 
     SECTION(0x38) {
         if (++self->counter() < least_count_for_0x37) goto other_mask_test;
-        IF (AT(0x38, 8, set_in(bit_source, mask_a)), AND(0x58, 4, self->side_selector() == 0),
-            OR(0x68, 7, set_in(bit_source, mask_b)), AND(0x84, 4, self->side_selector() == 1)) {
+        IF (AT(0x38, 8, set_in(bit_source, mask_a)), AND(0x58, 4, self->mask_selector() == 0),
+            OR(0x68, 7, set_in(bit_source, mask_b)), AND(0x84, 4, self->mask_selector() == 1)) {
             BLOCK(0x94, 1);
             JOIN(0x98, 9);
             {
@@ -58,8 +58,8 @@ Answer run_count_and_bit_decisions(Ref<R> self, Ref<Actor> link, Cell<u16> bit_s
         BLOCK(0xC4, 1);
     other_mask_test:
         JOIN(0xC8, 7);
-        IF (set_in(bit_source, mask_a), AND(0xE4, 4, self->side_selector() == 1),
-            OR(0xF4, 8, set_in(bit_source, mask_b)), AND(0x114, 4, self->side_selector() == 0)) {
+        IF (set_in(bit_source, mask_a), AND(0xE4, 4, self->mask_selector() == 1),
+            OR(0xF4, 8, set_in(bit_source, mask_b)), AND(0x114, 4, self->mask_selector() == 0)) {
             BLOCK(0x124, 1);
             JOIN(0x128, 5);
             self->state_byte_07() = state_6;

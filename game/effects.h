@@ -27,6 +27,7 @@ struct FrameTable {
 
 /// The resident program's frame table: its front word, then 16-byte entries from 0x8009D5FC.
 inline constexpr FrameTable resident_frame_table{0x8009D5F8};
+/// The drawers use its first 13 entries (0 to 12), and scale a phase or an age by that count to pick one.
 inline constexpr s32 resident_frame_count = 13, resident_frame_size = 16;
 
 inline void copy_drawing_word_84_to_88() { drawing_word_88 = drawing_word_84; }

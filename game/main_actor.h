@@ -169,9 +169,10 @@ struct MainActor : Actor {
     // stage A's pass-through object: the carry direction, 1 when it is carried toward -x
     FIELD(u8, carry_direction, 0x147)
     FIELD(u8, byte_147, 0x147)  // where its role is not known
-    // stages E, H and J's seven state cases and their count and bit decisions: the side selector, 0 or 1, which picks
-    // the mask that resets the record
-    FIELD(u8, side_selector, 0x147)
+    // stages E, H and J's seven state cases and their count and bit decisions: 0 or 1, which picks the scratchpad mask
+    // that resets the record; stage E knows it only by that role, stage H calls it the side selector and stage J the
+    // mask selector
+    FIELD(u8, mask_selector, 0x147)
     // stage O's slab end grip: bit 0 says which end of a slab may be gripped
     FIELD(u8, side_bit, 0x147)        // stage M's planks: bit 0 allows a grab at or right of the plank centre
     FIELD(u8, facing_flag, 0x147)     // stage Z's grab test, stage A's held-actor placement: the facing flag

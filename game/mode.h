@@ -126,7 +126,8 @@ inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // stage F's rout
 inline constexpr psx::Cell<u16> phase_source{0x1F80017C};      // stage G's glow draw: of the halo's rotation and wobble
 inline constexpr psx::Cell<u16> scratchpad_counter{0x1F80017C};  // stage A's reach zone, stage B's event, spin and
                                                                  // placed actors, stage D's paced effects and actors,
-                                                                 // stage F's drift actor, stage H's shell
+                                                                 // stage E's set-H child, stage F's drift actor,
+                                                                 // stage H's shell
 inline constexpr psx::Cell<u16> time_base{0x1F80017C};           // stage Q's point clouds and sprite chain
 inline constexpr psx::Cell<u32> run_pass_total{0x800BF878};
 inline constexpr psx::Cell<u32> play_time{0x800BF878};  // the card file header: thirtieths of a second

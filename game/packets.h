@@ -26,6 +26,8 @@ inline constexpr s32 screen_height = 240;
 namespace gpu {
 inline constexpr u32 flat_triangle = 0x20, flat_quad = 0x28, shaded_triangle = 0x30, shaded_quad = 0x38;
 inline constexpr u32 flat_line = 0x40, flat_polyline = 0x48, shaded_line = 0x50, shaded_polyline = 0x58;
+/// sprite (0x64) is the sprite of any size, which stage F's map panel and others call the textured rectangle of free
+/// size.
 inline constexpr u32 tile = 0x60, dot = 0x68, sprite = 0x64, sprite8 = 0x74, sprite16 = 0x7C;
 inline constexpr u32 raw_texture = 0x01, translucent = 0x02, textured = 0x04;
 
@@ -50,7 +52,8 @@ struct ScreenPoint : Record {
 
 /// A rectangle of video memory, in pixels, as the resident transfer routines take it: stage A's `vram_rect`, with x and
 /// y unsigned and width and height signed. Stage K's movie player gives its rectangles as four s16 halves, and only
-/// copies their x and y.
+/// copies their x and y. Stage A's colour stream calls the one that it fills for resident_80081218 its rectangle
+/// record (four u16 halves, which it only stores), and the colour-row streams theirs a 16 x 1 rectangle.
 struct VramRect : Record {
     static constexpr u32 size = 8;
     FIELD(u16, x, 0)
@@ -152,7 +155,8 @@ struct Sprite16Packet : DotPacket {
     FIELD(u8, u, 12)
     FIELD(u8, v, 13)
     FIELD(u16, uv, 12)
-    FIELD(u16, palette, 14)  // the CLUT word; the flow's menu sprite: the "colour-table word"
+    // the CLUT word; the flow's menu sprite: the "colour-table word"; stage F's map panel: the CLUT identifier
+    FIELD(u16, palette, 14)
     FIELD(u32, texture, 12)
 };
 
@@ -165,14 +169,15 @@ struct SpritePacket : Sprite16Packet {
 using TexturedRectanglePacket = SpritePacket;  // stage F's map panel: the free-size textured rectangle
 
 /// The `mode_packet`: 12 bytes, whose two words after the link resident_80083DE0 fills (stage B's `draw_mode_packet`,
-/// and stage L's background gradient's; stage H's tiled backdrop calls it the head packet).
+/// stage L's background gradient's and stage F's map panel's draw-mode packet; stage H's tiled backdrop calls it the
+/// head packet).
 struct ModePacket : Packet {
     static constexpr u32 size = 12;
     FIELD(u32, first_command, 4)
     FIELD(u32, second_command, 8)
 };
 using HeadPacket = ModePacket;      // stage H's tiled backdrop
-using DrawModePacket = ModePacket;  // stage B's word, and stage L's background gradient's
+using DrawModePacket = ModePacket;  // stage B's word, stage L's background gradient's and stage F's map panel's
 
 /// Confines the texture of the packets after it in its list to a window.
 struct TexWindowPacket : Packet {

@@ -19,8 +19,8 @@ inline constexpr Cell<u8> prompt_selection{0x800BF808};  // stage I's timed sequ
 /// only part of their work, while it is nonzero; stage A's two-variant object clears it as its phase 2 ends, and stage
 /// D's point-list actor reads it as one of its two gate bytes.
 inline constexpr Cell<u8> progress_800BF809{0x800BF809};
-/// Stage M's and stage J's trail, falling object and effect drawers: the hold flag, while nonzero their readers make
-/// no progress.
+/// The hold flag: while nonzero its readers make no progress. Stage M's driver, retreat state, trail, falling object
+/// and effect drawers, and stage J's, call it so.
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
 /// Stage A's three-part object: 1 while its sub-sequence runs.
@@ -113,7 +113,9 @@ inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objec
 inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
 inline constexpr Cell<u8> published_sequence_parameter{0x800BF81F};  // stage A's kind-table objects
 inline constexpr Cell<u8> progress_800BF81F{0x800BF81F};
-inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
+/// Written with the start point: 1 for the start points of particular lists (stage A: selector 6 or 8; B: list 3; E: 6;
+/// F: 10), else 0. Stage F's walk control reads it with progress_800BF816.
+inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it as they take a request, and only bit 1
@@ -139,7 +141,8 @@ inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 /// The boundary request byte (stage A): nonzero blocks new requests; written with its code. Stage sub-mode
 /// 80106B98 chooses the outcome of its progress branch by it.
 inline constexpr Cell<u8> boundary_request{0x800BF839};
-inline constexpr Cell<u8> progress_800BF839{0x800BF839};         // the stages that name none
+/// Stage Z's follower list: with progress_800BF80D, one of its two release signals (either nonzero releases).
+inline constexpr Cell<u8> progress_800BF839{0x800BF839};
 inline constexpr Cell<u8> area_change_request_byte{0x800BF839};  // stage E's attached strip object
 inline constexpr Cell<u8> end_signal_800BF839{0x800BF839};       // stage N, one of its end signals
 inline constexpr Cell<u8> exit_request{0x800BF839};              // stage N's frame driver: the exit request
@@ -257,8 +260,10 @@ inline constexpr Cell<u16> progress_800BF870{0x800BF870};  // the halfword, wher
 inline constexpr Cell<u8> progress_800BF871{0x800BF871};
 /// Stage K's name: the part of the area that it runs, by which its scans, drawers and objects choose their work.
 inline constexpr Cell<u8> area_section{0x800BF871};
-inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
-inline constexpr Cell<u8> progress_800BF873{0x800BF873};   // nonzero: other spawns, no ground probe, grey colour rows
+inline constexpr Cell<u8> area_entry{0x800BF871};  // stage K's actor set-up and camera dispatch
+/// Nonzero: other spawns, no ground probe, and the colour rows greyed (stages A and E) or the grey-out rectangles
+/// drawn (stage F), whose colour-row cycling is then not stepped.
+inline constexpr Cell<u8> progress_800BF873{0x800BF873};
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // stage F's mesh drawing
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
 /// What the main actor's half_16E is waited up to: its readers go on once the two are equal.
@@ -361,7 +366,7 @@ inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
 /// Stage F: the variant actors' set-ups, the actor set's target point test and the sub-kind actor's part set-ups
 /// compare it with 255.
 inline constexpr Cell<u8> progress_800BF8DC{0x800BF8DC};
-/// Stage F's tethered drop: 0 fresh, progress_255 gone, any other value lets its sequence start at once. The follower
+/// Stage F's tethered drop: 0 fresh, progress_255 gone, any other value its sequence already allowed. The follower
 /// sets and clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
 inline constexpr Cell<u8> progress_800BF8DB{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
@@ -644,7 +649,8 @@ inline constexpr Cell<u8> ended_index_bits{0x800BF9CC};
 /// Stage B's linked-scale actor: its bit of progress_800BF9CC, which means that the actor has finished once; the
 /// finish sets it, and the spawner makes no more while it is set.
 inline constexpr u8 finished_once_bit = 0x40;
-/// Stage A: the springy object's ending sets bit 0x02; the spawn lists test it.
+/// Stage A: the springy object's ending sets bit 0x02, and one condition of its spawn list spawns only while that bit
+/// is clear.
 inline constexpr Cell<u8> progress_800BF9CD{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.
@@ -1047,6 +1053,8 @@ inline constexpr Cell<u8> progress_800BFAFF{0x800BFAFF};
 /// Stage G's progress-staged object: read at set-up for selector 1.
 inline constexpr Cell<u8> progress_800BFB00{0x800BFB00};
 inline constexpr Cell<u8> case_byte_k{0x800BFB01};  // stage D's walking actor
+/// Stage Z's sequence handlers choose a state table by it, and one of its triggered state-table objects knows it as
+/// resident data. The prefix is this header's rule for every byte of the range.
 inline constexpr Cell<u8> progress_800BFB02{0x800BFB02};
 inline constexpr Cell<u8> progress_800BFB04{0x800BFB04};
 /// Stage F: picks the turning actor's first sequence and the answer of a flag choice.

@@ -45,7 +45,7 @@ inline constexpr Address resident_800A43E8 = 0x800A43E8, resident_8001B354 = 0x8
 inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
 // Resident data that set-ups hand to resident_object_set_state_table, and steps to the sequence start: state tables,
-// sequence descriptors or sequence records as the stages call them, by their addresses here.
+// sequence descriptors, sequence records or parameter blocks as the stages call them, by their addresses here.
 inline constexpr Address resident_800A3CC0{0x800A3CC0};
 inline constexpr Address resident_800A3CD0{0x800A3CD0};
 inline constexpr Address resident_800A3CF0{0x800A3CF0};
@@ -54,7 +54,7 @@ inline constexpr Address resident_800A3D18{0x800A3D18};
 inline constexpr Address resident_800A3D40{0x800A3D40};
 inline constexpr Address resident_800A3D70{0x800A3D70};
 inline constexpr Address resident_800A3D90{0x800A3D90};
-inline constexpr Address fixed_parameter_block{0x800A3D90};  // stage A's block-starting object: the fixed block
+inline constexpr Address fixed_parameter_block{0x800A3D90};  // stage A's block-starting object: its fixed block
 inline constexpr Address resident_800A3E28{0x800A3E28};      // stage E's lookup object, in its forms 2 and 3
 inline constexpr Address resident_800A3E38{0x800A3E38};
 inline constexpr Address resident_800A3E58{0x800A3E58};
@@ -69,7 +69,8 @@ inline constexpr Address resident_8001B4DC{0x8001B4DC};
 inline constexpr Address resident_8001B7B0{0x8001B7B0};
 
 // Resident data that drawers hand to resident_800318A0: 0x800A1CCC as its a2, where other calls give their angles,
-// and 0x800A1CD4 as its a1, the parameters.
+// and 0x800A1CD4, a resident data block, as its a1. Like the state tables above they are data, named by their
+// addresses under the resident_ prefix.
 inline constexpr Address resident_800A1CCC{0x800A1CCC};
 inline constexpr Address resident_800A1CD4{0x800A1CD4};
 

@@ -149,8 +149,8 @@ Answer run_seven_state_cases(Ref<R> self, Ref<Actor> link, Int state, Table<u32>
             bits = bit_source;
             if (!(bits & bits_0xF0)) goto no_bit_of_0xF0;
             // The masks are tested against the bits as read; bits 0x10 and 0x40 are read again.
-            IF (AT(0x28C, 6, matches(bits, mask_a)), AND(0x2A4, 4, self->side_selector() == 0),
-                OR(0x2B4, 7, matches(bits, mask_b)), AND(0x2D0, 4, self->side_selector() == 1)) {
+            IF (AT(0x28C, 6, matches(bits, mask_a)), AND(0x2A4, 4, self->mask_selector() == 0),
+                OR(0x2B4, 7, matches(bits, mask_b)), AND(0x2D0, 4, self->mask_selector() == 1)) {
                 BLOCK(0x2E0, 10);
                 {
                     // Byte +0x00 is read before anything is stored.

@@ -71,10 +71,10 @@ inline void set_point_08_to_main_actor() {
 
 // ---- the writes of an area change ----
 
-/// The writes that an overlay entry makes when its three-choice menu answers 2 (stage N's: the second choice of its
-/// three-entry choice routine), and its setter the same: object_gate_byte takes 2, the byte at 0x800BF80F 2 and the
-/// byte at 0x800BF80D 3, and the byte at 0x800BF839 is cleared. Each stage hands the bytes in by its own names for
-/// them.
+/// The writes that an overlay entry makes when its menu routine gives 2 in v0, its result (stage Z's three-choice
+/// menu), its answer (stage I) or its choice (stage N's three-entry choice step), and stage Z's setter the same:
+/// object_gate_byte takes 2, the byte at 0x800BF80F 2 and the byte at 0x800BF80D 3, and the byte at 0x800BF839 is
+/// cleared. Each stage hands the bytes in by its own names for them.
 inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839, Cell<s8> byte_80D = progress_800BF80D) {
     object_gate_byte = object_gate_2;
     byte_80F = 2;

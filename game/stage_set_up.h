@@ -36,13 +36,13 @@ struct StageController : Record {
     FIELD(u8, byte_05, 0x05)          // where its role is not known
     FIELD(u8, sequence_step, 0x05)    // stage G's stage event object: its step of the event sequence
     FIELD(u8, byte_07, 0x07)  // stages B and F: set to 2 with the second spawn (stage F's special case), not read
-    FIELD(s16, spawned_count, 0x08)
-    FIELD(s16, remembered_count, 0x08)  // stage Q: the number of remembered records
-    FIELD(s16, child_count, 0x08)       // stages B and E: the child count
-    FIELD(s16, recorded_count, 0x08)    // stage F: the count of recorded actors; stage D: of recorded children
-    FIELD(s16, listed_count, 0x08)      // stage Z: the number of listed records
-    FIELD(s16, tracked_count, 0x08)     // stage A: the tracked count
-    TABLE(Ptr<Actor>, child, 0x0C)
+    FIELD(s16, spawned_count, 0x08)        // stage G: the spawned count; the shared spawn helper below keeps it
+    FIELD(s16, remembered_count, 0x08)     // stage Q: the number of remembered records
+    FIELD(s16, child_count, 0x08)          // stages B and E: the child count
+    FIELD(s16, recorded_count, 0x08)       // stage F: the count of recorded actors; stage D: of recorded children
+    FIELD(s16, listed_count, 0x08)         // stage Z: the number of listed records
+    FIELD(s16, tracked_count, 0x08)        // stage A: the tracked count
+    TABLE(Ptr<Actor>, child, 0x0C)         // stages B and E: the children; the shared spawn helper below keeps it
     TABLE(Ptr<Actor>, tracked, 0x0C)       // stage A: the tracked records
     TABLE(Ptr<Actor>, spawned_list, 0x0C)  // stage H: `spawned_list`
 };
@@ -104,7 +104,11 @@ using SpawnRecord = SpawnEntry;  // stage B: `spawn_record`
 enum CountRead { count_read_twice, count_read_once };
 
 /// Creates the entry's record where the entry puts it, and keeps it in the owner's table at +0x0C unless the list is
-/// list 0: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor.
+/// list 0: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor. Many stages hold it, and
+/// it keeps the neutral names: the entry's +3 that it copies is the variant (stages B, D and G), the parameter (A and
+/// E), the sub-kind (F), the instance index (I) or the type byte (Q); the owner's +0x08 and +0x0C are the spawned
+/// count and records (G), the child count and children (B and E), the count of recorded actors (F), the tracked count
+/// and records (A), the number of listed records (Z) or of remembered ones (Q).
 inline Answer create_from_entry(Ref<StageController> owner, Int list_number, Cursor<SpawnEntry> entry,
                                 Ref<Actor> actor = Ref<Actor>{a0}, CountRead count_read = count_read_twice) {
     SECTION(0) {

@@ -65,24 +65,25 @@ struct SetUpAndMotionRecord : Actor {
 /// The behaviour word of every kind object; the spawners store it.
 inline constexpr Routine kind_object_behaviour{0x80111744};
 
-/// The kinds set up from the overlay's table through resident_80077B38, which take resource_800ECF80 as their shared
-/// data block: the table, the index of each, and where they are placed.
-namespace table_kinds {
+/// The set-ups that hand a record to resident_80077B38 with the overlay's table and an index, after giving it
+/// resource_800ECF80 as its shared data block: the table, the index of each, and where it is placed. The kind objects'
+/// handlers run them as kinds of theirs; the stand-alone set-up routines have no kinds, only the table indices.
+namespace table_set_ups {
 inline constexpr Address set_up_table = 0x8011A6D4;
 
-/// The kind placed at a fixed point: its index (the variant's is the next) and its place.
+/// The set-up at a fixed point: its index (the variant's is the next) and its place.
 inline constexpr s32 fixed_index = 1, fixed_variant_index = 2;
 inline constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
 
-/// The kind of the bouncing motion, as the kind objects name it (the sway motion of the table set-ups): its index 3,
-/// one more while `event_step` (the byte 0x800BFA58, which the table set-ups name only by its address) is nonzero,
-/// and two more in the variant; the variant starts with its y 150 less than the reference point's and a radius of
-/// 64, not 128.
+/// The set-up at the reference point, whose motion the kind objects call the bouncing motion and the stand-alone
+/// set-ups the sway motion: its index 3, one more while `event_step` (the byte 0x800BFA58, which the stand-alone
+/// set-ups name only by its address) is nonzero, and two more in the variant; the variant starts with its y 150 less
+/// than the reference point's and a radius of 64, not 128.
 inline constexpr s32 bouncing_index = 3, event_step_index_step = 1, variant_index_step = 2;
 inline constexpr s32 sway_index = bouncing_index;
 inline constexpr s16 variant_y_offset = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
 
-/// The kind that is set up where it is, without a place of its own.
+/// The set-up of a record where it is, without a place of its own.
 inline constexpr s32 in_place_index = 7;
 
 // The stores that follow the table set-up, on a kind object or a SetUpAndMotionRecord alike.
@@ -119,6 +120,6 @@ inline void finish_in_place(Self self) {
     self->half_5a() = 0;
     self->cleared_byte() = 0;
 }
-}  // namespace table_kinds
+}  // namespace table_set_ups
 
 }  // namespace stage_k

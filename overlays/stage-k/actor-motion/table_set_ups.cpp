@@ -7,7 +7,7 @@
 namespace stage_k::actor_motion {
 namespace {
 
-using namespace table_kinds;
+using namespace table_set_ups;
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<SetUpAndMotionRecord> self{s0};

@@ -12,7 +12,7 @@ namespace {
 constexpr Table<u32> set_ups{0x80109118}, frame_steps{0x80109138};
 constexpr u32 kind_count = 8;
 
-using namespace table_kinds;
+using namespace table_set_ups;
 
 /// The arguments of resident_80051B70 for the two kinds that call it.
 constexpr s32 value_12 = 12, value_5 = 5, value_6 = 6;
