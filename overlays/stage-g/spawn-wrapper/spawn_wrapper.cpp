@@ -7,7 +7,7 @@ namespace stage_g::spawn_wrapper {
 namespace {
 
 /// (unused, variant): the class's spawner; the new record, or 0.
-constexpr Routine spawn_kind_29{0x801229D4};
+constexpr Routine spawner{0x801229D4};
 
 /// Answers 1 whatever the spawner made; a0 goes to it as it came.
 Answer spawn() {
@@ -16,7 +16,7 @@ Answer spawn() {
     STORES(0x8011C9A4, 0x8011C9B8);
     ROUTINE(0x8011C9A0, 4) {
         frame.open();
-        CALL(spawn_kind_29(a0, 0), 0x8011C9B0, 6);
+        CALL(spawner(a0, 0), 0x8011C9B0, 6);
         progress_800BF9EB = 0;
         return frame.ret(1);
     }

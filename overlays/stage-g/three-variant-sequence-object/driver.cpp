@@ -122,7 +122,7 @@ Answer driver_body() {
         BLOCK(0x801228E8, 2);
         goto run_tail;
 
-        // Variant 0 plays its sequence record and, once +0x70 reads 255, becomes variant 1.
+        // Variant 0 runs its sequence record and, once +0x70 reads 255, becomes variant 1.
     variant_0_frame:
         BLOCK(0x801228F0, 4);
         state = self->state();
@@ -139,7 +139,7 @@ Answer driver_body() {
         goto variant_0_calls;
     await_sequence:
         BLOCK(0x80122938, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto variant_0_calls;
+        if (self->sequence_status() != Marker::awaited) goto variant_0_calls;
         BLOCK(0x80122948, 2);
         self->variant() = u8(state);
         self->state() = 0;
@@ -185,7 +185,7 @@ constexpr u8 value_29 = 29;
 constexpr u8 bit_0x80 = 0x80;  // in Actor::byte_28
 
 /// A record of the class, of the variant in a1. Answers the record, or 0 when none was free.
-Answer spawn_kind_29() {
+Answer spawner() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{s0};
     constexpr Ref<Actor> made{v0};
@@ -210,4 +210,4 @@ Answer spawn_kind_29() {
 }  // namespace stage_g::three_variant_sequence_object
 
 BODY(stage_g, func_80122728, stage_g::three_variant_sequence_object::driver_body());
-BODY(stage_g, func_801229D4, stage_g::three_variant_sequence_object::spawn_kind_29());
+BODY(stage_g, func_801229D4, stage_g::three_variant_sequence_object::spawner());

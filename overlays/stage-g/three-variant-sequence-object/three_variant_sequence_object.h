@@ -1,6 +1,6 @@
-// An object class of three variants. Variant 0 is set at a fixed position, plays one sequence record and becomes
+// An object class of three variants. Variant 0 is set at a fixed position, runs one sequence record and becomes
 // variant 1; variant 1 takes its home record and, when its flag byte, set outside the class, reads 3, runs the closing
-// sequence with it; variant 2 waits for the flag byte's 3 and plays two sequence records, the number that it stores
+// sequence with it; variant 2 waits for the flag byte's 3 and runs two sequence records, the number that it stores
 // picked by two progress bytes.
 #pragma once
 

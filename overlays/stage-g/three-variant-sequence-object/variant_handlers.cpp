@@ -127,7 +127,7 @@ Answer variant_1_handler_body() {
     }
 }
 
-/// Variant 2: waits, while resident_8007778C passes it, for its flag byte to read 3, plays the sequence record at
+/// Variant 2: waits, while resident_8007778C passes it, for its flag byte to read 3, runs the sequence record at
 /// 0x800A3D18 and then its second one with the number that two progress bytes pick, and waits again.
 enum Variant2State : u8 { variant_2_state_0, variant_2_state_1 };
 
@@ -143,13 +143,13 @@ Answer variant_2_handler_body() {
         frame.open();
         self = a0;
         state = self->state();
-        if (state == variant_2_state_0) goto wait;
+        if (state == variant_2_state_0) goto state_0_step;
         BLOCK(0x8012260C, 2);
-        if (state == variant_2_state_1) goto play;
+        if (state == variant_2_state_1) goto state_1_step;
         BLOCK(0x80122614, 2);
         goto tail;
 
-    wait:
+    state_0_step:
         BLOCK(0x8012261C, 2);
         CALL(resident_8007778C(self), 0x80122624, 2);
         if (v0 == 0) goto tail;
@@ -163,12 +163,12 @@ Answer variant_2_handler_body() {
         self->state() = u8(self->state() + 1);
         goto tail;
 
-    play:
+    state_1_step:
         BLOCK(0x80122670, 2);
         self->run_mark() = 1;
         CALL(resident_80077E7C(self), 0x80122678, 2);
         CALL(resident_80041098(self), 0x80122680, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->sequence_status() != Marker::awaited) goto tail;
         BLOCK(0x80122690, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801226A0, 5);

@@ -59,7 +59,7 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
               {queried(0, 12, 0), resident_sin, resident_cos, queried(0, 12, -100), queried(0, 12, 100)},
               {{contact_flag, 0x81}, {vertical_speed, 0}},
               0x81},
-             {"an empty cell is ground at a fixed height",
+             {"an empty cell is a contact at a fixed height",
               {},
               {ground_query, 0xFF},
               {queried(0, 12, 0)},

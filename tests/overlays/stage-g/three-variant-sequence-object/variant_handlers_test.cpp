@@ -21,7 +21,7 @@ TEST(ThreeVariantSequenceObject, Variant1TakesItsHomeAndActsOnItsFlagByte) {
           {{progress_800BF816, 1}, {mem.u8(0x8012C67C), 0x13}},
           {resident_8007778C, 1}},
          {
-             {"with byte 0x800BF816 clear it ends at once",
+             {"with byte 0x800BF816 clear it retires the object",
               {{progress_800BF816, 0}, {state, 1}},
               {},
               {},
@@ -96,7 +96,7 @@ TEST(ThreeVariantSequenceObject, Variant1State3ReturnsToState1AndCallsWith20AtTi
          });
 }
 
-TEST(ThreeVariantSequenceObject, Variant2PlaysTwoSequences) {
+TEST(ThreeVariantSequenceObject, Variant2RunsTwoSequenceRecords) {
     const Values after_start{{sequence_status, 2}, {sub_state, 1}};
     play({"stage-g-01 stage-g-02", 0x801225EC, {self}, {}, {resident_8007778C, 1}},
          {
