@@ -123,8 +123,9 @@ struct Record800E8008 : Record {
     // 0x800E807C  where its role is not known: stage B's follow step sets it to 0, 2 or 4 (2 with each ceiling that it
     // applies to the scratch y, 4 in the mode that steps the scratch y), stage D's controller to 0 or 2
     FIELD(u8, byte_74, 0x74)
-    // 0x800E807E, the main actor's byte +0x1FE, where its role is not known: set for the length of a landing, an
-    // impact or a pause and cleared after; a follow leaves the height alone while it is nonzero
+    // 0x800E807E, the main actor's byte +0x1FE, where its role is not known: routines set it for a stretch of their
+    // sequence and clear it after (stage A's falling object from its landing to the end of its pause, stage Z's drop
+    // from its impact step on)
     FIELD(u8, byte_76, 0x76)
     // stage A's small routines: the main actor's flag byte, which a pair of them sets and clears
     FIELD(u8, flag_byte_1FE, 0x76)

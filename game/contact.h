@@ -51,9 +51,11 @@ struct ContactBox : Actor {
 
 /// A record of the object lists as the contact routines see it.
 struct ListedObject : Actor {
-    // in +0x47: the record is met by the contact measured from its reference record (+0xC0), not by the resident
-    // contact routines
+    // in +0x47, stage H's sub-kind of a kind-23 record: 2 selects the contact measured from its reference record
+    // (+0xC0), any other value resident_8001F650
     static constexpr u8 reference_contact = 2;
+    // the same value where stage H's chain pass and kind-23 step say that it excludes the record from their call
+    static constexpr u8 excluding_sub_kind = reference_contact;
     // stage J: the value that selects the overlay contact routine and keeps the object from binding
     static constexpr u8 selects_overlay_contact = reference_contact;
 
@@ -61,8 +63,9 @@ struct ListedObject : Actor {
     FIELD(u8, sub_kind, 0x47)         // stage H: the sub-kind
     FIELD(u8, gate, 0xBF)             // stage E's record selection and second-list pass: a gate, in each its own sense
     FIELD(u8, no_request_byte, 0xBF)  // stage F's kind-5 contact: nonzero, no interaction request is posted
-    // stage E's chain pass and pair reactions: 0 selects resident_8001DC9C, other values resident_8001E860
-    FIELD(u8, response_choice, 0xBF)
+    // stage E's chain pass and pair reactions: chooses the reaction call, 0 resident_8001DC9C, other values
+    // resident_8001E860
+    FIELD(u8, reaction_choice, 0xBF)
     FIELD(Ptr<Part>, word_C4, 0xC4)  // stage E's chain pass over the second list: handed to resident_80020F7C
     FIELD(Ptr<Part>, reference_record_CC, 0xCC)  // stage E's object chain pass: the reference record
 };

@@ -78,6 +78,14 @@ bool take_active(Entry entry, Ref<R> actor) {
     return actor->flags() & ActorFlag::active;
 }
 
+/// The same; answers whether the record takes part in the walk, the word that stages E, F, I and L give bit 0x01 of
+/// +0x00.
+template <class R>
+bool take_taking_part(Entry entry, Ref<R> actor) {
+    take_next(entry, actor);
+    return actor->flags() & ActorFlag::takes_part;
+}
+
 /// Takes the next entry as the walks whose cursor is stored back before the entry is loaded.
 template <class R>
 void take_counted(Entry entry, Ref<R> actor, Cell<u8> left = object_pass_cursor) {
@@ -99,6 +107,13 @@ template <class R>
 bool take_active_counted(Entry entry, Ref<R> actor) {
     take_counted(entry, actor);
     return actor->flags() & ActorFlag::active;
+}
+
+/// The same; answers whether the record takes part in the walk.
+template <class R>
+bool take_taking_part_counted(Entry entry, Ref<R> actor) {
+    take_counted(entry, actor);
+    return actor->flags() & ActorFlag::takes_part;
 }
 
 /// The walk stops after the entry in hand.

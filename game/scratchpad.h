@@ -108,8 +108,9 @@ inline constexpr Cell<u8> actor_gate{0x1F800207};          // stage D's bobbing,
 // The object that a contact test last selected, with the heading and the code that the tests leave beside it: stage
 // Z's box range test and contact walk leave the object here; stage G's posted requests and target claims their record.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
-// Where its role is not known: set-ups and main actor placements clear it.
-inline constexpr Cell<Ptr<Actor>> scratch_1F800184{0x1F800184};
+// The word where its role is not known: set-ups and main actor placements clear it, and stage I's large dispatcher
+// compares it with 1.
+inline constexpr Cell<u32> scratch_1F800184{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the stood-on object
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
@@ -286,8 +287,9 @@ inline constexpr Cell<u32> record_array_ptr{0x1F80021C};        // stage G's rec
 inline constexpr Cell<u32> setup_record_array_ptr{0x1F80021C};  // stage H's record set-ups
 inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table calls
 inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
-inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
-inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups and stage K's data hand-over
+// stages R and S's block range tails; stages T and U's range set-ups read it as the record array's base
+inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};
+inline constexpr Cell<u32> range_base_ptr{0x1F80021C};  // stage Z's tail set-ups and stage K's data hand-over
 /// Where its role is not known: the main actor triggers set it on every call while bit 0x40 of progress_800BF9DF
 /// stays set.
 inline constexpr Cell<u8> scratch_1F800230{0x1F800230};

@@ -52,8 +52,9 @@ inline constexpr Cell<Ptr<Part>> hit_link_ptr{0x1F800084};          // stage O's
 inline constexpr Cell<Ptr<Part>> caught_placement_ptr{0x1F800084};  // stage B's catch: the board's placement record
 // stage D's contact passes: the part record of that contact, the link record that its contact routines measure from
 inline constexpr Cell<Ptr<Part>> contact_part_ptr{0x1F800084};
-inline constexpr Cell<Ptr<Part>> contact_link_ptr{0x1F800084};  // stage H's probe pass: the reference record hit
-inline constexpr Cell<Ptr<Record>> grab_pose_ptr{0x1F800084};   // stage M's plank grab: the plank's pose
+inline constexpr Cell<Ptr<ReferenceRecord>> contact_link_ptr{
+    0x1F800084};                                               // stage H's probe pass: the reference record hit
+inline constexpr Cell<Ptr<Record>> grab_pose_ptr{0x1F800084};  // stage M's plank grab: the plank's pose
 /// What the record searches keep: the least candidate value accepted so far, whose record is selected_object_ptr
 /// (the one that resident_8002300C leaves for the candidate in hand is candidate_value at 0x1F80008C).
 inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};

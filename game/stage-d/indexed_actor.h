@@ -17,7 +17,7 @@ struct IndexedActor : springy::Springy {
     FIELD(u8, index, 0x03)                          // the index that the spawner gives it
     FIELD(u8, run_state, 0x05)                      // RunState: picks the routine that main state 1 calls first
     FIELD(u8, direction, 0x06)                      // Direction: the sub-state of the approach and the oscillation
-    FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the parent record: the multi-part actor that spawned it
+    FIELD(Ptr<MultiPartActor>, index_parent, 0x10)  // the parent record
     FIELD(u8, trigger_flag_29, 0x29)   // the trigger flag: the run routines read it; the run state clears it after them
     FIELD(u8, sway_request, 0x2B)      // nonzero starts or restarts a sway; bit 7 the strong launch
     FIELD(s16, parent_78_set, 0x68)    // 1 while the parent's +0x78 is nonzero

@@ -84,8 +84,8 @@ inline constexpr Address driver_param_table = 0x8014E4EC;
 /// also plays; and the table that a sequence plays over and over, the variant controller's second.
 inline constexpr Address state_table_80149564 = 0x80149564, cycle_state_table = 0x80149794,
                          repeated_state_table = 0x80149854;
-/// The value of the trigger byte +0x2B at which scripts go on; the variant controller's workers and the state-table
-/// sequences call +0x2B the flag byte, whose value 3 releases waiting workers.
+/// The value of the trigger byte +0x2B at which scripts go on; the state-table sequences call +0x2B the flag byte,
+/// whose value 3 releases waiting workers, and the variant controller's workers read its 3 as the end of their state 1.
 inline constexpr u8 triggered = 3;
 /// The word and the table that the threshold toggle and kind routine 95's common part hand to resident_800519E0 as
 /// its a2 and a3 (with a1 = 18) while toggle_level is at toggle_threshold or above.

@@ -216,7 +216,7 @@ Answer place_main_actor() {
         JOIN(0x801137E8, 15);
         main_actor_record->sub_state() = 0;
         entry_flag = true;
-        scratch_1F800184 = nullptr;
+        scratch_1F800184 = 0;
         main_actor_record->byte_16B() = 0;
         scratch_1F800210 = main_actor_record->half_140();
         if ((i = entry_byte) < placement_count) RUN(0x80113824, 0x80113978, run_placement_body(i));
@@ -270,7 +270,7 @@ Answer start_set_up_by_entry_byte() {
         entry_flag = false;
         record_800E8008->byte_64() = 0;
         record_800E8008->byte_03() = 0;
-        scratch_1F800184 = nullptr;
+        scratch_1F800184 = 0;
         if (!main_actor_record->flag_181()) {
             BLOCK(0x801139DC, 6);
             set_state(main_actor_record, plain_start_state, 0);

@@ -45,7 +45,7 @@ Answer set_up_by_step_80111A74() {
         CALL(resident_80054198(main_actor_record), 0x80111A94, 10);
         s0 = progress_flags;
         progress_800BF816 = true;
-        scratch_1F800184 = nullptr;
+        scratch_1F800184 = 0;
         step = step_number;
         RUN(0x80111ABC, 0x80111ADC, section::pass_short_tree_of_three(step));
         SELECT(step)
@@ -148,7 +148,7 @@ Answer set_up_by_step_80111C08() {
         main_actor_record = main_actor, follow = follow_record;
         progress_800BF816 = false;
         follow->flag_byte() = 0;
-        scratch_1F800184 = nullptr;
+        scratch_1F800184 = 0;
         step = step_number;
         main_actor_record->state() = state_36;
         main_actor_record->byte_16B() = 0;
@@ -215,7 +215,7 @@ Answer first_path() {
         a1 = 2;  // the value for 0x800BF818, still in a1 when the object state is changed
         s1 = value_19C;
         object_gate_byte = 2;
-        scratch_1F800184 = nullptr;
+        scratch_1F800184 = 0;
         self->byte_16B() = value_16B;
         scratch_1F800210 = base_heading_3072;
         {

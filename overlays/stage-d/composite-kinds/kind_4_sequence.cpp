@@ -394,7 +394,7 @@ Answer kind_4_sequence() {
             BLOCK(0x8012BB08, 7);
             sequence_progress = sequence_16;
             CALL(change_main_state(86, 0), 0x8012BB24, 8);
-            scratch_1F800184 = nullptr;
+            scratch_1F800184 = 0;
             record_800E8008->point_38()->y() = main_actor->y() - y_offset_300;
             advance();
             goto epilogue;

@@ -9,6 +9,8 @@ namespace {
 
 /// The kind byte that the set-ups write: 9, or 2 while the progress byte is 0.
 constexpr u8 kind_9 = 9, kind_2 = 2;
+/// The value of the flag byte +0x2B that ends state 1.
+constexpr u8 ends_state_1 = 3;
 
 constexpr Ref<VariantActor> self{s0};
 constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
@@ -67,7 +69,7 @@ Answer variant_97_worker() {
 
     waiting:
         BLOCK(0x80121D98, 4);
-        if (self->flag_byte() != triggered) goto closing;
+        if (self->flag_byte() != ends_state_1) goto closing;
         BLOCK(0x80121DA8, 4);
         self->state() = 2;
         CALL(resident_80042354(1, 1), 0x80121DB8, 2);
@@ -252,7 +254,7 @@ Answer variant_0_worker() {
     flags_test:
         BLOCK(0x80122768, 4);
         flags = self->flag_byte();
-        if (flags != triggered) goto closing;
+        if (flags != ends_state_1) goto closing;
         BLOCK(0x80122778, 4);
         if (main->flag_29() == 0) goto closing;
         BLOCK(0x80122788, 2);

@@ -33,7 +33,7 @@ Answer set_up() {
             if (variant == path_a_variant) {
                 BLOCK(0x80109FC8, 3);
                 CALL(resident_80042354(1, 1), 0x80109FD4, 19);
-                scratch_1F800184 = nullptr;
+                scratch_1F800184 = 0;
                 self->byte_16B() = value_16B;
                 scratch_1F800210 = value_140;
                 self->heading_140() = value_140;

@@ -116,7 +116,7 @@ Answer chain_meets_first_list() {
                     goto next;
                 react:
                     BLOCK(0x8010FAC4, 4);
-                    if (!entry->response_choice()) {
+                    if (!entry->reaction_choice()) {
                         BLOCK(0x8010FAD4, 4);
                         CALL(resident_8001DC9C(chain, entry, 0, 3), 0x8010FAE4, 2);
                         answer = answer & ReactionAnswer::leaves_record_out;

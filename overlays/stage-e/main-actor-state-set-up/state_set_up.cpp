@@ -71,7 +71,7 @@ Answer set_up_raising_progress_flag() {
         a0 = area_number;
         {
             const s16 heading = main->heading_140();
-            scratch_1F800184 = nullptr;
+            scratch_1F800184 = 0;
             main->byte_16B() = byte_16B_value;
             scratch_1F800210 = heading;
         }
@@ -113,7 +113,7 @@ Answer set_up_clearing_progress_flag() {
         record_8008->byte_64() = 0;
         v0 = scratchpad;
         frame.reload(3);
-        scratch_1F800184 = nullptr;
+        scratch_1F800184 = 0;
         return frame.ret_from(3);
     }
 }

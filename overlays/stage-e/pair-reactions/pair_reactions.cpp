@@ -45,7 +45,7 @@ Answer react_within_height() {
         v0 = s32(span) < s32(u16(beyond)) ? 1 : 0;
         if (v0) goto out;
         BLOCK(0x80110C54, 4);
-        if (record_b->response_choice()) goto by_byte_BF;
+        if (record_b->reaction_choice()) goto by_byte_BF;
         BLOCK(0x80110C64, 4);
         CALL(resident_8001DC9C(record_a, record_b, 0, 3), 0x80110C74, 2);
         goto by_answer;

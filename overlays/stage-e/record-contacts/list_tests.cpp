@@ -41,7 +41,7 @@ Answer test_against_lists() {
         BLOCK(0x8010F004, 1);
         do {
             JOIN(0x8010F008, 9);
-            if (!take_active_counted(p, e)) goto next;
+            if (!take_taking_part_counted(p, e)) goto next;
             BLOCK(0x8010F02C, 4);
             if (e->kind() != anchored_kind) goto next;
             BLOCK(0x8010F03C, 19);
@@ -74,7 +74,7 @@ Answer test_against_lists() {
         BLOCK(0x8010F138, 1);
         do {
             JOIN(0x8010F13C, 9);
-            if (!take_active_counted(p, e)) goto next_in_pass_2;
+            if (!take_taking_part_counted(p, e)) goto next_in_pass_2;
             BLOCK(0x8010F160, 4);
             kind = e->kind();
             if (kind != kind_8) goto other_kind;

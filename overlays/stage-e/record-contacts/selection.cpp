@@ -51,7 +51,7 @@ Answer choose_record() {
         BLOCK(0x8010C4F4, 3);
         do {
             JOIN(0x8010C500, 9);
-            if (!take_active_counted(pass_1_p, e)) goto next;
+            if (!take_taking_part_counted(pass_1_p, e)) goto next;
             BLOCK(0x8010C524, 4);
             if (e->category() != first_hit_rule) goto nearest_rule;
             BLOCK(0x8010C534, 4);
@@ -98,7 +98,7 @@ Answer choose_record() {
         if (!begin_list_b(pass_2_p, lists_1)) goto found;
         do {
             BLOCK(0x8010C64C, 9);
-            if (!take_active_counted(pass_2_p, e)) goto next_in_pass_2;
+            if (!take_taking_part_counted(pass_2_p, e)) goto next_in_pass_2;
             BLOCK(0x8010C670, 4);
             if (e->kind() != pass_2_kind) goto next_in_pass_2;
             BLOCK(0x8010C680, 4);

@@ -84,7 +84,7 @@ Answer meet_second_list() {
         actor = a0, s3 = contact_kind_table;
         do {
             JOIN(0x8010C738, 9);
-            if (!take_active(entry, object)) goto next;
+            if (!take_taking_part(entry, object)) goto next;
             BLOCK(0x8010C75C, 6);
             if (u32(index = object->kind() - tabled_kinds_from) >= tabled_kinds) goto next;
             BLOCK(0x8010C774, 5);
@@ -183,7 +183,7 @@ Answer find_touched_record() {
         if ((object_pass_cursor = count) == 0) goto first_done;
         do {
             BLOCK(0x8010C408, 10);
-            if (!take_active_counted(first_entry, record)) goto next_first;
+            if (!take_taking_part_counted(first_entry, record)) goto next_first;
             BLOCK(0x8010C430, 4);
             if (record->contact_class() != fixed_handler_value_0C) goto next_first;
             BLOCK(0x8010C440, 4);
@@ -208,7 +208,7 @@ Answer find_touched_record() {
         if (!begin_list_b(second_entry, lists_1)) goto finish;
         do {
             BLOCK(0x8010C4D0, 9);
-            if (!take_active_counted(second_entry, record)) goto next_second;
+            if (!take_taking_part_counted(second_entry, record)) goto next_second;
             BLOCK(0x8010C4F4, 4);
             if (record->kind() != kind_50) goto next_second;
             BLOCK(0x8010C504, 9);

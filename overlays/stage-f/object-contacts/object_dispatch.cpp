@@ -32,7 +32,7 @@ Answer dispatch_contacts() {
         if (!begin_list_a(entry, lists_1)) goto first_list;
         do {
             BLOCK(0x8010CBEC, 9);
-            if (!take_active_counted(entry, record)) goto next_second;
+            if (!take_taking_part_counted(entry, record)) goto next_second;
             BLOCK(0x8010CC10, 4);
             if ((kind = record->kind()) == high_resident_kind) goto call_800241FC_second_list;
             BLOCK(0x8010CC20, 2);
@@ -69,7 +69,7 @@ Answer dispatch_contacts() {
         if (!begin_list_a(entry, lists_0)) goto finish;
         do {
             BLOCK(0x8010CCAC, 9);
-            if (!take_active_counted(entry, record)) goto next_first;
+            if (!take_taking_part_counted(entry, record)) goto next_first;
             BLOCK(0x8010CCD0, 4);
             if ((contact_class = record->contact_class()) == circular_obstacle_class) goto obstacle;
             BLOCK(0x8010CCE0, 2);

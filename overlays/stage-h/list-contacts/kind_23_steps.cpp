@@ -50,7 +50,7 @@ Answer meet_unless_sub_kind_2() {
     ROUTINE(0x8010AE6C, 6) {
         frame.open();
         v1 = object->sub_kind();
-        v0 = ListedObject::reference_contact;
+        v0 = ListedObject::excluding_sub_kind;
         if (v1 == v0) goto finish;
         BLOCK(0x8010AE84, 4);
         v0 = record->byte_02();

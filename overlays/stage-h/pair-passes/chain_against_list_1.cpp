@@ -198,7 +198,7 @@ Answer pair_chain_with_list_one() {
                 BLOCK(0x8010A710, 4);
                 {
                     v1 = list_record->sub_kind();
-                    const bool excluded_sub_kind = v1 == ListedObject::reference_contact;
+                    const bool excluded_sub_kind = v1 == ListedObject::excluding_sub_kind;
                     v0 = scratchpad;
                     if (excluded_sub_kind) goto next;
                 }

@@ -33,7 +33,7 @@ Answer second_list_walk(Entry entry, Ref<Actor> actor) {
     SECTION(0) {
         do {
             BLOCK(0x00, 9);
-            if (!take_active_counted(entry, object)) goto next;
+            if (!take_taking_part_counted(entry, object)) goto next;
             BLOCK(0x24, 4);
             if (s32(kind = object->kind()) >= kind_16) goto from_kind_16;
             BLOCK(0x34, 4);
@@ -104,7 +104,7 @@ Answer main_actor_pass() {
             if (!begin_list_a(entry, lists_0)) goto second_list;
             do {
                 BLOCK(0x8010A26C, 9);
-                if (!take_active_counted(entry, object)) goto next_first;
+                if (!take_taking_part_counted(entry, object)) goto next_first;
                 BLOCK(0x8010A290, 4);
                 if (object->type_byte() != type_9) goto by_kind;
                 BLOCK(0x8010A2A0, 6);
@@ -184,7 +184,7 @@ Answer object_meets_lists_body() {
         if (!begin_list_a(entry, lists_1)) goto first_list;
         do {
             BLOCK(0x80109DF0, 9);
-            if (!take_active_counted(entry, object)) goto next_second;
+            if (!take_taking_part_counted(entry, object)) goto next_second;
             BLOCK(0x80109E14, 5);
             if (s32(kind = object->kind()) < kind_14) goto next_second;
             BLOCK(0x80109E28, 3);
@@ -203,7 +203,7 @@ Answer object_meets_lists_body() {
         if (!begin_list_a(entry, lists_0)) goto finish;
         do {
             BLOCK(0x80109E7C, 8);
-            if (!take_active_counted(entry, object)) goto next_first;
+            if (!take_taking_part_counted(entry, object)) goto next_first;
             BLOCK(0x80109E9C, 4);
             if (object->type_byte() != type_9) goto by_kind;
             BLOCK(0x80109EAC, 6);

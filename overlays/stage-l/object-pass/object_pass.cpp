@@ -33,7 +33,7 @@ inline Answer act_on(Ptr<Actor> record) {
         if (!begin_list_a(entry, lists_1)) return done(false);
         do {
             BLOCK(0x00, 9);
-            if (!take_active(entry, object)) goto next;
+            if (!take_taking_part(entry, object)) goto next;
             BLOCK(0x24, 4);
             if ((kind = object->kind()) == ActingKind::kind_18) goto call_8002311C;
             BLOCK(0x34, 2);

@@ -35,6 +35,10 @@ inline Accesses counted_walk(ListPlace list, Place cursor = object_pass_cursor) 
             load(list.entries.u32(0))};
 }
 
+/// A listed record with bit 0x01 of +0x00 set, the kind at +0x02 and the byte +0x03: the active bit of the stages that
+/// call it so.
 inline Values active(Record actor, int kind, int byte_03 = 0) { return {actor.u8(0), {1, 0, kind, byte_03}}; }
+/// The same record where the stage's walks say that it takes part.
+inline Values taking_part(Record actor, int kind, int byte_03 = 0) { return active(actor, kind, byte_03); }
 
 }  // namespace test::passes

@@ -10,10 +10,10 @@ constexpr Record chain = acting, later = third, reference = linked;  // referenc
 
 Values chain_case(int kind, Address block) {
     return {listed(list_0, {first}),
-            active(first, kind),
+            taking_part(first, kind),
             {mem.u32(0x80109458 + 4 * kind), block},
             {primary_object_ptr, chain},
-            active(chain, 0)};
+            taking_part(chain, 0)};
 }
 
 TEST(ChainPass, ReactsWithinTheHeightWindow) {
@@ -41,7 +41,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
     play({"stage-e-01",
           chain_meets_first_list,
           {},
-          {chain_case(4, 0x8010FA38), {chain.u32(0x24), later}, active(later, 0)},
+          {chain_case(4, 0x8010FA38), {chain.u32(0x24), later}, taking_part(later, 0)},
           {resident_80022F04, 1}},
          {
              {.name = "the entry's own span, here too short",

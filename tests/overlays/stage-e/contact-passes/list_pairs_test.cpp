@@ -11,15 +11,9 @@ constexpr Record anchor = linked;  // the inner record's anchor record, its +0xC
 Values pair_case(int kind, Address block) { return {mem.u32(0x80109138 + 4 * (kind - 0x0C)), block}; }
 
 TEST(ListPairs, EachOuterRecordMeetsEveryInnerRecord) {
-    const Values given{listed(list_0, {acting, first}),
-                       listed(list_1, {second, third}),
-                       active(acting, 1),
-                       active(first, 0),
-                       active(second, 0x0C),
-                       active(third, 0x20),
-                       pair_case(0x0C, 0x8010F354),
-                       pair_case(0x20, 0x8010F3B0),
-                       {third.u32(0xC0), anchor}};
+    const Values given{listed(list_0, {acting, first}), listed(list_1, {second, third}), taking_part(acting, 1),
+                       taking_part(first, 0),           taking_part(second, 0x0C),       taking_part(third, 0x20),
+                       pair_case(0x0C, 0x8010F354),     pair_case(0x20, 0x8010F3B0),     {third.u32(0xC0), anchor}};
     play({"stage-e-01", first_list_meets_second_list, {}, given},
          {
              {"each pair its handler",

@@ -13,13 +13,13 @@ constexpr Place half_6A = actor.u16(0x6A);
 
 Values second_case(int kind, Address block) {
     return {listed(list_1, {first}),
-            active(first, kind),
+            taking_part(first, kind),
             {mem.u32(0x801092F0 + 4 * (kind - 0x0C)), block},
             {first.u32(0xC0), linked},
             {first.u32(0xC4), second}};
 }
 Values first_case(int kind, Address block) {
-    return {listed(list_0, {first}), active(first, kind), {mem.u32(0x80109190 + 4 * kind), block}};
+    return {listed(list_0, {first}), taking_part(first, kind), {mem.u32(0x80109190 + 4 * kind), block}};
 }
 
 TEST(MainActorPasses, TheYRuleStores0x8700InPlus6A) {
@@ -64,8 +64,8 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
           main_actor_meets_second_list,
           {actor},
           {listed(list_1, {first, second}),
-           active(first, 0x0C),
-           active(second, 0x0C),
+           taking_part(first, 0x0C),
+           taking_part(second, 0x0C),
            {mem.u32(0x801092F0), 0x8010F720}}},
          {
              {"every entry in turn", {}, {}, {{resident_8001FAE0, actor, first}, {resident_8001FAE0, actor, second}}},

@@ -9,7 +9,8 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
     play({"stage-e-01",
           meet_third_list,
           {acting},
-          {listed(list_2b, {first, second, third}), active(first, 2), active(second, 1), active(third, 3, 4)}},
+          {listed(list_2b, {first, second, third}), taking_part(first, 2), taking_part(second, 1),
+           taking_part(third, 3, 4)}},
          {
              {"selector 1 with answer 2 writes the record",
               {},

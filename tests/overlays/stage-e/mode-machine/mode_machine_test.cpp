@@ -17,9 +17,9 @@ const Calls tail{{resident_80022554}, {chain_meets_first_list}, {chain_meets_sec
 const Calls last{{first_list_meets_second_list}, {closing_phase, main_actor}};
 
 TEST(StageEModeMachine, RunsThePhasesInOrder) {
-    const Values given{{main_actor.u8(0), 9}, listed(list_2, {first, second, third, fourth}),
-                       active(first, 0),      active(second, 4),
-                       active(third, 1, 1),   active(fourth, 1, 0)};
+    const Values given{{main_actor.u8(0), 9},    listed(list_2, {first, second, third, fourth}),
+                       taking_part(first, 0),    taking_part(second, 4),
+                       taking_part(third, 1, 1), taking_part(fourth, 1, 0)};
     const Values none_listed{mem.u8(list_2.count), 0};
     play(
         {"stage-e-05", run_frame, {}, given},
@@ -89,7 +89,7 @@ TEST(StageEModeMachine, AForeignTableWordLeavesTheRunToTheHost) {
 
 TEST(StageEModeMachine, ACalleeThatClearsTheCursorEndsTheWalk) {
     Machine m("stage-e-05");
-    m.given({{main_actor.u8(0), 9}, listed(list_2, {first, second}), active(first, 0), active(second, 0)})
+    m.given({{main_actor.u8(0), 9}, listed(list_2, {first, second}), taking_part(first, 0), taking_part(second, 0)})
         .answer(test_against_lists, [](Machine& m) {
             m.set(outer_pass_cursor, 0);
             return 0;

@@ -7,8 +7,8 @@ constexpr Address pass_third_list = 0x80110CB8, test_against_lists = 0x8010EFBC;
 constexpr Record fourth = record(4);  // the fourth listed record
 
 TEST(StageEThirdListPass, HandsKindsZeroAndFourAndTheTestedSubKindOn) {
-    const Values given{listed(list_2, {first, second, third, fourth}), active(first, 0), active(second, 4),
-                       active(third, 1, 1), active(fourth, 1, 0)};
+    const Values given{listed(list_2, {first, second, third, fourth}), taking_part(first, 0), taking_part(second, 4),
+                       taking_part(third, 1, 1), taking_part(fourth, 1, 0)};
     play({"stage-e-02", pass_third_list, {}, given},
          {
              {"kinds 0 and 4, and kind 1 with sub-kind 1",

@@ -24,7 +24,7 @@ const Values gate_written{{object_gate_byte, 2}, {record_x.u8(4), 4}, {scratch_1
 
 TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
     const Values given =
-        reaches + listed(list_1b, {first, second}) + active(first, 0x17) + active(second, 0x16)
+        reaches + listed(list_1b, {first, second}) + taking_part(first, 0x17) + taking_part(second, 0x16)
         + Values{{first.u32(0xC0), anchor_record}, {second.u8(0xBF), 1}, {chosen, 0x1234}, {object_pass_cursor, 9}};
     play({"stage-e-05", second_list_pass, {record_x}, given, {resident_80024BD8, 1}},
          {

@@ -12,9 +12,12 @@ constexpr Address meet_contact_class_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, p
 constexpr Place found_contact_ptr = mem.u32(0x1F800080), contact_kind_table = mem.u32(0x80108FA0);
 
 TEST(FirstList, ByByte0CThenKind) {
-    const Values records =
-        listed(list_0, {first, second, third, part})
-        + Values{active(first, 84), {first.u8(0x0C), 9}, active(second, 8), active(third, 84), active(part, 7)};
+    const Values records = listed(list_0, {first, second, third, part})
+                           + Values{taking_part(first, 84),
+                                    {first.u8(0x0C), 9},
+                                    taking_part(second, 8),
+                                    taking_part(third, 84),
+                                    taking_part(part, 7)};
     play({"stage-f-01", meet_first_list, {actor}, records},
          {
              {"each to its handler",
@@ -30,7 +33,7 @@ TEST(FirstList, ByByte0CThenKind) {
 
 TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
     const Values kind_84_record =
-        listed(list_0, {first}) + Values{active(first, 84),       {actor.s16(0x80), 20},   {first.s16(0x80), 30},
+        listed(list_0, {first}) + Values{taking_part(first, 84),  {actor.s16(0x80), 20},   {first.s16(0x80), 30},
                                          {first.s16(0x2E), 1000}, {first.s16(0x36), 2000}, {angle, 0x1234}};
     play({"stage-f-01", meet_first_list, {actor}, kind_84_record, {{math::cos, 2048}, {math::sin, 4096}}},
          {
@@ -60,13 +63,10 @@ TEST(Walks, CountDownBeforeTheyTakeAnEntryButTheSecondListTakesItFirst) {
 
 TEST(SecondList, TheKindTableChoosesTheHandler) {
     // Kind 9 takes the first word, 103 the last; the words name handler blocks.
-    const Values records = listed(list_1, {first, second, third, part})
-                           + Values{active(first, 9),
-                                    active(second, 103),
-                                    active(third, 8),
-                                    active(part, 104),
-                                    {contact_kind_table, 0x8010C788},
-                                    {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
+    const Values records =
+        listed(list_1, {first, second, third, part})
+        + Values{taking_part(first, 9),  taking_part(second, 103),         taking_part(third, 8),
+                 taking_part(part, 104), {contact_kind_table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
     play({"stage-f-01", meet_second_list, {actor}, records},
          {
              {"the first and the last word",
@@ -85,7 +85,7 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
 TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
     // Every block that a contact_kind_table word may name but the inline one, with the routine that it hands the pair
     // to.
-    play({"stage-f-01", meet_second_list, {actor}, listed(list_1, {first}) + active(first, 9)},
+    play({"stage-f-01", meet_second_list, {actor}, listed(list_1, {first}) + taking_part(first, 9)},
          {
              {"0x8010C788", {contact_kind_table, 0x8010C788}, {}, {{0x8010B944, actor, first}}},
              {"0x8010C79C", {contact_kind_table, 0x8010C79C}, {}, {{0x80020868, actor, first}}},
@@ -104,7 +104,7 @@ TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
 TEST(SecondList, TheInlineBlockSetsTheObjectsByte29WithinItsRadiusAndHeightWindow) {
     // Contact radius 20 + 200 = 220 in the plane; the vertical window runs from -320 to the actor's +0x86, 100.
     const Values near = listed(list_1, {first})
-                        + Values{active(first, 9),
+                        + Values{taking_part(first, 9),
                                  {contact_kind_table, 0x8010C850},
                                  {actor.s16(0x80), 20},
                                  {actor.s16(0x86), 100},
@@ -135,7 +135,7 @@ TEST(SecondList, EnteredAtItsContinuePoint) {
           0x8010C910,
           {},
           listed(list_1, {first})
-              + Values{active(first, 9),
+              + Values{taking_part(first, 9),
                        {contact_kind_table, 0x8010C788},
                        {object_pass_cursor, 1},
                        {s1, actor},
@@ -149,9 +149,9 @@ TEST(SecondList, EnteredAtItsContinuePoint) {
 TEST(Search, TheFirstTouchingCandidate) {
     const Values lists =
         listed(list_0b, {first, second, third}) + listed(list_1b, {part})
-        + Values{active(first, 23),     {first.u8(0x0C), 9},    active(second, 205), {second.u8(0x0C), 9},
-                 active(third, 205),    {third.u8(0x0C), 9},    active(part, 50),    {found_contact_ptr, 5},
-                 {first.s16(0x80), 10}, {second.s16(0x80), 20}, {part.s16(0x80), 40}};
+        + Values{taking_part(first, 23),  {first.u8(0x0C), 9},    taking_part(second, 205), {second.u8(0x0C), 9},
+                 taking_part(third, 205), {third.u8(0x0C), 9},    taking_part(part, 50),    {found_contact_ptr, 5},
+                 {first.s16(0x80), 10},   {second.s16(0x80), 20}, {part.s16(0x80), 40}};
     play({"stage-f-01", find_touched_record, {}, lists},
          {
              {"the first list's first",

@@ -10,9 +10,10 @@ constexpr Address dispatch_contacts = 0x8010CBB8, block_contact = 0x8010B1E0, ba
 constexpr Place gate = mem.u8(0x1F800137), x = first.s16(0x2E), y = first.s16(0x32), z = first.s16(0x36);
 
 TEST(ObjectDispatch, TheFirstWalkByKindThenTheSecondByClass) {
-    const Values lists =
-        listed(list_1, {first, second, third, part, extra}) + listed(list_0, {first, second, third, part, extra})
-        + Values{active(first, 14), active(second, 50), active(third, 74), active(part, 76), active(extra, 15)};
+    const Values lists = listed(list_1, {first, second, third, part, extra})
+                         + listed(list_0, {first, second, third, part, extra})
+                         + Values{taking_part(first, 14), taking_part(second, 50), taking_part(third, 74),
+                                  taking_part(part, 76), taking_part(extra, 15)};
     play({"stage-f-01", dispatch_contacts, {object}, lists},
          {
              {"the first walk",
@@ -44,10 +45,11 @@ TEST(ObjectDispatch, CountsEachWalkDownBeforeItTakesAnEntry) {
 }
 
 TEST(ObjectDispatch, TheSecondWalkByClass) {
-    const Values lists = listed(list_0, {first, second, third, part, extra})
-                         + Values{active(first, 74), {first.u8(0x0C), 9}, active(second, 83), {second.u8(0x0C), 2},
-                                  active(third, 8),  {third.u8(0x0C), 2}, active(part, 84),   {part.u8(0x0C), 2},
-                                  active(extra, 76), {extra.u8(0x0C), 2}};
+    const Values lists =
+        listed(list_0, {first, second, third, part, extra})
+        + Values{taking_part(first, 74), {first.u8(0x0C), 9}, taking_part(second, 83), {second.u8(0x0C), 2},
+                 taking_part(third, 8),  {third.u8(0x0C), 2}, taking_part(part, 84),   {part.u8(0x0C), 2},
+                 taking_part(extra, 76), {extra.u8(0x0C), 2}};
     play(
         {"stage-f-01", dispatch_contacts, {object}, lists},
         {
@@ -211,8 +213,8 @@ TEST(Catch, AReadyCatcherCatchesARecordWithinReach) {
 TEST(Placement, AtTheFirstObstacleThatReportsContact) {
     const Values obstacles =
         listed(list_0b, {second, third, part})
-        + Values{active(second, 1),       {second.u8(0x0C), 9}, active(third, 1),      {third.u8(0x0C), 9},
-                 active(part, 1),         {part.u8(0x0C), 9},   {first.s16(0x80), 20}, {third.s16(0x80), 30},
+        + Values{taking_part(second, 1),  {second.u8(0x0C), 9}, taking_part(third, 1), {third.u8(0x0C), 9},
+                 taking_part(part, 1),    {part.u8(0x0C), 9},   {first.s16(0x80), 20}, {third.s16(0x80), 30},
                  {third.s16(0x2E), 1000}, {angle, 0x1234}};
     play({"stage-f-01",
           keep_out_of_obstacles,

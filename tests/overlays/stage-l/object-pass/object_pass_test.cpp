@@ -26,7 +26,7 @@ Calls walk_of_8010A2D4(Record object, bool solid_kind) {
 }
 
 TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
-    const Values lists = table + listed(list_1, {first, second}) + active(first, 18) + active(second, 72);
+    const Values lists = table + listed(list_1, {first, second}) + taking_part(first, 18) + taking_part(second, 72);
     const Calls before{{resident_8002288C, main_actor, with({{ra, 0x8010A1F8}})}};
     const Calls full = Calls{{resident_80022760, main_actor, with({{ra, 0x8010A2DC}})},
                              {main_actor_contact_pass, main_actor, with({{ra, 0x8010A2E4}})}}
@@ -60,9 +60,9 @@ TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
 
 TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
     const Record fourth = record(6), fifth = record(7);
-    const Values lists = table + listed(list_1, {first, second, third, fourth, fifth}) + active(first, 72)
-                         + Values{{second.u8(0), {2, 0, 18}}} + active(third, 5) + active(fourth, 18)
-                         + active(fifth, 73);
+    const Values lists = table + listed(list_1, {first, second, third, fourth, fifth}) + taking_part(first, 72)
+                         + Values{{second.u8(0), {2, 0, 18}}} + taking_part(third, 5) + taking_part(fourth, 18)
+                         + taking_part(fifth, 73);
     for (int case_phase : {0, 1}) {
         const Calls before = case_phase == 0 ? Calls{resident_8002288C}
                                              : Calls{resident_8002288C, resident_80022760, main_actor_contact_pass};
@@ -101,7 +101,7 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
 TEST(StageLObjectPass, ThePhaseEntriesGoOnWithTheFrameAsTheyFindIt) {
     constexpr Address back = 0x80109000;
     const Values frame_open =
-        listed(list_1, {first}) + active(first, 18) + Values{{s1, main_actor}, {stack.u32(28), back}};
+        listed(list_1, {first}) + taking_part(first, 18) + Values{{s1, main_actor}, {stack.u32(28), back}};
     play({"stage-l-01", 0x8010A228, {}, frame_open},
          {
              {.name = "the walk", .calls = walk_of_8010A228(first, false) + handlers, .exit = back},
@@ -114,7 +114,7 @@ TEST(StageLObjectPass, ThePhaseEntriesGoOnWithTheFrameAsTheyFindIt) {
 }
 
 TEST(StageLObjectWalk, TheObjectsActOnTheRecordGiven) {
-    const Values lists = listed(list_1, {first, second, third}) + active(first, 18) + active(second, 72)
+    const Values lists = listed(list_1, {first, second, third}) + taking_part(first, 18) + taking_part(second, 72)
                          + Values{{third.u8(0), {0, 0, 72}}};
     play({"stage-l-01", act_on_record, {other}, lists},
          {
