@@ -92,7 +92,7 @@ Answer draw_model() {
         }
     choose_pair:
         // A second entry starts here, and finds v0 and the saved registers as this path leaves them.
-        v0 = prim_buffer_page;
+        v0 = progress_page;
         JOIN(0x80132548, 4);
         if (progress_800BFE56 & progress_800BFE56_bit_02) {
             BLOCK(0x80132558, 12);

@@ -48,7 +48,7 @@ TEST(EmittedChild, SetsUpEachSubtype) {
                {self.u16(0x40), 332},
                {self.s16(0x42), 0x30},
                {self.u16(0x70), {320 + 64, 320}}}},
-             {"another subtype ends at once",
+             {"another subtype, its life countdown left at 0, ends at once",
               {subtype, 2},
               {},
               {},
