@@ -54,14 +54,14 @@ Answer state_body_routine() {
         a0 = self;
         if (sub_state == SubState::second_sequence) goto second_sequence;
         BLOCK(0x80121E84, 2);
-        goto call_8004190C;
+        goto closing_b;
 
     waiting:
         BLOCK(0x80121E8C, 2);
         CALL(resident_8007778C(self), 0x80121E94, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80121E9C, 4);
-        if (self->event() != trigger_event) goto call_8004190C;
+        if (self->event() != trigger_event) goto closing_b;
         BLOCK(0x80121EAC, 2);
         CALL(wide_choice(1), 0x80121EB4, 2);
         CALL(wide_test(), 0x80121EBC, 2);  // the gate query
@@ -79,25 +79,25 @@ Answer state_body_routine() {
         JOIN(0x80121EEC, 4);
         self->sub_state_2_step() = 0;
         self->sequence_status() = sequence_started;
-        goto call_8004190C;
+        goto closing_b;
 
     closing_turn:
         BLOCK(0x80121EFC, 3);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121F08, 4);
-        if (self->sequence_status() != sequence_ended) goto call_80041098;
+        if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F18, 3);
         CALL(resident_80041438(self, facing, resident_80041438_a2), 0x80121F24, 2);
-        if (v0 == 0) goto call_80041098;
+        if (v0 == 0) goto closing_a;
         BLOCK(0x80121F2C, 2);
         self->sub_state_byte() = SubState::waiting;
-        goto call_80041098;
+        goto closing_a;
 
     second_sequence:
         BLOCK(0x80121F34, 2);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121F3C, 4);
-        if (self->sequence_status() != sequence_ended) goto call_80041098;
+        if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F4C, 4);
         step = self->sub_state_2_step();
         if (step == 0) goto start_second;
@@ -105,7 +105,7 @@ Answer state_body_routine() {
         a0 = self;
         if (word(step) == word(one)) goto closing_turn_after_second;
         BLOCK(0x80121F64, 2);
-        goto call_80041098;
+        goto closing_a;
 
     start_second:
         BLOCK(0x80121F6C, 5);
@@ -124,18 +124,18 @@ Answer state_body_routine() {
         CALL(resident_80040D68(self, word(a1)), 0x80121FA0, 6);
         self->sequence_status() = sequence_started;
         self->sub_state_2_step() = self->sub_state_2_step() + 1;
-        goto call_80041098;
+        goto closing_a;
 
     closing_turn_after_second:
         BLOCK(0x80121FB8, 3);
         CALL(resident_80041438(self, facing, resident_80041438_a2), 0x80121FC4, 2);
-        if (v0 == 0) goto call_80041098;
+        if (v0 == 0) goto closing_a;
         BLOCK(0x80121FCC, 1);
         self->sub_state_byte() = step;
-    call_80041098:
+    closing_a:
         JOIN(0x80121FD0, 2);
         CALL(resident_80041098(self), 0x80121FD8);
-    call_8004190C:
+    closing_b:
         BLOCK(0x80121FD8, 2);
         CALL(resident_8004190C(self), 0x80121FE0);
     finish:

@@ -16,7 +16,7 @@ TEST(ProgressFlagState, Starts) {
     play({"stage-f", progress_flag_state, {self}, {{self.u8(5), 9}, {progress_800BF80B, 6}, {action_done, 1}}},
          {
              {"a sub-state beyond the four only marks", {sub_state, 4}, {}, {}, only(marks)},
-             {"0x800BF80A at 3 or more holds a running sequence",
+             {"0x800BF80A at 3 or more: past the start, only resident_8005FB54",
               {{sub_state, 1}, {progress_800BF80A, 3}},
               {},
               {{resident_8005FB54, self}},
