@@ -7,6 +7,12 @@
 
 namespace stage_d::point_list_actor {
 
+/// The record that resident_8007E038 gives the controller as its companion; the controller sets its +0x04 to 2 when
+/// it ends it.
+struct CompanionRecord : Record {
+    FIELD(u8, byte_04, 0x04)
+};
+
 /// The controller that keeps at most one point-list actor alive, and is its parent.
 struct SpawnController : Record {
     FIELD(u8, variant_code, 0x03)  // the current variant code; no_code when none is chosen
@@ -19,7 +25,7 @@ struct SpawnController : Record {
     FIELD(u32, answer_count, 0x18)
     FIELD(u32, answer_counted, 0x1C)
     FIELD(u32, select_spawn_delay, 0x24)  // func_80126C00 is called only in a run that finds it 0 or brings it to 0
-    FIELD(Ptr<Actor>, companion, 0x28)
+    FIELD(Ptr<CompanionRecord>, companion, 0x28)
     FIELD(u32, companion_countdown, 0x2C)
     TABLE(u32, words, 0x0C)  // the nine words from here to 0x2C
 };

@@ -8,6 +8,7 @@ constexpr Table<u32> start_table{0x801099C8};
 constexpr Address setup_table_d = 0x80149358;
 constexpr int start_count = 7, value_15 = 15, value_2 = 2, mark_value_3 = 3, path_start_point = 11;
 constexpr u16 range_16_to_17 = 0x1110;
+constexpr int value_4096 = 4096, value_2048 = 2048;  // what the halves +0xB8 to +0xBC take
 
 constexpr Ref<PointListActor> self{s0};
 constexpr Int k{v1}, n{v1};
@@ -32,9 +33,9 @@ Answer set_up_point_list_actor() {
         self->half_82() = 240;
         self->half_84() = 40;
         self->half_86() = 80;
-        self->half_BC() = fixed_one;
-        self->half_BA() = fixed_one;
-        self->half_B8() = fixed_one;
+        self->half_BC() = value_4096;
+        self->half_BA() = value_4096;
+        self->half_B8() = value_4096;
         self->byte_0B() = 0;
         self->skip_flag() = 0;
         self->resource() = resource_ptr_table[27];
@@ -129,9 +130,9 @@ Answer set_up_point_list_actor() {
             JOIN(0x8011DF58, 2);
             CALL(resident_80077E20(self, a1, a2, a3), 0x8011DF60, 11);
             self->heading() = 3 * quarter_turn;
-            self->half_BC() = fixed_one / 2;
-            self->half_BA() = fixed_one / 2;
-            self->half_B8() = fixed_one / 2;
+            self->half_BC() = value_2048;
+            self->half_BA() = value_2048;
+            self->half_B8() = value_2048;
             CALL(resident_80077C40(self, param_table_d, 5), 0x8011DF8C, 2);
             self->state() = 5;
         }

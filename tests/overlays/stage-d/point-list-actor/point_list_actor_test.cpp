@@ -1116,7 +1116,7 @@ TEST(PointListActor, AimsTurnsAndEases) {
           {"no such sub-state", {sub_state, 3}, {}, {}, only()}});
 }
 
-TEST(PointListActor, HandlesItsSecondStates) {
+TEST(PointListActor, CountsDownArcsAndMarksInMainState2) {
     constexpr Address mark = 0x801217F4, resident_800331D8 = 0x800331D8, resident_8004766C = 0x8004766C,
                       resident_80049250 = 0x80049250, resident_80077E20 = 0x80077E20, move_step = 0x80120498,
                       resident_800495DC = 0x800495DC, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
