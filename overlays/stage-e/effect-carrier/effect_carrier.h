@@ -21,7 +21,7 @@ struct EffectCarrier : Actor {
     FIELD(Ptr<CarriedEffect>, effect, 0x14)
 };
 
-enum Type : u8 { type_0, type_1, type_2, type_3 };
+enum Type : u8 { type_0 = 0, type_1 = 1, type_3 = 3 };
 
 /// The carrier's main states beyond Life::running: 2 the table-driven finish, 3 closing.
 enum Carrier : u8 { table_driven_finish = 2, closing = 3 };

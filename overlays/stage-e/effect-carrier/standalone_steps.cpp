@@ -1,6 +1,6 @@
-// Four routines that data outside the modules names, each on an actor record at the effect carrier's offsets, whose
-// record type reaches them: the follow of the parent, the forwarding to resident_8007778C, the jump through a table by
-// the actor's byte +5, and the finish.
+// Four routines that data outside the modules names, each given an actor record whose fields lie at the effect
+// carrier's offsets: the parent follower, the forwarding to resident_8007778C, the jump through a table by the actor's
+// byte +5, and the finishing routine.
 #include "overlays/stage-e/effect-carrier/effect_carrier.h"
 
 namespace stage_e::effect_carrier {

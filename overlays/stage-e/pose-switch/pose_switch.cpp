@@ -24,8 +24,9 @@ constexpr u8 kind_active_1 = 1, kind_active_2 = 2;  // in the kind/active byte
 constexpr int part_count = 3, passed_value = 30,
               resource_slot = 30;    // passed_value: a2 of configure_parts, a1 of state_routine
 constexpr int after_activation = 4;  // the sequence's first step once the object has been activated
-constexpr int cooldown_flag_value = 3, cooldown_time = 30, activated_a0 = 98,
-              not_activated_a0 = 97;  // for resident_8004ED94
+constexpr int starts_cooldown = 3;   // in flag byte +0x2B
+constexpr int cooldown_time = 30;
+constexpr int activated_a0 = 98, not_activated_a0 = 97;  // for resident_8004ED94
 
 constexpr Address pose_table_0 = 0x80137A1C;  // the activated pose
 
@@ -97,7 +98,7 @@ Answer run_cooldown() {
                 cooldown_flag = false;
             }
             JOIN(0x8012CA78, 4);
-            if (self->flag_byte() == cooldown_flag_value) {
+            if (self->flag_byte() == starts_cooldown) {
                 BLOCK(0x8012CA88, 7);
                 self->cooldown_timer() = cooldown_time;
                 ++self->sub_state();

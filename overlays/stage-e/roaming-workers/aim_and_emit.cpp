@@ -16,7 +16,7 @@ constexpr u8 sequence_after_step_1 = 9, sequence_after_step_2 = 14, sequence_aft
 constexpr s32 parameter_after_step_1 = 4, parameter_after_step_2 = 7, parameter_after_step_3 = 30;
 constexpr Address step_table = 0x801098E4, emit_height_rules = 0x801098FC;
 
-/// Answers 1 in every frame from the one after the returning countdown's last.
+/// Answers 1 from the frame in which step 4's countdown runs out.
 Answer aim_and_emit_sequence() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};

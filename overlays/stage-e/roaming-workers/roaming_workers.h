@@ -22,8 +22,9 @@ inline s32 steering_difference(Ptr<WindowedActor> self, bool direction_bit_set) 
     return target - self->heading() + (direction_bit_set ? half_turn : 0);
 }
 
-/// Starts a sequence unless it is the actor's current one. The test runs in the caller's block, then the set-up's
-/// block of `count` instructions: RUN(first, first, ...); its call returns to the caller's block at first + 4 count.
+/// The sequence start, unless the sequence id already holds `sequence`, the number of the last sequence start. The test
+/// runs in the caller's block, then the set-up's block of `count` instructions: RUN(first, first, ...); its call
+/// returns to the caller's block at first + 4 count.
 inline Answer start_sequence(Ptr<WindowedActor> self, u8 sequence, s32 parameter, u32 count) {
     constexpr Int block{v1}, offset{v0};
 
