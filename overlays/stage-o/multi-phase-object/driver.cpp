@@ -28,8 +28,8 @@ constexpr Cell<u32> resident_800519E0_a2 = resource_ptr_table[18];
 constexpr Address resident_800519E0_a3 = 0x8011C0AC, state_table_80126CD8 = 0x80126CD8,
                   state_table_8011BFC4 = 0x8011BFC4;
 
-/// The reach and extents at +0x80 to +0x86: the reach, the window size, the depth and the height, which the
-/// proximity test reads.
+/// The reach and extents at +0x80 to +0x86: the reach, the window size, the depth and the height; the proximity
+/// test reads the reach and the depth.
 constexpr s16 reach_value = 90, window_size_value = 180, depth_value = 170, height_value = 270;
 /// What the set-up writes into the bytes +0x18 to +0x1A.
 constexpr u8 bytes_18_to_1A_value = 0x80;
@@ -95,7 +95,7 @@ Answer set_up() {
         event_record_24C_ptr = self;
         if ((progress_800BFA1A & activation_bit) == 0) goto hand_over;
         BLOCK(0x80111150, 7);
-        self->state_table() = state_table_80126CD8;
+        self->word_7C() = state_table_80126CD8;
         ++self->handler_sub_state();
         return done();
 
