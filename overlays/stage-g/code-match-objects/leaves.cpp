@@ -1,5 +1,5 @@
-// Leaf routines beside the code-match machines: the turn back's heading step as a routine of its own, and the two
-// maps from main_actor's +0x6A to match_index and match_code.
+// Leaf routines beside the code-match machines: the turn back's heading step as a routine of its own, and the
+// machines' two maps, to match_index and to match_code, as routines of their own.
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
 namespace stage_g::code_match {
@@ -24,7 +24,7 @@ Answer heading_offset_stepper() {
     }
 }
 
-/// a0: one of the values 5 to 14. Answers its match_index; v1 ends equal to it.
+/// The value-to-index map. a0: one of the values 5 to 14. Answers its match_index; v1 ends equal to it.
 Answer index_of_value() {
     constexpr Int value{a0}, index{v1};
 
@@ -39,8 +39,9 @@ Answer index_of_value() {
     }
 }
 
-/// a0: bits 4 to 7 of main_actor's +0x6A; a1: a case number. Answers the match_code of that case, 0 for a case of 8
-/// or more; v1 ends equal to it.
+/// The two-argument selector. a0: the value tested against 0, 0x20 and 0x40 (its caller hands it bits 4 to 7 of
+/// main_actor's +0x6A); a1: a case number. Answers the match_code of that case, 0 for a case of 8 or more; v1 ends
+/// equal to it.
 Answer code_of_selection() {
     constexpr Int bits{a0}, case_number{a1}, code{v1};
     constexpr Address code_zero = 0x80117780;

@@ -1,7 +1,7 @@
 // An object class of stage G with a variant byte: in its moving state it runs the shared wander about its home point
 // until bit 1 of its flag byte is set or object_gate_byte is nonzero, and it hands three tables in turn to
 // resident_80040D68 when its flag byte reads 3. Which tables it hands is its variant, chosen at set-up from the
-// progress flags; variant 1 only ever waits for the flag.
+// progress flags; with variant 1 it does not start moving, and stays waiting until its flag byte reads 3.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -20,10 +20,9 @@ enum SequenceStep : u8 { step_0, step_1, step_2 };
 /// Values of Actor::variant_byte.
 enum Variant : u8 { variant_0, variant_1, variant_2 };
 
-/// Values of ClassObject::flag_byte that this object answers.
-constexpr u8 flag_bit_1 = 2, flag_3 = 3;
-/// Values of the kind/active byte.
-constexpr u8 kind_active_moving = 3, kind_active_waiting = 9;
+/// What the kind/active byte is written with: 3 as the waiting state passes to the moving state, 9 as the moving state
+/// falls back.
+constexpr u8 kind_active_3 = 3, kind_active_9 = 9;
 
 constexpr s16 set_up_heading = 0x0C02;
 constexpr s32 call_80041768_a2 = 8;
@@ -66,14 +65,14 @@ Answer handler_body() {
         BLOCK(0x8011F2D0, 4);
         if (self->variant_byte() == variant_1) goto flag_3_test;
         BLOCK(0x8011F2E0, 5);
-        self->kind_active_byte() = kind_active_moving;
+        self->kind_active_byte() = kind_active_3;
         self->sub_state() = 0;
         self->state() = moving;
         goto leave;
 
     flag_3_test:
         BLOCK(0x8011F2F4, 4);
-        if (self->flag_byte() != flag_3) goto leave;
+        if (self->flag_byte() != flag_byte_3) goto leave;
         BLOCK(0x8011F304, 2);
         CALL(resident_80042354(1, 1), 0x8011F30C, 5);
         a1 = resident_800A3D18;
@@ -100,7 +99,7 @@ Answer handler_body() {
     stop_moving:
         BLOCK(0x8011F38C, 5);
         a1 = self->stop_index();
-        self->kind_active_byte() = kind_active_waiting;
+        self->kind_active_byte() = kind_active_9;
         CALL(resident_80041768(self, s32(a1), call_80041768_a2), 0x8011F3A0, 2);
         self->state() = waiting;
         goto leave;
@@ -184,7 +183,7 @@ Answer drive() {
         RUN(0x8011F524, 0x8011F550, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_3) goto call_8007A624;
+        WHEN(Life::per_actor_step) goto call_8007A624;
         else goto leave;
 
     set_up:
