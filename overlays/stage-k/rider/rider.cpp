@@ -91,9 +91,9 @@ void take_anchor_place(Ptr<Rider> self, Ptr<Actor> anchor) {
 }
 
 void place_riding_offset() {
-    scratch_1F8000C0->x() = ride_x;
-    scratch_1F8000C0->y() = ride_y;
-    scratch_1F8000C0->z() = ride_z;
+    riding_offset->x() = ride_x;
+    riding_offset->y() = ride_y;
+    riding_offset->z() = ride_z;
 }
 
 Call face_toward_reference(Ptr<Rider> self) {
@@ -112,7 +112,7 @@ Answer ride_step() {
         self = a0;
         place_riding_offset();
         anchor = anchor_actor_ptr;
-        CALL(resident_80084470(anchor->orientation(), scratch_1F8000C0, offset_results), 0x8010E4B4, 26);
+        CALL(resident_80084470(anchor->orientation(), riding_offset, offset_results), 0x8010E4B4, 26);
         anchor = anchor_actor_ptr;
         take_anchor_place(self, anchor);
         return frame.ret();
@@ -306,7 +306,7 @@ Answer rider() {
             BLOCK(0x8010E210, 14);
             place_riding_offset();
             anchor = anchor_actor_ptr;
-            CALL(resident_80084470(anchor->orientation(), scratch_1F8000C0, offset_results), 0x8010E248, 19);
+            CALL(resident_80084470(anchor->orientation(), riding_offset, offset_results), 0x8010E248, 19);
             anchor = anchor_actor_ptr;
             take_anchor_place(self, anchor);
             goto tail;
