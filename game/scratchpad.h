@@ -19,6 +19,7 @@ inline constexpr Ptr<ShortVector> grid_query_offset{0x1F8000C0};  // stage F: it
 // Stage G's ground and wall queries and floor probe; stage F's follower: the offset of its look-ahead and step probes.
 inline constexpr Ptr<ShortVector> probe_offset{0x1F8000C0};
 inline constexpr Ptr<ShortVector> scratchpad_point{0x1F8000C0};  // stage K's number label: the point that it projects
+inline constexpr Ptr<ShortVector> riding_offset{0x1F8000C0};     // stage K's rider: the riding offset
 inline constexpr Ptr<ShortVector> midpoint_vertex{0x1F8000C0};   // stage H's shaded line drawer
 inline constexpr Ptr<ShortVector> point_vector{0x1F8000C0};      // stage M's dot field: the point for the GTE
 inline constexpr Ptr<ShortVector> particle_coordinates{0x1F8000C0};  // stage A's streak field: a particle's coordinates

@@ -49,8 +49,8 @@ inline constexpr Routine set_up_movie_decoder{0x80112AE0};
 inline constexpr Routine slice_callback{0x801129D4};
 /// (file record, slice callback): the stream start, which starts the movie's CD stream at the file's location.
 inline constexpr Routine start_movie_stream{0x80112BA0};
-/// (env, end frame): fetches the next frame and decodes its run-length data into the other buffer; -1 when no frame
-/// came. The frame fetch that it polls, 0x80112CDC, is the stream folder's own.
+/// (env, end frame): fetches the next frame and decodes its compressed data into the other run-length buffer; -1 when
+/// no frame came. The frame fetch that it polls, 0x80112CDC, is the stream folder's own.
 inline constexpr Routine fetch_movie_frame{0x80112C40};
 
 }  // namespace stage_k

@@ -42,6 +42,8 @@ constexpr u8 byte_A56_threshold = 2, byte_A57_threshold = 3;
 /// The selections of resident_80041718 that the rider makes, and the a2 of the two further ones.
 constexpr s32 selection_1 = 1, selection_3 = 3, selection_8 = 8, selection_10 = 10, selection_a2 = 4;
 constexpr u16 shared_table_bit = 0x8000, selection_bits = 0xFFF;
+/// The action marker +0x70: resident_80040D68 clears it and the set-up writes 2 right after; 255 ends the action.
+constexpr u8 action_marker_written = 2, action_ended = 255;
 
 /// a0: the rider. Switches it to the state table that the operand's top bit names, and to the selection in its low
 /// bits.
@@ -89,9 +91,9 @@ void take_anchor_place(Ptr<Rider> self, Ptr<Actor> anchor) {
 }
 
 void place_riding_offset() {
-    scratch_1F8000C0->x() = ride_x;
-    scratch_1F8000C0->y() = ride_y;
-    scratch_1F8000C0->z() = ride_z;
+    riding_offset->x() = ride_x;
+    riding_offset->y() = ride_y;
+    riding_offset->z() = ride_z;
 }
 
 Call face_toward_reference(Ptr<Rider> self) {
@@ -110,7 +112,7 @@ Answer ride_step() {
         self = a0;
         place_riding_offset();
         anchor = anchor_actor_ptr;
-        CALL(resident_80084470(anchor->orientation(), scratch_1F8000C0, offset_results), 0x8010E4B4, 26);
+        CALL(resident_80084470(anchor->orientation(), riding_offset, offset_results), 0x8010E4B4, 26);
         anchor = anchor_actor_ptr;
         take_anchor_place(self, anchor);
         return frame.ret();
@@ -141,7 +143,7 @@ Answer set_up_standing() {
         set_placement_flags(self);
         CALL(resident_80041718(self, selection_3, 0), 0x8010E570, 4);
         CALL(resident_80040D68(self, action_table), 0x8010E580, 6);
-        v0 = sequence_status_2;
+        v0 = action_marker_written;
         self->action_marker() = v0;
         return frame.ret();
     }
@@ -159,7 +161,7 @@ Answer standing_step() {
         if (self->placement_step() != 0) goto leave;
         BLOCK(0x8010E5B8, 2);
         CALL(resident_80041098(self), 0x8010E5C0, 4);
-        if (self->action_marker() != SequenceStatus::finished) goto leave;
+        if (self->action_marker() != action_ended) goto leave;
         BLOCK(0x8010E5D0, 4);
         self->placement_step() = self->placement_step() + 1;
     leave:
@@ -278,7 +280,7 @@ Answer rider() {
             set_placement_flags(self);
             CALL(resident_80041718(self, selection_3, 0), 0x8010E174, 4);
             CALL(resident_80040D68(self, action_table), 0x8010E184, 2);
-            v0 = sequence_status_2;
+            v0 = action_marker_written;
             self->action_marker() = v0;
             goto leave;
         }
@@ -304,7 +306,7 @@ Answer rider() {
             BLOCK(0x8010E210, 14);
             place_riding_offset();
             anchor = anchor_actor_ptr;
-            CALL(resident_80084470(anchor->orientation(), scratch_1F8000C0, offset_results), 0x8010E248, 19);
+            CALL(resident_80084470(anchor->orientation(), riding_offset, offset_results), 0x8010E248, 19);
             anchor = anchor_actor_ptr;
             take_anchor_place(self, anchor);
             goto tail;
@@ -314,7 +316,7 @@ Answer rider() {
             if (self->placement_step() != 0) goto tail;
             BLOCK(0x8010E2A4, 2);
             CALL(resident_80041098(self), 0x8010E2AC, 4);
-            if (self->action_marker() != SequenceStatus::finished) goto tail;
+            if (self->action_marker() != action_ended) goto tail;
             BLOCK(0x8010E2BC, 5);
             self->placement_step() = self->placement_step() + 1;
             goto tail;

@@ -23,7 +23,7 @@ constexpr Place area_section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x
                 progress_800BFA56 = mem.u8(0x800BFA56), progress_800BFA57 = mem.u8(0x800BFA57),
                 main_heading = mem.u16(0x800E7ED6), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
                 anchor_actor_ptr = mem.u32(0x1F800248), rider_actor_ptr = mem.u32(0x1F80024C),
-                offset = mem.s16(0x1F8000C0), turned = mem.u32(0x1F8000A0);
+                riding_offset = mem.s16(0x1F8000C0), offset_results = mem.u32(0x1F8000A0);
 
 const Values world{{{mem.u32(0x800ECFB0), resource_B0},
                     {mem.u32(0x800ECFD8), resource_D8},
@@ -78,14 +78,14 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
 
 // anchor_actor_ptr changes during resident_80084470: the rider reads the pointer again for the position.
 Reply turned_by(Record next) {
-    return sets({{turned, {0x00010014, 0xFFFF0007, 0x12340003}}, {anchor_actor_ptr, next}});
+    return sets({{offset_results, {0x00010014, 0xFFFF0007, 0x12340003}}, {anchor_actor_ptr, next}});
 }
 const Values anchored{{anchor_actor_ptr, anchor},
                       {moved_anchor.s16(0x2E), {32760, 0, 100, 0, -5}},
                       {moved_anchor.u16(0x56), 0x0F00},
                       {self.u16(0x2C), {0x1111, 0, 0x2222, 0, 0x3333}}};
-const Values on_anchor{{offset, {-85, -126, 31}},
-                       {turned, {0x00010014, 0xFFFF0007, 0x12340003}},
+const Values on_anchor{{riding_offset, {-85, -126, 31}},
+                       {offset_results, {0x00010014, 0xFFFF0007, 0x12340003}},
                        {anchor_actor_ptr, moved_anchor},
                        {self.u16(0x2C), {0x1111, 0x8000 | 12, 0x2222, 107, 0x3333, 0xFFFE}},
                        {heading, 0x0F00}};
