@@ -22,8 +22,8 @@ struct DataObject : EffectActor {
     FIELD(u16, block_half_2, 0x46)
 };
 
-/// A record that rides on its parent, a path follower: it is placed on it only while its mask shares a bit with the
-/// parent's flag byte, at its offset along the parent's third axis.
+/// A record that rides on its parent, a path follower, at a fixed offset in the parent's own axes whose third part is
+/// its own: it is placed on it only while its mask shares a bit with the parent's flag byte.
 struct ParentAttachment : DataObject {
     FIELD(u32, placement_mask, 0x50)     // ANDed with the parent's flag byte
     FIELD(s32, third_axis_offset, 0x54)  // along the parent's third axis

@@ -62,9 +62,9 @@ inline constexpr Routine path_end_reached{0x8010E820};
 inline constexpr Routine two_choice_prompt{0x80111688};
 
 // In stage N, progress_800BF80D is the run request, run_request (1 aborts the run; 2 and above: no run control), which
-// its path follower reads as one_shot_test; progress_800BF80E is 1 once the path's end is reached, and result_byte is
-// the run's result (4: below the threshold time; 3: not below it, whenever both rule selectors are 0xFF, at the
-// prompt's second choice and at the overlay entry's third).
+// its path follower reads as one_shot_test; progress_800BF80E, the finish flag, is 1 once the path's end is reached,
+// and result_byte is the run's result (4: below the threshold time; 3: not below it, whenever both rule selectors are
+// 0xFF, at the prompt's second choice and at the overlay entry's third).
 inline constexpr Cell<u16> last_run_time{0x800BF9B6};  // the run clock at the finish
 
 // The main actor's heading and its +0x58, which the frame driver copies beside ref_position at every frame end.

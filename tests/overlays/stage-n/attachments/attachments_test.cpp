@@ -72,7 +72,7 @@ TEST(ParentAttachment, AddsEachTermOnItsOwnInOrder) {
          });
 }
 
-TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
+TEST(ParentAttachment, StaysPutAndRunsItsEndStates) {
     const Values kept = {{self.s16(0x2C), {7, 8, 9}}, {frame_flag, 5}};
     play(
         {"stage-n", ride_on_parent, {self}, blocks + unrotated + kept},
@@ -87,7 +87,7 @@ TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
              {},
              {},
              only({working_data, 0x80100000})},
-            {.name = "parent ended on the set-up frame",
+            {.name = "parent in state 2 on the set-up frame",
              .given = Values{{state, 0}, {parent_state, 2}, {working_data, 0x1234}} + riding(2, 160),
              .calls = {},
              .stores = {{state, 1}, {base_data, 0}, {self.u16(0x44), 0x1111}, {self.u16(0x46), 0x2222}, {state, 2}}},
