@@ -24,7 +24,7 @@ constexpr Place kind_active_byte = actor.u8(0), frame_update_flag = actor.u8(1),
                 view_offset_angle = actor.s16(0x6A), remaining_count = actor.s16(0x6E), body_radius = actor.s16(0x80),
                 outer_radius = actor.s16(0x82), height_low = actor.s16(0x84), height_high = actor.s16(0x86),
                 model_scale_x = actor.s16(0xB8), model_scale_y = actor.s16(0xBA), model_scale_z = actor.s16(0xBC),
-                axis_reverse = actor.u8(0xBE), hold_flag_byte = mem.u8(0x800BF809),
+                axis_reverse = actor.u8(0xBE), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF841 = mem.u8(0x800BF841), progress_800BF850 = mem.u32(0x800BF850),
                 area_number = mem.u8(0x800BF870), trigger_byte = mem.u8(0x1F800246), rush_flag = mem.u8(0x1F800250),
                 object_gate_byte = mem.u8(0x1F800137), anchor_x = mem.s16(0x1F800240), anchor_z = mem.s16(0x1F800244),
@@ -60,8 +60,8 @@ TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
 }
 
 TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
-    const Values start = scene + Values{{sub_state, 0},    {hold_flag_byte, 1}, {rush_flag, 1},
-                                        {trigger_byte, 1}, {contact_flag, 1},   {axis_angle, 0x123}};
+    const Values start = scene + Values{{sub_state, 0},    {progress_800BF809, 1}, {rush_flag, 1},
+                                        {trigger_byte, 1}, {contact_flag, 1},      {axis_angle, 0x123}};
     play({"stage-j-01", reaction_dispatch, {actor, main}, start},
          {
              {"kind 2 by the main actor's +0x147 at 0, the progress bytes cleared",
@@ -69,7 +69,7 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
               {},
               {{resident_80041768, actor, 9, 4}, {resident_8004130C, actor, 0}},
               only({{kind_active_byte, 8},
-                    {hold_flag_byte, 0},
+                    {progress_800BF809, 0},
                     {progress_800BF841, 0},
                     {trigger_byte, 0},
                     {rush_flag, 0},
@@ -82,7 +82,7 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
               {{reaction_kind, 2}, {main.u8(0x147), 1}},
               {},
               {resident_80041768, resident_8004130C},
-              {{axis_reverse, 0}, {move_speed, -4096}, {hold_flag_byte, 1}}},
+              {{axis_reverse, 0}, {move_speed, -4096}, {progress_800BF809, 1}}},
              {"another kind turns by its hold angle, and never reads +0x147",
               {{reaction_kind, 0}, {hold_frames, 3}, {main.u8(0x147), 1}},
               {resident_turn_direction, 0},
@@ -274,7 +274,7 @@ TEST(Spin, SetsUpAndWalks) {
                     {body_radius, 100},
                     {height_low, 100},
                     {progress_800BF841, 1},
-                    {hold_flag_byte, 1},
+                    {progress_800BF809, 1},
                     {trigger_byte, 2},
                     {heading, 0x300},
                     {main.s16(0x56), 0x300},
