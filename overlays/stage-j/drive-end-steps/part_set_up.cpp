@@ -11,7 +11,6 @@ constexpr u8 set_up_09 = 2;
 constexpr s16 fewest_entries = 2;
 constexpr u16 set_up_80 = 80, set_up_82 = 160, set_up_84 = 90, set_up_86 = 180;
 constexpr s32 value_12 = 12;
-constexpr u8 main_state_3 = 3;  // where the set-up does not go ahead
 
 Answer set_up_end_parts() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
@@ -25,8 +24,8 @@ Answer set_up_end_parts() {
         self->part_count() = end_parts;
         if (object_stack_count >= fewest_entries) goto go_ahead;
         BLOCK(0x80114A14, 2);
-        v0 = main_state_3;
-        self->main_state() = main_state_3;
+        v0 = Life::ending;
+        self->main_state() = Life::ending;
         goto leave;
 
     go_ahead:
@@ -59,7 +58,7 @@ Answer set_up_end_parts() {
         counter = counter + 1;
         CALL(resident_8007AAE8(), 0x80114A90, 29);
         {
-            const Cell<Ptr<Part>> end_part = part_at_link(slot_base + 0xC0);
+            const Cell<Ptr<EndPart>> end_part = part_at_link<EndPart>(slot_base + 0xC0);
             end_part = v0;
             end_part->half_06() = entry->half_00();
             end_part->half_00() = entry->half_02();

@@ -36,7 +36,7 @@ constexpr s16 first_pair_split = 3776, rows_2_and_3_split = 6622;
 
 constexpr u8 taken_main_state = 2, taken_state = 3;  // what a taken request puts the main actor into
 constexpr u8 bit_2 = 0x04;                           // set in byte +0
-constexpr s32 request_call = 1;                      // what resident_80058304 is handed
+constexpr s32 resident_80058304_a1 = 1;              // a1 of the call of resident_80058304, beside the record
 constexpr s32 no_request = 2;                        // v0 when nothing is pending
 
 /// a0: the main actor. v0: the byte that held the request back, 2 when none was pending, or resident_80058304's.
@@ -89,7 +89,7 @@ Answer take_state_request() {
             main->byte_2A() = column_3 >> 8;
             main->byte_147() = column_3 & 1;
         }
-        CALL(resident_80058304(main, request_call), 0x80109BF0);
+        CALL(resident_80058304(main, resident_80058304_a1), 0x80109BF0);
     finish:
         BLOCK(0x80109BF0, 4);
         return frame.ret();

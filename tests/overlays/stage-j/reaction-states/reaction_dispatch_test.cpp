@@ -53,7 +53,7 @@ TEST(ReactionDispatch, ATableWordNamingTheTailRunsOnlyTheTail) {
          {{"kind 10", {reaction_kind, 10}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})}});
 }
 
-// Stage L's copy reads its own reaction table; its frame end lies at the same distance from its entry.
+// Stage L's copy reads its own reaction table; its frame tail lies at the same distance from its entry.
 TEST(ReactionDispatch, StageLsCopyLeavesToItsOwnTableWord) {
     constexpr Address reaction_dispatch = 0x8010DD90;
     play({"stage-l-01", reaction_dispatch, {actor, main}, Values{mem.u32(0x80109100 + 4 * 3), 0x8012000C} + busy},
