@@ -1,6 +1,7 @@
-// The record of stage Z's floating object of three parts, which its sub-state routine and the oscillation, timed part
-// sequence and sink sequence steps that it runs share. Where a step names a cell for its own use, its name stands
-// beside the sub-state routine's.
+// The record of stage Z's floating object of three parts, which its sub-state routine shares with the three steps that
+// it runs: in the sub-state routine's words its travel step, timed sequence and touched-state sequence, in the steps'
+// own the vertical oscillation step, the timed part sequence and the sink sequence. Where a step names a cell for its
+// own use, its name stands beside the sub-state routine's.
 #pragma once
 
 #include "game/game.h"
