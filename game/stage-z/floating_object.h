@@ -9,7 +9,8 @@
 namespace stage_z {
 
 struct FloatingObject : Actor {
-    FIELD(u8, kind_03, 0x03)              // the steps' kind: which of them run, and the sink sequence's progress bit
+    FIELD(u8, kind_03, 0x03)  // the steps' kind: the oscillation's pause pulse, what the timed part sequence does, and
+                              // the sink sequence's progress bit (the sub-state routine's variant)
     FIELD(u8, step_byte_06, 0x06)         // the sink sequence's step
     FIELD(u8, step_sequence_state, 0x07)  // StepState
     FIELD(u8, phase, 0x07)                // the timed part sequence: its phase, 0 to 5
