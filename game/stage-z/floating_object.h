@@ -1,6 +1,7 @@
-// The record of stage Z's floating object of three parts, which its sub-state routine and the oscillation, timed part
-// sequence and sink sequence steps that it runs share. Where a step names a cell for its own use, its name stands
-// beside the sub-state routine's.
+// The record of stage Z's floating object of three parts, which its sub-state routine shares with the three steps that
+// it runs: in the sub-state routine's words its travel step, timed sequence and touched-state sequence, in the steps'
+// own the vertical oscillation step, the timed part sequence and the sink sequence. Where a step names a cell for its
+// own use, its name stands beside the sub-state routine's.
 #pragma once
 
 #include "game/game.h"
@@ -8,7 +9,8 @@
 namespace stage_z {
 
 struct FloatingObject : Actor {
-    FIELD(u8, kind_03, 0x03)              // the steps' kind: which of them run, and the sink sequence's progress bit
+    FIELD(u8, kind_03, 0x03)  // the steps' kind: the oscillation's pause pulse, what the timed part sequence does, and
+                              // the sink sequence's progress bit (the sub-state routine's variant)
     FIELD(u8, step_byte_06, 0x06)         // the sink sequence's step
     FIELD(u8, step_sequence_state, 0x07)  // StepState
     FIELD(u8, phase, 0x07)                // the timed part sequence: its phase, 0 to 5

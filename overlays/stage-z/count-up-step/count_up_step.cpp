@@ -1,6 +1,6 @@
-// A step that counts three bytes of the actor up to 127, with a resident_80074590 call whenever the scratchpad half
-// at 0x1F80017C is a multiple of 6, then resets the record that the word at 0x800BF844 names, and in its last step
-// answers 1 while byte +0x79 is 1.
+// A three-step count-up routine: it sets the record up, counts +0x18 up to 127 and stores the count into +0x19 and
+// +0x1A as well, with a resident_80074590 call whenever the scratchpad half at 0x1F80017C is a multiple of 6, then
+// resets the record that the word at 0x800BF844 names, and in its last step answers 1 while byte +0x79 is 1.
 #include "game/game.h"
 #include "game/stage-z/routines.h"
 

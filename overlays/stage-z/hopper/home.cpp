@@ -39,7 +39,7 @@ Answer rest_action() {
             answered_record->byte_28() |= bit_0x80;
         }
         JOIN(0x8011D86C, 4);
-        CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D87C, 2);
+        CALL(resident_80077C40(self, stage_z_motion_table, entry_4), 0x8011D87C, 2);
         CALL(resident_rand(), 0x8011D884, 7);
         self->wait_timer() = least_wait + (r & wait_spread);
         ++self->action_state();
@@ -57,7 +57,7 @@ Answer walk_or_hop() {
         a0 = self;
         if ((r & 0xE) != 0) {
             BLOCK(0x8011D798, 4);
-            CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D7A8, 2);
+            CALL(resident_80077C40(self, stage_z_motion_table, entry_4), 0x8011D7A8, 2);
             CALL(resident_rand(), 0x8011D7B0, 2);
             self->walk_direction() = r;
             CALL(resident_rand(), 0x8011D7B8, 6);
@@ -135,7 +135,7 @@ Answer live_at_home() {
             JOIN(0x8011D9CC, 1);
             JOIN(0x8011D9D0, 2);
             JOIN(0x8011D9D8, 4);
-            CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D9E8, 12);
+            CALL(resident_80077C40(self, stage_z_motion_table, entry_4), 0x8011D9E8, 12);
             h = home_height();
             self->action_state() = choosing;
             self->y() = h;

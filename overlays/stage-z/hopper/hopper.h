@@ -58,8 +58,8 @@ constexpr Array<HomeSpot> home_table{0x8013E240};
 constexpr Address set_up_table = 0x8013BA3C;
 constexpr int set_up_a1 = 5, set_up_word = 30, copied_word = 32;
 
-/// Entries of the motion table.
-enum Motion { landing_entry = 1, launch_entry = 3, home_entry = 4 };
+/// Entries of the motion table. Entry 4 is the hand-over's; the set-up for phase 1 and phase 1 itself pass it too.
+enum Motion { landing_entry = 1, launch_entry = 3, entry_4 = 4 };
 
 /// Values of the flight stage of the arrival and the hop stage at home, byte +7.
 enum Flight : u8 { rising, falling };
@@ -118,7 +118,7 @@ inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
             self->resource() = resource_ptr_table[copied_word];
         }
         JOIN(0x3C, 4);
-        CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x4C, 2);
+        CALL(resident_80077C40(self, stage_z_motion_table, entry_4), 0x4C, 2);
         CALL(resident_rand(), 0x54, last_count);
         self->walk_direction() = r;
         self->spin() = 0;

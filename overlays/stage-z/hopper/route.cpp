@@ -1,6 +1,6 @@
-// The hopper's scripted route: two jumps, each with a move to a fixed point, a landing on the ledge height, a wait for
-// resident_80043108, a final turn, and its place in the count of finished routes; then it goes back to its arrival
-// phase under a new variant.
+// The hopper's scripted route: a jump with a move to a first fixed point, a second, higher jump with a move to a second
+// fixed point, a landing on the ledge height, a wait for resident_80043108, a final turn, and its place in the count of
+// finished routes; then it goes back to its arrival phase under a new variant.
 #include "overlays/stage-z/hopper/hopper.h"
 
 namespace stage_z::hopper {

@@ -1,5 +1,6 @@
-// An object launched from another: it moves by its velocity for at most 60 calls, and turns to one of three
-// workers when its byte +0x5F is set or resident_800495DC answers nonzero.
+// An object launched from another: it moves by its velocity for at most 60 calls and goes to its worker state, where
+// byte +5 chooses one of three workers, when its byte +0x5F is set or resident_800495DC answers nonzero; when the
+// countdown runs out or byte +1 reads 0, it is only handed to resident_8007A624 from then on.
 #include "overlays/stage-z/launched-object/launched_object.h"
 
 #include "game/compare_tree.h"
