@@ -161,7 +161,7 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
          });
 }
 
-TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndMakesTheClosingCalls) {
+TEST(RollingObject, FrozenOrPastSubState2ItOnlyRunsTheLiveFrameTailAndTheClosingCalls) {
     const Values tail{{ground_contact, 0}, {stop_flags, 0}, {byte_01, 1}};
     play(behaviour(rolling + Values{{stop_flags, 3}}, rolling_answers),
          {
