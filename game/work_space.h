@@ -70,7 +70,7 @@ inline constexpr Table<s32> sprite_scale_pair{0x1F800084};
 inline constexpr Cell<s32> draw_scale_x{0x1F800084};          // stage Z's effect drawing
 inline constexpr Cell<s32> drawing_parameter_84{0x1F800084};  // stage J's arc flight: a drawing parameter
 inline constexpr Cell<s32> screen_scale_word{0x1F800084};     // stage L's `screen_params`: the scale word
-inline constexpr Cell<s32> scale_word{0x1F800084};            // stage M's point tests: what resident_800317CC leaves
+inline constexpr Cell<s32> scale_word{0x1F800084};            // stage M's point tests and spiral column
 inline constexpr Cell<s32> first_scale_value{0x1F800084};     // stage H's effect drawers: the first scale value
 inline constexpr Cell<s32> previous_mac0{0x1F800084};         // stage O's glow ribbon: the previous vertex's MAC0
 /// Stage H's shaded line drawer: SXY1, the screen position of the midpoint (x in the low half, y in the high half).
@@ -89,7 +89,7 @@ inline constexpr Cell<s32> draw_scale_y{0x1F800088};          // stage Z's effec
 inline constexpr Cell<s32> drawing_parameter_88{0x1F800088};  // stage J's arc flight: a drawing parameter
 /// Stage L's `screen_params`: the second scale word, which takes a copy of the scale word before each draw call.
 inline constexpr Cell<s32> screen_second_scale_word{0x1F800088};
-inline constexpr Cell<s32> second_scale_word{0x1F800088};   // stage M's point tests
+inline constexpr Cell<s32> second_scale_word{0x1F800088};   // stage M's point tests and spiral column
 inline constexpr Cell<s32> second_scale_value{0x1F800088};  // stage H's effect drawers: the second scale value
 inline constexpr Cell<s32> current_mac0{0x1F800088};        // stage O's glow ribbon: the current vertex's MAC0
 
@@ -122,7 +122,7 @@ inline constexpr Cell<s32> drawing_parameter_90{0x1F800090};  // stage J's arc f
 inline constexpr Cell<s32> distance_value{0x1F800090};        // stage K's particle field
 inline constexpr Cell<s32> screen_extra_word{0x1F800090};     // stage L's `screen_params`: the extra word
 inline constexpr Cell<s32> sprite_parameter{0x1F800090};      // stage H's effect drawers: a sprite parameter
-inline constexpr Cell<s32> third_parameter_word{0x1F800090};  // stage M's point tests
+inline constexpr Cell<s32> third_parameter_word{0x1F800090};  // stage M's point tests and spiral column
 /// Stage O's glow ribbon: the screen position (SXY2) of the current vertex; like previous_screen_position, not set at
 /// the start.
 inline constexpr Ptr<ScreenPoint> current_screen_position{0x1F800090};

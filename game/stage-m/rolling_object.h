@@ -1,5 +1,5 @@
-// The rolling object of stage M: a record that grows while it rolls along the ground (the free variant), or that
-// only measures how far it was moved (the measured variant), and the routines that make and run it.
+// The rolling object of stage M: a record that grows while it rolls along the ground (the free variant), or that does
+// not move itself and measures how far it was moved (the measured variant), and the routines that make and run it.
 #pragma once
 
 #include "game/actor.h"

@@ -1,5 +1,5 @@
 // The rolling object's life: the free object rolls, grows and falls along the ground until its lifetime or a wall
-// ends it; the measured object is moved by others and only spins, turns and leaves a trail by how far it went.
+// ends it; the measured object is moved by others, and spins, turns and triggers its cue and trail by how far it went.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -101,7 +101,7 @@ Answer rolling_object_behaviour_body() {
 
             // ---- the free object ----
             BLOCK(0x80116F88, 5);
-            if (hold_flag_byte != 0) goto frozen;
+            if (progress_800BF809 != 0) goto frozen;
             BLOCK(0x80116F9C, 5);
             if (main_actor->half_16E() == 0) goto frozen;
             BLOCK(0x80116FB0, 4);
@@ -179,22 +179,22 @@ Answer rolling_object_behaviour_body() {
                 const s16 vertical = self->vertical_speed_50();
                 self->fine_y() += s32(vertical) << 12;
             }
-            if (self->stop_flags() != 0) goto probed;
+            if (self->stop_flags() != 0) goto wall_tested;
             BLOCK(0x80117158, 4);
             if (self->speed() < 0) goto reach_negated;
             BLOCK(0x80117168, 3);
             a1 = self->reach();
-            goto probe;
+            goto wall_test;
         reach_negated:
             BLOCK(0x80117174, 4);
             a1 = s16(-self->reach());
-        probe:
+        wall_test:
             JOIN(0x80117184, 4);
             CALL(resident_80045CAC(self, a1, 0, self->direction_of_travel()), 0x80117194, 2);
-            if (v0 == 0) goto probed;
+            if (v0 == 0) goto wall_tested;
             BLOCK(0x8011719C, 4);
             self->stop_flags() = self->direction_flag() | RollStop::wall;
-        probed:
+        wall_tested:
             JOIN(0x801171AC, 2);
             CALL(ground_step_routine(self), 0x801171B4, 2);
             CALL(resident_8004766C(self), 0x801171BC, 2);

@@ -1,5 +1,5 @@
 // What the rolling object's set-up, ground step and behaviour routine share: the two helper routines that the
-// behaviour routine calls, the resident calls that only they make, and the ids that they hand on.
+// behaviour routine calls, its main states, the bit that ends the lifetime, and the ids that they hand on.
 #pragma once
 
 #include "game/mode.h"

@@ -13,7 +13,7 @@ struct CallingRecord : Actor {
     FIELD(Ptr<CoordinateRecord>, linked_record, 0xE4)
 };
 
-/// Where a free object starts, in the calling record's frame, and how fast it sets off.
+/// Where a free object starts, in the frame that the calling record links, and how fast it sets off.
 constexpr s16 free_start_offset = -500, free_speed = 256;
 
 /// a0: the calling record; a1: the variant, of which only the low byte counts; a2: nonzero for the negative

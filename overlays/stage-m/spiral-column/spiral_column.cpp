@@ -43,10 +43,11 @@ Answer draw_spiral_column() {
     constexpr Local<s32> height_factor{0xB8}, radius_factor{0xBC};
     constexpr Ref<ParentEmitter> self{s0};
     constexpr Cursor<EmitterSubEntry> sub_entry{s4};
-    constexpr Int scale_word{fp}, third_word{s7};
+    constexpr Int scale_word_address{fp}, third_parameter_word_address{s7};
     // The sub-entries
-    constexpr Int sub_entry_height_step{s1}, ribbon_height_step{s2}, level{s3}, angle{s5}, handle{s6}, product{v0},
+    constexpr Int sub_entry_height_step{s1}, ribbon_height_step{s2}, level_a{s3}, angle{s5}, handle{s6}, product{v0},
         parameter{v1};
+    constexpr Int stage{v1};         // the stage byte, read signed, while the sub-entry has no handle
     constexpr Int tested_phase{v0};  // the phase as its test read it, which the angle takes
     // The ribbon
     constexpr Cursor<ShortVector> point{s1};
@@ -59,23 +60,23 @@ Answer draw_spiral_column() {
     ROUTINE(0x80110A98, 20) {
         frame.open();
         self = a0;
-        scale_word = drawing_word_84.address;
-        third_word = drawing_word_90.address;
+        scale_word_address = scale_word.address;
+        third_parameter_word_address = third_parameter_word.address;
         sub_entry = self->sub_entry(0).address;
-        level = self->level_a();
-        radius_factor = 4 * level;
+        level_a = self->level_a();
+        radius_factor = 4 * level_a;
         if (self->main_state() != EmitterState::running) goto full_sizes;  // the heights scale by level A
 
         BLOCK(0x80110AE8, 9);
-        sub_entry_height_step = 8 * level;
-        product = mul(full_ribbon_height_step, level);
+        sub_entry_height_step = 8 * level_a;
+        product = mul(full_ribbon_height_step, level_a);
         if (product < 0) {
             BLOCK(0x80110B0C, 1);
             product += full_size - 1;
         }
         JOIN(0x80110B10, 8);
         ribbon_height_step = product >> 6;
-        product = mul(full_height_factor, level);
+        product = mul(full_height_factor, level_a);
         if (product < 0) {
             BLOCK(0x80110B30, 1);
             product += full_size - 1;
@@ -109,10 +110,10 @@ Answer draw_spiral_column() {
             handle = sub_entry->handle();
             if (handle != 0) goto place_sub_entry;
             BLOCK(0x80110BB0, 4);
-            parameter = s8(sub_entry->stage());
-            if (parameter == stage_0) goto take_stage_0_record;
+            stage = s8(sub_entry->stage());
+            if (stage == stage_0) goto take_stage_0_record;
             BLOCK(0x80110BC0, 3);
-            if (parameter != stage_1) goto leave_sub_entry_alone;
+            if (stage != stage_1) goto leave_sub_entry_alone;
             BLOCK(0x80110BCC, 2);
             handle = stage_1_record;
             sub_entry->stage() = stage_2;
@@ -150,19 +151,19 @@ Answer draw_spiral_column() {
             }
             if (self->main_state() != EmitterState::fading) goto plain_parameter;
             BLOCK(0x80110C90, 7);
-            drawing_word_90 = parameter + (full_size - level) * 64;
+            third_parameter_word = parameter + (full_size - level_a) * 64;
             goto parameter_set;
 
         plain_parameter:
             BLOCK(0x80110CAC, 1);
-            drawing_word_90 = parameter;
+            third_parameter_word = parameter;
 
         parameter_set:
             JOIN(0x80110CB0, 13);
             {
-                const s32 scaled = mul(parameter, drawing_word_84) >> 8;
-                drawing_word_88 = scaled;
-                drawing_word_84 = scaled;
+                const s32 scaled = mul(parameter, scale_word) >> 8;
+                second_scale_word = scaled;
+                scale_word = scaled;
             }
             CALL(resident_80027A4C(handle, word_8011AA40), 0x80110CE4, 1);
             sub_entry->handle() = u32(v0);

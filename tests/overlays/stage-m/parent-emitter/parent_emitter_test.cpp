@@ -130,7 +130,7 @@ TEST(ParentEmitter, EmitsAroundItselfWhenTheCountdownIsOut) {
                {resident_80031220, 3075, halves({1255, -500 + 96, 1744}), -30},
                resident_rand},
               {}},
-             {"the least spread",
+             {"the ends of the spread",
               {},
               {resident_rand, {0, 0x1FF, 0x1FF, 3}},
               {resident_rand,

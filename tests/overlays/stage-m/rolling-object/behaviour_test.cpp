@@ -10,7 +10,7 @@ constexpr Address resident_angle_approach = 0x800776F8, resident_80077FB0 = 0x80
                   resident_80077E7C = 0x80077E7C;
 constexpr Address resident_800518FC = 0x800518FC, resident_8003116C = 0x8003116C, resident_800782B0 = 0x800782B0,
                   resident_8007A624 = 0x8007A624;
-constexpr Place hold_flag_byte = mem.u8(0x800BF809), half_16E = mem.s16(0x800E7FEE),
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), half_16E = mem.s16(0x800E7FEE),
                 spawned_object_count = mem.u8(0x1F80025A);
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4);
 constexpr Place live_sub_state = self.u8(5), ending_step = self.u8(6), ground_contact = self.u8(0x29),
@@ -113,7 +113,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
     play(behaviour(rolling, rolling_answers),
          {
              {"a frame", {}, {}, frame + closing, only(moved)},
-             {"on the negative side it spins the other way and probes with the negated reach",
+             {"on the negative side it spins the other way and its wall test takes the negated reach",
               {{direction_flag, 1}, {speed, -256}},
               {{math::cos, -4096}, {math::sin, -2048}},
               {etc, {resident_80045CAC, self, -144, 0, 0x400}, etc},
@@ -161,11 +161,11 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
          });
 }
 
-TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndMakesTheClosingCalls) {
+TEST(RollingObject, FrozenOrPastSubState2ItOnlyRunsTheLiveFrameTailAndTheClosingCalls) {
     const Values tail{{ground_contact, 0}, {stop_flags, 0}, {byte_01, 1}};
     play(behaviour(rolling + Values{{stop_flags, 3}}, rolling_answers),
          {
-             {"the progress byte freezes", {hold_flag_byte, 1}, {}, closing, only(tail)},
+             {"the progress byte freezes", {progress_800BF809, 1}, {}, closing, only(tail)},
              {"main actor +0x16E at 0", {half_16E, 0}, {}, closing, only(tail)},
              {"a live sub-state of 3", {live_sub_state, 3}, {}, closing, only(tail)},
          });
