@@ -251,6 +251,7 @@ struct Actor : Record {
     FIELD(u32, state_word, 0x04)           // all four at once, main_state lowest
     FIELD(u16, state_pair, 0x04)           // main_state and state at once, main_state lowest
     FIELD(u16, sub_state_and_step, 0x06)   // storing a sub-state here clears the step
+    FIELD(u16, half_06, 0x06)              // +6 and +7 at once, where +7 has no role
     FIELD(u8, sub_step_07, 0x07)           // stage Z's press-count, airborne and grab travel states: the sub-step
     FIELD(u8, phase_07, 0x07)              // stage Z's mode hand-over: the phase
     // stage Z's phased sequences: the second sub-state; stage D's frame-end bounds: the second of its sub-state bytes

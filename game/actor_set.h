@@ -131,10 +131,10 @@ struct ActorSetActor : Actor {
     FIELD(s16, step_z, 0x52)
     FIELD(u16, cleared_58, 0x58)  // only cleared: as the turn to an angle begins, and at set-up
     FIELD(u8, byte_61, 0x61)      // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
-    // stage F's probe height, the y offset of every ground and wall query; stage I's vertical offset of the ground
-    // probe point
+    // stage F's probe height, the y offset of every ground and wall query
     FIELD(s16, probe_height, 0x62)
     FIELD(s16, probe_height_offset, 0x62)  // the same, as stage G calls it: the height offset of the probe point
+    FIELD(s16, probe_point_offset, 0x62)   // stage I: the vertical offset of the ground probe point
     FIELD(u16, surface_flags, 0x6A)        // of the plane that the last ground probe found, as the main actor's
     FIELD(u16, ground_attribute, 0x6A)     // the same, as stage F and stage I's ground probe call it
     FIELD(u16, surface_code, 0x6A)         // the same, as stage G calls it

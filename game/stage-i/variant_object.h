@@ -23,7 +23,7 @@ inline constexpr Routine variant_1_step{0x80113488}, variant_2_step{0x801136F0},
 /// Actor::variant runs from 1 to this.
 inline constexpr u32 variant_count = 6;
 
-/// Values of VariantObject::mode in variant 5: its set-up picks one by the progress of play.
+/// Values of VariantObject::mode in variant 5: its set-up picks one from the progress bytes.
 struct Variant5Mode {
     enum : u8 {
         mode_1 = 1,

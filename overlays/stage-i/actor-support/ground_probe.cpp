@@ -6,10 +6,10 @@
 namespace stage_i::actor_support {
 namespace {
 
-/// Sets the probe offsets to (x, the probe height, z).
+/// Sets the probe offsets to (x, the vertical offset of the probe point, z).
 void set_probe_offsets(Ref<ShortVector> offsets, Ref<SteeredActor> self, s32 x, s32 z) {
     offsets->x() = x;
-    offsets->y() = u16(self->probe_height());
+    offsets->y() = u16(self->probe_point_offset());
     offsets->z() = z;
 }
 

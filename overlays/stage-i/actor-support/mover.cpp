@@ -34,7 +34,7 @@ Answer move_on_stage_body() {
             self->fine_z() -= along_z;
         }
         probe_vector->x() = 0;
-        probe_vector->y() = u16(self->probe_height());
+        probe_vector->y() = u16(self->probe_point_offset());
         probe_vector->z() = 0;
         // stage I: "the wall push of the stage grid"
         CALL(stage_i_collision_push_out(word(self->position()), probe_vector), 0x8010C700, 2);

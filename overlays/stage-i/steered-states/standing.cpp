@@ -42,7 +42,7 @@ Answer stand() {
         JOIN(0x8010E154, 2);
         CALL(resident_object_change_state(self, a1, mode_4), 0x8010E15C, 5);
         self->cleared_14E() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         self->sub_state() = self->sub_state() + 1;
 
     control:

@@ -8,7 +8,7 @@
 
 namespace stage_i_steered {
 
-/// Stage I's own services of the actor that only its states call, (actor) each: the walk control, the step effects
+/// Stage I's own services of the actor that its states call, (actor) each: the walk control, the step effects
 /// and the action check, stage I's copies of stage F's steering step, contact effect timer and hand-over check. The
 /// input reading, the ground probe and the move (with a second argument 0) are in game/stage-i/routines.h.
 inline constexpr Routine steer_with_turnaround{0x8010B760};  // stage I: "walk control"

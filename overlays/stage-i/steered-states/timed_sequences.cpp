@@ -39,7 +39,7 @@ Answer run_timed_sequence() {
                 // The sub-state is read before the stores, as in the second phase's set-up.
                 const u8 next = self->sub_state() + 1;
                 self->first_phase_timer() = first_phase_frames;
-                self->step() = 0;
+                self->byte_07() = 0;
                 self->step_timer() = step_timer_start;  // the step effects count it down
                 self->step_alternation() = 0;
                 self->sub_state() = next;
@@ -123,7 +123,7 @@ Answer run_timed_sequence() {
         completion_flag_80E = one;
         self->main_state() = ActorSetMode::main_state_4;
         self->state() = ActorSetState::state_32;
-        self->sub_state_and_step() = 0;
+        self->half_06() = 0;
     leave:
         JOIN(0x8010CC20, 5);
         return frame.ret();

@@ -31,7 +31,7 @@ Answer walk() {
         BLOCK(0x8010E3E8, 7);
         self->step_timer() = step_timer_start;
         self->step_alternation() = 0;
-        self->step() = 0;
+        self->byte_07() = 0;
         self->sub_state() = self->sub_state() + 1;
 
     control:

@@ -148,7 +148,7 @@ Answer variant_1_step_body() {
         if (s16(countdown) != -1) goto epilogue;
         BLOCK(0x801136B4, 10);
         self->mode() = cycling;
-        self->sub_state() = move_to_place;
+        self->sub_state() = awaiting_event_3;
         self->x() = self->saved_x();
         self->z() = self->saved_z();
         restored_heading = self->saved_heading();

@@ -8,7 +8,7 @@ constexpr Address probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674;
 constexpr Address stage_i_ground_query = 0x80117B24, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Address stage_i_collision_push_out = 0x8011778C;  // stage I: "the wall push of the stage grid"
 constexpr Place ground_contact = self.u8(0x29), ground_attribute = self.u16(0x6A), vertical_speed_50 = self.s16(0x50),
-                probe_height = self.u16(0x62), probe_distance = self.s16(0x80), half_17E = self.s16(0x17E),
+                probe_point_offset = self.u16(0x62), probe_distance = self.s16(0x80), half_17E = self.s16(0x17E),
                 heading = self.u16(0x56);
 constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 constexpr Place surface_height = mem.u16(0x1F8001A4), surface_attribute = mem.u16(0x1F8001A6),
@@ -19,7 +19,7 @@ Call probe_at(s32 x, s32 z) {
 }
 
 TEST(GroundProbe, LooksUnderAheadAndBehind) {
-    const Values start{{probe_height, 40},        {probe_distance, 100}, {heading, 0x400},
+    const Values start{{probe_point_offset, 40},  {probe_distance, 100}, {heading, 0x400},
                        {vertical_speed_50, 900},  {ground_attribute, 7}, {surface_height, 55},
                        {surface_attribute, 0x321}};
     const Values landed{
@@ -59,7 +59,7 @@ TEST(GroundProbe, LooksUnderAheadAndBehind) {
 }
 
 TEST(GroundProbe, ANegative17EHalvesTheProbeDistanceTowardZero) {
-    const Values start{{probe_height, 40}, {half_17E, -1}};
+    const Values start{{probe_point_offset, 40}, {half_17E, -1}};
     play({"stage-i-01",
           probe_ground,
           {self},
@@ -82,7 +82,7 @@ TEST(GroundProbe, ANegative17EHalvesTheProbeDistanceTowardZero) {
 }
 
 TEST(Mover, AlongTheHeadingThenOutOfTheWalls) {
-    const Values start{{self.s16(0x44), 0x100},   {heading, 0x123},          {probe_height, 40},
+    const Values start{{self.s16(0x44), 0x100},   {heading, 0x123},          {probe_point_offset, 40},
                        {self.s32(0x2C), 0x10000}, {self.s32(0x34), 0x50000}, {self.u16(0x140), 0x456}};
     // cos 1 and sin 0.5 at speed 1: x one unit on, z half a unit back.
     play(

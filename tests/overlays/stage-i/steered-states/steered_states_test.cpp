@@ -30,34 +30,31 @@ const Values pressed{{pad, 0x20}, {mask, 0x60}};
 TEST(SteeredStates, LandOrFallAfterTheProbe) {
     for (Address entry : {0x8010E0F4u, 0x8010E3B8u, 0x8010C9D8u}) {
         const Values base{{sub_state, 1}, {first_phase_timer, 5}, {timer, 5}, {y, 100}, {input_direction, 0x80}};
-        play({"stage-i-01", entry, {self}, base},
-             {
-                 {.name = "no resident call up to 0x1400",
-                  .given = {vertical_speed_50, 0x1400},
-                  .answers = landed,
-                  .calls = {etc, probe_ground, etc},
-                  .holds = {vertical_speed_50, 0}},
-                 {.name = "a resident call above",
-                  .given = {vertical_speed_50, 0x1401},
-                  .answers = landed,
-                  .calls = {etc, probe_ground, etc, {resident_80074590, 3, 0, 0}, etc},
-                  .holds = {vertical_speed_50, 0}},
-                 {.name = "rising",
-                  .given = {vertical_speed_50, -0x100},
-                  .answers = landed,
-                  .holds = {vertical_speed_50, 0}},
-                 {.name = "falls to the top speed",
-                  .given = {vertical_speed_50, 0x3AA0},
-                  .holds = {vertical_speed_50, 0x3E00}},
-                 {.name = "cut to the top speed",
-                  .given = {vertical_speed_50, 0x3B00},
-                  .holds = {vertical_speed_50, 0x3E00}},
-                 // The clamp tests the sum as it stores it; the speed is read again before the y word.
-                 {.name = "the order of the fall's reads",
-                  .given = {vertical_speed_50, 0x100},
-                  .accesses = {etc, probe_ground, etc, load(vertical_speed_50), store(vertical_speed_50, 0x460),
-                               load(vertical_speed_50), load(fine_y), store(fine_y), etc}},
-             });
+        play(
+            {"stage-i-01", entry, {self}, base},
+            {
+                {.name = "no resident call up to 0x1400",
+                 .given = {vertical_speed_50, 0x1400},
+                 .answers = landed,
+                 .calls = {etc, probe_ground, etc},
+                 .holds = {vertical_speed_50, 0}},
+                {.name = "a resident call above",
+                 .given = {vertical_speed_50, 0x1401},
+                 .answers = landed,
+                 .calls = {etc, probe_ground, etc, {resident_80074590, 3, 0, 0}, etc},
+                 .holds = {vertical_speed_50, 0}},
+                {.name = "rising",
+                 .given = {vertical_speed_50, -0x100},
+                 .answers = landed,
+                 .holds = {vertical_speed_50, 0}},
+                {.name = "falls to 0x3E00", .given = {vertical_speed_50, 0x3AA0}, .holds = {vertical_speed_50, 0x3E00}},
+                {.name = "cut to 0x3E00", .given = {vertical_speed_50, 0x3B00}, .holds = {vertical_speed_50, 0x3E00}},
+                // The clamp tests the sum as it stores it; the speed is read again before the y word.
+                {.name = "the order of the fall's reads",
+                 .given = {vertical_speed_50, 0x100},
+                 .accesses = {etc, probe_ground, etc, load(vertical_speed_50), store(vertical_speed_50, 0x460),
+                              load(vertical_speed_50), load(fine_y), store(fine_y), etc}},
+            });
     }
 }
 
