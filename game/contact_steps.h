@@ -39,8 +39,8 @@ enum class Bands { dropped, held };
 /// Whether the distance call finds dx squared in a1 and dz squared in a3.
 enum class Squares { dropped, kept };
 
-/// heights_overlap, leaving the bands in the held registers.
-inline bool heights_overlap_keeping_bands(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
+/// heights_overlap, leaving its operands (the offsets, their sum, dy and the extents) in the held registers.
+inline bool heights_overlap_keeping_operands(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
     held_dy = dy;
     held_mover_offset = u16(mover->vertical_offset());
     held_other_offset = u16(other->vertical_offset());
@@ -65,7 +65,7 @@ Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap o
         if (!within_reach(mover, other, overlap.distance)) return done(Separation::out_of_reach);
         BLOCK(0x20, 16);
         overlap.gap = mover->y() - centre->y();
-        return done((bands == Bands::held ? heights_overlap_keeping_bands(mover, other, overlap.gap)
+        return done((bands == Bands::held ? heights_overlap_keeping_operands(mover, other, overlap.gap)
                                           : heights_overlap(mover, other, overlap.gap))
                         ? Separation::none
                         : Separation::in_height);

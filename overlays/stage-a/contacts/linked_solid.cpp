@@ -179,7 +179,7 @@ Answer touch_at_linked_record() {
         if (!within_reach(main_actor_record, solid, distance)) goto finish;
         BLOCK(0x8010B654, 16);
         gap = main_actor_record->y() - linked->y();
-        if (!heights_overlap_keeping_bands(main_actor_record, solid, gap)) {
+        if (!heights_overlap_keeping_operands(main_actor_record, solid, gap)) {
             BLOCK(0x8010B694, 2);
             result = result_0;
             goto finish;
