@@ -122,7 +122,7 @@ void build_line(Ptr<ShadedPolylinePacket> packet, s32 first, s32 second) {
     packet->vertex(2)->point()->xy() = second;
     packet->vertex(1)->colour() = colour_1;
     packet->terminator() = gpu::polyline_end;
-    packet->vertex(2)->half_06() = 0;
+    packet->vertex(2)->pad() = 0;
     packet->vertex(1)->point()->xy() = (first + second) / 2;
     packet->command() |= gpu::translucent;
 }
