@@ -53,8 +53,8 @@ inline bool heights_overlap_keeping_operands(Ptr<Actor> mover, Ptr<Actor> other,
 /// Tests the mover against the other's cylinder as it would stand at `centre`. The verdict is a Separation.
 /// Starts with a call; RUN(first, first + 0x20, ...).
 template <class Centre>
-Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap, HeightOperands operands = HeightOperands::dropped,
-                    Squares squares = Squares::dropped) {
+Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap,
+                    HeightOperands operands = HeightOperands::dropped, Squares squares = Squares::dropped) {
     SECTION(0) {
         overlap.dx = s16(mover->x() - centre->x());
         overlap.dz = s16(mover->z() - centre->z());
@@ -66,7 +66,7 @@ Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap o
         BLOCK(0x20, 16);
         overlap.gap = mover->y() - centre->y();
         return done((operands == HeightOperands::held ? heights_overlap_keeping_operands(mover, other, overlap.gap)
-                                          : heights_overlap(mover, other, overlap.gap))
+                                                      : heights_overlap(mover, other, overlap.gap))
                         ? Separation::none
                         : Separation::in_height);
     }
@@ -90,8 +90,8 @@ inline Answer take_contact_side(Int gap, Int span, Int offset) {
     }
 }
 
-/// Completes the Overlap and sets contact_angle, in a block of `last_count`; with held operands, the side is chosen from
-/// those. RUN(first, first + 0x44, ...).
+/// Completes the Overlap and sets contact_angle, in a block of `last_count`; with held operands, the side is chosen
+/// from those. RUN(first, first + 0x44, ...).
 inline Answer measure_contact(Ptr<Actor> mover, Ptr<Actor> other, Overlap overlap, u32 last_count,
                               HeightOperands operands = HeightOperands::dropped) {
     SECTION(0) {

@@ -107,7 +107,8 @@ Answer touch_solid_object() {
     ROUTINE(0x8010B9FC, 32) {
         frame.open();
         main_actor_record = a0, solid = a1;
-        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(main_actor_record, solid, solid, overlap, HeightOperands::held, Squares::kept));
+        RUN(0x8010BA7C, 0x8010BA9C,
+            test_overlap(main_actor_record, solid, solid, overlap, HeightOperands::held, Squares::kept));
         result = result_minus_1;
         if (verdict() == Separation::out_of_reach) goto finish;
         if (verdict() == Separation::in_height) goto return_none;
