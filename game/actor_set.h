@@ -26,7 +26,9 @@ struct ActorSetState {
         state_30 = 30,
         state_32 = 32,  // the gate tail's, once object_gate_byte is 0, and the ends of the holds'
         state_34 = 34,
-        state_31 = 31,  // a request or a second-list partner accepted: bound to its parent, the request record
+        // written by the hand-over check as it takes up a partner; stage G's claims: a record in it claims only its
+        // parent
+        state_31 = 31,
         state_36 = 36,  // written as 0x80110A30's and 0x801110F8's sequences end, and by the stage set-ups
         handed_over = 37,
     };
@@ -65,8 +67,8 @@ struct GroundContact {
     enum : u8 { first_path = 3 };  // the contact effect timer: the value that selects its first path
 };
 
-/// Values of ActorSetActor::phase while the spawning state runs: 1 during the first countdown, 2 during the second, 0
-/// after. The record that it spawns reads them.
+/// Values of ActorSetActor::phase while the spawning and countdown state runs: 1 during the first countdown, 2 during
+/// the second, 0 after. The record that it spawns reads them from main_actor's +0x146.
 struct ActionPhase {
     enum : u8 { after, first_countdown, second_countdown };  // stage F's actor set
     enum : u8 { phase_0, phase_1, phase_2 };                 // where their roles are not known
@@ -169,7 +171,7 @@ struct ActorSetActor : Actor {
     // jump starts, 2 once the vertical speed turns positive
     FIELD(u8, jump_phase, 0x145)
     FIELD(u8, leap_phase, 0x145)          // stage G's leap: 1 rising, 2 falling, 0 landed
-    FIELD(u8, phase, 0x146)               // of a scripted action, read by the record that it spawns
+    FIELD(u8, phase, 0x146)               // stage F's spawning and countdown state: ActionPhase
     FIELD(u8, byte_146, 0x146)            // the same, where a stage gives it no role
     FIELD(u8, input_direction, 0x147)     // InputDirection
     FIELD(u8, direction_byte_147, 0x147)  // the same, as stage G's timed type handlers call it

@@ -28,19 +28,19 @@ struct Separation {
     enum : s32 { none, out_of_reach, in_height };
 };
 
-/// Where the handlers that take the height test's bands over into the choice of side hold them: as loaded, the sum
+/// Where the handlers that take the height test's operands over into the choice of side hold them: as loaded, the sum
 /// of the two offsets and dy as it was formed; the other's extent less its offset is set on the way to the side below.
 inline constexpr Int held_other_extent{a0}, held_dy{a1}, held_offset_sum{a2}, held_other_offset{a3},
     held_mover_offset{t0}, held_mover_extent{v1}, held_other_extent_less_offset{v0};
 
-/// Whether the height test leaves its bands in the held registers, for a choice of side that takes them over.
-enum class Bands { dropped, held };
+/// Whether the height test leaves its operands in the held registers, for a choice of side that takes them over.
+enum class HeightOperands { dropped, held };
 
 /// Whether the distance call finds dx squared in a1 and dz squared in a3.
 enum class Squares { dropped, kept };
 
-/// heights_overlap, leaving the bands in the held registers.
-inline bool heights_overlap_keeping_bands(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
+/// heights_overlap, leaving its operands (the offsets, their sum, dy and the extents) in the held registers.
+inline bool heights_overlap_keeping_operands(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
     held_dy = dy;
     held_mover_offset = u16(mover->vertical_offset());
     held_other_offset = u16(other->vertical_offset());
@@ -53,8 +53,8 @@ inline bool heights_overlap_keeping_bands(Ptr<Actor> mover, Ptr<Actor> other, s3
 /// Tests the mover against the other's cylinder as it would stand at `centre`. The verdict is a Separation.
 /// Starts with a call; RUN(first, first + 0x20, ...).
 template <class Centre>
-Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap, Bands bands = Bands::dropped,
-                    Squares squares = Squares::dropped) {
+Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap,
+                    HeightOperands operands = HeightOperands::dropped, Squares squares = Squares::dropped) {
     SECTION(0) {
         overlap.dx = s16(mover->x() - centre->x());
         overlap.dz = s16(mover->z() - centre->z());
@@ -65,14 +65,14 @@ Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap o
         if (!within_reach(mover, other, overlap.distance)) return done(Separation::out_of_reach);
         BLOCK(0x20, 16);
         overlap.gap = mover->y() - centre->y();
-        return done((bands == Bands::held ? heights_overlap_keeping_bands(mover, other, overlap.gap)
-                                          : heights_overlap(mover, other, overlap.gap))
+        return done((operands == HeightOperands::held ? heights_overlap_keeping_operands(mover, other, overlap.gap)
+                                                      : heights_overlap(mover, other, overlap.gap))
                         ? Separation::none
                         : Separation::in_height);
     }
 }
 
-/// choose_contact_side from the held bands, with `gap` already dy. Blocks 3, 4, 4, as there.
+/// choose_contact_side from the held operands, with `gap` already dy. Blocks 3, 4, 4, as there.
 inline Answer take_contact_side(Int gap, Int span, Int offset) {
     SECTION(0) {
         BLOCK(0x00, 3);
@@ -90,13 +90,13 @@ inline Answer take_contact_side(Int gap, Int span, Int offset) {
     }
 }
 
-/// Completes the Overlap and sets contact_angle, in a block of `last_count`; with held bands, the side is chosen from
-/// those. RUN(first, first + 0x44, ...).
+/// Completes the Overlap and sets contact_angle, in a block of `last_count`; with held operands, the side is chosen
+/// from those. RUN(first, first + 0x44, ...).
 inline Answer measure_contact(Ptr<Actor> mover, Ptr<Actor> other, Overlap overlap, u32 last_count,
-                              Bands bands = Bands::dropped) {
+                              HeightOperands operands = HeightOperands::dropped) {
     SECTION(0) {
         RUN(0x00, 0x1C,
-            bands == Bands::held
+            operands == HeightOperands::held
                 ? take_contact_side(overlap.gap, overlap.span, overlap.offset)
                 : section::choose_contact_side(mover, other, overlap.gap, overlap.span, overlap.offset));
         JOIN(0x2C, 6);

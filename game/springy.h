@@ -1,4 +1,6 @@
-// The record of a springy object: it pulses at rest, squashes while it is pressed, sways and hops.
+// The record of stage A's springy object, which pulses at rest, squashes while it is pressed, sways and hops. Stage B's
+// linked-scale actor, stage D's indexed actor and stage Z's second object run routines over the same cells (the swing
+// below among them); their names stand beside stage A's, which carry no stage mark.
 #pragma once
 
 #include "game/game.h"

@@ -1,8 +1,8 @@
 // The three-part object that stages A, B, E and Q each drive with the same workers under drivers of their own: part 0
-// and parts 1 and 2, which swing in opposite directions once its wait ends (stage A waits for main_actor to come
-// within 1000 units, stage E for ref_position), then a pull sequence that moves the main actor, or, where its +0x7A
-// matches progress_800BF871, a sequence that puts the main actor into state 4/33/0, shakes part 0 and emits a burst of
-// effects.
+// and parts 1 and 2, which swing in opposite directions once its wait ends (the drivers of stages A, B and E wait for
+// ref_position to come within 1000 units of its position), then a pull sequence that moves the main actor, or, where
+// its +0x7A matches progress_800BF871, a sequence that puts the main actor into state 4/33/0, shakes part 0 and emits a
+// burst of effects.
 #pragma once
 
 #include "game/actor.h"

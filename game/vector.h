@@ -10,7 +10,7 @@ struct ShortVector : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(s16, pad, 6)
+    FIELD(s16, half_06, 6)
     FIELD(u32, xy_word, 0)
     FIELD(u32, z_word, 4)
 };

@@ -74,7 +74,7 @@ Call draw_item(int x, int item_number, int shade) {
     position->x() = x;
     position->y() = item_y;
     position->z() = 0;
-    position->pad() = 0;
+    position->half_06() = 0;
     style->shade() = shade;
     style->byte_1() = style_byte_1;
     style->halfword_2() = 0;

@@ -166,9 +166,9 @@ Answer touch_with_heading_push_out() {
         frame.open();
         main_actor_record = a0, object = a1;
         RUN(0x8010CF58, 0x8010CF78,
-            test_overlap(main_actor_record, object, object, overlap, Bands::held, Squares::kept));
+            test_overlap(main_actor_record, object, object, overlap, HeightOperands::held, Squares::kept));
         if (verdict() != Separation::none) goto finish;
-        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(main_actor_record, object, overlap, 5, Bands::held));
+        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(main_actor_record, object, overlap, 5, HeightOperands::held));
         a1 = scratchpad;  // the contact angle is read from it for the turn
         raised_band_sum = overlap.span << 16;
         if (overlap.offset_is_negative()) {

@@ -179,13 +179,13 @@ Answer touch_at_linked_record() {
         if (!within_reach(main_actor_record, solid, distance)) goto finish;
         BLOCK(0x8010B654, 16);
         gap = main_actor_record->y() - linked->y();
-        if (!heights_overlap_keeping_bands(main_actor_record, solid, gap)) {
+        if (!heights_overlap_keeping_operands(main_actor_record, solid, gap)) {
             BLOCK(0x8010B694, 2);
             result = result_0;
             goto finish;
         }
         RUN(0x8010B69C, 0x8010B6E0,
-            measure_contact(main_actor_record, solid, {dx, dz, ph, gap, band_sum, offset}, 17, Bands::held));
+            measure_contact(main_actor_record, solid, {dx, dz, ph, gap, band_sum, offset}, 17, HeightOperands::held));
         angle = v0;  // the direction, as it was stored
         ph = reach_overlap(main_actor_record, solid, distance);
         IF (ph < height_overlap(band_sum, gap), OR(0x8010B724, 3, ph <= side_overlap_limit)) {

@@ -101,13 +101,13 @@ Answer touch_platform() {
         }
 
         BLOCK(0x8010CA04, 20);
-        RUN(0x8010CA54, 0x8010CA74, test_overlap(acting_record, platform, platform, overlap, Bands::held));
+        RUN(0x8010CA54, 0x8010CA74, test_overlap(acting_record, platform, platform, overlap, HeightOperands::held));
         if (verdict() != Separation::none) {
             PASS(0x8010CAB4, 2, verdict() == Separation::in_height);
             result = result_0;
             goto finish;
         }
-        RUN(0x8010CABC, 0x8010CB00, measure_contact(acting_record, platform, overlap, 5, Bands::held));
+        RUN(0x8010CABC, 0x8010CB00, measure_contact(acting_record, platform, overlap, 5, HeightOperands::held));
         if (overlap.offset_is_negative()) {
             BLOCK(0x8010CB14, 8);
             if (overlap.in_height() < landing_depth) {

@@ -107,11 +107,12 @@ Answer touch_solid_object() {
     ROUTINE(0x8010B9FC, 32) {
         frame.open();
         main_actor_record = a0, solid = a1;
-        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(main_actor_record, solid, solid, overlap, Bands::held, Squares::kept));
+        RUN(0x8010BA7C, 0x8010BA9C,
+            test_overlap(main_actor_record, solid, solid, overlap, HeightOperands::held, Squares::kept));
         result = result_minus_1;
         if (verdict() == Separation::out_of_reach) goto finish;
         if (verdict() == Separation::in_height) goto return_none;
-        RUN(0x8010BADC, 0x8010BB20, measure_contact(main_actor_record, solid, overlap, 6, Bands::held));
+        RUN(0x8010BADC, 0x8010BB20, measure_contact(main_actor_record, solid, overlap, 6, HeightOperands::held));
         raised_band_sum = overlap.span << 16;
         IF (overlap.offset_is_negative(),
             AND(0x8010BB38, 7, height_overlap(s32(raised_band_sum) >> 16, overlap.gap) < landing_depth)) {

@@ -28,12 +28,12 @@ bool is_underneath(const Overlap& overlap) { return s16(overlap.offset) > 0; }
 template <class Centre>
 Answer find_contact(Centre centre, const Overlap& overlap, u32 last_count) {
     SECTION(0) {
-        RUN(0x00, 0x20, test_overlap(moving_record, object, centre, overlap, Bands::held));
+        RUN(0x00, 0x20, test_overlap(moving_record, object, centre, overlap, HeightOperands::held));
         if (verdict() != Separation::none) {
             BLOCK(0x60, 2);
             return done(false);
         }
-        RUN(0x68, 0xAC, measure_contact(moving_record, object, overlap, last_count, Bands::held));
+        RUN(0x68, 0xAC, measure_contact(moving_record, object, overlap, last_count, HeightOperands::held));
         return done(true);
     }
 }

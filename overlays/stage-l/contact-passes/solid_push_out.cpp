@@ -43,7 +43,7 @@ Answer push_out_of_solid_object() {
             const s32 mover_y = u16(mover->y()), object_y = u16(object->y());
             dy = mover_y - object_y;
         }
-        if (!heights_overlap_keeping_bands(mover, object, dy)) goto finish;
+        if (!heights_overlap_keeping_operands(mover, object, dy)) goto finish;
         RUN(0x80109934, 0x80109950, take_contact_side(gap, base, offset));
         JOIN(0x80109960, 6);
         if (reach_overlap(mover, object, distance) >= height_overlap(base, gap)) goto in_height;

@@ -111,7 +111,7 @@ Answer meet_solid() {
         CALL(measure_offset(main, object, dx, dz), 0x8010B004, 8);
         distance = answer;
         IF (within_reach(main, object, distance),
-            AND(0x8010B024, 18, heights_overlap_keeping_bands(main, object, gap = main->y() - object->y()))) {
+            AND(0x8010B024, 18, heights_overlap_keeping_operands(main, object, gap = main->y() - object->y()))) {
             RUN(0x8010B06C, 0x8010B088, take_contact_side(gap, span, offset));
             JOIN(0x8010B098, 6);
             CALL(measure_direction(dx, dz), 0x8010B0B0, 8);
@@ -143,7 +143,7 @@ Answer meet_ceiling() {
         main = a0, object = a1;
         CALL(measure_distance_between(object, main), 0x8010C470, 7);
         IF (!within_reach(main, object, answer),
-            OR(0x8010C48C, 16, !heights_overlap_keeping_bands(main, object, gap = main->y() - object->y())))
+            OR(0x8010C48C, 16, !heights_overlap_keeping_operands(main, object, gap = main->y() - object->y())))
             return frame.ret(ContactResult::none);
         BLOCK(0x8010C4CC, 7);
         // Only the offset, from the bands that the height test loaded.
@@ -271,7 +271,7 @@ Answer resolve() {
         CALL(measure_offset(main, link, dx, dz), 0x8010C050, 8);
         distance = answer;
         IF (!within_reach(main, object, distance),
-            OR(0x8010C070, 18, !heights_overlap_keeping_bands(main, object, gap = main->y() - link->y())))
+            OR(0x8010C070, 18, !heights_overlap_keeping_operands(main, object, gap = main->y() - link->y())))
             return done(no_contact);
         RUN(0x8010C0B8, 0x8010C0D4, take_contact_side(gap, span, offset));
         JOIN(0x8010C0E4, 6);

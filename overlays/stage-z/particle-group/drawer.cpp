@@ -58,7 +58,7 @@ void set_second_vector() {
     second_vector->x() = (sine_or_cosine >> vector_shift) + vector_base;
     second_vector->y() = 0;
     second_vector->z() = 0;
-    second_vector->pad() = angle;
+    second_vector->half_06() = angle;
 }
 
 Answer draw_group() {
