@@ -5,8 +5,8 @@
 namespace stage_e::attached_object {
 namespace {
 
-/// A nonzero trigger flag +0x2B restarts the oscillation; otherwise the phase turns, and each full turn lowers the
-/// amplitude.
+/// A nonzero trigger flag +0x2B restarts the oscillation; otherwise the phase turns, and a full turn lowers a nonzero
+/// amplitude by 8. Attachment mode 2 does neither.
 Answer oscillate() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<AttachedObject> self{a0};

@@ -19,7 +19,9 @@ constexpr Address travel_targets = 0x8013796C;
 Ptr<TravelTarget> travel_target(u8 type) { return Ptr<TravelTarget>{travel_targets + TravelTarget::size * type}; }
 constexpr s16 scroll_span = 80;
 constexpr u8 first_carry_gate_type = 4, second_carry_gate_type = 2;
-constexpr s16 first_threshold = -4500, second_threshold = -6700;  // at or above the threshold there is no carry
+// The carry gate's: an object of the gate type carries nothing while object_gate_byte is set and the main actor's y is
+// at or above its threshold.
+constexpr s16 first_threshold = -4500, second_threshold = -6700;
 
 /// d: the travel speed's signed high byte.
 s16 delta(Ref<AttachedObject> self) { return s16(s32(u32(u16(self->travel_speed())) << 16) >> 24); }
