@@ -27,8 +27,8 @@ struct ProgressVariantActor : Actor {
     FIELD(u8, end_mark, 0x71)
 };
 
-inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in progress_800BF939
-inline constexpr u8 key_bit_0x80 = 0x80;  // what the second actor's switch to variant 2 sets there
+inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in 0x800BF939, byte P and the key byte
+inline constexpr u8 key_bit_0x80 = 0x80;  // what the second actor's switch to variant 2 sets in the key byte
 
 /// A progress_flags byte formed from a base register that holds area_number's address, plus the byte's offset from it.
 inline Cell<u8> from_area_base(Int base, Cell<u8> cell) {

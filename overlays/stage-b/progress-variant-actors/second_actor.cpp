@@ -12,7 +12,7 @@ constexpr SetUpValues values{
     .call_800519E0_a1 = 8, .set_up_word_slot = 43, .resource_slot = 44, .block = 0x8013FEFC, .state_table = 0x801461BC};
 constexpr Workers workers{.state_0{0x8013A518}, .state_1{0x8013A7F8}, .state_2{0x8013A6B8}};
 constexpr Address table_80142478 = 0x80142478;
-constexpr Routine spawn_companion{0x8011C364};  // stage B: "the spawner of the child"
+constexpr Routine spawn_companion{0x8011C364};  // the spawner of a child actor
 
 constexpr int value_149 = 149, turn_step_size = 64;
 
@@ -125,7 +125,7 @@ Answer second_state_0_worker() {
 
 void end_state_2() {
     const u8 variant = self->progress_variant();
-    if (variant == variant_2) progress_800BF939 |= variant_2_ended;
+    if (variant == variant_2) key_byte_939 |= variant_2_ended;
     if (variant == variant_0 || variant == variant_2 || variant == variant_4) ++self->progress_variant();
     self->run_state() = waiting;
     self->sub_state() = 0;

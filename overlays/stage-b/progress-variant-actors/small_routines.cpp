@@ -53,7 +53,7 @@ Answer second_tests_800BFB48() {
 Answer second_takes_variant_2() {
     ROUTINE(0x8013A890, 6) {
         self->progress_variant() = next_variant;
-        from_area_base(area_base, progress_800BF939) |= key_bit_0x80;
+        from_area_base(area_base, key_byte_939) |= key_bit_0x80;
         return ret(answer_3);
     }
 }
