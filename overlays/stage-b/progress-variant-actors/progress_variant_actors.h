@@ -23,7 +23,6 @@ struct ProgressVariantActor : Actor {
     FIELD(u8, run_state, 0x05)
     FIELD(s16, countdown, 0x40)  // the second actor's, of its turning phases
     FIELD(s16, turn_step, 0x50)
-    FIELD(u8, variant, 0x5E)
     FIELD(u8, end_mark, 0x71)
 };
 
@@ -36,7 +35,7 @@ inline Cell<u8> from_area_base(Int base, Cell<u8> cell) {
 }
 
 inline bool has_event_3(Ptr<ProgressVariantActor> self) { return self->event() == 3; }
-inline bool is_even_variant(Ptr<ProgressVariantActor> self) { return (self->variant() & 1) == 0; }
+inline bool is_even_variant(Ptr<ProgressVariantActor> self) { return (self->variant_byte() & 1) == 0; }
 inline bool end_mark_set(Ptr<ProgressVariantActor> self) { return self->end_mark() == 255; }
 inline void mark_table_installed(Ptr<ProgressVariantActor> self) { self->byte_70() = 1; }
 
@@ -73,13 +72,15 @@ inline Answer set_up(SetUpValues values) {
         actor->resource() = resource_ptr_table[values.resource_slot];
         CALL(resident_object_set_state_table(actor, values.state_table, resident_800A3D70), 0x24, 14);
         clear_rotation(actor);
-        actor->variant() = variant_from_byte_939();
+        actor->variant_byte() = variant_from_byte_939();
         return done(true);
     }
 }
 
 /// resident_80041718 with 1 for the variants 0 to 2 and 0 for the others.
-inline Call call_80041718_by_variant() { return resident_80041718(actor, actor->variant() < variant_3 ? 1 : 0, 0); }
+inline Call call_80041718_by_variant() {
+    return resident_80041718(actor, actor->variant_byte() < variant_3 ? 1 : 0, 0);
+}
 
 /// When the lifecycle byte is read: the progress-variant actor's before the stores, the second's just before its own.
 enum LifecycleRead { lifecycle_read_first, lifecycle_read_last };
