@@ -45,6 +45,7 @@ struct Life {
         step = 1,          // where state 1 is the step
         end_state = 3,     // where state 3 is the end state
         handing_over = 2,  // where state 2 is the hand-over
+        finishing_2 = 2,   // where state 2 is the finishing state (`finishing` is the 3)
         ended = 3,         // where state 3 is the ended state
         finish_3 = 3,      // where state 3 is the finish
 

@@ -552,6 +552,7 @@ inline constexpr Cell<u8> progress_800BF938{0x800BF938};
 /// lists.
 inline constexpr Cell<u8> counted_byte_939{0x800BF939};   // stage E's staged interaction
 inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // where a routine gives it no role of its own
+inline constexpr Cell<u8> key_byte_939{0x800BF939};       // stage B's second progress-variant actor: the key byte
 inline constexpr Cell<u8> tallied_byte_939{0x800BF939};   // stage K's tally
 inline constexpr Cell<u8> counted_byte_93A{0x800BF93A};   // stage E's staged interaction
 inline constexpr Cell<u8> tallied_byte_93A{0x800BF93A};   // stage K's tally

@@ -11,7 +11,7 @@ using namespace stage_b_zones;
 /// The quads follow the triangles.
 struct FaceBlock : Record {
     FIELD(u32, counts, 0x00)  // the triangles' in the low half
-    ARRAY(TriangleRecord, triangle, 0x10)
+    ARRAY(TriangleSourceRecord, tri_source_record, 0x10)
 };
 
 constexpr Routine draw_depth_cued_triangles{0x8013F418}, draw_depth_cued_quads{0x8013F6E4};
@@ -29,12 +29,12 @@ Answer draw_face_block() {
             BLOCK(0x8013DB78, 9);
             set_far_colour(far_colour_value, far_colour_value, far_colour_value);
             counts = block->counts();
-            CALL(draw_depth_cued_triangles(block->triangle(0), ordering_table, u16(counts)), 0x8013DB9C, 4);
+            CALL(draw_depth_cued_triangles(block->tri_source_record(0), ordering_table, u16(counts)), 0x8013DB9C, 4);
             CALL(draw_depth_cued_quads(past_triangles, ordering_table, word(counts) >> 16), 0x8013DBAC);
         } else {
             BLOCK(0x8013DB50, 4);
             counts = block->counts();
-            CALL(resident_8007FDB0(block->triangle(0), ordering_table, u16(counts)), 0x8013DB60, 4);
+            CALL(resident_8007FDB0(block->tri_source_record(0), ordering_table, u16(counts)), 0x8013DB60, 4);
             CALL(resident_8008007C(past_triangles, ordering_table, word(counts) >> 16), 0x8013DB70, 2);
         }
         BLOCK(0x8013DBAC, 5);

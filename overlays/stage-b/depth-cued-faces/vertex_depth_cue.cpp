@@ -56,7 +56,7 @@ Answer cue_vertex(Ref<P> packet, Ref<TexturedVertex> colour_word, int number, u3
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleRecord> triangle{t6, t5, 0x22};
+constexpr Cursor<TriangleSourceRecord> triangle{t6, t5, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t1, t0, 0x24};
 
 Answer draw_triangle() {
@@ -124,7 +124,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadRecord> quad{t6, t5, 0x10};
+constexpr Cursor<QuadSourceRecord> quad{t6, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
 /// Projects the first three vertices and unpacks the first two colours.

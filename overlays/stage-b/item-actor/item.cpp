@@ -177,7 +177,7 @@ Answer item_behaviour_body() {
         WHEN(Life::active) {
             RUN(0x8013E9B0, 0x8013EAE0, kind_step());
         }
-        WHEN(Life::finish) {
+        WHEN(Life::finishing_2) {
             BLOCK(0x8013EAE8, 2);
             CALL(resident_8007778C(self), 0x8013EAF0, 5);
             sub_state = self->sub_state_05();

@@ -24,7 +24,7 @@ Answer progress_variant_behaviour() {
             BLOCK(0x80139DE4, 8);
             RUN(0x80139E04, 0x80139E28, set_up(values));
             if (!passed()) goto finish;
-            SELECT(actor->progress_variant())
+            SELECT(actor->variant_byte())
             WHEN(variant_5) {
                 CALL(call_80041718_by_variant(), 0x80139E60, 3);
                 actor->heading() = 3 * quarter_turn;
@@ -50,7 +50,7 @@ Answer progress_variant_behaviour() {
 
 constexpr Ref<ProgressVariantActor> self{s0};
 
-Call install_variant_table() { return resident_80040D68(self, state_table_list[self->progress_variant()]); }
+Call install_variant_table() { return resident_80040D68(self, state_table_list[self->variant_byte()]); }
 
 Answer state_0_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -86,9 +86,9 @@ Answer state_0_worker() {
 }
 
 void end_state_2() {
-    const u8 variant = self->progress_variant();
+    const u8 variant = self->variant_byte();
     if (variant == variant_0) progress_800BF939 |= variant_0_ended;
-    if (variant == variant_0 || variant == variant_2 || variant == variant_4) ++self->progress_variant();
+    if (variant == variant_0 || variant == variant_2 || variant == variant_4) ++self->variant_byte();
     self->run_state() = waiting;
 }
 
@@ -104,7 +104,7 @@ Answer state_2_worker() {
             end_state_2();
         } else {
             BLOCK(0x8013A1BC, 8);
-            if (self->progress_variant() == variant_4 && self->sub_state() == facing_sub_state) {
+            if (self->variant_byte() == variant_4 && self->sub_state() == facing_sub_state) {
                 BLOCK(0x8013A1DC, 9);
                 {
                     // The z difference first, each in the order it is written.

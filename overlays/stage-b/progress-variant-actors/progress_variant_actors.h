@@ -23,12 +23,11 @@ struct ProgressVariantActor : Actor {
     FIELD(u8, run_state, 0x05)
     FIELD(s16, countdown, 0x40)  // the second actor's, of its turning phases
     FIELD(s16, turn_step, 0x50)
-    FIELD(u8, progress_variant, 0x5E)
     FIELD(u8, end_mark, 0x71)
 };
 
-inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in progress_800BF939
-inline constexpr u8 key_bit_0x80 = 0x80;  // what the second actor's switch to variant 2 sets there
+inline constexpr u8 variant_0_ended = 0x80, variant_2_ended = 0x40;  // in 0x800BF939, byte P and the key byte
+inline constexpr u8 key_bit_0x80 = 0x80;  // what the second actor's switch to variant 2 sets in the key byte
 
 /// A progress_flags byte formed from a base register that holds area_number's address, plus the byte's offset from it.
 inline Cell<u8> from_area_base(Int base, Cell<u8> cell) {
@@ -36,7 +35,7 @@ inline Cell<u8> from_area_base(Int base, Cell<u8> cell) {
 }
 
 inline bool has_event_3(Ptr<ProgressVariantActor> self) { return self->event() == 3; }
-inline bool is_even_variant(Ptr<ProgressVariantActor> self) { return (self->progress_variant() & 1) == 0; }
+inline bool is_even_variant(Ptr<ProgressVariantActor> self) { return (self->variant_byte() & 1) == 0; }
 inline bool end_mark_set(Ptr<ProgressVariantActor> self) { return self->end_mark() == 255; }
 inline void mark_table_installed(Ptr<ProgressVariantActor> self) { self->byte_70() = 1; }
 
@@ -73,14 +72,14 @@ inline Answer set_up(SetUpValues values) {
         actor->resource() = resource_ptr_table[values.resource_slot];
         CALL(resident_object_set_state_table(actor, values.state_table, resident_800A3D70), 0x24, 14);
         clear_rotation(actor);
-        actor->progress_variant() = variant_from_byte_939();
+        actor->variant_byte() = variant_from_byte_939();
         return done(true);
     }
 }
 
 /// resident_80041718 with 1 for the variants 0 to 2 and 0 for the others.
 inline Call call_80041718_by_variant() {
-    return resident_80041718(actor, actor->progress_variant() < variant_3 ? 1 : 0, 0);
+    return resident_80041718(actor, actor->variant_byte() < variant_3 ? 1 : 0, 0);
 }
 
 /// When the lifecycle byte is read: the progress-variant actor's before the stores, the second's just before its own.

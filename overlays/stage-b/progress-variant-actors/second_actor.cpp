@@ -12,7 +12,7 @@ constexpr SetUpValues values{
     .call_800519E0_a1 = 8, .set_up_word_slot = 43, .resource_slot = 44, .block = 0x8013FEFC, .state_table = 0x801461BC};
 constexpr Workers workers{.state_0{0x8013A518}, .state_1{0x8013A7F8}, .state_2{0x8013A6B8}};
 constexpr Address table_80142478 = 0x80142478;
-constexpr Routine spawn_companion{0x8011C364};  // stage B: "the spawner of the child"
+constexpr Routine spawn_companion{0x8011C364};  // the spawner of a child actor
 
 constexpr int value_149 = 149, turn_step_size = 64;
 
@@ -28,7 +28,7 @@ Answer second_behaviour() {
             BLOCK(0x8013A2EC, 8);
             RUN(0x8013A30C, 0x8013A330, set_up(values));
             if (!passed()) goto finish;
-            SELECT(actor->progress_variant())
+            SELECT(actor->variant_byte())
             WHEN(variant_5) {
                 CALL(call_80041718_by_variant(), 0x8013A36C, 5);
                 actor->heading() = quarter_turn;
@@ -115,7 +115,7 @@ Answer second_state_0_worker() {
             stage_b_trigger_byte = starts_progress_variant_actor;
         } else {
             BLOCK(0x8013A5D0, 10);
-            if (self->progress_variant() < variant_3) RUN(0x8013A600, 0x8013A694, turning_phase());
+            if (self->variant_byte() < variant_3) RUN(0x8013A600, 0x8013A694, turning_phase());
         }
     finish:
         JOIN(0x8013A6A0, 6);
@@ -124,9 +124,9 @@ Answer second_state_0_worker() {
 }
 
 void end_state_2() {
-    const u8 variant = self->progress_variant();
-    if (variant == variant_2) progress_800BF939 |= variant_2_ended;
-    if (variant == variant_0 || variant == variant_2 || variant == variant_4) ++self->progress_variant();
+    const u8 variant = self->variant_byte();
+    if (variant == variant_2) key_byte_939 |= variant_2_ended;
+    if (variant == variant_0 || variant == variant_2 || variant == variant_4) ++self->variant_byte();
     self->run_state() = waiting;
     self->sub_state() = 0;
 }
@@ -172,7 +172,7 @@ Answer second_state_2_worker() {
             end_state_2();
         } else {
             BLOCK(0x8013A744, 12);
-            if (self->progress_variant() == variant_4) RUN(0x8013A79C, 0x8013A7D8, signal_child());
+            if (self->variant_byte() == variant_4) RUN(0x8013A79C, 0x8013A7D8, signal_child());
         }
         JOIN(0x8013A7E8, 4);
         return frame.ret();

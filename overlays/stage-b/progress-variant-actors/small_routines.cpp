@@ -30,7 +30,7 @@ Answer tests_byte(Cell<u8> progress_byte, Address next_body) {
 /// Answers what v0 holds.
 Answer takes_variant(Variant variant, u32 length) {
     ROUTINE(0x8013A250, length) {
-        self->progress_variant() = variant;
+        self->variant_byte() = variant;
         from_area_base(area_base, stage_b_trigger_byte) = starts_progress_variant_actor;
         return ret();
     }
@@ -52,8 +52,8 @@ Answer second_tests_800BFB48() {
 
 Answer second_takes_variant_2() {
     ROUTINE(0x8013A890, 6) {
-        self->progress_variant() = next_variant;
-        from_area_base(area_base, progress_800BF939) |= key_bit_0x80;
+        self->variant_byte() = next_variant;
+        from_area_base(area_base, key_byte_939) |= key_bit_0x80;
         return ret(answer_3);
     }
 }
@@ -69,7 +69,7 @@ Answer second_tests_800BFB49() {
 
 Answer second_takes_variant_4() {
     ROUTINE(0x8013A8C4, 3) {
-        self->progress_variant() = next_variant;
+        self->variant_byte() = next_variant;
         return ret(answer_3);
     }
 }

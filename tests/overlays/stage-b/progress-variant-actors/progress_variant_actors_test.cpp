@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1);
 constexpr Address progress_variant_behaviour = 0x80139D8C, second_behaviour = 0x8013A294;
-constexpr Address spawn_companion = 0x8011C364;  // stage B: "the spawner of the child"
+constexpr Address spawn_companion = 0x8011C364;  // the spawner of a child actor
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80042354 = 0x80042354;
 constexpr Address resident_80040D68 = 0x80040D68, resident_rand = 0x8009A450;
