@@ -10,7 +10,9 @@ namespace stage_d::chain_actor {
 struct ChainParent : Actor {
     FIELD(s16, order, 0x76)
     FIELD(s16, release_half, 0x76)  // as the wait step reads it
-    FIELD(s16, half_78, 0x78)       // zero lets the chain raise its flag and call resident_8004ED94
+    // zero at the release raises the flag byte 0x800BF821; the mode step and the emission call resident_8004ED94 only
+    // while it is zero
+    FIELD(s16, half_78, 0x78)
 };
 
 /// A part of the chain: the pulse that passes it, and on the head its turn and sequence.

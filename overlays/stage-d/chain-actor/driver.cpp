@@ -30,7 +30,7 @@ Answer chain_actor_behaviour() {
         expected = Life::idle;
         if (state == expected) goto back;
         BLOCK(0x80136DD4, 3);
-        expected = Life::state_3;
+        expected = Life::resident_step;
         JOIN(0x80136DE0, 2);
         if (state == expected) goto state_3;
         BLOCK(0x80136DE8, 2);

@@ -34,7 +34,7 @@ constexpr s16 sway_reach = 24, rise_step = 10, rise_limit = 0x1048, shrink_step 
 constexpr s16 head_turn = 24, turn_120 = 120, pulse_interval = 8, activity_end_timer = 30;
 constexpr s16 plain_pulses = 2, head_wait = 5, attacks = 3, hold_time = 1;
 constexpr s32 arrival_a0 = 139, stop_a0 = 37;
-constexpr u8 head_flag_1 = 1;  // the end of head state 5 writes 2, the value that at_peak holds
+constexpr u8 head_flag_1 = 1;  // the end of head state 5 writes 2, the value that `two` holds
 constexpr s16 attack_or_stop_order = 2;
 
 /// Arguments of the morph start: the number of steps, and the selector of the source and target keyframes (1 for the
@@ -44,7 +44,7 @@ constexpr s32 selector_0 = 0, attack_morph = 1, selector_2 = 2, closing_morph = 
 
 constexpr Ref<ChainActor> self{s1};
 constexpr Ref<LinkCursor> cursor{s0};
-constexpr Int index{s3}, step_size{s5}, at_peak{s4};
+constexpr Int index{s3}, step_size{s5}, two{s4};
 
 /// Sways the head's angle +0x0A about the sway centre, turning back at either end. The add and the first test run in
 /// the caller's block.
@@ -130,7 +130,7 @@ Answer main_behaviour() {
         if (self->part_count_copy() == 0) goto mode_step;
         BLOCK(0x801372B8, 3);
         index = 0;
-        at_peak = peak;
+        two = 2;
         cursor = word(self);
     next_part:
         JOIN(0x801372C4, 6);
@@ -141,7 +141,7 @@ Answer main_behaviour() {
         CASE(0x80137340, 3) {
             if (index == 0) goto first_part;
             BLOCK(0x8013734C, 5);
-            if (cursor->previous()->pulse_state() != at_peak) goto scaled;
+            if (cursor->previous()->pulse_state() != two) goto scaled;
             BLOCK(0x80137360, 8);
             start_pulse();
             cursor->part()->pulse_state() = swelling;
@@ -180,7 +180,7 @@ Answer main_behaviour() {
             if (!(s32(cursor->part()->pulse_limit()) < s32(u16(cursor->part()->scale_x())))) goto scaled;
             BLOCK(0x80137450, 11);
             cursor->part()->pulse_limit() = peak_limit;
-            cursor->part()->pulse_state() = at_peak;
+            cursor->part()->pulse_state() = two;
             goto scaled;
         }
         CASE(0x8013747C, 14) {
@@ -265,7 +265,7 @@ Answer main_behaviour() {
                 self->counter() = left;
                 if (u16(left) != 0) goto rise;
                 BLOCK(0x801377D4, 4);
-                cursor->part()->head_state() = at_peak;
+                cursor->part()->head_state() = two;
                 goto scaled;
             rise:
                 BLOCK(0x801377E4, 9);
@@ -314,7 +314,7 @@ Answer main_behaviour() {
                 if (u16(left) != 0) goto scaled;
                 BLOCK(0x8013793C, 8);
                 cursor->part()->head_state() = cursor->part()->head_state() + 1;
-                self->head_flag() = at_peak;
+                self->head_flag() = two;
                 goto scaled;
             }
             CASE(0x8013795C, 22) {
@@ -381,7 +381,7 @@ Answer main_behaviour() {
     arrival_check:
         // A pulse has reached the part before the head.
         JOIN(0x80137680, 5);
-        if (cursor->previous()->pulse_state() != at_peak) goto scaled;
+        if (cursor->previous()->pulse_state() != two) goto scaled;
         BLOCK(0x80137694, 4);
         if (self->activity_gate() == 0) goto arrived;
         BLOCK(0x801376A4, 7);

@@ -35,7 +35,7 @@ Answer set_up() {
         self->part_count() = count;
         if (object_stack_count >= s32(self->part_count())) goto take;
         BLOCK(0x80136F48, 3);
-        self->main_state() = Life::state_3;
+        self->main_state() = Life::resident_step;
         goto back;
 
     take:

@@ -9,7 +9,6 @@ namespace {
 enum CycleStep : u8 { starting, running, awaiting_0xFFFF, reporting };
 
 constexpr u16 value_FFFF = 0xFFFF;
-constexpr u8 byte_70_0xFF = 0xFF;  // the value of +0x70 that ends the running step
 
 Answer run_sequence_cycle() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -29,14 +28,14 @@ Answer run_sequence_cycle() {
         BLOCK(0x80123314, 14);
         self->cycle_step() = one;
         CALL(resident_object_set_state_table(self, driver_param_table, cycle_state_table), 0x8012334C, 4);
-        self->byte_70() = one;
+        self->sequence_marker() = one;
         progress_800BF9EB = 0;
         goto answer_0;
 
     run_sequence:
         BLOCK(0x8012335C, 2);
         CALL(resident_80041098(self), 0x80123364, 4);
-        if (self->byte_70() != byte_70_0xFF) goto answer_0;
+        if (self->sequence_marker() != SequenceMarker::ended) goto answer_0;
         BLOCK(0x80123374, 3);
         ++self->cycle_step();
         goto answer_0;

@@ -1,5 +1,5 @@
-// The textured strip: a column of textured quads that a record draws down one of its links, as long as the link
-// says, and the caller that draws a record's last link with it.
+// The textured strip: a vertical strip of textured quads that a record draws for one of its linked records, segment
+// by segment until it covers the link's strip length, and the link caller that draws a record's last link with it.
 #include "game/game.h"
 #include "game/packets.h"
 #include "game/transform.h"
@@ -25,9 +25,9 @@ struct StripLink : Part {
 };
 
 constexpr u8 textured_quad = 0x2D, strip_colour = 128;
-constexpr Routine draw_strip{0x8012A2D8};
+constexpr Routine run_draw_strip{0x8012A2D8};
 
-Answer draw() {
+Answer draw_strip() {
     constexpr Frame frame{112, 0x58, s3, ra, s2, s1, s0};
     constexpr Ref<StripRecord> self{s3};
     constexpr Ref<StripLink> link{a1};
@@ -121,7 +121,7 @@ Answer draw_last_link() {
         }
         CALL(resident_80084660(work), 0x8012A518, 2);
         CALL(resident_80084690(work), 0x8012A520, 3);
-        CALL(draw_strip(self, link), 0x8012A52C, 8);
+        CALL(run_draw_strip(self, link), 0x8012A52C, 8);
         return frame.ret();
     }
 }
@@ -129,5 +129,5 @@ Answer draw_last_link() {
 }  // namespace
 }  // namespace stage_d::textured_strip
 
-BODY(stage_d, func_8012A2D8, textured_strip::draw());
+BODY(stage_d, func_8012A2D8, textured_strip::draw_strip());
 BODY(stage_d, func_8012A43C, textured_strip::draw_last_link());

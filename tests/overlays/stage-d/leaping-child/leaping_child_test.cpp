@@ -9,7 +9,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_80042310 = 0x80042310, resident_80084470 = 0x80084470, resident_cos = 0x80083F50,
                   resident_8003116C = 0x8003116C, scan_for_record_contact = 0x80110DE8, resident_80022F04 = 0x80022F04,
                   resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624, driver_param_table = 0x8014E4EC;
-constexpr Place toggle_level = mem.u8(0x1F800207), side = self.u8(7), cycle_step = self.u8(6), byte_70 = self.u8(0x70);
+constexpr Place toggle_level = mem.u8(0x1F800207), side = self.u8(7), cycle_step = self.u8(6),
+                sequence_marker = self.u8(0x70);
 
 TEST(ThresholdToggle, FlipsItsSideAs25IsCrossed) {
     play({"stage-d-02", 0x801231E0, {self}},
@@ -47,14 +48,19 @@ TEST(SequenceCycle, RunsWaitsAndReportsOnce) {
               {mem.u8(0x800BF9EB), 5},
               {},
               {{resident_object_set_state_table, self, driver_param_table, 0x80149794, with({cycle_step, 1})}},
-              only({{cycle_step, 1}, {byte_70, 1}, {mem.u8(0x800BF9EB), 0}}),
+              only({{cycle_step, 1}, {sequence_marker, 1}, {mem.u8(0x800BF9EB), 0}}),
               0},
-             {"runs the sequence", {{cycle_step, 1}, {byte_70, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},
+             {"runs the sequence",
+              {{cycle_step, 1}, {sequence_marker, 0xFE}},
+              {},
+              {{resident_80041098, self}},
+              only(),
+              0},
              {"the sequence has ended",
               {cycle_step, 1},
-              {{resident_80041098, sets({byte_70, 0xFF})}},
+              {{resident_80041098, sets({sequence_marker, 0xFF})}},
               {resident_80041098},
-              only({{byte_70, 0xFF}, {cycle_step, 2}}),
+              only({{sequence_marker, 0xFF}, {cycle_step, 2}}),
               0},
              {"waits", {{cycle_step, 2}, {progress_800BF830, 0xFFFE}}, {}, {}, only(), 0},
              {"0xFFFF ends the wait",
