@@ -48,7 +48,7 @@ Answer roam(const Roaming& variant) {
             self->y() = variant.y;
             self->z() = fixed_z;
             self->flag_byte_28() = self->flag_byte_28() & 0x7F;
-            self->body_dimensions(3) = u16(self->body_dimensions(3)) << 1;
+            self->half_86() = u16(self->half_86()) << 1;
             // stage F's three-variant actor: "spawn a child actor"
             CALL(spawn_thrown_object(self, variant.spawn_a1), 0x801226C8, 7);
             self->child() = v0;
@@ -124,7 +124,7 @@ Answer roam(const Roaming& variant) {
         closing_vector->x() = self->x();
         closing_vector->y() = closing_y;
         closing_vector->z() = self->z();
-        CALL(resident_8002AE0C(closing_vector, self->body_dimensions(0), 1), 0x8012285C, 2);
+        CALL(resident_8002AE0C(closing_vector, self->half_80(), 1), 0x8012285C, 2);
         return leave_to_callee(resident_8004190C(self), 0x80122864);
     }
 }
