@@ -98,9 +98,9 @@ Answer roam(const Roaming& variant) {
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
         // The x component is stored while the sine is called, after its angle has been read.
         a0 = self->heading();
-        self->motion_x() = s32(v0) >> 4;
+        self->direction_x() = s32(v0) >> 4;
         CALL(resident_sin(a0), 0x8012276C, 4);
-        self->motion_z() = (0 - s32(v0)) >> 4;
+        self->direction_z() = (0 - s32(v0)) >> 4;
         CALL(resident_rand(), 0x8012277C, 5);
         count = (v0 & 0xF) + countdown_base;
         self->countdown() = count;
