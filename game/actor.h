@@ -558,9 +558,8 @@ struct Actor : Record {
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)     // stage G
     FIELD(u8, step_handshake, 0x70)  // stage G
-    // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on; stage F's two-outcome
-    // object: its status byte, 1 once a state table is installed, 255 at its end; stage F's triggered animation
-    // actor: the status byte, 2 when it hands a state table over, 255 at its end
+    // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on; stage F's triggered
+    // animation actor: the status byte, 2 when it hands a state table over, 255 at its end
     FIELD(u8, status_byte_70, 0x70)
     FIELD(u8, byte_71, 0x71)         // where only its offset and values are known
     FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags

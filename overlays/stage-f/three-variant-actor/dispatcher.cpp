@@ -43,7 +43,7 @@ Answer three_variant_actor() {
     set_up:
         BLOCK(0x80122D5C, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x80122D70, 6);
-        self->set_up_code() = value_23;
+        self->byte_7B() = value_23;
         CALL(resident_80041718(self, value_23, 0), 0x80122D88, 9);
         self->half_58() = 0;
         self->heading() = 0;

@@ -48,7 +48,7 @@ Answer roam(const Roaming& variant) {
             self->y() = variant.y;
             self->z() = fixed_z;
             self->flag_byte_28() = self->flag_byte_28() & 0x7F;
-            self->body_dimensions(3) = u16(self->body_dimensions(3)) << 1;
+            self->half_86() = u16(self->half_86()) << 1;
             // stage F's three-variant actor: "spawn a child actor"
             CALL(spawn_thrown_object(self, variant.spawn_a1), 0x801226C8, 7);
             self->child() = v0;
@@ -98,9 +98,9 @@ Answer roam(const Roaming& variant) {
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
         // The x component is stored while the sine is called, after its angle has been read.
         a0 = self->heading();
-        self->motion_x() = s32(v0) >> 4;
+        self->direction_x() = s32(v0) >> 4;
         CALL(resident_sin(a0), 0x8012276C, 4);
-        self->motion_z() = (0 - s32(v0)) >> 4;
+        self->direction_z() = (0 - s32(v0)) >> 4;
         CALL(resident_rand(), 0x8012277C, 5);
         count = (v0 & 0xF) + countdown_base;
         self->countdown() = count;
@@ -124,7 +124,7 @@ Answer roam(const Roaming& variant) {
         closing_vector->x() = self->x();
         closing_vector->y() = closing_y;
         closing_vector->z() = self->z();
-        CALL(resident_8002AE0C(closing_vector, self->body_dimensions(0), 1), 0x8012285C, 2);
+        CALL(resident_8002AE0C(closing_vector, self->half_80(), 1), 0x8012285C, 2);
         return leave_to_callee(resident_8004190C(self), 0x80122864);
     }
 }

@@ -16,7 +16,7 @@ struct ThreeVariantActor : Actor {
     FIELD(u8, variant_sub_state, 0x05)  // its sub-state of the variant body
     FIELD(u8, sub_state_step, 0x06)     // its step byte, within a sub-state
     FIELD(Ptr<Actor>, child, 0x10)
-    FIELD(u8, event_code, 0x2B)  // of the frame, written by other code
+    FIELD(u8, event_code, 0x2B)  // of the frame
     FIELD(u16, countdown, 0x40)  // of the phase of a motion, in frames
     FIELD(u16, countdown_start, 0x42)
     FIELD(s16, target_heading, 0x60)

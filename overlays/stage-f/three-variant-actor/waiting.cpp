@@ -1,5 +1,5 @@
-// The waiting variant of the three-variant actor: placed at a fixed point facing 3072, it waits until
-// event_active is nonzero and event_number is 6, and answers its trigger with the sequence that the gate
+// The waiting variant of the three-variant actor: placed at a fixed point facing 3072, it waits until progress
+// byte 0x800BF816 is nonzero and byte 0x800BF817 is 6, and answers its trigger with the sequence that the gate
 // query chooses; when the query answers nonzero a second sequence follows.
 #include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
 
@@ -58,9 +58,9 @@ Answer waiting_variant() {
         self->variant_sub_state() = self->variant_sub_state() + 1;
     waiting:
         JOIN(0x80122910, 4);
-        if (event_active == 0) goto finish;
+        if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80122920, 5);
-        if (event_number != progress_817_value) goto finish;
+        if (progress_800BF817 != progress_817_value) goto finish;
         BLOCK(0x80122934, 2);
         CALL(resident_8007778C(self), 0x8012293C, 2);
         if (v0 == 0) goto finish;
@@ -136,12 +136,12 @@ Answer waiting_variant() {
         BLOCK(0x80122A58, 2);
         if (test == 0) goto start_second;
         BLOCK(0x80122A60, 2);
-        self->code_byte() = byte_7A_for_1_to_4;
+        self->byte_7A() = byte_7A_for_1_to_4;
         goto start_second;
 
     progress_is_0:
         BLOCK(0x80122A68, 2);
-        self->code_byte() = byte_7A_for_0;
+        self->byte_7A() = byte_7A_for_0;
     start_second:
         JOIN(0x80122A70, 3);
         CALL(resident_80040D68(self, second_sequence), 0x80122A7C, 6);

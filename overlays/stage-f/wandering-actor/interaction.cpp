@@ -48,7 +48,7 @@ Answer interaction_body() {
             BLOCK(0x8011F0B0, 5);
             entry = self->spawn_entry();
             CALL(resident_80040D68(self, entry->sequence_table()), 0x8011F0C4, 2);
-            self->code_byte() = entry->byte_10();
+            self->byte_7A() = entry->byte_10();
         started:
             JOIN(0x8011F0CC, 5);
             self->sequence_status() = sequence_status_2;

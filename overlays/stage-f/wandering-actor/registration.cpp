@@ -1,17 +1,17 @@
 // How a wandering actor is registered and kept so: the registration through resident_800519E0 with the table that
-// its spawn parameter and the gate query bit choose, the starting values that other set-ups share, and the upkeep that
-// registers it and hands it to resident_8007ADDC in step with its request byte.
+// its spawn parameter and bit 0x80 of progress_800BFE56 choose, the starting values that other set-ups share, and the
+// upkeep that registers it and hands it to resident_8007ADDC in step with its request byte.
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
 namespace stage_f::wandering {
 namespace {
 
 constexpr int registration_code = 15, bit_20_registration_code = 16;
-constexpr Address gate_clear_table = 0x80131618, gate_clear_bit_40_table = 0x80131708;
-constexpr Address gate_set_table = 0x80131690, gate_set_bit_40_table = 0x80131780;
+constexpr Address bit_80_clear_table = 0x80131618, bit_80_clear_bit_40_table = 0x80131708;
+constexpr Address bit_80_set_table = 0x80131690, bit_80_set_bit_40_table = 0x80131780;
 
-/// Registers the actor through resident_800519E0 with the table that its spawn parameter and the gate
-/// query bit of progress_800BFE56 choose.
+/// Registers the actor through resident_800519E0 with the table that its spawn parameter and bit 0x80 of
+/// progress_800BFE56 choose.
 /// Answers 1 when that call answered 0.
 Answer register_actor_body() {
     constexpr Frame frame{24, 16, ra};
@@ -24,31 +24,31 @@ Answer register_actor_body() {
         v0 = progress_800BFE56;
         a1 = parameter & SpawnParameter::registration_code_16 ? bit_20_registration_code : registration_code;
         bit_40_set = parameter & SpawnParameter::bit_40;
-        if (!(v0 & gate_query_bit)) goto gate_bit_clear;
+        if (!(v0 & progress_800BFE56_bit_80)) goto bit_80_clear;
         BLOCK(0x8011EF60, 2);
-        if (bit_40_set) goto gate_set_bit_40;
+        if (bit_40_set) goto bit_80_set_bit_40;
         BLOCK(0x8011EF68, 5);
         a2 = table_word_B0;
-        a3 = gate_set_table;
+        a3 = bit_80_set_table;
         goto call_800519E0;
-    gate_bit_clear:
+    bit_80_clear:
         BLOCK(0x8011EF7C, 2);
-        if (!bit_40_set) goto gate_clear_bit_40_clear;
+        if (!bit_40_set) goto bit_80_clear_bit_40_clear;
         BLOCK(0x8011EF84, 4);
         a2 = table_word_B4;
-        a3 = gate_clear_bit_40_table;
+        a3 = bit_80_clear_bit_40_table;
         goto call_800519E0;
-    gate_clear_bit_40_clear:
+    bit_80_clear_bit_40_clear:
         BLOCK(0x8011EF94, 7);
         a2 = table_word_B0;
-        a3 = gate_clear_table;
+        a3 = bit_80_clear_table;
     call_800519E0:
         JOIN(0x8011EFB0, 2);
         CALL(resident_800519E0(self, a1, a2, a3), 0x8011EFB8, 2);
         goto answer;
-    gate_set_bit_40:
+    bit_80_set_bit_40:
         BLOCK(0x8011EFC0, 6);
-        CALL(resident_800519E0(self, a1, table_word_B4, gate_set_bit_40_table), 0x8011EFD8);
+        CALL(resident_800519E0(self, a1, table_word_B4, bit_80_set_bit_40_table), 0x8011EFD8);
     answer:
         BLOCK(0x8011EFD8, 4);
         v0 = v0 == 0;

@@ -42,7 +42,7 @@ Answer creation_loop(Cursor<SpawnEntry> entry, Int index) {
         JOIN(0x74, 6);
         spawned->spawn_entry() = entry;
         v1 = code_23;
-        if (!(progress_800BFE56 & gate_query_bit)) goto code_chosen;
+        if (!(progress_800BFE56 & progress_800BFE56_bit_80)) goto code_chosen;
         BLOCK(0x8C, 2);
         if (entry->byte_01() == 0) goto code_chosen;
         BLOCK(0x94, 1);

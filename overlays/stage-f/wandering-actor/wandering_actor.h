@@ -73,7 +73,6 @@ inline constexpr u8 interaction_event = 3, stops_wandering = 2;
 
 inline constexpr Cell<u32> table_word_90 = resource_ptr_table[14];
 inline constexpr Cell<u32> table_word_B0 = resource_ptr_table[22], table_word_B4 = resource_ptr_table[23];
-inline constexpr u16 gate_query_bit = 0x0080;  // in progress_800BFE56: the bit of the gate query's test
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
 inline constexpr Routine register_actor{0x8011EF34};
@@ -87,7 +86,7 @@ struct SpawnParameter {
     enum : u8 {
         conversion_mask = 0x1F,       // the conversion table's index, for an actor without bit 0x80
         registration_code_16 = 0x20,  // a1 of the registration: 16, else 15
-        bit_40 = 0x40,  // the registration's word 0x800ECFB4, and a +0x86 of 320 with the gate query bit set
+        bit_40 = 0x40,  // the registration's word 0x800ECFB4, and a +0x86 of 320 with bit 0x80 of progress_800BFE56 set
         full = 0x80,    // it stays an actor of this kind
     };
 };
@@ -103,7 +102,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         self->half_54() = 0;
         self->byte_0B() = 128;
         self->resource() = v0;
-        if (!(progress_800BFE56 & gate_query_bit)) goto gate_bit_clear;
+        if (!(progress_800BFE56 & progress_800BFE56_bit_80)) goto bit_80_clear;
         BLOCK(0x00, 8);
         self->body_dimensions(1) = 256;
         self->body_dimensions(2) = 160;
@@ -114,7 +113,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         BLOCK(0x20, 3);
         self->body_dimensions(3) = 320;
         return done();
-    gate_bit_clear:
+    bit_80_clear:
         BLOCK(0x2C, 10);
         self->body_dimensions(0) = 192;
         self->body_dimensions(1) = 384;

@@ -53,7 +53,7 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
                            {actor_1.u8(0x28), 0x80},
                            {actor_0.u8(0x28), 0},
                            {manager.u32(0x0C), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}},
-             {"the gate query bit gives an entry with a nonzero byte +1 the code 1",
+             {"bit 0x80 of 0x800BFE56 gives an entry with a nonzero byte +1 the code 1",
               three + entry(1, 0x02, 0, 7) + Values{{progress_800BFE56, 0x80}},
               {},
               allocations,
