@@ -10,6 +10,7 @@ namespace {
 using namespace effects;
 
 struct GlowObject : EffectActor {
+    FIELD(u8, byte_04, 0x04)     // 1: the flare sprites are drawn; any other value: none
     FIELD(u32, word_34, 0x34)    // 0: no resident 3D calls and no halo; else a1 of resident_800328BC
     FIELD(u32, answer_38, 0x38)  // what resident_800328BC answered
     FIELD(s16, halo_radius, 0x4E)
@@ -17,14 +18,15 @@ struct GlowObject : EffectActor {
     FIELD(s32, factor_b, 0x54)
 };
 
-/// GlowObject::lifecycle_byte: the flares are drawn only then.
+/// GlowObject::byte_04: the flares are drawn only then.
 constexpr u8 draws_flares = 1;
 
+constexpr s32 centre_x = 160, centre_y = 120;  // the screen's centre, which the flares' line passes through
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
-constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
+constexpr s32 farthest_outside = -50;
 constexpr s32 shade_base = 48, last_shade_base = 40, shade_random_mask = 31;
 constexpr s32 flare_palette = 6, last_flare_palette = 7;
-constexpr s32 halo_far_blue = 1020, ring_step = 256, wobble_rate = 7;
+constexpr s32 halo_far_blue = 1020, ring_angle_step = 256, wobble_rate = 7;
 constexpr u32 halo_random_mask = 0x7FF;
 
 /// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
@@ -45,7 +47,7 @@ Answer glow_draw() {
     constexpr Local<s32> projection_flags{56}, ring_cosine{60};
     constexpr Ref<GlowObject> self{s7}, halo_record{s3};
     constexpr Int sx{s1}, sy{s0}, outside{s4}, dx{s5}, dy{s6}, packet{s0}, palette{s2};
-    constexpr Int ring_angle{s5}, ring_sine{s6}, ring_step_size{s4}, j{s2}, phase{s7}, unit{fp};
+    constexpr Int ring_angle{s5}, ring_sine{s6}, ring_step{s4}, j{s2}, phase{s7}, unit{fp};
     constexpr Int ct{s1}, st{s0}, n{v1};
 
     ROUTINE(0x80127170, 22) {
@@ -95,7 +97,7 @@ Answer glow_draw() {
         dx = centre_x - sx;
         dy = centre_y - sy;
         s0 = self;
-        if (self->lifecycle_byte() != draws_flares) goto resident_calls_and_halo;
+        if (self->byte_04() != draws_flares) goto resident_calls_and_halo;
 
         BLOCK(0x8012727C, 4);
         // sy's register now holds the packet pointer: the flares take sy from the frame again.
@@ -139,7 +141,7 @@ Answer glow_draw() {
             const s32 word_84 = drawing_word_84;
             const s32 product_b = mul(self->factor_b(), word_84);
             const s32 product_a = mul(self->factor_a(), word_84);
-            drawing_word_90 = 0;
+            parameter_word = 0;
             drawing_word_88 = u32(product_b) >> 8;
             drawing_word_84 = u32(product_a) >> 8;
         }
@@ -161,15 +163,15 @@ Answer glow_draw() {
             CALL(resident_sin(ring_angle), 0x801274A0, 4);
             ring_sine = v0;
             n = s32(v0) >> 9;
-            ring_step_size = unit;
+            ring_step = unit;
             if (s32(n) <= 0) goto step_found;
             BLOCK(0x801274B0, 3);
             RUN(0x801274BC, 0x801274D4, checked_divide(unit, n));
             JOIN(0x801274D8, 1);
-            ring_step_size = quotient();
+            ring_step = quotient();
         step_found:
             JOIN(0x801274DC, 4);
-            if (s32(ring_step_size) >= full_turn) goto next_ring;
+            if (s32(ring_step) >= full_turn) goto next_ring;
             BLOCK(0x801274EC, 1);
             j = 0;
             do {
@@ -206,15 +208,15 @@ Answer glow_draw() {
                     drawing_word_88 = quarter;
                 }
                 CALL(resident_rand(), 0x80127600, 9);
-                drawing_word_90 = (v0 & halo_random_mask) + (full_turn - (halo_record->factor_a() << 4));
+                parameter_word = (v0 & halo_random_mask) + (full_turn - (halo_record->factor_a() << 4));
                 CALL(resident_80027A4C(data_801389C4, word_801389C0), 0x80127624);
             next_halo_particle:
                 BLOCK(0x80127624, 5);
-                j = j + ring_step_size;
-            } while (s32(j + ring_step_size) < full_turn);
+                j = j + ring_step;
+            } while (s32(j + ring_step) < full_turn);
         next_ring:
             BLOCK(0x80127638, 4);
-            ring_angle = ring_angle + ring_step;
+            ring_angle = ring_angle + ring_angle_step;
         } while (s32(ring_angle) < half_turn);
 
     leave:

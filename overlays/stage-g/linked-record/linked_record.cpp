@@ -6,7 +6,7 @@
 namespace stage_g::linked_record {
 namespace {
 
-/// The object that looks the record up: the number-check class keeps its number here, read signed.
+/// The object that looks the record up: the class of driver 80122030 keeps its number here, read signed.
 struct NumberedObject : Actor {
     FIELD(s16, number, 0x60)
 };

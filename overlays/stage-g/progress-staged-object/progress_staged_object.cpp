@@ -48,6 +48,8 @@ enum Step : u8 {
 
 // Game progress: the selector picks the set-up, the counter moves on at two points of the sequences.
 constexpr u8 count_3 = 3, count_4 = 4;
+/// The condition byte's value that ends a sequence; it is written outside the class.
+constexpr u8 condition_255 = 255;
 
 constexpr Ptr<ObjectParameters> wandering_parameters{0x8012AF14};
 constexpr Address variant_255_table{0x8012AF40}, table_8012B0C8{0x8012B0C8}, wandering_table{0x8012B100},
@@ -207,7 +209,7 @@ Answer wait_for_flag() {
     ROUTINE(0x8011EF70, 8) {
         frame.open();
         self = a0;
-        if (self->flag_byte() == triggered) {
+        if (self->flag_byte() == flag_byte_3) {
             BLOCK(0x8011EF90, 5);
             self->kind_active_byte() = 2;
             self->marker_byte() = 1;
@@ -236,7 +238,7 @@ Answer end_sequence() {
         frame.open();
         self = a0;
         condition = self->condition_byte();
-        if (condition != SequenceStatus::finished) goto running;
+        if (condition != condition_255) goto running;
         BLOCK(0x8011EAF4, 4);
         self->kind_active_byte() = 1;
         variant = self->variant_byte();
@@ -411,7 +413,7 @@ Answer nine_step_sequence_step() {
             goto leave;
         }
         CASE(0x8011EF20, 4) {
-            if (self->condition_byte() != SequenceStatus::finished) goto leave;
+            if (self->condition_byte() != condition_255) goto leave;
             BLOCK(0x8011EF30, 2);
             self->kind_active_byte() = 1;
             CALL(resident_8006E1E4(), 0x8011EF38, 8);

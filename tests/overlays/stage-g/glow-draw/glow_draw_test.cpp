@@ -9,7 +9,7 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, dr
                   resident_80027A4C = 0x80027A4C;
 constexpr Address glow_draw = 0x80127170;
 constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), drawing_word_84 = mem.u32(0x1F800084),
-                drawing_word_88 = mem.u32(0x1F800088), drawing_word_90 = mem.u32(0x1F800090),
+                drawing_word_88 = mem.u32(0x1F800088), parameter_word = mem.u32(0x1F800090),
                 phase_source = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
@@ -93,7 +93,7 @@ TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
                                  {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}})},
                                  {resident_800317CC, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
                                  {resident_800328BC, self, 0x80105000,
-                                  with({{drawing_word_90, 0}, {drawing_word_88, 0x6}, {drawing_word_84, 0xFFFFFE}})},
+                                  with({{parameter_word, 0}, {drawing_word_88, 0x6}, {drawing_word_84, 0xFFFFFE}})},
                                  {resident_800329E0, 6, with({gte::control(23), 1020})},
                                  {resident_800317CC, 0, with(first_point)},
                                  etc}));
@@ -111,7 +111,7 @@ TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
         machine,
         Called({etc,
                 {resident_80027A4C, 0x801389C4, 0x1234,
-                 with({{drawing_word_84, 0x200}, {drawing_word_88, 0x200}, {drawing_word_90, 0x7FF + 4096 + 16}})},
+                 with({{drawing_word_84, 0x200}, {drawing_word_88, 0x200}, {parameter_word, 0x7FF + 4096 + 16}})},
                 etc}));
 }
 
