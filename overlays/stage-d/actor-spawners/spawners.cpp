@@ -117,7 +117,7 @@ Answer make_companion_record() {
 }
 
 /// A child of the box object: the allocator's a0 comes first, and the low byte of the caller's a1 (the box object
-/// passes its kind) goes to the child's +0x03.
+/// passes its kind, or 0 and then 1) goes to the child's +0x03.
 struct ChildSpawner {
     u32 alloc_a0;
     Routine behaviour;
@@ -145,8 +145,8 @@ Answer spawn_box_child(ChildSpawner spawner) {
 }
 
 Answer spawn_bobbing_actor() { return spawn_box_child({2, bobbing_actor_behaviour, 7}); }
-Answer spawn_kind_13_child() { return spawn_box_child({1, behaviour_801395C0, 13}); }
-Answer spawn_kind_17_child() { return spawn_box_child({2, behaviour_8013A900, 17}); }
+Answer spawn_box_child_801395C0() { return spawn_box_child({1, behaviour_801395C0, 13}); }
+Answer spawn_box_child_8013A900() { return spawn_box_child({2, behaviour_8013A900, 17}); }
 
 }  // namespace
 }  // namespace stage_d::actor_spawners
@@ -155,5 +155,5 @@ BODY(stage_d, func_8013892C, stage_d::actor_spawners::spawn_chain_actor());
 BODY(stage_d, func_80146348, stage_d::actor_spawners::spawn_once());
 BODY(stage_d, func_8013A730, stage_d::actor_spawners::make_companion_record());
 BODY(stage_d, func_801360F4, stage_d::actor_spawners::spawn_bobbing_actor());
-BODY(stage_d, func_80139838, stage_d::actor_spawners::spawn_kind_13_child());
-BODY(stage_d, func_8013AC34, stage_d::actor_spawners::spawn_kind_17_child());
+BODY(stage_d, func_80139838, stage_d::actor_spawners::spawn_box_child_801395C0());
+BODY(stage_d, func_8013AC34, stage_d::actor_spawners::spawn_box_child_8013A900());

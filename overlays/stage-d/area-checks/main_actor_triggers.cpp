@@ -8,9 +8,9 @@ namespace {
 /// What the first trigger leaves in progress_800BF9DF: bit 0 once it has fired, bit 6 until the gate byte is 0; and
 /// the value that the bytes 0x800BF9D2 and 0x800BF830 are compared with.
 constexpr u8 all_bits = 255, fired_value = 0x41, bit_40 = 0x40;
-/// The state that the first trigger puts the main actor in, and the object state that it passes on.
+/// The state bytes that the first trigger gives the main actor, and the a1 and a2 of its resident_object_change_state.
 constexpr u8 trigger_main_state = 4, trigger_state = 33;
-constexpr s32 trigger_object_state = 2, trigger_state_argument = 6;
+constexpr s32 change_state_a1 = 2, change_state_a2 = 6;
 
 constexpr u8 second_trigger_value = 31, third_trigger_min_89C = 4;
 constexpr s16 second_trigger_below_y = -3999, second_trigger_min_z = 6860;
@@ -50,7 +50,7 @@ Answer check_main_actor_triggers() {
             main->main_state() = trigger_main_state;
             main->state() = trigger_state;
             main->sub_state() = 0;
-            CALL(resident_object_change_state(main, trigger_object_state, trigger_state_argument), 0x80116148, 1);
+            CALL(resident_object_change_state(main, change_state_a1, change_state_a2), 0x80116148, 1);
             a0 = 1;
         }
         JOIN(0x8011614C, 2);
@@ -117,7 +117,7 @@ Answer check_main_actor_triggers() {
 
     bounds:
         BLOCK(0x801162B8, 4);
-        bound_choice = progress_mode;
+        bound_choice = progress_800BF817;
         if (bound_choice == lower_bound_choice) goto lower_bound;
         BLOCK(0x801162C8, 5);
         if (bound_choice != upper_bound_choice) goto out;

@@ -23,7 +23,8 @@ struct BoxState {
     enum : u8 { refresh = 1 };
 };
 
-constexpr Routine spawn_bobbing_actor{0x801360F4}, spawn_kind_13_child{0x80139838}, spawn_kind_17_child{0x8013AC34};
+constexpr Routine spawn_bobbing_actor{0x801360F4}, spawn_box_child_801395C0{0x80139838},
+    spawn_box_child_8013A900{0x8013AC34};
 constexpr Address word_18_value{0x8013EA64};  // an address in the overlay's data
 constexpr u8 refresh_from = 25, refresh_to = 31;
 constexpr u8 low_kinds = 2, paired_children = 2;
@@ -64,14 +65,14 @@ Answer keep_box() {
         child = 0;
     next_child:
         JOIN(0x8012A144, 2);
-        CALL(spawn_kind_13_child(self, child), 0x8012A14C, 4);
+        CALL(spawn_box_child_801395C0(self, child), 0x8012A14C, 4);
         child = child + 1;
         if (s32(child) < paired_children) goto next_child;
         BLOCK(0x8012A15C, 2);
         goto place;
     high_kind_child:
         BLOCK(0x8012A164, 3);
-        CALL(spawn_kind_17_child(self, a1), 0x8012A170);
+        CALL(spawn_box_child_8013A900(self, a1), 0x8012A170);
     place:
         BLOCK(0x8012A170, 69);
         {

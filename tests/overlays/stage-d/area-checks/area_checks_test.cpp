@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), main_record{0x800E7E80};
 constexpr Place progress_800BF871 = mem.u8(0x800BF871), progress_800BF816 = mem.u8(0x800BF816),
-                progress_mode = mem.u8(0x800BF817), object_gate_byte = mem.u8(0x1F800137), ref_z = mem.s16(0x1F800164);
+                progress_800BF817 = mem.u8(0x800BF817), object_gate_byte = mem.u8(0x1F800137),
+                ref_z = mem.s16(0x1F800164);
 constexpr Address resident_80022C78 = 0x80022C78;
 
 TEST(Byte871Choice, BySelectorByteAndX) {
@@ -37,7 +38,8 @@ TEST(Byte871Choice, BySelectorByteAndX) {
 }
 
 TEST(AreaTrigger, WritesItsValuesInMode2) {
-    const Values high = {{progress_800BF816, 1}, {progress_mode, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
+    const Values high = {
+        {progress_800BF816, 1}, {progress_800BF817, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
     const Values written = {{object_gate_byte, 2},
                             {mem.u8(0x800BF80F), 2},
                             {mem.u16(0x800BF83A), 256},
@@ -46,7 +48,7 @@ TEST(AreaTrigger, WritesItsValuesInMode2) {
     play({"stage-d-12", 0x80114CD0, {self}, high}, {{"in the region", {}, {}, {}, only(written)},
                                                     {"y not below -3700", {self.s16(0x32), -3700}, {}, {}, only()},
                                                     {"z beyond 5200", {self.s16(0x36), 5201}, {}, {}, only()},
-                                                    {"mode 1", {progress_mode, 1}, {}, {}, only()},
+                                                    {"mode 1", {progress_800BF817, 1}, {}, {}, only()},
                                                     {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()}});
 }
 
@@ -58,37 +60,42 @@ TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
                           {mem.u8(0x800E7FEB), 8}};
     const Call after_clamp = {resident_80022C78, self};
     play({"stage-d-12", 0x80114D48, {self}, floor},
-         {{"below the level", {progress_mode, 0}, {}, {after_clamp}, only({self.s16(0x32), 900})},
-          {"at the level", {{progress_mode, 1}, {self.s16(0x32), 900}}, {}, {after_clamp}, only({self.s16(0x32), 900})},
+         {{"below the level", {progress_800BF817, 0}, {}, {after_clamp}, only({self.s16(0x32), 900})},
+          {"at the level",
+           {{progress_800BF817, 1}, {self.s16(0x32), 900}},
+           {},
+           {after_clamp},
+           only({self.s16(0x32), 900})},
           {"above the level", {self.s16(0x32), 899}, {}, {}, only()},
           {"bit 0 of +0x145 set", {self.u8(0x145), 1}, {}, {}, only()},
-          {"mode 3", {progress_mode, 3}, {}, {}, only()},
-          {"mode 2", {progress_mode, 2}, {}, {after_clamp}, only({self.s16(0x32), 900})},
+          {"mode 3", {progress_800BF817, 3}, {}, {}, only()},
+          {"mode 2", {progress_800BF817, 2}, {}, {after_clamp}, only({self.s16(0x32), 900})},
           {"mode 2, z raised to 6660",
-           {{progress_mode, 2}, {self.s16(0x36), 6660}},
+           {{progress_800BF817, 2}, {self.s16(0x36), 6660}},
            {},
            {after_clamp},
            only({{self.s16(0x36), 6660}, {self.s16(0x32), 900}})},
           {"mode 2, bit 0 of +0x145",
-           {{progress_mode, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
+           {{progress_800BF817, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
            {},
            {},
            only({self.s16(0x36), 6660})},
-          {"mode 2, +0x16B not 8", {{progress_mode, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
+          {"mode 2, +0x16B not 8", {{progress_800BF817, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
 }
 
 TEST(MainActorTriggers, ByteF817ChoosesTheZBound) {
     const Scene scene = {
         "stage-d-12 stage-d-01", 0x80116094, {self}, {{progress_800BF816, 1}, {main_record.s32(0x34), 0x140B8000}}};
-    play(scene, {{"upper bound", {}, {}, {}, only({{main_record.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
-                 {"within the upper bound", {main_record.s32(0x34), 0x140AFFFF}, {}, {}, only()},
-                 {"lower bound",
-                  {{progress_mode, 1}, {main_record.s32(0x34), 0x0225FFFF}},
-                  {},
-                  {},
-                  only({{main_record.s32(0x34), 0x02260000}, {ref_z, 550}})},
-                 {"within the lower bound", {{progress_mode, 1}, {main_record.s32(0x34), 0x02260000}}, {}, {}, only()},
-                 {"byte 0x800BF817 at 2", {progress_mode, 2}, {}, {}, only()}});
+    play(scene,
+         {{"upper bound", {}, {}, {}, only({{main_record.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
+          {"within the upper bound", {main_record.s32(0x34), 0x140AFFFF}, {}, {}, only()},
+          {"lower bound",
+           {{progress_800BF817, 1}, {main_record.s32(0x34), 0x0225FFFF}},
+           {},
+           {},
+           only({{main_record.s32(0x34), 0x02260000}, {ref_z, 550}})},
+          {"within the lower bound", {{progress_800BF817, 1}, {main_record.s32(0x34), 0x02260000}}, {}, {}, only()},
+          {"byte 0x800BF817 at 2", {progress_800BF817, 2}, {}, {}, only()}});
 }
 
 TEST(MainActorTriggers, RunWhileByteF816IsClear) {
