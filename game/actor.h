@@ -730,8 +730,8 @@ struct Actor : Record {
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)              // the linked records
     TABLE(Ptr<ReferenceRecord>, reference_records, 0xC0)  // stage J's contact calls: the reference records handed on
     TABLE(Ptr<Part>, link_record_C0, 0xC0)                // stage Z's contacts: the link record
-    TABLE(Ptr<Part>, plank_pose, 0xC0)  // stage M's planks and list walks: the record of the plank's centre and angle
-    TABLE(Ptr<Part>, sub_record, 0xC0)  // stage D's composite actors
+    TABLE(Ptr<Record>, plank_pose, 0xC0)  // stage M's planks and list walks: the record of the plank's centre and angle
+    TABLE(Ptr<Part>, sub_record, 0xC0)    // stage D's composite actors
     TABLE(Ptr<Part>, grouped_record, 0xC0)  // stage D's twelve-state sequence: three groups of four
     FIELD(Ptr<AnchorRecord>, anchor_record,
           0xC0)                       // stage E's contact passes, handlers and list tests: the anchor record

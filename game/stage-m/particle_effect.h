@@ -6,7 +6,8 @@
 
 namespace stage_m {
 
-/// The offsets are random bytes from the set-up, which the point tests read as signed offsets in units of two.
+/// The ageing effect sets bytes +0 to +2 at random at its set-up; the point tests read the same bytes of their own
+/// record as signed offsets in units of two.
 struct EffectEntry : Record {
     static constexpr u32 size = 4;
     FIELD(s8, dx, 0)

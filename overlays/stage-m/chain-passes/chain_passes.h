@@ -1,4 +1,5 @@
-// What stage M's chain passes share beside the list kinds of game/: the one kind of list 1 that only they serve.
+// What stage M's chain passes share beside the list kinds of game/: list 1's kind 18, which game/'s list kinds don't
+// hold.
 #pragma once
 
 #include "game/compare_tree.h"

@@ -31,7 +31,7 @@ constexpr u16 bit_0x8000 = 0x8000;  // of the status halfword: sub-state 1 runs 
 constexpr int aim_a1 = 7, aim_a2 = 2, launch_a1 = 8, launch_a2 = 5, state_0_a1 = 0, state_0_a2 = 5;
 using state_driver::contact_a2, state_driver::contact_a1;
 constexpr int value_130 = 130;
-/// An action kind of 4 makes one more dash; the second decision then sees kind 3 and ends the sequence.
+/// An action kind of 4 makes one more dash; the second decision then sees kind 3 and leaves for state 0 or 4.
 constexpr s16 dash_again = 4, action_kind_3 = 3;
 constexpr u32 pick_state_bit = 0x40;  // of resident_rand's answer: back to state 0, else on to state 4
 constexpr u8 contact_sub_state = 1, contact_status = 2;

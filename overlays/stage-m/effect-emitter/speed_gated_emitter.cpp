@@ -1,6 +1,7 @@
 // An emitter of stage M that watches another actor: while that actor is fast enough, or its launch_phase is nonzero,
-// and bits 8-11 of its request word are 10, the emitter spawns an effect at its own x and z and the scratchpad's
-// height at 0x1F8001A4, then cools down for the frames that its cooldown table gives for the watched speed's band.
+// and bits 8-11 of its request word are 10, the emitter hands resident_8003116C a position of its own x and z and the
+// scratchpad's height at 0x1F8001A4, then cools down for the frames that its cooldown table gives for the watched
+// speed's band.
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"

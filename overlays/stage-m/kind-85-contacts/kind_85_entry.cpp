@@ -14,7 +14,7 @@ namespace stage_m::kind_85_contacts {
 namespace {
 
 struct Kind85Entry : Actor {
-    static constexpr u8 launch_mark = 2;  // in `flags`: the entry is marked so at a launch
+    static constexpr u8 launch_mark = 2;  // in byte +0: the entry is marked so at a launch
 
     FIELD(u16, contact_frames, 0x64)      // consecutive frames of contact; 0 after one without
     FIELD(s16, vertical_extent_84, 0x84)  // its two vertical extents, enlarged for the test
@@ -174,7 +174,7 @@ Answer meet_kind_85_entry() {
         actor->state() = launch_state;
         actor->sub_state() = 0;
         actor->state_byte() = actor->state_byte() | gate_bits;
-        entry->flags() = Kind85Entry::launch_mark;
+        entry->kind_active_byte() = Kind85Entry::launch_mark;
         entry->half_40() = 0;
 
     finish_contact:

@@ -7,7 +7,7 @@ constexpr Record chain = record(0), second = record(1), entry = record(2), other
 constexpr Address pair_chain_with_list_one = 0x8010B010, resident_800216B4 = 0x800216B4,
                   chain_record_meets_plank = 0x80109ACC;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
-constexpr u32 word_C0 = 0x80123450;
+constexpr u32 plank_pose = 0x80123450;
 
 const Values one_entry{{mem.u32(0x800F2738), chain},
                        {chain.u8(0), 1},
@@ -16,7 +16,7 @@ const Values one_entry{{mem.u32(0x800F2738), chain},
                        {list.u32(0), {entry, other}},
                        {entry.u8(0), 1},
                        {entry.u8(2), 8},
-                       {entry.u32(0xC0), word_C0}};
+                       {entry.u32(0xC0), plank_pose}};
 
 TEST(StageMChainAgainstListOne, HandsEntriesToThePlankRoutine) {
     play({"stage-m-01", pair_chain_with_list_one, {}, one_entry},
@@ -24,14 +24,14 @@ TEST(StageMChainAgainstListOne, HandsEntriesToThePlankRoutine) {
              {"kind 8: one call",
               {},
               {},
-              {{chain_record_meets_plank, chain, entry, word_C0, with({ra, 0x8010B0E8})}},
+              {{chain_record_meets_plank, chain, entry, plank_pose, with({ra, 0x8010B0E8})}},
               only({object_pass_cursor, 0})},
              {"kind 18: handed on first, then met with +0xC0 loaded afresh",
               {entry.u8(2), 18},
-              {resident_800216B4, sets({entry.u32(0xC0), word_C0 + 4})},
+              {resident_800216B4, sets({entry.u32(0xC0), plank_pose + 4})},
               {{resident_800216B4, chain, entry, 0, with({ra, 0x8010B0D8})},
-               {chain_record_meets_plank, chain, entry, word_C0 + 4}},
-              only({{object_pass_cursor, 0}, {entry.u32(0xC0), word_C0 + 4}})},
+               {chain_record_meets_plank, chain, entry, plank_pose + 4}},
+              only({{object_pass_cursor, 0}, {entry.u32(0xC0), plank_pose + 4}})},
              {"other kinds make no call", {entry.u8(2), 17}, {}, {}, only({object_pass_cursor, 0})},
              {"an inactive entry makes no call", {entry.u8(0), 2}, {}, {}, only({object_pass_cursor, 0})},
          });

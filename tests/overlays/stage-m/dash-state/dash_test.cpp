@@ -314,12 +314,12 @@ TEST(Dash, DecidesWhatFollows) {
          });
 }
 
-TEST(Dash, OneExtraDashEndsTheSequence) {
+TEST(Dash, ActionKind4DashesOnceMoreThenLeavesTheState) {
     Machine machine("stage-m");
     machine.given(placed + Values{{sub_state, 4}, {action_kind, 4}}).answer(resident_rand, 0);
     machine.call(0x8010D884, self);
     EXPECT_THAT(machine, Holds({{action_kind, 3}, {sub_state, 0}, {state, 2}}));
-    machine.given({sub_state, 4});  // the dash again has run its course
+    machine.given({sub_state, 4});  // the second dash has come to its decision
     machine.call(0x8010D884, self);
     EXPECT_THAT(machine, Holds({{action_kind, 0}, {sub_state, 0}, {state, 4}}));
 }

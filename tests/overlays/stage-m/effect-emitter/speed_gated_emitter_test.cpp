@@ -17,40 +17,40 @@ const Values placed{{state, 0},
                     {scratchpad_height, 77},
                     {request_word, 0x0A00},
                     {effect_cooldown_table, {11, 12, 13, 14, 15, 16, 17, 0}}};
-const Calls spawned{{resident_800489E4, self, -40, with({ra, 0x8010BC10 + 0x90})},
-                    {resident_8003116C, 13, halves({any, 1200, any, 77, any, -0x1000}), -50, with({ra, 0x8010BCD0})}};
+const Calls calls_out{{resident_800489E4, self, -40, with({ra, 0x8010BC10 + 0x90})},
+                      {resident_8003116C, 13, halves({any, 1200, any, 77, any, -0x1000}), -50, with({ra, 0x8010BCD0})}};
 
 Values cooling(u16 frames) { return {{state, 1}, {cooldown, frames}}; }
 
-TEST(SpeedGatedEmitter, SpawnsWhenTheWatchedActorIsFastWithRequestCode10) {
+TEST(SpeedGatedEmitter, CallsOutWhenTheWatchedActorIsFastWithRequestCode10) {
     play({"stage-m-01", 0x8010BC10, {self, watched}, placed, {resident_800489E4, 1}},
          {
              {"2047 is too slow", {speed, 2047}, {}, {}, only()},
-             {"2048 is fast enough: band 1", {speed, 2048}, {}, spawned, only(cooling(12))},
-             {"so is -4095", {speed, -4095}, {}, spawned, only(cooling(12))},
+             {"2048 is fast enough: band 1", {speed, 2048}, {}, calls_out, only(cooling(12))},
+             {"so is -4095", {speed, -4095}, {}, calls_out, only(cooling(12))},
              {"a nonzero launch_phase counts at speed 0: band 0",
               {{speed, 0}, {launch_phase, 1}},
               {},
-              spawned,
+              calls_out,
               only(cooling(11))},
-             {"14336 is the last band", {speed, 14336}, {}, spawned, only(cooling(0))},
-             {"and faster stays in it", {speed, 30000}, {}, spawned, only(cooling(0))},
+             {"14336 is the last band", {speed, 14336}, {}, calls_out, only(cooling(0))},
+             {"and faster stays in it", {speed, 30000}, {}, calls_out, only(cooling(0))},
              {"-32768 with a nonzero launch_phase counts as the fastest, not before the table",
               {{speed, -32768}, {launch_phase, 1}, {mem.u8(0x8011826C), 99}},
               {},
-              spawned,
+              calls_out,
               only(cooling(0))},
-             {"band 3", {speed, -7000}, {}, spawned, only(cooling(14))},
+             {"band 3", {speed, -7000}, {}, calls_out, only(cooling(14))},
              {"only bits 8-11 of the request word count",
               {{speed, 3000}, {request_word, 0x8AFF}},
               {},
-              spawned,
+              calls_out,
               only(cooling(12))},
              {"another request code", {{speed, 3000}, {request_word, 0x0B00}}, {}, {}, only()},
              {"resident_800489E4 answers 0: it goes on watching",
               {speed, 3000},
               {resident_800489E4, 0},
-              {spawned[0]},
+              {calls_out[0]},
               only()},
          });
 }
