@@ -144,7 +144,7 @@ Answer move() {
         BLOCK(0x8012E738, 5);
         if (self->role() != Role::role_2) goto ended;
         BLOCK(0x8012E74C, 3);
-        self->parent()->role_byte() = Role::emitter;
+        self->parent()->role_byte() = 0;  // cleared
     ended:
         JOIN(0x8012E758, 3);
         self->main_state() = Life::ending;

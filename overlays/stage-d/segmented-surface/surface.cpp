@@ -45,9 +45,9 @@ constexpr s16 final_x = 0x3845, final_y = -1940, final_z = 0x1176;
 constexpr u8 arrival_done = 15;
 constexpr u8 part_call_a1 = 12, part_call_a2_base = 52, resident_8004CC64_part = 5;
 
-/// Values of the main actor's zone number (its byte +0x2A) with which the surface counts as visible: while it arrives,
-/// and while it rests.
-constexpr u8 first_visible_zone = 14, arrival_zone_count = 5, resting_zone_count = 6, resting_zone_37 = 37;
+/// Values of the main actor's byte +0x2A with which the surface counts as visible: while it arrives, and while it
+/// rests.
+constexpr u8 first_visible_2A = 14, arrival_2A_count = 5, resting_2A_count = 6, resting_2A_37 = 37;
 constexpr s32 call_779D0_a1 = 0, call_779D0_a2 = -400, call_779D0_a3 = 600;
 
 /// The five records linked to single parts: spawn kind and index, and the part that each is linked to.
@@ -196,8 +196,8 @@ Answer surface() {
         CALL(timed_move_sequence(self), 0x80135314, 4);
         if (self->step_06() != 0) goto visible_arriving;
         BLOCK(0x80135324, 6);
-        v0 = u32(main->zone()) - first_visible_zone;
-        if (u32(v0) < arrival_zone_count) goto visible_arriving;
+        v0 = u32(main->byte_2A()) - first_visible_2A;
+        if (u32(v0) < arrival_2A_count) goto visible_arriving;
         BLOCK(0x8013533C, 4);
         CALL(resident_800779D0(self, call_779D0_a1, call_779D0_a2, call_779D0_a3), 0x8013534C, 2);
         goto arrival_visibility_set;
@@ -213,11 +213,11 @@ Answer surface() {
 
     rest:
         BLOCK(0x80135378, 4);
-        v1 = main->zone();
-        v0 = v1 - first_visible_zone;
-        if (v1 == resting_zone_37) goto visible_resting;
+        v1 = main->byte_2A();
+        v0 = v1 - first_visible_2A;
+        if (v1 == resting_2A_37) goto visible_resting;
         BLOCK(0x80135388, 3);
-        if (!(u32(v0) < resting_zone_count)) goto call_8007778C;
+        if (!(u32(v0) < resting_2A_count)) goto call_8007778C;
     visible_resting:
         BLOCK(0x80135394, 3);
         self->visible() = state;

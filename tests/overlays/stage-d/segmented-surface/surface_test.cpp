@@ -12,7 +12,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), part_count = self.u8(8),
                 object_stack_count = mem.s16(0x800ED098), progress_9DD = mem.u8(0x800BF9DD),
-                main_actor_zone = mem.u8(0x800E7EAA);
+                main_actor_byte_2A = mem.u8(0x800E7EAA);
 
 Values linked() {
     Values values = {{main_state, 1}, {part_count, 9}};
@@ -99,34 +99,34 @@ TEST(SegmentedSurface, DrawsWhileVisible) {
     play({"stage-d-16", 0x80134FD8, {self}, linked()},
          {
              {"arrives at +0x2A 18",
-              {{sub_state, 1}, {main_actor_zone, 18}},
+              {{sub_state, 1}, {main_actor_byte_2A, 18}},
               {},
               Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn,
               only({{self.u8(1), 1}})},
              {"a nonzero +0x06 marks it visible",
-              {{sub_state, 1}, {step, 3}, {main_actor_zone, 0}},
+              {{sub_state, 1}, {step, 3}, {main_actor_byte_2A, 0}},
               {},
               Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn},
              {"arrives at +0x2A 19, resident_800779D0 asked",
-              {{sub_state, 1}, {main_actor_zone, 19}},
+              {{sub_state, 1}, {main_actor_byte_2A, 19}},
               {},
               {{timed_move_sequence, self}, {resident_800779D0, self, 0, -400, 600}},
               only()},
              {.name = "resident_800779D0 marks it visible",
-              .given = {{sub_state, 1}, {main_actor_zone, 19}},
+              .given = {{sub_state, 1}, {main_actor_byte_2A, 19}},
               .answers = {resident_800779D0, sets({self.u8(1), 1})},
               .calls = Calls{{timed_move_sequence, self}, resident_800779D0} + drawn},
              {"rests at +0x2A 19",
-              {{sub_state, 2}, {main_actor_zone, 19}},
+              {{sub_state, 2}, {main_actor_byte_2A, 19}},
               {},
               Calls{{resident_80077EBC, self}, {hop, self}} + drawn,
               only({{self.u8(1), 1}})},
              {"rests at +0x2A 37",
-              {{sub_state, 2}, {main_actor_zone, 37}},
+              {{sub_state, 2}, {main_actor_byte_2A, 37}},
               {},
               Calls{{resident_80077EBC, self}, {hop, self}} + drawn},
-             {"rests at +0x2A 20", {{sub_state, 2}, {main_actor_zone, 20}}, {}, {{resident_8007778C, self}}, only()},
-             {"+0x2A at 13", {{sub_state, 2}, {main_actor_zone, 13}}, {}, {{resident_8007778C, self}}, only()},
+             {"rests at +0x2A 20", {{sub_state, 2}, {main_actor_byte_2A, 20}}, {}, {{resident_8007778C, self}}, only()},
+             {"+0x2A at 13", {{sub_state, 2}, {main_actor_byte_2A, 13}}, {}, {{resident_8007778C, self}}, only()},
              {"unknown sub-state", {sub_state, 3}, {}, {}, only()},
          });
 }
