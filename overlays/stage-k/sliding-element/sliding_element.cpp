@@ -13,7 +13,7 @@ struct SlidingElement : Actor {
     FIELD(s16, element_level, 0x62)
 };
 
-/// The two blocks that resident_8007E6DC reads from the stack.
+/// The two blocks on the stack whose addresses resident_8007E6DC takes.
 struct LevelBlock : Record {
     FIELD(u8, level, 0)
     FIELD(u8, byte_1, 1)
