@@ -27,7 +27,7 @@ constexpr s32 fade_offset = 90, fade_limit = 256, fade_max = 255, done_from_coun
 /// The layer is five sprites of 64 by 256 over a 320 x 256 area of video memory, in 15-bit colour.
 constexpr s32 sway_strip_width = 64, sway_strip_height = 256, sway_width = 320;
 constexpr u32 fifteen_bit_page = 0x100, rows_256_page = 0x10;
-constexpr u8 sway_strip_level = 128;
+constexpr u8 sway_strip_colour_byte = 128;
 
 // ---- the pictures ----
 
@@ -100,9 +100,9 @@ Answer draw_sway_layer() {
         do {
             JOIN(0x8010CB60, 18);
             strip = prim_buffer_ptr;
-            strip->blue() = sway_strip_level;
-            strip->green() = sway_strip_level;
-            strip->red() = sway_strip_level;
+            strip->blue() = sway_strip_colour_byte;
+            strip->green() = sway_strip_colour_byte;
+            strip->red() = sway_strip_colour_byte;
             strip->point()->y() = y_offset;
             strip->v() = 0;
             strip->u() = 0;

@@ -1,5 +1,5 @@
-// A small 2D element that belongs to a controller record: it slides in horizontally from 320 to 248, is shown at full
-// level, and fades out; the record's step byte says which step runs.
+// A small 2D element that belongs to an actor record (its callers pass their own): it slides in horizontally from 320
+// to 248, is shown at full level, and fades out; the record's step byte says which step runs.
 #include "game/resources.h"
 #include "game/stage-k/objects.h"
 #include "game/stage-k/routines.h"
@@ -8,12 +8,12 @@ namespace stage_k::sliding_element {
 namespace {
 
 struct SlidingElement : Actor {
-    FIELD(u8, element_step, 0x07)  // the index into element_steps
+    FIELD(u8, element_step, 0x07)  // the index into step_table
     FIELD(s16, element_position, 0x60)
     FIELD(s16, element_level, 0x62)
 };
 
-/// The two blocks that resident_8007E6DC reads from the stack.
+/// The two blocks on the stack whose addresses resident_8007E6DC takes.
 struct LevelBlock : Record {
     FIELD(u8, level, 0)
     FIELD(u8, byte_1, 1)
@@ -27,7 +27,7 @@ struct PositionBlock : Record {
 };
 
 /// The block that runs each step: start, slide, show, fade and nothing, in an order that the overlay data decides.
-constexpr Table<u32> element_steps{0x80109078};
+constexpr Table<u32> step_table{0x80109078};
 constexpr u32 step_count = 5;
 
 /// The data word in overlay data that the draw call takes in a1.
@@ -35,7 +35,7 @@ constexpr Cell<u32> data_word{0x8011A6D4};
 
 constexpr s16 start_position = 320, end_position = 248, position_half_2 = 184;
 constexpr s32 least_slide = 2;
-constexpr s16 full_level = 127, fade_step = 8, faded_level = 16;  // a level below it ends the fade
+constexpr s16 full_level = 127, fade_decrement = 8, faded_level = 16;  // a level below it ends the fade
 
 constexpr Ref<SlidingElement> self{s0};
 constexpr LocalRecord<LevelBlock> level_block{16};
@@ -67,7 +67,7 @@ Answer run_sliding_element() {
         if (u32(step) >= step_count) goto leave;
 
         BLOCK(0x8010D0E4, 7);
-        JUMP(element_steps[step])
+        JUMP(step_table[step])
         CASE(0x8010D100, 4) {
             self->element_position() = start_position;
             v0 = self->element_step();
@@ -110,7 +110,7 @@ Answer run_sliding_element() {
         CALL(resident_8007E6DC(position_block, a1, a2, level_block), 0x8010D1F8, 9);
         {
             const u16 level = self->element_level();
-            v0 = level - fade_step;
+            v0 = level - fade_decrement;
         }
         self->element_level() = v0;
         if (s16(v0) >= faded_level) goto leave;
