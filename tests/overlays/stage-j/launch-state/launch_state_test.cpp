@@ -17,7 +17,7 @@ constexpr Place kind_active_byte = self.u8(0), state = self.u8(5), sub_state = s
                 axis_angle = self.u16(0x60), tilt_target = self.s16(0x62), next_pattern = self.s16(0x64),
                 jump_elevation = self.s16(0x70), motion_signal = self.u8(0x79), body_radius = self.s16(0x80),
                 height_low = self.s16(0x84), height_high = self.s16(0x86), axis_reverse = self.u8(0xBE),
-                hold_flag_byte = mem.u8(0x800BF809), ref_position_x = mem.s16(0x1F800160),
+                progress_800BF809 = mem.u8(0x800BF809), ref_position_x = mem.s16(0x1F800160),
                 ref_position_y = mem.s16(0x1F800162), ref_position_z = mem.s16(0x1F800164);
 
 const Values scene{{state, 6}, {axis_angle, 0x300}, {body_radius, 90}, {height_low, 170}, {height_high, 270}};
@@ -25,7 +25,7 @@ const Values scene{{state, 6}, {axis_angle, 0x300}, {body_radius, 90}, {height_l
 TEST(LaunchState, DoesNothingWhileProgressByte800BF809IsSetOrPastItsSubStates) {
     play({"stage-j-01", launch_state, {self}, scene},
          {
-             {"progress byte 0x800BF809 set", {{hold_flag_byte, 1}, {sub_state, 2}}, {}, {}, only()},
+             {"progress byte 0x800BF809 set", {{progress_800BF809, 1}, {sub_state, 2}}, {}, {}, only()},
              {"sub-state 4", {sub_state, 4}, {}, {}, only()},
              {"sub-state 255", {sub_state, 255}, {}, {}, only()},
          });

@@ -14,7 +14,7 @@ constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x8
 
 Place state(Record self) { return self.u8(4); }
 Place countdown(Record self) { return self.u8(7); }
-Place flag(Record self) { return self.u8(1); }
+Place run_flag(Record self) { return self.u8(1); }
 Place spark(Record self, int i) { return self.u8(0x34 + 4 * i); }
 
 TEST(SparkBurst, SetsUpAtItsPointAndAgesInTheSameCall) {
@@ -27,7 +27,7 @@ TEST(SparkBurst, SetsUpAtItsPointAndAgesInTheSameCall) {
     machine.answer(resident_rand, [&](Machine&) { return draws.at(next++); });
     machine.call(burst, self);
     EXPECT_EQ(next, draws.size());
-    Values after{{state(self), 1}, {countdown(self), 49}, {flag(self), 1}, {self.s16(0x2C), {4832, -1189, 4512}}};
+    Values after{{state(self), 1}, {countdown(self), 49}, {run_flag(self), 1}, {self.s16(0x2C), {4832, -1189, 4512}}};
     for (int i = 0; i < 21; ++i)
         after += Values(spark(self, i), {(9 * i & 0x7F) + 32, (0x1200 + 11 * i) & 0xFF, 2, 255 - (i % 4 + 2)});
     EXPECT_THAT(machine, HoldsOnly(after));
@@ -43,7 +43,7 @@ TEST(SparkBurst, AgesFiftyTimesThenEnds) {
                                 {spark(self, 0), {32, 0, 100, 5}},
                                 {spark(self, 20), {32, 0, 100, 5}}}));
 
-    machine.given({{flag(self), 0}});
+    machine.given({{run_flag(self), 0}});
     machine.call(burst, self);
     EXPECT_THAT(machine, Stored({{countdown(self), 255}, {state(self), 2}}));
     EXPECT_EQ(machine.count(resident_rand), 0u);
