@@ -9,7 +9,7 @@ constexpr Address meet_upright_cylinder = 0x80109AA0, resident_isqrt = 0x8008408
                   resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), speed = subject.s16(0x44),
                 vertical_speed = subject.s16(0x4A), byte_78 = subject.u8(0x78), byte_145 = subject.u8(0x145),
-                landing_side = subject.u8(0x16A), scratch_1F800253 = mem.u8(0x1F800253);
+                landing_side = subject.u8(0x16A), byte_1F800253 = mem.u8(0x1F800253);
 
 // Radii of 0x20. The subject spans y - 0x40 to y + 0x40, the cylinder 0x100 - 0x20 to 0x100 + 0x20 (its link point's
 // y is 0x100). State 15 leaves the margin out, so the two touch with the subject's y 0x60 from the link point's y
@@ -99,14 +99,14 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
                       "vertical speed cleared",
               .given = {vertical_speed, -5},
               .calls = {etc, resident_atan2},
-              .holds = only({{scratch_1F800253, 4}, {y, 0x160}, {vertical_speed, 0}}),
+              .holds = only({{byte_1F800253, 4}, {y, 0x160}, {vertical_speed, 0}}),
               .result = 3,
-              .stores = {{scratch_1F800253, 4}, {y, 0x160}, {vertical_speed, 0}}},
+              .stores = {{byte_1F800253, 4}, {y, 0x160}, {vertical_speed, 0}}},
              {"a downward speed stays",
               {below, {vertical_speed, 5}},
               {},
               {etc},
-              only({{scratch_1F800253, 4}, {y, 0x160}}),
+              only({{byte_1F800253, 4}, {y, 0x160}}),
               3},
              {"at the window's far end still in contact", {y, 0x160}, {}, {etc}, {y, 0x160}, 3},
              {.name = "one unit past it, apart",

@@ -57,7 +57,7 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
     EXPECT_THAT(machine, Issued({{gte::rtps, with({{gte::vxy0, xy(1, 1)}, {gte::vz0, 1}})},
                                  {gte::rtps, with({{gte::vxy0, xy(2, 3)}, {gte::vz0, 4}})},
                                  {gte::rtps, with({{gte::vxy0, xy(3, 5)}, {gte::vz0, 7}})}}));
-    // Width 20 at point 1: the perpendicular (10, -20), scaled by point 0's cue for point 0 and by point 1's for
+    // Width 20 at point 1: the perpendicular (10, -20), scaled by point 0's MAC0 for point 0 and by point 1's for
     // point 1. Width 40 at point 2: (20, -40) scaled by 2; point 1 keeps its offsets (5, -10).
     const u32 segment_to_1 = packets, segment_to_2 = packets + 84;
     EXPECT_THAT(machine, Holds({{mem.u32(segment_to_1), 0x08ABCDEF},
@@ -92,7 +92,7 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
 TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
     Machine machine("stage-o-01");
     size_t next = 0;
-    // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); point 1's cue 0x8000
+    // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); point 1's MAC0 0x8000
     // scales that to (5, -5).
     scene(machine, 2).answer(resident_cos, 2160).answer(resident_sin, -1905);
     answer_projections(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
@@ -103,7 +103,7 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
     const Record p{packets};
     EXPECT_THAT(machine, Stored({{previous_mac0, 0},
                                  {current_mac0, 0},
-                                 // Point 0: the flags, the depth, the ordering-table index, then its position and cue.
+                                 // Point 0: the flags, the depth, the ordering-table index, then its position and MAC0.
                                  {work, 0},
                                  {work, 400},
                                  {work, 100},
