@@ -1,6 +1,7 @@
 // Trigger routines of stage I's props that stand alone, each doing what one trigger entry of the props' update does:
-// on its first runs it calls resident_8007E038 for a linked record (or calls resident_80074590 at once), then clears
-// 0x800BF841 and makes its calls; two of them set the linked record's +4 to 3 once the byte 0x800BF80F is nonzero.
+// three of them call resident_8007E038 on their first runs for a linked record and, once one has come, clear
+// 0x800BF841 and make their calls, and one calls resident_80074590 at once; two of them set the linked record's +4 to
+// 3 once the byte 0x800BF80F is nonzero.
 // Every run ends with resident_800517F8 on the prop and sets +1.
 #include "game/progress.h"
 #include "game/services.h"

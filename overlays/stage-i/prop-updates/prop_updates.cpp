@@ -1,9 +1,9 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
-// does: one sets its y half to view_y_offset less 0x5C0, counts down while progress_800BF871 is 4 and then waits for
-// resident_80072F14; the mover moves in y and z from event step 7 until step 8; one calls resident_8004BD64 with the
-// parent's words +0xD8 and +0xCC; two gated ones make that call until the event step reaches their threshold; and the
-// last counts down from event step 3, lowers its z half by 10 on each run and calls resident_80074590 at the counts 14
-// and 40 of its run counter.
+// does: the height follower sets its y half to view_y_offset less 0x5C0 and, when progress_800BF871 is 4 at its first
+// run, counts down and then waits for resident_80072F14; the falling prop moves in y and z from event step 7 until step
+// 8; one makes the follower call, resident_8004BD64 with the parent's words +0xD8 and +0xCC; two gated ones make that
+// call until the event step reaches their threshold; and the sinking prop counts down from event step 3, lowers its z
+// half by 10 on each run and calls resident_80074590 at the counts 14 and 40 of its run counter.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -102,16 +102,16 @@ Answer update_y_from_view_offset() {
     }
 }
 
-// ---- the mover ----
+// ---- the falling prop ----
 
-enum MoverState : u8 { mover_state_0, mover_state_1 };
+enum FallingState : u8 { falling_state_0, falling_state_1 };
 
 /// The event steps at which it starts to move, and at which it is finishing.
-constexpr u8 moving_step = 7, finishing_step = 8;
+constexpr u8 falling_step = 7, finishing_step = 8;
 constexpr s16 start_vertical_speed = -12288;
 constexpr u16 start_vertical_acceleration = 0x180;
 /// What it moves on each run: z 12 less, +0x54 0x80 more.
-constexpr s32 mover_z_step = 12, half_54_step = 0x80;
+constexpr s32 falling_z_step = 12, half_54_step = 0x80;
 
 /// One run of the move: y by the speed, the speed by its change, z 12 less and +0x54 0x80 more.
 inline void move_one_run(Ptr<Prop> self) {
@@ -120,7 +120,7 @@ inline void move_one_run(Ptr<Prop> self) {
     speed = self->vertical_speed();
     raw_speed = u16(self->vertical_speed());
     change = u16(self->vertical_acceleration());
-    self->z() = z - mover_z_step;
+    self->z() = z - falling_z_step;
     v0 = u16(self->half_54());
     speed = u32(speed) << 8;
     self->half_54() = v0 + half_54_step;
@@ -129,7 +129,7 @@ inline void move_one_run(Ptr<Prop> self) {
     self->fine_y() = v0 + speed;
 }
 
-Answer update_mover() {
+Answer update_falling_prop() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1};
@@ -139,9 +139,9 @@ Answer update_mover() {
         self = a0;
         state = self->state();
         v0 = 1;
-        if (state == mover_state_0) goto state_0_step;
+        if (state == falling_state_0) goto state_0_step;
         BLOCK(0x80112288, 2);
-        if (state == mover_state_1) goto state_1_step;
+        if (state == falling_state_1) goto state_1_step;
         BLOCK(0x80112290, 2);
         a0 = self;
         goto set_byte_01;
@@ -151,10 +151,10 @@ Answer update_mover() {
         {
             const u8 step = prop_event_step;
             v0 = 1;
-            if (step < moving_step) goto load_a0;
+            if (step < falling_step) goto load_a0;
         }
         BLOCK(0x801122B0, 7);
-        self->state() = mover_state_1;
+        self->state() = falling_state_1;
         self->vertical_speed() = start_vertical_speed;
         self->vertical_acceleration() = start_vertical_acceleration;
         goto set_v0_one;
@@ -350,7 +350,7 @@ Answer update_run_counter_prop() {
 using namespace stage_i::prop_updates;
 
 BODY(stage_i, func_80112120, update_y_from_view_offset());
-BODY(stage_i, func_80112268, update_mover());
+BODY(stage_i, func_80112268, update_falling_prop());
 BODY(stage_i, func_801123E4, update_with_parent_words());
 BODY(stage_i, func_801124D8, update_gated(4, 109));
 BODY(stage_i, func_801125FC, update_run_counter_prop());

@@ -104,7 +104,7 @@ TEST(PropTriggers, A0ByItemHighFlag) {
     play({"stage-i-02", 0x80111FE8, {self}}, state_1_rows);
 }
 
-TEST(PropUpdates, TakesItsYFromViewYOffsetAndCountsDownOnlyWhileByte871Is4) {
+TEST(PropUpdates, HeightFollowerTakesItsYFromViewYOffsetAndCountsDownWhenByte871Is4) {
     const Values view_y_offset_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
     const Values closing{{byte_01, 1}, {self.u16(0x32), 0x0A40}};
     play({"stage-i-01", 0x80112120, {self}, view_y_offset_set},
@@ -143,7 +143,7 @@ TEST(PropUpdates, TakesItsYFromViewYOffsetAndCountsDownOnlyWhileByte871Is4) {
          });
 }
 
-TEST(PropUpdates, MoverMovesFromEventStep7AndFinishesAt8) {
+TEST(PropUpdates, FallingPropMovesFromEventStep7AndFinishesAt8) {
     const Calls closing{{resident_80077EBC, self}, {resident_800517F8, self}};
     play(
         {"stage-i-02", 0x80112268, {self}},
