@@ -102,7 +102,7 @@ inline s32 squared_distance(Ptr<Actor> actor) {
 }
 
 /// The heading is the one the caller read from the probe's results: the second and third group drivers call it the
-/// query heading, the watcher the scratch heading.
+/// query heading.
 inline void face_along_path(Ptr<HandlerGroupActor> self, s16 heading) {
     self->facing_flag() = false;
     self->path_direction() = heading;

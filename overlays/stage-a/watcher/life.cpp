@@ -37,7 +37,7 @@ void start_running() {
 /// The three halves are read before the first store: the stores follow each other without room for a load.
 void make_home_here() {
     const s16 y = self->y(), x = self->x(), z = self->z();
-    self->sway_y_phase() = 0;
+    self->vertical_sway_phase() = 0;
     self->horizontal_sway_phase() = 0;
     self->half_turn_state() = Turn::none;
     self->home_y() = y;
@@ -98,7 +98,7 @@ Answer sway() {
 
     SECTION(0x80138650) {
         BLOCK(0x80138650, 7);
-        CALL(resident_sin(self->sway_y_phase() += 64), 0x8013866C, 10);
+        CALL(resident_sin(self->vertical_sway_phase() += 64), 0x8013866C, 10);
         self->fine_y() += sine * 64;
         CALL(resident_cos(self->horizontal_sway_phase() += 24), 0x80138694, 14);
         self->fine_x() += mul(self->sway_amplitude_x(), cosine >> 3);
@@ -155,7 +155,7 @@ Answer wind_up() {
         CALL(call_8007778C_if_variant_passes(self), 0x801386EC, 4);
         if (self->sub_state_05() == sub_state_11) {
             BLOCK(0x801386FC, 3);
-            CALL(resident_80080750(self, self->linked_record_C0(0), 0), 0x80138708, 2);
+            CALL(resident_80080750(self, self->link_word(0), 0), 0x80138708, 2);
             if (answer) {
                 BLOCK(0x80138710, 2);
                 self->main_state() = MainState::common_step;

@@ -1,5 +1,6 @@
 // The watcher's tests: the variant test on scratch_code_byte, and whether ref_position is in range.
-// Its facing test and the variant test that calls resident_8007778C are kept with the second handler group's.
+// Its facing test, and the routine that runs the variant test and hands the record to resident_8007778C, are kept
+// with the second handler group's.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
 
@@ -33,7 +34,8 @@ Answer in_range_of_ref_position() {
     }
 }
 
-// The variant test is a dispatcher and one body for each variant's threshold. They share the end of the last.
+// The variant test is a dispatcher and three bodies, each a threshold on scratch_code_byte for one variant. They share
+// the end of the last.
 constexpr Address test_below_4 = 0x80139150, test_7_or_from_11 = 0x80139170, test_from_25 = 0x801391A4;
 constexpr Address variant_3_test = 0x80139198;  // left to the host
 constexpr Address answer_1 = 0x801391B8, answer_as_set = 0x801391BC;

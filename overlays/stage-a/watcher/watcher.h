@@ -8,7 +8,7 @@ namespace watcher {
 using namespace handler_group;
 
 /// The records that +0xCC and +0xD0 address: the reactions read three halfwords of the first, the low halves of its
-/// position words, and write three halfwords of the second.
+/// words +0x2C, +0x30 and +0x34, which give a spawn point, and write three halfwords of the second.
 struct SpawnPointRecord : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
@@ -27,7 +27,7 @@ struct Watcher : HandlerGroupActor {
     FIELD(s16, idle_countdown, 0x42)
     FIELD(s16, vertical_speed_44, 0x44)  // the vertical speed
     FIELD(s16, sway_amplitude_x, 0x48)
-    FIELD(s16, sway_y_phase, 0x4A)
+    FIELD(s16, vertical_sway_phase, 0x4A)
     FIELD(s16, sway_amplitude_z, 0x4C)
     FIELD(s16, home_heading, 0x60)
     FIELD(Ptr<SpawnPointRecord>, spawn_point_record, 0xCC)

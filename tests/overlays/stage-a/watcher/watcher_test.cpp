@@ -38,7 +38,7 @@ TEST(Watcher, SetsUpAtItsHome) {
     play({"stage-a", behaviour, {self}, given},
          {
              {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
-             {"ready",
+             {"set up",
               {},
               {},
               {{resident_800519E0, self, 5, 21, 0x801417EC},
@@ -57,14 +57,16 @@ TEST(Watcher, SetsUpAtItsHome) {
                     {half_turn_state, -1},
                     {home_y, {2, 1, 3, 110, 220, 170, 205}},
                     {facing_flag, 0}})},
-             {.name = "turned round", .answers = {must_turn, 1}, .holds = {{heading, 952}, {facing_flag, 1}}},
+             {.name = "starts facing the other way",
+              .answers = {must_turn, 1},
+              .holds = {{heading, 952}, {facing_flag, 1}}},
          });
 }
 
 TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
     const Place scratch_heading = mem.u16(0x1F8001A0);
     play({"stage-a", behaviour, {self}, {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {scratch_heading, 3000}}, {must_turn, 1}},
-         {{.name = "turned round",
+         {{.name = "starts facing the other way",
            // the state is read before the first store; the facing flag before the heading's store, and the
            // three halves of the home before the stores that close the set-up
            .accesses = {etc,
@@ -107,7 +109,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
                     {self.s32(0x2C), {20, 320, -30}},
                     {self.s16(0x4A), 0x8000},
                     {self.s16(0x4E), 30}})},
-             {"spawns", {sub_state_05, 1}, {}, {opening, {turn_and_spawn, self}, math::sin, math::cos}},
+             {"turn and spawn", {sub_state_05, 1}, {}, {opening, {turn_and_spawn, self}, math::sin, math::cos}},
              {"bit 1 of +0x2B",
               {flag_byte, 2},
               {},
