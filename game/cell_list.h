@@ -1,5 +1,5 @@
 // A stage's map is a grid of cells. Those that lie in a wedge opening from the view position are listed anew at
-// each run.
+// each run. Other stages call the wedge the view cone, the view triangle, the view sector or the view footprint.
 #pragma once
 
 #include "game/camera.h"
@@ -29,7 +29,7 @@ struct CellList : Record {
     static constexpr int capacity = 254;
     FIELD(u8, count, 6)
     FIELD(u8, cell_count, 6)  // stage I
-    FIELD(u8, cleared_07, 7)  // set to 0 as the record is bound to its grid
+    FIELD(u8, cleared_07, 7)  // the set-ups clear it; not read here
     FIELD(u16, columns, 8)
     FIELD(u16, rows, 10)
     FIELD(Ptr<CellGrid>, grid, 12)
@@ -59,7 +59,8 @@ using TerrainDrawList = CellList;   // stage N: `terrain_draw_list`
 using ViewCellList = CellList;      // stage V: `view_cell_list`
 using GridMeshRecord = CellList;    // stage J: `grid_mesh_record`
 
-/// Each takes a list of faces, the ordering table and a count, and answers the address past the list.
+/// The triangle and the quad drawer: each takes a list, the ordering table and a count, and answers the address
+/// past the list.
 struct FaceDrawers {
     Routine triangles, quads;
 };

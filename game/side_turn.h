@@ -1,6 +1,6 @@
 // The side test of a contact between an actor and an object, in stages R and S: for an object that stands a quarter
-// turn to the minus or the plus side of the actor's facing, the side heading and side code go into the scratchpad and
-// its byte into progress_800BF840. Stage B's contacts measure their two windows and name their sides alike.
+// turn to the minus or the plus side of the actor's angle +0x140, the side heading and side code go into the scratchpad
+// and its byte into progress_800BF840. Stage B's contacts measure their two windows and name their sides alike.
 #pragma once
 
 #include "game/main_actor.h"
@@ -16,7 +16,7 @@ inline constexpr s32 side_tolerance = 4096;
 inline constexpr u16 minus_side_code = 0x4100, plus_side_code = 0x4200;
 inline constexpr u8 minus_side_byte = 66, plus_side_byte = 67;
 
-/// The direction from the actor to the object, with the centre of the first window (the actor's facing minus a
+/// The direction from the actor to the object, with the centre of the first window (the actor's angle minus a
 /// quarter turn) kept in `centre` across the call.
 inline Call measure_direction_to(Ptr<MainActor> actor, Ptr<Actor> object, Int centre) {
     const u16 object_z = object->z();
