@@ -1,5 +1,5 @@
-// Stage G's surface maps: which of its three maps the queries pick, the work words its queries leave, and what they
-// report in the scratchpad.
+// Stage G's surface maps: which of its three maps the queries pick, the work words its queries leave, the height that
+// their choices start from, and what two of them answer over a cell without a list.
 #pragma once
 
 #include "game/progress.h"
