@@ -10,7 +10,7 @@ namespace {
 constexpr s32 ground_band = 256;
 /// Added to the reported flags when a push region or a ground region that is never chosen lay in the band.
 constexpr u16 near_mark_flag = RegionFlags::never_chosen;
-constexpr s32 ground_chosen = 1, no_ground = 0;
+constexpr s32 ground_chosen = 1, no_ground_chosen = 0;
 
 /// (position, displacement, flags request): 1 when a ground region was chosen for position + displacement, with the
 /// position's integer y, ground_height_out and, asked for in the low half of a2, ground_flags_out set from it; 0 for
@@ -22,7 +22,7 @@ Answer ground_query() {
     constexpr Ref<SurfaceMapDesc> map{a0};
     constexpr Ref<SurfaceRegion> choice{t7}, region{t3};
     constexpr Int flags_request{s3}, list_base{t0}, grid_base{a3}, region_base{a2}, best_height{t6}, choice_flags{t9};
-    constexpr Int near_mark{t8}, list{t4}, edge_values{s2}, edge{t1}, shape{a1}, edge_out{t0}, number{v1};
+    constexpr Int near_mark{t8}, list{t4}, edge_values{s2}, edge{t1}, walker{a1}, edge_out{t0}, number{v1};
     constexpr Int entry{v0}, inside{v0}, dividend{v0}, divisor{v1};
     constexpr Int at_most_best{t2}, at_most_y{t1}, within_band{a3}, region_flags{v1};
 
@@ -71,7 +71,7 @@ Answer ground_query() {
         if (entry != empty_cell) goto walk_list;
         BLOCK(0x80125D60, 4);
         ground_height_out = 0;
-        v0 = over_empty_cell;
+        v0 = no_list_answer;
         goto leave;
 
     walk_list:
@@ -88,17 +88,17 @@ Answer ground_query() {
         JOIN(0x80125D9C, 6);
         edge_out = edge_values;
         region = region_base + number * SurfaceRegion::size;
-        shape = region;
+        walker = region;
     next_edge:
         JOIN(0x80125DB4, 15);
         {
-            const s32 value = walked_edge_value(shape);
+            const s32 value = walked_edge_value(walker);
             at<s32>(edge_out) = value;
             if (value > 0) goto outside;
         }
         BLOCK(0x80125DF0, 5);
         edge = edge + 1;
-        shape = shape + RegionPoint::size;
+        walker = walker + RegionPoint::size;
         edge_out = edge_out + 4;
         if (s32(edge) < 4) goto next_edge;
         BLOCK(0x80125E04, 1);
@@ -180,7 +180,7 @@ Answer ground_query() {
     none_chosen:
         BLOCK(0x80125F54, 3);
         ground_height_out = 0;
-        v0 = no_ground;
+        v0 = no_ground_chosen;
     leave:
         JOIN(0x80125F60, 7);
         return frame.ret();

@@ -19,7 +19,7 @@ Answer region_kind_probe() {
     constexpr Ref<SurfaceMapDesc> map{a2};
     constexpr Ref<SurfaceRegion> push_choice{t6}, ground_choice{t7}, region{t1};
     constexpr Int list_base{t1}, grid_base{t0}, region_base{t8}, push_height{t4}, ground_height_best{t5}, list{t2};
-    constexpr Int edge_values{t9}, edge{t0}, shape{a1}, edge_out{a3}, number{v1}, entry{v0}, inside{v0};
+    constexpr Int edge_values{t9}, edge{t0}, walker{a1}, edge_out{a3}, number{v1}, entry{v0}, inside{v0};
     constexpr Int dividend{v0}, divisor{v1}, height{a0};
 
     ROUTINE(0x80125F7C, 9) {
@@ -62,7 +62,7 @@ Answer region_kind_probe() {
         if (entry != empty_cell) goto walk_list;
         BLOCK(0x8012605C, 4);
         ground_height_out = 0;
-        v0 = over_empty_cell;
+        v0 = no_list_answer;
         goto leave;
 
     walk_list:
@@ -81,17 +81,17 @@ Answer region_kind_probe() {
         JOIN(0x801260A0, 6);
         edge_out = edge_values;
         region = region_base + number * SurfaceRegion::size;
-        shape = region;
+        walker = region;
     next_edge:
         JOIN(0x801260B8, 15);
         {
-            const s32 value = walked_edge_value(shape);
+            const s32 value = walked_edge_value(walker);
             at<s32>(edge_out) = value;
             if (value > 0) goto outside;
         }
         BLOCK(0x801260F4, 5);
         edge = edge + 1;
-        shape = shape + RegionPoint::size;
+        walker = walker + RegionPoint::size;
         edge_out = edge_out + 4;
         if (s32(edge) < 4) goto next_edge;
         BLOCK(0x80126108, 1);

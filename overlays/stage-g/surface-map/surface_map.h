@@ -1,5 +1,5 @@
-// Stage G's surface maps: which of its three maps the queries pick, the work words its queries leave, and what they
-// report in the scratchpad.
+// Stage G's surface maps: which of its three maps the queries pick, the work words its queries leave, the height that
+// their choices start from, and what two of them answer over a cell without a list.
 #pragma once
 
 #include "game/progress.h"
@@ -21,7 +21,7 @@ inline constexpr Table<s32> edge_dist_chosen{0x801390E0};
 inline constexpr u32 edge_tables_high = 0x80140000;
 
 /// What the ground query and the region probe answer over a cell without a list.
-inline constexpr s32 over_empty_cell = 255;
+inline constexpr s32 no_list_answer = 255;
 
 /// No region whose plane height is greater than this is ever chosen: the queries' best heights start there.
 inline constexpr s32 highest_choice = 0;

@@ -7,7 +7,7 @@ constexpr Record self = record(0), descriptor_record = record(1);
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80040D68 = 0x80040D68, resident_80041438 = 0x80041438,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
-constexpr Place sub_state = self.u8(6), handshake = self.u8(0x70), saved_heading = self.u8(0x47),
+constexpr Place sub_state = self.u8(6), step_handshake = self.u8(0x70), saved_heading = self.u8(0x47),
                 countdown = self.s16(0x40);
 
 const Values table{mem.u32(0x80109704), {0x8011CD64, 0x8011CD98, 0x8011CDDC, 0x8011CDF8, 0x8011CE3C}};
@@ -26,7 +26,7 @@ TEST(ClosingSequence, StartsTwoStepsTurnsToTheSavedHeadingAndCountsDown) {
               {self.u16(0x56), 0x0ABC},
               {},
               Calls{{resident_80077E7C, self}, {resident_80040D68, self, 0x800A3D18}} + closing_calls,
-              only({{self.u8(1), 1}, {self.u8(0), 3}, {saved_heading, 0xAB}, {handshake, 2}, {sub_state, 1}}),
+              only({{self.u8(1), 1}, {self.u8(0), 3}, {saved_heading, 0xAB}, {step_handshake, 2}, {sub_state, 1}}),
               0},
              {"waits for +0x70 to read 0xFF, whatever byte +0x71 says",
               {{sub_state, 1}, {self.u8(0x71), 0xFF}},
@@ -35,13 +35,13 @@ TEST(ClosingSequence, StartsTwoStepsTurnsToTheSavedHeadingAndCountsDown) {
               only({self.u8(1), 1}),
               0},
              {"then the second step, from the descriptor record",
-              {{sub_state, 1}, {handshake, 0xFF}},
+              {{sub_state, 1}, {step_handshake, 0xFF}},
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x80170000}} + closing_calls,
-              only({{self.u8(1), 1}, {handshake, 2}, {self.u8(0x7A), 4}, {sub_state, 2}}),
+              only({{self.u8(1), 1}, {step_handshake, 2}, {self.u8(0x7A), 4}, {sub_state, 2}}),
               0},
              {"waits for that one",
-              {{sub_state, 2}, {handshake, 0xFF}},
+              {{sub_state, 2}, {step_handshake, 0xFF}},
               {},
               Calls{resident_80077E7C} + closing_calls,
               only({{self.u8(1), 1}, {sub_state, 3}}),

@@ -20,7 +20,7 @@ constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), y_ha
                 probe_region_height = mem.s16(0x1F800240), probe_region_flags = mem.u16(0x1F800242),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 const Values probe_point{{mem.u32(0x1F8001C8), any}, {mem.u32(0x1F8001CC), any}, {mem.u32(0x1F8001D0), any}};
-const Values edges_last{
+const Values edge_dist_last{
     {mem.u32(0x801390F0), any}, {mem.u32(0x801390F4), any}, {mem.u32(0x801390F8), any}, {mem.u32(0x801390FC), any}};
 
 /// The push step's paths, with bit i of the mask for edge i.
@@ -32,7 +32,7 @@ const Values push_edge_table{
 s32 fixed(s32 whole) { return s32(u32(whole) << 16); }
 
 /// The map of byte 0x800BF816 clear (or the one at `descriptor`), with cell (0, 0) listing `list`, cells -1 and 1 of
-/// row 0 empty.
+/// row 0 without a list.
 Values map(std::initializer_list<Word> list, Address descriptor = 0x801385B8) {
     Values values{{mem.u32(descriptor), {index_lists, cell_grid, regions}},
                   {mem.u16(cell_grid - 4), {0xFFFF, 0xFFFF, 0, 0xFFFF}}};
@@ -122,13 +122,13 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
               {{push_out_step, Record{regions + 48}}, {push_out_step, Record{regions}}},
               {{x, fixed(200)}, {z, fixed(300)}, {mem.s32(0x801390E0), {-256 * 200, -256 * 100}}},
               1},
-             {"a second pass over an empty cell drops the first push",
+             {"a second pass over a cell without a list drops the first push",
               Values{{Record{regions + 48}.s16(0x24), 256 * 3}},
               {},
               {push_out_step},
               {{x, fixed(150)}, {z, 0}},
               0},
-             {"an empty cell at once writes nothing", at(-600, -200, 0), {}, {}, only(probe_point), 0},
+             {"a cell without a list at once writes nothing", at(-600, -200, 0), {}, {}, only(probe_point), 0},
              {"an empty list writes the position back", map({0xFFFF}), {}, {}, {{x, fixed(150)}}, 0},
          });
 }
@@ -340,7 +340,7 @@ TEST(StageGGroundQuery, AnswersForCellsAndMaps) {
     play({"stage-g-02", ground_query, {self + 0x2C, displacement, 0}, flat + at(-1, -10, 511)},
          {
              {"-1 and 511 lie in cell 0", map({0, 0xFFFF}), {}, {}, {{ground_height_out, -20}}, 1},
-             {"-512 lies in cell -1, empty",
+             {"-512 lies in cell -1, which has no list",
               map({0, 0xFFFF}) + at(-512, -10, 0) + Values{{ground_height_out, 9}},
               {},
               {},
@@ -379,7 +379,7 @@ TEST(StageGRegionProbe, WeighsThePushRegionAgainstTheGround) {
               region(0, 0x8000, -100) + region(1, 0x10, 0),
               {},
               {},
-              only(probe_point + edges_last
+              only(probe_point + edge_dist_last
                    + Values{{ground_height_out, 0}, {probe_region_height, 0}, {probe_region_flags, 0x10}}),
               1},
              {"a ground height 128 less than the push height decides",
