@@ -7,8 +7,8 @@
 namespace stage_e::sequence_objects {
 namespace {
 
-/// Values of Actor::stage_05.
-enum Stage : u8 { stage_0, stage_1, final_stage, stage_3 };
+/// Values of Actor::stage_05; stage 3 is the inert stage, in which only the per-frame steps run.
+enum Stage : u8 { stage_0, stage_1, final_stage, inert_stage };
 /// Values of Actor::sub_state, the interaction sub-state.
 enum SubState : u8 { waiting_for_trigger, starting, waiting_for_end };
 
@@ -177,7 +177,7 @@ Answer staged_interaction_driver() {
                 goto leave;
             }
             BLOCK(0x8011A79C, 2);
-            self->stage_05() = stage_3;
+            self->stage_05() = inert_stage;
             goto leave;
         }
         WHEN(Life::state_3) {
