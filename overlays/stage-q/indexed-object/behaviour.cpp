@@ -47,7 +47,7 @@ Answer set_up() {
         self->extents(2) = extent_84;
         self->extents(3) = extent_86;
         self->byte_2B() = 0;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         self->home_y() = 0;
         self->main_state() = state + 1;
         v0 = progress_800BFA41;
@@ -117,7 +117,7 @@ Answer run_phases() {
         BLOCK(0x8010C554, 2);
         CALL(resident_800517F8(self), 0x8010C55C, 3);
         self->byte_2B() = 0;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         return done();
     }
 }

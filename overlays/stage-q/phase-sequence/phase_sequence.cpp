@@ -323,7 +323,7 @@ Answer run_sequence() {
             // Phase block 9: progress byte 0x800BF80E is written 1, +5, +6 and +7 are written 0, and the record goes
             // to resident_80054198.
             progress_800BF80E = 1;
-            self->state() = 0;
+            self->byte_05() = 0;
             self->phase() = 0;
             self->sub_phase() = 0;
             CALL(resident_80054198(self), 0x80109C8C);

@@ -9,7 +9,7 @@ constexpr Address run_sequence = 0x801097C8, resident_80076D68 = 0x80076D68, res
                   resident_80058304 = 0x80058304, resident_80067EF4 = 0x80067EF4, resident_8001CF2C = 0x8001CF2C,
                   resident_800310F4 = 0x800310F4, resident_80044CD4 = 0x80044CD4, resident_80057FD4 = 0x80057FD4,
                   resident_8004ED94 = 0x8004ED94, resident_80054198 = 0x80054198, back = 0x80109000;
-constexpr Place byte_01 = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
+constexpr Place byte_01 = self.u8(1), byte_05 = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
                 flags_0D = self.u8(0xD), linked_record = self.u32(0x10), level = self.u8(0x18),
                 countdown = self.u16(0x40), heading = self.s16(0x56), byte_6E = self.u8(0x6E), byte_6F = self.u8(0x6F),
                 target_heading = self.s16(0x7C), heading_source = self.u16(0x140), half_16E = self.s16(0x16E),
@@ -231,12 +231,12 @@ TEST(StageQPhaseSequence, TurnsToItsHeadingSourceAndClearsItsPhases) {
                                     {resident_angle_approach},
                                     only({{heading, -0x400}, {phase, 9}})},
                                });
-    play(in_phase(9, {{state, 4}, {sub_phase, 4}}),
+    play(in_phase(9, {{byte_05, 4}, {sub_phase, 4}}),
          {{"clears +5, +6 and +7",
            {},
            {},
            {{resident_80054198, self}},
-           only({{progress_800BF80E, 1}, {state, 0}, {phase, 0}, {sub_phase, 0}})}});
+           only({{progress_800BF80E, 1}, {byte_05, 0}, {phase, 0}, {sub_phase, 0}})}});
 }
 
 TEST(StageQPhaseSequence, StageQ02sEntriesRunTheirBlocks) {
