@@ -5,7 +5,7 @@
 namespace stage_z::mode_hand_over {
 namespace {
 
-enum Phase : u8 { starting, waiting };
+enum Phase : u8 { start, waiting };
 
 constexpr u8 byte_80F_value = 2;
 constexpr u16 value_0x20 = 0x20, mode_level_value = 6;
@@ -23,7 +23,7 @@ Answer hand_over() {
     ROUTINE(0x801224E4, 9) {
         frame.open();
         self = a0, main = main_actor;
-        if ((phase = self->phase_07()) != starting) {
+        if ((phase = self->phase_07()) != start) {
             BLOCK(0x80122508, 3);
             if (phase == waiting) goto wait;
             BLOCK(0x80122514, 2);

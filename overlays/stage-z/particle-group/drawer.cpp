@@ -10,7 +10,8 @@ namespace {
 
 using namespace effects;
 
-/// An entry of row_colour_table: the far colour of one particle, three bytes, in steps of 16.
+/// An entry of row_colour_table: the RGB triple of one particle, a byte a channel, which the far colour takes shifted
+/// left by 4.
 struct RowColour : Record {
     static constexpr u32 size = 3;
     FIELD(u8, red, 0)
