@@ -100,7 +100,7 @@ void take_second(Int test_result) {
     first->byte_144() = 0;
     first->speed() = 0;
     first->sub_state() = 0;
-    first->step() = 0;
+    first->byte_07() = 0;
     first->parent() = second->reference_record();
     progress_800BF81E = 0;
 }

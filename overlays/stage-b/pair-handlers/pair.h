@@ -35,7 +35,7 @@ inline void end_walk() {
 inline void set_state(Ptr<Actor> actor, s32 state) {
     actor->state() = state;
     actor->sub_state() = 0;
-    actor->step() = 0;
+    actor->byte_07() = 0;
 }
 
 }  // namespace stage_b_pairs

@@ -5,7 +5,7 @@
 namespace stage_b_pairs {
 namespace {
 
-// Answers of resident_80023A04: 0 sets the turn code, 2 the contact flag.
+// Answers of resident_80023A04 that modes 1 and 4 tell apart: 0 turns, 2 sets the contact flag.
 enum TestAnswer { turn_answer = 0, contact_answer = 2 };
 
 constexpr Ref<PathActor> first{s0};  // the record that turns: PathActor is the declaration that reaches +0x60

@@ -100,7 +100,7 @@ TEST(SpawnListSpawner, TestsReadTheProgressFlags) {
     const struct {
         Address test;
         Values passing;
-        List<Values> spoilers;
+        List<Values> skipping;
     } tests[] = {
         {0x801164C8, {}, {flag(0xF8CA, 255)}},
         {0x801164E0,
@@ -137,8 +137,8 @@ TEST(SpawnListSpawner, TestsReadTheProgressFlags) {
         SCOPED_TRACE(testing::Message() << std::hex << t.test);
         const Scene scene{"stage-b-01", spawn_list_spawner, {self, 3}, {two_records, {spawn_test, t.test}, t.passing}};
         play(scene, {{"spawns", {}, {}, {{resident_actor_alloc, self, 1}, {resident_actor_alloc, self, 7}}}});
-        for (const Values& spoiler : t.spoilers)
-            play(scene, {{"is skipped", spoiler, {}, {{resident_actor_alloc, self, 7}}}});
+        for (const Values& skip : t.skipping)
+            play(scene, {{"is skipped", skip, {}, {{resident_actor_alloc, self, 7}}}});
     }
 }
 
