@@ -62,7 +62,7 @@ Answer first_list_meets_second_list() {
                     CALL(resident_8002421C(outer, inner), 0x8010F37C, 2);
                     if (answer != s3) goto next;
                     BLOCK(0x8010F384, 2);
-                    outer->byte_29() = 1;
+                    outer->flag_29() = 1;
                     goto next;
                 }
                 CASE(0x8010F38C, 2) {
