@@ -37,7 +37,7 @@ Answer colour_ramp() {
         self->triple_48()->x() = 0;
         self->triple_48()->y() = 0;
         self->triple_48()->z() = 0;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         self->main_state() = running;
     run:
         JOIN(0x8012E400, 6);

@@ -37,7 +37,7 @@ Answer drift() {
         CALL(resident_rand(), 0x8012E094, 8);
         self->placement_30() = (random >> 4) + start_30;
         self->placement_2E() = start_2E;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         self->half_32() = drift_half_32;
     run:
         JOIN(0x8012E0B4, 3);

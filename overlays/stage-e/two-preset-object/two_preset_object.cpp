@@ -70,7 +70,7 @@ Answer behave() {
         self->kind_active_byte() = 1;
         self->byte_0B() = 0;
         self->byte_5E() = 0;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         self->main_state() = u8(state) + 1;
         if (variant == variant_0) goto write_variant_0_preset;
         BLOCK(0x8012B4DC, 2);
