@@ -15,7 +15,7 @@ constexpr int call_800519E0_a1 = 7, word_800ECFDC = 33, word_800ECFE0 = 34, call
 constexpr int set_up_heading = 1384;
 /// What the worker writes to the completion byte once a table is started, and what the byte reads once it is done.
 constexpr int completion_value_2 = 2, table_complete = 0xFF;
-constexpr int scratch_value_21 = 21, trigger_z = 5800, progress_value_3 = 3, companion_value = 2325;
+constexpr int scratch_value_21 = 21, trigger_z = 5800, progress_value_3 = 3, call_80031220_a0 = 2325;
 constexpr Address table_80141814 = 0x80141814, own_state_table = 0x80149E30, first_phase_table = 0x80147E40,
                   second_phase_table = 0x80147EAC;
 
@@ -83,7 +83,7 @@ Answer run_second_phase() {
             BLOCK(0x8013D31C, 5);
             if (progress_800BFA3B != progress_value_3) return done();
             BLOCK(0x8013D330, 3);
-            CALL(spawn_companion(companion_value), 0x8013D33C, 6);
+            CALL(spawn_companion(call_80031220_a0), 0x8013D33C, 6);
             link_companion(self);
             CALL(resident_80040D68(self, second_phase_table), 0x8013D354, 6);
             self->completion_byte() = completion_value_2;

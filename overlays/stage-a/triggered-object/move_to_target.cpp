@@ -46,7 +46,7 @@ enum TargetIndex { target_0, target_1 };
 
 constexpr Array<TargetEntry> targets{0x80147E98};
 constexpr int extra_record_call = 7, extra_entry = 7, extra_value = 16, origin_y = -8712;
-constexpr int least_followed_y = -11000, companion_value = 2323, call_80074590_a0_2 = 2;
+constexpr int least_followed_y = -11000, call_80031220_a0_2323 = 2323, call_80074590_a0_2 = 2;
 
 constexpr Ref<TargetEntry> entry{s1};
 
@@ -69,7 +69,7 @@ Answer start_move(Int index) {
             BLOCK(0x8013CC54, 5);
             record_800E8008->byte_64() = Byte64::value_8;
             CALL(resident_8006CBA8(self->position()), 0x8013CC68, 4);
-            CALL(spawn_companion(companion_value), 0x8013CC78, 5);
+            CALL(spawn_companion(call_80031220_a0_2323), 0x8013CC78, 5);
             link_companion(self);
             self->companion_link() = new_companion;
         } else {
@@ -154,14 +154,15 @@ Answer move_to_table_target() {
 // ---- the arc to one fixed point ----
 
 constexpr int point_x = 13109, point_y = -8636, point_z = 7445, point_heading = 3360;
-constexpr int arc_calls = 32, arc_speed = -11264, arc_speed_step = 896, fourth_growth = 24, arc_record_value = 2328;
+constexpr int arc_calls = 32, arc_speed = -11264, arc_speed_step = 896, fourth_growth = 24,
+              call_80031220_a0_2328 = 2328;
 
 Answer start_arc() {
     constexpr int per_call = 256 / arc_calls;
 
     SECTION(0x8013CF64) {
         BLOCK(0x8013CF64, 4);
-        CALL(spawn_companion(arc_record_value), 0x8013CF74, 6);
+        CALL(spawn_companion(call_80031220_a0_2328), 0x8013CF74, 6);
         link_companion(self);
         CALL(resident_80074590(call_80074590_a0_7, 15, 0), 0x8013CF8C, 4);
         CALL(call_80041718(self, code_2), 0x8013CF9C, 41);
