@@ -11,7 +11,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
     play({"stage-a",
           0x8012E61C,
           {0x102, self, record_2},
-          {{record_2.s16(0), {1, 2, 3}}, {zone, 4}, {self.s16(0x56), 5}}},
+          {{record_2.s16(0), {1, 2, 3}}, {self.u8(0x2A), 4}, {self.s16(0x56), 5}}},
          {
              {"made",
               {},
