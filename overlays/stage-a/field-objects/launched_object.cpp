@@ -45,7 +45,7 @@ Answer spawn_launched_object_body() {
             spawned->parent() = spawning;
             spawned->byte_02() = byte_02_value;
             spawned->variant() = variant;
-            spawned->zone() = spawning->zone();
+            spawned->byte_2A() = spawning->byte_2A();
             spawned->x() = point->x();
             spawned->y() = point->y();
             spawned->z() = point->z();

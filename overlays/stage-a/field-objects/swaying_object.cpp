@@ -20,7 +20,7 @@ struct SwayingState {
     enum : u8 { taken = 2 };
 };
 
-constexpr int argument_a2 = 10, taken_argument = 60, taken = 0x04;  // in swaying_object_flags
+constexpr int argument_a2 = 10, taken_argument = 60, taken = 0x04;  // in progress_800BFA49
 constexpr int phase_step = 32, speed_factor = 12, y_step = 8, pause_time = 30;
 
 constexpr Ref<SwayingObject> self{s0};
@@ -123,7 +123,7 @@ Answer taken_test() {
         BLOCK(0x8012D8A0, 3);
         CALL(resident_8004D4C4(taken_argument, 1), 0x8012D8AC, 2);
         CALL(resident_8004B0D8(self), 0x8012D8B4, 9);
-        swaying_object_flags |= taken;
+        progress_800BFA49 |= taken;
         self->main_state() = Life::retiring;
         return done();
     }

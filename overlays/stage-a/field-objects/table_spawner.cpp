@@ -69,7 +69,7 @@ Answer spawn_from_table_entry_body() {
             JOIN(0x8012B94C, 6);
             spawned->half_62() = v0;
             spawned->half_64() = 2;
-            spawned->zone() = 0;
+            spawned->byte_2A() = 0;
             v0 = spawned;
         } else {
         nothing:

@@ -8,7 +8,7 @@ namespace test::objects {
 // variant: +0x03 of the launched and sequence-gated objects; byte_03: the same byte of the others.
 constexpr Record self = record(0), child = record(1), record_2 = record(2);  // record_2: a linked record or a point
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), byte_03 = self.u8(3),
-                main_state = self.u8(4), sub_state = self.u8(5), flags_0B = self.u8(0x0B), byte_29 = self.u8(0x29),
+                main_state = self.u8(4), sub_state = self.u8(5), byte_0B = self.u8(0x0B), byte_29 = self.u8(0x29),
                 zone = self.u8(0x2A), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 countdown = self.s16(0x40), speed = self.s16(0x44), halves_48_to_4C = self.s16(0x48),
                 halves_80_to_86 = self.s16(0x80);

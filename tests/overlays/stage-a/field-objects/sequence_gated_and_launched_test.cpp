@@ -11,7 +11,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
     play({"stage-a",
           0x8012E61C,
           {0x102, self, record_2},
-          {{record_2.s16(0), {1, 2, 3}}, {zone, 4}, {self.s16(0x56), 5}}},
+          {{record_2.s16(0), {1, 2, 3}}, {self.u8(0x2A), 4}, {self.s16(0x56), 5}}},
          {
              {"made",
               {},
@@ -26,7 +26,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
               child},
              {"none allocated", {}, {}, {resident_actor_alloc_alt}, only(), 0},
          });
-    const Values arc_set_up{{kind_active_byte, 1},        {main_state, 1},      {flags_0B, 32},
+    const Values arc_set_up{{kind_active_byte, 1},        {main_state, 1},      {byte_0B, 32},
                             {self.u32(0x18), 0x8011B654}, {self.s16(0x42), 30}, {halves_80_to_86, {25, 50, 25, 50}}};
     play({"stage-a",
           0x8012E274,
@@ -134,7 +134,7 @@ TEST(SequenceGatedObject, TakesItsTurnInTheSequence) {
               {{0x80122C70, self, with({activity_selector, 0})}},
               only({{main_state, 1},
                     {kind_active_byte, 1},
-                    {flags_0B, 32},
+                    {byte_0B, 32},
                     {self.u32(0x18), 0x80117628},
                     {current_height, {200, 200}},
                     {halves_80_to_86, {70, 140, 264, 664}},
