@@ -16,7 +16,7 @@ namespace stage_n::path_follower {
 namespace {
 
 constexpr s32 call_80074590_a0 = 140, call_80074590_a2 = 20;
-constexpr u8 end_value = 2;  // in both object_gate_byte and run_request, it ends the copy
+constexpr u8 end_value = 2;  // in both object_gate_byte and progress_800BF80D, it ends the copy
 
 /// With a unit column the copy's speed is 30 units a frame; along the third column it heads along the negative column
 /// unless its +0x6E, which neither the spawner nor the set-up writes in it, reads negative. The two branches round
@@ -133,7 +133,7 @@ Answer follower_copy_behaviour() {
         BLOCK(0x8010E7D8, 4);
         if (object_gate_byte != end_value) goto done;
         BLOCK(0x8010E7E8, 4);
-        if (run_request != end_value) goto done;
+        if (progress_800BF80D != end_value) goto done;
         BLOCK(0x8010E7F8, 2);
         self->main_state() = Life::state_3;
     done:

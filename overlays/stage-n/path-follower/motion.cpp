@@ -13,9 +13,9 @@ namespace stage_n::path_follower {
 namespace {
 
 constexpr Routine spawn_beside{0x8010C678};
-// The landing's shift along the second column: |part template 1's y offset (the half at 0x8011BAFE)| + 23, as the
-// pivot offset takes it too.
-constexpr Cell<s16> template_y = part_template_table[1]->offset_y();
+// The landing shift along the second column: |the s16 at 0x8011BAFE| + 23 (half +4 of part template 1), which the
+// pivot shift reads too.
+constexpr Cell<s16> half_8011BAFE = part_template_table[1]->offset_y();
 constexpr s32 k_addend = 23;
 
 constexpr s32 lean_shaping_range = 682;            // a sixth of a turn: within it the lean is shaped by a sine
@@ -275,7 +275,7 @@ Answer fall_along_lane_b() {
         self->lean_rate() = 0;
         self->vertical_step() = 0;
         self->path_flags() = self->path_flags() | PathFlag::on_lane_a;
-        v1 = template_y;
+        v1 = half_8011BAFE;
         if (v1 < 0) {
             BLOCK(0x8010D900, 1);
             v1 = -v1;

@@ -78,7 +78,7 @@ Answer run_sequence() {
         {
             // The game writes through the partner without a test; a partner_record_ptr of 0 is passed over.
             const Ptr<Actor> partner = partner_record_ptr;
-            if (word(partner) != 0) partner->main_state() = partner_byte_4_value;  // its byte +4
+            if (word(partner) != 0) partner->byte_04() = partner_byte_4_value;
         }
         goto advance;
     before_stage_1_end:

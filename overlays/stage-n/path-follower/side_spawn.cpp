@@ -31,7 +31,7 @@ constexpr Int side{s4}, f{s2}, u{s0}, lateral_term{v1}, answer{v0};
 constexpr Ref<Matrix> rotation{s1};
 constexpr Ref<SpawnedPlacement> placed{s1};
 constexpr Ref<NodeOrientation> node_orientation{s3};
-constexpr Ref<Actor> new_record{t0};
+constexpr Ref<Record> new_record{t0};  // of kind 1024, with its own layout
 
 /// One coordinate of the position: the follower's, plus the offset (-110, 192, side) turned by the row.
 s32 beside(s32 base, s32 row) {
