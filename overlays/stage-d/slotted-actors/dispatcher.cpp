@@ -69,7 +69,7 @@ Answer behaviour_dispatcher() {
             set_up();
             goto out;
         }
-        WHEN(Life::finish) {
+        WHEN(Life::finishing_2) {
             BLOCK(0x801251F0, 2);
             goto finish;
         }
