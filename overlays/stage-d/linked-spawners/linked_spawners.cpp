@@ -6,13 +6,12 @@ namespace {
 
 /// Its link word points into the record that spawned it, not at that record.
 struct LinkedRecord : Actor {
-    FIELD(u8, identification_02, 0x02)  // the first of its identification bytes; the variant is the second
     FIELD(u32, link, 0x10)
 };
 
 constexpr Routine behave{0x80117658};
 constexpr u32 link_offset = 0x60;
-constexpr int identification_02_value = 2, alloc_a1 = 5;
+constexpr int byte_02_value = 2, alloc_a1 = 5;
 
 constexpr Ref<Actor> caller{s0};
 constexpr Ref<LinkedRecord> made{v0};
@@ -20,7 +19,7 @@ constexpr Ref<LinkedRecord> made{v0};
 void link_to_caller(u8 variant) {
     made->behaviour() = behave;
     made->link() = word(caller) + link_offset;
-    made->identification_02() = identification_02_value;
+    made->byte_02() = byte_02_value;
     made->variant() = variant;
 }
 

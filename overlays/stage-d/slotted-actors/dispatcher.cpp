@@ -30,7 +30,7 @@ void set_up() {
     self->heading() = 0;
     self->half_58() = 0;
     self->half_86() = 32;
-    self->contact() = 0;
+    self->flag_29() = 0;
     self->half_6C() = 0;
     self->resource() = v0;
 }
@@ -69,7 +69,7 @@ Answer behaviour_dispatcher() {
             set_up();
             goto out;
         }
-        WHEN(Life::finish) {
+        WHEN(Life::finishing_2) {
             BLOCK(0x801251F0, 2);
             goto finish;
         }
@@ -83,7 +83,7 @@ Answer behaviour_dispatcher() {
     run:
         BLOCK(0x80124F28, 5);
         variant = self->variant();
-        if (u32(variant) >= variant_count) goto clear_contact;
+        if (u32(variant) >= variant_count) goto clear_flag_29;
         BLOCK(0x80124F3C, 7);
         JUMP(variant_handlers[variant])
         CASE(0x80124F58, 2) {
@@ -210,22 +210,22 @@ Answer behaviour_dispatcher() {
             goto ran;
         waiting:
             BLOCK(0x80125194, 5);
-            if (progress_800BF8BC != 255) goto clear_contact;  // the waiting variant goes on once it reads 255
+            if (progress_800BF8BC != 255) goto clear_flag_29;  // the waiting variant goes on once it reads 255
             BLOCK(0x801251A8, 5);
             v0 = self->x();
             self->phase_06() = one;
             self->kind_active_byte() = one;
             self->saved_x() = v0;
-            goto clear_contact;
+            goto clear_flag_29;
         swinging:
             BLOCK(0x801251BC, 2);
             CALL(resident_8007778C(self), 0x801251C4, 2);
-            if (v0 == 0) goto clear_contact;
+            if (v0 == 0) goto clear_flag_29;
             BLOCK(0x801251CC, 2);
             CALL(swing(self), 0x801251D4, 5);
             self->x() = u16(self->saved_x()
                             + u16(self->offset_vector()->x()));  // x of the offset: what the swing routine keeps
-        clear_contact:
+        clear_flag_29:
             JOIN(0x801251E8, 2);
             goto ran;
         }
@@ -262,7 +262,7 @@ Answer behaviour_dispatcher() {
         goto out;
 
     ran:
-        self->contact() = 0;
+        self->flag_29() = 0;
     out:
         BLOCK(0x801252A4, 7);
         return frame.ret();

@@ -154,7 +154,7 @@ Answer hop_worker_801246B4() {
         JOIN(0x80124948, 10);
         flight_step(self, v0);
         CALL(resident_80077B5C(self), 0x80124970, 4);
-        if (self->contact() == 0) goto out;
+        if (self->landed() == 0) goto out;
         BLOCK(0x80124980, 15);
         self->hop_state() = HopAlongZ::launch;
         self->landing_toggle() = 1 - self->landing_toggle();

@@ -31,6 +31,7 @@ struct SlottedActor : Actor {
     FIELD(s16, pull, 0x50)                   // the hop's word for it
     FIELD(s16, y_acceleration, 0x50)         // the hopping workers' word for it
     FIELD(s16, glide_step, 0x52)             // added to glide_speed on every glide step
+    FIELD(u8, landed, 0x29)                  // the hopping worker 0x801246B4: nonzero once it has landed
     FIELD(s16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
     FIELD(u8, mode, 0x5E)  // which worker runs; progress byte 0x800BF9DD raises it

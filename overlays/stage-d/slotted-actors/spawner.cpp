@@ -1,5 +1,6 @@
 // The spawner of the slotted actors: it brings one out for its parent unless the slot's progress bit says that it
-// must not appear, and a variant-0 actor whose parent's detach bit is set starts where the parent stands.
+// must not appear, and a variant-0 actor whose parent's flag bit (in detach_bits) is set starts where the parent
+// stands.
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
 namespace stage_d::slotted_actors {
@@ -53,7 +54,7 @@ Answer spawn_flag_gated_actor() {
         actor->mode() = 0;
         if (u8(variant_word) != 0) goto out;
         BLOCK(0x80125384, 8);
-        if (((detach_bits >> (parent->variant() & 31)) & 1) == 0) goto out;  // the parent's detach bit
+        if (((detach_bits >> (parent->variant() & 31)) & 1) == 0) goto out;  // the parent's flag bit
         BLOCK(0x801253A4, 10);
         actor->x() = parent->x();
         actor->y() = parent->y();
