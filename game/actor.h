@@ -49,7 +49,8 @@ struct Life {
         ended = 3,         // where state 3 is the ended state
         finish_3 = 3,      // where state 3 is the finish
 
-        resident_step = 3,  // where state 3 is the resident step
+        resident_step = 3,    // where state 3 is the resident step
+        resident_step_2 = 2,  // where states 2 and 3 are both resident steps (`resident_step` is the 3)
 
         per_actor_step = 3,  // where state 3 is the per-actor step
     };
