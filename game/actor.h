@@ -49,7 +49,8 @@ struct Life {
         ended = 3,         // where state 3 is the ended state
         finish_3 = 3,      // where state 3 is the finish
 
-        resident_step = 3,  // where state 3 is the resident step
+        resident_step = 3,    // where state 3 is the resident step
+        resident_step_2 = 2,  // where states 2 and 3 are both resident steps (`resident_step` is the 3)
 
         per_actor_step = 3,  // where state 3 is the per-actor step
     };
@@ -600,7 +601,8 @@ struct Actor : Record {
     // vertical offset (stage O: the depth) and the height (the vertical extent) are the terms of the height tests,
     // which pass height - vertical_offset on as a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)  // where its role is not known
+    FIELD(s16, reach_term_80, 0x80)  // stage E's record contacts: the reach terms are +0x80 and +0x82 (`reach_term`)
+    FIELD(s16, half_80, 0x80)        // where its role is not known
     // stage G, stage A's springy, three-part, falling and pass-through objects, stage E's behaviour set A: the four
     // size values from +0x80; stage Z's swinging, fixed-size, floating and activated objects, stage O's flyer, stage
     // B's actor handlers and late routines: their size values
@@ -681,7 +683,8 @@ struct Actor : Record {
                                          // contact effects: the watched record's height
     FIELD(s16, lower_height_term, 0x84)  // stage B's catcher and event actors: the lower height term
     FIELD(s16, height, 0x86)
-    FIELD(s16, vertical_range, 0x86)    // stage G's object passes: the vertical range
+    FIELD(s16, height_term_86, 0x86)  // stage E's record contacts: the height terms are +0x84 (`height_term`) and +0x86
+    FIELD(s16, vertical_range, 0x86)  // stage G's object passes: the vertical range
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known
     FIELD(s16, size_value_86, 0x86)     // the same

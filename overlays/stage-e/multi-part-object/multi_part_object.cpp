@@ -110,7 +110,7 @@ Answer run_multi_part() {
             self->main_state() = Life::state_3;
             goto finish;
         }
-        WHEN(Life::state_1) {
+        WHEN(Life::running) {
             BLOCK(0x8011394C, 3);
             if (u32(variant = self->variant()) >= variant_count) goto call_800517F8;
             BLOCK(0x80113958, 5);

@@ -13,14 +13,14 @@ constexpr s16 floor_4A = -0x2000;
 
 /// r's reach against an entry e, R, and the height term h, read field by field.
 s32 reach_to(Ptr<Actor> r, Ptr<Actor> e) {
-    const s16 reach_82 = r->half_82();
-    const s16 reach = r->reach();
-    return reach_82 - reach + e->reach();
+    const s16 reach_82 = r->reach_term();
+    const s16 reach = r->reach_term_80();
+    return reach_82 - reach + e->reach_term_80();
 }
 s32 height_term(Ptr<Actor> r, Ptr<Actor> e) {
-    const u16 e_84 = e->vertical_offset();
-    const u16 r_86 = r->vertical_span();
-    return e_84 + (r_86 - u16(r->vertical_offset()));
+    const u16 e_84 = e->height_term();
+    const u16 r_86 = r->height_term_86();
+    return e_84 + (r_86 - u16(r->height_term()));
 }
 
 Answer test_against_lists() {
@@ -58,8 +58,8 @@ Answer test_against_lists() {
                 const u16 y = r->y();
                 anchor_y = u16(anchor->y());
                 const s32 t = u16(y - anchor_y + h);
-                const s16 r_86 = r->vertical_span();
-                if (r_86 + e->vertical_span() < t) goto next;
+                const s16 r_86 = r->height_term_86();
+                if (r_86 + e->height_term_86() < t) goto next;
             }
             BLOCK(0x8010F0F0, 4);
             r->y() = anchor_y - h;
@@ -88,10 +88,10 @@ Answer test_against_lists() {
             if (e->byte_03() == byte_03_passed_over) goto next_in_pass_2;
             BLOCK(0x8010F19C, 10);
             // The entry's height terms are raised for the call alone.
-            saved_84 = u16(e->vertical_offset());
-            saved_86 = u16(e->vertical_span());
-            e->vertical_offset() = saved_84 + height_raise;
-            e->vertical_span() = saved_86 + height_raise;
+            saved_84 = u16(e->height_term());
+            saved_86 = u16(e->height_term_86());
+            e->height_term() = saved_84 + height_raise;
+            e->height_term_86() = saved_86 + height_raise;
             CALL(resident_800240FC(r, e), 0x8010F1C4, 2);
             if (!v0) goto restore;
             BLOCK(0x8010F1CC, 9);
@@ -105,8 +105,8 @@ Answer test_against_lists() {
             r->flag_29() = 1;
         restore:
             JOIN(0x8010F1FC, 2);
-            e->vertical_offset() = saved_84;
-            e->vertical_span() = saved_86;
+            e->height_term() = saved_84;
+            e->height_term_86() = saved_86;
         next_in_pass_2:
             JOIN(0x8010F204, 1);
             JOIN(0x8010F208, 4);

@@ -53,7 +53,7 @@ Answer choose_record() {
             JOIN(0x8010C500, 9);
             if (!take_taking_part_counted(pass_1_p, e)) goto next;
             BLOCK(0x8010C524, 4);
-            if (e->category() != first_hit_rule) goto nearest_rule;
+            if (e->byte_0C() != first_hit_rule) goto nearest_rule;
             BLOCK(0x8010C534, 4);
             if (e->kind() != first_hit_kind) goto next;
             BLOCK(0x8010C544, 9);

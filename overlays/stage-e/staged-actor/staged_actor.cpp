@@ -69,7 +69,7 @@ Answer step_staging_body() {
             BLOCK(0x80111E74, 5);
             progress_800BF809 = 0;
             object_gate_byte = 0;
-            self->main_state() = Life::state_3;
+            self->main_state() = Life::resident_step;
         }
     tail:
         JOIN(0x80111E88, 6);
@@ -111,11 +111,11 @@ Answer behave() {
             BLOCK(0x80111F5C, 2);
             CALL(step_staging(self), 0x80111F64, 2);
         }
-        WHEN(Life::state_2) {
+        WHEN(Life::resident_step_2) {
             BLOCK(0x80111F6C, 2);
             CALL(resident_8004B9C8(self), 0x80111F74, 2);
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::resident_step) {
             BLOCK(0x80111F7C, 2);
             CALL(resident_8007A624(self), 0x80111F84);
         }
