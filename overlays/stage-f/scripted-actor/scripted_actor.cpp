@@ -7,7 +7,7 @@
 namespace stage_f_scripted_actor {
 namespace {
 
-constexpr u8 update = 1;  // the update state, between the set-up and the state that does nothing
+constexpr u8 scripted_steps = 1;  // the main state between the set-up and the idle state
 
 struct ScriptedActor : Actor {
     FIELD(u8, state_1_step, 0x05)  // its step of state 1
@@ -56,7 +56,7 @@ Answer behaviour() {
         self = a0;
         state = self->main_state();
         v0 = 1;
-        if (state == update) goto run;
+        if (state == scripted_steps) goto run;
         v0 = s32(state) < 2;
         RUN(0x801176A0, 0x801176CC, section::pass_tree_of_four(state));
         SELECT(state)
