@@ -27,7 +27,7 @@ struct HoppingChild : table_set_up_actor::TableSetUpActor {
     // +0x00, Actor::kind_active_byte: 2 at the end of set-up
     FIELD(u8, index, 0x03)  // 1 to 5, from the spawner
     FIELD(u8, hop_phase, 0x05)
-    FIELD(Ptr<HopParent>, hop_parent, 0x10)  // the allocator records it
+    FIELD(Ptr<HopParent>, hop_parent, 0x10)  // the record that the spawner passed to the allocator
     FIELD(u16, countdown, 0x40)              // frames left of the hop
     FIELD(u16, arc_angle, 0x4A)
     FIELD(u16, arc_step, 0x50)             // times the hop's frames, half a turn

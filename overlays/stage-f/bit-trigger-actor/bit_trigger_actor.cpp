@@ -36,7 +36,7 @@ Answer behave() {
         self = a0;
         state = self->main_state();
         one = 1;
-        if (state == Life::running) goto run;
+        if (state == Life::state_1) goto run;
         RUN(0x8011D4D0, 0x8011D4FC, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {

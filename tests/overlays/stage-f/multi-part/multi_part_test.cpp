@@ -13,7 +13,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   spawn_variant_without_parent = 0x801175B8, progress_sequence = 0x8011545C,
                   resident_80074AF0 = 0x80074AF0, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), count_copy = self.u8(9);
-constexpr Place stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), byte_BF = self.u8(0xBF);
+constexpr Place object_stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), byte_BF = self.u8(0xBF);
 
 const Values setup_entries{{mem.u32(0x8010952C),
                             {0x801157D8, 0x801157E4, 0x801157F0, 0x80115810, 0x80115818, 0x80115824, 0x80115844,
@@ -32,7 +32,7 @@ TEST(MultiPart, BuildsItsPartsFromTheLayout) {
     play({"stage-f-01",
           run_multi_part,
           {self},
-          tables + Values{{variant, 2}, {stack_count, 2}, {self.u8(0xBF), 9}},
+          tables + Values{{variant, 2}, {object_stack_count, 2}, {self.u8(0xBF), 9}},
           {{resident_8007AAE8, {part0, part1}}}},
          {
              {"two parts, then the variant's set-up entry",
@@ -58,10 +58,10 @@ TEST(MultiPart, BuildsItsPartsFromTheLayout) {
                {part1.s16(0xC), 17},
                {byte_BF, 0},
                {heading, 0xFE5C}}},
-             {"a stack count equal to the parts is enough", {stack_count, 2}, {}, {etc}, {state, 1}},
-             {"one record short", {stack_count, 1}, {}, {}, only({{count, 2}, {state, 3}})},
+             {"a stack count equal to the parts is enough", {object_stack_count, 2}, {}, {etc}, {state, 1}},
+             {"one record short", {object_stack_count, 1}, {}, {}, only({{count, 2}, {state, 3}})},
              {"a negative stack count is below even a count of 0",
-              {{stack_count, -1}, {variant, 0}},
+              {{object_stack_count, -1}, {variant, 0}},
               {},
               {},
               only({{count, 0}, {state, 3}})},
@@ -69,7 +69,7 @@ TEST(MultiPart, BuildsItsPartsFromTheLayout) {
 }
 
 TEST(MultiPart, SetUpEntriesByVariant) {
-    const Values start = tables + Values{{stack_count, 5}};
+    const Values start = tables + Values{{object_stack_count, 5}};
     play({"stage-f-01", run_multi_part, {self}, start},
          {
              {"variant 0 has no entry", {variant, 0}, {}, {}, {{state, 1}, {count, 0}, {count_copy, 0}, {heading, 0}}},
