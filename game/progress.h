@@ -827,7 +827,7 @@ inline constexpr Cell<u8> source_byte{0x800BFA15};        // stage Z's four-fiel
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
 inline constexpr Cell<u8> completion_bits{0x800BFA17};  // stage A's three-part object: bit n for its byte +3 = n
 /// Bit k stands for area 10 + k; the area completion object sets the bit of its area.
-inline constexpr Cell<u8> completed_areas{0x800BFA18};  // stage H's area completion object
+inline constexpr Cell<u8> area_bit_byte{0x800BFA18};    // stage H's area completion object: the area bits
 inline constexpr Cell<u8> area_token_bits{0x800BFA18};  // stage L's area token
 /// Bit n: the state sequence of the object of number n has been started; its set-up then ends it at once.
 inline constexpr Cell<u8> sequence_started_bits{0x800BFA19};

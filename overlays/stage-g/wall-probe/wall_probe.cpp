@@ -8,7 +8,7 @@ namespace {
 /// Answers 1 when the object was pushed out of a wall, else 0.
 Answer probe_wall_ahead() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Ref<Actor> self{s0};
     constexpr Int ahead_z{s1};
 
     ROUTINE(0x8010A7D8, 8) {

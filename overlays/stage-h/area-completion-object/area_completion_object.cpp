@@ -188,10 +188,10 @@ Answer drive(DriverTables tables) {
         }
         CASE(0x80118EAC, 13) {
             {
-                const u8 before = completed_areas;
-                const u8 done = before | u8(1u << (area_index() & 31));
-                completed_areas = done;
-                areas = done;
+                const u8 before = area_bit_byte;
+                const u8 with_area_bit = before | u8(1u << (area_index() & 31));
+                area_bit_byte = with_area_bit;
+                areas = with_area_bit;
             }
             if ((areas & five_area_bits) != five_area_bits) goto skip_second;
             BLOCK(0x80118EE0, 3);
@@ -306,7 +306,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         if (status != SequenceStatus::finished) goto answer_zero;
         BLOCK(0x80118A1C, 10);
         self->sub_step() = self->sub_step() + 1;
-        if ((completed_areas & five_area_bits) == 0) goto no_area_bit_set;
+        if ((area_bit_byte & five_area_bits) == 0) goto no_area_bit_set;
         BLOCK(0x80118A44, 5);
         a2 = tables.table_e[area_index()];
         goto set_sub_step_2_table;

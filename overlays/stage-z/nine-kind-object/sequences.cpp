@@ -33,7 +33,7 @@ void write_progress_bytes(int half_83A) {
 Answer kind_f5_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CA0};
-    constexpr Int s{v1}, done_yet{v0}, t{v1};
+    constexpr Int s{v1}, answer{v0}, t{v1};
     enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, stepping, awaiting_72E60, over };
 
     ROUTINE(0x80128694, 10) {
@@ -68,7 +68,7 @@ Answer kind_f5_sequence() {
             }
             CASE(0x80128748, 2) {
                 CALL(resident_80072F14(self), 0x80128750, 2);
-                if (done_yet) {
+                if (answer) {
                     BLOCK(0x80128758, 8);
                     self->active_byte() = ActorFlag::bit_0x01;
                     ++self->sub_state_05();
@@ -124,7 +124,7 @@ Answer kind_f5_sequence() {
             }
             CASE(0x801288B0, 2) {
                 CALL(resident_80072E60(self), 0x801288B8, 2);
-                if (done_yet) {
+                if (answer) {
                     BLOCK(0x801288C0, 10);
                     ++self->sub_state_05();
                     write_progress_bytes(half_83A_1281);
@@ -147,7 +147,7 @@ Answer kind_f5_sequence() {
 Answer kind_f6_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CB8};
-    constexpr Int s{v1}, done_yet{v0};
+    constexpr Int s{v1}, answer{v0};
     enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, awaiting_72E60, over };
 
     ROUTINE(0x80128904, 11) {
@@ -199,7 +199,7 @@ Answer kind_f6_sequence() {
             CALL(resident_80072E60(self), 0x80128A48);
         advance_when_done:
             BLOCK(0x80128A48, 2);
-            if (done_yet) {
+            if (answer) {
             advance:
                 JOIN(0x80128A50, 3);
                 v0 = self->sub_state_05() + 1;

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address run_entry_sequence = 0x8010FE74, foreign = nowhere;
+constexpr Address run_entry_sequence = 0x8010FE74, no_known_target = nowhere;
 constexpr Address entry_preparation = 0x8010ECA8, resident_8006CBD0 = 0x8006CBD0, resident_800782B0 = 0x800782B0,
                   resident_80041098 = 0x80041098, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
@@ -95,9 +95,9 @@ TEST(EntrySequence, TheSubStepsTurnWaitAndHandBack) {
               {entry_sub_step, 3}},
              {"below 0 too", {{entry_sub_step, 2}, {wait_count, -1}}, {}, {resident_80041098}, {entry_sub_step, 3}},
              {"sub-step 3 only moves on", {entry_sub_step, 3}, {}, {}, only({entry_sub_step, 4})},
-             {.name = "a foreign sub-step word leaves",
-              .given = {{entry_sub_step, 0}, {mem.u32(0x801091E0), foreign}},
-              .exit = foreign},
+             {.name = "a sub-step word of no known target leaves",
+              .given = {{entry_sub_step, 0}, {mem.u32(0x801091E0), no_known_target}},
+              .exit = no_known_target},
          });
 }
 
