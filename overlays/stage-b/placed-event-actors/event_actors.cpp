@@ -297,7 +297,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
             BLOCK(0x8012FBB4, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::state_3) CALL(resident_8007A624(self), 0x8012FBC4);
+        WHEN(Life::final) CALL(resident_8007A624(self), 0x8012FBC4);
     finish:
         BLOCK(0x8012FBC4, 5);
         return frame.ret();
