@@ -31,7 +31,7 @@ constexpr u8 event_trigger = 3;  // in the trigger byte
 /// In event_actor_flags: set by the follow-ups of the second and the first actor; the start of the second sequence.
 constexpr u8 second_followed_up = 0x01, first_followed_up = 0x02, second_sequence_bit = 0x80;
 
-constexpr Routine run_first_event{0x8012F788}, run_second_event{0x8012FC8C};
+constexpr Routine first_event_routine{0x8012F788}, second_event_routine{0x8012FC8C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -187,7 +187,7 @@ Answer run_second_sequence(Ref<PlacedEventActor> self) {
     }
 }
 
-Answer first_event_routine() {
+Answer first_event_routine_body() {
     constexpr Ref<PlacedEventActor> self{s1};
     constexpr Int gate_answer{v0};
 
@@ -247,7 +247,7 @@ Answer second_follow_up(Ref<PlacedEventActor> self) {
     }
 }
 
-Answer second_event_routine() {
+Answer second_event_routine_body() {
     constexpr Frame small_frame{24, 16, s0, ra};
     constexpr Ref<PlacedEventActor> self{s0};
     constexpr Int gate_answer{v0};
@@ -297,7 +297,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
             BLOCK(0x8012FBB4, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::state_3) CALL(resident_8007A624(self), 0x8012FBC4);
+        WHEN(Life::final) CALL(resident_8007A624(self), 0x8012FBC4);
     finish:
         BLOCK(0x8012FBC4, 5);
         return frame.ret();
@@ -376,15 +376,15 @@ Answer set_up_inline_actor() { return set_up(inline_actor); }
 }  // namespace
 }  // namespace stage_b::placed_event_actors
 
-BODY(stage_b, func_8012F788, placed_event_actors::first_event_routine());
+BODY(stage_b, func_8012F788, placed_event_actors::first_event_routine_body());
 BODY(stage_b, func_8012FA5C,
      placed_event_actors::outer_handler(placed_event_actors::first_actor, placed_event_actors::first_placement,
-                                        placed_event_actors::run_first_event));
+                                        placed_event_actors::first_event_routine));
 BODY(stage_b, func_8012FBD8, placed_event_actors::set_up_first_actor());
-BODY(stage_b, func_8012FC8C, placed_event_actors::second_event_routine());
+BODY(stage_b, func_8012FC8C, placed_event_actors::second_event_routine_body());
 BODY(stage_b, func_8012FDEC,
      placed_event_actors::outer_handler(placed_event_actors::second_actor, placed_event_actors::second_placement,
-                                        placed_event_actors::run_second_event));
+                                        placed_event_actors::second_event_routine));
 BODY(stage_b, func_8012FF68, placed_event_actors::set_up_second_actor());
 BODY(stage_b, func_8013001C, placed_event_actors::inline_behaviour());
 BODY(stage_b, func_80130290, placed_event_actors::set_up_inline_actor());

@@ -106,7 +106,7 @@ Answer set_up() {
         }
         BLOCK(0x80120CBC, 26);
         set_size_values(self, 224, 448, 550, 550);
-        set_xyz_halves(self->halves_B8());
+        set_xyz_halves(self->scale());
         self->byte_09() = lift_parts;
         self->kind_active_byte() = ActorFlag::flag_0x02;
         self->byte_0D() = 0;

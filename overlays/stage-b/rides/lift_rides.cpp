@@ -59,7 +59,7 @@ void hand_over_state(Ptr<Lift> self) {
     main_actor->state() = state_36;
     main_actor->main_state() = 4;
     main_actor->sub_state() = 4;
-    main_actor->step() = 0;
+    main_actor->state_byte_07() = 0;
     object_gate_byte = 0;
     self->contact() = 0;
     progress_800BF871 = value_after_arrival;

@@ -78,14 +78,14 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
 }
 
 TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
-    constexpr Address run_first_event = 0x8012F788;
+    constexpr Address first_event_routine = 0x8012F788;
     constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), entry_counter = self.s16(0x40);
     play({"stage-b-01",
           0x8012FA5C,
           {self},
           {resources, {lifecycle, 1}, {rest_value, 5}},
-          {{run_first_event, runs}, {zone_group_test, 1}},
-          {run_first_event, zone_group_test, resident_80041098, resident_8004190C}},
+          {{first_event_routine, runs}, {zone_group_test, 1}},
+          {first_event_routine, zone_group_test, resident_80041098, resident_8004190C}},
          {
              {"starts the event",
               {{trigger_byte, 3}, {event_actor_flags, 0x80}, {self.u8(1), 1}},

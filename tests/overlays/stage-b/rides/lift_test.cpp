@@ -160,7 +160,7 @@ TEST(Lift, DepartureRide) {
              {"contact flag clear", {trigger, {main_actor_record.u8(0x29), 0}}, {}, {}, only({main_z, 0})},
              {"waits for 0x800BF849", {{step, 1}, {mem.u8(0x800BF849), 1}}, {}, {}, only()},
              {"and for 0x800ED06D", {{step, 1}, {mem.u8(0x800ED06D), 1}}, {}, {}, only()},
-             {"starts", {step, 1}, {}, {resident_80074590}, only({step, 2})},
+             {"both bytes clear", {step, 1}, {}, {resident_80074590}, only({step, 2})},
              {"lowers",
               {{step, 2}, {running_counter, 1}},
               {},
