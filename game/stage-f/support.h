@@ -58,8 +58,9 @@ inline constexpr Address sequence_8013F730 = 0x8013F730;
 /// The sequence that the four-variant scripted actor and the large multi-state actor start when the gate query
 /// answers 0.
 inline constexpr Address sequence_8013F780 = 0x8013F780;
-/// (actor): the contact effect timer: fires a periodic effect for an actor on the ground; the moving and drifting
-/// states of the actor set call it each frame.
+/// (actor): the contact effect timer: fires a periodic effect for an actor that moves on the ground. The drift-and-hold
+/// state routine calls it once per frame while +0x29 is not 0, the moving state routine once per frame in its running
+/// sub-state.
 inline constexpr Routine time_contact_effect{0x8010D6A8};
 /// The set-up table that the four-routine actor and the actor with three progress-selected routines hand to
 /// resident_800519E0.

@@ -1,15 +1,14 @@
 // A gate that a record passes once it has published two of its values: a byte of the progress flags and a
 // scratchpad halfword. An odd value then holds the caller for sixteen calls; an even one lets it on at once. It is
 // a group of three routines that jump into one another, the last two with the record in a1.
-#include "game/actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 
 namespace stage_f::publish_wait_gate {
 namespace {
 
-/// The record as the gate sees it.
-struct GateRecord : Actor {
+/// The record that the gate works on: of its layout the gate knows only these fields.
+struct GateRecord : Record {
     FIELD(u16, wait_countdown, 0x72)
     FIELD(u16, published_value, 0x74)  // its low byte is published; bit 0 selects the wait
     FIELD(u16, published_half, 0x76)

@@ -13,7 +13,7 @@ struct State {
 };
 
 /// Eleven values: three table values of the actor, its +0x54, heading and +0x58, the column height, then the four
-/// halves at +0x80.
+/// extents at +0x80.
 constexpr Table<u16> column_setup_table{0x801330FC};
 
 constexpr u16 texture_page = 15, palette = 0x343F;
