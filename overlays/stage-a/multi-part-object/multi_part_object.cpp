@@ -338,7 +338,8 @@ Answer flag_bit_step() {
 
 // ---- both ----
 
-/// Builds the parts from the variant's descriptions. With too few free records the object goes to main state 3.
+/// Builds the parts from the variant's descriptions. With object_stack_count below the part count the object goes to
+/// main state 3.
 Answer set_up(Ref<MultiPartObject> self) {
     constexpr Cursor<PartDescription> description{s0};
     constexpr Ref<MultiPartObject> slot{s1};  // moves on by a word a part, so that its part 0 is the one in hand

@@ -34,6 +34,9 @@ constexpr int h_limit = 20, burst_y_offset = 80;
 constexpr int effect_269 = 269, effect_263 = 263, effect_8 = 8, value_minus_10 = -10, value_minus_80 = -80;
 constexpr int value_7 = 7;
 
+/// The trigger test, which the trigger step calls.
+constexpr Routine test_trigger_routine{0x8010C40C};
+
 constexpr s32 magnitude(s16 value) { return value >= 0 ? value : 0 - s32(value); }
 
 Answer watch() {
@@ -60,7 +63,7 @@ Answer watch() {
             }
             BLOCK(0x8010C60C, 5);
             self->latch() = v1;
-            CALL(Routine{0x8010C40C}(self, watched), 0x8010C620, 5);
+            CALL(test_trigger_routine(self, watched), 0x8010C620, 5);
             {
                 const u8 new_state = v0;
                 v0 = 2;

@@ -65,7 +65,7 @@ Answer two_variant_object() {
         BLOCK(0x801233E4, 3);
         if (main_state == Life::inert) goto leave;
         BLOCK(0x801233F0, 2);
-        if (main_state == Life::ending) goto call_8007A624;
+        if (main_state == Life::state_3) goto call_8007A624;
         BLOCK(0x801233F8, 2);
         goto leave;
 

@@ -36,12 +36,13 @@ enum Frames : u16 {
 constexpr u32 cue_from = 300, cue_interval = 30;
 constexpr int cue_a0 = 18, cue_a2 = 30, cue_a1_below_4 = 30, cue_a1_from_4 = 20, time_out_a0 = 146;
 
-struct ChallengeObject : Actor {
+/// The scripted event object's record, in the form that runs the timed challenge.
+struct ScriptedEventObject : Actor {
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(u16, frame_timer, 0x40)
 };
 
-constexpr Ref<ChallengeObject> record{s1};
+constexpr Ref<ScriptedEventObject> record{s1};
 constexpr Ref<MainActor> main{a0};
 constexpr Int answer{v0};
 

@@ -61,7 +61,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
               {},
               {resident_8007AAE8, resident_80051B04},
               {{part(0).u8(0x3F), 40}, {progress_800BFA46, 0}}},
-             {"too few free records",
+             {"object_stack_count below the part count",
               {{self.u8(3), 1}, {object_stack_count, 1}},
               {},
               {},
