@@ -44,9 +44,9 @@ inline constexpr Ptr<Position> camera_state{0x1F8000D0};        // stage K
 inline constexpr Ptr<Position> camera_point{0x1F8000D0};        // stage K's camera scripts
 inline constexpr Ptr<Position> camera_block{0x1F8000D0};        // stage N
 inline constexpr Ptr<Position> aim_point{0x1F8000D0};           // stage H's rising record
-inline constexpr Ptr<Position> view_point{0x1F8000D0};  // stages Z and I: the point that the scene is viewed from
-// stage D's controller, start set-up and point sequence: the scratchpad point P; stage H's cone and wedge: P
-inline constexpr Ptr<Position> point_p{0x1F8000D0};
+// stages Z and I: the point that the scene is viewed from; stage H's cone test and cell list
+inline constexpr Ptr<Position> view_point{0x1F8000D0};
+inline constexpr Ptr<Position> point_p{0x1F8000D0};  // stage D's controller, start set-up and point sequence: point P
 inline constexpr Ptr<Position> view_state{0x1F8000D0};           // stage A's view wedge
 inline constexpr Ptr<Position> scratchpad_position{0x1F8000D0};  // stage R's main actor follower and sector cells
 

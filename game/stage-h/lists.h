@@ -19,8 +19,9 @@ struct ListOneKind {
 };
 
 /// A record of the lists. Its part(0) is its reference record (`reference_record`, as the passes hand it on: a kind-7
-/// record's swing angle and reference point); one of kind 23 whose `sub_kind` is 2 is met by the contact measured
-/// from that record, not by the resident contact routines.
+/// record's swing angle and reference point). One of kind 23 whose `sub_kind` is 2 is met by the contact measured from
+/// that record in the list-1 passes, where any other sub-kind goes to resident_8001F650; the chain pass, the probe pass
+/// and the kind-23 step that calls resident_80020F7C leave it out.
 struct ListedRecord : ListedObject {
     // in `flag_bits`: set, the kind-211 contact reaction turns the heading byte that it stores by half a turn; in
     // flight the same bit is FlightFlag::mirrored_pitch

@@ -9,7 +9,8 @@
 namespace stage_h::cone_test {
 namespace {
 
-/// P and D as the test reads them: the apex P placed like the integer halves of 16.16 words, and the axis D.
+/// The view point's record as the test reads it: the apex P, its position placed like the integer halves of 16.16
+/// words, and the axis D, its direction vector.
 struct Cone : Record {
     FIELD(u16, apex_x, 0x02)
     FIELD(u16, apex_y, 0x06)
@@ -18,7 +19,7 @@ struct Cone : Record {
     FIELD(s16, axis_y, 0x1A)
     FIELD(s16, axis_z, 0x1C)
 };
-constexpr Ptr<Cone> cone_p_and_d{point_p.address};
+constexpr Ptr<Cone> cone_p_and_d{view_point.address};
 
 /// The actor as the test writes it: byte +1 takes the result, 1 inside the cone, 0 otherwise.
 struct TestedActor : Actor {

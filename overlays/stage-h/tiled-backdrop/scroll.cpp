@@ -38,7 +38,7 @@ void set_up_one_turn_wide() {
 }
 
 /// Stage H reads the view heading before the span that it scales.
-void aim_x_from_heading(const StepForm& form) {
+void scroll_x_from_heading(const StepForm& form) {
     const s32 heading = view_heading;
     const s32 span = self->span_x();
     const s32 heading_product = form.span_first ? mul(span, heading) : mul(heading, span);
@@ -46,7 +46,7 @@ void aim_x_from_heading(const StepForm& form) {
 }
 
 /// y = ((the s16 at 0x1F8000F0 x span) >> 12) + 8 x rows, less what the stage takes off y.
-void aim_y_from_value_F0(const StepForm& form, s32 y_less) {
+void scroll_y_from_value_F0(const StepForm& form, s32 y_less) {
     const s32 value_F0 = scratch_1F8000F0;
     const s32 span = self->span_y();
     const s32 value_product = form.span_first ? mul(span, value_F0) : mul(value_F0, span);
@@ -70,10 +70,10 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
         if (state == running) {
             frame.open();
             BLOCK(0x80116664, 12);
-            aim_x_from_heading(form);
+            scroll_x_from_heading(form);
             RUN(0x80116694, 0x801166D0, wrap(form.x, self->wrap_width(), 2, form.adding, form.x_size));
             JOIN(0x801166D8, 12 + extra_instruction);
-            aim_y_from_value_F0(form, y_less);
+            scroll_y_from_value_F0(form, y_less);
             RUN(0x80116708 + 4 * extra_instruction, 0x80116768 + 4 * extra_instruction, finish_scroll(4, form));
             return frame.ret();
         }

@@ -30,9 +30,9 @@ Answer list_cells_in_view() {
         {
             const u16 heading = view_heading;
             wedge_half_angle = half_angle;
-            const s32 z = point_p->z();
+            const s32 z = view_point->z();
             angle = (-s16(heading) - half_angle) & angle_mask;
-            const s32 x = point_p->x();
+            const s32 x = view_point->x();
             corner_0->z() = z;
             corner_0->x() = x;
         }
