@@ -273,7 +273,8 @@ inline constexpr Cell<s16> scratch_1F800210{0x1F800210};
 inline constexpr Cell<Ptr<Actor>> partner_record{0x1F800214};
 /// The address of an actor record, which the overlays only read: stage B's name.
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};
-inline constexpr Cell<Ptr<Actor>> scratch_1F800214{0x1F800214};  // where its role is not known
+inline constexpr Cell<Ptr<Actor>> scratch_1F800214{0x1F800214};   // where its role is not known
+inline constexpr Cell<Ptr<Actor>> second_record_ptr{0x1F800214};  // stage G's position hand-off: the second record
 /// Stage D's kind-4 composite actor, which its set-up stores here.
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};
 inline constexpr Cell<Ptr<Actor>> reference_record_ptr{0x1F800218};  // stage D's position carry: the reference record

@@ -74,7 +74,7 @@ Answer set_up() {
         }
         JOIN(0x8012F050, 7);
         self->kind_active_byte() = kind_value;
-        self->byte_2B() = 0;
+        self->angle_in_16ths() = 0;
         self->flag_29() = 0;
         self->half_54() = 0;
         self->tip_angle() = 0;

@@ -33,6 +33,7 @@ struct DriftingObject : Actor {
     FIELD(u8, hold_call_made, 0x06)             // the hold: 1 once its one-time call is made
     FIELD(u8, flight_phase, 0x06)               // the fly-off: its phase
     FIELD(Ptr<Generator>, parent_record, 0x10)  // its parent; the generator's layout reaches the child slots
+    FIELD(u8, angle_in_16ths, 0x2B)             // the flight: an angle in units of 16; cleared at set-up
     FIELD(u8, second_pass, 0x46)                // side 0 until its first sink
     FIELD(u8, fast, 0x47)
     FIELD(s16, direction_x, 0x48)  // the glide direction, cos(heading) >> 4; the flight's horizontal direction

@@ -29,7 +29,7 @@ Answer launch() {
             launch_angle = self->slope_direction_copy() + half_turn;
         }
         JOIN(0x8012F660, 6);
-        CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), launch_angle, 0), 0x8012F678, 2);
+        CALL(resident_turn_direction(from_byte_angle(self->angle_in_16ths()), launch_angle, 0), 0x8012F678, 2);
         if (turn_answer) {
             BLOCK(0x8012F680, 2);
             CALL(resident_cos(launch_angle), 0x8012F688, 5);

@@ -9,6 +9,12 @@ namespace {
 
 constexpr u8 make_a1 = 40, make_a2 = 8, start_a1 = 25, start_a2 = 4, spawn_a1 = 1, child_started = 1;
 
+/// The actor that the child steps work on, as the start-and-wait step uses it.
+struct ChildStepActor : Actor {
+    FIELD(u8, step_counter, 0x78)  // the start-and-wait step's own
+};
+
+/// Values of ChildStepActor::step_counter.
 struct Step {
     enum : u8 { starting, waiting };
 };
@@ -33,14 +39,14 @@ Answer make_child() {
 /// the game would write into low memory and wait on whatever it read there.
 Answer start_and_wait_for_child() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> self{s0};
+    constexpr Ref<ChildStepActor> self{s0};
     constexpr Int step{v0}, result{v0};
     constexpr Ref<Actor> child{v1};
 
     ROUTINE(0x80125B20, 8) {
         frame.open();
         self = a0;
-        step = self->step_byte();
+        step = self->step_counter();
         if (step == Step::starting) goto start;
         BLOCK(0x80125B40, 2);
         if (step == Step::waiting) goto waiting;
@@ -57,7 +63,7 @@ Answer start_and_wait_for_child() {
         }
         JOIN(0x80125B64, 2);
         CALL(resident_80041718(self, start_a1, start_a2), 0x80125B6C, 6);
-        self->step_byte() = u8(self->step_byte() + 1);
+        self->step_counter() = u8(self->step_counter() + 1);
         result = 0;
         goto finish;
 

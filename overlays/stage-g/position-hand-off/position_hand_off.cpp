@@ -25,7 +25,7 @@ Answer hand_off_and_wait() {
         frame.open();
         object = a0;
         state = object->routine_state();
-        second = scratch_1F800214;
+        second = second_record_ptr;
         if (state == hand_off_not_made) goto hand_off;
         BLOCK(0x80122A4C, 2);
         if (state == hand_off_made) goto poll;

@@ -12,14 +12,20 @@ using namespace stage_objects;
 /// Values of the active step (+5) while the actor is active.
 enum Step { waiting, squashing, stretching };
 
-constexpr int part_count = 2, value_2 = 2, y_shift = 256, scale_step = 512, value_84_base = 256;
+constexpr int part_count = 2, value_2 = 2, y_shift = 256, scale_step = 512, scale_value_base = 256;
 constexpr int gated_byte_3 = 7;  // in byte +3: the closing calls stop once progress_800BF850 reaches 2
 constexpr int part_a1 = 12;      // of resident_80051B04
 constexpr u8 trigger_1 = 1;      // any other nonzero trigger squashes it without moving +0x84
 
 constexpr Array<PartDescription> part_table{0x8011CFB4};
 
-constexpr Ref<Actor> self{s2};  // its trigger is Actor::trigger_flag_29, which others set and a stretch's end clears
+/// The squash actor's record, beside the fields that Actor names.
+struct SquashActor : Actor {
+    FIELD(s16, scale_value, 0x84)  // from how far the first part is squashed, while the trigger reads 1
+};
+
+// Its trigger is Actor::trigger_flag_29, which others set and a stretch's end clears.
+constexpr Ref<SquashActor> self{s2};
 
 /// Builds the two parts; an actor that finds object_stack_count below 2 is parked at once.
 Answer set_up() {
@@ -39,7 +45,7 @@ Answer set_up() {
         BLOCK(0x8011532C, 30);
         self->kind_active_byte() = ActorFlag::bit_0x01;
         self->byte_09() = value_2;
-        set_halves_80_to_86(self, 114, 228, value_84_base, 1056);
+        set_halves_80_to_86(self, 114, 228, scale_value_base, 1056);
         set_xyz_halves(self->halves_B8());
         self->byte_0D() = 0;
         self->byte_0B() = 0;
@@ -89,7 +95,7 @@ Answer active_step() {
                 self->active_step() = squashing;
             }
             JOIN(0x801154D0, 2);
-            self->half_84() = 0;
+            self->scale_value() = 0;
             return done(false);
         }
         WHEN(squashing) {
@@ -119,7 +125,7 @@ Answer scale_value() {
         JOIN(0x80115558, 4);
         if (self->trigger_flag_29() != trigger_1) return done();
         BLOCK(0x80115568, 12);
-        self->half_84() = divide_by<6>(value_84_base - (u16(self->part(0)->scale_y()) >> 4));
+        self->scale_value() = divide_by<6>(scale_value_base - (u16(self->part(0)->scale_y()) >> 4));
         return done();
     }
 }

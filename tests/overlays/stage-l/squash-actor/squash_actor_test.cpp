@@ -9,7 +9,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_80048750 = 0x80048750;
 constexpr Address resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), active_step = self.u8(5), trigger_flag_29 = self.u8(0x29),
-                half_84 = self.s16(0x84);
+                scale_value = self.s16(0x84);
 constexpr Place scale_y = first.u16(0x3A);
 constexpr Place object_stack_count = mem.s16(0x800ED098), progress_800BF850 = mem.u32(0x800BF850),
                 heading_source = mem.u16(0x1F8001A0);
@@ -66,16 +66,16 @@ TEST(SquashActor, OneCycleSquashesInEightStepsAndStretchesInEight) {
     machine.given({{main_state, 1},
                    {active_step, 0},
                    {trigger_flag_29, 1},
-                   {half_84, 99},
+                   {scale_value, 99},
                    {self.u32(0xC0), first},
                    {scale_y, 4096}});
     machine.call(squash_actor, self);
-    EXPECT_THAT(machine, Holds({{active_step, 1}, {half_84, 0}, {scale_y, 4096}}));
+    EXPECT_THAT(machine, Holds({{active_step, 1}, {scale_value, 0}, {scale_y, 4096}}));
 
     const int squashing[] = {5, 10, 16, 21, 26, 32, 37, 42};
     for (int i = 0; i < 8; ++i) {
         machine.call(squash_actor, self);
-        EXPECT_EQ(machine[half_84], squashing[i]) << "squash call " << i;
+        EXPECT_EQ(machine[scale_value], squashing[i]) << "squash call " << i;
         EXPECT_EQ(machine[scale_y], 4096 - 512 * (i + 1));
     }
     EXPECT_EQ(machine[active_step], 2);
@@ -83,26 +83,26 @@ TEST(SquashActor, OneCycleSquashesInEightStepsAndStretchesInEight) {
     const int stretching[] = {37, 32, 26, 21, 16, 10, 5, 5};
     for (int i = 0; i < 8; ++i) {
         machine.call(squash_actor, self);
-        EXPECT_EQ(machine[half_84], stretching[i]) << "stretch call " << i;
+        EXPECT_EQ(machine[scale_value], stretching[i]) << "stretch call " << i;
     }
     EXPECT_THAT(machine, Holds({{active_step, 0}, {trigger_flag_29, 0}, {scale_y, 4096}}));
     machine.call(squash_actor, self);
-    EXPECT_THAT(machine, Holds({{active_step, 0}, {half_84, 0}}));
+    EXPECT_THAT(machine, Holds({{active_step, 0}, {scale_value, 0}}));
 }
 
 TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyATriggerOf1) {
-    play({"stage-l", squash_actor, {self}, {{main_state, 1}, {self.u32(0xC0), first}, {half_84, 77}}},
+    play({"stage-l", squash_actor, {self}, {{main_state, 1}, {self.u32(0xC0), first}, {scale_value, 77}}},
          {
              {"a trigger of 2 squashes without moving +0x84",
               {{active_step, 1}, {trigger_flag_29, 2}, {scale_y, 4096}},
               {},
               {etc},
-              {{scale_y, 3584}, {active_step, 1}, {half_84, 77}}},
+              {{scale_y, 3584}, {active_step, 1}, {scale_value, 77}}},
              {"a squash down to 256 ends the squashing",
               {{active_step, 1}, {trigger_flag_29, 1}, {scale_y, 768}},
               {},
               {etc},
-              {{scale_y, 256}, {active_step, 2}, {half_84, 40}}},
+              {{scale_y, 256}, {active_step, 2}, {scale_value, 40}}},
              {"a scale above 0x8000 is large, not negative",
               {{active_step, 1}, {trigger_flag_29, 3}, {scale_y, 0xFE00}},
               {},
@@ -112,22 +112,22 @@ TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyATriggerOf1) {
               {{active_step, 1}, {trigger_flag_29, 1}, {scale_y, 0xFE00}},
               {},
               {etc},
-              {{scale_y, 0xFC00}, {active_step, 1}, {half_84, -629}}},
+              {{scale_y, 0xFC00}, {active_step, 1}, {scale_value, -629}}},
              {"a stretch to 0x8000 counts as full",
               {{active_step, 2}, {trigger_flag_29, 1}, {scale_y, 0x7E00}},
               {},
               {etc},
-              {{scale_y, 4096}, {active_step, 0}, {trigger_flag_29, 0}, {half_84, 77}}},
+              {{scale_y, 4096}, {active_step, 0}, {trigger_flag_29, 0}, {scale_value, 77}}},
              {"waiting without a trigger still clears +0x84",
               {{active_step, 0}, {trigger_flag_29, 0}},
               {},
               {etc},
-              {{active_step, 0}, {half_84, 0}}},
+              {{active_step, 0}, {scale_value, 0}}},
              {"another step only makes the closing calls",
               {{active_step, 3}, {trigger_flag_29, 1}, {scale_y, 100}},
               {},
               {{resident_8007703C, self}},
-              only({{active_step, 3}, {scale_y, 100}, {half_84, 77}})},
+              only({{active_step, 3}, {scale_y, 100}, {scale_value, 77}})},
          });
 }
 
