@@ -51,6 +51,10 @@ struct ClassObject : Actor {
     FIELD(u8, stop_index, 0x7B)  // handed to resident_80041718 at set-up and to resident_80041768 when walking stops
 };
 
+/// The value of ClassObject::status_byte that ends the waits of the classes of drivers 80122030 and 80123BB8: the
+/// current sequence is done.
+inline constexpr u8 sequence_done = 255;
+
 /// Bits of ClassObject::mode.
 struct ObjectMode {
     enum : u8 {
