@@ -313,7 +313,8 @@ struct MainActor : Actor {
     FIELD(s16, flag_halfword, 0x17E)
     FIELD(s16, half_17E, 0x17E)  // where only its bits and sign are known
     // stage B; stage G's object behaviour by type and the workers around it: the flag word (which they also call
-    // the flags half)
+    // the flags half); stage H's list contacts: the flag word, whose bit 0x200 keeps the kind-106 reaction from
+    // placing the object, and whose sign the swing-point contact reads
     FIELD(s16, flag_word, 0x17E)
     // stage F: its radial contact handlers and set-up; stage A's first group; stage D; stage G's stage
     // dispatcher and what lies around it (its steps on a given record, contact reactions, object passes, start

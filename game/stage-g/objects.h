@@ -28,8 +28,9 @@ struct ClassObject : Actor {
     FIELD(u8, word_index, 0x09)         // stage G's class of driver 80123BB8: 1-based, into the words at +0xC0
     FIELD(u8, part_record_count, 0x09)  // stage G's class of driver 80127EDC: the number of part records
     FIELD(Ptr<ObjectParameters>, parameters, 0x14)
-    // stage G's progress staged object and partner steps: in place of the parameters, the partner record that a
-    // sequence made (the first of the staged object's two)
+    // stage G's progress staged object and partner steps: in place of the parameters, the partner record (0 after a
+    // failed creation): the first of the two that the staged object's func_8011F028 creates, or the one that step 0
+    // of the partner steps' func_801216E0 creates through resident_8006FB0C
     FIELD(Ptr<Actor>, partner, 0x14)          // stage G's progress staged object and partner steps
     FIELD(Ptr<ObjectParameters>, home, 0x14)  // stage G's class of driver 80122728: the home record
     FIELD(s16, countdown, 0x40)
@@ -51,6 +52,10 @@ struct ClassObject : Actor {
     FIELD(u8, stop_index, 0x7B)  // handed to resident_80041718 at set-up and to resident_80041768 when walking stops
 };
 
+/// The value of ClassObject::status_byte that ends the waits of the classes of drivers 80122030 and 80123BB8: the
+/// current sequence is done.
+inline constexpr u8 sequence_done = 255;
+
 /// Bits of ClassObject::mode.
 struct ObjectMode {
     enum : u8 {
@@ -62,8 +67,10 @@ struct ObjectMode {
     };
 };
 
-/// Values of Actor::marker_byte as stage G's object classes give them: a class writes 2 as it hands a table to
-/// resident_80040D68, and waits until the byte reads 255, which is written outside the class.
+/// Values of Actor::marker_byte as the classes that wait on the marker byte itself give them: such a class writes 2 as
+/// it hands a table to resident_80040D68, and waits until the byte reads 255, which is written outside the class (the
+/// class of driver 80122728 calls the byte its sequence status). The classes that write 1 there wait on the condition
+/// byte +0x71 instead.
 struct Marker {
     enum : u8 { handed = 2, awaited = 255 };
 };
@@ -75,7 +82,8 @@ struct Marker {
 enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending, class_end_step = 3 };
 
 /// The flag byte's value that starts a triggered sequence, and the same value where a class gives it no name; its bit
-/// 1 (value 2), which the placed objects' roaming steps test: clear, a waiting object starts roaming, set, it stops.
+/// 1 (value 2), which several classes test besides the value 3 (in the placed objects' roaming steps: clear, a
+/// waiting object starts roaming, set, it stops).
 inline constexpr u8 triggered = 3, flag_byte_3 = 3, flag_bit_1 = 2;
 
 /// The linked record: the record that resident_8006FB0C gives one class for a number, which that class keeps in

@@ -232,9 +232,9 @@ Answer state_1_handler_body() {
         frame.open();
         self = a0;
         {
-            const bool finished = self->status_byte() == SequenceStatus::finished;
+            const bool done = self->status_byte() == sequence_done;
             v1 = selector_sequence_table_upper;
-            if (!finished) goto leave;
+            if (!done) goto leave;
         }
         BLOCK(0x80122160, 7);
         CALL(resident_80040D68(self, selector_sequence_table[self->selector()]), 0x8012217C, 7);
@@ -260,7 +260,7 @@ Answer state_2_handler_body() {
         self = a0;
         status = self->status_byte();
         one = 1;
-        if (status != SequenceStatus::finished) goto count_status;
+        if (status != sequence_done) goto count_status;
         BLOCK(0x80121EF8, 4);
         selector = self->selector();
         if (selector == one) goto restart_rest;

@@ -12,8 +12,6 @@ constexpr int first_tabled_kind = 12, tabled_kinds = 30;
 /// Around a linked point P the cylinder's radius is the record's reach + linked_margin and its centre (P x, P z -
 /// linked_z_offset).
 constexpr s32 linked_margin = 120, linked_z_offset = 80;
-/// A record whose byte +0 holds this meets no segment.
-constexpr u8 state_7 = 7;
 
 /// a0: the record, `main_actor` where the dispatcher calls it.
 Answer meet_second_list() {
@@ -96,7 +94,7 @@ Answer meet_second_list() {
             CASE(0x80111B80, 4) {  // the segments, each by its type
                 if (scratch_1F80027A != 0) goto next;
                 BLOCK(0x80111B90, 5);
-                if (record->state_00() == state_7) goto next;
+                if (record->state_00() == edge_state) goto next;
                 BLOCK(0x80111BA4, 5);
                 segment_index = 0;
                 slot = object;

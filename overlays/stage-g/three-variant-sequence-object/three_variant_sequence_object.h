@@ -24,9 +24,6 @@ struct SequenceObject : ClassObject {
 /// Byte +0x7B as variant 1 sets it up (0 for variants 0 and 2).
 inline constexpr u8 variant_1_byte_7B = 15;
 
-/// Values of the flag byte that the handlers test.
-inline constexpr u8 flag_bit_1 = 0x02, flag_value_3 = 3;
-
 struct Variant {
     enum : u8 { variant_0, variant_1, variant_2 };
 };

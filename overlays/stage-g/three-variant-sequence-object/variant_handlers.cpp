@@ -74,7 +74,7 @@ Answer variant_1_handler_body() {
         // The flags are not 3 here, so this test always falls to the way out.
     test_value_3:
         JOIN(0x801224E4, 4);
-        if (flags != flag_value_3) goto leave;
+        if (flags != flag_byte_3) goto leave;
         BLOCK(0x801224F4, 2);
         CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x801224FC, 5);
         self->sub_state() = 0;
@@ -154,7 +154,7 @@ Answer variant_2_handler_body() {
         CALL(resident_8007778C(self), 0x80122624, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8012262C, 4);
-        if (self->flag_byte() != flag_value_3) goto tail;
+        if (self->flag_byte() != flag_byte_3) goto tail;
         BLOCK(0x8012263C, 2);
         CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x80122644, 4);
         CALL(resident_80040D68(self, resident_800A3D18), 0x80122654, 7);
