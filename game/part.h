@@ -133,8 +133,9 @@ struct PartPlacement : Record {
 struct PartDescription : PartPlacement {
     static constexpr u32 size = 10;
     FIELD(s16, id, 8)
-    FIELD(s16, model_number, 8)  // stage D's strip actor: the part's model number, handed to resident_80051B04
-    FIELD(s16, half_08, 8)       // where its role is not known
+    // stage D's strip actor, stage E's behaviour set A: the part's model number, handed to resident_80051B04
+    FIELD(s16, model_number, 8)
+    FIELD(s16, half_08, 8)  // where its role is not known
 };
 
 /// An entry of eight halfwords: a placement, three halfwords for the part's +0x08 to +0x0C (its angles, where stages D
