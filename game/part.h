@@ -70,12 +70,12 @@ struct Part : Record {
     FIELD(s16, half_38, 0x38)    // where its role is not known
     FIELD(s16, scale_y, 0x3A)
     FIELD(u16, second_value, 0x3A)  // stage D's indexed actor
-    FIELD(s16, factor_3A, 0x3A)     // stage E's set D
+    FIELD(s16, factor_3A, 0x3A)     // stage E's sets A and D
     FIELD(s16, half_3A, 0x3A)       // where its role is not known
     FIELD(s16, fade_value, 0x3A)    // stage B's catcher, of its linked record: the value of its fade step
     FIELD(s16, scale_z, 0x3C)
     FIELD(u16, first_value_copy, 0x3C)  // stage D's indexed actor
-    FIELD(s16, factor_3C, 0x3C)         // stage E's set D
+    FIELD(s16, factor_3C, 0x3C)         // stage E's sets A and D
     FIELD(s16, half_3C, 0x3C)           // where its role is not known
     // The owner's to use.
     FIELD(u8, byte_3E, 0x3E)
@@ -133,8 +133,9 @@ struct PartPlacement : Record {
 struct PartDescription : PartPlacement {
     static constexpr u32 size = 10;
     FIELD(s16, id, 8)
-    FIELD(s16, model_number, 8)  // stage D's strip actor: the part's model number, handed to resident_80051B04
-    FIELD(s16, half_08, 8)       // where its role is not known
+    // stage D's strip actor, stage E's behaviour set A: the part's model number, handed to resident_80051B04
+    FIELD(s16, model_number, 8)
+    FIELD(s16, half_08, 8)  // where its role is not known
 };
 
 /// An entry of eight halfwords: a placement, three halfwords for the part's +0x08 to +0x0C (its angles, where stages D

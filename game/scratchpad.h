@@ -38,7 +38,8 @@ inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
 inline constexpr Ptr<ShortVector> offset_from_part{0x1F8000C0};  // stage B's pulsing part: the offset
 inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
 inline constexpr Ptr<ShortVector> tracking_offset_vector{0x1F8000C0};  // stage Z's leader tracking: the offset vector
-inline constexpr Ptr<ShortVector> offset_vector{0x1F8000C0};           // stage J's trail spawner: the offset vector
+// stage J's trail spawner, stage E's behaviour set A (its type-8 step): the offset vector
+inline constexpr Ptr<ShortVector> offset_vector{0x1F8000C0};
 /// The three halfwords that resident_800844C0 leaves here for the vector handed it at 0x1F8000C0: stage H's name; a
 /// stage that gives it no name reads it by its address (scratch_1F8000C8 below).
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC

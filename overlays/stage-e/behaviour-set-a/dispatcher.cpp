@@ -150,7 +150,7 @@ Answer set_a_behaviour() {
             one = 1;
             a2 = Ptr<Actor>(a1)->linked_record_C0(7);
             a3 = Ptr<Actor>(a1)->linked_record_C0(4);
-            CALL(resident_8004BD64(self, resident_8004BD64_a1, a2, a3, scratch_1F8000C0), 0x80115A8C, 4);
+            CALL(resident_8004BD64(self, resident_8004BD64_a1, a2, a3, offset_vector), 0x80115A8C, 4);
             if (progress_800BFA3E != 1) goto byte_01_step;
             BLOCK(0x80115A9C, 6);
             self->main_state() = Life::finished;

@@ -180,7 +180,7 @@ Answer set_up_type_4_parts_body() {
         place_unturned_part(slot->part(), template_cursor);
         a0 = slot->part();  // the part is read before the model
         a1 = resident_80051B04_a1;
-        a2 = template_cursor->id() + model_offset;
+        a2 = template_cursor->model_number() + model_offset;
         CALL(resident_80051B04(), 0x801144C0, 9);
         slot->part()->byte_3F() = type_4_byte_3F;
         ++slot;
@@ -229,7 +229,7 @@ Answer set_up_launcher_parts_body() {
         slot->part()->factor_3C() = s16(unit_factor);
         a0 = slot->part();  // the part is read before the model
         a1 = resident_80051B04_a1;
-        a2 = template_cursor->id();
+        a2 = template_cursor->model_number();
         CALL(resident_80051B04(), 0x80115380, 6);
         ++slot;
         ++template_cursor;

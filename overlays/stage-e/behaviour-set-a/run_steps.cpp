@@ -74,7 +74,7 @@ Answer run_type_8() {
         stage_offset_vector();
         a2 = parent->linked_record_C0(7);
         a3 = parent->linked_record_C0(4);
-        CALL(resident_8004BD64(self, resident_8004BD64_a1, a2, a3, scratch_1F8000C0), 0x80116038, 6);
+        CALL(resident_8004BD64(self, resident_8004BD64_a1, a2, a3, offset_vector), 0x80116038, 6);
         progress = area_number.address;
         one = 1;
         if (progress_800BFA3E != 1) goto byte_01_step;

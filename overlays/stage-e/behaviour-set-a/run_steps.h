@@ -19,9 +19,9 @@ inline bool key_in_range(Ptr<SetObject> self) {
 /// The offset (0, 98, -32) at scratchpad 0x1F8000C0 that the type-8 step hands to resident_8004BD64 with the parent's
 /// words +0xDC and +0xD0.
 inline void stage_offset_vector() {
-    scratch_1F8000C0->x() = 0;
-    scratch_1F8000C0->y() = 98;
-    scratch_1F8000C0->z() = -32;
+    offset_vector->x() = 0;
+    offset_vector->y() = 98;
+    offset_vector->z() = -32;
 }
 
 /// The launch values of a type-9 object: its speed, its acceleration by spawn parameter, and its count of motion

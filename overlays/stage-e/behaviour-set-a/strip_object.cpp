@@ -19,10 +19,17 @@ constexpr u16 running_states = 0x0101;  // main state and state both 1
 constexpr s32 end_effect = 517, end_effect_value = -10, resident_80027144_a3 = 8;
 constexpr s16 quad_side = 24, lowest_far_end = 18150, linked_y_offset = 32;
 
+/// The linked record: of it, only its word +0x40 and the low halves of its position words are read.
+struct LinkedRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+    FIELD(u32, word_40, 0x40)  // handed to resident_80027144 at the end
+};
+
 struct StripObject : SetObject {
     FIELD(u16, both_states, 0x04)
-    FIELD(Ptr<Part>, linked,
-          0xC0)  // its word +0x40 goes to resident_80027144 at the end; its position places the strip
+    FIELD(Ptr<LinkedRecord>, linked, 0xC0)  // its position places the strip
 };
 
 constexpr Routine draw_strip_quads{0x80114E50};
@@ -149,11 +156,11 @@ Answer draw_strip_quads_body() {
         input_vector->x() = self->linked()->x();
         input_vector->y() = u16(self->linked()->y()) - linked_y_offset;
         input_vector->z() = self->linked()->z();
-        CALL(resident_80084470(view_matrix, input_vector, scratch_1F800000->translation()), 0x80114ED8, 16);
-        scratch_1F800000->translation()->x() += view_matrix->translation()->x();
-        scratch_1F800000->translation()->y() += view_matrix->translation()->y();
-        scratch_1F800000->translation()->z() += view_matrix->translation()->z();
-        CALL(resident_80084660(view_matrix), 0x80114F18, 2);
+        CALL(resident_80084470(scratch_1F8000F8, input_vector, scratch_1F800000->translation()), 0x80114ED8, 16);
+        scratch_1F800000->translation()->x() += scratch_1F8000F8->translation()->x();
+        scratch_1F800000->translation()->y() += scratch_1F8000F8->translation()->y();
+        scratch_1F800000->translation()->z() += scratch_1F8000F8->translation()->z();
+        CALL(resident_80084660(scratch_1F8000F8), 0x80114F18, 2);
         CALL(resident_80084690(scratch_1F800000), 0x80114F20, 16);
         write_strip_texture();
         if (self->sub_state() != 0) goto lowest_end;

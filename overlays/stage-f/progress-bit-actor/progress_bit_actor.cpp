@@ -33,7 +33,7 @@ constexpr Address part_layout = 0x80133210;
 
 // value_18: handed on to resident_80051B04
 constexpr s32 resident_800519E0_a1 = 3, value_18 = 18, countdown_frames = 30;
-constexpr u8 activating_value = 1, variant_5 = 5, sub_sequence_start = 4;
+constexpr u8 activating_value = 1, sub_sequence_start = 4;
 /// The codes passed to resident_8004ED94: the first while layout_choice is nonzero (the bit was clear at set-up).
 constexpr s32 bit_clear_code = 97, bit_set_code = 98;
 
@@ -45,7 +45,7 @@ constexpr Routine state_routine{0x8011BD6C};
 /// Makes a fresh record the variant actor that stands where the spawner stands.
 void dress_variant(Ptr<Actor> variant, Ptr<Actor> spawner) {
     variant->behaviour() = stage_f_sub_kind::sub_kind_actor_behaviour;
-    variant->variant() = variant_5;
+    variant->variant() = stage_f_sub_kind::Variant::sub_kind_5;
     variant->x() = u16(spawner->x());
     variant->y() = u16(spawner->y());
     variant->z() = u16(spawner->z());
