@@ -77,7 +77,7 @@ Answer bobbing_state(Routine leap) {  // stage L: "the bob-at-level routine"
             self->byte_145() = 0;
             self->byte_17B() = one;
             CALL(resident_80053D90(self), 0x8010AB98, 10);
-            self->flag_181() = one;
+            self->byte_181() = one;
             self->byte_146() = 0;
             self->bob_state() = 0;
             ++self->sub_state();

@@ -34,14 +34,13 @@ Answer spawn_type_210_actor() {
         made->behaviour() = type_210_behaviour;
         made->type_02() = type_number;
         made->sub_kind_03() = 0;
-        scratch_1F8000C0->x() = 0;
-        scratch_1F8000C0->y() = 0;
-        scratch_1F8000C0->z() = 0;
-        CALL(resident_800844C0(parent->part_record_1()->transform(), scratch_1F8000C0, scratch_1F8000C8), 0x80117FAC,
-             23);
-        made->x() = placed_axis(at<u16>(parent->part_record_1()->x().address), scratch_1F8000C8->x());
-        made->y() = placed_axis(at<u16>(parent->part_record_1()->y().address), scratch_1F8000C8->y());
-        made->z() = placed_axis(at<u16>(parent->part_record_1()->z().address), scratch_1F8000C8->z());
+        input_vector->x() = 0;
+        input_vector->y() = 0;
+        input_vector->z() = 0;
+        CALL(resident_800844C0(parent->part_record_1()->transform(), input_vector, result_halves), 0x80117FAC, 23);
+        made->x() = placed_axis(at<u16>(parent->part_record_1()->x().address), result_halves->x());
+        made->y() = placed_axis(at<u16>(parent->part_record_1()->y().address), result_halves->y());
+        made->z() = placed_axis(at<u16>(parent->part_record_1()->z().address), result_halves->z());
         made->direction_byte_BE() = reversed;
         made->byte_2A() = parent->byte_2A();
         CALL(resident_80074590(spawn_code, 0, 0), 0x80118008, 1);

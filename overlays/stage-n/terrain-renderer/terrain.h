@@ -12,10 +12,13 @@ namespace stage_n::terrain {
 /// business.
 using grid_cells::TerrainDrawList;
 
+/// A `terrain_triangle_record`, one of a chunk's triangles: the faces' 36-byte triangle.
+using TerrainTriangleRecord = TriangleRecord;
+
 /// Its triangles follow the header, and its quads the triangles.
 struct TerrainChunk : Record {
     FIELD(u32, header, 0)  // triangles in bits 0-7, quads in bits 16-23
-    NESTED(TriangleRecord, first_triangle, 4)
+    NESTED(TerrainTriangleRecord, first_triangle, 4)
 };
 constexpr u32 triangle_count(u32 header) { return header & 0xFF; }
 constexpr u32 quad_count(u32 header) { return header >> 16 & 0xFF; }

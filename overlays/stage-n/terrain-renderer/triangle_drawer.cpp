@@ -13,7 +13,7 @@ namespace {
 constexpr u32 two_sided = 1;
 
 constexpr Int ordering_table{a1}, remaining{a2}, packed{t1}, depth{v1};
-constexpr Cursor<TriangleRecord> triangle{a0};
+constexpr Cursor<TerrainTriangleRecord> triangle{a0};
 constexpr Cursor<TrianglePacket> triangle_packet{a3};
 
 Answer draw_triangle() {

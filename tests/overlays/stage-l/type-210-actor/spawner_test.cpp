@@ -6,11 +6,11 @@ namespace {
 constexpr Record parent = record(0), part = record(1), made = record(2);
 constexpr Address spawn_type_210_actor = 0x80117F2C, resident_actor_alloc_alt = 0x8007A980,
                   resident_800844C0 = 0x800844C0, resident_80074590 = 0x80074590;
-constexpr Place scratch_1F8000C0 = mem.s16(0x1F8000C0), scratch_1F8000C8 = mem.s16(0x1F8000C8);
+constexpr Place input_vector = mem.s16(0x1F8000C0), result_halves = mem.s16(0x1F8000C8);
 
-const Values parent_and_part{{parent.u32(0xC4), part},     {part.u16(0x2C), {0xFFFF}}, {part.u16(0x30), {300}},
-                             {part.u16(0x34), {400}},      {parent.u8(0x2A), 5},       {made.u8(3), 9},
-                             {scratch_1F8000C0, {7, 7, 7}}};
+const Values parent_and_part{{parent.u32(0xC4), part}, {part.u16(0x2C), {0xFFFF}}, {part.u16(0x30), {300}},
+                             {part.u16(0x34), {400}},  {parent.u8(0x2A), 5},       {made.u8(3), 9},
+                             {input_vector, {7, 7, 7}}};
 
 TEST(Type210Spawner, StartsAtPartRecord1) {
     play(
@@ -18,7 +18,7 @@ TEST(Type210Spawner, StartsAtPartRecord1) {
          spawn_type_210_actor,
          {parent, 0x101},
          parent_and_part,
-         {{resident_actor_alloc_alt, made}, {resident_800844C0, sets({scratch_1F8000C8, {2, -30, 6}})}}},
+         {{resident_actor_alloc_alt, made}, {resident_800844C0, sets({result_halves, {2, -30, 6}})}}},
         {
             {.name =
                  "placed by the part and the result halves of the zero vector; the direction's low byte; then the call",
@@ -33,8 +33,8 @@ TEST(Type210Spawner, StartsAtPartRecord1) {
                             {made.u16(0x36), 406},
                             {made.u8(0xBE), 1},
                             {made.u8(0x2A), 5},
-                            {scratch_1F8000C0, {0, 0, 0}},
-                            {scratch_1F8000C8, {2, -30, 6}}}),
+                            {input_vector, {0, 0, 0}},
+                            {result_halves, {2, -30, 6}}}),
              .result = made},
             {.name = "direction 0 makes the same call",
              .given = {a1, 0},
