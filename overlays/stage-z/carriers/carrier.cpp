@@ -13,7 +13,7 @@ constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, set_up_hea
 constexpr u8 arrival_progress = 6, arrived_progress = 5, boarding_byte_2A = 10;
 constexpr s16 place_x = 11130, place_z = 19904;
 constexpr int arrival_shift = 400, arrival_wait_timer = 8, arrival_moving_timer = 40;
-constexpr int boarding_carry_timer = 15, change_state_a1 = 2, change_state_a2 = 6, boarding_heading = 641;
+constexpr int boarding_moving_timer = 15, change_state_a1 = 2, change_state_a2 = 6, boarding_heading = 641;
 constexpr int arrival_end_a0 = 49, arrival_end_a1 = -16, arrival_end_a2 = -40;
 constexpr int carrier_tick_a0 = 39, carrier_tick_a1 = -16, carrier_tick_a2 = -40;
 constexpr int arrival_end_state = 36, arrival_end_sub_state = 4, value_800BF83A = 0x0600, value_1F800236 = 4;
@@ -155,7 +155,7 @@ Answer carry_on_arrival_body() {
             main_actor->main_state() = 4;
             main_actor->state() = arrival_end_state;
             main_actor->sub_state() = arrival_end_sub_state;
-            main_actor->step() = 0;
+            main_actor->state_byte_07() = 0;
             object_gate_byte = 0;
             main_actor->state_byte_00() = main_actor->state_byte_00() | ActorFlag::bit_0x01;
             self->flag_29() = 0;
@@ -194,7 +194,7 @@ Answer carry_on_boarding_body() {
         step = self->carry_step();
         main = main_actor;
         s3 = main_actor_page;
-        if (step != boarding_carry) {
+        if (step != boarding_moving) {
             RUN(0x8012C658, 0x8012C684, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
@@ -215,7 +215,7 @@ Answer carry_on_boarding_body() {
             if (progress_800BF839 != 0) goto tail;
             BLOCK(0x8012C6F8, 11);
             object_gate_byte = object_gate_2;
-            self->step_timer() = boarding_carry_timer;
+            self->step_timer() = boarding_moving_timer;
             ++self->carry_step();  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(change_state_a1, change_state_a2), 0x8012C724, 9);
             main->main_state() = 4;
@@ -225,7 +225,7 @@ Answer carry_on_boarding_body() {
             main->heading() = boarding_heading;
             goto tail;
         }
-        WHEN(boarding_carry) {
+        WHEN(boarding_moving) {
             BLOCK(0x8012C748, 16);
             carry_both(self, carry_speed);
             if ((self->step_timer() = s16(self->step_timer() - 1)) != -1) goto tail;

@@ -9,7 +9,7 @@ namespace carriers {
 /// The carriers use +0x05, Actor's state, as the sub-state of main state 0, and +0x06, Actor's sub_state, as the
 /// step of the running carry.
 struct Carrier : Actor {
-    FIELD(u8, carrier_sub_state, 0x05)  // 0 set-up, 1 arrival carry (in main state 0)
+    FIELD(u8, carrier_sub_state, 0x05)  // 0 set-up (the two-part carrier's build), 1 arrival carry
     FIELD(u8, carry_step, 0x06)         // the step of the running carry
     FIELD(s16, step_timer, 0x40)
 };
@@ -20,6 +20,7 @@ struct CarriedPart : Part {
 };
 
 inline constexpr int carry_speed = 10;
+// The two-part carrier's counter tick and the values that its carries write into the record at 0x800E8008.
 inline constexpr int counter_tick_a0 = 54, counter_tick_a1 = -9, counter_tick_a2 = -60;
 inline constexpr int value_6C_1750 = 1750, value_6E_64 = 64, value_70_3072 = 3072;
 
@@ -49,6 +50,6 @@ inline void set_up_record_800E8008() {
 /// The steps of a carrier's two carries: the arrival carry, and the boarding carry once the main actor meets its
 /// conditions.
 enum Arrival : u8 { arrival_start, arrival_wait, arrival_moving, arrival_end };
-enum Boarding : u8 { boarding_wait, boarding_carry, boarding_progress, boarding_onward };
+enum Boarding : u8 { boarding_wait, boarding_moving, boarding_progress, boarding_onward };
 
 }  // namespace carriers

@@ -26,7 +26,7 @@ enum SubState : u8 { building, arrival_carry };
 
 constexpr Array<PartEntry> part_entries{0x8013EFDC};
 constexpr int part_total = 2, least_stack_count = 2, byte_09_value = 2, part_a1 = 12, value_4096 = 4096,
-              half_B8_value = 3584, part_1_half_38 = 1024;
+              half_B8_value = 3584, part_1_scale_x = 1024;
 constexpr int part_0_byte_3F = 48, byte_0B_value = 15, byte_0D_value = 4;
 constexpr Routine two_part_arrival_carry{0x8012999C}, two_part_boarding_carry{0x80129BF8};
 
@@ -68,11 +68,11 @@ Answer build() {
                 link->part(0)->half_00() = entry->word_1();
                 link->part(0)->offset_y() = entry->word_2();
                 link->part(0)->half_04() = entry->word_3();
-                part->half_08() = 0;
+                part->angle_08() = 0;
                 part->half_0A() = 0;
                 part->half_0C() = 0;
-                part->half_38() = held_4096;
-                part->half_3A() = held_4096;
+                part->scale_x() = held_4096;
+                part->scale_y() = held_4096;
                 part->half_3C() = held_4096;
                 a0 = part, a1 = part_a1, a2 = entry->word_4();
                 CALL(resident_80051B04(), 0x8012A008, 5);
@@ -84,7 +84,7 @@ Answer build() {
         BLOCK(0x8012A01C, 10);
         self->part(0)->byte_3F() = part_0_byte_3F;
         self->part(1)->byte_3F() = 0;
-        self->part(1)->half_38() = part_1_half_38;
+        self->part(1)->scale_x() = part_1_scale_x;
         return done();
     }
 }

@@ -86,7 +86,7 @@ Answer two_part_arrival_carry() {
             main_actor->main_state() = 4;
             main_actor->sub_state() = arrival_end_sub_state;
             main_actor->state() = arrival_end_state;
-            main_actor->step() = 0;
+            main_actor->state_byte_07() = 0;
             object_gate_byte = 0;
             self->flag_29() = 0;  // in the call's delay slot
             CALL(resident_80074590(arrival_end_a0, arrival_end_a1, arrival_end_a2), 0x80129B84);
@@ -113,7 +113,7 @@ Answer two_part_arrival_carry() {
 
 // ---- the boarding ----
 
-constexpr int boarding_carry_timer = 15, change_state_a1 = 2, change_state_a2 = 6;
+constexpr int boarding_moving_timer = 15, change_state_a1 = 2, change_state_a2 = 6;
 constexpr int value_800BF83A = 0x0406, value_1F800236 = 4;
 
 Answer two_part_boarding_carry() {
@@ -129,7 +129,7 @@ Answer two_part_boarding_carry() {
         step = carrier->carry_step();
         main = main_actor;
         one = 1;
-        if (step != boarding_carry) {
+        if (step != boarding_moving) {
             RUN(0x80129C24, 0x80129C50, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
@@ -161,7 +161,7 @@ Answer two_part_boarding_carry() {
             record_800E8008->byte_64() = Byte64::value_1;
             record_800E8008->half_6E() = value_6E_64;
             record_800E8008->half_70() = heading;
-            carrier->step_timer() = boarding_carry_timer;  // in the call's delay slot
+            carrier->step_timer() = boarding_moving_timer;  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(change_state_a1, change_state_a2), 0x80129D30, 7);
             main->main_state() = 4;
             main->state() = stage_objects::state_33;
@@ -169,7 +169,7 @@ Answer two_part_boarding_carry() {
             main->heading() = heading;
             goto tail;
         }
-        WHEN(boarding_carry) {
+        WHEN(boarding_moving) {
             BLOCK(0x80129D4C, 18);
             carry(carried(carrier), carry_speed);
             if ((carrier->step_timer() = s16(carrier->step_timer() - 1)) != -1) goto tail;
