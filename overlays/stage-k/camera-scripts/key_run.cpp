@@ -1,5 +1,5 @@
-// The camera script that moves through a run of keys, a key each time progress byte 0x800BFA57 reaches the value that
-// its step waits for, and one after a 20-frame timer.
+// The camera script that moves through a run of keys: its steps wait for values of progress byte 0x800BFA57, for a
+// 20-frame timer or for resident_8006CDCC, and most of them then hand the run's next key to a resident camera routine.
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {

@@ -28,7 +28,8 @@ constexpr Table<u32> step_0_table{0x80108FD0};  // by Step0Substep, in overlay d
 
 constexpr u16 single_key_timer = 60;
 constexpr s32 resident_8003116C_a0 = 0x1600;
-constexpr s16 ending_index = 221;                 // the step-1 list writes the progress cells once its index reaches it
+/// Step 1 ends, and writes the progress cells, when a list step of its sub-step 2 leaves the index at it or above.
+constexpr s16 ending_index = 221;
 constexpr u8 wait_value_1 = 1, wait_value_2 = 2;  // what it writes to camera_wait_byte
 constexpr u8 progress_800BF839_value = 3;
 constexpr u16 progress_800BF83A_value = 0x1502;

@@ -13,7 +13,7 @@ namespace {
 
 struct SectionObject : Actor {
     FIELD(u8, section_sub_state, 0x05)  // the sub-state that the section steps test
-    FIELD(u16, half_60, 0x60)           // only cleared at set-up
+    FIELD(u16, half_60, 0x60)           // 0 at set-up
 };
 
 struct HoverObject : SectionObject {
@@ -208,8 +208,8 @@ Answer hover() {
     }
 }
 
-/// By the sub-state, in section 5; which of the five targets each entry holds is the table's content.
-constexpr Table<u32> section_5_cases{0x801090CC};
+/// The section-5 sub-state table, by the sub-state; which of the five targets each entry holds is the table's content.
+constexpr Table<u32> sub_state_table{0x801090CC};
 constexpr u8 section_5_sub_states = 5;
 
 /// a0: the launched object. One frame.
@@ -298,7 +298,7 @@ Answer launched() {
             sub_state = self->section_sub_state();
             if (u32(sub_state) >= section_5_sub_states) goto call_800518FC;
             BLOCK(0x8010DDE8, 7);
-            JUMP(section_5_cases[sub_state])
+            JUMP(sub_state_table[sub_state])
             CASE(0x8010DE04, 25) {
                 self->flags_0B() = self->flags_0B() & clear_bits_6_and_7;
                 self->section_sub_state() = self->section_sub_state() + 1;

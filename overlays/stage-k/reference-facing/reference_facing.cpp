@@ -14,7 +14,7 @@ constexpr u8 section_4 = 4, section_5 = 5;
 
 constexpr s32 call_800519E0_a1 = 17;
 constexpr Cell<u32> call_800519E0_a2 = resource_ptr_table[20], copied_resource = resource_ptr_table[36];
-constexpr Address call_800519E0_a3 = 0x801173B0, state_table = 0x8011AC80, table_801163F8 = 0x801163F8;
+constexpr Address call_800519E0_a3 = 0x801173B0, table_8011AC80 = 0x8011AC80, table_801163F8 = 0x801163F8;
 constexpr s16 extent_80 = 96, extent_82 = 192, extent_84 = 160, extent_86 = 336;
 constexpr s16 turn_step = 128;
 
@@ -24,9 +24,9 @@ constexpr u8 byte_01_from_value = 2;
 /// resident_80041098 call.
 constexpr u8 end_value_80F = 2, end_value_839 = 3;
 constexpr u16 end_value_83A = 5381;
-/// The state-table marker +0x70: 2 once the set-up has started a table with area_section 4; 255 after
-/// resident_80041098 means the table has ended.
-constexpr u8 table_started = 2, table_ended = 255;
+/// The state-table marker +0x70: with area_section 4 the set-up stores 2 after resident_80040D68, as a table is
+/// installed; 255 after resident_80041098 means the table has ended.
+constexpr u8 table_installed = 2, table_ended = 255;
 
 /// Values of the step byte +0x05, stepped on by its step triggers, progress bytes 0x800BFA56 and 0x800BFA57; with
 /// area_section 4, 0 while resident_80041098 runs.
@@ -126,7 +126,7 @@ Answer face_reference() {
         if (v0 != 0) goto leave;
         BLOCK(0x8010F3C8, 8);
         self->main_state() = u8(self->main_state() + 1);
-        CALL(resident_object_set_state_table(self, state_table, resident_800A3D18), 0x8010F3E8, 6);
+        CALL(resident_object_set_state_table(self, table_8011AC80, resident_800A3D18), 0x8010F3E8, 6);
         self->resource() = copied_resource;
         CALL(resident_80041718(self, 0, 0), 0x8010F400, 17);
         self->extents(0) = extent_80;
@@ -138,7 +138,7 @@ Answer face_reference() {
         BLOCK(0x8010F444, 7);
         main_actor->heading() = half_turn;  // 2048, with area_section 4 only
         CALL(resident_80040D68(self, table_801163F8), 0x8010F460, 3);
-        self->state_table_marker() = table_started;
+        self->state_table_marker() = table_installed;
     face:
         JOIN(0x8010F46C, 5);
         a1 = ref_position->x();

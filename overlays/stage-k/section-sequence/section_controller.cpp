@@ -10,9 +10,13 @@ namespace stage_k::section_sequence {
 namespace {
 
 struct SectionController : Actor {
-    FIELD(u8, table_ends, 0x05)  // section 2: 0 while the table is stepped, advanced once it has ended
-    // state_table_status, +0x70: read after every step of the table; SequenceStatus::finished once it has ended
+    // the sub-step of the running state; section 2 only: 0 while the table is stepped, advanced when it ends
+    FIELD(u8, sub_step, 0x05)
+    // state_table_status, +0x70: read after every step of the table; table_ended once the table has ended
 };
+
+/// What state_table_status reads after a step of the table once the table has ended.
+constexpr u8 table_ended = 255;
 
 enum MainState : u8 { set_up, running, idle, finishing };
 
@@ -29,16 +33,16 @@ constexpr Ref<SectionController> self{s0};
 /// Section 2's step: runs the table until it ends, writes the end values once, and runs the element in every frame.
 Answer run_section_2() {
     SECTION(0x8010D384) {
-        if (self->table_ends() != 0) goto element;
+        if (self->sub_step() != 0) goto element;
         BLOCK(0x8010D384, 2);
         CALL(resident_80041098(self), 0x8010D38C, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto element;
+        if (self->state_table_status() != table_ended) goto element;
         BLOCK(0x8010D39C, 9);
         progress_800BF839 = end_value_839;
         progress_800BF83A = section_2_end_value_83A;
         {
-            const u8 ends = self->table_ends();
-            self->table_ends() = ends + 1;
+            const u8 sub_step = self->sub_step();
+            self->sub_step() = sub_step + 1;
         }
     element:
         JOIN(0x8010D3C0, 2);
@@ -135,7 +139,7 @@ Answer control_sections() {
         section_4_step:
             BLOCK(0x8010D3D0, 2);
             CALL(resident_80041098(self), 0x8010D3D8, 4);
-            if (self->state_table_status() != SequenceStatus::finished) goto count_after_table;
+            if (self->state_table_status() != table_ended) goto count_after_table;
             BLOCK(0x8010D3E8, 9);
             write_section_4_end_values();
             goto count_after_table;
@@ -143,7 +147,7 @@ Answer control_sections() {
         section_5_step:
             BLOCK(0x8010D40C, 2);
             CALL(resident_80041098(self), 0x8010D414, 4);
-            if (self->state_table_status() != SequenceStatus::finished) goto count_after_step;
+            if (self->state_table_status() != table_ended) goto count_after_step;
             BLOCK(0x8010D424, 2);
             self->main_state() = MainState::finishing;
 
@@ -191,7 +195,7 @@ Answer run_section_4_alone() {
         frame.open();
         self = a0;
         CALL(resident_80041098(self), 0x8010D518, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto leave;
+        if (self->state_table_status() != table_ended) goto leave;
         BLOCK(0x8010D528, 8);
         write_section_4_end_values();
     leave:
@@ -208,7 +212,7 @@ Answer run_section_5_alone() {
         frame.open();
         self = a0;
         CALL(resident_80041098(self), 0x8010D56C, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto leave;
+        if (self->state_table_status() != table_ended) goto leave;
         BLOCK(0x8010D57C, 1);
         self->main_state() = MainState::finishing;
     leave:

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   place_at_anchor = 0x80111CFC;
-constexpr Place byte_1 = self.u8(1), main_state = self.u8(4), section_sub_state = self.u8(5), flags_0B = self.u8(0x0B),
+constexpr Place byte_01 = self.u8(1), main_state = self.u8(4), section_sub_state = self.u8(5), flags_0B = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), byte_5E = self.u8(0x5E);
 constexpr Place area_section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841);
@@ -49,7 +49,7 @@ TEST(HoverObject, SetUpWaitsForResident800519E0ThenTakesTheSectionsTables) {
          });
 }
 
-const Calls hover_upkeep{{resident_80077E7C, self, with({{byte_1, 1}})}, {resident_80041098, self}};
+const Calls common_part_calls{{resident_80077E7C, self, with({{byte_01, 1}})}, {resident_80041098, self}};
 
 TEST(HoverObject, BobsWhileByte841IsClear) {
     const s32 bob = *math::compute(math::sin, 164);
@@ -58,16 +58,16 @@ TEST(HoverObject, BobsWhileByte841IsClear) {
              {"bobs",
               {},
               {},
-              hover_upkeep
+              common_part_calls
                   + Calls{{math::sin, 164, with({{self.u16(0x50), 164}})},
                           {resident_8004190C, self},
                           {resident_800518FC, self}},
-              only({{byte_1, 1}, {self.u16(0x50), 164}, {fine_y, 0x00100000 + bob * 32}})},
+              only({{byte_01, 1}, {self.u16(0x50), 164}, {fine_y, 0x00100000 + bob * 32}})},
              {"held by byte 0x800BF841",
               {progress_800BF841, 1},
               {},
-              hover_upkeep + Calls{{resident_800518FC, self}},
-              only({byte_1, 1})},
+              common_part_calls + Calls{{resident_800518FC, self}},
+              only({byte_01, 1})},
          });
 }
 
@@ -78,24 +78,28 @@ TEST(HoverObject, SectionSteps) {
               {{area_section, 4}, {section_sub_state, 1}, {y, -2000}},
               {},
               {etc},
-              only({{byte_1, 1}, {y, -2008}})},
+              only({{byte_01, 1}, {y, -2008}})},
              {"sinking ends below -2099",
               {{area_section, 4}, {section_sub_state, 1}, {y, -2092}},
               {},
               {etc},
-              only({{byte_1, 1}, {y, -2100}, {section_sub_state, 2}})},
+              only({{byte_01, 1}, {y, -2100}, {section_sub_state, 2}})},
              {"still sinking",
               {{area_section, 4}, {section_sub_state, 1}, {y, -2091}},
               {},
               {etc},
-              only({{byte_1, 1}, {y, -2099}})},
-             {"not sinking", {{area_section, 4}, {section_sub_state, 2}, {y, -2091}}, {}, {etc}, only({byte_1, 1})},
+              only({{byte_01, 1}, {y, -2099}})},
+             {"not sinking", {{area_section, 4}, {section_sub_state, 2}, {y, -2091}}, {}, {etc}, only({byte_01, 1})},
              {"faces the reference point",
               {{area_section, 5}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 30}},
               {math::atan2, 0x7234},
-              hover_upkeep + Calls{{math::atan2, -80, -60}, {resident_800518FC, self}},
-              only({{byte_1, 1}, {heading, 0x0234}})},
-             {"section 6", {area_section, 6}, {}, hover_upkeep + Calls{{resident_800518FC, self}}, only({byte_1, 1})},
+              common_part_calls + Calls{{math::atan2, -80, -60}, {resident_800518FC, self}},
+              only({{byte_01, 1}, {heading, 0x0234}})},
+             {"section 6",
+              {area_section, 6},
+              {},
+              common_part_calls + Calls{{resident_800518FC, self}},
+              only({byte_01, 1})},
          });
 }
 
@@ -155,7 +159,7 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
                            {math::cos, 0x400, with({{self.s16(0x44), 3072}})},
                            {math::sin, 0x400, with({{self.s16(0x48), -2}})},
                            resident_800518FC}));
-    EXPECT_THAT(m, Stored({{byte_1, 1},
+    EXPECT_THAT(m, Stored({{byte_01, 1},
                            {self.s16(0x44), 3072},
                            {self.s16(0x48), -2},
                            {self.s16(0x4C), -256},  // negated before the shift
@@ -178,7 +182,7 @@ TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
               {fine_y, -1400 << 16},
               {},
               {etc},
-              only({{byte_1, 1},
+              only({{byte_01, 1},
                     {fine_y, (-1400 << 16) + (0x7F80 << 8)},
                     {fine_x, 9216},
                     {self.s16(0x4A), -32640},
@@ -198,11 +202,11 @@ TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
               {section_sub_state, 3},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
-              only({byte_1, 1})},
+              only({byte_01, 1})},
          });
 }
 
-const Values section_5_cases{{mem.u32(0x801090CC), {0x8010DE04, 0x8010DE60, 0x8010DE7C, 0x8010DE8C, 0x8010DEDC}}};
+const Values sub_state_table{{mem.u32(0x801090CC), {0x8010DE04, 0x8010DE60, 0x8010DE7C, 0x8010DE8C, 0x8010DEDC}}};
 const Values riding{{main_state, 1},
                     {area_section, 5},
                     {byte_5E, 1},
@@ -217,35 +221,36 @@ const Values riding{{main_state, 1},
 const Calls ride{resident_80077E7C, resident_80041098, {place_at_anchor, self}, resident_800518FC};
 
 TEST(LaunchObject, Section5Steps) {
-    play({"stage-k", launched, {self}, section_5_cases + riding},
-         {
-             {"takes the offset",
-              {section_sub_state, 0},
-              {},
-              ride,
-              only({{byte_1, 1}, {flags_0B, 0x01}, {section_sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
-             {"rides and raises y by 20", {section_sub_state, 1}, {}, ride, only({{byte_1, 1}, {y, 0}})},
-             {"rides", {section_sub_state, 2}, {}, ride, only({byte_1, 1})},
-             {"past the table",
-              {section_sub_state, 5},
-              {},
-              {resident_80077E7C, resident_80041098, resident_800518FC},
-              only({byte_1, 1})},
-             {"a foreign table word leaves",
-              {{section_sub_state, 1}, {mem.u32(0x801090D0), 0x80001234}},
-              {},
-              {etc},
-              {},
-              any,
-              any_stores(),
-              {etc},
-              0x80001234},
-         });
+    play(
+        {"stage-k", launched, {self}, sub_state_table + riding},
+        {
+            {"takes the offset",
+             {section_sub_state, 0},
+             {},
+             ride,
+             only({{byte_01, 1}, {flags_0B, 0x01}, {section_sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
+            {"rides and raises y by 20", {section_sub_state, 1}, {}, ride, only({{byte_01, 1}, {y, 0}})},
+            {"rides", {section_sub_state, 2}, {}, ride, only({byte_01, 1})},
+            {"past the table",
+             {section_sub_state, 5},
+             {},
+             {resident_80077E7C, resident_80041098, resident_800518FC},
+             only({byte_01, 1})},
+            {"a foreign table word leaves",
+             {{section_sub_state, 1}, {mem.u32(0x801090D0), 0x80001234}},
+             {},
+             {etc},
+             {},
+             any,
+             any_stores(),
+             {etc},
+             0x80001234},
+        });
 }
 
 TEST(LaunchObject, TimedFlightCountsThirtyFrames) {
     Machine m("stage-k");
-    m.given(section_5_cases).given(riding).given({{section_sub_state, 3}, {heading, 0}});
+    m.given(sub_state_table).given(riding).given({{section_sub_state, 3}, {heading, 0}});
     m.call(launched, self);
     EXPECT_EQ(m[self.s16(0x40)], 29);
     EXPECT_EQ(m[section_sub_state], 4u);
