@@ -1,6 +1,7 @@
 // Stage F's set-up of the main actor: it stands at a start point that list_index picks, and the follow record and
 // follow point are set up for it. The hook runs when area 7 is set up; the variants and the bare placement are reached
 // through tables or from the resident program.
+#include "game/actor_set.h"
 #include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/maths.h"
@@ -84,7 +85,7 @@ Answer set_up_stage() {
         actor = starting_actor, follow = follow_record;
         actor->byte_16B() = 0;
         progress_800BF816 = 0;
-        scratch_1F800184 = 0;
+        pending_partner = 0;
         point = start_point_selector_first(actor, 1);
         actor->x() = point->x();
         {
@@ -136,7 +137,7 @@ Answer set_up_at_first_row() {
     placed:
         JOIN(0x8011256C, 17);
         actor->y() = y;
-        scratch_1F800184 = 0;
+        pending_partner = 0;
         scratch_1F8001C6 = 0;
         actor->z() = point->z();
         progress_800BF816 = 1;
@@ -205,7 +206,7 @@ Answer set_up_placing_point() {
         actor = starting_actor, follow = follow_record;
         actor->byte_16B() = 0;
         progress_800BF816 = 0;
-        scratch_1F800184 = 0;
+        pending_partner = 0;
         point = start_point_selector_first(actor, 1);
         actor->x() = point->x();
         y = point->y();
