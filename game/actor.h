@@ -671,7 +671,7 @@ struct Actor : Record {
     FIELD(s16, bottom_extent, 0x84)          // stage M's planks: the bottom is y + bottom_extent
     FIELD(s16, top_offset, 0x84)             // stage O's upright cylinder, of the cylinder
     FIELD(s16, band_offset, 0x84)            // stage A's list searches: the band offset
-    // stage M's plank support test, stage H's state actor, stage D's contact handlers
+    // stage M's plank support test, stage H's state actor, stage D's contact handlers, stage E's chain pass
     FIELD(s16, first_vertical_extent, 0x84)
     FIELD(s16, object_height, 0x84)  // stage Z's activated object, stage M's rolling object: the height
     // the height offset, where a stage calls +0x84 so (stage D's contact handlers among them); stage D's clamp
@@ -701,7 +701,7 @@ struct Actor : Record {
     FIELD(s16, height_span, 0x86)  // stage E's height corrections: the height span
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
-    // stage M's plank support test, stage H's state actor, stage D's contact handlers
+    // stage M's plank support test, stage H's state actor, stage D's contact handlers, stage E's chain pass
     FIELD(s16, second_vertical_extent, 0x86)
     // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts, area-completion,
     // shaking, swinging and wobbling objects and its morph actor, stage A's reach zone and relocator, stage O's

@@ -21,22 +21,23 @@ constexpr int linking_class = 2, linking_value = 2, class_bit_0x08 = 8, class_bi
 
 constexpr Int answer{v0}, index{v1};
 
-/// Whether the chain record's height span meets the entry's, the entry's offset and span given.
-bool heights_meet(Ptr<Actor> chain, Ptr<Actor> entry, s32 entry_offset, s32 entry_height) {
-    const s32 span = chain->vertical_span() + entry_height;
+/// The height window: whether the chain record's vertical extents meet the entry's, with the entry's +0x84 and +0x86
+/// given.
+bool heights_meet(Ptr<Actor> chain, Ptr<Actor> entry, s32 entry_extent_84, s32 entry_extent_86) {
+    const s32 sum_86 = chain->second_vertical_extent() + entry_extent_86;
     const u16 chain_y = chain->y();
     const u16 entry_y = entry->y();
-    return !(span < s32(u16(chain_y - entry_y + entry_offset + u16(chain->vertical_offset()))));
+    return !(sum_86 < s32(u16(chain_y - entry_y + entry_extent_84 + u16(chain->first_vertical_extent()))));
 }
 
-/// The same with the entry's own offset and span, read where the sums take them.
+/// The same with the entry's own extents, read where the sums take them.
 bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> entry) {
-    const s16 chain_height = chain->vertical_span();
-    const s32 span = chain_height + entry->vertical_span();
+    const s16 chain_extent_86 = chain->second_vertical_extent();
+    const s32 sum_86 = chain_extent_86 + entry->second_vertical_extent();
     const u16 chain_y = chain->y();
     const u16 entry_y = entry->y();
-    const u16 chain_offset = chain->vertical_offset();
-    return !(span < s32(u16(chain_y - entry_y + chain_offset + u16(entry->vertical_offset()))));
+    const u16 chain_extent_84 = chain->first_vertical_extent();
+    return !(sum_86 < s32(u16(chain_y - entry_y + chain_extent_84 + u16(entry->first_vertical_extent()))));
 }
 
 Answer chain_meets_first_list() {
@@ -104,7 +105,7 @@ Answer chain_meets_first_list() {
                     CALL(resident_80022F04(chain, entry), 0x8010FA44, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FA4C, 5);
-                    if (entry->vertical_offset() > extent_cap) {
+                    if (entry->first_vertical_extent() > extent_cap) {
                         BLOCK(0x8010FA60, 12);
                         if (heights_meet(chain, entry, extent_cap, extent_cap)) goto react;
                         goto missed;
@@ -170,7 +171,7 @@ Answer meet_reference_or_link_body() {
         chain = a0, entry = a1, negative_test = 0;
         if (v0) goto finish;
         BLOCK(0x8010D40C, 5);
-        if (entry->variant() & 0x80) {
+        if (entry->byte_03() & 0x80) {
             BLOCK(0x8010D420, 2);
             CALL(resident_80022F04(chain, entry), 0x8010D428, 2);
             if (!answer) goto finish;
@@ -234,7 +235,7 @@ Answer meet_reference_or_link_body() {
         chain->contact_mark() = left_out;
         chain->main_state() = linking_store;
         chain->state() = linking_store;
-        entry->contact_mark() = linking_store;
+        entry->byte_2B() = linking_store;
         entry->parent() = chain;
         goto end_walk_of_record;
     respond:

@@ -173,7 +173,7 @@ Answer main_actor_meets_first_list() {
                     goto next;
                 }
                 BLOCK(0x8010F528, 6);
-                if (u32(record->variant() - first_a3_2_value) < a3_2_values) {
+                if (u32(record->byte_03() - first_a3_2_value) < a3_2_values) {
                     BLOCK(0x8010F540, 2);
                     CALL(resident_8001FF7C(actor, record, result, 2), 0x8010F548, 2);
                     goto next;

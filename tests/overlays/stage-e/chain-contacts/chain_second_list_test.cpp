@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Record main_actor_record{0x800E7E80}, chain = acting, anchor = part, other_part = record(5),
+constexpr Record main_actor_record{0x800E7E80}, chain = acting, anchor = part, word_C4_record = record(5),
                                                 next_chain = record(6);
 constexpr Address chain_meets_second_list = 0x8010FD5C, contact_table = 0x80109508;
 constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_80022E04 = 0x80022E04,
@@ -19,7 +19,7 @@ Values kind_to(int kind, Address target) {
 
 const Values scene{{primary_object_ptr, chain}, {chain.u8(0), 1},
                    listed(list_1, {first}),     {first.u8(0), 1},
-                   {first.u32(0xC0), anchor},   {first.u32(0xC4), other_part}};
+                   {first.u32(0xC0), anchor},   {first.u32(0xC4), word_C4_record}};
 
 TEST(StageEChainSecondList, TheKindPicksTheHandler) {
     play({"stage-e-05", chain_meets_second_list, {}, scene},
@@ -30,7 +30,7 @@ TEST(StageEChainSecondList, TheKindPicksTheHandler) {
               {{resident_80023618, chain, first}},
               {object_pass_cursor, 0}},
              {"handler 3", kind_to(0x20, 0x8010FF30), {}, {{meet_chain_bar, chain, first, anchor}}},
-             {"handler 4", kind_to(0x30, 0x8010FF48), {}, {{resident_80020F7C, chain, first, other_part, 0}}},
+             {"handler 4", kind_to(0x30, 0x8010FF48), {}, {{resident_80020F7C, chain, first, word_C4_record, 0}}},
              {"handler 6", kind_to(0x40, 0x8010FFBC), {}, {{resident_80021800, chain, first}}},
              {"handler 8", kind_to(0x50, 0x80110044), {}, {{place_at_anchor, chain, first}}},
              {"handler 9, the last word", kind_to(0x65, 0x80110058), {}, {{contact_with_placement, chain, first}}},

@@ -17,7 +17,7 @@ Values chain_case(int kind, Address block) {
 }
 
 TEST(ChainPass, ReactsWithinTheHeightWindow) {
-    // Both at y 0 with no spans: only the fixed extent 0x78 decides.
+    // Both at y 0 with no extents: only the fixed extent 0x78 decides.
     play({"stage-e-01", chain_meets_first_list, {}, chain_case(3, 0x8010F988), {resident_80022F04, 1}},
          {
              {"a reaction ends the walk",
@@ -44,10 +44,10 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
           {chain_case(4, 0x8010FA38), {chain.u32(0x24), later}, taking_part(later, 0)},
           {resident_80022F04, 1}},
          {
-             {.name = "the entry's own span, here too short",
+             {.name = "the entry's own extents, here too short",
               .given = {first.s16(0x84), 0xB4},
               .calls = {resident_80022F04, resident_80022F04},
-              // the chain record's span, then the object's; the heights; the two offsets
+              // the two +0x86 extents, the chain record's first; the heights; the two +0x84 extents
               .accesses = {etc, resident_80022F04, load(first.s16(0x84)), load(chain.s16(0x86)), load(first.s16(0x86)),
                            load(chain.u16(0x32)), load(first.u16(0x32)), load(chain.u16(0x84)), load(first.u16(0x84)),
                            etc}},
