@@ -105,7 +105,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E57C, 3);
         self->frame_state_byte() = 5;
         code = self->code_byte_2A();
-        self->side() = 0;
+        self->byte_147() = 0;
         self->state() = 3;
         index = 0;
         if (code != snap_code_1D) {
@@ -209,7 +209,7 @@ Answer serve_main_actor_requests() {
                 self->second_sub_state_07() = 0;
             }
             JOIN(0x8010E838, 8);
-            surface_level = self->y();
+            scratch_1F80019E = self->y();
         } else {
             BLOCK(0x8010E858, 1);
             JOIN(0x8010E85C, 2);
@@ -220,7 +220,7 @@ Answer serve_main_actor_requests() {
             self->state() = 3;
             self->triple_7A() = triple_x;
             self->triple_7C() = snap_triple_y;
-            self->side() = 0;
+            self->byte_147() = 0;
             self->triple_7E() = triple_z;
             self->sub_state() = 0;
             self->second_sub_state_07() = 0;
