@@ -90,7 +90,8 @@ inline constexpr Cell<u8> grid_selector{0x800BF816};  // stage F's stage grid
 inline constexpr Cell<u8> entry_byte{0x800BF817};     // stages A and Z
 inline constexpr Cell<u8> selected_kind{0x800BF817};  // stage A's kind-table objects
 inline constexpr Cell<u8> entry_mode{0x800BF817};     // stage D
-inline constexpr Cell<u8> progress_mode{0x800BF817};  // stage D's area trigger and floor clamp: the mode byte
+// stage D's area trigger, floor clamp and frame-end check: the mode byte
+inline constexpr Cell<u8> progress_mode{0x800BF817};
 /// Stage B's progress set-ups and follow step; stage F's area director, sound emitters and sub-kind actor.
 inline constexpr Cell<u8> step_number{0x800BF817};
 inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main actor set-ups and bounds

@@ -1,4 +1,4 @@
-// The main actor's check at the end of every frame: its y (and in one mode its z) limits by the entry mode, its
+// The main actor's check at the end of every frame: its y (and in one mode its z) limits by the mode byte, its
 // requests and zones while the limits are off, and the box trigger.
 #include "overlays/stage-d/main-actor-bounds/bounds.h"
 
@@ -24,9 +24,9 @@ Answer check_frame_end() {
     ROUTINE(0x8010E904, 10) {
         frame.open();
         self = a0;
-        if (start_flag == 0) goto limits_off;
+        if (progress_800BF816 == 0) goto limits_off;
         BLOCK(0x8010E92C, 4);
-        mode = entry_mode;
+        mode = progress_mode;
         limit_q = u16(y_limit_q);
         if (mode >= y_limit_modes_end) {
             BLOCK(0x8010E93C, 2);
@@ -60,8 +60,8 @@ Answer check_frame_end() {
     box_trigger:
         BLOCK(0x8010E9D4, 4);
         IF (self->byte_17B() == 0, AND(0x8010E9E4, 5, progress_800BF80D == 0),
-            AND(0x8010E9F8, 4, progress_800BF839 == 0), AND(0x8010EA08, 4, start_flag != 0),
-            AND(0x8010EA18, 4, entry_mode == z_and_y_mode), AND(0x8010EA28, 5, self->y() < box_trigger_y),
+            AND(0x8010E9F8, 4, progress_800BF839 == 0), AND(0x8010EA08, 4, progress_800BF816 != 0),
+            AND(0x8010EA18, 4, progress_mode == z_and_y_mode), AND(0x8010EA28, 5, self->y() < box_trigger_y),
             AND(0x8010EA3C, 5, self->z() < box_trigger_z)) {
             BLOCK(0x8010EA50, 8);
             object_gate_byte = object_gate_2;

@@ -11,7 +11,8 @@ inline constexpr Table<u16> snap_triples{0x80146EF8};  // two triples, for the c
 constexpr u16 pending = 0x8000, kind_mask = 0xF00, kind_1 = 0x100, kind_2 = 0x200;
 constexpr u8 circle_zone = 0x1C, snap_code_1D = 0x1D, snap_code_1F = 0x1F;
 constexpr u8 blocking_146_value = 4;
-constexpr u8 state_50 = 50, state_29 = 29;  // the states that a request of the first way enters, from state 6 and else
+constexpr u8 state_6 = 6;                   // the state that the first way tests for
+constexpr u8 state_50 = 50, state_29 = 29;  // the states that the first way enters, from state 6 and else
 
 // the circle
 constexpr s32 circle_x = 15552, circle_z = 11442, circle_margin = 40;
@@ -63,7 +64,7 @@ Answer serve_main_actor_requests() {
         }
         BLOCK(0x8010E4BC, 4);
         self->request_word() = 0;
-        if (self->state() == ReactionState::state_6) {
+        if (self->state() == state_6) {
             BLOCK(0x8010E4CC, 4);
             old_value = self->byte_149();
             self->state() = state_50;
@@ -105,7 +106,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E57C, 3);
         self->frame_state_byte() = 5;
         code = self->code_byte_2A();
-        self->side() = 0;
+        self->byte_147() = 0;
         self->state() = 3;
         index = 0;
         if (code != snap_code_1D) {
@@ -195,7 +196,7 @@ Answer serve_main_actor_requests() {
         if (serves_first_way(self)) {
             BLOCK(0x8010E7F4, 5);
             self->request_word() = 0;
-            if (self->state() == ReactionState::state_6) {
+            if (self->state() == state_6) {
                 BLOCK(0x8010E808, 2);
                 old_value = self->byte_149();
                 JOIN(0x8010E810, 6);
@@ -209,7 +210,7 @@ Answer serve_main_actor_requests() {
                 self->second_sub_state_07() = 0;
             }
             JOIN(0x8010E838, 8);
-            surface_level = self->y();
+            scratch_1F80019E = self->y();
         } else {
             BLOCK(0x8010E858, 1);
             JOIN(0x8010E85C, 2);
@@ -220,7 +221,7 @@ Answer serve_main_actor_requests() {
             self->state() = 3;
             self->triple_7A() = triple_x;
             self->triple_7C() = snap_triple_y;
-            self->side() = 0;
+            self->byte_147() = 0;
             self->triple_7E() = triple_z;
             self->sub_state() = 0;
             self->second_sub_state_07() = 0;
