@@ -59,7 +59,7 @@ struct Life {
 /// Bits of Actor::flags.
 struct ActorFlag {
     enum : u8 {
-        active = 1,    // the active bit: stage A's contact walks pass over records without it
+        active = 1,    // the active bit: the contact walks pass over records without it (stages A, B, G, J, M and U)
         bit_0x01 = 1,  // where its role is not known
         kept_out = 2,  // stages G and I: bit 0x02 keeps a listed object out of a pass (in G, of target claims too)
         no_longer_active = 2,  // stage U's contact handler: storing 2 leaves a listed record no longer active
@@ -382,7 +382,7 @@ struct Actor : Record {
     // stage E's attached and reactive objects, stage G's flag-triggered objects: the trigger flag
     FIELD(u8, trigger_flag, 0x2B)
     FIELD(u8, collision_bits, 0x2B)      // stage Z's multi-phase object: the contact bits of its collision test
-    FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects: the contact state
+    FIELD(u8, contact_state_byte, 0x2B)  // stage H's object records, its pair passes among them: the contact state
     FIELD(u8, step_flag, 0x2B)           // stage G's progress-counter object: the step flag
     FIELD(u8, partner_state, 0x2B)       // stage G's contact workers, range scan and request check: the partner state
     FIELD(u8, contact_value, 0x2B)       // stage G's two-variant object: the contact value
@@ -405,7 +405,7 @@ struct Actor : Record {
     // actor's step routines call it a linked record, whose u16 at +4 is the status halfword)
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)
     FIELD(Ptr<MotionRecord>, record_38, 0x38)  // where a stage gives the record no name
-    FIELD(u32, resource, 0x3C)                 // a word of resource_ptr_table, which the set-ups copy there
+    FIELD(u32, resource, 0x3C)                 // a resource_ptr_table word that the set-ups copy; stage E: data pointer
     FIELD(u32, word_3C, 0x3C)                  // where its role is not known
 
     FIELD(s16, timer, 0x40)
@@ -444,7 +444,7 @@ struct Actor : Record {
     FIELD(s16, push_speed, 0x44)       // stage B's take-over actor: the push speed
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
-    FIELD(s16, direction_x, 0x48)  // stage A's thrown bouncing object, stage B's grabber launch: the direction x
+    FIELD(s16, direction_x, 0x48)  // the direction x, or x factor of the direction, that most stages' movers keep
     FIELD(s16, half_48, 0x48)      // where its role is not known
     // the main actor's factor of the push in x: stage B's take-over actor, stage A's multi-actor eight-case sequence
     FIELD(s16, push_factor_x, 0x48)
@@ -554,7 +554,7 @@ struct Actor : Record {
     FIELD(u8, animation_marker, 0x70)  // stage D's variant-table actor: 1 as an animation starts, 255 at its end
     FIELD(u8, countdown_byte, 0x70)    // stage D's three-child parent: the countdown, read signed
     FIELD(u8, set_up_status, 0x70)     // stage F's staged set-up: 2 after its first step, 255 lets the second finish
-    FIELD(u8, state_table_progress, 0x70)  // stage D's variant workers: 1 when a table is installed, 255 at its end
+    FIELD(u8, state_table_progress, 0x70)  // stages B and D: 1 when a table is installed, 255 at its end
     // stage G: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)     // stage G

@@ -44,8 +44,9 @@ struct VerticalMotion {
 struct MainActor : Actor {
     // 0x800E7E80  the state byte, which per-frame dispatchers switch on: stage A's frame phases and placement,
     // stage B's contact root (the state that selects the entry of its state table), stage E's contacts,
-    // stage G's and stage Q's step dispatchers, stage M's kind-85 contact (the per-frame state byte), and wherever a
-    // routine only compares it with a value (stage A's three-part object, stage B's follow and range-triggered phase
+    // stage G's and stage Q's step dispatchers, stage M's kind-85 contact, stage D's frame-end bounds and stage E's
+    // swing part (the per-frame state byte), stage Z's carrier (the state byte that its take-overs write), and wherever
+    // a routine only compares it with a value (stage A's three-part object, stage B's follow and range-triggered phase
     // actor); a routine that tests or sets its bits reads it as `flags`. Each stage's own word for it follows.
     FIELD(u8, state_byte, 0x00)
     FIELD(u8, pass_state, 0x00)         // stage L, and the object pass of stage R, stage S, stage T and
@@ -58,9 +59,7 @@ struct MainActor : Actor {
     FIELD(u8, phase_00, 0x00)           // stage H's phase dispatcher: the phase byte
     FIELD(u8, path_state, 0x00)         // stage O's contact dispatcher: the state byte that selects its path
     FIELD(u8, step_byte_00, 0x00)       // stage Z's per-frame chain and its limits and trigger step: the step byte
-    FIELD(u8, state_byte_00, 0x00)      // stage Z's carrier: the state byte
     FIELD(u8, passes_state, 0x00)       // stage D's behaviour controller: the state that picks its table entry
-    FIELD(u8, frame_state_byte, 0x00)   // stage D's frame-end bounds, stage E's swing part: the per-frame state byte
     FIELD(u8, mode_state, 0x00)         // stage E's frame end and mode machine: the mode state
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
     // and z (stage A's placement)

@@ -19,8 +19,8 @@ inline constexpr Cell<u8> prompt_selection{0x800BF808};  // stage I's timed sequ
 /// only part of their work, while it is nonzero; stage A's two-variant object clears it as its phase 2 ends, and stage
 /// D's point-list actor reads it as one of its two gate bytes.
 inline constexpr Cell<u8> progress_800BF809{0x800BF809};
-/// The hold flag: while nonzero its readers make no progress. Stage M's driver, retreat state, trail, falling object
-/// and effect drawers, and stage J's, call it so.
+/// The hold flag: while nonzero its readers make no progress. Stage J's trail, falling object and actor draw routine
+/// call it so, and so do stage M's state routines, contacts and ground runner.
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
 /// Stage A's three-part object: 1 while its sub-sequence runs.
@@ -125,8 +125,6 @@ inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};  // the stage ste
 inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};
 /// Some actors write a setting there (1 or 2) and clear it again; others test it.
 inline constexpr Cell<u8> progress_800BF821{0x800BF821};
-inline constexpr Cell<u8> launch_flag{
-    0x800BF821};  // stage B: 1 at the high launch; the airborne step clears it going down
 /// Bit 0: scripted sequences and finishing steps wait until it is clear.
 inline constexpr Cell<u8> progress_800BF822{0x800BF822};
 /// Bit 7: stage D's actor spawner allocates only while it is clear, and sets it once it has.
@@ -223,8 +221,10 @@ inline constexpr Cell<u32> event_word{0x800BF85C};            // stage I's carri
 inline constexpr Cell<u32> marks_without_0x8000{0x800BF85C};  // stage Z's counter digits: a number of marks
 /// Stage A's multi-part object: the hand-over word, through which other code hands over its parent record.
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
-inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F's routines from 0x801182E8 to 0x8011D9B4
-inline constexpr Cell<Ptr<Actor>> parent_to_take{0x800BF860};        // stage F's sub-kind actor
+/// Stage F's carrier announcement: the announced actor, whose address the tilting actor writes, that the route actor
+/// rides and the tethered drop ties its tether to.
+inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};
+inline constexpr Cell<Ptr<Actor>> parent_to_take{0x800BF860};  // stage F's sub-kind actor
 inline constexpr Cell<Ptr<Actor>> partner_word{0x800BF860};    // stage F's follower and sequence steps: the partner
 inline constexpr Cell<Ptr<Actor>> offered_record{0x800BF860};  // stage D's strip actor: the record offered to it
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
@@ -948,8 +948,6 @@ inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
 inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // where only its address is known
 /// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).
 inline constexpr Cell<u8> id_57_counter{0x800BFA48};
-/// Stage A: bit 2 once the swaying object has been taken; a gate case of the stage's spawn lists tests it.
-inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 inline constexpr Cell<u8> progress_800BFA49{0x800BFA49};
 /// Bits 0, 1 and 2, each set and tested by its own object: a strip actor's trigger step 2, a four-part object's
 /// sub-state 1 and a triggered actor's activation sequence.

@@ -99,12 +99,12 @@ Answer serve_main_actor_requests() {
             BLOCK(0x8010E558, 2);
             if (selector >= 6) goto finish;
             BLOCK(0x8010E560, 7);
-            self->frame_state_byte() = 3;
+            self->state_byte() = 3;
             self->state() = 4;
             goto finish;
         }
         BLOCK(0x8010E57C, 3);
-        self->frame_state_byte() = 5;
+        self->state_byte() = 5;
         code = self->code_byte_2A();
         self->byte_147() = 0;
         self->state() = 3;
@@ -216,7 +216,7 @@ Answer serve_main_actor_requests() {
             JOIN(0x8010E85C, 2);
             JOIN(0x8010E864, 4);
             JOIN(0x8010E874, 11);
-            self->frame_state_byte() = 7;
+            self->state_byte() = 7;
             self->main_state() = 2;
             self->state() = 3;
             self->triple_7A() = triple_x;

@@ -78,7 +78,7 @@ Answer wait() {
         BLOCK(0x8012D8F8, 4);
         if (scratch_1F80027A) return done();
         BLOCK(0x8012D908, 4);
-        if (main_actor->frame_state_byte() == blocking_state) return done();
+        if (main_actor->state_byte() == blocking_state) return done();
         BLOCK(0x8012D918, 4);
         if (progress_800BF80D) return done();
         BLOCK(0x8012D928, 4);

@@ -129,7 +129,7 @@ Answer carry_on_arrival_body() {
                 const u16 y = self->y();
                 const u16 half_84 = main_actor->half_84();
                 main_actor->z() = place_z;
-                main_actor->state_byte_00() = ActorFlag::flag_0x02;
+                main_actor->state_byte() = ActorFlag::flag_0x02;
                 main_actor->y() = y - half_84;
             }
         }
@@ -157,7 +157,7 @@ Answer carry_on_arrival_body() {
             main_actor->sub_state() = arrival_end_sub_state;
             main_actor->state_byte_07() = 0;
             object_gate_byte = 0;
-            main_actor->state_byte_00() = main_actor->state_byte_00() | ActorFlag::bit_0x01;
+            main_actor->state_byte() = main_actor->state_byte() | ActorFlag::bit_0x01;
             self->flag_29() = 0;
             progress_800BF871 = arrived_progress;  // in the call's delay slot
             CALL(resident_80074590(arrival_end_a0, arrival_end_a1, arrival_end_a2), 0x8012C5B8);
@@ -221,7 +221,7 @@ Answer carry_on_boarding_body() {
             main->main_state() = 4;
             main->state() = stage_objects::state_33;
             main->sub_state() = 0;
-            main->state_byte_00() = ActorFlag::flag_0x02;
+            main->state_byte() = ActorFlag::flag_0x02;
             main->heading() = boarding_heading;
             goto tail;
         }
