@@ -342,14 +342,14 @@ inline constexpr Routine check_hand_over{0x8010B068};
 struct Fall {
     s16 landing_threshold = 0x1400;  // a landing from a faster fall calls the landing effect
     s16 gravity = 0x800;
-    s16 top_speed = 0x3000;
+    s16 speed_cap = 0x3000;               // the fall speed is capped at this
     bool tests_the_stored_speed = false;  // stage G: the clamp tests the sum it stored, without reading it back
     bool speed_before_position = false;   // stage I: the speed is read before the y word that it is added to
 };
 inline constexpr Fall stage_f_fall{};
-/// Slower, to a higher top speed.
+/// Slower, to a higher cap.
 inline constexpr Fall stage_i_fall{
-    .gravity = 0x360, .top_speed = 0x3E00, .tests_the_stored_speed = true, .speed_before_position = true};
+    .gravity = 0x360, .speed_cap = 0x3E00, .tests_the_stored_speed = true, .speed_before_position = true};
 /// resident_80074590's a0 as a fall lands fast: the landing effect.
 inline constexpr s32 landing_effect_code = 3;
 inline constexpr s32 hard_landing_sound = landing_effect_code;  // stage G's timed type handlers
@@ -453,14 +453,14 @@ inline Answer land_or_fall(Ref<ActorSetActor> self, Cell<u8> contact_byte, Cell<
                 constexpr Int sum{v0};
                 sum = speed + fall.gravity;
                 speed = sum;
-                too_fast = s16(sum) > fall.top_speed;
+                too_fast = s16(sum) > fall.speed_cap;
             } else {
                 speed = speed + fall.gravity;
-                too_fast = speed > fall.top_speed;
+                too_fast = speed > fall.speed_cap;
             }
             if (too_fast) {
                 BLOCK(0x4C, 1);
-                speed = fall.top_speed;
+                speed = fall.speed_cap;
             }
         }
         JOIN(0x50, tail);

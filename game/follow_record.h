@@ -1,5 +1,5 @@
-// The record of the routines of stages R, S, T and U that follow main_actor: each hands the record and a 16.16
-// position to resident_8006E3F4.
+// The record of the follow routines of stages R, S, T and U: in stages R, T and U the record follows main_actor, in
+// stage S the scratch point does. Each hands the record and a 16.16 position to resident_8006E3F4.
 #pragma once
 
 #include "game/actor.h"
@@ -10,6 +10,7 @@
 
 struct FollowRecord : Record {
     FIELD(u8, state, 0x02)            // 0 (set up), then 1 (run); the routine returns at once from 2 on
+                                      // (stage S: 0 set-up, 1 follow, any other value idle)
     NESTED(Position, position, 0x08)  // 16.16; the followers write only the integer halves
     FIELD(u16, heading, 0x56)         // cleared at set-up
     FIELD(u8, flags, 0x64)            // bit 7 (stages R and U: cleared, then set again while main_actor +0x2A is 9;

@@ -35,14 +35,16 @@ struct StageController : Record {
     FIELD(u8, transition_step, 0x05)  // stage F's area director: its step of the transition sequence
     FIELD(u8, byte_05, 0x05)          // where its role is not known
     FIELD(u8, sequence_step, 0x05)    // stage G's stage event object: its step of the event sequence
-    FIELD(u8, byte_07, 0x07)  // stages B and F: set to 2 with the second spawn (stage F's special case), not read
-    FIELD(s16, spawned_count, 0x08)        // stage G: the spawned count; the shared spawn helper below keeps it
+    FIELD(u8, byte_07, 0x07)   // stages B and F: set to 2 with the second spawn (stage F's special case), not read
+    FIELD(s16, half_08, 0x08)  // where its role is not known; the shared spawn helper below keeps it
+    FIELD(s16, spawned_count, 0x08)        // stage G: the spawned count; stage H: `spawned_count`
     FIELD(s16, remembered_count, 0x08)     // stage Q: the number of remembered records
     FIELD(s16, child_count, 0x08)          // stages B and E: the child count
     FIELD(s16, recorded_count, 0x08)       // stage F: the count of recorded actors; stage D: of recorded children
     FIELD(s16, listed_count, 0x08)         // stage Z: the number of listed records
     FIELD(s16, tracked_count, 0x08)        // stage A: the tracked count
-    TABLE(Ptr<Actor>, child, 0x0C)         // stages B and E: the children; the shared spawn helper below keeps it
+    TABLE(Ptr<Actor>, words_0C, 0x0C)      // where its role is not known; the shared spawn helper below keeps it
+    TABLE(Ptr<Actor>, child, 0x0C)         // stages B and E: the children
     TABLE(Ptr<Actor>, tracked, 0x0C)       // stage A: the tracked records
     TABLE(Ptr<Actor>, spawned_list, 0x0C)  // stage H: `spawned_list`
 };
@@ -107,8 +109,9 @@ enum CountRead { count_read_twice, count_read_once };
 /// list 0: RUN(first, first + 0x70, ...). `actor` is the register that holds the new actor. Many stages hold it, and
 /// it keeps the neutral names: the entry's +3 that it copies is the variant (stages B, D and G), the parameter (A and
 /// E), the sub-kind (F), the instance index (I) or the type byte (Q); the owner's +0x08 and +0x0C are the spawned
-/// count and records (G), the child count and children (B and E), the count of recorded actors (F), the tracked count
-/// and records (A), the number of listed records (Z) or of remembered ones (Q).
+/// count and records (G; stage H's `spawned_count` and `spawned_list`), the child count and children (B and E), the
+/// count of recorded actors (F), the tracked count and records (A), the number of listed records (Z) or of remembered
+/// ones (Q).
 inline Answer create_from_entry(Ref<StageController> owner, Int list_number, Cursor<SpawnEntry> entry,
                                 Ref<Actor> actor = Ref<Actor>{a0}, CountRead count_read = count_read_twice) {
     SECTION(0) {
@@ -125,12 +128,12 @@ inline Answer create_from_entry(Ref<StageController> owner, Int list_number, Cur
         if (list_number != list_0) {
             BLOCK(0x70, 9);
             if (count_read == count_read_once) {
-                const s16 count = owner->spawned_count();
-                owner->child(count) = actor;
-                owner->spawned_count() = count + 1;
+                const s16 count = owner->half_08();
+                owner->words_0C(count) = actor;
+                owner->half_08() = count + 1;
             } else {
-                owner->child(owner->spawned_count()) = actor;
-                ++owner->spawned_count();
+                owner->words_0C(owner->half_08()) = actor;
+                ++owner->half_08();
             }
         }
         return done();

@@ -35,8 +35,9 @@ inline constexpr Ptr<Position> scratch_point{0x1F8000D0};     // A's tracker, B'
 inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};  // stage B's camera and main actor set-ups
 // stages B, E, I, O and V; stages T and U: the view record that their main actor follow writes at set-up
 inline constexpr Ptr<Position> view_record{0x1F8000D0};
-inline constexpr Ptr<Position> view_position{0x1F8000D0};       // stages F, J and M
-inline constexpr Ptr<Position> follow_point{0x1F8000D0};        // the follow code of stages F, H and L
+inline constexpr Ptr<Position> view_position{0x1F8000D0};  // stages F, J and M
+// the follow code of stages F, H and L; stage H's gives its +0x04 word as the height
+inline constexpr Ptr<Position> follow_point{0x1F8000D0};
 inline constexpr Ptr<Position> camera_position{0x1F8000D0};     // stage G's camera
 inline constexpr Ptr<Position> reference_position{0x1F8000D0};  // stage I's item list
 inline constexpr Ptr<Position> view_scratch{0x1F8000D0};        // stage G's view cone

@@ -16,9 +16,10 @@ inline constexpr Routine check_multi_part_hit{0x801308E0};
 /// and table, and the address in overlay data that the set-up stores in +0x7C.
 inline constexpr int shared_set_up_a1 = 13;
 inline constexpr Address shared_set_up_table = 0x8014C0BC, data_8014DE54 = 0x8014DE54;
-/// The record that the twelve-state sequence hands to resident_8006CBD0 in its rising case, and that the composite's
-/// kind-4 sequence hands to it at the restart of its phase 2.
-inline constexpr Address rising_case_record = 0x8014A1E0;
+/// A parameter record of resident_8006CBD0 that two sequences hand it: the twelve-state sequence in its rising case,
+/// the composite's kind-4 sequence (its phase_2_record) at the restart of its phase 2.
+inline constexpr Address parameter_record_8014A1E0 = 0x8014A1E0;
+inline constexpr Address rising_case_record = parameter_record_8014A1E0;  // the twelve-state sequence's
 
 // ---- resident data that stage D's routines read ----
 

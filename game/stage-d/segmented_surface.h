@@ -18,6 +18,7 @@ struct SegmentedSurface : Actor {
 };
 
 inline constexpr u8 surface_parts = 10, surface_segments = 9;
-/// The angles of the surface's parts in its final placement.
+/// One table of u16 part angles, element i for part i, under the words of its two readers. The surface's behaviour: the
+/// angles of its parts in the final placement.
 inline constexpr Table<u16> surface_final_angles{0x8014A76C};
 inline constexpr Table<u16> start_angles{0x8014A76C};  // the timed move sequence: its linked records' start angles

@@ -36,6 +36,9 @@ struct Variant5Mode {
 /// The value of Actor::event that the table cycles wait for.
 inline constexpr u8 cycle_cue = 3;
 
+/// The sub-states of a full table cycle, as the driver and the running steps both step them.
+enum CycleStep { awaiting_event_3, installing, running_table };
+
 /// The a1 of resident_80042354 (1, 3), which a table cycle calls when its cue holds.
 inline constexpr s32 cycle_start_a1 = 3;
 

@@ -1,8 +1,8 @@
 // Stage N's path actor: it travels along the chain of path elements in the overlay's data, by either of their two
-// timings, and carries the main actor, whose parent it is. The routines of its update, camera and motion call it the
-// path follower, which rides with a lean, a speed and a camera that follows it, and call its elements path nodes and
-// the two timings lanes A and B. Its departing copy (the follower copy) and the parent of an attachment share the
-// layout.
+// timings, and is the main actor's parent, whose transform the main actor's follows. The routines of its update, camera
+// and motion call it the path follower, which rides with a lean, a speed and a camera that follows it, and call its
+// elements path nodes and the two timings lanes A and B. Its departing copy (the follower copy) and the parent of an
+// attachment share the layout.
 #pragma once
 
 #include "game/actor.h"

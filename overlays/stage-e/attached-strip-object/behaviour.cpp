@@ -33,7 +33,7 @@ constexpr Table<u32> state_blocks{0x80109D24};
 constexpr Address first_arrivals = 0x801379B4, second_arrivals = 0x801379E0;
 constexpr u32 arrival_base_value = 7, table_limit = 15;  // of n: from table_limit on, no table
 constexpr Table<s16> zone_range_index{0x80137A0C};
-constexpr Address bound_pairs = 0x80135BA0;  // low, then high, 4 bytes to each k
+constexpr Address bound_pairs = key_range_table.address;  // the bounds: low, then high, 4 bytes to each k
 constexpr u8 first_zoned_type = 11;
 
 constexpr Routine ride_step{0x8012A038};

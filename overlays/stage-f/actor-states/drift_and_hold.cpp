@@ -83,9 +83,9 @@ Answer drift_and_hold() {
     in_the_air:
         BLOCK(0x8010E618, 9);
         self->fall_speed() = self->fall_speed() + Fall{}.gravity;
-        if (self->fall_speed() > Fall{}.top_speed) {
+        if (self->fall_speed() > Fall{}.speed_cap) {
             BLOCK(0x8010E63C, 1);
-            self->fall_speed() = Fall{}.top_speed;
+            self->fall_speed() = Fall{}.speed_cap;
         }
         JOIN(0x8010E640, 5);
         self->fine_y() = self->fine_y() + (self->fall_speed() << 8);

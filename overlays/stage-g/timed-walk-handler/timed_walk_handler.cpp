@@ -94,9 +94,9 @@ Answer timed_walk_handler() {
         BLOCK(0x8010BC70, 9);
         vertical_speed = self->vertical_speed_50() + fall.gravity;
         self->vertical_speed_50() = vertical_speed;
-        if (s16(vertical_speed) > fall.top_speed) {
+        if (s16(vertical_speed) > fall.speed_cap) {
             BLOCK(0x8010BC94, 1);
-            self->vertical_speed_50() = fall.top_speed;
+            self->vertical_speed_50() = fall.speed_cap;
         }
         JOIN(0x8010BC98, 5);
         self->fine_y() = self->fine_y() + (self->vertical_speed_50() << 8);

@@ -311,9 +311,9 @@ Answer dispatch_large() {
         BLOCK(0x8010F458, 9);
         vertical_speed = u16(self->vertical_speed_50()) + stage_i_fall.gravity;
         self->vertical_speed_50() = vertical_speed;
-        if (s16(vertical_speed) <= stage_i_fall.top_speed) goto move_y;
+        if (s16(vertical_speed) <= stage_i_fall.speed_cap) goto move_y;
         BLOCK(0x8010F47C, 1);
-        self->vertical_speed_50() = stage_i_fall.top_speed;
+        self->vertical_speed_50() = stage_i_fall.speed_cap;
     move_y:
         JOIN(0x8010F480, 6);
         vertical_speed = self->vertical_speed_50();

@@ -78,9 +78,9 @@ Answer run_timed_sequence() {
         // The clamp tests the sum that it stores; the y word is read after the speed that is added to it.
         v0 = u16(self->vertical_speed_50()) + stage_i_fall.gravity;
         self->vertical_speed_50() = v0;
-        if (s16(v0) > stage_i_fall.top_speed) {
+        if (s16(v0) > stage_i_fall.speed_cap) {
             BLOCK(0x8010CB48, 1);
-            self->vertical_speed_50() = stage_i_fall.top_speed;
+            self->vertical_speed_50() = stage_i_fall.speed_cap;
         }
         JOIN(0x8010CB4C, 5);
         {

@@ -23,8 +23,6 @@ constexpr Address variant_3_table = 0x8011CC9C;
 /// The sounds of variant 5's sound cue, by the s16 at +2 of the record at +0x38.
 constexpr s32 cue_k1_a0 = 16, cue_k1_a1 = -3, cue_k2_a0 = 129, cue_k2_a1 = 6;
 
-enum CycleStep { awaiting_event_3, installing, running_table };
-
 /// What the shared set-up leaves in the record's byte +0.
 constexpr u8 set_up_kind_active = 9;
 

@@ -6,8 +6,6 @@
 namespace stage_i_variant {
 namespace {
 
-/// The sub-states of a full table cycle.
-enum CycleStep { awaiting_event_3, installing, running_table };
 /// The sub-states of a cycle that waits for no event value of its own.
 enum ShortCycleStep { installing_now, running_now, table_ended };
 
