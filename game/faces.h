@@ -60,6 +60,7 @@ struct QuadRecord : Record {
 /// The name of stages I, K, M, S, T and U for the triangle, and of stages B, E, I, K, L, M, S, T and U for the quad.
 using TriangleSourceRecord = TriangleRecord;
 using QuadSourceRecord = QuadRecord;
+using TriSourceRecord = TriangleRecord;  // the `tri_source_record` of stages B, E and L
 
 enum NibbleMask : u32 { colour_only = 0x00F0F0F0, colour_and_top = 0xFFF0F0F0 };
 /// A packed pair of colours: the one in the high nibbles of the colour bytes, and the one in the low nibbles, moved up.

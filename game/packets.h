@@ -29,6 +29,7 @@ inline constexpr u32 flat_line = 0x40, flat_polyline = 0x48, shaded_line = 0x50,
 /// sprite (0x64) is the sprite of any size, which stage F's map panel and others call the textured rectangle of free
 /// size.
 inline constexpr u32 tile = 0x60, dot = 0x68, sprite = 0x64, sprite8 = 0x74, sprite16 = 0x7C;
+inline constexpr u32 textured_rectangle = sprite;  // stage F's map panel: the textured rectangle of free size
 inline constexpr u32 raw_texture = 0x01, translucent = 0x02, textured = 0x04;
 
 inline constexpr u32 neutral_colour = 0x808080;  // leaves a texture as it is
@@ -121,8 +122,10 @@ struct VertexPacket : Packet {
     static constexpr u32 size = first + count * Vertex::size;
     ARRAY(Vertex, vertex, first)
 };
+// The `triangle_packet` and `quad_packet`: shaded, textured polygons.
 using TrianglePacket = VertexPacket<TexturedVertex, 3>;                 // 40 bytes
 using QuadPacket = VertexPacket<TexturedVertex, 4>;                     // 52
+using TriPacket = TrianglePacket;                                       // the stages that say `tri_packet`
 using ShadedQuadPacket = VertexPacket<ShadedVertex, 4>;                 // 36
 using FlatTexturedQuadPacket = VertexPacket<FlatTexturedVertex, 4, 8>;  // 40
 using LinePacket = VertexPacket<ShadedVertex, 2>;                       // 20
@@ -155,8 +158,9 @@ struct Sprite16Packet : DotPacket {
     FIELD(u8, u, 12)
     FIELD(u8, v, 13)
     FIELD(u16, uv, 12)
-    // the CLUT word; the flow's menu sprite: the "colour-table word"; stage F's map panel: the CLUT identifier
+    // the CLUT word; the flow's menu sprite: the "colour-table word"
     FIELD(u16, palette, 14)
+    FIELD(u16, clut_identifier, 14)  // stage F's map panel
     FIELD(u32, texture, 12)
 };
 

@@ -53,6 +53,7 @@ inline constexpr Address resident_800A3D08{0x800A3D08};
 inline constexpr Address resident_800A3D18{0x800A3D18};
 inline constexpr Address resident_800A3D40{0x800A3D40};
 inline constexpr Address resident_800A3D70{0x800A3D70};
+// a sequence that resident_80040D68 starts, which stage A's first handler group calls the trigger sequence
 inline constexpr Address resident_800A3D90{0x800A3D90};
 inline constexpr Address fixed_parameter_block{0x800A3D90};  // stage A's block-starting object: its fixed block
 inline constexpr Address resident_800A3E28{0x800A3E28};      // stage E's lookup object, in its forms 2 and 3

@@ -292,7 +292,7 @@ inline constexpr Cell<u32> record_array_ptr{0x1F80021C};        // stage G's rec
 inline constexpr Cell<u32> setup_record_array_ptr{0x1F80021C};  // stage H's record set-ups
 inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table calls
 inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
-// stages R and S's block range tails; stages T and U's range set-ups read it as the record array's base
+// stages R and S's block range tails; stages T and U's twins of stage S's tail read it as the record array's base
 inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};
 inline constexpr Cell<u32> range_base_ptr{0x1F80021C};  // stage Z's tail set-ups and stage K's data hand-over
 /// Where its role is not known: the main actor triggers set it on every call while bit 0x40 of progress_800BF9DF

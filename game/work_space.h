@@ -63,7 +63,8 @@ inline constexpr Cell<s32> textured_depth_word{0x1F800084};  // stage G's textur
 /// The first of the drawing words that the drawing routines write before a resident drawing call (drawing_word_88
 /// and drawing_word_90 are the others); resident_800317CC leaves a word here, which they read back after the
 /// projection. Stage Z's effect drawing calls the three `draw_scale_x`, `draw_scale_y` and `draw_param`, and stage J's
-/// effect drawing calls them `draw_params`.
+/// effect drawing calls them `draw_params`. Stage A's drawers read this one as a size or scale, and the second as a
+/// copy of it; stage B's model drawers call the three the parameter words of the resident draw routines.
 inline constexpr Cell<s32> drawing_word_84{0x1F800084};
 /// Stage E's `sprite_scratch`: the sprite scale pair, the words 0x1F800084 and 0x1F800088.
 inline constexpr Table<s32> sprite_scale_pair{0x1F800084};
@@ -114,7 +115,7 @@ inline constexpr Cell<s32> kind_88_contact_angle{0x1F80008C};
 /// Only the word at scratchpad 0x1F800090, where a stage gives it no name: stage E's and stage M's contact handlers
 /// read it (nonzero: its low byte goes into 0x800BF848 in place of 1), stage E's draw set-ups and stage W write it.
 inline constexpr Cell<u32> scratch_1F800090{0x1F800090};
-/// The third drawing word.
+/// The third drawing word: a level, fade or depth-cue factor, as stage A's drawers read it.
 inline constexpr Cell<s32> drawing_word_90{0x1F800090};
 inline constexpr Cell<s32> parameter_word{0x1F800090};        // stage B's calm and swell drawing, stage G's model draws
 inline constexpr Cell<s32> draw_param{0x1F800090};            // stage Z's effect drawing

@@ -11,8 +11,8 @@ constexpr s32 wave_bias = 150;
 Answer cued_triangles() {
     constexpr Frame frame{64, 24, s7, s6, s3, s2, ra, fp, s5, s4, s1, s0};
     constexpr Local<u32> stored_multiplier{16}, ordering_table{68};
-    constexpr Cursor<TriangleRecord> face{s7};
-    constexpr Cursor<TrianglePacket> packet{s6};
+    constexpr Cursor<TriSourceRecord> face{s7};
+    constexpr Cursor<TriPacket> packet{s6};
     constexpr Int remaining{s5}, flags{s4}, packed{t0}, z_pair{t1};
 
     ROUTINE(0x8012F8D8, 20) {
@@ -75,7 +75,7 @@ Answer cued_triangles() {
 
 Answer cued_quads() {
     constexpr Frame frame{32, 0, s6, s7, s5, s4, s3, s2, s1, s0};
-    constexpr Cursor<QuadRecord> face{s1};
+    constexpr Cursor<QuadSourceRecord> face{s1};
     constexpr Cursor<QuadPacket> packet{s2};
     constexpr Int ordering_table{s0}, flags{s3}, remaining{a2}, scratch_base{a1}, packed{t1}, z_pair{t2};
     // RGBC at entry; every shading step loads it afresh from the packet.

@@ -48,7 +48,7 @@ inline void add_depth_bias(s32 bias) {
 /// Projects a triangle and copies what its packet takes unchanged, colour 1 with `mask`; false for a triangle whose
 /// FLAG is negative, that faces away or misses the screen. The packed colours and flags are left in `packed`.
 template <class Mask>
-bool project_triangle(Ref<TriangleRecord> face, Ref<TrianglePacket> packet, Int packed, Int z_pair, Mask mask) {
+bool project_triangle(Ref<TriSourceRecord> face, Ref<TriPacket> packet, Int packed, Int z_pair, Mask mask) {
     gte::load(gte::VXY0, face->xy0());
     gte::load(gte::VXY1, face->xy1());
     z_pair = face->z0_z1();
@@ -72,7 +72,7 @@ bool project_triangle(Ref<TriangleRecord> face, Ref<TrianglePacket> packet, Int 
 
 /// The same for a quad, whose fourth corner goes through the coprocessor once the first three are stored.
 template <class Mask>
-bool project_quad(Ref<QuadRecord> face, Ref<QuadPacket> packet, Int packed, Int z_pair, Mask mask) {
+bool project_quad(Ref<QuadSourceRecord> face, Ref<QuadPacket> packet, Int packed, Int z_pair, Mask mask) {
     gte::load(gte::VXY0, face->xy0());
     z_pair = face->z0_z1();
     gte::set(gte::VZ0, z_pair);
@@ -138,7 +138,7 @@ void shade_with_flicker(Ref<P> packet, int i, u32 multiplier) {
 /// added where the corner's z is odd and taken away where it is even, then y by the sine. The parity of corner 0 is
 /// tested in the caller's block, and the last block leaves room for the caller's depth bias. RUN(first, first + 0x134,
 /// ...); the first cosine returns to first + 0x0C.
-inline Answer wave_displacement(Ref<TriangleRecord> face, Ref<TrianglePacket> packet) {
+inline Answer wave_displacement(Ref<TriSourceRecord> face, Ref<TriPacket> packet) {
     constexpr int term_shift = 9;
 
     SECTION(0) {
@@ -193,7 +193,7 @@ Call call_80078240(Ref<Face> face, int i) {
 /// Shading factors from the reference position, twice what the resident routine answers, into `factors`. The first
 /// call is made in the caller's block, and each return lies 0x38 after the one before: RUN(first, first + 0x70, ...),
 /// where first is the first return.
-inline Answer reference_factors(Ref<TriangleRecord> face, const Int (&factors)[3]) {
+inline Answer reference_factors(Ref<TriSourceRecord> face, const Int (&factors)[3]) {
     SECTION(0) {
         CALL(call_80078240(face, 0), 0x00, 14);
         factors[0] = v0 << 1;
@@ -206,7 +206,7 @@ inline Answer reference_factors(Ref<TriangleRecord> face, const Int (&factors)[3
 }
 
 /// The same for a quad's four corners: RUN(first, first + 0xA8, ...).
-inline Answer reference_factors(Ref<QuadRecord> face, const Int (&factors)[4]) {
+inline Answer reference_factors(Ref<QuadSourceRecord> face, const Int (&factors)[4]) {
     SECTION(0) {
         CALL(call_80078240(face, 0), 0x00, 14);
         factors[0] = v0 << 1;

@@ -15,8 +15,8 @@ DepthMode whole_byte_mode(u32 flags) {
 }
 
 Answer leaf_triangles() {
-    constexpr Cursor<TriangleRecord> face{t7};
-    constexpr Cursor<TrianglePacket> packet{t0};
+    constexpr Cursor<TriSourceRecord> face{t7};
+    constexpr Cursor<TriPacket> packet{t0};
 
     ROUTINE(0x80132690, 6) {
         frame.open();
@@ -39,7 +39,7 @@ Answer leaf_triangles() {
                 BLOCK(0x801328A0, 64);
                 for (int i = 0; i < 3; ++i) shade_by_depth(packet, i, depths);
                 packet->vertex(2)->uv() = face->uv2();
-                link_length = tag_length<TrianglePacket>;
+                link_length = tag_length<TriPacket>;
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
             next:
@@ -56,7 +56,7 @@ Answer leaf_triangles() {
 }
 
 Answer leaf_quads() {
-    constexpr Cursor<QuadRecord> face{t7};
+    constexpr Cursor<QuadSourceRecord> face{t7};
     constexpr Cursor<QuadPacket> packet{t0};
 
     ROUTINE(0x801329C4, 6) {

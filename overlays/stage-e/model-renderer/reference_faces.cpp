@@ -14,8 +14,8 @@ constexpr Local<s32> fixed_factor{76};
 
 Answer reference_triangles() {
     constexpr Frame frame{64, 24, s7, s6, s4, s5, ra, fp, s3, s2, s1, s0};
-    constexpr Cursor<TriangleRecord> face{s7};
-    constexpr Cursor<TrianglePacket> packet{s6};
+    constexpr Cursor<TriSourceRecord> face{s7};
+    constexpr Cursor<TriPacket> packet{s6};
     constexpr Int remaining{fp}, flags{s2}, packed{t0}, z_pair{t1}, fixed{v0};
     constexpr Int factors[] = {s3, s4, s5};
 
@@ -70,7 +70,7 @@ Answer reference_quads() {
     constexpr Frame frame{64, 24, s7, fp, s5, s6, ra, s4, s3, s2, s1, s0};
     constexpr Local<u32> nibble_mask{20};
     // Where the depth is compressed the body has a second entry, which finds these registers as set here.
-    constexpr Cursor<QuadRecord> face{s7, s2, 38};
+    constexpr Cursor<QuadSourceRecord> face{s7, s2, 38};
     constexpr Cursor<QuadPacket> packet{s6, s0, 40};
     constexpr Int remaining{fp}, depth_address{s5}, packed{t0}, z_pair{t1}, flags{t2}, fixed{v0};
     constexpr Int factors[] = {s1, s3, s4, t3};  // the last is set after the last call

@@ -12,8 +12,8 @@ Answer uncued_triangles() {
     constexpr Frame frame{56, 16, s6, s5, s2, s3, fp, ra, s7, s4, s1, s0};
     constexpr Local<u32> ordering_table{60};
     // Where the average depth is taken the body has a second entry, which finds these registers as set here.
-    constexpr Cursor<TriangleRecord> face{s6, s1, 32};
-    constexpr Cursor<TrianglePacket> packet{s3, s0, 37};
+    constexpr Cursor<TriSourceRecord> face{s6, s1, 32};
+    constexpr Cursor<TriPacket> packet{s3, s0, 37};
     constexpr Int remaining{s5}, depth_address{s2}, test_address{s7}, test_address_too{fp}, page_80140000{s4};
     constexpr Int packed{t0}, z_pair{t1}, flags{t2};
 
@@ -75,7 +75,7 @@ Answer uncued_triangles() {
 
 Answer uncued_quads() {
     constexpr Frame frame{24, 0, s3, s4, s2, s1, s0};
-    constexpr Cursor<QuadRecord> face{s0};
+    constexpr Cursor<QuadSourceRecord> face{s0};
     constexpr Cursor<QuadPacket> packet{s1};
     constexpr Int remaining{s2}, flags{s3}, ordering_table{s4}, packed{t0}, z_pair{t1};
 

@@ -58,7 +58,7 @@ Answer draw_map_panel() {
         mul_high(x_offset, multiplier);
         marker = prim_buffer_ptr;
         frame.save_from(1);
-        marker->command() = gpu::sprite;
+        marker->command() = gpu::textured_rectangle;
         qz = finish_division(z_offset, qz, scale_shift);
         x_high = high_word();
         qx = finish_division(x_offset, x_high, scale_shift);
@@ -84,7 +84,7 @@ Answer draw_map_panel() {
         JOIN(0x8011416C, 57);
         marker->point()->x() = qz + panel_x - marker_centre;
         marker->point()->y() = qx + panel_y - marker_centre;
-        marker->palette() = marker_clut;
+        marker->clut_identifier() = marker_clut;
         marker->v() = marker_v;
         marker->blue() = blue;
         marker->u() = marker_u;
@@ -94,10 +94,10 @@ Answer draw_map_panel() {
 
         panel = prim_buffer_ptr + TexturedRectanglePacket::size;
         prim_buffer_ptr = panel;
-        panel->command() = gpu::sprite | gpu::raw_texture;
+        panel->command() = gpu::textured_rectangle | gpu::raw_texture;
         panel->point()->x() = panel_x;
         panel->point()->y() = panel_y;
-        panel->palette() = panel_clut;
+        panel->clut_identifier() = panel_clut;
         panel->u() = panel_u;
         panel->v() = panel_v;
         panel->width() = panel_size;

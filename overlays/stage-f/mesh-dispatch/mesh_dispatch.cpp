@@ -36,7 +36,7 @@ bool meshes_remain() {
 void take_next_mesh() {
     mesh = block + 4 * entry->mesh_offset();
     ++entry;
-    counts = mesh->face_counts();
+    counts = mesh->counts();
 }
 
 /// Hands the renderers the whole of each count.
@@ -51,7 +51,7 @@ Answer draw_cued_meshes() {
             BLOCK(0x8012DAE0, 9);
             a3 = cue_each_vertex;
             take_next_mesh();
-            CALL(cued_renderers.triangles(mesh->cell_faces(), ordering_table, u16(counts), cue_each_vertex), 0x8012DB04,
+            CALL(cued_renderers.triangles(mesh->triangles(), ordering_table, u16(counts), cue_each_vertex), 0x8012DB04,
                  5);
             CALL(cued_renderers.quads(past_triangles, ordering_table, u16(counts >> 16), cue_each_vertex), 0x8012DB18,
                  3);
@@ -70,7 +70,7 @@ Answer draw_plain_meshes() {
         do {
             BLOCK(0x8012DB54, 8);
             take_next_mesh();
-            CALL(plain_renderers.triangles(mesh->cell_faces(), ordering_table, u8(counts)), 0x8012DB74, 5);
+            CALL(plain_renderers.triangles(mesh->triangles(), ordering_table, u8(counts)), 0x8012DB74, 5);
             counts = u32(counts) >> 16;
             CALL(plain_renderers.quads(past_triangles, ordering_table, u8(counts)), 0x8012DB88, 3);
         } while (meshes_remain());

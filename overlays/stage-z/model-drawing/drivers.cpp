@@ -41,7 +41,7 @@ bool cells_remain() { return word(entry) < word(end); }
 void take_next_cell() {
     cell_mesh = grid + 4 * entry->word_offset();
     ++entry;
-    face_counts = cell_mesh->face_counts();
+    face_counts = cell_mesh->header();
 }
 
 Answer draw_cells_800BF873() {
