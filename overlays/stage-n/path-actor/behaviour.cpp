@@ -112,7 +112,7 @@ Answer path_actor_behaviour_body() {
 
     run:
         JOIN(0x8010B400, 2);
-        CALL(update_follower(self), 0x8010B408, 5);
+        CALL(update_follower(self), 0x8010B408, 5);  // the step routine
         substate = self->sub_state_05();
         if (substate >= substate_count) goto end_test;
         BLOCK(0x8010B41C, 7);
@@ -212,7 +212,7 @@ Answer path_actor_behaviour_body() {
         self->sub_state_05() = self->sub_state_05() + 1;
     step_routine:
         JOIN(0x8010B6E4, 2);
-        CALL(update_follower(self), 0x8010B6EC, 5);
+        CALL(update_follower(self), 0x8010B6EC, 5);  // the step routine
         if (object_gate_byte != object_gate_2) goto leave;
         BLOCK(0x8010B700, 4);
         if (run_request != run_request_2) goto leave;

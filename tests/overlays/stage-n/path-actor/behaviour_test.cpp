@@ -18,7 +18,8 @@ constexpr Place byte_01 = self.u8(1), state = self.u8(4), sub_state = self.u8(5)
 Place threshold(int k) { return mem.s32(0x8011BB38 + 4 * (k - 1)); }
 Place event(int k) { return mem.u8(0x8011BB4C + (k - 1)); }
 
-// The sub-state table as the overlay's data holds it, and thresholds that rise by 1000 from 1000.
+// The sub-state table in the assignment that the paths' own steps fit (its contents lie in the overlay's data), and
+// thresholds that rise by 1000 from 1000.
 const Values path_data{
     {mem.u32(0x80108FBC),
      {0x8010B438, 0x8010B470, 0x8010B470, 0x8010B470, 0x8010B470, 0x8010B470, 0x8010B528, 0x8010B57C}},

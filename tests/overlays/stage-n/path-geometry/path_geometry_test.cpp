@@ -157,11 +157,11 @@ TEST(PathQuery, WalksToTheIntervalThatHoldsTheTimeAndInterpolates) {
 }
 
 TEST(PathQuery, SecondTimingStopsAtTheFirstTimingsEndAndInterpolatesOnWithItsOwn) {
-    // The marker ends the first timing only: the second query interpolates toward it with all of the time left.
+    // The end marker ends the first timing only: the second query interpolates toward it with all of the time left.
     const Values open_second{Record{k3}.s16(0x2A), 5};
     play({"stage-n", query_path_second_timing, {k2, 40, outputs, xf}, path + old_rotation},
          {
-             {"on into the marker",
+             {"on into the end marker",
               open_second,
               {},
               {},
