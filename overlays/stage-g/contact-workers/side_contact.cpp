@@ -12,7 +12,7 @@ constexpr u8 post_blocking_bits = 7;
 constexpr u8 fixed_side_value = 100;
 constexpr s32 contact_margin = 100, offset_past_reach_sum = 120;
 
-constexpr Routine push_out_of_record{0x8010FBFC};  // stage G: "the pair test"
+constexpr Routine pair_test{0x8010FBFC};
 
 /// a0: the mover, a1: the object.
 Answer post_side_request() {
@@ -79,7 +79,7 @@ Answer post_side_request() {
         JOIN(0x801101AC, 1);
     pair_test:
         JOIN(0x801101B0, 2);
-        CALL(push_out_of_record(mover, object), 0x801101B8, 7);
+        CALL(pair_test(mover, object), 0x801101B8, 7);
         return frame.ret();
     }
 }

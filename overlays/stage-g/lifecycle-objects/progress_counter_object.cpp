@@ -24,7 +24,8 @@ constexpr Address progress_base = 0x800BF870;
 
 enum SequenceStep : u8 { awaiting_start, sequence_step_1, sequence_step_2 };
 enum KindActive : u8 { kind_active_set_up = 1, kind_active_completed = 3 };
-constexpr u8 pacing_stored = 1;  // into the pacing byte as steps 1 and 2 are entered
+constexpr u8 pacing_stored = 1;     // into the pacing byte as steps 1 and 2 are entered
+constexpr u8 pacing_awaited = 255;  // the value of the pacing byte that steps 1 and 2 wait for
 
 constexpr Ref<Actor> self{s1};
 
@@ -128,7 +129,7 @@ Answer progress_counter_object() {
                 WHEN(sequence_step_1) {
                     BLOCK(0x801187A8, 4);
                     v1 = self->pacing_byte();
-                    v0 = SequenceStatus::finished;
+                    v0 = pacing_awaited;
                     a0 = self;
                     if (v1 == v0) {
                         BLOCK(0x801187B8, 3);
@@ -142,13 +143,13 @@ Answer progress_counter_object() {
                     }
                 }
                 WHEN(sequence_step_2) {
-                    v0 = SequenceStatus::finished;  // the tree's delay slot
+                    v0 = pacing_awaited;  // the tree's delay slot
                     BLOCK(0x801187D8, 4);
                     v1 = self->pacing_byte();
                     {
-                        const bool not_ended = v1 != v0;
+                        const bool not_awaited = v1 != v0;
                         v0 = progress_page;  // the delay slot's, on both ways
-                        if (not_ended) goto at_0x8011880C;
+                        if (not_awaited) goto at_0x8011880C;
                     }
                     BLOCK(0x801187E8, 9);
                     v0 = progress_base;
@@ -158,7 +159,7 @@ Answer progress_counter_object() {
                     self->byte_05() = v0;
                 }
                 else {
-                    v0 = SequenceStatus::finished;  // the tree's delay slot: resident_80041098 finds it
+                    v0 = pacing_awaited;  // the tree's delay slot: resident_80041098 finds it
                 }
                 JOIN(0x8011880C, 2);
                 CALL(resident_80041098(self), 0x80118814);

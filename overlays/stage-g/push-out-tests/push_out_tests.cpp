@@ -28,7 +28,7 @@ constexpr s32 box_margin = 20, pair_margin = 50;
 
 /// Pushes the record out of the box; 0 when the two do not overlap. Some builds cut it into three bodies, at the
 /// side tests and at the push along z, which hand the values on in registers.
-Answer push_out_of_box() {
+Answer box_test() {
     constexpr Ref<ActorSetActor> self{t1};
     constexpr Ref<BoxRecord> box{a1};
     constexpr Int margin{t7}, span_margin{t6};
@@ -98,7 +98,7 @@ Answer push_out_of_box() {
 
 /// Pushes the moving record (a0) out of the other (a1), where they overlap in height too; 0 when they do not.
 /// Some builds cut it into three bodies, at the side tests and at the push along z.
-Answer push_out_of_record() {
+Answer pair_test() {
     constexpr Ref<ActorSetActor> self{t1};
     constexpr Ref<Actor> other{t0};
     constexpr Int margin{t2}, half{t3}, span{t4}, dx{t5}, dz{t6};
@@ -159,5 +159,5 @@ Answer push_out_of_record() {
 }  // namespace
 }  // namespace stage_g::push_out_tests
 
-BODY(stage_g, func_8010FAB0, stage_g::push_out_tests::push_out_of_box());
-BODY(stage_g, func_8010FBFC, stage_g::push_out_tests::push_out_of_record());
+BODY(stage_g, func_8010FAB0, stage_g::push_out_tests::box_test());
+BODY(stage_g, func_8010FBFC, stage_g::push_out_tests::pair_test());

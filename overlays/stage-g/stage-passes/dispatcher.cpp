@@ -87,7 +87,7 @@ Answer dispatch_stage() {
             edge_entry = edge_table, entry_counter = 0, value_7 = edge_state;
             do {
                 JOIN(0x801124C0, 3);
-                CALL(push_out_of_box(main, edge_entry), 0x801124CC, 3);
+                CALL(box_test(main, edge_entry), 0x801124CC, 3);
                 if (side == 0) goto next_entry;
                 BLOCK(0x801124D8, 5);
                 if (main->state_byte() & bit_2) goto next_entry;

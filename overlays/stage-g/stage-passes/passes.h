@@ -26,7 +26,7 @@ constexpr int byte_0C_9 = 9;
 constexpr u8 kind_0 = 0, kind_4 = 4, kind_5 = 5;
 
 constexpr Routine claim_side_point{0x80111D24}, mark_partner_and_post_request{0x801106F0}, meet_kind_8{0x80110370},
-    meet_second_list{0x80111974}, push_out_of_box{0x8010FAB0}, pair_with_first_lists{0x80112140};
+    meet_second_list{0x80111974}, box_test{0x8010FAB0}, pair_with_first_lists{0x80112140};
 
 // ---- the edge table ----
 

@@ -83,7 +83,7 @@ Answer probe_edges() {
         edge_entry = edge_table, entry_counter = 0, value_7 = edge_state;
         do {
             JOIN(0x80112798, 3);
-            CALL(push_out_of_box(record, edge_entry), 0x801127A4, 2);
+            CALL(box_test(record, edge_entry), 0x801127A4, 2);
             if (side == 0) goto next_entry;
             BLOCK(0x801127AC, 5);
             if (record->state_byte() & bit_2) goto next_entry;

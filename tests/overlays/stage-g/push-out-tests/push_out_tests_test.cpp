@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), box = record(1), other = record(2);
-constexpr Address push_out_of_box = 0x8010FAB0, push_out_of_record = 0x8010FBFC;
+constexpr Address box_test = 0x8010FAB0, pair_test = 0x8010FBFC;
 constexpr Place x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), flag_word = self.s16(0x17E);
 
 // Box at the origin, 100 each way; the record reaches 10 and spans 20.
@@ -28,8 +28,7 @@ TEST(StageGPushOutTests, BoxPushesTheRecordOutAlongTheAxisOfSmallerPenetration) 
          only({x, 109}),
          1},
     };
-    for (const char* module : {"stage-g-08", "stage-g-01"})
-        play({module, push_out_of_box, {self, box}, centred_box}, rows);
+    for (const char* module : {"stage-g-08", "stage-g-01"}) play({module, box_test, {self, box}, centred_box}, rows);
 }
 
 // Both reach 10 and span 20, with a vertical span of 10.
@@ -57,7 +56,7 @@ TEST(StageGPushOutTests, PairPushesTheMoverOutOfTheOther) {
         {"a negative +0x17E widens both", {{flag_word, -1}, {x, 1060}, {y, 300}, {z, 500}}, {}, {}, only({x, 1070}), 2},
     };
     for (const char* module : {"stage-g-08", "stage-g-16", "stage-g-01"})
-        play({module, push_out_of_record, {self, other}, two_records}, rows);
+        play({module, pair_test, {self, other}, two_records}, rows);
 }
 
 // The cut builds hand over through the host at the side tests and at the push along z; the push to -x and the push
@@ -70,19 +69,19 @@ TEST(StageGPushOutTests, CutBodiesHandOverWhereTheCodeJumps) {
         std::vector<Address> jumps;
     };
     const Case cases[] = {
-        {"box, to +x", push_out_of_box, {{x, 95}, {z, 0}}, {0x8010FB6C, 0x8010FBF4}},
-        {"box, to -x", push_out_of_box, {{x, -95}, {z, 3}}, {0x8010FB6C}},
-        {"box, to +z", push_out_of_box, {{x, 0}, {z, 0}}, {0x8010FB6C, 0x8010FBE0}},
-        {"box, to -z", push_out_of_box, {{x, 0}, {z, -100}}, {0x8010FB6C, 0x8010FBE0}},
-        {"box, no overlap", push_out_of_box, {{x, 125}}, {}},
-        {"pair, along x", push_out_of_record, {{x, 1015}, {y, 310}, {z, 505}}, {0x8010FCC4}},
-        {"pair, along z", push_out_of_record, {{x, 1000}, {y, 300}, {z, 500}}, {0x8010FCC4, 0x8010FD20}},
+        {"box, to +x", box_test, {{x, 95}, {z, 0}}, {0x8010FB6C, 0x8010FBF4}},
+        {"box, to -x", box_test, {{x, -95}, {z, 3}}, {0x8010FB6C}},
+        {"box, to +z", box_test, {{x, 0}, {z, 0}}, {0x8010FB6C, 0x8010FBE0}},
+        {"box, to -z", box_test, {{x, 0}, {z, -100}}, {0x8010FB6C, 0x8010FBE0}},
+        {"box, no overlap", box_test, {{x, 125}}, {}},
+        {"pair, along x", pair_test, {{x, 1015}, {y, 310}, {z, 505}}, {0x8010FCC4}},
+        {"pair, along z", pair_test, {{x, 1000}, {y, 300}, {z, 500}}, {0x8010FCC4, 0x8010FD20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Machine machine("stage-g-01");
-        machine.given(c.start == push_out_of_box ? centred_box : two_records).given(c.given);
-        machine.call(c.start, self, c.start == push_out_of_box ? box : other);
+        machine.given(c.start == box_test ? centred_box : two_records).given(c.given);
+        machine.call(c.start, self, c.start == box_test ? box : other);
         EXPECT_EQ(machine.jumps(), c.jumps);
     }
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record main{0x800E7E80}, object_4 = record(4), fourth = record(5), fifth = record(6), sixth = record(7);
 constexpr Address dispatch_stage = 0x801122A4, resident_8002288C = 0x8002288C, resident_80022060 = 0x80022060,
                   claim_side_point = 0x80111D24, mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370,
-                  meet_second_list = 0x80111974, push_out_of_box = 0x8010FAB0, pair_with_first_lists = 0x80112140,
+                  meet_second_list = 0x80111974, box_test = 0x8010FAB0, pair_with_first_lists = 0x80112140,
                   edge_entry_0 = 0x801287E8, edge_entry_1 = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = main.u8(0), half_16E = main.s16(0x16E), byte_17B = main.u8(0x17B),
                 flag_bits = main.u16(0x17E), x = main.s16(0x2E), z = main.s16(0x36),
@@ -133,17 +133,15 @@ TEST(StageGDispatcher, TheKindPassTakesKinds0And4And5) {
 
 TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtEntry0) {
     const Values probe_gates{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {half_16E, 0}};
-    const Calls probes{resident_8002288C,
-                       meet_second_list,
-                       {push_out_of_box, main, edge_entry_0},
-                       {push_out_of_box, main, edge_entry_1}};
+    const Calls probes{
+        resident_8002288C, meet_second_list, {box_test, main, edge_entry_0}, {box_test, main, edge_entry_1}};
     const Values in_state_7{{state, 7}, {main.u8(5), {7, 0, 0}}};
     play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + probe_gates},
          {
-             {"out through side 3", {}, {push_out_of_box, {3, 1}}, probes, {in_state_7, {main.u8(0x2B), 0x80}}},
-             {"entry 1 alone", {}, {push_out_of_box, {0, 2}}, probes, {in_state_7, {main.u8(0x2B), 0x40}}},
+             {"out through side 3", {}, {box_test, {3, 1}}, probes, {in_state_7, {main.u8(0x2B), 0x80}}},
+             {"entry 1 alone", {}, {box_test, {0, 2}}, probes, {in_state_7, {main.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {main.u8(0x2B), 0}}},
-             {"byte +0x05 at 2", {main.u8(5), 2}, {push_out_of_box, 3}, probes, {{state, 0}, {main.u8(5), 2}}},
+             {"byte +0x05 at 2", {main.u8(5), 2}, {box_test, 3}, probes, {{state, 0}, {main.u8(5), 2}}},
              {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {resident_8002288C, meet_second_list}},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {resident_8002288C, meet_second_list}},
              {"bit 2 of 0x800BFE56 set", {progress_800BFE56, 4}, {}, {resident_8002288C, meet_second_list}},
@@ -204,17 +202,17 @@ TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
 
 TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
     const Values probe_gates{{progress_800BF816, 1}, {progress_800BF817, 7}};
-    const Calls probes{{push_out_of_box, acting, edge_entry_0}, {push_out_of_box, acting, edge_entry_1}};
+    const Calls probes{{box_test, acting, edge_entry_0}, {box_test, acting, edge_entry_1}};
     play({"stage-g-01 stage-g-08", probe_edges, {acting}, probe_gates},
          {
              {"out through the +z side",
               {},
-              {push_out_of_box, {4, 2}},
+              {box_test, {4, 2}},
               probes,
               only({{acting.u8(0), 7}, {acting.u8(0x2B), 0xC0}, {acting.u8(5), 7}}),
               0},
              {"out of neither", {}, {}, probes, only(), 0},
-             {"bit 2 of byte +0x00 set already", {acting.u8(0), 4}, {push_out_of_box, 1}, probes, only(), 0},
+             {"bit 2 of byte +0x00 set already", {acting.u8(0), 4}, {box_test, 1}, probes, only(), 0},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
              {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
              {"bit 2 of 0x800BFE56 set", {progress_800BFE56, 0xFFFF}, {}, {}, only(), 0x80130000},
