@@ -314,9 +314,9 @@ Answer run_sub_mode_80107E20() {
     }
 }
 
-/// The six-step sub-mode: a start step for the scratchpad halfword 0x1F800240 plus 26 and a wait step, a step that
-/// repeats until resident_8003EBE0 answers nonzero, then a second start step for the area, a middle step and the wait
-/// step that hands the machine on.
+/// The six-step sub-mode: a start step for the scratchpad halfword 0x1F800240 plus 26, a middle step that moves on once
+/// scratchpad byte 0x1F80019B is set and one that moves on once resident_8003EBE0 answers nonzero, then a second start
+/// step for the area, a middle step and the wait step that hands the machine on.
 Answer six_step_sub_mode() {
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};

@@ -78,7 +78,7 @@ Call draw_item(int x, int item_number, int shade) {
     style->shade() = shade;
     style->byte_1() = style_byte_1;
     style->halfword_2() = 0;
-    return resident_8007E1B8(position, image_ptr_table[item_number], resource_ptr_table[first_resource], style);
+    return resident_8007E1B8(position, resident_80017334[item_number], resource_ptr_table[first_resource], style);
 }
 
 /// Gives one item the shade 80 and the other 0, by the shade choice.

@@ -50,7 +50,7 @@ Answer show_menu(ItemSet items, MenuItem first_item) {
     }
 }
 
-/// Answers a MenuResult. A key to either side starts the countdown afresh, even if the selection is there already.
+/// Answers a MenuResult. A key 0x20 or 0x80 starts the countdown afresh, even if the selection is there already.
 Answer first_menu() {
     ROUTINE(0x8010696C, 10) {
         frame.open();

@@ -157,7 +157,7 @@ TEST(SixStepSubMode, WaitsFor1F80019BAndForResident8003EBE0BeforeTheArea) {
                   {{resident_80074BF8, 8}, resident_8003E264, area_call},
                   only({step, 4})},
                  {"middle step", {step, 4}, {}, {resident_8003E264}, only({step, 5})},
-                 {"the last wait step waits", {step, 6}, {}, {resident_8003E894}, only()},
+                 {"the wait step waits", {step, 6}, {}, {resident_8003E894}, only()},
                  {.name = "hands on",
                   .given = {{step, 6}, {scratch_1F80019B, 1}},
                   .calls = {resident_8003E894, resident_80074E48},

@@ -54,7 +54,7 @@ TEST(StageStep, RunsWhatItsStateSelects) {
            .given = {state, 7},
            .calls = {0x80074BC4},
            .stores = {{mem.u8(0x1F800134), 1}, {top_mode, {1, 0, 0, 0}}, pass_ended()}},
-          {"the other operation", {state, 8}, {}, {{0x8007BF20, 1, 1}}},
+          {"call entry 0x80108480", {state, 8}, {}, {{0x8007BF20, 1, 1}}},
           {"overlay A", {state, 10}, {}, {0x80121040}},
           {.name = "no such state", .given = {state, 12}, .calls = {}, .stores = pass_ended()},
           {.name = "resumed from outside",
