@@ -192,8 +192,8 @@ inline Answer facing_side_test(Ptr<SecondGroupObject> self, Int stop, u32 count)
     }
 }
 
-/// The resident_80074590 and effect cues of its end, if its effect gate is set: RUN(first, first + 0xC, ...). The last
-/// call returns to the caller's block at first + 0x14.
+/// The finishing cues, resident_80074590 and then resident_800315D4 at its position, if its effect gate is set:
+/// RUN(first, first + 0xC, ...). The last call returns to the caller's block at first + 0x14.
 inline Answer cue_effects(Ptr<SecondGroupObject> self) {
     SECTION(0) {
         if (!self->effect_gate()) return done();
