@@ -13,8 +13,6 @@ constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, verti
 constexpr int settling_speed_step = 256, settling_vertical_step = 320, rebound_cue = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
 
-constexpr Routine contact_test = resident_800493E8;  // reports a contact while it rises
-
 constexpr Ref<SecondGroupObject> self{s0};
 constexpr Int fall_answer{v0}, next_state{v0};
 
@@ -54,8 +52,9 @@ Answer wait_below_ground() {
     }
 }
 
-/// The leap angle is the elevation, or 256 with the re-hop flag set. Its last call returns to a block of its caller.
-Answer launch() {
+/// The leap set-up: the leap angle is the elevation, or 256 with the re-hop flag set. Its last call returns to a block
+/// of its caller.
+Answer set_up_leap() {
     constexpr Int angle{v0}, sine{v0};
 
     SECTION(0x80133898) {
@@ -87,7 +86,7 @@ Answer rise() {
             CALL(set_animation(self, Animation::fall, 4), 0x8013395C, 3);
         } else {
             BLOCK(0x80133968, 3);
-            CALL(contact_test(self, 0, contact_offset), 0x80133974, 2);
+            CALL(resident_800493E8(self, 0, contact_offset), 0x80133974, 2);
             if (!contact) return done();
             BLOCK(0x8013397C, 3);
             CALL(set_animation(self, Animation::fall, 4), 0x80133988, 3);
@@ -278,7 +277,7 @@ Answer leap() {
             BLOCK(0x80133880, 2);
         }
         CASE(0x80133888, 4) {
-            RUN(0x80133898, 0x801338BC, launch());
+            RUN(0x80133898, 0x801338BC, set_up_leap());
             BLOCK(0x801338E4, 11);
             self->timer() = 1;
             ++self->sub_state();

@@ -137,6 +137,7 @@ inline constexpr int settling_time = 30;
 inline constexpr HitTriples hit_triples{.of_states_4_and_7 = {96, 96, 129}, .of_states_5_and_8 = {255, 64, 64}};
 
 // must_turn: the facing test, which answers 1 when the object must turn to face ref_position
+// probe_ground, which the driver, the fall check, the leap and the knock-down call: the group's "floor query"
 inline constexpr Routine step_half_turn{0x80134814}, distance_band{0x80134904}, path_move{0x801349CC},
     effect_cue{0x80134B2C}, check_for_fall{0x80134CEC}, prologue{0x80135158}, choose_aim{0x80135194},
     measure_elevation{0x80135230}, must_turn{0x801352CC}, place_height{0x80135424}, update_path_direction{0x801354F4},
@@ -191,8 +192,8 @@ inline Answer facing_side_test(Ptr<SecondGroupObject> self, Int stop, u32 count)
     }
 }
 
-/// The resident_80074590 and effect cues of its end, if its effect gate is set: RUN(first, first + 0xC, ...). The last
-/// call returns to the caller's block at first + 0x14.
+/// The finishing cues, resident_80074590 and then resident_800315D4 at its position, if its effect gate is set:
+/// RUN(first, first + 0xC, ...). The last call returns to the caller's block at first + 0x14.
 inline Answer cue_effects(Ptr<SecondGroupObject> self) {
     SECTION(0) {
         if (!self->effect_gate()) return done();

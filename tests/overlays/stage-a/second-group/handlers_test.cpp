@@ -420,7 +420,7 @@ TEST(SecondGroupHandlers, FallsLandsAndClimbsBack) {
               {path_move, resident_80049250, update_path_direction},
               at_sub_state(7, -1)},
              {"ground kind 7",
-              {falling, {ground_attribute, 0x700}},
+              {falling, {floor_attribute, 0x700}},
               {resident_80049250, 2},
               {path_move, resident_80049250},
               only({{main_state, 3}, {vertical_speed, any}})},

@@ -17,7 +17,7 @@ constexpr Place effect_gate = self.u8(1), variant = self.u8(3), main_state = sel
                 half_74 = self.s16(0x74), half_78 = self.s16(0x78), return_flag = self.s16(0x78),
                 floor_height = self.s16(0x7A), facing_flag = self.u8(0xBE), movement_mode = self.u8(0xBF);
 constexpr Place ground_heading = mem.s16(0x1F8001A0), ground_height = mem.s16(0x1F8001A4),
-                ground_attribute = mem.u16(0x1F8001A6), scratch_1F800207 = mem.u8(0x1F800207),
+                floor_attribute = mem.u16(0x1F8001A6), scratch_1F800207 = mem.u8(0x1F800207),
                 running_counter = mem.u16(0x1F80017C);
 
 constexpr Address step_half_turn = 0x80134814, distance_band = 0x80134904, path_move = 0x801349CC,

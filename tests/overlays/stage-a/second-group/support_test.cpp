@@ -82,7 +82,7 @@ TEST(SecondGroupSenses, Range) {
     }
 }
 
-TEST(SecondGroupSenses, Bearings) {
+TEST(SecondGroupSenses, FacingAndElevation) {
     const Values apart = {{mem.s16(0x1F800160), {130, -500, -30}}, {x, 100}, {y, -400}, {z, 10}, {heading, 7}};
     play({"stage-a", must_turn, {self}, apart, {math::atan2, -1100}},
          {
@@ -178,7 +178,7 @@ TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
          });
 }
 
-TEST(SecondGroupMovement, MovesAndSteers) {
+TEST(SecondGroupMovement, MovesAndUpdatesThePathDirection) {
     constexpr Address resident_80045CAC = 0x80045CAC, resident_800468AC = 0x800468AC, resident_800492B0 = 0x800492B0;
     // The position's hand-over finds a1 to a3 as the caller left them.
     play({"stage-a",
