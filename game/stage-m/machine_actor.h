@@ -36,12 +36,12 @@ using stage_h::state_actor::Lifecycle;
 struct MachineMode {
     enum : u8 { set_up, state_machine, mode_2, mode_3 };
 };
-/// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
+/// The set-up steps, in the state byte +5 while the mode is `MachineMode::set_up`.
 using stage_h::state_actor::SetUpStep;
 
-/// The states in `running_state` while the lifecycle is `running`, by number: the driver's table picks what each
-/// runs. The driver runs state 0 (choose the next action) and state 4 (a pause of random length) itself; state 3 runs
-/// its state 3 routine, whose code stage H holds too.
+/// The states in the state byte +5 while the mode is `MachineMode::state_machine`, by number: the driver's table
+/// picks what each runs. The driver runs state 0 (choose the next action) and state 4 (a pause of random length)
+/// itself; states 1 and 3 run routines whose code stage H holds too.
 struct MachineState {
     enum : u8 { state_0, state_1, state_2, state_3, state_4, state_5, state_6 };
 };

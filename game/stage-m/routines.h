@@ -75,9 +75,11 @@ inline constexpr Routine react_to_object_record{0x801093F4};
 // ---- the request word that the phase dispatcher and the request handlers take ----
 /// In a record's `request_word` (+0x6A): bit 15 marks a pending request, bits 8 to 11 give its request code.
 inline constexpr u16 request_pending = 0x8000, request_code_bits = 0x0F00;
-/// Code 7 puts the record into a fixed state (the phase index, main state and state below); code 9 sets its direction
-/// byte from its heading and hands it to resident_80022D08. Any other code is dropped.
+/// Code 7 puts the record into a fixed state (byte +0 = 3, main state 2, state 5); code 9 sets its direction byte from
+/// its heading and hands it to resident_80022D08. Any other code is dropped.
 inline constexpr u32 request_code_7 = 0x0700, request_code_9 = 0x0900;
+/// The phase dispatcher's code 7 writes 3 to main_actor's phase index (+0); the request handlers write the same 3 to
+/// their record's byte +0 under a name of their own.
 inline constexpr u8 requested_phase_index = 3, requested_main_state = 2, requested_state = 5;
 // ---- the three phase routines that the phase dispatcher runs each frame ----
 /// (): the records of the primary chain against list 0.
