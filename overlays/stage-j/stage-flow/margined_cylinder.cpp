@@ -57,7 +57,7 @@ Answer meet_margined_cylinder() {
         {
             const s32 actor_84 = u16(moving_record->vertical_extent()), object_84 = u16(object->vertical_extent());
             span = actor_84 - margin + object_84;
-            const s32 actor_86 = moving_record->height(), object_86 = object->height();
+            const s32 actor_86 = moving_record->vertical_extent_86(), object_86 = object->vertical_extent_86();
             answer = actor_86 - 2 * margin + object_86 < s32(u16(dy + span));
             if (answer) goto finish;  // the answer is the compare's 1
         }
@@ -68,8 +68,9 @@ Answer meet_margined_cylinder() {
             offset = -span;
         } else {
             BLOCK(0x80109D34, 5);
-            const s32 object_86_less_84 = u16(object->height()) - u16(object->vertical_extent());
-            const s32 actor_86_less_84 = u16(moving_record->height()) - u16(moving_record->vertical_extent());
+            const s32 object_86_less_84 = u16(object->vertical_extent_86()) - u16(object->vertical_extent());
+            const s32 actor_86_less_84 =
+                u16(moving_record->vertical_extent_86()) - u16(moving_record->vertical_extent());
             span = offset = object_86_less_84 + actor_86_less_84 - margin;
         }
         JOIN(0x80109D48, 7);
@@ -103,7 +104,7 @@ Answer meet_margined_cylinder() {
                 v1 = byte_16A_on_zero;
             }
             JOIN(0x80109E68, 5);
-            moving_record->code_16A() = v1;
+            moving_record->byte_16A() = v1;
             CALL(resident_80054E24(moving_record, 0, 0), 0x80109E7C, 1);
         }
         JOIN(0x80109E80, 7);
