@@ -15,7 +15,8 @@ inline constexpr Routine meet_at_placement{0x801097FC};
 /// 0x1F8000D0 toward a point at a distance from the reference actor.
 inline constexpr Routine move_follow_point{0x8010B474};
 /// The state machine actor's two behaviour routines, which hand the record to each other through its +0x1C: the
-/// per-frame driver and the entry sequence that plays before it runs the first time.
+/// per-frame driver, whose set-up hands it to the entry sequence while bit 0 of progress byte 0x800BFA1A is clear, and
+/// the entry sequence, which sets that bit and hands it back to the driver at its end.
 inline constexpr Routine state_machine_driver{0x8010F238}, run_entry_sequence{0x8010F714};
 /// (actor): 1 when the actor overlaps the main actor, else 0: stage H's proximity test, which stage J calls the overlap
 /// test against the main actor.
@@ -85,7 +86,7 @@ struct StateMachineActor : stage_h::state_actor::StateActor {
     NESTED(ShortVector, model_scale, 0xB8)  // Actor::scale; 4096 is the normal size
     FIELD(s16, vertical_accel, 0x50)
     FIELD(s16, tilt_target, 0x62)
-    FIELD(s16, jump_elevation, 0x70)  // the entry sequence reads its low byte as StateActor::byte_70, 2 down to 0
+    FIELD(s16, jump_elevation, 0x70)  // the entry sequence sets its low byte, StateActor::byte_70, to 2 and waits for 0
     /// The three tint bytes from +0x18 (StateActor's levels), 128 normal.
     Cell<u8> tint(int i) const { return Cell<u8>{address + 0x18 + i, base_mask}; }
 };
