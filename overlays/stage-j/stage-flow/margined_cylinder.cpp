@@ -1,8 +1,8 @@
-// The main actor against an upright cylinder centred on a reference record, the actor's height span narrowed at both
-// ends by a margin that its state sets. Along the axis of the smaller overlap it is pushed out sideways onto the rim,
-// or has its height set against one end of the object: at a vertical offset o of 0 or less this also calls
-// resident_80022C78 and, while byte +0x78 is 0, stores 2 or 3 in byte +0x16A by resident_turn_direction's answer and
-// calls resident_80054E24.
+// The main actor against an object of kind 19, both taken as upright cylinders, the object's centred on a reference
+// record and the actor's height span narrowed at both ends by a margin that its state sets. Along the axis of the
+// smaller overlap it is pushed out sideways onto the rim, or has its height set against one end of the object: at a
+// vertical offset o of 0 or less this also calls resident_80022C78 and, while byte +0x78 is 0, stores 2 or 3 in byte
+// +0x16A by resident_turn_direction's answer and calls resident_80054E24.
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
@@ -19,7 +19,7 @@ constexpr u8 byte_16A_on_zero = 2, byte_16A_otherwise = 3;  // by resident_turn_
 
 constexpr Local<s16> dx{0x10};  // kept across the distance's call
 
-/// a0: the moving record, a1: the cylinder's record, a2: its reference record, the cylinder's centre.
+/// a0: the moving record, a1: the object, a2: its reference record, the object's centre.
 Answer meet_margined_cylinder() {
     constexpr Frame frame{0x40, 0x18, s1, s5, s6, ra, fp, s7, s4, s3, s2, s0};
     constexpr Ref<MainActor> moving_record{s1};  // main_actor when the dispatcher's pass hands it
