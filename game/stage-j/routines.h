@@ -11,11 +11,12 @@ namespace stage_j {
 /// (record, object, its reference record): stage B's contact and push-out, measured from the reference record.
 inline constexpr Routine meet_at_placement{0x801097FC};
 
-/// (record, reference actor, angle offset): stage H's follow point routine, which moves the scratchpad point at
-/// 0x1F8000D0 toward a point at a distance from the reference actor.
+/// (record, reference actor, angle offset): stage H's follow point routine, which moves `view_position`, the
+/// scratchpad point at 0x1F8000D0, toward a point at a distance from the reference actor.
 inline constexpr Routine move_follow_point{0x8010B474};
 /// The state machine actor's two behaviour routines, which hand the record to each other through its +0x1C: the
-/// per-frame driver and the entry sequence that plays before it runs the first time.
+/// per-frame driver, whose set-up hands it to the entry sequence while bit 0 of progress byte 0x800BFA1A is clear, and
+/// the entry sequence, which sets that bit and hands it back to the driver at its end.
 inline constexpr Routine state_machine_driver{0x8010F238}, run_entry_sequence{0x8010F714};
 /// (actor): 1 when the actor overlaps the main actor, else 0: stage H's proximity test, which stage J calls the overlap
 /// test against the main actor.
@@ -51,15 +52,16 @@ inline constexpr Routine spawn_trail_object{0x801185FC};
 inline constexpr Address vector_template = 0x801091C8;
 
 /// (actor): draw routines that stage objects store at their +0x7C, both drawing the model data at +0x78 and keeping
-/// what the drawer hands back there: the first scales by the actor's +0x54 and +0x56 and holds its frame while
-/// objects are held, the second starts its frames again when they run out and draws nothing while +0x5E is set.
+/// what the drawer hands back there: the first scales by the actor's +0x54 and +0x56 and holds its frame while the
+/// hold flag (progress byte 0x800BF809) is set, the second starts its sequence again when the drawer hands back 0 and
+/// draws nothing while +0x5E is set.
 inline constexpr Routine draw_scaled_actor{0x80113B78}, draw_restarting_actor{0x80113C70};
 
 /// (record): the animation step of the sequence that its +7 selects; 1 when a sequence has ended. It and the circling
 /// object's steps below are stage H's routines and go by their names there.
 inline constexpr Routine morph_step{0x8011636C};
-/// (circling object): sub-states 1 to 3 of its active main state: the step that turns it toward the reference point
-/// while it is engaged, and the two machines that work against the record at the target pointer.
+/// (circling object): sub-states 1 to 3 of its active main state: the step that turns it toward `ref_position` while
+/// it is engaged, and the two machines that work against the record in `target_record_ptr`.
 inline constexpr Routine face_step{0x80116E9C}, capture_step{0x80116FC8}, closing_step{0x8011738C};
 /// (record): the view test; 1 when it found the record in view, set its `view_latch` (+1) and called
 /// resident_80077EBC on it.
@@ -85,7 +87,7 @@ struct StateMachineActor : stage_h::state_actor::StateActor {
     NESTED(ShortVector, model_scale, 0xB8)  // Actor::scale; 4096 is the normal size
     FIELD(s16, vertical_accel, 0x50)
     FIELD(s16, tilt_target, 0x62)
-    FIELD(s16, jump_elevation, 0x70)  // the entry sequence reads its low byte as StateActor::byte_70, 2 down to 0
+    FIELD(s16, jump_elevation, 0x70)  // the entry sequence sets its low byte, StateActor::byte_70, to 2 and waits for 0
     /// The three tint bytes from +0x18 (StateActor's levels), 128 normal.
     Cell<u8> tint(int i) const { return Cell<u8>{address + 0x18 + i, base_mask}; }
 };

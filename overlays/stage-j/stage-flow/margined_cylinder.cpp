@@ -1,8 +1,8 @@
-// The main actor against an upright cylinder centred on a reference record, the actor's height span narrowed at both
-// ends by a margin that its state sets. Along the axis of the smaller overlap it is pushed out sideways onto the rim,
-// or has its height set against one end of the object: at a vertical offset o of 0 or less this also calls
-// resident_80022C78 and, while byte +0x78 is 0, stores 2 or 3 in byte +0x16A by resident_turn_direction's answer and
-// calls resident_80054E24.
+// The main actor against an object of kind 19, both taken as upright cylinders, the object's centred on a reference
+// record and the actor's height span narrowed at both ends by a margin that its state sets. Along the axis of the
+// smaller overlap it is pushed out sideways onto the rim, or has its height set against one end of the object: at a
+// vertical offset o of 0 or less this also calls resident_80022C78 and, while byte +0x78 is 0, stores 2 or 3 in byte
+// +0x16A by resident_turn_direction's answer and calls resident_80054E24.
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
@@ -19,7 +19,7 @@ constexpr u8 byte_16A_on_zero = 2, byte_16A_otherwise = 3;  // by resident_turn_
 
 constexpr Local<s16> dx{0x10};  // kept across the distance's call
 
-/// a0: the moving record, a1: the cylinder's record, a2: its reference record, the cylinder's centre.
+/// a0: the moving record, a1: the object, a2: its reference record, the object's centre.
 Answer meet_margined_cylinder() {
     constexpr Frame frame{0x40, 0x18, s1, s5, s6, ra, fp, s7, s4, s3, s2, s0};
     constexpr Ref<MainActor> moving_record{s1};  // main_actor when the dispatcher's pass hands it
@@ -57,7 +57,7 @@ Answer meet_margined_cylinder() {
         {
             const s32 actor_84 = u16(moving_record->vertical_extent()), object_84 = u16(object->vertical_extent());
             span = actor_84 - margin + object_84;
-            const s32 actor_86 = moving_record->height(), object_86 = object->height();
+            const s32 actor_86 = moving_record->vertical_extent_86(), object_86 = object->vertical_extent_86();
             answer = actor_86 - 2 * margin + object_86 < s32(u16(dy + span));
             if (answer) goto finish;  // the answer is the compare's 1
         }
@@ -68,8 +68,9 @@ Answer meet_margined_cylinder() {
             offset = -span;
         } else {
             BLOCK(0x80109D34, 5);
-            const s32 object_86_less_84 = u16(object->height()) - u16(object->vertical_extent());
-            const s32 actor_86_less_84 = u16(moving_record->height()) - u16(moving_record->vertical_extent());
+            const s32 object_86_less_84 = u16(object->vertical_extent_86()) - u16(object->vertical_extent());
+            const s32 actor_86_less_84 =
+                u16(moving_record->vertical_extent_86()) - u16(moving_record->vertical_extent());
             span = offset = object_86_less_84 + actor_86_less_84 - margin;
         }
         JOIN(0x80109D48, 7);
@@ -103,7 +104,7 @@ Answer meet_margined_cylinder() {
                 v1 = byte_16A_on_zero;
             }
             JOIN(0x80109E68, 5);
-            moving_record->code_16A() = v1;
+            moving_record->byte_16A() = v1;
             CALL(resident_80054E24(moving_record, 0, 0), 0x80109E7C, 1);
         }
         JOIN(0x80109E80, 7);

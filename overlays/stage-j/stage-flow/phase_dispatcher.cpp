@@ -12,7 +12,8 @@
 namespace stage_j::stage_flow {
 namespace {
 
-/// For each phase below 8, where the update goes on: the second list's pass, the full pass, or the fixed tail alone.
+/// For each phase below 8, where the update goes on: the second list's pass, both lists' passes, or the fixed tail
+/// alone.
 /// A word of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_table{0x80108FA0};
 constexpr u32 tabled_phases = 8;
@@ -23,9 +24,8 @@ struct SecondListKind {
 };
 
 /// The main actor against the active records of the second list. The test of `bound_object_ptr` runs in the caller's
-/// block;
-/// RUN(start, start + 0xA4, ...), where start is the block that copies the count. Passes when the pass has run to
-/// its loop's last test, fails when it was skipped.
+/// block; RUN(start, start + 0xA4, ...), where start is the block that copies the count. Passes when the pass has run
+/// to its loop's last test, fails when it was skipped.
 inline Answer meet_second_list(Ptr<MainActor> actor) {
     constexpr Entry entry{s0};
     constexpr Ref<ListedObject> record{a1};
@@ -73,7 +73,7 @@ Answer update_stage() {
         frame.open();
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010A578, 5);
-        if (u32(phase = actor->stage_phase()) >= tabled_phases) goto full_pass;
+        if (u32(phase = actor->stage_phase()) >= tabled_phases) goto both_lists;
         BLOCK(0x8010A58C, 7);
         JUMP(phase_table[phase])
         CASE(0x8010A5A8, 5) {
@@ -87,7 +87,7 @@ Answer update_stage() {
         ALSO(0x8010A750);
         END_JUMP
 
-    full_pass:
+    both_lists:
         BLOCK(0x8010A678, 2);
         CALL(resident_80022760(actor), 0x8010A680, 2);
         CALL(first_list_pass(actor), 0x8010A688, 5);

@@ -49,7 +49,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
                {resident_80022D08, actor, second, 1, 0},
                react_to_object_record},
               {{byte_2B, 0x23}}},
-             {"a handler that ends the pass",
+             {"a called routine that ends the pass",
               {},
               {resident_80022F04, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               {resident_80022F04}},
