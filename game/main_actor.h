@@ -135,18 +135,18 @@ struct MainActor : Actor {
     // spawners and nine-kind actor, stage E's staged actor, stage J's capture and stage R's state-36 variants
     FIELD(s16, half_140, 0x140)
     FIELD(s16, turn_target_angle, 0x140)  // stage I's view point controllers: the angle the fixed-step turn aims at
-    FIELD(s16, base_heading, 0x140)       // stage B's linked record steps and set-ups: the base heading
+    FIELD(s16, base_heading, 0x140)       // stage B's linked record steps: the base heading
     // where it is only an angle: stage A's contacts and its fourteen- and fifteen-state routines and hand-overs,
     // stage B's take-over actor, stage E's axis walk, stage F's ground follower and stage H's list passes
     FIELD(s16, angle_140, 0x140)
     FIELD(s16, reference_angle, 0x140)  // stage A's circular obstacle: the side test's reference angle
     FIELD(s16, slope, 0x142)            // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)      // stage B's speed routines: the signed speed input
-    FIELD(s16, input_or_turn, 0x142)    // stage B's pair handlers, motions, set-ups: the signed input or turn value
+    FIELD(s16, input_or_turn, 0x142)    // stage B's pair handlers and motions: the signed input or turn value
     FIELD(s16, push, 0x142)             // stage Z's glide: the push, which accelerates the speed
     FIELD(u16, copied_angle, 0x142)     // stage D and stage B's board landing: an angle copied from another record
     FIELD(u16, plank_angle, 0x142)      // stage M's planks: the angle of the plank stood on
-    FIELD(u16, half_142, 0x142)         // where its role is not known (stage B's contact walks)
+    FIELD(u16, half_142, 0x142)         // where its role is not known (stage B's contact walks and progress set-ups)
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
@@ -181,7 +181,7 @@ struct MainActor : Actor {
     FIELD(u8, facing_flag, 0x147)     // stage Z's grab test, stage A's held-actor placement: the facing flag
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
     FIELD(u8, facing_side, 0x147)     // stage E's axis walk: the facing side, set from the walk's side
-    FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor, stage B's speed routines and set-ups
+    FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor, stage B's speed routines
     FIELD(u8, airborne, 0x148)        // 0x800E7FC8
     // stage D's leap and stage L's bobbing state: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)

@@ -34,7 +34,7 @@ Answer set_up_by_step_80111A74() {
     constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Int handed_a1{a1};
     constexpr Routine handed_over_routine{0x801127AC};
-    constexpr Var<u16> base_heading{v1};
+    constexpr Var<u16> half_140{v1};
 
     STORES(0x80111A7C, 0x80111A88, 0x80111A90, 0x80111AA0, 0x80111AA8, 0x80111AEC, 0x80111AF4, 0x80111AFC, 0x80111B04,
            0x80111B08, 0x80111B10, 0x80111B28, 0x80111B38, 0x80111B54, 0x80111B64, 0x80111B70, 0x80111B88, 0x80111B90,
@@ -61,12 +61,12 @@ Answer set_up_by_step_80111A74() {
             scratch_1F80019C = value_19C;
         }
         WHEN(step_1, step_2) {
-            // Each way reads the base heading at its own place among the stores of state 36.
+            // Each way reads +0x140 at its own place among the stores of state 36.
             if (step == step_1) {
                 BLOCK(0x80111B3C, 14);
                 handed_a1 = a1_step_1;
                 main_actor_record->byte_16B() = value_16B;
-                base_heading = main_actor_record->base_heading();
+                half_140 = main_actor_record->half_140();
                 main_actor_record->state() = state_36;
                 main_actor_record->sub_state() = 0;
             } else {
@@ -74,18 +74,18 @@ Answer set_up_by_step_80111A74() {
                 handed_a1 = a1_step_2;
                 main_actor_record->byte_16B() = value_16B;
                 main_actor_record->state() = state_36;
-                base_heading = main_actor_record->base_heading();
+                half_140 = main_actor_record->half_140();
                 main_actor_record->sub_state() = step_2_sub_state;
             }
             JOIN(0x80111BA8, 3);
             scratch_1F80019C = value_19C;
-            scratch_1F800210 = base_heading;
+            scratch_1F800210 = half_140;
         }
         else {
             BLOCK(0x80111BC4, 8);
-            base_heading = main_actor_record->base_heading();
+            half_140 = main_actor_record->half_140();
             set_state_36(main_actor_record, 0);
-            scratch_1F800210 = base_heading;
+            scratch_1F800210 = half_140;
             goto finish;
         }
         s0 = scratchpad;
@@ -102,7 +102,7 @@ Answer set_up_by_step_80111A74() {
 /// Step 0: places the main actor, copies its y into the follow record's vertical coordinate and clears the record's
 /// vertical speed.
 Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<StageBFollowRecord> follow) {
-    constexpr int contact_code_4 = 4, object_state_26 = 26;
+    constexpr int value_4 = 4, object_state_26 = 26;
 
     SECTION(0x80111C58) {
         BLOCK(0x80111C58, 7);
@@ -114,10 +114,10 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<StageBFollowRecord> f
         CALL(resident_80053D90(main_actor_record), 0x80111C74, 14);
         place(main_actor_record, 10, x_4736, -8408);
         main_actor_record->z() = 10110;
-        v0 = contact_code_4;  // left for the two calls that follow
+        v0 = value_4;  // left for the two calls that follow
         main_actor_record->half_6A() = 0;
-        main_actor_record->contact_code() = v0;
-        main_actor_record->direction_flag() = s0;
+        main_actor_record->byte_164() = v0;
+        main_actor_record->byte_147() = s0;
         CALL(resident_80055284(main_actor_record), 0x80111CAC, 4);
         CALL(resident_object_change_state(main_actor_record, object_state_26, 0), 0x80111CBC, 10);
         s0 = scratch_position_record;
@@ -187,8 +187,8 @@ Answer set_up_by_step_80111C08() {
 
 constexpr Ref<MainActor> self{s2};  // the actor record in a0, in the main actor's layout
 
-void clear_input_or_turn_and_half_58() {
-    self->input_or_turn() = 0;
+void clear_half_142_and_half_58() {
+    self->half_142() = 0;
     self->half_58() = 0;
 }
 
@@ -207,7 +207,7 @@ Answer call_80054198_and_80055284() {
 }
 
 Answer first_path() {
-    constexpr int base_heading_3072 = 3072, mode_level_3 = 3;
+    constexpr int value_3072 = 3072, mode_level_3 = 3;
     constexpr Routine handed_over_routine{0x80115EB0};  // the same code as the set-ups' one, at an address of its own
 
     SECTION(0x80112838) {
@@ -217,11 +217,11 @@ Answer first_path() {
         object_gate_byte = 2;
         scratch_1F800184 = 0;
         self->byte_16B() = value_16B;
-        scratch_1F800210 = base_heading_3072;
+        scratch_1F800210 = value_3072;
         {
-            const Ptr<ModeRecord> mode = mode_record_ptr;  // read before the base heading is stored
-            self->base_heading() = base_heading_3072;
-            clear_input_or_turn_and_half_58();
+            const Ptr<ModeRecord> mode = mode_record_ptr;  // read before +0x140 is stored
+            self->half_140() = value_3072;
+            clear_half_142_and_half_58();
             mode->mode_level_4C() = mode_level_3;
             mode->mode_level_4E() = step_1;
         }
@@ -246,7 +246,7 @@ Answer second_path() {
     SECTION(0x801128F0) {
         BLOCK(0x801128F0, 2);
         CALL(resident_80055D5C(self), 0x801128F8, 4);
-        clear_input_or_turn_and_half_58();
+        clear_half_142_and_half_58();
         RUN(0x80112908, 0x80112910, call_80054198_and_80055284());
         CALL(resident_object_change_state(self, object_state_2, 0), 0x80112920, 5);
         if ((value = progress_800BF871) == 0) {

@@ -253,13 +253,13 @@ Answer set_up_by_variant() {
             self->turning_direction() = 1;
             self->byte_BF() = true;
             progress = progress_800BF917;
-            PASS(0x8011E1C8, 2, progress == phase_progress_none);
-            PASS(0x8011E1D0, 2, progress != phase_progress_none);
-            PASS(0x8011E1D8, 2, progress != phase_progress_none && progress < progress_value_3);
+            PASS(0x8011E1C8, 2, progress == progress_value_0);
+            PASS(0x8011E1D0, 2, progress != progress_value_0);
+            PASS(0x8011E1D8, 2, progress != progress_value_0 && progress < progress_value_3);
             PASS(0x8011E1E0, 2, progress >= progress_value_3);
-            self->phase() = progress == phase_progress_none ? waiting_phase
-                            : progress < progress_value_3   ? turning_phase_1
-                                                            : turning_phase_2;
+            self->phase() = progress == progress_value_0  ? waiting_phase
+                            : progress < progress_value_3 ? turning_phase_1
+                                                          : turning_phase_2;
         }
         CASE(0x8011E1E8, 2) {
             self->part_count() = 0;

@@ -26,7 +26,7 @@ enum TurningPhase { waiting_phase, turning_phase_1, turning_phase_2 };
 
 /// Values of progress_800BF917, with which the phased behaviour climbs its phases and its set-up fixes the phase. At 3
 /// or more the set-up picks turning phase 2, and turning phase 1 runs its turning step.
-enum PhaseProgress { phase_progress_none, effect_due, phase_1_due, progress_value_3 };
+enum PhaseProgress { progress_value_0, effect_due, phase_1_due, progress_value_3 };
 
 inline bool low_four_bits_clear() { return running_counter % 16 == 0; }
 inline Call call_13() { return resident_80074590(13, -29, 0); }

@@ -33,7 +33,7 @@ Calls hands_over(Address routine, int a1) {
 
 TEST(SetUpByStep, SetsTheMainActorUpAndHandsOverTheRoutine) {
     const Values flag_816_set{{progress_800BF816, 1}, {scratch_1F800184, 0}},
-        plain_start{flag_816_set, {byte_16B, 8}, {main_actor_record.u8(5), {36, 0}}, {scratch_1F800210, 77}};
+        state_36_stores{flag_816_set, {byte_16B, 8}, {main_actor_record.u8(5), {36, 0}}, {scratch_1F800210, 77}};
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {"step 0",
@@ -41,13 +41,13 @@ TEST(SetUpByStep, SetsTheMainActorUpAndHandsOverTheRoutine) {
               {},
               {{resident_80054198, main_actor_record}, {0x80056D44, main_actor_record, 0}, hands_over(0x801127AC, 26)},
               only({flag_816_set, placed(43, -7600, 10137), {byte_16B, 0}, {main_actor_record.u8(0x146), 0}})},
-             {"step 1", {step_number, 1}, {}, {resident_80054198, hands_over(0x801127AC, 28)}, only(plain_start)},
+             {"step 1", {step_number, 1}, {}, {resident_80054198, hands_over(0x801127AC, 28)}, only(state_36_stores)},
              {"step 2",
               {step_number, 2},
               {},
               {resident_80054198, hands_over(0x801127AC, 24)},
-              only({plain_start, {main_actor_record.u8(6), 5}})},
-             {"another step", {step_number, 3}, {}, {resident_80054198, {resident_80074F24, 4}}, only(plain_start)},
+              only({state_36_stores, {main_actor_record.u8(6), 5}})},
+             {"another step", {step_number, 3}, {}, {resident_80054198, {resident_80074F24, 4}}, only(state_36_stores)},
          });
 }
 
@@ -100,26 +100,25 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
          });
 }
 
-// Each way in reads the base heading +0x140 at its own place among the start state's stores.
-TEST(SetUpByStep, ReadsTheBaseHeadingAndTheFollowRecordWhereItsCodeDoes) {
-    const Place base_heading = main_actor_record.u16(0x140);
+// Each way in reads +0x140 at its own place among the stores of state 36.
+TEST(SetUpByStep, ReadsHalf140AndTheFollowRecordWhereItsCodeDoes) {
+    const Place half_140 = main_actor_record.u16(0x140);
     const Access byte_16B_store = store(byte_16B, 8), state_store = store(main_actor_record.u8(5), 36);
-    play(
-        {"stage-b-01", 0x80111A74, {}, before},
-        {
-            {.name = "step 1",
-             .given = {step_number, 1},
-             .accesses = {etc, byte_16B_store, test::load(base_heading), state_store, store(main_actor_record.u8(6), 0),
-                          store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
-            {.name = "step 2",
-             .given = {step_number, 2},
-             .accesses = {etc, byte_16B_store, state_store, test::load(base_heading), store(main_actor_record.u8(6), 5),
-                          store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
-            {.name = "another step",
-             .given = {step_number, 3},
-             .accesses = {etc, test::load(step_number), test::load(base_heading), byte_16B_store, state_store,
-                          store(main_actor_record.u8(6), 0), store(scratch_1F800210, 77), etc}},
-        });
+    play({"stage-b-01", 0x80111A74, {}, before},
+         {
+             {.name = "step 1",
+              .given = {step_number, 1},
+              .accesses = {etc, byte_16B_store, test::load(half_140), state_store, store(main_actor_record.u8(6), 0),
+                           store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
+             {.name = "step 2",
+              .given = {step_number, 2},
+              .accesses = {etc, byte_16B_store, state_store, test::load(half_140), store(main_actor_record.u8(6), 5),
+                           store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
+             {.name = "another step",
+              .given = {step_number, 3},
+              .accesses = {etc, test::load(step_number), test::load(half_140), byte_16B_store, state_store,
+                           store(main_actor_record.u8(6), 0), store(scratch_1F800210, 77), etc}},
+         });
     play({"stage-b-01", 0x80111C08, {}, before},
          {{.name = "step 0",
            .accesses = {etc, test::load(main_actor_record.u16(0x32)), store(follow_record.u16(0xE)),
