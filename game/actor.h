@@ -32,6 +32,7 @@ struct Life {
         working = 1,       // where state 1 is the working state
         drift = 1,         // where state 1 is the drift
         end = 2,           // where state 2 is the end
+        end_3 = 3,         // where states 2 and 3 are both the end (`end` is the 2)
         released = 2,      // where state 2 is the released state
         ending_2 = 2,      // where states 2 and 3 are both the ending states (`ending` is the 3)
         reaction = 2,      // where state 2 is the reaction

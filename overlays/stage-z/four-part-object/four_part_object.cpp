@@ -6,8 +6,8 @@
 namespace {
 
 struct FourPartObject : Actor {
-    FIELD(u8, take_over_step, 0x06)  // the step of sub-state 4
-    FIELD(u8, flag_byte, 0x2B)       // 3 starts the take-over of the main actor
+    FIELD(u8, sub_state_4_step, 0x06)  // the step of sub-state 4
+    FIELD(u8, flag_byte, 0x2B)         // 3 starts the take-over of the main actor
 };
 
 /// The second record behind the word at 0x800BF860: its u16 +0x02 drives the turn of part 1.
@@ -20,8 +20,8 @@ struct FirstRecord : Record {
     FIELD(u32, word_38, 0x38)
 };
 
-enum SubState : u8 { sub_state_0, sub_state_1, turning, take_over = 4, sub_state_10 = 10 };
-enum TakeOverStep : u8 { awaiting_flag, awaiting_progress, awaiting_byte_70 };
+enum SubState : u8 { sub_state_0, sub_state_1, turning, sub_state_4 = 4, sub_state_10 = 10 };
+enum SubState4Step : u8 { awaiting_flag, awaiting_progress, awaiting_byte_70 };
 
 constexpr Array<PartDescription> part_entries{0x8013EF08};
 constexpr Address state_table_8013EF30 = 0x8013EF30;
@@ -53,7 +53,7 @@ Answer set_up() {
         self->part_count() = part_total;
         if (object_stack_count < part_total) {
             BLOCK(0x80128118, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
             return done();
         }
         BLOCK(0x80128120, 11);
@@ -117,7 +117,7 @@ Answer choose_by_progress() {
         self->kind_active_byte() = ActorFlag::bit_0x01;
         self->extents(3) = 2 * value_200;
         CALL(set_up_first_part(value_15), 0x801282C8, 3);
-        v0 = take_over;
+        v0 = sub_state_4;
         JOIN(0x801282D4, 2);
         self->sub_state_05() = v0;
         return done();
@@ -151,14 +151,14 @@ Answer turn_parts() {
     }
 }
 
-/// Sub-state 4, the take-over: the main actor is put into a fixed state, a state table installed, and
+/// Sub-state 4: once the flag byte reads 3, the main actor is put into a fixed state and a state table installed, and
 /// resident_80041098 called on every run until +0x70 reads 255.
-Answer run_take_over() {
+Answer run_sub_state_4() {
     constexpr Int step{v1};
 
     SECTION(0x801283C4) {
         BLOCK(0x801283C4, 4);
-        step = self->take_over_step();
+        step = self->sub_state_4_step();
         RUN(0x801283D4, 0x801283F4, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(awaiting_flag) {
@@ -173,7 +173,7 @@ Answer run_take_over() {
                 CALL(resident_80042354(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, state_table_8013EF30), 0x80128448, 2);
                 self->byte_70() = byte_70_value_2;
-                self->take_over_step() = awaiting_progress;
+                self->sub_state_4_step() = awaiting_progress;
             }
             JOIN(0x80128450, 2);
             self->flag_byte() = 0;
@@ -185,7 +185,7 @@ Answer run_take_over() {
                     BLOCK(0x80128470, 3);
                     CALL(set_up_first_part(value_19), 0x8012847C, 8);
                     progress_800BFA4B = progress_800BFA4B | bit_0x02;
-                    ++self->take_over_step();
+                    ++self->sub_state_4_step();
                 }
             }
             JOIN(0x8012849C, 2);
@@ -194,7 +194,7 @@ Answer run_take_over() {
                 BLOCK(0x801284B4, 2);
                 CALL(resident_80042310(), 0x801284BC, 4);
                 self->sub_state_05() = sub_state_10;
-                self->take_over_step() = 0;
+                self->sub_state_4_step() = 0;
             }
         }
         return done();
@@ -213,7 +213,7 @@ Answer four_part_object() {
             RUN(0x801280C8, 0x801280EC, section::pass_tree_of_three(main_state));
             SELECT(main_state)
             WHEN(Life::set_up) RUN(0x801280FC, 0x801281E8, set_up());
-            WHEN(Life::ending) {
+            WHEN(Life::state_3) {
                 BLOCK(0x801280F4, 2);
                 BLOCK(0x801284CC, 2);
                 CALL(resident_8007A624(self), 0x801284D4);
@@ -233,7 +233,7 @@ Answer four_part_object() {
         PASS(0x80128228, 2, sub_state < sub_state_0);
         PASS(0x80128230, 2, sub_state > sub_state_1);
         PASS(0x80128238, 2, sub_state > turning);
-        PASS(0x80128240, 2, sub_state == take_over);
+        PASS(0x80128240, 2, sub_state == sub_state_4);
         SELECT(sub_state)
         WHEN(sub_state_0) RUN(0x80128248, 0x801282DC, choose_by_progress());
         WHEN(sub_state_1) {
@@ -246,7 +246,7 @@ Answer four_part_object() {
             }
         }
         WHEN(turning) RUN(0x8012832C, 0x801283A8, turn_parts());
-        WHEN(take_over) RUN(0x801283C4, 0x801284BC, run_take_over());
+        WHEN(sub_state_4) RUN(0x801283C4, 0x801284BC, run_sub_state_4());
     exit:
         BLOCK(0x801284D4, 7);
         return frame.ret();

@@ -151,7 +151,7 @@ struct BurstSpawner : EffectActor {
     FIELD(u32, word_54, 0x54)
 };
 
-enum Phase : u8 { setting_up, bursting, counting, ended };
+enum MainState : u8 { setting_up, bursting, counting, ended };
 
 constexpr s32 id_1550 = 1550, id_1553 = 1553, burst_attempts = 8;
 constexpr u32 burst_at_3 = 3, burst_at_7_mask = 0xF, burst_at_7 = 7, burst_frames = 20;

@@ -73,7 +73,7 @@ Answer trail_ring_behaviour() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::end, Life::ending) goto hand_over;
+        WHEN(Life::end, Life::end_3) goto hand_over;
         else goto done;
 
         JOIN(0x80137E18, 8);

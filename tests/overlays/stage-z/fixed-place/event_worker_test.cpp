@@ -31,7 +31,7 @@ TEST(FixedPlaceWorker, RunsItsEventSteps) {
               {{resident_80040D68, self, 0x8013DB64}},
               only({{status, 2}, {event_step, 1}})},
              {"waits for it", {{event_step, 1}, {status, 2}, {event_timer, 870}}, {}, {}, only()},
-             {"flags its end",
+             {"the wait and flag",
               {{event_step, 1}, {status, 255}, {word_800BF850, 0x100}},
               {},
               {},

@@ -11,7 +11,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr Address resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), sub_state_05 = self.u8(5), take_over_step = self.u8(6),
+constexpr Place main_state = self.u8(4), sub_state_05 = self.u8(5), sub_state_4_step = self.u8(6),
                 flag_byte = self.u8(0x2B);
 constexpr Place progress_800BF8CE = mem.u8(0x800BF8CE), progress_800BF937 = mem.u8(0x800BF937),
                 progress_800BFA4B = mem.u8(0x800BFA4B);
@@ -64,12 +64,12 @@ TEST(FourPartObject, ChoosesByTheProgressBytes) {
            {resident_8007778C, {resident_80051B04, p0, 12, 15}},
            only({sub_state_05, 10})},
           {"bit 0x02 of 0x800BFA4B set", {progress_800BFA4B, 2}, {}, {resident_8007778C}, only({sub_state_05, 10})},
-          {"the take-over due",
+          {"sub-state 4 entered",
            {},
            {},
            {resident_8007778C, {resident_80051B04, p0, 12, 15}},
            only({{sub_state_05, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
-          {.name = "the take-over due, the kind/active byte stored between +0x84 and +0x86",
+          {.name = "sub-state 4 entered, the kind/active byte stored between +0x84 and +0x86",
            .stores = {{self.u16(0x80), 550},
                       {self.u16(0x82), 1100},
                       {self.u16(0x84), 200},
@@ -126,25 +126,25 @@ TEST(FourPartObject, TakesTheMainActorOverAndInstallsItsStateTable) {
                  {main_actor.u8(0x61), 0},
                  {self.u8(0), 2},
                  {byte_70, 2},
-                 {take_over_step, 1},
+                 {sub_state_4_step, 1},
                  {flag_byte, 0}})},
-          {"0x800BFAD9 clear", {take_over_step, 1}, {}, {resident_8007778C, {resident_80041098, self}}, only()},
+          {"0x800BFAD9 clear", {sub_state_4_step, 1}, {}, {resident_8007778C, {resident_80041098, self}}, only()},
           {"0x800BFAD9 set",
-           {{take_over_step, 1}, {progress_800BFAD9, 1}, {progress_800BFA4B, 1}},
+           {{sub_state_4_step, 1}, {progress_800BFAD9, 1}, {progress_800BFA4B, 1}},
            {},
            {resident_8007778C, {resident_80051B04, p0, 12, 19}, {resident_80041098, self}},
-           only({{progress_800BFA4B, 3}, {take_over_step, 2}})},
+           only({{progress_800BFA4B, 3}, {sub_state_4_step, 2}})},
           {"+0x70 at 255 before 0x800BFAD9",
-           {{take_over_step, 1}, {byte_70, 255}},
+           {{sub_state_4_step, 1}, {byte_70, 255}},
            {},
            {resident_8007778C, resident_80041098, resident_80042310},
-           only({{sub_state_05, 10}, {take_over_step, 0}})},
+           only({{sub_state_05, 10}, {sub_state_4_step, 0}})},
           {"step 2 with +0x70 at 255",
-           {{take_over_step, 2}, {byte_70, 255}},
+           {{sub_state_4_step, 2}, {byte_70, 255}},
            {},
            {resident_8007778C, resident_80041098, resident_80042310},
-           only({{sub_state_05, 10}, {take_over_step, 0}})},
-          {"unknown step", {take_over_step, 3}, {}, {resident_8007778C}, only()}});
+           only({{sub_state_05, 10}, {sub_state_4_step, 0}})},
+          {"unknown step", {sub_state_4_step, 3}, {}, {resident_8007778C}, only()}});
 }
 
 }  // namespace
