@@ -180,8 +180,8 @@ Answer phase_marker_matches() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012AB44, 6) {
-        v0 = self->series_phase();
-        v1 = self->entry_parameter()[0];
+        v0 = self->phase_marker();
+        v1 = self->half_72();
         return ret(u32(v0) == u32(v1) ? 1 : 0);
     }
 }

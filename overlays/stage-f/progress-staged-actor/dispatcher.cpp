@@ -127,7 +127,7 @@ Answer behave() {
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             goto call_8007A624;
         }
         goto leave;

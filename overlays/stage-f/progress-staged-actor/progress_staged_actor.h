@@ -24,7 +24,8 @@ struct StagedActor : Actor {
     FIELD(u16, pending_value,
           0x60)                // for resident_8004D4F4: the progress_800BF80B value that the window test saw, or 0xFFFF
     FIELD(u16, flag_62, 0x62)  // set by some stage choices; tested and cleared by a callback
-    FIELD(u8, series_phase, 0xBF)  // SeriesPhase
+    FIELD(s16, half_72, 0x72)  // copied from the installed waypoint record
+    FIELD(u8, phase_marker, 0xBF)  // of the child series: PhaseMarker
 };
 
 /// Values of StagedActor::stage that the routines name; the set-up chooses 0 to 7.
@@ -35,8 +36,8 @@ struct Stage {
 /// Values of Actor::state: which of the state routines runs.
 enum State : u8 { waiting, state_1, advancing, state_3 };
 
-/// Values of StagedActor::series_phase.
-struct SeriesPhase {
+/// Values of StagedActor::phase_marker.
+struct PhaseMarker {
     enum : u8 { phase_0, started, complete, phase_3, phase_4 };
 };
 

@@ -59,7 +59,7 @@ Answer advance_stage() {
         }
         CASE(0x8012A608, 5) {
             progress_800BF9D4 = 1;
-            self->main_state() = Life::ending;
+            self->main_state() = Life::state_3;
         }
         ALSO(0x8012A588);
         ALSO(0x8012A61C);
@@ -85,7 +85,7 @@ Answer advance_stage() {
         CASE(0x8012A684, 15) {
             self->countdown() = children_per_series;
             self->next_child_in() = 0;
-            self->series_phase() = SeriesPhase::started;
+            self->phase_marker() = PhaseMarker::started;
             self->sub_state() = self->sub_state() + 1;
             ENTRY(0x8012A6A4, 7);
             if (s16(--self->next_child_in()) > 0) goto turn;
@@ -103,18 +103,18 @@ Answer advance_stage() {
             goto turn;
         series_complete:
             BLOCK(0x8012A704, 3);
-            self->series_phase() = SeriesPhase::complete;
+            self->phase_marker() = PhaseMarker::complete;
             self->sub_state() = self->sub_state() + 1;
             goto turn;
         }
         CASE(0x8012A710, 11) {
             self->countdown() = children_per_series;
-            self->series_phase() = SeriesPhase::phase_3;
+            self->phase_marker() = PhaseMarker::phase_3;
             self->sub_state() = self->sub_state() + 1;
             ENTRY(0x8012A72C, 4);
             if (s16(self->countdown()) != 0) goto turn;
             BLOCK(0x8012A73C, 4);
-            self->series_phase() = SeriesPhase::phase_4;
+            self->phase_marker() = PhaseMarker::phase_4;
             self->sub_state() = self->sub_state() + 1;
         }
         ALSO(0x8012A6A4);

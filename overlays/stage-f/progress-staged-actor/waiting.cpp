@@ -74,7 +74,7 @@ Answer wait_series() {
         self->countdown() = children_per_series;
         self->series_done() = 0;
         self->next_child_in() = 0;
-        self->series_phase() = SeriesPhase::started;
+        self->phase_marker() = PhaseMarker::started;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
@@ -97,7 +97,7 @@ Answer wait_series() {
         goto trigger_test;
     series_complete:
         BLOCK(0x8012A4A4, 5);
-        self->series_phase() = SeriesPhase::complete;
+        self->phase_marker() = PhaseMarker::complete;
         self->series_done() = self->series_done() + 1;
     trigger_test:
         JOIN(0x8012A4B8, 4);
@@ -107,7 +107,7 @@ Answer wait_series() {
         // The count of children still to make becomes the count of those made.
         v1 = self->sub_state();
         a0 = self->countdown();
-        self->series_phase() = SeriesPhase::phase_3;
+        self->phase_marker() = PhaseMarker::phase_3;
         self->sub_state() = v1 + 1;
         self->countdown() = children_per_series - a0;
         goto leave;
@@ -116,7 +116,7 @@ Answer wait_series() {
         BLOCK(0x8012A4F4, 4);
         if (s16(self->countdown()) != 0) goto leave;
         BLOCK(0x8012A504, 2);
-        self->series_phase() = SeriesPhase::phase_0;
+        self->phase_marker() = PhaseMarker::phase_0;
         self->sub_state() = SeriesWait::triggered;
     leave:
         JOIN(0x8012A50C, 5);

@@ -8,7 +8,7 @@ constexpr Address advance_stage = 0x8012A520, spawn_hopping_child = 0x80127358, 
                   resident_atan2 = 0x80085690;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), stage = self.u8(0x5E),
                 turn_flag = self.u8(0x5F), record_status = self.u8(0x71), countdown = self.u16(0x40),
-                next_child_in = self.u16(0x42), series_phase = self.u8(0xBF);
+                next_child_in = self.u16(0x42), phase_marker = self.u8(0xBF);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F);
 
 // The two tables as the overlay's data might hold them: each stage or step names one continuation.
@@ -65,7 +65,7 @@ TEST(ProgressStagedActor, Stage9StepsRunASeriesAndTurnTheMainActor) {
              {sub_state, 2},
              {spawn_hopping_child, 1},
              {{spawn_hopping_child, self, 5}},
-             only({{countdown, 4}, {next_child_in, 16}, {series_phase, 1}, {sub_state, 3}})},
+             only({{countdown, 4}, {next_child_in, 16}, {phase_marker, 1}, {sub_state, 3}})},
             {"no child made",
              {{sub_state, 3}, {countdown, 2}},
              {spawn_hopping_child, 0},
@@ -75,13 +75,13 @@ TEST(ProgressStagedActor, Stage9StepsRunASeriesAndTurnTheMainActor) {
              {{sub_state, 3}, {countdown, 1}, {next_child_in, 1}},
              {spawn_hopping_child, 1},
              {spawn_hopping_child},
-             only({{countdown, 0}, {next_child_in, 0}, {series_phase, 2}, {sub_state, 4}})},
-            {"phase 3 and its wait", {sub_state, 4}, {}, {}, only({{countdown, 5}, {series_phase, 3}, {sub_state, 5}})},
+             only({{countdown, 0}, {next_child_in, 0}, {phase_marker, 2}, {sub_state, 4}})},
+            {"phase 3 and its wait", {sub_state, 4}, {}, {}, only({{countdown, 5}, {phase_marker, 3}, {sub_state, 5}})},
             {"phase 4 once the count is 0",
-             {{sub_state, 5}, {series_phase, 3}},
+             {{sub_state, 5}, {phase_marker, 3}},
              {},
              {},
-             only({{series_phase, 4}, {sub_state, 6}})},
+             only({{phase_marker, 4}, {sub_state, 6}})},
             {"turning with no step",
              {{sub_state, 8}, {turn_flag, 1}},
              {resident_atan2, 0xF001},

@@ -8,7 +8,7 @@ constexpr Address wait_series = 0x8012A308, wait_for_trigger = 0x8012A7A4, windo
 constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68, spawn_hopping_child = 0x80127358, resident_8006FB0C = 0x8006FB0C;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), series_done = self.u8(7), trigger_byte = self.u8(0x2B),
-                countdown = self.u16(0x40), next_child_in = self.u16(0x42), series_phase = self.u8(0xBF),
+                countdown = self.u16(0x40), next_child_in = self.u16(0x42), phase_marker = self.u8(0xBF),
                 byte_70 = self.u8(0x70);
 constexpr Place object_gate_byte = mem.u8(0x1F800137), progress_800BF80A = mem.u8(0x800BF80A),
                 progress_800BF80B = mem.u8(0x800BF80B);
@@ -23,7 +23,7 @@ TEST(ProgressStagedActor, Stage7CountsDownThenStartsASeries) {
                                                               {countdown, 5},
                                                               {series_done, 0},
                                                               {next_child_in, 0},
-                                                              {series_phase, 1},
+                                                              {phase_marker, 1},
                                                               {sub_state, 1}}},
                                                   {"another sub-state does nothing", {sub_state, 3}, {}, {}, only()},
                                               });
@@ -70,13 +70,13 @@ TEST(ProgressStagedActor, SeriesMakesFiveChildrenSixteenFramesApart) {
               {{countdown, 1}, {next_child_in, 1}},
               {spawn_hopping_child, 1},
               {{spawn_hopping_child, self, 1}},
-              only({{countdown, 0}, {next_child_in, 0}, {series_phase, 2}, {series_done, 1}})},
+              only({{countdown, 0}, {next_child_in, 0}, {phase_marker, 2}, {series_done, 1}})},
              {"series over", {series_done, 1}, {}, {}, only()},
              {"trigger after two children",
               {{countdown, 3}, {next_child_in, 5}, {trigger_byte, 3}},
               {},
               {{resident_80042354, 1, 1}},
-              only({{next_child_in, 4}, {series_phase, 3}, {sub_state, 2}, {countdown, 2}})},
+              only({{next_child_in, 4}, {phase_marker, 3}, {sub_state, 2}, {countdown, 2}})},
          });
 }
 
@@ -84,7 +84,7 @@ TEST(ProgressStagedActor, SubState2WaitsForTheCountToReachZero) {
     play({"stage-f-01", wait_series, {self}, {sub_state, 2}},
          {
              {"children left", {countdown, 2}, {}, {}, only()},
-             {"the count at 0", {series_phase, 3}, {}, {}, only({{series_phase, 0}, {sub_state, 255}})},
+             {"the count at 0", {phase_marker, 3}, {}, {}, only({{phase_marker, 0}, {sub_state, 255}})},
          });
 }
 
