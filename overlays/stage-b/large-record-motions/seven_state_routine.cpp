@@ -27,7 +27,8 @@ constexpr int kind_active_bit_3 = 8;
 
 constexpr Table<u32> state_table{0x80109C3C};
 constexpr Array<TurnStep> turn_step_table{0x80140360};
-constexpr Routine turn_table_steering_routine{0x801129C0}, main_actor_stack{0x801196C8};
+constexpr Routine turn_table_steering_routine{0x801129C0},
+    main_actor_stack{0x801196C8};  // here: the spawned record's behaviour routine
 
 // ---- the turn table steering ----
 

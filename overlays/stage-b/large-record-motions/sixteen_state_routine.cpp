@@ -213,7 +213,7 @@ Answer state_12() {
                 reduction = 1024;
             }
             JOIN(0x80113F40, 2);
-            self->vertical_speed() -= reduction;
+            self->half_4A() -= reduction;  // the vertical speed here is +0x50
         }
         JOIN(0x80113F48, 3);
         CALL(resident_80074590(call_15, 0, 0), 0x80113F54, 4);
