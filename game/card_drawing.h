@@ -95,10 +95,10 @@ inline constexpr int first_choice_centre = 80, second_choice_shift = 160;
 
 /// Draws each choice whose byte from +0x4A is below 3, side by side, each centred on its own x (80 and 240), the
 /// one that +0x44 names (counting from 1) in the normal style and any other dim. The caller has its record in s3, the
-/// two text numbers on the stack at sp+24 and the box at sp+32 with its height stored. RUN(first, first + 0xDC, ...)
-/// with the loop's head at first.
+/// two text numbers (stage A's table indices) on the stack at sp+24 and the box at sp+32 with its height stored.
+/// RUN(first, first + 0xDC, ...) with the loop's head at first.
 inline Answer draw_choices() {
-    constexpr LocalTable<s16> text_numbers{24};
+    constexpr LocalTable<s16> text_numbers{24};  // stage A: the table indices
     constexpr LocalRecord<Box> box{32};
     constexpr Ref<CardRecord> record{s3};
     constexpr Int index{s2}, x{v1};  // index: stage A's slot, the card file overlay's port

@@ -104,7 +104,7 @@ Answer judge_step_3() {
     }
 }
 
-/// It leaves its step as it is at the end: whoever asks for a check clears that.
+/// It leaves its step as it is at the end: whoever starts the next check sets it.
 Answer check_card() {
     constexpr Frame check_frame{40, 16, s2, s1, ra, s3, s0};  // the workers' frame, saved in another order
     constexpr Int step{v1};

@@ -1,5 +1,5 @@
-// The modes of the card load mode that wait for the pad: the slot wait, the slot selection, the two-choice prompt and
-// the message wait.
+// The modes of the card load mode that read the pad: the slot wait, the slot selection, the two-choice prompt and the
+// message wait.
 #include "overlays/stage-a/card-load/workers.h"
 
 using namespace stage_a::card_load;

@@ -7,7 +7,7 @@ using namespace stage_a::card_load;
 
 namespace {
 
-/// The 128-byte block that is read from each file at the data offset.
+/// The 128-byte block that is read from each file at file offset 512.
 struct FileBlock : Record {
     static constexpr u32 size = 128;
     FIELD(u32, word_08, 8)

@@ -199,14 +199,14 @@ Answer draw_title_and_message_body() {
 
 Answer draw_slots_body() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
-    constexpr LocalTable<s16> text_numbers{24};
+    constexpr LocalTable<s16> table_indices{24};  // of message_table
     constexpr LocalRecord<Box> box{32};
 
     ROUTINE(0x8013F57C, 17) {
         frame.open();
         record = a0;
-        text_numbers[0] = slot_1_text;
-        text_numbers[1] = slot_2_text;
+        table_indices[0] = slot_1_text;
+        table_indices[1] = slot_2_text;
         if (at<u8>(card_file_record->message_text())) goto finish;
         BLOCK(0x8013F5C0, 6);
         box->height() = line_height;

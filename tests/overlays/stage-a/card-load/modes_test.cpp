@@ -263,7 +263,7 @@ TEST(CardLoadMode, ReadsATextsBufferBeforeTheTextThatItCopies) {
         {
             row("the title", 0x8013FA00, {}, copy(card_file_record.u32(0x10), 54)),
             row("a message", 0x8013FA00, {card_file_record.u8(0x4A), {254, 254}}, copy(card_file_record.u32(0x0C), 49)),
-            row("the first number", compose_report, {}, copy(card_file_record.u32(0x0C), 86)),
+            row("message 86", compose_report, {}, copy(card_file_record.u32(0x0C), 86)),
         });
 }
 

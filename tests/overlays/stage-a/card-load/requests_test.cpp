@@ -3,8 +3,8 @@
 namespace test::card_load_mode {
 namespace {
 
-/// The nth event of the first group has fired, and the fourth of the second group (handle 8) always has.
-Answers fires(int n) {
+/// Handle n of the first group answers, and so does the fourth of the second group (handle 8), always.
+Answers answering(int n) {
     return {resident_80080840, [n](Machine& m) { return m[a0] == n || m[a0] == 8; }};
 }
 
@@ -38,14 +38,14 @@ TEST(CardStatus, ChecksTheSlotsInTurn) {
          255,
          {{poll_phase, 1}, {poll_count, 0}, {poll_result, 255}}},
         {"halted", {poll_phase, {2, 254}}, {}, {}, only(), 254},
-        {"no event fires", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254}), 255},
+        {"no handle answers", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254}), 255},
         {"the 255th poll", {poll_count, 254}, {}, tests(1, 4), {}, 254, {{poll_count, 255}, finishes(254)}},
-        {"code 1: outcome 0", {}, fires(1), tests(1, 1), {}, 0, finishes(0)},
-        {"code 3: outcome 254", {}, fires(3), tests(1, 3), {}, 254, finishes(254)},
-        {"code 4 with slot status 0: outcome 0", {}, fires(4), tests(1, 4), {}, 0, finishes(0)},
+        {"code 1: outcome 0", {}, answering(1), tests(1, 1), {}, 0, finishes(0)},
+        {"code 3: outcome 254", {}, answering(3), tests(1, 3), {}, 254, finishes(254)},
+        {"code 4 with slot status 0: outcome 0", {}, answering(4), tests(1, 4), {}, 0, finishes(0)},
         {"code 4 with slot status 252: re-initialised, outcome 1",
          {card_file_record.u8(0x4B), 252},
-         fires(4),
+         answering(4),
          {tests(1, 4), reinitialises},
          {},
          1,
@@ -107,9 +107,9 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
            {call_counter, 12},
            {data.u8(0), 0x11},
            {data.u8(2558), {0x42, 0x53}}},
-          fires(1)},
+          answering(1)},
          {
-             {"still reading", {event, 9}, fires(0), tests(1, 4), only({event, 0})},
+             {"still reading", {event, 9}, answering(0), tests(1, 4), only({event, 0})},
              {"the check byte matches",
               {},
               {},
@@ -117,14 +117,14 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
               only({{event, 1}, ends})},
              {"the check byte differs", {data.u8(1000), 1}, {}, {resident_80080840, closes}, gives_up},
              {"no slot", {slot, 255}, {}, {resident_80080840, closes}, gives_up},
-             {"code 2", {}, fires(2), {tests(1, 2), closes}, gives_up},
+             {"code 2", {}, answering(2), {tests(1, 2), closes}, gives_up},
              {"fiftieth retry",
               {load_retries, 49},
-              fires(4),
+              answering(4),
               {tests(1, 4), closes, reinitialises},
               only({{load_retries, 50}, {call_counter, 0}, {sub_code, 102}})},
-             {"no more", {load_retries, 50}, fires(4), {etc}, gives_up},
-             {"code 4, no slot", {slot, 255}, fires(4), {tests(1, 4), closes}, gives_up},
+             {"no more", {load_retries, 50}, answering(4), {etc}, gives_up},
+             {"code 4, no slot", {slot, 255}, answering(4), {tests(1, 4), closes}, gives_up},
          });
 }
 
@@ -231,10 +231,10 @@ TEST(CardScan, EndsByWaitingForAnAnswerOfTheFirstEventGroup) {
               {},
               {{resident_8009BA90, 0x10}},
               only({{poll_count, 0}, {sub_state, 2}})},
-             {"no event fires", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254})},
+             {"no handle answers", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254})},
              {"the 255th poll", {poll_count, 254}, {}, ends_in_8001CBA8, {fails, {sub_state, 0}}},
-             {"answer 1", {}, fires(1), tests(1, 1), only({{event, 1}, ends, {sub_state, 0}})},
-             {"answer 4", {}, fires(4), ends_in_8001CBA8, only({fails, {sub_state, 0}})},
+             {"answer 1", {}, answering(1), tests(1, 1), only({{event, 1}, ends, {sub_state, 0}})},
+             {"answer 4", {}, answering(4), ends_in_8001CBA8, only({fails, {sub_state, 0}})},
              {"no such step", {sub_state, 3}, {}, {}, only()},
          });
 }
@@ -242,8 +242,11 @@ TEST(CardScan, EndsByWaitingForAnAnswerOfTheFirstEventGroup) {
 TEST(CardCheck, ChecksTheSlotAndCallsBiosFunctionAACAfterAReinitialisation) {
     constexpr Place check_retries = card_file_record.u8(0x4D);
     const auto row = [](const char* name, Values given, int code, Calls calls, Values stores) {
-        return Row{
-            .name = name, .given = given, .answers = fires(code), .calls = {tests(1, code), calls}, .stores = stores};
+        return Row{.name = name,
+                   .given = given,
+                   .answers = answering(code),
+                   .calls = {tests(1, code), calls},
+                   .stores = stores};
     };
     const Values step_1 = {sub_state, 1}, step_3 = {sub_state, 3};
     const Values moves_on = {{card_file_record.u8(0x4F), 255}, {event, 0}, {sub_state, 2}};
@@ -251,7 +254,7 @@ TEST(CardCheck, ChecksTheSlotAndCallsBiosFunctionAACAfterAReinitialisation) {
     play({"stage-a", 0x8013EB88, {card_file_record}, second_slot_confirmed()},
          {
              row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {check_retries, 0}, {sub_state, 1}}),
-             row("no event fires", step_1, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
+             row("no handle answers", step_1, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
              row("answer 1, file state listed", step_1, 1, {}, {{event, 1}, ends}),
              row("answer 1, file state 255", {step_1, {card_file_record.u8(0x4F), 255}}, 1, reinitialises,
                  {{event, 1}, moves_on}),
@@ -260,7 +263,7 @@ TEST(CardCheck, ChecksTheSlotAndCallsBiosFunctionAACAfterAReinitialisation) {
              row("answer 4", step_1, 4, reinitialises, {{event, 4}, {card_file_record.u8(0x49), 0}, moves_on}),
              row("step 2 calls resident_8009BAA0", {sub_state, 2}, 0, {tests(1, 4), {0x8009BAA0, 0x10}},
                  {{poll_count, 0}, {sub_state, 3}}),
-             row("step 3, no event fires", step_3, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
+             row("step 3, no handle answers", step_3, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
              row("step 3, answer 1", step_3, 1, {}, {{event, 1}, ends}),
              row("step 3, the 255th poll", {step_3, {poll_count, 254}}, 0, {tests(1, 4), message_53_ending},
                  {{poll_count, 255}, {event, 2}, shows(53), ends}),
