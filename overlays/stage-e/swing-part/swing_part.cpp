@@ -144,7 +144,7 @@ Answer behave() {
         RUN(0x8012D7F8, 0x8012D820, section::pass_short_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012D828, 0x8012D928, wait());
-        WHEN(Life::running) RUN(0x8012D938, 0x8012D9C0, run());
+        WHEN(Life::working) RUN(0x8012D938, 0x8012D9C0, run());
         WHEN(Life::state_3) {
             BLOCK(0x8012D9C8, 2);
             CALL(resident_8007A624(self), 0x8012D9D0);
