@@ -729,9 +729,9 @@ inline constexpr Cell<u8> progress_800BF9F2{0x800BF9F2};  // by its address alon
 /// Spawners read it a nibble at a time, and actors set bits in it as they pair; an actor takes bit 0x04, or 0x40 when
 /// its +3 is nonzero, as the flag of its set-up.
 inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
-// Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over. Its
-// level controller takes bit k - 2 as the switch of source point k.
+// Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
+inline constexpr Cell<u8> point_enable_bits{0x800BF9F4};  // stage E's level controller: bit k - 2 enables point k
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};    // stage E's slots: how many
 inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};  // stage E's chain scan: its class test runs to 7
 // stage E's slots: set to 1 after the completion call, which comes when the count becomes 8 while progress_800BF8BE

@@ -14,7 +14,8 @@ namespace {
 enum ChannelState : u8 { to_start, running };
 
 constexpr int channel_count = 3;
-constexpr int point_count = 10, always_considered = 2;  // point k from 2 on waits for bit k - 2 of slot_mask_byte
+// Source point k from 2 on waits for bit k - 2 of point_enable_bits.
+constexpr int point_count = 10, always_considered = 2;
 constexpr int zero_from_80D = 2;
 constexpr int zero_from_871 = 15;
 constexpr int zero_levels_bit = 0x02;  // in progress_800BFE56
@@ -154,7 +155,7 @@ Answer control_levels() {
                 JOIN(0x801118B4, 3);
                 if (k < always_considered) goto measure;
                 BLOCK(0x801118C0, 5);
-                if (!(slot_mask_byte >> ((k - always_considered) & 31) & 1)) goto next_point;
+                if (!(point_enable_bits >> ((k - always_considered) & 31) & 1)) goto next_point;
             measure:
                 BLOCK(0x801118D4, 8);
                 a2 = ref_position->x(), a3 = level_source_points;

@@ -141,7 +141,8 @@ constexpr Table<u8> byte_2A_of_variant{0x801375E4};  // every second byte
 constexpr u8 two_part_variant = 2;
 constexpr u8 last_part = 2, third_part_byte_3F = 64, resident_80051B04_a1 = 12;
 
-/// Takes two part records, or three, when object_stack_count allows; else the member ends.
+/// Takes two part records, or three, when object_stack_count allows; else it refuses and writes 3 to its lifecycle
+/// byte.
 Answer set_up_part_records() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Member> self{s1};

@@ -15,9 +15,9 @@ enum Sequence : u8 { opening, pull_in, trigger };
 enum WaitingState : u8 { fixing_parameters, set_up_pending, waiting_for_trigger };
 
 constexpr Address part_list = 0x80137B48, trigger_halves = 0x80137B68;  // six u16 handed to the trigger sequence
-// Under the names of the routines that they are: swing_sequence runs the opening sequence, pull_sequence the pull-in
-// sequence and main_actor_state_sequence the trigger sequence; step_colour_stream resets or steps the image-cycle
-// script.
+// Under the names of the routines that they are: check_activation checks the key and builds the parts,
+// swing_sequence runs the opening sequence, pull_sequence the pull-in sequence and main_actor_state_sequence the
+// trigger sequence; step_colour_stream resets or steps the image-cycle script.
 constexpr Routine check_activation{0x8012CD00}, swing_sequence{0x8012CE5C}, pull_sequence{0x8012D0A4},
     main_actor_state_sequence{0x8012D2BC}, step_colour_stream{0x8012D6B0};
 
@@ -144,7 +144,7 @@ Answer behave() {
         RUN(0x8012D7F8, 0x8012D820, section::pass_short_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8012D828, 0x8012D928, wait());
-        WHEN(Life::running) RUN(0x8012D938, 0x8012D9C0, run());
+        WHEN(Life::working) RUN(0x8012D938, 0x8012D9C0, run());
         WHEN(Life::state_3) {
             BLOCK(0x8012D9C8, 2);
             CALL(resident_8007A624(self), 0x8012D9D0);

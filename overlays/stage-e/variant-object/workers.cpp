@@ -1,5 +1,5 @@
-// The variant object's four workers, one for each behaviour state. Each waits for its condition and starts the state
-// table that the variant picks from a row in overlay data.
+// The variant object's four workers, one for each behaviour state. Each waits for its condition and hands
+// resident_80040D68 a state table: a fixed one, or the one that the variant picks from a row in overlay data.
 #include "overlays/stage-e/variant-object/variant_object.h"
 
 namespace stage_e::variant_object {
