@@ -32,7 +32,7 @@ inline constexpr Ptr<ShortVector> follow_output_buffer{0x1F8000C0};  // what res
 inline constexpr Ptr<ShortVector> parameter_vector{0x1F8000C0};
 /// Also the input vector of the resident routine that stage E's strip object, stage O's placed child spawners and
 /// stage H's area completion object (with its copies in stages J, L and M) call, and of resident_800844C0 in stage L's
-/// type-210 spawner.
+/// type-208 and type-210 spawners.
 inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
 inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
@@ -51,7 +51,7 @@ inline constexpr Ptr<ShortVector> long_offset_vector{0x1F8000C8};  // stage B's 
 inline constexpr Ptr<ShortVector> output_vector{0x1F8000C8};       // stage D's anchor step: the output vector
 inline constexpr Ptr<ShortVector> output_triple{0x1F8000C8};       // stage D's child-list set-ups: the output triple
 inline constexpr Ptr<ShortVector> turned_offset{0x1F8000C8};       // stage B's pulsing part: the turned offset
-inline constexpr Ptr<ShortVector> result_halves{0x1F8000C8};       // stage L's type-210 spawner: the result halves
+inline constexpr Ptr<ShortVector> result_halves{0x1F8000C8};       // stage L's two spawners: the result halves
 inline constexpr Ptr<ShortVector> scratch_1F8000C8{0x1F8000C8};    // by its address, where a stage gives it no name
 // stage Z's leader tracking: what resident_80051D90 leaves for the offset vector, then the target point
 inline constexpr Ptr<ShortVector> tracking_target_point{0x1F8000C8};

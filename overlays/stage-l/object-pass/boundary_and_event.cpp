@@ -109,12 +109,12 @@ Answer hold_at_boundary_and_react_body() {
 
     bit_8_set:
         BLOCK(0x801097E4, 4);
-        if (self->byte_146() != byte_146_stopping) goto test_flag_181;
+        if (self->byte_146() != byte_146_stopping) goto test_byte_181;
         BLOCK(0x801097F4, 3);
         if (scratch_1F80027B != 0) goto finish;
-    test_flag_181:
+    test_byte_181:
         BLOCK(0x80109800, 3);
-        if (self->flag_181() != 0) goto finish;
+        if (self->byte_181() != 0) goto finish;
         BLOCK(0x8010980C, 4);
         if (self->state() != ReactionState::state_6) goto state_29_reaction;
         BLOCK(0x8010981C, 8);

@@ -71,7 +71,7 @@ Answer set_up_step() {
         CALL(resident_8004766C(self), 0x801176C8, 2);
         if (v0 != 0) goto accepted;
         BLOCK(0x801176D0, 2);
-        self->main_state() = refused;
+        self->main_state() = ended_3;
         return done();
     accepted:
         BLOCK(0x801176D8, 4);
@@ -87,8 +87,8 @@ Answer set_up_step() {
         self->call_timer() = 0;
         self->probe_distance() = set_up_probe_distance;
         self->half_82() = value_82;
-        self->half_84() = set_up_84;
-        self->half_86() = set_up_86;
+        self->size_half_84() = set_up_84;
+        self->size_half_86() = set_up_86;
         return done();
     }
 }
@@ -145,7 +145,7 @@ Answer type_208_behaviour() {
         RUN(0x8011762C, 0x80117650, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(set_up) goto set_up_state;
-        WHEN(ended, refused) goto ended_state;
+        WHEN(ended, ended_3) goto ended_state;
         else goto finish;
 
     set_up_state:
@@ -209,8 +209,8 @@ Answer type_208_behaviour() {
         CALL(resident_sin(pulse_angle), 0x801178D0, 11);
         {
             const s32 size = (s32(v0) * pulse_size) >> 12;
-            self->half_86() = s16(size);
-            self->half_84() = s16(size + added_to_84);
+            self->size_half_86() = s16(size);
+            self->size_half_84() = s16(size + added_to_84);
         }
         CALL(resident_8007778C(self), 0x801178FC);
 
@@ -256,8 +256,8 @@ Answer slope_and_fall_step_body() {
         if (self->ground_code_29() != 0) goto slope_push;
         BLOCK(0x80117500, 8);
         {
-            const u16 value_86 = self->half_86();
-            const u16 value_84 = self->half_84();
+            const u16 value_86 = self->size_half_86();
+            const u16 value_84 = self->size_half_84();
             a2 = s16(value_86 - value_84);
         }
         CALL(resident_80049250(self, 0, a2), 0x80117520, 4);

@@ -36,20 +36,19 @@ Answer spawn_type_208_actor() {
         made->type_02() = type_number;
         made->sub_kind() = sub_kind;
         made->half_54() = parent->half_54();
-        made->heading() = parent->heading();
+        made->heading() = parent->half_56();
         made->half_58() = parent->half_58();
         made->pulse_phase() = 0;
         if (sub_kind != SubKind::moving) goto at_parent;
 
         BLOCK(0x801179E4, 13);
-        scratch_1F8000C0->x() = 0;
-        scratch_1F8000C0->y() = input_vector_y;
-        scratch_1F8000C0->z() = 0;
-        CALL(resident_800844C0(parent->part_record_9()->transform(), scratch_1F8000C0, scratch_1F8000C8), 0x80117A18,
-             20);
-        made->x() = placed_axis(at<u16>(parent->part_record_9()->x().address), scratch_1F8000C8->x());
-        made->y() = placed_axis(at<u16>(parent->part_record_9()->y().address), scratch_1F8000C8->y());
-        made->z() = placed_axis(at<u16>(parent->part_record_9()->z().address), scratch_1F8000C8->z());
+        input_vector->x() = 0;
+        input_vector->y() = input_vector_y;
+        input_vector->z() = 0;
+        CALL(resident_800844C0(parent->part_record_9()->transform(), input_vector, result_halves), 0x80117A18, 20);
+        made->x() = placed_axis(at<u16>(parent->part_record_9()->x().address), result_halves->x());
+        made->y() = placed_axis(at<u16>(parent->part_record_9()->y().address), result_halves->y());
+        made->z() = placed_axis(at<u16>(parent->part_record_9()->z().address), result_halves->z());
         made->byte_2A() = parent->byte_2A();
         // The moving record clears 0x1F80025A in its ended states.
         projectile_active_flag = 1;

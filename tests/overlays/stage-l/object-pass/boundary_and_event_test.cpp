@@ -10,7 +10,7 @@ constexpr Place pass_state = self.u8(0), main_state = self.u8(4), state = self.u
                 byte_07 = self.u8(7), byte_2A = self.u8(0x2A), direction_byte = self.u8(0x2B), x = self.s16(0x2E),
                 event_word = self.u16(0x6A), reach = self.s16(0x80), heading_140 = self.u16(0x140),
                 contact_enable = self.u8(0x144), byte_146 = self.u8(0x146), byte_149 = self.u8(0x149),
-                half_17E = self.u16(0x17E), flag_181 = self.u8(0x181);
+                half_17E = self.u16(0x17E), byte_181 = self.u8(0x181);
 constexpr Place progress_800BF80D = mem.s8(0x800BF80D), boundary_mode = mem.u32(0x800BF850),
                 progress_800BF81E = mem.u8(0x800BF81E), boundary_record_ptr = mem.u32(0x1F800260),
                 x_limit = boundary_record.s16(0x2C), scratch_1F80027B = mem.u8(0x1F80027B);
@@ -114,7 +114,7 @@ TEST(StageLBoundaryHandler, TakesThePendingEvent) {
                          {byte_07, 0},
                          {contact_enable, 0}}},
              {.name = "while +0x181 is set",
-              .given = {{event_word, 0x8100}, {flag_181, 1}},
+              .given = {{event_word, 0x8100}, {byte_181, 1}},
               .stores = {{progress_800BF81E, 0}}},
          });
 }

@@ -15,7 +15,7 @@ constexpr Place activity_byte_00 = self.u8(0), sub_kind = self.u8(3), state = se
                 speed = self.s16(0x44), vertical_speed = self.s16(0x4A), heading = self.u16(0x56),
                 pulse_phase = self.u16(0x5A), obstacle_flag = self.u8(0x5F), movement_angle = self.u16(0x60),
                 slope_angle = self.u16(0x62), life_timer = self.s16(0x64), call_timer = self.s16(0x66),
-                probe_distance = self.s16(0x80), half_84 = self.s16(0x84), half_86 = self.s16(0x86),
+                probe_distance = self.s16(0x80), size_half_84 = self.s16(0x84), size_half_86 = self.s16(0x86),
                 obstacle_bits = self.u8(0xBE);
 constexpr Place tick_half = mem.u16(0x1F80017C), angle_half_1A0 = mem.u16(0x1F8001A0),
                 angle_half_1A2 = mem.u16(0x1F8001A2), projectile_active_flag = mem.u8(0x1F80025A);
@@ -30,7 +30,7 @@ TEST(Type208Actor, DispatchesOnItsState) {
               {},
               {{resident_8007A624, self, with({ra, 0x80117944})}},
               only({projectile_active_flag, 0})},
-             {"so does one whose set-up was refused",
+             {"so does one in state 3, the other ended state",
               {state, 3},
               {},
               {{resident_8007A624, self}},
@@ -49,9 +49,9 @@ const Values dirty{{ground_code_29, 9}, {obstacle_flag, 9},          {self.u8(0x
                    {call_timer, 9},     {angle_half_1A0, 0x345}};
 const Values set_up_cleared{{ground_code_29, 0}, {obstacle_flag, 0}, {self.u8(0x2B), 0},          {self.u8(0x5E), 0},
                             {self.u8(0xBF), 0},  {self.u8(0x0D), 1}, {self.u16(0x54), {0, 0, 0}}, {vertical_speed, 0}};
-const Values started{{state, 1},       {heading, 0x345}, {movement_angle, 0x345}, {life_timer, 300},
-                     {slope_angle, 0}, {call_timer, 0},  {probe_distance, 70},    {self.s16(0x82), 140},
-                     {half_84, 20},    {half_86, 40}};
+const Values started{{state, 1},         {heading, 0x345},  {movement_angle, 0x345}, {life_timer, 300},
+                     {slope_angle, 0},   {call_timer, 0},   {probe_distance, 70},    {self.s16(0x82), 140},
+                     {size_half_84, 20}, {size_half_86, 40}};
 const Rows set_up_rows{
     {"moving: accepted by resident_8004766C, heading from 0x1F8001A0",
      {sub_kind, 0},
@@ -195,7 +195,11 @@ TEST(Type208Actor, Pulses) {
               {pulse_phase, 0},
               {},
               {{resident_sin, 136, with({ra, 0x801178D0})}, {resident_8007778C, self}},
-              only({{pulse_phase, 136}, {half_86, 400}, {half_84, 420}, {life_timer, 99}, {ground_code_29, 0}})},
+              only({{pulse_phase, 136},
+                    {size_half_86, 400},
+                    {size_half_84, 420},
+                    {life_timer, 99},
+                    {ground_code_29, 0}})},
              {"the last phase that is its own angle",
               {pulse_phase, 887},
               {},
@@ -216,14 +220,14 @@ TEST(Type208Actor, Pulses) {
               {pulse_phase, 0},
               {resident_sin, -1},
               {resident_sin, resident_8007778C},
-              {{half_86, -1}, {half_84, 19}}},
+              {{size_half_86, -1}, {size_half_84, 19}}},
              {"its life can run out first",
               {{pulse_phase, 0}, {life_timer, 1}},
               {},
               {resident_sin, resident_8007778C},
               only({{pulse_phase, 136},
-                    {half_86, 400},
-                    {half_84, 420},
+                    {size_half_86, 400},
+                    {size_half_84, 420},
                     {life_timer, 0},
                     {activity_byte_00, 2},
                     {state, 2},
@@ -245,7 +249,7 @@ TEST(Type208Actor, EndsOnTick31OfItsPulse) {
 }
 
 TEST(Type208Actor, SlopeAndFallStep) {
-    const Values slope_scene{{half_86, 40},        {half_84, 20},           {movement_angle, 0x111},
+    const Values slope_scene{{size_half_86, 40},   {size_half_84, 20},      {movement_angle, 0x111},
                              {slope_angle, 0x222}, {angle_half_1A0, 0x333}, {angle_half_1A2, 0x444},
                              {speed, 200},         {life_timer, 50}};
     play({"stage-l-01", slope_and_fall_step, {self}, slope_scene},
@@ -257,11 +261,11 @@ TEST(Type208Actor, SlopeAndFallStep) {
               only({vertical_speed, 148}),
               0},
              {"the ground query gets +0x86 minus +0x84, signed",
-              {{half_86, 10}, {vertical_speed, 0}},
+              {{size_half_86, 10}, {vertical_speed, 0}},
               {},
               {{resident_80049250, self, 0, -10}}},
              {"and cut to 16 bits",
-              {{half_86, 32767}, {half_84, -1}, {vertical_speed, 0}},
+              {{size_half_86, 32767}, {size_half_84, -1}, {vertical_speed, 0}},
               {},
               {{resident_80049250, self, 0, -32768}}},
              {"768 stays", {vertical_speed, 720}, {}, {resident_80049250}, only({vertical_speed, 768}), 0},

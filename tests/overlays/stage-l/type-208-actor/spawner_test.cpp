@@ -6,8 +6,8 @@ namespace {
 constexpr Record parent = record(0), part = record(1), made = record(2);
 constexpr Address spawn_type_208_actor = 0x80117960, resident_actor_alloc_alt = 0x8007A980,
                   resident_800844C0 = 0x800844C0;
-constexpr Place projectile_active_flag = mem.u8(0x1F80025A), scratch_1F8000C0 = mem.s16(0x1F8000C0),
-                scratch_1F8000C8 = mem.s16(0x1F8000C8);
+constexpr Place projectile_active_flag = mem.u8(0x1F80025A), input_vector = mem.s16(0x1F8000C0),
+                result_halves = mem.s16(0x1F8000C8);
 
 const Values parent_and_part{{parent.u32(0xE4), part},
                              {part.u16(0x2C), {1000}},
@@ -28,7 +28,7 @@ TEST(Type208Spawner, PlacesMovingAndPulsingRecords) {
           spawn_type_208_actor,
           {parent, 0, 0},
           parent_and_part,
-          {{resident_actor_alloc_alt, made}, {resident_800844C0, sets({scratch_1F8000C8, {40, -5, 0x20}})}}},
+          {{resident_actor_alloc_alt, made}, {resident_800844C0, sets({result_halves, {40, -5, 0x20}})}}},
          {
              {.name = "moving: at part_record 9 plus the result halves, by 16-bit sums, and flagged",
               .calls = {{resident_actor_alloc_alt, 1, 2, 0},
@@ -40,8 +40,8 @@ TEST(Type208Spawner, PlacesMovingAndPulsingRecords) {
                              {made.u16(0x36), 0x10},
                              {made.s16(0x44), 768},
                              {projectile_active_flag, 1},
-                             {scratch_1F8000C0, {0, -112, 0}},
-                             {scratch_1F8000C8, {40, -5, 0x20}}}),
+                             {input_vector, {0, -112, 0}},
+                             {result_halves, {40, -5, 0x20}}}),
               .result = made},
              {.name = "any nonzero direction flag gives -768",
               .given = {a2, 0x100},
