@@ -106,9 +106,10 @@ inline Answer measure_contact(Ptr<Actor> mover, Ptr<Actor> other, Overlap overla
     }
 }
 
-/// Passes, with contact_angle set, when the mover is in range of the point. Starts with a call;
-/// RUN(first, first + 0x60, ...).
-inline Answer touch_point(Ptr<Actor> mover, Ptr<Part> point, PointMargins margins, Int dx, Int dz) {
+/// Passes, with contact_angle set, when the mover is in range of the point, anything with x(), y() and z(). Starts
+/// with a call; RUN(first, first + 0x60, ...).
+template <class Point>
+Answer touch_point(Ptr<Actor> mover, Point point, PointMargins margins, Int dx, Int dz) {
     constexpr Int touched{v0};
 
     SECTION(0) {

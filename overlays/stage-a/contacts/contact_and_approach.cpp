@@ -25,7 +25,7 @@ constexpr Routine classify_contact_at{0x8010C378};
 Answer classify_contact_at_body() {
     constexpr Frame frame{56, 16, s2, s0, ra, s7, s6, s5, s4, s3, s1};
     constexpr Ref<Actor> record_a{s2}, record_b{s4};
-    constexpr Ref<Part> linked{s0};
+    constexpr Ref<LinkedPosition> linked{s0};
     constexpr Int dy{s0}, ph{a1}, result{v0};
     constexpr Overlap overlap{.dx = s3, .dz = s1, .distance = s6, .gap = s7, .span = s5, .offset = v1};
 
@@ -71,7 +71,7 @@ constexpr Int contact_class{v1};
 
 /// In range, approach mode 1 is reported, and so is any mode while the acting record's +0x16E is 1; mode 2 triggers.
 Answer test_approach() {
-    constexpr Ref<Part> approach_point{s2};
+    constexpr Ref<LinkedPosition> approach_point{s2};
     constexpr Int dx{s4}, dz{s0}, approach{v1};
 
     SECTION(0x8010C5C4) {

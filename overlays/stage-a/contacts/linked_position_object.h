@@ -3,14 +3,15 @@
 #pragma once
 
 #include "game/actor.h"
+#include "overlays/stage-a/contacts/linked_position.h"
 
 namespace stage_a_contacts {
 
 struct LinkedPositionObject : Actor {
     FIELD(u8, approach_mode, 0x46)
     FIELD(u8, flag_BF, 0xBF)
-    FIELD(Ptr<Part>, collision_position, 0xC0)
-    FIELD(Ptr<Part>, approach_point, 0xD4)
+    FIELD(Ptr<LinkedPosition>, collision_position, 0xC0)
+    FIELD(Ptr<LinkedPosition>, approach_point, 0xD4)
 };
 
 }  // namespace stage_a_contacts

@@ -1,6 +1,7 @@
 // The main actor's contact with a solid object whose position is taken from a linked record: it pushes the main actor
 // out sideways, or places it on top of the object or under it, and may switch it into state 19 or 23.
 #include "game/stage-a/routines.h"
+#include "overlays/stage-a/contacts/linked_position.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr int state_19_speed = 0x1A00, state_23_limit_4A = 0x2C00;
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<LinkedSolid> solid{s2};
-constexpr Ref<Part> linked{fp};
+constexpr Ref<LinkedPosition> linked{fp};
 constexpr Int x0{s6}, dx{s0}, dz{s4}, gap{s7}, band_sum{s3}, offset{s5}, result{v0};
 
 void enter_state_19() {
@@ -119,7 +120,7 @@ Answer place_vertically() {
     SECTION(0x8010B8E4) {
         BLOCK(0x8010B8E4, 13);
         main_actor_record->contact() = true;
-        place_at_height(main_actor_record, word(linked->world_y()) + s16(offset));
+        place_at_height(main_actor_record, word(linked->y_word()) + s16(offset));
         solid->contact() = true;
         solid->speed() = main_actor_record->speed();
         IF (!solid->half_62(), OR(0x8010B918, 5, (required = value_2, has_flag_0x04(main_actor_record))),

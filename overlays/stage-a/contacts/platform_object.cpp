@@ -1,5 +1,6 @@
 // A platform object: a solid upright cylinder that the main actor lands on from its smaller-y side, meets from the
 // larger-y side or is pushed away from, with a linked point near which the object is reported and not solid.
+#include "overlays/stage-a/contacts/linked_position.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 using namespace stage_a_contacts;
 
 struct PlatformObject : Actor {
-    FIELD(Ptr<Part>, point, 0xCC)  // the linked point record
+    FIELD(Ptr<LinkedPosition>, point, 0xCC)  // the linked point record
 };
 
 enum Result { result_0, point_or_side_push_out, landing, other_side };
@@ -81,7 +82,7 @@ Answer meet_from_larger_y() {
 /// The linked point comes first: while the main actor is near it, the object is not solid.
 Answer touch_platform() {
     constexpr Frame frame{56, 16, s1, s4, ra, s7, s6, s5, s3, s2, s0};
-    constexpr Ref<Part> point{s2};
+    constexpr Ref<LinkedPosition> point{s2};
     constexpr Ref<Actor> reported{a1};
     constexpr Int point_dx{s3}, point_dz{s0}, result{v0};
 

@@ -1,6 +1,7 @@
 // Contacts whose only response is a vertical placement: the main actor goes on top of or below the object, and is
 // never pushed sideways.
 #include "game/stage-a/routines.h"
+#include "overlays/stage-a/contacts/linked_position.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -100,7 +101,7 @@ Answer touch_vertical_placer_body() {
 Answer touch_linked_platform_body() {
     constexpr Frame frame{48, 16, s0, s2, ra, s5, s4, s3, s1};
     constexpr Ref<Actor> object{s2};
-    constexpr Ref<Part> linked{s3};  // the linked record C
+    constexpr Ref<LinkedPosition> linked{s3};  // the linked record C
     constexpr Int dx{s5}, dz{s4}, offset{s1};
 
     STORES(0x8010BF54, 0x8010BF5C, 0x8010BF64, 0x8010BF68, 0x8010BF6C, 0x8010BF70, 0x8010BF74, 0x8010C070, 0x8010C07C,
