@@ -288,7 +288,7 @@ Answer fall_and_release() {
             object_gate_byte = 0;
             progress_800BFA0C |= released;
             CALL(resident_8006E1E4(), 0x80122574, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::ended;
         }
         return done();
     }
@@ -307,7 +307,7 @@ Answer rolling_actor() {
         WHEN(Life::set_up) RUN(0x80122014, 0x80122068, set_up());
         WHEN(RollingState::waiting_and_rolling) RUN(0x80122084, 0x801223BC, run());
         WHEN(RollingState::falling_and_release) RUN(0x801223CC, 0x80122574, fall_and_release());
-        WHEN(Life::ending) {
+        WHEN(Life::ended) {
             BLOCK(0x8012257C, 2);
             CALL(resident_8007A624(self), 0x80122584);
         }
