@@ -11,7 +11,6 @@ namespace {
 using namespace stage_b_assets;
 
 struct PartStack : Actor {
-    FIELD(u8, link_call_flag, 0x03)  // the kind byte (kind_byte_03), as the spawner calls it
     FIELD(s16, pause_counter, 0x40)
     FIELD(s16, build_counter, 0x42)
     FIELD(u8, parts_held, 0x46)
@@ -87,7 +86,7 @@ Answer part_step_body() {
             CALL(resident_80051B04(stack->part(slot - 1), set_up_argument_18, slot), 0x80119684, 4);
             stack->second_part_count() = slot;
             stack->part_count() = slot;
-            if (stack->link_call_flag()) {
+            if (stack->kind_byte_03()) {  // nonzero: linking a part calls resident_80074590 with 133
                 BLOCK(0x80119694, 4);
                 CALL(resident_80074590(link_argument, 0, 0), 0x801196A4, 2);
             }
