@@ -103,8 +103,8 @@ Answer part_step_body() {
 
 Call begin_stack() {
     self->main_state() = StackState::build;
-    self->flags_0B() = 0;
-    self->flags_0D() = 0;
+    self->byte_0B() = 0;
+    self->byte_0D() = 0;
     return part_step(self, 0);
 }
 
