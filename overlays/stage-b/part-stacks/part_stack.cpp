@@ -1,5 +1,5 @@
 // The part-stack actors: each links up to four parts, one after the other, lets the newest grow, and later hands
-// them back from the newest down, making pieces at each one's place. One kind follows the main actor, the other its
+// them back from the newest down, making pieces at each one's place. One routine follows the main actor, the other its
 // parent record.
 #include "game/compare_tree.h"
 #include "game/maths.h"
@@ -33,13 +33,13 @@ enum BuildState { adding_parts, finishing_newest };
 enum ReleaseState { releasing, pausing };
 enum BuildVerdict { nothing_new, stack_is_full, newest_is_due };
 
-/// How a kind builds its stack.
+/// How a routine builds its stack.
 struct Pace {
     s32 growth, count_per_part;
     s16 (*pace_count)();
 };
 
-/// Where a kind keeps the numbers of the release.
+/// Where a routine keeps the numbers of the release.
 struct ReleaseRegisters {
     Int piece_count, slot;
 };
@@ -99,7 +99,7 @@ Answer part_step_body() {
     }
 }
 
-// ---- what the two kinds share ----
+// ---- what the two routines share ----
 
 Call begin_stack() {
     self->main_state() = StackState::build;
