@@ -1,5 +1,5 @@
 // The part-stack actors: each links up to four parts, one after the other, lets the newest grow, and later hands
-// them back from the newest down, making pieces at each one's place. One kind follows the main actor, the other its
+// them back from the newest down, making pieces at each one's place. One routine follows the main actor, the other its
 // parent record.
 #include "game/compare_tree.h"
 #include "game/maths.h"
@@ -11,7 +11,6 @@ namespace {
 using namespace stage_b_assets;
 
 struct PartStack : Actor {
-    FIELD(u8, link_call_flag, 0x03)  // the kind byte (kind_byte_03), as the spawner calls it
     FIELD(s16, pause_counter, 0x40)
     FIELD(s16, build_counter, 0x42)
     FIELD(u8, parts_held, 0x46)
@@ -34,13 +33,13 @@ enum BuildState { adding_parts, finishing_newest };
 enum ReleaseState { releasing, pausing };
 enum BuildVerdict { nothing_new, stack_is_full, newest_is_due };
 
-/// How a kind builds its stack.
+/// How a routine builds its stack.
 struct Pace {
     s32 growth, count_per_part;
     s16 (*pace_count)();
 };
 
-/// Where a kind keeps the numbers of the release.
+/// Where a routine keeps the numbers of the release.
 struct ReleaseRegisters {
     Int piece_count, slot;
 };
@@ -87,7 +86,7 @@ Answer part_step_body() {
             CALL(resident_80051B04(stack->part(slot - 1), set_up_argument_18, slot), 0x80119684, 4);
             stack->second_part_count() = slot;
             stack->part_count() = slot;
-            if (stack->link_call_flag()) {
+            if (stack->kind_byte_03()) {  // nonzero: linking a part calls resident_80074590 with 133
                 BLOCK(0x80119694, 4);
                 CALL(resident_80074590(link_argument, 0, 0), 0x801196A4, 2);
             }
@@ -100,12 +99,12 @@ Answer part_step_body() {
     }
 }
 
-// ---- what the two kinds share ----
+// ---- what the two routines share ----
 
 Call begin_stack() {
     self->main_state() = StackState::build;
-    self->flags_0B() = 0;
-    self->flags_0D() = 0;
+    self->byte_0B() = 0;
+    self->byte_0D() = 0;
     return part_step(self, 0);
 }
 

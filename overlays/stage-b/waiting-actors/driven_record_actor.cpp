@@ -18,7 +18,7 @@ struct DrivenState {
     enum : u8 { waiting = 1, running_the_sequence = 2 };
 };
 
-enum Step { starting, driving, ending };
+enum Step { starting, driving, end_of_sequence };
 
 constexpr int first_time_done = 0x04;  // in progress_800BF9B4
 constexpr int bit_0x08 = 0x08;         // in progress_800BF929
@@ -144,7 +144,7 @@ Answer sequence() {
         SELECT(step)
         WHEN(starting) RUN(0x80121850, 0x801218CC, start_sequence());
         WHEN(driving) RUN(0x801218F4, 0x8012195C, drive());
-        WHEN(ending) RUN(0x80121974, 0x80121A34, end_sequence());
+        WHEN(end_of_sequence) RUN(0x80121974, 0x80121A34, end_sequence());
         JOIN(0x80121A40, 6);
         return frame.ret();
     }

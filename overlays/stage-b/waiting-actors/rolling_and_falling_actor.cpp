@@ -15,8 +15,7 @@ struct RollingActor : Actor {
     FIELD(u8, floor_contact, 0x29)
     FIELD(s16, fall_spin_rate, 0x42)
     FIELD(s16, fall_speed, 0x4A)
-    FIELD(u8, start_flags, 0x5E)  // bit 3 is the start condition
-    FIELD(s16, half_62, 0x62)     // from the scratchpad half at 0x1F8001A2 when the probe hits
+    FIELD(s16, half_62, 0x62)  // from the scratchpad half at 0x1F8001A2 when the probe hits
     FIELD(u8, byte_BF, 0xBF)
     // +0x80 to +0x86: the two size pairs, size_value_80 and size_value_82, size_value_84 and size_value_86
 };
@@ -31,7 +30,8 @@ enum Phase { start_delay, rolling, falling };
 /// The steps of state 2, falling and release.
 enum FallAndRelease { state_2_step_0, state_2_falling, state_2_wait, release };
 
-constexpr int value_37 = 37, size_120 = 120, size_240 = 240, start_condition = 8, floor_hit = 0x81;
+constexpr int value_37 = 37, size_120 = 120, size_240 = 240, floor_hit = 0x81;
+constexpr int start_condition = 8;  // bit 3 of +0x5E
 constexpr int start_delay_frames = 20, wait_frames = 60;
 constexpr int rolling_speed = 2560, speed_loss = 128, roll_drop = 16;
 constexpr int start_fall_speed = 1024, fall_speed_gain = 864, top_fall_speed = 14336, fall_end_y = -5799;
@@ -45,7 +45,7 @@ constexpr Int sub_state{s1}, test_answer{v0};
 
 Call pass_position() { return resident_8006CBA8(self->position()); }
 void spin(s32 source) { self->spin_angle() += source >> 5; }
-bool start_condition_holds() { return self->start_flags() & start_condition; }
+bool start_condition_holds() { return self->byte_5E() & start_condition; }
 
 /// RUN(first, first, ...)
 Answer gain_fall_speed(u32 count) {
@@ -103,7 +103,7 @@ Answer set_up() {
         self->spin_angle() = 0;
         self->floor_contact() = 0;
         self->byte_5F() = 0;
-        self->start_flags() = 0;
+        self->byte_5E() = 0;
         self->byte_BF() = 0;
         return done();
     }
@@ -234,7 +234,7 @@ Answer run() {
             CALL(resident_800517F8(self), 0x801223BC);
         }
         BLOCK(0x801223BC, 4);
-        self->start_flags() = 0;
+        self->byte_5E() = 0;
         self->floor_contact() = 0;
         self->byte_5F() = 0;
         return done();
@@ -288,7 +288,7 @@ Answer fall_and_release() {
             object_gate_byte = 0;
             progress_800BFA0C |= released;
             CALL(resident_8006E1E4(), 0x80122574, 2);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::ended;
         }
         return done();
     }
@@ -307,7 +307,7 @@ Answer rolling_actor() {
         WHEN(Life::set_up) RUN(0x80122014, 0x80122068, set_up());
         WHEN(RollingState::waiting_and_rolling) RUN(0x80122084, 0x801223BC, run());
         WHEN(RollingState::falling_and_release) RUN(0x801223CC, 0x80122574, fall_and_release());
-        WHEN(Life::ending) {
+        WHEN(Life::ended) {
             BLOCK(0x8012257C, 2);
             CALL(resident_8007A624(self), 0x80122584);
         }

@@ -117,17 +117,17 @@ TEST(PartStack, BuildsOnItsParent) {
 
 TEST(PartStack, ReleasesItsParts) {
     constexpr Address resident_800270F8 = 0x800270F8, resident_8007B26C = 0x8007B26C, resident_80027058 = 0x80027058;
-    constexpr Place stack_top = mem.u32(0x800E7E74);
-    for (const Address kind : {main_actor_stack, spawned_stack}) {
+    constexpr Place object_stack_ptr = mem.u32(0x800E7E74);
+    for (const Address routine : {main_actor_stack, spawned_stack}) {
         play({"stage-b-01",
-              kind,
+              routine,
               {self},
               {two_parts,
                {main_state, 2},
                {self.u8(9), 2},
                {newest.u32(0x40), 0x1234},
                {newest.u32(0x2C), {7, 8, 9}},
-               {stack_top, object_stack + 8}}},
+               {object_stack_ptr, object_stack + 8}}},
              {
                  {"newest part",
                   {},
@@ -142,7 +142,7 @@ TEST(PartStack, ReleasesItsParts) {
                         {piece.u16(0x0C), 0x800},
                         {piece.u16(0x1E), {7, 0, 8, 0, 9}},
                         {mem.u16(0x800ED098), 1},
-                        {stack_top, object_stack + 4},
+                        {object_stack_ptr, object_stack + 4},
                         {object_stack.u32(4), newest},
                         {parts_held, 1},
                         {self.u8(9), 1},

@@ -170,7 +170,7 @@ constexpr Place sub_state = self.u8(5), phase = self.u8(6), countdown = self.u16
 Values rolling_bytes(int value) { return {{mem.u8(0x800BF841), value}, {mem.u8(0x800BF809), value}}; }
 
 TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
-    constexpr Place start_flags = self.u8(0x5E);
+    constexpr Place byte_5E = self.u8(0x5E);
     play({"stage-b-06", rolling_actor, {self}},
          {
              {"set-up",
@@ -180,22 +180,22 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               only({{kind_active_byte, 1}, {main_state, 1}, {sizes, {120, 240, 120, 240}}})},
              {"the set-up test answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"start condition",
-              {{main_state, 1}, {start_flags, 8}},
+              {{main_state, 1}, {byte_5E, 8}},
               {resident_8007778C, 1},
               {resident_8007778C},
-              only({{sub_state, 1}, {countdown, 20}, {start_flags, 0}})},
+              only({{sub_state, 1}, {countdown, 20}, {byte_5E, 0}})},
              {"start condition, resident_8007778C answers 0",
-              {{main_state, 1}, {start_flags, 8}},
+              {{main_state, 1}, {byte_5E, 8}},
               {},
               {resident_8007778C},
-              only({start_flags, 0})},
+              only({byte_5E, 0})},
              {"start condition lost",
-              {{main_state, {1, 1}}, {start_flags, 7}},
+              {{main_state, {1, 1}}, {byte_5E, 7}},
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
               {{sub_state, 0}, {byte_01, 1}}},
              {"starts",
-              {{main_state, {1, 1}}, {start_flags, 8}, {countdown, 1}},
+              {{main_state, {1, 1}}, {byte_5E, 8}, {countdown, 1}},
               {},
               {resident_80077EBC, {resident_8006CBA8, self + 0x2C}, {resident_8006E1C0, 8}, resident_800517F8},
               {rolling_bytes(1), {speed, 2560}, {phase, 1}}},
