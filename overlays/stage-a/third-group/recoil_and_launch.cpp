@@ -54,7 +54,7 @@ Answer recoil_handler() {
             BLOCK(0x80136EF4, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x80136F10, 14);
-                self->kind_active_byte() = ActorFlag::active;
+                self->kind_active_byte() = ActorFlag::bit_0x01;
                 self->main_state() = Life::state_1;
                 back_to_state_1(self);
                 self->flags_0D() = 0;

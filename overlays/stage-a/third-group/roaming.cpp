@@ -189,7 +189,7 @@ Answer run_half_turn() {
         if (!half_turn_ended) return done();
         BLOCK(0x80136244, 5);
         CALL(select_motion(self, Motion::motion_1, 6), 0x80136258, 8);
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->byte_BF() = 0;
         self->timer() = timer_6;
         ++self->step();

@@ -71,7 +71,7 @@ void release_main_actor(Ptr<ThirdGroupObject> self) {
     self->hold_phase() = HoldPhase::released;
     main_actor->sub_state() = released_sub_state;
     main_actor->facing_flag() = self->facing_flag();
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
 }
 
 Answer seize() {

@@ -134,7 +134,7 @@ inline bool effect_plays(Ptr<ThirdGroupObject> self) {
 inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 kind) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        self->kind_active_byte() = kind == StartKind::kind_1 ? ActorFlag::active : ActorFlag::flag_0x02;
+        self->kind_active_byte() = kind == StartKind::kind_1 ? ActorFlag::bit_0x01 : ActorFlag::flag_0x02;
         CALL(start_by_kind(self, first_link, kind), 0x14, 4);
         ++self->step();
         return done();
