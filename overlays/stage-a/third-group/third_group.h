@@ -90,7 +90,7 @@ struct Motion {
     };
 };
 
-/// The kind, the last argument, of start_by_kind.
+/// The kind, the last argument, of start_by_kind (the mode, as the handlers that call it word it).
 struct StartKind {
     enum : s32 { kind_0, kind_1, kind_2, kind_3 };
 };
