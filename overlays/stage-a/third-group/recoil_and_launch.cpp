@@ -31,7 +31,7 @@ Answer set_up_recoil() {
         state = self->state();
         self->timer() = recoil_time;
         self->hold_phase() = HoldPhase::released;
-        self->byte_2B() = 0;  // the launch passes 16 x +0x2B to resident_turn_direction
+        self->suspend_countdown() = 0;  // the launch passes 16 x +0x2B to resident_turn_direction
         RUN(0x80136E7C, 0x80136EC0, pass_triple_of_state(self, state, state_triples));
         JOIN(0x80136EC4, 4);
         RUN(0x80136ED4, 0x80136ED4, cue_call(self, cue_143));
@@ -57,7 +57,7 @@ Answer recoil_handler() {
                 self->kind_active_byte() = ActorFlag::bit_0x01;
                 self->main_state() = Life::state_1;
                 back_to_state_1(self);
-                self->flags_0D() = 0;
+                self->byte_0D() = 0;
                 self->flags_1B() &= ~call_800331D8_made;
                 CALL(select_motion(self, Motion::motion_1, 4), 0x80136F48, 1);
                 self->half_74() = 0;
