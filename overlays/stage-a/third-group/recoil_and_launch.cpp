@@ -10,7 +10,7 @@ enum Step { setting_up, running };
 constexpr int value_90 = 90;  // resident_800495DC's a1 and a2
 
 // The triples that the state chooses for resident_80077E20.
-constexpr HitTriples state_triples{.of_states_4_and_7 = {64, 112, 160}, .of_states_5_and_8 = {144, 128, 129}};
+constexpr StateTriples state_triples{.of_states_4_and_7 = {64, 112, 160}, .of_states_5_and_8 = {144, 128, 129}};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<ThirdGroupObject> self{s0};
