@@ -56,10 +56,10 @@ Answer request_set_up() {
 }
 
 void reset_fields() {
-    self->half_82() = 240;
-    self->half_84() = 100;
-    self->half_80() = 120;
-    self->half_86() = 120;
+    self->twice_reach() = 240;
+    self->extents(2) = 100;
+    self->reach() = 120;
+    self->extents(3) = 120;
     self->one_frame_flag_47() = false;
     self->suspend_countdown() = 0;
     self->one_frame_flag_29() = 0;
@@ -67,7 +67,7 @@ void reset_fields() {
     self->half_58() = 0;
     self->chose_middle_band() = false;
     self->half_74() = 0;
-    self->byte_2A() = variant_table[self->variant()];
+    self->ground_code() = variant_table[self->variant()];
 }
 
 Answer set_up_record() {
@@ -90,7 +90,7 @@ Answer set_up_record() {
         }
         JOIN(0x801358B4, 4);
         self->hold_phase() = HoldPhase::released;
-        self->byte_BF() = 1;
+        self->movement_mode() = 1;
         CALL(spawn_attached_object(self), 0x801358C4, 2);
         self->companion_link() = companion;
         if (!companion) {
@@ -124,7 +124,7 @@ Answer run_event_trigger() {
         if (self->half_turn_state() == Turn::idle) {
             BLOCK(0x80135988, 7);
             CALL(select_motion(self, Motion::motion_0, 16), 0x801359A4, 3);
-            self->byte_BF() = 1;
+            self->movement_mode() = 1;
             CALL(probe_ground(self, self->y()), 0x801359B0, 4);
             self->floor_height() = ground_height;
         }

@@ -10,7 +10,7 @@ enum Step { setting_up, running };
 constexpr int value_90 = 90;  // resident_800495DC's a1 and a2
 
 // The triples that the state chooses for resident_80077E20.
-constexpr HitTriples state_triples{.of_states_4_and_7 = {64, 112, 160}, .of_states_5_and_8 = {144, 128, 129}};
+constexpr StateTriples state_triples{.of_states_4_and_7 = {64, 112, 160}, .of_states_5_and_8 = {144, 128, 129}};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<ThirdGroupObject> self{s0};
@@ -31,7 +31,7 @@ Answer set_up_recoil() {
         state = self->state();
         self->timer() = recoil_time;
         self->hold_phase() = HoldPhase::released;
-        self->byte_2B() = 0;  // the launch passes 16 x +0x2B to resident_turn_direction
+        self->suspend_countdown() = 0;  // the launch passes 16 x +0x2B to resident_turn_direction
         RUN(0x80136E7C, 0x80136EC0, pass_triple_of_state(self, state, state_triples));
         JOIN(0x80136EC4, 4);
         RUN(0x80136ED4, 0x80136ED4, cue_call(self, cue_143));
@@ -54,10 +54,10 @@ Answer recoil_handler() {
             BLOCK(0x80136EF4, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x80136F10, 14);
-                self->kind_active_byte() = ActorFlag::active;
+                self->kind_active_byte() = ActorFlag::bit_0x01;
                 self->main_state() = Life::state_1;
                 back_to_state_1(self);
-                self->flags_0D() = 0;
+                self->byte_0D() = 0;
                 self->flags_1B() &= ~call_800331D8_made;
                 CALL(select_motion(self, Motion::motion_1, 4), 0x80136F48, 1);
                 self->half_74() = 0;

@@ -20,7 +20,7 @@ enum Step {
 };
 
 constexpr int parameter_4 = 4, sub_state_0_time = 20, window_time = 45, closing_time = 26;
-constexpr int released_sub_state = 2;  // the main actor's
+constexpr int new_sub_state = 2;  // the one that the main actor is handed as it is released
 constexpr int input_x = 100, pull_step = 30, snap_distance = 50;
 constexpr Table<u32> cases{0x8010A310};
 
@@ -69,9 +69,9 @@ Answer choose_variant(Ptr<ThirdGroupObject> self) {
 
 void release_main_actor(Ptr<ThirdGroupObject> self) {
     self->hold_phase() = HoldPhase::released;
-    main_actor->sub_state() = released_sub_state;
+    main_actor->sub_state() = new_sub_state;
     main_actor->facing_flag() = self->facing_flag();
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
 }
 
 Answer seize() {

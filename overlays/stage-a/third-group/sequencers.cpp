@@ -125,7 +125,7 @@ Answer state_4_sequencer() {
                 CALL(start_by_kind(self, main_link, StartKind::kind_3), 0x80136D4C, 4);
                 ++self->sub_state();
             }
-            JOIN(0x80136D5C, 2);  // moves until the motion ends
+            JOIN(0x80136D5C, 2);  // moves, and cues at progress 2
             RUN(0x80136D64, 0x80136D70, move());
             JOIN(0x80136D74, 6);
             if (!progress_is(2)) goto finish;

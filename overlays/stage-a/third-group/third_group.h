@@ -90,7 +90,7 @@ struct Motion {
     };
 };
 
-/// The kind, the last argument, of start_by_kind.
+/// The kind, the last argument, of start_by_kind (the mode, as the handlers that call it word it).
 struct StartKind {
     enum : s32 { kind_0, kind_1, kind_2, kind_3 };
 };
@@ -134,7 +134,7 @@ inline bool effect_plays(Ptr<ThirdGroupObject> self) {
 inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 kind) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        self->kind_active_byte() = kind == StartKind::kind_1 ? ActorFlag::active : ActorFlag::flag_0x02;
+        self->kind_active_byte() = kind == StartKind::kind_1 ? ActorFlag::bit_0x01 : ActorFlag::flag_0x02;
         CALL(start_by_kind(self, first_link, kind), 0x14, 4);
         ++self->step();
         return done();
@@ -158,8 +158,9 @@ inline constexpr int sequence_cue = 142, cue_143 = 143;
 inline constexpr u8 call_800331D8_made = hit_call_made;
 inline constexpr int recoil_time = recovery_time;
 inline Call make_800331D8_call(Ptr<Actor> actor) { return resident_800331D8(actor, actor->part(0), hit_call_value, 0); }
+using StateTriples = HitTriples;  // the two triples, one for states 4 and 7, one for states 5 and 8
 /// RUN(first, first + 0x44, ...).
-inline Answer pass_triple_of_state(Ptr<HandlerGroupActor> self, Int state, HitTriples triples) {
+inline Answer pass_triple_of_state(Ptr<HandlerGroupActor> self, Int state, StateTriples triples) {
     return note_hit(self, state, triples);
 }
 
