@@ -40,6 +40,7 @@ struct Part : Record {
     FIELD(s16, bob_offset, 0x0C)      // stage A's follower with bob and drop
     FIELD(s16, bounded_offset, 0x0C)  // stage B's bounded-offset actor
     FIELD(s16, angle_z, 0x0C)         // stage Z's nine-kind class: the angle about z
+    FIELD(s16, rotation_angle, 0x0C)  // stage H's swinging object: the part's rotation angle
     FIELD(s16, half_0E, 0x0E)         // where its role is not known
     FIELD(s16, speed_0E, 0x0E)        // stage D's twelve-state sequence: the speed of the rise of +8
     // The owner's to use.

@@ -10,8 +10,8 @@ namespace stage_h {
 /// The wobble: three accumulators and a data pointer; its vanish step makes one word fall and the other rise. The
 /// flare and shell drawer reads its record.
 struct Wobble : EffectActor {
-    FIELD(u8, lifecycle, 0x04)    // the flare drawer draws the flares only while it is 1
-    FIELD(u8, vanish_gate, 0x05)  // 0 and 1 let the vanish step run, any other value makes the call do nothing
+    FIELD(u8, lifecycle, 0x04)    // the flare drawer: 1 enables its flare, any other value skips it
+    FIELD(u8, vanish_gate, 0x05)  // 0 and 1 let the vanish step run, any other value makes the vanish call do nothing
     FIELD(u8, vanish_counter, 0x06)
     FIELD(u32, data_pointer, 0x34)  // the flare drawer skips its second stage while it is 0
     // +0x38 replaces the default while it is not 0; the flare drawer stores resident_800328BC's result there
@@ -39,9 +39,9 @@ struct CloudParticle : Record {
 struct ParticleCloud : EffectActor {
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, phase_a, 0x05)
-    FIELD(u8, first_sprite_entry, 0x05)  // the pulsing sprites: halved, the first sprite's entry in the byte table
+    FIELD(u8, first_sprite_index, 0x05)  // the pulsing sprites: halved, the index into the first sprite's byte table
     FIELD(u8, phase_b, 0x06)
-    FIELD(u8, second_sprite_entry, 0x06)  // the pulsing sprites: halved, the second sprite's
+    FIELD(u8, second_sprite_index, 0x06)  // the pulsing sprites: halved, the second sprite's
     FIELD(u8, life_counter, 0x07)         // the cloud's running state ends when bit 7 comes up
     FIELD(s16, progress, 0x48)
     FIELD(s16, first_pulse_angle, 0x48)  // the pulsing sprites: its sine counts an eighth

@@ -47,8 +47,8 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
         a3 = mul(first_scale_value, pulse);
         set_scale_words(s32(a3) >> 8);
         bytes = data.byte_table;
-        CALL(resident_8002847C(data.first_sprite, at<u8>(bytes + (self->first_sprite_entry() >> 1)), 0), 0x80113C54, 8);
-        CALL(resident_8002847C(data.second_sprite, at<u8>(bytes + (self->second_sprite_entry() >> 1)), 0), 0x80113C74);
+        CALL(resident_8002847C(data.first_sprite, at<u8>(bytes + (self->first_sprite_index() >> 1)), 0), 0x80113C54, 8);
+        CALL(resident_8002847C(data.second_sprite, at<u8>(bytes + (self->second_sprite_index() >> 1)), 0), 0x80113C74);
 
     leave:
         BLOCK(0x80113C74, 6);

@@ -8,7 +8,7 @@ namespace {
 /// Values of pitch_choice.
 enum PitchChoice : u8 { choice_0, choice_1, choice_2, choice_3 };
 constexpr u16 choice_2_pitch = 3648, returning_choice_3_pitch = 3088, spinning_choice_3_pitch = 3104;
-constexpr s16 variant_0_offset = -180, other_variant_offset = -60, spinning_offset = -200;
+constexpr s16 spinning_offset = -200;
 constexpr s16 counter_at_launch = 2;
 
 constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
@@ -57,11 +57,11 @@ Answer launch_returning_object() {
         current = current_actor_ptr;
         if (variant != 0) goto other_variant;
         BLOCK(0x8010C254, 2);
-        offset = variant_0_offset;
+        offset = placement_offset_variant_0;
         goto place;
     other_variant:
         BLOCK(0x8010C25C, 1);
-        offset = other_variant_offset;
+        offset = placement_offset_other_variants;
     place:
         JOIN(0x8010C260, 11);
         scratch_offset_vector->y() = offset;

@@ -23,11 +23,11 @@ constexpr Int state{v1}, speed{a0}, angle{v1}, next_angle{a1};
 s16 counter_angle(s16 a) { return (-3 * s32(a)) >> 1; }
 
 void turn_parts(s16 a) {
-    self->linked_model_record(0)->angle_0C() = a;
-    self->linked_model_record(1)->angle_0C() = a;
+    self->linked_model_record(0)->rotation_angle() = a;
+    self->linked_model_record(1)->rotation_angle() = a;
     const s16 counter = counter_angle(a);
-    self->linked_model_record(2)->angle_0C() = counter;
-    self->linked_model_record(3)->angle_0C() = counter;
+    self->linked_model_record(2)->rotation_angle() = counter;
+    self->linked_model_record(3)->rotation_angle() = counter;
 }
 
 /// With the sine of the bob's phase back in v0: the height on the bob's base.
@@ -280,7 +280,7 @@ Answer swing_motion_body() {
 
         pendulum:
             BLOCK(0x80117478, 8);
-            angle = u16(self->linked_model_record(0)->angle_0C()) & angle_mask;
+            angle = u16(self->linked_model_record(0)->rotation_angle()) & angle_mask;
             speed = self->swing_speed();
             if (s32(speed) <= 0) goto friction_up;
             BLOCK(0x80117498, 3);

@@ -16,7 +16,7 @@ struct SwingingObject : Actor {
     FIELD(s16, idle_angle, 0x42)   // of the cosine that the idle amplitude follows
     FIELD(s16, swing_speed, 0x44)  // of the parts' angle, a frame
     FIELD(u16, bob_base_y, 0x60)
-    FIELD(s16, bob_amplitude, 0x62)  // 4096 to one unit of the sine
+    FIELD(s16, bob_amplitude, 0x62)  // the bob's scale, against a sine of 4096 = 1.0
     FIELD(s16, bob_phase, 0x64)
 };
 

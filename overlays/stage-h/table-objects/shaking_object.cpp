@@ -146,7 +146,7 @@ Answer shaking_object_behaviour() {
             progress_800BF83A = value_83A;
             progress_800BF89E = 0;
             progress_800BF88F = 0;
-            self->lifecycle() = Life::ending;
+            self->lifecycle() = Life::removal;
         call_8004190C:
             JOIN(0x80118204, 2);
             CALL(resident_8004190C(self), 0x8011820C, 4);
@@ -155,7 +155,7 @@ Answer shaking_object_behaviour() {
             CALL(resident_800518FC(self), 0x80118224, 2);
             goto leave;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::removal) {
             BLOCK(0x8011822C, 2);
             CALL(resident_8007A624(self), 0x80118234);
         }

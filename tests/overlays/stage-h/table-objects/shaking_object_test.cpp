@@ -105,8 +105,8 @@ TEST(ShakingObject, RunsResident80041098AndShakesTheThreeHalves) {
 }
 
 TEST(ShakingObject, SubState1WritesTheFlagBytesAndSetsLifecycle3) {
-    const Values marks{{mem.u8(0x800BF88F), 0xEE}, {mem.u16(0x800BF89E), 0xEEEE}, {byte_01, 1}};
-    play({"stage-h-01", 0x80117FA4, {self}, Values{{lifecycle, 1}, {sub_state, 1}} + marks},
+    const Values flag_bytes{{mem.u8(0x800BF88F), 0xEE}, {mem.u16(0x800BF89E), 0xEEEE}, {byte_01, 1}};
+    play({"stage-h-01", 0x80117FA4, {self}, Values{{lifecycle, 1}, {sub_state, 1}} + flag_bytes},
          {
              {.name = "sub-state 1: the flag bytes, then lifecycle 3",
               .calls = {{resident_8004190C, self, with({lifecycle, 3})}, {resident_800518FC, self}},
