@@ -221,6 +221,7 @@ struct MainActor : Actor {
     FIELD(s16, grip_offset, 0x152)      // stage O's slab end grip: the grip offset along the slab
     FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
     FIELD(s16, placement_distance, 0x152)       // stage D's attached actors: from the placement centre
+    FIELD(s16, z_offset_from_parent, 0x152)     // stage D's turning-segment step: the z offset from the parent
     FIELD(s16, placement_radius, 0x152)         // stages E and B: of the placement around the parent
     FIELD(s16, local_offset_u, 0x152)           // stage B's parent-relative placement
     FIELD(s16, contact_reach, 0x152)            // stage B's contact acceptance handlers
@@ -240,6 +241,7 @@ struct MainActor : Actor {
     FIELD(s16, height_difference, 0x156)        // stage A's kind-88 contact test: y minus the linked record's
     FIELD(s16, y_addition, 0x156)               // stage A's placement: added to y
     FIELD(s16, placement_height, 0x156)         // stages D and E's attached actors: added to the placement centre's y
+    FIELD(s16, y_offset_from_parent, 0x156)     // stage D's turning-segment step: the y offset from the parent
     FIELD(s16, height_above_parent, 0x156)      // stage B's large-record motions: added to the parent's y
     FIELD(s16, local_offset_w, 0x156)           // stage B's parent-relative placement
     FIELD(Ptr<Actor>, held, 0x158)              // 0x800E7FD8  stages B and O: the held record, 0 or 1 for none

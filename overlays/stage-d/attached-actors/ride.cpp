@@ -202,8 +202,8 @@ Answer step_on_segment() {
         CALL(resident_80024AF0(self), 0x8010B21C, 4);
         CALL(attach_to_segment(self, anchor, parent), 0x8010B22C, 13);
         if (v0) {
-            self->z() = u16(parent->z()) + u16(self->placement_distance());
-            self->y() = u16(parent->y()) + u16(self->placement_height());
+            self->z() = u16(parent->z()) + u16(self->z_offset_from_parent());
+            self->y() = u16(parent->y()) + u16(self->y_offset_from_parent());
             v0 = 1;
             goto finish;
         }

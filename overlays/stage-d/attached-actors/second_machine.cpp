@@ -11,9 +11,10 @@ constexpr int attached_state = 49, state_46 = 46, state_48 = 48, state_45 = 45, 
 constexpr u16 sub_state_6_bits = 0xA0;
 constexpr u8 byte_5E_to_5 = 1;
 
-/// Counts the frames of the attachment and reads the flag bits: the same-side condition takes the sub-state-0 exit
-/// (from the sixth counted frame), the other-side condition sets sub-state 6.
-Answer second_input_check() {
+/// The button choice step, which the second machine runs as its input check: counts the frames of the attachment and
+/// reads the flag bits; the same-side condition takes the sub-state-0 exit (from the sixth counted frame), the
+/// other-side condition sets sub-state 6.
+Answer button_choice_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<AttachedActor> self{a0};
     constexpr Var<s16> count{v0};  // the new count, tested as it is stored
@@ -183,7 +184,8 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
 }  // namespace
 }  // namespace stage_d::attached
 
-BODY(stage_o, func_8010C114, stage_d::attached::second_input_check());  // stage O: "the button choice step"
-BODY(stage_d, func_8010BD7C, stage_d::attached::second_input_check());
+BODY(stage_o, func_8010C114, stage_d::attached::button_choice_step());
+// stage D: "the input check of the second attachment state machine"
+BODY(stage_d, func_8010BD7C, stage_d::attached::button_choice_step());
 BODY(stage_d, func_8010BED0, stage_d::attached::run_second_machine({0x80108FE0}, Routine{0x8010BD7C}));
 BODY(stage_o, func_8010C268, stage_d::attached::run_second_machine({0x80108FC0}, Routine{0x8010C114}));

@@ -46,7 +46,7 @@ Answer control() {
             self->main_state() = v0 + 1;
             goto out;
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::resident_step) {
             BLOCK(0x801219C8, 2);
             goto call_8007A624;
         }
