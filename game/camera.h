@@ -20,7 +20,7 @@ struct Byte64 {
 };
 
 /// The bytes from main_actor +0x188 to +0x1FE, which resident routines take as a record of its own; its fields are
-/// also found at main_actor + 0x188 + offset (byte_64 is the main actor's byte +0x1EC, where scenes also store 7 and
+/// also found at main_actor + 0x188 + offset (byte_64 is the main actor's byte +0x1EC, where sequences also store 7 and
 /// 8). No name holds for every stage: each stage that names the record names it for its own routines (below), so the
 /// type is named by its address.
 /// Stage K's camera scripts keep their state in its cells +0x02, +0x03, +0x52, +0x58, +0x68 and +0x6A while a
@@ -59,7 +59,7 @@ struct Record800E8008 : Record {
     // steering moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
     FIELD(s32, word_34, 0x34)  // 0x800E803C  stage B's height step takes it off the word at 0x1F800114 with +0x28
-    // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
+    // 0x800E8040  a point that sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
     // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA
     NESTED(Position, point_38, 0x38)
     NESTED(Position, jitter_point, 0x38)  // stage F's sub-kind actor: the parent's point, moved by a random amount
@@ -88,7 +88,7 @@ struct Record800E8008 : Record {
     // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation (stage F: the mode-1
     // distance and elevation)
     FIELD(u8, mode, 0x64)
-    // where its role is not known (the main actor's byte +0x1EC): scenes and sequences store numbers in it, 0, 1, 7
+    // where its role is not known (the main actor's byte +0x1EC): sequences store numbers in it, 0, 1, 7
     // and 8 among them; follow routines, controllers and view limits set and clear its bit 7
     FIELD(u8, byte_64, 0x64)
     FIELD(u8, radius_selector, 0x64)  // stage I's view point: 1: the orbit radius is the negated +0x6C
